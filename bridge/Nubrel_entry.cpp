@@ -1,0 +1,1 @@
+// Deliverable Nubrel: classes are added here as they are written.

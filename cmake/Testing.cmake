@@ -1,0 +1,54 @@
+# Test helpers shared by every folder.
+#
+#   add_project_test(<name>
+#       SOURCES <files...>
+#       LIBS <targets...>
+#       [DATABASE]          # needs the throwaway PostgreSQL cluster of the run
+#       [LABELS <labels...>])
+#
+# One GoogleTest executable per library; ctest runs the executables in
+# parallel. A DATABASE test requires the "pg" fixture: the cluster is
+# started once per ctest run and every test executable clones its own
+# database from the template built from db/ (see tests/README.md).
+
+add_library(test_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/test_pch.cpp)
+target_link_libraries(test_pch PUBLIC GTest::gtest GTest::gmock)
+target_precompile_headers(test_pch PUBLIC
+  <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <memory> <map> <functional>)
+
+function(add_project_test name)
+  cmake_parse_arguments(T "DATABASE" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock test_pch)
+  target_precompile_headers(${name} REUSE_FROM test_pch)
+  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+  set(env "LIB_DIR=${CMAKE_BINARY_DIR}/lib" "PROJECT_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+          "PROJECT_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  if(T_DATABASE)
+    target_link_libraries(${name} PRIVATE testsupport_db)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED pg)
+    list(APPEND env "PG_CLUSTER_ENV=${CMAKE_BINARY_DIR}/pgtest/cluster.env")
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+  if(T_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  endif()
+endfunction()
+
+# Benchmarks: Google Benchmark executables. CI runs each once, briefly, so
+# they stay working and print their figures; no timing is ever asserted.
+#   add_project_benchmark(<name> SOURCES ... LIBS ... [DATABASE])
+function(add_project_benchmark name)
+  cmake_parse_arguments(B "DATABASE" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.05)
+  set(env "LIB_DIR=${CMAKE_BINARY_DIR}/lib" "PROJECT_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+          "PROJECT_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  if(B_DATABASE)
+    target_link_libraries(${name} PRIVATE testsupport_db)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED pg)
+    list(APPEND env "PG_CLUSTER_ENV=${CMAKE_BINARY_DIR}/pgtest/cluster.env")
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" LABELS benchmark TIMEOUT 900)
+endfunction()

@@ -1,0 +1,1 @@
+// Precompiled GoogleTest headers are built once and reused by every test.

@@ -1,0 +1,1 @@
+// Deliverable Mirtox: classes are added here as they are written.

@@ -1,0 +1,1 @@
+// Deliverable Utilitarios: classes are added here as they are written.

@@ -1,0 +1,1 @@
+// Deliverable Pravik: classes are added here as they are written.

@@ -1,0 +1,1 @@
+// Deliverable InterFaces: classes are added here as they are written.

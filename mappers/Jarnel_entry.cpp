@@ -1,0 +1,1 @@
+// Deliverable Jarnel: mappers are added here as they are written.

@@ -1,0 +1,1 @@
+// Deliverable Gastiq: classes are added here as they are written.

@@ -1,0 +1,1 @@
+// Deliverable Lorvan: classes are added here as they are written.

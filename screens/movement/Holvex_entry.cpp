@@ -1,0 +1,1 @@
+// Deliverable Holvex: classes are added here as they are written.

@@ -1,0 +1,1 @@
+// Deliverable Fenrow: classes are added here as they are written.
