@@ -1,0 +1,38 @@
+#pragma once
+// The statement texts of the replication rows, shared by the persistence
+// manager and by the business-rule entities, which run them on their own
+// connection. Only text is built here; nothing is executed.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace replicacao {
+
+// INSERT INTO Replicacao (empresa,descricao,status,time) VALUES ('<empresa>','<statement, quotes doubled>','A',(SELECT LOCALTIMESTAMP))
+std::string SqlLinhaReplicacao(int32_t empresa, std::string_view statement);
+// The same row in replicacao_cadastros (time column "tempo").
+std::string SqlLinhaReplicacaoCadastro(int32_t empresa, std::string_view statement);
+// The error row of a writer that failed: company '0', "Erro:" and the
+// description (double quotes removed, single quotes doubled).
+std::string SqlLinhaErroReplicacao(bool cadastro, std::string_view descricaoErro);
+
+// The table of an INSERT: the statement must begin with INSERT (after
+// leading blanks, any letter case) followed by INTO; the name runs up to the
+// next blank or "(". nullopt for any other statement.
+std::optional<std::string> TabelaDoInsert(std::string_view statement);
+
+// The catalog query whose first row's column "coluna" is the company column
+// of the table (of several, the alphabetically first).
+std::string SqlCampoEmpresa(std::string_view tabela);
+
+// The row that moves the company column of a registration insert from the
+// sending company to the receiving one (empresa_destino/empresa_origem are
+// written literally).
+std::string SqlLinhaEmpresaDestino(int32_t empresa, std::string_view tabela, std::string_view coluna);
+
+// Doubles every single quote.
+std::string DobraAspas(std::string_view texto);
+
+} // namespace replicacao

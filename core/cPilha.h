@@ -1,0 +1,29 @@
+#pragma once
+// The process-wide nesting counter of connection opens (shared key "8").
+
+#include <rt/Object.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace rt { class Collection; }
+
+class cPilha : public rt::Object {
+public:
+    cPilha();
+    ~cPilha() override;
+
+    // One level deeper; Valor is accepted and not kept.
+    void Push(std::string_view Valor = {});
+    // The depth removed, as text, or "" when already at zero.
+    std::string Pop();
+    bool PilhaVazia();
+
+    int16_t Profundidade() const { return profundidade_; }
+
+private:
+    int16_t profundidade_ = 0;
+    std::shared_ptr<rt::Collection> entradas_;
+};
