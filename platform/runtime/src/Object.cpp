@@ -1,0 +1,5 @@
+#include <rt/Object.h>
+
+namespace rt {
+Object::~Object() = default;
+} // namespace rt
