@@ -1,0 +1,143 @@
+#include "testsupport/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <sql.h>
+#include <sqlext.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+
+using testsupport::TestDatabase;
+
+namespace {
+
+// Table files of db/ are named after their table; "00_" (types, functions)
+// and "zz_" (cross-table pieces) files create no table of that name.
+std::vector<std::string> TableFilesInSchemaFolder() {
+    std::vector<std::string> tables;
+    const char* source = std::getenv("PROJECT_SOURCE_DIR");
+    if (!source) return tables;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(source) / "db")) {
+        const auto name = entry.path().filename().string();
+        if (entry.path().extension() != ".sql" || name.starts_with("00_") || name.starts_with("zz_")) continue;
+        tables.push_back(entry.path().stem().string());
+    }
+    return tables;
+}
+
+std::string OdbcCurrentDatabase(const std::string& connectionString, std::string& diagnostics) {
+    SQLHENV env = SQL_NULL_HENV;
+    SQLHDBC dbc = SQL_NULL_HDBC;
+    SQLHSTMT stmt = SQL_NULL_HSTMT;
+    std::string result;
+    SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
+    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
+    SQLRETURN rc = SQLDriverConnect(dbc, nullptr, (SQLCHAR*)connectionString.c_str(), SQL_NTS, nullptr, 0,
+                                    nullptr, SQL_DRIVER_NOPROMPT);
+    if (SQL_SUCCEEDED(rc)) {
+        SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt);
+        if (SQL_SUCCEEDED(SQLExecDirect(stmt, (SQLCHAR*)"SELECT current_database()", SQL_NTS)) &&
+            SQL_SUCCEEDED(SQLFetch(stmt))) {
+            char buffer[128] = {};
+            SQLLEN length = 0;
+            SQLGetData(stmt, 1, SQL_C_CHAR, buffer, sizeof buffer, &length);
+            result = buffer;
+        }
+        SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+        SQLDisconnect(dbc);
+    } else {
+        SQLCHAR state[6] = {}, message[512] = {};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        SQLGetDiagRec(SQL_HANDLE_DBC, dbc, 1, state, &native, message, sizeof message, &length);
+        diagnostics = std::string((char*)state) + " " + (char*)message;
+    }
+    SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+    SQLFreeHandle(SQL_HANDLE_ENV, env);
+    return result;
+}
+
+}  // namespace
+
+TEST(TestDatabase, SuiteDatabaseIsACloneOfTheTemplateWithTheStoreSettings) {
+    auto& db = TestDatabase::Suite();
+    EXPECT_EQ(db.DatabaseName(), db.BaseName() + "_001");
+    EXPECT_EQ(db.QueryValue("SELECT current_database()"), db.DatabaseName());
+    EXPECT_EQ(db.QueryValue("SHOW DateStyle"), "ISO, DMY");
+    EXPECT_EQ(db.QueryValue("SHOW standard_conforming_strings"), "on");
+    EXPECT_EQ(db.QueryValue("SHOW server_encoding"), "UTF8");
+    EXPECT_EQ(&db, &TestDatabase::Suite());
+}
+
+TEST(TestDatabase, EveryTableFileOfTheSchemaFolderIsATableOfTheClone) {
+    auto& db = TestDatabase::Suite();
+    for (const auto& table : TableFilesInSchemaFolder()) {
+        EXPECT_EQ(db.QueryValue("SELECT count(*) FROM information_schema.tables WHERE table_schema = 'public' "
+                                "AND table_name = " + TestDatabase::Literal(table)),
+                  "1")
+            << "db/" << table << ".sql should create the table " << table;
+        EXPECT_NO_THROW(db.CountRows(table));
+    }
+}
+
+TEST(TestDatabase, OdbcConnectionStringOpensTheDatabaseThroughTheDriverManager) {
+    auto& db = TestDatabase::Suite();
+    EXPECT_EQ(db.OdbcConnectionString(),
+              "DRIVER={PostGreSQL ANSI};Port=" + db.Port() + ";SERVER=127.0.0.1;DATABASE=" + db.DatabaseName() +
+                  ";UID=" + db.User() + ";PWD=" + db.Password() + ";OPTION=3;CursorType=1");
+    // The driver is registered as "PostgreSQL ANSI"; the lookup must not
+    // depend on the letter case the system writes.
+    std::string diagnostics;
+    EXPECT_EQ(OdbcCurrentDatabase(db.OdbcConnectionString(), diagnostics), db.DatabaseName()) << diagnostics;
+}
+
+TEST(TestDatabase, CreatedDatabasesAreIsolatedAndDroppedWithTheirObject) {
+    auto& suite = TestDatabase::Suite();
+    std::string name;
+    {
+        auto other = TestDatabase::Create("isolada");
+        name = other->DatabaseName();
+        EXPECT_NE(name, suite.DatabaseName());
+        other->Exec("CREATE TABLE so_nesta (id integer); INSERT INTO so_nesta VALUES (1), (2)");
+        EXPECT_EQ(other->CountRows("SO_NESTA"), 2);
+        EXPECT_EQ(suite.QueryValue("SELECT to_regclass('so_nesta')"), std::nullopt);
+    }
+    EXPECT_EQ(suite.QueryValue("SELECT count(*) FROM pg_database WHERE datname = " + TestDatabase::Literal(name)),
+              "0");
+}
+
+struct StoreCase {
+    int16_t store;
+    const char* suffix;
+};
+
+class StoreSuffix : public ::testing::TestWithParam<StoreCase> {};
+
+TEST_P(StoreSuffix, DatabaseNameCarriesTheStoreAsTheSystemFormatsIt) {
+    auto db = TestDatabase::Create("loja", GetParam().store);
+    EXPECT_EQ(db->Store(), GetParam().store);
+    EXPECT_EQ(db->DatabaseName(), db->BaseName() + "_" + GetParam().suffix);
+    EXPECT_EQ(db->QueryValue("SELECT current_database()"), db->DatabaseName());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, StoreSuffix,
+                         ::testing::Values(StoreCase{0, "000"}, StoreCase{7, "007"}, StoreCase{123, "123"},
+                                           StoreCase{1234, "1234"}, StoreCase{-1, "-001"}));
+
+TEST(TestDatabase, FixtureTextKeepsQuotesAndAccentsAndErrorsCarryTheServerMessage) {
+    auto& db = TestDatabase::Suite();
+    db.Exec("CREATE TEMP TABLE nomes (nome varchar(40))");
+    db.Exec("INSERT INTO nomes VALUES (" + TestDatabase::Literal("D'Ávila São João \\ fim") + ")");
+    EXPECT_EQ(db.QueryValue("SELECT nome FROM nomes"), "D'Ávila São João \\ fim");
+    EXPECT_EQ(db.QueryValue("SELECT length(nome) FROM nomes"), "22");
+    EXPECT_EQ(db.QueryValue("SELECT NULL"), std::nullopt);
+    try {
+        db.Exec("SELECT * FROM tabela_que_nao_existe");
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("tabela_que_nao_existe"), std::string::npos) << e.what();
+    }
+}

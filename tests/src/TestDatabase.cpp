@@ -1,0 +1,267 @@
+#include "testsupport/TestDatabase.h"
+
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace testsupport {
+
+struct detail::Cluster {
+    std::string host, port, user, password, templateDb, maintenanceDb;
+};
+
+namespace {
+
+std::runtime_error Failure(const std::string& what) {
+    return std::runtime_error("testsupport::TestDatabase: " + what);
+}
+
+const detail::Cluster& ClusterFacts();
+
+std::string Conninfo(const std::string& host, const std::string& port, const std::string& user,
+                     const std::string& password, const std::string& dbname) {
+    // Values are quoted for the conninfo syntax: the password is random and
+    // may one day hold characters that would cut the string.
+    auto quote = [](const std::string& v) {
+        std::string out = "'";
+        for (char c : v) {
+            if (c == '\'' || c == '\\') out += '\\';
+            out += c;
+        }
+        return out + "'";
+    };
+    return "host=" + quote(host) + " port=" + quote(port) + " user=" + quote(user) +
+           " password=" + quote(password) + " dbname=" + quote(dbname) +
+           " client_encoding=UTF8 connect_timeout=20";
+}
+
+PGconn* Connect(const std::string& conninfo) {
+    PGconn* conn = PQconnectdb(conninfo.c_str());
+    if (PQstatus(conn) != CONNECTION_OK) {
+        std::string message = PQerrorMessage(conn);
+        PQfinish(conn);
+        throw Failure("cannot connect: " + message);
+    }
+    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+    return conn;
+}
+
+PGresult* Run(PGconn* conn, std::string_view sql) {
+    PGresult* result = PQexec(conn, std::string(sql).c_str());
+    auto status = PQresultStatus(result);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        std::string message = PQresultErrorMessage(result);
+        PQclear(result);
+        throw Failure("SQL failed: " + message + "in: " + std::string(sql.substr(0, 400)));
+    }
+    return result;
+}
+
+// Runs one statement on a short-lived connection to the maintenance database
+// (CREATE/DROP DATABASE cannot run inside the clone itself).
+void Maintenance(const std::string& sql) {
+    const auto& c = ClusterFacts();
+    PGconn* conn = Connect(Conninfo(c.host, c.port, c.user, c.password, c.maintenanceDb));
+    try {
+        PQclear(Run(conn, sql));
+    } catch (...) {
+        PQfinish(conn);
+        throw;
+    }
+    PQfinish(conn);
+}
+
+const detail::Cluster& ClusterFacts() {
+    static const detail::Cluster facts = [] {
+        const char* path = std::getenv("PG_CLUSTER_ENV");
+        if (!path || !*path)
+            throw Failure("PG_CLUSTER_ENV is not set; declare the test with add_project_test(... DATABASE) "
+                          "so ctest starts the \"pg\" cluster fixture");
+        std::ifstream in(path);
+        if (!in)
+            throw Failure(std::string("cannot read ") + path +
+                          "; the pg_cluster_start fixture did not run or failed (run the whole ctest, "
+                          "or ctest -R 'pg_cluster|<pattern>')");
+        std::map<std::string, std::string> values;
+        std::string line;
+        while (std::getline(in, line)) {
+            auto eq = line.find('=');
+            if (eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
+        }
+        auto need = [&](const char* key) {
+            auto it = values.find(key);
+            if (it == values.end() || it->second.empty())
+                throw Failure(std::string(path) + " has no " + key);
+            return it->second;
+        };
+        return detail::Cluster{need("PGTEST_HOST"),     need("PGTEST_PORT"),
+                                     need("PGTEST_USER"),     need("PGTEST_PASSWORD"),
+                                     need("PGTEST_TEMPLATE"), need("PGTEST_MAINTENANCE_DB")};
+    }();
+    return facts;
+}
+
+std::string NamePart(std::string_view text, size_t max) {
+    std::string out;
+    for (char c : text) {
+        if (out.size() == max) break;
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        bool ok = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        out += ok ? c : '_';
+    }
+    return out;
+}
+
+std::string ExecutableName() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string("test") : exe.filename().string();
+}
+
+// The system's "00#": at least three digits, the sign before them.
+std::string StoreSuffix(int16_t store) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, store < 0 ? "-%03d" : "%03d", store < 0 ? -store : store);
+    return buffer;
+}
+
+}  // namespace
+
+TestDatabase& TestDatabase::Suite() {
+    static std::once_flag once;
+    static std::unique_ptr<TestDatabase> suite;
+    std::call_once(once, [] {
+        std::string base = "t_" + NamePart(ExecutableName(), 30) + "_" + std::to_string(getpid());
+        suite.reset(new TestDatabase(ClusterFacts(), base, 1));
+    });
+    return *suite;
+}
+
+std::unique_ptr<TestDatabase> TestDatabase::Create(std::string_view tag, int16_t store) {
+    static std::atomic<int> counter{0};
+    std::string base = "t_" + NamePart(ExecutableName(), 24) + "_" + std::to_string(getpid()) + "_" +
+                       std::to_string(++counter);
+    if (!tag.empty()) base += "_" + NamePart(tag, 12);
+    return std::unique_ptr<TestDatabase>(new TestDatabase(ClusterFacts(), base, store));
+}
+
+TestDatabase::TestDatabase(const detail::Cluster& cluster, std::string baseName, int16_t store)
+    : host_(cluster.host),
+      port_(cluster.port),
+      user_(cluster.user),
+      password_(cluster.password),
+      baseName_(std::move(baseName)),
+      databaseName_(baseName_ + "_" + StoreSuffix(store)),
+      store_(store) {
+    if (databaseName_.size() > 63) throw Failure("database name too long: " + databaseName_);
+    const std::string create =
+        "CREATE DATABASE " + Identifier(databaseName_) + " TEMPLATE " + Identifier(cluster.templateDb);
+    // Two clones of one template at the same instant can meet a transient
+    // "being accessed by other users"; a short retry absorbs it.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Maintenance(create);
+            break;
+        } catch (const std::runtime_error& e) {
+            if (attempt == 10 || std::string(e.what()).find("being accessed") == std::string::npos) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200 * attempt));
+        }
+    }
+    // Per-database settings are not copied from the template.
+    Maintenance("ALTER DATABASE " + Identifier(databaseName_) + " SET DateStyle = 'ISO, DMY'");
+}
+
+TestDatabase::~TestDatabase() {
+    if (conn_) PQfinish(static_cast<PGconn*>(conn_));
+    try {
+        // FORCE: a connection the code under test leaked must not keep the
+        // database (and the cluster's stop) waiting.
+        Maintenance("DROP DATABASE IF EXISTS " + Identifier(databaseName_) + " WITH (FORCE)");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+}
+
+std::string TestDatabase::OdbcConnectionString() const {
+    return "DRIVER={PostGreSQL ANSI};Port=" + port_ + ";SERVER=" + host_ + ";DATABASE=" + databaseName_ +
+           ";UID=" + user_ + ";PWD=" + password_ + ";OPTION=3;CursorType=1";
+}
+
+std::string TestDatabase::LibpqConninfo() const {
+    return Conninfo(host_, port_, user_, password_, databaseName_);
+}
+
+void* TestDatabase::Connection() {
+    if (!conn_) conn_ = Connect(LibpqConninfo());
+    return conn_;
+}
+
+void TestDatabase::Exec(std::string_view sql) {
+    PQclear(Run(static_cast<PGconn*>(Connection()), sql));
+}
+
+std::vector<TestDatabase::Row> TestDatabase::Query(std::string_view sql) {
+    PGresult* result = Run(static_cast<PGconn*>(Connection()), sql);
+    std::vector<Row> rows;
+    const int n = PQntuples(result), columns = PQnfields(result);
+    rows.reserve(n);
+    for (int r = 0; r < n; ++r) {
+        Row row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c) {
+            if (PQgetisnull(result, r, c))
+                row.emplace_back(std::nullopt);
+            else
+                row.emplace_back(std::string(PQgetvalue(result, r, c), PQgetlength(result, r, c)));
+        }
+        rows.push_back(std::move(row));
+    }
+    PQclear(result);
+    return rows;
+}
+
+std::optional<std::string> TestDatabase::QueryValue(std::string_view sql) {
+    auto rows = Query(sql);
+    if (rows.empty() || rows.front().empty()) return std::nullopt;
+    return rows.front().front();
+}
+
+int64_t TestDatabase::CountRows(std::string_view table) {
+    // Tables are created unquoted, so their names are folded to lower case;
+    // folding here lets a test name a table as the system spells it.
+    std::string folded(table);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return std::stoll(QueryValue("SELECT count(*) FROM " + Identifier(folded)).value());
+}
+
+std::string TestDatabase::Literal(std::string_view text) {
+    // standard_conforming_strings is on in the cluster: only quotes double.
+    std::string out = "'";
+    for (char c : text) {
+        if (c == '\'') out += '\'';
+        out += c;
+    }
+    return out + "'";
+}
+
+std::string TestDatabase::Identifier(std::string_view name) {
+    std::string out = "\"";
+    for (char c : name) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+}  // namespace testsupport
