@@ -19,6 +19,11 @@ target_precompile_headers(test_pch PUBLIC
 function(add_project_test name)
   cmake_parse_arguments(T "DATABASE" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  # The shared header is compiled as library code (-fPIC); GCC silently
+  # ignores a precompiled header made with other code-model flags, so the
+  # test objects are compiled the same way.
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_compile_options(${name} PRIVATE -fPIC)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock test_pch)
   target_precompile_headers(${name} REUSE_FROM test_pch)
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
