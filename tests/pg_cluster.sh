@@ -13,6 +13,7 @@
 # PostgreSQL refuses to run as root, so under root every server command runs
 # as the "postgres" user; otherwise everything runs as the calling user.
 set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 PG_BIN=${PG_BIN:-/usr/lib/postgresql/15/bin}
 TEST_ROLE=retaguarda_teste
@@ -60,6 +61,8 @@ start_cluster() {
 
   mkdir -p "$state"
   stop_cluster "$state"   # a cluster left behind by an interrupted run
+  # A start that fails half-way leaves no server behind.
+  trap 'stop_cluster "$state"' EXIT
 
   # Data, socket and log belong to the server user. When the build folder
   # is not reachable by "postgres" (a home folder with mode 700, say), they
@@ -131,13 +134,9 @@ EOF
 
   # The schema is loaded over TCP as the test role, by the calling user (who
   # can read the source tree; "postgres" might not), so the role owns it all.
-  export PGPASSWORD=$password PGCLIENTENCODING=UTF8 PGOPTIONS='-c check_function_bodies=off -c client_min_messages=warning'
-  local file
-  while IFS= read -r file; do
-    "$PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 --single-transaction -h 127.0.0.1 -p "$port" \
-      -U "$TEST_ROLE" -d "$TEMPLATE_DB" -f "$file" >/dev/null ||
-      die "loading $(basename "$file") into the template failed"
-  done < <(find "$dbdir" -maxdepth 1 -name '*.sql' -type f | LC_ALL=C sort)
+  PGPASSWORD=$password PG_BIN=$PG_BIN "$here/../scripts/load-schema.sh" 127.0.0.1 "$port" "$TEST_ROLE" "$TEMPLATE_DB" "$dbdir" >/dev/null ||
+    die "loading the schema into the template failed"
+  export PGPASSWORD=$password
 
   # The setting of the template is not copied by CREATE DATABASE ... TEMPLATE:
   # the test library sets it again on every clone.
@@ -162,6 +161,7 @@ PGTEST_LOG=$logdir/postgresql.log
 PGTEST_BIN=$PG_BIN
 EOF
   mv "$env.tmp" "$env"
+  trap - EXIT
   echo "pg_cluster: running on 127.0.0.1:$port, template $TEMPLATE_DB ($(find "$dbdir" -maxdepth 1 -name '*.sql' | wc -l) schema files), locale $PG_LOCALE"
 }
 

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Loads db/*.sql into one database, in C-locale name order, each file in one
+# transaction (conventions: db/README.md).
+#
+#   load-schema.sh <host> <port> <user> <database> <db-dir> [--track]
+#
+# The password comes in PGPASSWORD. With --track the names of loaded files
+# are kept in the table esquema_arquivo of that database and a later run
+# loads only the files added since, so a store database keeps its data when
+# the schema grows. Without it every file is loaded (a new database).
+set -euo pipefail
+[[ $# -ge 5 ]] || { echo "usage: $0 <host> <port> <user> <database> <db-dir> [--track]" >&2; exit 2; }
+host=$1 port=$2 user=$3 database=$4 dbdir=$5 track=${6:-}
+psql_bin=${PG_BIN:-/usr/lib/postgresql/15/bin}/psql
+[[ -x "$psql_bin" ]] || psql_bin=psql
+
+export PGCLIENTENCODING=UTF8
+# As a dump is restored: a function may name a table of a later file.
+export PGOPTIONS='-c check_function_bodies=off -c client_min_messages=warning'
+sql() { "$psql_bin" -X -q -v ON_ERROR_STOP=1 -h "$host" -p "$port" -U "$user" -d "$database" "$@"; }
+
+loaded=""
+if [[ "$track" == --track ]]; then
+  sql -c "CREATE TABLE IF NOT EXISTS esquema_arquivo (arquivo varchar(200) PRIMARY KEY, carregado_em timestamp NOT NULL DEFAULT now())" >/dev/null
+  loaded=$(sql -A -t -c "SELECT arquivo FROM esquema_arquivo")
+fi
+
+count=0
+while IFS= read -r file; do
+  name=$(basename "$file")
+  if [[ -n "$track" ]] && grep -qxF "$name" <<<"$loaded"; then
+    continue
+  fi
+  if [[ -n "$track" ]]; then
+    # The file and its record in one transaction: a failed file is retried
+    # on the next run. The name is a file of db/ and passes the same quoting.
+    quoted=${name//\'/\'\'}
+    sql --single-transaction -f "$file" -c "INSERT INTO esquema_arquivo (arquivo) VALUES ('$quoted')" >/dev/null ||
+      { echo "load-schema: $name failed" >&2; exit 1; }
+  else
+    sql --single-transaction -f "$file" >/dev/null || { echo "load-schema: $name failed" >&2; exit 1; }
+  fi
+  count=$((count + 1))
+done < <(find "$dbdir" -maxdepth 1 -name '*.sql' -type f | LC_ALL=C sort)
+echo "load-schema: $count file(s) loaded into $database"

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test:
+#   scripts/test.sh
+# Settings (environment): BUILD_DIR (default <repo>/build), BUILD_TYPE
+# (default Release), CMAKE_ARGS (extra configure arguments), CCACHE_DIR
+# (default <repo>/.cache/ccache, inside the workspace so CI can keep it).
+# The output ends with ctest's summary; the exit status is ctest's.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+
+"$root/scripts/install-packages.sh"
+"$root/scripts/setup-odbc.sh"
+
+export CCACHE_DIR=${CCACHE_DIR:-$root/.cache/ccache}
+export CCACHE_BASEDIR=$root
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-3G}
+# Without these ccache refuses objects built with a precompiled header.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+mkdir -p "$CCACHE_DIR"
+
+# shellcheck disable=SC2086
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" ${CMAKE_ARGS:-}
+cmake --build "$build" -j "$(nproc)"
+ccache --show-stats 2>/dev/null | grep -iE 'hits|misses' | head -3 || true
+exec ctest --test-dir "$build" -j "$(nproc)" --output-on-failure
