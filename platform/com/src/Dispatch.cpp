@@ -1,0 +1,69 @@
+#include <com/Dispatch.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include <rt/Error.h>
+
+namespace com {
+namespace {
+
+// The language's "wrong number of arguments or invalid property assignment".
+constexpr int32_t kWrongArgumentCount = 450;
+
+bool SameName(std::string_view a, std::string_view b) noexcept
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+[[noreturn]] void RaiseNoMember(std::string_view member)
+{
+    rt::Raise(rt::errnum::NotSupported,
+              rt::StandardDescription(rt::errnum::NotSupported) + " (" + std::string(member) + ")");
+}
+
+} // namespace
+
+Dispatch::~Dispatch() = default;
+
+void Dispatch::DispatchMember(std::string name, Member member)
+{
+    auto it = std::find_if(members_.begin(), members_.end(), [&](const auto& m) { return SameName(m.first, name); });
+    if (it != members_.end())
+        it->second = std::move(member);
+    else
+        members_.emplace_back(std::move(name), std::move(member));
+}
+
+bool Dispatch::HasMember(std::string_view member) const
+{
+    return std::any_of(members_.begin(), members_.end(), [&](const auto& m) { return SameName(m.first, member); });
+}
+
+rt::Variant Dispatch::Invoke(std::string_view member, std::vector<rt::Variant>& args) const
+{
+    auto it = std::find_if(members_.begin(), members_.end(), [&](const auto& m) { return SameName(m.first, member); });
+    if (it == members_.end())
+        RaiseNoMember(member);
+    return it->second(args);
+}
+
+void Dispatch::RequireArgumentCount(const std::vector<rt::Variant>& args, std::size_t count)
+{
+    if (args.size() != count)
+        rt::Raise(kWrongArgumentCount, "Número de argumentos incorreto ou atribuição de propriedade inválida");
+}
+
+rt::Variant CallByName(const rt::ObjectPtr& object, std::string_view member, std::vector<rt::Variant> args)
+{
+    if (!object)
+        rt::Raise(rt::errnum::ObjectNotSet);
+    const auto* target = dynamic_cast<const Dispatch*>(object.get());
+    if (!target)
+        RaiseNoMember(member);
+    return target->Invoke(member, args);
+}
+
+} // namespace com
