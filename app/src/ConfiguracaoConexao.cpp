@@ -1,0 +1,136 @@
+#include "ConfiguracaoConexao.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace host {
+
+namespace {
+
+std::string Aparado(const std::string& texto) {
+    const auto inicio = texto.find_first_not_of(" \t\r");
+    if (inicio == std::string::npos) return {};
+    const auto fim = texto.find_last_not_of(" \t\r");
+    return texto.substr(inicio, fim - inicio + 1);
+}
+
+std::string Minusculas(std::string texto) {
+    for (char& c : texto)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return texto;
+}
+
+// ';' and braces would end or open an attribute of the connection string:
+// a value holding them would set other attributes than its own.
+void ConfereValor(const std::string& chave, const std::string& valor, const std::string& onde) {
+    if (valor.find_first_of(";{}") != std::string::npos)
+        throw std::runtime_error("Configuração inválida" + onde + ": \"" + chave +
+                                 "\" não pode conter ';', '{' ou '}'.");
+}
+
+void Aplica(ConfiguracaoConexao& c, const std::string& chave, const std::string& valor, const std::string& onde) {
+    ConfereValor(chave, valor, onde);
+    if (chave == "servidor") {
+        c.servidor = valor;
+    } else if (chave == "porta") {
+        char* fim = nullptr;
+        const long numero = std::strtol(valor.c_str(), &fim, 10);
+        if (valor.empty() || *fim != '\0' || numero < 1 || numero > 65535)
+            throw std::runtime_error("Configuração inválida" + onde + ": porta \"" + valor +
+                                     "\" não é um número entre 1 e 65535.");
+        c.porta = valor;
+    } else if (chave == "base") {
+        if (valor.empty()) throw std::runtime_error("Configuração inválida" + onde + ": a base não pode ficar vazia.");
+        c.base = valor;
+    } else if (chave == "loja") {
+        char* fim = nullptr;
+        const long numero = std::strtol(valor.c_str(), &fim, 10);
+        if (valor.empty() || *fim != '\0' || numero < 0 || numero > 32767)
+            throw std::runtime_error("Configuração inválida" + onde + ": loja \"" + valor +
+                                     "\" não é um número entre 0 e 32767.");
+        c.loja = static_cast<int16_t>(numero);
+    } else if (chave == "usuario") {
+        c.usuario = valor;
+    } else if (chave == "senha") {
+        c.senha = valor;
+    } else {
+        throw std::runtime_error("Configuração inválida" + onde + ": chave desconhecida \"" + chave + "\".");
+    }
+}
+
+void LerArquivo(ConfiguracaoConexao& c, const std::string& caminho) {
+    std::ifstream entrada(caminho);
+    if (!entrada) throw std::runtime_error("Não foi possível ler o arquivo de configuração " + caminho + ".");
+    std::string linha;
+    for (int numero = 1; std::getline(entrada, linha); ++numero) {
+        linha = Aparado(linha);
+        if (linha.empty() || linha[0] == '#' || linha[0] == ';') continue;
+        const auto igual = linha.find('=');
+        const std::string onde = " em " + caminho + ", linha " + std::to_string(numero);
+        if (igual == std::string::npos)
+            throw std::runtime_error("Configuração inválida" + onde + ": esperado \"chave=valor\".");
+        Aplica(c, Minusculas(Aparado(linha.substr(0, igual))), Aparado(linha.substr(igual + 1)), onde);
+    }
+    c.arquivo = caminho;
+}
+
+std::string SufixoLoja(int16_t loja) {
+    char texto[16];
+    std::snprintf(texto, sizeof texto, loja < 0 ? "-%03d" : "%03d", loja < 0 ? -loja : loja);
+    return texto;
+}
+
+}  // namespace
+
+std::optional<std::string> AmbienteDoProcesso(const char* nome) {
+    const char* valor = std::getenv(nome);
+    if (!valor) return std::nullopt;
+    return std::string(valor);
+}
+
+std::string ConfiguracaoConexao::NomeBancoDados() const { return base + "_" + SufixoLoja(loja); }
+
+std::string ConfiguracaoConexao::StringConexao() const {
+    return "DRIVER={PostGreSQL ANSI};Port=" + porta + ";SERVER=" + servidor + ";DATABASE=" + NomeBancoDados() +
+           ";UID=" + usuario + ";PWD=" + senha + ";OPTION=3;CursorType=1";
+}
+
+std::string ConfiguracaoConexao::StringConexaoOculta() const {
+    ConfiguracaoConexao copia = *this;
+    copia.senha = senha.empty() ? "" : "********";
+    return copia.StringConexao();
+}
+
+ConfiguracaoConexao LerConfiguracao(const std::vector<std::string>& candidatos, bool primeiroObrigatorio,
+                                    const LeitorAmbiente& ambiente) {
+    ConfiguracaoConexao c;
+    for (size_t i = 0; i < candidatos.size(); ++i) {
+        std::error_code erro;
+        if ((i == 0 && primeiroObrigatorio) || std::filesystem::is_regular_file(candidatos[i], erro)) {
+            LerArquivo(c, candidatos[i]);
+            break;
+        }
+    }
+    static const std::pair<const char*, const char*> variaveis[] = {
+        {"RETAGUARDA_SERVIDOR", "servidor"}, {"RETAGUARDA_PORTA", "porta"},     {"RETAGUARDA_BASE", "base"},
+        {"RETAGUARDA_LOJA", "loja"},         {"RETAGUARDA_USUARIO", "usuario"}, {"RETAGUARDA_SENHA", "senha"}};
+    for (const auto& [variavel, chave] : variaveis) {
+        if (auto valor = ambiente(variavel)) Aplica(c, chave, *valor, std::string(" na variável ") + variavel);
+    }
+    return c;
+}
+
+std::vector<std::string> LocaisPadrao(const LeitorAmbiente& ambiente) {
+    std::vector<std::string> locais;
+    if (auto explicito = ambiente("RETAGUARDA_CONFIG"); explicito && !explicito->empty()) locais.push_back(*explicito);
+    locais.emplace_back("retaguarda.conf");
+    if (auto home = ambiente("HOME"); home && !home->empty())
+        locais.push_back(*home + "/.config/retaguarda/retaguarda.conf");
+    locais.emplace_back("/etc/retaguarda/retaguarda.conf");
+    return locais;
+}
+
+}  // namespace host
