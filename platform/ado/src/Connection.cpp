@@ -1,0 +1,186 @@
+#include <ado/Connection.h>
+#include <ado/ConnectionString.h>
+#include <ado/Recordset.h>
+
+#include "Odbc.h"
+
+#include <rt/Error.h>
+
+namespace ado {
+
+namespace {
+
+constexpr const char* kSource = "ado.Connection";
+
+[[noreturn]] void RaiseClosed() {
+    rt::Raise(kErrInvalidConnection,
+              "A conexão não pode ser usada para executar esta operação. Ela está fechada ou é inválida neste "
+              "contexto.",
+              kSource);
+}
+
+void SetAutocommit(detail::ConnectionHandles& h, bool on) {
+    SQLSetConnectAttr(h.dbc, SQL_ATTR_AUTOCOMMIT,
+                      reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF)),
+                      SQL_IS_UINTEGER);
+}
+
+} // namespace
+
+Connection::Connection() = default;
+
+Connection::Connection(std::string connectionString) : connectionString_(std::move(connectionString)) {}
+
+Connection::~Connection() {
+    try {
+        Close();
+    } catch (...) {
+        // Nothing may leave a destructor; the server drops the session anyway.
+    }
+}
+
+void Connection::SetConnectionString(std::string text) {
+    if (handles_) rt::Raise(kErrObjectOpen, {}, kSource);
+    connectionString_ = std::move(text);
+}
+
+int Connection::State() const { return handles_ && handles_->connected ? adStateOpen : adStateClosed; }
+
+void Connection::Open(std::string_view connectionString) {
+    if (handles_) rt::Raise(kErrObjectOpen, {}, kSource);
+    if (!connectionString.empty()) connectionString_ = std::string(connectionString);
+    const std::string text = DriverConnectionText(connectionString_);
+
+    auto h = std::make_unique<detail::ConnectionHandles>();
+    SQLHENV env = detail::Environment();
+    detail::Check(SQLAllocHandle(SQL_HANDLE_DBC, env, &h->dbc), SQL_HANDLE_ENV, env, nullptr);
+    SQLRETURN rc = SQLDriverConnect(h->dbc, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())),
+                                    SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    if (!SQL_SUCCEEDED(rc)) detail::RaiseDiagnostics(SQL_HANDLE_DBC, h->dbc, nullptr);
+    h->connected = true;
+    handles_ = std::move(h);
+    inTransaction_ = false;
+    lost_ = false;
+}
+
+void Connection::Close() {
+    if (!handles_) return;
+    if (inTransaction_ && !lost_) {
+        // Closing in the middle of a save keeps nothing of it.
+        SQLEndTran(SQL_HANDLE_DBC, handles_->dbc, SQL_ROLLBACK);
+    }
+    handles_.reset();
+    inTransaction_ = false;
+    lost_ = false;
+}
+
+detail::ConnectionHandles& Connection::Handles() {
+    if (!handles_) RaiseClosed();
+    if (lost_) detail::RaiseConnectionLost();
+    return *handles_;
+}
+
+std::shared_ptr<Recordset> Connection::Execute(std::string_view sql, long* rowsAffected, int options) {
+    if (rowsAffected) *rowsAffected = 0;
+    detail::Statement st(*this);
+    SQLHSTMT h = st.get();
+    SQLRETURN rc = SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.data())),
+                                 static_cast<SQLINTEGER>(sql.size()));
+    if (rc != SQL_NO_DATA) detail::Check(rc, SQL_HANDLE_STMT, h, this);
+
+    SQLSMALLINT columns = 0;
+    detail::Check(SQLNumResultCols(h, &columns), SQL_HANDLE_STMT, h, this);
+    const bool noRecords = options != adOptionUnspecified && (options & adExecuteNoRecords) != 0;
+
+    if (!noRecords && columns > 0) {
+        auto rs = std::make_shared<Recordset>();
+        rs->Attach(detail::FetchAll(st, columns), std::string(sql));
+        if (rowsAffected) *rowsAffected = -1;
+        return rs;
+    }
+
+    // Rows changed by every statement of the text; rows a SELECT would
+    // return are dropped unread.
+    long total = 0;
+    bool any = false;
+    for (;;) {
+        if (columns == 0) {
+            SQLLEN count = 0;
+            if (SQL_SUCCEEDED(SQLRowCount(h, &count)) && count >= 0) {
+                total += static_cast<long>(count);
+                any = true;
+            }
+        }
+        rc = SQLMoreResults(h);
+        if (rc == SQL_NO_DATA) break;
+        detail::Check(rc, SQL_HANDLE_STMT, h, this);
+        detail::Check(SQLNumResultCols(h, &columns), SQL_HANDLE_STMT, h, this);
+    }
+    if (rowsAffected) *rowsAffected = any ? total : -1;
+    if (noRecords) return nullptr;
+    return std::make_shared<Recordset>();
+}
+
+long Connection::BeginTrans() {
+    detail::ConnectionHandles& h = Handles();
+    if (inTransaction_)
+        rt::Raise(kErrTransactionOpen, "Só pode haver uma transação ativa nesta conexão.", kSource);
+    detail::Check(SQLSetConnectAttr(h.dbc, SQL_ATTR_AUTOCOMMIT,
+                                    reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(SQL_AUTOCOMMIT_OFF)),
+                                    SQL_IS_UINTEGER),
+                  SQL_HANDLE_DBC, h.dbc, this);
+    inTransaction_ = true;
+    return 1;
+}
+
+void Connection::CommitTrans() { EndTransaction(true); }
+
+void Connection::RollbackTrans() { EndTransaction(false); }
+
+void Connection::EndTransaction(bool commit) {
+    if (!handles_) RaiseClosed();
+    if (!inTransaction_) rt::Raise(kErrNoTransaction, "Nenhuma transação está ativa.", kSource);
+    if (lost_) {
+        // The server has already thrown the transaction away: a rollback has
+        // happened; a commit has not, and must not look as if it had.
+        inTransaction_ = false;
+        if (commit) detail::RaiseConnectionLost();
+        return;
+    }
+    detail::ConnectionHandles& h = *handles_;
+    SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, h.dbc, commit ? SQL_COMMIT : SQL_ROLLBACK);
+    // Whatever the outcome, the transaction is over on the server side.
+    inTransaction_ = false;
+    if (!SQL_SUCCEEDED(rc)) {
+        try {
+            detail::RaiseDiagnostics(SQL_HANDLE_DBC, h.dbc, this);
+        } catch (...) {
+            if (!lost_) SetAutocommit(h, true);
+            throw;
+        }
+    }
+    SetAutocommit(h, true);
+}
+
+Transaction::Transaction(Connection& connection) : connection_(connection) { connection_.BeginTrans(); }
+
+Transaction::~Transaction() {
+    if (done_) return;
+    try {
+        connection_.RollbackTrans();
+    } catch (...) {
+        // Rolling back on the way out of a failure must not hide that failure.
+    }
+}
+
+void Transaction::Commit() {
+    done_ = true;
+    connection_.CommitTrans();
+}
+
+void Transaction::Rollback() {
+    done_ = true;
+    connection_.RollbackTrans();
+}
+
+} // namespace ado

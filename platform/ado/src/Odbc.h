@@ -1,0 +1,93 @@
+#pragma once
+// Internal: ODBC handles, diagnostics and the fetched rows.
+#include <ado/Connection.h>
+#include <rt/Variant.h>
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace ado::detail {
+
+SQLHENV Environment();
+
+struct ConnectionHandles {
+    SQLHDBC dbc = SQL_NULL_HDBC;
+    bool connected = false;
+    ~ConnectionHandles();
+};
+
+// A statement handle freed on every way out.
+class Statement {
+public:
+    explicit Statement(Connection& connection);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    SQLHSTMT get() const { return stmt_; }
+    Connection& connection() const { return connection_; }
+
+private:
+    Connection& connection_;
+    SQLHSTMT stmt_ = SQL_NULL_HSTMT;
+};
+
+bool IsConnectionLostState(std::string_view sqlstate);
+int32_t ErrorNumberFor(std::string_view sqlstate);
+
+// Raises the diagnostics of a failed call as an rt::Error; marks the
+// connection lost when the SQLSTATE says so.
+[[noreturn]] void RaiseDiagnostics(SQLSMALLINT handleType, SQLHANDLE handle, Connection* connection);
+[[noreturn]] void RaiseConnectionLost(std::string_view detail = {});
+// Raises when rc is not a success.
+inline void Check(SQLRETURN rc, SQLSMALLINT handleType, SQLHANDLE handle, Connection* connection) {
+    if (!SQL_SUCCEEDED(rc)) RaiseDiagnostics(handleType, handle, connection);
+}
+
+enum class Kind : uint8_t { Int16, Int32, Int64, Single, Double, Bit, Date, Time, Timestamp, Numeric, Text, Binary };
+
+// One column of a fetched result. Fixed-size kinds keep the driver's C
+// values back to back; the others keep their bytes in one arena with row
+// offsets. Nothing is turned into a Variant until it is read.
+struct ColumnData {
+    std::string name;
+    std::string foldedName;  // for case-insensitive lookup
+    Kind kind = Kind::Text;
+    int adoType = adVarChar;
+    SQLSMALLINT sqlType = 0;
+    SQLULEN size = 0;
+    SQLSMALLINT digits = 0;
+    std::size_t width = 0;          // bytes per row of a fixed kind
+    std::vector<unsigned char> fixed;
+    std::string arena;
+    std::vector<std::size_t> offsets;  // rows + 1 entries, variable kinds
+    std::vector<uint8_t> nulls;
+
+    bool IsVariable() const { return kind == Kind::Numeric || kind == Kind::Text || kind == Kind::Binary; }
+    std::string_view Bytes(std::size_t row) const {
+        return std::string_view(arena).substr(offsets[row], offsets[row + 1] - offsets[row]);
+    }
+};
+
+struct ResultData {
+    std::vector<ColumnData> columns;
+    std::size_t rows = 0;
+    std::unordered_map<std::string, int> byName;  // folded name -> first column of that name
+
+    int Find(std::string_view name) const;  // -1 when absent
+    int FindOrRaise(std::string_view name) const;
+    rt::Variant Value(std::size_t row, int column) const;
+    bool IsNull(std::size_t row, int column) const { return columns[column].nulls[row] != 0; }
+};
+
+std::string FoldName(std::string_view name);
+
+// Fetches every row of the current result of an executed statement.
+std::shared_ptr<ResultData> FetchAll(Statement& statement, SQLSMALLINT columnCount);
+
+} // namespace ado::detail
