@@ -53,7 +53,7 @@ rt::Variant Dispatch::Invoke(std::string_view member, std::vector<rt::Variant>& 
 void Dispatch::RequireArgumentCount(const std::vector<rt::Variant>& args, std::size_t count)
 {
     if (args.size() != count)
-        rt::Raise(kWrongArgumentCount, "Número de argumentos incorreto ou atribuição de propriedade inválida");
+        rt::Raise(kWrongArgumentCount);
 }
 
 rt::Variant CallByName(const rt::ObjectPtr& object, std::string_view member, std::vector<rt::Variant> args)

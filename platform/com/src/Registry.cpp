@@ -56,7 +56,7 @@ Registry& TheRegistry()
 [[noreturn]] void RaiseCannotCreate(std::string_view progId, const std::string& why)
 {
     rt::Raise(rt::errnum::CannotCreateObject,
-              "Não foi possível criar o objeto \"" + std::string(progId) + "\": " + why);
+              rt::StandardDescription(rt::errnum::CannotCreateObject) + " \"" + std::string(progId) + "\": " + why);
 }
 
 std::optional<ClassFactory> Find(const ClassMap& map, std::string_view progId)

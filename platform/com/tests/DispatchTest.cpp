@@ -4,20 +4,10 @@
 
 #include <rt/Error.h>
 
+#include "ErrorNumber.h"
 #include "FakeInterfaces.h"
 
 namespace {
-
-template <class F>
-int32_t ErrorNumberOf(F&& f)
-{
-    try {
-        f();
-    } catch (const rt::Error& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 TEST(CallByName, CallsAMemberWithArgumentsAndReturnsItsResult)
 {

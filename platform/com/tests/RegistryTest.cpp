@@ -4,21 +4,10 @@
 
 #include <rt/Error.h>
 
+#include "ErrorNumber.h"
 #include "FakeInterfaces.h"
 
 namespace {
-
-// The number of the run-time error that f raises (0 when it raises none).
-template <class F>
-int32_t ErrorNumberOf(F&& f)
-{
-    try {
-        f();
-    } catch (const rt::Error& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 class cSaudacaoLocal : public cIFakeSaudacao {
 public:

@@ -88,42 +88,46 @@ void ScriptedDialogs::Fail(std::unique_lock<std::mutex>& lock, std::string messa
     throw UnscriptedDialog(message);
 }
 
+ScriptedDialogs::Answer ScriptedDialogs::Take(std::unique_lock<std::mutex>& lock, Box box)
+{
+    boxes_.push_back(box);
+    if (answers_.empty())
+        Fail(lock, "caixa não roteirizada: " + Describe(box));
+    const Answer answer = answers_.front();
+    if (answer.kind != box.kind)
+        Fail(lock, std::string("a resposta roteirizada é de ") + (answer.kind == Kind::Input ? "InputBox" : "MsgBox") +
+                       ", veio " + Describe(box));
+    if (box.kind == Kind::Message) {
+        const std::vector<int> offered = AnswersOf(box.ButtonSet());
+        if (std::find(offered.begin(), offered.end(), answer.button) == offered.end())
+            Fail(lock, "a resposta roteirizada " + std::to_string(answer.button) + " não é um botão de " + Describe(box));
+    }
+    answers_.pop_front();
+    boxes_.back().answer = answer.button;
+    boxes_.back().text = answer.text;
+    return answer;
+}
+
 int ScriptedDialogs::MessageBox(const MessageBoxRequest& request)
 {
     std::unique_lock lock(mutex_);
-    Box& box = boxes_.emplace_back();
+    Box box;
     box.kind = Kind::Message;
     box.prompt = request.prompt;
     box.title = request.title;
     box.buttons = request.buttons;
-    if (answers_.empty())
-        Fail(lock, "caixa não roteirizada: " + Describe(box));
-    if (answers_.front().kind != Kind::Message)
-        Fail(lock, "esperava-se uma InputBox, veio " + Describe(box));
-    const int answer = answers_.front().button;
-    const std::vector<int> offered = AnswersOf(box.ButtonSet());
-    if (std::find(offered.begin(), offered.end(), answer) == offered.end())
-        Fail(lock, "a resposta roteirizada " + std::to_string(answer) + " não é um botão de " + Describe(box));
-    answers_.pop_front();
-    box.answer = answer;
-    return answer;
+    return Take(lock, std::move(box)).button;
 }
 
 std::optional<std::string> ScriptedDialogs::InputBox(const InputBoxRequest& request)
 {
     std::unique_lock lock(mutex_);
-    Box& box = boxes_.emplace_back();
+    Box box;
     box.kind = Kind::Input;
     box.prompt = request.prompt;
     box.title = request.title;
     box.defaultText = request.defaultText;
-    if (answers_.empty())
-        Fail(lock, "caixa não roteirizada: " + Describe(box));
-    if (answers_.front().kind != Kind::Input)
-        Fail(lock, "esperava-se uma MsgBox, veio " + Describe(box));
-    box.text = answers_.front().text;
-    answers_.pop_front();
-    return box.text;
+    return Take(lock, std::move(box)).text;
 }
 
 } // namespace dlg

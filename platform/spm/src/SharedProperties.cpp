@@ -27,6 +27,12 @@ rt::Variant SharedProperty::Value() const
     return value_;
 }
 
+rt::ObjectPtr SharedProperty::ObjectValue() const
+{
+    rt::Variant value = Value();
+    return value.IsEmpty() ? nullptr : value.AsObject();
+}
+
 void SharedProperty::SetValue(rt::Variant value)
 {
     rt::Variant previous;

@@ -44,7 +44,7 @@ TEST_F(SharedPropertiesTest, ObjectWrittenThroughOneHandleIsTheSameInstanceForEv
     auto dados = std::make_shared<DadosTeste>();
     Property("0")->SetValue(dados);
 
-    auto lido = Property("0")->Value().AsObject<DadosTeste>();
+    auto lido = std::dynamic_pointer_cast<DadosTeste>(Property("0")->ObjectValue());
     EXPECT_EQ(lido, dados);
     lido->extraNet = true;
     EXPECT_TRUE(Property("0")->Value().AsObject<DadosTeste>()->extraNet);
@@ -60,8 +60,19 @@ TEST_F(SharedPropertiesTest, UnwrittenPropertiesReadEmptyOrNoObject)
     EXPECT_TRUE(valor.IsEmpty());
     EXPECT_EQ(valor.ToLong(), 0);
     EXPECT_FALSE(valor.ToBool());
-    // Read as an object, an unwritten property gives no object.
-    EXPECT_EQ(Property("6")->Value().AsObject(), nullptr);
+    // Read as an object, an unwritten property gives no object; so does one
+    // that was given no object.
+    EXPECT_EQ(Property("6")->ObjectValue(), nullptr);
+    Property("2")->SetValue(rt::Variant::Nothing());
+    EXPECT_EQ(Property("2")->ObjectValue(), nullptr);
+    // A value is not an object.
+    Property("7")->SetValue(int32_t(12));
+    try {
+        Property("7")->ObjectValue();
+        ADD_FAILURE() << "um valor foi lido como objeto";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.Number(), 424);
+    }
 }
 
 TEST_F(SharedPropertiesTest, ExistedFlagsAndFirstCreatorsModes)

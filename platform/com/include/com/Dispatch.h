@@ -3,6 +3,7 @@
 // calls another's class without a link-time reference to it (data objects
 // calling a creator). A class opts in by deriving from com::Dispatch and
 // naming its callable members in its constructor.
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,9 +39,11 @@ protected:
     void DispatchMember(std::string name, Member member);
 
     // A member without arguments; its result becomes the call's result
-    // (an interface pointer becomes an object, void becomes Empty).
-    template <class Self, class R>
-    void DispatchMember(std::string name, Self* self, R (Self::*method)())
+    // (an interface pointer becomes an object, void becomes Empty). The
+    // method may be one the class inherits (from its interface).
+    template <class Self, class Class, class R>
+        requires std::derived_from<Self, Class>
+    void DispatchMember(std::string name, Self* self, R (Class::*method)())
     {
         DispatchMember(std::move(name), [self, method](std::vector<rt::Variant>& args) -> rt::Variant {
             RequireArgumentCount(args, 0);

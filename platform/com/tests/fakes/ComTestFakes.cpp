@@ -14,11 +14,11 @@ private:
     int valor_ = 0;
 };
 
-class cSaudacao : public cIFakeSaudacao, public com::Dispatch {
+class cSaudacao : public cIFakeSaudacao, public cIFakeCriador, public com::Dispatch {
 public:
     cSaudacao()
     {
-        DispatchMember("CrieContador", this, &cSaudacao::CrieContador);
+        DispatchMember("CrieContador", this, &cIFakeCriador::CrieContador);
         DispatchMember("Saudar", [this](std::vector<rt::Variant>& args) -> rt::Variant {
             RequireArgumentCount(args, 1);
             return Saudar(args[0].ToString());
@@ -36,7 +36,7 @@ public:
 
     // Like a creator member: a new object of another class, by its ProgID,
     // through its interface.
-    std::shared_ptr<cIFakeContador> CrieContador() { return com::CreateObjectAs<cIFakeContador>("ComTestFakes.cContador"); }
+    std::shared_ptr<cIFakeContador> CrieContador() override { return com::CreateObjectAs<cIFakeContador>("ComTestFakes.cContador"); }
 
     void Nada() {}
 };

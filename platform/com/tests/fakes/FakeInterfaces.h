@@ -1,6 +1,7 @@
 #pragma once
 // Interfaces of the classes in libComTestFakes.so, the only thing the test
 // program knows of that library.
+#include <memory>
 #include <string>
 
 #include <rt/Object.h>
@@ -13,4 +14,11 @@ public:
 class cIFakeContador : public virtual rt::Object {
 public:
     virtual int Incrementar() = 0;
+};
+
+// A creator-like interface: its member is dispatched by name through the
+// interface's own method pointer.
+class cIFakeCriador : public virtual rt::Object {
+public:
+    virtual std::shared_ptr<cIFakeContador> CrieContador() = 0;
 };

@@ -76,6 +76,8 @@ private:
         std::optional<std::string> text;
     };
 
+    // Records the box and takes its answer, or fails.
+    Answer Take(std::unique_lock<std::mutex>& lock, Box box);
     [[noreturn]] void Fail(std::unique_lock<std::mutex>& lock, std::string message);
 
     mutable std::mutex mutex_;

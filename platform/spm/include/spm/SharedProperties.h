@@ -27,6 +27,9 @@ public:
     // Empty when never written.
     rt::Variant Value() const;
     void SetValue(rt::Variant value);
+    // The object held: no object when the property was never written or
+    // holds no object; 424 when it holds a value that is not an object.
+    rt::ObjectPtr ObjectValue() const;
 
 private:
     mutable std::mutex mutex_;
