@@ -29,6 +29,17 @@ TEST(CreateObject, CreatesAClassOfAnotherLibraryAndCastsItToItsInterface)
     EXPECT_EQ(contador->Incrementar(), 2);
 }
 
+TEST(CreateObject, EachLibraryPublishesItsOwnClasses)
+{
+    // Every library exports an entry of the same name; the second library
+    // loaded must still be asked through its own.
+    com::CreateObject("ComTestFakes.cSaudacao");
+    auto outro = com::CreateObjectAs<cIFakeContador>("ComTestOther.cOutroContador");
+    EXPECT_EQ(outro->Incrementar(), 100);
+    EXPECT_EQ(ErrorNumberOf([] { com::CreateObject("ComTestOther.cSaudacao"); }), 429);
+    EXPECT_EQ(ErrorNumberOf([] { com::CreateObject("ComTestFakes.cOutroContador"); }), 429);
+}
+
 TEST(CreateObject, ProgIdsCompareWithoutLetterCase)
 {
     auto saudacao = com::CreateObjectAs<cIFakeSaudacao>("comtestfakes.CSAUDACAO");
