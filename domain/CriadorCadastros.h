@@ -1,0 +1,26 @@
+#pragma once
+// The data objects reach the registration mappers only at run time: they
+// create the registration creator by its ProgID, ask it by member name for
+// a mapper, and use the mapper through its interface. There is no link-time
+// reference to the creators or the mappers.
+
+#include <memory>
+#include <string_view>
+
+#include <com/Com.h>
+#include <rt/Variant.h>
+
+inline constexpr std::string_view kProgIdCriadorCadastros = "Pravik.cCrdCadastros";
+
+// The mapper that the creator's member metodo hands back, as interface I, or
+// no object when the creator returned none (it has reported why). Raises
+// when the creator cannot be created (429), has no such member (438), or
+// hands back an object without the interface (13). The creator is released
+// on return.
+template <class I>
+std::shared_ptr<I> CrieMapperPeloCriadorCadastros(std::string_view metodo) {
+    rt::ObjectPtr criador = com::CreateObject(kProgIdCriadorCadastros);
+    rt::ObjectPtr mapper = com::CallByName(criador, metodo).AsObject();
+    if (!mapper) return nullptr;
+    return com::QueryInterface<I>(mapper);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Banco.
+
+#include <cstdint>
+#include <string>
+
+#include <rt/Object.h>
+
+class cDPBanco : public rt::Object {
+public:
+    int16_t IdentificadorBanco = 0;
+    int16_t CodigoBanco = 0;
+    std::string NomeBanco;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Ponto de locação.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+#include "empresa/cDPEmpresas.h"
+
+class cDPPontoLocacao : public rt::Object {
+public:
+    std::string CodigoControle;
+    uint8_t Inativo = 0;
+    bool Alterar = false;
+    prop::CriadoNaLeitura<cDPEmpresas> DPEmpresa;
+    int32_t Identificador = 0;
+    std::string Descricao;
+    int32_t Tamanho = 0;
+    std::string Localizacao;
+    int16_t TipoMovimento = 0;
+};

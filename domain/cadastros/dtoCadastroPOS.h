@@ -1,0 +1,17 @@
+#pragma once
+// Pedido da tela de terminais de cartão.
+
+#include <memory>
+
+#include <rt/Collection.h>
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+#include "cadastros/cDPCadastroPOS.h"
+
+class dtoCadastroPOS : public rt::Object {
+public:
+    prop::CriadoNaLeitura<cDPCadastroPOS> cDPCadPOS;
+    prop::CriadoNaLeitura<rt::Collection> colecao;
+    bool Alterar = false;
+};

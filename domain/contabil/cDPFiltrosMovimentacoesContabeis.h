@@ -1,0 +1,20 @@
+#pragma once
+// Filtro das listagens de movimentação contábil e do balancete.
+
+#include <cstdint>
+#include <string>
+
+#include <rt/Object.h>
+
+class cDPFiltrosMovimentacoesContabeis : public rt::Object {
+public:
+    std::string DataInicial;
+    std::string DataFinal;
+    int32_t TipoMovimentacao = 0;  // ETipoMovimento
+    int32_t NumeroMovimentacao = 0;
+    std::string ContaContabil;
+    std::string TipoConta;
+    std::string Ordenacao;
+    bool SaldoAnterior = false;
+    bool BalanceteAnalitico = false;
+};

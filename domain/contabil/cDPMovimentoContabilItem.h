@@ -1,0 +1,24 @@
+#pragma once
+// Um débito ou crédito de um lançamento contábil.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <rt/Collection.h>
+#include <rt/Object.h>
+
+class cDPContaContabil;
+
+class cDPMovimentoContabilItem : public rt::Object {
+public:
+    int32_t Codigo = 0;
+    int32_t Cabecalho = 0;
+    std::string Data;
+    std::shared_ptr<cDPContaContabil> ContaContabil;
+    std::string Historico;
+    std::string DebitoCredito;
+    double ValorMovimento = 0;
+    int32_t TipoMovimentacao = 0;  // ETipoMovimento
+    std::shared_ptr<rt::Collection> MovimentosCC = std::make_shared<rt::Collection>();  // partes cDPMovimentoCC
+};

@@ -1,0 +1,22 @@
+#pragma once
+// Pedido das contas padrão de uma operação.
+
+#include <cstdint>
+
+#include <rt/Object.h>
+
+class cDPObtencaoContasPadrao : public rt::Object {
+public:
+    bool CreditoVistaPrazo = false;
+    int32_t Participante = 0;
+    double ValorMovimento = 0;
+    double ValorParcelado = 0;
+    bool Caixa = false;
+    bool Financeiro = false;
+    bool OutrasOperacoes = false;
+    int16_t FormaFaturamento = 0;
+    int32_t CondicaoPagamento = 0;
+    int32_t TipoMovimento = 0;  // ETipoMovimento
+    double ValorCreditoCliente = 0;
+    double ValorCreditoUtilizado = 0;
+};

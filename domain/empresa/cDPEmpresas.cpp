@@ -1,0 +1,16 @@
+#include "empresa/cDPEmpresas.h"
+
+#include <string>
+
+#include <rt/Format.h>
+
+#include "empresa/cDPDatasAtualizacoes.h"
+
+void cDPEmpresas::PercComissaoVenda(rt::Currency valor) {
+    percComissaoVenda_ = rt::RoundHalfAway(valor, 2);
+}
+
+void cDPEmpresas::AdicioneDatasAtualizacoes(const std::shared_ptr<cDPDatasAtualizacoes>& DPDataAtualizacoes) {
+    DPDataAtualizacoes->DPEmpresa(weak_from_this().lock());
+    colDatasAtualizacoes()->Add(rt::Variant(DPDataAtualizacoes), rt::Variant(std::to_string(DPDataAtualizacoes->tipo)));
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Um direito de um usuário: uma linha da tabela menu.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+#include "empresa/cDPEmpresas.h"
+
+class cDPUsuario;
+
+class cDPMenuSistema : public rt::Object {
+public:
+    prop::CriadoNaLeitura<cDPEmpresas> DPEmpresa;
+    std::string DescricaodeAcesso;
+    uint8_t Sistema = 0;  // eTipoModulosSistema
+    prop::RefPaiCriadaNaLeitura<cDPUsuario> DPUsuario;
+};

@@ -1,0 +1,7 @@
+#include "empresa/cDPParametrosSistema.h"
+
+#include <rt/Format.h>
+
+rt::Currency cDPParametrosSistema::PercMulta() const { return rt::RoundHalfAway(percMulta_, 3); }
+
+double cDPParametrosSistema::PercJurosFinan() const { return rt::RoundHalfAway(percJurosFinan_, 3); }

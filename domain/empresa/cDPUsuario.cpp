@@ -1,0 +1,14 @@
+#include "empresa/cDPUsuario.h"
+
+#include <string>
+
+#include "ProtegeChamada.h"
+
+bool cDPUsuario::RetornaLiberacaodeAcesso(std::string_view strDescLiberacaoAcesso, int32_t bytTipoSistema) {
+    return ProtegeChamada("cDPUsuario - RetornaLiberacaodeAcesso", false, [&] {
+        std::string chave(strDescLiberacaoAcesso);
+        chave += '.';
+        chave += std::to_string(bytTipoSistema);
+        return colMenuAcessos()->Exists(chave);
+    });
+}

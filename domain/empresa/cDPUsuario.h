@@ -1,0 +1,27 @@
+#pragma once
+// Um usuário de uma loja com os seus direitos de tela.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <rt/Collection.h>
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+
+class cDPUsuario : public rt::Object {
+public:
+    // cDPMenuSistema, each under DescricaodeAcesso "." Sistema.
+    prop::CriadoNaLeitura<rt::Collection> colMenuAcessos;
+    int32_t Codigo = 0;
+    std::string Nome;
+    std::string Senha;  // cifrada como está guardada; esta classe nunca a decifra
+    uint8_t TipoAcesso = 0;  // eTipoNivelAcesso
+    uint8_t Inativo = 0;
+    int32_t Empresa = 0;
+
+    // True when the user holds the right (name compared without regard to
+    // case) in that module; a missing right answers False without a message.
+    bool RetornaLiberacaodeAcesso(std::string_view strDescLiberacaoAcesso, int32_t bytTipoSistema);
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Pedido de liberação por supervisor e a resposta.
+
+#include <cstdint>
+#include <string>
+
+#include <rt/Currency.h>
+#include <rt/Object.h>
+
+class dtoTelaSenha : public rt::Object {
+public:
+    bool Liberado = false;
+    rt::Currency TotalDesc;
+    std::string VistaPrazo;
+    std::string Titulo;
+    std::string Liberacao;
+    std::string Tela;
+    std::string Historico;
+    int32_t CodVendedor = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Alíquota estadual cadastrada.
+
+#include <cstdint>
+#include <string>
+
+#include <rt/Currency.h>
+#include <rt/Object.h>
+
+class cDPAliquotas : public rt::Object {
+public:
+    int32_t Codigo = 0;
+    std::string Nome;
+    rt::Currency AliquotaImposto;
+    int32_t Empresa = 0;
+    int32_t ChaveColecao = 0;
+};

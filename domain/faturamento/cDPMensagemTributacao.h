@@ -1,0 +1,13 @@
+#pragma once
+// Mensagem fiscal impressa na nota.
+
+#include <cstdint>
+#include <string>
+
+#include <rt/Object.h>
+
+class cDPMensagemTributacao : public rt::Object {
+public:
+    int32_t Identificador = 0;
+    std::string Mensagem;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// Um cliente.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+#include "pessoas/cDPFuncionario.h"
+#include "pessoas/cDPPessoa.h"
+
+class cDPCliente : public rt::Object {
+public:
+    prop::CriadoNaLeitura<cDPFuncionario> DPFuncionario;  // o vendedor do cliente
+    // Always the client's own person: a set accepts a person and keeps
+    // nothing. To give the client another person's data, copy the fields
+    // into DPPessoa().
+    prop::SempreProprio<cDPPessoa> DPPessoa;
+    int32_t Codigo = 0;
+    uint8_t TipoCliente = 0;
+    uint8_t IndustriaOuFabricante = 0;
+    uint8_t ClienteTARE = 0;
+    uint8_t SuperSimples = 0;
+    int32_t CodFormaFaturamento = 0;
+    std::string FormaFaturamento;
+    std::string Grupo;
+    std::string ContaContabil;
+};

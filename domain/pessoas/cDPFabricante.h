@@ -1,0 +1,17 @@
+#pragma once
+// Um fabricante (também um fabricante de um produto).
+
+#include <cstdint>
+#include <memory>
+
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+#include "pessoas/cDPPessoa.h"
+
+class cDPFabricante : public rt::Object {
+public:
+    uint8_t FabPrincipal = 0;
+    prop::CriadoNaLeitura<cDPPessoa> DPPessoa;
+    int32_t Codigo = 0;
+};

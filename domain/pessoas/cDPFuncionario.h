@@ -1,0 +1,26 @@
+#pragma once
+// Um funcionário (vendedor, técnico).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <rt/Currency.h>
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+#include "pessoas/cDPPessoa.h"
+
+class cDPFuncionario : public rt::Object {
+public:
+    // Always the employee's own person, as cDPCliente::DPPessoa.
+    prop::SempreProprio<cDPPessoa> DPPessoa;
+    int32_t Codigo = 0;
+    rt::Currency DescontoVarejo;
+    std::string Cargo;
+    rt::Currency ComissaoVarejo;
+    std::string Funcao;
+    int32_t IDUsuario = 0;
+    rt::Currency DescontoAtacado;
+    bool DescSomenteLogado = false;
+};

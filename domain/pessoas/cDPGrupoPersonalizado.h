@@ -1,0 +1,20 @@
+#pragma once
+// Grupo personalizado e, lido para um cliente, o vínculo dele.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+#include "pessoas/cDPTipoGrupoPersonalizado.h"
+
+class cDPGrupoPersonalizado : public rt::Object {
+public:
+    int32_t IdCliente = 0;
+    int32_t Identificador = 0;
+    std::string NomeGrupoPersonalizado;
+    prop::CriadoNaLeitura<cDPTipoGrupoPersonalizado> DPTipoGrupoPersonalizado;
+    int32_t IdVinculoCliente = 0;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Grupo de pessoas.
+
+#include <cstdint>
+#include <string>
+
+#include <rt/Object.h>
+
+class cDPGrupoPessoa : public rt::Object {
+public:
+    std::string Descricao;
+    int32_t Codigo = 0;
+    int32_t Empresa = 0;
+};

@@ -1,0 +1,75 @@
+#include "pessoas/cDPPessoa.h"
+
+#include <cUtlGeral.h>
+#include <rt/Format.h>
+
+#include "CriadorCadastros.h"
+#include "ProtegeChamada.h"
+#include "interfaces/cIMapCliente.h"
+#include "interfaces/cIMapPessoa.h"
+#include "pessoas/cDPCliente.h"
+#include "pessoas/cDPFuncionario.h"
+#include "pessoas/cDPTransportadora.h"
+#include "pessoas/cDPfornecedor.h"
+
+namespace {
+
+constexpr std::string_view kOrigemCarrega = "cDPPessoa - CarregaObjetoporDefPessoa";
+
+// Creates the role object with this person's code, asks the creator for the
+// mapper and lets the mapper replace the object with the stored record. A
+// mapper that raises instead of trapping is reported here; the role then
+// stays as created, as when the mapper finds nothing.
+template <class Papel, class Mapper, class Preenche>
+rt::ObjectPtr CarregaPapel(int32_t codigo, std::string_view metodoCriador, Preenche preenche) {
+    auto criado = std::make_shared<Papel>();
+    criado->Codigo = codigo;
+    auto papel = criado;
+    if (auto mapper = CrieMapperPeloCriadorCadastros<Mapper>(metodoCriador))
+        ProtegeChamada(kOrigemCarrega, [&] { preenche(*mapper, papel); });
+    return papel ? papel : criado;
+}
+
+}  // namespace
+
+std::string cDPPessoa::CNPJ() const {
+    return rt::Format(rt::Variant(cnpj_), cnpj_.size() > 11 ? "@@.@@@.@@@/@@@@-@@" : "@@@.@@@.@@@-@@");
+}
+
+std::string cDPPessoa::Telefone() const { return cUtlGeral().FormataTelefone(telefone_, 2); }
+
+std::string cDPPessoa::Fax() const { return cUtlGeral().FormataTelefone(fax_, 2); }
+
+rt::Variant cDPPessoa::CarregaObjetoporDefPessoa() {
+    if (papelCarregado_) return {};
+    ProtegeChamada(kOrigemCarrega, [&] {
+        rt::ObjectPtr papel;
+        switch (TipoDefPessoa) {
+        case 1:  // Cliente
+            papel = CarregaPapel<cDPCliente, cIMapCliente>(Codigo, "CrieMapCliente", [](cIMapCliente& m, auto& p) {
+                m.PreencheDPCliente(p, false);
+            });
+            break;
+        case 2:  // Fornecedor
+            papel = CarregaPapel<cDPfornecedor, cIMapPessoa>(Codigo, "CrieMapPessoa", [](cIMapPessoa& m, auto& p) {
+                m.PreencheDPFornecedor(p, false);
+            });
+            break;
+        case 3:  // Funcionario
+            papel = CarregaPapel<cDPFuncionario, cIMapPessoa>(Codigo, "CrieMapPessoa", [](cIMapPessoa& m, auto& p) {
+                m.PreencheDPFuncionario(p);
+            });
+            break;
+        case 4:  // Transportadora
+            papel = CarregaPapel<cDPTransportadora, cIMapPessoa>(Codigo, "CrieMapPessoa", [](cIMapPessoa& m, auto& p) {
+                m.PreencheDPTransportadora(p, false);
+            });
+            break;
+        default:  // NaoDefinida, Veiculos, Outros: nothing to load
+            return;
+        }
+        DPPessoaDef = std::move(papel);
+        papelCarregado_ = true;
+    });
+    return {};
+}

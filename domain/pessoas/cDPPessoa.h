@@ -1,0 +1,81 @@
+#pragma once
+// O que toda pessoa do sistema tem em comum, seja cliente, fornecedor,
+// funcionário, transportadora ou fabricante. Sabe em que papel foi
+// carregada e busca o registro completo desse papel quando pedido.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <rt/Currency.h>
+#include <rt/Date.h>
+#include <rt/Object.h>
+#include <rt/Variant.h>
+
+#include "Propriedades.h"
+#include "pessoas/cDPCadastroRegiao.h"
+#include "pessoas/cDPCadastroRotas.h"
+#include "pessoas/cDPCidades.h"
+#include "pessoas/cDPGrupoPessoa.h"
+
+class cDPPessoa : public rt::Object {
+public:
+    int32_t CodigoDefVinculado = 0;
+    rt::Currency PercMultaFin;
+    // The role object this person was loaded for (cDPCliente, cDPfornecedor,
+    // cDPFuncionario or cDPTransportadora); no object until loaded or set.
+    // Held strongly: the role the mapper hands back has a person of its own,
+    // so no cycle arises.
+    rt::ObjectPtr DPPessoaDef;
+    int32_t TipoDefPessoa = 0;  // eTipoDefinicaoPessoa
+    std::string Site;
+    std::string EnderecoCobranca;
+    prop::CriadoNaLeitura<cDPCadastroRotas> DPRota;
+    prop::CriadoNaLeitura<cDPCadastroRegiao> DPRegiao;
+    prop::CriadoNaLeitura<cDPCidades> DPCidade;
+    prop::CriadoNaLeitura<cDPGrupoPessoa> DPGrupoPessoa;
+    int32_t TipoPessoa = 0;  // eTipoPessoa
+    uint8_t Ativo = 0;  // o mapper de clientes põe aqui o inativo do cliente: 1 é inativo
+    std::string Email;
+    std::string Observacoes;
+    std::string Bairro;
+    int32_t Empresa = 0;
+    int32_t Codigo = 0;
+    std::string RazaoSocial;
+    std::string NomeFantasia;
+
+    // Stored as given; read through "@@.@@@.@@@/@@@@-@@" when longer than 11
+    // characters, otherwise "@@@.@@@.@@@-@@", filled from the right.
+    std::string CNPJ() const;
+    void CNPJ(std::string valor) { cnpj_ = std::move(valor); }
+
+    // Stored as given; read through cUtlGeral::FormataTelefone, mode 2.
+    std::string Telefone() const;
+    void Telefone(std::string valor) { telefone_ = std::move(valor); }
+    std::string Fax() const;
+    void Fax(std::string valor) { fax_ = std::move(valor); }
+
+    std::string Contato;
+    std::string Endereco;
+    std::string emailcobranca;
+    std::string BairroCobranca;
+    std::string CidadeCobranca;
+    std::string EstadoCobranca;
+    std::string CaixaPostalCobranca;
+    std::string CepCobranca;
+    std::string TelefoneCobranca;
+    rt::Date DataNascimento;
+    std::string InscricaoEstadual;
+    std::string Identidade;
+    double PercJurosFin = 0;
+
+    // Loads the role record named by TipoDefPessoa into DPPessoaDef through
+    // the registration creator, at most once per person. Always Empty.
+    rt::Variant CarregaObjetoporDefPessoa();
+
+private:
+    std::string cnpj_;
+    std::string telefone_;
+    std::string fax_;
+    bool papelCarregado_ = false;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// Tipo de grupo personalizado.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <rt/Collection.h>
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+
+class cDPTipoGrupoPersonalizado : public rt::Object {
+public:
+    int32_t IdTipoGrupoPersonalizado = 0;
+    std::string NomeTipoGrupoPersonalizado;
+    prop::CriadoNaLeitura<rt::Collection> ColecaoGrupoPersonalizado;
+};

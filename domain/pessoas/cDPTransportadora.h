@@ -1,0 +1,21 @@
+#pragma once
+// Uma transportadora.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+#include "pessoas/cDPPessoa.h"
+
+class cDPTransportadora : public rt::Object {
+public:
+    std::string NomeFantasia;
+    int32_t Codigo = 0;
+    std::string Nome;
+    prop::CriadoNaLeitura<cDPPessoa> DPPessoa;
+    std::string ContaContabil;
+    std::string CodigoANTT;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Pedido da tela de regiões.
+
+#include <cstdint>
+#include <memory>
+
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+#include "pessoas/cDPCadastroRegiao.h"
+
+class dtoCadastroRegiao : public rt::Object {
+public:
+    bool Alterar = false;
+    uint8_t VinculoListaPreco = 0;
+    prop::CriadoNaLeitura<cDPCadastroRegiao> DPCadastroRegiao;
+};

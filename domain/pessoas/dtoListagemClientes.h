@@ -1,0 +1,27 @@
+#pragma once
+// Pedido do relatório de listagem de clientes.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <rt/Collection.h>
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+
+class dtoListagemClientes : public rt::Object {
+public:
+    prop::CriadoNaLeitura<rt::Collection> colFiltros;
+    bool ApresentaEndCobranca = false;
+    bool ApresentaEndereco = false;
+    bool ApresentaObservacoes = false;
+    bool ApresentaTributacao = false;
+    int16_t TipoAgrupamento = 0;
+    int16_t TipoOrdem = 0;
+    std::string Condicao;
+    std::string NomeAgrupamento;
+    std::string NomeRelatorio;
+    std::string TipoRelatorio;
+    bool RazaoFantasia = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Um código de barras de um produto.
+
+#include <memory>
+#include <string>
+
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+
+class cDPProduto;
+
+class cDPCodigoBarras : public rt::Object {
+public:
+    prop::RefPaiCriadaNaLeitura<cDPProduto> DPProduto;
+    std::string CodigoBarras;
+};

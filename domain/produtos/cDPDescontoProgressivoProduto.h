@@ -1,0 +1,24 @@
+#pragma once
+// Desconto progressivo de um produto por quantidade.
+
+#include <cstdint>
+#include <memory>
+
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+#include "empresa/cDPEmpresas.h"
+#include "produtos/cDPUnidadeSecundaria.h"
+
+class cDPProduto;
+
+class cDPDescontoProgressivoProduto : public rt::Object {
+public:
+    int32_t Identificador = 0;
+    prop::CriadoNaLeitura<cDPEmpresas> DPEmpresa;
+    prop::RefPaiCriadaNaLeitura<cDPProduto> DPProduto;
+    prop::CriadoNaLeitura<cDPUnidadeSecundaria> DPUnidadeSecundaria;
+    double Quantidade = 0;
+    double PercentualDesconto = 0;
+    double PercentualApresentacao = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Desconto progressivo por valor de venda.
+
+#include <cstdint>
+#include <memory>
+
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+#include "empresa/cDPEmpresas.h"
+
+class cDPDescontoProgressivoValor : public rt::Object {
+public:
+    int32_t Identificador = 0;
+    prop::CriadoNaLeitura<cDPEmpresas> DPEmpresa;
+    double Valor = 0;
+    double PercentualDesconto = 0;
+    double PercentualApresentacao = 0;
+};

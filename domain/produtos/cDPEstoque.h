@@ -1,0 +1,22 @@
+#pragma once
+// Quantidades em estoque de um produto.
+
+#include <memory>
+
+#include <rt/Currency.h>
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+
+class cDPProduto;
+
+class cDPEstoque : public rt::Object {
+public:
+    prop::RefPaiCriadaNaLeitura<::cDPProduto> cDPProduto;
+    rt::Currency Quantidade;
+    rt::Currency QuantidadeTransito;
+    rt::Currency QuantidadeProducao;
+    rt::Currency QuantidadeReserva;
+    rt::Currency QuantidadeExecessoFalta;
+    rt::Currency QuantidadeRastreabilidade;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// Foto de produto da loja virtual.
+
+#include <cstdint>
+#include <string>
+
+#include <rt/Object.h>
+
+class cDPFotoEcom : public rt::Object {
+public:
+    std::string CodigoProduto;
+    int32_t Codigo = 0;
+    std::string Nome;
+    int16_t tipo = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Um produto num grupo de apresentação.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <rt/Collection.h>
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+
+class cDPGrupoApresentacaoItem : public rt::Object {
+public:
+    prop::CriadoNaLeitura<rt::Collection> ColecaoUnidades;
+    int32_t IdentificadorItem = 0;
+    std::string IDProduto;
+    std::string DescricaoProduto;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// Um lote de um produto.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <rt/Currency.h>
+#include <rt/Date.h>
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+#include "pessoas/cDPfornecedor.h"
+
+class cDPProduto;
+
+class cDPLote : public rt::Object {
+public:
+    int32_t FKMovimentoLote = 0;
+    prop::CriadoNaLeitura<cDPfornecedor> DPFornecedor;
+    rt::Currency QtdEstoque;
+    std::string NumeroLote;
+    rt::Date DataVencimento;
+    rt::Currency Quantidade;
+    int32_t Identificador = 0;
+    rt::Date DataFabricacao;
+    rt::Currency PrecoConsumidor;
+    prop::RefPaiCriadaNaLeitura<cDPProduto> DPProduto;  // posto por cDPProduto::AdicioneLote
+    int32_t MovimentoLote = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// Preço de um produto numa lista de preços.
+
+#include <cstdint>
+#include <memory>
+
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+#include "produtos/cDPListaPreco.h"
+#include "produtos/cDPProduto.h"
+
+class cDPPrecoProdutoLista : public rt::Object {
+public:
+    prop::CriadoNaLeitura<cDPListaPreco> DPListaPreco;
+    prop::CriadoNaLeitura<cDPProduto> DPProduto;
+    double PrecoVarejo = 0;
+    double MarkupVarejo = 0;
+    double PrecoAtacado = 0;
+    double MarkupAtacado = 0;
+    int32_t ChaveColecao = 0;
+};

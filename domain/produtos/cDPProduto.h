@@ -1,0 +1,87 @@
+#pragma once
+// O produto como todo o sistema o vê, com as listas que pendem dele
+// (fornecedores, fabricantes, códigos de barras, lotes, descontos
+// progressivos).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <rt/Collection.h>
+#include <rt/Currency.h>
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+#include "pessoas/cDPFabricante.h"
+#include "produtos/cDPDadosProduto.h"
+#include "produtos/cDPEstoque.h"
+#include "produtos/cDPGrupo.h"
+#include "produtos/cDPProdutoEcommerce.h"
+#include "produtos/cDPUnidadeMedida.h"
+#include "produtos/cDPVariacaoPreco.h"
+
+class cDPCodigoBarras;
+class cDPLote;
+class cDPfornecedor;
+
+class cDPProduto : public rt::Object, public std::enable_shared_from_this<cDPProduto> {
+public:
+    rt::Currency PrecoVenda;
+    rt::Currency PrecoCusto;
+    std::string Localizacao;
+    prop::CriadoNaLeitura<rt::Collection> colLotes;  // cDPLote pelo Identificador
+    prop::CriadoNaLeitura<rt::Collection> colFabricante;  // cDPFabricante pelo Codigo
+    uint8_t BloqueioMovimentacao = 0;
+    uint8_t Inativo = 0;
+    prop::CriadoNaLeitura<cDPProdutoEcommerce> DPEcommercce;
+    int32_t TotalProdCadastrados = 0;
+    prop::CriadoNaLeitura<rt::Collection> colCodigoBarras;  // cDPCodigoBarras pelo próprio código
+    prop::CriadoNaLeitura<rt::Collection> colFornecedor;  // cDPfornecedor pelo Codigo
+    uint8_t ControleLote = 0;
+    prop::CriadoNaLeitura<cDPGrupo> DPGrupo;
+    prop::CriadoNaLeitura<cDPUnidadeMedida> DPUnidade;
+    std::string Marca;
+    rt::Currency PesoLiquido;
+    uint8_t Fracionado = 0;
+    prop::CriadoNaLeitura<cDPDadosProduto> DadosProduto;  // its DPProduto points back weakly
+    int32_t Empresa = 0;
+    std::string Codigo;
+    std::string Descricao;
+    std::string CodigoNCM;
+    int32_t CodTributacao = 0;
+    std::string TipoTributacao;
+    int32_t CodGrupoTributacao = 0;
+    std::string GrupoTributacao;
+    rt::Currency PrecoVarejo;
+    rt::Currency PrecoAtacado;
+    prop::CriadoNaLeitura<cDPEstoque> DPEstoque;  // its cDPProduto points back weakly
+    rt::Currency MarckupVarejo;
+    rt::Currency MarckupAtacado;
+    prop::CriadoNaLeitura<cDPVariacaoPreco> VariacaoPreco;
+    prop::CriadoNaLeitura<cDPFabricante> Fabricante;  // o fabricante principal
+    uint8_t Status = 0;
+    rt::Currency Embalagem;
+    std::string CodigoBarras;
+    uint8_t UtilizaGrade = 0;
+    int32_t SubCodigo = 0;
+    uint8_t EnviaPocket = 0;
+    std::string CodigoGeneroItem;
+    std::string CodigoListaServico;
+    std::string NumeroSerie;
+    std::string industria_revenda;
+    uint8_t ControleNumeroSerie = 0;
+    std::string Referencia;
+    prop::CriadoNaLeitura<rt::Collection> Rastreabilidades;
+    bool ControlaRastreabilidade = false;
+    bool ControlaAlturaLargura = false;
+    bool BalancaAutomatica = false;
+    // cDPDescontoProgressivoProduto; a set takes the collection itself.
+    std::shared_ptr<rt::Collection> DescontoProgressivo = std::make_shared<rt::Collection>();
+
+    // Each files the item in its list under the key below; a duplicate key
+    // raises 457 to the caller and the list keeps the first item.
+    void AdicioneFornecedor(const std::shared_ptr<cDPfornecedor>& DPFornecedor);  // Codigo
+    void AdicioneCodigoBarras(const std::shared_ptr<cDPCodigoBarras>& DPCodigoBarras);  // CodigoBarras
+    void AdicioneLote(const std::shared_ptr<cDPLote>& DPLotes);  // Identificador; points the batch back here
+    void AdicioneFabricante(const std::shared_ptr<cDPFabricante>& DPFabricante);  // Codigo
+};

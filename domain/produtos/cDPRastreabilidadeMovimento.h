@@ -1,0 +1,20 @@
+#pragma once
+// Movimento de um registro de rastreabilidade.
+
+#include <cstdint>
+#include <string>
+
+#include <rt/Object.h>
+
+class cDPRastreabilidadeMovimento : public rt::Object {
+public:
+    int32_t Codigo = 0;
+    int32_t Rastreabilidade = 0;
+    std::string DataDocumento;
+    int32_t Documento = 0;
+    int32_t Movimento = 0;
+    std::string Pessoa;
+    int32_t ItemMovimento = 0;
+    int32_t TipoMovimento = 0;  // ETipoMovimento
+    double Quantidade = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Saldo de um produto num endereço.
+
+#include <cstdint>
+#include <string>
+
+#include <rt/Object.h>
+
+class cDPSaldoEnderecoEstoque : public rt::Object {
+public:
+    int32_t CodigoEnderecoEstoque = 0;
+    std::string CodigoProduto;
+    std::string DescricaoEnderecoEstoque;
+    double Saldo = 0;
+    double SaldoTotal = 0;
+    double ValorFinanceiro = 0;
+};

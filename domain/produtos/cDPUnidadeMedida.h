@@ -1,0 +1,15 @@
+#pragma once
+// Unidade de medida.
+
+#include <cstdint>
+#include <string>
+
+#include <rt/Object.h>
+
+class cDPUnidadeMedida : public rt::Object {
+public:
+    int32_t Codigo = 0;
+    std::string Descricao;
+    std::string Unidade;
+    uint8_t Inativo = 0;
+};

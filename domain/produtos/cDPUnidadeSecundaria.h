@@ -1,0 +1,27 @@
+#pragma once
+// Unidade secundária de venda de um produto.
+
+#include <cstdint>
+#include <memory>
+
+#include <rt/Collection.h>
+#include <rt/Currency.h>
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+#include "produtos/cDPCodigoBarras.h"
+#include "produtos/cDPUnidadeMedida.h"
+
+class cDPUnidadeSecundaria : public rt::Object {
+public:
+    prop::CriadoNaLeitura<rt::Collection> colUnidadeSecundaria;
+    prop::CriadoNaLeitura<cDPCodigoBarras> DPCodigoBarras;
+    int32_t Codigo = 0;
+    rt::Currency FatorConversao;
+    prop::CriadoNaLeitura<cDPUnidadeMedida> DPUnidadeMedida;
+    bool Alterar = false;
+    int16_t Automatico = 0;
+    rt::Currency PercFormacaoPrecoVenda;
+    rt::Currency PrecoUnidadePrincipal;
+    bool UnidadeTributavel = false;
+};

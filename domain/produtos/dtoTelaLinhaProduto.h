@@ -1,0 +1,17 @@
+#pragma once
+// Pedido da tela de linhas de produto.
+
+#include <memory>
+
+#include <rt/Collection.h>
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+#include "produtos/cDPLinhaProduto.h"
+
+class dtoTelaLinhaProduto : public rt::Object {
+public:
+    prop::CriadoNaLeitura<rt::Collection> colecao;
+    bool Alterar = false;
+    prop::CriadoNaLeitura<cDPLinhaProduto> DPLinhaProduto;
+};

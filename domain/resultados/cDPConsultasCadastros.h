@@ -1,0 +1,17 @@
+#pragma once
+// Pedido da consulta genérica de cadastros.
+
+#include <cstdint>
+#include <string>
+
+#include <rt/Object.h>
+
+class cDPConsultasCadastros : public rt::Object {
+public:
+    std::string Criterio;
+    std::string Campo;
+    std::string Filtro;
+    bool TipoString = false;
+    int32_t Consulta = 0;  // eConsultaCadastro
+    bool MostrarInativo = false;
+};

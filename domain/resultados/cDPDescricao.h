@@ -1,0 +1,13 @@
+#pragma once
+// Código numérico com descrição.
+
+#include <cstdint>
+#include <string>
+
+#include <rt/Object.h>
+
+class cDPDescricao : public rt::Object {
+public:
+    int32_t Codigo = 0;
+    std::string Descricao;
+};

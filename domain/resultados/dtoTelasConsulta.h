@@ -1,0 +1,29 @@
+#pragma once
+// Pedido e resposta de uma consulta ou listagem.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <rt/Collection.h>
+#include <rt/Object.h>
+
+#include "Propriedades.h"
+
+class dtoTelasConsulta : public rt::Object {
+public:
+    int16_t TipoAgrupamento = 0;
+    int32_t Empresa = 0;
+    std::string IDGrupo;
+    bool BuscaInativos = false;
+    std::string Codigo;
+    prop::CriadoNaLeitura<rt::Collection> colecao;  // linhas encontradas; as telas de consulta o zeram antes de cada busca
+    std::string Serie;
+    int16_t Usuario = 0;
+    std::string Condicao;
+    std::string Campo;
+    uint8_t IndexCampo = 0;
+    uint8_t Criterio = 0;
+    uint8_t TodosUsuarios = 0;
+    std::string tipo;
+};
