@@ -4,7 +4,8 @@
 # Settings (environment): BUILD_DIR (default <repo>/build), BUILD_TYPE
 # (default Release), CMAKE_ARGS (extra configure arguments), CCACHE_DIR
 # (default <repo>/.cache/ccache, inside the workspace so CI can keep it).
-# The output ends with ctest's summary; the exit status is ctest's.
+# The output ends with ctest's summary; the run fails when the build or a
+# test fails.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -21,6 +22,13 @@ mkdir -p "$CCACHE_DIR"
 
 # shellcheck disable=SC2086
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" ${CMAKE_ARGS:-}
-cmake --build "$build" -j "$(nproc)"
+# Keep going past a failed target, so every test that did build still runs
+# and the run ends with ctest's summary; a failed build still fails the run.
+built=0
+cmake --build "$build" -j "$(nproc)" -- -k 0 || built=$?
 ccache --show-stats 2>/dev/null | grep -iE 'hits|misses' | head -3 || true
-exec ctest --test-dir "$build" -j "$(nproc)" --output-on-failure
+(( built == 0 )) || echo "test.sh: THE BUILD FAILED (see above); running the tests that were built" >&2
+tested=0
+ctest --test-dir "$build" -j "$(nproc)" --output-on-failure || tested=$?
+(( tested != 0 )) && exit "$tested"
+exit "$built"

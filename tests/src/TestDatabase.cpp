@@ -82,7 +82,9 @@ void Maintenance(const std::string& sql) {
 }
 
 const detail::Cluster& ClusterFacts() {
-    static const detail::Cluster facts = [] {
+    // Never destroyed: the suite database is dropped by a static destructor
+    // that may run after this one would have.
+    static const detail::Cluster* const facts = [] {
         const char* path = std::getenv("PG_CLUSTER_ENV");
         if (!path || !*path)
             throw Failure("PG_CLUSTER_ENV is not set; declare the test with add_project_test(... DATABASE) "
@@ -104,11 +106,11 @@ const detail::Cluster& ClusterFacts() {
                 throw Failure(std::string(path) + " has no " + key);
             return it->second;
         };
-        return detail::Cluster{need("PGTEST_HOST"),     need("PGTEST_PORT"),
-                                     need("PGTEST_USER"),     need("PGTEST_PASSWORD"),
-                                     need("PGTEST_TEMPLATE"), need("PGTEST_MAINTENANCE_DB")};
+        return new detail::Cluster{need("PGTEST_HOST"),     need("PGTEST_PORT"),
+                                   need("PGTEST_USER"),     need("PGTEST_PASSWORD"),
+                                   need("PGTEST_TEMPLATE"), need("PGTEST_MAINTENANCE_DB")};
     }();
-    return facts;
+    return *facts;
 }
 
 std::string NamePart(std::string_view text, size_t max) {
@@ -137,14 +139,24 @@ std::string StoreSuffix(int16_t store) {
 
 }  // namespace
 
+namespace {
+TestDatabase* suiteDatabase = nullptr;
+}
+
 TestDatabase& TestDatabase::Suite() {
     static std::once_flag once;
-    static std::unique_ptr<TestDatabase> suite;
     std::call_once(once, [] {
         std::string base = "t_" + NamePart(ExecutableName(), 30) + "_" + std::to_string(getpid());
-        suite.reset(new TestDatabase(ClusterFacts(), base, 1));
+        suiteDatabase = new TestDatabase(ClusterFacts(), base, 1);
+        // Registered only now, after the first connection set up libpq's
+        // crypto library and its own exit handler: handlers run in reverse,
+        // so the drop still finds the library alive.
+        std::atexit([] {
+            delete suiteDatabase;
+            suiteDatabase = nullptr;
+        });
     });
-    return *suite;
+    return *suiteDatabase;
 }
 
 std::unique_ptr<TestDatabase> TestDatabase::Create(std::string_view tag, int16_t store) {
