@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 using testsupport::TestDatabase;
@@ -140,4 +141,30 @@ TEST(TestDatabase, FixtureTextKeepsQuotesAndAccentsAndErrorsCarryTheServerMessag
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("tabela_que_nao_existe"), std::string::npos) << e.what();
     }
+}
+
+TEST(TestDatabaseDeathTest, SuiteDatabaseIsDroppedWhenTheProcessExits) {
+    // Re-executed child: a process of its own, whose exit handlers are only
+    // its own, makes its suite database and exits normally.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child runs this body again from the start: it keeps the parent's file.
+    if (!std::getenv("TESTSUPPORT_SUITE_NAME_FILE")) {
+        const auto path = std::filesystem::temp_directory_path() / ("suite_name_" + std::to_string(::getpid()));
+        ::setenv("TESTSUPPORT_SUITE_NAME_FILE", path.c_str(), 1);
+    }
+    const std::filesystem::path file = std::getenv("TESTSUPPORT_SUITE_NAME_FILE");
+    EXPECT_EXIT(
+        {
+            std::ofstream(std::getenv("TESTSUPPORT_SUITE_NAME_FILE")) << TestDatabase::Suite().DatabaseName();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    std::string name;
+    std::ifstream(file) >> name;
+    std::filesystem::remove(file);
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(TestDatabase::Suite().QueryValue("SELECT count(*) FROM pg_database WHERE datname = " +
+                                               TestDatabase::Literal(name)),
+              "0")
+        << name;
 }
