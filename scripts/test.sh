@@ -28,6 +28,10 @@ built=0
 cmake --build "$build" -j "$(nproc)" -- -k 0 || built=$?
 ccache --show-stats 2>/dev/null | grep -iE 'hits|misses' | head -3 || true
 (( built == 0 )) || echo "test.sh: THE BUILD FAILED (see above); running the tests that were built" >&2
+# A CI machine has no display: Qt screens then render off-screen.
+if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
+  export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+fi
 tested=0
 ctest --test-dir "$build" -j "$(nproc)" --output-on-failure || tested=$?
 (( tested != 0 )) && exit "$tested"
