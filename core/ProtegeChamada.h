@@ -8,6 +8,7 @@
 
 #include "cErros.h"
 
+#include <dlg/ScriptedDialogs.h>
 #include <rt/Error.h>
 
 #include <exception>
@@ -34,6 +35,9 @@ inline rt::Error ComoErro(const std::exception& e) {
 inline void ReportaExcecao(std::string_view origem, std::exception_ptr excecao) {
     try {
         std::rethrow_exception(std::move(excecao));
+    } catch (const dlg::UnscriptedDialog&) {
+        // A box the test did not script must fail the test, not be reported.
+        throw;
     } catch (const rt::Error& e) {
         cErros().ValidaErros(e, origem);
     } catch (const std::exception& e) {

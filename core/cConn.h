@@ -26,13 +26,7 @@ public:
     // Closes and drops the connection when it is open.
     void FechaConexao();
 
-    // True between BeginTrans and CommitTrans/RollbackTrans issued through a
-    // persistence manager on this holder.
-    bool EmTransacao() const { return emTransacao_; }
-    void MarcaTransacao(bool aberta) { emTransacao_ = aberta; }
-
 private:
     std::shared_ptr<ado::Connection> connection_;
     bool utilizaConexaoGlobal_ = false;
-    bool emTransacao_ = false;
 };

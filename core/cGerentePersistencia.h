@@ -89,8 +89,7 @@ private:
     // The replication rows of one change; false when one was due and did not
     // go in.
     bool GravaLinhasReplicacao(std::string_view statement, int32_t Empresa, bool bolGravaReplCad);
-    bool ExecutaComReplicacao(const std::string& statement, int32_t Empresa, bool bolGravaReplCad,
-                              std::string_view origem);
+    bool ExecutaComReplicacao(const std::string& statement, int32_t Empresa, bool bolGravaReplCad);
     bool TemConexao();
     cGerentePrpsCompartilhadas& Prps();
 

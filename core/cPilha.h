@@ -4,17 +4,12 @@
 #include <rt/Object.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
-
-namespace rt { class Collection; }
+#include <vector>
 
 class cPilha : public rt::Object {
 public:
-    cPilha();
-    ~cPilha() override;
-
     // One level deeper; Valor is accepted and not kept.
     void Push(std::string_view Valor = {});
     // The depth removed, as text, or "" when already at zero.
@@ -25,5 +20,6 @@ public:
 
 private:
     int16_t profundidade_ = 0;
-    std::shared_ptr<rt::Collection> entradas_;
+    // One entry per level, holding that level's depth.
+    std::vector<int16_t> entradas_;
 };

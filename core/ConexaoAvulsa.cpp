@@ -1,0 +1,21 @@
+#include "ConexaoAvulsa.h"
+
+#include "cDPDadosConexao.h"
+#include "cGerentePrpsCompartilhadas.h"
+
+#include <ado/Connection.h>
+
+bool ExecutaEmConexaoAvulsa(std::string_view sql) noexcept {
+    try {
+        auto dados = cGerentePrpsCompartilhadas().ObtenhaObjComo<cDPDadosConexao>("0");
+        if (!dados) return false;
+        ado::Connection conexao;
+        conexao.Open(dados->StringConexao());
+        long linhas = 0;
+        conexao.Execute(sql, &linhas, ado::adCmdText | ado::adExecuteNoRecords);
+        conexao.Close();
+        return linhas > 0;
+    } catch (...) {
+        return false;
+    }
+}

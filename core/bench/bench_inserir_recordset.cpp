@@ -1,0 +1,135 @@
+// 10,000 inserts through InserirRecordset with replication on, against the
+// same two statements per insert (the row and its Replicacao row) sent
+// straight through the data-access layer. Prints the ratio of the two.
+#include "ReplicacaoSql.h"
+#include "cDPDadosConexao.h"
+#include "cGerentePersistencia.h"
+#include "cGerentePrpsCompartilhadas.h"
+#include "cPilha.h"
+#include "cUtlGeral.h"
+
+#include "testsupport/TestDatabase.h"
+
+#include <ado/Ado.h>
+#include <spm/SharedProperties.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kInsercoes = 10000;
+
+std::shared_ptr<cDPDadosConexao> Dados() {
+    auto& db = testsupport::TestDatabase::Suite();
+    auto d = std::make_shared<cDPDadosConexao>();
+    d->Servidor = db.Host();
+    d->Porta = db.Port();
+    d->NomeBaseDados = db.BaseName();
+    d->Loja = db.Store();
+    d->Usuario = db.User();
+    d->Senha = db.Password();
+    return d;
+}
+
+void PreparaHost() {
+    spm::ResetForTests();
+    cGerentePrpsCompartilhadas prps;
+    prps.CompartilharObj("0", Dados());
+    prps.CompartilharObj("8", std::make_shared<cPilha>());
+    prps.CompartilharItem("1", int32_t{3});
+    prps.CompartilharItem("3", int32_t{1});
+}
+
+void LimpaTabelas() {
+    testsupport::TestDatabase::Suite().Exec(
+        "CREATE TABLE IF NOT EXISTS tb_bench_insercao (codigo integer, nome text, valor numeric(15,4));"
+        "TRUNCATE tb_bench_insercao; TRUNCATE replicacao;");
+}
+
+std::string Valores(cUtlGeral& utl, int i) {
+    std::string v;
+    utl.sqlNumero1(v, 1, ", ", i);
+    utl.sqlTexto1(v, 1, ", ", "Produto d'agua " + std::to_string(i));
+    utl.sqlValor1(v, 1, "", i * 1.25);
+    return v;
+}
+
+void BM_InserirRecordset(benchmark::State& state) {
+    PreparaHost();
+    cUtlGeral utl;
+    for (auto _ : state) {
+        state.PauseTiming();
+        LimpaTabelas();
+        cGerentePersistencia g;
+        g.AbrirConexao(true);
+        state.ResumeTiming();
+        for (int i = 0; i < kInsercoes; ++i) {
+            if (!g.InserirRecordset("tb_bench_insercao", "codigo, nome, valor", Valores(utl, i), 3, false)) {
+                state.SkipWithError("InserirRecordset falhou");
+                break;
+            }
+        }
+        state.PauseTiming();
+        g.FechaConexao();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kInsercoes);
+    spm::ResetForTests();
+}
+
+void BM_AdoDireto(benchmark::State& state) {
+    cUtlGeral utl;
+    auto dados = Dados();
+    for (auto _ : state) {
+        state.PauseTiming();
+        LimpaTabelas();
+        ado::Connection conexao;
+        conexao.Open(dados->StringConexao());
+        state.ResumeTiming();
+        for (int i = 0; i < kInsercoes; ++i) {
+            const std::string statement =
+                "INSERT INTO tb_bench_insercao (codigo, nome, valor) VALUES (" + Valores(utl, i) + ")";
+            long linhas = 0;
+            conexao.Execute(statement, &linhas, ado::adCmdText | ado::adExecuteNoRecords);
+            conexao.Execute(replicacao::SqlLinhaReplicacao(3, statement), &linhas,
+                            ado::adCmdText | ado::adExecuteNoRecords);
+        }
+        state.PauseTiming();
+        conexao.Close();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kInsercoes);
+}
+
+BENCHMARK(BM_InserirRecordset)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AdoDireto)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Keeps each benchmark's time per iteration so the ratio can be printed.
+class Relator : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& r : runs)
+            if (!r.error_occurred) tempos[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> tempos;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Relator relator;
+    benchmark::RunSpecifiedBenchmarks(&relator);
+    const auto a = relator.tempos.find("BM_InserirRecordset/iterations:3/real_time");
+    const auto b = relator.tempos.find("BM_AdoDireto/iterations:3/real_time");
+    if (a != relator.tempos.end() && b != relator.tempos.end() && b->second > 0)
+        std::printf("Razão InserirRecordset / ado direto (%d inserções): %.3f\n", kInsercoes, a->second / b->second);
+    benchmark::Shutdown();
+    return 0;
+}

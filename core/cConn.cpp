@@ -1,0 +1,43 @@
+#include "cConn.h"
+
+#include <ado/Connection.h>
+#include <dlg/Dialogs.h>
+#include <dlg/ScriptedDialogs.h>
+#include <rt/Error.h>
+
+void cConn::SetConnection(std::shared_ptr<ado::Connection> conexao) {
+    connection_ = std::move(conexao);
+    utilizaConexaoGlobal_ = true;
+}
+
+void cConn::Conectar(std::string_view pStringConexao) {
+    if (utilizaConexaoGlobal_) return;
+    auto nova = std::make_shared<ado::Connection>();
+    try {
+        nova->SetConnectionString(std::string(pStringConexao));
+        nova->Open();
+        nova->SetCursorLocation(ado::adUseServer);
+        connection_ = std::move(nova);
+    } catch (const rt::Error& e) {
+        if (e.Number() == rt::errnum::OperationNotAllowedWhenOpen) {
+            try {
+                nova->Close();
+            } catch (const rt::Error&) {
+            }
+        }
+        try {
+            dlg::MsgBox("TEXTO " + std::to_string(e.Number()) + " - " + e.Description(), dlg::vbOKOnly);
+        } catch (const dlg::UnscriptedDialog&) {
+            throw;
+        } catch (const rt::Error&) {
+            // No box service: the caller finds no connection all the same.
+        }
+    }
+}
+
+void cConn::FechaConexao() {
+    if (connection_ && connection_->State() != ado::adStateClosed) {
+        connection_->Close();
+        connection_.reset();
+    }
+}

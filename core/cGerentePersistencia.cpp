@@ -1,0 +1,351 @@
+#include "cGerentePersistencia.h"
+
+#include "ProtegeChamada.h"
+#include "ReplicacaoSql.h"
+#include "cConn.h"
+#include "cDPDadosConexao.h"
+#include "cGerentePrpsCompartilhadas.h"
+#include "cPilha.h"
+
+#include <ado/Connection.h>
+#include <ado/Recordset.h>
+#include <dlg/Dialogs.h>
+#include <dlg/ScriptedDialogs.h>
+#include <rt/Convert.h>
+#include <rt/Strings.h>
+
+#include <limits>
+
+namespace {
+
+constexpr std::string_view kOrigemNaoQuery = "cGeerentePersistencia - ExecutaNaoQuery";
+
+bool EhVazio(const rt::Variant& v) {
+    if (v.IsEmpty() || v.IsNull()) return true;
+    const auto* texto = v.TryGet<std::string>();
+    return texto && rt::Trim(*texto).empty();
+}
+
+// A value key the host never wrote reads as Empty: zero for every reader.
+double ValorNumerico(const rt::Variant& v) { return EhVazio(v) ? 0.0 : rt::CDbl(v); }
+
+// A box of a writer: shown when a box service exists; without one the False
+// result still tells the caller.
+void MostraCaixa(const std::string& texto, int botoes, std::string_view titulo) {
+    try {
+        dlg::MsgBox(texto, botoes, titulo);
+    } catch (const dlg::UnscriptedDialog&) {
+        throw;
+    } catch (const rt::Error&) {
+    }
+}
+
+[[noreturn]] void SemConexao() {
+    rt::Raise(rt::errnum::ObjectNotSet, "Não há conexão com o banco de dados");
+}
+
+} // namespace
+
+cGerentePersistencia::cGerentePersistencia() {
+    pilha_ = Prps().ObtenhaObjComo<cPilha>("8");
+    dadosConexao_ = Prps().ObtenhaObjComo<cDPDadosConexao>("0");
+}
+
+cGerentePersistencia::~cGerentePersistencia() = default;
+
+cGerentePrpsCompartilhadas& cGerentePersistencia::Prps() {
+    if (!prps_) prps_ = std::make_unique<cGerentePrpsCompartilhadas>();
+    return *prps_;
+}
+
+std::shared_ptr<ado::Recordset> cGerentePersistencia::Registro() {
+    if (!registro_) registro_ = std::make_shared<ado::Recordset>();
+    return registro_;
+}
+
+std::shared_ptr<cConn> cGerentePersistencia::Conexao() {
+    if (!conexao_) conexao_ = std::make_shared<cConn>();
+    return conexao_;
+}
+
+void cGerentePersistencia::SetConexao(std::shared_ptr<cConn> conexao) { conexao_ = std::move(conexao); }
+
+bool cGerentePersistencia::TemConexao() { return conexao_ && conexao_->Connection(); }
+
+void cGerentePersistencia::AbrirConexao(bool bolEmpilhar) {
+    if (bolEmpilhar) {
+        if (!pilha_) rt::Raise(rt::errnum::ObjectNotSet, "Contador de conexões não compartilhado");
+        pilha_->Push("");
+    }
+    if (auto publicado = Prps().ObtenhaObjComo<cConn>("2")) {
+        conexao_ = std::move(publicado);
+        return;
+    }
+    if (!dadosConexao_) rt::Raise(rt::errnum::ObjectNotSet, "Dados de conexão não compartilhados");
+    auto holder = Conexao();
+    holder->Conectar(dadosConexao_->StringConexao());
+    Prps().CompartilharObj("2", holder);
+    // An empty key "1" is company 0 (the host has not logged a company in).
+    const rt::Variant chave = Prps().ObtenhaItem("1");
+    empresa_ = EhVazio(chave) ? 0 : rt::CLng(chave);
+}
+
+void cGerentePersistencia::FechaConexao() {
+    if (!pilha_) rt::Raise(rt::errnum::ObjectNotSet, "Contador de conexões não compartilhado");
+    pilha_->Pop();
+    if (!pilha_->PilhaVazia()) return;
+    auto holder = Conexao();
+    if (holder->UtilizaConexaoGlobal()) return;
+    if (dadosConexao_ && dadosConexao_->ExtraNet) return;
+    holder->FechaConexao();
+    registro_.reset();
+    // Only the holder that is published may take the shared connection down:
+    // a manager with a holder of its own closing it would split the
+    // transaction of everyone else in two.
+    auto publicado = Prps().ObtenhaObjComo<cConn>("2");
+    if (!publicado || publicado == holder) Prps().CompartilharObj("2", nullptr);
+}
+
+void cGerentePersistencia::FechaConexaoExtranet() {
+    if (dadosConexao_) dadosConexao_->ExtraNet = false;
+    FechaConexao();
+}
+
+int64_t cGerentePersistencia::Executa(std::string_view query) {
+    if (!TemConexao()) SemConexao();
+    long linhas = 0;
+    conexao_->Connection()->Execute(query, &linhas, ado::adCmdText | ado::adExecuteNoRecords);
+    return linhas;
+}
+
+int16_t cGerentePersistencia::ExecutaNaoQuery(std::string_view query) {
+    return ProtegeChamada(kOrigemNaoQuery, int16_t{0}, [&]() -> int16_t {
+        AbrirConexao(false);
+        if (!TemConexao()) return 0;
+        const int64_t linhas = Executa(query);
+        // More rows than a 16-bit count holds is still a success.
+        if (linhas > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
+        return static_cast<int16_t>(linhas);
+    });
+}
+
+std::shared_ptr<ado::Recordset> cGerentePersistencia::ExecutaQuery(std::string_view query, int32_t lngQtdReg) {
+    return ProtegeChamada("cGerentePersistencia - ExecutaQuery", std::shared_ptr<ado::Recordset>(),
+                          [&]() -> std::shared_ptr<ado::Recordset> {
+                              AbrirConexao(false);
+                              if (!TemConexao()) return nullptr;
+                              std::string texto(query);
+                              if (lngQtdReg > 0) texto += " LIMIT " + std::to_string(lngQtdReg);
+                              auto registro = Registro();
+                              registro->SetCursorLocation(ado::adUseClient);
+                              registro->Open(texto, conexao_->Connection(), ado::adOpenForwardOnly,
+                                             ado::adLockReadOnly, ado::adOptionUnspecified);
+                              return registro;
+                          });
+}
+
+bool cGerentePersistencia::GravaLinhasReplicacao(std::string_view statement, int32_t Empresa, bool bolGravaReplCad) {
+    if (!GravaReplicacao(statement, Empresa)) return false;
+    if (bolGravaReplCad && !GravaReplicacaoCadastro(statement, Empresa)) return false;
+    return true;
+}
+
+bool cGerentePersistencia::ExecutaComReplicacao(const std::string& statement, int32_t Empresa, bool bolGravaReplCad) {
+    if (ExecutaNaoQuery(statement) < 1) return false;
+    return GravaLinhasReplicacao(statement, Empresa, bolGravaReplCad);
+}
+
+bool cGerentePersistencia::InserirRecordset(std::string_view pTabela, std::string_view pCampos,
+                                            std::string_view pValores, int32_t Empresa, bool bolGravaReplCad) {
+    try {
+        std::string statement;
+        if (!rt::Trim(pCampos).empty()) {
+            statement = "INSERT INTO ";
+            statement += pTabela;
+            statement += " (";
+            statement += pCampos;
+            statement += ") VALUES (";
+            statement += pValores;
+            statement += ")";
+        } else if (!rt::Trim(pTabela).empty()) {
+            statement = "INSERT INTO ";
+            statement += pTabela;
+            statement += " ";
+            statement += pValores;
+        } else {
+            statement = std::string(pValores);
+        }
+        return ExecutaComReplicacao(statement, Empresa, bolGravaReplCad);
+    } catch (const dlg::UnscriptedDialog&) {
+        throw;
+    } catch (const std::exception& e) {
+        MostraCaixa(std::string("Erro na Atualização do Registro\n") + e.what(), dlg::vbCritical, "Inserir Registro");
+        return false;
+    }
+}
+
+bool cGerentePersistencia::AlterarRecordset(std::string_view pTabela, std::string_view pCamposAlterar,
+                                            std::string_view pCondicao, int32_t Empresa, bool bolGravaReplCad) {
+    return ProtegeChamada("cGerentePersistencia - AlterarRecordset", false, [&] {
+        std::string statement;
+        if (!pCamposAlterar.empty()) {
+            statement = "UPDATE ";
+            statement += pTabela;
+            statement += " SET ";
+            statement += pCamposAlterar;
+            statement += " WHERE ";
+            statement += pCondicao;
+        } else {
+            statement = std::string(pCondicao);
+        }
+        return ExecutaComReplicacao(statement, Empresa, bolGravaReplCad);
+    });
+}
+
+bool cGerentePersistencia::DeleteSintetico(std::string_view strTabela, std::string_view strCondicao,
+                                           int32_t lngEmpresa, bool bolRetornaResposta, bool bolGravaReplCad) {
+    return ProtegeChamada("cGerentePersistencia - DeleteSintetico", false, [&] {
+        std::string statement = "DELETE FROM ";
+        statement += strTabela;
+        statement += " WHERE ";
+        statement += strCondicao;
+
+        AbrirConexao(false);
+        if (!TemConexao()) return false;
+        ado::Connection& conexao = *conexao_->Connection();
+
+        // The replication rows are written before the DELETE runs, and the
+        // two must stand or fall together: a row without its DELETE would
+        // make the other stores delete what this store kept. Inside the
+        // caller's transaction a savepoint makes the unit; outside, a
+        // transaction of its own.
+        const bool transacaoPropria = !conexao.InTransaction();
+        if (transacaoPropria)
+            conexao.BeginTrans();
+        else
+            Executa("SAVEPOINT delete_sintetico");
+        auto desfaz = [&] {
+            try {
+                if (transacaoPropria)
+                    conexao.RollbackTrans();
+                else
+                    Executa("ROLLBACK TO SAVEPOINT delete_sintetico");
+            } catch (const rt::Error&) {
+            }
+        };
+
+        if (!GravaLinhasReplicacao(statement, lngEmpresa, bolGravaReplCad)) {
+            desfaz();
+            return false;
+        }
+        int64_t linhas = 0;
+        try {
+            linhas = Executa(statement);
+        } catch (const rt::Error& e) {
+            desfaz();
+            cErros().ValidaErros(e, kOrigemNaoQuery);
+            return false;
+        }
+        if (transacaoPropria)
+            conexao.CommitTrans();
+        else
+            Executa("RELEASE SAVEPOINT delete_sintetico");
+        return bolRetornaResposta ? linhas > 0 : true;
+    });
+}
+
+bool cGerentePersistencia::GravaReplicacao(std::string_view sqlQuery, int32_t Empresa) {
+    try {
+        if (!(ValorNumerico(Prps().ObtenhaItem("3")) > 0 && Empresa > 0)) return true;
+        AbrirConexao(false);
+        if (Executa(replicacao::SqlLinhaReplicacao(Empresa, sqlQuery)) < 1)
+            rt::Raise(rt::errnum::InvalidProcedureCall, "A linha de replicação não foi gravada");
+        return true;
+    } catch (const dlg::UnscriptedDialog&) {
+        throw;
+    } catch (const std::exception& e) {
+        MostraCaixa(std::string("Erro na Atualização da Tabela Replicação \n") + e.what(), dlg::vbCritical,
+                    "Atualiza Replicação");
+        try {
+            Executa(replicacao::SqlLinhaErroReplicacao(false, e.what()));
+        } catch (const std::exception&) {
+        }
+        return false;
+    }
+}
+
+bool cGerentePersistencia::GravaReplicacaoCadastro(std::string_view sqlQuery, int32_t Empresa) {
+    try {
+        AbrirConexao(false);
+        if (Executa(replicacao::SqlLinhaReplicacaoCadastro(Empresa, sqlQuery)) < 1)
+            rt::Raise(rt::errnum::InvalidProcedureCall, "A linha de replicação de cadastro não foi gravada");
+    } catch (const dlg::UnscriptedDialog&) {
+        throw;
+    } catch (const std::exception& e) {
+        MostraCaixa(std::string("Erro na Atualização da Tabela Replicação \n") + e.what(), dlg::vbCritical,
+                    "Atualiza Replicação");
+        try {
+            Executa(replicacao::SqlLinhaErroReplicacao(true, e.what()));
+        } catch (const std::exception&) {
+        }
+        return false;
+    }
+    return GravaReplicacaoEmpresaDestino(sqlQuery, Empresa);
+}
+
+bool cGerentePersistencia::GravaReplicacaoEmpresaDestino(std::string_view statement, int32_t Empresa) {
+    try {
+        const auto tabela = replicacao::TabelaDoInsert(statement);
+        if (!tabela) return true;
+        const auto coluna = verificaCampoEmpresa(*tabela);
+        if (!coluna) return false;  // unknown whether the row was due: not a success
+        if (coluna->empty()) return true;
+        if (Executa(replicacao::SqlLinhaEmpresaDestino(Empresa, *tabela, *coluna)) < 1)
+            rt::Raise(rt::errnum::InvalidProcedureCall, "A linha da empresa de destino não foi gravada");
+        return true;
+    } catch (const dlg::UnscriptedDialog&) {
+        throw;
+    } catch (const std::exception& e) {
+        MostraCaixa(e.what(), dlg::vbCritical, "Lorvan");
+        return false;
+    }
+}
+
+std::optional<std::string> cGerentePersistencia::verificaCampoEmpresa(std::string_view tabela) {
+    try {
+        if (!TemConexao()) SemConexao();
+        // A recordset of its own: the caller may still be reading Registro.
+        ado::Recordset catalogo;
+        catalogo.SetCursorLocation(ado::adUseClient);
+        catalogo.Open(replicacao::SqlCampoEmpresa(tabela), conexao_->Connection(), ado::adOpenForwardOnly,
+                      ado::adLockReadOnly);
+        std::string coluna;
+        if (!catalogo.Eof()) coluna = rt::CStr(catalogo("coluna"));
+        catalogo.Close();
+        return coluna;
+    } catch (const dlg::UnscriptedDialog&) {
+        throw;
+    } catch (const std::exception& e) {
+        MostraCaixa(e.what(), dlg::vbCritical, "verificaCampoEmpresa");
+        return std::nullopt;
+    }
+}
+
+rt::Variant cGerentePersistencia::BeginTrans() {
+    AbrirConexao(false);
+    if (!TemConexao()) SemConexao();
+    conexao_->Connection()->BeginTrans();
+    return {};
+}
+
+rt::Variant cGerentePersistencia::CommitTrans() {
+    if (!TemConexao()) SemConexao();
+    conexao_->Connection()->CommitTrans();
+    return {};
+}
+
+rt::Variant cGerentePersistencia::RollbackTrans() {
+    if (!TemConexao()) SemConexao();
+    conexao_->Connection()->RollbackTrans();
+    return {};
+}

@@ -1,0 +1,70 @@
+// Replication switches and the registration replication call.
+#include "cUtlGeral.h"
+
+#include "ProtegeChamada.h"
+#include "cDPDadosConexao.h"
+#include "cGerentePersistencia.h"
+#include "cGerentePrpsCompartilhadas.h"
+
+#include <ado/Recordset.h>
+#include <rt/Convert.h>
+#include <rt/MessageLoop.h>
+
+namespace {
+
+rt::Variant Chave(std::string_view nome) { return cGerentePrpsCompartilhadas().ObtenhaItem(nome); }
+
+std::string Texto(const rt::Variant& v) { return v.IsNull() ? std::string() : rt::CStr(v); }
+
+} // namespace
+
+bool cUtlGeral::VerificaseTrabalhacomReplicacao() {
+    return ProtegeChamada("cUtlGeral - VerificaseTrabalhacomReplicacao", false, [&] {
+        const rt::Variant chave = Chave("3");
+        if (chave.IsEmpty() || chave.IsNull()) return false;
+        return rt::CDbl(chave) == 1.0;
+    });
+}
+
+uint8_t cUtlGeral::RetornaAcrescimoSeqReplicacao() {
+    return ProtegeChamada("cUtlGeral - RetornaAcrescimoSeqReplicacao", uint8_t{0}, [&] {
+        const rt::Variant chave = Chave("4");
+        if (chave.IsEmpty() || chave.IsNull()) return uint8_t{0};
+        return rt::CByte(chave);
+    });
+}
+
+bool cUtlGeral::DisparaReplicacaoCadastro() {
+    return ProtegeChamada("cUtlGeral - DisparaReplicacaoCadastro", false, [&] {
+        auto dados = cGerentePrpsCompartilhadas().ObtenhaObjComo<cDPDadosConexao>("0");
+        if (!dados) rt::Raise(rt::errnum::ObjectNotSet, "Dados de conexão não compartilhados");
+        rt::DoEvents();
+
+        cGerentePersistencia gerente;
+        auto registro = gerente.ExecutaQuery("SELECT numero_ip,porta,codigo FROM empresas WHERE envia_cadastros = 1", 1);
+        if (!registro) rt::Raise(rt::errnum::ObjectNotSet, "Não há conexão com o banco de dados");
+        if (registro->Eof()) {
+            registro->Close();
+            return false;
+        }
+        const std::string ip = Texto((*registro)("numero_ip"));
+        const std::string porta = Texto((*registro)("porta"));
+        const rt::Variant codigo = (*registro)("codigo");
+        registro->Close();
+
+        std::string sql = "SELECT replica_cadastro(";
+        sql += preparaTexto(dados->Usuario) + ",";
+        sql += preparaTexto(dados->Senha) + ",";
+        sql += preparaTexto(ip) + ",";
+        sql += preparaTexto(porta) + ",";
+        sql += preparaTexto(dados->NomeBaseDados + "_" + cDPDadosConexao::FormataLoja(rt::CLng(codigo))) + ",";
+        sql += preparaTexto(std::to_string(dados->Loja)) + ",";
+        sql += preparaTexto(Texto(codigo)) + ")";
+        // Run as a query so that a failing server function is told apart
+        // from a call that went through (the count of a SELECT says neither).
+        auto resposta = gerente.ExecutaQuery(sql);
+        if (!resposta) return false;
+        resposta->Close();
+        return true;
+    });
+}
