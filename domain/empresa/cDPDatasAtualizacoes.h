@@ -8,8 +8,7 @@
 #include <rt/Object.h>
 
 #include "Propriedades.h"
-
-class cDPEmpresas;
+#include "empresa/cDPEmpresas.h"
 
 class cDPDatasAtualizacoes : public rt::Object {
 public:

@@ -9,8 +9,7 @@
 
 #include "Propriedades.h"
 #include "empresa/cDPEmpresas.h"
-
-class cDPUsuario;
+#include "empresa/cDPUsuario.h"
 
 class cDPMenuSistema : public rt::Object {
 public:

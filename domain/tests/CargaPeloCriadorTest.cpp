@@ -1,0 +1,296 @@
+// The two loads that data objects make through the registration creator at
+// run time: a person's role record and a billing form's tax rules. They
+// differ in how they report a creator that cannot be reached.
+
+#include <gtest/gtest.h>
+
+#include <dlg/testing/GTestDialogs.h>
+
+#include "CriadorCadastrosFalso.h"
+#include "faturamento/cDPFormaFaturamento.h"
+#include "pessoas/cDPPessoa.h"
+
+namespace {
+
+std::shared_ptr<cDPPessoa> Pessoa(int32_t tipoDef, int32_t codigo) {
+    auto p = std::make_shared<cDPPessoa>();
+    p->TipoDefPessoa = tipoDef;
+    p->Codigo = codigo;
+    return p;
+}
+
+std::shared_ptr<cDPPropTributacao> Regra(const char* estado, int16_t grupo, int16_t forma) {
+    auto r = std::make_shared<cDPPropTributacao>();
+    r->Estado = estado;
+    r->Cadastrotributacao = grupo;
+    r->FormaFaturamento = forma;
+    r->ChaveColecao = std::string(estado) + "." + std::to_string(grupo) + "." + std::to_string(forma);
+    return r;
+}
+
+// The error handler asks the user what they were doing; its prompt names
+// the failure's number and origin.
+void EsperaRelatoDeErro(dlg::ScriptedDialogs& caixas) { caixas.ExpectInputBoxCancel(); }
+
+void ConfereRelatoDeErro(const dlg::ScriptedDialogs& caixas, int32_t numero, const std::string& origem) {
+    const auto caixa = caixas.LastBox();
+    EXPECT_EQ(caixa.title, "Suporte Técnico");
+    EXPECT_NE(caixa.prompt.find("Alerta: " + std::to_string(numero)), std::string::npos) << caixa.prompt;
+    EXPECT_NE(caixa.prompt.find("Origem: " + origem), std::string::npos) << caixa.prompt;
+}
+
+}  // namespace
+
+// --- cDPPessoa::CarregaObjetoporDefPessoa ---
+
+struct PapelCaso {
+    int32_t tipoDef;
+    const char* membroCriador;
+    const char* metodoMapper;
+    const std::type_info& classe;
+};
+
+class CarregaPapel : public testing::TestWithParam<PapelCaso> {};
+
+TEST_P(CarregaPapel, AsksTheMatchingMapperOnceAndKeepsTheStoredRecord) {
+    const auto& caso = GetParam();
+    CenarioCriador cenario;
+    cenario.registros = {{42, "Comercial Andrade Ltda"}};
+    cenario.mapper = [&]() -> rt::ObjectPtr {
+        if (std::string(caso.membroCriador) == "CrieMapCliente") return std::make_shared<falso::MapCliente>(cenario);
+        return std::make_shared<falso::MapPessoa>(cenario);
+    };
+    RegistroCriadorFalso registro(cenario);
+
+    auto pessoa = Pessoa(caso.tipoDef, 42);
+    EXPECT_TRUE(pessoa->CarregaObjetoporDefPessoa().IsEmpty());
+    pessoa->CarregaObjetoporDefPessoa();
+
+    EXPECT_EQ(cenario.criadoresFeitos, 1);
+    EXPECT_EQ(cenario.membrosChamados, std::vector<std::string>{caso.membroCriador});
+    EXPECT_EQ(cenario.chamadasMapper, std::vector<std::string>{std::string(caso.metodoMapper) + "(42)"});
+    ASSERT_TRUE(pessoa->DPPessoaDef);
+    const rt::Object& papel = *pessoa->DPPessoaDef;
+    EXPECT_EQ(typeid(papel), caso.classe);
+    // The role reaches its full person through its own DPPessoa.
+    std::string nome;
+    if (auto c = std::dynamic_pointer_cast<cDPCliente>(pessoa->DPPessoaDef)) nome = c->DPPessoa()->RazaoSocial;
+    if (auto f = std::dynamic_pointer_cast<cDPfornecedor>(pessoa->DPPessoaDef)) nome = f->DPPessoa()->RazaoSocial;
+    if (auto f = std::dynamic_pointer_cast<cDPFuncionario>(pessoa->DPPessoaDef)) nome = f->DPPessoa()->RazaoSocial;
+    if (auto t = std::dynamic_pointer_cast<cDPTransportadora>(pessoa->DPPessoaDef)) nome = t->DPPessoa()->RazaoSocial;
+    EXPECT_EQ(nome, "Comercial Andrade Ltda");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papeis, CarregaPapel,
+    testing::Values(PapelCaso{1, "CrieMapCliente", "PreencheDPCliente", typeid(cDPCliente)},
+                    PapelCaso{2, "CrieMapPessoa", "PreencheDPFornecedor", typeid(cDPfornecedor)},
+                    PapelCaso{3, "CrieMapPessoa", "PreencheDPFuncionario", typeid(cDPFuncionario)},
+                    PapelCaso{4, "CrieMapPessoa", "PreencheDPTransportadora", typeid(cDPTransportadora)}));
+
+TEST(CarregaPapelSemPapel, UndefinedVehicleAndOtherRolesCallNoCreatorAndKeepTheRole) {
+    for (int32_t tipo : {0, 5, 6}) {
+        CenarioCriador cenario;
+        RegistroCriadorFalso registro(cenario);
+        auto pessoa = Pessoa(tipo, 42);
+        auto anterior = std::make_shared<cDPCliente>();
+        pessoa->DPPessoaDef = anterior;
+
+        pessoa->CarregaObjetoporDefPessoa();
+
+        EXPECT_EQ(cenario.criadoresFeitos, 0) << "tipo " << tipo;
+        EXPECT_EQ(pessoa->DPPessoaDef, anterior) << "tipo " << tipo;
+    }
+}
+
+TEST(CarregaPapelFalhas, CreatorThatCannotBeCreatedIsReportedAndTheNextCallTriesAgain) {
+    dlg::test::ScriptedDialogsGuard caixas;
+    auto pessoa = Pessoa(1, 42);
+    {
+        RegistroCriadorAusente ausente;
+        EsperaRelatoDeErro(*caixas);
+        pessoa->CarregaObjetoporDefPessoa();
+        ConfereRelatoDeErro(*caixas, 429, "cDPPessoa - CarregaObjetoporDefPessoa");
+        EXPECT_FALSE(pessoa->DPPessoaDef);
+    }
+
+    CenarioCriador cenario;
+    cenario.registros = {{42, "Comercial Andrade Ltda"}};
+    cenario.mapper = [&] { return std::make_shared<falso::MapCliente>(cenario); };
+    RegistroCriadorFalso registro(cenario);
+    pessoa->CarregaObjetoporDefPessoa();
+    EXPECT_EQ(cenario.criadoresFeitos, 1);
+    ASSERT_TRUE(pessoa->DPPessoaDef);
+}
+
+TEST(CarregaPapelFalhas, CreatorWithoutTheMemberIsReportedAndKeepsThePreviousRole) {
+    dlg::test::ScriptedDialogsGuard caixas;
+    CenarioCriador cenario;
+    RegistroCriadorFalso registro(cenario, {"CrieMapPessoa"});
+    auto pessoa = Pessoa(1, 42);
+    auto anterior = std::make_shared<cDPCliente>();
+    pessoa->DPPessoaDef = anterior;
+
+    EsperaRelatoDeErro(*caixas);
+    pessoa->CarregaObjetoporDefPessoa();
+
+    ConfereRelatoDeErro(*caixas, 438, "cDPPessoa - CarregaObjetoporDefPessoa");
+    EXPECT_EQ(pessoa->DPPessoaDef, anterior);
+}
+
+TEST(CarregaPapelFalhas, NoMapperOrNoRecordLeavesTheRoleWithOnlyItsCodeAndLoadsNoMore) {
+    for (bool comMapper : {false, true}) {
+        CenarioCriador cenario;  // no stored records: the mapper finds nothing
+        if (comMapper) cenario.mapper = [&] { return std::make_shared<falso::MapPessoa>(cenario); };
+        RegistroCriadorFalso registro(cenario);
+        auto pessoa = Pessoa(2, 77);
+
+        pessoa->CarregaObjetoporDefPessoa();
+        pessoa->CarregaObjetoporDefPessoa();
+
+        auto fornecedor = std::dynamic_pointer_cast<cDPfornecedor>(pessoa->DPPessoaDef);
+        ASSERT_TRUE(fornecedor) << "mapper " << comMapper;
+        EXPECT_EQ(fornecedor->Codigo, 77);
+        EXPECT_EQ(fornecedor->DPPessoa()->RazaoSocial, "");
+        EXPECT_EQ(cenario.criadoresFeitos, 1) << "mapper " << comMapper;
+        EXPECT_EQ(cenario.chamadasMapper.size(), comMapper ? 1u : 0u);
+    }
+}
+
+TEST(CarregaPapelFalhas, LaterChangesOfRoleOrCodeLoadNothingElse) {
+    CenarioCriador cenario;
+    cenario.registros = {{1, "Primeiro"}, {2, "Segundo"}};
+    cenario.mapper = [&]() -> rt::ObjectPtr { return std::make_shared<falso::MapPessoa>(cenario); };
+    RegistroCriadorFalso registro(cenario);
+    auto pessoa = Pessoa(2, 1);
+    pessoa->CarregaObjetoporDefPessoa();
+    auto primeiro = pessoa->DPPessoaDef;
+
+    pessoa->TipoDefPessoa = 3;
+    pessoa->Codigo = 2;
+    pessoa->CarregaObjetoporDefPessoa();
+
+    EXPECT_EQ(pessoa->DPPessoaDef, primeiro);
+    EXPECT_EQ(cenario.criadoresFeitos, 1);
+}
+
+// --- cDPFormaFaturamento::ObtemColecaoPropTributacao ---
+
+namespace {
+
+std::shared_ptr<cDPFormaFaturamento> Forma(int32_t empresa, int16_t codigo) {
+    auto f = std::make_shared<cDPFormaFaturamento>();
+    f->Empresa = empresa;
+    f->Codigo = codigo;
+    return f;
+}
+
+constexpr const char* kCaptionForma = "cDPFormaFaturamento - ObtemColecaoPropTributacao";
+
+}  // namespace
+
+TEST(ObtemColecaoPropTributacao, FirstCallLoadsTheRulesOfTheStoreAndFormAndTheSecondDoesNothing) {
+    CenarioCriador cenario;
+    cenario.regras = {Regra("SP", 12, 3), Regra("PR", 12, 3)};
+    cenario.mapper = [&] { return std::make_shared<falso::MapPropTributacao>(cenario); };
+    RegistroCriadorFalso registro(cenario);
+    auto forma = Forma(7, 3);
+
+    EXPECT_TRUE(forma->ObtemColecaoPropTributacao());
+    ASSERT_TRUE(cenario.pedidoRecebido);
+    EXPECT_EQ(cenario.pedidoRecebido->Empresa, 7);
+    EXPECT_EQ(cenario.pedidoRecebido->Codigo, "3");
+    EXPECT_EQ(cenario.membrosChamados, std::vector<std::string>{"CrieMapCadPropTributacao"});
+    EXPECT_TRUE(forma->LoadTributacao);
+    auto regras = forma->colPropTributacao();
+    ASSERT_EQ(regras->Count(), 2);
+    // Keys compare without regard to case, so a state typed "sp" finds the rule.
+    EXPECT_EQ(regras->ItemAs<cDPPropTributacao>("sp.12.3"), cenario.regras[0]);
+
+    EXPECT_FALSE(forma->ObtemColecaoPropTributacao());
+    EXPECT_EQ(forma->colPropTributacao(), regras);
+    EXPECT_EQ(cenario.criadoresFeitos, 1);
+}
+
+TEST(ObtemColecaoPropTributacao, FormWithoutRulesEndsLoadedWithAnEmptyCollection) {
+    CenarioCriador cenario;
+    cenario.respostaRegras = false;
+    cenario.mapper = [&] { return std::make_shared<falso::MapPropTributacao>(cenario); };
+    RegistroCriadorFalso registro(cenario);
+    auto forma = Forma(7, 3);
+
+    EXPECT_FALSE(forma->ObtemColecaoPropTributacao());
+    EXPECT_TRUE(forma->LoadTributacao);
+    EXPECT_EQ(forma->colPropTributacao()->Count(), 0);
+    try {
+        forma->colPropTributacao()->Item("SP.12.3");
+        FAIL() << "a missing rule must raise";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.Number(), rt::errnum::InvalidProcedureCall);
+    }
+}
+
+TEST(ObtemColecaoPropTributacao, FailedMapperKeepsWhatItAddedAndAnswersFalse) {
+    CenarioCriador cenario;
+    cenario.regras = {Regra("SP", 12, 3)};
+    cenario.respostaRegras = false;
+    cenario.mapper = [&] { return std::make_shared<falso::MapPropTributacao>(cenario); };
+    RegistroCriadorFalso registro(cenario);
+    auto forma = Forma(7, 3);
+
+    EXPECT_FALSE(forma->ObtemColecaoPropTributacao());
+    EXPECT_TRUE(forma->LoadTributacao);
+    EXPECT_EQ(forma->colPropTributacao()->Count(), 1);
+}
+
+TEST(ObtemColecaoPropTributacao, NoMapperSkipsTheQueryButMarksTheRulesLoaded) {
+    CenarioCriador cenario;  // the creator hands back no mapper
+    RegistroCriadorFalso registro(cenario);
+    auto forma = Forma(7, 3);
+
+    EXPECT_FALSE(forma->ObtemColecaoPropTributacao());
+    EXPECT_TRUE(forma->LoadTributacao);
+    EXPECT_EQ(forma->colPropTributacao()->Count(), 0);
+    EXPECT_EQ(cenario.membrosChamados.size(), 1u);
+}
+
+struct FalhaCriadorCaso {
+    bool criadorExiste;  // false: cannot be created; true: it lacks the member
+    const char* numero;
+};
+
+class ObtemColecaoPropTributacaoSemCriador : public testing::TestWithParam<FalhaCriadorCaso> {};
+
+TEST_P(ObtemColecaoPropTributacaoSemCriador, ShowsTheErrorNumberInAPlainBoxAndTriesAgainNextTime) {
+    dlg::test::ScriptedDialogsGuard caixas;
+    auto forma = Forma(7, 3);
+    forma->colPropTributacao()->Add(rt::Variant(Regra("SP", 1, 3)), rt::Variant("SP.1.3"));
+    {
+        CenarioCriador semMembro;
+        std::unique_ptr<RegistroCriadorFalso> criador;
+        std::unique_ptr<RegistroCriadorAusente> ausente;
+        if (GetParam().criadorExiste)
+            criador = std::make_unique<RegistroCriadorFalso>(semMembro, std::vector<std::string>{"CrieMapCliente"});
+        else
+            ausente = std::make_unique<RegistroCriadorAusente>();
+
+        caixas->ExpectMsgBox(dlg::vbOK);
+        EXPECT_FALSE(forma->ObtemColecaoPropTributacao());
+        const auto caixa = caixas->LastBox();
+        EXPECT_EQ(caixa.prompt, GetParam().numero);
+        EXPECT_EQ(caixa.title, kCaptionForma);
+        EXPECT_EQ(caixa.ButtonSet(), dlg::vbOKOnly);
+        EXPECT_FALSE(forma->LoadTributacao);
+        EXPECT_EQ(forma->colPropTributacao()->Count(), 0);
+    }
+
+    CenarioCriador cenario;
+    cenario.regras = {Regra("SP", 12, 3)};
+    cenario.mapper = [&] { return std::make_shared<falso::MapPropTributacao>(cenario); };
+    RegistroCriadorFalso registro(cenario);
+    EXPECT_TRUE(forma->ObtemColecaoPropTributacao());
+    EXPECT_EQ(forma->colPropTributacao()->Count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Falhas, ObtemColecaoPropTributacaoSemCriador,
+                         testing::Values(FalhaCriadorCaso{false, "429"}, FalhaCriadorCaso{true, "438"}));

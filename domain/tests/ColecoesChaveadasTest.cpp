@@ -1,0 +1,93 @@
+// The Adicione... methods: the key each uses, the order kept, and the
+// duplicate-key error that reaches the caller.
+
+#include <gtest/gtest.h>
+
+#include <rt/Error.h>
+
+#include "empresa/cDPDatasAtualizacoes.h"
+#include "empresa/cDPEmpresas.h"
+#include "pessoas/cDPfornecedor.h"
+#include "produtos/cDPCodigoBarras.h"
+#include "produtos/cDPLote.h"
+#include "produtos/cDPProduto.h"
+
+namespace {
+
+template <class F>
+int32_t NumeroDoErro(F&& f) {
+    try {
+        f();
+    } catch (const rt::Error& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+std::shared_ptr<cDPDatasAtualizacoes> Data(int32_t tipo) {
+    auto d = std::make_shared<cDPDatasAtualizacoes>();
+    d->tipo = tipo;
+    return d;
+}
+
+}  // namespace
+
+TEST(AdicioneDatasAtualizacoes, FilesByTypeAndADuplicateTypeRaises457AfterTakingTheBackReference) {
+    auto empresa = std::make_shared<cDPEmpresas>();
+    EXPECT_EQ(empresa->colDatasAtualizacoes()->Count(), 0);
+    auto estoque = Data(2);
+    empresa->AdicioneDatasAtualizacoes(estoque);
+    empresa->AdicioneDatasAtualizacoes(Data(3));
+
+    auto repetida = Data(2);
+    EXPECT_EQ(NumeroDoErro([&] { empresa->AdicioneDatasAtualizacoes(repetida); }), rt::errnum::KeyAlreadyAssociated);
+
+    auto datas = empresa->colDatasAtualizacoes();
+    ASSERT_EQ(datas->Count(), 2);
+    EXPECT_EQ(datas->ItemAs<cDPDatasAtualizacoes>("2"), estoque);
+    EXPECT_EQ(datas->ItemAs<cDPDatasAtualizacoes>("3")->tipo, 3);
+    EXPECT_EQ(repetida->DPEmpresa(), empresa);
+}
+
+TEST(AdicioneDoProduto, SuppliersAreKeyedByTheirCodeTextInTheOrderAdded) {
+    auto produto = std::make_shared<cDPProduto>();
+    for (int32_t codigo : {10, 2}) {
+        auto f = std::make_shared<cDPfornecedor>();
+        f->Codigo = codigo;
+        produto->AdicioneFornecedor(f);
+    }
+    auto fornecedores = produto->colFornecedor();
+    ASSERT_EQ(fornecedores->Count(), 2);
+    EXPECT_EQ(fornecedores->ItemAs<cDPfornecedor>(rt::Variant(1))->Codigo, 10);
+    EXPECT_EQ(fornecedores->ItemAs<cDPfornecedor>("2")->Codigo, 2);
+    EXPECT_EQ(fornecedores->ItemAs<cDPfornecedor>("10")->Codigo, 10);
+}
+
+TEST(AdicioneDoProduto, BarCodesDifferingOnlyInCaseCollideAndTheFirstStays) {
+    auto produto = std::make_shared<cDPProduto>();
+    auto primeiro = std::make_shared<cDPCodigoBarras>();
+    primeiro->CodigoBarras = "ABC123";
+    auto segundo = std::make_shared<cDPCodigoBarras>();
+    segundo->CodigoBarras = "abc123";
+    produto->AdicioneCodigoBarras(primeiro);
+    EXPECT_EQ(NumeroDoErro([&] { produto->AdicioneCodigoBarras(segundo); }), rt::errnum::KeyAlreadyAssociated);
+    ASSERT_EQ(produto->colCodigoBarras()->Count(), 1);
+    EXPECT_EQ(produto->colCodigoBarras()->ItemAs<cDPCodigoBarras>("abc123"), primeiro);
+}
+
+TEST(AdicioneDoProduto, BatchesAndManufacturersAreKeyedByTheirNumbers) {
+    auto produto = std::make_shared<cDPProduto>();
+    auto lote = std::make_shared<cDPLote>();
+    lote->Identificador = 31;
+    produto->AdicioneLote(lote);
+    auto fabricante = std::make_shared<cDPFabricante>();
+    fabricante->Codigo = 4;
+    produto->AdicioneFabricante(fabricante);
+
+    EXPECT_EQ(produto->colLotes()->ItemAs<cDPLote>("31"), lote);
+    EXPECT_EQ(lote->DPProduto(), produto);
+    EXPECT_EQ(produto->colFabricante()->ItemAs<cDPFabricante>("4"), fabricante);
+    auto outro = std::make_shared<cDPFabricante>();
+    outro->Codigo = 4;
+    EXPECT_EQ(NumeroDoErro([&] { produto->AdicioneFabricante(outro); }), rt::errnum::KeyAlreadyAssociated);
+}
