@@ -46,9 +46,12 @@ public:
     long Count() const { return static_cast<long>(fields_.size()); }
     Field& Item(long index);
     Field& Item(std::string_view name);
+    Field& Item(const char* name) { return Item(std::string_view(name)); }
+    Field& Item(const std::string& name) { return Item(std::string_view(name)); }
     Field& Item(const rt::Variant& indexOrName);  // a number is an index, a text a name
     Field& operator[](long index) { return Item(index); }
     Field& operator[](std::string_view name) { return Item(name); }
+    Field& operator[](const char* name) { return Item(std::string_view(name)); }
     auto begin() { return fields_.begin(); }
     auto end() { return fields_.end(); }
 
