@@ -124,7 +124,7 @@ std::string DateText(Date d) {
         s += static_cast<char>('0' + v % 10);
     };
     std::string date, time;
-    if (p.dayNumber != 0 || p.secondsOfDay == 0) {
+    if (p.dayNumber != 0) {
         // The short date of the regional settings, in its order.
         int parts[3];
         switch (l.dateOrder) {
@@ -253,8 +253,10 @@ float CSng(const Variant& v) {
 Decimal CDec(const Variant& v) {
     if (auto p = v.TryGet<Decimal>()) return *p;
     Digits x = NumberDigits(v);
-    if (x.IsZero()) return Decimal{};
+    // Text keeps the decimals it was written with ("1,50" has two).
     int scale = std::max(0, x.n - x.exp);
+    if (v.IsString()) scale = std::max(scale, x.fracDigits);
+    if (x.IsZero() && scale == 0) return Decimal{};
     if (scale > Decimal::MaxScale) {
         detail::RoundAt(x, Decimal::MaxScale, RoundMode::HalfEven);
         scale = Decimal::MaxScale;

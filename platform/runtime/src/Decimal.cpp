@@ -129,16 +129,10 @@ Decimal Decimal::FromDouble(double value) {
 Decimal Decimal::Parse(std::string_view text) {
     Digits x;
     if (!detail::ParseNumber(text, ".", "", "", x)) Raise(errnum::TypeMismatch);
-    // Keep the trailing zeros of the text ("1.50" keeps scale 2).
-    size_t p = text.find('.');
-    int textScale = 0;
-    if (p != std::string_view::npos && text.find_first_of("eE") == std::string_view::npos) {
-        size_t q = p + 1;
-        while (q < text.size() && text[q] >= '0' && text[q] <= '9') ++q;
-        textScale = static_cast<int>(q - p - 1);
-    }
     Decimal d = FromDigits(x);
-    if (textScale > d.scale_ && textScale <= MaxScale) {
+    // Keep the trailing zeros of the text ("1.50" keeps scale 2).
+    int textScale = std::min(x.fracDigits, MaxScale);
+    if (textScale > d.scale_) {
         i128 m;
         if (MulPow10(d.mantissa_, textScale - d.scale_, m) && DigitCount(Abs(m)) <= kMaxDigits) {
             d.mantissa_ = m;

@@ -1,5 +1,6 @@
 #include "Digits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -326,6 +327,7 @@ bool ParseNumber(std::string_view s, std::string_view dec, std::string_view grp,
     }
     if (paren) return false;
     x.exp = intDigits + exp10;
+    x.fracDigits = std::max(0, x.n - intDigits - exp10);
     x.Trim();
     x.neg = neg && !x.IsZero();
     out = x;

@@ -15,6 +15,7 @@ struct Digits {
     bool neg = false;
     int n = 0;
     int exp = 0;
+    int fracDigits = 0;  // decimals as written in parsed text (trailing zeros counted)
     char d[Capacity];
 
     bool IsZero() const noexcept { return n == 0; }

@@ -125,7 +125,7 @@ bool ParseDatePart(std::string_view s, int64_t& dayNumber) {
             std::string_view word = s.substr(b, i - b);
             // "de" joins the parts of "5 de março de 2024".
             if (EqualsText(word, "de")) {
-                if (!afterPart) return false;
+                if (parts.empty()) return false;
                 afterPart = false;
                 pendingSep = true;
                 continue;
