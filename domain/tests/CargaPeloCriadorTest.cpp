@@ -189,11 +189,16 @@ constexpr const char* kCaptionForma = "cDPFormaFaturamento - ObtemColecaoPropTri
 
 }  // namespace
 
-TEST(ObtemColecaoPropTributacao, FirstCallLoadsTheRulesOfTheStoreAndFormAndTheSecondDoesNothing) {
+// The creator hands back a tax-rule mapper that adds cenario.regras.
+class ComMapperDeRegras : public testing::Test {
+protected:
+    ComMapperDeRegras() { cenario.mapper = [this] { return std::make_shared<falso::MapPropTributacao>(cenario); }; }
     CenarioCriador cenario;
+    RegistroCriadorFalso registro{cenario};
+};
+
+TEST_F(ComMapperDeRegras, FirstCallLoadsTheRulesOfTheStoreAndFormAndTheSecondDoesNothing) {
     cenario.regras = {Regra("SP", 12, 3), Regra("PR", 12, 3)};
-    cenario.mapper = [&] { return std::make_shared<falso::MapPropTributacao>(cenario); };
-    RegistroCriadorFalso registro(cenario);
     auto forma = Forma(7, 3);
 
     EXPECT_TRUE(forma->ObtemColecaoPropTributacao());
@@ -212,35 +217,27 @@ TEST(ObtemColecaoPropTributacao, FirstCallLoadsTheRulesOfTheStoreAndFormAndTheSe
     EXPECT_EQ(cenario.criadoresFeitos, 1);
 }
 
-TEST(ObtemColecaoPropTributacao, FormWithoutRulesEndsLoadedWithAnEmptyCollection) {
-    CenarioCriador cenario;
-    cenario.respostaRegras = false;
-    cenario.mapper = [&] { return std::make_shared<falso::MapPropTributacao>(cenario); };
-    RegistroCriadorFalso registro(cenario);
-    auto forma = Forma(7, 3);
+TEST_F(ComMapperDeRegras, AMapperAnsweringFalseLeavesTheFormLoadedWithWhatItAdded) {
+    // No rule for the form, or a mapper that failed half-way.
+    for (size_t adicionadas : {0u, 1u}) {
+        cenario.regras.assign(adicionadas, Regra("SP", 12, 3));
+        cenario.respostaRegras = false;
+        auto forma = Forma(7, 3);
 
-    EXPECT_FALSE(forma->ObtemColecaoPropTributacao());
-    EXPECT_TRUE(forma->LoadTributacao);
-    EXPECT_EQ(forma->colPropTributacao()->Count(), 0);
+        EXPECT_FALSE(forma->ObtemColecaoPropTributacao());
+        EXPECT_TRUE(forma->LoadTributacao);
+        EXPECT_EQ(forma->colPropTributacao()->Count(), static_cast<int32_t>(adicionadas));
+    }
+    // A movement item looking up a rule the form lacks meets the missing-key error.
+    auto semRegras = Forma(7, 4);
+    cenario.regras.clear();
+    semRegras->ObtemColecaoPropTributacao();
     try {
-        forma->colPropTributacao()->Item("SP.12.3");
+        semRegras->colPropTributacao()->Item("SP.12.4");
         FAIL() << "a missing rule must raise";
     } catch (const rt::Error& e) {
         EXPECT_EQ(e.Number(), rt::errnum::InvalidProcedureCall);
     }
-}
-
-TEST(ObtemColecaoPropTributacao, FailedMapperKeepsWhatItAddedAndAnswersFalse) {
-    CenarioCriador cenario;
-    cenario.regras = {Regra("SP", 12, 3)};
-    cenario.respostaRegras = false;
-    cenario.mapper = [&] { return std::make_shared<falso::MapPropTributacao>(cenario); };
-    RegistroCriadorFalso registro(cenario);
-    auto forma = Forma(7, 3);
-
-    EXPECT_FALSE(forma->ObtemColecaoPropTributacao());
-    EXPECT_TRUE(forma->LoadTributacao);
-    EXPECT_EQ(forma->colPropTributacao()->Count(), 1);
 }
 
 TEST(ObtemColecaoPropTributacao, NoMapperSkipsTheQueryButMarksTheRulesLoaded) {

@@ -25,7 +25,10 @@ INSTANTIATE_TEST_SUITE_P(Tamanhos, MascaraCNPJ,
                          testing::Values(MascaraCaso{"12345678000195", "12.345.678/0001-95"},
                                          MascaraCaso{"12345678901", "123.456.789-01"},
                                          MascaraCaso{"1234567890", " 12.345.678-90"},
-                                         MascaraCaso{"", "   .   .   -  "}));
+                                         MascaraCaso{"", "   .   .   -  "},
+                                         // Characters beyond the mask stand before it, as the
+                                         // language's Format puts them.
+                                         MascaraCaso{"123456789012345", "123.456.789/0123-45"}));
 
 TEST(MascaraCEP, EightDigitsReadAsTheCityPostalCode) {
     cDPCidades cidade;
