@@ -90,7 +90,7 @@ auto AroundBox(Show&& show)
     };
     auto answer = [&] {
         After after;
-        return show(*Service());
+        return show();
     }();
     if (Hook focusReturn = Current(&State::focusReturn)) {
         try {
@@ -169,16 +169,24 @@ Hook SetFocusReturnHook(Hook hook)
     return Exchange(&State::focusReturn, std::move(hook));
 }
 
+void RunBetweenBoxHooks(const std::function<void()>& show)
+{
+    AroundBox([&] {
+        show();
+        return 0;
+    });
+}
+
 int MsgBox(std::string_view prompt, int buttons, std::string_view title)
 {
     MessageBoxRequest request{std::string(prompt), buttons, Resolve(title)};
-    return AroundBox([&](DialogService& service) { return service.MessageBox(request); });
+    return AroundBox([&] { return Service()->MessageBox(request); });
 }
 
 std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText)
 {
     InputBoxRequest request{std::string(prompt), Resolve(title), std::string(defaultText)};
-    return AroundBox([&](DialogService& service) { return service.InputBox(request).value_or(std::string()); });
+    return AroundBox([&] { return Service()->InputBox(request).value_or(std::string()); });
 }
 
 } // namespace dlg

@@ -139,7 +139,9 @@ TEST_F(HooksTest, BeforeBoxAfterThenFocusReturnAroundEveryBox)
 
     dlg::MsgBox("a");
     dlg::InputBox("b");
-    EXPECT_EQ(calls, (std::vector<std::string>{"before", "box", "after", "focus", "before", "input", "after", "focus"}));
+    dlg::RunBetweenBoxHooks([&] { calls.push_back("file"); });
+    EXPECT_EQ(calls, (std::vector<std::string>{"before", "box", "after", "focus", "before", "input", "after", "focus",
+                                               "before", "file", "after", "focus"}));
 }
 
 TEST_F(HooksTest, FocusReturnErrorsAreIgnoredAndAfterRunsWhenTheBoxFails)

@@ -119,6 +119,10 @@ Hook SetBeforeBoxHook(Hook hook);
 Hook SetAfterBoxHook(Hook hook);
 Hook SetFocusReturnHook(Hook hook);
 
+// Runs show (one modal dialog of the platform) between those hooks, as every
+// message box and input box is run; for the other dialogs of the platform.
+void RunBetweenBoxHooks(const std::function<void()>& show);
+
 // The language's MsgBox: returns the button pressed.
 int MsgBox(std::string_view prompt, int buttons = vbOKOnly, std::string_view title = {});
 
