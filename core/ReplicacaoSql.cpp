@@ -1,5 +1,9 @@
 #include "ReplicacaoSql.h"
 
+#include <ado/Connection.h>
+#include <ado/Recordset.h>
+#include <rt/Convert.h>
+
 #include <cctype>
 
 namespace replicacao {
@@ -86,6 +90,17 @@ std::string SqlCampoEmpresa(std::string_view tabela) {
          "'pk_empresa')";
     s += " ORDER BY c.relname, a.attname";
     return s;
+}
+
+std::string CampoEmpresa(ado::Connection& conexao, std::string_view tabela) {
+    // A recordset of its own: the caller may still be reading another one.
+    ado::Recordset catalogo;
+    catalogo.SetCursorLocation(ado::adUseClient);
+    catalogo.Open(SqlCampoEmpresa(tabela), conexao, ado::adOpenForwardOnly, ado::adLockReadOnly);
+    std::string coluna;
+    if (!catalogo.Eof()) coluna = rt::CStr(catalogo("coluna"));
+    catalogo.Close();
+    return coluna;
 }
 
 std::string SqlLinhaEmpresaDestino(int32_t empresa, std::string_view tabela, std::string_view coluna) {

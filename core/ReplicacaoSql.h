@@ -1,12 +1,14 @@
 #pragma once
 // The statement texts of the replication rows, shared by the persistence
 // manager and by the business-rule entities, which run them on their own
-// connection. Only text is built here; nothing is executed.
+// connection. Apart from the catalog lookup, only text is built here.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace ado { class Connection; }
 
 namespace replicacao {
 
@@ -26,6 +28,10 @@ std::optional<std::string> TabelaDoInsert(std::string_view statement);
 // The catalog query whose first row's column "coluna" is the company column
 // of the table (of several, the alphabetically first).
 std::string SqlCampoEmpresa(std::string_view tabela);
+
+// Runs SqlCampoEmpresa on the connection: the column, or "" when the table
+// has none. Errors reach the caller (it cannot tell whether a row is due).
+std::string CampoEmpresa(ado::Connection& conexao, std::string_view tabela);
 
 // The row that moves the company column of a registration insert from the
 // sending company to the receiving one (empresa_destino/empresa_origem are

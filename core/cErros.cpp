@@ -153,15 +153,28 @@ std::string cErros::TextoRelatorio(int32_t numero, std::string_view descricao, s
     return s;
 }
 
+// A failure while reporting (a box, the capture, the log row) must not be
+// reported again: that would never end, and it would replace the error
+// being reported.
+static thread_local bool emRelato = false;
+
 double cErros::ValidaErros(const rt::Error& erro, std::string_view strOrigem) {
+    if (emRelato) return erro.Number();
     rt::Err().Set(erro);
     return ValidaErros(erro.Number(), strOrigem);
 }
 
+double cErros::ValidaErros(const rt::Variant& intErro, std::string_view strOrigem) {
+    int32_t numero = rt::Err().Number();
+    try {
+        numero = rt::CLng(intErro);
+    } catch (const rt::Error&) {
+        // Not a number: the current error is the one to report.
+    }
+    return ValidaErros(numero, strOrigem);
+}
+
 double cErros::ValidaErros(int32_t intErro, std::string_view strOrigem) {
-    // A failure while reporting (a box, the log row) must not be reported
-    // again: that would never end.
-    thread_local bool emRelato = false;
     if (emRelato) return intErro;
     emRelato = true;
     struct Libera {

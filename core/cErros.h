@@ -7,6 +7,7 @@
 
 #include <rt/Error.h>
 #include <rt/Object.h>
+#include <rt/Variant.h>
 
 #include <cstdint>
 #include <string>
@@ -30,6 +31,7 @@ public:
     // The same for an error number; the description and source are those
     // of the current error.
     double ValidaErros(int32_t intErro, std::string_view strOrigem);
+    double ValidaErros(const rt::Variant& intErro, std::string_view strOrigem);
 
     // Writes the LogInconsistencia row of the current error. Never reports
     // and never throws: it runs inside the error handler itself.

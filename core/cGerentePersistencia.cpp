@@ -314,15 +314,7 @@ bool cGerentePersistencia::GravaReplicacaoEmpresaDestino(std::string_view statem
 std::optional<std::string> cGerentePersistencia::verificaCampoEmpresa(std::string_view tabela) {
     try {
         if (!TemConexao()) SemConexao();
-        // A recordset of its own: the caller may still be reading Registro.
-        ado::Recordset catalogo;
-        catalogo.SetCursorLocation(ado::adUseClient);
-        catalogo.Open(replicacao::SqlCampoEmpresa(tabela), conexao_->Connection(), ado::adOpenForwardOnly,
-                      ado::adLockReadOnly);
-        std::string coluna;
-        if (!catalogo.Eof()) coluna = rt::CStr(catalogo("coluna"));
-        catalogo.Close();
-        return coluna;
+        return replicacao::CampoEmpresa(*conexao_->Connection(), tabela);
     } catch (const dlg::UnscriptedDialog&) {
         throw;
     } catch (const std::exception& e) {

@@ -162,6 +162,21 @@ TEST_F(Erros, LinhaDoErroSobreviveAoRollbackEFalhaDelaNaoRelataDeNovo) {
     EXPECT_EQ(caixas->Boxes().size(), 2u);
 }
 
+// A failure raised while the report itself runs (here by the screen
+// capture) is not reported again.
+TEST_F(Erros, RelatoDentroDoRelatoNaoSeRepete) {
+    struct CapturaQueRelata : ICapturaTela {
+        bool SalvaTela(const std::filesystem::path&) override {
+            return cErros().ValidaErros(rt::Error(91, "dentro"), "cTeste - Captura") == 91;
+        }
+    };
+    DefineCapturaTela(std::make_shared<CapturaQueRelata>());
+    caixas->ExpectInputBox("");
+    EXPECT_EQ(cErros().ValidaErros(rt::Error(5, "fora"), "cTeste - Fora"), 5);
+    EXPECT_EQ(caixas->Boxes().size(), 1u);
+    EXPECT_EQ(Valor("SELECT logi_descr FROM loginconsistencia"), "fora");
+}
+
 TEST_F(Erros, ChaveUmVaziaGravaEmpresaZero) {
     prps.CompartilharItem("1", "");
     caixas->ExpectInputBox("");
