@@ -80,10 +80,9 @@ public:
     // cancelled.
     virtual std::optional<std::string> InputBox(const InputBoxRequest& request) = 0;
 
-    // Extension point: the file open/save dialogs of the screen platform are
-    // added here as further virtual members, each with a default that raises
-    // (as the headless default service does), so that the services written
-    // before them keep compiling.
+    // Further dialogs of the platform (file open and save) have services of
+    // their own and run between the same hooks (RunBetweenBoxHooks), so this
+    // interface stays the two boxes.
 };
 
 // Installs the process-wide service; returns the one it replaces. Passing no
