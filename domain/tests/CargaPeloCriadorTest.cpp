@@ -157,6 +157,26 @@ TEST(CarregaPapelFalhas, NoMapperOrNoRecordLeavesTheRoleWithOnlyItsCodeAndLoadsN
     }
 }
 
+TEST(CarregaPapelFalhas, AMapperThatRaisesIsReportedHereAndCountsAsAFailedLookup) {
+    dlg::test::ScriptedDialogsGuard caixas;
+    CenarioCriador cenario;
+    cenario.registros = {{42, "Comercial Andrade Ltda"}};
+    cenario.mapperLevanta = true;
+    cenario.mapper = [&] { return std::make_shared<falso::MapCliente>(cenario); };
+    RegistroCriadorFalso registro(cenario);
+    auto pessoa = Pessoa(1, 42);
+
+    EsperaRelatoDeErro(*caixas);
+    pessoa->CarregaObjetoporDefPessoa();
+    pessoa->CarregaObjetoporDefPessoa();
+
+    ConfereRelatoDeErro(*caixas, rt::errnum::Overflow, "cDPPessoa - CarregaObjetoporDefPessoa");
+    auto cliente = std::dynamic_pointer_cast<cDPCliente>(pessoa->DPPessoaDef);
+    ASSERT_TRUE(cliente);
+    EXPECT_EQ(cliente->Codigo, 42);
+    EXPECT_EQ(cenario.criadoresFeitos, 1);
+}
+
 TEST(CarregaPapelFalhas, LaterChangesOfRoleOrCodeLoadNothingElse) {
     CenarioCriador cenario;
     cenario.registros = {{1, "Primeiro"}, {2, "Segundo"}};
@@ -238,6 +258,20 @@ TEST_F(ComMapperDeRegras, AMapperAnsweringFalseLeavesTheFormLoadedWithWhatItAdde
     } catch (const rt::Error& e) {
         EXPECT_EQ(e.Number(), rt::errnum::InvalidProcedureCall);
     }
+}
+
+TEST_F(ComMapperDeRegras, AMapperThatRaisesIsReportedThroughTheErrorHandlerAndKeepsWhatItAdded) {
+    dlg::test::ScriptedDialogsGuard caixas;
+    cenario.regras = {Regra("SP", 12, 3)};
+    cenario.mapperLevanta = true;
+    auto forma = Forma(7, 3);
+
+    EsperaRelatoDeErro(*caixas);
+    EXPECT_FALSE(forma->ObtemColecaoPropTributacao());
+
+    ConfereRelatoDeErro(*caixas, rt::errnum::Overflow, kCaptionForma);
+    EXPECT_TRUE(forma->LoadTributacao);
+    EXPECT_EQ(forma->colPropTributacao()->Count(), 1);
 }
 
 TEST(ObtemColecaoPropTributacao, NoMapperSkipsTheQueryButMarksTheRulesLoaded) {

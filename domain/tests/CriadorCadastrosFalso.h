@@ -37,6 +37,8 @@ struct CenarioCriador {
     // The tax rules the tax-rule mapper adds, and what it answers.
     std::vector<std::shared_ptr<cDPPropTributacao>> regras;
     bool respostaRegras = true;
+    // A mapper that raises instead of trapping its own failure.
+    bool mapperLevanta = false;
     std::shared_ptr<dtoTelasConsulta> pedidoRecebido;
 };
 
@@ -46,6 +48,7 @@ namespace falso {
 template <class Papel>
 bool Preenche(CenarioCriador& c, const char* metodo, std::shared_ptr<Papel>& papel) {
     c.chamadasMapper.push_back(std::string(metodo) + "(" + std::to_string(papel->Codigo) + ")");
+    if (c.mapperLevanta) rt::Raise(rt::errnum::Overflow);
     auto achado = c.registros.find(papel->Codigo);
     if (achado == c.registros.end()) return false;
     auto registro = std::make_shared<Papel>();
@@ -90,6 +93,7 @@ public:
         c_.chamadasMapper.push_back("ObtemPropTributacaoPorFormaFaturamento");
         c_.pedidoRecebido = pedido;
         for (const auto& regra : c_.regras) pedido->colecao()->Add(rt::Variant(regra), rt::Variant(regra->ChaveColecao));
+        if (c_.mapperLevanta) rt::Raise(rt::errnum::Overflow);
         return c_.respostaRegras;
     }
 

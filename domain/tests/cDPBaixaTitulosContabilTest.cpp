@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <dlg/testing/GTestDialogs.h>
+
 #include "contabil/cDPBaixaTitulosContabil.h"
 #include "contabil/cDPBaixaTitulosContabilItem.h"
 
@@ -45,4 +47,16 @@ TEST(cDPBaixaTitulosContabil, LimparColecoesEmptiesTheFourCollectionsAndKeepsThe
               0);
     EXPECT_DOUBLE_EQ(baixa.ValorTotal, 10);
     EXPECT_DOUBLE_EQ(baixa.Juros + baixa.Multas + baixa.Descontos, 6);
+}
+
+TEST(cDPBaixaTitulosContabil, ACollectionSetToNoneIsReportedAndLeavesTheTotalAlone) {
+    dlg::test::ScriptedDialogsGuard caixas;
+    cDPBaixaTitulosContabil baixa;
+    baixa.Portadores = nullptr;
+
+    caixas->ExpectInputBoxCancel();
+    baixa.InserirPortador(5, 10);
+
+    EXPECT_NE(caixas->LastBox().prompt.find("Origem: cDPBaixaTitulosContabil - InserirPortador"), std::string::npos);
+    EXPECT_DOUBLE_EQ(baixa.ValorTotal, 0);
 }
