@@ -254,6 +254,18 @@ bool cGerentePersistencia::DeleteSintetico(std::string_view strTabela, std::stri
     });
 }
 
+bool cGerentePersistencia::FalhaDeReplicacao(const std::exception& e, bool cadastro) {
+    MostraCaixa(std::string("Erro na Atualização da Tabela Replicação \n") + e.what(), dlg::vbCritical,
+                "Atualiza Replicação");
+    // The error row goes into the writer's own table; when even that fails
+    // the False result still tells the builder.
+    try {
+        Executa(replicacao::SqlLinhaErroReplicacao(cadastro, e.what()));
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
 bool cGerentePersistencia::GravaReplicacao(std::string_view sqlQuery, int32_t Empresa) {
     try {
         if (!(ValorNumerico(Prps().ObtenhaItem("3")) > 0 && Empresa > 0)) return true;
@@ -264,13 +276,7 @@ bool cGerentePersistencia::GravaReplicacao(std::string_view sqlQuery, int32_t Em
     } catch (const dlg::UnscriptedDialog&) {
         throw;
     } catch (const std::exception& e) {
-        MostraCaixa(std::string("Erro na Atualização da Tabela Replicação \n") + e.what(), dlg::vbCritical,
-                    "Atualiza Replicação");
-        try {
-            Executa(replicacao::SqlLinhaErroReplicacao(false, e.what()));
-        } catch (const std::exception&) {
-        }
-        return false;
+        return FalhaDeReplicacao(e, false);
     }
 }
 
@@ -282,13 +288,7 @@ bool cGerentePersistencia::GravaReplicacaoCadastro(std::string_view sqlQuery, in
     } catch (const dlg::UnscriptedDialog&) {
         throw;
     } catch (const std::exception& e) {
-        MostraCaixa(std::string("Erro na Atualização da Tabela Replicação \n") + e.what(), dlg::vbCritical,
-                    "Atualiza Replicação");
-        try {
-            Executa(replicacao::SqlLinhaErroReplicacao(true, e.what()));
-        } catch (const std::exception&) {
-        }
-        return false;
+        return FalhaDeReplicacao(e, true);
     }
     return GravaReplicacaoEmpresaDestino(sqlQuery, Empresa);
 }

@@ -11,6 +11,7 @@
 #include <rt/Variant.h>
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,6 +91,8 @@ private:
     // go in.
     bool GravaLinhasReplicacao(std::string_view statement, int32_t Empresa, bool bolGravaReplCad);
     bool ExecutaComReplicacao(const std::string& statement, int32_t Empresa, bool bolGravaReplCad);
+    // The box and the error row of a replication writer that failed.
+    bool FalhaDeReplicacao(const std::exception& e, bool cadastro);
     bool TemConexao();
     cGerentePrpsCompartilhadas& Prps();
 

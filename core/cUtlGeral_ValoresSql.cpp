@@ -2,6 +2,7 @@
 #include "cUtlGeral.h"
 
 #include "ProtegeChamada.h"
+#include "ReplicacaoSql.h"
 
 #include <rt/Convert.h>
 #include <rt/Format.h>
@@ -74,12 +75,7 @@ std::string cUtlGeral::LiteralDecimal(const rt::Variant& valor) {
 }
 
 std::string cUtlGeral::preparaTexto(std::string_view xTexto) {
-    std::string dobrado;
-    dobrado.reserve(xTexto.size() + 2);
-    for (char c : xTexto) {
-        dobrado += c;
-        if (c == '\'') dobrado += '\'';
-    }
+    std::string dobrado = replicacao::DobraAspas(xTexto);
     if (dobrado == "Null") return dobrado;
     return "'" + dobrado + "'";
 }
