@@ -30,7 +30,7 @@ TestDatabase& Db() {
         d.Exec("DROP TABLE IF EXISTS ado_bench;"
                "CREATE TABLE ado_bench (codigo int4, quantidade int2, grande int8, valor numeric(15,4), preco float8,"
                " nome varchar(60), descricao text, cadastro date, alterado timestamp, ativo bool);"
-               "INSERT INTO ado_bench SELECT g, (g % 30000)::int2, g * 100000, g * 1.2345, g / 7.0,"
+               "INSERT INTO ado_bench SELECT g, (g % 30000)::int2, g::int8 * 100000, g * 1.2345, g / 7.0,"
                " 'Produto número ' || g, repeat('descrição ', 1 + g % 5), date '2024-01-01' + (g % 365),"
                " timestamp '2024-01-01 08:00' + g * interval '1 minute', g % 2 = 0 FROM generate_series(1,100000) g;"
                "ANALYZE ado_bench");
@@ -57,6 +57,18 @@ void BM_Recordset(benchmark::State& state) {
             rs.MoveNext();
         }
         benchmark::DoNotOptimize(touched);
+        state.counters["rows"] = static_cast<double>(rs.RecordCount());
+    }
+}
+
+// The fetch alone, no value read: what the row-array fetch and the copy into
+// the recordset's own storage cost.
+void BM_RecordsetOpenOnly(benchmark::State& state) {
+    auto cn = std::make_shared<ado::Connection>(Db().OdbcConnectionString());
+    cn->Open();
+    for (auto _ : state) {
+        ado::Recordset rs;
+        rs.Open(kQuery, *cn, ado::adOpenForwardOnly, ado::adLockReadOnly);
         state.counters["rows"] = static_cast<double>(rs.RecordCount());
     }
 }
@@ -134,32 +146,41 @@ void BM_Libpq(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Recordset)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RecordsetOpenOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawOdbcBulk)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Libpq)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Collects each run's mean real time to print the two ratios.
+// Collects each benchmark's mean real time to print the two ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "mean") means_[name] = run.GetAdjustedRealTime();
+            } else {
+                sums_[name] += run.GetAdjustedRealTime();
+                counts_[name] += 1;
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        auto find = [&](const char* prefix) {
-            for (const auto& [name, t] : times_)
-                if (name.rfind(prefix, 0) == 0) return t;
-            return 0.0;
-        };
-        const double rs = find("BM_Recordset"), odbc = find("BM_RawOdbcBulk"), pq = find("BM_Libpq");
+        const double rs = Mean("BM_Recordset"), odbc = Mean("BM_RawOdbcBulk"), pq = Mean("BM_Libpq");
         if (rs > 0 && odbc > 0) std::printf("Recordset / raw ODBC (bulk): %.2f\n", rs / odbc);
         if (odbc > 0 && pq > 0) std::printf("raw ODBC (bulk) / libpq:     %.2f\n", odbc / pq);
         if (rs > 0 && pq > 0) std::printf("Recordset / libpq:           %.2f\n", rs / pq);
     }
 
 private:
-    std::map<std::string, double> times_;
+    double Mean(const std::string& name) const {
+        if (auto it = means_.find(name); it != means_.end()) return it->second;
+        auto sum = sums_.find(name);
+        return sum == sums_.end() ? 0.0 : sum->second / counts_.at(name);
+    }
+    std::map<std::string, double> means_, sums_;
+    std::map<std::string, int> counts_;
 };
 
 } // namespace

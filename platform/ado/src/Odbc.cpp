@@ -145,6 +145,34 @@ int ResultData::FindOrRaise(std::string_view name) const {
 
 namespace {
 
+// The driver writes numerics as plain "-123.4500": read those digits
+// straight into the mantissa; anything else (NaN, very long values) goes
+// through the general parser, which raises what cannot be held.
+rt::Decimal NumericValue(std::string_view s) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+    __int128 mantissa = 0;
+    int digits = 0, scale = 0;
+    bool point = false, any = false;
+    for (; i < s.size(); ++i) {
+        const char ch = s[i];
+        if (ch >= '0' && ch <= '9') {
+            if (digits > 0 || ch != '0') ++digits;
+            if (digits > 36) return rt::Decimal::Parse(s);
+            mantissa = mantissa * 10 + (ch - '0');
+            if (point) ++scale;
+            any = true;
+        } else if (ch == '.' && !point) {
+            point = true;
+        } else {
+            return rt::Decimal::Parse(s);
+        }
+    }
+    if (!any || scale > rt::Decimal::MaxScale) return rt::Decimal::Parse(s);
+    return rt::Decimal::FromParts(negative ? -mantissa : mantissa, scale);
+}
+
 template <class T>
 T Load(const ColumnData& c, std::size_t row) {
     T v;
@@ -180,7 +208,7 @@ rt::Variant ResultData::Value(std::size_t row, int column) const {
         auto t = Load<SQL_TIMESTAMP_STRUCT>(c, row);
         return rt::Variant(rt::DateFromParts(t.year, t.month, t.day, t.hour, t.minute, t.second));
     }
-    case Kind::Numeric: return rt::Variant(rt::Decimal::Parse(c.Bytes(row)));
+    case Kind::Numeric: return rt::Variant(NumericValue(c.Bytes(row)));
     case Kind::Text:
     case Kind::Binary: return rt::Variant(std::string(c.Bytes(row)));
     }

@@ -11,13 +11,6 @@ namespace {
 
 constexpr const char* kSource = "ado.Recordset";
 
-[[noreturn]] void RaiseNoCurrentRecord() {
-    rt::Raise(kErrNoCurrentRecord,
-              "BOF ou EOF é verdadeiro, ou o registro atual foi excluído. A operação solicitada requer um registro "
-              "atual.",
-              kSource);
-}
-
 [[noreturn]] void RaiseNotFound(long index) {
     rt::Raise(kErrItemNotFound,
               "O item não pode ser encontrado na coleção correspondente ao nome ou ao ordinal solicitado: " +
@@ -26,6 +19,15 @@ constexpr const char* kSource = "ado.Recordset";
 }
 
 } // namespace
+
+void Recordset::RaiseClosed() { rt::Raise(kErrObjectClosed, {}, kSource); }
+
+void Recordset::RaiseNoCurrentRecord() {
+    rt::Raise(kErrNoCurrentRecord,
+              "BOF ou EOF é verdadeiro, ou o registro atual foi excluído. A operação solicitada requer um registro "
+              "atual.",
+              kSource);
+}
 
 // Field ----------------------------------------------------------------------
 
@@ -105,38 +107,18 @@ void Recordset::Open(std::string_view source, Connection& connection, int cursor
 void Recordset::Attach(std::shared_ptr<const detail::ResultData> data, std::string source) {
     data_ = std::move(data);
     source_ = std::move(source);
+    rows_ = static_cast<long>(data_->rows);
     fields_.Reset(this, data_->columns.size());
     position_ = 0;
 }
 
 void Recordset::Close() {
     data_.reset();
+    rows_ = 0;
     position_ = 0;
 }
 
 int Recordset::State() const { return data_ ? adStateOpen : adStateClosed; }
-
-const detail::ResultData& Recordset::Data() const {
-    if (!data_) rt::Raise(kErrObjectClosed, {}, kSource);
-    return *data_;
-}
-
-bool Recordset::Eof() const {
-    const auto& d = Data();
-    return d.rows == 0 || position_ >= static_cast<long>(d.rows);
-}
-
-bool Recordset::Bof() const {
-    const auto& d = Data();
-    return d.rows == 0 || position_ < 0;
-}
-
-std::size_t Recordset::CurrentRow() const {
-    if (Eof() || Bof()) RaiseNoCurrentRecord();
-    return static_cast<std::size_t>(position_);
-}
-
-long Recordset::RecordCount() const { return static_cast<long>(Data().rows); }
 
 long Recordset::AbsolutePosition() const {
     if (Bof()) return -2;
@@ -150,8 +132,7 @@ void Recordset::MoveFirst() {
 }
 
 void Recordset::MoveLast() {
-    const auto& d = Data();
-    position_ = d.rows == 0 ? 0 : static_cast<long>(d.rows) - 1;
+    position_ = RowsOrRaise() == 0 ? 0 : rows_ - 1;
 }
 
 void Recordset::MoveNext() {

@@ -127,9 +127,9 @@ public:
     const std::string& Source() const { return source_; }
 
     // 3704 when closed.
-    bool Eof() const;
-    bool Bof() const;
-    long RecordCount() const;
+    bool Eof() const { return position_ >= RowsOrRaise(); }
+    bool Bof() const { return position_ < 0 || RowsOrRaise() == 0; }
+    long RecordCount() const { return RowsOrRaise(); }
     long AbsolutePosition() const;  // 1-based; -2 at BOF, -3 at EOF (ADO's codes)
     void MoveFirst();   // on an empty recordset: stays at BOF and EOF, no error
     void MoveLast();
@@ -149,13 +149,28 @@ public:
 
     // Internal: takes the rows of an executed statement.
     void Attach(std::shared_ptr<const detail::ResultData> data, std::string source);
-    const detail::ResultData& Data() const;  // 3704 when closed
-    std::size_t CurrentRow() const;          // 3021 at BOF/EOF
+    const detail::ResultData& Data() const {  // 3704 when closed
+        if (!data_) RaiseClosed();
+        return *data_;
+    }
+    // 3021 at BOF/EOF.
+    std::size_t CurrentRow() const {
+        if (position_ < 0 || position_ >= RowsOrRaise()) RaiseNoCurrentRecord();
+        return static_cast<std::size_t>(position_);
+    }
 
 private:
+    long RowsOrRaise() const {
+        if (!data_) RaiseClosed();
+        return rows_;
+    }
+    [[noreturn]] static void RaiseClosed();
+    [[noreturn]] static void RaiseNoCurrentRecord();
+
     std::shared_ptr<const detail::ResultData> data_;
     ado::Fields fields_;
-    long position_ = 0;  // -1 BOF, RecordCount() EOF
+    long rows_ = 0;
+    long position_ = 0;  // -1 BOF, rows_ EOF
     int cursorLocation_ = adUseServer;
     int cursorType_ = adOpenForwardOnly;
     int lockType_ = adLockReadOnly;
