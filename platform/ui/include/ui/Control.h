@@ -1,0 +1,176 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include <ui/Keys.h>
+#include <ui/Types.h>
+
+namespace ui {
+
+class Form;
+class Control;
+
+enum class ControlKind {
+    Label,
+    TextBox,
+    MaskEdBox,
+    DateBox,
+    DatePicker,
+    CheckListBox,
+    ComboBox,
+    CheckBox,
+    ListBox,
+    OptionButton,
+    CommandButton,
+    Toolbar,
+    TabStrip,
+    Frame,
+    Panel,
+    PictureBox,
+    ImageList,
+    ContextMenu,
+    ProgressBar,
+    Timer,
+    Grid,
+    CodePicker,
+};
+
+// "TextBox", "ComboBox", ... (what TypeName gives for the control).
+const char* KindName(ControlKind kind) noexcept;
+
+// Where a control sits: on the form (no container), in a frame or panel, or
+// on one page of a tab strip.
+struct Placement {
+    Control* container = nullptr;
+    int page = -1;
+    Placement() = default;
+    Placement(Control& c) : container(&c) {}  // NOLINT: implicit on purpose
+    Placement(Control& c, int tabPage) : container(&c), page(tabPage) {}
+};
+
+// What every control has: name, kind, Tag, tab order, visibility, enabled
+// state, position and size (twips), and the focus and key events of the
+// kinds that take the focus.
+//
+// Controls are members of their form and are constructed with it:
+//   ui::TextBox txtCodigo{this, "txtCodigo"};
+//   ui::TextBox txtNome{this, "txtNome", fraDados};        // inside a frame
+//   ui::Frame frm_dados{this, "frm_dados", SSTab1.Page(0)}; // on a tab page
+class Control {
+public:
+    using ChangeHook = std::function<void(Control&, const Change&)>;
+
+    Control(Form* form, std::string name, ControlKind kind, Placement at = {});
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& Name() const noexcept { return name_; }
+    ControlKind Kind() const noexcept { return kind_; }
+    Form& Parent() const noexcept { return *form_; }
+    Control* Container() const noexcept { return container_; }
+    int ContainerPage() const noexcept { return page_; }
+    void SetContainer(Placement at);
+    // The element number inside a control array, -1 when not in one.
+    int Index() const noexcept { return index_; }
+    void SetIndex(int index) noexcept { index_ = index; }
+
+    // What the platform's control of this kind publishes: a visual control
+    // has Visible, Enabled and a position; only some kinds take the focus
+    // (and have TabStop). The shared focus procedures ask these.
+    bool IsVisual() const noexcept;
+    bool HasTabStop() const noexcept;
+
+    const std::string& Tag() const noexcept { return tag_; }
+    void SetTag(std::string tag);
+    // Unique per form; setting one renumbers the others as the platform did.
+    int TabIndex() const noexcept { return tabIndex_; }
+    void SetTabIndex(int index);
+    bool TabStop() const noexcept { return tabStop_; }
+    void SetTabStop(bool value);
+    bool Visible() const noexcept { return visible_; }
+    void SetVisible(bool value);
+    // A control's own Enabled: a disabled frame leaves it as it was (see
+    // EffectiveEnabled for what the user can reach).
+    bool Enabled() const noexcept { return enabled_; }
+    void SetEnabled(bool value);
+    int Left() const noexcept { return left_; }
+    int Top() const noexcept { return top_; }
+    int Width() const noexcept { return width_; }
+    int Height() const noexcept { return height_; }
+    void SetLeft(int v) { Move(v, top_, width_, height_); }
+    void SetTop(int v) { Move(left_, v, width_, height_); }
+    void SetWidth(int v) { Move(left_, top_, v, height_); }
+    void SetHeight(int v) { Move(left_, top_, width_, v); }
+    void Move(int left, int top, int width, int height);
+    const std::string& ToolTipText() const noexcept { return toolTip_; }
+    void SetToolTipText(std::string text);
+    // Whether moving the focus away from the control before this one raises
+    // that control's Validate.
+    bool CausesValidation() const noexcept { return causesValidation_; }
+    void SetCausesValidation(bool value) noexcept { causesValidation_ = value; }
+
+    // Shown: itself and every container visible, a tab page only while it is
+    // the strip's current tab.
+    bool EffectiveVisible() const noexcept;
+    // Reachable: itself, every container and the form enabled.
+    bool EffectiveEnabled() const noexcept;
+    // A focusable kind, shown and reachable, on a loaded and shown form.
+    bool CanTakeFocus() const noexcept;
+    bool HasFocus() const noexcept;
+    // Moves the focus here (old LostFocus, then GotFocus). Raises 5 when the
+    // control cannot take the focus. A Validate of the control that has the
+    // focus may refuse the move; the focus then stays where it was.
+    void SetFocus();
+
+    Event<> Click;
+    Event<> DblClick;
+    Event<> GotFocus;
+    Event<> LostFocus;
+    Event<bool&> Validate;          // Cancel
+    Event<int&, int> KeyDown;       // KeyCode (0 swallows), Shift
+    Event<int&, int> KeyUp;         // KeyCode, Shift
+    Event<int&> KeyPress;           // KeyAscii (0 swallows, another code replaces)
+
+    // Called after every property change of this control (after the form's
+    // observers). Meant for a rendering or a test; one hook per control.
+    void SetChangeHook(ChangeHook hook) { hook_ = std::move(hook); }
+
+    // Used by the input driver: the text-entry behaviour of the kind for one
+    // typed character that got through KeyPress (text kinds override).
+    virtual void AcceptTypedChar(int keyAscii) {}
+
+protected:
+    void Notify(Prop prop, Origin origin = Origin::Code, int index = -1);
+    void Notify(const Change& change);
+    // Sets a property field and reports the change when the value differs.
+    template <class T, class V>
+    bool Assign(T& field, V&& value, Prop prop, Origin origin = Origin::Code) {
+        if (field == value) return false;
+        field = std::forward<V>(value);
+        Notify(prop, origin);
+        return true;
+    }
+    virtual void EnabledChanged() {}
+
+private:
+    friend class Form;
+    friend struct ControlAccess;
+    Form* form_;
+    std::string name_;
+    ControlKind kind_;
+    Control* container_ = nullptr;
+    int page_ = -1;
+    int index_ = -1;
+    std::string tag_;
+    int tabIndex_ = 0;
+    bool tabStop_ = true;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool causesValidation_ = true;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    std::string toolTip_;
+    ChangeHook hook_;
+};
+
+} // namespace ui

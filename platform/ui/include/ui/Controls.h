@@ -1,0 +1,698 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <rt/Date.h>
+#include <rt/Variant.h>
+#include <ui/Control.h>
+
+namespace ui {
+
+// Texts count characters (UTF-8), as the language's strings do: SelStart,
+// SelLength and MaxLength are in characters.
+
+class Label : public Control {
+public:
+    Label(Form* form, std::string name, Placement at = {});
+    const std::string& Caption() const noexcept { return caption_; }
+    void SetCaption(std::string caption);
+    Alignment TextAlignment() const noexcept { return align_; }
+    void SetAlignment(Alignment a);
+    Color BackColor() const noexcept { return back_; }
+    void SetBackColor(Color c);
+    Color ForeColor() const noexcept { return fore_; }
+    void SetForeColor(Color c);
+    bool FontBold() const noexcept { return bold_; }
+    void SetFontBold(bool b);
+
+private:
+    std::string caption_;
+    Alignment align_ = Alignment::Left;
+    Color back_ = vbButtonFace;
+    Color fore_ = vbWindowText;
+    bool bold_ = false;
+};
+
+enum class CharCase { Normal, Upper, Lower };
+
+// The text box, with the suite's upper-case and digits-only variants
+// (CharCase, DigitsOnly) that act on typed characters.
+class TextBox : public Control {
+public:
+    TextBox(Form* form, std::string name, Placement at = {});
+
+    const std::string& Text() const noexcept { return text_; }
+    // Change fires when the text differs; the caret goes to the start.
+    void SetText(std::string text);
+    bool Locked() const noexcept { return locked_; }
+    void SetLocked(bool value);
+    // Typing stops at MaxLength characters (0: no limit); code may set more.
+    int MaxLength() const noexcept { return maxLength_; }
+    void SetMaxLength(int n);
+    // Shown instead of every character (empty: the text itself).
+    const std::string& PasswordChar() const noexcept { return passwordChar_; }
+    void SetPasswordChar(std::string ch);
+    CharCase Case() const noexcept { return case_; }
+    void SetCase(CharCase c) noexcept { case_ = c; }
+    bool DigitsOnly() const noexcept { return digitsOnly_; }
+    void SetDigitsOnly(bool value) noexcept { digitsOnly_ = value; }
+    bool MultiLine() const noexcept { return multiLine_; }
+    void SetMultiLine(bool value) noexcept { multiLine_ = value; }
+    Alignment TextAlignment() const noexcept { return align_; }
+    void SetAlignment(Alignment a);
+    Color BackColor() const noexcept { return back_; }
+    void SetBackColor(Color c);
+    Color ForeColor() const noexcept { return fore_; }
+    void SetForeColor(Color c);
+    bool FontBold() const noexcept { return bold_; }
+    void SetFontBold(bool b);
+
+    int SelStart() const noexcept { return selStart_; }
+    void SetSelStart(int start);
+    int SelLength() const noexcept { return selLength_; }
+    void SetSelLength(int length);
+    std::string SelText() const;
+    // Replaces the selection (Change when the text differs).
+    void SetSelText(std::string text);
+    void SelectAll();
+
+    Event<> Change;
+
+    void AcceptTypedChar(int keyAscii) override;
+    // The user replaced the whole text (a paste, or the rendering's edit).
+    void UserSetText(std::string text);
+
+private:
+    void Apply(std::string text, Origin origin, int caret);
+    std::string text_;
+    bool locked_ = false;
+    int maxLength_ = 0;
+    std::string passwordChar_;
+    CharCase case_ = CharCase::Normal;
+    bool digitsOnly_ = false;
+    bool multiLine_ = false;
+    Alignment align_ = Alignment::Left;
+    Color back_ = vbWindowBackground;
+    Color fore_ = vbWindowText;
+    bool bold_ = false;
+    int selStart_ = 0;
+    int selLength_ = 0;
+};
+
+// The masked edit. Mask characters: # digit, 9 optional digit, ? letter,
+// A letter or digit, a optional letter or digit, & any character, C any
+// optional character, > and < upper/lower case from there on, \ the next
+// character literally; anything else is a literal. Text shows the literals
+// and the prompt character in the empty places; ClipText only what was
+// entered. Without a mask it is a plain text box.
+class MaskEdBox : public Control {
+public:
+    MaskEdBox(Form* form, std::string name, Placement at = {});
+
+    const std::string& Mask() const noexcept { return mask_; }
+    // Keeps what was entered (the digits of a CPF switched to a CNPJ mask,
+    // a phone switched between 10 and 11 digits), as far as the new mask has
+    // places for it.
+    void SetMask(std::string mask);
+    std::string Text() const;
+    // With a mask: fills the places from the text, skipping the literals
+    // (given or not) and leaving blanks and prompts empty; a character no
+    // place accepts, or more characters than places, raise 380.
+    void SetText(std::string_view text);
+    std::string ClipText() const;
+    const std::string& PromptChar() const noexcept { return prompt_; }
+    void SetPromptChar(std::string ch);
+    int MaxLength() const noexcept { return maxLength_; }
+    void SetMaxLength(int n);
+    bool Locked() const noexcept { return locked_; }
+    void SetLocked(bool value);
+    Color BackColor() const noexcept { return back_; }
+    void SetBackColor(Color c);
+    Alignment TextAlignment() const noexcept { return align_; }
+    void SetAlignment(Alignment a);
+    int SelStart() const noexcept { return selStart_; }
+    void SetSelStart(int start);
+    int SelLength() const noexcept { return selLength_; }
+    void SetSelLength(int length);
+    std::string SelText() const;
+    void SelectAll();
+
+    Event<> Change;
+
+    void AcceptTypedChar(int keyAscii) override;
+    void UserSetText(std::string_view text);
+
+protected:
+    MaskEdBox(Form* form, std::string name, ControlKind kind, Placement at);
+
+private:
+    struct Slot {
+        bool literal = false;
+        char32_t ch = 0;   // the literal, or what was entered (0: empty)
+        char kind = 0;     // mask character of a place
+        int caseMode = 0;  // 1 upper, -1 lower
+    };
+    void Parse();
+    bool Accepts(const Slot& s, char32_t c) const noexcept;
+    char32_t Cased(const Slot& s, char32_t c) const noexcept;
+    void Fill(std::string_view text);
+    void Changed(const std::string& before, Origin origin);
+    std::string mask_;
+    std::vector<Slot> slots_;
+    std::string plain_;  // the text when there is no mask
+    std::string prompt_ = "_";
+    int maxLength_ = 0;
+    bool locked_ = false;
+    Color back_ = vbWindowBackground;
+    Alignment align_ = Alignment::Left;
+    int selStart_ = 0;
+    int selLength_ = 0;
+};
+
+// The suite's date box: a masked "##/##/####" with blanks as prompts, so an
+// empty box reads "  /  /    " (the text the screens compare against).
+class DateBox : public MaskEdBox {
+public:
+    static constexpr std::string_view EmptyText = "  /  /    ";
+    DateBox(Form* form, std::string name, Placement at = {});
+    bool IsEmpty() const { return ClipText().empty(); }
+    // The date typed (a Date), or Null while the box is empty or incomplete
+    // or holds no valid date.
+    rt::Variant Value() const;
+    // A date (or a text that is one) fills the box as dd/mm/yyyy; Null,
+    // Empty or a zero date empties it.
+    void SetValue(const rt::Variant& value);
+};
+
+// The date picker. With ShowCheckBox the value may be Null (unchecked).
+class DatePicker : public Control {
+public:
+    static constexpr std::string_view EmptyText = "  /  /    ";
+    DatePicker(Form* form, std::string name, Placement at = {});
+    // A Date, or Null when the check box is shown and unchecked.
+    const rt::Variant& Value() const noexcept { return value_; }
+    // Outside MinDate..MaxDate raises 35775; Null needs ShowCheckBox.
+    void SetValue(const rt::Variant& value);
+    bool ShowCheckBox() const noexcept { return checkBox_; }
+    void SetShowCheckBox(bool value);
+    rt::Date MinDate() const noexcept { return min_; }
+    rt::Date MaxDate() const noexcept { return max_; }
+    void SetRange(rt::Date min, rt::Date max);
+    // A format mask of rt::Format ("dd/mm/yyyy" unless set).
+    const std::string& CustomFormat() const noexcept { return format_; }
+    void SetCustomFormat(std::string mask);
+    // The value in the format, or "  /  /    " when Null.
+    std::string Text() const;
+
+    Event<> Change;
+    Event<> DropDown;
+    Event<> CloseUp;
+
+    void UserSetValue(const rt::Variant& value);
+
+private:
+    void Apply(const rt::Variant& value, Origin origin);
+    rt::Variant value_;
+    bool checkBox_ = false;
+    rt::Date min_;
+    rt::Date max_;
+    std::string format_ = "dd/mm/yyyy";
+};
+
+// A list of items with check boxes, each item with an optional text key.
+class CheckListBox : public Control {
+public:
+    CheckListBox(Form* form, std::string name, Placement at = {});
+    // Returns the new item's index (from 0). A duplicate key raises 457.
+    int AddItem(std::string text, std::string key = {}, bool checked = false);
+    void RemoveItem(int index);
+    void Clear();
+    int ListCount() const noexcept { return static_cast<int>(items_.size()); }
+    const std::string& ItemText(int index) const;
+    const std::string& ItemKey(int index) const;
+    // -1 when no item has the key (compared case-insensitively).
+    int IndexOfKey(std::string_view key) const;
+    bool Checked(int index) const;
+    // ItemCheck fires when the state changes.
+    void SetChecked(int index, bool checked);
+    bool CheckedByKey(std::string_view key) const;
+    void SetCheckedByKey(std::string_view key, bool checked);
+    int ListIndex() const noexcept { return listIndex_; }
+    void SetListIndex(int index);
+
+    Event<int> ItemCheck;  // the item's index
+
+    void UserSetChecked(int index, bool checked);
+
+private:
+    struct Item {
+        std::string text, key;
+        bool checked = false;
+    };
+    void CheckIndex(int index) const;
+    void Apply(int index, bool checked, Origin origin);
+    std::vector<Item> items_;
+    int listIndex_ = -1;
+};
+
+// Entries of a combo or list box: text plus a 32-bit item data.
+class ListControl : public Control {
+public:
+    // index -1 appends (or, when Sorted, inserts in order). NewIndex tells
+    // where the entry went.
+    void AddItem(std::string text, int index = -1);
+    // Raises 5 for an index out of range.
+    void RemoveItem(int index);
+    // Removes every entry; ListIndex becomes -1.
+    void Clear();
+    int ListCount() const noexcept { return static_cast<int>(items_.size()); }
+    // The entry's text; "" out of range, as the platform answered.
+    std::string List(int index) const;
+    void SetList(int index, std::string text);
+    // Out of range raises 381.
+    int32_t ItemData(int index) const;
+    void SetItemData(int index, int32_t data);
+    int NewIndex() const noexcept { return newIndex_; }
+    bool Sorted() const noexcept { return sorted_; }
+    void SetSorted(bool value) noexcept { sorted_ = value; }
+    int ListIndex() const noexcept { return listIndex_; }
+    // -1 to ListCount-1 (else 380). A change by code fires Click (and the
+    // combo's Change), as a user's choice does.
+    void SetListIndex(int index);
+    void UserSetListIndex(int index);
+    // The first entry with this item data, or -1.
+    int IndexOfItemData(int32_t data) const;
+    // The first entry with exactly this text, or -1.
+    int IndexOfText(std::string_view text) const;
+
+protected:
+    ListControl(Form* form, std::string name, ControlKind kind, Placement at);
+    virtual void ListIndexChanged(Origin origin);
+    virtual void EntriesChanged() {}
+    struct Entry {
+        std::string text;
+        int32_t data = 0;
+        bool selected = false;
+    };
+    std::vector<Entry> items_;
+    int listIndex_ = -1;
+    int newIndex_ = -1;
+    bool sorted_ = false;
+
+private:
+    void ApplyListIndex(int index, Origin origin);
+};
+
+enum class ComboStyle { DropDownCombo = 0, Simple = 1, DropDownList = 2 };
+
+class ComboBox : public ListControl {
+public:
+    ComboBox(Form* form, std::string name, Placement at = {});
+    ComboStyle Style() const noexcept { return style_; }
+    void SetStyle(ComboStyle style) noexcept { style_ = style; }
+    // The chosen entry's text; in the editable styles whatever was typed.
+    std::string Text() const;
+    // Editable styles: the text (Change when it differs; ListIndex follows
+    // an entry of exactly that text). Drop-down list: selects the entry with
+    // that text (Click), "" deselects, another text raises 383.
+    void SetText(std::string text);
+    bool Locked() const noexcept { return locked_; }
+    void SetLocked(bool value);
+    Color BackColor() const noexcept { return back_; }
+    void SetBackColor(Color c);
+    int SelStart() const noexcept { return selStart_; }
+    void SetSelStart(int start) { selStart_ = start; }
+    int SelLength() const noexcept { return selLength_; }
+    void SetSelLength(int length) { selLength_ = length; }
+    // Opens or closes the drop-down list (opening raises DropDown).
+    bool DroppedDown() const noexcept { return dropped_; }
+    void ShowDropDown(bool open = true);
+
+    Event<> Change;
+    Event<> DropDown;
+
+    void AcceptTypedChar(int keyAscii) override;
+    void UserSetText(std::string text);
+
+protected:
+    void ListIndexChanged(Origin origin) override;
+    void EntriesChanged() override;
+
+private:
+    void ApplyText(std::string text, Origin origin);
+    ComboStyle style_ = ComboStyle::DropDownCombo;
+    std::string text_;
+    bool locked_ = false;
+    Color back_ = vbWindowBackground;
+    bool dropped_ = false;
+    int selStart_ = 0, selLength_ = 0;
+};
+
+class ListBox : public ListControl {
+public:
+    ListBox(Form* form, std::string name, Placement at = {});
+    // 0 single choice, 1 simple and 2 extended multiple choice.
+    int MultiSelect() const noexcept { return multiSelect_; }
+    void SetMultiSelect(int mode) noexcept { multiSelect_ = mode; }
+    bool Selected(int index) const;
+    void SetSelected(int index, bool value);
+    int SelCount() const noexcept;
+    // The chosen entry's text ("" when none).
+    std::string Text() const;
+
+    void UserSetSelected(int index, bool value);
+
+private:
+    int multiSelect_ = 0;
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Form* form, std::string name, Placement at = {});
+    const std::string& Caption() const noexcept { return caption_; }
+    void SetCaption(std::string caption);
+    // vbUnchecked, vbChecked or vbGrayed; other values raise 380. A change
+    // by code fires Click, as a user's click does.
+    int Value() const noexcept { return value_; }
+    void SetValue(int value);
+    bool IsChecked() const noexcept { return value_ == vbChecked; }
+    Color BackColor() const noexcept { return back_; }
+    void SetBackColor(Color c);
+    Color ForeColor() const noexcept { return fore_; }
+    void SetForeColor(Color c);
+
+    // The user's click: unchecked becomes checked, anything else unchecked.
+    void UserToggle();
+
+private:
+    void Apply(int value, Origin origin);
+    std::string caption_;
+    int value_ = vbUnchecked;
+    Color back_ = vbButtonFace;
+    Color fore_ = vbWindowText;
+};
+
+// Option buttons exclude each other among the buttons of the same container
+// (the same frame, panel, tab page, or the form itself).
+class OptionButton : public Control {
+public:
+    OptionButton(Form* form, std::string name, Placement at = {});
+    const std::string& Caption() const noexcept { return caption_; }
+    void SetCaption(std::string caption);
+    bool Value() const noexcept { return value_; }
+    // True clears the others of the group; becoming True by code fires
+    // Click, as a user's click does.
+    void SetValue(bool value);
+    Color BackColor() const noexcept { return back_; }
+    void SetBackColor(Color c);
+
+    void UserChoose();
+
+private:
+    void Apply(bool value, Origin origin);
+    std::string caption_;
+    bool value_ = false;
+    Color back_ = vbButtonFace;
+};
+
+class CommandButton : public Control {
+public:
+    CommandButton(Form* form, std::string name, Placement at = {});
+    const std::string& Caption() const noexcept { return caption_; }
+    void SetCaption(std::string caption);
+    // The picture file or image-list key shown on the button.
+    const std::string& Picture() const noexcept { return picture_; }
+    void SetPicture(std::string picture);
+    Color BackColor() const noexcept { return back_; }
+    void SetBackColor(Color c);
+
+private:
+    std::string caption_;
+    std::string picture_;
+    Color back_ = vbButtonFace;
+};
+
+class Toolbar;
+
+class ToolbarButton {
+public:
+    int Index() const noexcept { return index_; }  // from 1
+    const std::string& Key() const noexcept { return key_; }
+    const std::string& Caption() const noexcept { return caption_; }
+    void SetCaption(std::string caption);
+    bool Enabled() const noexcept { return enabled_; }
+    void SetEnabled(bool value);
+    bool Visible() const noexcept { return visible_; }
+    void SetVisible(bool value);
+    const std::string& ToolTipText() const noexcept { return toolTip_; }
+    void SetToolTipText(std::string text);
+    // Key of the picture in the toolbar's image list.
+    const std::string& Image() const noexcept { return image_; }
+    void SetImage(std::string key);
+    const std::string& Tag() const noexcept { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool IsSeparator() const noexcept { return separator_; }
+
+private:
+    friend class Toolbar;
+    void Changed();
+    Toolbar* owner_ = nullptr;
+    int index_ = 0;
+    std::string key_, caption_, toolTip_, image_, tag_;
+    bool enabled_ = true, visible_ = true, separator_ = false;
+};
+
+class Toolbar : public Control {
+public:
+    Toolbar(Form* form, std::string name, Placement at = {});
+    ToolbarButton& AddButton(std::string caption, std::string key = {}, std::string image = {});
+    ToolbarButton& AddSeparator();
+    int ButtonCount() const noexcept { return static_cast<int>(buttons_.size()); }
+    // From 1; out of range raises 9.
+    ToolbarButton& Button(int index) const;
+    ToolbarButton* ButtonByKey(std::string_view key) const noexcept;
+    // The screens tell buttons apart by caption with the blanks ignored.
+    ToolbarButton* ButtonByCaption(std::string_view caption) const noexcept;
+
+    Event<ToolbarButton&> ButtonClick;
+
+private:
+    friend class ToolbarButton;
+    std::vector<std::unique_ptr<ToolbarButton>> buttons_;
+};
+
+// The tab strip (pages from 0). Controls sit on a page through Page(i).
+class TabStrip : public Control {
+public:
+    TabStrip(Form* form, std::string name, Placement at = {});
+    int AddTab(std::string caption);
+    int Tabs() const noexcept { return static_cast<int>(tabs_.size()); }
+    // The current page; a change fires TabClick with the previous page.
+    int Tab() const noexcept { return current_; }
+    void SetTab(int index);
+    const std::string& TabCaption(int index) const;
+    void SetTabCaption(int index, std::string caption);
+    bool TabEnabled(int index) const;
+    void SetTabEnabled(int index, bool value);
+    bool TabVisible(int index) const;
+    void SetTabVisible(int index, bool value);
+    Placement Page(int index) { return Placement(*this, index); }
+
+    Event<int> TabClick;  // PreviousTab
+
+    void UserSetTab(int index);
+
+private:
+    struct TabInfo {
+        std::string caption;
+        bool enabled = true, visible = true;
+    };
+    void CheckTab(int index) const;
+    void Apply(int index, Origin origin);
+    std::vector<TabInfo> tabs_;
+    int current_ = 0;
+};
+
+// Frame (group box) and panel: containers. Disabling one makes its children
+// unreachable without changing their own Enabled.
+class Frame : public Control {
+public:
+    Frame(Form* form, std::string name, Placement at = {});
+    const std::string& Caption() const noexcept { return caption_; }
+    void SetCaption(std::string caption);
+    Color BackColor() const noexcept { return back_; }
+    void SetBackColor(Color c);
+    Color ForeColor() const noexcept { return fore_; }
+    void SetForeColor(Color c);
+
+protected:
+    Frame(Form* form, std::string name, ControlKind kind, Placement at);
+
+private:
+    std::string caption_;
+    Color back_ = vbButtonFace;
+    Color fore_ = vbWindowText;
+};
+
+class Panel : public Frame {
+public:
+    Panel(Form* form, std::string name, Placement at = {});
+    Alignment TextAlignment() const noexcept { return align_; }
+    void SetAlignment(Alignment a);
+
+private:
+    Alignment align_ = Alignment::Center;
+};
+
+// Picture box and image control.
+class PictureBox : public Control {
+public:
+    PictureBox(Form* form, std::string name, Placement at = {});
+    // The file shown ("" when none).
+    const std::string& Picture() const noexcept { return picture_; }
+    // LoadPicture: an empty path clears; a file that does not exist raises 53.
+    void LoadPicture(const std::string& path);
+    void ClearPicture();
+    bool Stretch() const noexcept { return stretch_; }
+    void SetStretch(bool value);
+    Color BackColor() const noexcept { return back_; }
+    void SetBackColor(Color c);
+
+private:
+    std::string picture_;
+    bool stretch_ = false;
+    Color back_ = vbButtonFace;
+};
+
+// Images by key (positions from 1, as the platform's list counted them).
+class ImageList : public Control {
+public:
+    ImageList(Form* form, std::string name, Placement at = {});
+    // Returns the position. A duplicate key raises 35602.
+    int Add(std::string key, std::string path = {});
+    int Count() const noexcept { return static_cast<int>(images_.size()); }
+    // The position of the key; an unknown key raises 35601.
+    int Index(std::string_view key) const;
+    bool Contains(std::string_view key) const noexcept;
+    const std::string& Key(int index) const;
+    const std::string& Path(int index) const;
+    void Clear();
+
+private:
+    struct Image {
+        std::string key, path;
+    };
+    std::vector<Image> images_;
+};
+
+// A menu popped up by code (PopupMenu). Popup blocks until the user chose
+// an entry or dismissed the menu; the chosen entry's ItemClick runs then.
+class ContextMenu : public Control {
+public:
+    ContextMenu(Form* form, std::string name, Placement at = {});
+    int AddItem(std::string caption, std::string key = {});  // index from 0
+    int ItemCount() const noexcept { return static_cast<int>(items_.size()); }
+    const std::string& ItemCaption(int index) const;
+    const std::string& ItemKey(int index) const;
+    void SetItemCaption(int index, std::string caption);
+    bool ItemEnabled(int index) const;
+    void SetItemEnabled(int index, bool value);
+    bool ItemVisible(int index) const;
+    void SetItemVisible(int index, bool value);
+    bool ItemChecked(int index) const;
+    void SetItemChecked(int index, bool value);
+    // The index of the entry with this caption (blanks and "&" ignored), -1.
+    int IndexOfCaption(std::string_view caption) const;
+    void Popup();
+
+    Event<int> ItemClick;
+
+private:
+    struct Item {
+        std::string caption, key;
+        bool enabled = true, visible = true, checked = false;
+    };
+    void CheckIndex(int index) const;
+    std::vector<Item> items_;
+};
+
+class ProgressBar : public Control {
+public:
+    ProgressBar(Form* form, std::string name, Placement at = {});
+    int Min() const noexcept { return min_; }
+    int Max() const noexcept { return max_; }
+    void SetMin(int v);
+    void SetMax(int v);
+    int Value() const noexcept { return value_; }
+    // Outside Min..Max raises 380.
+    void SetValue(int v);
+
+private:
+    int min_ = 0, max_ = 100, value_ = 0;
+};
+
+// A timer ticks on the value layer's clock (rt::Now) whenever the message
+// loop runs: rt::DoEvents in long operations, or the rendering's loop. It
+// ticks while it is enabled, its interval is above 0 and its form is loaded;
+// enabling it or changing the interval starts a new interval.
+class Timer : public Control {
+public:
+    Timer(Form* form, std::string name, Placement at = {});
+    ~Timer() override;
+    int Interval() const noexcept { return interval_; }
+    void SetInterval(int milliseconds);
+    bool Running() const noexcept;
+
+    Event<> Tick;
+
+    // Milliseconds of rt::Now at which it ticks next (for the hosts).
+    int64_t NextDue() const noexcept { return nextDue_; }
+
+protected:
+    void EnabledChanged() override { Restart(); }
+
+private:
+    friend struct TimerAccess;
+    void Restart();
+    int interval_ = 0;
+    int64_t nextDue_ = 0;
+};
+
+// Fires every timer that is due at rt::Now(), each once, in the order they
+// fall due. What the yield hook of rt::DoEvents runs.
+void RunDueTimers();
+// Milliseconds of a date on the timers' scale.
+int64_t ClockMilliseconds(rt::Date d) noexcept;
+// The earliest due time of a running timer, or -1 when none runs.
+int64_t NextTimerDue() noexcept;
+
+// The outside code picker: a table number selects the list it offers, and
+// the chosen code is read and written as text.
+class CodePicker : public Control {
+public:
+    CodePicker(Form* form, std::string name, Placement at = {});
+    int Tabela() const noexcept { return table_; }
+    void SetTabela(int table);
+    const std::string& Codigo() const noexcept { return code_; }
+    void SetCodigo(std::string code);  // Change when it differs
+    void Limpar();                     // empties the code
+
+    Event<> Change;
+
+    void UserChoose(std::string code);
+
+private:
+    void Apply(std::string code, Origin origin);
+    int table_ = 0;
+    std::string code_;
+};
+
+// The outside certificate picker: a modal choice; the serial number of the
+// chosen certificate, or "" when the user gave up. The active form is
+// deactivated around it, as around every box.
+std::string PickCertificate(int mode = 0);
+
+} // namespace ui

@@ -1,0 +1,910 @@
+#include <ui/Controls.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include <rt/Convert.h>
+#include <rt/Error.h>
+#include <rt/Format.h>
+#include <rt/Strings.h>
+
+#include "Internal.h"
+#include "Text.h"
+
+namespace ui {
+namespace {
+
+[[noreturn]] void InvalidValue(const Control& c) { rt::Raise(380, "Valor de propriedade inválido", c.Name()); }
+[[noreturn]] void BadIndex(const Control& c) { rt::Raise(381, "Índice de matriz de propriedades inválido", c.Name()); }
+
+} // namespace
+
+// --- Label -----------------------------------------------------------------
+
+Label::Label(Form* form, std::string name, Placement at) : Control(form, std::move(name), ControlKind::Label, at) {}
+void Label::SetCaption(std::string caption) { Assign(caption_, std::move(caption), Prop::Caption); }
+void Label::SetAlignment(Alignment a) { Assign(align_, a, Prop::Alignment); }
+void Label::SetBackColor(Color c) { Assign(back_, c, Prop::BackColor); }
+void Label::SetForeColor(Color c) { Assign(fore_, c, Prop::ForeColor); }
+void Label::SetFontBold(bool b) { Assign(bold_, b, Prop::Font); }
+
+// --- TextBox ---------------------------------------------------------------
+
+TextBox::TextBox(Form* form, std::string name, Placement at)
+    : Control(form, std::move(name), ControlKind::TextBox, at) {}
+
+void TextBox::Apply(std::string text, Origin origin, int caret) {
+    bool changed = text != text_;
+    text_ = std::move(text);
+    selStart_ = std::clamp(caret, 0, text::Length(text_));
+    selLength_ = 0;
+    if (!changed) return;
+    Notify(Prop::Text, origin);
+    Change();
+}
+
+void TextBox::SetText(std::string text) { Apply(std::move(text), Origin::Code, 0); }
+void TextBox::UserSetText(std::string text) {
+    int caret = text::Length(text);
+    Apply(std::move(text), Origin::User, caret);
+}
+void TextBox::SetLocked(bool value) { Assign(locked_, value, Prop::Locked); }
+void TextBox::SetMaxLength(int n) {
+    if (n < 0) InvalidValue(*this);
+    Assign(maxLength_, n, Prop::MaxLength);
+}
+void TextBox::SetPasswordChar(std::string ch) { Assign(passwordChar_, std::move(ch), Prop::PasswordChar); }
+void TextBox::SetAlignment(Alignment a) { Assign(align_, a, Prop::Alignment); }
+void TextBox::SetBackColor(Color c) { Assign(back_, c, Prop::BackColor); }
+void TextBox::SetForeColor(Color c) { Assign(fore_, c, Prop::ForeColor); }
+void TextBox::SetFontBold(bool b) { Assign(bold_, b, Prop::Font); }
+
+void TextBox::SetSelStart(int start) {
+    if (start < 0) InvalidValue(*this);
+    selStart_ = std::min(start, text::Length(text_));
+    selLength_ = 0;
+    Notify(Prop::Selection);
+}
+
+void TextBox::SetSelLength(int length) {
+    if (length < 0) InvalidValue(*this);
+    selLength_ = std::min(length, text::Length(text_) - selStart_);
+    Notify(Prop::Selection);
+}
+
+std::string TextBox::SelText() const { return text::Sub(text_, selStart_, selLength_); }
+
+void TextBox::SetSelText(std::string text) {
+    int caret = selStart_ + text::Length(text);
+    Apply(text::Splice(text_, selStart_, selLength_, text), Origin::Code, caret);
+}
+
+void TextBox::SelectAll() {
+    selStart_ = 0;
+    selLength_ = text::Length(text_);
+    Notify(Prop::Selection);
+}
+
+void TextBox::AcceptTypedChar(int keyAscii) {
+    if (locked_) return;
+    if (keyAscii == vbKeyBack) {
+        if (selLength_ > 0)
+            Apply(text::Splice(text_, selStart_, selLength_, ""), Origin::User, selStart_);
+        else if (selStart_ > 0)
+            Apply(text::Splice(text_, selStart_ - 1, 1, ""), Origin::User, selStart_ - 1);
+        return;
+    }
+    if (keyAscii == vbKeyReturn && multiLine_) {
+        Apply(text::Splice(text_, selStart_, selLength_, "\r\n"), Origin::User, selStart_ + 2);
+        return;
+    }
+    if (keyAscii < 32) return;
+    auto c = static_cast<char32_t>(keyAscii);
+    if (digitsOnly_ && !text::IsDigit(c)) return;
+    if (case_ == CharCase::Upper) c = rt::utf8::Upper(c);
+    if (case_ == CharCase::Lower) c = rt::utf8::Lower(c);
+    if (maxLength_ > 0 && text::Length(text_) - selLength_ >= maxLength_) return;
+    std::string typed;
+    rt::utf8::Append(typed, c);
+    Apply(text::Splice(text_, selStart_, selLength_, typed), Origin::User, selStart_ + 1);
+}
+
+// --- DateBox ---------------------------------------------------------------
+
+DateBox::DateBox(Form* form, std::string name, Placement at)
+    : MaskEdBox(form, std::move(name), ControlKind::DateBox, at) {
+    SetPromptChar(" ");
+    SetMask("##/##/####");
+}
+
+rt::Variant DateBox::Value() const {
+    std::string t = Text();
+    if (ClipText().size() != 8) return rt::Variant::Null();
+    if (!rt::IsDate(rt::Variant(t))) return rt::Variant::Null();
+    return rt::Variant(rt::CDate(rt::Variant(t)));
+}
+
+void DateBox::SetValue(const rt::Variant& value) {
+    if (value.IsNull() || value.IsEmpty()) {
+        SetText("");
+        return;
+    }
+    rt::Date d = rt::CDate(value);
+    if (d.IsZero()) {
+        SetText("");
+        return;
+    }
+    SetText(rt::Format(rt::Variant(d), "dd/mm/yyyy"));
+}
+
+// --- DatePicker ------------------------------------------------------------
+
+DatePicker::DatePicker(Form* form, std::string name, Placement at)
+    : Control(form, std::move(name), ControlKind::DatePicker, at),
+      value_(rt::Today()),
+      min_(rt::DateSerial(1601, 1, 1)),
+      max_(rt::DateSerial(9999, 12, 31)) {}
+
+void DatePicker::Apply(const rt::Variant& value, Origin origin) {
+    rt::Variant v;
+    if (value.IsNull() || value.IsEmpty()) {
+        if (!checkBox_) InvalidValue(*this);
+        v = rt::Variant::Null();
+    } else {
+        rt::Date d = rt::CDate(value);
+        if (d.DatePart() < min_.DatePart() || d.DatePart() > max_.DatePart())
+            rt::Raise(35775, "A data informada não está entre MinDate e MaxDate", Name());
+        v = rt::Variant(d);
+    }
+    if (v == value_) return;
+    value_ = std::move(v);
+    Notify(Prop::Value, origin);
+    Change();
+}
+
+void DatePicker::SetValue(const rt::Variant& value) { Apply(value, Origin::Code); }
+void DatePicker::UserSetValue(const rt::Variant& value) { Apply(value, Origin::User); }
+void DatePicker::SetShowCheckBox(bool value) {
+    Assign(checkBox_, value, Prop::Other);
+    if (!value && value_.IsNull()) Apply(rt::Variant(rt::Today()), Origin::Code);
+}
+void DatePicker::SetRange(rt::Date min, rt::Date max) {
+    if (max < min) InvalidValue(*this);
+    min_ = min;
+    max_ = max;
+    Notify(Prop::Range);
+}
+void DatePicker::SetCustomFormat(std::string mask) { Assign(format_, std::move(mask), Prop::Mask); }
+
+std::string DatePicker::Text() const {
+    if (value_.IsNull()) return std::string(EmptyText);
+    return rt::Format(value_, format_);
+}
+
+// --- CheckListBox ----------------------------------------------------------
+
+CheckListBox::CheckListBox(Form* form, std::string name, Placement at)
+    : Control(form, std::move(name), ControlKind::CheckListBox, at) {}
+
+int CheckListBox::AddItem(std::string text, std::string key, bool checked) {
+    if (!key.empty() && IndexOfKey(key) >= 0) rt::Raise(rt::errnum::KeyAlreadyAssociated, {}, Name());
+    items_.push_back({std::move(text), std::move(key), checked});
+    int index = ListCount() - 1;
+    Notify(Prop::Items, Origin::Code, index);
+    return index;
+}
+
+void CheckListBox::CheckIndex(int index) const {
+    if (index < 0 || index >= ListCount()) BadIndex(*this);
+}
+
+void CheckListBox::RemoveItem(int index) {
+    CheckIndex(index);
+    items_.erase(items_.begin() + index);
+    if (listIndex_ >= ListCount()) listIndex_ = ListCount() - 1;
+    Notify(Prop::Items, Origin::Code, -1);
+}
+
+void CheckListBox::Clear() {
+    items_.clear();
+    listIndex_ = -1;
+    Notify(Prop::Items, Origin::Code, -1);
+}
+
+const std::string& CheckListBox::ItemText(int index) const {
+    CheckIndex(index);
+    return items_[index].text;
+}
+const std::string& CheckListBox::ItemKey(int index) const {
+    CheckIndex(index);
+    return items_[index].key;
+}
+
+int CheckListBox::IndexOfKey(std::string_view key) const {
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (rt::EqualsText(items_[i].key, key)) return static_cast<int>(i);
+    return -1;
+}
+
+bool CheckListBox::Checked(int index) const {
+    CheckIndex(index);
+    return items_[index].checked;
+}
+
+void CheckListBox::Apply(int index, bool checked, Origin origin) {
+    CheckIndex(index);
+    if (items_[index].checked == checked) return;
+    items_[index].checked = checked;
+    Notify(Prop::ItemState, origin, index);
+    ItemCheck(index);
+}
+
+void CheckListBox::SetChecked(int index, bool checked) { Apply(index, checked, Origin::Code); }
+void CheckListBox::UserSetChecked(int index, bool checked) { Apply(index, checked, Origin::User); }
+
+bool CheckListBox::CheckedByKey(std::string_view key) const {
+    int i = IndexOfKey(key);
+    if (i < 0) rt::Raise(rt::errnum::InvalidProcedureCall, {}, Name());
+    return items_[i].checked;
+}
+
+void CheckListBox::SetCheckedByKey(std::string_view key, bool checked) {
+    int i = IndexOfKey(key);
+    if (i < 0) rt::Raise(rt::errnum::InvalidProcedureCall, {}, Name());
+    SetChecked(i, checked);
+}
+
+void CheckListBox::SetListIndex(int index) {
+    if (index < -1 || index >= ListCount()) InvalidValue(*this);
+    Assign(listIndex_, index, Prop::ListIndex);
+}
+
+// --- Lists -----------------------------------------------------------------
+
+ListControl::ListControl(Form* form, std::string name, ControlKind kind, Placement at)
+    : Control(form, std::move(name), kind, at) {}
+
+void ListControl::AddItem(std::string text, int index) {
+    int n = ListCount();
+    if (index > n || index < -1) rt::Raise(rt::errnum::InvalidProcedureCall, {}, Name());
+    if (index == -1) {
+        index = n;
+        if (sorted_) {
+            auto it = std::upper_bound(items_.begin(), items_.end(), text, [](const std::string& t, const Entry& e) {
+                return rt::StrComp(t, e.text, rt::CompareMethod::Text) < 0;
+            });
+            index = static_cast<int>(it - items_.begin());
+        }
+    }
+    items_.insert(items_.begin() + index, Entry{std::move(text)});
+    if (listIndex_ >= index) ++listIndex_;
+    newIndex_ = index;
+    Notify(Prop::Items, Origin::Code, index);
+    EntriesChanged();
+}
+
+void ListControl::RemoveItem(int index) {
+    if (index < 0 || index >= ListCount()) rt::Raise(rt::errnum::InvalidProcedureCall, {}, Name());
+    items_.erase(items_.begin() + index);
+    if (listIndex_ == index)
+        listIndex_ = -1;
+    else if (listIndex_ > index)
+        --listIndex_;
+    Notify(Prop::Items, Origin::Code, -1);
+    EntriesChanged();
+}
+
+void ListControl::Clear() {
+    items_.clear();
+    listIndex_ = -1;
+    newIndex_ = -1;
+    Notify(Prop::Items, Origin::Code, -1);
+    EntriesChanged();
+}
+
+std::string ListControl::List(int index) const {
+    if (index < 0 || index >= ListCount()) return {};
+    return items_[index].text;
+}
+
+void ListControl::SetList(int index, std::string text) {
+    if (index < 0 || index >= ListCount()) BadIndex(*this);
+    items_[index].text = std::move(text);
+    Notify(Prop::Items, Origin::Code, index);
+    EntriesChanged();
+}
+
+int32_t ListControl::ItemData(int index) const {
+    if (index < 0 || index >= ListCount()) BadIndex(*this);
+    return items_[index].data;
+}
+
+void ListControl::SetItemData(int index, int32_t data) {
+    if (index < 0 || index >= ListCount()) BadIndex(*this);
+    items_[index].data = data;
+}
+
+int ListControl::IndexOfItemData(int32_t data) const {
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].data == data) return static_cast<int>(i);
+    return -1;
+}
+
+int ListControl::IndexOfText(std::string_view text) const {
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].text == text) return static_cast<int>(i);
+    return -1;
+}
+
+void ListControl::ApplyListIndex(int index, Origin origin) {
+    if (index < -1 || index >= ListCount()) InvalidValue(*this);
+    if (index == listIndex_) return;
+    listIndex_ = index;
+    Notify(Prop::ListIndex, origin);
+    ListIndexChanged(origin);
+}
+
+void ListControl::SetListIndex(int index) { ApplyListIndex(index, Origin::Code); }
+void ListControl::UserSetListIndex(int index) { ApplyListIndex(index, Origin::User); }
+
+void ListControl::ListIndexChanged(Origin) { Click(); }
+
+ComboBox::ComboBox(Form* form, std::string name, Placement at)
+    : ListControl(form, std::move(name), ControlKind::ComboBox, at) {}
+
+std::string ComboBox::Text() const {
+    if (style_ == ComboStyle::DropDownList) return listIndex_ >= 0 ? items_[listIndex_].text : std::string();
+    return text_;
+}
+
+void ComboBox::ApplyText(std::string text, Origin origin) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    Notify(Prop::Text, origin);
+    Change();
+}
+
+void ComboBox::SetText(std::string text) {
+    if (style_ == ComboStyle::DropDownList) {
+        if (text.empty()) {
+            SetListIndex(-1);
+            return;
+        }
+        int i = IndexOfText(text);
+        if (i < 0) rt::Raise(383, "A propriedade 'Text' é somente leitura", Name());
+        SetListIndex(i);
+        return;
+    }
+    listIndex_ = IndexOfText(text);
+    ApplyText(std::move(text), Origin::Code);
+}
+
+void ComboBox::UserSetText(std::string text) {
+    if (style_ == ComboStyle::DropDownList || locked_) return;
+    listIndex_ = IndexOfText(text);
+    ApplyText(std::move(text), Origin::User);
+}
+
+void ComboBox::ListIndexChanged(Origin origin) {
+    std::string now = listIndex_ >= 0 ? items_[listIndex_].text : std::string();
+    bool textChanged = now != text_;
+    text_ = std::move(now);
+    Click();
+    // The suite's combos report the change of selection also when the
+    // screen makes it.
+    if (textChanged || style_ == ComboStyle::DropDownList) Change();
+}
+
+void ComboBox::EntriesChanged() {
+    if (style_ == ComboStyle::DropDownList) text_ = listIndex_ >= 0 ? items_[listIndex_].text : std::string();
+}
+
+void ComboBox::SetLocked(bool value) { Assign(locked_, value, Prop::Locked); }
+void ComboBox::SetBackColor(Color c) { Assign(back_, c, Prop::BackColor); }
+
+void ComboBox::ShowDropDown(bool open) {
+    if (dropped_ == open) return;
+    dropped_ = open;
+    Notify(Prop::DroppedDown);
+    if (open) DropDown();
+}
+
+void ComboBox::AcceptTypedChar(int keyAscii) {
+    if (locked_) return;
+    if (style_ == ComboStyle::DropDownList) {
+        // Typing a character in a list picks the next entry starting with it.
+        if (keyAscii < 32 || items_.empty()) return;
+        std::string typed = text::FromCode(keyAscii);
+        int n = ListCount();
+        for (int step = 1; step <= n; ++step) {
+            int i = (std::max(listIndex_, -1) + step) % n;
+            if (rt::StrComp(rt::Left(items_[i].text, 1), typed, rt::CompareMethod::Text) == 0) {
+                UserSetListIndex(i);
+                return;
+            }
+        }
+        return;
+    }
+    std::string t = text_;
+    if (keyAscii == vbKeyBack) {
+        if (selLength_ > 0)
+            t = text::Splice(t, selStart_, selLength_, "");
+        else if (selStart_ > 0)
+            t = text::Splice(t, --selStart_, 1, "");
+    } else if (keyAscii >= 32) {
+        t = text::Splice(t, selStart_, selLength_, text::FromCode(keyAscii));
+        ++selStart_;
+    } else {
+        return;
+    }
+    selLength_ = 0;
+    int caret = selStart_;
+    UserSetText(std::move(t));
+    selStart_ = caret;
+}
+
+ListBox::ListBox(Form* form, std::string name, Placement at)
+    : ListControl(form, std::move(name), ControlKind::ListBox, at) {}
+
+bool ListBox::Selected(int index) const {
+    if (index < 0 || index >= ListCount()) BadIndex(*this);
+    return multiSelect_ ? items_[index].selected : index == listIndex_;
+}
+
+void ListBox::SetSelected(int index, bool value) {
+    if (index < 0 || index >= ListCount()) BadIndex(*this);
+    if (!multiSelect_) {
+        if (value)
+            SetListIndex(index);
+        else if (index == listIndex_)
+            SetListIndex(-1);
+        return;
+    }
+    if (items_[index].selected == value) return;
+    items_[index].selected = value;
+    Notify(Prop::ItemState, Origin::Code, index);
+    listIndex_ = index;
+    Click();
+}
+
+void ListBox::UserSetSelected(int index, bool value) {
+    if (!multiSelect_) {
+        if (value) UserSetListIndex(index);
+        return;
+    }
+    if (index < 0 || index >= ListCount()) BadIndex(*this);
+    if (items_[index].selected == value) return;
+    items_[index].selected = value;
+    Notify(Prop::ItemState, Origin::User, index);
+    listIndex_ = index;
+    Click();
+}
+
+int ListBox::SelCount() const noexcept {
+    if (!multiSelect_) return listIndex_ >= 0 ? 1 : 0;
+    return static_cast<int>(std::count_if(items_.begin(), items_.end(), [](const Entry& e) { return e.selected; }));
+}
+
+std::string ListBox::Text() const { return listIndex_ >= 0 ? items_[listIndex_].text : std::string(); }
+
+// --- Buttons ---------------------------------------------------------------
+
+CheckBox::CheckBox(Form* form, std::string name, Placement at)
+    : Control(form, std::move(name), ControlKind::CheckBox, at) {}
+
+void CheckBox::SetCaption(std::string caption) { Assign(caption_, std::move(caption), Prop::Caption); }
+
+void CheckBox::Apply(int value, Origin origin) {
+    if (value < vbUnchecked || value > vbGrayed) InvalidValue(*this);
+    if (Assign(value_, value, Prop::Value, origin)) Click();
+}
+
+void CheckBox::SetValue(int value) { Apply(value, Origin::Code); }
+void CheckBox::UserToggle() { Apply(value_ == vbUnchecked ? vbChecked : vbUnchecked, Origin::User); }
+void CheckBox::SetBackColor(Color c) { Assign(back_, c, Prop::BackColor); }
+void CheckBox::SetForeColor(Color c) { Assign(fore_, c, Prop::ForeColor); }
+
+OptionButton::OptionButton(Form* form, std::string name, Placement at)
+    : Control(form, std::move(name), ControlKind::OptionButton, at) {}
+
+void OptionButton::SetCaption(std::string caption) { Assign(caption_, std::move(caption), Prop::Caption); }
+void OptionButton::SetBackColor(Color c) { Assign(back_, c, Prop::BackColor); }
+
+void OptionButton::Apply(bool value, Origin origin) {
+    if (value_ == value) return;
+    value_ = value;
+    Notify(Prop::Value, origin);
+    if (!value) return;
+    for (Control* c : Parent().Controls()) {
+        auto* other = dynamic_cast<OptionButton*>(c);
+        if (!other || other == this || !other->value_) continue;
+        if (other->Container() != Container() || other->ContainerPage() != ContainerPage()) continue;
+        other->value_ = false;
+        other->Notify(Prop::Value, Origin::Code);
+    }
+    Click();
+}
+
+void OptionButton::SetValue(bool value) { Apply(value, Origin::Code); }
+void OptionButton::UserChoose() { Apply(true, Origin::User); }
+
+CommandButton::CommandButton(Form* form, std::string name, Placement at)
+    : Control(form, std::move(name), ControlKind::CommandButton, at) {}
+void CommandButton::SetCaption(std::string caption) { Assign(caption_, std::move(caption), Prop::Caption); }
+void CommandButton::SetPicture(std::string picture) { Assign(picture_, std::move(picture), Prop::Picture); }
+void CommandButton::SetBackColor(Color c) { Assign(back_, c, Prop::BackColor); }
+
+// --- Toolbar ---------------------------------------------------------------
+
+void ToolbarButton::Changed() {
+    if (owner_) ControlAccess::Notify(*owner_, Change{Prop::Buttons, Origin::Code, index_});
+}
+void ToolbarButton::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    Changed();
+}
+void ToolbarButton::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    Changed();
+}
+void ToolbarButton::SetVisible(bool value) {
+    if (visible_ == value) return;
+    visible_ = value;
+    Changed();
+}
+void ToolbarButton::SetToolTipText(std::string text) {
+    toolTip_ = std::move(text);
+    Changed();
+}
+void ToolbarButton::SetImage(std::string key) {
+    image_ = std::move(key);
+    Changed();
+}
+
+Toolbar::Toolbar(Form* form, std::string name, Placement at)
+    : Control(form, std::move(name), ControlKind::Toolbar, at) {}
+
+ToolbarButton& Toolbar::AddButton(std::string caption, std::string key, std::string image) {
+    if (!key.empty() && ButtonByKey(key)) rt::Raise(35602, "A chave já existe na coleção", Name());
+    auto b = std::make_unique<ToolbarButton>();
+    b->owner_ = this;
+    b->index_ = ButtonCount() + 1;
+    b->caption_ = std::move(caption);
+    b->key_ = std::move(key);
+    b->image_ = std::move(image);
+    buttons_.push_back(std::move(b));
+    Notify(Prop::Buttons, Origin::Code, ButtonCount());
+    return *buttons_.back();
+}
+
+ToolbarButton& Toolbar::AddSeparator() {
+    ToolbarButton& b = AddButton({});
+    b.separator_ = true;
+    return b;
+}
+
+ToolbarButton& Toolbar::Button(int index) const {
+    if (index < 1 || index > ButtonCount()) rt::Raise(rt::errnum::SubscriptOutOfRange, {}, Name());
+    return *buttons_[index - 1];
+}
+
+ToolbarButton* Toolbar::ButtonByKey(std::string_view key) const noexcept {
+    for (auto& b : buttons_)
+        if (rt::EqualsText(b->key_, key)) return b.get();
+    return nullptr;
+}
+
+namespace {
+std::string WithoutBlanks(std::string_view s) {
+    std::string out;
+    for (char c : s)
+        if (c != ' ') out += c;
+    return out;
+}
+} // namespace
+
+ToolbarButton* Toolbar::ButtonByCaption(std::string_view caption) const noexcept {
+    std::string wanted = WithoutBlanks(caption);
+    for (auto& b : buttons_)
+        if (!b->separator_ && WithoutBlanks(b->caption_) == wanted) return b.get();
+    return nullptr;
+}
+
+// --- TabStrip --------------------------------------------------------------
+
+TabStrip::TabStrip(Form* form, std::string name, Placement at)
+    : Control(form, std::move(name), ControlKind::TabStrip, at) {}
+
+int TabStrip::AddTab(std::string caption) {
+    tabs_.push_back({std::move(caption)});
+    Notify(Prop::Tabs, Origin::Code, Tabs() - 1);
+    return Tabs() - 1;
+}
+
+void TabStrip::CheckTab(int index) const {
+    if (index < 0 || index >= Tabs()) BadIndex(*this);
+}
+
+void TabStrip::Apply(int index, Origin origin) {
+    CheckTab(index);
+    int previous = current_;
+    if (!Assign(current_, index, Prop::CurrentTab, origin)) return;
+    // A control with the focus on the page that went away loses it.
+    if (Control* a = Parent().ActiveControl(); a && !a->EffectiveVisible()) FormAccess::SetActiveControl(Parent(), this);
+    TabClick(previous);
+}
+
+void TabStrip::SetTab(int index) { Apply(index, Origin::Code); }
+void TabStrip::UserSetTab(int index) {
+    CheckTab(index);
+    if (!tabs_[index].enabled || !tabs_[index].visible) return;
+    Apply(index, Origin::User);
+}
+
+const std::string& TabStrip::TabCaption(int index) const {
+    CheckTab(index);
+    return tabs_[index].caption;
+}
+void TabStrip::SetTabCaption(int index, std::string caption) {
+    CheckTab(index);
+    tabs_[index].caption = std::move(caption);
+    Notify(Prop::Tabs, Origin::Code, index);
+}
+bool TabStrip::TabEnabled(int index) const {
+    CheckTab(index);
+    return tabs_[index].enabled;
+}
+void TabStrip::SetTabEnabled(int index, bool value) {
+    CheckTab(index);
+    tabs_[index].enabled = value;
+    Notify(Prop::Tabs, Origin::Code, index);
+}
+bool TabStrip::TabVisible(int index) const {
+    CheckTab(index);
+    return tabs_[index].visible;
+}
+void TabStrip::SetTabVisible(int index, bool value) {
+    CheckTab(index);
+    tabs_[index].visible = value;
+    Notify(Prop::Tabs, Origin::Code, index);
+}
+
+// --- Containers and pictures -----------------------------------------------
+
+Frame::Frame(Form* form, std::string name, Placement at) : Control(form, std::move(name), ControlKind::Frame, at) {}
+Frame::Frame(Form* form, std::string name, ControlKind kind, Placement at) : Control(form, std::move(name), kind, at) {}
+void Frame::SetCaption(std::string caption) { Assign(caption_, std::move(caption), Prop::Caption); }
+void Frame::SetBackColor(Color c) { Assign(back_, c, Prop::BackColor); }
+void Frame::SetForeColor(Color c) { Assign(fore_, c, Prop::ForeColor); }
+
+Panel::Panel(Form* form, std::string name, Placement at) : Frame(form, std::move(name), ControlKind::Panel, at) {}
+void Panel::SetAlignment(Alignment a) { Assign(align_, a, Prop::Alignment); }
+
+PictureBox::PictureBox(Form* form, std::string name, Placement at)
+    : Control(form, std::move(name), ControlKind::PictureBox, at) {}
+
+void PictureBox::LoadPicture(const std::string& path) {
+    if (path.empty()) {
+        ClearPicture();
+        return;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) rt::Raise(53, "Arquivo não encontrado: " + path, Name());
+    picture_ = path;
+    Notify(Prop::Picture);
+}
+
+void PictureBox::ClearPicture() { Assign(picture_, std::string(), Prop::Picture); }
+void PictureBox::SetStretch(bool value) { Assign(stretch_, value, Prop::Picture); }
+void PictureBox::SetBackColor(Color c) { Assign(back_, c, Prop::BackColor); }
+
+ImageList::ImageList(Form* form, std::string name, Placement at)
+    : Control(form, std::move(name), ControlKind::ImageList, at) {}
+
+int ImageList::Add(std::string key, std::string path) {
+    if (!key.empty() && Contains(key)) rt::Raise(35602, "A chave já existe na coleção", Name());
+    images_.push_back({std::move(key), std::move(path)});
+    Notify(Prop::Images, Origin::Code, Count());
+    return Count();
+}
+
+bool ImageList::Contains(std::string_view key) const noexcept {
+    return std::any_of(images_.begin(), images_.end(), [&](const Image& i) { return rt::EqualsText(i.key, key); });
+}
+
+int ImageList::Index(std::string_view key) const {
+    for (size_t i = 0; i < images_.size(); ++i)
+        if (rt::EqualsText(images_[i].key, key)) return static_cast<int>(i) + 1;
+    rt::Raise(35601, "Elemento não encontrado", Name());
+}
+
+const std::string& ImageList::Key(int index) const {
+    if (index < 1 || index > Count()) rt::Raise(35600, "Índice fora dos limites", Name());
+    return images_[index - 1].key;
+}
+
+const std::string& ImageList::Path(int index) const {
+    if (index < 1 || index > Count()) rt::Raise(35600, "Índice fora dos limites", Name());
+    return images_[index - 1].path;
+}
+
+void ImageList::Clear() {
+    images_.clear();
+    Notify(Prop::Images);
+}
+
+// --- ContextMenu -----------------------------------------------------------
+
+ContextMenu::ContextMenu(Form* form, std::string name, Placement at)
+    : Control(form, std::move(name), ControlKind::ContextMenu, at) {}
+
+int ContextMenu::AddItem(std::string caption, std::string key) {
+    items_.push_back({std::move(caption), std::move(key)});
+    Notify(Prop::MenuItems, Origin::Code, ItemCount() - 1);
+    return ItemCount() - 1;
+}
+
+void ContextMenu::CheckIndex(int index) const {
+    if (index < 0 || index >= ItemCount()) BadIndex(*this);
+}
+
+const std::string& ContextMenu::ItemCaption(int index) const {
+    CheckIndex(index);
+    return items_[index].caption;
+}
+const std::string& ContextMenu::ItemKey(int index) const {
+    CheckIndex(index);
+    return items_[index].key;
+}
+void ContextMenu::SetItemCaption(int index, std::string caption) {
+    CheckIndex(index);
+    items_[index].caption = std::move(caption);
+    Notify(Prop::MenuItems, Origin::Code, index);
+}
+bool ContextMenu::ItemEnabled(int index) const {
+    CheckIndex(index);
+    return items_[index].enabled;
+}
+void ContextMenu::SetItemEnabled(int index, bool value) {
+    CheckIndex(index);
+    items_[index].enabled = value;
+    Notify(Prop::MenuItems, Origin::Code, index);
+}
+bool ContextMenu::ItemVisible(int index) const {
+    CheckIndex(index);
+    return items_[index].visible;
+}
+void ContextMenu::SetItemVisible(int index, bool value) {
+    CheckIndex(index);
+    items_[index].visible = value;
+    Notify(Prop::MenuItems, Origin::Code, index);
+}
+bool ContextMenu::ItemChecked(int index) const {
+    CheckIndex(index);
+    return items_[index].checked;
+}
+void ContextMenu::SetItemChecked(int index, bool value) {
+    CheckIndex(index);
+    items_[index].checked = value;
+    Notify(Prop::MenuItems, Origin::Code, index);
+}
+
+int ContextMenu::IndexOfCaption(std::string_view caption) const {
+    auto plain = [](std::string_view s) {
+        std::string out;
+        for (char c : s)
+            if (c != ' ' && c != '&') out += c;
+        return out;
+    };
+    std::string wanted = plain(caption);
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (plain(items_[i].caption) == wanted) return static_cast<int>(i);
+    return -1;
+}
+
+void ContextMenu::Popup() {
+    detail::HandlerScope scope;
+    int chosen = CurrentHost().RunPopupMenu(*this);
+    if (chosen < 0 || chosen >= ItemCount()) return;
+    if (!items_[chosen].enabled || !items_[chosen].visible) return;
+    ItemClick(chosen);
+}
+
+// --- ProgressBar -----------------------------------------------------------
+
+ProgressBar::ProgressBar(Form* form, std::string name, Placement at)
+    : Control(form, std::move(name), ControlKind::ProgressBar, at) {}
+
+void ProgressBar::SetMin(int v) {
+    if (v > max_) InvalidValue(*this);
+    min_ = v;
+    if (value_ < min_) value_ = min_;
+    Notify(Prop::Range);
+}
+
+void ProgressBar::SetMax(int v) {
+    if (v < min_) InvalidValue(*this);
+    max_ = v;
+    if (value_ > max_) value_ = max_;
+    Notify(Prop::Range);
+}
+
+void ProgressBar::SetValue(int v) {
+    if (v < min_ || v > max_) InvalidValue(*this);
+    Assign(value_, v, Prop::Value);
+}
+
+// --- Timer -----------------------------------------------------------------
+
+Timer::Timer(Form* form, std::string name, Placement at) : Control(form, std::move(name), ControlKind::Timer, at) {
+    detail::S().timers.push_back(this);
+}
+
+Timer::~Timer() {
+    auto& timers = detail::S().timers;
+    timers.erase(std::remove(timers.begin(), timers.end(), this), timers.end());
+}
+
+void Timer::SetInterval(int milliseconds) {
+    if (milliseconds < 0) InvalidValue(*this);
+    interval_ = milliseconds;
+    Notify(Prop::Interval);
+    Restart();
+}
+
+bool Timer::Running() const noexcept { return Enabled() && interval_ > 0 && Parent().IsLoaded(); }
+
+void Timer::Restart() { nextDue_ = ClockMilliseconds(rt::Now()) + interval_; }
+
+int64_t ClockMilliseconds(rt::Date d) noexcept { return std::llround(d.ToOle() * 86400000.0); }
+
+int64_t NextTimerDue() noexcept {
+    int64_t best = -1;
+    for (Timer* t : detail::S().timers)
+        if (t->Running() && (best < 0 || t->NextDue() < best)) best = t->NextDue();
+    return best;
+}
+
+void RunDueTimers() {
+    detail::HandlerScope scope;
+    int64_t now = ClockMilliseconds(rt::Now());
+    std::vector<Timer*> due;
+    for (Timer* t : detail::S().timers)
+        if (t->Running() && t->NextDue() <= now) due.push_back(t);
+    std::stable_sort(due.begin(), due.end(), [](Timer* a, Timer* b) { return a->NextDue() < b->NextDue(); });
+    for (Timer* t : due) {
+        auto& timers = detail::S().timers;
+        // A tick may unload a form and with it other timers.
+        if (std::find(timers.begin(), timers.end(), t) == timers.end()) continue;
+        if (!t->Running() || t->NextDue() > now) continue;
+        // Ticks missed while the loop was busy come as one, as the
+        // platform's timer messages did.
+        TimerAccess::Restart(*t);
+        t->Tick();
+    }
+}
+
+// --- Outside pickers -------------------------------------------------------
+
+CodePicker::CodePicker(Form* form, std::string name, Placement at)
+    : Control(form, std::move(name), ControlKind::CodePicker, at) {}
+
+void CodePicker::SetTabela(int table) { Assign(table_, table, Prop::Other); }
+
+void CodePicker::Apply(std::string code, Origin origin) {
+    if (Assign(code_, std::move(code), Prop::Text, origin)) Change();
+}
+
+void CodePicker::SetCodigo(std::string code) { Apply(std::move(code), Origin::Code); }
+void CodePicker::Limpar() { Apply({}, Origin::Code); }
+void CodePicker::UserChoose(std::string code) { Apply(std::move(code), Origin::User); }
+
+std::string PickCertificate(int mode) {
+    detail::HandlerScope scope;
+    detail::BoxScope box;
+    return CurrentHost().PickCertificate(mode);
+}
+
+} // namespace ui

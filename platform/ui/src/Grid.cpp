@@ -1,0 +1,599 @@
+#include <ui/Grid.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+#include <rt/Convert.h>
+#include <rt/Error.h>
+#include <rt/Format.h>
+#include <rt/Strings.h>
+
+#include "Internal.h"
+
+namespace ui {
+namespace {
+const rt::Variant kEmpty;
+const std::string kNoText;
+} // namespace
+
+Grid::Grid(Form* form, std::string name, GridFamily family, Placement at)
+    : Control(form, std::move(name), ControlKind::Grid, at), family_(family) {}
+
+int Grid::RowBase() const noexcept { return family_ == GridFamily::Data ? 0 : 1; }
+int Grid::ColBase() const noexcept { return family_ == GridFamily::List ? 1 : 0; }
+int Grid::NoRow() const noexcept { return family_ == GridFamily::Data ? -1 : 0; }
+
+int Grid::ColOf(int col) const {
+    int c = col - ColBase();
+    if (c < 0 || c >= Cols()) rt::Raise(rt::errnum::SubscriptOutOfRange, {}, Name());
+    return c;
+}
+
+int Grid::RowOf(int row) const {
+    int r = row - RowBase();
+    if (r < 0 || r >= DataRowCount()) rt::Raise(rt::errnum::SubscriptOutOfRange, {}, Name());
+    return r;
+}
+
+void Grid::Cell(int row, int col) {
+    if (redraw_) Notify(Change{Prop::GridCell, Origin::Code, -1, row, col});
+}
+
+void Grid::RowsChanged(int row) {
+    if (redraw_) Notify(Change{Prop::GridRows, Origin::Code, -1, row, -1});
+}
+
+void Grid::Structure() {
+    if (redraw_) Notify(Change{Prop::GridStructure, Origin::Code});
+}
+
+// --- Columns ---------------------------------------------------------------
+
+Grid::Column& Grid::NewColumn() {
+    cols_.emplace_back();
+    Column& c = cols_.back();
+    c.width = family_ == GridFamily::List ? 70 : 1000;
+    c.values.resize(ids_.size());
+    return c;
+}
+
+int Grid::AddColumn(std::string key, std::string header, int width, Alignment align, ColumnKind kind) {
+    Column& c = NewColumn();
+    c.key = std::move(key);
+    c.header = std::move(header);
+    if (width >= 0) c.width = width;
+    c.visible = c.width != 0;
+    c.align = align;
+    int col = Cols() - 1 + ColBase();
+    SetColumnType(col, kind);
+    Structure();
+    return col;
+}
+
+void Grid::SetCols(int count) {
+    if (count < 0) rt::Raise(380, "Valor de propriedade inválido", Name());
+    while (Cols() < count) NewColumn();
+    if (Cols() > count) {
+        cols_.resize(count);
+        styles_.clear();
+    }
+    Structure();
+}
+
+void Grid::ClearColumns() {
+    cols_.clear();
+    RemoveAllRows();
+    Structure();
+}
+
+int Grid::ColumnIndex(std::string_view key) const {
+    for (size_t i = 0; i < cols_.size(); ++i)
+        if (rt::EqualsText(cols_[i].key, key)) return static_cast<int>(i) + ColBase();
+    rt::Raise(rt::errnum::SubscriptOutOfRange, "Coluna não encontrada: " + std::string(key), Name());
+}
+
+bool Grid::HasColumn(std::string_view key) const noexcept {
+    return std::any_of(cols_.begin(), cols_.end(), [&](const Column& c) { return rt::EqualsText(c.key, key); });
+}
+
+const std::string& Grid::ColumnKey(int col) const { return cols_[ColOf(col)].key; }
+void Grid::SetColumnKey(int col, std::string key) { cols_[ColOf(col)].key = std::move(key); }
+const std::string& Grid::ColumnHeader(int col) const { return cols_[ColOf(col)].header; }
+void Grid::SetColumnHeader(int col, std::string header) {
+    cols_[ColOf(col)].header = std::move(header);
+    Structure();
+}
+int Grid::ColumnWidth(int col) const { return cols_[ColOf(col)].width; }
+void Grid::SetColumnWidth(int col, int width) {
+    if (width < 0) rt::Raise(380, "Valor de propriedade inválido", Name());
+    Column& c = cols_[ColOf(col)];
+    c.width = width;
+    c.visible = width != 0;
+    Structure();
+}
+bool Grid::ColumnVisible(int col) const { return cols_[ColOf(col)].visible; }
+void Grid::SetColumnVisible(int col, bool visible) {
+    cols_[ColOf(col)].visible = visible;
+    Structure();
+}
+Alignment Grid::ColumnAlignment(int col) const { return cols_[ColOf(col)].align; }
+void Grid::SetColumnAlignment(int col, Alignment a) {
+    cols_[ColOf(col)].align = a;
+    Structure();
+}
+ColumnKind Grid::ColumnType(int col) const { return cols_[ColOf(col)].kind; }
+void Grid::SetColumnType(int col, ColumnKind kind) {
+    Column& c = cols_[ColOf(col)];
+    c.kind = kind;
+    switch (kind) {
+    case ColumnKind::Number: c.sortType = SortType::Numeric; break;
+    case ColumnKind::Date: c.sortType = SortType::Date; break;
+    case ColumnKind::Icon: c.sortType = SortType::Icon; break;
+    default: c.sortType = SortType::Text; break;
+    }
+    Structure();
+}
+const std::string& Grid::ColumnFormat(int col) const { return cols_[ColOf(col)].format; }
+void Grid::SetColumnFormat(int col, std::string mask) {
+    cols_[ColOf(col)].format = std::move(mask);
+    RowsChanged(-1);
+}
+bool Grid::ColumnEditable(int col) const { return cols_[ColOf(col)].editable; }
+void Grid::SetColumnEditable(int col, bool value) { cols_[ColOf(col)].editable = value; }
+SortType Grid::ColumnSortType(int col) const { return cols_[ColOf(col)].sortType; }
+void Grid::SetColumnSortType(int col, SortType type) { cols_[ColOf(col)].sortType = type; }
+SortOrder Grid::ColumnSortOrder(int col) const { return cols_[ColOf(col)].sortOrder; }
+void Grid::SetColumnSortOrder(int col, SortOrder order) {
+    cols_[ColOf(col)].sortOrder = order;
+    Notify(Change{Prop::GridSort, Origin::Code, -1, -1, col});
+}
+int Grid::ColumnHeaderImage(int col) const { return cols_[ColOf(col)].headerImage; }
+void Grid::SetColumnHeaderImage(int col, int image) {
+    cols_[ColOf(col)].headerImage = image;
+    Structure();
+}
+bool Grid::ColumnKeepsHeaderImage(int col) const { return cols_[ColOf(col)].keepHeaderImage; }
+void Grid::SetColumnKeepsHeaderImage(int col, bool value) { cols_[ColOf(col)].keepHeaderImage = value; }
+
+void Grid::SetHeaderDefinition(std::string_view definition) {
+    std::vector<HeaderDef> defs;
+    for (const std::string& part : rt::Split(definition, "|")) {
+        HeaderDef d;
+        std::string_view p = part;
+        if (!p.empty() && (p[0] == '<' || p[0] == '^' || p[0] == '>')) {
+            d.align = p[0] == '<' ? Alignment::Left : p[0] == '^' ? Alignment::Center : Alignment::Right;
+            p.remove_prefix(1);
+        }
+        d.caption = std::string(p);
+        defs.push_back(std::move(d));
+    }
+    SetHeaderDefinition(defs);
+}
+
+void Grid::SetHeaderDefinition(const std::vector<HeaderDef>& columns) {
+    bool redraw = redraw_;
+    redraw_ = false;
+    cols_.clear();
+    styles_.clear();
+    for (const HeaderDef& d : columns) AddColumn(d.caption, d.caption, d.width, d.align);
+    redraw_ = redraw;
+    Structure();
+}
+
+// --- Rows ------------------------------------------------------------------
+
+int Grid::Rows() const noexcept { return DataRowCount() + (family_ == GridFamily::Flex ? 1 : 0); }
+
+void Grid::ResizeRows(size_t count) {
+    size_t old = ids_.size();
+    if (count < old) {
+        for (auto it = styles_.begin(); it != styles_.end();) {
+            uint32_t id = static_cast<uint32_t>(it->first >> 16);
+            bool gone = std::find(ids_.begin() + count, ids_.end(), id) != ids_.end();
+            it = gone ? styles_.erase(it) : std::next(it);
+        }
+        if (selRow_ >= static_cast<int>(count)) selRow_ = -1;
+    }
+    ids_.resize(count);
+    for (size_t i = old; i < count; ++i) ids_[i] = nextId_++;
+    rowData_.resize(count);
+    for (Column& c : cols_) {
+        c.values.resize(count);
+        if (!c.icons.empty()) c.icons.resize(count, -1);
+    }
+}
+
+void Grid::SetRows(int count) {
+    int data = family_ == GridFamily::Flex ? count - 1 : count;
+    if (data < 0) rt::Raise(380, "Valor de propriedade inválido", Name());
+    ResizeRows(static_cast<size_t>(data));
+    RowsChanged(-1);
+}
+
+void Grid::InsertAt(size_t at) {
+    ids_.insert(ids_.begin() + at, nextId_++);
+    rowData_.insert(rowData_.begin() + at, 0);
+    for (Column& c : cols_) {
+        c.values.insert(c.values.begin() + at, rt::Variant());
+        if (!c.icons.empty()) c.icons.insert(c.icons.begin() + at, int16_t(-1));
+    }
+    if (selRow_ >= static_cast<int>(at)) ++selRow_;
+}
+
+int Grid::AddRow() {
+    ResizeRows(ids_.size() + 1);
+    int row = DataRowCount() - 1 + RowBase();
+    RowsChanged(row);
+    return row;
+}
+
+int Grid::AddRow(const std::vector<std::string>& texts) {
+    ResizeRows(ids_.size() + 1);
+    size_t r = ids_.size() - 1;
+    for (size_t c = 0; c < texts.size() && c < cols_.size(); ++c) cols_[c].values[r] = rt::Variant(texts[c]);
+    int row = static_cast<int>(r) + RowBase();
+    RowsChanged(row);
+    return row;
+}
+
+int Grid::AddItem(std::string_view tabSeparated, int row) {
+    std::vector<std::string> texts = rt::Split(tabSeparated, "\t");
+    size_t r;
+    if (row < 0) {
+        ResizeRows(ids_.size() + 1);
+        r = ids_.size() - 1;
+    } else {
+        int at = row - RowBase();
+        if (at < 0 || at > DataRowCount()) rt::Raise(rt::errnum::SubscriptOutOfRange, {}, Name());
+        InsertAt(static_cast<size_t>(at));
+        r = static_cast<size_t>(at);
+    }
+    for (size_t c = 0; c < texts.size() && c < cols_.size(); ++c) cols_[c].values[r] = rt::Variant(texts[c]);
+    int out = static_cast<int>(r) + RowBase();
+    RowsChanged(out);
+    return out;
+}
+
+int Grid::InsertRow(int row) {
+    int at = row - RowBase();
+    if (at < 0 || at > DataRowCount()) rt::Raise(rt::errnum::SubscriptOutOfRange, {}, Name());
+    InsertAt(static_cast<size_t>(at));
+    RowsChanged(row);
+    return row;
+}
+
+void Grid::RemoveRow(int row) {
+    size_t r = static_cast<size_t>(RowOf(row));
+    uint32_t id = ids_[r];
+    for (auto it = styles_.begin(); it != styles_.end();)
+        it = static_cast<uint32_t>(it->first >> 16) == id ? styles_.erase(it) : std::next(it);
+    ids_.erase(ids_.begin() + r);
+    rowData_.erase(rowData_.begin() + r);
+    for (Column& c : cols_) {
+        c.values.erase(c.values.begin() + r);
+        if (!c.icons.empty()) c.icons.erase(c.icons.begin() + r);
+    }
+    int sel = selRow_;
+    if (sel == static_cast<int>(r))
+        selRow_ = -1;
+    else if (sel > static_cast<int>(r))
+        --selRow_;
+    RowsChanged(row);
+}
+
+void Grid::RemoveAllRows() {
+    ids_.clear();
+    rowData_.clear();
+    styles_.clear();
+    for (Column& c : cols_) {
+        c.values.clear();
+        c.icons.clear();
+    }
+    selRow_ = -1;
+    RowsChanged(-1);
+}
+
+bool Grid::IsDataRow(int row) const noexcept {
+    int r = row - RowBase();
+    return r >= 0 && r < DataRowCount();
+}
+
+bool Grid::RowIsEmpty(int row) const {
+    size_t r = static_cast<size_t>(RowOf(row));
+    for (const Column& c : cols_) {
+        const rt::Variant& v = c.values[r];
+        if (!v.IsEmpty() && !v.IsNull()) {
+            const std::string* s = v.TryGet<std::string>();
+            if (!s || !s->empty()) return false;
+        }
+        if (!c.icons.empty() && c.icons[r] >= 0) return false;
+    }
+    return true;
+}
+
+void Grid::EnsureTrailingEmptyRow() {
+    if (DataRowCount() == 0 || !RowIsEmpty(DataRowCount() - 1 + RowBase())) AddRow();
+}
+
+int32_t Grid::RowData(int row) const { return rowData_[RowOf(row)]; }
+void Grid::SetRowData(int row, int32_t data) { rowData_[RowOf(row)] = data; }
+
+// --- Cells -----------------------------------------------------------------
+
+std::string Grid::CellText(int row, int col) const {
+    int c = ColOf(col);
+    if (family_ == GridFamily::Flex && row == 0) return cols_[c].header;
+    const rt::Variant& v = cols_[c].values[RowOf(row)];
+    if (const std::string* s = v.TryGet<std::string>()) return *s;
+    if (v.IsEmpty() || v.IsNull()) return {};
+    if (!cols_[c].format.empty()) return rt::Format(v, cols_[c].format);
+    return v.ToString();
+}
+
+void Grid::SetCellText(int row, int col, std::string text) {
+    int c = ColOf(col);
+    if (family_ == GridFamily::Flex && row == 0) {
+        cols_[c].header = std::move(text);
+        Structure();
+        return;
+    }
+    cols_[c].values[RowOf(row)] = rt::Variant(std::move(text));
+    Cell(row, col);
+}
+
+const rt::Variant& Grid::CellValue(int row, int col) const {
+    int c = ColOf(col);
+    if (family_ == GridFamily::Flex && row == 0) return kEmpty;
+    return cols_[c].values[RowOf(row)];
+}
+
+void Grid::SetCellValue(int row, int col, rt::Variant value) {
+    int c = ColOf(col);
+    cols_[c].values[RowOf(row)] = std::move(value);
+    Cell(row, col);
+}
+
+int Grid::CellIcon(int row, int col) const {
+    const Column& c = cols_[ColOf(col)];
+    int r = RowOf(row);
+    return c.icons.empty() ? -1 : c.icons[r];
+}
+
+void Grid::SetCellIcon(int row, int col, int image) {
+    Column& c = cols_[ColOf(col)];
+    int r = RowOf(row);
+    if (c.icons.empty()) c.icons.assign(ids_.size(), -1);
+    c.icons[r] = static_cast<int16_t>(image);
+    Cell(row, col);
+}
+
+Grid::Style* Grid::FindStyle(size_t r, size_t c) {
+    auto it = styles_.find(StyleKey(r, c));
+    return it == styles_.end() ? nullptr : &it->second;
+}
+const Grid::Style* Grid::FindStyle(size_t r, size_t c) const {
+    auto it = styles_.find(StyleKey(r, c));
+    return it == styles_.end() ? nullptr : &it->second;
+}
+Grid::Style& Grid::StyleAt(size_t r, size_t c) { return styles_[StyleKey(r, c)]; }
+
+Color Grid::CellBackColor(int row, int col) const {
+    const Style* s = FindStyle(RowOf(row), ColOf(col));
+    return s ? s->back : -1;
+}
+void Grid::SetCellBackColor(int row, int col, Color color) {
+    StyleAt(RowOf(row), ColOf(col)).back = color;
+    Cell(row, col);
+}
+Color Grid::CellForeColor(int row, int col) const {
+    const Style* s = FindStyle(RowOf(row), ColOf(col));
+    return s ? s->fore : -1;
+}
+void Grid::SetCellForeColor(int row, int col, Color color) {
+    StyleAt(RowOf(row), ColOf(col)).fore = color;
+    Cell(row, col);
+}
+bool Grid::CellBold(int row, int col) const {
+    const Style* s = FindStyle(RowOf(row), ColOf(col));
+    return s && s->bold;
+}
+void Grid::SetCellBold(int row, int col, bool bold) {
+    StyleAt(RowOf(row), ColOf(col)).bold = bold;
+    Cell(row, col);
+}
+
+// --- Selection -------------------------------------------------------------
+
+int Grid::SelectedRow() const noexcept { return selRow_ < 0 ? NoRow() : selRow_ + RowBase(); }
+int Grid::SelectedCol() const noexcept { return selCol_ < 0 ? ColBase() - 1 : selCol_ + ColBase(); }
+
+void Grid::ApplySelection(int row, int col, Origin origin) {
+    int r = -1, c = selCol_;
+    if (row - RowBase() >= 0 && !(family_ != GridFamily::Data && row <= 0)) r = RowOf(row);
+    if (col >= ColBase()) c = ColOf(col);
+    if (r == selRow_ && c == selCol_) return;
+    selRow_ = r;
+    selCol_ = c;
+    Notify(Change{Prop::GridSelection, origin, -1, SelectedRow(), SelectedCol()});
+    SelectionChange(SelectedRow(), SelectedCol());
+}
+
+void Grid::SetSelectedRow(int row) { ApplySelection(row, ColBase() - 1, Origin::Code); }
+void Grid::SetSelectedCell(int row, int col) { ApplySelection(row, col, Origin::Code); }
+
+// --- Sorting ---------------------------------------------------------------
+
+void Grid::ClearSortKeys() { sortKeys_.clear(); }
+
+void Grid::AddSortKey(int col, SortOrder order, SortType type) {
+    ColOf(col);
+    sortKeys_.push_back({col, order, type});
+}
+
+namespace {
+constexpr double kNoNumber = -std::numeric_limits<double>::infinity();
+
+double NumberOf(const rt::Variant& v) {
+    if (v.IsNumber()) return v.ToDouble();
+    if (const rt::Date* d = v.TryGet<rt::Date>()) return d->ToOle();
+    if (const std::string* s = v.TryGet<std::string>()) {
+        if (s->empty()) return kNoNumber;
+        rt::Variant t(*s);
+        return rt::IsNumeric(t) ? rt::CDbl(t) : kNoNumber;
+    }
+    return kNoNumber;
+}
+
+double DateOf(const rt::Variant& v) {
+    if (const rt::Date* d = v.TryGet<rt::Date>()) return d->ToOle();
+    if (const std::string* s = v.TryGet<std::string>()) {
+        rt::Variant t(*s);
+        return !s->empty() && rt::IsDate(t) ? rt::CDate(t).ToOle() : kNoNumber;
+    }
+    if (v.IsNumber()) return v.ToDouble();
+    return kNoNumber;
+}
+} // namespace
+
+void Grid::Sort() {
+    size_t n = ids_.size();
+    if (n < 2 || sortKeys_.empty()) {
+        RowsChanged(-1);
+        return;
+    }
+    struct Keys {
+        std::vector<double> num;
+        std::vector<std::string> text;
+        bool descending;
+    };
+    std::vector<Keys> keys;
+    for (const SortKey& k : sortKeys_) {
+        Keys ks;
+        ks.descending = k.order == SortOrder::Descending;
+        int c = ColOf(k.col);
+        const Column& col = cols_[c];
+        if (k.type == SortType::Text) {
+            ks.text.resize(n);
+            for (size_t r = 0; r < n; ++r)
+                ks.text[r] = rt::FoldCase(CellText(static_cast<int>(r) + RowBase(), k.col));
+        } else {
+            ks.num.resize(n);
+            for (size_t r = 0; r < n; ++r) {
+                if (k.type == SortType::Icon)
+                    ks.num[r] = col.icons.empty() ? -1 : col.icons[r];
+                else if (k.type == SortType::Date)
+                    ks.num[r] = DateOf(col.values[r]);
+                else
+                    ks.num[r] = NumberOf(col.values[r]);
+            }
+        }
+        keys.push_back(std::move(ks));
+    }
+    std::vector<size_t> perm(n);
+    std::iota(perm.begin(), perm.end(), size_t(0));
+    std::stable_sort(perm.begin(), perm.end(), [&](size_t a, size_t b) {
+        for (const Keys& k : keys) {
+            int cmp;
+            if (!k.text.empty())
+                cmp = k.text[a].compare(k.text[b]);
+            else
+                cmp = k.num[a] < k.num[b] ? -1 : (k.num[a] > k.num[b] ? 1 : 0);
+            if (cmp != 0) return k.descending ? cmp > 0 : cmp < 0;
+        }
+        return false;
+    });
+    uint32_t selectedId = selRow_ >= 0 ? ids_[selRow_] : 0;
+    auto permute = [&](auto& v) {
+        using V = std::decay_t<decltype(v)>;
+        V out;
+        out.reserve(n);
+        for (size_t i : perm) out.push_back(std::move(v[i]));
+        v = std::move(out);
+    };
+    permute(ids_);
+    permute(rowData_);
+    for (Column& c : cols_) {
+        permute(c.values);
+        if (!c.icons.empty()) permute(c.icons);
+    }
+    if (selectedId) selRow_ = static_cast<int>(std::find(ids_.begin(), ids_.end(), selectedId) - ids_.begin());
+    RowsChanged(-1);
+}
+
+SortOrder Grid::ToggleColumnSort(int col) {
+    Column& c = cols_[ColOf(col)];
+    if (headerClick_ != 0 && toggledClick_ == headerClick_) return c.sortOrder;
+    c.sortOrder = c.sortOrder == SortOrder::Ascending ? SortOrder::Descending : SortOrder::Ascending;
+    if (headerClick_ != 0) toggledClick_ = headerClick_;
+    Notify(Change{Prop::GridSort, Origin::Code, -1, -1, col});
+    return c.sortOrder;
+}
+
+// --- Look ------------------------------------------------------------------
+
+void Grid::SetGroupingAreaVisible(bool value) { Assign(grouping_, value, Prop::GroupingArea); }
+
+void Grid::SetRedraw(bool value) {
+    if (redraw_ == value) return;
+    redraw_ = value;
+    Notify(Prop::GridRedraw);
+    if (value) RowsChanged(-1);
+}
+
+void Grid::Refresh() { RowsChanged(-1); }
+void Grid::SetBackColor(Color c) { Assign(back_, c, Prop::BackColor); }
+void Grid::SetRowHeight(int h) { Assign(rowHeight_, h, Prop::Other); }
+
+// --- The user's actions ----------------------------------------------------
+
+void Grid::UserSelectCell(int row, int col) { ApplySelection(row, col, Origin::User); }
+
+void Grid::UserHeaderClick(int col) {
+    detail::HandlerScope scope;
+    ColOf(col);
+    int saved = headerClick_;
+    headerClick_ = ++clickSerial_;
+    struct Restore {
+        int& slot;
+        int value;
+        ~Restore() { slot = value; }
+    } restore{headerClick_, saved};
+    if (builtInSort_) {
+        SortOrder order = ToggleColumnSort(col);
+        ClearSortKeys();
+        AddSortKey(col, order, ColumnSortType(col));
+        Sort();
+    }
+    ColumnClick(col);
+}
+
+bool Grid::UserEditCell(int row, int col, std::string text) {
+    int c = ColOf(col);
+    int r = RowOf(row);
+    if (!editable_ || !cols_[c].editable) return false;
+    bool cancel = false;
+    RequestEdit(row, col, cancel);
+    if (cancel) return false;
+    AfterEdit(row, col, text, cancel);
+    if (cancel) return false;
+    if (r >= DataRowCount()) return false;  // the handler removed the row
+    cols_[c].values[r] = rt::Variant(std::move(text));
+    if (redraw_) Notify(Change{Prop::GridCell, Origin::User, -1, row, col});
+    return true;
+}
+
+bool Grid::UserDeleteRow(int row) {
+    RowOf(row);
+    bool cancel = false;
+    BeforeDelete(row, cancel);
+    if (cancel || !IsDataRow(row)) return false;
+    RemoveRow(row);
+    AfterDelete(row);
+    return true;
+}
+
+void Grid::UserMouseUp(int button, int shift, int row, int col) { MouseUp(button, shift, row, col); }
+
+} // namespace ui
