@@ -1,0 +1,4 @@
+#include "cDeclaracaoTipos.h"
+
+// Out of line so the class has one home for its type information.
+cDeclaracaoTipos::~cDeclaracaoTipos() = default;
