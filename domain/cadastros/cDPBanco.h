@@ -1,5 +1,5 @@
 #pragma once
-// Banco.
+// Bank.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Bem do ativo imobilizado.
+// Fixed asset of the store.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Terminal de cartão da loja.
+// Card terminal of the store.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Licença de um cliente para comprar produtos controlados.
+// A client's licence to buy controlled products.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// País.
+// Country.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Ponto de locação.
+// Rental point.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// Pedido da tela de terminais de cartão.
+// Request of the card-terminal screen.
 
 #include <memory>
 

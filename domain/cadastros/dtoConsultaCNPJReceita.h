@@ -1,5 +1,5 @@
 #pragma once
-// Registro de uma empresa como a consulta à Receita o devolve.
+// A company's record as the federal registry lookup returns it.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// Resumo contábil de uma baixa de títulos: totais por cliente, fornecedor
-// e portador, e o valor total (que só os portadores somam).
+// Accounting summary of one settlement of titles: totals per client,
+// supplier and bearer, and the total value (which only bearers add to).
 
 #include <cstdint>
 #include <memory>

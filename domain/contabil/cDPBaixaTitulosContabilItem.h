@@ -1,5 +1,5 @@
 #pragma once
-// Total de um cliente, fornecedor ou portador numa baixa.
+// Total of one client, supplier or bearer in a settlement.
 
 #include <cstdint>
 

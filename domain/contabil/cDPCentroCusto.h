@@ -1,5 +1,5 @@
 #pragma once
-// Centro de custo.
+// Cost centre.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Conta contábil.
+// Ledger account.
 
 #include <cstdint>
 #include <memory>

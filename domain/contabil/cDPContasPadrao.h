@@ -1,5 +1,5 @@
 #pragma once
-// Contas contábeis padrão da loja, uma por tipo de operação.
+// Default ledger accounts of the store, one per kind of operation.
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Fechamento de um período contábil.
+// Accounting period closing.
 
 #include <cstdint>
 #include <string>

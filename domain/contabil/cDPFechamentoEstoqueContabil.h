@@ -1,5 +1,5 @@
 #pragma once
-// Lançamento contábil de um fechamento de estoque.
+// Accounting posting of a stock closing.
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Filtro das listagens de movimentação contábil e do balancete.
+// Filter of the accounting-movement and trial-balance printouts.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Parte de um item de lançamento que cabe a um centro de custo.
+// Share of a journal item that falls to one cost centre.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Lançamento contábil (cabeçalho).
+// Journal entry (header).
 
 #include <cstdint>
 #include <memory>
@@ -17,5 +17,5 @@ public:
     std::shared_ptr<rt::Collection> Movimentacoes = std::make_shared<rt::Collection>();
     int32_t TipoMovimentacao = 0;  // ETipoMovimento
     bool LancamentoManual = false;
-    std::shared_ptr<rt::Collection> Itens = std::make_shared<rt::Collection>();  // itens cDPMovimentoContabilItem
+    std::shared_ptr<rt::Collection> Itens = std::make_shared<rt::Collection>();  // cDPMovimentoContabilItem items
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Um débito ou crédito de um lançamento contábil.
+// One debit or credit of a journal entry.
 
 #include <cstdint>
 #include <memory>
@@ -20,5 +20,5 @@ public:
     std::string DebitoCredito;
     double ValorMovimento = 0;
     int32_t TipoMovimentacao = 0;  // ETipoMovimento
-    std::shared_ptr<rt::Collection> MovimentosCC = std::make_shared<rt::Collection>();  // partes cDPMovimentoCC
+    std::shared_ptr<rt::Collection> MovimentosCC = std::make_shared<rt::Collection>();  // cDPMovimentoCC shares
 };

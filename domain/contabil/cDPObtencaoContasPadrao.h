@@ -1,5 +1,5 @@
 #pragma once
-// Pedido das contas padrão de uma operação.
+// Request for the default accounts of one operation.
 
 #include <cstdint>
 

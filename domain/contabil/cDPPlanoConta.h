@@ -1,5 +1,5 @@
 #pragma once
-// Conta do plano de contas como telas e títulos a carregam.
+// Chart-of-accounts entry as screens and titles carry it.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Pedido do balancete.
+// Trial-balance request.
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Dados de conexão da estação como o hospedeiro os guarda.
+// The workstation's connection facts as the host keeps them.
 
 #include <cstdint>
 #include <string>
@@ -19,7 +19,7 @@ public:
     std::string LocalBase;
     int32_t Porta = 0;
     std::string Usuario;
-    std::string Senha;  // cifrada, guardada como recebida
+    std::string Senha;  // enciphered, kept as given
     int16_t FundoPersonalizado = 0;
     int16_t TipoConexao = 0;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Data de uma verificação de rotina da loja.
+// Date of one routine check of a store.
 
 #include <cstdint>
 #include <memory>
@@ -14,5 +14,5 @@ class cDPDatasAtualizacoes : public rt::Object {
 public:
     int32_t tipo = 0;  // eTipoDatasVerificacaoSistema
     rt::Date Data;
-    prop::RefPai<cDPEmpresas> DPEmpresa;  // posta por cDPEmpresas::AdicioneDatasAtualizacoes
+    prop::RefPai<cDPEmpresas> DPEmpresa;  // set by cDPEmpresas::AdicioneDatasAtualizacoes
 };

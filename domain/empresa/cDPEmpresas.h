@@ -1,7 +1,7 @@
 #pragma once
-// Uma loja (empresa) do sistema: identidade, endereço, numeração dos
-// documentos, regime tributário, replicação e datas das verificações de
-// rotina. A loja logada fica na propriedade compartilhada "5".
+// One store (company): identity, address, document numbering, tax
+// regime, replication settings and the dates of its routine checks. The
+// logged-in store is shared under property "5".
 
 #include <cstdint>
 #include <memory>
@@ -27,7 +27,7 @@ public:
     rt::Currency PercComissaoVenda() const { return percComissaoVenda_; }
     void PercComissaoVenda(rt::Currency valor);
 
-    prop::CriadoNaLeitura<rt::Collection> colDatasAtualizacoes;  // cDPDatasAtualizacoes pela chave do tipo
+    prop::CriadoNaLeitura<rt::Collection> colDatasAtualizacoes;  // cDPDatasAtualizacoes by the text of their tipo
     int32_t Codigo = 0;
     int32_t Loja = 0;
     std::string Nome;

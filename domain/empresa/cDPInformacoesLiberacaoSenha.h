@@ -1,5 +1,5 @@
 #pragma once
-// Informação que acompanha uma liberação pedida de fora da loja.
+// Information that goes with an authorization asked from outside the store.
 
 #include <cstdint>
 #include <string>

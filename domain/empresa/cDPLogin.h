@@ -1,5 +1,5 @@
 #pragma once
-// Uma tentativa de log-in.
+// One log-in attempt.
 
 #include <cstdint>
 #include <memory>

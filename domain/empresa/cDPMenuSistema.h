@@ -1,5 +1,5 @@
 #pragma once
-// Um direito de um usuário: uma linha da tabela menu.
+// One right of one user: a row of table menu.
 
 #include <cstdint>
 #include <memory>

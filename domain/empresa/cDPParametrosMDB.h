@@ -1,5 +1,5 @@
 #pragma once
-// Configuração da estação lida do arquivo local.
+// Workstation settings read from the local settings file.
 
 #include <string>
 
@@ -11,7 +11,7 @@ public:
     std::string Empresa;
     std::string Ip;
     std::string Usuario;
-    std::string Senha;  // cifrada como o arquivo a guarda; quem lê decifra
+    std::string Senha;  // enciphered as the file keeps it; the reader deciphers
     std::string BancoDados;
     std::string BDConfig;
     std::string ImpressoraPedido;

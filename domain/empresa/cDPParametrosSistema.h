@@ -1,5 +1,5 @@
 #pragma once
-// Parâmetros de operação de uma loja (tabela dados_impressora).
+// Operating parameters of one store (table dados_impressora).
 
 #include <cstdint>
 #include <string>
@@ -17,7 +17,7 @@ public:
     rt::Currency PercMulta() const;
     void PercMulta(rt::Currency valor) { percMulta_ = valor; }
 
-    int32_t TipoCalcJuros = 0;  // eTipoJuros; 0 é Simples
+    int32_t TipoCalcJuros = 0;  // eTipoJuros; 0 is Simples
 
     // Stored as given; read rounded like PercMulta.
     double PercJurosFinan() const;

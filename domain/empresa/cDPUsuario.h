@@ -1,5 +1,5 @@
 #pragma once
-// Um usuário de uma loja com os seus direitos de tela.
+// A user of a store with the user's screen rights.
 
 #include <cstdint>
 #include <string>
@@ -16,7 +16,7 @@ public:
     prop::CriadoNaLeitura<rt::Collection> colMenuAcessos;
     int32_t Codigo = 0;
     std::string Nome;
-    std::string Senha;  // cifrada como está guardada; esta classe nunca a decifra
+    std::string Senha;  // enciphered as stored; never deciphered here
     uint8_t TipoAcesso = 0;  // eTipoNivelAcesso
     uint8_t Inativo = 0;
     int32_t Empresa = 0;

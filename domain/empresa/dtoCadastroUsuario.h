@@ -1,5 +1,5 @@
 #pragma once
-// Pedido da tela de cadastro de usuários.
+// Request of the user registration screen.
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Pedido de liberação por supervisor e a resposta.
+// Supervisor authorization request and its answer.
 
 #include <cstdint>
 #include <string>

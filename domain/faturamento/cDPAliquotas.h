@@ -1,5 +1,5 @@
 #pragma once
-// Alíquota estadual cadastrada.
+// State-tax rate registration.
 
 #include <cstdint>
 #include <string>

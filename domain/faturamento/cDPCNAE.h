@@ -1,5 +1,5 @@
 #pragma once
-// Código de atividade econômica de serviços.
+// Economic-activity code of services.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Grupo de tributação.
+// Tax group.
 
 #include <cstdint>
 #include <string>

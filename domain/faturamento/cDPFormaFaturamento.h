@@ -1,6 +1,6 @@
 #pragma once
-// Uma forma de faturamento (natureza da operação) de uma loja e, quando
-// pedidas, as regras de tributação da loja para ela.
+// A billing form (the nature of an operation) of a store and, on demand,
+// the store's tax rules for it.
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +20,7 @@ public:
     // cDPPropTributacao under Estado "." tax group "." billing form (as SP.12.3).
     prop::CriadoNaLeitura<rt::Collection> colPropTributacao;
     uint8_t PadraoPDV = 0;
-    int16_t Codigo = 0;  // abaixo de 3: formas do próprio sistema
+    int16_t Codigo = 0;  // below 3: the system's own forms
     std::string Descricao;
     uint8_t InfluenciaEstoque = 0;
     uint8_t DigitacaoGrade = 0;

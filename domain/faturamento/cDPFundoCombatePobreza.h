@@ -1,5 +1,5 @@
 #pragma once
-// Valores do fundo de combate à pobreza de um documento.
+// Poverty-fund figures of a document.
 
 #include <rt/Object.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Mensagem fiscal impressa na nota.
+// Tax message printed on invoices.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Código da nomenclatura comum do Mercosul.
+// Mercosur nomenclature code.
 
 #include <cstdint>
 #include <string>

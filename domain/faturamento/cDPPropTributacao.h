@@ -1,5 +1,5 @@
 #pragma once
-// Regra de tributação: estado, grupo de tributação e forma de faturamento.
+// Tax rule of one state, tax group and billing form.
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +14,7 @@
 class cDPPropTributacao : public rt::Object {
 public:
     int16_t DescontoICMSDesonerado = 0;
-    std::string ChaveColecao;  // Estado "." Cadastrotributacao "." FormaFaturamento, como SP.12.3
+    std::string ChaveColecao;  // Estado "." Cadastrotributacao "." FormaFaturamento, as SP.12.3
     rt::Currency AliquotaRedCF;
     int16_t CodAliquotaRedCF = 0;
     uint8_t CalculaDifAlqSubst = 0;

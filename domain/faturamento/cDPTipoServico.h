@@ -1,5 +1,5 @@
 #pragma once
-// Tipo de serviço.
+// Service type.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Código de atividade como a ponte de NFS-e o devolve.
+// Activity code as the service-invoice bridge returns it.
 
 #include <cstdint>
 #include <string>

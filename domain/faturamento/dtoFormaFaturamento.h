@@ -1,5 +1,5 @@
 #pragma once
-// Cópia da forma de faturamento trocada pela tela de cadastro.
+// Screen-shaped copy of a billing form (registration screen and controller).
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// Pedido da tela que troca o grupo de tributação ou o NCM de vários produtos.
+// Request of the screen that changes the tax group or NCM of many products.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// Região de vendas.
+// Sales region.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Rota de entrega.
+// Delivery route.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Cidade.
+// City.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Um cliente.
+// A client.
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +13,7 @@
 
 class cDPCliente : public rt::Object {
 public:
-    prop::CriadoNaLeitura<cDPFuncionario> DPFuncionario;  // o vendedor do cliente
+    prop::CriadoNaLeitura<cDPFuncionario> DPFuncionario;  // the client's seller
     // Always the client's own person: a set accepts a person and keeps
     // nothing. To give the client another person's data, copy the fields
     // into DPPessoa().

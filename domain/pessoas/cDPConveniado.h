@@ -1,5 +1,5 @@
 #pragma once
-// Membro de um convênio.
+// Member of an agreement.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Um endereço de e-mail de uma pessoa.
+// One e-mail address of a person.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Um fabricante (também um fabricante de um produto).
+// A manufacturer (also one manufacturer of a product).
 
 #include <cstdint>
 #include <memory>

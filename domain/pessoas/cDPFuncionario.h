@@ -1,5 +1,5 @@
 #pragma once
-// Um funcionário (vendedor, técnico).
+// An employee (seller, technician).
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// Grupo personalizado e, lido para um cliente, o vínculo dele.
+// Custom group and, read for a client, the client's membership.
 
 #include <cstdint>
 #include <memory>

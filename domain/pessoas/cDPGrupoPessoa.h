@@ -1,5 +1,5 @@
 #pragma once
-// Grupo de pessoas.
+// Person group.
 
 #include <cstdint>
 #include <string>

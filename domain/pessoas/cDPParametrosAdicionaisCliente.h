@@ -1,5 +1,5 @@
 #pragma once
-// Parâmetros fiscais adicionais de um cliente numa loja.
+// Additional tax parameters of a client in a store.
 
 #include <cstdint>
 #include <string>

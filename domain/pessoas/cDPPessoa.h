@@ -1,7 +1,7 @@
 #pragma once
-// O que toda pessoa do sistema tem em comum, seja cliente, fornecedor,
-// funcionário, transportadora ou fabricante. Sabe em que papel foi
-// carregada e busca o registro completo desse papel quando pedido.
+// What every party has in common, whether client, supplier, employee,
+// carrier or manufacturer. It knows which role it was loaded for and
+// fetches that role's full record on demand.
 
 #include <cstdint>
 #include <memory>
@@ -35,7 +35,7 @@ public:
     prop::CriadoNaLeitura<cDPCidades> DPCidade;
     prop::CriadoNaLeitura<cDPGrupoPessoa> DPGrupoPessoa;
     int32_t TipoPessoa = 0;  // eTipoPessoa
-    uint8_t Ativo = 0;  // o mapper de clientes põe aqui o inativo do cliente: 1 é inativo
+    uint8_t Ativo = 0;  // the client mapper puts the client's inactive flag here: 1 is inactive
     std::string Email;
     std::string Observacoes;
     std::string Bairro;

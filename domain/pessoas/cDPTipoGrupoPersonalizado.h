@@ -1,5 +1,5 @@
 #pragma once
-// Tipo de grupo personalizado.
+// Kind of custom group.
 
 #include <cstdint>
 #include <memory>

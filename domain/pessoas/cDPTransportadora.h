@@ -1,5 +1,5 @@
 #pragma once
-// Uma transportadora.
+// A carrier.
 
 #include <cstdint>
 #include <memory>

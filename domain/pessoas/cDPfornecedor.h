@@ -1,5 +1,5 @@
 #pragma once
-// Um fornecedor (também um fornecedor de um produto).
+// A supplier (also one supplier of a product).
 
 #include <cstdint>
 #include <memory>

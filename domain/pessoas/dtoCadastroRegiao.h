@@ -1,5 +1,5 @@
 #pragma once
-// Pedido da tela de regiões.
+// Request of the region screen.
 
 #include <cstdint>
 #include <memory>

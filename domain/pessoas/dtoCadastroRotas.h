@@ -1,5 +1,5 @@
 #pragma once
-// Pedido da tela de rotas.
+// Request of the route screen.
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Pedido do relatório de listagem de clientes.
+// Request of the client listing report.
 
 #include <cstdint>
 #include <memory>

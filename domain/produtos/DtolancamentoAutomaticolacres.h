@@ -1,5 +1,5 @@
 #pragma once
-// Dados de um lançamento automático de lote, todos em texto.
+// Data of one automatic batch posting, all as text.
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Grupo do relatório de movimento de endereços.
+// One group of the address-movement report.
 
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Autorização para usar uma faixa numerada de lacres.
+// Authorization to use a numbered range of seals.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// Categoria da loja virtual.
+// E-commerce category.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// As categorias de loja virtual de um produto.
+// The e-commerce categories of one product.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// Um código de barras de um produto.
+// One bar code of a product.
 
 #include <memory>
 #include <string>

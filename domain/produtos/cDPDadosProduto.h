@@ -1,5 +1,5 @@
 #pragma once
-// Estatísticas de compra de um produto numa loja.
+// Purchase statistics of a product in a store.
 
 #include <cstdint>
 #include <memory>

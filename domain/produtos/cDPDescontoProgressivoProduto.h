@@ -1,5 +1,5 @@
 #pragma once
-// Desconto progressivo de um produto por quantidade.
+// Progressive discount of a product by quantity.
 
 #include <cstdint>
 #include <memory>

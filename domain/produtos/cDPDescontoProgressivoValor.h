@@ -1,5 +1,5 @@
 #pragma once
-// Desconto progressivo por valor de venda.
+// Progressive discount by sale value.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// Endereço de estoque.
+// Stock-address registration.
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +13,7 @@
 class cDPEnderecoEstoque : public rt::Object {
 public:
     prop::CriadoNaLeitura<cDPEmpresas> DPEmpresa;
-    int32_t Codigo = 0;  // 0 ou menos: nenhum escolhido
+    int32_t Codigo = 0;  // 0 or less: none chosen
     std::string Descricao;
     bool PermitirEntrada = false;
     bool PermitirSaida = false;

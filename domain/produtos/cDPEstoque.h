@@ -1,5 +1,5 @@
 #pragma once
-// Quantidades em estoque de um produto.
+// Stock quantities of one product.
 
 #include <memory>
 

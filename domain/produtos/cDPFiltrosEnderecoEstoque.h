@@ -1,5 +1,5 @@
 #pragma once
-// Filtro do relatório e da consulta de movimento de endereços.
+// Filter of the address-movement report and lookup.
 
 #include <cstdint>
 #include <memory>

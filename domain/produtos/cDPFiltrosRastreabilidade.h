@@ -1,5 +1,5 @@
 #pragma once
-// Filtro de rastreabilidade.
+// Traceability filter.
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Foto de produto da loja virtual.
+// E-commerce product photo.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// As fotos de loja virtual de um produto.
+// The e-commerce photos of one product.
 
 #include <cstdint>
 #include <memory>

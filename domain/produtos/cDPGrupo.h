@@ -1,5 +1,5 @@
 #pragma once
-// Grupo de produtos.
+// Product group.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Grupo de apresentação.
+// Presentation group.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// Um produto num grupo de apresentação.
+// A product in a presentation group.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// Uma unidade de um produto num grupo de apresentação.
+// A unit of a product in a presentation group.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// Um lacre de uma autorização.
+// One seal of an authorization.
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Leiaute de um fornecedor para importar arquivos de rastreabilidade.
+// A supplier's layout for importing traceability files.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// Um campo de um leiaute de importação.
+// One field of an import layout.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Linha de produtos.
+// Product line.
 
 #include <cstdint>
 #include <string>

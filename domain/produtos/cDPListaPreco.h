@@ -1,5 +1,5 @@
 #pragma once
-// Lista de preços.
+// Price list.
 
 #include <cstdint>
 #include <string>

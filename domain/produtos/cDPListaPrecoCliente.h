@@ -1,5 +1,5 @@
 #pragma once
-// Lista de preços oferecida a um cliente.
+// Price list offered for a client.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Um lote de um produto.
+// One batch of a product.
 
 #include <cstdint>
 #include <memory>
@@ -25,6 +25,6 @@ public:
     int32_t Identificador = 0;
     rt::Date DataFabricacao;
     rt::Currency PrecoConsumidor;
-    prop::RefPaiCriadaNaLeitura<cDPProduto> DPProduto;  // posto por cDPProduto::AdicioneLote
+    prop::RefPaiCriadaNaLeitura<cDPProduto> DPProduto;  // set by cDPProduto::AdicioneLote
     int32_t MovimentoLote = 0;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Marca.
+// Brand.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Linha de movimento de endereço de estoque.
+// One stock-address movement row.
 
 #include <cstdint>
 #include <string>
@@ -12,7 +12,7 @@ public:
     int32_t Empresa = 0;
     std::string Produto;
     int32_t EnderecoEstoque = 0;
-    std::string TipoMovimentacao;  // "E", "S", "DC", "DV", "C", "O" ou "T": diz qual chave de origem vem preenchida
+    std::string TipoMovimentacao;  // "E", "S", "DC", "DV", "C", "O" or "T": which source key below is filled
     int32_t ItemEntrada = 0;
     int32_t ItemSaida = 0;
     int32_t ItemDevolvida = 0;

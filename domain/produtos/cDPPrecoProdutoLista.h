@@ -1,5 +1,5 @@
 #pragma once
-// Preço de um produto numa lista de preços.
+// Price of one product in one price list.
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
-// O produto como todo o sistema o vê, com as listas que pendem dele
-// (fornecedores, fabricantes, códigos de barras, lotes, descontos
-// progressivos).
+// The product as every part of the system sees it, with the lists that
+// hang off it (suppliers, manufacturers, bar codes, batches, progressive
+// discounts).
 
 #include <cstdint>
 #include <memory>
@@ -29,14 +29,14 @@ public:
     rt::Currency PrecoVenda;
     rt::Currency PrecoCusto;
     std::string Localizacao;
-    prop::CriadoNaLeitura<rt::Collection> colLotes;  // cDPLote pelo Identificador
-    prop::CriadoNaLeitura<rt::Collection> colFabricante;  // cDPFabricante pelo Codigo
+    prop::CriadoNaLeitura<rt::Collection> colLotes;  // cDPLote by Identificador
+    prop::CriadoNaLeitura<rt::Collection> colFabricante;  // cDPFabricante by Codigo
     uint8_t BloqueioMovimentacao = 0;
     uint8_t Inativo = 0;
     prop::CriadoNaLeitura<cDPProdutoEcommerce> DPEcommercce;
     int32_t TotalProdCadastrados = 0;
-    prop::CriadoNaLeitura<rt::Collection> colCodigoBarras;  // cDPCodigoBarras pelo próprio código
-    prop::CriadoNaLeitura<rt::Collection> colFornecedor;  // cDPfornecedor pelo Codigo
+    prop::CriadoNaLeitura<rt::Collection> colCodigoBarras;  // cDPCodigoBarras by the bar code itself
+    prop::CriadoNaLeitura<rt::Collection> colFornecedor;  // cDPfornecedor by Codigo
     uint8_t ControleLote = 0;
     prop::CriadoNaLeitura<cDPGrupo> DPGrupo;
     prop::CriadoNaLeitura<cDPUnidadeMedida> DPUnidade;
@@ -58,7 +58,7 @@ public:
     rt::Currency MarckupVarejo;
     rt::Currency MarckupAtacado;
     prop::CriadoNaLeitura<cDPVariacaoPreco> VariacaoPreco;
-    prop::CriadoNaLeitura<cDPFabricante> Fabricante;  // o fabricante principal
+    prop::CriadoNaLeitura<cDPFabricante> Fabricante;  // the main manufacturer
     uint8_t Status = 0;
     rt::Currency Embalagem;
     std::string CodigoBarras;

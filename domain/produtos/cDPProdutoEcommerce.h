@@ -1,5 +1,5 @@
 #pragma once
-// Dados de loja virtual de um produto.
+// E-commerce data of one product.
 
 #include <cstdint>
 #include <string>

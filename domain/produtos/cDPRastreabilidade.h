@@ -1,5 +1,5 @@
 #pragma once
-// Registro de rastreabilidade de um produto.
+// Traceability record of a product.
 
 #include <cstdint>
 #include <string>

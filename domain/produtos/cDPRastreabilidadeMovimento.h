@@ -1,5 +1,5 @@
 #pragma once
-// Movimento de um registro de rastreabilidade.
+// Movement of a traceability record.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Linha do relatório e da consulta de movimento de endereços.
+// One row of the address-movement report and lookup.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Saldo de um produto num endereço.
+// Balance of one product at one address.
 
 #include <cstdint>
 #include <string>

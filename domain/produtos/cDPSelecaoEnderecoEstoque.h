@@ -1,5 +1,5 @@
 #pragma once
-// Endereço escolhido para uma linha de movimento.
+// Address chosen for one movement line.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// Transferência entre dois endereços de estoque.
+// Transfer of a product between two stock addresses.
 
 #include <cstdint>
 #include <string>

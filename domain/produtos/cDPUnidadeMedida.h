@@ -1,5 +1,5 @@
 #pragma once
-// Unidade de medida.
+// Unit of measure.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Unidade secundária de venda de um produto.
+// Secondary selling unit of a product.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// Preço de tabela contra o qual se mede uma variação.
+// List price against which a price variation is measured.
 
 #include <rt/Currency.h>
 #include <rt/Object.h>

@@ -1,5 +1,5 @@
 #pragma once
-// Uma linha produto e endereço da tela de reprocessamento de endereços.
+// One product-and-address line of the address reprocessing screen.
 
 #include <cstdint>
 #include <string>
@@ -8,7 +8,7 @@
 
 class dtoEnderecoEstoqueProc : public rt::Object {
 public:
-    std::string ChaveColecao;  // feita por MontaChaveColecao
+    std::string ChaveColecao;  // built by MontaChaveColecao
     std::string CodigoProduto;
     std::string DescricaoProduto;
     float UnidadeProduto = 0;

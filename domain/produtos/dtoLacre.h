@@ -1,5 +1,5 @@
 #pragma once
-// Um lacre vinculado e usado.
+// One seal as bound and used.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// Pedido e resposta do relatório de listagem de produtos.
+// Request and answer of the product listing report.
 
 #include <cstdint>
 #include <memory>

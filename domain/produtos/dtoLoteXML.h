@@ -1,5 +1,5 @@
 #pragma once
-// Lotes de um produto tirados de um XML.
+// Batches of one product taken from an XML document.
 
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Opções da tela de consulta de produtos.
+// Options of the product lookup screen.
 
 #include <cstdint>
 

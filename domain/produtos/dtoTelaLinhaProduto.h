@@ -1,5 +1,5 @@
 #pragma once
-// Pedido da tela de linhas de produto.
+// Request of the product-line screen.
 
 #include <memory>
 

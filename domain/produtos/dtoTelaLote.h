@@ -1,5 +1,5 @@
 #pragma once
-// Pedido da tela de lotes de uma linha de movimento.
+// Request of the batch-entry screen for one movement line.
 
 #include <cstdint>
 #include <string>

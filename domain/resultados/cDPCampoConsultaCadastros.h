@@ -1,5 +1,5 @@
 #pragma once
-// Um campo oferecido na lista de campos de uma tela de consulta.
+// One field offered in a lookup screen's field list.
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Pedido da consulta genérica de cadastros.
+// Request of the generic registration lookup.
 
 #include <cstdint>
 #include <string>

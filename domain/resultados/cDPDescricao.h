@@ -1,5 +1,5 @@
 #pragma once
-// Código numérico com descrição.
+// Numeric code with its description.
 
 #include <cstdint>
 #include <string>

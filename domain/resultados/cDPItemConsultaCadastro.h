@@ -1,5 +1,5 @@
 #pragma once
-// Uma chave de consulta.
+// A single lookup key.
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Par código e descrição das listas de filtros.
+// Code and description pair of report filters and combos.
 
 #include <string>
 

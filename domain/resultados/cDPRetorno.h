@@ -1,5 +1,5 @@
 #pragma once
-// Resultado de uma operação de mapper ou controller.
+// Result of a mapper or controller operation.
 
 #include <cstdint>
 #include <string>
@@ -10,6 +10,6 @@ class cDPRetorno : public rt::Object {
 public:
     bool Resultado = false;
     std::string Mensagem;
-    int32_t tipo = 0;  // eTipoRetorno; 0 quando ninguém o definiu
+    int32_t tipo = 0;  // eTipoRetorno; 0 when nobody set it
     int32_t CodigoRegistro = 0;
 };

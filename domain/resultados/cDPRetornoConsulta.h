@@ -1,5 +1,5 @@
 #pragma once
-// A linha escolhida numa tela de consulta.
+// The row the user chose in a lookup screen.
 
 #include <string>
 

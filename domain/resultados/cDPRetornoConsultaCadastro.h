@@ -1,5 +1,5 @@
 #pragma once
-// A linha escolhida na consulta do componente externo.
+// The row chosen in the outside component's lookup.
 
 #include <string>
 

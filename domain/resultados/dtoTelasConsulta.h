@@ -1,5 +1,5 @@
 #pragma once
-// Pedido e resposta de uma consulta ou listagem.
+// Request and answer of a lookup or listing.
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +17,7 @@ public:
     std::string IDGrupo;
     bool BuscaInativos = false;
     std::string Codigo;
-    prop::CriadoNaLeitura<rt::Collection> colecao;  // linhas encontradas; as telas de consulta o zeram antes de cada busca
+    prop::CriadoNaLeitura<rt::Collection> colecao;  // rows found; lookup screens set it to none before each search
     std::string Serie;
     int16_t Usuario = 0;
     std::string Condicao;
