@@ -2,6 +2,7 @@
 // nesting, the three builders with their replication rows, transactions.
 #include "PersistenciaFixture.h"
 
+#include "TransacaoPersistencia.h"
 #include "cUtlGeral.h"
 
 #include <rt/Convert.h>
@@ -364,6 +365,21 @@ TEST_F(GerentePersistencia, RollbackDesfazATransacaoInteiraComAuditoria) {
     EXPECT_EQ(Linhas("tb_teste_sem_empresa"), 0);
     EXPECT_EQ(Linhas("replicacao"), 0);
     EXPECT_EQ(Linhas("replicacao_cadastros"), 0);
+}
+
+TEST_F(GerentePersistencia, TransacaoSemConfirmacaoDesfazAoSairDoEscopo) {
+    cGerentePersistencia g;
+    auto salva = [&](bool confirma) {
+        TransacaoPersistencia transacao(g);
+        if (!g.InserirRecordset("tb_teste_sem_empresa", "codigo", confirma ? "1" : "2", 3, false)) return false;
+        if (!confirma) return false;  // an early return
+        transacao.Confirma();
+        return true;
+    };
+    EXPECT_FALSE(salva(false));
+    EXPECT_TRUE(salva(true));
+    EXPECT_EQ(Valor("SELECT string_agg(codigo::text, ',') FROM tb_teste_sem_empresa"), "1");
+    EXPECT_FALSE(Publicado()->Connection()->InTransaction());
 }
 
 // With the driver's statement-level rollback a failed statement undoes only
