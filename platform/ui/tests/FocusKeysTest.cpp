@@ -1,0 +1,250 @@
+// Focus moves and key order: what the screens' Enter/Esc chains, key
+// previews and function-key maps stand on.
+#include <gtest/gtest.h>
+
+#include <rt/Error.h>
+#include <ui/Controls.h>
+#include <ui/FunctionKeys.h>
+#include <ui/Input.h>
+#include <ui/testing/GTestScreens.h>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class Ficha : public ui::Form {
+public:
+    explicit Ficha(Log& log) : Form("ficha", "Teste"), log_(log) {
+        SetCaption("Ficha");
+        for (ui::Control* c : Controls()) Trace(*c);
+    }
+    ui::TextBox txtCodigo{this, "txtCodigo"};
+    ui::Frame fraDados{this, "fraDados"};
+    ui::TextBox txtNome{this, "txtNome", fraDados};
+    ui::TextBox txtCidade{this, "txtCidade", fraDados};
+    ui::CommandButton cmdSalvar{this, "cmdSalvar"};
+    ui::Label lblAviso{this, "lblAviso"};
+    std::function<void(int&, int)> formKeyDown;
+    std::function<void(int&)> formKeyPress;
+
+protected:
+    void Form_KeyDown(int& KeyCode, int Shift) override {
+        log_.push_back("Form.KeyDown " + std::to_string(KeyCode));
+        if (formKeyDown) formKeyDown(KeyCode, Shift);
+    }
+    void Form_KeyPress(int& KeyAscii) override {
+        log_.push_back("Form.KeyPress " + std::to_string(KeyAscii));
+        if (formKeyPress) formKeyPress(KeyAscii);
+    }
+    void Form_KeyUp(int& KeyCode, int) override { log_.push_back("Form.KeyUp " + std::to_string(KeyCode)); }
+
+private:
+    void Trace(ui::Control& c) {
+        std::string n = c.Name();
+        c.GotFocus = [this, n] { log_.push_back(n + ".GotFocus"); };
+        c.LostFocus = [this, n] { log_.push_back(n + ".LostFocus"); };
+        c.Click = [this, n] { log_.push_back(n + ".Click"); };
+        c.KeyDown = [this, n](int& k, int) { log_.push_back(n + ".KeyDown " + std::to_string(k)); };
+        c.KeyPress = [this, n](int& k) { log_.push_back(n + ".KeyPress " + std::to_string(k)); };
+        c.KeyUp = [this, n](int& k, int) { log_.push_back(n + ".KeyUp " + std::to_string(k)); };
+    }
+    Log& log_;
+};
+
+class FocusKeys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f = ui::New<Ficha>(log);
+        f->Show();
+        log.clear();
+    }
+    ui::test::ScreensGuard screens;
+    Log log;
+    std::shared_ptr<Ficha> f;
+};
+
+TEST_F(FocusKeys, FirstShowFocusesTheFirstTabStop) {
+    auto g = ui::New<Ficha>(log);
+    g->Show();
+    EXPECT_EQ(g->ActiveControl(), &g->txtCodigo);
+}
+
+TEST_F(FocusKeys, ClickOnAButtonMovesTheFocusBeforeItsClick) {
+    ui::user::Click(f->cmdSalvar);
+    EXPECT_EQ(log, (Log{"txtCodigo.LostFocus", "cmdSalvar.GotFocus", "cmdSalvar.Click"}));
+}
+
+TEST_F(FocusKeys, RefusedValueKeepsTheFocusAndStopsTheClick) {
+    f->txtCodigo.Validate = [&](bool& cancel) {
+        log.push_back("txtCodigo.Validate");
+        cancel = true;
+    };
+    ui::user::Click(f->cmdSalvar);
+    EXPECT_EQ(log, (Log{"txtCodigo.Validate"}));
+    EXPECT_EQ(f->ActiveControl(), &f->txtCodigo);
+    // A control that does not cause validation takes the focus anyway.
+    f->cmdSalvar.SetCausesValidation(false);
+    ui::user::Click(f->cmdSalvar);
+    EXPECT_EQ(f->ActiveControl(), &f->cmdSalvar);
+}
+
+TEST_F(FocusKeys, TabSkipsDisabledInvisibleAndUnreachableControls) {
+    f->txtNome.SetEnabled(false);
+    ui::user::Tab(*f);
+    EXPECT_EQ(f->ActiveControl(), &f->txtCidade);
+    ui::user::Tab(*f);
+    EXPECT_EQ(f->ActiveControl(), &f->cmdSalvar);
+    f->txtCodigo.SetVisible(false);
+    f->txtNome.SetEnabled(true);
+    f->fraDados.SetEnabled(false);
+    ui::user::Tab(*f);
+    EXPECT_EQ(f->ActiveControl(), &f->cmdSalvar) << "only the button is reachable: it keeps the focus";
+    f->fraDados.SetEnabled(true);
+    ui::user::Tab(*f, /*backwards=*/true);
+    EXPECT_EQ(f->ActiveControl(), &f->txtCidade);
+}
+
+TEST_F(FocusKeys, TabOrderFollowsTabIndexWithRenumbering) {
+    f->cmdSalvar.SetTabIndex(0);
+    EXPECT_EQ(f->cmdSalvar.TabIndex(), 0);
+    EXPECT_EQ(f->txtCodigo.TabIndex(), 1);
+    std::vector<int> indexes;
+    for (ui::Control* c : f->Controls()) indexes.push_back(c->TabIndex());
+    std::sort(indexes.begin(), indexes.end());
+    EXPECT_EQ(std::adjacent_find(indexes.begin(), indexes.end()), indexes.end()) << "tab indexes stay unique";
+    EXPECT_EQ(f->TabOrder().front(), &f->cmdSalvar);
+}
+
+// SetFocus raises 5 whenever the control cannot take the focus.
+TEST_F(FocusKeys, SetFocusOnAControlThatCannotTakeItRaises5) {
+    auto expect5 = [](ui::Control& c) {
+        try {
+            c.SetFocus();
+            ADD_FAILURE() << c.Name() << " took the focus";
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.Number(), 5) << c.Name();
+        }
+    };
+    f->txtCodigo.SetEnabled(false);
+    expect5(f->txtCodigo);
+    f->txtCodigo.SetEnabled(true);
+    f->txtCodigo.SetVisible(false);
+    expect5(f->txtCodigo);
+    f->fraDados.SetEnabled(false);
+    expect5(f->txtNome);
+    expect5(f->lblAviso);
+    auto hidden = ui::New<Ficha>(log);
+    hidden->Load();
+    expect5(hidden->txtCodigo);  // loaded, not shown yet
+    // TabStop does not matter for SetFocus.
+    f->cmdSalvar.SetTabStop(false);
+    f->cmdSalvar.SetFocus();
+    EXPECT_TRUE(f->cmdSalvar.HasFocus());
+}
+
+TEST_F(FocusKeys, DisabledFrameLeavesItsChildrensOwnEnabledAsItWas) {
+    f->txtCidade.SetEnabled(false);
+    f->fraDados.SetEnabled(false);
+    EXPECT_TRUE(f->txtNome.Enabled());
+    EXPECT_FALSE(f->txtNome.EffectiveEnabled());
+    f->fraDados.SetEnabled(true);
+    EXPECT_TRUE(f->txtNome.EffectiveEnabled());
+    EXPECT_FALSE(f->txtCidade.EffectiveEnabled()) << "its own Enabled stays off";
+}
+
+TEST_F(FocusKeys, KeyPreviewRunsBeforeTheControlAndCanSwallowTheKey) {
+    f->SetKeyPreview(true);
+    f->formKeyDown = [](int& k, int) {
+        if (k == ui::vbKeyF5) k = 0;
+    };
+    ui::user::PressKey(*f, ui::vbKeyF5);
+    // The control never sees the key go down; its release is another key
+    // event the preview did not swallow.
+    EXPECT_EQ(log, (Log{"Form.KeyDown 116", "Form.KeyUp 116", "txtCodigo.KeyUp 116"}));
+    log.clear();
+    ui::user::PressKey(*f, ui::vbKeyReturn);
+    EXPECT_EQ(log, (Log{"Form.KeyDown 13", "txtCodigo.KeyDown 13", "Form.KeyPress 13", "txtCodigo.KeyPress 13",
+                        "Form.KeyUp 13", "txtCodigo.KeyUp 13"}));
+}
+
+TEST_F(FocusKeys, WithoutKeyPreviewTheFormSeesNoKeysOfItsControls) {
+    ui::user::PressKey(*f, ui::vbKeyF2);
+    EXPECT_EQ(log, (Log{"txtCodigo.KeyDown 113", "txtCodigo.KeyUp 113"}));
+}
+
+TEST_F(FocusKeys, KeyPressMaySwallowOrReplaceTheCharacter) {
+    f->txtCodigo.KeyPress = [](int& k) {
+        if (k == 'x') k = 0;          // swallowed
+        if (k >= 'a' && k <= 'z') k -= 32;  // replaced by upper case
+    };
+    ui::user::Type(f->txtCodigo, "axb");
+    EXPECT_EQ(f->txtCodigo.Text(), "AB");
+}
+
+TEST_F(FocusKeys, KeyPressSwallowedByThePreviewNeverReachesTheControl) {
+    f->SetKeyPreview(true);
+    f->formKeyPress = [](int& k) {
+        if (k == '1') k = 0;
+    };
+    ui::user::Type(f->txtCodigo, "212");
+    EXPECT_EQ(f->txtCodigo.Text(), "22");
+}
+
+// Enter moving the focus in KeyPress: the key comes up in the next control.
+TEST_F(FocusKeys, KeyUpGoesWhereTheFocusIsWhenTheKeyComesUp) {
+    f->txtCodigo.KeyPress = [&](int& k) {
+        log.push_back("txtCodigo.KeyPress " + std::to_string(k));
+        if (k == ui::vbKeyReturn) {
+            k = 0;
+            f->txtNome.SetFocus();
+        }
+    };
+    ui::user::PressKey(*f, ui::vbKeyReturn);
+    EXPECT_EQ(log, (Log{"txtCodigo.KeyDown 13", "txtCodigo.KeyPress 13", "txtCodigo.LostFocus", "txtNome.GotFocus",
+                        "txtNome.KeyUp 13"}));
+}
+
+TEST_F(FocusKeys, InputToAFormBehindAModalFormFails) {
+    auto modal = ui::New<Ficha>(log);
+    std::vector<std::string> failures;
+    screens->SetFailureHandler([&](const std::string& m) { failures.push_back(m); });
+    screens->ExpectModal("ficha", [&](ui::Form& m) {
+        EXPECT_THROW(ui::user::Click(f->cmdSalvar), ui::UnscriptedScreen);
+        m.Unload();
+    });
+    modal->Show(ui::Modality::Modal);
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+// The function keys act only while their button is available.
+struct KeyCase {
+    bool visible, enabled, frameEnabled;
+    bool acts;
+};
+
+class FunctionKeyAvailability : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(FunctionKeyAvailability, ActsOnlyWhileItsButtonIsAvailable) {
+    ui::test::ScreensGuard screens;
+    Log log;
+    auto f = ui::New<Ficha>(log);
+    ui::Frame botoes{f.get(), "botoes"};
+    ui::CommandButton ubSalvar{f.get(), "ubSalvar", botoes};
+    f->Show();
+    int saved = 0;
+    ui::FunctionKeys keys;
+    keys.Bind(ui::vbKeyF6, ubSalvar, [&] { ++saved; }).Bind(ui::vbKeyF7, [&] { saved += 10; });
+    ubSalvar.SetVisible(GetParam().visible);
+    ubSalvar.SetEnabled(GetParam().enabled);
+    botoes.SetEnabled(GetParam().frameEnabled);
+    EXPECT_EQ(keys.Handle(ui::vbKeyF6), GetParam().acts);
+    EXPECT_EQ(saved, GetParam().acts ? 1 : 0);
+    EXPECT_FALSE(keys.Handle(ui::vbKeyF6, ui::vbShiftMask)) << "another shift state is another key";
+    EXPECT_TRUE(keys.Handle(ui::vbKeyF7)) << "a key bound without a button always acts";
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, FunctionKeyAvailability,
+                         ::testing::Values(KeyCase{true, true, true, true}, KeyCase{false, true, true, false},
+                                           KeyCase{true, false, true, false}, KeyCase{true, true, false, false}));
+
+} // namespace
