@@ -69,10 +69,12 @@ Digits FromInt128(__int128 mantissa, int scale) noexcept {
     unsigned __int128 m = x.neg ? -static_cast<unsigned __int128>(mantissa) : static_cast<unsigned __int128>(mantissa);
     char tmp[48];
     int k = 0;
-    while (m) {
+    while (m > UINT64_MAX) {
         tmp[k++] = static_cast<char>('0' + static_cast<int>(m % 10));
         m /= 10;
     }
+    // The common case (every currency) stays in 64-bit division.
+    for (uint64_t s = static_cast<uint64_t>(m); s; s /= 10) tmp[k++] = static_cast<char>('0' + s % 10);
     for (int i = 0; i < k; ++i) x.d[i] = tmp[k - 1 - i];
     x.n = k;
     x.exp = k - scale;

@@ -4,6 +4,8 @@
 #include <rt/Strings.h>
 
 #include <array>
+#include <iterator>
+#include <new>
 #include <cmath>
 #include <vector>
 
@@ -116,8 +118,25 @@ struct NumToken {
     bool expUpper = true;
 };
 
+// Tokens of one section, on the stack: Format runs in every report line.
+struct NumTokens {
+    static constexpr size_t Capacity = 128;
+    // Raw storage: constructing 128 tokens per call would cost more than the formatting.
+    alignas(NumToken) unsigned char storage[sizeof(NumToken) * Capacity];
+    size_t count = 0;
+    void clear() { count = 0; }
+    void push_back(const NumToken& t) {
+        if (count == Capacity) Raise(errnum::InvalidProcedureCall, "Formato longo demais");
+        new (storage + sizeof(NumToken) * count++) NumToken(t);
+    }
+    const NumToken* begin() const { return std::launder(reinterpret_cast<const NumToken*>(storage)); }
+    const NumToken* end() const { return begin() + count; }
+    std::reverse_iterator<const NumToken*> rbegin() const { return std::reverse_iterator<const NumToken*>(end()); }
+    std::reverse_iterator<const NumToken*> rend() const { return std::reverse_iterator<const NumToken*>(begin()); }
+};
+
 struct NumMask {
-    std::vector<NumToken>* tokens;
+    NumTokens* tokens;
     int intPlaceholders = 0;
     int decPlaceholders = 0;
     bool grouping = false;
@@ -185,7 +204,6 @@ void ParseNumMask(std::string_view m, NumMask& nm) {
             t.kind = NumToken::Literal;
             t.begin = static_cast<uint16_t>(i);
             size_t j = i;
-            std::string dummy;
             if (c == '"') {
                 size_t q = m.find('"', i + 1);
                 j = q == std::string_view::npos ? m.size() : q + 1;
@@ -209,7 +227,7 @@ void AppendLiteralRange(std::string& out, std::string_view m, const NumToken& t)
 
 // Writes |x| into the mask (the sign is the caller's).
 void FormatNumberSection(std::string& out, std::string_view m, Digits x, bool showMinus) {
-    thread_local std::vector<NumToken> tokens;
+    NumTokens tokens;
     NumMask nm;
     nm.tokens = &tokens;
     ParseNumMask(m, nm);
@@ -617,7 +635,9 @@ void FormatDateMask(std::string& out, const Variant& v, std::string_view mask) {
 // ---- named formats -------------------------------------------------------
 
 bool FormatNamed(std::string& out, const Variant& v, std::string_view mask) {
-    auto is = [&](std::string_view name) { return EqualsText(mask, name); };
+    // Named formats are words; masks of placeholders never match one.
+    if (mask.size() < 5 || mask.size() > 14) return false;
+    auto is = [&](std::string_view name) { return mask.size() == name.size() && EqualsText(mask, name); };
     const Locale& loc = CurrentLocale();
     if (is("General Number")) {
         if (v.IsNull()) return true;

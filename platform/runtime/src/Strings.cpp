@@ -226,18 +226,18 @@ int StrComp(std::string_view a, std::string_view b, CompareMethod compare) {
 }
 
 bool EqualsText(std::string_view a, std::string_view b) {
-    // Fast path for ASCII, which is what codes and keys mostly are.
-    if (a.size() == b.size()) {
-        bool ascii = true, eq = true;
-        for (size_t i = 0; i < a.size(); ++i) {
-            unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-            if ((x | y) & 0x80) {
-                ascii = false;
-                break;
-            }
-            if (utf8::Upper(x) != utf8::Upper(y)) eq = false;
-        }
-        if (ascii) return eq;
+    // Fast path for ASCII, which is what codes, keys and mask words mostly are.
+    auto ascii = [](std::string_view s) {
+        for (char c : s)
+            if (static_cast<unsigned char>(c) & 0x80) return false;
+        return true;
+    };
+    if (ascii(a) && ascii(b)) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (utf8::Upper(static_cast<unsigned char>(a[i])) != utf8::Upper(static_cast<unsigned char>(b[i])))
+                return false;
+        return true;
     }
     return FoldCase(a) == FoldCase(b);
 }
