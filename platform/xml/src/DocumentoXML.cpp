@@ -29,6 +29,19 @@ xmlNodePtr Procura(xmlNodePtr n, const std::string& tag) {
     return nullptr;
 }
 
+// The text of an element: its text and CDATA below it, in order. Entity
+// references are left out, never expanded, so a document of nested
+// entities cannot blow up here.
+void Texto(xmlNodePtr n, std::string& out) {
+    for (; n; n = n->next) {
+        if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE) {
+            if (n->content) out += reinterpret_cast<const char*>(n->content);
+        } else if (n->type == XML_ELEMENT_NODE) {
+            Texto(n->children, out);
+        }
+    }
+}
+
 void SemMensagens(void*, const char*, ...) {}
 
 }  // namespace
@@ -52,9 +65,8 @@ std::optional<std::string> DocumentoXML::TextoPrimeiroElemento(const std::string
     if (!impl_->doc) return std::nullopt;
     xmlNodePtr n = Procura(xmlDocGetRootElement(impl_->doc), tag);
     if (!n) return std::nullopt;
-    xmlChar* conteudo = xmlNodeGetContent(n);
-    std::string texto = conteudo ? reinterpret_cast<const char*>(conteudo) : "";
-    if (conteudo) xmlFree(conteudo);
+    std::string texto;
+    Texto(n->children, texto);
     return texto;
 }
 

@@ -60,4 +60,23 @@ TEST_F(DocumentoXMLTest, EntidadesExternasNaoSaoLidas) {
     }
 }
 
+TEST_F(DocumentoXMLTest, EntidadesAninhadasNaoSaoExpandidas) {
+    std::string dtd = "<!DOCTYPE a [<!ENTITY e0 \"lol\">";
+    for (int i = 1; i <= 12; ++i)
+        dtd += "<!ENTITY e" + std::to_string(i) + " \"" + [&] {
+            std::string r;
+            for (int k = 0; k < 10; ++k) r += "&e" + std::to_string(i - 1) + ";";
+            return r;
+        }() + "\">";
+    dtd += "]>";
+    xmldoc::DocumentoXML doc;
+    if (doc.Carrega(Arquivo("<?xml version=\"1.0\"?>" + dtd + "<a><b>x&e12;y</b><c>&amp;&lt;<![CDATA[<z>]]></c></a>"))) {
+        EXPECT_EQ(doc.TextoPrimeiroElemento("b"), "xy");
+        EXPECT_EQ(doc.TextoPrimeiroElemento("c"), "&<<z>");
+    }
+    auto simples = Arquivo("<a><c>&amp;&lt;&#233;<![CDATA[<z>]]><d>1</d></c></a>");
+    ASSERT_TRUE(doc.Carrega(simples));
+    EXPECT_EQ(doc.TextoPrimeiroElemento("c"), "&<é<z>1");
+}
+
 }  // namespace
