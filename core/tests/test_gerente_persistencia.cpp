@@ -313,6 +313,18 @@ TEST_F(GerentePersistencia, EscritorQueFalhaMostraSuaCaixaERetornaFalso) {
     EXPECT_EQ(caixa.prompt.rfind("Erro na Atualização da Tabela Replicação \n", 0), 0u) << caixa.prompt;
 }
 
+TEST_F(GerentePersistencia, DeleteComEscritorQueFalhaNaoApaga) {
+    Db().Exec("INSERT INTO tb_teste_sem_empresa VALUES (1, 'a');"
+              "ALTER TABLE replicacao_cadastros RENAME TO replicacao_cadastros_fora");
+    caixas->ExpectMsgBox(dlg::vbOK);
+    cGerentePersistencia g;
+    const bool ok = g.DeleteSintetico("tb_teste_sem_empresa", "codigo = 1", 3, true, true);
+    Db().Exec("ALTER TABLE replicacao_cadastros_fora RENAME TO replicacao_cadastros");
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(caixas->LastBox().title, "Atualiza Replicação");
+    EXPECT_EQ(Linhas("tb_teste_sem_empresa"), 1);
+}
+
 TEST_F(GerentePersistencia, DeleteSemLinhasRespondeConformeOPedido) {
     LigaReplicacao();
     cGerentePersistencia g;
