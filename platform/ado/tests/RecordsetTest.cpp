@@ -51,6 +51,14 @@ INSTANTIATE_TEST_SUITE_P(
                  rt::Variant(rt::Decimal::Parse("1234.5678901"))},
         TypeCase{"-0.0000001::numeric", ado::adNumeric, rt::VarType::Decimal,
                  rt::Variant(rt::Decimal::Parse("-0.0000001"))},
+        TypeCase{"12345678901234567890123456789012345678::numeric", ado::adNumeric, rt::VarType::Decimal,
+                 rt::Variant(rt::Decimal::Parse("12345678901234567890123456789012345678"))},
+        TypeCase{"0.0000000000000000000000000001::numeric", ado::adNumeric, rt::VarType::Decimal,
+                 rt::Variant(rt::Decimal::Parse("0.0000000000000000000000000001"))},
+        TypeCase{"2147483648::int8", ado::adBigInt, rt::VarType::Decimal,
+                 rt::Variant(rt::Decimal::FromInt64(2147483648))},
+        TypeCase{"-2147483648::int8", ado::adBigInt, rt::VarType::Long,
+                 rt::Variant(int32_t{-2147483647 - 1})},
         TypeCase{"2.5::float8", ado::adDouble, rt::VarType::Double, rt::Variant(2.5)},
         TypeCase{"0.25::float4", ado::adSingle, rt::VarType::Single, rt::Variant(0.25f)},
         TypeCase{"'abc'::varchar(10)", ado::adText, rt::VarType::String, rt::Variant("abc")},
@@ -220,6 +228,16 @@ TEST(Recordset, LongValuesArriveWhole) {
         ASSERT_EQ(rs("v").ToString(), std::string(300 + n, 'v'));
         ASSERT_EQ(rs("q").ToDecimal(), rt::Decimal::Parse("1234567.1234567"));
     }
+}
+
+TEST(Recordset, ByteaArrivesAsItsRawBytesWhole) {
+    auto rs = Shared()->Execute("SELECT '\\x00ff41'::bytea AS curto, decode(repeat('00ab', 5000), 'hex') AS longo");
+    ado::Field& curto = rs->Fields().Item("curto");
+    EXPECT_EQ(curto.Type(), ado::adLongVarBinary);
+    EXPECT_EQ(curto.Value().ToString(), std::string("\0\xff" "A", 3));
+    std::string expected;
+    for (int i = 0; i < 5000; ++i) expected += std::string("\0\xab", 2);
+    EXPECT_EQ((*rs)("longo").ToString(), expected);
 }
 
 TEST(Recordset, ATwentyThousandCharacterTextAndASevenDecimalNumericReadBackWhole) {
