@@ -101,9 +101,9 @@ CONF
   mv "$config.tmp" "$config" )
 
 build=${BUILD_DIR:-$root/build}
-export CCACHE_DIR=${CCACHE_DIR:-$root/.cache/ccache} CCACHE_BASEDIR=$root
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" >/dev/null
-cmake --build "$build" --target retaguarda -j "$(nproc)" >/dev/null
+. "$root/scripts/build-env.sh"
+mkdir -p "$build"
+{ configure_build "$build" && cmake --build "$build" --target retaguarda -j "$(nproc)"; } >"$build/run-build.log" 2>&1 ||
+  { tail -n 40 "$build/run-build.log" >&2; falha "a compilação do programa falhou (log: $build/run-build.log)"; }
 echo "run: para abrir de novo: $build/bin/retaguarda --config $config"
 exec "$build/bin/retaguarda" --config "$config"

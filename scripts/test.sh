@@ -2,7 +2,7 @@
 # Installs what is missing, builds everything and runs every test:
 #   scripts/test.sh
 # Settings (environment): BUILD_DIR (default <repo>/build), BUILD_TYPE
-# (default Release), CMAKE_ARGS (extra configure arguments), CCACHE_DIR
+# (default Release, at -O2), CMAKE_ARGS (extra configure arguments), CCACHE_DIR
 # (default <repo>/.cache/ccache, inside the workspace so CI can keep it).
 # The output ends with ctest's summary; the run fails when the build or a
 # test fails.
@@ -13,15 +13,9 @@ build=${BUILD_DIR:-$root/build}
 "$root/scripts/install-packages.sh"
 "$root/scripts/setup-odbc.sh"
 
-export CCACHE_DIR=${CCACHE_DIR:-$root/.cache/ccache}
-export CCACHE_BASEDIR=$root
-export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-3G}
-# Without these ccache refuses objects built with a precompiled header.
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-mkdir -p "$CCACHE_DIR"
-
+. "$root/scripts/build-env.sh"
 # shellcheck disable=SC2086
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" ${CMAKE_ARGS:-}
+configure_build "$build" ${CMAKE_ARGS:-}
 # Keep going past a failed target, so every test that did build still runs
 # and the run ends with ctest's summary; a failed build still fails the run.
 built=0
