@@ -1,8 +1,8 @@
 #include "contabil/cDPBaixaTitulosContabil.h"
 
+#include <ProtegeChamada.h>
 #include <rt/Error.h>
 
-#include "ProtegeChamada.h"
 #include "contabil/cDPBaixaTitulosContabilItem.h"
 
 namespace {

@@ -4,13 +4,15 @@
 #include <cstdint>
 #include <string>
 
+#include <Enumeracoes.h>
+
 #include <rt/Object.h>
 
 class cDPFiltrosMovimentacoesContabeis : public rt::Object {
 public:
     std::string DataInicial;
     std::string DataFinal;
-    int32_t TipoMovimentacao = 0;  // ETipoMovimento
+    ETipoMovimento TipoMovimentacao{};
     int32_t NumeroMovimentacao = 0;
     std::string ContaContabil;
     std::string TipoConta;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <Enumeracoes.h>
+
 #include <rt/Collection.h>
 #include <rt/Object.h>
 
@@ -15,7 +17,7 @@ public:
     std::string Historico;
     int32_t Movimentacao = 0;
     std::shared_ptr<rt::Collection> Movimentacoes = std::make_shared<rt::Collection>();
-    int32_t TipoMovimentacao = 0;  // ETipoMovimento
+    ETipoMovimento TipoMovimentacao{};
     bool LancamentoManual = false;
     std::shared_ptr<rt::Collection> Itens = std::make_shared<rt::Collection>();  // cDPMovimentoContabilItem items
 };

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <Enumeracoes.h>
+
 #include <rt/Collection.h>
 #include <rt/Object.h>
 
@@ -19,6 +21,6 @@ public:
     std::string Historico;
     std::string DebitoCredito;
     double ValorMovimento = 0;
-    int32_t TipoMovimentacao = 0;  // ETipoMovimento
+    ETipoMovimento TipoMovimentacao{};
     std::shared_ptr<rt::Collection> MovimentosCC = std::make_shared<rt::Collection>();  // cDPMovimentoCC shares
 };

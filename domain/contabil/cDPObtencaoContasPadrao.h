@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include <Enumeracoes.h>
+
 #include <rt/Object.h>
 
 class cDPObtencaoContasPadrao : public rt::Object {
@@ -16,7 +18,7 @@ public:
     bool OutrasOperacoes = false;
     int16_t FormaFaturamento = 0;
     int32_t CondicaoPagamento = 0;
-    int32_t TipoMovimento = 0;  // ETipoMovimento
+    ETipoMovimento TipoMovimento{};
     double ValorCreditoCliente = 0;
     double ValorCreditoUtilizado = 0;
 };

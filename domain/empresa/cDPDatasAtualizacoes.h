@@ -1,8 +1,9 @@
 #pragma once
 // Date of one routine check of a store.
 
-#include <cstdint>
 #include <memory>
+
+#include <Enumeracoes.h>
 
 #include <rt/Date.h>
 #include <rt/Object.h>
@@ -12,7 +13,7 @@
 
 class cDPDatasAtualizacoes : public rt::Object {
 public:
-    int32_t tipo = 0;  // eTipoDatasVerificacaoSistema
+    eTipoDatasVerificacaoSistema tipo{};
     rt::Date Data;
     prop::RefPai<cDPEmpresas> DPEmpresa;  // set by cDPEmpresas::AdicioneDatasAtualizacoes
 };

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include <Enumeracoes.h>
+
 #include <rt/Currency.h>
 #include <rt/Object.h>
 
@@ -17,7 +19,7 @@ public:
     rt::Currency PercMulta() const;
     void PercMulta(rt::Currency valor) { percMulta_ = valor; }
 
-    int32_t TipoCalcJuros = 0;  // eTipoJuros; 0 is Simples
+    eTipoJuros TipoCalcJuros{};
 
     // Stored as given; read rounded like PercMulta.
     double PercJurosFinan() const;

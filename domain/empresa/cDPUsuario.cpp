@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "ProtegeChamada.h"
+#include <ProtegeChamada.h>
 
-bool cDPUsuario::RetornaLiberacaodeAcesso(std::string_view strDescLiberacaoAcesso, int32_t bytTipoSistema) {
+bool cDPUsuario::RetornaLiberacaodeAcesso(std::string_view strDescLiberacaoAcesso, eTipoModulosSistema bytTipoSistema) {
     return ProtegeChamada("cDPUsuario - RetornaLiberacaodeAcesso", false, [&] {
         std::string chave(strDescLiberacaoAcesso);
         chave += '.';
-        chave += std::to_string(bytTipoSistema);
+        chave += std::to_string(ValorEnum(bytTipoSistema));
         return colMenuAcessos()->Exists(chave);
     });
 }

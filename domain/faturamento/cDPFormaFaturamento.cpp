@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include <ProtegeChamada.h>
 #include <dlg/Dialogs.h>
 #include <rt/Error.h>
 
 #include "CriadorCadastros.h"
-#include "ProtegeChamada.h"
 #include "interfaces/cIMapPropTributacao.h"
 #include "resultados/dtoTelasConsulta.h"
 

@@ -1,10 +1,10 @@
 #include "pessoas/cDPPessoa.h"
 
+#include <ProtegeChamada.h>
 #include <cUtlGeral.h>
 #include <rt/Format.h>
 
 #include "CriadorCadastros.h"
-#include "ProtegeChamada.h"
 #include "interfaces/cIMapCliente.h"
 #include "interfaces/cIMapPessoa.h"
 #include "pessoas/cDPCliente.h"
@@ -45,27 +45,27 @@ rt::Variant cDPPessoa::CarregaObjetoporDefPessoa() {
     ProtegeChamada(kOrigemCarrega, [&] {
         rt::ObjectPtr papel;
         switch (TipoDefPessoa) {
-        case 1:  // Cliente
+        case eTipoDefinicaoPessoa::Cliente:
             papel = CarregaPapel<cDPCliente, cIMapCliente>(Codigo, "CrieMapCliente", [](cIMapCliente& m, auto& p) {
                 m.PreencheDPCliente(p, false);
             });
             break;
-        case 2:  // Fornecedor
+        case eTipoDefinicaoPessoa::Fornecedor:
             papel = CarregaPapel<cDPfornecedor, cIMapPessoa>(Codigo, "CrieMapPessoa", [](cIMapPessoa& m, auto& p) {
                 m.PreencheDPFornecedor(p, false);
             });
             break;
-        case 3:  // Funcionario
+        case eTipoDefinicaoPessoa::Funcionario:
             papel = CarregaPapel<cDPFuncionario, cIMapPessoa>(Codigo, "CrieMapPessoa", [](cIMapPessoa& m, auto& p) {
                 m.PreencheDPFuncionario(p);
             });
             break;
-        case 4:  // Transportadora
+        case eTipoDefinicaoPessoa::Transportadora:
             papel = CarregaPapel<cDPTransportadora, cIMapPessoa>(Codigo, "CrieMapPessoa", [](cIMapPessoa& m, auto& p) {
                 m.PreencheDPTransportadora(p, false);
             });
             break;
-        default:  // NaoDefinida, Veiculos, Outros: nothing to load
+        default:  // NaoDefinida, Veiculos, Outros and any other value: nothing to load
             return;
         }
         DPPessoaDef = std::move(papel);

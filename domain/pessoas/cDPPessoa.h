@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <Enumeracoes.h>
+
 #include <rt/Currency.h>
 #include <rt/Date.h>
 #include <rt/Object.h>
@@ -27,14 +29,14 @@ public:
     // Held strongly: the role the mapper hands back has a person of its own,
     // so no cycle arises.
     rt::ObjectPtr DPPessoaDef;
-    int32_t TipoDefPessoa = 0;  // eTipoDefinicaoPessoa
+    eTipoDefinicaoPessoa TipoDefPessoa{};
     std::string Site;
     std::string EnderecoCobranca;
     prop::CriadoNaLeitura<cDPCadastroRotas> DPRota;
     prop::CriadoNaLeitura<cDPCadastroRegiao> DPRegiao;
     prop::CriadoNaLeitura<cDPCidades> DPCidade;
     prop::CriadoNaLeitura<cDPGrupoPessoa> DPGrupoPessoa;
-    int32_t TipoPessoa = 0;  // eTipoPessoa
+    eTipoPessoa TipoPessoa{};
     uint8_t Ativo = 0;  // the client mapper puts the client's inactive flag here: 1 is inactive
     std::string Email;
     std::string Observacoes;

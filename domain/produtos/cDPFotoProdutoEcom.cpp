@@ -1,6 +1,7 @@
 #include "produtos/cDPFotoProdutoEcom.h"
 
-#include "ProtegeChamada.h"
+#include <ProtegeChamada.h>
+
 #include "produtos/ArrayIndexado.h"
 
 // The origin names AdicioneItemCategoria here too: it is the text the error

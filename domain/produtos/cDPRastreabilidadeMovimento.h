@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include <Enumeracoes.h>
+
 #include <rt/Object.h>
 
 class cDPRastreabilidadeMovimento : public rt::Object {
@@ -15,6 +17,6 @@ public:
     int32_t Movimento = 0;
     std::string Pessoa;
     int32_t ItemMovimento = 0;
-    int32_t TipoMovimento = 0;  // ETipoMovimento
+    ETipoMovimento TipoMovimento{};
     double Quantidade = 0;
 };

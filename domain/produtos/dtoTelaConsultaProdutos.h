@@ -1,15 +1,15 @@
 #pragma once
 // Options of the product lookup screen.
 
-#include <cstdint>
-
 #include <rt/Object.h>
+
+#include "produtos/eTipoModoTrabalho.h"
 
 class dtoTelaConsultaProdutos : public rt::Object {
 public:
     bool ApenasComEstoque = false;
     bool AtivoEcommerce = false;
-    int32_t ModoTrabalho = 0;  // eTipoModoTrabalho
+    eTipoModoTrabalho ModoTrabalho{};
     bool Apenasprodutosmarcados = false;
     bool ProdutosBalancaAutomatica = false;
 };

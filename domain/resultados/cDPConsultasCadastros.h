@@ -1,8 +1,9 @@
 #pragma once
 // Request of the generic registration lookup.
 
-#include <cstdint>
 #include <string>
+
+#include <Enumeracoes.h>
 
 #include <rt/Object.h>
 
@@ -12,6 +13,6 @@ public:
     std::string Campo;
     std::string Filtro;
     bool TipoString = false;
-    int32_t Consulta = 0;  // eConsultaCadastro
+    eConsultaCadastro Consulta{};
     bool MostrarInativo = false;
 };

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include <Enumeracoes.h>
+
 #include <rt/Object.h>
 
 class cDPRetorno : public rt::Object {
 public:
     bool Resultado = false;
     std::string Mensagem;
-    int32_t tipo = 0;  // eTipoRetorno; 0 when nobody set it
+    eTipoRetorno tipo{};  // 0 when nobody set it: none of the values
     int32_t CodigoRegistro = 0;
 };

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::shared_ptr<cDPPessoa> Pessoa(int32_t tipoDef, int32_t codigo) {
+std::shared_ptr<cDPPessoa> Pessoa(eTipoDefinicaoPessoa tipoDef, int32_t codigo) {
     auto p = std::make_shared<cDPPessoa>();
     p->TipoDefPessoa = tipoDef;
     p->Codigo = codigo;
@@ -44,7 +44,7 @@ void ConfereRelatoDeErro(const dlg::ScriptedDialogs& caixas, int32_t numero, con
 // --- cDPPessoa::CarregaObjetoporDefPessoa ---
 
 struct PapelCaso {
-    int32_t tipoDef;
+    eTipoDefinicaoPessoa tipoDef;
     const char* membroCriador;
     const char* metodoMapper;
     const std::type_info& classe;
@@ -83,13 +83,13 @@ TEST_P(CarregaPapel, AsksTheMatchingMapperOnceAndKeepsTheStoredRecord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Papeis, CarregaPapel,
-    testing::Values(PapelCaso{1, "CrieMapCliente", "PreencheDPCliente", typeid(cDPCliente)},
-                    PapelCaso{2, "CrieMapPessoa", "PreencheDPFornecedor", typeid(cDPfornecedor)},
-                    PapelCaso{3, "CrieMapPessoa", "PreencheDPFuncionario", typeid(cDPFuncionario)},
-                    PapelCaso{4, "CrieMapPessoa", "PreencheDPTransportadora", typeid(cDPTransportadora)}));
+    testing::Values(PapelCaso{eTipoDefinicaoPessoa::Cliente, "CrieMapCliente", "PreencheDPCliente", typeid(cDPCliente)},
+                    PapelCaso{eTipoDefinicaoPessoa::Fornecedor, "CrieMapPessoa", "PreencheDPFornecedor", typeid(cDPfornecedor)},
+                    PapelCaso{eTipoDefinicaoPessoa::Funcionario, "CrieMapPessoa", "PreencheDPFuncionario", typeid(cDPFuncionario)},
+                    PapelCaso{eTipoDefinicaoPessoa::Transportadora, "CrieMapPessoa", "PreencheDPTransportadora", typeid(cDPTransportadora)}));
 
 TEST(CarregaPapelSemPapel, UndefinedVehicleAndOtherRolesCallNoCreatorAndKeepTheRole) {
-    for (int32_t tipo : {0, 5, 6}) {
+    for (auto tipo : {eTipoDefinicaoPessoa::NaoDefinida, eTipoDefinicaoPessoa::Veiculos, eTipoDefinicaoPessoa::Outros}) {
         CenarioCriador cenario;
         RegistroCriadorFalso registro(cenario);
         auto pessoa = Pessoa(tipo, 42);
@@ -98,14 +98,14 @@ TEST(CarregaPapelSemPapel, UndefinedVehicleAndOtherRolesCallNoCreatorAndKeepTheR
 
         pessoa->CarregaObjetoporDefPessoa();
 
-        EXPECT_EQ(cenario.criadoresFeitos, 0) << "tipo " << tipo;
-        EXPECT_EQ(pessoa->DPPessoaDef, anterior) << "tipo " << tipo;
+        EXPECT_EQ(cenario.criadoresFeitos, 0) << "tipo " << ValorEnum(tipo);
+        EXPECT_EQ(pessoa->DPPessoaDef, anterior) << "tipo " << ValorEnum(tipo);
     }
 }
 
 TEST(CarregaPapelFalhas, CreatorThatCannotBeCreatedIsReportedAndTheNextCallTriesAgain) {
     dlg::test::ScriptedDialogsGuard caixas;
-    auto pessoa = Pessoa(1, 42);
+    auto pessoa = Pessoa(eTipoDefinicaoPessoa::Cliente, 42);
     {
         RegistroCriadorAusente ausente;
         EsperaRelatoDeErro(*caixas);
@@ -127,7 +127,7 @@ TEST(CarregaPapelFalhas, CreatorWithoutTheMemberIsReportedAndKeepsThePreviousRol
     dlg::test::ScriptedDialogsGuard caixas;
     CenarioCriador cenario;
     RegistroCriadorFalso registro(cenario, {"CrieMapPessoa"});
-    auto pessoa = Pessoa(1, 42);
+    auto pessoa = Pessoa(eTipoDefinicaoPessoa::Cliente, 42);
     auto anterior = std::make_shared<cDPCliente>();
     pessoa->DPPessoaDef = anterior;
 
@@ -143,7 +143,7 @@ TEST(CarregaPapelFalhas, NoMapperOrNoRecordLeavesTheRoleWithOnlyItsCodeAndLoadsN
         CenarioCriador cenario;  // no stored records: the mapper finds nothing
         if (comMapper) cenario.mapper = [&] { return std::make_shared<falso::MapPessoa>(cenario); };
         RegistroCriadorFalso registro(cenario);
-        auto pessoa = Pessoa(2, 77);
+        auto pessoa = Pessoa(eTipoDefinicaoPessoa::Fornecedor, 77);
 
         pessoa->CarregaObjetoporDefPessoa();
         pessoa->CarregaObjetoporDefPessoa();
@@ -164,7 +164,7 @@ TEST(CarregaPapelFalhas, AMapperThatRaisesIsReportedHereAndCountsAsAFailedLookup
     cenario.mapperLevanta = true;
     cenario.mapper = [&] { return std::make_shared<falso::MapCliente>(cenario); };
     RegistroCriadorFalso registro(cenario);
-    auto pessoa = Pessoa(1, 42);
+    auto pessoa = Pessoa(eTipoDefinicaoPessoa::Cliente, 42);
 
     EsperaRelatoDeErro(*caixas);
     pessoa->CarregaObjetoporDefPessoa();
@@ -182,11 +182,11 @@ TEST(CarregaPapelFalhas, LaterChangesOfRoleOrCodeLoadNothingElse) {
     cenario.registros = {{1, "Primeiro"}, {2, "Segundo"}};
     cenario.mapper = [&]() -> rt::ObjectPtr { return std::make_shared<falso::MapPessoa>(cenario); };
     RegistroCriadorFalso registro(cenario);
-    auto pessoa = Pessoa(2, 1);
+    auto pessoa = Pessoa(eTipoDefinicaoPessoa::Fornecedor, 1);
     pessoa->CarregaObjetoporDefPessoa();
     auto primeiro = pessoa->DPPessoaDef;
 
-    pessoa->TipoDefPessoa = 3;
+    pessoa->TipoDefPessoa = eTipoDefinicaoPessoa::Funcionario;
     pessoa->Codigo = 2;
     pessoa->CarregaObjetoporDefPessoa();
 

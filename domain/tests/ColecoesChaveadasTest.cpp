@@ -24,7 +24,7 @@ int32_t NumeroDoErro(F&& f) {
     return 0;
 }
 
-std::shared_ptr<cDPDatasAtualizacoes> Data(int32_t tipo) {
+std::shared_ptr<cDPDatasAtualizacoes> Data(eTipoDatasVerificacaoSistema tipo) {
     auto d = std::make_shared<cDPDatasAtualizacoes>();
     d->tipo = tipo;
     return d;
@@ -35,17 +35,17 @@ std::shared_ptr<cDPDatasAtualizacoes> Data(int32_t tipo) {
 TEST(AdicioneDatasAtualizacoes, FilesByTypeAndADuplicateTypeRaises457AfterTakingTheBackReference) {
     auto empresa = std::make_shared<cDPEmpresas>();
     EXPECT_EQ(empresa->colDatasAtualizacoes()->Count(), 0);
-    auto estoque = Data(2);
+    auto estoque = Data(eTipoDatasVerificacaoSistema::DataEstoque);
     empresa->AdicioneDatasAtualizacoes(estoque);
-    empresa->AdicioneDatasAtualizacoes(Data(3));
+    empresa->AdicioneDatasAtualizacoes(Data(eTipoDatasVerificacaoSistema::DataBackup));
 
-    auto repetida = Data(2);
+    auto repetida = Data(eTipoDatasVerificacaoSistema::DataEstoque);
     EXPECT_EQ(NumeroDoErro([&] { empresa->AdicioneDatasAtualizacoes(repetida); }), rt::errnum::KeyAlreadyAssociated);
 
     auto datas = empresa->colDatasAtualizacoes();
     ASSERT_EQ(datas->Count(), 2);
     EXPECT_EQ(datas->ItemAs<cDPDatasAtualizacoes>("2"), estoque);
-    EXPECT_EQ(datas->ItemAs<cDPDatasAtualizacoes>("3")->tipo, 3);
+    EXPECT_EQ(datas->ItemAs<cDPDatasAtualizacoes>("3")->tipo, eTipoDatasVerificacaoSistema::DataBackup);
     EXPECT_EQ(repetida->DPEmpresa(), empresa);
 }
 

@@ -112,7 +112,7 @@ TEST(RefPai, AProductAndItsDataOrStockPointingAtEachOtherAreBothFreed) {
 
 TEST(RefPai, ADateOfACompanyReadsNoCompanyOnceTheCompanyIsGone) {
     auto data = std::make_shared<cDPDatasAtualizacoes>();
-    data->tipo = 2;
+    data->tipo = eTipoDatasVerificacaoSistema::DataEstoque;
     {
         auto empresa = std::make_shared<cDPEmpresas>();
         empresa->AdicioneDatasAtualizacoes(data);

@@ -7,7 +7,8 @@
 
 namespace {
 // Files a right the way the user mapper does.
-void DaDireito(cDPUsuario& usuario, const std::string& nome, uint8_t sistema) {
+void DaDireito(cDPUsuario& usuario, const std::string& nome, eTipoModulosSistema modulo) {
+    const auto sistema = static_cast<uint8_t>(ValorEnum(modulo));
     auto direito = std::make_shared<cDPMenuSistema>();
     direito->DescricaodeAcesso = nome;
     direito->Sistema = sistema;
@@ -18,12 +19,12 @@ void DaDireito(cDPUsuario& usuario, const std::string& nome, uint8_t sistema) {
 TEST(RetornaLiberacaodeAcesso, ARightCountsOnlyForItsNameAndModuleWhateverTheCase) {
     dlg::test::ScriptedDialogsGuard caixas;  // no box may appear
     cDPUsuario usuario;
-    DaDireito(usuario, "Cadastro de Produtos", 1);
+    DaDireito(usuario, "Cadastro de Produtos", eTipoModulosSistema::ModuloSistema01);
 
-    EXPECT_TRUE(usuario.RetornaLiberacaodeAcesso("Cadastro de Produtos", 1));
-    EXPECT_TRUE(usuario.RetornaLiberacaodeAcesso("CADASTRO DE PRODUTOS", 1));
-    EXPECT_FALSE(usuario.RetornaLiberacaodeAcesso("Cadastro de Produtos", 3));
-    EXPECT_FALSE(usuario.RetornaLiberacaodeAcesso("", 1));
+    EXPECT_TRUE(usuario.RetornaLiberacaodeAcesso("Cadastro de Produtos", eTipoModulosSistema::ModuloSistema01));
+    EXPECT_TRUE(usuario.RetornaLiberacaodeAcesso("CADASTRO DE PRODUTOS", eTipoModulosSistema::ModuloSistema01));
+    EXPECT_FALSE(usuario.RetornaLiberacaodeAcesso("Cadastro de Produtos", eTipoModulosSistema::ModuloSistema03));
+    EXPECT_FALSE(usuario.RetornaLiberacaodeAcesso("", eTipoModulosSistema::ModuloSistema01));
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
@@ -31,6 +32,6 @@ TEST(RetornaLiberacaodeAcesso, AUserWithoutRightsAnswersFalseSilently) {
     dlg::test::ScriptedDialogsGuard caixas;
     cDPUsuario usuario;
     usuario.TipoAcesso = 1;  // the access level is not consulted
-    EXPECT_FALSE(usuario.RetornaLiberacaodeAcesso("Cadastro de Produtos", 1));
+    EXPECT_FALSE(usuario.RetornaLiberacaodeAcesso("Cadastro de Produtos", eTipoModulosSistema::ModuloSistema01));
     EXPECT_TRUE(caixas->Boxes().empty());
 }
