@@ -30,6 +30,7 @@ TEST(Variant, SubtypeIsObservable) {
         {Variant("x"), VarType::String, "String"},
         {Variant(std::make_shared<cPessoa>()), VarType::Object, "Object"},
         {Variant::Nothing(), VarType::Object, "Nothing"},
+        {Variant(nullptr), VarType::Object, "Nothing"},
         {Variant(true), VarType::Boolean, "Boolean"},
         {Variant(rt::Decimal::Parse("1.5")), VarType::Decimal, "Decimal"},
         {Variant(uint8_t{1}), VarType::Byte, "Byte"},

@@ -1,5 +1,6 @@
 #pragma once
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -61,6 +62,8 @@ public:
     Variant(std::string_view v) : v_(std::string(v)) {}
     Variant(const char* v) : v_(std::string(v ? v : "")) {}
     Variant(ObjectPtr v) noexcept : v_(std::move(v)) {}
+    // nullptr is Nothing (not an empty text).
+    Variant(std::nullptr_t) noexcept : v_(ObjectPtr{}) {}
     template <class T>
         requires(std::derived_from<T, Object> && !std::same_as<T, Object>)
     Variant(std::shared_ptr<T> v) noexcept : v_(ObjectPtr(std::move(v))) {}
