@@ -66,8 +66,10 @@ void Connection::Open(std::string_view connectionString) {
 void Connection::Close() {
     if (!handles_) return;
     if (inTransaction_ && !lost_) {
-        // Closing in the middle of a save keeps nothing of it.
+        // Closing in the middle of a save keeps nothing of it; back in
+        // autocommit the driver has nothing pending to refuse a disconnect for.
         SQLEndTran(SQL_HANDLE_DBC, handles_->dbc, SQL_ROLLBACK);
+        SetAutocommit(*handles_, true);
     }
     handles_.reset();
     inTransaction_ = false;

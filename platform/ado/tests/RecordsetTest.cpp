@@ -258,6 +258,8 @@ TEST(Recordset, Utf8TextRoundTripsByteForByte) {
     Shared()->Execute("INSERT INTO ado_utf8 VALUES ('" + text + "')", nullptr, 129);
     // The server holds the characters themselves, not bytes read as Latin-1.
     EXPECT_EQ(Db().QueryValue("SELECT length(t) || '/' || octet_length(t) FROM ado_utf8"), "15/21");
+    // Whatever this process's locale (the driver would pick SQL_ASCII under "C").
+    EXPECT_EQ((*Shared()->Execute("SELECT current_setting('client_encoding') AS e"))("e").ToString(), "UTF8");
     auto rs = Shared()->Execute("SELECT t, t = 'ação, pão, Ü, €' AS igual FROM ado_utf8");
     EXPECT_EQ((*rs)("t").ToString(), text);
     EXPECT_TRUE((*rs)("igual").ToBool());
