@@ -1,0 +1,264 @@
+// The one grid model behind the three grid families.
+#include <gtest/gtest.h>
+
+#include <rt/Date.h>
+#include <rt/Error.h>
+#include <ui/Grid.h>
+#include <ui/Input.h>
+#include <ui/testing/GTestScreens.h>
+
+namespace {
+
+class Grade : public ui::Form {
+public:
+    Grade() : Form("grade", "Teste") {}
+    ui::Grid grdLista{this, "grdLista", ui::GridFamily::List};
+    ui::Grid grdFlex{this, "grdFlex", ui::GridFamily::Flex};
+    ui::Grid ufgDados{this, "ufgDados", ui::GridFamily::Data};
+};
+
+class GridModel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g = ui::New<Grade>();
+        g->Show();
+    }
+    // Three products: code, description, price, date.
+    void Fill(ui::Grid& grid) {
+        grid.AddColumn("Codigo", "Código");
+        grid.AddColumn("Descricao", "Descrição");
+        grid.AddColumn("Preco", "Preço", -1, ui::Alignment::Right, ui::ColumnKind::Number);
+        grid.AddColumn("Data", "Data", -1, ui::Alignment::Left, ui::ColumnKind::Date);
+        grid.SetColumnFormat(grid.ColumnIndex("Preco"), "##,###,##0.00");
+        struct Row {
+            const char* code;
+            const char* name;
+            double price;
+            int day;
+        };
+        for (Row r : {Row{"10", "parafuso", 2.5, 3}, Row{"9", "Arruela", 1234.5, 1}, Row{"11", "broca", 10, 2}}) {
+            int row = grid.AddRow();
+            grid.SetCellText(row, "Codigo", r.code);
+            grid.SetCellText(row, "Descricao", r.name);
+            grid.SetCellValue(row, "Preco", rt::Variant(r.price));
+            grid.SetCellValue(row, "Data", rt::Variant(rt::DateSerial(2024, 1, r.day)));
+        }
+    }
+    std::vector<std::string> Column(ui::Grid& grid, std::string_view key) {
+        std::vector<std::string> out;
+        for (int r = grid.RowBase(); r < grid.RowBase() + grid.DataRowCount(); ++r) out.push_back(grid.CellText(r, key));
+        return out;
+    }
+    ui::test::ScreensGuard screens;
+    std::shared_ptr<Grade> g;
+};
+
+struct Family {
+    ui::GridFamily family;
+    int firstRow, firstCol, none, rows;
+};
+
+class GridFamilies : public GridModel, public ::testing::WithParamInterface<Family> {};
+
+TEST_P(GridFamilies, NumberRowsAndColumnsFromTheirBaseAndAnswerTheirSentinel) {
+    const Family& f = GetParam();
+    ui::Grid& grid = f.family == ui::GridFamily::List   ? g->grdLista
+                     : f.family == ui::GridFamily::Flex ? g->grdFlex
+                                                        : g->ufgDados;
+    Fill(grid);
+    EXPECT_EQ(grid.RowBase(), f.firstRow);
+    EXPECT_EQ(grid.ColBase(), f.firstCol);
+    EXPECT_EQ(grid.Rows(), f.rows);
+    EXPECT_EQ(grid.SelectedRow(), f.none);
+    EXPECT_EQ(grid.CellText(f.firstRow, f.firstCol), "10");
+    EXPECT_EQ(grid.ColumnIndex("descricao"), f.firstCol + 1);
+    grid.SetSelectedRow(f.firstRow + 1);
+    EXPECT_EQ(grid.SelectedRow(), f.firstRow + 1);
+    grid.SetSelectedRow(f.none);
+    EXPECT_EQ(grid.SelectedRow(), f.none);
+    EXPECT_THROW(grid.CellText(f.firstRow + 3, f.firstCol), rt::Error);
+    EXPECT_THROW(grid.ColumnIndex("Inexistente"), rt::Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, GridFamilies,
+                         ::testing::Values(Family{ui::GridFamily::List, 1, 1, 0, 3},
+                                           Family{ui::GridFamily::Flex, 1, 0, 0, 4},
+                                           Family{ui::GridFamily::Data, 0, 0, -1, 3}));
+
+TEST_F(GridModel, ValuesAreShownThroughTheColumnFormat) {
+    Fill(g->ufgDados);
+    EXPECT_EQ(g->ufgDados.CellText(1, "Preco"), "1.234,50");
+    EXPECT_EQ(g->ufgDados.CellValue(1, "Preco").ToDouble(), 1234.5);
+    g->ufgDados.SetColumnFormat(g->ufgDados.ColumnIndex("Data"), "dd/mm/yyyy");
+    EXPECT_EQ(g->ufgDados.CellText(0, "Data"), "03/01/2024");
+}
+
+// A search screen sorts from ColumnClick itself; on a grid that also sorts
+// by itself the order must still toggle once per click.
+TEST_F(GridModel, HeaderSortTogglesOnceAndKeepsTheSelectedRow) {
+    ui::Grid& grid = g->grdLista;
+    Fill(grid);
+    grid.SetBuiltInHeaderSort(true);
+    grid.ColumnClick = [&](int col) {
+        ui::SortOrder order = grid.ToggleColumnSort(col);
+        grid.ClearSortKeys();
+        grid.AddSortKey(col, order, grid.ColumnSortType(col));
+        grid.SetColumnHeaderImage(col, order == ui::SortOrder::Ascending ? 17 : 18);
+        grid.Sort();
+    };
+    grid.SetSelectedRow(2);  // "Arruela"
+    int preco = grid.ColumnIndex("Preco");
+    ui::user::ClickHeader(grid, preco);
+    EXPECT_EQ(Column(grid, "Codigo"), (std::vector<std::string>{"10", "11", "9"}));
+    EXPECT_EQ(grid.ColumnHeaderImage(preco), 17);
+    EXPECT_EQ(grid.CellText(grid.SelectedRow(), "Descricao"), "Arruela");
+    ui::user::ClickHeader(grid, preco);
+    EXPECT_EQ(Column(grid, "Codigo"), (std::vector<std::string>{"9", "11", "10"}));
+    EXPECT_EQ(grid.ColumnHeaderImage(preco), 18);
+    EXPECT_EQ(grid.SelectedRow(), 1);
+    ui::user::ClickHeader(grid, preco);
+    EXPECT_EQ(grid.ColumnSortOrder(preco), ui::SortOrder::Ascending);
+}
+
+TEST_F(GridModel, SortByKindOfColumn) {
+    ui::Grid& grid = g->ufgDados;
+    Fill(grid);
+    auto sortBy = [&](std::string_view key, ui::SortType type, ui::SortOrder order = ui::SortOrder::Ascending) {
+        grid.ClearSortKeys();
+        grid.AddSortKey(grid.ColumnIndex(key), order, type);
+        grid.Sort();
+        return Column(grid, "Codigo");
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(sortBy("Codigo", ui::SortType::Text), (V{"10", "11", "9"}));
+    EXPECT_EQ(sortBy("Codigo", ui::SortType::Numeric), (V{"9", "10", "11"}));
+    EXPECT_EQ(sortBy("Descricao", ui::SortType::Text), (V{"9", "11", "10"})) << "text ignores case";
+    EXPECT_EQ(sortBy("Data", ui::SortType::Date, ui::SortOrder::Descending), (V{"10", "11", "9"}));
+    grid.AddColumn("Complete", "", -1, ui::Alignment::Left, ui::ColumnKind::Icon);
+    int check = grid.ColumnIndex("Complete");
+    grid.SetCellIcon(0, check, 1);
+    grid.SetCellIcon(1, check, 0);
+    grid.SetCellIcon(2, check, 1);
+    EXPECT_EQ(sortBy("Complete", ui::SortType::Icon), (V{"11", "10", "9"})) << "stable among equal icons";
+}
+
+TEST_F(GridModel, StylesAndIconsTravelWithTheirRowWhenSorted) {
+    ui::Grid& grid = g->ufgDados;
+    Fill(grid);
+    grid.SetCellBackColor(0, 1, ui::vbYellow);
+    grid.SetCellBold(0, 1, true);
+    grid.SetCellIcon(0, 0, 3);
+    grid.ClearSortKeys();
+    grid.AddSortKey(grid.ColumnIndex("Codigo"), ui::SortOrder::Descending, ui::SortType::Numeric);
+    grid.Sort();
+    EXPECT_EQ(grid.CellText(0, "Codigo"), "11");
+    EXPECT_EQ(grid.CellBackColor(1, 1), ui::vbYellow) << "row \"10\" is now row 1";
+    EXPECT_TRUE(grid.CellBold(1, 1));
+    EXPECT_EQ(grid.CellIcon(1, 0), 3);
+    EXPECT_EQ(grid.CellBackColor(0, 1), -1);
+    grid.RemoveRow(1);
+    EXPECT_EQ(grid.CellBackColor(1, 1), -1) << "the style went with its row";
+}
+
+TEST_F(GridModel, EditRequestAndAfterEditMayCancelOrChangeTheText) {
+    ui::Grid& grid = g->ufgDados;
+    Fill(grid);
+    grid.SetEditable(true);
+    grid.SetColumnEditable(0, false);
+    grid.RequestEdit = [&](int, int col, bool& cancel) { cancel = grid.ColumnKey(col) == "Data"; };
+    grid.AfterEdit = [](int, int, std::string& text, bool& cancel) {
+        if (text.empty()) cancel = true;
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    };
+    EXPECT_TRUE(ui::user::EditCell(grid, 0, 1, "porca"));
+    EXPECT_EQ(grid.CellText(0, 1), "PORCA");
+    EXPECT_FALSE(ui::user::EditCell(grid, 0, 1, ""));
+    EXPECT_EQ(grid.CellText(0, 1), "PORCA");
+    EXPECT_FALSE(ui::user::EditCell(grid, 0, 3, "01/01/2024"));
+    EXPECT_FALSE(ui::user::EditCell(grid, 0, 0, "99")) << "column not editable";
+}
+
+TEST_F(GridModel, DeleteKeyAsksBeforeDeleteAndReportsAfterDelete) {
+    ui::Grid& grid = g->ufgDados;
+    Fill(grid);
+    std::vector<std::string> events;
+    grid.BeforeDelete = [&](int row, bool& cancel) {
+        events.push_back("Before " + std::to_string(row));
+        cancel = grid.CellText(row, "Codigo") == "10";
+    };
+    grid.AfterDelete = [&](int row) { events.push_back("After " + std::to_string(row)); };
+    EXPECT_FALSE(ui::user::DeleteRow(grid, 0));
+    EXPECT_TRUE(ui::user::DeleteRow(grid, 1));
+    EXPECT_EQ(events, (std::vector<std::string>{"Before 0", "Before 1", "After 1"}));
+    EXPECT_EQ(Column(grid, "Codigo"), (std::vector<std::string>{"10", "11"}));
+}
+
+TEST_F(GridModel, SelectionChangeMouseUpAndDoubleClickFromTheUser) {
+    ui::Grid& grid = g->grdLista;
+    Fill(grid);
+    std::vector<std::string> events;
+    grid.SelectionChange = [&](int r, int c) { events.push_back("Sel " + std::to_string(r) + "," + std::to_string(c)); };
+    grid.DblClick = [&] { events.push_back("Dbl " + std::to_string(grid.SelectedRow())); };
+    grid.MouseUp = [&](int b, int, int r, int c) {
+        events.push_back("Up " + std::to_string(b) + " " + std::to_string(r) + "," + std::to_string(c));
+    };
+    ui::user::DoubleClickCell(grid, 2, 1);
+    ui::user::MouseUp(grid, ui::vbRightButton, 0, 3, 2);
+    EXPECT_EQ(events, (std::vector<std::string>{"Sel 2,1", "Dbl 2", "Up 2 3,2"}));
+}
+
+TEST_F(GridModel, FlexTitleRowHeaderDefinitionAndTrailingEmptyRow) {
+    ui::Grid& grid = g->grdFlex;
+    grid.SetHeaderDefinition("<Código|^Un|>Quantidade");
+    EXPECT_EQ(grid.Cols(), 3);
+    EXPECT_EQ(grid.TextMatrix(0, 2), "Quantidade");
+    EXPECT_EQ(grid.ColumnAlignment(1), ui::Alignment::Center);
+    EXPECT_EQ(grid.Rows(), 1);
+    grid.EnsureTrailingEmptyRow();
+    grid.SetTextMatrix(1, 0, "5");
+    grid.EnsureTrailingEmptyRow();
+    EXPECT_EQ(grid.Rows(), 3) << "title, one unit, one empty row";
+    EXPECT_TRUE(grid.RowIsEmpty(2));
+    grid.EnsureTrailingEmptyRow();
+    EXPECT_EQ(grid.Rows(), 3);
+    grid.AddItem("7\tUN\t2", 2);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "UN");
+    grid.SetRows(1);
+    EXPECT_EQ(grid.DataRowCount(), 0);
+}
+
+TEST_F(GridModel, ZeroWidthHidesAColumnAndPixelWidthsOnTheListFamily) {
+    ui::Grid& grid = g->grdLista;
+    int id = grid.AddColumn("ID", "ID", 0);
+    int code = grid.AddColumn("Codigo", "Código");
+    EXPECT_FALSE(grid.ColumnVisible(id));
+    EXPECT_EQ(grid.ColumnWidth(code), 70);
+    EXPECT_EQ(g->ufgDados.AddColumn("x") >= 0 ? g->ufgDados.ColumnWidth(0) : 0, 1000);
+}
+
+TEST_F(GridModel, RedrawOffReportsOneRefreshInsteadOfEveryCell) {
+    struct Counter : ui::FormObserver {
+        int cells = 0, refreshes = 0;
+        void PropertyChanged(ui::Form&, ui::Control*, const ui::Change& c) override {
+            if (c.prop == ui::Prop::GridCell) ++cells;
+            if (c.prop == ui::Prop::GridRows && c.row == -1) ++refreshes;
+        }
+    } counter;
+    g->AddObserver(&counter);
+    ui::Grid& grid = g->ufgDados;
+    grid.SetRedraw(false);
+    Fill(grid);
+    grid.SetRedraw(true);
+    g->RemoveObserver(&counter);
+    EXPECT_EQ(counter.cells, 0);
+    EXPECT_EQ(counter.refreshes, 1);
+}
+
+TEST_F(GridModel, GroupingAreaShownOrHidden) {
+    ui::Grid& grid = g->grdLista;
+    EXPECT_FALSE(grid.GroupingAreaVisible());
+    grid.SetGroupingAreaVisible(true);
+    EXPECT_TRUE(grid.GroupingAreaVisible());
+}
+
+} // namespace
