@@ -377,22 +377,12 @@ double Val(const Variant& v) {
 }
 
 bool IsNumeric(const Variant& v) {
-    switch (v.Type()) {
-    case VarType::Empty:
-    case VarType::Boolean:
-    case VarType::Byte:
-    case VarType::Integer:
-    case VarType::Long:
-    case VarType::Single:
-    case VarType::Double:
-    case VarType::Currency:
-    case VarType::Decimal: return true;
-    case VarType::String: {
+    if (v.IsNumber() || v.IsEmpty() || v.Type() == VarType::Boolean) return true;
+    if (const std::string* s = v.TryGet<std::string>()) {
         Digits x;
-        return ParseLocaleNumber(*v.TryGet<std::string>(), x);
+        return ParseLocaleNumber(*s, x);
     }
-    default: return false;
-    }
+    return false;
 }
 
 bool IsDate(const Variant& v) {

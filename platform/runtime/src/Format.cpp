@@ -679,6 +679,12 @@ bool FormatNamed(std::string& out, const Variant& v, std::string_view mask) {
 double RoundDouble(double value, int places, RoundMode mode) {
     if (places < 0) Raise(errnum::InvalidProcedureCall);
     if (!std::isfinite(value) || value == 0.0) return value;
+    // From 1E15 up a double has no decimals worth the name, and its 15-digit
+    // text would drop integer digits: round the binary value itself.
+    if (std::fabs(value) >= 1e15) {
+        if (places > 0) return value;
+        return mode == RoundMode::HalfEven ? std::nearbyint(value) : std::round(value);
+    }
     Digits x = detail::FromDouble(value);
     detail::RoundAt(x, places, mode);
     return detail::ToDouble(x);

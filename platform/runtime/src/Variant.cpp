@@ -90,19 +90,9 @@ int CompareNumbers(const Variant& a, const Variant& b) {
     return x < y ? -1 : x > y ? 1 : 0;
 }
 
-bool IsNumericKind(VarType t) {
-    switch (t) {
-    case VarType::Byte:
-    case VarType::Integer:
-    case VarType::Long:
-    case VarType::Single:
-    case VarType::Double:
-    case VarType::Currency:
-    case VarType::Decimal:
-    case VarType::Boolean:
-    case VarType::Date: return true;
-    default: return false;
-    }
+// Kinds compared as numbers: numbers, booleans and dates.
+bool IsNumericKind(const Variant& v) {
+    return v.IsNumber() || v.Type() == VarType::Boolean || v.Type() == VarType::Date;
 }
 } // namespace
 
@@ -134,7 +124,7 @@ int Compare(const Variant& a, const Variant& b, bool textCompare) {
         if (IsNumeric(s)) return CompareNumbers(a, b);
         return text(CStr(a), CStr(b));
     }
-    if (IsNumericKind(ta) || IsNumericKind(tb) || ta == VarType::Empty || tb == VarType::Empty) return CompareNumbers(a, b);
+    if (IsNumericKind(a) || IsNumericKind(b) || ta == VarType::Empty || tb == VarType::Empty) return CompareNumbers(a, b);
     Raise(errnum::TypeMismatch);
 }
 

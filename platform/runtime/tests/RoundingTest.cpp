@@ -36,6 +36,13 @@ INSTANTIATE_TEST_SUITE_P(Table, RoundingRule,
                                            // the binary value is below the half, the text users see is a half
                                            RoundCase{1.005, 2, 1, 1.01}, RoundCase{10.15 * 3, 1, 30.4, 30.5}));
 
+TEST(Rounding, LargeValuesKeepTheirIntegerDigits) {
+    EXPECT_EQ(rt::Round(123456789012345678.0, 2), 123456789012345678.0);
+    EXPECT_EQ(rt::Round(1000000000000002.5, 0), 1000000000000002.0);
+    EXPECT_EQ(rt::RoundHalfAway(1000000000000002.5, 0), 1000000000000003.0);
+    EXPECT_EQ(rt::RoundHalfAway(-1e300, 0), -1e300);
+}
+
 TEST(Rounding, NegativePlacesRaise5) {
     EXPECT_EQ(RaisedNumber([] { rt::Round(1.5, -1); }), rt::errnum::InvalidProcedureCall);
 }
