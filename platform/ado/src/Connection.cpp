@@ -86,12 +86,7 @@ std::shared_ptr<Recordset> Connection::Execute(std::string_view sql, long* rowsA
     if (rowsAffected) *rowsAffected = 0;
     detail::Statement st(*this);
     SQLHSTMT h = st.get();
-    SQLRETURN rc = SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.data())),
-                                 static_cast<SQLINTEGER>(sql.size()));
-    if (rc != SQL_NO_DATA) detail::Check(rc, SQL_HANDLE_STMT, h, this);
-
-    SQLSMALLINT columns = 0;
-    detail::Check(SQLNumResultCols(h, &columns), SQL_HANDLE_STMT, h, this);
+    SQLSMALLINT columns = detail::ExecuteText(st, sql);
     const bool noRecords = options != adOptionUnspecified && (options & adExecuteNoRecords) != 0;
 
     if (!noRecords && columns > 0) {
@@ -113,7 +108,7 @@ std::shared_ptr<Recordset> Connection::Execute(std::string_view sql, long* rowsA
                 any = true;
             }
         }
-        rc = SQLMoreResults(h);
+        SQLRETURN rc = SQLMoreResults(h);
         if (rc == SQL_NO_DATA) break;
         detail::Check(rc, SQL_HANDLE_STMT, h, this);
         detail::Check(SQLNumResultCols(h, &columns), SQL_HANDLE_STMT, h, this);

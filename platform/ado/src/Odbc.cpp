@@ -35,6 +35,17 @@ Statement::~Statement() {
     if (stmt_ != SQL_NULL_HSTMT) SQLFreeHandle(SQL_HANDLE_STMT, stmt_);
 }
 
+SQLSMALLINT ExecuteText(Statement& st, std::string_view sql) {
+    SQLHSTMT h = st.get();
+    SQLRETURN rc = SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.data())),
+                                 static_cast<SQLINTEGER>(sql.size()));
+    // SQL_NO_DATA: a statement that changed no row.
+    if (rc != SQL_NO_DATA) Check(rc, SQL_HANDLE_STMT, h, &st.connection());
+    SQLSMALLINT columns = 0;
+    Check(SQLNumResultCols(h, &columns), SQL_HANDLE_STMT, h, &st.connection());
+    return columns;
+}
+
 bool IsConnectionLostState(std::string_view s) {
     return s.starts_with("08") || s == "57P01" || s == "57P02" || s == "57P03";
 }

@@ -87,6 +87,10 @@ struct ResultData {
 
 std::string FoldName(std::string_view name);
 
+// Runs a statement text; returns the number of columns of its first result
+// (0 for a statement without rows).
+SQLSMALLINT ExecuteText(Statement& statement, std::string_view sql);
+
 // Fetches every row of the current result of an executed statement.
 std::shared_ptr<ResultData> FetchAll(Statement& statement, SQLSMALLINT columnCount);
 

@@ -92,12 +92,7 @@ void Recordset::Open(std::string_view source, const std::shared_ptr<Connection>&
 void Recordset::Open(std::string_view source, Connection& connection, int cursorType, int lockType, int options) {
     if (data_) rt::Raise(kErrObjectOpen, {}, kSource);
     detail::Statement st(connection);
-    SQLHSTMT h = st.get();
-    SQLRETURN rc = SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(source.data())),
-                                 static_cast<SQLINTEGER>(source.size()));
-    if (rc != SQL_NO_DATA) detail::Check(rc, SQL_HANDLE_STMT, h, &connection);
-    SQLSMALLINT columns = 0;
-    detail::Check(SQLNumResultCols(h, &columns), SQL_HANDLE_STMT, h, &connection);
+    const SQLSMALLINT columns = detail::ExecuteText(st, source);
     if (cursorType != adOpenUnspecified) cursorType_ = cursorType;
     if (lockType != adLockUnspecified) lockType_ = lockType;
     if (columns == 0) return;  // a statement without rows: ran, and the recordset stays closed
