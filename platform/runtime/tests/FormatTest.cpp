@@ -77,6 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{Variant(1234567.0), "#,##0,", BR, "1.235"},
         FormatCase{Variant(rt::Decimal::Parse("12345678901234567.125")), "#,##0.00", BR, "12.345.678.901.234.567,13"},
         FormatCase{Variant(true), "0", BR, "-1"},
+        FormatCase{Variant(12345678901.0), "000\\.000\\.000-00", BR, "123.456.789-01"},
+        FormatCase{Variant("191"), "000\\.000\\.000-00", BR, "000.000.001-91"},
+        FormatCase{Variant(int32_t{42}), "######000000", BR, "000042"},
+        FormatCase{Variant(12345678.0), "######000000", BR, "12345678"},
+        FormatCase{Variant(1234.5), "0.00", BR, "1234,50"},
         FormatCase{Variant(1234.5), "Standard", BR, "1.234,50"},
         FormatCase{Variant(1234.5), "Fixed", US, "1234.50"},
         FormatCase{Variant(0.5), "Percent", BR, "50,00%"}));
@@ -126,6 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{Variant("ação"), ">", BR, "AÇÃO"},
                       FormatCase{Variant("AÇÃO"), "<@@@@", BR, "ação"},
                       FormatCase{Variant("12"), "&&&&", BR, "12"},
+                      FormatCase{Variant("12345678901"), "!(@@@)@@@@@-@@@@", BR, "(123)45678-901 "},
+                      FormatCase{Variant("12345678901"), "@@@.@@@.@@@-@@", BR, "123.456.789-01"},
                       FormatCase{Variant(""), "@@@", BR, "   "},
                       FormatCase{Variant::Null(), "@@@", BR, ""},
                       FormatCase{Variant(int32_t{42}), "@@@@", BR, "  42"}));
