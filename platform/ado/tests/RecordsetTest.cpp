@@ -266,3 +266,42 @@ TEST(Recordset, Utf8TextRoundTripsByteForByte) {
 }
 
 } // namespace
+
+namespace {
+
+// Statement texts reach the server as written: the driver must not take a
+// '?' for a parameter, a brace for an escape clause, a ';' for the end of a
+// statement or a backslash for an escape inside a literal (the server runs
+// with standard_conforming_strings on, and replicated statements are full of
+// Windows paths and doubled quotes).
+class LiteralTextTest : public ::testing::TestWithParam<const char*> {};
+
+std::string Quoted(std::string_view text) {
+    std::string out = "'";
+    for (char c : text) {
+        out += c;
+        if (c == '\'') out += '\'';
+    }
+    return out + "'";
+}
+
+TEST_P(LiteralTextTest, ARoundTripKeepsTheText) {
+    const std::string text = GetParam();
+    Db().Exec("CREATE TABLE IF NOT EXISTS ado_literal (t text)");
+    auto cn = Shared();
+    cn->Execute("DELETE FROM ado_literal", nullptr, 129);
+    long rows = 0;
+    cn->Execute("INSERT INTO ado_literal VALUES (" + Quoted(text) + ")", &rows, 129);
+    EXPECT_EQ(rows, 1);
+    auto rs = cn->Execute("SELECT t, t = " + Quoted(text) + " AS igual FROM ado_literal");
+    EXPECT_EQ((*rs)("t").ToString(), text);
+    EXPECT_TRUE((*rs)("igual").ToBool());
+    EXPECT_EQ(Db().QueryValue("SELECT t FROM ado_literal"), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LiteralTextTest,
+                         ::testing::Values("C:\\tarvo\\imagensErros\\Erro5.jpg", "d'agua", "INSERT INTO x VALUES ('a''b')",
+                                           "por quê?", "a ? b ? c", "{fn now()}", "{d '2024-01-31'}", "a;b; DROP TABLE y",
+                                           "-- não é comentário", "/* nem isto */", "$$ dólar $$", "\\'", "fim\\"));
+
+} // namespace
