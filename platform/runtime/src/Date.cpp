@@ -78,7 +78,10 @@ Date Compose(int64_t dayNumber, double secondsOfDay) noexcept {
 using detail::Compose;
 using detail::Split;
 
-Date Date::DatePart() const noexcept { return Date(std::trunc(v_)) == Date(-0.0) ? Date(0.0) : Date(std::trunc(v_)); }
+Date Date::DatePart() const noexcept {
+    double whole = std::trunc(v_);
+    return Date(whole == 0.0 ? 0.0 : whole);  // no "-0" day for times before the zero date
+}
 Date Date::TimePart() const noexcept { return Date(std::fabs(v_ - std::trunc(v_))); }
 
 int DaysInMonth(int year, int month) {

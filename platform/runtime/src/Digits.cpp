@@ -276,6 +276,12 @@ bool ParseNumber(std::string_view s, std::string_view dec, std::string_view grp,
         char c = s[i];
         if (c >= '0' && c <= '9') {
             any = true;
+            if (c == '0' && x.n == 0) {
+                // Leading zeros only move the decimal position.
+                if (point) --intDigits;
+                ++i;
+                continue;
+            }
             if (x.n < Digits::Capacity - 1) {
                 x.d[x.n++] = c;
                 if (!point) ++intDigits;

@@ -165,7 +165,7 @@ int64_t InStr(std::string_view s, std::string_view what, CompareMethod compare) 
 int64_t InStr(int64_t start, std::string_view s, std::string_view what, CompareMethod compare) {
     if (start < 1) BadArgument();
     int64_t n = Len(s);
-    if (start > n) return (what.empty() && start == n + 1) ? 0 : 0;
+    if (start > n) return 0;
     if (what.empty()) return start;
     size_t from = utf8::Offset(s, start - 1);
     size_t p = FindBytes(s, what, from, compare);

@@ -15,6 +15,10 @@ TEST(Decimal, KeepsEveryDigitOfNumericText) {
     EXPECT_EQ(Decimal::Parse("  +5 ").ToString(), "5");
     EXPECT_EQ(Decimal::Parse(".5").ToString(), "0.5");
     EXPECT_EQ(Decimal::Parse("1e3").ToString(), "1000");
+    EXPECT_EQ(Decimal::Parse("0.050").ToString(), "0.050");
+    EXPECT_EQ(Decimal::Parse("-000000000000000000000000000000000000000000000000000000000000000000012.5").ToString(),
+              "-12.5");
+    EXPECT_EQ(Decimal::Parse("0.0").ToString(), "0.0");
     EXPECT_EQ(RaisedNumber([] { Decimal::Parse("12x"); }), rt::errnum::TypeMismatch);
     EXPECT_EQ(RaisedNumber([] { Decimal::Parse("123456789012345678901234567890123456789"); }), rt::errnum::Overflow);
 }
