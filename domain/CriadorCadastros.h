@@ -20,7 +20,10 @@ inline constexpr std::string_view kProgIdCriadorCadastros = "Pravik.cCrdCadastro
 template <class I>
 std::shared_ptr<I> CrieMapperPeloCriadorCadastros(std::string_view metodo) {
     rt::ObjectPtr criador = com::CreateObject(kProgIdCriadorCadastros);
-    rt::ObjectPtr mapper = com::CallByName(criador, metodo).AsObject();
+    const rt::Variant resposta = com::CallByName(criador, metodo);
+    // A creator that failed answers no object; Empty is taken the same way.
+    if (resposta.IsEmpty()) return nullptr;
+    rt::ObjectPtr mapper = resposta.AsObject();
     if (!mapper) return nullptr;
     return com::QueryInterface<I>(mapper);
 }

@@ -123,10 +123,19 @@ TEST(CarregaPapelFalhas, CreatorThatCannotBeCreatedIsReportedAndTheNextCallTries
     ASSERT_TRUE(pessoa->DPPessoaDef);
 }
 
-TEST(CarregaPapelFalhas, CreatorWithoutTheMemberIsReportedAndKeepsThePreviousRole) {
+struct CriadorFalhoCaso {
+    std::vector<std::string> membros;  // what the creator offers
+    bool devolveOutroMapper;           // it hands back a mapper of another interface
+    int32_t numero;
+};
+
+class CarregaPapelCriadorFalho : public testing::TestWithParam<CriadorFalhoCaso> {};
+
+TEST_P(CarregaPapelCriadorFalho, IsReportedAndKeepsThePreviousRole) {
     dlg::test::ScriptedDialogsGuard caixas;
     CenarioCriador cenario;
-    RegistroCriadorFalso registro(cenario, {"CrieMapPessoa"});
+    if (GetParam().devolveOutroMapper) cenario.mapper = [&] { return std::make_shared<falso::MapPessoa>(cenario); };
+    RegistroCriadorFalso registro(cenario, GetParam().membros);
     auto pessoa = Pessoa(eTipoDefinicaoPessoa::Cliente, 42);
     auto anterior = std::make_shared<cDPCliente>();
     pessoa->DPPessoaDef = anterior;
@@ -134,9 +143,14 @@ TEST(CarregaPapelFalhas, CreatorWithoutTheMemberIsReportedAndKeepsThePreviousRol
     EsperaRelatoDeErro(*caixas);
     pessoa->CarregaObjetoporDefPessoa();
 
-    ConfereRelatoDeErro(*caixas, 438, "cDPPessoa - CarregaObjetoporDefPessoa");
+    ConfereRelatoDeErro(*caixas, GetParam().numero, "cDPPessoa - CarregaObjetoporDefPessoa");
     EXPECT_EQ(pessoa->DPPessoaDef, anterior);
+    EXPECT_TRUE(cenario.chamadasMapper.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Falhas, CarregaPapelCriadorFalho,
+                         testing::Values(CriadorFalhoCaso{{"CrieMapPessoa"}, false, rt::errnum::NotSupported},
+                                         CriadorFalhoCaso{{"CrieMapCliente"}, true, rt::errnum::TypeMismatch}));
 
 TEST(CarregaPapelFalhas, NoMapperOrNoRecordLeavesTheRoleWithOnlyItsCodeAndLoadsNoMore) {
     for (bool comMapper : {false, true}) {
