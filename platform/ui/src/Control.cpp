@@ -82,6 +82,9 @@ void Control::Notify(const Change& change) {
     if (hook_) hook_(*this, change);
 }
 
+void Control::SaveDesign() { design_ = detail::SaveState(State()); }
+void Control::RestoreDesign() { detail::RestoreState(State(), design_); }
+
 void Control::SetTag(std::string tag) { Assign(tag_, std::move(tag), Prop::Tag); }
 
 void Control::SetTabIndex(int index) {

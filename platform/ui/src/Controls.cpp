@@ -907,4 +907,203 @@ std::string PickCertificate(int mode) {
     return CurrentHost().PickCertificate(mode);
 }
 
+// --- Design-time state -----------------------------------------------------
+
+void Label::SaveDesign() {
+    Control::SaveDesign();
+    design_ = detail::SaveState(State());
+}
+void Label::RestoreDesign() {
+    Control::RestoreDesign();
+    detail::RestoreState(State(), design_);
+}
+
+void TextBox::SaveDesign() {
+    Control::SaveDesign();
+    design_ = detail::SaveState(State());
+}
+void TextBox::RestoreDesign() {
+    Control::RestoreDesign();
+    detail::RestoreState(State(), design_);
+}
+
+void MaskEdBox::SaveDesign() {
+    Control::SaveDesign();
+    design_ = detail::SaveState(State());
+}
+void MaskEdBox::RestoreDesign() {
+    Control::RestoreDesign();
+    detail::RestoreState(State(), design_);
+}
+
+void DatePicker::SaveDesign() {
+    Control::SaveDesign();
+    design_ = detail::SaveState(State());
+}
+void DatePicker::RestoreDesign() {
+    Control::RestoreDesign();
+    detail::RestoreState(State(), design_);
+}
+
+void CheckListBox::SaveDesign() {
+    Control::SaveDesign();
+    design_ = detail::SaveState(State());
+}
+void CheckListBox::RestoreDesign() {
+    Control::RestoreDesign();
+    detail::RestoreState(State(), design_);
+}
+
+void ListControl::SaveDesign() {
+    Control::SaveDesign();
+    design_ = detail::SaveState(State());
+}
+void ListControl::RestoreDesign() {
+    Control::RestoreDesign();
+    detail::RestoreState(State(), design_);
+}
+
+void ComboBox::SaveDesign() {
+    ListControl::SaveDesign();
+    design_ = detail::SaveState(State());
+}
+void ComboBox::RestoreDesign() {
+    ListControl::RestoreDesign();
+    detail::RestoreState(State(), design_);
+}
+
+void ListBox::SaveDesign() {
+    ListControl::SaveDesign();
+    design_ = detail::SaveState(State());
+}
+void ListBox::RestoreDesign() {
+    ListControl::RestoreDesign();
+    detail::RestoreState(State(), design_);
+}
+
+void CheckBox::SaveDesign() {
+    Control::SaveDesign();
+    design_ = detail::SaveState(State());
+}
+void CheckBox::RestoreDesign() {
+    Control::RestoreDesign();
+    detail::RestoreState(State(), design_);
+}
+
+void OptionButton::SaveDesign() {
+    Control::SaveDesign();
+    design_ = detail::SaveState(State());
+}
+void OptionButton::RestoreDesign() {
+    Control::RestoreDesign();
+    detail::RestoreState(State(), design_);
+}
+
+void CommandButton::SaveDesign() {
+    Control::SaveDesign();
+    design_ = detail::SaveState(State());
+}
+void CommandButton::RestoreDesign() {
+    Control::RestoreDesign();
+    detail::RestoreState(State(), design_);
+}
+
+void TabStrip::SaveDesign() {
+    Control::SaveDesign();
+    design_ = detail::SaveState(State());
+}
+void TabStrip::RestoreDesign() {
+    Control::RestoreDesign();
+    detail::RestoreState(State(), design_);
+}
+
+void Frame::SaveDesign() {
+    Control::SaveDesign();
+    design_ = detail::SaveState(State());
+}
+void Frame::RestoreDesign() {
+    Control::RestoreDesign();
+    detail::RestoreState(State(), design_);
+}
+
+void Panel::SaveDesign() {
+    Frame::SaveDesign();
+    design_ = detail::SaveState(State());
+}
+void Panel::RestoreDesign() {
+    Frame::RestoreDesign();
+    detail::RestoreState(State(), design_);
+}
+
+void PictureBox::SaveDesign() {
+    Control::SaveDesign();
+    design_ = detail::SaveState(State());
+}
+void PictureBox::RestoreDesign() {
+    Control::RestoreDesign();
+    detail::RestoreState(State(), design_);
+}
+
+void ImageList::SaveDesign() {
+    Control::SaveDesign();
+    design_ = detail::SaveState(State());
+}
+void ImageList::RestoreDesign() {
+    Control::RestoreDesign();
+    detail::RestoreState(State(), design_);
+}
+
+void ContextMenu::SaveDesign() {
+    Control::SaveDesign();
+    design_ = detail::SaveState(State());
+}
+void ContextMenu::RestoreDesign() {
+    Control::RestoreDesign();
+    detail::RestoreState(State(), design_);
+}
+
+void ProgressBar::SaveDesign() {
+    Control::SaveDesign();
+    design_ = detail::SaveState(State());
+}
+void ProgressBar::RestoreDesign() {
+    Control::RestoreDesign();
+    detail::RestoreState(State(), design_);
+}
+
+void Timer::SaveDesign() {
+    Control::SaveDesign();
+    design_ = detail::SaveState(State());
+}
+void Timer::RestoreDesign() {
+    Control::RestoreDesign();
+    detail::RestoreState(State(), design_);
+}
+
+void CodePicker::SaveDesign() {
+    Control::SaveDesign();
+    design_ = detail::SaveState(State());
+}
+void CodePicker::RestoreDesign() {
+    Control::RestoreDesign();
+    detail::RestoreState(State(), design_);
+}
+
+void Toolbar::SaveDesign() {
+    Control::SaveDesign();
+    auto copy = std::make_shared<std::vector<ToolbarButton>>();
+    for (auto& b : buttons_) copy->push_back(*b);
+    design_ = copy;
+}
+
+void Toolbar::RestoreDesign() {
+    Control::RestoreDesign();
+    if (!design_) return;
+    buttons_.clear();
+    for (const ToolbarButton& b : *static_cast<std::vector<ToolbarButton>*>(design_.get())) {
+        buttons_.push_back(std::make_unique<ToolbarButton>(b));
+        buttons_.back()->owner_ = this;
+    }
+}
+
 } // namespace ui

@@ -256,6 +256,10 @@ void Form::Load() {
     activatedOnce_ = false;
     s.loaded.push_back(this);
     if (auto self = SharedFromThis()) s.holds[this] = std::move(self);
+    if (!design_) {
+        design_ = std::make_unique<Design>(Design{caption_, enabled_, keyPreview_, left_, top_, width_, height_, backColor_});
+        for (Control* c : controls_) c->SaveDesign();
+    }
     for (Control* c : controls_)
         if (auto* t = dynamic_cast<Timer*>(c)) TimerAccess::Restart(*t);
     CurrentHost().FormLoaded(*this);
@@ -337,6 +341,16 @@ bool Form::Unload(int unloadMode) {
     if (wasVisible) Notify(Prop::Visible);
     CurrentHost().FormUnloaded(*this);
     FormAccess::ForgetWithoutEvents(*this);
+    // The next load starts from the design again, as the platform rebuilt
+    // its controls; the form's own members keep their values.
+    for (Control* c : controls_) c->RestoreDesign();
+    if (design_) {
+        caption_ = design_->caption;
+        enabled_ = design_->enabled;
+        keyPreview_ = design_->keyPreview;
+        left_ = design_->left, top_ = design_->top, width_ = design_->width, height_ = design_->height;
+        backColor_ = design_->backColor;
+    }
     if (wasActive) detail::ActivateTop();
     return true;
 }

@@ -594,6 +594,16 @@ bool Grid::UserDeleteRow(int row) {
     return true;
 }
 
+void Grid::SaveDesign() {
+    Control::SaveDesign();
+    design_ = detail::SaveState(State());
+}
+
+void Grid::RestoreDesign() {
+    Control::RestoreDesign();
+    detail::RestoreState(State(), design_);
+}
+
 void Grid::UserMouseUp(int button, int shift, int row, int col) { MouseUp(button, shift, row, col); }
 
 } // namespace ui

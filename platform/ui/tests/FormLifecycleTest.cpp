@@ -261,6 +261,49 @@ TEST_F(FormLifecycle, DefaultInstanceLoadsWhenTouchedAndReloadsFreshAfterRelease
     EXPECT_EQ(Padrao::builds, 2);
 }
 
+// Reloading an unloaded form starts from its design again, so what its Load
+// fills is not doubled; its own members keep their values.
+class Preenchida : public ui::Form {
+public:
+    Preenchida() : Form("preenchida", "Teste") {
+        SetCaption("Preenchida");
+        txtNome.SetMaxLength(30);
+        Toolbar1.AddButton("Sair");
+    }
+    ui::ComboBox cboTipo{this, "cboTipo"};
+    ui::Grid grd{this, "grd", ui::GridFamily::Data};
+    ui::TextBox txtNome{this, "txtNome"};
+    ui::Toolbar Toolbar1{this, "Toolbar1"};
+    int lngCodigoSelecionado = 0;
+
+protected:
+    void Form_Load() override {
+        cboTipo.AddItem("1 - Física");
+        cboTipo.AddItem("2 - Jurídica");
+        grd.AddColumn("Codigo", "Código");
+        grd.AddRow({"1"});
+    }
+};
+
+TEST_F(FormLifecycle, ReloadStartsFromTheDesignAndKeepsTheFormsMembers) {
+    auto& f = ui::DefaultInstance<Preenchida>();
+    f.SetCaption("Preenchida - alterada");
+    f.txtNome.SetText("digitado");
+    f.Toolbar1.AddButton("Extra");
+    f.lngCodigoSelecionado = 42;
+    f.Unload();
+    auto& again = ui::DefaultInstance<Preenchida>();
+    ASSERT_EQ(&again, &f);
+    EXPECT_EQ(again.cboTipo.ListCount(), 2);
+    EXPECT_EQ(again.grd.Cols(), 1);
+    EXPECT_EQ(again.grd.DataRowCount(), 1);
+    EXPECT_EQ(again.txtNome.Text(), "");
+    EXPECT_EQ(again.txtNome.MaxLength(), 30) << "set in the constructor: design";
+    EXPECT_EQ(again.Toolbar1.ButtonCount(), 1);
+    EXPECT_EQ(again.Caption(), "Preenchida");
+    EXPECT_EQ(again.lngCodigoSelecionado, 42);
+}
+
 TEST_F(FormLifecycle, InstancePolicyFreshOrShared) {
     auto fresh1 = ui::Instance<Padrao>(ui::InstancePolicy::FreshPerCall);
     auto fresh2 = ui::Instance<Padrao>(ui::InstancePolicy::FreshPerCall);

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
+#include <tuple>
 
 #include <ui/Keys.h>
 #include <ui/Types.h>
@@ -9,6 +11,19 @@ namespace ui {
 
 class Form;
 class Control;
+
+namespace detail {
+// Copies of a control's fields, for the design-time state a form puts back
+// when it unloads.
+template <class... T>
+std::shared_ptr<void> SaveState(std::tuple<T&...> fields) {
+    return std::make_shared<std::tuple<T...>>(fields);
+}
+template <class... T>
+void RestoreState(std::tuple<T&...> fields, const std::shared_ptr<void>& saved) {
+    if (saved) fields = *static_cast<const std::tuple<T...>*>(saved.get());
+}
+} // namespace detail
 
 enum class ControlKind {
     Label,
@@ -152,6 +167,12 @@ protected:
         return true;
     }
     virtual void EnabledChanged() {}
+    // The state the control had when its form first loaded (what the form's
+    // constructor set up: its design), put back when the form unloads, as the
+    // platform built the controls afresh on every load. Kinds with fields of
+    // their own extend both.
+    virtual void SaveDesign();
+    virtual void RestoreDesign();
 
 private:
     friend class Form;
@@ -171,6 +192,10 @@ private:
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     std::string toolTip_;
     ChangeHook hook_;
+    std::shared_ptr<void> design_;
+    auto State() {
+        return std::tie(tag_, tabStop_, visible_, enabled_, causesValidation_, left_, top_, width_, height_, toolTip_);
+    }
 };
 
 } // namespace ui

@@ -28,12 +28,18 @@ public:
     bool FontBold() const noexcept { return bold_; }
     void SetFontBold(bool b);
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     std::string caption_;
     Alignment align_ = Alignment::Left;
     Color back_ = vbButtonFace;
     Color fore_ = vbWindowText;
     bool bold_ = false;
+    auto State() { return std::tie(caption_, align_, back_, fore_, bold_); }
+    std::shared_ptr<void> design_;
 };
 
 enum class CharCase { Normal, Upper, Lower };
@@ -85,6 +91,10 @@ public:
     // The user replaced the whole text (a paste, or the rendering's edit).
     void UserSetText(std::string text);
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     void Apply(std::string text, Origin origin, int caret);
     std::string text_;
@@ -100,6 +110,8 @@ private:
     bool bold_ = false;
     int selStart_ = 0;
     int selLength_ = 0;
+    auto State() { return std::tie(text_, locked_, maxLength_, passwordChar_, case_, digitsOnly_, multiLine_, align_, back_, fore_, bold_, selStart_, selLength_); }
+    std::shared_ptr<void> design_;
 };
 
 // The masked edit. Mask characters: # digit, 9 optional digit, ? letter,
@@ -148,6 +160,10 @@ public:
 protected:
     MaskEdBox(Form* form, std::string name, ControlKind kind, Placement at);
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     struct Slot {
         bool literal = false;
@@ -170,6 +186,8 @@ private:
     Alignment align_ = Alignment::Left;
     int selStart_ = 0;
     int selLength_ = 0;
+    auto State() { return std::tie(mask_, slots_, plain_, prompt_, maxLength_, locked_, back_, align_, selStart_, selLength_); }
+    std::shared_ptr<void> design_;
 };
 
 // The suite's date box: a masked "##/##/####" with blanks as prompts, so an
@@ -213,6 +231,10 @@ public:
 
     void UserSetValue(const rt::Variant& value);
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     void Apply(const rt::Variant& value, Origin origin);
     rt::Variant value_;
@@ -220,6 +242,8 @@ private:
     rt::Date min_;
     rt::Date max_;
     std::string format_ = "dd/mm/yyyy";
+    auto State() { return std::tie(value_, checkBox_, min_, max_, format_); }
+    std::shared_ptr<void> design_;
 };
 
 // A list of items with check boxes, each item with an optional text key.
@@ -247,6 +271,10 @@ public:
 
     void UserSetChecked(int index, bool checked);
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     struct Item {
         std::string text, key;
@@ -256,6 +284,8 @@ private:
     void Apply(int index, bool checked, Origin origin);
     std::vector<Item> items_;
     int listIndex_ = -1;
+    auto State() { return std::tie(items_, listIndex_); }
+    std::shared_ptr<void> design_;
 };
 
 // Entries of a combo or list box: text plus a 32-bit item data.
@@ -302,8 +332,14 @@ protected:
     int newIndex_ = -1;
     bool sorted_ = false;
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     void ApplyListIndex(int index, Origin origin);
+    auto State() { return std::tie(items_, listIndex_, newIndex_, sorted_); }
+    std::shared_ptr<void> design_;
 };
 
 enum class ComboStyle { DropDownCombo = 0, Simple = 1, DropDownList = 2 };
@@ -341,6 +377,10 @@ protected:
     void ListIndexChanged(Origin origin) override;
     void EntriesChanged() override;
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     void ApplyText(std::string text, Origin origin);
     ComboStyle style_ = ComboStyle::DropDownCombo;
@@ -349,6 +389,8 @@ private:
     Color back_ = vbWindowBackground;
     bool dropped_ = false;
     int selStart_ = 0, selLength_ = 0;
+    auto State() { return std::tie(style_, text_, locked_, back_, dropped_, selStart_, selLength_); }
+    std::shared_ptr<void> design_;
 };
 
 class ListBox : public ListControl {
@@ -365,8 +407,14 @@ public:
 
     void UserSetSelected(int index, bool value);
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     int multiSelect_ = 0;
+    auto State() { return std::tie(multiSelect_); }
+    std::shared_ptr<void> design_;
 };
 
 class CheckBox : public Control {
@@ -387,12 +435,18 @@ public:
     // The user's click: unchecked becomes checked, anything else unchecked.
     void UserToggle();
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     void Apply(int value, Origin origin);
     std::string caption_;
     int value_ = vbUnchecked;
     Color back_ = vbButtonFace;
     Color fore_ = vbWindowText;
+    auto State() { return std::tie(caption_, value_, back_, fore_); }
+    std::shared_ptr<void> design_;
 };
 
 // Option buttons exclude each other among the buttons of the same container
@@ -411,11 +465,17 @@ public:
 
     void UserChoose();
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     void Apply(bool value, Origin origin);
     std::string caption_;
     bool value_ = false;
     Color back_ = vbButtonFace;
+    auto State() { return std::tie(caption_, value_, back_); }
+    std::shared_ptr<void> design_;
 };
 
 class CommandButton : public Control {
@@ -429,10 +489,16 @@ public:
     Color BackColor() const noexcept { return back_; }
     void SetBackColor(Color c);
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     std::string caption_;
     std::string picture_;
     Color back_ = vbButtonFace;
+    auto State() { return std::tie(caption_, picture_, back_); }
+    std::shared_ptr<void> design_;
 };
 
 class Toolbar;
@@ -479,9 +545,14 @@ public:
 
     Event<ToolbarButton&> ButtonClick;
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     friend class ToolbarButton;
     std::vector<std::unique_ptr<ToolbarButton>> buttons_;
+    std::shared_ptr<void> design_;
 };
 
 // The tab strip (pages from 0). Controls sit on a page through Page(i).
@@ -505,6 +576,10 @@ public:
 
     void UserSetTab(int index);
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     struct TabInfo {
         std::string caption;
@@ -514,6 +589,8 @@ private:
     void Apply(int index, Origin origin);
     std::vector<TabInfo> tabs_;
     int current_ = 0;
+    auto State() { return std::tie(tabs_, current_); }
+    std::shared_ptr<void> design_;
 };
 
 // Frame (group box) and panel: containers. Disabling one makes its children
@@ -531,10 +608,16 @@ public:
 protected:
     Frame(Form* form, std::string name, ControlKind kind, Placement at);
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     std::string caption_;
     Color back_ = vbButtonFace;
     Color fore_ = vbWindowText;
+    auto State() { return std::tie(caption_, back_, fore_); }
+    std::shared_ptr<void> design_;
 };
 
 class Panel : public Frame {
@@ -543,8 +626,14 @@ public:
     Alignment TextAlignment() const noexcept { return align_; }
     void SetAlignment(Alignment a);
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     Alignment align_ = Alignment::Center;
+    auto State() { return std::tie(align_); }
+    std::shared_ptr<void> design_;
 };
 
 // Picture box and image control.
@@ -561,10 +650,16 @@ public:
     Color BackColor() const noexcept { return back_; }
     void SetBackColor(Color c);
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     std::string picture_;
     bool stretch_ = false;
     Color back_ = vbButtonFace;
+    auto State() { return std::tie(picture_, stretch_, back_); }
+    std::shared_ptr<void> design_;
 };
 
 // Images by key (positions from 1, as the platform's list counted them).
@@ -581,11 +676,17 @@ public:
     const std::string& Path(int index) const;
     void Clear();
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     struct Image {
         std::string key, path;
     };
     std::vector<Image> images_;
+    auto State() { return std::tie(images_); }
+    std::shared_ptr<void> design_;
 };
 
 // A menu popped up by code (PopupMenu). Popup blocks until the user chose
@@ -610,6 +711,10 @@ public:
 
     Event<int> ItemClick;
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     struct Item {
         std::string caption, key;
@@ -617,6 +722,8 @@ private:
     };
     void CheckIndex(int index) const;
     std::vector<Item> items_;
+    auto State() { return std::tie(items_); }
+    std::shared_ptr<void> design_;
 };
 
 class ProgressBar : public Control {
@@ -630,8 +737,14 @@ public:
     // Outside Min..Max raises 380.
     void SetValue(int v);
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     int min_ = 0, max_ = 100, value_ = 0;
+    auto State() { return std::tie(min_, max_, value_); }
+    std::shared_ptr<void> design_;
 };
 
 // A timer ticks on the value layer's clock (rt::Now) whenever the message
@@ -654,11 +767,17 @@ public:
 protected:
     void EnabledChanged() override { Restart(); }
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     friend struct TimerAccess;
     void Restart();
     int interval_ = 0;
     int64_t nextDue_ = 0;
+    auto State() { return std::tie(interval_); }
+    std::shared_ptr<void> design_;
 };
 
 // Fires every timer that is due at rt::Now(), each once, in the order they
@@ -684,10 +803,16 @@ public:
 
     void UserChoose(std::string code);
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     void Apply(std::string code, Origin origin);
     int table_ = 0;
     std::string code_;
+    auto State() { return std::tie(table_, code_); }
+    std::shared_ptr<void> design_;
 };
 
 // The outside certificate picker: a modal choice; the serial number of the

@@ -184,6 +184,13 @@ private:
     std::vector<Control*> controls_;
     std::vector<Control*> tabOrder_;
     std::vector<FormObserver*> observers_;
+    struct Design {
+        std::string caption;
+        bool enabled = true, keyPreview = false;
+        int left = 0, top = 0, width = 0, height = 0;
+        Color backColor = vbButtonFace;
+    };
+    std::unique_ptr<Design> design_;
 };
 
 // --- Registry of loaded forms -------------------------------------------

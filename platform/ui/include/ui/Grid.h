@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <tuple>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -207,6 +209,10 @@ public:
     bool UserDeleteRow(int row);
     void UserMouseUp(int button, int shift, int row, int col);
 
+protected:
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
 private:
     struct Column {
         std::string key, header, format;
@@ -258,6 +264,11 @@ private:
     int headerClick_ = 0;    // serial of the header click being handled (0: none)
     int toggledClick_ = -1;  // serial of the click that already toggled
     int clickSerial_ = 0;
+    std::shared_ptr<void> design_;
+    auto State() {
+        return std::tie(cols_, ids_, rowData_, styles_, selRow_, selCol_, sortKeys_, builtInSort_, grouping_, redraw_,
+                        editable_, back_, rowHeight_);
+    }
 };
 
 } // namespace ui
