@@ -1,6 +1,5 @@
 #include "ConfiguracaoConexao.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,16 +22,7 @@ std::string Minusculas(std::string texto) {
     return texto;
 }
 
-// ';' and braces would end or open an attribute of the connection string:
-// a value holding them would set other attributes than its own.
-void ConfereValor(const std::string& chave, const std::string& valor, const std::string& onde) {
-    if (valor.find_first_of(";{}") != std::string::npos)
-        throw std::runtime_error("Configuração inválida" + onde + ": \"" + chave +
-                                 "\" não pode conter ';', '{' ou '}'.");
-}
-
 void Aplica(ConfiguracaoConexao& c, const std::string& chave, const std::string& valor, const std::string& onde) {
-    ConfereValor(chave, valor, onde);
     if (chave == "servidor") {
         c.servidor = valor;
     } else if (chave == "porta") {
@@ -77,12 +67,6 @@ void LerArquivo(ConfiguracaoConexao& c, const std::string& caminho) {
     c.arquivo = caminho;
 }
 
-std::string SufixoLoja(int16_t loja) {
-    char texto[16];
-    std::snprintf(texto, sizeof texto, loja < 0 ? "-%03d" : "%03d", loja < 0 ? -loja : loja);
-    return texto;
-}
-
 }  // namespace
 
 std::optional<std::string> AmbienteDoProcesso(const char* nome) {
@@ -91,17 +75,25 @@ std::optional<std::string> AmbienteDoProcesso(const char* nome) {
     return std::string(valor);
 }
 
-std::string ConfiguracaoConexao::NomeBancoDados() const { return base + "_" + SufixoLoja(loja); }
-
-std::string ConfiguracaoConexao::StringConexao() const {
-    return "DRIVER={PostGreSQL ANSI};Port=" + porta + ";SERVER=" + servidor + ";DATABASE=" + NomeBancoDados() +
-           ";UID=" + usuario + ";PWD=" + senha + ";OPTION=3;CursorType=1";
+std::shared_ptr<cDPDadosConexao> ConfiguracaoConexao::DadosConexao() const {
+    auto dados = std::make_shared<cDPDadosConexao>();
+    dados->Servidor = servidor;
+    dados->Porta = porta;
+    dados->NomeBaseDados = base;
+    dados->Loja = loja;
+    dados->Usuario = usuario;
+    dados->Senha = senha;
+    return dados;
 }
 
+std::string ConfiguracaoConexao::NomeBancoDados() const { return base + "_" + cDPDadosConexao::FormataLoja(loja); }
+
+std::string ConfiguracaoConexao::StringConexao() const { return DadosConexao()->StringConexao(); }
+
 std::string ConfiguracaoConexao::StringConexaoOculta() const {
-    ConfiguracaoConexao copia = *this;
-    copia.senha = senha.empty() ? "" : "********";
-    return copia.StringConexao();
+    auto dados = DadosConexao();
+    if (!dados->Senha.empty()) dados->Senha = "********";
+    return dados->StringConexao();
 }
 
 ConfiguracaoConexao LerConfiguracao(const std::vector<std::string>& candidatos, bool primeiroObrigatorio,

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "cDPDadosConexao.h"
 
 namespace host {
 
@@ -21,6 +24,8 @@ struct ConfiguracaoConexao {
     std::string senha;
     std::string arquivo;  // the settings file read, empty when none
 
+    // The connection data the persistence core reads (shared under key "0").
+    std::shared_ptr<cDPDadosConexao> DadosConexao() const;
     // base + "_" + loja formatted "00#".
     std::string NomeBancoDados() const;
     std::string StringConexao() const;

@@ -7,6 +7,7 @@
 
 #include "ConfiguracaoConexao.h"
 #include "VerificaConexao.h"
+#include "cGerentePrpsCompartilhadas.h"
 
 namespace {
 
@@ -51,6 +52,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;
     }
+
+    // Every persistence manager of the process reads the connection data here.
+    cGerentePrpsCompartilhadas().CompartilharObj("0", config.DadosConexao());
 
     std::printf("Retaguarda - conexão com o banco de dados da loja\n");
     std::printf("  Configuração:    %s\n", config.arquivo.empty() ? "(nenhum arquivo; valores padrão e variáveis)"

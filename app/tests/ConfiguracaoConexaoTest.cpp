@@ -90,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoInvalido{"porta=70000", "entre 1 e 65535"}, CasoInvalido{"loja=-1", "loja \"-1\""},
                       CasoInvalido{"loja=40000", "entre 0 e 32767"}, CasoInvalido{"loja=1a", "loja \"1a\""},
                       CasoInvalido{"base=", "base não pode ficar vazia"},
-                      CasoInvalido{"senha=abc;DATABASE=outra", "não pode conter"},
-                      CasoInvalido{"usuario={x}", "não pode conter"}, CasoInvalido{"bancodados=x", "desconhecida"},
+                      CasoInvalido{"bancodados=x", "desconhecida"},
                       CasoInvalido{"só texto", "chave=valor"}));
 
 TEST_F(Arquivos, VariavelInvalidaEhNomeadaNaMensagem) {
@@ -102,6 +101,17 @@ TEST_F(Arquivos, VariavelInvalidaEhNomeadaNaMensagem) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("RETAGUARDA_PORTA"), std::string::npos) << e.what();
     }
+}
+
+TEST_F(Arquivos, DadosConexaoLevamCadaValorSemQueUmPontoEVirgulaAbraOutroAtributo) {
+    auto caminho = Escreve("c.conf", "senha=abc;DATABASE=outra\nusuario=op\nloja=3\n");
+    auto dados = LerConfiguracao({caminho}, true, Ambiente()).DadosConexao();
+    EXPECT_EQ(dados->Senha, "abc;DATABASE=outra");
+    EXPECT_EQ(dados->Loja, 3);
+    EXPECT_EQ(dados->Usuario, "op");
+    const auto texto = dados->StringConexao();
+    EXPECT_NE(texto.find("DATABASE=retaguarda_003;"), std::string::npos) << texto;
+    EXPECT_NE(texto.find(";PWD={abc;DATABASE=outra};"), std::string::npos) << texto;
 }
 
 TEST(NomeBancoDados, LojaComAoMenosTresDigitos) {
