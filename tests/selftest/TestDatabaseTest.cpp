@@ -84,6 +84,18 @@ TEST(TestDatabase, EveryTableFileOfTheSchemaFolderIsATableOfTheClone) {
     }
 }
 
+TEST(TestDatabase, SchemaNamesAreLowerCaseSoUnquotedSqlFindsThem) {
+    // A name created quoted with capitals ("LogInconsistencia") is out of
+    // reach of the system's unquoted statements.
+    auto& db = TestDatabase::Suite();
+    const auto rows = db.Query(
+        "SELECT table_name || coalesce('.' || column_name, '') FROM information_schema.tables t "
+        "LEFT JOIN information_schema.columns c USING (table_schema, table_name) "
+        "WHERE table_schema = 'public' AND (table_name <> lower(table_name) OR column_name <> lower(column_name)) "
+        "UNION ALL SELECT proname FROM pg_proc WHERE pronamespace = 'public'::regnamespace AND proname <> lower(proname)");
+    for (const auto& row : rows) ADD_FAILURE() << "name with capitals in db/: " << row.front().value_or("?");
+}
+
 TEST(TestDatabase, OdbcConnectionStringOpensTheDatabaseThroughTheDriverManager) {
     auto& db = TestDatabase::Suite();
     EXPECT_EQ(db.OdbcConnectionString(),
