@@ -88,26 +88,21 @@ void TextBox::SelectAll() {
 
 void TextBox::AcceptTypedChar(int keyAscii) {
     if (locked_) return;
-    if (keyAscii == vbKeyBack) {
-        if (selLength_ > 0)
-            Apply(text::Splice(text_, selStart_, selLength_, ""), Origin::User, selStart_);
-        else if (selStart_ > 0)
-            Apply(text::Splice(text_, selStart_ - 1, 1, ""), Origin::User, selStart_ - 1);
-        return;
-    }
     if (keyAscii == vbKeyReturn && multiLine_) {
         Apply(text::Splice(text_, selStart_, selLength_, "\r\n"), Origin::User, selStart_ + 2);
         return;
     }
-    if (keyAscii < 32) return;
-    auto c = static_cast<char32_t>(keyAscii);
-    if (digitsOnly_ && !text::IsDigit(c)) return;
-    if (case_ == CharCase::Upper) c = rt::utf8::Upper(c);
-    if (case_ == CharCase::Lower) c = rt::utf8::Lower(c);
-    if (maxLength_ > 0 && text::Length(text_) - selLength_ >= maxLength_) return;
-    std::string typed;
-    rt::utf8::Append(typed, c);
-    Apply(text::Splice(text_, selStart_, selLength_, typed), Origin::User, selStart_ + 1);
+    if (keyAscii != vbKeyBack) {
+        if (keyAscii < 32) return;
+        auto c = static_cast<char32_t>(keyAscii);
+        if (digitsOnly_ && !text::IsDigit(c)) return;
+        if (case_ == CharCase::Upper) c = rt::utf8::Upper(c);
+        if (case_ == CharCase::Lower) c = rt::utf8::Lower(c);
+        keyAscii = static_cast<int>(c);
+    }
+    int start = selStart_, length = selLength_;
+    std::string typed = text::Typed(text_, start, length, keyAscii, maxLength_);
+    Apply(std::move(typed), Origin::User, start);
 }
 
 // --- DateBox ---------------------------------------------------------------
@@ -426,19 +421,8 @@ void ComboBox::AcceptTypedChar(int keyAscii) {
         }
         return;
     }
-    std::string t = text_;
-    if (keyAscii == vbKeyBack) {
-        if (selLength_ > 0)
-            t = text::Splice(t, selStart_, selLength_, "");
-        else if (selStart_ > 0)
-            t = text::Splice(t, --selStart_, 1, "");
-    } else if (keyAscii >= 32) {
-        t = text::Splice(t, selStart_, selLength_, text::FromCode(keyAscii));
-        ++selStart_;
-    } else {
-        return;
-    }
-    selLength_ = 0;
+    if (keyAscii != vbKeyBack && keyAscii < 32) return;
+    std::string t = text::Typed(text_, selStart_, selLength_, keyAscii);
     int caret = selStart_;
     UserSetText(std::move(t));
     selStart_ = caret;

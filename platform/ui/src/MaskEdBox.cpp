@@ -146,26 +146,19 @@ void MaskEdBox::SetMask(std::string mask) {
     Changed(before, Origin::Code);
 }
 
-void MaskEdBox::SetText(std::string_view text) {
+void MaskEdBox::Apply(std::string_view text, Origin origin) {
     std::string before = Text();
     if (slots_.empty())
         plain_ = std::string(text);
     else
         Fill(text);
-    selStart_ = selLength_ = 0;
-    Changed(before, Origin::Code);
+    selStart_ = origin == Origin::User ? text::Length(Text()) : 0;
+    selLength_ = 0;
+    Changed(before, origin);
 }
 
-void MaskEdBox::UserSetText(std::string_view text) {
-    std::string before = Text();
-    if (slots_.empty())
-        plain_ = std::string(text);
-    else
-        Fill(text);
-    selStart_ = text::Length(Text());
-    selLength_ = 0;
-    Changed(before, Origin::User);
-}
+void MaskEdBox::SetText(std::string_view text) { Apply(text, Origin::Code); }
+void MaskEdBox::UserSetText(std::string_view text) { Apply(text, Origin::User); }
 
 void MaskEdBox::SetPromptChar(std::string ch) {
     if (rt::Len(ch) != 1) rt::Raise(380, "Valor de propriedade inválido", Name());
@@ -208,17 +201,7 @@ void MaskEdBox::AcceptTypedChar(int keyAscii) {
     if (locked_) return;
     std::string before = Text();
     if (slots_.empty()) {
-        if (keyAscii == vbKeyBack) {
-            if (selLength_ > 0)
-                plain_ = text::Splice(plain_, selStart_, selLength_, "");
-            else if (selStart_ > 0)
-                plain_ = text::Splice(plain_, --selStart_, 1, "");
-        } else if (keyAscii >= 32) {
-            if (maxLength_ > 0 && text::Length(plain_) - selLength_ >= maxLength_) return;
-            plain_ = text::Splice(plain_, selStart_, selLength_, text::FromCode(keyAscii));
-            ++selStart_;
-        }
-        selLength_ = 0;
+        plain_ = text::Typed(plain_, selStart_, selLength_, keyAscii, maxLength_);
         Changed(before, Origin::User);
         return;
     }

@@ -38,6 +38,26 @@ inline std::string FromCode(int code) {
     return out;
 }
 
+// Typing one character into a plain text at the caret: Backspace removes
+// the selection or the character before the caret, a printable character
+// replaces the selection (not beyond maxLength characters, 0: no limit).
+// Returns the new text; the caret moves, the selection goes.
+inline std::string Typed(std::string_view s, int& selStart, int& selLength, int keyAscii, int maxLength = 0) {
+    std::string out(s);
+    if (keyAscii == 8) {
+        if (selLength > 0)
+            out = Splice(s, selStart, selLength, "");
+        else if (selStart > 0)
+            out = Splice(s, --selStart, 1, "");
+    } else if (keyAscii >= 32) {
+        if (maxLength > 0 && Length(s) - selLength >= maxLength) return out;
+        out = Splice(s, selStart, selLength, FromCode(keyAscii));
+        ++selStart;
+    }
+    selLength = 0;
+    return out;
+}
+
 inline bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 inline bool IsLetter(char32_t c) { return rt::utf8::Upper(c) != rt::utf8::Lower(c); }
 

@@ -175,6 +175,7 @@ private:
     bool Accepts(const Slot& s, char32_t c) const noexcept;
     char32_t Cased(const Slot& s, char32_t c) const noexcept;
     void Fill(std::string_view text);
+    void Apply(std::string_view text, Origin origin);
     void Changed(const std::string& before, Origin origin);
     std::string mask_;
     std::vector<Slot> slots_;
