@@ -1,4 +1,5 @@
 #pragma once
+#include <iosfwd>
 #include <compare>
 #include <concepts>
 #include <cstdint>
@@ -92,5 +93,8 @@ private:
 
     int64_t raw_ = 0;
 };
+
+// Invariant text ("1234.5"), for test messages and logs.
+std::ostream& operator<<(std::ostream& os, const Currency& c);
 
 } // namespace rt

@@ -1,4 +1,5 @@
 #pragma once
+#include <iosfwd>
 #include <compare>
 #include <cstdint>
 #include <functional>
@@ -81,5 +82,8 @@ public:
 private:
     Clock previous_;
 };
+
+// "yyyy-mm-dd hh:mm:ss" (and the day count), for test messages and logs.
+std::ostream& operator<<(std::ostream& os, Date d);
 
 } // namespace rt

@@ -1,4 +1,5 @@
 #pragma once
+#include <iosfwd>
 #include <compare>
 #include <cstdint>
 #include <string>
@@ -63,5 +64,7 @@ private:
     __int128 mantissa_ = 0;
     int32_t scale_ = 0;
 };
+
+std::ostream& operator<<(std::ostream& os, const Decimal& d);
 
 } // namespace rt

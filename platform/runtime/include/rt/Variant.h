@@ -1,4 +1,5 @@
 #pragma once
+#include <iosfwd>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -153,5 +154,8 @@ private:
 // Empty is 0 or "" as the other side needs. Null on either side raises 94
 // (callers test IsNull first, as the code written in the language must).
 int Compare(const Variant& a, const Variant& b, bool textCompare = false);
+
+// The subtype and the value, for test messages: Long(12), String("x"), Null.
+std::ostream& operator<<(std::ostream& os, const Variant& v);
 
 } // namespace rt
