@@ -108,7 +108,8 @@ std::string DriverConnectionText(std::string_view connectionString) {
         if (!out.empty()) out += ';';
         out += a.raw;
     }
-    out += ";BoolsAsChar=0;Protocol=7.4-2;CommLog=0;Debug=0;ConnSettings=";
+    if (!out.empty()) out += ';';
+    out += "BoolsAsChar=0;Protocol=7.4-2;CommLog=0;Debug=0;ConnSettings=";
     out += QuoteConnectionValue(settings);
     return out;
 }

@@ -402,6 +402,12 @@ std::shared_ptr<ResultData> FetchAll(Statement& st, SQLSMALLINT columnCount) {
                 c.offsets.push_back(c.arena.size());
             }
         }
+        if (data->rows == 0 && expected > static_cast<SQLLEN>(fetched)) {
+            // The first block tells how long the texts run: size the arenas once.
+            for (ColumnData& c : data->columns)
+                if (c.IsVariable() && fetched > 0)
+                    c.arena.reserve(c.arena.size() / fetched * static_cast<std::size_t>(expected) * 9 / 8 + 64);
+        }
         data->rows += fetched;
     }
     // The buffers die with this frame: unbind before anything else touches the statement.
