@@ -15,6 +15,7 @@
 #   RETAGUARDA_CLUSTER  Debian cluster "version/name"  (15/main)
 #   RETAGUARDA_PORTA    port for a cluster created now (Debian's choice, 5432 when free)
 #   RETAGUARDA_LOCALE   locale of a new store database (C.UTF-8)
+#   RETAGUARDA_RECRIAR  1 drops the store database first (its data is lost)
 #   RETAGUARDA_CONFIG   settings file                  (/etc/retaguarda/retaguarda.conf as root,
 #                                                       ~/.config/retaguarda/retaguarda.conf otherwise)
 #   BUILD_DIR           build folder of the host       (<repo>/build)
@@ -79,6 +80,10 @@ SELECT format(CASE WHEN EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '$usuario
                    THEN 'ALTER ROLE %I LOGIN PASSWORD %L' ELSE 'CREATE ROLE %I LOGIN PASSWORD %L' END,
               '$usuario', '$senha') \gexec
 SQL
+if [[ "${RETAGUARDA_RECRIAR:-0}" == 1 ]]; then
+  echo "run: apagando o banco de dados $banco (RETAGUARDA_RECRIAR=1)"
+  psql_admin -c "DROP DATABASE IF EXISTS $banco WITH (FORCE)" >/dev/null
+fi
 if [[ -z $(psql_admin -A -t -c "SELECT 1 FROM pg_database WHERE datname = '$banco'") ]]; then
   echo "run: criando o banco de dados $banco"
   psql_admin -c "CREATE DATABASE $banco OWNER $usuario TEMPLATE template0 ENCODING 'UTF8' LOCALE '$locale'" >/dev/null
