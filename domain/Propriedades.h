@@ -46,34 +46,36 @@ private:
     mutable std::shared_ptr<T> valor_;
 };
 
-// A child's reference to the object that holds it. A set keeps a weak
-// reference, so the child never keeps its parent alive and a parent and
-// child that point at each other are both freed. Once the parent is gone
-// the property reads as never set: no object.
-template <class T>
-class RefPai {
-public:
-    std::shared_ptr<T> operator()() const { return pai_.lock(); }
-    void operator()(const std::shared_ptr<T>& pai) { pai_ = pai; }
-
-private:
-    std::weak_ptr<T> pai_;
-};
-
-// A back-reference that is also created on first read: while no living
-// parent is set, reading it creates an empty object that the child owns and
-// keeps. A set makes it a weak reference to the given parent (dropping the
-// child's own object); once that parent is gone the property reads as never
-// set, so the next read creates a fresh empty object.
-template <class T>
-class RefPaiCriadaNaLeitura {
+// A child's reference to the object that holds it. The parent links it
+// with LigaAoPai when it takes the child in (its Adicione... or its own
+// setter); that link is weak, so parent and child never keep each other
+// alive. A caller's set keeps the object given (the child owns it), except
+// when it is the parent already linked, which stays weak: setting both
+// sides of a pair by hand makes no cycle either.
+//
+// Once a linked parent is gone the property reads as never set: no object
+// for RefPai, a fresh empty object of the child's own for
+// RefPaiCriadaNaLeitura (which, while unset, creates one on read like
+// CriadoNaLeitura).
+template <class T, bool CriaNaLeitura>
+class ReferenciaAoPai {
 public:
     std::shared_ptr<T> operator()() const {
         if (auto pai = pai_.lock()) return pai;
-        if (!proprio_) proprio_ = std::make_shared<T>();
+        if constexpr (CriaNaLeitura) {
+            if (!proprio_) proprio_ = std::make_shared<T>();
+        }
         return proprio_;
     }
-    void operator()(const std::shared_ptr<T>& pai) {
+    void operator()(const std::shared_ptr<T>& objeto) {
+        if (objeto && objeto == pai_.lock()) return;
+        proprio_ = objeto;
+        pai_.reset();
+    }
+    // A parent not held by a shared_ptr cannot be linked; the child keeps
+    // what it had.
+    void LigaAoPai(const std::shared_ptr<T>& pai) {
+        if (!pai) return;
         pai_ = pai;
         proprio_.reset();
     }
@@ -82,5 +84,11 @@ private:
     std::weak_ptr<T> pai_;
     mutable std::shared_ptr<T> proprio_;
 };
+
+template <class T>
+using RefPai = ReferenciaAoPai<T, false>;
+
+template <class T>
+using RefPaiCriadaNaLeitura = ReferenciaAoPai<T, true>;
 
 }  // namespace prop

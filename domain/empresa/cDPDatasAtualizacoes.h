@@ -15,5 +15,5 @@ class cDPDatasAtualizacoes : public rt::Object {
 public:
     eTipoDatasVerificacaoSistema tipo{};
     rt::Date Data;
-    prop::RefPai<cDPEmpresas> DPEmpresa;  // set by cDPEmpresas::AdicioneDatasAtualizacoes
+    prop::RefPai<cDPEmpresas> DPEmpresa;  // linked by cDPEmpresas::AdicioneDatasAtualizacoes
 };

@@ -16,5 +16,5 @@ public:
     prop::CriadoNaLeitura<cDPEmpresas> DPEmpresa;
     std::string DescricaodeAcesso;
     uint8_t Sistema = 0;  // eTipoModulosSistema
-    prop::RefPaiCriadaNaLeitura<cDPUsuario> DPUsuario;
+    prop::CriadoNaLeitura<cDPUsuario> DPUsuario;
 };

@@ -7,11 +7,10 @@
 #include <rt/Object.h>
 
 #include "Propriedades.h"
-
-class cDPProduto;
+#include "produtos/cDPProduto.h"
 
 class cDPCodigoBarras : public rt::Object {
 public:
-    prop::RefPaiCriadaNaLeitura<cDPProduto> DPProduto;
+    prop::CriadoNaLeitura<cDPProduto> DPProduto;  // a product of its own (the bar-code screens put per-code stock in it), not a back-reference
     std::string CodigoBarras;
 };

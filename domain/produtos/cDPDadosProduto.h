@@ -22,7 +22,7 @@ public:
     std::string CurvaABC;
     rt::Currency EstoqueMaximo;
     int32_t Empresa = 0;
-    prop::RefPaiCriadaNaLeitura<cDPProduto> DPProduto;
+    prop::RefPaiCriadaNaLeitura<cDPProduto> DPProduto;  // linked by cDPProduto::DadosProduto
     rt::Currency UltimoCusto;
     rt::Currency PrecoSugerido;
     rt::Currency CustoNormal;

@@ -8,15 +8,14 @@
 
 #include "Propriedades.h"
 #include "empresa/cDPEmpresas.h"
+#include "produtos/cDPProduto.h"
 #include "produtos/cDPUnidadeSecundaria.h"
-
-class cDPProduto;
 
 class cDPDescontoProgressivoProduto : public rt::Object {
 public:
     int32_t Identificador = 0;
     prop::CriadoNaLeitura<cDPEmpresas> DPEmpresa;
-    prop::RefPaiCriadaNaLeitura<cDPProduto> DPProduto;
+    prop::CriadoNaLeitura<cDPProduto> DPProduto;
     prop::CriadoNaLeitura<cDPUnidadeSecundaria> DPUnidadeSecundaria;
     double Quantidade = 0;
     double PercentualDesconto = 0;

@@ -12,7 +12,7 @@ class cDPProduto;
 
 class cDPEstoque : public rt::Object {
 public:
-    prop::RefPaiCriadaNaLeitura<::cDPProduto> cDPProduto;
+    prop::RefPaiCriadaNaLeitura<::cDPProduto> cDPProduto;  // linked by cDPProduto::DPEstoque
     rt::Currency Quantidade;
     rt::Currency QuantidadeTransito;
     rt::Currency QuantidadeProducao;

@@ -25,6 +25,6 @@ public:
     int32_t Identificador = 0;
     rt::Date DataFabricacao;
     rt::Currency PrecoConsumidor;
-    prop::RefPaiCriadaNaLeitura<cDPProduto> DPProduto;  // set by cDPProduto::AdicioneLote
+    prop::RefPaiCriadaNaLeitura<cDPProduto> DPProduto;  // linked by cDPProduto::AdicioneLote
     int32_t MovimentoLote = 0;
 };

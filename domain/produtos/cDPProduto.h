@@ -43,7 +43,10 @@ public:
     std::string Marca;
     rt::Currency PesoLiquido;
     uint8_t Fracionado = 0;
-    prop::CriadoNaLeitura<cDPDadosProduto> DadosProduto;  // its DPProduto points back weakly
+    // Created on first read; a set replaces it. Either way the data's
+    // DPProduto is linked back (weakly) to this product.
+    std::shared_ptr<cDPDadosProduto> DadosProduto() const;
+    void DadosProduto(std::shared_ptr<cDPDadosProduto> dados);
     int32_t Empresa = 0;
     std::string Codigo;
     std::string Descricao;
@@ -54,7 +57,9 @@ public:
     std::string GrupoTributacao;
     rt::Currency PrecoVarejo;
     rt::Currency PrecoAtacado;
-    prop::CriadoNaLeitura<cDPEstoque> DPEstoque;  // its cDPProduto points back weakly
+    // As DadosProduto: the stock's cDPProduto is linked back to this product.
+    std::shared_ptr<cDPEstoque> DPEstoque() const;
+    void DPEstoque(std::shared_ptr<cDPEstoque> estoque);
     rt::Currency MarckupVarejo;
     rt::Currency MarckupAtacado;
     prop::CriadoNaLeitura<cDPVariacaoPreco> VariacaoPreco;
@@ -84,4 +89,10 @@ public:
     void AdicioneCodigoBarras(const std::shared_ptr<cDPCodigoBarras>& DPCodigoBarras);  // CodigoBarras
     void AdicioneLote(const std::shared_ptr<cDPLote>& DPLotes);  // Identificador; points the batch back here
     void AdicioneFabricante(const std::shared_ptr<cDPFabricante>& DPFabricante);  // Codigo
+
+private:
+    std::shared_ptr<cDPProduto> EuMesmo() const;
+
+    mutable std::shared_ptr<cDPDadosProduto> dadosProduto_;
+    mutable std::shared_ptr<cDPEstoque> estoque_;
 };

@@ -90,24 +90,53 @@ TEST(RefPai, ABatchAddedToAProductPointsAtItWithoutKeepingItAlive) {
     EXPECT_EQ(lote->DPProduto(), proprio);
 }
 
-TEST(RefPai, AProductAndItsDataOrStockPointingAtEachOtherAreBothFreed) {
-    std::weak_ptr<cDPProduto> produtoVivo;
-    std::weak_ptr<cDPDadosProduto> dadosVivos;
-    std::weak_ptr<cDPEstoque> estoqueVivo;
-    {
-        auto produto = std::make_shared<cDPProduto>();
-        auto dados = std::make_shared<cDPDadosProduto>();
-        produto->DadosProduto(dados);
-        dados->DPProduto(produto);
-        produto->DPEstoque()->cDPProduto(produto);
-        EXPECT_EQ(produto->DadosProduto()->DPProduto(), produto);
-        produtoVivo = produto;
-        dadosVivos = dados;
-        estoqueVivo = produto->DPEstoque();
+TEST(RefPai, AProductLinksItsDataAndStockBackToItself) {
+    auto produto = std::make_shared<cDPProduto>();
+    EXPECT_EQ(produto->DPEstoque()->cDPProduto(), produto);
+    EXPECT_EQ(produto->DadosProduto()->DPProduto(), produto);
+    auto dados = std::make_shared<cDPDadosProduto>();
+    produto->DadosProduto(dados);
+    EXPECT_EQ(dados->DPProduto(), produto);
+}
+
+TEST(RefPai, AProductAndItsDataLinkedByHandInEitherOrderAreBothFreed) {
+    for (bool produtoPrimeiro : {true, false}) {
+        std::weak_ptr<cDPProduto> produtoVivo;
+        std::weak_ptr<cDPDadosProduto> dadosVivos;
+        std::weak_ptr<cDPEstoque> estoqueVivo;
+        {
+            auto produto = std::make_shared<cDPProduto>();
+            auto dados = std::make_shared<cDPDadosProduto>();
+            auto estoque = std::make_shared<cDPEstoque>();
+            if (produtoPrimeiro) {
+                produto->DadosProduto(dados);
+                produto->DPEstoque(estoque);
+            }
+            dados->DPProduto(produto);
+            estoque->cDPProduto(produto);
+            if (!produtoPrimeiro) {
+                produto->DadosProduto(dados);
+                produto->DPEstoque(estoque);
+            }
+            EXPECT_EQ(dados->DPProduto(), produto);
+            produtoVivo = produto;
+            dadosVivos = dados;
+            estoqueVivo = estoque;
+        }
+        EXPECT_TRUE(produtoVivo.expired()) << "produto primeiro: " << produtoPrimeiro;
+        EXPECT_TRUE(dadosVivos.expired());
+        EXPECT_TRUE(estoqueVivo.expired());
     }
-    EXPECT_TRUE(produtoVivo.expired());
-    EXPECT_TRUE(dadosVivos.expired());
-    EXPECT_TRUE(estoqueVivo.expired());
+}
+
+TEST(RefPai, AProductSetOnAChildThatNoProductHoldsIsKeptByTheChild) {
+    // A stock row or a batch of a report carries a product nobody else holds.
+    auto estoque = std::make_shared<cDPEstoque>();
+    auto produto = std::make_shared<cDPProduto>();
+    produto->Codigo = "789";
+    estoque->cDPProduto(produto);
+    produto.reset();
+    EXPECT_EQ(estoque->cDPProduto()->Codigo, "789");
 }
 
 TEST(RefPai, ADateOfACompanyReadsNoCompanyOnceTheCompanyIsGone) {
