@@ -615,8 +615,14 @@ void TabStrip::Apply(int index, Origin origin) {
     CheckTab(index);
     int previous = current_;
     if (!Assign(current_, index, Prop::CurrentTab, origin)) return;
-    // A control with the focus on the page that went away loses it.
-    if (Control* a = Parent().ActiveControl(); a && !a->EffectiveVisible()) FormAccess::SetActiveControl(Parent(), this);
+    // A control with the focus on the page that went away loses it to the
+    // strip.
+    if (Control* a = Parent().ActiveControl(); a && a != this && !a->EffectiveVisible()) {
+        if (CanTakeFocus())
+            detail::MoveFocus(Parent(), this, origin);
+        else
+            FormAccess::SetActiveControl(Parent(), nullptr);
+    }
     TabClick(previous);
 }
 

@@ -284,9 +284,14 @@ TEST_F(Controls, TabStripShowsOnlyTheCurrentPagesControls) {
     p->SSTab1.SetTab(1);
     EXPECT_TRUE(p->txtPagina1.EffectiveVisible());
     p->txtPagina1.SetFocus();
-    ui::user::SelectTab(p->SSTab1, 0);
+    int lost = 0;
+    p->txtPagina1.LostFocus = [&] { ++lost; };
+    p->SSTab1.SetTab(0);
     EXPECT_EQ(previous, (std::vector<int>{0, 1}));
-    EXPECT_FALSE(p->txtPagina1.HasFocus());
+    EXPECT_TRUE(p->SSTab1.HasFocus()) << "the focus left the hidden page for the strip";
+    EXPECT_EQ(lost, 1);
+    ui::user::SelectTab(p->SSTab1, 1);
+    EXPECT_EQ(previous, (std::vector<int>{0, 1, 0}));
 }
 
 TEST_F(Controls, ToolbarButtonsByCaptionWithBlanksIgnored) {
