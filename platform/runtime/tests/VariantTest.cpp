@@ -1,5 +1,6 @@
 #include <rt/Convert.h>
 #include <rt/MessageLoop.h>
+#include <rt/Strings.h>
 #include <rt/Variant.h>
 
 #include "RaisesError.h"
@@ -36,6 +37,7 @@ TEST(Variant, SubtypeIsObservable) {
         {Variant(uint8_t{1}), VarType::Byte, "Byte"},
         {Variant(int64_t{5}), VarType::Long, "Long"},
         {Variant(int64_t{1} << 40), VarType::Double, "Double"},
+        {Variant(rt::CompareMethod::Text), VarType::Long, "Long"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.v.Type(), c.type) << c.name;

@@ -80,6 +80,11 @@ public:
             v_ = static_cast<double>(v);
     }
 
+    // Enumeration values are Longs, as the language stores them.
+    template <class E>
+        requires std::is_enum_v<E>
+    Variant(E e) noexcept : v_(static_cast<int32_t>(e)) {}
+
     static Variant Null() noexcept {
         Variant v;
         v.v_ = NullTag{};
