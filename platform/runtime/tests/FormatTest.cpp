@@ -153,7 +153,7 @@ TEST(Format, FormatToAppends) {
 }
 
 TEST(Format, FormatAndReadBackRoundsHalfAwayFromZero) {
-    // What the Parts do with "format with a fixed pattern and read back".
+    // Amounts kept to a fixed number of decimals are formatted and read back.
     for (double v : {2.1235, -2.1235, 1.0005, 2.675}) {
         Currency read = rt::CCur(Variant(rt::Format(Variant(v), "##,###,##0.000")));
         EXPECT_EQ(read, Currency::FromDouble(rt::RoundHalfAway(v, 3))) << v;
