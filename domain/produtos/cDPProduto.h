@@ -1,5 +1,5 @@
 #pragma once
-// The product as every part of the system sees it, with the lists that
+// The product as the whole system sees it, with the lists that
 // hang off it (suppliers, manufacturers, bar codes, batches, progressive
 // discounts).
 
