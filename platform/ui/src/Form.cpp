@@ -383,6 +383,14 @@ Form* FindOpenForm(std::string_view caption) {
 
 Form* ActiveForm() noexcept { return S().active; }
 
+int MousePointer() noexcept { return S().mousePointer; }
+
+void SetMousePointer(int pointer) {
+    if (S().mousePointer == pointer) return;
+    S().mousePointer = pointer;
+    CurrentHost().MousePointerChanged(pointer);
+}
+
 void ResetForms() {
     auto& s = S();
     {
@@ -392,6 +400,7 @@ void ResetForms() {
         s.zorder.clear();
         s.suspended.clear();
         s.active = nullptr;
+        s.mousePointer = 0;
         for (auto& reset : s.defaultSlots) reset();
     }
 }

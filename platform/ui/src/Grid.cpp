@@ -543,6 +543,35 @@ void Grid::SetRedraw(bool value) {
 }
 
 void Grid::Refresh() { RowsChanged(-1); }
+
+void Grid::LookChanged() { Notify(Prop::Other); }
+void Grid::SetFullRowSelect(bool value) {
+    look_.fullRowSelect = value;
+    LookChanged();
+}
+void Grid::SetGridLines(bool value) {
+    look_.gridLines = value;
+    LookChanged();
+}
+void Grid::SetGridLineColor(Color c) {
+    look_.lineColor = c;
+    LookChanged();
+}
+void Grid::SetSelectionColors(Color back, Color fore) {
+    look_.selBack = back;
+    look_.selFore = fore;
+    LookChanged();
+}
+void Grid::SetFont(std::string name, double size, bool bold) {
+    look_.fontName = std::move(name);
+    look_.fontSize = size;
+    look_.fontBold = bold;
+    Notify(Prop::Font);
+}
+void Grid::SetImageList(const ImageList* images) {
+    look_.images = images;
+    Notify(Prop::Images);
+}
 void Grid::SetBackColor(Color c) { Assign(back_, c, Prop::BackColor); }
 void Grid::SetRowHeight(int h) { Assign(rowHeight_, h, Prop::Other); }
 

@@ -42,6 +42,7 @@ struct State {
     std::vector<std::function<void()>> defaultSlots;
     std::vector<Timer*> timers;
     bool hooksInstalled = false;
+    int mousePointer = 0;
 };
 
 State& S();

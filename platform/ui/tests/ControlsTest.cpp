@@ -6,6 +6,7 @@
 #include <rt/Date.h>
 #include <rt/Error.h>
 #include <rt/MessageLoop.h>
+#include <rt/Strings.h>
 #include <ui/Controls.h>
 #include <ui/Input.h>
 #include <ui/testing/GTestScreens.h>
@@ -391,6 +392,39 @@ TEST_F(Controls, PickersTakeScriptedChoices) {
     EXPECT_EQ(changes, (std::vector<std::string>{"5102", ""}));
     screens->ExpectCertificate("0A1B2C");
     EXPECT_EQ(ui::PickCertificate(), "0A1B2C");
+}
+
+// The shared procedures reach controls by property name: highlighting any
+// field, testing whether a control can take the focus.
+TEST_F(Controls, PropertiesByNameReachEveryKindThatPublishesThem) {
+    p->msk.SetMask("##.###-###");
+    p->msk.SetText("12345678");
+    for (ui::Control* c : {static_cast<ui::Control*>(&p->txt), static_cast<ui::Control*>(&p->msk)}) {
+        c->SetProperty("BackColor", rt::Variant(ui::RGB(239, 246, 254)));
+        c->SetProperty("selstart", rt::Variant(0));
+        c->SetProperty("SelLength", rt::Variant(rt::Len(c->Property("Text").ToString())));
+        EXPECT_EQ(c->Property("BackColor").ToLong(), ui::RGB(239, 246, 254)) << c->Name();
+    }
+    EXPECT_EQ(p->msk.SelText(), "12.345-678");
+    p->chkInativo.SetProperty("Value", rt::Variant(1));
+    EXPECT_TRUE(p->chkInativo.IsChecked());
+    EXPECT_FALSE(p->tmr.HasProperty("Visible"));
+    EXPECT_FALSE(p->tmr.HasProperty("TabStop"));
+    EXPECT_TRUE(p->tmr.HasProperty("Enabled"));
+    EXPECT_FALSE(p->fraA.HasProperty("TabStop")) << "a frame takes no focus";
+    EXPECT_EQ(Number([&] { p->fraA.Property("SelStart"); }), 438);
+    EXPECT_EQ(Number([&] { p->fraA.SetProperty("Name", rt::Variant("x")); }), 438);
+}
+
+TEST_F(Controls, ScreenMousePointerReachesTheHost) {
+    struct Pointer : ui::HeadlessScreens {
+        std::vector<int> seen;
+        void MousePointerChanged(int pointer) override { seen.push_back(pointer); }
+    };
+    Pointer host;
+    ui::SetMousePointer(ui::vbHourglass);
+    ui::SetMousePointer(ui::vbDefault);
+    EXPECT_EQ(host.seen, (std::vector<int>{ui::vbHourglass, ui::vbDefault}));
 }
 
 // A rendering tells code changes from the user's by the origin of the report.

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include <rt/Variant.h>
 #include <ui/Keys.h>
 #include <ui/Types.h>
 
@@ -146,6 +147,14 @@ public:
     Event<int&, int> KeyDown;       // KeyCode (0 swallows), Shift
     Event<int&, int> KeyUp;         // KeyCode, Shift
     Event<int&> KeyPress;           // KeyAscii (0 swallows, another code replaces)
+
+    // Late-bound access by the property's name, as the shared procedures
+    // reach any control ("BackColor", "SelStart", "Text", "Caption", "Value",
+    // "ListIndex", "Enabled", ...; case-insensitive). A property the kind
+    // does not publish raises 438.
+    bool HasProperty(std::string_view name) const;
+    rt::Variant Property(std::string_view name) const;
+    void SetProperty(std::string_view name, const rt::Variant& value);
 
     // Called after every property change of this control (after the form's
     // observers). Meant for a rendering or a test; one hook per control.

@@ -45,6 +45,8 @@ public:
     // The certificate picker: the chosen certificate's serial number, empty
     // when the user gave up.
     virtual std::string PickCertificate(int mode) = 0;
+    // Screen.MousePointer changed (vbDefault, vbHourglass).
+    virtual void MousePointerChanged(int pointer) {}
     // rt::DoEvents: handle the pending window events (after the timers ran).
     virtual void ProcessEvents() {}
     // A modal form, box or picker that nobody scripted, or another mistake of
@@ -206,6 +208,9 @@ int CloseForms(std::string_view library);
 Form* FindOpenForm(std::string_view caption);
 // The active form (none while a message box or dialog is up).
 Form* ActiveForm() noexcept;
+// Screen.MousePointer: the pointer over every form (vbDefault, vbHourglass).
+int MousePointer() noexcept;
+void SetMousePointer(int pointer);
 
 // --- Instances ----------------------------------------------------------
 

@@ -12,6 +12,8 @@
 
 namespace ui {
 
+class ImageList;
+
 // The three grid families the screens were written for. They differ only in
 // numbering and in the "no row selected" value:
 //  - List: the search grids (rows and columns from 1, none selected = 0;
@@ -188,6 +190,24 @@ public:
     void SetBackColor(Color c);
     int RowHeight() const noexcept { return rowHeight_; }
     void SetRowHeight(int h);
+    // The search grids' look: whole-row selection, grid lines and their
+    // colour, the selected row's colours, the font, and the image list whose
+    // pictures the cell and header icons index (from 0).
+    bool FullRowSelect() const noexcept { return look_.fullRowSelect; }
+    void SetFullRowSelect(bool value);
+    bool GridLines() const noexcept { return look_.gridLines; }
+    void SetGridLines(bool value);
+    Color GridLineColor() const noexcept { return look_.lineColor; }
+    void SetGridLineColor(Color c);
+    Color SelectionBackColor() const noexcept { return look_.selBack; }
+    Color SelectionForeColor() const noexcept { return look_.selFore; }
+    void SetSelectionColors(Color back, Color fore);
+    const std::string& FontName() const noexcept { return look_.fontName; }
+    double FontSize() const noexcept { return look_.fontSize; }
+    bool FontBold() const noexcept { return look_.fontBold; }
+    void SetFont(std::string name, double size, bool bold = false);
+    const ImageList* Images() const noexcept { return look_.images; }
+    void SetImageList(const ImageList* images);
 
     // --- Events ---
     Event<int, int> SelectionChange;                 // row, col
@@ -264,10 +284,19 @@ private:
     int headerClick_ = 0;    // serial of the header click being handled (0: none)
     int toggledClick_ = -1;  // serial of the click that already toggled
     int clickSerial_ = 0;
+    struct Look {
+        bool fullRowSelect = false, gridLines = true;
+        Color lineColor = -1, selBack = -1, selFore = -1;
+        std::string fontName = "MS Sans Serif";
+        double fontSize = 8.25;
+        bool fontBold = false;
+        const ImageList* images = nullptr;
+    } look_;
+    void LookChanged();
     std::shared_ptr<void> design_;
     auto State() {
         return std::tie(cols_, ids_, rowData_, styles_, selRow_, selCol_, sortKeys_, builtInSort_, grouping_, redraw_,
-                        editable_, back_, rowHeight_);
+                        editable_, back_, rowHeight_, look_);
     }
 };
 

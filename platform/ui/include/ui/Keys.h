@@ -58,6 +58,10 @@ inline constexpr int vbUnchecked = 0;
 inline constexpr int vbChecked = 1;
 inline constexpr int vbGrayed = 2;
 
+// Mouse pointers (Screen.MousePointer).
+inline constexpr int vbDefault = 0;
+inline constexpr int vbHourglass = 11;
+
 // Show styles.
 inline constexpr int vbModeless = 0;
 inline constexpr int vbModal = 1;
