@@ -563,6 +563,11 @@ ToolbarButton& Toolbar::AddButton(std::string caption, std::string key, std::str
     return *buttons_.back();
 }
 
+void Toolbar::SetImageList(const ImageList* images) {
+    images_ = images;
+    Notify(Prop::Images);
+}
+
 ToolbarButton& Toolbar::AddSeparator() {
     ToolbarButton& b = AddButton({});
     b.separator_ = true;

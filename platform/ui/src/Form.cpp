@@ -136,6 +136,8 @@ Host& CurrentHost() noexcept {
 
 void FormAccess::ForgetWithoutEvents(Form& f) {
     auto& s = S();
+    for (Form* other : s.loaded)
+        if (other->owner_ == &f) other->owner_ = nullptr;
     detail::Withdraw(f);
     detail::Remove(s.loaded, &f);
     f.loaded_ = false;
@@ -198,6 +200,11 @@ void Form::SetBackColor(Color c) {
     if (backColor_ == c) return;
     backColor_ = c;
     Notify(Prop::BackColor);
+}
+
+void Form::SetWindow(const WindowLook& look) {
+    window_ = look;
+    Notify(Prop::Other);
 }
 
 Control* Form::FindControl(std::string_view name, int index) const noexcept {
@@ -281,6 +288,7 @@ void Form::Show(Modality modality) {
         rt::Raise(401, "Não é possível exibir um formulário não modal enquanto um formulário modal está aberto", name_);
     visible_ = true;
     modal_ = modal;
+    owner_ = modal ? S().active : nullptr;
     Notify(Prop::Visible);
     CurrentHost().FormShown(*this, modal);
     if (S().suspended.empty()) detail::Activate(*this);

@@ -64,6 +64,7 @@ TEST_F(FormLifecycle, NestedModalFormsReturnInOrder) {
         f.Unload();
     });
     screens->ExpectModal("c", [&](ui::Form& f) {
+        EXPECT_EQ(f.ModalOwner(), b.get());
         log.push_back("script c");
         f.Hide();
     });

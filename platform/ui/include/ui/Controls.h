@@ -503,6 +503,7 @@ private:
 };
 
 class Toolbar;
+class ImageList;
 
 class ToolbarButton {
 public:
@@ -543,6 +544,9 @@ public:
     ToolbarButton* ButtonByKey(std::string_view key) const noexcept;
     // The screens tell buttons apart by caption with the blanks ignored.
     ToolbarButton* ButtonByCaption(std::string_view caption) const noexcept;
+    // Where the buttons' image keys are looked up.
+    const ImageList* Images() const noexcept { return images_; }
+    void SetImageList(const ImageList* images);
 
     Event<ToolbarButton&> ButtonClick;
 
@@ -553,6 +557,7 @@ protected:
 private:
     friend class ToolbarButton;
     std::vector<std::unique_ptr<ToolbarButton>> buttons_;
+    const ImageList* images_ = nullptr;
     std::shared_ptr<void> design_;
 };
 

@@ -61,6 +61,16 @@ Host& CurrentHost() noexcept;
 
 enum class Modality { Modeless = 0, Modal = 1 };
 
+// How the window looks, for the rendering (the model does nothing with it).
+struct WindowLook {
+    bool controlBox = true;
+    bool minButton = true;
+    bool maxButton = true;
+    bool showInTaskbar = true;
+    int borderStyle = 2;      // 0 none, 1 fixed single, 2 sizable, 3 fixed dialog
+    int startUpPosition = 0;  // 0 manual, 1 centre of the owner, 2 centre of the screen
+};
+
 // A form (screen or dialog). Screens derive from it, keep their controls as
 // members and override the Form_ handlers they need:
 //
@@ -105,6 +115,8 @@ public:
     void Move(int left, int top, int width, int height);
     Color BackColor() const noexcept { return backColor_; }
     void SetBackColor(Color c);
+    const WindowLook& Window() const noexcept { return window_; }
+    void SetWindow(const WindowLook& look);
 
     // The control with the focus (nullptr when none).
     Control* ActiveControl() const noexcept { return active_; }
@@ -141,6 +153,9 @@ public:
     // the form. Returns false when the form refused and stays loaded.
     bool Unload(int unloadMode = vbFormCode);
     bool IsShownModally() const noexcept { return modal_; }
+    // The form that was active when this one was shown modally (its owner
+    // window), nullptr otherwise.
+    Form* ModalOwner() const noexcept { return modal_ ? owner_ : nullptr; }
     bool IsActive() const noexcept;
 
     void AddObserver(FormObserver* observer);
@@ -183,6 +198,8 @@ private:
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     Color backColor_ = vbButtonFace;
     Control* active_ = nullptr;
+    Form* owner_ = nullptr;
+    WindowLook window_;
     std::vector<Control*> controls_;
     std::vector<Control*> tabOrder_;
     std::vector<FormObserver*> observers_;
