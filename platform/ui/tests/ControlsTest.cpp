@@ -295,6 +295,22 @@ TEST_F(Controls, TabStripShowsOnlyTheCurrentPagesControls) {
     EXPECT_EQ(previous, (std::vector<int>{0, 1, 0}));
 }
 
+TEST_F(Controls, NestedTabStripsAndHiddenFramesHideWhatTheyHold) {
+    ui::TabStrip interna{p.get(), "interna", p->SSTab1.Page(1)};
+    ui::Frame fra{p.get(), "fra", interna.Page(1)};
+    ui::TextBox txtFundo{p.get(), "txtFundo", fra};
+    for (auto* t : {&p->SSTab1, &interna}) t->AddTab("A"), t->AddTab("B");
+    auto shown = [&] { return txtFundo.EffectiveVisible(); };
+    EXPECT_FALSE(shown());
+    interna.SetTab(1);
+    EXPECT_FALSE(shown()) << "the outer strip still shows page 0";
+    p->SSTab1.SetTab(1);
+    EXPECT_TRUE(shown());
+    fra.SetVisible(false);
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(txtFundo.Visible());
+}
+
 TEST_F(Controls, ToolbarButtonsByCaptionWithBlanksIgnored) {
     std::vector<std::string> clicked;
     p->Toolbar1.ButtonClick = [&](ui::ToolbarButton& b) { clicked.push_back(b.Caption()); };
