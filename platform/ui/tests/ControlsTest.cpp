@@ -112,6 +112,14 @@ TEST_F(Controls, EditableComboTakesTypedTextAndUserChoice) {
     p->cboTipo.ShowDropDown();
     EXPECT_TRUE(p->cboTipo.DroppedDown());
     EXPECT_EQ(drops, 2);
+    p->cboTipo.SetText("");
+    ui::user::Type(p->cboTipo, "RUA");
+    EXPECT_EQ(p->cboTipo.Text(), "RUA");
+    EXPECT_EQ(p->cboTipo.ListIndex(), 0) << "the typed text is an entry";
+    // In a drop-down list a typed letter picks the next entry starting with it.
+    p->cboTipo.SetStyle(ui::ComboStyle::DropDownList);
+    ui::user::Type(p->cboTipo, "a");
+    EXPECT_EQ(p->cboTipo.Text(), "AVENIDA");
 }
 
 TEST_F(Controls, SortedListInsertsInOrderAndRemovingKeepsTheChoice) {
