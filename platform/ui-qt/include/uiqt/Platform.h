@@ -1,0 +1,77 @@
+#pragma once
+// The Qt rendering of the screen model. The host program creates one
+// Platform on its user-interface thread, before any screen is shown; from
+// then on every model form shows as a real window, every box and file dialog
+// as a real Qt dialog, rt::DoEvents runs Qt's event loop and the timers of
+// the model tick on it. The screens never see Qt: this header names no Qt
+// type either, only forward declarations for tests and pictures.
+//
+//   int main(int argc, char** argv) {
+//       uiqt::Platform screens(argc, argv);
+//       ... open the first screen ...
+//       return screens.Exec();
+//   }
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QWidget;
+
+namespace ui {
+class Control;
+class Form;
+} // namespace ui
+
+namespace uiqt {
+
+class Platform {
+public:
+    // Makes the QApplication when there is none yet (and then owns it), maps
+    // the fonts, loads Qt's Portuguese texts and installs the screen host,
+    // the dialog services and the yield hook. Everything it replaced is put
+    // back when it is destroyed.
+    Platform(int& argc, char** argv);
+    Platform();
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    // Runs the event loop until the application quits.
+    int Exec();
+    // Handles what is pending now: window events, deferred refreshes of the
+    // windows, due timers of the model.
+    void ProcessEvents();
+
+    // An error that escaped a screen's event handler (the user's input is
+    // the top of the call chain). By default it is shown in a critical box;
+    // tests record it instead. Returns the handler it replaces.
+    using ErrorHandler = std::function<void(int number, const std::string& description, const std::string& source)>;
+    ErrorHandler SetErrorHandler(ErrorHandler handler);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The window of a shown form and the widget of a control (nullptr when the
+// form has no window, or the kind has no widget: timers, image lists,
+// context menus).
+QWidget* WindowOf(const ui::Form& form) noexcept;
+QWidget* WidgetOf(const ui::Control& control) noexcept;
+
+// Writes a picture of the form's window to the file (PNG by the extension).
+bool SaveFormPicture(const ui::Form& form, const std::filesystem::path& file);
+// Writes a picture of the whole screen (every window shown on it) to the
+// file; the error report's screen capture. False when nothing could be
+// grabbed or written.
+bool CaptureScreen(const std::filesystem::path& file);
+
+// Maps the screens' "Tahoma" to the metric-compatible free font when it is
+// installed, else to DejaVu Sans, and makes it the application's font at
+// 8 points. Done by Platform; exposed for the report rendering.
+void ConfigureFonts();
+// The family actually used for "Tahoma" after ConfigureFonts.
+std::string TahomaFamily();
+
+} // namespace uiqt

@@ -1,0 +1,50 @@
+#include "Convert.h"
+
+namespace uiqt {
+
+QColor ColorOf(ui::Color c, const QPalette& palette) {
+    if (IsSystemColor(c)) {
+        switch (static_cast<uint32_t>(c) & 0xFFu) {
+        case 0x05: return palette.color(QPalette::Base);
+        case 0x08: return palette.color(QPalette::Text);
+        case 0x0F: return palette.color(QPalette::Button);
+        case 0x12: return palette.color(QPalette::ButtonText);
+        case 0x0D: return palette.color(QPalette::Highlight);
+        case 0x0E: return palette.color(QPalette::HighlightedText);
+        default: return palette.color(QPalette::Window);
+        }
+    }
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+void ApplyBackColor(QWidget& w, ui::Color c, QPalette::ColorRole role) {
+    if (IsSystemColor(c)) {
+        if (w.property("uiqtBack").isValid()) {
+            w.setPalette(QPalette());
+            w.setProperty("uiqtBack", QVariant());
+        }
+        return;
+    }
+    QPalette p = w.palette();
+    p.setColor(role, ColorOf(c, p));
+    w.setPalette(p);
+    w.setProperty("uiqtBack", c);
+    if (role == QPalette::Window) w.setAutoFillBackground(true);
+}
+
+void ApplyForeColor(QWidget& w, ui::Color c, QPalette::ColorRole role) {
+    if (IsSystemColor(c)) return;
+    QPalette p = w.palette();
+    p.setColor(role, ColorOf(c, p));
+    w.setPalette(p);
+}
+
+Qt::Alignment AlignmentOf(ui::Alignment a) {
+    switch (a) {
+    case ui::Alignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case ui::Alignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+} // namespace uiqt

@@ -1,0 +1,177 @@
+#include "Dialogs.h"
+
+#include <filesystem>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Convert.h"
+
+namespace uiqt {
+namespace {
+
+const char* CaptionOf(int answer) {
+    switch (answer) {
+    case dlg::vbOK: return "OK";
+    case dlg::vbCancel: return "Cancelar";
+    case dlg::vbAbort: return "Anular";
+    case dlg::vbRetry: return "Repetir";
+    case dlg::vbIgnore: return "Ignorar";
+    case dlg::vbYes: return "Sim";
+    case dlg::vbNo: return "Não";
+    default: return "OK";
+    }
+}
+
+QMessageBox::ButtonRole RoleOf(int answer) {
+    switch (answer) {
+    case dlg::vbOK:
+    case dlg::vbRetry:
+    case dlg::vbIgnore: return QMessageBox::AcceptRole;
+    case dlg::vbYes: return QMessageBox::YesRole;
+    case dlg::vbNo: return QMessageBox::NoRole;
+    default: return QMessageBox::RejectRole;
+    }
+}
+
+QMessageBox::Icon IconOf(int icon) {
+    switch (icon) {
+    case dlg::vbCritical: return QMessageBox::Critical;
+    case dlg::vbQuestion: return QMessageBox::Question;
+    case dlg::vbExclamation: return QMessageBox::Warning;
+    case dlg::vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+// The box belongs to the window in front, as the platform's boxes did.
+QWidget* Owner() { return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow(); }
+
+} // namespace
+
+int QtDialogService::MessageBox(const dlg::MessageBoxRequest& request) {
+    QMessageBox box(Owner());
+    box.setWindowTitle(Q(request.title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(Q(request.prompt));
+    box.setIcon(IconOf(request.Icon()));
+    box.setWindowModality(Qt::ApplicationModal);
+    const std::vector<int> answers = dlg::AnswersOf(request.ButtonSet());
+    std::vector<QPushButton*> buttons;
+    QPushButton* escape = nullptr;
+    for (int answer : answers) {
+        QPushButton* b = box.addButton(QString::fromUtf8(CaptionOf(answer)), RoleOf(answer));
+        buttons.push_back(b);
+        // Escape (and the close box) answer Cancel, or OK when that is the
+        // only button; a box without either cannot be dismissed.
+        if (answer == dlg::vbCancel || answers.size() == 1) escape = b;
+    }
+    size_t def = static_cast<size_t>(request.DefaultButton() / dlg::vbDefaultButton2);
+    box.setDefaultButton(buttons[def < buttons.size() ? def : 0]);
+    box.setEscapeButton(escape);
+    box.exec();
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i]) return answers[i];
+    return escape ? answers[static_cast<size_t>(std::find(buttons.begin(), buttons.end(), escape) - buttons.begin())]
+                  : answers.front();
+}
+
+std::optional<std::string> QtDialogService::InputBox(const dlg::InputBoxRequest& request) {
+    QDialog box(Owner());
+    box.setWindowTitle(Q(request.title));
+    box.setWindowModality(Qt::ApplicationModal);
+    auto* layout = new QVBoxLayout(&box);
+    auto* prompt = new QLabel(&box);
+    prompt->setTextFormat(Qt::PlainText);
+    prompt->setWordWrap(true);
+    prompt->setText(Q(request.prompt));
+    prompt->setMinimumWidth(320);
+    auto* edit = new QLineEdit(&box);
+    edit->setObjectName(QStringLiteral("InputBoxText"));
+    edit->setText(Q(request.defaultText));
+    edit->selectAll();
+    auto* buttons = new QDialogButtonBox(&box);
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    layout->addWidget(prompt);
+    layout->addWidget(edit);
+    layout->addWidget(buttons);
+    edit->setFocus();
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return U(edit->text());
+}
+
+QStringList NameFilters(const std::string& filter) {
+    QStringList out;
+    const QStringList parts = Q(filter).split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        QString name = parts[i].trimmed();
+        // A description that already shows its patterns keeps them once.
+        if (name.endsWith(QLatin1Char(')')) && name.contains(QLatin1Char('(')))
+            name = name.left(name.lastIndexOf(QLatin1Char('('))).trimmed();
+        out << name + QStringLiteral(" (") + patterns.trimmed() + QLatin1Char(')');
+    }
+    return out;
+}
+
+std::optional<dlg::FileDialogAnswer> QtFileDialogService::ShowFileDialog(const dlg::FileDialogRequest& request) {
+    const bool open = request.kind == dlg::FileDialogRequest::Kind::Open;
+    QFileDialog dialog(Owner());
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setWindowTitle(request.title.empty() ? QString::fromUtf8(open ? "Abrir" : "Salvar como") : Q(request.title));
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(open && (request.flags & dlg::cdlOFNFileMustExist) ? QFileDialog::ExistingFile
+                                                                           : QFileDialog::AnyFile);
+    // The overwrite question is asked below, in Portuguese, only when asked for.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Examinar:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nome do arquivo:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+    dialog.setLabelText(QFileDialog::Accept, QString::fromUtf8(open ? "Abrir" : "Salvar"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+    QStringList filters = NameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size())) - 1;
+        dialog.selectNameFilter(filters[index]);
+    }
+    if (!request.defaultExt.empty()) dialog.setDefaultSuffix(Q(request.defaultExt).remove(QLatin1Char('.')));
+    std::filesystem::path proposed(request.fileName);
+    if (!request.initDir.empty())
+        dialog.setDirectory(Q(request.initDir));
+    else if (proposed.has_parent_path())
+        dialog.setDirectory(Q(proposed.parent_path().string()));
+    if (!request.fileName.empty()) dialog.selectFile(Q(proposed.filename().string()));
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        const QString chosen = dialog.selectedFiles().front();
+        if (!open && (request.flags & dlg::cdlOFNOverwritePrompt) && QFileInfo::exists(chosen)) {
+            QMessageBox ask(QMessageBox::Warning, dialog.windowTitle(),
+                            QFileInfo(chosen).fileName() + QStringLiteral(" já existe.\nDeseja substituí-lo?"),
+                            QMessageBox::NoButton, &dialog);
+            QPushButton* yes = ask.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
+            QPushButton* no = ask.addButton(QString::fromUtf8("Não"), QMessageBox::NoRole);
+            ask.setDefaultButton(no);
+            ask.exec();
+            if (ask.clickedButton() != yes) continue;
+        }
+        dlg::FileDialogAnswer answer;
+        answer.fileName = U(chosen);
+        const int index = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+        answer.filterIndex = index >= 0 ? index + 1 : request.filterIndex;
+        return answer;
+    }
+}
+
+} // namespace uiqt

@@ -1,0 +1,446 @@
+#include "FormWindow.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include <ui/Controls.h>
+#include <ui/Input.h>
+
+#include "Convert.h"
+#include "QtHost.h"
+
+namespace uiqt {
+namespace {
+
+int ShiftOf(Qt::KeyboardModifiers m) {
+    int shift = 0;
+    if (m & Qt::ShiftModifier) shift |= ui::vbShiftMask;
+    if (m & Qt::ControlModifier) shift |= ui::vbCtrlMask;
+    if (m & Qt::AltModifier) shift |= ui::vbAltMask;
+    return shift;
+}
+
+// The platform's key code of a Qt key (0: none).
+int KeyCodeOf(const QKeyEvent& e) {
+    const int k = e.key();
+    const bool keypad = e.modifiers() & Qt::KeypadModifier;
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return keypad ? 96 + (k - Qt::Key_0) : ui::vbKey0 + (k - Qt::Key_0);
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return ui::vbKeyA + (k - Qt::Key_A);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return ui::vbKeyF1 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return ui::vbKeyReturn;
+    case Qt::Key_Escape: return ui::vbKeyEscape;
+    case Qt::Key_Backspace: return ui::vbKeyBack;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return ui::vbKeyTab;
+    case Qt::Key_Space: return ui::vbKeySpace;
+    case Qt::Key_PageUp: return ui::vbKeyPageUp;
+    case Qt::Key_PageDown: return ui::vbKeyPageDown;
+    case Qt::Key_End: return ui::vbKeyEnd;
+    case Qt::Key_Home: return ui::vbKeyHome;
+    case Qt::Key_Left: return ui::vbKeyLeft;
+    case Qt::Key_Up: return ui::vbKeyUp;
+    case Qt::Key_Right: return ui::vbKeyRight;
+    case Qt::Key_Down: return ui::vbKeyDown;
+    case Qt::Key_Insert: return ui::vbKeyInsert;
+    case Qt::Key_Delete: return ui::vbKeyDelete;
+    case Qt::Key_Shift: return ui::vbKeyShift;
+    case Qt::Key_Control: return ui::vbKeyControl;
+    case Qt::Key_Alt: return ui::vbKeyMenu;
+    case Qt::Key_Asterisk: return keypad ? 106 : 0;
+    case Qt::Key_Plus: return keypad ? 107 : 0;
+    case Qt::Key_Minus: return keypad ? 109 : 0;
+    case Qt::Key_Slash: return keypad ? 111 : 0;
+    default: return 0;
+    }
+}
+
+bool IsNavigation(int code) {
+    return code == ui::vbKeyLeft || code == ui::vbKeyRight || code == ui::vbKeyUp || code == ui::vbKeyDown ||
+           code == ui::vbKeyHome || code == ui::vbKeyEnd || code == ui::vbKeyPageUp || code == ui::vbKeyPageDown ||
+           code == ui::vbKeyF4;
+}
+
+// The character a key types (0: none, or Ctrl/Alt held). Enter, Escape and
+// Backspace type none here: they go to the model as keys, and the model
+// turns them into their characters itself.
+char32_t TypedChar(const QKeyEvent& e) {
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return 0;
+    const QList<uint> text = e.text().toUcs4();
+    if (text.size() != 1) return 0;
+    const uint cp = text.front();
+    if (cp < 32 || cp == 127) return 0;
+    return cp;
+}
+
+} // namespace
+
+FormWindow::FormWindow(QtHost& host, ui::Form& form) : QWidget(nullptr), host_(host), form_(&form) {
+    weak_ = form.weak_from_this();
+    shared_ = !weak_.expired();
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFocusPolicy(Qt::StrongFocus);
+    setObjectName(Q(form.FormName()));
+    form.AddObserver(this);
+}
+
+FormWindow::~FormWindow() {
+    if (!detached_) {
+        detached_ = true;
+        if (!shared_ || !weak_.expired()) form_->RemoveObserver(this);
+    }
+    watched_.clear();
+    views_.clear();
+}
+
+ui::Form* FormWindow::Form() const noexcept {
+    if (detached_) return nullptr;
+    if (shared_ && weak_.expired()) return nullptr;
+    return form_->IsLoaded() ? form_ : nullptr;
+}
+
+void FormWindow::Detach() {
+    if (detached_) return;
+    detached_ = true;
+    if (!shared_ || !weak_.expired()) form_->RemoveObserver(this);
+    hide();
+    deleteLater();
+}
+
+QWidget* FormWindow::WidgetOf(const ui::Control& control) const noexcept {
+    View* v = ViewOf(&control);
+    return v ? v->Widget() : nullptr;
+}
+
+View* FormWindow::ViewOf(const ui::Control* control) const noexcept {
+    auto it = byControl_.find(control);
+    return it == byControl_.end() ? nullptr : it->second;
+}
+
+void FormWindow::Watch(QWidget* widget, View* view) {
+    if (!widget) return;
+    watched_[widget] = view;
+    widget->installEventFilter(this);
+}
+
+void FormWindow::Dispatch(const std::function<void()>& action) {
+    if (!Form()) return;
+    // Keep the form alive while its handlers run, even if one unloads it.
+    auto keep = weak_.lock();
+    host_.Run(action);
+    if (!detached_) QueueFlush();
+}
+
+// --- Building --------------------------------------------------------------
+
+void FormWindow::Build() {
+    if (built_) return;
+    built_ = true;
+    for (ui::Control* c : form_->Controls()) {
+        auto view = MakeView(*this, *c);
+        if (!view) continue;
+        byControl_[c] = view.get();
+        views_.push_back(std::move(view));
+    }
+    for (auto& v : views_) {
+        QWidget* parent = this;
+        if (ui::Control* container = v->Control().Container())
+            if (View* cv = ViewOf(container))
+                if (QWidget* area = cv->ChildArea()) parent = area;
+        v->Widget()->setParent(parent);
+    }
+    for (auto& v : views_) v->Refresh();
+    RefreshForm();
+    Layout();
+    RefreshVisibility();
+    dirty_.clear();
+    formDirty_ = layoutDirty_ = visibilityDirty_ = false;
+}
+
+void FormWindow::RefreshForm() {
+    setWindowTitle(Q(form_->Caption()));
+    setEnabled(form_->Enabled());
+    ApplyBackColor(*this, form_->BackColor(), QPalette::Window);
+}
+
+namespace {
+
+bool HasOwnSize(const ui::Control& c) { return c.Width() > 0 && c.Height() > 0; }
+
+} // namespace
+
+// Controls with a position and size (twips) sit where the screen put them;
+// controls without one (screens written only against the model) are laid
+// out in rows in declaration order: a label beside the field after it,
+// buttons and check boxes side by side, everything else on its own row.
+QSize FormWindow::LayoutChildren(View* container, int top) {
+    ui::Control* owner = container ? &container->Control() : nullptr;
+    std::vector<View*> kids;
+    for (auto& v : views_)
+        if (v->Control().Container() == owner && (owner || v->FlowKind() != Flow::Toolbar)) kids.push_back(v.get());
+
+    int pages = 1;
+    if (owner && owner->Kind() == ui::ControlKind::TabStrip)
+        pages = std::max(1, static_cast<ui::TabStrip*>(owner)->Tabs());
+    const int margin = 8, gap = 6;
+    QSize total(0, 0);
+    for (int page = 0; page < pages; ++page) {
+        std::vector<View*> placed, flowing;
+        for (View* k : kids) {
+            if (pages > 1 && k->Control().ContainerPage() != page) continue;
+            (HasOwnSize(k->Control()) ? placed : flowing).push_back(k);
+        }
+        int right = 0, bottom = top;
+        for (View* k : placed) {
+            const ui::Control& c = k->Control();
+            QRect r(Px(c.Left()), Px(c.Top()), Px(c.Width()), Px(c.Height()));
+            k->Widget()->setGeometry(r);
+            if (k->ChildArea()) LayoutChildren(k, k->ContentTop());
+            right = std::max(right, r.right() + 1);
+            bottom = std::max(bottom, r.bottom() + 1);
+        }
+        int y = (placed.empty() ? top : bottom) + gap;
+        auto sizeOf = [&](View* k) {
+            QSize s = k->AutoSize();
+            if (k->ChildArea()) {
+                QSize inner = LayoutChildren(k, k->ContentTop());
+                s = s.expandedTo(QSize(inner.width() + margin, inner.height() + margin));
+            }
+            return s;
+        };
+        for (size_t i = 0; i < flowing.size();) {
+            std::vector<View*> row{flowing[i]};
+            Flow kind = flowing[i]->FlowKind();
+            size_t j = i + 1;
+            if (kind == Flow::Label && j < flowing.size() && flowing[j]->FlowKind() == Flow::Field) {
+                row.push_back(flowing[j++]);
+            } else if (kind == Flow::Button || kind == Flow::Check) {
+                while (j < flowing.size() && flowing[j]->FlowKind() == kind && row.size() < 7) row.push_back(flowing[j++]);
+            }
+            int x = margin, rowHeight = 0;
+            for (size_t n = 0; n < row.size(); ++n) {
+                QSize s = sizeOf(row[n]);
+                if (row.size() == 2 && n == 0 && kind == Flow::Label) s.setWidth(std::max(s.width(), 120));
+                rowHeight = std::max(rowHeight, s.height());
+                row[n]->Widget()->setGeometry(x, y, s.width(), s.height());
+                x += s.width() + gap;
+            }
+            // Labels sit on the text line of the field beside them.
+            for (View* r : row)
+                if (r->FlowKind() == Flow::Label && row.size() > 1) {
+                    QRect g = r->Widget()->geometry();
+                    r->Widget()->setGeometry(g.x(), y, g.width(), std::min(rowHeight, 22));
+                }
+            right = std::max(right, x - gap);
+            y += rowHeight + gap;
+            i = j;
+        }
+        bottom = std::max(bottom, flowing.empty() ? bottom : y - gap);
+        total = total.expandedTo(QSize(right, bottom));
+    }
+    return total;
+}
+
+void FormWindow::Layout() {
+    int top = 0;
+    std::vector<View*> toolbars;
+    for (auto& v : views_)
+        if (v->FlowKind() == Flow::Toolbar && !v->Control().Container()) toolbars.push_back(v.get());
+    for (View* t : toolbars) top += t->AutoSize().height();
+    QSize content = LayoutChildren(nullptr, top);
+    int width = content.width() + 8, height = content.height() + 8;
+    // The form's own size includes its border and caption.
+    if (form_->Width() > 0) width = std::max(width, Px(form_->Width()) - 8);
+    if (form_->Height() > 0) height = std::max(height, Px(form_->Height()) - 30);
+    for (View* t : toolbars) width = std::max(width, t->AutoSize().width());
+    int y = 0;
+    for (View* t : toolbars) {
+        int h = t->AutoSize().height();
+        t->Widget()->setGeometry(0, y, width, h);
+        y += h;
+    }
+    resize(width, height);
+    if (form_->Left() > 0 || form_->Top() > 0) move(Px(form_->Left()), Px(form_->Top()));
+}
+
+void FormWindow::RefreshVisibility() {
+    for (auto& v : views_) {
+        const ui::Control& c = v->Control();
+        bool visible = c.Visible();
+        if (ui::Control* owner = c.Container(); owner && owner->Kind() == ui::ControlKind::TabStrip && c.ContainerPage() >= 0)
+            visible = visible && static_cast<ui::TabStrip*>(owner)->Tab() == c.ContainerPage();
+        v->Widget()->setVisible(visible);
+        v->Widget()->setEnabled(c.Enabled());
+    }
+}
+
+// --- Model to window ---------------------------------------------------------
+
+void FormWindow::PropertyChanged(ui::Form&, ui::Control* control, const ui::Change& change) {
+    if (detached_) return;
+    if (!control) {
+        if (change.prop == ui::Prop::Position) layoutDirty_ = true;
+        if (change.prop != ui::Prop::Focus) formDirty_ = true;
+        QueueFlush();
+        return;
+    }
+    if (control->Kind() == ui::ControlKind::Timer) {
+        host_.ArmTimers();
+        return;
+    }
+    if (!built_) return;
+    View* v = ViewOf(control);
+    if (!v) return;
+    v->Changed(change);
+    dirty_.insert(v);
+    switch (change.prop) {
+    case ui::Prop::Visible:
+    case ui::Prop::Enabled:
+    case ui::Prop::CurrentTab: visibilityDirty_ = true; break;
+    case ui::Prop::Position: layoutDirty_ = true; break;
+    default: break;
+    }
+    QueueFlush();
+}
+
+void FormWindow::QueueFlush() {
+    if (flushQueued_ || detached_) return;
+    flushQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] { Flush(); }, Qt::QueuedConnection);
+}
+
+void FormWindow::Flush() {
+    flushQueued_ = false;
+    if (!Form() || !built_) return;
+    refreshing_ = true;
+    auto dirty = std::move(dirty_);
+    dirty_.clear();
+    for (View* v : dirty) v->Refresh();
+    if (formDirty_) RefreshForm();
+    if (layoutDirty_) Layout();
+    if (visibilityDirty_) RefreshVisibility();
+    formDirty_ = layoutDirty_ = visibilityDirty_ = false;
+    refreshing_ = false;
+    SyncFocus();
+}
+
+void FormWindow::SyncFocus() {
+    if (!isVisible() || !form_->IsLoaded()) return;
+    QWidget* target = this;
+    if (View* v = ViewOf(form_->ActiveControl()))
+        if (QWidget* t = v->FocusTarget(); t && t->isVisibleTo(this) && t->isEnabled()) target = t;
+    if (focusWidget() == target && (!isActiveWindow() || QApplication::focusWidget() == target)) return;
+    settingFocus_ = true;
+    target->setFocus(Qt::OtherFocusReason);
+    settingFocus_ = false;
+}
+
+void FormWindow::ShowFromModel(bool modal) {
+    Build();
+    if (modal != (windowModality() == Qt::ApplicationModal)) {
+        if (isVisible()) hide();
+        setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    }
+    Flush();
+    show();
+    raise();
+    activateWindow();
+    SyncFocus();
+}
+
+void FormWindow::HideFromModel() { hide(); }
+
+void FormWindow::ActivateFromModel() {
+    if (!isVisible()) return;
+    raise();
+    activateWindow();
+}
+
+// --- Window to model ----------------------------------------------------------
+
+void FormWindow::FocusArrived(View* view, int reason) {
+    if (settingFocus_ || !view) return;
+    ui::Form* form = Form();
+    if (!form) return;
+    // Only a click (or a mnemonic) moves the focus on the user's behalf; Qt
+    // moving it for its own reasons (a window activated, a widget hidden, a
+    // popup closed) is put back where the model has it.
+    if (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) {
+        ui::Control& c = view->Control();
+        if (form->ActiveControl() != &c && c.CanTakeFocus()) Dispatch([&c] { ui::user::Focus(c); });
+    }
+    QueueFlush();
+}
+
+bool FormWindow::HandleKey(View* view, QKeyEvent* event) {
+    ui::Form* form = Form();
+    if (!form) return true;
+    const int code = KeyCodeOf(*event);
+    const int shift = ShiftOf(event->modifiers());
+    const char32_t ch = TypedChar(*event);
+    ui::Control* control = view ? &view->Control() : nullptr;
+
+    if (view && view->EditKey(code, shift)) return true;
+    if (ch != 0) {
+        Dispatch([form, ch] { ui::user::TypeChar(*form, static_cast<int>(ch)); });
+        if (view && !detached_ && ch == U' ' && control->HasFocus()) view->KeyActivated(' ');
+        return !(view && view->WidgetTypesToo());
+    }
+    if (code == 0) return false;
+    Dispatch([form, code, shift] { ui::user::PressKey(*form, code, shift); });
+    if (detached_) return true;
+    if (view && code == ui::vbKeyReturn && control->HasFocus()) view->KeyActivated(ui::vbKeyReturn);
+    if (view && IsNavigation(code)) {
+        if (view->Navigate(code, shift)) return true;
+        if (view->WidgetNavigates() || view->WidgetTypesToo()) return false;
+    }
+    if (view && view->WidgetTypesToo() && (code == ui::vbKeyBack || code == ui::vbKeyDelete)) return false;
+    return true;
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto it = watched_.find(watched);
+    if (it == watched_.end() || detached_) return QWidget::eventFilter(watched, event);
+    View* view = it->second;
+    switch (event->type()) {
+    case QEvent::KeyPress: return HandleKey(view, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: return !view->WidgetNavigates() && !view->WidgetTypesToo();
+    case QEvent::ShortcutOverride: {
+        // Keys the model handles must not be taken by shortcuts on the way.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (view->ModelTypes() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) event->accept();
+        return false;
+    }
+    case QEvent::FocusIn: FocusArrived(view, static_cast<QFocusEvent*>(event)->reason()); return false;
+    case QEvent::MouseButtonRelease:
+        QMetaObject::invokeMethod(this, [this, view] {
+            if (Form() && !refreshing_) view->MouseReleased();
+        }, Qt::QueuedConnection);
+        return false;
+    case QEvent::ContextMenu: return view->ModelTypes();
+    default: return QWidget::eventFilter(watched, event);
+    }
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    if (!HandleKey(nullptr, event)) QWidget::keyPressEvent(event);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The window goes only when the model unloads the form (QueryUnload and
+    // Unload may refuse).
+    event->ignore();
+    if (ui::Form* form = Form()) Dispatch([form] { ui::user::CloseWindow(*form); });
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !detached_) host_.WindowActivated(*this);
+    QWidget::changeEvent(event);
+}
+
+} // namespace uiqt

@@ -1,0 +1,89 @@
+#pragma once
+// The window of one model form. It observes the form and its controls;
+// every change, whoever made it, is only noted and shown at the next
+// refresh (one deferred pass per burst of changes), with Qt's signals
+// blocked, so a value set by the model never comes back as user input.
+// User input reaches the model only through ui::user and the controls'
+// User* members, on the model's side of Dispatch.
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <QWidget>
+
+#include <ui/Form.h>
+
+#include "Views.h"
+
+class QKeyEvent;
+
+namespace uiqt {
+
+class QtHost;
+
+class FormWindow final : public QWidget, public ui::FormObserver {
+public:
+    FormWindow(QtHost& host, ui::Form& form);
+    ~FormWindow() override;
+
+    // The form while it is alive and loaded; nullptr after that.
+    ui::Form* Form() const noexcept;
+    // The form went away: stop observing it, hide and delete later.
+    void Detach();
+    bool Detached() const noexcept { return detached_; }
+
+    void ShowFromModel(bool modal);
+    void HideFromModel();
+    void ActivateFromModel();
+
+    QWidget* WidgetOf(const ui::Control& control) const noexcept;
+    View* ViewOf(const ui::Control* control) const noexcept;
+
+    // Runs one piece of user input into the model; errors are reported by
+    // the host. Afterwards Qt's focus follows the model's.
+    void Dispatch(const std::function<void()>& action);
+    // Watches a widget's keys, focus and mouse for a view.
+    void Watch(QWidget* widget, View* view);
+    // Refresh now what changed; done deferred after every change.
+    void Flush();
+    void QueueFlush();
+    bool Refreshing() const noexcept { return refreshing_; }
+
+    // ui::FormObserver
+    void PropertyChanged(ui::Form& form, ui::Control* control, const ui::Change& change) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Build();
+    void Layout();
+    QSize LayoutChildren(View* container, int top);
+    void RefreshForm();
+    void RefreshVisibility();
+    void SyncFocus();
+    bool HandleKey(View* view, QKeyEvent* event);
+    void FocusArrived(View* view, int reason);
+
+    QtHost& host_;
+    ui::Form* form_;
+    std::weak_ptr<ui::Form> weak_;
+    bool shared_ = false;
+    bool built_ = false;
+    bool detached_ = false;
+    bool flushQueued_ = false;
+    bool refreshing_ = false;
+    bool settingFocus_ = false;
+    bool formDirty_ = true, layoutDirty_ = true, visibilityDirty_ = true;
+    std::vector<std::unique_ptr<View>> views_;
+    std::unordered_map<const ui::Control*, View*> byControl_;
+    std::unordered_map<QObject*, View*> watched_;
+    std::unordered_set<View*> dirty_;
+};
+
+} // namespace uiqt

@@ -1,0 +1,324 @@
+// The grid: a QTableView over a table model that reads the model grid's
+// cells when Qt paints them, never one widget item per cell. Row and
+// structure changes come in floods (a screen filling ten thousand rows), so
+// they only mark the table stale; one reset follows when the event loop
+// runs. Single cell changes repaint that cell.
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QTableView>
+
+#include <rt/Convert.h>
+#include <rt/Error.h>
+#include <ui/Grid.h>
+#include <ui/Input.h>
+
+#include "Convert.h"
+#include "FormWindow.h"
+#include "Views.h"
+
+namespace uiqt {
+namespace {
+
+int ShiftOf(Qt::KeyboardModifiers m) {
+    int shift = 0;
+    if (m & Qt::ShiftModifier) shift |= ui::vbShiftMask;
+    if (m & Qt::ControlModifier) shift |= ui::vbCtrlMask;
+    if (m & Qt::AltModifier) shift |= ui::vbAltMask;
+    return shift;
+}
+
+int ButtonOf(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::RightButton: return ui::vbRightButton;
+    case Qt::MiddleButton: return ui::vbMiddleButton;
+    default: return ui::vbLeftButton;
+    }
+}
+
+class GridTable final : public QAbstractTableModel {
+public:
+    explicit GridTable(ui::Grid& grid) : grid_(grid) {
+        rows_ = grid.DataRowCount();
+        cols_ = grid.Cols();
+        bold_.setBold(true);
+    }
+
+    std::function<void(int row, int col, std::string text)> onEdit;
+    std::function<void()> afterReset;
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : cols_; }
+
+    int GridRow(int row) const { return grid_.RowBase() + row; }
+    int GridCol(int col) const { return grid_.ColBase() + col; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const int r = GridRow(index.row()), c = GridCol(index.column());
+        if (!grid_.IsDataRow(r) || index.column() >= grid_.Cols()) return {};
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            if (grid_.ColumnType(c) == ui::ColumnKind::Check) return {};
+            // Numbers and dates come formatted by the grid's column format.
+            return Q(grid_.CellText(r, c));
+        case Qt::CheckStateRole: {
+            if (grid_.ColumnType(c) != ui::ColumnKind::Check) return {};
+            bool on = false;
+            try {
+                const rt::Variant& v = grid_.CellValue(r, c);
+                on = v.IsEmpty() ? !grid_.CellText(r, c).empty() && rt::CBool(rt::Variant(grid_.CellText(r, c)))
+                                 : rt::CBool(v);
+            } catch (const rt::Error&) {
+            }
+            return on ? Qt::Checked : Qt::Unchecked;
+        }
+        case Qt::TextAlignmentRole: return QVariant::fromValue(AlignmentOf(grid_.ColumnAlignment(c)));
+        case Qt::BackgroundRole: {
+            ui::Color back = grid_.CellBackColor(r, c);
+            if (back == -1) return {};
+            return QColor(ColorOf(back, QPalette()));
+        }
+        case Qt::ForegroundRole: {
+            ui::Color fore = grid_.CellForeColor(r, c);
+            if (fore == -1) return {};
+            return QColor(ColorOf(fore, QPalette()));
+        }
+        case Qt::FontRole: return grid_.CellBold(r, c) ? QVariant(bold_) : QVariant();
+        default: return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section >= grid_.Cols()) return {};
+        if (role == Qt::DisplayRole) return Q(grid_.ColumnHeader(GridCol(section)));
+        if (role == Qt::TextAlignmentRole) return QVariant::fromValue(AlignmentOf(grid_.ColumnAlignment(GridCol(section))));
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (index.column() < grid_.Cols() && grid_.Editable() && grid_.ColumnEditable(GridCol(index.column())))
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (role != Qt::EditRole || !onEdit) return false;
+        onEdit(GridRow(index.row()), GridCol(index.column()), U(value.toString()));
+        return false;  // the grid's AfterEdit decides; its cell change repaints
+    }
+
+    void Changed(const ui::Change& change) {
+        using P = ui::Prop;
+        switch (change.prop) {
+        case P::GridCell: {
+            if (stale_) return;
+            int row = change.row - grid_.RowBase(), col = change.col - grid_.ColBase();
+            if (change.row < grid_.RowBase()) {
+                emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+            } else if (row >= 0 && row < rows_ && col >= 0 && col < cols_) {
+                QModelIndex i = index(row, col);
+                emit dataChanged(i, i);
+            } else {
+                MarkStale();
+            }
+            return;
+        }
+        case P::GridRows:
+        case P::GridStructure:
+        case P::GridRedraw:
+        case P::GridSort: MarkStale(); return;
+        default: return;
+        }
+    }
+
+    bool Stale() const { return stale_; }
+
+    void Reset() {
+        stale_ = false;
+        beginResetModel();
+        rows_ = grid_.DataRowCount();
+        cols_ = grid_.Cols();
+        endResetModel();
+        if (afterReset) afterReset();
+    }
+
+private:
+    void MarkStale() {
+        if (stale_) return;
+        stale_ = true;
+        QMetaObject::invokeMethod(this, [this] { if (stale_) Reset(); }, Qt::QueuedConnection);
+    }
+
+    ui::Grid& grid_;
+    int rows_ = 0, cols_ = 0;
+    bool stale_ = false;
+    QFont bold_;
+};
+
+class ModelTable final : public QTableView {
+public:
+    std::function<void(QMouseEvent*)> onPress, onRelease, onDoubleClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (onPress) onPress(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (onRelease) onRelease(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (onDoubleClick) onDoubleClick(e);
+    }
+    void mouseMoveEvent(QMouseEvent*) override {}
+};
+
+class GridView final : public View {
+public:
+    GridView(FormWindow& window, ui::Grid& grid) : View(window, grid), grid_(grid), table_(grid) {
+        widget_ = view_ = new ModelTable;
+        view_->setModel(&table_);
+        view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view_->setSelectionMode(QAbstractItemView::SingleSelection);
+        view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view_->setWordWrap(false);
+        view_->setCornerButtonEnabled(false);
+        view_->verticalHeader()->setVisible(false);
+        view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view_->verticalHeader()->setMinimumSectionSize(12);
+        view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
+        view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        view_->horizontalHeader()->setHighlightSections(false);
+        view_->horizontalHeader()->setSectionsClickable(true);
+        view_->horizontalHeader()->setStretchLastSection(false);
+        view_->setContextMenuPolicy(Qt::NoContextMenu);
+
+        table_.afterReset = [this] { Refresh(); };
+        table_.onEdit = [this](int row, int col, std::string text) {
+            window_.Dispatch([this, row, col, text] { ui::user::EditCell(grid_, row, col, text); });
+        };
+        view_->onPress = [this](QMouseEvent* e) {
+            QModelIndex i = view_->indexAt(e->position().toPoint());
+            if (e->button() != Qt::LeftButton) return;
+            if (!i.isValid()) {
+                window_.Dispatch([this] {
+                    if (!grid_.HasFocus() && grid_.CanTakeFocus()) ui::user::Focus(grid_);
+                });
+                return;
+            }
+            const int r = table_.GridRow(i.row()), c = table_.GridCol(i.column());
+            window_.Dispatch([this, r, c] { ui::user::ClickCell(grid_, r, c); });
+        };
+        view_->onDoubleClick = [this](QMouseEvent* e) {
+            QModelIndex i = view_->indexAt(e->position().toPoint());
+            if (!i.isValid() || e->button() != Qt::LeftButton) return;
+            window_.Dispatch([this] { grid_.DblClick(); });
+            if (window_.Form() && (table_.flags(i) & Qt::ItemIsEditable)) view_->edit(i);
+        };
+        view_->onRelease = [this](QMouseEvent* e) {
+            QModelIndex i = view_->indexAt(e->position().toPoint());
+            const int r = i.isValid() ? table_.GridRow(i.row()) : grid_.NoRow();
+            const int c = i.isValid() ? table_.GridCol(i.column()) : grid_.ColBase();
+            const int button = ButtonOf(e->button()), shift = ShiftOf(e->modifiers());
+            window_.Dispatch([this, button, shift, r, c] { ui::user::MouseUp(grid_, button, shift, r, c); });
+        };
+        QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, [this](int section) {
+            const int c = table_.GridCol(section);
+            window_.Dispatch([this, c] { ui::user::ClickHeader(grid_, c); });
+        });
+        window.Watch(view_, this);
+        Columns();
+    }
+
+    // The view outlives the table while the window tears down its children.
+    ~GridView() override { view_->setModel(nullptr); }
+
+    QSize AutoSize() const override { return {560, 200}; }
+    Flow FlowKind() const override { return Flow::Block; }
+
+    void Changed(const ui::Change& change) override {
+        table_.Changed(change);
+        if (change.prop == ui::Prop::GridStructure) columnsDirty_ = true;
+    }
+
+    void Refresh() override {
+        if (table_.Stale()) return;  // the reset refreshes again
+        if (columnsDirty_ || columns_ != grid_.Cols()) Columns();
+        if (grid_.RowHeight() > 0) view_->verticalHeader()->setDefaultSectionSize(std::max(12, Px(grid_.RowHeight())));
+        ApplyBackColor(*view_, grid_.BackColor(), QPalette::Base);
+        Selection();
+    }
+
+    // The grid moves its own selection with the arrow keys: the model's
+    // SelectionChange runs for every move.
+    bool Navigate(int keyCode, int shift) override {
+        if (!window_.Form() || !grid_.HasFocus() || grid_.DataRowCount() == 0) return true;
+        const int first = grid_.RowBase(), last = grid_.RowBase() + grid_.DataRowCount() - 1;
+        int row = grid_.IsDataRow(grid_.SelectedRow()) ? grid_.SelectedRow() : first - 1;
+        int col = grid_.SelectedCol() < grid_.ColBase() ? grid_.ColBase() : grid_.SelectedCol();
+        const int page = std::max(1, view_->viewport()->height() / std::max(1, view_->verticalHeader()->defaultSectionSize()) - 1);
+        switch (keyCode) {
+        case ui::vbKeyUp: row = std::max(first, row - 1); break;
+        case ui::vbKeyDown: row = std::min(last, row + 1); break;
+        case ui::vbKeyPageUp: row = std::max(first, row - page); break;
+        case ui::vbKeyPageDown: row = std::min(last, row + page); break;
+        case ui::vbKeyHome: row = first; break;
+        case ui::vbKeyEnd: row = last; break;
+        case ui::vbKeyLeft: col = std::max(grid_.ColBase(), col - 1); break;
+        case ui::vbKeyRight: col = std::min(grid_.ColBase() + grid_.Cols() - 1, col + 1); break;
+        default: return false;
+        }
+        if (row < first) row = first;
+        window_.Dispatch([this, row, col] { grid_.UserSelectCell(row, col); });
+        return true;
+    }
+
+    void KeyActivated(int keyAscii) override {
+        if (keyAscii != ui::vbKeyReturn || !grid_.Editable()) return;
+        QModelIndex i = view_->currentIndex();
+        if (i.isValid() && (table_.flags(i) & Qt::ItemIsEditable)) view_->edit(i);
+    }
+
+private:
+    void Columns() {
+        columnsDirty_ = false;
+        columns_ = grid_.Cols();
+        for (int i = 0; i < grid_.Cols(); ++i) {
+            const int c = table_.GridCol(i);
+            const int width = grid_.ColumnWidth(c);
+            const bool hidden = !grid_.ColumnVisible(c) || width == 0;
+            view_->setColumnHidden(i, hidden);
+            if (!hidden) view_->setColumnWidth(i, grid_.Family() == ui::GridFamily::List ? width : Px(width));
+        }
+    }
+
+    void Selection() {
+        QSignalBlocker block(view_->selectionModel());
+        const int r = grid_.SelectedRow(), c = grid_.SelectedCol();
+        if (!grid_.IsDataRow(r)) {
+            view_->selectionModel()->clear();
+            return;
+        }
+        QModelIndex i = table_.index(r - grid_.RowBase(), std::max(0, c - grid_.ColBase()));
+        if (!i.isValid()) return;
+        view_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        view_->scrollTo(i);
+    }
+
+    ui::Grid& grid_;
+    GridTable table_;
+    ModelTable* view_;
+    bool columnsDirty_ = true;
+    int columns_ = -1;
+};
+
+} // namespace
+
+std::unique_ptr<View> MakeGridView(FormWindow& window, ui::Control& control) {
+    return std::make_unique<GridView>(window, static_cast<ui::Grid&>(control));
+}
+
+} // namespace uiqt

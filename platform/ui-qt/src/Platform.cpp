@@ -1,0 +1,193 @@
+#include <uiqt/Platform.h>
+
+#include <cstdlib>
+
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QImage>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPainter>
+#include <QScreen>
+#include <QTranslator>
+
+#include <dlg/Dialogs.h>
+#include <dlg/FileDialogs.h>
+#include <rt/MessageLoop.h>
+#include <ui/Controls.h>
+#include <ui/Form.h>
+
+#include "Convert.h"
+#include "Dialogs.h"
+#include "FormWindow.h"
+#include "QtHost.h"
+
+namespace uiqt {
+namespace {
+
+QString g_tahoma;
+
+// A grab that shows one colour only got nothing of the desktop.
+bool IsBlank(const QPixmap& picture) {
+    if (picture.isNull() || picture.size().isEmpty()) return true;
+    const QImage small = picture.toImage().scaled(64, 64);
+    const QRgb first = small.pixel(0, 0);
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x)
+            if (small.pixel(x, y) != first) return false;
+    return true;
+}
+
+// Where a metric-compatible Tahoma may be: the folder of Debian's
+// fonts-wine (outside fontconfig's folders, so it is loaded by hand), or one
+// named by UIQT_FONT_DIR.
+QStringList FontFolders() {
+    QStringList dirs;
+    if (const char* own = std::getenv("UIQT_FONT_DIR"); own && *own) dirs << QString::fromLocal8Bit(own);
+    dirs << QStringLiteral(UIQT_TAHOMA_DIR);
+    return dirs;
+}
+
+} // namespace
+
+void ConfigureFonts() {
+    if (!g_tahoma.isEmpty()) return;
+    QString family;
+    if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) family = QStringLiteral("Tahoma");
+    for (const QString& dir : FontFolders()) {
+        if (!family.isEmpty()) break;
+        for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
+            int id = QFontDatabase::addApplicationFont(QDir(dir).filePath(QString::fromLatin1(file)));
+            if (id >= 0 && family.isEmpty() && !QFontDatabase::applicationFontFamilies(id).isEmpty())
+                family = QFontDatabase::applicationFontFamilies(id).front();
+        }
+    }
+    if (family.isEmpty()) {
+        family = QStringLiteral("DejaVu Sans");
+        QFont::insertSubstitution(QStringLiteral("Tahoma"), family);
+    }
+    g_tahoma = family;
+    QFont font(family);
+    font.setPointSize(8);
+    font.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(font);
+}
+
+std::string TahomaFamily() { return U(g_tahoma); }
+
+struct Platform::Impl {
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<QtHost> host;
+    ui::Host* previousHost = nullptr;
+    std::shared_ptr<dlg::DialogService> previousDialogs;
+    std::shared_ptr<dlg::FileDialogService> previousFiles;
+    QTranslator qtTexts;
+
+    void Start(int* argc, char** argv) {
+        if (!QCoreApplication::instance()) {
+            // With no display (CI, a service) the windows render off-screen.
+            if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+                setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            app = std::make_unique<QApplication>(*argc, argv);
+        }
+        // Qt's own texts (the file dialog's context menu, ...) in Portuguese;
+        // dates and numbers are never formatted by Qt's locale, only the
+        // calendar's month and day names follow it.
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        for (const QString& dir : {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral(UIQT_TRANSLATIONS_DIR)})
+            if (qtTexts.load(QStringLiteral("qtbase_pt_BR"), dir)) {
+                QCoreApplication::installTranslator(&qtTexts);
+                break;
+            }
+        ConfigureFonts();
+        host = std::make_unique<QtHost>();
+        previousHost = &ui::CurrentHost();
+        ui::SetHost(host.get());
+        previousDialogs = dlg::SetService(std::make_shared<QtDialogService>());
+        previousFiles = dlg::SetFileDialogService(std::make_shared<QtFileDialogService>());
+        // The model's own hook: due timers, then the host's events.
+        rt::SetYieldHook([] {
+            ui::RunDueTimers();
+            ui::CurrentHost().ProcessEvents();
+        });
+    }
+
+    ~Impl() {
+        if (&ui::CurrentHost() == host.get()) ui::SetHost(previousHost);
+        dlg::SetService(std::move(previousDialogs));
+        dlg::SetFileDialogService(std::move(previousFiles));
+        QCoreApplication::removeTranslator(&qtTexts);
+        host.reset();
+    }
+};
+
+Platform::Platform(int& argc, char** argv) : impl_(std::make_unique<Impl>()) { impl_->Start(&argc, argv); }
+
+Platform::Platform() : impl_(std::make_unique<Impl>()) {
+    static int argc = 1;
+    static char name[] = "retaguarda";
+    static char* argv[] = {name, nullptr};
+    impl_->Start(&argc, argv);
+}
+
+Platform::~Platform() = default;
+
+int Platform::Exec() { return QApplication::exec(); }
+
+void Platform::ProcessEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    impl_->host->SweepWindows();
+    impl_->host->FlushWindows();
+    ui::RunDueTimers();
+}
+
+Platform::ErrorHandler Platform::SetErrorHandler(ErrorHandler handler) {
+    return impl_->host->SetErrorHandler(std::move(handler));
+}
+
+QWidget* WindowOf(const ui::Form& form) noexcept {
+    QtHost* host = QtHost::Instance();
+    return host ? host->WindowFor(form) : nullptr;
+}
+
+QWidget* WidgetOf(const ui::Control& control) noexcept {
+    QtHost* host = QtHost::Instance();
+    FormWindow* w = host ? host->WindowFor(control.Parent()) : nullptr;
+    return w ? w->WidgetOf(control) : nullptr;
+}
+
+bool SaveFormPicture(const ui::Form& form, const std::filesystem::path& file) {
+    QtHost* host = QtHost::Instance();
+    FormWindow* w = host ? host->WindowFor(form) : nullptr;
+    if (!w) return false;
+    w->Flush();
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    return w->grab().save(Q(file.string()));
+}
+
+bool CaptureScreen(const std::filesystem::path& file) {
+    if (!qApp) return false;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return false;
+    if (QtHost* host = QtHost::Instance()) host->FlushWindows();
+    QPixmap picture = screen->grabWindow(0);
+    // Some platforms (off-screen among them) grab nothing of the desktop:
+    // then the picture is the windows shown, each where it stands.
+    if (IsBlank(picture)) {
+        QImage image(screen->geometry().size(), QImage::Format_RGB32);
+        image.fill(QColor(0x3a, 0x6e, 0xa5));
+        QPainter painter(&image);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !w->isMinimized()) painter.drawPixmap(w->frameGeometry().topLeft(), w->grab());
+        painter.end();
+        picture = QPixmap::fromImage(image);
+    }
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    return picture.save(Q(file.string()), file.has_extension() ? nullptr : "PNG");
+}
+
+} // namespace uiqt

@@ -1,0 +1,102 @@
+#pragma once
+// One Qt platform for the whole test program (a QApplication lives once per
+// process), off-screen unless a display is set, with errors that escape a
+// screen's handler recorded instead of shown.
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <ui/Form.h>
+#include <uiqt/Platform.h>
+
+namespace uiqt::testing {
+
+struct RecordedError {
+    int number;
+    std::string description;
+};
+
+inline std::vector<RecordedError>& Errors() {
+    static std::vector<RecordedError> errors;
+    return errors;
+}
+
+inline Platform& TestPlatform() {
+    static Platform* platform = [] {
+        if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        auto* p = new Platform();
+        p->SetErrorHandler([](int number, const std::string& description, const std::string&) {
+            Errors().push_back({number, description});
+        });
+        return p;
+    }();
+    return *platform;
+}
+
+// Runs the event loop until the condition holds (or a few seconds passed).
+inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        TestPlatform().ProcessEvents();
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+// Runs action once a modal dialog is up (the dialog's own event loop runs
+// meanwhile, so this has to be armed before the dialog is opened).
+inline void WhenModal(std::function<void(QWidget&)> action) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            action(*modal);
+        }
+    });
+    poll->start();
+}
+
+inline std::filesystem::path BuildFolder() {
+    const char* dir = std::getenv("PROJECT_BINARY_DIR");
+    return dir ? std::filesystem::path(dir) : std::filesystem::current_path();
+}
+
+class QtScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestPlatform();
+        Errors().clear();
+    }
+    void TearDown() override {
+        ui::ResetForms();
+        TestPlatform().ProcessEvents();
+        for (const RecordedError& e : Errors()) ADD_FAILURE() << "erro não tratado " << e.number << ": " << e.description;
+    }
+
+    // Shows the form and waits until its window is up and active.
+    QWidget& ShowAndWait(ui::Form& form) {
+        form.Show();
+        TestPlatform().ProcessEvents();
+        QWidget* window = WindowOf(form);
+        EXPECT_NE(window, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        TestPlatform().ProcessEvents();
+        return *window;
+    }
+};
+
+} // namespace uiqt::testing

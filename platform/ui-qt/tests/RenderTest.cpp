@@ -1,0 +1,96 @@
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+
+#include <ui/Controls.h>
+#include <ui/Input.h>
+
+#include "QtTestSupport.h"
+#include "SampleForm.h"
+
+namespace uiqt::testing {
+namespace {
+
+using RenderTest = QtScreensTest;
+
+TEST_F(RenderTest, EveryKindOfControlRendersAsAWidget) {
+    auto form = ui::New<SampleForm>();
+    QWidget& window = ShowAndWait(*form);
+    EXPECT_EQ(window.windowTitle().toStdString(), "Cadastro de Fornecedores");
+    for (ui::Control* c : form->Controls()) {
+        QWidget* w = WidgetOf(*c);
+        const bool hasWidget = c->Kind() != ui::ControlKind::Timer && c->Kind() != ui::ControlKind::ImageList &&
+                               c->Kind() != ui::ControlKind::ContextMenu;
+        ASSERT_EQ(w != nullptr, hasWidget) << c->Name();
+        if (!w) continue;
+        EXPECT_EQ(w->window(), &window) << c->Name();
+        EXPECT_FALSE(w->geometry().isEmpty()) << c->Name();
+        // Controls of the second page show only with it.
+        EXPECT_EQ(w->isVisible(), c->ContainerPage() != 1) << c->Name();
+    }
+}
+
+TEST_F(RenderTest, AccentedCaptionsShowAsTheModelHasThem) {
+    auto form = ui::New<SampleForm>();
+    ShowAndWait(*form);
+    EXPECT_EQ(qobject_cast<QLabel*>(WidgetOf(form->lblRazao))->text(), QString::fromUtf8("Razão Social:"));
+    EXPECT_EQ(qobject_cast<QGroupBox*>(WidgetOf(form->gbPessoa))->title(), QString::fromUtf8("Dados da pessoa:"));
+    auto* tabs = WidgetOf(form->SSTab1)->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->tabText(1), QString::fromUtf8("Contatos/E-mails"));
+    // A code change of a caption reaches the window.
+    form->lblRazao.SetCaption("Razão Social / Nome Fantasia:");
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(qobject_cast<QLabel*>(WidgetOf(form->lblRazao))->text(),
+              QString::fromUtf8("Razão Social / Nome Fantasia:"));
+}
+
+// Nothing the user must read is cut off: every caption fits its widget.
+TEST_F(RenderTest, ScreenshotOfTheSampleFormShowsEveryCaptionWhole) {
+    auto form = ui::New<SampleForm>();
+    QWidget& window = ShowAndWait(*form);
+    for (ui::Control* c : form->Controls()) {
+        QWidget* w = WidgetOf(*c);
+        if (!w || !w->isVisible()) continue;
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))
+            EXPECT_LE(w->sizeHint().width(), w->width()) << c->Name();
+        EXPECT_TRUE(window.rect().contains(w->mapTo(&window, w->rect().bottomRight()))) << c->Name();
+    }
+    const auto file = BuildFolder() / "screenshots" / "formulario_exemplo.png";
+    std::filesystem::remove(file);
+    ASSERT_TRUE(SaveFormPicture(*form, file));
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+
+    ui::user::SelectTab(form->SSTab1, 1);
+    TestPlatform().ProcessEvents();
+    EXPECT_TRUE(WidgetOf(form->ufgListagem)->isVisible());
+    EXPECT_FALSE(WidgetOf(form->txtRazao)->isVisible());
+    ASSERT_TRUE(SaveFormPicture(*form, BuildFolder() / "screenshots" / "formulario_exemplo_emails.png"));
+}
+
+TEST_F(RenderTest, TahomaIsMappedToAnInstalledFont) {
+    TestPlatform();
+    const bool wine = std::filesystem::exists("/usr/share/wine/fonts/tahoma.ttf");
+    EXPECT_EQ(TahomaFamily(), wine ? "Tahoma" : "DejaVu Sans");
+    QFont tahoma(QStringLiteral("Tahoma"), 8);
+    EXPECT_EQ(QFontInfo(tahoma).family().toStdString(), TahomaFamily());
+    EXPECT_EQ(QApplication::font().pointSize(), 8);
+}
+
+TEST_F(RenderTest, ScreenCaptureWritesAPictureOfTheWindowsShown) {
+    auto form = ui::New<SampleForm>();
+    ShowAndWait(*form);
+    const auto file = BuildFolder() / "screenshots" / "tela_erro.png";
+    std::filesystem::remove(file);
+    ASSERT_TRUE(CaptureScreen(file));
+    QImage picture(QString::fromStdString(file.string()));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(picture.width(), 400);
+    EXPECT_FALSE(CaptureScreen("/proc/não/existe/tela.png"));
+}
+
+} // namespace
+} // namespace uiqt::testing
