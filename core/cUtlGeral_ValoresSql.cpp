@@ -54,6 +54,20 @@ std::string LiteralData(const rt::Variant& pData) {
     return "'" + DataIso(rt::CDate(pData)) + "'";
 }
 
+// "-?digits", one separator character, then exactly seven digits.
+bool EhLiteralDecimal(std::string_view f) {
+    if (f.size() < 9) return false;
+    const auto digito = [](char c) { return c >= '0' && c <= '9'; };
+    const std::size_t separador = f.size() - 8;
+    std::size_t i = f[0] == '-' ? 1 : 0;
+    if (i >= separador) return false;
+    for (; i < separador; ++i)
+        if (!digito(f[i])) return false;
+    for (std::size_t j = separador + 1; j < f.size(); ++j)
+        if (!digito(f[j])) return false;
+    return !digito(f[separador]);
+}
+
 std::string LiteralNumero(const rt::Variant& v) { return std::to_string(rt::CLng(v)); }
 
 std::string LiteralBooleano(const rt::Variant& v) {
@@ -68,9 +82,12 @@ std::string LiteralBooleano(const rt::Variant& v) {
 
 std::string cUtlGeral::LiteralDecimal(const rt::Variant& valor) {
     // Formatted under the regional settings, then the decimal separator
-    // (whatever it is) becomes the point SQL needs.
+    // (whatever it is) becomes the point SQL needs. A numeric mask hands a
+    // text that is no number back unchanged, which would put typed text
+    // straight into the statement: only a real number literal gets out.
+    if (valor.IsNull()) rt::Raise(rt::errnum::InvalidUseOfNull);
     const std::string f = rt::Format(valor, "#######0.0000000");
-    if (f.size() < 8) return f;
+    if (!EhLiteralDecimal(f)) rt::Raise(rt::errnum::TypeMismatch);
     return f.substr(0, f.size() - 8) + "." + f.substr(f.size() - 7);
 }
 

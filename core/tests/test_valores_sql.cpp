@@ -42,6 +42,30 @@ TEST_P(ValoresSql, NumerosDaoOMesmoSqlEmQualquerRegiao) {
     EXPECT_EQ(v, rt::Variant(int32_t{0}));
 }
 
+// A numeric mask gives a text that is no number back as it is; none of it
+// may reach the statement.
+TEST_P(ValoresSql, TextoQueNaoENumeroNaoEntraComoDecimal) {
+    for (const char* texto : {"1; DROP TABLE x", "abc", "0x10", "12 OR 1=1", ""}) {
+        try {
+            const std::string sql = utl.sqlValor("s", 1, ",", texto);
+            ADD_FAILURE() << texto << " virou " << sql;
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.Number(), 13) << texto;
+        }
+        std::string s = "s";
+        EXPECT_THROW(utl.sqlValor1(s, 2, "v = ", texto), rt::Error) << texto;
+        EXPECT_EQ(s, "s");
+    }
+    try {
+        utl.sqlValor("s", 1, ",", rt::Variant::Null());
+        ADD_FAILURE() << "Null aceito";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.Number(), 94);
+    }
+    // Typed amounts in the workstation's own form are numbers.
+    EXPECT_EQ(utl.sqlValor("", 1, "", GetParam() ? "1.234,5" : "1,234.5"), "1234.5000000");
+}
+
 TEST_P(ValoresSql, DatasSaoLidasNoFormatoDaEstacao) {
     EXPECT_EQ(utl.sqlData("d = ", 2, "", DataLocal(31, 1, 2024)), rt::Variant("d = '2024-01-31'"));
     EXPECT_EQ(utl.sqlData("(", 1, ", ", rt::DateFromParts(2024, 2, 29, 13, 0, 0)), rt::Variant("('2024-02-29', "));
