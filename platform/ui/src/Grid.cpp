@@ -579,6 +579,25 @@ void Grid::SetRowHeight(int h) { Assign(rowHeight_, h, Prop::Other); }
 
 void Grid::UserSelectCell(int row, int col) { ApplySelection(row, col, Origin::User); }
 
+void Grid::UserClickCell(int row, int col) {
+    ApplySelection(row, col, Origin::User);
+    if (!IsDataRow(row) || col < ColBase() || col - ColBase() >= Cols()) return;
+    Column& c = cols_[ColOf(col)];
+    if (c.kind != ColumnKind::Check || !c.editable) return;
+    rt::Variant& v = c.values[RowOf(row)];
+    bool ticked = v.IsString() ? rt::EqualsText(*v.TryGet<std::string>(), "True")
+                               : (!v.IsEmpty() && !v.IsNull() && rt::CBool(v));
+    v = rt::Variant(std::string(ticked ? "False" : "True"));
+    if (redraw_) Notify(Change{Prop::GridCell, Origin::User, -1, row, col});
+}
+
+void Grid::UserSetColumnWidth(int col, int width) {
+    Column& c = cols_[ColOf(col)];
+    c.width = std::max(width, 0);
+    c.visible = c.width != 0;
+    Notify(Change{Prop::GridStructure, Origin::User, -1, -1, col});
+}
+
 void Grid::UserHeaderClick(int col) {
     detail::HandlerScope scope;
     ColOf(col);

@@ -268,7 +268,7 @@ void ChooseCode(CodePicker& picker, std::string code) {
 void ClickCell(Grid& grid, int row, int col) {
     HandlerScope scope;
     if (!FocusForClick(grid)) return;
-    grid.UserSelectCell(row, col);
+    grid.UserClickCell(row, col);
     grid.Click();
 }
 

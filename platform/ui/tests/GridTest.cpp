@@ -254,6 +254,30 @@ TEST_F(GridModel, RedrawOffReportsOneRefreshInsteadOfEveryCell) {
     EXPECT_EQ(counter.refreshes, 1);
 }
 
+TEST_F(GridModel, ClickOnATickCellTicksItAndUserResizeIsReported) {
+    ui::Grid& grid = g->ufgDados;
+    grid.AddColumn("Marcar", "", -1, ui::Alignment::Center, ui::ColumnKind::Check);
+    grid.AddColumn("Nome", "Nome");
+    grid.AddRow({"False", "A"});
+    grid.AddRow({"True", "B"});
+    ui::user::ClickCell(grid, 0, 0);
+    ui::user::ClickCell(grid, 1, 0);
+    ui::user::ClickCell(grid, 1, 1);
+    EXPECT_EQ(grid.CellText(0, 0), "True");
+    EXPECT_EQ(grid.CellText(1, 0), "False");
+    EXPECT_EQ(grid.CellText(1, 1), "B") << "other kinds of cell are only selected";
+    grid.SetColumnEditable(0, false);
+    ui::user::ClickCell(grid, 0, 0);
+    EXPECT_EQ(grid.CellText(0, 0), "True") << "a locked tick column stays";
+    ui::Origin origin = ui::Origin::Code;
+    grid.SetChangeHook([&](ui::Control&, const ui::Change& c) {
+        if (c.prop == ui::Prop::GridStructure) origin = c.origin;
+    });
+    grid.UserSetColumnWidth(1, 0);
+    EXPECT_FALSE(grid.ColumnVisible(1));
+    EXPECT_EQ(origin, ui::Origin::User);
+}
+
 TEST_F(GridModel, GroupingAreaShownOrHidden) {
     ui::Grid& grid = g->grdLista;
     EXPECT_FALSE(grid.GroupingAreaVisible());

@@ -219,7 +219,11 @@ public:
     Event<int, int, int, int> MouseUp;               // button, shift, row, col
 
     // --- The user's actions (input driver, rendering) ---
+    // Selects the cell; a click on a cell of a Check column also ticks or
+    // unticks it ("True" / "False"), as the grids' tick columns did.
     void UserSelectCell(int row, int col);
+    void UserClickCell(int row, int col);
+    void UserSetColumnWidth(int col, int width);
     void UserHeaderClick(int col);
     // RequestEdit, then AfterEdit; the cell takes the (possibly changed)
     // text unless one of them cancelled. Returns whether it did.
