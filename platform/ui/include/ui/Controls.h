@@ -159,8 +159,6 @@ public:
 
 protected:
     MaskEdBox(Form* form, std::string name, ControlKind kind, Placement at);
-
-protected:
     void SaveDesign() override;
     void RestoreDesign() override;
 
@@ -332,8 +330,6 @@ protected:
     int listIndex_ = -1;
     int newIndex_ = -1;
     bool sorted_ = false;
-
-protected:
     void SaveDesign() override;
     void RestoreDesign() override;
 
@@ -377,8 +373,6 @@ public:
 protected:
     void ListIndexChanged(Origin origin) override;
     void EntriesChanged() override;
-
-protected:
     void SaveDesign() override;
     void RestoreDesign() override;
 
@@ -613,8 +607,6 @@ public:
 
 protected:
     Frame(Form* form, std::string name, ControlKind kind, Placement at);
-
-protected:
     void SaveDesign() override;
     void RestoreDesign() override;
 
@@ -772,8 +764,6 @@ public:
 
 protected:
     void EnabledChanged() override { Restart(); }
-
-protected:
     void SaveDesign() override;
     void RestoreDesign() override;
 
