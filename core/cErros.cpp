@@ -217,20 +217,19 @@ void cErros::GravaLogInconsistencia(std::string_view strComplementoUsuario, std:
         } catch (const rt::Error&) {
         }
 
-        cUtlGeral utl;
         std::string sql =
             "INSERT INTO LogInconsistencia (Logi_Empresa, Logi_NumErro, Logi_Origem, Logi_UsrCad, Logi_DataCad, "
             "Logi_Descr,  Logi_Atividade, Logi_Objeto, Logi_NomePC, Logi_SistemaOp) VALUES (";
         sql += std::to_string(empresa);
         sql += " ,  " + std::to_string(numero);
-        sql += " , " + utl.preparaTexto(rt::Left(rt::Trim(strOrigem), 50));
+        sql += " , " + cUtlGeral::TextoCitado(rt::Left(rt::Trim(strOrigem), 50));
         sql += " , 'TESTE'";
-        sql += " , " + utl.preparaTexto(DataCadastro());
-        sql += " , " + utl.preparaTexto(rt::Trim(descricao));
-        sql += " , " + utl.preparaTexto(rt::Trim(strComplementoUsuario));
-        sql += " , " + utl.preparaTexto(rt::Trim(fonte));
-        sql += " , " + utl.preparaTexto(rt::Trim(NomeDoComputador()));
-        sql += " , " + utl.preparaTexto(rt::Trim(BuscaSistemaOperacional()));
+        sql += " , " + cUtlGeral::TextoCitado(DataCadastro());
+        sql += " , " + cUtlGeral::TextoCitado(rt::Trim(descricao));
+        sql += " , " + cUtlGeral::TextoCitado(rt::Trim(strComplementoUsuario));
+        sql += " , " + cUtlGeral::TextoCitado(rt::Trim(fonte));
+        sql += " , " + cUtlGeral::TextoCitado(rt::Trim(NomeDoComputador()));
+        sql += " , " + cUtlGeral::TextoCitado(rt::Trim(BuscaSistemaOperacional()));
         sql += ")";
         ExecutaEmConexaoAvulsa(sql);
     } catch (const dlg::UnscriptedDialog&) {

@@ -70,6 +70,10 @@ public:
     // The one quoting procedure: quotes doubled, then quoted; the exact text
     // "Null" stays the bare word Null.
     std::string preparaTexto(std::string_view xTexto);
+    // The same quoting without the "Null" rule: for statements whose every
+    // argument is a text (a password, a typed description or the user's
+    // answer "Null" is that text, not a missing value).
+    static std::string TextoCitado(std::string_view xTexto);
     // "#######0.0000000" with a point under every regional setting; a value
     // that is not numeric is first replaced by 0 in the caller's variable.
     rt::Variant fValidaValor2(rt::Variant& valor_x);

@@ -212,8 +212,8 @@ bool cUtlGeral::VerificaDuplicidadeCad(std::string_view Tabela, std::string_view
         ExigeIdentificador(Tabela);
         ExigeIdentificador(Campo);
         std::string sql = "SELECT codigo FROM " + std::string(Tabela) + " WHERE " + std::string(Campo) + " = " +
-                          preparaTexto(descricao) + " and codigo <> " + preparaTexto(TextoNumeroLido(Codigo));
-        if (!rt::Trim(Estado).empty()) sql += " and estado = " + preparaTexto(Estado);
+                          TextoCitado(descricao) + " and codigo <> " + TextoCitado(TextoNumeroLido(Codigo));
+        if (!rt::Trim(Estado).empty()) sql += " and estado = " + TextoCitado(Estado);
         cGerentePersistencia gp;
         auto rs = gp.ExecutaQuery(sql);
         if (!rs) return false;  // the persistence manager has reported its failure

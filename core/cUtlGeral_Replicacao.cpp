@@ -53,13 +53,13 @@ bool cUtlGeral::DisparaReplicacaoCadastro() {
         registro->Close();
 
         std::string sql = "SELECT replica_cadastro(";
-        sql += preparaTexto(dados->Usuario) + ",";
-        sql += preparaTexto(dados->Senha) + ",";
-        sql += preparaTexto(ip) + ",";
-        sql += preparaTexto(porta) + ",";
-        sql += preparaTexto(dados->NomeBaseDados + "_" + cDPDadosConexao::FormataLoja(rt::CLng(codigo))) + ",";
-        sql += preparaTexto(std::to_string(dados->Loja)) + ",";
-        sql += preparaTexto(Texto(codigo)) + ")";
+        sql += TextoCitado(dados->Usuario) + ",";
+        sql += TextoCitado(dados->Senha) + ",";
+        sql += TextoCitado(ip) + ",";
+        sql += TextoCitado(porta) + ",";
+        sql += TextoCitado(dados->NomeBaseDados + "_" + cDPDadosConexao::FormataLoja(rt::CLng(codigo))) + ",";
+        sql += TextoCitado(std::to_string(dados->Loja)) + ",";
+        sql += TextoCitado(Texto(codigo)) + ")";
         // Run as a query so that a failing server function is told apart
         // from a call that went through (the count of a SELECT says neither).
         auto resposta = gerente.ExecutaQuery(sql);

@@ -91,10 +91,11 @@ std::string cUtlGeral::LiteralDecimal(const rt::Variant& valor) {
     return f.substr(0, f.size() - 8) + "." + f.substr(f.size() - 7);
 }
 
+std::string cUtlGeral::TextoCitado(std::string_view xTexto) { return "'" + replicacao::DobraAspas(xTexto) + "'"; }
+
 std::string cUtlGeral::preparaTexto(std::string_view xTexto) {
-    std::string dobrado = replicacao::DobraAspas(xTexto);
-    if (dobrado == "Null") return dobrado;
-    return "'" + dobrado + "'";
+    if (xTexto == "Null") return std::string(xTexto);
+    return TextoCitado(xTexto);
 }
 
 std::string cUtlGeral::preparaData(const rt::Date& xData) { return "'" + DataIso(xData) + "'"; }

@@ -124,6 +124,13 @@ TEST_F(Erros, RelatorioCompletoGravaALinhaDoErro) {
     EXPECT_NE(linhas[0][9].value_or(""), "");
 }
 
+TEST_F(Erros, RespostaNullEhGuardadaComoTexto) {
+    caixas->ExpectInputBox("Null");
+    cErros().ValidaErros(rt::Error(5, "Null"), "Null");
+    EXPECT_EQ(Valor("SELECT logi_atividade || '|' || logi_descr || '|' || logi_origem FROM loginconsistencia"),
+              "Null|Null|Null");
+}
+
 TEST_F(Erros, AlteracaoConcorrenteMostraACaixaEDepoisORelatorio) {
     for (int32_t numero : {6160, -2147217864, -2147217885}) {
         caixas->Clear();

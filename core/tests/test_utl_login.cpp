@@ -212,7 +212,7 @@ protected:
             "CREATE TABLE IF NOT EXISTS utl_cidade (codigo integer, nome varchar(60), estado varchar(2));"
             "DELETE FROM utl_cidade;"
             "INSERT INTO utl_cidade VALUES (1, 'Campinas', 'SP'), (2, 'Bom Jesus', 'PI'), (0, 'Zero', 'SP'),"
-            "(5, 'Pau d''Alho', 'PE');");
+            "(5, 'Pau d''Alho', 'PE'), (6, 'Null', 'SP');");
     }
     cUtlGeral utl;
 };
@@ -228,6 +228,8 @@ TEST_F(DuplicidadeTest, OutraLinhaComAMesmaDescricao) {
     EXPECT_TRUE(utl.VerificaDuplicidadeCad("utl_cidade", "", "Campinas", "nome", ""));
     // A quote in the description stays inside the literal.
     EXPECT_FALSE(utl.VerificaDuplicidadeCad("utl_cidade", "9", "x' OR '1'='1", "nome", ""));
+    // A description typed as "Null" is that text, not a missing value.
+    EXPECT_TRUE(utl.VerificaDuplicidadeCad("utl_cidade", "9", "Null", "nome", ""));
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
@@ -243,7 +245,7 @@ TEST_F(DuplicidadeTest, NomeDeTabelaOuColunaForaDaFormaDeIdentificadorERecusado)
     caixas->ExpectInputBox("");
     EXPECT_FALSE(utl.VerificaDuplicidadeCad("utl_cidade", "9", "Campinas", "nome = nome OR 1=1 --", ""));
     EXPECT_NE(caixas->LastBox().prompt.find("Origem: cUtlGeral - VerificaDuplicidadeCad"), std::string::npos);
-    EXPECT_EQ(Linhas("utl_cidade"), 4);
+    EXPECT_EQ(Linhas("utl_cidade"), 5);
 }
 
 }  // namespace
