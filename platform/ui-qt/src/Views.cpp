@@ -696,6 +696,8 @@ public:
         };
         box_->afterHide = [this] {
             window_.Dispatch([this] { combo_.ShowDropDown(false); });
+            // Not every platform gives the activation back after a popup.
+            if (box_->window()->isVisible()) box_->window()->activateWindow();
         };
         QObject::connect(box_, &QComboBox::activated, [this](int index) {
             window_.Dispatch([this, index] {

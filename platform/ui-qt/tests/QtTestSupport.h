@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -67,6 +68,23 @@ inline void WhenModal(std::function<void(QWidget&)> action) {
         }
     });
     poll->start();
+}
+
+// Types the text character by character: for each its key (Latin-1 keys
+// carry the upper-case code, as Qt's keyboard layer gives them) and the
+// character, with Shift for an upper-case one. The Shift key itself is not
+// pressed apart (its own KeyDown and KeyUp would reach the model as the
+// platform raised them), which is what the headless driver's Type models.
+inline void TypeText(QWidget* widget, const QString& text) {
+    for (QChar ch : text) {
+        const QChar upper = ch.toUpper();
+        const int key = upper.unicode() < 0x100 ? upper.unicode() : Qt::Key_unknown;
+        const Qt::KeyboardModifiers mods = ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        QKeyEvent press(QEvent::KeyPress, key, mods, QString(ch));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, mods, QString(ch));
+        QApplication::sendEvent(widget, &release);
+    }
 }
 
 inline std::filesystem::path BuildFolder() {

@@ -1,0 +1,230 @@
+// The user's input in real widgets reaches the model as the same events, in
+// the same order, as the headless driver's; what the model sets by code
+// shows in the widgets and never comes back as user input.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+
+#include <ui/Headless.h>
+#include <ui/Input.h>
+
+#include "QtTestSupport.h"
+#include "SampleForm.h"
+
+namespace uiqt::testing {
+namespace {
+
+using InputTest = QtScreensTest;
+
+// Counts the changes reported as the user's.
+class UserChanges final : public ui::FormObserver {
+public:
+    void PropertyChanged(ui::Form&, ui::Control* c, const ui::Change& change) override {
+        if (change.origin == ui::Origin::User) names.push_back(c ? c->Name() : "form");
+    }
+    std::vector<std::string> names;
+};
+
+std::vector<std::string> HeadlessSession() {
+    ui::HeadlessScreens screens;
+    auto form = ui::New<SampleForm>();
+    form->Show();
+    form->events.clear();
+    ui::user::Type(form->txtRazao, "Ação Ltda");
+    ui::user::ChooseItem(form->cboTipo, 2);
+    ui::user::Click(form->chkInativo);
+    ui::user::Click(form->cmdSalvar);
+    std::vector<std::string> events = form->events;
+    form->Unload();
+    return events;
+}
+
+TEST_F(InputTest, WidgetInputRaisesTheHeadlessDriversEventsInItsOrder) {
+    const std::vector<std::string> expected = HeadlessSession();
+    ASSERT_FALSE(expected.empty());
+
+    auto form = ui::New<SampleForm>();
+    ShowAndWait(*form);
+    form->events.clear();
+
+    auto* razao = qobject_cast<QLineEdit*>(WidgetOf(form->txtRazao));
+    ASSERT_NE(razao, nullptr);
+    QTest::mouseClick(razao, Qt::LeftButton);
+    TypeText(razao, QString::fromUtf8("Ação Ltda"));
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(razao->text(), QString::fromUtf8("Ação Ltda"));
+
+    auto* tipo = qobject_cast<QComboBox*>(WidgetOf(form->cboTipo));
+    ASSERT_NE(tipo, nullptr);
+    QTest::mouseClick(tipo, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return tipo->view()->isVisible(); }));
+    tipo->view()->setCurrentIndex(tipo->model()->index(2, 0));
+    QTest::keyClick(tipo->view(), Qt::Key_Return);
+    TestPlatform().ProcessEvents();
+
+    QTest::mouseClick(WidgetOf(form->chkInativo), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(form->cmdSalvar), Qt::LeftButton);
+    TestPlatform().ProcessEvents();
+
+    EXPECT_EQ(form->events, expected);
+    EXPECT_EQ(form->txtRazao.Text(), "Ação Ltda");
+    EXPECT_EQ(form->cboTipo.ListIndex(), 2);
+    EXPECT_FALSE(form->cboTipo.DroppedDown());
+    EXPECT_EQ(form->chkInativo.Value(), ui::vbChecked);
+    EXPECT_EQ(form->ActiveControl(), &form->cmdSalvar);
+    EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == WidgetOf(form->cmdSalvar); }));
+    EXPECT_EQ(tipo->currentText(), QString::fromUtf8("2 - Jurídica"));
+    EXPECT_EQ(qobject_cast<QCheckBox*>(WidgetOf(form->chkInativo))->checkState(), Qt::Checked);
+}
+
+void SetByCode(SampleForm& form) {
+    form.txtRazao.SetText("Comércio São João");
+    form.cboTipo.SetListIndex(4);
+    form.chkInativo.SetValue(ui::vbChecked);
+    form.lstGrupos.SetListIndex(1);
+    form.clbAvisos.SetChecked(1, true);
+    form.txtRazao.SetFocus();
+    form.SSTab1.SetTab(1);
+}
+
+TEST_F(InputTest, ValuesSetByCodeShowWithoutComingBackAsUserInput) {
+    std::vector<std::string> expected;
+    {
+        ui::HeadlessScreens screens;
+        auto form = ui::New<SampleForm>();
+        form->Show();
+        form->events.clear();
+        SetByCode(*form);
+        expected = form->events;
+    }
+    auto form = ui::New<SampleForm>();
+    ShowAndWait(*form);
+    UserChanges user;
+    form->AddObserver(&user);
+    form->events.clear();
+    SetByCode(*form);
+    TestPlatform().ProcessEvents();
+    QTest::qWait(20);
+    TestPlatform().ProcessEvents();
+
+    EXPECT_EQ(qobject_cast<QLineEdit*>(WidgetOf(form->txtRazao))->text(), QString::fromUtf8("Comércio São João"));
+    EXPECT_EQ(qobject_cast<QComboBox*>(WidgetOf(form->cboTipo))->currentIndex(), 4);
+    EXPECT_EQ(qobject_cast<QCheckBox*>(WidgetOf(form->chkInativo))->checkState(), Qt::Checked);
+    EXPECT_EQ(qobject_cast<QListWidget*>(WidgetOf(form->lstGrupos))->currentRow(), 1);
+    EXPECT_EQ(qobject_cast<QListWidget*>(WidgetOf(form->clbAvisos))->item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(WidgetOf(form->SSTab1)->findChild<QTabBar*>()->currentIndex(), 1);
+    EXPECT_FALSE(WidgetOf(form->txtRazao)->isVisible());
+
+    // Only what the code itself raised, as without windows, and no change
+    // reported as the user's.
+    EXPECT_EQ(form->events, expected);
+    EXPECT_TRUE(user.names.empty()) << user.names.front();
+    form->RemoveObserver(&user);
+}
+
+TEST_F(InputTest, TypingGoesThroughTheModelsKeyHandlers) {
+    auto form = ui::New<SampleForm>();
+    ShowAndWait(*form);
+    // KeyPress may swallow or replace a character, as the screens do to
+    // force upper case or refuse letters.
+    form->txtRazao.KeyPress = [](int& k) {
+        if (k == 'x') k = 0;
+        else if (k >= 'a' && k <= 'z') k -= 32;
+    };
+    form->txtRazao.SetMaxLength(6);
+    auto* razao = qobject_cast<QLineEdit*>(WidgetOf(form->txtRazao));
+    QTest::mouseClick(razao, Qt::LeftButton);
+    TypeText(razao, QStringLiteral("axbcdefgh"));
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(form->txtRazao.Text(), "ABCDEF");
+    EXPECT_EQ(razao->text(), QStringLiteral("ABCDEF"));
+
+    // Caret keys and Backspace act at the model's caret.
+    QTest::keyClick(razao, Qt::Key_Home);
+    QTest::keyClick(razao, Qt::Key_Right);
+    QTest::keyClick(razao, Qt::Key_Delete);
+    QTest::keyClick(razao, Qt::Key_End);
+    QTest::keyClick(razao, Qt::Key_Backspace);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(form->txtRazao.Text(), "ACDE");
+    EXPECT_EQ(razao->text(), QStringLiteral("ACDE"));
+    EXPECT_EQ(razao->cursorPosition(), 4);
+
+    // The mask takes only digits in its places.
+    auto* cnpj = qobject_cast<QLineEdit*>(WidgetOf(form->mskCnpj));
+    QTest::mouseClick(cnpj, Qt::LeftButton, {}, QPoint(3, cnpj->height() / 2));
+    TypeText(cnpj, QStringLiteral("12a345678000195"));
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(form->mskCnpj.ClipText(), "12345678000195");
+    EXPECT_EQ(cnpj->text(), QStringLiteral("12.345.678/0001-95"));
+}
+
+TEST_F(InputTest, TabMovesTheFocusInTheModelsOrderAndValidateCanKeepIt) {
+    auto form = ui::New<SampleForm>();
+    ShowAndWait(*form);
+    bool refuse = true;
+    form->txtRazao.Validate = [&](bool& cancel) { cancel = refuse; };
+    auto* razao = qobject_cast<QLineEdit*>(WidgetOf(form->txtRazao));
+    QTest::mouseClick(razao, Qt::LeftButton);
+    ASSERT_EQ(form->ActiveControl(), &form->txtRazao);
+
+    QTest::keyClick(razao, Qt::Key_Tab);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(form->ActiveControl(), &form->txtRazao);
+    QTest::mouseClick(WidgetOf(form->mskCnpj), Qt::LeftButton);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(form->ActiveControl(), &form->txtRazao);
+    EXPECT_EQ(QApplication::focusWidget(), razao);
+
+    refuse = false;
+    QTest::keyClick(razao, Qt::Key_Tab);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(form->ActiveControl(), &form->cboTipo);
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(form->cboTipo));
+    QTest::keyClick(WidgetOf(form->cboTipo), Qt::Key_Tab, Qt::ShiftModifier);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(form->ActiveControl(), &form->txtRazao);
+}
+
+TEST_F(InputTest, ClosingTheWindowAsksTheForm) {
+    struct Closing : SampleForm {
+        int refuse = 1;
+        void Form_QueryUnload(int& cancel, int mode) override {
+            events.push_back("QueryUnload " + std::to_string(mode));
+            cancel = refuse;
+        }
+    };
+    auto form = ui::New<Closing>();
+    QWidget& window = ShowAndWait(*form);
+    form->events.clear();
+    window.close();
+    TestPlatform().ProcessEvents();
+    EXPECT_TRUE(form->IsLoaded());
+    EXPECT_TRUE(window.isVisible());
+    form->refuse = 0;
+    window.close();
+    TestPlatform().ProcessEvents();
+    EXPECT_FALSE(form->IsLoaded());
+    EXPECT_EQ(WindowOf(*form), nullptr);
+    EXPECT_EQ(form->events, (std::vector<std::string>{"QueryUnload 0", "QueryUnload 0"}));
+}
+
+TEST_F(InputTest, AnErrorEscapingAHandlerIsReportedAndTheScreenGoesOn) {
+    auto form = ui::New<SampleForm>();
+    ShowAndWait(*form);
+    form->cmdSalvar.Click = [] { rt::Raise(13); };
+    QTest::mouseClick(WidgetOf(form->cmdSalvar), Qt::LeftButton);
+    TestPlatform().ProcessEvents();
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors().front().number, 13);
+    Errors().clear();
+    EXPECT_TRUE(form->IsLoaded());
+    QTest::mouseClick(WidgetOf(form->chkInativo), Qt::LeftButton);
+    EXPECT_EQ(form->chkInativo.Value(), ui::vbChecked);
+}
+
+} // namespace
+} // namespace uiqt::testing
