@@ -57,11 +57,13 @@ inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000
 
 // Runs action once a modal dialog is up (the dialog's own event loop runs
 // meanwhile, so this has to be armed before the dialog is opened).
-inline void WhenModal(std::function<void(QWidget&)> action) {
+// With a class name, only a dialog of that class counts.
+inline void WhenModal(std::function<void(QWidget&)> action, const char* className = nullptr) {
     auto* poll = new QTimer;
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+    QObject::connect(poll, &QTimer::timeout, [poll, action, className] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && (!className || modal->inherits(className))) {
             poll->stop();
             poll->deleteLater();
             action(*modal);
