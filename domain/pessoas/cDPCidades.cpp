@@ -1,5 +1,5 @@
 #include "pessoas/cDPCidades.h"
 
-#include <rt/Format.h>
+#include "MascaraNaLeitura.h"
 
-std::string cDPCidades::CEP() const { return rt::Format(rt::Variant(cep_), "@@.@@@-@@@"); }
+std::string cDPCidades::CEP() const { return MascaraNaLeitura(cep_, "@@.@@@-@@@"); }

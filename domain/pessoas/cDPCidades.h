@@ -12,7 +12,8 @@ class cDPCidades : public rt::Object {
 public:
     uint8_t Inativo = 0;
 
-    // Stored as given; read through "@@.@@@-@@@", filled from the right.
+    // Stored as given; read through "@@.@@@-@@@", filled from the right,
+    // leaving out the mask's own signs and blanks (see MascaraNaLeitura.h).
     std::string CEP() const;
     void CEP(std::string valor) { cep_ = std::move(valor); }
 

@@ -2,9 +2,9 @@
 
 #include <ProtegeChamada.h>
 #include <cUtlGeral.h>
-#include <rt/Format.h>
 
 #include "CriadorCadastros.h"
+#include "MascaraNaLeitura.h"
 #include "interfaces/cIMapCliente.h"
 #include "interfaces/cIMapPessoa.h"
 #include "pessoas/cDPCliente.h"
@@ -32,13 +32,18 @@ rt::ObjectPtr CarregaPapel(int32_t codigo, std::string_view metodoCriador, Preen
 
 }  // namespace
 
+// The company or individual mask is chosen by what is left without the
+// signs, so a number stored already punctuated keeps its own mask.
 std::string cDPPessoa::CNPJ() const {
-    return rt::Format(rt::Variant(cnpj_), cnpj_.size() > 11 ? "@@.@@@.@@@/@@@@-@@" : "@@@.@@@.@@@-@@");
+    const bool empresa = SemSinais(cnpj_, "./-").size() > 11;
+    return MascaraNaLeitura(cnpj_, empresa ? "@@.@@@.@@@/@@@@-@@" : "@@@.@@@.@@@-@@");
 }
 
-std::string cDPPessoa::Telefone() const { return cUtlGeral().FormataTelefone(telefone_, 2); }
+// The formatter chooses its mask by length, so it is handed the digits of a
+// phone that was stored already formatted.
+std::string cDPPessoa::Telefone() const { return cUtlGeral().FormataTelefone(SemSinais(telefone_, "()-"), 2); }
 
-std::string cDPPessoa::Fax() const { return cUtlGeral().FormataTelefone(fax_, 2); }
+std::string cDPPessoa::Fax() const { return cUtlGeral().FormataTelefone(SemSinais(fax_, "()-"), 2); }
 
 rt::Variant cDPPessoa::CarregaObjetoporDefPessoa() {
     if (papelCarregado_) return {};

@@ -47,11 +47,14 @@ public:
     std::string NomeFantasia;
 
     // Stored as given; read through "@@.@@@.@@@/@@@@-@@" when longer than 11
-    // characters, otherwise "@@@.@@@.@@@-@@", filled from the right.
+    // characters, otherwise "@@@.@@@.@@@-@@", filled from the right. The
+    // mask's own signs and blanks in the stored text are not counted, so a
+    // punctuated number reads back as it is (see MascaraNaLeitura.h).
     std::string CNPJ() const;
     void CNPJ(std::string valor) { cnpj_ = std::move(valor); }
 
-    // Stored as given; read through cUtlGeral::FormataTelefone, mode 2.
+    // Stored as given; read through cUtlGeral::FormataTelefone, mode 2, from
+    // the stored text without "(", ")", "-" and blanks.
     std::string Telefone() const;
     void Telefone(std::string valor) { telefone_ = std::move(valor); }
     std::string Fax() const;

@@ -28,13 +28,52 @@ INSTANTIATE_TEST_SUITE_P(Tamanhos, MascaraCNPJ,
                                          MascaraCaso{"", "   .   .   -  "},
                                          // Characters beyond the mask stand before it, as the
                                          // language's Format puts them.
-                                         MascaraCaso{"123456789012345", "123.456.789/0123-45"}));
+                                         MascaraCaso{"123456789012345", "123.456.789/0123-45"},
+                                         // Stored already punctuated (the individual one is 14
+                                         // characters long): each keeps its own mask.
+                                         MascaraCaso{"12.345.678/0001-95", "12.345.678/0001-95"},
+                                         MascaraCaso{"123.456.789-01", "123.456.789-01"},
+                                         MascaraCaso{"123456789-01", "123.456.789-01"}));
 
-TEST(MascaraCEP, EightDigitsReadAsTheCityPostalCode) {
-    cDPCidades cidade;
-    cidade.CEP("80010000");
-    EXPECT_EQ(cidade.CEP(), "80.010-000");
+// A screen shows the masked value and saves what it shows: reading that
+// back must give the same text, not the signs spread over the digits.
+TEST(MascarasReaplicadas, AMaskedValueSavedBackReadsTheSame) {
+    for (const char* guardado : {"12345678000195", "12345678901", "1234567890", ""}) {
+        cDPPessoa pessoa;
+        pessoa.CNPJ(guardado);
+        const std::string lido = pessoa.CNPJ();
+        pessoa.CNPJ(lido);
+        EXPECT_EQ(pessoa.CNPJ(), lido) << "CNPJ guardado " << guardado;
+    }
+    for (const char* guardado : {"80010000", "8001000", ""}) {
+        cDPCidades cidade;
+        cidade.CEP(guardado);
+        const std::string lido = cidade.CEP();
+        cidade.CEP(lido);
+        EXPECT_EQ(cidade.CEP(), lido) << "CEP guardado " << guardado;
+    }
+    for (const char* guardado : {"01234567890", "12345678901", "1234567890"}) {
+        cDPPessoa pessoa;
+        pessoa.Telefone(guardado);
+        const std::string lido = pessoa.Telefone();
+        pessoa.Telefone(lido);
+        pessoa.Fax(lido);
+        EXPECT_EQ(pessoa.Telefone(), lido) << "telefone guardado " << guardado;
+        EXPECT_EQ(pessoa.Fax(), lido) << "fax guardado " << guardado;
+    }
 }
+
+class MascaraCEP : public testing::TestWithParam<MascaraCaso> {};
+
+TEST_P(MascaraCEP, ReadsAsTheCityPostalCodeFilledFromTheRight) {
+    cDPCidades cidade;
+    cidade.CEP(GetParam().guardado);
+    EXPECT_EQ(cidade.CEP(), GetParam().lido);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tamanhos, MascaraCEP,
+                         testing::Values(MascaraCaso{"80010000", "80.010-000"}, MascaraCaso{"8001000", " 8.001-000"},
+                                         MascaraCaso{"", "  .   -   "}, MascaraCaso{"80010-000", "80.010-000"}));
 
 class MascaraTelefone : public testing::TestWithParam<MascaraCaso> {};
 
@@ -52,7 +91,9 @@ TEST_P(MascaraTelefone, PhoneAndFaxReadThroughThePhoneFormatterAndAreStoredAsGiv
 INSTANTIATE_TEST_SUITE_P(Tamanhos, MascaraTelefone,
                          testing::Values(MascaraCaso{"01234567890", "(012)3456-7890"},
                                          MascaraCaso{"12345678901", "(012)34567-8901"},
-                                         MascaraCaso{"1234567890", "(123)456-7890"}));
+                                         MascaraCaso{"1234567890", "(123)456-7890"},
+                                         // Typed with the usual signs: the digits decide the mask.
+                                         MascaraCaso{"(041) 3333-4444", "(041)3333-4444"}));
 
 struct ArredondaCaso {
     double escrito;
