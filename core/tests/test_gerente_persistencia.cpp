@@ -405,6 +405,12 @@ TEST_F(GerentePersistencia, StatementQueFalhaNaTransacaoNaoQuebraATransacao) {
     EXPECT_EQ(g.ExecutaNaoQuery("INSERT INTO tb_teste_sem_empresa VALUES ('não é número')"), 0);
     EXPECT_EQ(g.ExecutaNaoQuery("INSERT INTO tb_teste_sem_empresa VALUES (2, 'depois')"), 1);
     EXPECT_EQ(Linhas("tb_teste_sem_empresa"), 0);  // nothing visible outside yet
+    // Inside, the rows before and after the failure are one transaction.
+    auto dentro = g.ExecutaQuery("SELECT string_agg(nome, ',' ORDER BY codigo) AS nomes FROM tb_teste_sem_empresa");
+    ASSERT_NE(dentro, nullptr);
+    EXPECT_EQ(rt::CStr((*dentro)("nomes")), "antes,depois");
+    dentro->Close();
+    EXPECT_TRUE(Publicado()->Connection()->InTransaction());
     g.RollbackTrans();
     EXPECT_EQ(Linhas("tb_teste_sem_empresa"), 0);
     EXPECT_EQ(Publicado()->Connection()->InTransaction(), false);
