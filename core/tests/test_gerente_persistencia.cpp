@@ -158,6 +158,17 @@ TEST_F(GerentePersistencia, ConexaoQueNaoAbreMostraACaixaUmaVez) {
     auto boxes = caixas->Boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].prompt.rfind("TEXTO ", 0), 0u) << boxes[0].prompt;
+    EXPECT_EQ(boxes[0].prompt.find(dados->Senha), std::string::npos) << "senha na caixa";
+}
+
+TEST_F(GerentePersistencia, SenhaRecusadaNaoApareceNaCaixa) {
+    dados->Senha = "senha-errada-7f3a";
+    caixas->ExpectMsgBox(dlg::vbOK);
+    cGerentePersistencia g;
+    EXPECT_EQ(g.ExecutaQuery("SELECT 1"), nullptr);
+    const auto caixa = caixas->LastBox();
+    EXPECT_EQ(caixa.prompt.rfind("TEXTO ", 0), 0u) << caixa.prompt;
+    EXPECT_EQ(caixa.prompt.find("7f3a"), std::string::npos) << caixa.prompt;
 }
 
 struct CasoInsercao {
