@@ -12,6 +12,8 @@
 #include <memory>
 #include <utility>
 
+#include <rt/Error.h>
+
 namespace prop {
 
 // Created empty the first time it is read while unset, kept from then on;
@@ -87,6 +89,15 @@ private:
 
 template <class T>
 using RefPai = ReferenciaAoPai<T, false>;
+
+// The object behind an argument or an item that a method works on. No object
+// raises "object variable not set" (91) to the caller, as the language does
+// when a member of Nothing is used, instead of a crash.
+template <class T>
+T& Definido(const std::shared_ptr<T>& objeto) {
+    if (!objeto) rt::Raise(rt::errnum::ObjectNotSet);
+    return *objeto;
+}
 
 template <class T>
 using RefPaiCriadaNaLeitura = ReferenciaAoPai<T, true>;

@@ -3,16 +3,16 @@
 #include <ProtegeChamada.h>
 #include <rt/Error.h>
 
+#include "Propriedades.h"
 #include "contabil/cDPBaixaTitulosContabilItem.h"
 
 namespace {
 
 void SomaAoTotal(const std::shared_ptr<rt::Collection>& colecao, int32_t codigo, double valor) {
-    if (!colecao) rt::Raise(rt::errnum::ObjectNotSet);  // a caller set the collection to none
-    rt::Collection& totais = *colecao;
+    rt::Collection& totais = prop::Definido(colecao);  // a caller may have set it to none
     const std::string chave = std::to_string(codigo);
     if (auto item = totais.Find(chave)) {
-        item->AsObject<cDPBaixaTitulosContabilItem>()->Valor += valor;
+        prop::Definido(item->AsObject<cDPBaixaTitulosContabilItem>()).Valor += valor;
         return;
     }
     auto novo = std::make_shared<cDPBaixaTitulosContabilItem>();

@@ -11,6 +11,6 @@ void cDPEmpresas::PercComissaoVenda(rt::Currency valor) {
 }
 
 void cDPEmpresas::AdicioneDatasAtualizacoes(const std::shared_ptr<cDPDatasAtualizacoes>& DPDataAtualizacoes) {
-    DPDataAtualizacoes->DPEmpresa.LigaAoPai(weak_from_this().lock());
+    prop::Definido(DPDataAtualizacoes).DPEmpresa.LigaAoPai(weak_from_this().lock());
     colDatasAtualizacoes()->Add(rt::Variant(DPDataAtualizacoes), rt::Variant(std::to_string(ValorEnum(DPDataAtualizacoes->tipo))));
 }

@@ -37,18 +37,18 @@ void cDPProduto::DPEstoque(std::shared_ptr<cDPEstoque> estoque) {
 }
 
 void cDPProduto::AdicioneFornecedor(const std::shared_ptr<cDPfornecedor>& DPFornecedor) {
-    colFornecedor()->Add(rt::Variant(DPFornecedor), rt::Variant(std::to_string(DPFornecedor->Codigo)));
+    colFornecedor()->Add(rt::Variant(DPFornecedor), rt::Variant(std::to_string(prop::Definido(DPFornecedor).Codigo)));
 }
 
 void cDPProduto::AdicioneCodigoBarras(const std::shared_ptr<cDPCodigoBarras>& DPCodigoBarras) {
-    colCodigoBarras()->Add(rt::Variant(DPCodigoBarras), rt::Variant(DPCodigoBarras->CodigoBarras));
+    colCodigoBarras()->Add(rt::Variant(DPCodigoBarras), rt::Variant(prop::Definido(DPCodigoBarras).CodigoBarras));
 }
 
 void cDPProduto::AdicioneLote(const std::shared_ptr<cDPLote>& DPLotes) {
-    DPLotes->DPProduto.LigaAoPai(EuMesmo());
+    prop::Definido(DPLotes).DPProduto.LigaAoPai(EuMesmo());
     colLotes()->Add(rt::Variant(DPLotes), rt::Variant(std::to_string(DPLotes->Identificador)));
 }
 
 void cDPProduto::AdicioneFabricante(const std::shared_ptr<cDPFabricante>& DPFabricante) {
-    colFabricante()->Add(rt::Variant(DPFabricante), rt::Variant(std::to_string(DPFabricante->Codigo)));
+    colFabricante()->Add(rt::Variant(DPFabricante), rt::Variant(std::to_string(prop::Definido(DPFabricante).Codigo)));
 }

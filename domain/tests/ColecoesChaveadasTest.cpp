@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <rt/Error.h>
 
 #include "empresa/cDPDatasAtualizacoes.h"
@@ -90,4 +93,21 @@ TEST(AdicioneDoProduto, BatchesAndManufacturersAreKeyedByTheirNumbers) {
     auto outro = std::make_shared<cDPFabricante>();
     outro->Codigo = 4;
     EXPECT_EQ(NumeroDoErro([&] { produto->AdicioneFabricante(outro); }), rt::errnum::KeyAlreadyAssociated);
+}
+
+TEST(AdicioneSemObjeto, NoObjectRaisesObjectNotSetToTheCallerAndAddsNothing) {
+    auto produto = std::make_shared<cDPProduto>();
+    auto empresa = std::make_shared<cDPEmpresas>();
+    const std::vector<std::function<void()>> adicoes = {
+        [&] { produto->AdicioneFornecedor(nullptr); },
+        [&] { produto->AdicioneCodigoBarras(nullptr); },
+        [&] { produto->AdicioneLote(nullptr); },
+        [&] { produto->AdicioneFabricante(nullptr); },
+        [&] { empresa->AdicioneDatasAtualizacoes(nullptr); },
+    };
+    for (size_t i = 0; i < adicoes.size(); ++i)
+        EXPECT_EQ(NumeroDoErro(adicoes[i]), rt::errnum::ObjectNotSet) << "adição " << i;
+    EXPECT_EQ(produto->colFornecedor()->Count() + produto->colCodigoBarras()->Count() + produto->colLotes()->Count() +
+                  produto->colFabricante()->Count() + empresa->colDatasAtualizacoes()->Count(),
+              0);
 }
