@@ -47,6 +47,13 @@ TEST_F(ReplicacaoCadastro, FalhaDaFuncaoNaoEhSucesso) {
     caixas->ExpectInputBox("");
     EXPECT_FALSE(cUtlGeral().DisparaReplicacaoCadastro());
     EXPECT_NE(caixas->LastBox().prompt.find("replica_cadastro: endereço ou base de destino"), std::string::npos);
+    // The password is an argument of the call: neither the report nor the
+    // error log may carry it.
+    EXPECT_EQ(caixas->LastBox().prompt.find(Db().Password()), std::string::npos);
+    EXPECT_EQ(Linhas("loginconsistencia"), 1);
+    EXPECT_EQ(Valor("SELECT count(*) FROM loginconsistencia WHERE position(" + cUtlGeral::TextoCitado(Db().Password()) +
+                    " in logi_descr) > 0"),
+              "0");
 }
 
 TEST_F(ReplicacaoCadastro, ChavesDaReplicacao) {
