@@ -22,9 +22,28 @@ bool SameKey(std::string_view a, std::string_view b) {
            });
 }
 
-// Attributes whose value this layer decides (with the driver's short forms).
-constexpr std::array<std::string_view, 9> kReplaced = {"CommLog", "B3", "Debug", "B2", "BoolsAsChar",
-                                                       "B9",      "Protocol", "A1", "CX"};
+// Attributes whose value this layer decides (with the driver's short forms),
+// and SAVEFILE, with which the driver manager would write the connection's
+// attributes to a file of the text's choosing.
+constexpr std::array<std::string_view, 10> kReplaced = {"CommLog", "B3", "Debug", "B2", "BoolsAsChar",
+                                                        "B9",      "Protocol", "A1", "CX", "SAVEFILE"};
+
+// The driver reads an unbraced password and connection settings as
+// URL-encoded ('+' a blank, "%41" an 'A'), so a password written plainly, as
+// the system writes it, would not be the one the server holds.
+bool IsDecodedByTheDriver(std::string_view key) {
+    return SameKey(key, "PWD") || SameKey(key, "Password");
+}
+
+std::string Braced(std::string_view value) {
+    std::string out = "{";
+    for (char c : value) {
+        out += c;
+        if (c == '}') out += '}';
+    }
+    out += '}';
+    return out;
+}
 
 bool IsReplaced(std::string_view key) {
     return std::any_of(kReplaced.begin(), kReplaced.end(), [&](std::string_view k) { return SameKey(k, key); });
@@ -86,14 +105,7 @@ std::vector<ConnectionAttribute> ParseConnectionString(std::string_view text) {
 std::string QuoteConnectionValue(std::string_view value) {
     bool needs = value.find_first_of(";{}=") != std::string_view::npos ||
                  (!value.empty() && (value.front() == ' ' || value.back() == ' '));
-    if (!needs) return std::string(value);
-    std::string out = "{";
-    for (char c : value) {
-        out += c;
-        if (c == '}') out += '}';
-    }
-    out += '}';
-    return out;
+    return needs ? Braced(value) : std::string(value);
 }
 
 std::string DriverConnectionText(std::string_view connectionString) {
@@ -106,11 +118,11 @@ std::string DriverConnectionText(std::string_view connectionString) {
             continue;
         }
         if (!out.empty()) out += ';';
-        out += a.raw;
+        out += IsDecodedByTheDriver(a.key) ? a.key + "=" + Braced(a.value) : a.raw;
     }
     if (!out.empty()) out += ';';
     out += "BoolsAsChar=0;Protocol=7.4-2;CommLog=0;Debug=0;ConnSettings=";
-    out += QuoteConnectionValue(settings);
+    out += Braced(settings);
     return out;
 }
 

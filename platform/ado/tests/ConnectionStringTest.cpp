@@ -82,6 +82,23 @@ TEST(DriverConnectionText, DropsWhatTheLayerDecides) {
     EXPECT_EQ(text.find("=1"), std::string::npos) << text;
 }
 
+// The driver URL-decodes an unbraced password: it always gets one in braces,
+// so the password is the one written whatever it holds.
+TEST(DriverConnectionText, BracesThePassword) {
+    const std::string text = ado::DriverConnectionText("UID=u;PWD=a+b%41}c;Password=x");
+    EXPECT_NE(text.find(";PWD={a+b%41}}c};Password={x};"), std::string::npos) << text;
+    auto attributes = ado::ParseConnectionString(text);
+    ASSERT_GE(attributes.size(), 2u);
+    EXPECT_EQ(attributes[1].value, "a+b%41}c");
+}
+
+// The driver manager would write the connection's attributes to the file
+// named by SAVEFILE.
+TEST(DriverConnectionText, NeverAsksForAFileToBeWritten) {
+    EXPECT_EQ(Keys(ado::DriverConnectionText("UID=u;SAVEFILE=/tmp/x.dsn;savefile=y;PWD=p")),
+              (std::vector<std::string>{"UID", "PWD", "BoolsAsChar", "Protocol", "CommLog", "Debug", "ConnSettings"}));
+}
+
 TEST(DriverConnectionText, CallersConnSettingsRunAfterTheEncoding) {
     auto attributes = ado::ParseConnectionString(
         ado::DriverConnectionText("UID=u;ConnSettings={SET search_path TO public}"));

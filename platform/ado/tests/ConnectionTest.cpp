@@ -92,20 +92,51 @@ bool ExecAsSuperuser(const std::string& sql) {
     return ok;
 }
 
-TEST(Connection, ABraceQuotedPasswordWithSemicolonAndBraceOpens) {
-    const std::string role = "ado_chave_" + std::to_string(getpid());
-    if (!ExecAsSuperuser("DROP ROLE IF EXISTS " + role + "; CREATE ROLE " + role +
-                         " LOGIN PASSWORD 'a;b}c'"))
+// Passwords as the connection data writes them: plainly, or brace-quoted
+// when they hold ';' or '}'. The driver would read a plain '+' as a blank and
+// "%41" as an 'A'.
+struct PasswordCase {
+    const char* name;
+    const char* password;  // as the server holds it
+    const char* written;   // as it stands after "PWD=" in the connection text
+};
+
+void PrintTo(const PasswordCase& c, std::ostream* os) { *os << c.name; }
+
+class PasswordTest : public ::testing::TestWithParam<PasswordCase> {};
+
+TEST_P(PasswordTest, OpensWithThePasswordAsWritten) {
+    const PasswordCase& c = GetParam();
+    const std::string role = std::string("ado_senha_") + c.name + "_" + std::to_string(getpid());
+    std::string literal = "'";
+    for (const char* p = c.password; *p; ++p) literal += *p == '\'' ? std::string("''") : std::string(1, *p);
+    literal += "'";
+    if (!ExecAsSuperuser("DROP ROLE IF EXISTS " + role + "; CREATE ROLE " + role + " LOGIN PASSWORD " + literal))
         GTEST_SKIP() << "no superuser access to the test cluster to create a role";
-    std::string base = "DRIVER={PostGreSQL ANSI};Port=" + Db().Port() + ";SERVER=" + Db().Host() +
-                       ";DATABASE=" + Db().DatabaseName() + ";UID=" + role + ";PWD=";
+    const std::string base = "DRIVER={PostGreSQL ANSI};Port=" + Db().Port() + ";SERVER=" + Db().Host() +
+                             ";DATABASE=" + Db().DatabaseName() + ";UID=" + role + ";PWD=";
     {
-        auto cn = Open(base + "{a;b}}c};OPTION=3;CursorType=1");
+        auto cn = Open(base + c.written + ";OPTION=3;CursorType=1");
         auto rs = cn->Execute("SELECT current_user AS u");
         EXPECT_EQ(rs->Fields().Item("u").Value().ToString(), role);
     }
-    // The same password unquoted is cut at the ';' and refused.
-    ado::Connection wrong(base + "a;b}c;OPTION=3;CursorType=1");
+    ExecAsSuperuser("DROP ROLE " + role);
+}
+
+INSTANTIATE_TEST_SUITE_P(Passwords, PasswordTest,
+                         ::testing::Values(PasswordCase{"chave", "a;b}c", "{a;b}}c}"},
+                                           PasswordCase{"mais", "a+b", "a+b"},
+                                           PasswordCase{"porcento", "50%41x", "50%41x"},
+                                           PasswordCase{"aspas", "d'a\"b", "d'a\"b"},
+                                           PasswordCase{"acento", "senhaçã", "senhaçã"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Connection, APasswordWithASemicolonUnquotedIsCutAndRefused) {
+    const std::string role = "ado_cortada_" + std::to_string(getpid());
+    if (!ExecAsSuperuser("DROP ROLE IF EXISTS " + role + "; CREATE ROLE " + role + " LOGIN PASSWORD 'a;b'"))
+        GTEST_SKIP() << "no superuser access to the test cluster to create a role";
+    ado::Connection wrong("DRIVER={PostGreSQL ANSI};Port=" + Db().Port() + ";SERVER=" + Db().Host() +
+                          ";DATABASE=" + Db().DatabaseName() + ";UID=" + role + ";PWD=a;b;OPTION=3");
     EXPECT_EQ(ErrorOf([&] { wrong.Open(); }).Number(), ado::kErrProvider);
     ExecAsSuperuser("DROP ROLE " + role);
 }
