@@ -17,7 +17,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
@@ -26,18 +25,13 @@ namespace {
 
 constexpr const char* CRLF = "\r\n";
 
-std::string Minusculas(std::string_view s) {
-    std::string r(s);
-    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return r;
-}
-
-// The texts of a lost connection: nobody is told, the next call reconnects.
+// The texts of a lost connection: nobody is told. Compared ignoring case,
+// accented capitals included ("ESTÁ FECHADA").
 bool EhConexaoPerdida(std::string_view descricao) {
-    const std::string d = Minusculas(descricao);
+    const std::string d = rt::FoldCase(descricao);
     for (const char* marca : {"could not establish connection", "Could not send Query(connection dead)",
                               "Ela está fechada ou é inválida neste contexto", "Could not send Query to backend"})
-        if (d.find(Minusculas(marca)) != std::string::npos) return true;
+        if (d.find(rt::FoldCase(marca)) != std::string::npos) return true;
     return false;
 }
 

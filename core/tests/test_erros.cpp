@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Erros, ConexaoPerdidaNaoMostraNada) {
     for (const char* d : {"x COULD NOT ESTABLISH CONNECTION y", "Could not send Query(connection dead)",
-                          "ela está fechada ou é inválida neste contexto", "could not send query to backend"}) {
+                          "ela está fechada ou é inválida neste contexto", "ELA ESTÁ FECHADA OU É INVÁLIDA NESTE CONTEXTO",
+                          "could not send query to backend"}) {
         EXPECT_EQ(cErros().ValidaErros(rt::Error(-2147467259, d), "cTeste - Perdida"), -2147467259);
     }
     EXPECT_TRUE(caixas->Boxes().empty());
