@@ -2,6 +2,7 @@
 #include <rt/Error.h>
 #include <rt/Strings.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -47,7 +48,12 @@ bool ValidDate(int y, int m, int d) noexcept {
 
 DateParts Split(Date date) noexcept {
     DateParts p;
+    // A day count from outside the language's range (a raw double, a
+    // database "infinity") has the parts of the nearest limit rather than
+    // overflowing the calendar arithmetic.
     double v = date.ToOle();
+    if (std::isnan(v)) v = 0.0;
+    v = std::clamp(v, MinOleDate, MaxOleDate);
     double whole = std::trunc(v);
     double frac = std::fabs(v - whole);
     int64_t day = static_cast<int64_t>(whole);
@@ -114,6 +120,7 @@ Date TimeSerial(int hour, int minute, int second) {
     int64_t total = int64_t{hour} * 3600 + int64_t{minute} * 60 + second;
     int64_t day = FloorDiv(total, 86400);
     int64_t rest = total - day * 86400;
+    if (day < MinOleDate || day > MaxOleDate) Raise(errnum::InvalidProcedureCall);
     if (day >= 0) return Date(static_cast<double>(day) + static_cast<double>(rest) / 86400.0);
     // Before the zero date: the language gives the time as a negative fraction.
     return Date(static_cast<double>(total) / 86400.0);

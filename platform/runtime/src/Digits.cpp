@@ -146,7 +146,10 @@ double ToDouble(const Digits& x) noexcept {
     buf[k++] = 'e';
     auto r = std::to_chars(buf + k, buf + sizeof buf, x.exp);
     double v = 0;
-    std::from_chars(buf, r.ptr, v);
+    if (std::from_chars(buf, r.ptr, v).ec == std::errc::result_out_of_range)
+        // from_chars leaves v alone: a huge exponent is an infinity (the
+        // caller's overflow), a tiny one zero.
+        v = x.exp > 0 ? HUGE_VAL : 0.0;
     return x.neg ? -v : v;
 }
 

@@ -255,10 +255,10 @@ void FormatNumberSection(std::string& out, std::string_view m, Digits x, bool sh
 
     if (showMinus) out += '-';
 
-    // Integer digits of the value (none when below 1).
-    char intBuf[Digits::Capacity + 8];
-    int intLen = 0;
-    for (int pos = -(x.exp - 1); pos <= 0 && x.exp > 0; ++pos) intBuf[intLen++] = x.At(pos);
+    // Integer digits of the value (none when below 1), read straight from the
+    // digits: a double near 1E308 has over 300 of them.
+    const int intLen = x.exp > 0 ? x.exp : 0;
+    auto intDigit = [&](int k) { return x.At(k - intLen + 1); };  // k from the left
 
     // How many integer digits are printed in all (placeholders filled with
     // digits or zeros, plus the extra digits at the leftmost placeholder).
@@ -274,14 +274,13 @@ void FormatNumberSection(std::string& out, std::string_view m, Digits x, bool sh
     int printed = std::max(intLen, zeroFill);
 
     // Decimal digits: trailing zeros are dropped where the placeholder is '#'.
-    char decBuf[Digits::Capacity + 8];
+    auto decDigit = [&](int k) { return x.At(k + 1); };  // k from the point
     int decLen = nm.decPlaceholders;
-    for (int k = 0; k < decLen; ++k) decBuf[k] = x.At(k + 1);
     {
         int k = decLen - 1;
         for (auto it = tokens.rbegin(); it != tokens.rend() && k >= 0; ++it) {
             if (!it->inDecimals || (it->kind != NumToken::Zero && it->kind != NumToken::Hash)) continue;
-            if (it->kind == NumToken::Hash && decBuf[k] == '0' && k == decLen - 1) {
+            if (it->kind == NumToken::Hash && decDigit(k) == '0' && k == decLen - 1) {
                 --decLen;
                 --k;
             } else {
@@ -307,19 +306,19 @@ void FormatNumberSection(std::string& out, std::string_view m, Digits x, bool sh
                 int r = nm.intPlaceholders - 1 - intPlaceholderIndex;  // from the right
                 if (intPlaceholderIndex == 0) {
                     // The leftmost placeholder takes every digit that has no place of its own.
-                    for (int k = 0; k < intLen - nm.intPlaceholders; ++k) emitIntDigit(intBuf[k]);
+                    for (int k = 0; k < intLen - nm.intPlaceholders; ++k) emitIntDigit(intDigit(k));
                 }
-                if (r < intLen) emitIntDigit(intBuf[intLen - 1 - r]);
+                if (r < intLen) emitIntDigit(intDigit(intLen - 1 - r));
                 else if (t.kind == NumToken::Zero || r < zeroFill) emitIntDigit('0');
                 ++intPlaceholderIndex;
             } else {
-                if (decIndex < decLen) out += decBuf[decIndex];
+                if (decIndex < decLen) out += decDigit(decIndex);
                 ++decIndex;
             }
             break;
         case NumToken::Point:
             if (nm.intPlaceholders == 0)
-                for (int k = 0; k < intLen; ++k) emitIntDigit(intBuf[k]);
+                for (int k = 0; k < intLen; ++k) emitIntDigit(intDigit(k));
             out += loc.decimalSeparator;
             break;
         case NumToken::Literal: AppendLiteralRange(out, m, t); break;
@@ -623,7 +622,7 @@ void FormatDateMask(std::string& out, const Variant& v, std::string_view mask) {
                 out += s;
                 return;
             }
-            d = Date(detail::ToDouble(x));
+            d = CDate(Variant(detail::ToDouble(x)));  // a day count, in range or 6
         }
         break;
     }

@@ -125,6 +125,13 @@ INSTANTIATE_TEST_SUITE_P(Table, ValRule,
                                            ValCase{"1.2.3", 1.2}, ValCase{"&HFF", 255}, ValCase{"1e2x", 100},
                                            ValCase{"\t7\n", 7}, ValCase{"R$ 10", 0}));
 
+TEST(Conversion, ValOfANumberBeyondTheDoubleRangeRaises6) {
+    EXPECT_EQ(RaisedNumber([] { rt::Val(std::string_view("1e999")); }), errnum::Overflow);
+    EXPECT_EQ(RaisedNumber([] { rt::Val(std::string_view("-1e99999")); }), errnum::Overflow);
+    EXPECT_EQ(rt::Val(std::string_view("1e-999")), 0.0);
+    EXPECT_EQ(RaisedNumber([] { rt::CDbl(Variant("1E999")); }), errnum::Overflow);
+}
+
 TEST(Conversion, ValIgnoresRegionalSettingsAndTakesNumbersAsTheyAre) {
     rt::ScopedLocale en(rt::Locale::EnUS());
     EXPECT_DOUBLE_EQ(rt::Val(std::string_view("3.25")), 3.25);

@@ -2,6 +2,8 @@
 #include <rt/Date.h>
 #include <rt/Format.h>
 
+#include <limits>
+
 #include "RaisesError.h"
 
 using rt::Date;
@@ -68,6 +70,30 @@ TEST(Date, TimeSerialAndParts) {
     Date almost(45356.0 + 86399.7 / 86400.0);
     EXPECT_EQ(rt::Day(almost), 6);
     EXPECT_EQ(rt::Hour(almost), 0);
+}
+
+TEST(Date, DayCountsOutsideTheRangeHaveThePartsOfTheNearestLimit) {
+    // Raw doubles (a database "infinity") must not overflow the calendar.
+    struct Case {
+        double ole;
+        const char* shown;
+    };
+    const Case cases[] = {{1e300, "31/12/9999"},
+                          {std::numeric_limits<double>::infinity(), "31/12/9999"},
+                          {-1e300, "01/01/0100"},
+                          {-700000.0, "01/01/0100"},
+                          {std::numeric_limits<double>::quiet_NaN(), "30/12/1899"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(rt::Format(rt::Variant(Date(c.ole)), "dd/mm/yyyy"), c.shown) << c.ole;
+        EXPECT_GE(rt::Year(Date(c.ole)), 100) << c.ole;
+        EXPECT_LE(rt::Year(Date(c.ole)), 9999) << c.ole;
+    }
+}
+
+TEST(Date, TimeSerialOutsideTheDateRangeRaises5) {
+    EXPECT_EQ(RaisedNumber([] { rt::TimeSerial(2000000000, 2000000000, 0); }), rt::errnum::InvalidProcedureCall);
+    EXPECT_EQ(RaisedNumber([] { rt::TimeSerial(-2000000000, -2000000000, 0); }), rt::errnum::InvalidProcedureCall);
+    EXPECT_EQ(rt::TimeSerial(48, 0, 0), Date(2.0));
 }
 
 TEST(Date, Weekday) {

@@ -140,6 +140,22 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{Variant::Null(), "@@@", BR, ""},
                       FormatCase{Variant(int32_t{42}), "@@@@", BR, "  42"}));
 
+TEST(Format, DigitsBeyondAnyFixedBufferArePrinted) {
+    // A double near the top of its range has over 300 integer digits.
+    std::string big = rt::Format(Variant(1e300), "##,###,##0.00");
+    std::erase(big, '.');
+    EXPECT_EQ(big, "1" + std::string(300, '0') + ",00");
+    EXPECT_EQ(rt::Format(Variant(1e70), "0%"), "1" + std::string(72, '0') + "%");
+    EXPECT_EQ(rt::Format(Variant(0.5), "0." + std::string(100, '0')), "0,5" + std::string(99, '0'));
+    EXPECT_EQ(rt::FormatNumber(Variant(1.5), 99), "1,5" + std::string(98, '0'));
+}
+
+TEST(Format, NumericTextOutsideTheDateRangeUnderADateMaskRaises6) {
+    EXPECT_EQ(RaisedNumber([] { rt::Format(Variant("1e300"), "dd/mm/yyyy"); }), rt::errnum::Overflow);
+    EXPECT_EQ(RaisedNumber([] { rt::Format(Variant(1e300), "dd/mm/yyyy"); }), rt::errnum::Overflow);
+    EXPECT_EQ(rt::Format(Variant("45356"), "dd/mm/yyyy"), "05/03/2024");
+}
+
 TEST(Format, EmptyMaskIsTheTextOfTheValue) {
     EXPECT_EQ(rt::Format(Variant(12.5)), "12,5");
     EXPECT_EQ(rt::Format(Variant::Null()), "");

@@ -34,7 +34,8 @@ inline Variant CVar(const Variant& v) { return v; }
 // Val: the leading number of a text, always with a point as the decimal
 // separator whatever the regional settings; blanks, tabs and line feeds are
 // skipped anywhere; it stops at the first other character ("12,5" is 12);
-// "&H"/"&O" prefixes read hexadecimal/octal. Never raises for text.
+// "&H"/"&O" prefixes read hexadecimal/octal. Never raises for text, except
+// 6 for a number beyond the range of a Double ("1E999").
 double Val(std::string_view text);
 double Val(const Variant& v);
 

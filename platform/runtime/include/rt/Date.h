@@ -39,7 +39,8 @@ inline constexpr double MaxOleDate = 2958465.999988426;
 // 2000..2029 and 30..99 is 1930..1999. Raises 5 outside 100..9999.
 Date DateSerial(int year, int month, int day);
 // Hours, minutes and seconds roll over too; the result is a time on the zero date
-// (negative totals give a time before it).
+// (negative totals give a time before it). Raises 5 when the total leaves
+// the date range.
 Date TimeSerial(int hour, int minute, int second);
 // From parts without the two-digit-year rule (for the day count itself).
 Date DateFromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
