@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "Convert.h"
+#include "FormWindow.h"
 
 namespace uiqt {
 namespace {
@@ -50,13 +52,35 @@ QMessageBox::Icon IconOf(int icon) {
     }
 }
 
-// The box belongs to the window in front, as the platform's boxes did.
-QWidget* Owner() { return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow(); }
+// The box belongs to the window in front, as the platform's boxes did; a
+// window whose form is already gone (it is about to be deleted) owns none.
+QWidget* Owner() {
+    QWidget* w = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    if (auto* form = dynamic_cast<FormWindow*>(w); form && !form->Form()) return nullptr;
+    return w;
+}
+
+// A dialog on the heap, owned by the window in front: should that window
+// go while the dialog runs, the dialog goes with it and is not freed twice.
+template <class D>
+class Owned {
+public:
+    Owned() : dialog_(new D(Owner())) {}
+    ~Owned() { delete dialog_.data(); }
+    Owned(const Owned&) = delete;
+    Owned& operator=(const Owned&) = delete;
+    D& operator*() const { return *dialog_; }
+    bool Alive() const { return !dialog_.isNull(); }
+
+private:
+    QPointer<D> dialog_;
+};
 
 } // namespace
 
 int QtDialogService::MessageBox(const dlg::MessageBoxRequest& request) {
-    QMessageBox box(Owner());
+    Owned<QMessageBox> owned;
+    QMessageBox& box = *owned;
     box.setWindowTitle(Q(request.title));
     box.setTextFormat(Qt::PlainText);
     box.setText(Q(request.prompt));
@@ -76,6 +100,7 @@ int QtDialogService::MessageBox(const dlg::MessageBoxRequest& request) {
     box.setDefaultButton(buttons[def < buttons.size() ? def : 0]);
     box.setEscapeButton(escape);
     box.exec();
+    if (!owned.Alive()) return escape ? dlg::vbCancel : answers.front();
     for (size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) return answers[i];
     return escape ? answers[static_cast<size_t>(std::find(buttons.begin(), buttons.end(), escape) - buttons.begin())]
@@ -83,7 +108,8 @@ int QtDialogService::MessageBox(const dlg::MessageBoxRequest& request) {
 }
 
 std::optional<std::string> QtDialogService::InputBox(const dlg::InputBoxRequest& request) {
-    QDialog box(Owner());
+    Owned<QDialog> owned;
+    QDialog& box = *owned;
     box.setWindowTitle(Q(request.title));
     box.setWindowModality(Qt::ApplicationModal);
     auto* layout = new QVBoxLayout(&box);
@@ -105,7 +131,7 @@ std::optional<std::string> QtDialogService::InputBox(const dlg::InputBoxRequest&
     layout->addWidget(edit);
     layout->addWidget(buttons);
     edit->setFocus();
-    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    if (box.exec() != QDialog::Accepted || !owned.Alive()) return std::nullopt;
     return U(edit->text());
 }
 
@@ -126,7 +152,8 @@ QStringList NameFilters(const std::string& filter) {
 
 std::optional<dlg::FileDialogAnswer> QtFileDialogService::ShowFileDialog(const dlg::FileDialogRequest& request) {
     const bool open = request.kind == dlg::FileDialogRequest::Kind::Open;
-    QFileDialog dialog(Owner());
+    Owned<QFileDialog> owned;
+    QFileDialog& dialog = *owned;
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowTitle(request.title.empty() ? QString::fromUtf8(open ? "Abrir" : "Salvar como") : Q(request.title));
@@ -154,7 +181,8 @@ std::optional<dlg::FileDialogAnswer> QtFileDialogService::ShowFileDialog(const d
         dialog.setDirectory(Q(proposed.parent_path().string()));
     if (!request.fileName.empty()) dialog.selectFile(Q(proposed.filename().string()));
     for (;;) {
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        if (dialog.exec() != QDialog::Accepted || !owned.Alive() || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
         const QString chosen = dialog.selectedFiles().front();
         if (!open && (request.flags & dlg::cdlOFNOverwritePrompt) && QFileInfo::exists(chosen)) {
             QMessageBox ask(QMessageBox::Warning, dialog.windowTitle(),

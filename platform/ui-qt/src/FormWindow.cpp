@@ -87,6 +87,28 @@ FormWindow::FormWindow(QtHost& host, ui::Form& form) : QWidget(nullptr), host_(h
     setFocusPolicy(Qt::StrongFocus);
     setObjectName(Q(form.FormName()));
     form.AddObserver(this);
+    for (ui::Control* c : form.Controls())
+        if (c->Kind() == ui::ControlKind::Timer) {
+            auto* t = static_cast<ui::Timer*>(c);
+            auto timer = std::make_unique<QTimer>();
+            timer->setTimerType(Qt::PreciseTimer);
+            QObject::connect(timer.get(), &QTimer::timeout, [this, t] {
+                if (!Form() || !t->Running()) return;
+                host_.Run([t] { t->Tick(); });
+            });
+            timers_[t] = std::move(timer);
+            SyncTimer(*t);
+        }
+}
+
+// Enabling a timer or changing its interval starts a new interval.
+void FormWindow::SyncTimer(ui::Timer& timer) {
+    auto it = timers_.find(&timer);
+    if (it == timers_.end()) return;
+    if (timer.Running() && !detached_)
+        it->second->start(timer.Interval());
+    else
+        it->second->stop();
 }
 
 FormWindow::~FormWindow() {
@@ -107,6 +129,7 @@ ui::Form* FormWindow::Form() const noexcept {
 void FormWindow::Detach() {
     if (detached_) return;
     detached_ = true;
+    for (auto& [t, timer] : timers_) timer->stop();
     if (!shared_ || !weak_.expired()) form_->RemoveObserver(this);
     hide();
     deleteLater();
@@ -290,7 +313,8 @@ void FormWindow::PropertyChanged(ui::Form&, ui::Control* control, const ui::Chan
         return;
     }
     if (control->Kind() == ui::ControlKind::Timer) {
-        host_.ArmTimers();
+        if (change.prop == ui::Prop::Enabled || change.prop == ui::Prop::Interval)
+            SyncTimer(static_cast<ui::Timer&>(*control));
         return;
     }
     if (!built_) return;

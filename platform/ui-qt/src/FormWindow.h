@@ -11,8 +11,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include <QTimer>
 #include <QWidget>
 
+#include <ui/Controls.h>
 #include <ui/Form.h>
 
 #include "Views.h"
@@ -69,6 +71,7 @@ private:
     void SyncFocus();
     bool HandleKey(View* view, QKeyEvent* event);
     void FocusArrived(View* view, int reason);
+    void SyncTimer(ui::Timer& timer);
 
     QtHost& host_;
     ui::Form* form_;
@@ -84,6 +87,9 @@ private:
     std::unordered_map<const ui::Control*, View*> byControl_;
     std::unordered_map<QObject*, View*> watched_;
     std::unordered_set<View*> dirty_;
+    // The form's timers tick on Qt timers of the window: the value layer's
+    // clock counts whole seconds, too coarse for a 30 ms timer.
+    std::unordered_map<ui::Timer*, std::unique_ptr<QTimer>> timers_;
 };
 
 } // namespace uiqt

@@ -43,11 +43,14 @@ public:
     explicit GridTable(ui::Grid& grid) : grid_(grid) {
         rows_ = grid.DataRowCount();
         cols_ = grid.Cols();
+        alive = [] { return true; };
         bold_.setBold(true);
     }
 
     std::function<void(int row, int col, std::string text)> onEdit;
     std::function<void()> afterReset;
+    // False once the grid's form is gone (its window may still paint).
+    std::function<bool()> alive;
 
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : cols_; }
@@ -56,6 +59,7 @@ public:
     int GridCol(int col) const { return grid_.ColBase() + col; }
 
     QVariant data(const QModelIndex& index, int role) const override {
+        if (!alive()) return {};
         const int r = GridRow(index.row()), c = GridCol(index.column());
         if (!grid_.IsDataRow(r) || index.column() >= grid_.Cols()) return {};
         switch (role) {
@@ -92,6 +96,7 @@ public:
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (!alive()) return {};
         if (orientation != Qt::Horizontal || section >= grid_.Cols()) return {};
         if (role == Qt::DisplayRole) return Q(grid_.ColumnHeader(GridCol(section)));
         if (role == Qt::TextAlignmentRole) return QVariant::fromValue(AlignmentOf(grid_.ColumnAlignment(GridCol(section))));
@@ -100,6 +105,7 @@ public:
 
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (!alive()) return f;
         if (index.column() < grid_.Cols() && grid_.Editable() && grid_.ColumnEditable(GridCol(index.column())))
             f |= Qt::ItemIsEditable;
         return f;
@@ -140,7 +146,7 @@ public:
     void Reset() {
         stale_ = false;
         beginResetModel();
-        rows_ = grid_.DataRowCount();
+        rows_ = alive() ? grid_.DataRowCount() : 0;
         cols_ = grid_.Cols();
         endResetModel();
         if (afterReset) afterReset();
@@ -150,7 +156,9 @@ private:
     void MarkStale() {
         if (stale_) return;
         stale_ = true;
-        QMetaObject::invokeMethod(this, [this] { if (stale_) Reset(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] {
+            if (stale_ && alive()) Reset();
+        }, Qt::QueuedConnection);
     }
 
     ui::Grid& grid_;
@@ -196,6 +204,7 @@ public:
         view_->horizontalHeader()->setStretchLastSection(false);
         view_->setContextMenuPolicy(Qt::NoContextMenu);
 
+        table_.alive = [this] { return window_.Form() != nullptr; };
         table_.afterReset = [this] { Refresh(); };
         table_.onEdit = [this](int row, int col, std::string text) {
             window_.Dispatch([this, row, col, text] { ui::user::EditCell(grid_, row, col, text); });

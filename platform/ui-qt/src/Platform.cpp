@@ -106,11 +106,11 @@ struct Platform::Impl {
         ui::SetHost(host.get());
         previousDialogs = dlg::SetService(std::make_shared<QtDialogService>());
         previousFiles = dlg::SetFileDialogService(std::make_shared<QtFileDialogService>());
-        // The model's own hook: due timers, then the host's events.
-        rt::SetYieldHook([] {
-            ui::RunDueTimers();
-            ui::CurrentHost().ProcessEvents();
-        });
+        // rt::DoEvents runs Qt's event loop (the timers of the forms tick in
+        // it). The screen model installs its own hook when the first form is
+        // made; one form made here first keeps ours from being replaced.
+        { ui::Form first("uiqt_primeiro_formulario"); }
+        rt::SetYieldHook([] { ui::CurrentHost().ProcessEvents(); });
     }
 
     ~Impl() {
@@ -136,11 +136,11 @@ Platform::~Platform() = default;
 int Platform::Exec() { return QApplication::exec(); }
 
 void Platform::ProcessEvents() {
+    impl_->host->SweepWindows();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     impl_->host->SweepWindows();
     impl_->host->FlushWindows();
-    ui::RunDueTimers();
 }
 
 Platform::ErrorHandler Platform::SetErrorHandler(ErrorHandler handler) {

@@ -34,9 +34,6 @@ constexpr int kEventsEveryMs = 5;
 
 QtHost::QtHost() {
     g_instance = this;
-    timer_.setSingleShot(true);
-    timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { TimerDue(); });
     sinceEvents_.start();
 }
 
@@ -69,7 +66,6 @@ void QtHost::Run(const std::function<void()>& action) {
     } catch (...) {
         ReportError(0, "Erro desconhecido.", {});
     }
-    ArmTimers();
 }
 
 Platform::ErrorHandler QtHost::SetErrorHandler(Platform::ErrorHandler handler) {
@@ -133,9 +129,9 @@ void QtHost::FormLoaded(ui::Form& form) {
         if (it->second) it->second->Detach();
         windows_.erase(it);
     }
+    // The window exists from the load on (hidden until shown): the form's
+    // timers tick on it.
     Ensure(form);
-    // Its timers were started by the load; Form_Load may still change them.
-    QMetaObject::invokeMethod(this, [this] { ArmTimers(); }, Qt::QueuedConnection);
 }
 
 void QtHost::FormShown(ui::Form& form, bool modal) { Ensure(form).ShowFromModel(modal); }
@@ -151,7 +147,6 @@ void QtHost::FormUnloaded(ui::Form& form) {
         Forget(&form, w);
     }
     EndModal(form);
-    ArmTimers();
 }
 
 void QtHost::FormActivated(ui::Form& form) {
@@ -218,14 +213,17 @@ int QtHost::RunPopupMenu(ui::ContextMenu& menu) {
 
 // No certificate store here: the user gives the serial number.
 std::string QtHost::PickCertificate(int) {
-    QInputDialog box(QApplication::activeWindow());
+    QPointer<QInputDialog> owned = new QInputDialog(QApplication::activeWindow());
+    QInputDialog& box = *owned;
     box.setWindowTitle(QStringLiteral("Certificado Digital"));
     box.setLabelText(QStringLiteral("Número de série do certificado:"));
     box.setOkButtonText(QStringLiteral("OK"));
     box.setCancelButtonText(QStringLiteral("Cancelar"));
     box.setInputMode(QInputDialog::TextInput);
-    if (box.exec() != QDialog::Accepted) return {};
-    return U(box.textValue().trimmed());
+    const bool chosen = box.exec() == QDialog::Accepted && owned;
+    std::string serial = chosen ? U(box.textValue().trimmed()) : std::string();
+    delete owned.data();
+    return serial;
 }
 
 void QtHost::ProcessEvents() {
@@ -237,21 +235,6 @@ void QtHost::ProcessEvents() {
 void QtHost::Fail(const std::string& message) {
     std::cerr << "[ui_qt] " << message << std::endl;
     throw std::logic_error(message);
-}
-
-void QtHost::ArmTimers() {
-    const int64_t due = ui::NextTimerDue();
-    if (due < 0) {
-        timer_.stop();
-        return;
-    }
-    const int64_t now = ui::ClockMilliseconds(rt::Now());
-    timer_.start(static_cast<int>(std::clamp<int64_t>(due - now, 0, 1000)));
-}
-
-void QtHost::TimerDue() {
-    Run([] { ui::RunDueTimers(); });
-    SweepWindows();
 }
 
 } // namespace uiqt

@@ -1,7 +1,7 @@
 #pragma once
 // The screen host with real windows: one FormWindow per loaded form, modal
 // forms in nested event loops, popups and the certificate picker as Qt
-// dialogs, the model's timers on a Qt timer.
+// dialogs.
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -40,8 +40,6 @@ public:
     void WindowActivated(FormWindow& window);
     // The window is gone (its form unloaded, or the form itself destroyed).
     void Forget(const ui::Form* form, FormWindow* window);
-    // Re-reads when the next model timer is due.
-    void ArmTimers();
     // Flushes every window's pending refresh.
     void FlushWindows();
     // Windows whose form went away without an unload (ResetForms) are closed.
@@ -64,7 +62,6 @@ public:
 private:
     FormWindow& Ensure(ui::Form& form);
     void EndModal(const ui::Form& form);
-    void TimerDue();
 
     std::unordered_map<const ui::Form*, QPointer<FormWindow>> windows_;
     struct Modal {
@@ -72,7 +69,6 @@ private:
         QEventLoop* loop;
     };
     std::vector<Modal> modal_;
-    QTimer timer_;
     QElapsedTimer sinceEvents_;
     Platform::ErrorHandler onError_;
     // The form the model activated last while Qt has not caught up yet: a

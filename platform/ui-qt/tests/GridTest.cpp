@@ -1,0 +1,130 @@
+// The grid renders through a table model over the model grid: what it shows
+// is the model's formatted text, and clicks, keys and header clicks reach
+// the grid's events as the headless driver raises them.
+#include <QHeaderView>
+#include <QTableView>
+
+#include <rt/Format.h>
+#include <ui/Headless.h>
+#include <ui/Input.h>
+
+#include "QtTestSupport.h"
+
+namespace uiqt::testing {
+namespace {
+
+class GradeForm : public ui::Form {
+public:
+    GradeForm() : Form("consulta_produtos") {
+        SetCaption("Consulta de Produtos");
+        grid.SelectionChange = [this](int r, int c) { events.push_back("SelectionChange " + std::to_string(r) + " " + std::to_string(c)); };
+        grid.Click = [this] { events.push_back("Click"); };
+        grid.DblClick = [this] { events.push_back("DblClick"); };
+        grid.ColumnClick = [this](int c) { events.push_back("ColumnClick " + std::to_string(c)); };
+        grid.GotFocus = [this] { events.push_back("GotFocus"); };
+    }
+    ui::Grid grid{this, "sgdProdutos", ui::GridFamily::List};
+    ui::CommandButton cmdFechar{this, "cmdFechar"};
+    std::vector<std::string> events;
+
+protected:
+    void Form_Load() override {
+        cmdFechar.SetCaption("Fechar");
+        grid.AddColumn("codigo", "Código", 70);
+        grid.AddColumn("descricao", "Descrição", 220);
+        grid.AddColumn("preco", "Preço", 90, ui::Alignment::Right, ui::ColumnKind::Number);
+        grid.SetColumnFormat(3, "#,##0.00");
+        grid.AddColumn("cadastro", "Cadastro", 90, ui::Alignment::Left, ui::ColumnKind::Date);
+        grid.SetColumnFormat(4, "dd/mm/yyyy");
+        grid.AddColumn("interno", "", 0);
+        for (int i = 1; i <= 300; ++i) {
+            int r = grid.AddRow({std::to_string(i), "Produto nº " + std::to_string(i)});
+            grid.SetCellValue(r, 3, rt::Variant(1234.5 * i));
+            grid.SetCellValue(r, 4, rt::Variant(rt::DateSerial(2026, 1, i % 28 + 1)));
+        }
+        grid.SetCellBold(2, 2, true);
+    }
+};
+
+using GridTest = QtScreensTest;
+
+QTableView& TableOf(GradeForm& form) { return *qobject_cast<QTableView*>(WidgetOf(form.grid)); }
+
+TEST_F(GridTest, ShowsTheModelsFormattedCellsThroughATableModel) {
+    auto form = ui::New<GradeForm>();
+    ShowAndWait(*form);
+    QTableView& table = TableOf(*form);
+    QAbstractItemModel* model = table.model();
+    ASSERT_EQ(model->rowCount(), 300);
+    ASSERT_EQ(model->columnCount(), 5);
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), QString::fromUtf8("Descrição"));
+    EXPECT_EQ(model->index(9, 1).data().toString(), QString::fromUtf8("Produto nº 10"));
+    // The value layer formats, in the regional settings (1.234,50), not Qt.
+    EXPECT_EQ(model->index(0, 2).data().toString().toStdString(), rt::Format(rt::Variant(1234.5), "#,##0.00"));
+    EXPECT_EQ(model->index(0, 2).data().toString(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(model->index(0, 3).data().toString(), QStringLiteral("02/01/2026"));
+    EXPECT_TRUE(model->index(1, 1).data(Qt::FontRole).value<QFont>().bold());
+    // List grids give widths in pixels; a width of 0 hides the column.
+    EXPECT_EQ(table.columnWidth(1), 220);
+    EXPECT_TRUE(table.isColumnHidden(4));
+    // No widget item per cell: the table has no children besides its parts.
+    EXPECT_LT(table.findChildren<QWidget*>().size(), 40);
+
+    form->grid.SetCellText(5, 2, "Produto alterado");
+    form->grid.RemoveRow(1);
+    form->grid.AddRow({"301", "Último"});
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(model->rowCount(), 300);
+    EXPECT_EQ(model->index(3, 1).data().toString(), QStringLiteral("Produto alterado"));
+    EXPECT_EQ(model->index(299, 1).data().toString(), QString::fromUtf8("Último"));
+}
+
+std::vector<std::string> HeadlessClicks() {
+    ui::HeadlessScreens screens;
+    auto form = ui::New<GradeForm>();
+    form->Show();
+    form->events.clear();
+    ui::user::DoubleClickCell(form->grid, 3, 2);
+    ui::user::ClickHeader(form->grid, 3);
+    return form->events;
+}
+
+TEST_F(GridTest, ClicksKeysAndHeaderClicksRaiseTheGridsEventsInTheHeadlessOrder) {
+    const auto expected = HeadlessClicks();
+    auto form = ui::New<GradeForm>();
+    ShowAndWait(*form);
+    form->events.clear();
+    QTableView& table = TableOf(*form);
+    const QPoint cell = table.visualRect(table.model()->index(2, 1)).center();
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, cell);
+    TestPlatform().ProcessEvents();
+    QHeaderView* header = table.horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(2) + 10, header->height() / 2));
+    TestPlatform().ProcessEvents();
+    // A double click is a press (the click) and the double click itself.
+    EXPECT_EQ(form->events, expected);
+
+    // The arrow keys move the selection as the platform's grid did.
+    form->events.clear();
+    QTest::keyClick(&table, Qt::Key_Down);
+    QTest::keyClick(&table, Qt::Key_End);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(form->events, (std::vector<std::string>{"SelectionChange 4 2", "SelectionChange 300 2"}));
+    EXPECT_EQ(form->grid.SelectedRow(), 300);
+    EXPECT_EQ(table.currentIndex().row(), 299);
+}
+
+TEST_F(GridTest, SortingByTheModelReordersTheRowsShown) {
+    auto form = ui::New<GradeForm>();
+    ShowAndWait(*form);
+    form->grid.ClearSortKeys();
+    form->grid.AddSortKey(3, ui::SortOrder::Descending, ui::SortType::Numeric);
+    form->grid.Sort();
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(TableOf(*form).model()->index(0, 0).data().toString(), QStringLiteral("300"));
+}
+
+} // namespace
+} // namespace uiqt::testing
