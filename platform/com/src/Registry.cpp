@@ -91,14 +91,36 @@ std::vector<fs::path> LibraryFolders()
     return folders;
 }
 
+bool SameFileName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+// The library's file in folder. ProgIDs compare without regard to letter
+// case, so "jarnel.cMapProduto" must reach libJarnel.so as well, whether or
+// not another creation loaded it first.
+std::optional<fs::path> LibraryFileIn(const fs::path& folder, const std::string& file)
+{
+    std::error_code ec;
+    fs::path exact = folder / file;
+    if (fs::exists(exact, ec))
+        return exact;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (SameFileName(it->path().filename().native(), file))
+            return it->path();
+    return std::nullopt;
+}
+
 void* OpenLibrary(const std::string& library, std::string_view progId)
 {
     const std::string file = "lib" + library + ".so";
     for (const fs::path& folder : LibraryFolders()) {
-        std::error_code ec;
-        fs::path candidate = folder / file;
-        if (!fs::exists(candidate, ec))
+        std::optional<fs::path> found = LibraryFileIn(folder, file);
+        if (!found)
             continue;
+        const fs::path& candidate = *found;
         if (void* handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_GLOBAL))
             return handle;
         const char* why = dlerror();

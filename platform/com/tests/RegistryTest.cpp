@@ -44,6 +44,10 @@ TEST(CreateObject, ProgIdsCompareWithoutLetterCase)
 {
     auto saudacao = com::CreateObjectAs<cIFakeSaudacao>("comtestfakes.CSAUDACAO");
     EXPECT_EQ(saudacao->Saudar("Ana"), "Olá, Ana!");
+    // Also when that spelling is the first to reach its library.
+    auto contador = com::CreateObjectAs<cIFakeContador>("COMTESTLETTERCASE.ccontadordecaixa");
+    EXPECT_EQ(contador->Incrementar(), 7);
+    EXPECT_TRUE(com::CreateObjectAs<cIFakeContador>("ComTestLetterCase.cContadorDeCaixa"));
 }
 
 struct CannotCreateCase {
