@@ -2,6 +2,7 @@
 
 #include <ProtegeChamada.h>
 #include <cUtlGeral.h>
+#include <rt/Strings.h>
 
 #include "CriadorCadastros.h"
 #include "MascaraNaLeitura.h"
@@ -35,7 +36,7 @@ rt::ObjectPtr CarregaPapel(int32_t codigo, std::string_view metodoCriador, Preen
 // The company or individual mask is chosen by what is left without the
 // signs, so a number stored already punctuated keeps its own mask.
 std::string cDPPessoa::CNPJ() const {
-    const bool empresa = SemSinais(cnpj_, "./-").size() > 11;
+    const bool empresa = rt::Len(SemSinais(cnpj_, "./-")) > 11;
     return MascaraNaLeitura(cnpj_, empresa ? "@@.@@@.@@@/@@@@-@@" : "@@@.@@@.@@@-@@");
 }
 
