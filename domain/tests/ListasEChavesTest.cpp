@@ -48,6 +48,15 @@ TEST(AdicioneItemCategoria, ANegativePositionIsReportedAndLeavesTheArray) {
               std::string::npos);
     ASSERT_EQ(categorias.Categorias().size(), 1u);
     EXPECT_EQ(categorias.Categorias()[0]->Codigo, 1);
+
+    // Photos report under the categories' method name: the origin the error
+    // log has always carried for them.
+    cDPFotoProdutoEcom fotos;
+    fotos.AdicioneItemFotoEcom(std::make_shared<cDPFotoEcom>(), 0);
+    caixas->ExpectInputBoxCancel();
+    fotos.AdicioneItemFotoEcom(std::make_shared<cDPFotoEcom>(), -1);
+    EXPECT_NE(caixas->LastBox().prompt.find("Origem: cDPFotoProdutoEcom - AdicioneItemCategoria"), std::string::npos);
+    EXPECT_EQ(fotos.Fotos().size(), 1u);
 }
 
 TEST(cDPFotoProdutoEcom, ChangingTheReturnedArrayLeavesTheHolderAndTheStoreReadsBack) {
