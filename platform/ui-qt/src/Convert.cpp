@@ -1,5 +1,7 @@
 #include "Convert.h"
 
+#include <ui/Keys.h>
+
 namespace uiqt {
 
 QColor ColorOf(ui::Color c, const QPalette& palette) {
@@ -45,6 +47,14 @@ Qt::Alignment AlignmentOf(ui::Alignment a) {
     case ui::Alignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
     default: return Qt::AlignLeft | Qt::AlignVCenter;
     }
+}
+
+int ShiftOf(Qt::KeyboardModifiers m) {
+    int shift = 0;
+    if (m & Qt::ShiftModifier) shift |= ui::vbShiftMask;
+    if (m & Qt::ControlModifier) shift |= ui::vbCtrlMask;
+    if (m & Qt::AltModifier) shift |= ui::vbAltMask;
+    return shift;
 }
 
 } // namespace uiqt

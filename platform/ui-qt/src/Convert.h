@@ -34,4 +34,7 @@ void ApplyForeColor(QWidget& w, ui::Color c, QPalette::ColorRole role);
 
 Qt::Alignment AlignmentOf(ui::Alignment a);
 
+// The platform's Shift argument (vbShiftMask, vbCtrlMask, vbAltMask).
+int ShiftOf(Qt::KeyboardModifiers modifiers);
+
 } // namespace uiqt

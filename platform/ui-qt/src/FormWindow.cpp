@@ -16,14 +16,6 @@
 namespace uiqt {
 namespace {
 
-int ShiftOf(Qt::KeyboardModifiers m) {
-    int shift = 0;
-    if (m & Qt::ShiftModifier) shift |= ui::vbShiftMask;
-    if (m & Qt::ControlModifier) shift |= ui::vbCtrlMask;
-    if (m & Qt::AltModifier) shift |= ui::vbAltMask;
-    return shift;
-}
-
 // The platform's key code of a Qt key (0: none).
 int KeyCodeOf(const QKeyEvent& e) {
     const int k = e.key();

@@ -22,14 +22,6 @@
 namespace uiqt {
 namespace {
 
-int ShiftOf(Qt::KeyboardModifiers m) {
-    int shift = 0;
-    if (m & Qt::ShiftModifier) shift |= ui::vbShiftMask;
-    if (m & Qt::ControlModifier) shift |= ui::vbCtrlMask;
-    if (m & Qt::AltModifier) shift |= ui::vbAltMask;
-    return shift;
-}
-
 int ButtonOf(Qt::MouseButton b) {
     switch (b) {
     case Qt::RightButton: return ui::vbRightButton;
