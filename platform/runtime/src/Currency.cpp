@@ -53,7 +53,7 @@ Currency Currency::FromDouble(double value) {
     if (!std::isfinite(value)) Raise(errnum::Overflow);
     // Quick reject before digit work: the range is about ±9,22e14.
     if (std::fabs(value) > 9.3e14) Raise(errnum::Overflow);
-    return FromDigits(detail::FromDouble(value), RoundMode::HalfEven);
+    return FromDigits(detail::FromDoubleForPlaces(value, 4), RoundMode::HalfEven);
 }
 
 Currency Currency::FromDecimal(const Decimal& value) { return value.ToCurrency(); }

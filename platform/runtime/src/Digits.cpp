@@ -62,6 +62,13 @@ Digits FromDouble(double v, int significant) noexcept {
     return x;
 }
 
+Digits FromDoubleForPlaces(double v, int places) noexcept {
+    Digits x = FromDouble(v);
+    // x.exp is the count of integer digits.
+    if (!x.IsZero() && x.exp + places > 15) x = FromDouble(v, std::min(17, x.exp + places));
+    return x;
+}
+
 Digits FromInt128(__int128 mantissa, int scale) noexcept {
     Digits x;
     if (mantissa == 0) return x;

@@ -34,6 +34,11 @@ enum class RoundMode { HalfEven, HalfAway, TowardZero, Floor };
 // The double as the language shows it: the shortest text that reads back as
 // the same double, or 15 significant digits when that text is longer.
 Digits FromDouble(double v, int significant = 15) noexcept;
+// The same, for rounding to 'places' decimals: where 15 significant digits
+// stop short of that decimal (amounts from 1E11 up to four places) as many
+// as reach it, at most the 17 that identify the double, so no digit of the
+// value is replaced by an invented zero.
+Digits FromDoubleForPlaces(double v, int places) noexcept;
 Digits FromInt128(__int128 mantissa, int scale) noexcept;
 // Rounds to 'places' decimals (places may be negative: tens, hundreds).
 void RoundAt(Digits& x, int places, RoundMode mode) noexcept;

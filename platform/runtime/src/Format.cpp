@@ -684,7 +684,7 @@ double RoundDouble(double value, int places, RoundMode mode) {
         if (places > 0) return value;
         return mode == RoundMode::HalfEven ? std::nearbyint(value) : std::round(value);
     }
-    Digits x = detail::FromDouble(value);
+    Digits x = detail::FromDoubleForPlaces(value, places);
     detail::RoundAt(x, places, mode);
     return detail::ToDouble(x);
 }

@@ -1,3 +1,4 @@
+#include <rt/Convert.h>
 #include <rt/Currency.h>
 #include <rt/Format.h>
 
@@ -34,7 +35,10 @@ INSTANTIATE_TEST_SUITE_P(Table, RoundingRule,
                                            RoundCase{1.2349, 2, 1.23, 1.23}, RoundCase{1.2351, 2, 1.24, 1.24},
                                            RoundCase{999.995, 2, 1000, 1000}, RoundCase{0.0004, 3, 0, 0},
                                            // the binary value is below the half, the text users see is a half
-                                           RoundCase{1.005, 2, 1, 1.01}, RoundCase{10.15 * 3, 1, 30.4, 30.5}));
+                                           RoundCase{1.005, 2, 1, 1.01}, RoundCase{10.15 * 3, 1, 30.4, 30.5},
+                                           // 15 significant digits would stop before the last decimal asked for
+                                           RoundCase{123456789012.3457, 4, 123456789012.3457, 123456789012.3457},
+                                           RoundCase{123456789012.3457, 3, 123456789012.346, 123456789012.346}));
 
 TEST(Rounding, LargeValuesKeepTheirIntegerDigits) {
     EXPECT_EQ(rt::Round(123456789012345678.0, 2), 123456789012345678.0);
@@ -106,6 +110,21 @@ TEST(CurrencyArithmetic, FromDoubleRoundsHalfToEvenOnTheShownDigits) {
     EXPECT_EQ(Currency::FromDouble(-1.23455).Raw(), -12346);
     EXPECT_EQ(Currency::FromDouble(0.1 + 0.2).Raw(), 3000);
     EXPECT_EQ(Currency::FromDouble(922337203685477.0).Raw(), 9223372036854770000);
+}
+
+TEST(CurrencyArithmetic, FromDoubleKeepsTheFourDecimalsOfLargeAmounts) {
+    // Fifteen significant digits of these stop before the fourth decimal.
+    struct Case {
+        double value;
+        int64_t raw;
+    };
+    const Case cases[] = {{123456789012.3457, 1234567890123457},
+                          {-123456789012.3457, -1234567890123457},
+                          {99999999999.9999, 999999999999999},
+                          {12345678901234.56, 123456789012345600},
+                          {100000000000.00015, 1000000000000002}};
+    for (const auto& c : cases) EXPECT_EQ(Currency::FromDouble(c.value).Raw(), c.raw) << c.value;
+    EXPECT_EQ(rt::CCur(rt::Variant(123456789012.3457)).Raw(), 1234567890123457);
 }
 
 TEST(CurrencyArithmetic, OverflowRaises6) {
