@@ -71,6 +71,42 @@ TEST_F(RenderTest, ScreenshotOfTheSampleFormShowsEveryCaptionWhole) {
     ASSERT_TRUE(SaveFormPicture(*form, BuildFolder() / "screenshots" / "formulario_exemplo_emails.png"));
 }
 
+class Posicionado : public ui::Form {
+public:
+    Posicionado() : Form("cadastro_pais") { SetCaption("Cadastro de Países"); }
+    ui::Frame fraDados{this, "fraDados"};
+    ui::Label lblNome{this, "lblNome", fraDados};
+    ui::TextBox txtNome{this, "txtNome", fraDados};
+    ui::CommandButton cmdSalvar{this, "cmdSalvar"};
+
+protected:
+    void Form_Load() override {
+        Move(1200, 900, 6000, 3000);
+        fraDados.Move(120, 120, 5640, 1500);
+        fraDados.SetCaption("Dados do país:");
+        lblNome.Move(240, 480, 1200, 255);
+        lblNome.SetCaption("Nome:");
+        txtNome.Move(1440, 450, 3900, 315);
+        cmdSalvar.Move(4560, 1800, 1200, 375);
+        cmdSalvar.SetCaption("&Salvar");
+    }
+};
+
+// A screen drawn with positions (twips) keeps them at 15 twips a pixel,
+// inside its containers; moving a control by code moves its widget.
+TEST_F(RenderTest, PositionsInTwipsBecomePixelsInsideTheirContainers) {
+    auto form = ui::New<Posicionado>();
+    QWidget& window = ShowAndWait(*form);
+    EXPECT_EQ(WidgetOf(form->fraDados)->geometry(), QRect(8, 8, 376, 100));
+    EXPECT_EQ(WidgetOf(form->txtNome)->geometry(), QRect(96, 30, 260, 21));
+    EXPECT_EQ(WidgetOf(form->txtNome)->parentWidget(), WidgetOf(form->fraDados));
+    EXPECT_EQ(window.size(), QSize(392, 170));
+    form->cmdSalvar.SetLeft(3000);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(WidgetOf(form->cmdSalvar)->x(), 200);
+    ASSERT_TRUE(SaveFormPicture(*form, BuildFolder() / "screenshots" / "formulario_posicionado.png"));
+}
+
 TEST_F(RenderTest, TahomaIsMappedToAnInstalledFont) {
     TestPlatform();
     const bool wine = std::filesystem::exists("/usr/share/wine/fonts/tahoma.ttf");
