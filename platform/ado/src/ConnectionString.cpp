@@ -118,7 +118,7 @@ std::string DriverConnectionText(std::string_view connectionString) {
             continue;
         }
         if (!out.empty()) out += ';';
-        out += IsDecodedByTheDriver(a.key) ? a.key + "=" + Braced(a.value) : a.raw;
+        out += IsDecodedByTheDriver(a.key) && !a.value.empty() ? a.key + "=" + Braced(a.value) : a.raw;
     }
     if (!out.empty()) out += ';';
     out += "BoolsAsChar=0;Protocol=7.4-2;CommLog=0;Debug=0;ConnSettings=";

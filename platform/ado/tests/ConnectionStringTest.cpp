@@ -90,6 +90,8 @@ TEST(DriverConnectionText, BracesThePassword) {
     auto attributes = ado::ParseConnectionString(text);
     ASSERT_GE(attributes.size(), 2u);
     EXPECT_EQ(attributes[1].value, "a+b%41}c");
+    // No password: nothing to decode.
+    EXPECT_TRUE(ado::DriverConnectionText("UID=u;PWD=").starts_with("UID=u;PWD=;")) << ado::DriverConnectionText("UID=u;PWD=");
 }
 
 // The driver manager would write the connection's attributes to the file
