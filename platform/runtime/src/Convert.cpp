@@ -379,8 +379,9 @@ double Val(const Variant& v) {
 bool IsNumeric(const Variant& v) {
     if (v.IsNumber() || v.IsEmpty() || v.Type() == VarType::Boolean) return true;
     if (const std::string* s = v.TryGet<std::string>()) {
+        // "1E999" has the shape of a number but CDbl overflows on it.
         Digits x;
-        return ParseLocaleNumber(*s, x);
+        return ParseLocaleNumber(*s, x) && std::isfinite(detail::ToDouble(x));
     }
     return false;
 }

@@ -126,6 +126,15 @@ struct NumTokens {
     size_t count = 0;
     void clear() { count = 0; }
     void push_back(const NumToken& t) {
+        if (t.kind == NumToken::Literal && count > 0) {
+            // A run of literal text is one token, so only placeholders count
+            // against the capacity.
+            NumToken& last = *std::launder(reinterpret_cast<NumToken*>(storage + sizeof(NumToken) * (count - 1)));
+            if (last.kind == NumToken::Literal && last.end == t.begin && last.inDecimals == t.inDecimals) {
+                last.end = t.end;
+                return;
+            }
+        }
         if (count == Capacity) Raise(errnum::InvalidProcedureCall, "Formato longo demais");
         new (storage + sizeof(NumToken) * count++) NumToken(t);
     }
@@ -147,6 +156,8 @@ struct NumMask {
 };
 
 void ParseNumMask(std::string_view m, NumMask& nm) {
+    // Token positions are 16-bit.
+    if (m.size() > UINT16_MAX) Raise(errnum::InvalidProcedureCall, "Formato longo demais");
     auto& tk = *nm.tokens;
     tk.clear();
     bool dec = false;

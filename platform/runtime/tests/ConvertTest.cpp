@@ -148,7 +148,8 @@ TEST(Conversion, IsNumeric) {
     const Case cases[] = {{Variant("12,5"), true},   {Variant("1.234,56"), true}, {Variant(" -3 "), true},
                           {Variant("R$ 5,00"), true}, {Variant("12a"), false},     {Variant(""), false},
                           {Variant(), true},          {Variant::Null(), false},    {Variant(rt::Date(1.0)), false},
-                          {Variant(true), true},      {Variant("&H1F"), true},     {Variant("--1"), false}};
+                          {Variant(true), true},      {Variant("&H1F"), true},     {Variant("--1"), false},
+                          {Variant("1E999"), false}};
     for (const auto& c : cases) EXPECT_EQ(rt::IsNumeric(c.v), c.numeric) << rt::Format(c.v);
 }
 

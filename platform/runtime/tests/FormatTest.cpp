@@ -148,6 +148,10 @@ TEST(Format, DigitsBeyondAnyFixedBufferArePrinted) {
     EXPECT_EQ(rt::Format(Variant(1e70), "0%"), "1" + std::string(72, '0') + "%");
     EXPECT_EQ(rt::Format(Variant(0.5), "0." + std::string(100, '0')), "0,5" + std::string(99, '0'));
     EXPECT_EQ(rt::FormatNumber(Variant(1.5), 99), "1,5" + std::string(98, '0'));
+    // Literal text in a mask costs no placeholder room, quoted or not.
+    const std::string label(300, 'x');
+    EXPECT_EQ(rt::Format(Variant(1234.5), label + " #,##0.00"), label + " 1.234,50");
+    EXPECT_EQ(rt::Format(Variant(1234.5), "\\T\\o\\t\\a\\l: #,##0.00 \\r\\e\\a\\i\\s"), "Total: 1.234,50 reais");
 }
 
 TEST(Format, NumericTextOutsideTheDateRangeUnderADateMaskRaises6) {
