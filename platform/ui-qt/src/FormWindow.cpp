@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QWindow>
 
 #include <ui/Controls.h>
 #include <ui/Input.h>
@@ -170,8 +172,8 @@ void FormWindow::Build() {
         v->Widget()->setParent(parent);
     }
     for (auto& v : views_) v->Refresh();
-    RefreshForm();
     Layout();
+    RefreshForm();
     RefreshVisibility();
     dirty_.clear();
     formDirty_ = layoutDirty_ = visibilityDirty_ = false;
@@ -181,6 +183,52 @@ void FormWindow::RefreshForm() {
     setWindowTitle(Q(form_->Caption()));
     setEnabled(form_->Enabled());
     ApplyBackColor(*this, form_->BackColor(), QPalette::Window);
+    ApplyLook();
+}
+
+// The window's border, buttons and close box as the form declares them.
+void FormWindow::ApplyLook() {
+    const ui::WindowLook& look = form_->Window();
+    Qt::WindowFlags flags = look.borderStyle == 3 ? Qt::Dialog : Qt::Window;
+    if (look.borderStyle == 0) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (look.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (look.controlBox && look.minButton && look.borderStyle != 3) flags |= Qt::WindowMinimizeButtonHint;
+        if (look.controlBox && look.maxButton && look.borderStyle == 2) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (flags != windowFlags()) {
+        // Qt hides a window whose flags change.
+        const bool shown = isVisible();
+        setWindowFlags(flags);
+        if (shown) show();
+    }
+    if (look.borderStyle == 2)
+        setMinimumSize(0, 0), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    else
+        setFixedSize(size());
+}
+
+// The first showing: centred on the owner or the screen when the form asks
+// for it; a modal form stays above the window it was opened from.
+void FormWindow::Place(bool modal) {
+    QWidget* owner = nullptr;
+    if (modal)
+        if (ui::Form* o = form_->ModalOwner()) owner = host_.WindowFor(*o);
+    if (owner) {
+        winId();
+        owner->winId();
+        if (windowHandle() && owner->windowHandle()) windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    if (placed_) return;
+    placed_ = true;
+    const int position = form_->Window().startUpPosition;
+    if (position == 1 && owner) {
+        move(owner->frameGeometry().center() - rect().center());
+    } else if (position == 2 || (position == 1 && !owner)) {
+        if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    }
 }
 
 namespace {
@@ -279,6 +327,9 @@ void FormWindow::Layout() {
         t->Widget()->setGeometry(0, y, width, h);
         y += h;
     }
+    // A fixed border is fixed again by ApplyLook, at the new size.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(width, height);
     if (form_->Left() > 0 || form_->Top() > 0) move(Px(form_->Left()), Px(form_->Top()));
 }
@@ -337,8 +388,8 @@ void FormWindow::Flush() {
     auto dirty = std::move(dirty_);
     dirty_.clear();
     for (View* v : dirty) v->Refresh();
-    if (formDirty_) RefreshForm();
     if (layoutDirty_) Layout();
+    if (formDirty_ || layoutDirty_) RefreshForm();
     if (visibilityDirty_) RefreshVisibility();
     formDirty_ = layoutDirty_ = visibilityDirty_ = false;
     refreshing_ = false;
@@ -363,6 +414,7 @@ void FormWindow::ShowFromModel(bool modal) {
         setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
     }
     Flush();
+    Place(modal);
     show();
     raise();
     activateWindow();

@@ -67,6 +67,8 @@ private:
     void Layout();
     QSize LayoutChildren(View* container, int top);
     void RefreshForm();
+    void ApplyLook();
+    void Place(bool modal);
     void RefreshVisibility();
     void SyncFocus();
     bool HandleKey(View* view, QKeyEvent* event);
@@ -83,6 +85,7 @@ private:
     bool refreshing_ = false;
     bool settingFocus_ = false;
     bool formDirty_ = true, layoutDirty_ = true, visibilityDirty_ = true;
+    bool placed_ = false;
     std::vector<std::unique_ptr<View>> views_;
     std::unordered_map<const ui::Control*, View*> byControl_;
     std::unordered_map<QObject*, View*> watched_;

@@ -4,6 +4,9 @@
 // they only mark the table stale; one reset follows when the event loop
 // runs. Single cell changes repaint that cell.
 #include <QAbstractTableModel>
+#include <QApplication>
+#include <QHash>
+#include <QIcon>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,6 +15,7 @@
 
 #include <rt/Convert.h>
 #include <rt/Error.h>
+#include <ui/Controls.h>
 #include <ui/Grid.h>
 #include <ui/Input.h>
 
@@ -83,6 +87,10 @@ public:
             return QColor(ColorOf(fore, QPalette()));
         }
         case Qt::FontRole: return grid_.CellBold(r, c) ? QVariant(bold_) : QVariant();
+        case Qt::DecorationRole: {
+            const int icon = grid_.CellIcon(r, c);
+            return icon >= 0 ? QVariant(Picture(icon)) : QVariant();
+        }
         default: return {};
         }
     }
@@ -125,8 +133,12 @@ public:
             }
             return;
         }
-        case P::GridRows:
         case P::GridStructure:
+            // The user dragging a column's edge: the table shows it already.
+            if (change.origin == ui::Origin::User) return;
+            MarkStale();
+            return;
+        case P::GridRows:
         case P::GridRedraw:
         case P::GridSort: MarkStale(); return;
         default: return;
@@ -134,6 +146,12 @@ public:
     }
 
     bool Stale() const { return stale_; }
+
+    void SetFonts(const QFont& font) {
+        bold_ = font;
+        bold_.setBold(true);
+        pictures_.clear();
+    }
 
     void Reset() {
         stale_ = false;
@@ -153,10 +171,22 @@ private:
         }, Qt::QueuedConnection);
     }
 
+    // The picture of an icon index (from 0) in the grid's image list.
+    QIcon Picture(int index) const {
+        auto it = pictures_.find(index);
+        if (it != pictures_.end()) return it.value();
+        QIcon icon;
+        const ui::ImageList* images = grid_.Images();
+        if (images && index < images->Count()) icon = QIcon(Q(images->Path(index + 1)));
+        pictures_.insert(index, icon);
+        return icon;
+    }
+
     ui::Grid& grid_;
     int rows_ = 0, cols_ = 0;
     bool stale_ = false;
     QFont bold_;
+    mutable QHash<int, QIcon> pictures_;
 };
 
 class ModelTable final : public QTableView {
@@ -226,6 +256,12 @@ public:
             const int button = ButtonOf(e->button()), shift = ShiftOf(e->modifiers());
             window_.Dispatch([this, button, shift, r, c] { ui::user::MouseUp(grid_, button, shift, r, c); });
         };
+        QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionResized, [this](int section, int, int width) {
+            if (applyingColumns_ || section >= grid_.Cols()) return;
+            const int c = table_.GridCol(section);
+            const int w = grid_.Family() == ui::GridFamily::List ? width : width * kTwipsPerPixel;
+            window_.Dispatch([this, c, w] { grid_.UserSetColumnWidth(c, w); });
+        });
         QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, [this](int section) {
             const int c = table_.GridCol(section);
             window_.Dispatch([this, c] { ui::user::ClickHeader(grid_, c); });
@@ -242,7 +278,7 @@ public:
 
     void Changed(const ui::Change& change) override {
         table_.Changed(change);
-        if (change.prop == ui::Prop::GridStructure) columnsDirty_ = true;
+        if (change.prop == ui::Prop::GridStructure && change.origin == ui::Origin::Code) columnsDirty_ = true;
     }
 
     void Refresh() override {
@@ -250,6 +286,7 @@ public:
         if (columnsDirty_ || columns_ != grid_.Cols()) Columns();
         if (grid_.RowHeight() > 0) view_->verticalHeader()->setDefaultSectionSize(std::max(12, Px(grid_.RowHeight())));
         ApplyBackColor(*view_, grid_.BackColor(), QPalette::Base);
+        Look();
         Selection();
     }
 
@@ -284,7 +321,48 @@ public:
     }
 
 private:
+    // The search grids' look: whole-row selection, lines, selection colours,
+    // font and the sorted column's mark.
+    void Look() {
+        view_->setSelectionBehavior(grid_.FullRowSelect() ? QAbstractItemView::SelectRows
+                                                          : QAbstractItemView::SelectItems);
+        view_->setShowGrid(grid_.GridLines());
+        if (grid_.GridLineColor() != lineColor_) {
+            lineColor_ = grid_.GridLineColor();
+            view_->setStyleSheet(lineColor_ == -1 ? QString()
+                                                  : QStringLiteral("QTableView { gridline-color: %1; }")
+                                                        .arg(ColorOf(lineColor_, view_->palette()).name()));
+        }
+        QPalette p = view_->palette();
+        const QPalette standard = QApplication::palette(view_);
+        p.setColor(QPalette::Highlight, grid_.SelectionBackColor() == -1 ? standard.color(QPalette::Highlight)
+                                                                         : ColorOf(grid_.SelectionBackColor(), p));
+        p.setColor(QPalette::HighlightedText, grid_.SelectionForeColor() == -1
+                                                  ? standard.color(QPalette::HighlightedText)
+                                                  : ColorOf(grid_.SelectionForeColor(), p));
+        view_->setPalette(p);
+        // The screens' MS Sans Serif and Tahoma are the application's font.
+        QFont font = QApplication::font();
+        const std::string& name = grid_.FontName();
+        if (!name.empty() && name != "MS Sans Serif" && name != "Tahoma") font.setFamily(Q(name));
+        if (grid_.FontSize() > 0) font.setPointSizeF(grid_.FontSize());
+        font.setBold(grid_.FontBold());
+        if (font != view_->font()) {
+            view_->setFont(font);
+            table_.SetFonts(font);
+        }
+        int sorted = -1;
+        ui::SortOrder order = ui::SortOrder::None;
+        for (int i = 0; i < grid_.Cols() && sorted < 0; ++i)
+            if ((order = grid_.ColumnSortOrder(table_.GridCol(i))) != ui::SortOrder::None) sorted = i;
+        view_->horizontalHeader()->setSortIndicatorShown(sorted >= 0);
+        if (sorted >= 0)
+            view_->horizontalHeader()->setSortIndicator(
+                sorted, order == ui::SortOrder::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    }
+
     void Columns() {
+        applyingColumns_ = true;
         columnsDirty_ = false;
         columns_ = grid_.Cols();
         for (int i = 0; i < grid_.Cols(); ++i) {
@@ -294,6 +372,7 @@ private:
             view_->setColumnHidden(i, hidden);
             if (!hidden) view_->setColumnWidth(i, grid_.Family() == ui::GridFamily::List ? width : Px(width));
         }
+        applyingColumns_ = false;
     }
 
     void Selection() {
@@ -305,7 +384,9 @@ private:
         }
         QModelIndex i = table_.index(r - grid_.RowBase(), std::max(0, c - grid_.ColBase()));
         if (!i.isValid()) return;
-        view_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
+        if (grid_.FullRowSelect()) how |= QItemSelectionModel::Rows;
+        view_->selectionModel()->setCurrentIndex(i, how);
         view_->scrollTo(i);
     }
 
@@ -313,7 +394,9 @@ private:
     GridTable table_;
     ModelTable* view_;
     bool columnsDirty_ = true;
+    bool applyingColumns_ = false;
     int columns_ = -1;
+    ui::Color lineColor_ = -1;
 };
 
 } // namespace

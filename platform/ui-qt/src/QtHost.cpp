@@ -44,6 +44,7 @@ QtHost::~QtHost() {
             delete window.data();
         }
     windows_.clear();
+    if (hourglass_) QApplication::restoreOverrideCursor();
     if (g_instance == this) g_instance = nullptr;
 }
 
@@ -224,6 +225,17 @@ std::string QtHost::PickCertificate(int) {
     std::string serial = chosen ? U(box.textValue().trimmed()) : std::string();
     delete owned.data();
     return serial;
+}
+
+// Screen.MousePointer: the hourglass over every window while it is set.
+void QtHost::MousePointerChanged(int pointer) {
+    const bool wait = pointer == ui::vbHourglass;
+    if (wait == hourglass_) return;
+    hourglass_ = wait;
+    if (wait)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 void QtHost::ProcessEvents() {

@@ -56,6 +56,7 @@ public:
     void RunModal(ui::Form& form) override;
     int RunPopupMenu(ui::ContextMenu& menu) override;
     std::string PickCertificate(int mode) override;
+    void MousePointerChanged(int pointer) override;
     void ProcessEvents() override;
     [[noreturn]] void Fail(const std::string& message) override;
 
@@ -76,6 +77,7 @@ private:
     const ui::Form* pendingActivation_ = nullptr;
     QElapsedTimer pendingSince_;
     bool reporting_ = false;
+    bool hourglass_ = false;
 };
 
 } // namespace uiqt

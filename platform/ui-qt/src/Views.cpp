@@ -60,18 +60,21 @@ bool IsFile(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
-// The picture of an image-list key (or a file path) on the form, if any.
-QIcon IconOf(const ui::Form& form, const std::string& keyOrPath) {
+QIcon IconIn(const ui::ImageList& images, const std::string& key) {
+    if (!images.Contains(key)) return {};
+    const std::string& path = images.Path(images.Index(key));
+    return IsFile(path) ? QIcon(Q(path)) : QIcon();
+}
+
+// The picture of a file path, or of a key in the given image list (or else
+// in any image list of the form).
+QIcon IconOf(const ui::Form& form, const std::string& keyOrPath, const ui::ImageList* list = nullptr) {
     if (keyOrPath.empty()) return {};
     if (IsFile(keyOrPath)) return QIcon(Q(keyOrPath));
+    if (list) return IconIn(*list, keyOrPath);
     for (ui::Control* c : form.Controls())
-        if (c->Kind() == ui::ControlKind::ImageList) {
-            auto* images = static_cast<ui::ImageList*>(c);
-            if (images->Contains(keyOrPath)) {
-                const std::string& path = images->Path(images->Index(keyOrPath));
-                if (IsFile(path)) return QIcon(Q(path));
-            }
-        }
+        if (c->Kind() == ui::ControlKind::ImageList)
+            if (QIcon icon = IconIn(*static_cast<ui::ImageList*>(c), keyOrPath); !icon.isNull()) return icon;
     return {};
 }
 
@@ -452,7 +455,7 @@ public:
                 bar_->addSeparator()->setVisible(b.Visible());
                 continue;
             }
-            QIcon icon = IconOf(toolbar_.Parent(), b.Image());
+            QIcon icon = IconOf(toolbar_.Parent(), b.Image(), toolbar_.Images());
             pictures = pictures || !icon.isNull();
             QAction* action = bar_->addAction(icon, Q(b.Caption()));
             action->setToolTip(Q(b.ToolTipText().empty() ? b.Caption() : b.ToolTipText()));

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 #include <dlg/Dialogs.h>
 #include <dlg/FileDialogs.h>
@@ -183,6 +184,31 @@ protected:
         };
     }
 };
+
+// A fixed dialog without a close box, centred on the window it was opened
+// from and kept above it.
+TEST_F(DialogsTest, AModalFormTakesItsWindowLookAndStaysAboveItsOwner) {
+    auto form = ui::New<SampleForm>();
+    QWidget& owner = ShowAndWait(*form);
+    auto dialog = ui::New<Pergunta>();
+    ui::WindowLook look;
+    look.borderStyle = 3;
+    look.controlBox = false;
+    look.startUpPosition = 1;
+    dialog->SetWindow(look);
+    QWidget* shown = nullptr;
+    form->cmdPesquisar.Click = [&] { dialog->Show(ui::vbModal); };
+    WhenModal([&](QWidget& w) {
+        shown = &w;
+        EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(w.minimumSize(), w.maximumSize());
+        EXPECT_EQ(w.windowHandle()->transientParent(), owner.windowHandle());
+        EXPECT_LE((w.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 12);  // the frame is only known once shown
+        dialog->Unload();
+    });
+    QTest::mouseClick(WidgetOf(form->cmdPesquisar), Qt::LeftButton);
+    EXPECT_NE(shown, nullptr);
+}
 
 TEST_F(DialogsTest, AModalFormOpenedFromAFormReturnsWhenItCloses) {
     auto form = ui::New<SampleForm>();

@@ -107,6 +107,14 @@ TEST_F(RenderTest, PositionsInTwipsBecomePixelsInsideTheirContainers) {
     ASSERT_TRUE(SaveFormPicture(*form, BuildFolder() / "screenshots" / "formulario_posicionado.png"));
 }
 
+TEST_F(RenderTest, TheHourglassShowsWhileTheScreenPointerIsSet) {
+    ui::SetMousePointer(ui::vbHourglass);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    ui::SetMousePointer(ui::vbDefault);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(RenderTest, TahomaIsMappedToAnInstalledFont) {
     TestPlatform();
     const bool wine = std::filesystem::exists("/usr/share/wine/fonts/tahoma.ttf");
