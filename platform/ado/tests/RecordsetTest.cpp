@@ -70,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"'2024-01-31'::date", ado::adDBDate, rt::VarType::Date, rt::Variant(rt::DateSerial(2024, 1, 31))},
         TypeCase{"'2024-01-31 13:45:10'::timestamp", ado::adDBTimeStamp, rt::VarType::Date,
                  rt::Variant(rt::DateFromParts(2024, 1, 31, 13, 45, 10))},
+        // Fractions of a second are dropped, never rounded into the next day.
+        TypeCase{"'2024-01-31 23:59:59.999'::timestamp", ado::adDBTimeStamp, rt::VarType::Date,
+                 rt::Variant(rt::DateFromParts(2024, 1, 31, 23, 59, 59))},
         TypeCase{"'13:45:10'::time", ado::adDBTime, rt::VarType::Date, rt::Variant(rt::TimeSerial(13, 45, 10))},
         TypeCase{"NULL::int2", ado::adSmallInt, rt::VarType::Null, rt::Variant::Null()},
         TypeCase{"NULL::int4", ado::adInteger, rt::VarType::Null, rt::Variant::Null()},
