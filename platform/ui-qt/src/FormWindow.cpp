@@ -401,7 +401,11 @@ void FormWindow::SyncFocus() {
     QWidget* target = this;
     if (View* v = ViewOf(form_->ActiveControl()))
         if (QWidget* t = v->FocusTarget(); t && t->isVisibleTo(this) && t->isEnabled()) target = t;
-    if (focusWidget() == target && (!isActiveWindow() || QApplication::focusWidget() == target)) return;
+    // A widget inside the target (a grid's cell editor, an editable combo's
+    // line) has the focus on the control's behalf.
+    QWidget* now = focusWidget();
+    if (now && (now == target || target->isAncestorOf(now)) && (!isActiveWindow() || QApplication::focusWidget() == now))
+        return;
     settingFocus_ = true;
     target->setFocus(Qt::OtherFocusReason);
     settingFocus_ = false;

@@ -695,6 +695,9 @@ public:
                 if (!combo_.HasFocus() && combo_.CanTakeFocus()) ui::user::Focus(combo_);
                 if (combo_.HasFocus()) combo_.ShowDropDown(true);
             });
+            if (!window_.Form()) return false;
+            // The screens fill a list in its DropDown: show what it holds now.
+            Refresh();
             return combo_.DroppedDown();
         };
         box_->afterHide = [this] {

@@ -4,7 +4,10 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <QLineEdit>
+
 #include <rt/Format.h>
+#include <rt/Strings.h>
 #include <ui/Headless.h>
 #include <ui/Input.h>
 
@@ -114,6 +117,38 @@ TEST_F(GridTest, ClicksKeysAndHeaderClicksRaiseTheGridsEventsInTheHeadlessOrder)
     EXPECT_EQ(form->events, (std::vector<std::string>{"SelectionChange 4 2", "SelectionChange 300 2"}));
     EXPECT_EQ(form->grid.SelectedRow(), 300);
     EXPECT_EQ(table.currentIndex().row(), 299);
+}
+
+// A cell edited in the table goes through RequestEdit and AfterEdit, which
+// may change or refuse the text.
+TEST_F(GridTest, EditingACellAsksTheGridsEditEvents) {
+    auto form = ui::New<GradeForm>();
+    ShowAndWait(*form);
+    form->grid.SetEditable(true);
+    form->grid.AfterEdit = [&](int row, int col, std::string& text, bool& cancel) {
+        form->events.push_back("AfterEdit " + std::to_string(row) + " " + std::to_string(col) + " " + text);
+        cancel = text.empty();
+        text = rt::UCase(text);
+    };
+    QTableView& table = TableOf(*form);
+    const QModelIndex cell = table.model()->index(0, 1);
+    auto edit = [&](const QString& text) {
+        form->events.clear();
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(cell).center());
+        QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(cell).center());
+        TestPlatform().ProcessEvents();
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->setText(text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        TestPlatform().ProcessEvents();
+    };
+    edit(QString::fromUtf8("arroz agulhinha"));
+    EXPECT_EQ(form->grid.CellText(1, 2), "ARROZ AGULHINHA");
+    EXPECT_EQ(cell.data().toString(), QStringLiteral("ARROZ AGULHINHA"));
+    EXPECT_EQ(form->events.back(), "AfterEdit 1 2 arroz agulhinha");
+    edit(QString());
+    EXPECT_EQ(form->grid.CellText(1, 2), "ARROZ AGULHINHA");
 }
 
 TEST_F(GridTest, SortingByTheModelReordersTheRowsShown) {

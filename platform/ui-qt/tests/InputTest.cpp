@@ -125,6 +125,25 @@ TEST_F(InputTest, ValuesSetByCodeShowWithoutComingBackAsUserInput) {
     form->RemoveObserver(&user);
 }
 
+// Screens fill a list when it drops down: the list shown is the filled one.
+TEST_F(InputTest, AComboFilledInItsDropDownShowsTheNewEntries) {
+    auto form = ui::New<SampleForm>();
+    ShowAndWait(*form);
+    form->cboTipo.DropDown = [&] {
+        form->cboTipo.Clear();
+        for (const char* uf : {"MG", "RJ", "SP"}) form->cboTipo.AddItem(uf);
+    };
+    auto* combo = qobject_cast<QComboBox*>(WidgetOf(form->cboTipo));
+    QTest::mouseClick(combo, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return combo->view()->isVisible(); }));
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(2), QStringLiteral("SP"));
+    combo->view()->setCurrentIndex(combo->model()->index(1, 0));
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(form->cboTipo.Text(), "RJ");
+}
+
 TEST_F(InputTest, TypingGoesThroughTheModelsKeyHandlers) {
     auto form = ui::New<SampleForm>();
     ShowAndWait(*form);
