@@ -479,6 +479,14 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     auto it = watched_.find(watched);
     if (it == watched_.end() || detached_) return QWidget::eventFilter(watched, event);
     View* view = it->second;
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
+        event->type() == QEvent::ShortcutOverride) {
+        // A key that a widget inside this one (a grid's cell editor) did not
+        // take comes up here: it was that widget's, not the control's.
+        QWidget* focus = QApplication::focusWidget();
+        auto* w = static_cast<QWidget*>(watched);
+        if (focus && focus != w && w->isAncestorOf(focus) && !watched_.count(focus)) return false;
+    }
     switch (event->type()) {
     case QEvent::KeyPress: return HandleKey(view, static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease: return !view->WidgetNavigates() && !view->WidgetTypesToo();

@@ -1,12 +1,14 @@
 // The user's input in real widgets reaches the model as the same events, in
 // the same order, as the headless driver's; what the model sets by code
 // shows in the widgets and never comes back as user input.
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
+#include <QToolButton>
 
 #include <ui/Headless.h>
 #include <ui/Input.h>
@@ -142,6 +144,45 @@ TEST_F(InputTest, AComboFilledInItsDropDownShowsTheNewEntries) {
     QTest::keyClick(combo->view(), Qt::Key_Return);
     TestPlatform().ProcessEvents();
     EXPECT_EQ(form->cboTipo.Text(), "RJ");
+}
+
+void LogPicker(SampleForm& form) {
+    form.dtpVencimento.GotFocus = [&form] { form.events.push_back("GotFocus"); };
+    form.dtpVencimento.DropDown = [&form] { form.events.push_back("DropDown"); };
+    form.dtpVencimento.Change = [&form] { form.events.push_back("Change " + form.dtpVencimento.Text()); };
+    form.dtpVencimento.CloseUp = [&form] { form.events.push_back("CloseUp"); };
+}
+
+TEST_F(InputTest, ADateChosenInTheCalendarRaisesThePickersEventsInTheHeadlessOrder) {
+    std::vector<std::string> expected;
+    {
+        ui::HeadlessScreens screens;
+        auto form = ui::New<SampleForm>();
+        form->Show();
+        LogPicker(*form);
+        form->events.clear();
+        ui::user::PickDate(form->dtpVencimento, rt::Variant(rt::DateSerial(2026, 12, 24)));
+        expected = form->events;
+    }
+    auto form = ui::New<SampleForm>();
+    ShowAndWait(*form);
+    LogPicker(*form);
+    form->events.clear();
+    auto poll = std::make_unique<QTimer>();
+    QObject::connect(poll.get(), &QTimer::timeout, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        auto* calendar = popup ? popup->findChild<QCalendarWidget*>() : nullptr;
+        if (!calendar) return;
+        poll->stop();
+        calendar->setSelectedDate(QDate(2026, 12, 24));
+        emit calendar->activated(calendar->selectedDate());
+    });
+    poll->start(10);
+    QTest::mouseClick(WidgetOf(form->dtpVencimento)->findChild<QToolButton*>(), Qt::LeftButton);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(form->events, expected);
+    EXPECT_EQ(form->dtpVencimento.Text(), "24/12/2026");
+    EXPECT_EQ(WidgetOf(form->dtpVencimento)->findChild<QLineEdit*>()->text(), QStringLiteral("24/12/2026"));
 }
 
 TEST_F(InputTest, TypingGoesThroughTheModelsKeyHandlers) {
