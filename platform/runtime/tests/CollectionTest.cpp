@@ -116,4 +116,14 @@ TEST(KeyedCollectionOfObjects, TypedViewSharesTheRules) {
     EXPECT_EQ(itens.AsCollection()->ItemAs<cItem>(Variant("2"))->nome, "dois");
 }
 
+TEST(KeyedCollectionOfObjects, AnItemOfAnotherClassAddedThroughThePlainCollectionIsATypeMismatch) {
+    struct cOutro : rt::Object {};
+    rt::KeyedCollection<cItem> itens;
+    itens.Add(std::make_shared<cItem>("um"), "1");
+    itens.AsCollection()->Add(Variant(std::make_shared<cOutro>()), Variant("2"));
+    EXPECT_EQ(itens.Item("1")->nome, "um");
+    EXPECT_EQ(RaisedNumber([&] { itens.Item("2"); }), rt::errnum::TypeMismatch);
+    EXPECT_EQ(RaisedNumber([&] { itens.Find("2"); }), rt::errnum::TypeMismatch);
+}
+
 } // namespace

@@ -147,9 +147,14 @@ public:
     const_iterator end() const { return const_iterator(c_->end()); }
 
 private:
+    // The collection is shared across interfaces, so an item of another
+    // class may have been added through it: that is 13, as for AsObject.
     static std::shared_ptr<T> Cast(const Variant& v) {
-        if (const ObjectPtr* p = v.TryGet<ObjectPtr>()) return std::static_pointer_cast<T>(*p);
-        return nullptr;
+        const ObjectPtr* p = v.TryGet<ObjectPtr>();
+        if (!p || !*p) return nullptr;
+        auto cast = std::dynamic_pointer_cast<T>(*p);
+        if (!cast) Raise(errnum::TypeMismatch);
+        return cast;
     }
     CollectionPtr c_;
 };
