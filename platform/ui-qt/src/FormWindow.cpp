@@ -283,7 +283,11 @@ QSize FormWindow::LayoutChildren(View* container, int top) {
             if (kind == Flow::Label && j < flowing.size() && flowing[j]->FlowKind() == Flow::Field) {
                 row.push_back(flowing[j++]);
             } else if (kind == Flow::Button || kind == Flow::Check) {
-                while (j < flowing.size() && flowing[j]->FlowKind() == kind && row.size() < 7) row.push_back(flowing[j++]);
+                // Side by side while of the same kind (check boxes apart from
+                // option buttons, which form a group).
+                while (j < flowing.size() && flowing[j]->FlowKind() == kind &&
+                       flowing[j]->Control().Kind() == flowing[i]->Control().Kind() && row.size() < 7)
+                    row.push_back(flowing[j++]);
             }
             int x = margin, rowHeight = 0;
             for (size_t n = 0; n < row.size(); ++n) {

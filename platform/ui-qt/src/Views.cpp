@@ -627,7 +627,6 @@ public:
         } else {
             items_->setCurrentRow(list_.ListIndex());
         }
-        ApplyBackColor(*items_, ui::vbWindowBackground, QPalette::Base);
     }
 
 private:
