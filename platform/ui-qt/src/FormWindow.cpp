@@ -313,12 +313,18 @@ QSize FormWindow::LayoutChildren(View* container, int top) {
     return total;
 }
 
+// Toolbars stand across the top of the window, as tall as the screen drew
+// them (the controls below were placed under that height).
 void FormWindow::Layout() {
     int top = 0;
     std::vector<View*> toolbars;
     for (auto& v : views_)
         if (v->FlowKind() == Flow::Toolbar && !v->Control().Container()) toolbars.push_back(v.get());
-    for (View* t : toolbars) top += t->AutoSize().height();
+    auto heightOf = [](View* t) {
+        const ui::Control& c = t->Control();
+        return std::max(t->AutoSize().height(), HasOwnSize(c) ? Px(c.Height()) : 0);
+    };
+    for (View* t : toolbars) top += heightOf(t);
     QSize content = LayoutChildren(nullptr, top);
     int width = content.width() + 8, height = content.height() + 8;
     // The form's own size includes its border and caption.
@@ -327,7 +333,7 @@ void FormWindow::Layout() {
     for (View* t : toolbars) width = std::max(width, t->AutoSize().width());
     int y = 0;
     for (View* t : toolbars) {
-        int h = t->AutoSize().height();
+        int h = heightOf(t);
         t->Widget()->setGeometry(0, y, width, h);
         y += h;
     }
