@@ -242,28 +242,45 @@ Decimal operator*(const Decimal& a, const Decimal& b) {
 Decimal operator/(const Decimal& a, const Decimal& b) {
     if (b.mantissa_ == 0) Raise(a.mantissa_ == 0 ? errnum::Overflow : errnum::DivisionByZero);
     Decimal x = a.Normalized(), y = b.Normalized();
-    // Scale the dividend up as far as it fits, then divide once and round.
-    i128 num = x.mantissa_;
+    const bool neg = (x.mantissa_ < 0) != (y.mantissa_ < 0);
+    const u128 den = Abs(y.mantissa_);
     int scale = x.scale_ - y.scale_;
-    while (scale < Decimal::MaxScale + 1 && DigitCount(Abs(num)) < kMaxDigits) {
-        num *= 10;
+    // Long division, one decimal digit at a time, for as many digits as the
+    // result holds (38, at most 28 of them decimals); then rounded once, half
+    // to even. Scaling the dividend up front would leave a quotient of a
+    // long dividend by a long divisor with only a few significant digits.
+    u128 q = Abs(x.mantissa_) / den, r = Abs(x.mantissa_) % den;
+    const u128 room = static_cast<u128>(Pow10(kMaxDigits - 1));
+    while (scale < Decimal::MaxScale && (r != 0 || scale < 0)) {
+        if (q >= room) {
+            if (scale < 0) Raise(errnum::Overflow);  // more integer digits than fit
+            break;
+        }
+        // 10r / den without forming 10r, which may not fit: r < den < 2^127.
+        u128 acc = 0;
+        unsigned digit = 0;
+        for (int k = 0; k < 10; ++k) {
+            acc += r;
+            if (acc >= den) {
+                acc -= den;
+                ++digit;
+            }
+        }
+        q = q * 10 + digit;
+        r = acc;
         ++scale;
     }
-    i128 q = num / y.mantissa_, r = num % y.mantissa_;
     if (r != 0) {
-        u128 twice = 2 * Abs(r), den = Abs(y.mantissa_);
-        bool neg = (num < 0) != (y.mantissa_ < 0);
-        if (twice > den || (twice == den && (q % 2 != 0))) q += neg ? -1 : 1;
+        u128 twice = 2 * r;
+        if (twice > den || (twice == den && q % 2 != 0)) ++q;
     }
-    while (scale > Decimal::MaxScale) {
-        q = DivPow10(q, 1, RoundMode::HalfEven);
+    if (DigitCount(q) > kMaxDigits) {  // 99..9 rounded up
+        if (scale == 0) Raise(errnum::Overflow);
+        q /= 10;
         --scale;
     }
-    while (scale < 0) {
-        if (__builtin_mul_overflow(q, static_cast<i128>(10), &q)) Raise(errnum::Overflow);
-        ++scale;
-    }
-    return Decimal::FromParts(q, scale).Normalized();
+    i128 m = static_cast<i128>(q);
+    return Decimal::FromParts(neg ? -m : m, scale).Normalized();
 }
 
 bool operator==(const Decimal& a, const Decimal& b) noexcept { return (a <=> b) == std::strong_ordering::equal; }

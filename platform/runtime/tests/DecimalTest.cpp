@@ -45,6 +45,28 @@ TEST(Decimal, ArithmeticIsExact) {
     EXPECT_EQ(Decimal::Parse("2.665").RoundHalfAway(2).ToString(), "2.67");
 }
 
+TEST(Decimal, QuotientIsRoundedOnceToEveryDigitItHolds) {
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* quotient;
+    };
+    const Case cases[] = {
+        // rounding at 29 places and again at 28 would end these in ...1125 and ...1482
+        {"0.00010", "74205.3", "0.0000000013476126368332181125"},
+        {"0.591447", "8.1", "0.0730181481481481481481481481"},
+        // a long dividend over a long divisor keeps 38 significant digits
+        {"152355344640516380433561841485", "6.9003305944933084679", "22079426855591668801038288456.350961319"},
+        {"-2", "3", "-0.6666666666666666666666666667"},
+        {"1", "-8", "-0.125"},
+        {"99999999999999999999999999999999999999", "1", "99999999999999999999999999999999999999"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ((Decimal::Parse(c.a) / Decimal::Parse(c.b)).ToString(), c.quotient) << c.a << " / " << c.b;
+    EXPECT_EQ(RaisedNumber([] { (void)(Decimal::Parse("99999999999999999999999999999999999999") / Decimal::Parse("0.1")); }),
+              rt::errnum::Overflow);
+}
+
 TEST(Decimal, ComparesByValue) {
     EXPECT_EQ(Decimal::Parse("1.50"), Decimal::Parse("1.5"));
     EXPECT_LT(Decimal::Parse("-2"), Decimal::Parse("1.5"));
