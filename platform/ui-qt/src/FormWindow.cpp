@@ -82,17 +82,18 @@ FormWindow::FormWindow(QtHost& host, ui::Form& form) : QWidget(nullptr), host_(h
     setObjectName(Q(form.FormName()));
     form.AddObserver(this);
     for (ui::Control* c : form.Controls())
-        if (c->Kind() == ui::ControlKind::Timer) {
-            auto* t = static_cast<ui::Timer*>(c);
-            auto timer = std::make_unique<QTimer>();
-            timer->setTimerType(Qt::PreciseTimer);
-            QObject::connect(timer.get(), &QTimer::timeout, [this, t] {
-                if (!Form() || !t->Running()) return;
-                host_.Run([t] { t->Tick(); });
-            });
-            timers_[t] = std::move(timer);
-            SyncTimer(*t);
-        }
+        if (c->Kind() == ui::ControlKind::Timer) AddTimer(static_cast<ui::Timer&>(*c));
+}
+
+void FormWindow::AddTimer(ui::Timer& t) {
+    auto timer = std::make_unique<QTimer>();
+    timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer.get(), &QTimer::timeout, [this, &t] {
+        if (!Form() || !t.Running()) return;
+        host_.Run([&t] { t.Tick(); });
+    });
+    timers_[&t] = std::move(timer);
+    SyncTimer(t);
 }
 
 // Enabling a timer or changing its interval starts a new interval.
@@ -155,15 +156,19 @@ void FormWindow::Dispatch(const std::function<void()>& action) {
 
 // --- Building --------------------------------------------------------------
 
+View* FormWindow::AddView(ui::Control& c) {
+    auto view = MakeView(*this, c);
+    if (!view) return nullptr;
+    View* v = view.get();
+    byControl_[&c] = v;
+    views_.push_back(std::move(view));
+    return v;
+}
+
 void FormWindow::Build() {
     if (built_) return;
     built_ = true;
-    for (ui::Control* c : form_->Controls()) {
-        auto view = MakeView(*this, *c);
-        if (!view) continue;
-        byControl_[c] = view.get();
-        views_.push_back(std::move(view));
-    }
+    for (ui::Control* c : form_->Controls()) AddView(*c);
     for (auto& v : views_) {
         QWidget* parent = this;
         if (ui::Control* container = v->Control().Container())
@@ -177,6 +182,41 @@ void FormWindow::Build() {
     RefreshVisibility();
     dirty_.clear();
     formDirty_ = layoutDirty_ = visibilityDirty_ = false;
+}
+
+// Controls made or destroyed after the window was built (elements of a
+// control array): the model reports neither, so the list is compared.
+void FormWindow::SyncControls() {
+    const std::vector<ui::Control*>& controls = form_->Controls();
+    std::unordered_set<const ui::Control*> present(controls.begin(), controls.end());
+    for (auto it = views_.begin(); it != views_.end();) {
+        View* v = it->get();
+        if (present.count(&v->Control())) {
+            ++it;
+            continue;
+        }
+        for (auto w = watched_.begin(); w != watched_.end();) w = w->second == v ? watched_.erase(w) : std::next(w);
+        dirty_.erase(v);
+        byControl_.erase(&v->Control());
+        QWidget* widget = v->Widget();
+        it = views_.erase(it);
+        delete widget;
+        layoutDirty_ = true;
+    }
+    for (auto t = timers_.begin(); t != timers_.end();) t = present.count(t->first) ? std::next(t) : timers_.erase(t);
+    for (ui::Control* c : controls) {
+        if (c->Kind() == ui::ControlKind::Timer && !timers_.count(static_cast<ui::Timer*>(c)))
+            AddTimer(static_cast<ui::Timer&>(*c));
+        if (byControl_.count(c)) continue;
+        View* v = AddView(*c);
+        if (!v) continue;
+        QWidget* parent = this;
+        if (View* cv = ViewOf(c->Container()))
+            if (QWidget* area = cv->ChildArea()) parent = area;
+        v->Widget()->setParent(parent);
+        v->Refresh();
+        layoutDirty_ = visibilityDirty_ = true;
+    }
 }
 
 void FormWindow::RefreshForm() {
@@ -372,7 +412,10 @@ void FormWindow::PropertyChanged(ui::Form&, ui::Control* control, const ui::Chan
     }
     if (!built_) return;
     View* v = ViewOf(control);
-    if (!v) return;
+    if (!v) {
+        QueueFlush();  // perhaps a control made after the window
+        return;
+    }
     v->Changed(change);
     dirty_.insert(v);
     switch (change.prop) {
@@ -395,6 +438,7 @@ void FormWindow::Flush() {
     flushQueued_ = false;
     if (!Form() || !built_) return;
     refreshing_ = true;
+    SyncControls();
     auto dirty = std::move(dirty_);
     dirty_.clear();
     for (View* v : dirty) v->Refresh();

@@ -64,6 +64,9 @@ protected:
 
 private:
     void Build();
+    View* AddView(ui::Control& control);
+    void SyncControls();
+    void AddTimer(ui::Timer& timer);
     void Layout();
     QSize LayoutChildren(View* container, int top);
     void RefreshForm();

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabBar>
 
 #include <ui/Controls.h>
@@ -105,6 +106,26 @@ TEST_F(RenderTest, PositionsInTwipsBecomePixelsInsideTheirContainers) {
     TestPlatform().ProcessEvents();
     EXPECT_EQ(WidgetOf(form->cmdSalvar)->x(), 200);
     ASSERT_TRUE(SaveFormPicture(*form, BuildFolder() / "screenshots" / "formulario_posicionado.png"));
+}
+
+// Elements of a control array made and destroyed while the window is up.
+TEST_F(RenderTest, ControlsMadeAfterTheWindowGetWidgetsAndLoseThemWhenDestroyed) {
+    auto form = ui::New<Posicionado>();
+    ShowAndWait(*form);
+    auto extra = std::make_unique<ui::TextBox>(form.get(), "txtNome", form->fraDados);
+    extra->SetIndex(1);
+    extra->Move(1440, 900, 3900, 315);
+    extra->SetText("segunda linha");
+    TestPlatform().ProcessEvents();
+    auto* line = qobject_cast<QLineEdit*>(WidgetOf(*extra));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), QStringLiteral("segunda linha"));
+    EXPECT_EQ(line->parentWidget(), WidgetOf(form->fraDados));
+    QPointer<QLineEdit> gone = line;
+    extra.reset();
+    form->txtNome.SetText("outra");
+    TestPlatform().ProcessEvents();
+    EXPECT_TRUE(gone.isNull());
 }
 
 TEST_F(RenderTest, TheHourglassShowsWhileTheScreenPointerIsSet) {
