@@ -80,23 +80,101 @@ bool Align(const Decimal& a, const Decimal& b, i128& ma, i128& mb, int& scale) {
     return MulPow10(a.Mantissa(), scale - a.Scale(), ma) && MulPow10(b.Mantissa(), scale - b.Scale(), mb);
 }
 
-Decimal AddSub(const Decimal& a, const Decimal& b, bool sub) {
-    i128 ma, mb, r;
-    int scale;
-    if (!Align(a, b, ma, mb, scale)) {
-        // The coarser value is huge: round the finer one to its scale.
-        scale = std::min(a.Scale(), b.Scale());
-        ma = DivPow10(a.Mantissa(), a.Scale() - scale, RoundMode::HalfEven);
-        mb = DivPow10(b.Mantissa(), b.Scale() - scale, RoundMode::HalfEven);
+// An unsigned 256-bit magnitude: room for the exact sum or product of two
+// 38-digit mantissas before the result is rounded once to what fits.
+struct Wide {
+    uint64_t w[4] = {0, 0, 0, 0};  // least significant first
+
+    static Wide Product(u128 a, u128 b) {
+        const uint64_t a0 = static_cast<uint64_t>(a), a1 = static_cast<uint64_t>(a >> 64);
+        const uint64_t b0 = static_cast<uint64_t>(b), b1 = static_cast<uint64_t>(b >> 64);
+        Wide r;
+        auto addAt = [&r](int i, u128 v) {
+            for (; v && i < 4; ++i) {
+                u128 t = static_cast<u128>(r.w[i]) + static_cast<uint64_t>(v);
+                r.w[i] = static_cast<uint64_t>(t);
+                v = (v >> 64) + (t >> 64);
+            }
+        };
+        addAt(0, static_cast<u128>(a0) * b0);
+        addAt(1, static_cast<u128>(a0) * b1);
+        addAt(1, static_cast<u128>(a1) * b0);
+        addAt(2, static_cast<u128>(a1) * b1);
+        return r;
     }
-    bool ovf = sub ? __builtin_sub_overflow(ma, mb, &r) : __builtin_add_overflow(ma, mb, &r);
-    if (ovf || DigitCount(Abs(r)) > kMaxDigits) {
+    friend Wide operator+(const Wide& a, const Wide& b) {
+        Wide r;
+        u128 carry = 0;
+        for (int i = 0; i < 4; ++i) {
+            u128 t = static_cast<u128>(a.w[i]) + b.w[i] + carry;
+            r.w[i] = static_cast<uint64_t>(t);
+            carry = t >> 64;
+        }
+        return r;
+    }
+    // a - b for a >= b.
+    friend Wide operator-(const Wide& a, const Wide& b) {
+        Wide r;
+        uint64_t borrow = 0;
+        for (int i = 0; i < 4; ++i) {
+            uint64_t t = a.w[i] - b.w[i] - borrow;
+            borrow = (a.w[i] < b.w[i] || (a.w[i] == b.w[i] && borrow)) ? 1 : 0;
+            r.w[i] = t;
+        }
+        return r;
+    }
+    friend bool operator<(const Wide& a, const Wide& b) {
+        for (int i = 3; i >= 0; --i)
+            if (a.w[i] != b.w[i]) return a.w[i] < b.w[i];
+        return false;
+    }
+    bool Below(u128 limit) const { return w[2] == 0 && w[3] == 0 && Low() < limit; }
+    u128 Low() const { return (static_cast<u128>(w[1]) << 64) | w[0]; }
+    // Divides by 10 in place; returns the remainder digit.
+    unsigned DivideBy10() {
+        u128 rem = 0;
+        for (int i = 3; i >= 0; --i) {
+            u128 cur = (rem << 64) | w[i];
+            w[i] = static_cast<uint64_t>(cur / 10);
+            rem = cur % 10;
+        }
+        return static_cast<unsigned>(rem);
+    }
+};
+
+// The exact magnitude at the scale given, rounded once half to even to at
+// most 38 digits and 28 decimals; 6 when the integer part alone is too long.
+Decimal FromWide(bool neg, Wide mag, int scale) {
+    const u128 limit = static_cast<u128>(Pow10(kMaxDigits));
+    unsigned first = 0;   // the most significant digit dropped
+    bool sticky = false;  // any digit dropped below it
+    while (scale > Decimal::MaxScale || !mag.Below(limit)) {
         if (scale == 0) Raise(errnum::Overflow);
-        // Drop one decimal and retry.
-        return AddSub(Decimal::FromParts(DivPow10(ma, 1, RoundMode::HalfEven), scale - 1),
-                      Decimal::FromParts(DivPow10(mb, 1, RoundMode::HalfEven), scale - 1), sub);
+        sticky = sticky || first != 0;
+        first = mag.DivideBy10();
+        --scale;
     }
-    return Decimal::FromParts(r, scale);
+    u128 q = mag.Low();
+    if (first > 5 || (first == 5 && (sticky || q % 2 != 0))) {
+        ++q;
+        if (q == limit) {  // 99..9 rounded up to a 39th digit
+            if (scale == 0) Raise(errnum::Overflow);
+            q /= 10;
+            --scale;
+        }
+    }
+    i128 m = static_cast<i128>(q);
+    return Decimal::FromParts(neg ? -m : m, scale);
+}
+
+Decimal AddSub(const Decimal& a, const Decimal& b, bool sub) {
+    const int scale = std::max(a.Scale(), b.Scale());
+    const Wide wa = Wide::Product(Abs(a.Mantissa()), static_cast<u128>(Pow10(scale - a.Scale())));
+    const Wide wb = Wide::Product(Abs(b.Mantissa()), static_cast<u128>(Pow10(scale - b.Scale())));
+    const bool na = a.IsNegative(), nb = b.IsNegative() != sub;
+    if (na == nb) return FromWide(na, wa + wb, scale);
+    if (wa < wb) return FromWide(nb, wb - wa, scale);
+    return FromWide(na, wa - wb, scale);
 }
 } // namespace
 
@@ -220,23 +298,10 @@ Decimal operator+(const Decimal& a, const Decimal& b) { return AddSub(a, b, fals
 Decimal operator-(const Decimal& a, const Decimal& b) { return AddSub(a, b, true); }
 
 Decimal operator*(const Decimal& a, const Decimal& b) {
-    Decimal x = a.Normalized(), y = b.Normalized();
-    for (;;) {
-        i128 p;
-        int scale = x.scale_ + y.scale_;
-        if (!__builtin_mul_overflow(x.mantissa_, y.mantissa_, &p) && DigitCount(Abs(p)) <= kMaxDigits) {
-            if (scale > Decimal::MaxScale) {
-                p = DivPow10(p, scale - Decimal::MaxScale, RoundMode::HalfEven);
-                scale = Decimal::MaxScale;
-            }
-            return Decimal::FromParts(p, scale);
-        }
-        // Too many digits: give up a decimal of the finer factor.
-        Decimal& finer = x.scale_ >= y.scale_ ? x : y;
-        if (finer.scale_ == 0) Raise(errnum::Overflow);
-        finer.mantissa_ = DivPow10(finer.mantissa_, 1, RoundMode::HalfEven);
-        --finer.scale_;
-    }
+    // Trailing zeros of the factors do not lengthen the product's decimals.
+    const Decimal x = a.Normalized(), y = b.Normalized();
+    return FromWide(x.IsNegative() != y.IsNegative(), Wide::Product(Abs(x.mantissa_), Abs(y.mantissa_)),
+                    x.scale_ + y.scale_);
 }
 
 Decimal operator/(const Decimal& a, const Decimal& b) {

@@ -45,6 +45,36 @@ TEST(Decimal, ArithmeticIsExact) {
     EXPECT_EQ(Decimal::Parse("2.665").RoundHalfAway(2).ToString(), "2.67");
 }
 
+TEST(Decimal, ProductsAndSumsAreExactThenRoundedOnce) {
+    struct Case {
+        const char* a;
+        char op;
+        const char* b;
+        const char* result;
+    };
+    const Case cases[] = {
+        // rounding a factor first went wrong from the 11th digit on
+        {"4.63951277996445748709", '*', "963672603615835045.0074932645259282", "4470971360177289555.7291110667643552649"},
+        {"67059649444414258.96833694932808072228", '*', "0.9456", "63411604514638123.280459419284633130988"},
+        {"-1.5", '*', "1.5", "-2.25"},
+        {"1.50", '*', "2.0", "3.0"},
+        // the exact sum ends in a half at the last place that fits: to even
+        {"80014605440217114307009165187.752573633", '+', "549195176963224285.89849789750",
+         "80014605440766309483972389473.651071530"},
+        {"5958.5", '+', "-40822911086941317297937429486824000479", "-40822911086941317297937429486823994520"},
+        {"0.1", '-', "0.3", "-0.2"},
+        {"1.10", '-', "1.1", "0.00"},
+    };
+    for (const auto& c : cases) {
+        Decimal a = Decimal::Parse(c.a), b = Decimal::Parse(c.b);
+        Decimal r = c.op == '*' ? a * b : c.op == '+' ? a + b : a - b;
+        EXPECT_EQ(r.ToString(), c.result) << c.a << ' ' << c.op << ' ' << c.b;
+    }
+    EXPECT_EQ(RaisedNumber([] { (void)(Decimal::Parse("99999999999999999999999999999999999999") + Decimal::Parse("1")); }),
+              rt::errnum::Overflow);
+    EXPECT_EQ(RaisedNumber([] { (void)(Decimal::Parse("1e30") * Decimal::Parse("1e10")); }), rt::errnum::Overflow);
+}
+
 TEST(Decimal, QuotientIsRoundedOnceToEveryDigitItHolds) {
     struct Case {
         const char* a;
