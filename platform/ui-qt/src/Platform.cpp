@@ -133,7 +133,12 @@ Platform::Platform() : impl_(std::make_unique<Impl>()) {
 
 Platform::~Platform() = default;
 
-int Platform::Exec() { return QApplication::exec(); }
+int Platform::Exec() {
+    impl_->host->SetExecRunning(true);
+    const int rc = QApplication::exec();
+    impl_->host->SetExecRunning(false);
+    return rc;
+}
 
 void Platform::ProcessEvents() {
     impl_->host->SweepWindows();

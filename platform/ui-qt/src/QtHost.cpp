@@ -148,6 +148,13 @@ void QtHost::FormUnloaded(ui::Form& form) {
         Forget(&form, w);
     }
     EndModal(form);
+    // The program ends when its last form is unloaded (a hidden form that is
+    // still loaded keeps it going); the registry lets go of the form after
+    // this call, so the count is looked at afterwards.
+    if (execRunning_)
+        QMetaObject::invokeMethod(this, [this] {
+            if (execRunning_ && ui::OpenForms().empty()) QCoreApplication::exit(0);
+        }, Qt::QueuedConnection);
 }
 
 void QtHost::FormActivated(ui::Form& form) {

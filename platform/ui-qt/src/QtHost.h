@@ -44,6 +44,8 @@ public:
     void FlushWindows();
     // Windows whose form went away without an unload (ResetForms) are closed.
     void SweepWindows();
+    // While Platform::Exec runs, the last form unloaded ends it.
+    void SetExecRunning(bool running) noexcept { execRunning_ = running; }
 
     // ui::Host
     void FormLoaded(ui::Form& form) override;
@@ -78,6 +80,7 @@ private:
     QElapsedTimer pendingSince_;
     bool reporting_ = false;
     bool hourglass_ = false;
+    bool execRunning_ = false;
 };
 
 } // namespace uiqt

@@ -1,5 +1,7 @@
 // The model decides which form is active; Qt's window activation reaches it
 // only when the user switches windows, and never twice for one switch.
+#include <QTimer>
+
 #include <ui/Controls.h>
 #include <ui/Input.h>
 
@@ -51,6 +53,27 @@ TEST_F(ActivationTest, CodeAndUserSwitchesEachActivateOnce) {
     TestPlatform().ProcessEvents();
     EXPECT_EQ(log, (std::vector<std::string>{"Deactivate clientes", "Activate produtos"}));
     EXPECT_EQ(ui::ActiveForm(), b.get());
+}
+
+TEST_F(ActivationTest, TheEventLoopEndsWhenTheLastFormIsUnloaded) {
+    std::vector<std::string> log;
+    auto a = ui::New<Tela>("clientes", log);
+    auto b = ui::New<Tela>("produtos", log);
+    ShowAndWait(*a);
+    ShowAndWait(*b);
+    b->Hide();
+    QTimer::singleShot(20, [&] { a->Unload(); });
+    bool stillRunning = false;
+    QTimer::singleShot(200, [&] {
+        stillRunning = true;  // the hidden form is still loaded
+        b->Unload();
+    });
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
+    EXPECT_EQ(TestPlatform().Exec(), 0);
+    EXPECT_TRUE(stillRunning);
+    EXPECT_FALSE(b->IsLoaded());
 }
 
 } // namespace

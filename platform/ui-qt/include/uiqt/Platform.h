@@ -37,7 +37,9 @@ public:
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 
-    // Runs the event loop until the application quits.
+    // Runs the event loop until the last loaded form is unloaded (a hidden
+    // form still loaded keeps it running, as in the original platform) or
+    // the application quits.
     int Exec();
     // Handles what is pending now: window events, deferred refreshes of the
     // windows, due timers of the model.
