@@ -146,11 +146,14 @@ void FormWindow::Watch(QWidget* widget, View* view) {
     widget->installEventFilter(this);
 }
 
-void FormWindow::Dispatch(const std::function<void()>& action) {
+void FormWindow::Dispatch(const std::function<void()>& action, bool commitPending) {
     if (!Form()) return;
     // Keep the form alive while its handlers run, even if one unloads it.
     auto keep = weak_.lock();
-    host_.Run(action);
+    host_.Run([&] {
+        if (View* v = ViewOf(form_->ActiveControl()); v && commitPending) v->CommitPending();
+        if (form_->IsLoaded()) action();
+    });
     if (!detached_) QueueFlush();
 }
 
@@ -512,13 +515,15 @@ bool FormWindow::HandleKey(View* view, QKeyEvent* event) {
     ui::Control* control = view ? &view->Control() : nullptr;
 
     if (view && view->EditKey(code, shift)) return true;
+    const bool typing = view && view->WidgetTypesToo() &&
+                        (ch != 0 || IsNavigation(code) || code == ui::vbKeyBack || code == ui::vbKeyDelete);
     if (ch != 0) {
-        Dispatch([form, ch] { ui::user::TypeChar(*form, static_cast<int>(ch)); });
+        Dispatch([form, ch] { ui::user::TypeChar(*form, static_cast<int>(ch)); }, !typing);
         if (view && !detached_ && ch == U' ' && control->HasFocus()) view->KeyActivated(' ');
         return !(view && view->WidgetTypesToo());
     }
     if (code == 0) return false;
-    Dispatch([form, code, shift] { ui::user::PressKey(*form, code, shift); });
+    Dispatch([form, code, shift] { ui::user::PressKey(*form, code, shift); }, !typing);
     if (detached_) return true;
     if (view && code == ui::vbKeyReturn && control->HasFocus()) view->KeyActivated(ui::vbKeyReturn);
     if (view && IsNavigation(code)) {

@@ -45,7 +45,9 @@ public:
 
     // Runs one piece of user input into the model; errors are reported by
     // the host. Afterwards Qt's focus follows the model's.
-    void Dispatch(const std::function<void()>& action);
+    // A key typed into a widget that edits by itself leaves its pending
+    // text where it is (commitPending false).
+    void Dispatch(const std::function<void()>& action, bool commitPending = true);
     // Watches a widget's keys, focus and mouse for a view.
     void Watch(QWidget* widget, View* view);
     // Refresh now what changed; done deferred after every change.

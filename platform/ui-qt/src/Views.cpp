@@ -866,6 +866,12 @@ public:
     }
     bool WidgetTypesToo() const override { return true; }
     QSize AutoSize() const override { return {140, LineHeight(*line_)}; }
+    // Leaving the picker (Tab, a click elsewhere) chooses what was typed
+    // before the focus moves.
+    void CommitPending() override {
+        std::string code = U(line_->text());
+        if (code != picker_.Codigo() && picker_.HasFocus()) ui::user::ChooseCode(picker_, std::move(code));
+    }
     void Changed(const ui::Change& change) override {
         if (change.prop == ui::Prop::Text || change.prop == ui::Prop::Value) codeDirty_ = true;
     }

@@ -59,6 +59,9 @@ public:
     virtual bool Navigate(int keyCode, int shift) { return false; }
     // The user's mouse let go in the widget: a text kind takes the caret.
     virtual void MouseReleased() {}
+    // Before any other input reaches the model: what the widget holds and
+    // the model does not yet (the code typed into the code picker).
+    virtual void CommitPending() {}
 
     virtual Flow FlowKind() const { return Flow::Field; }
     // The size the automatic layout gives a control without one.

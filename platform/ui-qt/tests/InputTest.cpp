@@ -185,6 +185,68 @@ TEST_F(InputTest, ADateChosenInTheCalendarRaisesThePickersEventsInTheHeadlessOrd
     EXPECT_EQ(WidgetOf(form->dtpVencimento)->findChild<QLineEdit*>()->text(), QStringLiteral("24/12/2026"));
 }
 
+// The other kinds the user acts on, each through its widget. The code
+// typed into the code picker is chosen when the user leaves it.
+void LogOthers(SampleForm& form) {
+    auto& e = form.events;
+    form.tbrAcoes.ButtonClick = [&e](ui::ToolbarButton& b) { e.push_back("ButtonClick " + b.Key()); };
+    form.optJuridica.Click = [&e] { e.push_back("optJuridica.Click"); };
+    form.lstGrupos.Click = [&e, &form] { e.push_back("lstGrupos.Click " + form.lstGrupos.Text()); };
+    form.clbAvisos.ItemCheck = [&e](int i) { e.push_back("clbAvisos.ItemCheck " + std::to_string(i)); };
+    form.SSTab1.TabClick = [&e](int previous) { e.push_back("SSTab1.TabClick " + std::to_string(previous)); };
+    form.cpkCidade.Change = [&e, &form] { e.push_back("cpkCidade.Change " + form.cpkCidade.Codigo()); };
+    for (ui::Control* c : {static_cast<ui::Control*>(&form.optJuridica), static_cast<ui::Control*>(&form.lstGrupos),
+                           static_cast<ui::Control*>(&form.clbAvisos), static_cast<ui::Control*>(&form.cpkCidade)}) {
+        c->GotFocus = [&e, c] { e.push_back(c->Name() + ".GotFocus"); };
+        c->LostFocus = [&e, c] { e.push_back(c->Name() + ".LostFocus"); };
+    }
+}
+
+TEST_F(InputTest, ToolbarOptionListsTabsAndCodePickerGiveTheHeadlessEvents) {
+    std::vector<std::string> expected;
+    {
+        ui::HeadlessScreens screens;
+        auto form = ui::New<SampleForm>();
+        form->Show();
+        LogOthers(*form);
+        form->events.clear();
+        ui::user::ClickButton(form->tbrAcoes, "Gravar");
+        ui::user::Click(form->optJuridica);
+        ui::user::ChooseItem(form->lstGrupos, 2);
+        ui::user::CheckItem(form->clbAvisos, 1, true);
+        ui::user::ChooseCode(form->cpkCidade, "3106200");
+        ui::user::Tab(*form);
+        ui::user::SelectTab(form->SSTab1, 1);
+        expected = form->events;
+    }
+    auto form = ui::New<SampleForm>();
+    QWidget& window = ShowAndWait(*form);
+    LogOthers(*form);
+    form->events.clear();
+    for (QToolButton* b : WidgetOf(form->tbrAcoes)->findChildren<QToolButton*>())
+        if (b->text() == QStringLiteral("Gravar")) QTest::mouseClick(b, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(form->optJuridica), Qt::LeftButton);
+    auto* grupos = qobject_cast<QListWidget*>(WidgetOf(form->lstGrupos));
+    QTest::mouseClick(grupos->viewport(), Qt::LeftButton, {}, grupos->visualItemRect(grupos->item(2)).center());
+    auto* avisos = qobject_cast<QListWidget*>(WidgetOf(form->clbAvisos));
+    QTest::mouseClick(avisos->viewport(), Qt::LeftButton, {}, avisos->visualItemRect(avisos->item(1)).center());
+    QTest::keyClick(avisos, Qt::Key_Space);
+    auto* cidade = qobject_cast<QLineEdit*>(WidgetOf(form->cpkCidade));
+    QTest::mouseClick(cidade, Qt::LeftButton);
+    TypeText(cidade, QStringLiteral("3106200"));
+    QTest::keyClick(cidade, Qt::Key_Tab);
+    auto* tabs = WidgetOf(form->SSTab1)->findChild<QTabBar*>();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(form->events, expected);
+    EXPECT_TRUE(form->optJuridica.Value());
+    EXPECT_EQ(form->lstGrupos.ListIndex(), 2);
+    EXPECT_TRUE(form->clbAvisos.Checked(1));
+    EXPECT_EQ(form->cpkCidade.Codigo(), "3106200");
+    EXPECT_EQ(form->SSTab1.Tab(), 1);
+    (void)window;
+}
+
 TEST_F(InputTest, TypingGoesThroughTheModelsKeyHandlers) {
     auto form = ui::New<SampleForm>();
     ShowAndWait(*form);
