@@ -99,7 +99,7 @@ void RoundAt(Digits& x, int places, RoundMode mode) noexcept {
         up = (mode == RoundMode::Floor && x.neg);
     } else {
         char first = x.d[keep];
-        bool restZero = true;
+        bool restZero = !x.inexact;
         for (int i = keep + 1; i < x.n; ++i)
             if (x.d[i] != '0') restZero = false;
         switch (mode) {
@@ -112,6 +112,7 @@ void RoundAt(Digits& x, int places, RoundMode mode) noexcept {
         case RoundMode::Floor: up = x.neg; break;
         }
     }
+    x.inexact = false;  // what is left is the rounded value itself
     if (keep <= 0) {
         if (up) {
             x.d[0] = '1';
@@ -297,6 +298,8 @@ bool ParseNumber(std::string_view s, std::string_view dec, std::string_view grp,
                 if (!point) ++intDigits;
             } else if (!point) {
                 return false;  // more digits than any target can hold
+            } else if (c != '0') {
+                x.inexact = true;
             }
             ++i;
         } else if (!point && StartsWith(s, i, dec)) {

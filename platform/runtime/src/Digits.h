@@ -16,6 +16,9 @@ struct Digits {
     int n = 0;
     int exp = 0;
     int fracDigits = 0;  // decimals as written in parsed text (trailing zeros counted)
+    // Parsed text had nonzero digits past the capacity: the value is a little
+    // more than the digits say, so a half in them is not a tie.
+    bool inexact = false;
     char d[Capacity];
 
     bool IsZero() const noexcept { return n == 0; }

@@ -69,6 +69,14 @@ TEST(Conversion, CurrencyAndDoubleFromRegionalText) {
     EXPECT_EQ(RaisedNumber([] { rt::CCur(Variant(1e20)); }), errnum::Overflow);
 }
 
+TEST(Conversion, DigitsTypedPastTheCapacityStillBreakAHalf) {
+    // 0,00005 followed by 70 zeros and a 1 is above the half: it rounds up.
+    const std::string above = "0,00005" + std::string(70, '0') + "1";
+    EXPECT_EQ(rt::CCur(Variant(above)).Raw(), 1);
+    EXPECT_EQ(rt::CLng(Variant("2,5" + std::string(70, '0') + "1")), 3);
+    EXPECT_EQ(rt::CLng(Variant("2,5" + std::string(70, '0'))), 2);
+}
+
 TEST(Conversion, UnderEnglishSettingsThePointIsDecimal) {
     rt::ScopedLocale en(rt::Locale::EnUS());
     EXPECT_DOUBLE_EQ(rt::CDbl(Variant("1,234.56")), 1234.56);
