@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -346,6 +347,25 @@ TEST_F(InputTest, AnErrorEscapingAHandlerIsReportedAndTheScreenGoesOn) {
     EXPECT_TRUE(form->IsLoaded());
     QTest::mouseClick(WidgetOf(form->chkInativo), Qt::LeftButton);
     EXPECT_EQ(form->chkInativo.Value(), ui::vbChecked);
+}
+
+TEST_F(InputTest, WithoutAHandlerTheEscapedErrorIsShownInACriticalBox) {
+    auto form = ui::New<SampleForm>();
+    ShowAndWait(*form);
+    form->cmdSalvar.Click = [] { rt::Raise(91); };
+    auto previous = TestPlatform().SetErrorHandler(nullptr);
+    QString text;
+    WhenModal([&](QWidget& w) {
+        auto* box = qobject_cast<QMessageBox*>(&w);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        for (QAbstractButton* b : box->buttons()) b->click();
+    });
+    QTest::mouseClick(WidgetOf(form->cmdSalvar), Qt::LeftButton);
+    TestPlatform().SetErrorHandler(previous);
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8("Erro em tempo de execução '91':"))) << text.toStdString();
+    EXPECT_TRUE(form->IsLoaded());
 }
 
 } // namespace
