@@ -86,7 +86,7 @@ inline void WhenModal(std::function<void(QWidget&)> action, const char* classNam
 inline void TypeText(QWidget* widget, const QString& text) {
     for (QChar ch : text) {
         const QChar upper = ch.toUpper();
-        const int key = upper.unicode() < 0x100 ? upper.unicode() : Qt::Key_unknown;
+        const int key = upper.unicode() < 0x100 ? int(upper.unicode()) : int(Qt::Key_unknown);
         const Qt::KeyboardModifiers mods = ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
         QKeyEvent press(QEvent::KeyPress, key, mods, QString(ch));
         QApplication::sendEvent(widget, &press);

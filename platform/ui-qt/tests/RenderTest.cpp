@@ -56,8 +56,9 @@ TEST_F(RenderTest, ScreenshotOfTheSampleFormShowsEveryCaptionWhole) {
     for (ui::Control* c : form->Controls()) {
         QWidget* w = WidgetOf(*c);
         if (!w || !w->isVisible()) continue;
-        if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) {
             EXPECT_LE(w->sizeHint().width(), w->width()) << c->Name();
+        }
         EXPECT_TRUE(window.rect().contains(w->mapTo(&window, w->rect().bottomRight()))) << c->Name();
     }
     const auto file = BuildFolder() / "screenshots" / "formulario_exemplo.png";
