@@ -4,7 +4,9 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWindow>
@@ -164,6 +166,46 @@ TEST_F(DialogsTest, FileDialogsTakeTheFilterAndReturnTheChosenFile) {
     } catch (const rt::Error& e) {
         EXPECT_EQ(e.Number(), dlg::cdlCancel);
     }
+}
+
+// A right click on the grid pops the screen's menu; the entry chosen runs.
+TEST_F(DialogsTest, AContextMenuReturnsTheEntryChosen) {
+    auto form = ui::New<SampleForm>();
+    ShowAndWait(*form);
+    form->mnuGrade.AddItem("Copiar e-mail");
+    form->mnuGrade.SetItemEnabled(0, false);
+    int clicked = -1;
+    form->mnuGrade.ItemClick = [&](int i) { clicked = i; };
+    QStringList entries;
+    bool firstEnabled = true;
+    auto poll = std::make_unique<QTimer>();
+    QObject::connect(poll.get(), &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        poll->stop();
+        for (QAction* a : menu->actions()) entries << a->text();
+        firstEnabled = menu->actions().front()->isEnabled();
+        menu->setActiveAction(menu->actions().back());
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    poll->start(10);
+    form->mnuGrade.Popup();
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("Excluir e-mail"), QString::fromUtf8("Copiar e-mail")}));
+    EXPECT_FALSE(firstEnabled);
+    EXPECT_EQ(clicked, 1);
+}
+
+TEST_F(DialogsTest, TheCertificatePickerAsksTheSerialNumber) {
+    WhenModal([](QWidget& w) {
+        auto* box = qobject_cast<QInputDialog*>(&w);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Certificado Digital"));
+        box->setTextValue(QStringLiteral(" 3A5F9C01 "));
+        box->accept();
+    });
+    EXPECT_EQ(ui::PickCertificate(), "3A5F9C01");
+    WhenModal([](QWidget& w) { qobject_cast<QDialog*>(&w)->reject(); });
+    EXPECT_EQ(ui::PickCertificate(), "");
 }
 
 class Pergunta : public ui::Form {
