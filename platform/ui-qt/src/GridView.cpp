@@ -153,13 +153,18 @@ public:
         pictures_.clear();
     }
 
+    // The header sizes its sections anew in a reset: that is no user's drag.
+    bool Resetting() const { return resetting_; }
+
     void Reset() {
         stale_ = false;
+        resetting_ = true;
         beginResetModel();
         rows_ = alive() ? grid_.DataRowCount() : 0;
-        cols_ = grid_.Cols();
+        cols_ = alive() ? grid_.Cols() : 0;
         endResetModel();
         if (afterReset) afterReset();
+        resetting_ = false;
     }
 
 private:
@@ -185,6 +190,7 @@ private:
     ui::Grid& grid_;
     int rows_ = 0, cols_ = 0;
     bool stale_ = false;
+    bool resetting_ = false;
     QFont bold_;
     mutable QHash<int, QIcon> pictures_;
 };
@@ -257,7 +263,7 @@ public:
             window_.Dispatch([this, button, shift, r, c] { ui::user::MouseUp(grid_, button, shift, r, c); });
         };
         QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionResized, [this](int section, int, int width) {
-            if (applyingColumns_ || section >= grid_.Cols()) return;
+            if (applyingColumns_ || table_.Resetting() || section >= grid_.Cols()) return;
             const int c = table_.GridCol(section);
             const int w = grid_.Family() == ui::GridFamily::List ? width : width * kTwipsPerPixel;
             window_.Dispatch([this, c, w] { grid_.UserSetColumnWidth(c, w); });

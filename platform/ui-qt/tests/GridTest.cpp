@@ -80,6 +80,24 @@ TEST_F(GridTest, ShowsTheModelsFormattedCellsThroughATableModel) {
     EXPECT_EQ(model->rowCount(), 300);
     EXPECT_EQ(model->index(3, 1).data().toString(), QStringLiteral("Produto alterado"));
     EXPECT_EQ(model->index(299, 1).data().toString(), QString::fromUtf8("Último"));
+    // The reset after the row changes keeps the widths, in the table and in
+    // the grid (a reset is no user dragging a column).
+    EXPECT_EQ(table.columnWidth(1), 220);
+    EXPECT_EQ(form->grid.ColumnWidth(2), 220);
+    EXPECT_TRUE(table.isColumnHidden(4));
+    EXPECT_EQ(form->grid.ColumnWidth(5), 0);
+
+    // New columns: the table takes them, the old widths stay.
+    form->grid.AddColumn("estoque", "Estoque", 80);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(model->columnCount(), 6);
+    EXPECT_EQ(table.columnWidth(5), 80);
+    EXPECT_EQ(form->grid.ColumnWidth(2), 220);
+
+    // The user dragging a column wider changes the grid's width.
+    table.horizontalHeader()->resizeSection(0, 95);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(form->grid.ColumnWidth(1), 95);
 }
 
 std::vector<std::string> HeadlessClicks() {
