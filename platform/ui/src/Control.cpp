@@ -1,5 +1,7 @@
 #include <ui/Control.h>
 
+#include <utility>
+
 #include <rt/Error.h>
 
 #include "Internal.h"
@@ -145,7 +147,13 @@ bool MoveFocus(Form& form, Control* target, Origin origin) {
     Control* old = form.ActiveControl();
     if (old == target) return true;
     HandlerScope scope;
-    if (old && target && target->CausesValidation()) {
+    State& s = S();
+    // A LostFocus that takes the focus back (a field that cannot be left
+    // until it holds a valid value) moves it away from a control that never
+    // got its GotFocus: that control neither validates nor loses the focus,
+    // so its exit routine does not run for a visit it never had.
+    bool oldArriving = old && old == s.focusArriving;
+    if (old && target && target->CausesValidation() && !oldArriving) {
         bool cancel = false;
         old->Validate(cancel);
         if (cancel) return false;
@@ -153,7 +161,15 @@ bool MoveFocus(Form& form, Control* target, Origin origin) {
     FormAccess::SetActiveControl(form, target);
     // The focus report goes out on the form (a rendering moves its focus).
     if (target) ControlAccess::Notify(*target, Change{Prop::Focus, origin});
-    if (old) old->LostFocus();
+    if (old && !oldArriving) {
+        Control* outer = std::exchange(s.focusArriving, target);
+        struct Restore {
+            Control*& slot;
+            Control* value;
+            ~Restore() { slot = value; }
+        } restore{s.focusArriving, outer};
+        old->LostFocus();
+    }
     if (target && form.ActiveControl() == target) target->GotFocus();
     return form.ActiveControl() == target;
 }

@@ -43,6 +43,9 @@ struct State {
     std::vector<Timer*> timers;
     bool hooksInstalled = false;
     int mousePointer = 0;
+    // The control a focus move is bringing the focus to, while the old
+    // control's LostFocus runs and before its own GotFocus.
+    Control* focusArriving = nullptr;
 };
 
 State& S();

@@ -88,6 +88,34 @@ TEST_F(FocusKeys, RefusedValueKeepsTheFocusAndStopsTheClick) {
     EXPECT_EQ(f->ActiveControl(), &f->cmdSalvar);
 }
 
+// A field that cannot be left until it holds a valid value takes the focus
+// back in its LostFocus: the control the user went for never had the focus,
+// so none of its focus events run; the same when the focus is sent on to a
+// third control instead.
+TEST_F(FocusKeys, LostFocusThatMovesTheFocusAgainLeavesTheIntendedTargetUntouched) {
+    f->cmdSalvar.Validate = [&](bool&) { log.push_back("cmdSalvar.Validate"); };
+    f->txtCodigo.LostFocus = [&] {
+        log.push_back("txtCodigo.LostFocus");
+        f->txtCodigo.SetFocus();
+    };
+    ui::user::Click(f->cmdSalvar);
+    EXPECT_EQ(log, (Log{"txtCodigo.LostFocus", "txtCodigo.GotFocus"}));
+    EXPECT_EQ(f->ActiveControl(), &f->txtCodigo);
+
+    log.clear();
+    f->txtCodigo.LostFocus = [&] {
+        log.push_back("txtCodigo.LostFocus");
+        f->txtCidade.SetFocus();
+    };
+    ui::user::Tab(*f);
+    EXPECT_EQ(log, (Log{"txtCodigo.LostFocus", "txtCidade.GotFocus"}));
+    EXPECT_EQ(f->ActiveControl(), &f->txtCidade);
+    // The next move is an ordinary one again.
+    log.clear();
+    ui::user::Click(f->cmdSalvar);
+    EXPECT_EQ(log, (Log{"txtCidade.LostFocus", "cmdSalvar.GotFocus", "cmdSalvar.Click"}));
+}
+
 TEST_F(FocusKeys, TabSkipsDisabledInvisibleAndUnreachableControls) {
     f->txtNome.SetEnabled(false);
     ui::user::Tab(*f);
