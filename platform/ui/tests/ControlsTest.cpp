@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskCase{"###.###.###-##", "123.456", "123.456.___-__", "123456"},
                       MaskCase{"(###)#####-####", "00000000000", "(000)00000-000_", "00000000000"},
                       MaskCase{"##/##/#### ##:##:##", "__/__/____ __:__:__", "__/__/____ __:__:__", ""},
-                      MaskCase{">??-####", "ab-1234", "AB-1234", "AB1234"}));
+                      MaskCase{">?\?-####", "ab-1234", "AB-1234", "AB1234"}));
 
 TEST_F(Controls, MaskRefusesCharactersWithoutAPlace) {
     p->msk.SetMask("###.###.###-##");
@@ -214,7 +214,7 @@ TEST_F(Controls, MaskRefusesCharactersWithoutAPlace) {
     EXPECT_EQ(Number([&] { p->msk.SetText("12A"); }), 380);
     EXPECT_EQ(Number([&] { p->msk.SetText("123456789012"); }), 380);
     EXPECT_EQ(p->msk.ClipText(), "111") << "a refused text changes nothing";
-    p->msk.SetMask(">??-####");
+    p->msk.SetMask(">?\?-####");
     p->msk.SetText("ab1234");
     EXPECT_EQ(p->msk.Text(), "AB-1234");
 }

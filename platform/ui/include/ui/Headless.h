@@ -61,8 +61,9 @@ public:
     // standard error.
     void SetFailureHandler(FailureHandler handler) { onFailure_ = std::move(handler); }
 
-    // The virtual clock: rt::Now() answers it from StartClock on. Advance
-    // moves it, stopping at every timer's due time to let it tick.
+    // The virtual clock: rt::Now() answers it from StartClock on (every
+    // timer starts a new interval then, also those of forms already loaded).
+    // Advance moves it, stopping at every timer's due time to let it tick.
     void StartClock(rt::Date start);
     void Advance(int milliseconds);
     rt::Date Now() const noexcept;
