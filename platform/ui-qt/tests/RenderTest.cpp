@@ -1,10 +1,12 @@
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabBar>
+#include <QTableView>
 
 #include <ui/Controls.h>
 #include <ui/Input.h>
@@ -156,6 +158,109 @@ TEST_F(RenderTest, ScreenCaptureWritesAPictureOfTheWindowsShown) {
     ASSERT_FALSE(picture.isNull());
     EXPECT_GT(picture.width(), 400);
     EXPECT_FALSE(CaptureScreen("/proc/não/existe/tela.png"));
+}
+
+} // namespace
+} // namespace uiqt::testing
+
+namespace uiqt::testing {
+namespace {
+
+// A registration screen as the screens draw them: positions in twips, a
+// toolbar across the top, a tab strip with the fields on its first page
+// and a grid of some hundred rows on the second.
+class CadastroClientes : public ui::Form {
+public:
+    CadastroClientes() : Form("cadastro_clientes") { SetCaption("Cadastro de Clientes - Atenção às informações"); }
+    ui::Toolbar tbrAcoes{this, "tbrAcoes"};
+    ui::TabStrip SSTab1{this, "SSTab1"};
+    ui::Label lblCodigo{this, "lblCodigo", SSTab1.Page(0)};
+    ui::TextBox txtCodigo{this, "txt_codigo", SSTab1.Page(0)};
+    ui::Label lblCnpj{this, "lblCnpj", SSTab1.Page(0)};
+    ui::MaskEdBox mskCnpj{this, "msk_cgc", SSTab1.Page(0)};
+    ui::Label lblSituacao{this, "lblSituacao", SSTab1.Page(0)};
+    ui::ComboBox cboSituacao{this, "cbo_situacao", SSTab1.Page(0)};
+    ui::Grid sgdHistorico{this, "sgdHistorico", ui::GridFamily::Data, SSTab1.Page(1)};
+    ui::CommandButton cmdGravar{this, "cmdGravar"};
+    ui::CommandButton cmdSair{this, "cmdSair"};
+
+protected:
+    void Form_Load() override {
+        Move(0, 0, 9600, 6600);
+        tbrAcoes.Move(0, 0, 9600, 420);
+        for (const char* b : {"Novo", "Gravar", "Excluir", "Relatório"}) tbrAcoes.AddButton(b);
+        SSTab1.Move(120, 540, 9240, 4560);
+        SSTab1.AddTab("Identificação");
+        SSTab1.AddTab("Histórico de Vendas");
+        lblCodigo.Move(240, 600, 1500, 255);
+        lblCodigo.SetCaption("Código:");
+        txtCodigo.Move(1800, 570, 1200, 315);
+        txtCodigo.SetMaxLength(6);
+        txtCodigo.SetText("000123");
+        lblCnpj.Move(240, 1050, 1500, 255);
+        lblCnpj.SetCaption("CNPJ:");
+        mskCnpj.Move(1800, 1020, 2400, 315);
+        mskCnpj.SetMask("##.###.###/####-##");
+        mskCnpj.SetText("12345678000195");
+        lblSituacao.Move(240, 1500, 1500, 255);
+        lblSituacao.SetCaption("Situação:");
+        cboSituacao.Move(1800, 1470, 3600, 315);
+        for (const char* s : {"Ativo", "Inativo", "Bloqueado por inadimplência"}) cboSituacao.AddItem(s);
+        cboSituacao.SetStyle(ui::ComboStyle::DropDownList);
+        cboSituacao.SetListIndex(2);
+        sgdHistorico.Move(240, 600, 8760, 3720);
+        sgdHistorico.AddColumn("data", "Data", 1400, ui::Alignment::Left, ui::ColumnKind::Date);
+        sgdHistorico.SetColumnFormat(0, "dd/mm/yyyy");
+        sgdHistorico.AddColumn("documento", "Documento", 1800);
+        sgdHistorico.AddColumn("descricao", "Descrição", 3200);
+        sgdHistorico.AddColumn("valor", "Valor (R$)", 1600, ui::Alignment::Right, ui::ColumnKind::Number);
+        sgdHistorico.SetColumnFormat(3, "#,##0.00");
+        for (int i = 1; i <= 250; ++i) {
+            int r = sgdHistorico.AddRow({"", "NF " + std::to_string(4500 + i), i % 2 ? "Venda à vista" : "Crediário próprio"});
+            sgdHistorico.SetCellValue(r, 0, rt::Variant(rt::DateSerial(2026, 1 + i % 12, 1 + i % 28)));
+            sgdHistorico.SetCellValue(r, 3, rt::Variant(rt::Currency::FromDouble(1234.5 + 10.25 * i)));
+        }
+        cmdGravar.Move(6720, 5280, 1200, 375);
+        cmdGravar.SetCaption("&Gravar");
+        cmdSair.Move(8040, 5280, 1200, 375);
+        cmdSair.SetCaption("Sai&r");
+    }
+};
+
+TEST_F(RenderTest, ARegistrationScreenDrawnInTwipsShowsWholeOnBothPages) {
+    auto form = ui::New<CadastroClientes>();
+    QWidget& window = ShowAndWait(*form);
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Cadastro de Clientes - Atenção às informações"));
+    auto* cnpj = qobject_cast<QLineEdit*>(WidgetOf(form->mskCnpj));
+    ASSERT_NE(cnpj, nullptr);
+    EXPECT_EQ(cnpj->text(), QStringLiteral("12.345.678/0001-95"));
+    // The masked text fits the box drawn for it in the screen's font.
+    EXPECT_LE(cnpj->fontMetrics().horizontalAdvance(cnpj->text()) + 6, cnpj->width());
+    EXPECT_EQ(qobject_cast<QComboBox*>(WidgetOf(form->cboSituacao))->currentText(),
+              QString::fromUtf8("Bloqueado por inadimplência"));
+    auto everythingInside = [&] {
+        for (ui::Control* c : form->Controls()) {
+            QWidget* w = WidgetOf(*c);
+            if (!w || !w->isVisible()) continue;
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) {
+                EXPECT_LE(w->sizeHint().width(), w->width()) << c->Name();
+            }
+            EXPECT_TRUE(window.rect().contains(QRect(w->mapTo(&window, QPoint(0, 0)), w->size()))) << c->Name();
+        }
+    };
+    everythingInside();
+    ASSERT_TRUE(SaveFormPicture(*form, BuildFolder() / "screenshots" / "cadastro_clientes.png"));
+
+    ui::user::SelectTab(form->SSTab1, 1);
+    TestPlatform().ProcessEvents();
+    auto* grid = qobject_cast<QTableView*>(WidgetOf(form->sgdHistorico));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->model()->rowCount(), 250);
+    EXPECT_EQ(grid->model()->index(0, 3).data().toString(), QStringLiteral("1.244,75"));
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("02/02/2026"));
+    everythingInside();
+    ASSERT_TRUE(SaveFormPicture(*form, BuildFolder() / "screenshots" / "cadastro_clientes_historico.png"));
 }
 
 } // namespace
