@@ -904,185 +904,39 @@ std::string PickCertificate(int mode) {
 
 // --- Design-time state -----------------------------------------------------
 
-void Label::SaveDesign() {
-    Control::SaveDesign();
-    design_ = detail::SaveState(State());
-}
-void Label::RestoreDesign() {
-    Control::RestoreDesign();
-    detail::RestoreState(State(), design_);
-}
+// Each kind keeps the fields of its own State() on top of what its base
+// keeps; the copy is taken on the first load and put back on every unload.
+#define DESIGN_STATE(Kind, Base)                                                  \
+    void Kind::SaveDesign() {                                                     \
+        Base::SaveDesign();                                                       \
+        design_ = detail::SaveState(State());                                     \
+    }                                                                             \
+    void Kind::RestoreDesign() {                                                  \
+        Base::RestoreDesign();                                                    \
+        detail::RestoreState(State(), design_);                                   \
+    }
 
-void TextBox::SaveDesign() {
-    Control::SaveDesign();
-    design_ = detail::SaveState(State());
-}
-void TextBox::RestoreDesign() {
-    Control::RestoreDesign();
-    detail::RestoreState(State(), design_);
-}
-
-void MaskEdBox::SaveDesign() {
-    Control::SaveDesign();
-    design_ = detail::SaveState(State());
-}
-void MaskEdBox::RestoreDesign() {
-    Control::RestoreDesign();
-    detail::RestoreState(State(), design_);
-}
-
-void DatePicker::SaveDesign() {
-    Control::SaveDesign();
-    design_ = detail::SaveState(State());
-}
-void DatePicker::RestoreDesign() {
-    Control::RestoreDesign();
-    detail::RestoreState(State(), design_);
-}
-
-void CheckListBox::SaveDesign() {
-    Control::SaveDesign();
-    design_ = detail::SaveState(State());
-}
-void CheckListBox::RestoreDesign() {
-    Control::RestoreDesign();
-    detail::RestoreState(State(), design_);
-}
-
-void ListControl::SaveDesign() {
-    Control::SaveDesign();
-    design_ = detail::SaveState(State());
-}
-void ListControl::RestoreDesign() {
-    Control::RestoreDesign();
-    detail::RestoreState(State(), design_);
-}
-
-void ComboBox::SaveDesign() {
-    ListControl::SaveDesign();
-    design_ = detail::SaveState(State());
-}
-void ComboBox::RestoreDesign() {
-    ListControl::RestoreDesign();
-    detail::RestoreState(State(), design_);
-}
-
-void ListBox::SaveDesign() {
-    ListControl::SaveDesign();
-    design_ = detail::SaveState(State());
-}
-void ListBox::RestoreDesign() {
-    ListControl::RestoreDesign();
-    detail::RestoreState(State(), design_);
-}
-
-void CheckBox::SaveDesign() {
-    Control::SaveDesign();
-    design_ = detail::SaveState(State());
-}
-void CheckBox::RestoreDesign() {
-    Control::RestoreDesign();
-    detail::RestoreState(State(), design_);
-}
-
-void OptionButton::SaveDesign() {
-    Control::SaveDesign();
-    design_ = detail::SaveState(State());
-}
-void OptionButton::RestoreDesign() {
-    Control::RestoreDesign();
-    detail::RestoreState(State(), design_);
-}
-
-void CommandButton::SaveDesign() {
-    Control::SaveDesign();
-    design_ = detail::SaveState(State());
-}
-void CommandButton::RestoreDesign() {
-    Control::RestoreDesign();
-    detail::RestoreState(State(), design_);
-}
-
-void TabStrip::SaveDesign() {
-    Control::SaveDesign();
-    design_ = detail::SaveState(State());
-}
-void TabStrip::RestoreDesign() {
-    Control::RestoreDesign();
-    detail::RestoreState(State(), design_);
-}
-
-void Frame::SaveDesign() {
-    Control::SaveDesign();
-    design_ = detail::SaveState(State());
-}
-void Frame::RestoreDesign() {
-    Control::RestoreDesign();
-    detail::RestoreState(State(), design_);
-}
-
-void Panel::SaveDesign() {
-    Frame::SaveDesign();
-    design_ = detail::SaveState(State());
-}
-void Panel::RestoreDesign() {
-    Frame::RestoreDesign();
-    detail::RestoreState(State(), design_);
-}
-
-void PictureBox::SaveDesign() {
-    Control::SaveDesign();
-    design_ = detail::SaveState(State());
-}
-void PictureBox::RestoreDesign() {
-    Control::RestoreDesign();
-    detail::RestoreState(State(), design_);
-}
-
-void ImageList::SaveDesign() {
-    Control::SaveDesign();
-    design_ = detail::SaveState(State());
-}
-void ImageList::RestoreDesign() {
-    Control::RestoreDesign();
-    detail::RestoreState(State(), design_);
-}
-
-void ContextMenu::SaveDesign() {
-    Control::SaveDesign();
-    design_ = detail::SaveState(State());
-}
-void ContextMenu::RestoreDesign() {
-    Control::RestoreDesign();
-    detail::RestoreState(State(), design_);
-}
-
-void ProgressBar::SaveDesign() {
-    Control::SaveDesign();
-    design_ = detail::SaveState(State());
-}
-void ProgressBar::RestoreDesign() {
-    Control::RestoreDesign();
-    detail::RestoreState(State(), design_);
-}
-
-void Timer::SaveDesign() {
-    Control::SaveDesign();
-    design_ = detail::SaveState(State());
-}
-void Timer::RestoreDesign() {
-    Control::RestoreDesign();
-    detail::RestoreState(State(), design_);
-}
-
-void CodePicker::SaveDesign() {
-    Control::SaveDesign();
-    design_ = detail::SaveState(State());
-}
-void CodePicker::RestoreDesign() {
-    Control::RestoreDesign();
-    detail::RestoreState(State(), design_);
-}
+DESIGN_STATE(Label, Control)
+DESIGN_STATE(TextBox, Control)
+DESIGN_STATE(MaskEdBox, Control)
+DESIGN_STATE(DatePicker, Control)
+DESIGN_STATE(CheckListBox, Control)
+DESIGN_STATE(ListControl, Control)
+DESIGN_STATE(ComboBox, ListControl)
+DESIGN_STATE(ListBox, ListControl)
+DESIGN_STATE(CheckBox, Control)
+DESIGN_STATE(OptionButton, Control)
+DESIGN_STATE(CommandButton, Control)
+DESIGN_STATE(TabStrip, Control)
+DESIGN_STATE(Frame, Control)
+DESIGN_STATE(Panel, Frame)
+DESIGN_STATE(PictureBox, Control)
+DESIGN_STATE(ImageList, Control)
+DESIGN_STATE(ContextMenu, Control)
+DESIGN_STATE(ProgressBar, Control)
+DESIGN_STATE(Timer, Control)
+DESIGN_STATE(CodePicker, Control)
+#undef DESIGN_STATE
 
 void Toolbar::SaveDesign() {
     Control::SaveDesign();
@@ -1091,13 +945,17 @@ void Toolbar::SaveDesign() {
     design_ = copy;
 }
 
+// The buttons of the design keep their objects: a screen may hold on to
+// the button that AddButton gave it in its constructor.
 void Toolbar::RestoreDesign() {
     Control::RestoreDesign();
     if (!design_) return;
-    buttons_.clear();
-    for (const ToolbarButton& b : *static_cast<std::vector<ToolbarButton>*>(design_.get())) {
-        buttons_.push_back(std::make_unique<ToolbarButton>(b));
-        buttons_.back()->owner_ = this;
+    const auto& design = *static_cast<std::vector<ToolbarButton>*>(design_.get());
+    buttons_.resize(design.size());
+    for (size_t i = 0; i < design.size(); ++i) {
+        if (!buttons_[i]) buttons_[i] = std::make_unique<ToolbarButton>();
+        *buttons_[i] = design[i];
+        buttons_[i]->owner_ = this;
     }
 }
 

@@ -269,12 +269,13 @@ public:
     Preenchida() : Form("preenchida", "Teste") {
         SetCaption("Preenchida");
         txtNome.SetMaxLength(30);
-        Toolbar1.AddButton("Sair");
+        btnSair = &Toolbar1.AddButton("Sair");
     }
     ui::ComboBox cboTipo{this, "cboTipo"};
     ui::Grid grd{this, "grd", ui::GridFamily::Data};
     ui::TextBox txtNome{this, "txtNome"};
     ui::Toolbar Toolbar1{this, "Toolbar1"};
+    ui::ToolbarButton* btnSair = nullptr;  // kept from the constructor
     int lngCodigoSelecionado = 0;
 
 protected:
@@ -301,6 +302,9 @@ TEST_F(FormLifecycle, ReloadStartsFromTheDesignAndKeepsTheFormsMembers) {
     EXPECT_EQ(again.txtNome.Text(), "");
     EXPECT_EQ(again.txtNome.MaxLength(), 30) << "set in the constructor: design";
     EXPECT_EQ(again.Toolbar1.ButtonCount(), 1);
+    // A button kept from the constructor is still the toolbar's button.
+    ASSERT_EQ(again.btnSair, &again.Toolbar1.Button(1));
+    EXPECT_EQ(again.btnSair->Caption(), "Sair");
     EXPECT_EQ(again.Caption(), "Preenchida");
     EXPECT_EQ(again.lngCodigoSelecionado, 42);
 }
