@@ -49,6 +49,15 @@ QStringList FontFolders() {
     return dirs;
 }
 
+// The off-screen platform warns for every raise and keyboard grab it cannot
+// do: in CI and in the benchmark that is all the output there would be.
+QtMessageHandler g_previousMessages = nullptr;
+
+void QuietOffScreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (g_previousMessages) g_previousMessages(type, context, message);
+}
+
 } // namespace
 
 void ConfigureFonts() {
@@ -83,6 +92,7 @@ struct Platform::Impl {
     std::shared_ptr<dlg::DialogService> previousDialogs;
     std::shared_ptr<dlg::FileDialogService> previousFiles;
     QTranslator qtTexts;
+    bool quieted = false;
 
     void Start(int* argc, char** argv) {
         if (!QCoreApplication::instance()) {
@@ -90,6 +100,10 @@ struct Platform::Impl {
             if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
                 setenv("QT_QPA_PLATFORM", "offscreen", 1);
             app = std::make_unique<QApplication>(*argc, argv);
+        }
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            quieted = true;
+            g_previousMessages = qInstallMessageHandler(QuietOffScreen);
         }
         // Qt's own texts (the file dialog's context menu, ...) in Portuguese;
         // dates and numbers are never formatted by Qt's locale, only the
@@ -119,6 +133,7 @@ struct Platform::Impl {
         dlg::SetFileDialogService(std::move(previousFiles));
         QCoreApplication::removeTranslator(&qtTexts);
         host.reset();
+        if (quieted) qInstallMessageHandler(g_previousMessages);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include <rt/Format.h>
+#include <rt/Locale.h>
 #include <rt/Strings.h>
 #include <ui/Headless.h>
 #include <ui/Input.h>
@@ -98,6 +99,19 @@ TEST_F(GridTest, ShowsTheModelsFormattedCellsThroughATableModel) {
     table.horizontalHeader()->resizeSection(0, 95);
     TestPlatform().ProcessEvents();
     EXPECT_EQ(form->grid.ColumnWidth(1), 95);
+}
+
+// Qt's own locale stays Brazilian: what the cells show follows the value
+// layer's regional settings alone.
+TEST_F(GridTest, CellsFollowTheValueLayersRegionalSettingsNotQts) {
+    rt::ScopedLocale american(rt::Locale::EnUS());
+    auto form = ui::New<GradeForm>();
+    ShowAndWait(*form);
+    ASSERT_EQ(QLocale().language(), QLocale::Portuguese);
+    QAbstractItemModel* model = TableOf(*form).model();
+    EXPECT_EQ(model->index(0, 2).data().toString(), QStringLiteral("1,234.50"));
+    // The date column has a mask of its own, which fixes the order.
+    EXPECT_EQ(model->index(0, 3).data().toString(), QStringLiteral("02/01/2026"));
 }
 
 std::vector<std::string> HeadlessClicks() {

@@ -3,7 +3,6 @@
 // process), off-screen unless a display is set, with errors that escape a
 // screen's handler recorded instead of shown.
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -36,11 +35,6 @@ inline std::vector<RecordedError>& Errors() {
 inline Platform& TestPlatform() {
     static Platform* platform = [] {
         if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        // The off-screen platform says so for every raise and keyboard grab.
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (message.startsWith(QLatin1String("This plugin does not support"))) return;
-            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-        });
         auto* p = new Platform();
         p->SetErrorHandler([](int number, const std::string& description, const std::string&) {
             Errors().push_back({number, description});
