@@ -389,6 +389,32 @@ TEST_F(Controls, TimerTicksOnTheVirtualClock) {
     EXPECT_EQ(ticks, 4) << "an unloaded form's timer stays still";
 }
 
+// A splash screen closes itself from its timer, the only thing that holds
+// it being the open-forms registry: it goes away with its timer, and the
+// clock goes on without it.
+TEST_F(Controls, TimerThatUnloadsItsOwnFormEndsWithIt) {
+    screens->StartClock(rt::DateSerial(2024, 3, 1));
+    std::weak_ptr<Painel> splash;
+    int ticks = 0;
+    {
+        auto s = ui::New<Painel>();
+        s->tmr.SetInterval(100);
+        s->tmr.Tick = [&ticks, f = s.get()] {
+            ++ticks;
+            f->Unload();
+        };
+        s->Show();
+        splash = s;
+    }
+    p->tmr.SetInterval(100);  // due at the same moments as the splash
+    int others = 0;
+    p->tmr.Tick = [&] { ++others; };
+    screens->Advance(1000);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_TRUE(splash.expired());
+    EXPECT_EQ(others, 10);
+}
+
 // A long loop yields through the value layer, where the 30 ms progress timer
 // moves its bar.
 TEST_F(Controls, DoEventsRunsDueTimersForTheProgressBar) {
