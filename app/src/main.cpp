@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ConfiguracaoConexao.h"
+#include "LigacaoTelas.h"
 #include "VerificaConexao.h"
 #include "cGerentePrpsCompartilhadas.h"
 
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;
     }
+
+    host::LigaRegistroTelas();
 
     // Every persistence manager of the process reads the connection data here.
     cGerentePrpsCompartilhadas().CompartilharObj("0", config.DadosConexao());
