@@ -89,7 +89,7 @@ void FormWindow::AddTimer(ui::Timer& t) {
     auto timer = std::make_unique<QTimer>();
     timer->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer.get(), &QTimer::timeout, [this, &t] {
-        if (!Form() || !t.Running()) return;
+        if (!HasControl(&t) || !t.Running()) return;
         host_.Run([&t] { t.Tick(); });
     });
     timers_[&t] = std::move(timer);
@@ -138,6 +138,17 @@ QWidget* FormWindow::WidgetOf(const ui::Control& control) const noexcept {
 View* FormWindow::ViewOf(const ui::Control* control) const noexcept {
     auto it = byControl_.find(control);
     return it == byControl_.end() ? nullptr : it->second;
+}
+
+bool FormWindow::HasControl(const ui::Control* control) const noexcept {
+    if (!control || !Form()) return false;
+    const std::vector<ui::Control*>& controls = form_->Controls();
+    return std::find(controls.begin(), controls.end(), control) != controls.end();
+}
+
+bool FormWindow::Holds(const View* view) const noexcept {
+    auto it = std::find_if(views_.begin(), views_.end(), [view](const std::unique_ptr<View>& v) { return v.get() == view; });
+    return it != views_.end() && HasControl(&view->Control());
 }
 
 void FormWindow::Watch(QWidget* widget, View* view) {
@@ -515,17 +526,22 @@ bool FormWindow::HandleKey(View* view, QKeyEvent* event) {
     ui::Control* control = view ? &view->Control() : nullptr;
 
     if (view && view->EditKey(code, shift)) return true;
-    const bool typing = view && view->WidgetTypesToo() &&
-                        (ch != 0 || IsNavigation(code) || code == ui::vbKeyBack || code == ui::vbKeyDelete);
+    const bool typesToo = view && view->WidgetTypesToo();
+    const bool typing = typesToo && (ch != 0 || IsNavigation(code) || code == ui::vbKeyBack || code == ui::vbKeyDelete);
+    // A key handler may destroy the control (or unload the form): the key
+    // is then nobody's.
+    auto gone = [&] { return detached_ || (view && !Holds(view)); };
     if (ch != 0) {
         Dispatch([form, ch] { ui::user::TypeChar(*form, static_cast<int>(ch)); }, !typing);
-        if (view && !detached_ && ch == U' ' && control->HasFocus()) view->KeyActivated(' ');
-        return !(view && view->WidgetTypesToo());
+        if (gone()) return true;
+        if (view && ch == U' ' && control->HasFocus()) view->KeyActivated(' ');
+        return !typesToo;
     }
     if (code == 0) return false;
     Dispatch([form, code, shift] { ui::user::PressKey(*form, code, shift); }, !typing);
-    if (detached_) return true;
+    if (gone()) return true;
     if (view && code == ui::vbKeyReturn && control->HasFocus()) view->KeyActivated(ui::vbKeyReturn);
+    if (view && !Holds(view)) return true;
     if (view && IsNavigation(code)) {
         if (view->Navigate(code, shift)) return true;
         if (view->WidgetNavigates() || view->WidgetTypesToo()) return false;
@@ -558,7 +574,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: FocusArrived(view, static_cast<QFocusEvent*>(event)->reason()); return false;
     case QEvent::MouseButtonRelease:
         QMetaObject::invokeMethod(this, [this, view] {
-            if (Form() && !refreshing_) view->MouseReleased();
+            if (Holds(view) && !refreshing_) view->MouseReleased();
         }, Qt::QueuedConnection);
         return false;
     case QEvent::ContextMenu: return view->ModelTypes();

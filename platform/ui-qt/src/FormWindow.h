@@ -48,6 +48,12 @@ public:
     // A key typed into a widget that edits by itself leaves its pending
     // text where it is (commitPending false).
     void Dispatch(const std::function<void()>& action, bool commitPending = true);
+    // Whether the view and its control are still there: a handler may
+    // destroy a control (an element of a control array), and a box's event
+    // loop inside a handler lets the refresh take the view away with it.
+    // Compares pointers only, so a view already gone may be asked about.
+    bool Holds(const View* view) const noexcept;
+    bool HasControl(const ui::Control* control) const noexcept;
     // Watches a widget's keys, focus and mouse for a view.
     void Watch(QWidget* widget, View* view);
     // Refresh now what changed; done deferred after every change.

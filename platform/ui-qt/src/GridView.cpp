@@ -235,42 +235,41 @@ public:
         table_.alive = [this] { return window_.Form() != nullptr; };
         table_.afterReset = [this] { Refresh(); };
         table_.onEdit = [this](int row, int col, std::string text) {
-            window_.Dispatch([this, row, col, text] { ui::user::EditCell(grid_, row, col, text); });
+            Input([this, row, col, text] { ui::user::EditCell(grid_, row, col, text); });
         };
         view_->onPress = [this](QMouseEvent* e) {
             QModelIndex i = view_->indexAt(e->position().toPoint());
             if (e->button() != Qt::LeftButton) return;
             if (!i.isValid()) {
-                window_.Dispatch([this] {
+                Input([this] {
                     if (!grid_.HasFocus() && grid_.CanTakeFocus()) ui::user::Focus(grid_);
                 });
                 return;
             }
             const int r = table_.GridRow(i.row()), c = table_.GridCol(i.column());
-            window_.Dispatch([this, r, c] { ui::user::ClickCell(grid_, r, c); });
+            Input([this, r, c] { ui::user::ClickCell(grid_, r, c); });
         };
         view_->onDoubleClick = [this](QMouseEvent* e) {
             QModelIndex i = view_->indexAt(e->position().toPoint());
             if (!i.isValid() || e->button() != Qt::LeftButton) return;
-            window_.Dispatch([this] { grid_.DblClick(); });
-            if (window_.Form() && (table_.flags(i) & Qt::ItemIsEditable)) view_->edit(i);
+            if (Input([this] { grid_.DblClick(); }) && (table_.flags(i) & Qt::ItemIsEditable)) view_->edit(i);
         };
         view_->onRelease = [this](QMouseEvent* e) {
             QModelIndex i = view_->indexAt(e->position().toPoint());
             const int r = i.isValid() ? table_.GridRow(i.row()) : grid_.NoRow();
             const int c = i.isValid() ? table_.GridCol(i.column()) : grid_.ColBase();
             const int button = ButtonOf(e->button()), shift = ShiftOf(e->modifiers());
-            window_.Dispatch([this, button, shift, r, c] { ui::user::MouseUp(grid_, button, shift, r, c); });
+            Input([this, button, shift, r, c] { ui::user::MouseUp(grid_, button, shift, r, c); });
         };
         QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionResized, [this](int section, int, int width) {
             if (applyingColumns_ || table_.Resetting() || section >= grid_.Cols()) return;
             const int c = table_.GridCol(section);
             const int w = grid_.Family() == ui::GridFamily::List ? width : width * kTwipsPerPixel;
-            window_.Dispatch([this, c, w] { grid_.UserSetColumnWidth(c, w); });
+            Input([this, c, w] { grid_.UserSetColumnWidth(c, w); });
         });
         QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, [this](int section) {
             const int c = table_.GridCol(section);
-            window_.Dispatch([this, c] { ui::user::ClickHeader(grid_, c); });
+            Input([this, c] { ui::user::ClickHeader(grid_, c); });
         });
         window.Watch(view_, this);
         Columns();
@@ -316,7 +315,7 @@ public:
         default: return false;
         }
         if (row < first) row = first;
-        window_.Dispatch([this, row, col] { grid_.UserSelectCell(row, col); });
+        Input([this, row, col] { grid_.UserSelectCell(row, col); });
         return true;
     }
 

@@ -44,6 +44,15 @@ View::~View() = default;
 
 QSize View::AutoSize() const { return widget_->sizeHint(); }
 
+bool View::Input(const std::function<void()>& action) {
+    // Nothing of this view is read after the dispatch until it is known to
+    // be alive.
+    FormWindow& window = window_;
+    const View* self = this;
+    window.Dispatch(action);
+    return window.Holds(self);
+}
+
 namespace {
 
 void SetBold(QWidget& w, bool bold) {
@@ -170,9 +179,10 @@ public:
                                    code == ui::vbKeyA + ('X' - 'A') || code == ui::vbKeyA);
         if (!caret && !clip && code != ui::vbKeyDelete) return false;
         ui::Form& form = box_.Parent();
-        window_.Dispatch([&] {
+        FormWindow& window = window_;
+        Input([&] {
             ui::user::PressKey(form, code, shift);
-            if (!form.IsLoaded() || !box_.HasFocus()) return;
+            if (!window.Holds(this) || !box_.HasFocus()) return;
             if (caret && !(shift & ui::vbAltMask)) MoveCaret(code, extend && !ctrl);
             else if (clip) Clipboard(code);
             else if (code == ui::vbKeyDelete && shift == 0) DeleteForward();
@@ -371,7 +381,7 @@ public:
 
 private:
     void Click() {
-        window_.Dispatch([this] { ui::user::Click(button_); });
+        Input([this] { ui::user::Click(button_); });
     }
     ui::CommandButton& button_;
     QPushButton* push_;
@@ -402,8 +412,7 @@ public:
 private:
     void Click() {
         // Qt already flipped its box; the model decides, the refresh shows it.
-        window_.Dispatch([this] { ui::user::Click(box_); });
-        if (window_.Form()) Refresh();
+        if (Input([this] { ui::user::Click(box_); })) Refresh();
     }
     ui::CheckBox& box_;
     QCheckBox* check_;
@@ -430,8 +439,7 @@ public:
 
 private:
     void Click() {
-        window_.Dispatch([this] { ui::user::Click(option_); });
-        if (window_.Form()) Refresh();
+        if (Input([this] { ui::user::Click(option_); })) Refresh();
     }
     ui::OptionButton& option_;
     QRadioButton* radio_;
@@ -469,7 +477,7 @@ public:
 
 private:
     void Click(int index) {
-        window_.Dispatch([this, index] {
+        Input([this, index] {
             if (index > toolbar_.ButtonCount()) return;
             ui::ToolbarButton& b = toolbar_.Button(index);
             // The screens tell buttons apart by caption; a button the caption
@@ -566,8 +574,7 @@ public:
         widget_ = area_ = new TabArea;
         QObject::connect(area_->bar, &QTabBar::currentChanged, [this](int index) {
             if (index < 0 || index == tabs_.Tab()) return;
-            window_.Dispatch([this, index] { ui::user::SelectTab(tabs_, index); });
-            if (window_.Form()) Refresh();
+            if (Input([this, index] { ui::user::SelectTab(tabs_, index); })) Refresh();
         });
         window.Watch(area_->bar, this);
     }
@@ -602,13 +609,12 @@ public:
         widget_ = items_ = new QListWidget;
         QObject::connect(items_, &QListWidget::currentRowChanged, [this](int row) {
             if (list_.MultiSelect() || row < 0 || row == list_.ListIndex()) return;
-            window_.Dispatch([this, row] { ui::user::ChooseItem(list_, row); });
+            Input([this, row] { ui::user::ChooseItem(list_, row); });
         });
         QObject::connect(items_, &QListWidget::itemPressed, [this](QListWidgetItem* item) {
             if (!list_.MultiSelect()) return;
             int row = items_->row(item);
-            window_.Dispatch([this, row] { ui::user::ChooseItem(list_, row); });
-            if (window_.Form()) Refresh();
+            if (Input([this, row] { ui::user::ChooseItem(list_, row); })) Refresh();
         });
         window.Watch(items_, this);
     }
@@ -642,8 +648,7 @@ public:
             int row = items_->row(item);
             bool checked = item->checkState() == Qt::Checked;
             if (row < 0 || row >= list_.ListCount() || checked == list_.Checked(row)) return;
-            window_.Dispatch([this, row, checked] { ui::user::CheckItem(list_, row, checked); });
-            if (window_.Form()) Refresh();
+            if (Input([this, row, checked] { ui::user::CheckItem(list_, row, checked); })) Refresh();
         });
         window.Watch(items_, this);
     }
@@ -652,7 +657,7 @@ public:
     void KeyActivated(int keyAscii) override {
         int row = items_->currentRow();
         if (keyAscii != ' ' || row < 0 || row >= list_.ListCount()) return;
-        window_.Dispatch([this, row] { ui::user::CheckItem(list_, row, !list_.Checked(row)); });
+        Input([this, row] { ui::user::CheckItem(list_, row, !list_.Checked(row)); });
     }
     void Refresh() override {
         QSignalBlocker block(items_);
@@ -690,25 +695,25 @@ public:
         box_->setMaxVisibleItems(16);
         box_->beforeShow = [this] {
             if (combo_.Locked()) return false;
-            window_.Dispatch([this] {
-                if (!combo_.HasFocus() && combo_.CanTakeFocus()) ui::user::Focus(combo_);
-                if (combo_.HasFocus()) combo_.ShowDropDown(true);
-            });
-            if (!window_.Form()) return false;
+            if (!Input([this] {
+                    if (!combo_.HasFocus() && combo_.CanTakeFocus()) ui::user::Focus(combo_);
+                    if (combo_.HasFocus()) combo_.ShowDropDown(true);
+                }))
+                return false;
             // The screens fill a list in its DropDown: show what it holds now.
             Refresh();
             return combo_.DroppedDown();
         };
         box_->afterHide = [this] {
-            window_.Dispatch([this] { combo_.ShowDropDown(false); });
+            if (!Input([this] { combo_.ShowDropDown(false); })) return;
             // Not every platform gives the activation back after a popup.
             if (box_->window()->isVisible()) box_->window()->activateWindow();
         };
         QObject::connect(box_, &QComboBox::activated, [this](int index) {
-            window_.Dispatch([this, index] {
-                if (index >= 0 && index < combo_.ListCount()) combo_.UserSetListIndex(index);
-            });
-            if (window_.Form()) Refresh();
+            if (Input([this, index] {
+                    if (index >= 0 && index < combo_.ListCount()) combo_.UserSetListIndex(index);
+                }))
+                Refresh();
         });
         window.Watch(box_, this);
         Editable();
@@ -781,11 +786,13 @@ public:
         row->addWidget(button_);
         QObject::connect(button_, &QToolButton::clicked, [this] { Drop(); });
         QObject::connect(check_, &QCheckBox::clicked, [this](bool on) {
-            window_.Dispatch([this, on] {
-                if (!picker_.HasFocus() && picker_.CanTakeFocus()) ui::user::Focus(picker_);
-                picker_.UserSetValue(on ? rt::Variant(last_.IsZero() ? rt::Today() : last_) : rt::Variant::Null());
-            });
-            if (window_.Form()) Refresh();
+            FormWindow& window = window_;
+            if (Input([this, on, &window] {
+                    if (!picker_.HasFocus() && picker_.CanTakeFocus()) ui::user::Focus(picker_);
+                    if (!window.Holds(this)) return;
+                    picker_.UserSetValue(on ? rt::Variant(last_.IsZero() ? rt::Today() : last_) : rt::Variant::Null());
+                }))
+                Refresh();
         });
         window.Watch(text_, this);
     }
@@ -811,11 +818,12 @@ private:
     // The calendar drops down as the platform's picker did: DropDown, the
     // choice, CloseUp.
     void Drop() {
-        window_.Dispatch([this] {
+        FormWindow& window = window_;
+        const bool alive = Input([this, &window] {
             if (!picker_.HasFocus() && picker_.CanTakeFocus()) ui::user::Focus(picker_);
-            if (!picker_.Parent().IsLoaded()) return;
+            if (!window.Holds(this)) return;
             picker_.DropDown();
-            if (!picker_.Parent().IsLoaded()) return;
+            if (!window.Holds(this)) return;
             rt::Date start = last_.IsZero() ? rt::Today() : last_;
             QMenu popup;
             auto* calendar = new QCalendarWidget;
@@ -838,12 +846,12 @@ private:
                 popup.close();
             });
             popup.exec(widget_->mapToGlobal(QPoint(0, widget_->height())));
-            if (!picker_.Parent().IsLoaded()) return;
+            if (!window.Holds(this)) return;
             if (chosen.isValid())
                 picker_.UserSetValue(rt::Variant(rt::DateSerial(chosen.year(), chosen.month(), chosen.day())));
             picker_.CloseUp();
         });
-        if (window_.Form()) Refresh();
+        if (alive) Refresh();
     }
     ui::DatePicker& picker_;
     QCheckBox* check_;
@@ -860,7 +868,7 @@ public:
         QObject::connect(line_, &QLineEdit::editingFinished, [this] {
             std::string code = U(line_->text());
             if (code == picker_.Codigo()) return;
-            window_.Dispatch([this, code] { ui::user::ChooseCode(picker_, code); });
+            Input([this, code] { ui::user::ChooseCode(picker_, code); });
         });
         window.Watch(line_, this);
     }

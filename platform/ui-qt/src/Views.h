@@ -3,6 +3,7 @@
 // the model, and the user input of that widget turned into the model's
 // user actions. Kinds without a widget (timers, image lists, context menus)
 // have no view.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -68,6 +69,11 @@ public:
     virtual QSize AutoSize() const;
 
 protected:
+    // Runs a piece of the user's input into the model (FormWindow::Dispatch).
+    // True when this view and its control are still there afterwards; only
+    // then may the caller touch either again.
+    bool Input(const std::function<void()>& action);
+
     FormWindow& window_;
     ui::Control& control_;
     QWidget* widget_ = nullptr;

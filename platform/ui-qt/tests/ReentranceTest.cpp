@@ -97,5 +97,53 @@ TEST_F(ReentranceTest, AButtonDestroyedByItsOwnClickLeavesNothingBehind) {
     EXPECT_EQ(qobject_cast<QLineEdit*>(WidgetOf(form->txtRazao))->text(), QString::fromUtf8("Ação Ltda"));
 }
 
+// A check box, an option button and a tab strip show the model's answer
+// right after their click; one that its own click destroyed shows nothing.
+TEST_F(ReentranceTest, AControlDestroyedByItsOwnClickIsNotShownAgain) {
+    auto form = ui::New<SampleForm>();
+    ShowAndWait(*form);
+    auto check = std::make_unique<ui::CheckBox>(form.get(), "chk_inativo");
+    check->SetIndex(1);
+    check->SetCaption("Excluir ao marcar");
+    auto option = std::make_unique<ui::OptionButton>(form.get(), "optFisica");
+    option->SetIndex(1);
+    option->SetCaption("Excluir ao escolher");
+    TestPlatform().ProcessEvents();
+    QPointer<QWidget> checkWidget = WidgetOf(*check), optionWidget = WidgetOf(*option);
+    ASSERT_TRUE(checkWidget && optionWidget);
+    int clicks = 0;
+    check->Click = [&] { ++clicks, check.reset(); };
+    option->Click = [&] { ++clicks, option.reset(); };
+    QTest::mouseClick(checkWidget, Qt::LeftButton);
+    TestPlatform().ProcessEvents();
+    QTest::mouseClick(optionWidget, Qt::LeftButton);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(checkWidget.isNull());
+    EXPECT_TRUE(optionWidget.isNull());
+}
+
+// A text box of a control array removed by its own Change, while Qt still
+// has the mouse release of the click that gave it the caret to deliver.
+TEST_F(ReentranceTest, ATextBoxDestroyedUnderAClickLeavesNoReleaseBehind) {
+    auto form = ui::New<SampleForm>();
+    ShowAndWait(*form);
+    auto extra = std::make_unique<ui::TextBox>(form.get(), "txt_razao_social", form->gbPessoa);
+    extra->SetIndex(1);
+    extra->SetText("linha extra");
+    TestPlatform().ProcessEvents();
+    QPointer<QWidget> widget = WidgetOf(*extra);
+    ASSERT_NE(widget, nullptr);
+    extra->GotFocus = [&] { extra.reset(); };
+    // The release comes before the event loop ran: the refresh that takes
+    // the widget away is queued ahead of what the release leaves to do.
+    QTest::mousePress(widget, Qt::LeftButton);
+    ASSERT_EQ(extra, nullptr);
+    QTest::mouseRelease(widget, Qt::LeftButton);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(extra, nullptr);
+    EXPECT_TRUE(widget.isNull());
+}
+
 } // namespace
 } // namespace uiqt::testing
