@@ -62,6 +62,12 @@ void InstallPlatformHooks() {
 void BeforeBox() {
     State& s = S();
     Form* f = s.active;
+    // A box raised by the active form's own Activate (a screen that checks
+    // the user's right on every activation and says so) is part of that
+    // activation: deactivating the form around it would activate it again
+    // afterwards, and the Activate would raise its box once more, without
+    // end. The form stays active through the box.
+    if (f && std::find(s.activating.begin(), s.activating.end(), f) != s.activating.end()) f = nullptr;
     s.suspended.push_back(f);
     if (f) Deactivate(*f);
 }
@@ -92,6 +98,11 @@ void Activate(Form& f) {
     s.active = &f;
     CurrentHost().FormActivated(f);
     HandlerScope scope;
+    s.activating.push_back(&f);
+    struct Done {
+        std::vector<Form*>& list;
+        ~Done() { list.pop_back(); }
+    } done{s.activating};
     FormAccess::Activate(f);
 }
 

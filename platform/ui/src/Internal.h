@@ -46,6 +46,8 @@ struct State {
     // The control a focus move is bringing the focus to, while the old
     // control's LostFocus runs and before its own GotFocus.
     Control* focusArriving = nullptr;
+    // Forms whose Form_Activate is running, innermost last.
+    std::vector<Form*> activating;
 };
 
 State& S();

@@ -94,10 +94,41 @@ TEST_F(FormLifecycle, BoxesDeactivateOnlyTheActiveFormAndNeverALoadingOne) {
     b->Show();
 
     // The box during b's Load interrupts a (the active form); b is neither
-    // deactivated nor activated before its first Activate.
-    Log expected{"b.Load",       "a.Deactivate", "a.Activate", "a.Deactivate",
-                 "b.Activate",   "b.Deactivate", "b.Activate"};
+    // deactivated nor activated before its first Activate, nor around the box
+    // its Activate raises.
+    Log expected{"b.Load", "a.Deactivate", "a.Activate", "a.Deactivate", "b.Activate"};
     EXPECT_EQ(log, expected);
+}
+
+// A screen that checks the user's right on every activation: without it, one
+// message and the screen closes. A later box of the screen (outside its
+// Activate) deactivates and activates it as usual.
+TEST_F(FormLifecycle, BoxRaisedByTheFormsOwnActivateIsPartOfThatActivation) {
+    auto a = ui::New<Registrada>("a", log);
+    a->Show();
+    auto marca = ui::New<Registrada>("marca", log);
+    bool permitido = false;
+    marca->onActivate = [&] {
+        if (permitido) return;
+        dlg::MsgBox("Usuario não possui permissão para acessar esse cadastro!");
+        marca->Unload();
+    };
+    dialogs->ExpectMsgBox();
+    log.clear();
+    marca->Show();
+    EXPECT_EQ(dialogs->Boxes().size(), 1u);
+    EXPECT_FALSE(marca->IsLoaded());
+    EXPECT_EQ(log, (Log{"marca.Load", "a.Deactivate", "marca.Activate", "marca.QueryUnload(1)", "marca.Unload",
+                        "a.Activate"}));
+    EXPECT_TRUE(a->IsActive());
+
+    permitido = true;
+    marca->cmdOk.Click = [] { dlg::MsgBox("Registro salvo com sucesso!"); };
+    marca->Show();
+    dialogs->ExpectMsgBox();
+    log.clear();
+    ui::user::Click(marca->cmdOk);
+    EXPECT_EQ(log, (Log{"marca.Deactivate", "marca.Activate"}));
 }
 
 TEST_F(FormLifecycle, FirstFormLoadingWithABoxGetsNoDeactivate) {

@@ -223,7 +223,8 @@ std::vector<Form*> OpenForms(std::string_view library = {});
 int CloseForms(std::string_view library);
 // A loaded form of any library whose caption is exactly this text.
 Form* FindOpenForm(std::string_view caption);
-// The active form (none while a message box or dialog is up).
+// The active form (none while a message box or dialog is up, unless the
+// form's own Activate raised it).
 Form* ActiveForm() noexcept;
 // Screen.MousePointer: the pointer over every form (vbDefault, vbHourglass).
 int MousePointer() noexcept;
