@@ -99,7 +99,12 @@ void FormWindow::AddTimer(ui::Timer& t) {
 // Enabling a timer or changing its interval starts a new interval.
 void FormWindow::SyncTimer(ui::Timer& timer) {
     auto it = timers_.find(&timer);
-    if (it == timers_.end()) return;
+    if (it == timers_.end()) {
+        // A timer made after the window (an element of a control array)
+        // gets its Qt timer at the next refresh.
+        QueueFlush();
+        return;
+    }
     if (timer.Running() && !detached_)
         it->second->start(timer.Interval());
     else

@@ -66,5 +66,28 @@ TEST_F(MessageLoopTest, TimersTickInTheEventLoopAndStopWhenTheFormCloses) {
     EXPECT_EQ(form->ticks, ticks);
 }
 
+// A timer element of a control array destroyed while its window is up:
+// the window learns of it only at its next refresh, and the timer must not
+// tick in between.
+TEST_F(MessageLoopTest, ATimerDestroyedWhileRunningTicksNoMore) {
+    auto form = ui::New<Processando>();
+    ShowAndWait(*form);
+    form->tmrProgresso.SetEnabled(false);
+    auto extra = std::make_unique<ui::Timer>(form.get(), "tmrProgresso");
+    extra->SetIndex(1);
+    int ticks = 0;
+    extra->Tick = [&ticks] { ++ticks; };
+    extra->SetInterval(10);
+    // Nothing else changes on the form: the new timer starts by itself.
+    QElapsedTimer waited;
+    waited.start();
+    while (ticks == 0 && waited.elapsed() < 2000) QTest::qWait(5);
+    ASSERT_GT(ticks, 0);
+    extra.reset();
+    const int before = ticks;
+    QTest::qWait(60);
+    EXPECT_EQ(ticks, before);
+}
+
 } // namespace
 } // namespace uiqt::testing
