@@ -157,6 +157,29 @@ void PressKey(Form& form, int keyCode, int shift) {
     KeyUpPhase(form, keyCode, shift);
 }
 
+void Keystroke(Form& form, int keyCode, int shift) {
+    Allow(form);
+    HandlerScope scope;
+    Control* target = form.ActiveControl();
+    PressKey(form, keyCode, shift);
+    if (!target || !form.IsLoaded() || !target->HasFocus() || (shift & (vbCtrlMask | vbAltMask))) return;
+    const bool enter = keyCode == vbKeyReturn, space = keyCode == vbKeySpace;
+    switch (target->Kind()) {
+    case ControlKind::CommandButton:
+        if (enter || space) Click(*target);
+        break;
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+        if (space) Click(*target);
+        break;
+    case ControlKind::CheckListBox:
+        if (auto& list = static_cast<CheckListBox&>(*target); space && list.ListIndex() >= 0)
+            CheckItem(list, list.ListIndex(), !list.Checked(list.ListIndex()));
+        break;
+    default: break;
+    }
+}
+
 void TypeChar(Form& form, int keyAscii) {
     Allow(form);
     HandlerScope scope;

@@ -71,6 +71,25 @@ TEST_F(Controls, CheckBoxValueSetByCodeFiresClickLikeAUserClick) {
     EXPECT_EQ(Number([&] { p->chkInativo.SetValue(3); }), 380);
 }
 
+TEST_F(Controls, SpaceTogglesTheFocusedCheckBoxAndTicksTheCurrentListItem) {
+    int clicks = 0;
+    p->chkInativo.Click = [&] { ++clicks; };
+    p->chkInativo.SetFocus();
+    ui::user::Keystroke(*p, ui::vbKeySpace);
+    EXPECT_EQ(p->chkInativo.Value(), ui::vbChecked);
+    EXPECT_EQ(clicks, 1);
+    ui::user::Keystroke(*p, ui::vbKeyReturn);
+    EXPECT_EQ(p->chkInativo.Value(), ui::vbChecked) << "Enter is no click on a check box";
+
+    p->clb.AddItem("Ativos", "A");
+    p->clb.AddItem("Inativos", "I");
+    p->clb.SetListIndex(1);
+    p->clb.SetFocus();
+    ui::user::Keystroke(*p, ui::vbKeySpace);
+    EXPECT_FALSE(p->clb.Checked(0));
+    EXPECT_TRUE(p->clb.Checked(1));
+}
+
 TEST_F(Controls, ComboListIndexSetByCodeFiresClickAndChange) {
     std::vector<std::string> events;
     p->cboTipo.Click = [&] { events.push_back("Click " + p->cboTipo.Text()); };

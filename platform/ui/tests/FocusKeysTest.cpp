@@ -2,6 +2,8 @@
 // previews and function-key maps stand on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <rt/Error.h>
 #include <ui/Controls.h>
 #include <ui/FunctionKeys.h>
@@ -114,6 +116,30 @@ TEST_F(FocusKeys, LostFocusThatMovesTheFocusAgainLeavesTheIntendedTargetUntouche
     log.clear();
     ui::user::Click(f->cmdSalvar);
     EXPECT_EQ(log, (Log{"txtCidade.LostFocus", "cmdSalvar.GotFocus", "cmdSalvar.Click"}));
+}
+
+// Enter or Space on a focused button clicks it after its key events, as the
+// window does; PressKey alone raises the key events only.
+TEST_F(FocusKeys, KeystrokeOnAFocusedButtonClicksItAfterItsKeyEvents) {
+    f->cmdSalvar.SetFocus();
+    log.clear();
+    ui::user::Keystroke(*f, ui::vbKeyReturn);
+    EXPECT_EQ(log, (Log{"cmdSalvar.KeyDown 13", "cmdSalvar.KeyPress 13", "cmdSalvar.KeyUp 13", "cmdSalvar.Click"}));
+    log.clear();
+    ui::user::Keystroke(*f, ui::vbKeySpace);
+    EXPECT_EQ(log.back(), "cmdSalvar.Click");
+    log.clear();
+    ui::user::PressKey(*f, ui::vbKeyReturn);
+    EXPECT_EQ(log, (Log{"cmdSalvar.KeyDown 13", "cmdSalvar.KeyPress 13", "cmdSalvar.KeyUp 13"}));
+    // A key handler that moved the focus away leaves the button unclicked.
+    log.clear();
+    f->cmdSalvar.KeyPress = [&](int&) { f->txtCodigo.SetFocus(); };
+    ui::user::Keystroke(*f, ui::vbKeyReturn);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "cmdSalvar.Click"), 0);
+    // Enter in a text box is only its key.
+    log.clear();
+    ui::user::Keystroke(*f, ui::vbKeyReturn);
+    EXPECT_EQ(log, (Log{"txtCodigo.KeyDown 13", "txtCodigo.KeyPress 13", "txtCodigo.KeyUp 13"}));
 }
 
 TEST_F(FocusKeys, TabSkipsDisabledInvisibleAndUnreachableControls) {

@@ -32,6 +32,13 @@ bool Tab(Form& form, bool backwards = false);
 // code replaces), the control's typing behaviour, then KeyUp.
 void PressKey(Form& form, int keyCode, int shift = 0);
 
+// The whole keystroke as a window delivers it: PressKey, then what the
+// control that had the focus does with the key itself when it still has
+// it: Enter or Space on a command button clicks it, Space on a check box
+// toggles it, on an option button chooses it and on a check-box list ticks
+// or unticks the current item. PressKey alone raises only the key events.
+void Keystroke(Form& form, int keyCode, int shift = 0);
+
 // Types the text into the control, character by character (focusing it
 // first): for each, KeyDown, KeyPress, the control's typing, KeyUp.
 void Type(Control& control, std::string_view text);
