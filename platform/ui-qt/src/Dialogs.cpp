@@ -185,14 +185,20 @@ std::optional<dlg::FileDialogAnswer> QtFileDialogService::ShowFileDialog(const d
             return std::nullopt;
         const QString chosen = dialog.selectedFiles().front();
         if (!open && (request.flags & dlg::cdlOFNOverwritePrompt) && QFileInfo::exists(chosen)) {
-            QMessageBox ask(QMessageBox::Warning, dialog.windowTitle(),
-                            QFileInfo(chosen).fileName() + QStringLiteral(" já existe.\nDeseja substituí-lo?"),
-                            QMessageBox::NoButton, &dialog);
-            QPushButton* yes = ask.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
-            QPushButton* no = ask.addButton(QString::fromUtf8("Não"), QMessageBox::NoRole);
-            ask.setDefaultButton(no);
-            ask.exec();
-            if (ask.clickedButton() != yes) continue;
+            // On the heap like the dialog: it goes with it should the window
+            // in front go meanwhile.
+            QPointer<QMessageBox> ask = new QMessageBox(
+                QMessageBox::Warning, dialog.windowTitle(),
+                QFileInfo(chosen).fileName() + QStringLiteral(" já existe.\nDeseja substituí-lo?"), QMessageBox::NoButton,
+                &dialog);
+            QPushButton* yes = ask->addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
+            QPushButton* no = ask->addButton(QString::fromUtf8("Não"), QMessageBox::NoRole);
+            ask->setDefaultButton(no);
+            ask->exec();
+            const bool replace = ask && ask->clickedButton() == yes;
+            delete ask.data();
+            if (!owned.Alive()) return std::nullopt;
+            if (!replace) continue;
         }
         dlg::FileDialogAnswer answer;
         answer.fileName = U(chosen);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontInfo>
@@ -23,6 +25,10 @@ TEST_F(RenderTest, EveryKindOfControlRendersAsAWidget) {
     auto form = ui::New<SampleForm>();
     QWidget& window = ShowAndWait(*form);
     EXPECT_EQ(window.windowTitle().toStdString(), "Cadastro de Fornecedores");
+    // The sample holds every kind of the model.
+    std::set<ui::ControlKind> kinds;
+    for (ui::Control* c : form->Controls()) kinds.insert(c->Kind());
+    EXPECT_EQ(kinds.size(), static_cast<size_t>(ui::ControlKind::CodePicker) + 1);
     for (ui::Control* c : form->Controls()) {
         QWidget* w = WidgetOf(*c);
         const bool hasWidget = c->Kind() != ui::ControlKind::Timer && c->Kind() != ui::ControlKind::ImageList &&
