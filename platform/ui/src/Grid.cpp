@@ -622,13 +622,18 @@ bool Grid::UserEditCell(int row, int col, std::string text) {
     int r = RowOf(row);
     if (!editable_ || !cols_[c].editable) return false;
     bool cancel = false;
+    // The handlers may remove, insert or sort rows: the text goes to the row
+    // that was edited, wherever it is now, and nowhere when it is gone.
+    const uint32_t id = ids_[r];
     RequestEdit(row, col, cancel);
     if (cancel) return false;
     AfterEdit(row, col, text, cancel);
     if (cancel) return false;
-    if (r >= DataRowCount()) return false;  // the handler removed the row
+    auto at = std::find(ids_.begin(), ids_.end(), id);
+    if (at == ids_.end() || c >= Cols()) return false;
+    r = static_cast<int>(at - ids_.begin());
     cols_[c].values[r] = rt::Variant(std::move(text));
-    if (redraw_) Notify(Change{Prop::GridCell, Origin::User, -1, row, col});
+    if (redraw_) Notify(Change{Prop::GridCell, Origin::User, -1, r + RowBase(), col});
     return true;
 }
 

@@ -178,6 +178,24 @@ TEST_F(GridModel, EditRequestAndAfterEditMayCancelOrChangeTheText) {
     EXPECT_FALSE(ui::user::EditCell(grid, 0, 0, "99")) << "column not editable";
 }
 
+// An AfterEdit that removes another row (a screen dropping an emptied
+// line) must not move the edited text onto the neighbour that took its
+// number; a removed edited row takes nothing.
+TEST_F(GridModel, EditedTextStaysOnItsRowWhenTheHandlerRemovesRows) {
+    ui::Grid& grid = g->ufgDados;
+    Fill(grid);
+    grid.SetEditable(true);
+    grid.AfterEdit = [&](int row, int, std::string&, bool&) {
+        if (row == 1) grid.RemoveRow(0);
+    };
+    EXPECT_TRUE(ui::user::EditCell(grid, 1, 1, "Arruela lisa"));
+    EXPECT_EQ(Column(grid, "Descricao"), (std::vector<std::string>{"Arruela lisa", "broca"}));
+
+    grid.AfterEdit = [&](int row, int, std::string&, bool&) { grid.RemoveRow(row); };
+    EXPECT_FALSE(ui::user::EditCell(grid, 0, 1, "sumiu"));
+    EXPECT_EQ(Column(grid, "Descricao"), (std::vector<std::string>{"broca"}));
+}
+
 TEST_F(GridModel, DeleteKeyAsksBeforeDeleteAndReportsAfterDelete) {
     ui::Grid& grid = g->ufgDados;
     Fill(grid);
