@@ -2,6 +2,8 @@
 
 #include <ui/Keys.h>
 
+#include <QApplication>
+
 namespace uiqt {
 
 QColor ColorOf(ui::Color c, const QPalette& palette) {
@@ -34,10 +36,18 @@ void ApplyBackColor(QWidget& w, ui::Color c, QPalette::ColorRole role) {
     if (role == QPalette::Window) w.setAutoFillBackground(true);
 }
 
+// A colour put back to the system's (a label red while in error, then
+// normal again) shows the style's colour again.
 void ApplyForeColor(QWidget& w, ui::Color c, QPalette::ColorRole role) {
-    if (IsSystemColor(c)) return;
     QPalette p = w.palette();
-    p.setColor(role, ColorOf(c, p));
+    if (IsSystemColor(c)) {
+        if (!w.property("uiqtFore").isValid()) return;
+        w.setProperty("uiqtFore", QVariant());
+        p.setColor(role, QApplication::palette(&w).color(role));
+    } else {
+        w.setProperty("uiqtFore", c);
+        p.setColor(role, ColorOf(c, p));
+    }
     w.setPalette(p);
 }
 

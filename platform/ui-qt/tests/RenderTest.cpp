@@ -137,6 +137,31 @@ TEST_F(RenderTest, ControlsMadeAfterTheWindowGetWidgetsAndLoseThemWhenDestroyed)
     EXPECT_TRUE(gone.isNull());
 }
 
+// A screen paints a field red while it is wrong and puts the system's
+// colours back once it is right: the widget shows the style's colours again.
+TEST_F(RenderTest, ColoursPutBackToTheSystemsShowTheStylesAgain) {
+    auto form = ui::New<SampleForm>();
+    ShowAndWait(*form);
+    QWidget* label = WidgetOf(form->lblRazao);
+    QWidget* text = WidgetOf(form->txtRazao);
+    const QColor standardText = QApplication::palette(label).color(QPalette::WindowText);
+    const QColor standardBase = QApplication::palette(text).color(QPalette::Base);
+    form->lblRazao.SetForeColor(0x0000FF);
+    form->txtRazao.SetBackColor(0x00FFFF);
+    form->txtRazao.SetForeColor(0x0000FF);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(text->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_EQ(text->palette().color(QPalette::Text), QColor(255, 0, 0));
+    form->lblRazao.SetForeColor(ui::vbWindowText);
+    form->txtRazao.SetBackColor(ui::vbWindowBackground);
+    form->txtRazao.SetForeColor(ui::vbWindowText);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), standardText);
+    EXPECT_EQ(text->palette().color(QPalette::Base), standardBase);
+    EXPECT_EQ(text->palette().color(QPalette::Text), QApplication::palette(text).color(QPalette::Text));
+}
+
 TEST_F(RenderTest, TheHourglassShowsWhileTheScreenPointerIsSet) {
     ui::SetMousePointer(ui::vbHourglass);
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
