@@ -638,10 +638,15 @@ bool Grid::UserEditCell(int row, int col, std::string text) {
 }
 
 bool Grid::UserDeleteRow(int row) {
-    RowOf(row);
+    const uint32_t id = ids_[RowOf(row)];
     bool cancel = false;
     BeforeDelete(row, cancel);
-    if (cancel || !IsDataRow(row)) return false;
+    if (cancel) return false;
+    // The row the user deleted, wherever BeforeDelete left it; none when it
+    // removed the row itself.
+    auto at = std::find(ids_.begin(), ids_.end(), id);
+    if (at == ids_.end()) return false;
+    row = static_cast<int>(at - ids_.begin()) + RowBase();
     RemoveRow(row);
     AfterDelete(row);
     return true;

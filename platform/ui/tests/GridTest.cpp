@@ -196,6 +196,23 @@ TEST_F(GridModel, EditedTextStaysOnItsRowWhenTheHandlerRemovesRows) {
     EXPECT_EQ(Column(grid, "Descricao"), (std::vector<std::string>{"broca"}));
 }
 
+// The same for the Delete key: a BeforeDelete that re-sorts the grid deletes
+// the row the user pressed Delete on, not the one now under its number.
+TEST_F(GridModel, DeleteRemovesTheRowTheUserChoseWhenBeforeDeleteMovesRows) {
+    ui::Grid& grid = g->ufgDados;
+    Fill(grid);
+    grid.BeforeDelete = [&](int, bool&) {
+        grid.ClearSortKeys();
+        grid.AddSortKey(grid.ColumnIndex("Codigo"), ui::SortOrder::Descending, ui::SortType::Numeric);
+        grid.Sort();
+    };
+    int deleted = -1;
+    grid.AfterDelete = [&](int row) { deleted = row; };
+    EXPECT_TRUE(ui::user::DeleteRow(grid, 0));  // parafuso, code 10
+    EXPECT_EQ(Column(grid, "Descricao"), (std::vector<std::string>{"broca", "Arruela"}));
+    EXPECT_EQ(deleted, 1) << "where the row stood when it went";
+}
+
 TEST_F(GridModel, DeleteKeyAsksBeforeDeleteAndReportsAfterDelete) {
     ui::Grid& grid = g->ufgDados;
     Fill(grid);
