@@ -133,6 +133,13 @@ INSTANTIATE_TEST_SUITE_P(Table, ValRule,
                                            ValCase{"1.2.3", 1.2}, ValCase{"&HFF", 255}, ValCase{"1e2x", 100},
                                            ValCase{"\t7\n", 7}, ValCase{"R$ 10", 0}));
 
+TEST(Conversion, ValTakesTextsOfEveryKindAsText) {
+    const std::string texto = "12.5 kg";
+    EXPECT_DOUBLE_EQ(rt::Val(texto), 12.5);
+    EXPECT_DOUBLE_EQ(rt::Val("3.25"), 3.25);
+    EXPECT_DOUBLE_EQ(rt::Val(Variant(std::string("7.5"))), 7.5);
+}
+
 TEST(Conversion, ValOfANumberBeyondTheDoubleRangeRaises6) {
     EXPECT_EQ(RaisedNumber([] { rt::Val(std::string_view("1e999")); }), errnum::Overflow);
     EXPECT_EQ(RaisedNumber([] { rt::Val(std::string_view("-1e99999")); }), errnum::Overflow);

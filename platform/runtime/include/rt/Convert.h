@@ -38,6 +38,9 @@ inline Variant CVar(const Variant& v) { return v; }
 // 6 for a number beyond the range of a Double ("1E999").
 double Val(std::string_view text);
 double Val(const Variant& v);
+// A text argument is read as text (it would otherwise fit both overloads).
+inline double Val(const std::string& text) { return Val(std::string_view(text)); }
+inline double Val(const char* text) { return Val(std::string_view(text)); }
 
 // True when CDbl would succeed (Empty is numeric, Null is not, nor is "").
 bool IsNumeric(const Variant& v);
