@@ -157,6 +157,18 @@ void QtHost::FormUnloaded(ui::Form& form) {
         }, Qt::QueuedConnection);
 }
 
+// A form destroyed while its window was up (a member or local form that
+// never unloaded): the window lets go of it now, and a form built later at
+// the same address is not taken for it.
+void QtHost::FormDestroyed(ui::Form& form) {
+    if (auto it = windows_.find(&form); it != windows_.end()) {
+        if (it->second) it->second->Detach();
+        windows_.erase(it);
+    }
+    if (pendingActivation_ == &form) pendingActivation_ = nullptr;
+    EndModal(form);
+}
+
 void QtHost::FormActivated(ui::Form& form) {
     FormWindow* w = WindowFor(form);
     if (!w) return;

@@ -52,6 +52,7 @@ public:
     void FormShown(ui::Form& form, bool modal) override;
     void FormHidden(ui::Form& form) override;
     void FormUnloaded(ui::Form& form) override;
+    void FormDestroyed(ui::Form& form) override;
     void FormActivated(ui::Form& form) override;
     void FormDeactivated(ui::Form& form) override;
     void BringToFront(ui::Form& form) override;

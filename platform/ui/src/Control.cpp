@@ -44,6 +44,7 @@ Control::Control(Form* form, std::string name, ControlKind kind, Placement at)
 Control::~Control() { form_->Unregister(this); }
 
 void Control::SetContainer(Placement at) {
+    Touch();
     container_ = at.container;
     page_ = at.page;
     Notify(Prop::Position);
@@ -77,6 +78,8 @@ bool Control::HasTabStop() const noexcept {
     }
 }
 
+void Control::Touch() { form_->LoadOnTouch(); }
+
 void Control::Notify(Prop prop, Origin origin, int index) { Notify(Change{prop, origin, index}); }
 
 void Control::Notify(const Change& change) {
@@ -90,6 +93,7 @@ void Control::RestoreDesign() { detail::RestoreState(State(), design_); }
 void Control::SetTag(std::string tag) { Assign(tag_, std::move(tag), Prop::Tag); }
 
 void Control::SetTabIndex(int index) {
+    Touch();
     if (index < 0) rt::Raise(380, "Valor de propriedade inválido", name_);
     form_->RenumberTabs(this, index);
     Notify(Prop::TabIndex);
@@ -103,6 +107,7 @@ void Control::SetEnabled(bool value) {
 }
 
 void Control::Move(int left, int top, int width, int height) {
+    Touch();
     if (left_ == left && top_ == top && width_ == width && height_ == height) return;
     left_ = left, top_ = top, width_ = width, height_ = height;
     Notify(Prop::Position);

@@ -35,6 +35,7 @@ TextBox::TextBox(Form* form, std::string name, Placement at)
     : Control(form, std::move(name), ControlKind::TextBox, at) {}
 
 void TextBox::Apply(std::string text, Origin origin, int caret) {
+    Touch();
     bool changed = text != text_;
     text_ = std::move(text);
     selStart_ = std::clamp(caret, 0, text::Length(text_));
@@ -61,6 +62,7 @@ void TextBox::SetForeColor(Color c) { Assign(fore_, c, Prop::ForeColor); }
 void TextBox::SetFontBold(bool b) { Assign(bold_, b, Prop::Font); }
 
 void TextBox::SetSelStart(int start) {
+    Touch();
     if (start < 0) InvalidValue(*this);
     selStart_ = std::min(start, text::Length(text_));
     selLength_ = 0;
@@ -68,6 +70,7 @@ void TextBox::SetSelStart(int start) {
 }
 
 void TextBox::SetSelLength(int length) {
+    Touch();
     if (length < 0) InvalidValue(*this);
     selLength_ = std::min(length, text::Length(text_) - selStart_);
     Notify(Prop::Selection);
@@ -76,11 +79,13 @@ void TextBox::SetSelLength(int length) {
 std::string TextBox::SelText() const { return text::Sub(text_, selStart_, selLength_); }
 
 void TextBox::SetSelText(std::string text) {
+    Touch();
     int caret = selStart_ + text::Length(text);
     Apply(text::Splice(text_, selStart_, selLength_, text), Origin::Code, caret);
 }
 
 void TextBox::SelectAll() {
+    Touch();
     selStart_ = 0;
     selLength_ = text::Length(text_);
     Notify(Prop::Selection);
@@ -121,6 +126,7 @@ rt::Variant DateBox::Value() const {
 }
 
 void DateBox::SetValue(const rt::Variant& value) {
+    Touch();
     if (value.IsNull() || value.IsEmpty()) {
         SetText("");
         return;
@@ -142,6 +148,7 @@ DatePicker::DatePicker(Form* form, std::string name, Placement at)
       max_(rt::DateSerial(9999, 12, 31)) {}
 
 void DatePicker::Apply(const rt::Variant& value, Origin origin) {
+    Touch();
     rt::Variant v;
     if (value.IsNull() || value.IsEmpty()) {
         if (!checkBox_) InvalidValue(*this);
@@ -165,6 +172,7 @@ void DatePicker::SetShowCheckBox(bool value) {
     if (!value && value_.IsNull()) Apply(rt::Variant(rt::Today()), Origin::Code);
 }
 void DatePicker::SetRange(rt::Date min, rt::Date max) {
+    Touch();
     if (max < min) InvalidValue(*this);
     min_ = min;
     max_ = max;
@@ -183,6 +191,7 @@ CheckListBox::CheckListBox(Form* form, std::string name, Placement at)
     : Control(form, std::move(name), ControlKind::CheckListBox, at) {}
 
 int CheckListBox::AddItem(std::string text, std::string key, bool checked) {
+    Touch();
     if (!key.empty() && IndexOfKey(key) >= 0) rt::Raise(rt::errnum::KeyAlreadyAssociated, {}, Name());
     items_.push_back({std::move(text), std::move(key), checked});
     int index = ListCount() - 1;
@@ -195,6 +204,7 @@ void CheckListBox::CheckIndex(int index) const {
 }
 
 void CheckListBox::RemoveItem(int index) {
+    Touch();
     CheckIndex(index);
     items_.erase(items_.begin() + index);
     if (listIndex_ >= ListCount()) listIndex_ = ListCount() - 1;
@@ -202,6 +212,7 @@ void CheckListBox::RemoveItem(int index) {
 }
 
 void CheckListBox::Clear() {
+    Touch();
     items_.clear();
     listIndex_ = -1;
     Notify(Prop::Items, Origin::Code, -1);
@@ -228,6 +239,7 @@ bool CheckListBox::Checked(int index) const {
 }
 
 void CheckListBox::Apply(int index, bool checked, Origin origin) {
+    Touch();
     CheckIndex(index);
     if (items_[index].checked == checked) return;
     items_[index].checked = checked;
@@ -245,12 +257,14 @@ bool CheckListBox::CheckedByKey(std::string_view key) const {
 }
 
 void CheckListBox::SetCheckedByKey(std::string_view key, bool checked) {
+    Touch();
     int i = IndexOfKey(key);
     if (i < 0) rt::Raise(rt::errnum::InvalidProcedureCall, {}, Name());
     SetChecked(i, checked);
 }
 
 void CheckListBox::SetListIndex(int index) {
+    Touch();
     if (index < -1 || index >= ListCount()) InvalidValue(*this);
     Assign(listIndex_, index, Prop::ListIndex);
 }
@@ -261,6 +275,7 @@ ListControl::ListControl(Form* form, std::string name, ControlKind kind, Placeme
     : Control(form, std::move(name), kind, at) {}
 
 void ListControl::AddItem(std::string text, int index) {
+    Touch();
     int n = ListCount();
     if (index > n || index < -1) rt::Raise(rt::errnum::InvalidProcedureCall, {}, Name());
     if (index == -1) {
@@ -280,6 +295,7 @@ void ListControl::AddItem(std::string text, int index) {
 }
 
 void ListControl::RemoveItem(int index) {
+    Touch();
     if (index < 0 || index >= ListCount()) rt::Raise(rt::errnum::InvalidProcedureCall, {}, Name());
     items_.erase(items_.begin() + index);
     if (listIndex_ == index)
@@ -291,6 +307,7 @@ void ListControl::RemoveItem(int index) {
 }
 
 void ListControl::Clear() {
+    Touch();
     items_.clear();
     listIndex_ = -1;
     newIndex_ = -1;
@@ -304,6 +321,7 @@ std::string ListControl::List(int index) const {
 }
 
 void ListControl::SetList(int index, std::string text) {
+    Touch();
     if (index < 0 || index >= ListCount()) BadIndex(*this);
     items_[index].text = std::move(text);
     Notify(Prop::Items, Origin::Code, index);
@@ -316,6 +334,7 @@ int32_t ListControl::ItemData(int index) const {
 }
 
 void ListControl::SetItemData(int index, int32_t data) {
+    Touch();
     if (index < 0 || index >= ListCount()) BadIndex(*this);
     items_[index].data = data;
 }
@@ -333,6 +352,7 @@ int ListControl::IndexOfText(std::string_view text) const {
 }
 
 void ListControl::ApplyListIndex(int index, Origin origin) {
+    Touch();
     if (index < -1 || index >= ListCount()) InvalidValue(*this);
     if (index == listIndex_) return;
     listIndex_ = index;
@@ -354,6 +374,7 @@ std::string ComboBox::Text() const {
 }
 
 void ComboBox::ApplyText(std::string text, Origin origin) {
+    Touch();
     if (text == text_) return;
     text_ = std::move(text);
     Notify(Prop::Text, origin);
@@ -361,6 +382,7 @@ void ComboBox::ApplyText(std::string text, Origin origin) {
 }
 
 void ComboBox::SetText(std::string text) {
+    Touch();
     if (style_ == ComboStyle::DropDownList) {
         if (text.empty()) {
             SetListIndex(-1);
@@ -376,6 +398,7 @@ void ComboBox::SetText(std::string text) {
 }
 
 void ComboBox::UserSetText(std::string text) {
+    Touch();
     if (style_ == ComboStyle::DropDownList || locked_) return;
     listIndex_ = IndexOfText(text);
     ApplyText(std::move(text), Origin::User);
@@ -399,6 +422,7 @@ void ComboBox::SetLocked(bool value) { Assign(locked_, value, Prop::Locked); }
 void ComboBox::SetBackColor(Color c) { Assign(back_, c, Prop::BackColor); }
 
 void ComboBox::ShowDropDown(bool open) {
+    Touch();
     if (dropped_ == open) return;
     dropped_ = open;
     Notify(Prop::DroppedDown);
@@ -437,6 +461,7 @@ bool ListBox::Selected(int index) const {
 }
 
 void ListBox::SetSelected(int index, bool value) {
+    Touch();
     if (index < 0 || index >= ListCount()) BadIndex(*this);
     if (!multiSelect_) {
         if (value)
@@ -453,6 +478,7 @@ void ListBox::SetSelected(int index, bool value) {
 }
 
 void ListBox::UserSetSelected(int index, bool value) {
+    Touch();
     if (!multiSelect_) {
         if (value) UserSetListIndex(index);
         return;
@@ -480,6 +506,7 @@ CheckBox::CheckBox(Form* form, std::string name, Placement at)
 void CheckBox::SetCaption(std::string caption) { Assign(caption_, std::move(caption), Prop::Caption); }
 
 void CheckBox::Apply(int value, Origin origin) {
+    Touch();
     if (value < vbUnchecked || value > vbGrayed) InvalidValue(*this);
     if (Assign(value_, value, Prop::Value, origin)) Click();
 }
@@ -496,6 +523,7 @@ void OptionButton::SetCaption(std::string caption) { Assign(caption_, std::move(
 void OptionButton::SetBackColor(Color c) { Assign(back_, c, Prop::BackColor); }
 
 void OptionButton::Apply(bool value, Origin origin) {
+    Touch();
     if (value_ == value) return;
     value_ = value;
     Notify(Prop::Value, origin);
@@ -525,24 +553,29 @@ void ToolbarButton::Changed() {
     if (owner_) ControlAccess::Notify(*owner_, Change{Prop::Buttons, Origin::Code, index_});
 }
 void ToolbarButton::SetCaption(std::string caption) {
+    if (owner_) ControlAccess::Touch(*owner_);
     caption_ = std::move(caption);
     Changed();
 }
 void ToolbarButton::SetEnabled(bool value) {
+    if (owner_) ControlAccess::Touch(*owner_);
     if (enabled_ == value) return;
     enabled_ = value;
     Changed();
 }
 void ToolbarButton::SetVisible(bool value) {
+    if (owner_) ControlAccess::Touch(*owner_);
     if (visible_ == value) return;
     visible_ = value;
     Changed();
 }
 void ToolbarButton::SetToolTipText(std::string text) {
+    if (owner_) ControlAccess::Touch(*owner_);
     toolTip_ = std::move(text);
     Changed();
 }
 void ToolbarButton::SetImage(std::string key) {
+    if (owner_) ControlAccess::Touch(*owner_);
     image_ = std::move(key);
     Changed();
 }
@@ -551,6 +584,7 @@ Toolbar::Toolbar(Form* form, std::string name, Placement at)
     : Control(form, std::move(name), ControlKind::Toolbar, at) {}
 
 ToolbarButton& Toolbar::AddButton(std::string caption, std::string key, std::string image) {
+    Touch();
     if (!key.empty() && ButtonByKey(key)) rt::Raise(35602, "A chave já existe na coleção", Name());
     auto b = std::make_unique<ToolbarButton>();
     b->owner_ = this;
@@ -564,6 +598,7 @@ ToolbarButton& Toolbar::AddButton(std::string caption, std::string key, std::str
 }
 
 void Toolbar::SetImageList(const ImageList* images) {
+    Touch();
     images_ = images;
     Notify(Prop::Images);
 }
@@ -607,6 +642,7 @@ TabStrip::TabStrip(Form* form, std::string name, Placement at)
     : Control(form, std::move(name), ControlKind::TabStrip, at) {}
 
 int TabStrip::AddTab(std::string caption) {
+    Touch();
     tabs_.push_back({std::move(caption)});
     Notify(Prop::Tabs, Origin::Code, Tabs() - 1);
     return Tabs() - 1;
@@ -617,6 +653,7 @@ void TabStrip::CheckTab(int index) const {
 }
 
 void TabStrip::Apply(int index, Origin origin) {
+    Touch();
     CheckTab(index);
     int previous = current_;
     if (!Assign(current_, index, Prop::CurrentTab, origin)) return;
@@ -633,6 +670,7 @@ void TabStrip::Apply(int index, Origin origin) {
 
 void TabStrip::SetTab(int index) { Apply(index, Origin::Code); }
 void TabStrip::UserSetTab(int index) {
+    Touch();
     CheckTab(index);
     if (!tabs_[index].enabled || !tabs_[index].visible) return;
     Apply(index, Origin::User);
@@ -643,6 +681,7 @@ const std::string& TabStrip::TabCaption(int index) const {
     return tabs_[index].caption;
 }
 void TabStrip::SetTabCaption(int index, std::string caption) {
+    Touch();
     CheckTab(index);
     tabs_[index].caption = std::move(caption);
     Notify(Prop::Tabs, Origin::Code, index);
@@ -652,6 +691,7 @@ bool TabStrip::TabEnabled(int index) const {
     return tabs_[index].enabled;
 }
 void TabStrip::SetTabEnabled(int index, bool value) {
+    Touch();
     CheckTab(index);
     tabs_[index].enabled = value;
     Notify(Prop::Tabs, Origin::Code, index);
@@ -661,6 +701,7 @@ bool TabStrip::TabVisible(int index) const {
     return tabs_[index].visible;
 }
 void TabStrip::SetTabVisible(int index, bool value) {
+    Touch();
     CheckTab(index);
     tabs_[index].visible = value;
     Notify(Prop::Tabs, Origin::Code, index);
@@ -681,6 +722,7 @@ PictureBox::PictureBox(Form* form, std::string name, Placement at)
     : Control(form, std::move(name), ControlKind::PictureBox, at) {}
 
 void PictureBox::LoadPicture(const std::string& path) {
+    Touch();
     if (path.empty()) {
         ClearPicture();
         return;
@@ -699,6 +741,7 @@ ImageList::ImageList(Form* form, std::string name, Placement at)
     : Control(form, std::move(name), ControlKind::ImageList, at) {}
 
 int ImageList::Add(std::string key, std::string path) {
+    Touch();
     if (!key.empty() && Contains(key)) rt::Raise(35602, "A chave já existe na coleção", Name());
     images_.push_back({std::move(key), std::move(path)});
     Notify(Prop::Images, Origin::Code, Count());
@@ -726,6 +769,7 @@ const std::string& ImageList::Path(int index) const {
 }
 
 void ImageList::Clear() {
+    Touch();
     images_.clear();
     Notify(Prop::Images);
 }
@@ -736,6 +780,7 @@ ContextMenu::ContextMenu(Form* form, std::string name, Placement at)
     : Control(form, std::move(name), ControlKind::ContextMenu, at) {}
 
 int ContextMenu::AddItem(std::string caption, std::string key) {
+    Touch();
     items_.push_back({std::move(caption), std::move(key)});
     Notify(Prop::MenuItems, Origin::Code, ItemCount() - 1);
     return ItemCount() - 1;
@@ -754,6 +799,7 @@ const std::string& ContextMenu::ItemKey(int index) const {
     return items_[index].key;
 }
 void ContextMenu::SetItemCaption(int index, std::string caption) {
+    Touch();
     CheckIndex(index);
     items_[index].caption = std::move(caption);
     Notify(Prop::MenuItems, Origin::Code, index);
@@ -763,6 +809,7 @@ bool ContextMenu::ItemEnabled(int index) const {
     return items_[index].enabled;
 }
 void ContextMenu::SetItemEnabled(int index, bool value) {
+    Touch();
     CheckIndex(index);
     items_[index].enabled = value;
     Notify(Prop::MenuItems, Origin::Code, index);
@@ -772,6 +819,7 @@ bool ContextMenu::ItemVisible(int index) const {
     return items_[index].visible;
 }
 void ContextMenu::SetItemVisible(int index, bool value) {
+    Touch();
     CheckIndex(index);
     items_[index].visible = value;
     Notify(Prop::MenuItems, Origin::Code, index);
@@ -781,6 +829,7 @@ bool ContextMenu::ItemChecked(int index) const {
     return items_[index].checked;
 }
 void ContextMenu::SetItemChecked(int index, bool value) {
+    Touch();
     CheckIndex(index);
     items_[index].checked = value;
     Notify(Prop::MenuItems, Origin::Code, index);
@@ -800,6 +849,7 @@ int ContextMenu::IndexOfCaption(std::string_view caption) const {
 }
 
 void ContextMenu::Popup() {
+    Touch();
     detail::HandlerScope scope;
     int chosen = CurrentHost().RunPopupMenu(*this);
     if (chosen < 0 || chosen >= ItemCount()) return;
@@ -813,6 +863,7 @@ ProgressBar::ProgressBar(Form* form, std::string name, Placement at)
     : Control(form, std::move(name), ControlKind::ProgressBar, at) {}
 
 void ProgressBar::SetMin(int v) {
+    Touch();
     if (v > max_) InvalidValue(*this);
     min_ = v;
     if (value_ < min_) value_ = min_;
@@ -820,6 +871,7 @@ void ProgressBar::SetMin(int v) {
 }
 
 void ProgressBar::SetMax(int v) {
+    Touch();
     if (v < min_) InvalidValue(*this);
     max_ = v;
     if (value_ > max_) value_ = max_;
@@ -827,6 +879,7 @@ void ProgressBar::SetMax(int v) {
 }
 
 void ProgressBar::SetValue(int v) {
+    Touch();
     if (v < min_ || v > max_) InvalidValue(*this);
     Assign(value_, v, Prop::Value);
 }
@@ -843,6 +896,7 @@ Timer::~Timer() {
 }
 
 void Timer::SetInterval(int milliseconds) {
+    Touch();
     if (milliseconds < 0) InvalidValue(*this);
     interval_ = milliseconds;
     Notify(Prop::Interval);

@@ -167,6 +167,34 @@ Form::Form(std::string formName, std::string library) : name_(std::move(formName
 
 Form::~Form() {
     auto& s = S();
+    built_ = false;  // nothing may load it again from here on
+    // A form that is not held by a shared pointer (a member or a local) can
+    // be destroyed while loaded. The screen's own part is already gone, so
+    // no handler of it runs and nothing can refuse: it is unloaded quietly,
+    // and the host drops its window before it would point at freed memory.
+    if (loaded_) {
+        bool wasActive = s.active == this;
+        visible_ = false;
+        modal_ = false;
+        try {
+            CurrentHost().FormUnloaded(*this);
+        } catch (...) {
+        }
+        FormAccess::ForgetWithoutEvents(*this);
+        if (wasActive) {
+            try {
+                detail::ActivateTop();
+            } catch (...) {
+                // A destructor cannot report it; the form beneath stays
+                // inactive until the user chooses it.
+            }
+        }
+    }
+    try {
+        CurrentHost().FormDestroyed(*this);
+    } catch (...) {
+    }
+    observers_.clear();
     detail::Withdraw(*this);
     detail::Remove(s.loaded, this);
     s.holds.erase(this);
@@ -183,37 +211,48 @@ void Form::ControlChanged(Control& c, const Change& change) {
     for (size_t i = 0; i < observers_.size(); ++i) observers_[i]->PropertyChanged(*this, &c, change);
 }
 
+void Form::LoadOnTouch() {
+    if (loaded_ || !built_ || loading_ || unloading_) return;
+    Load();
+}
+
 void Form::SetCaption(std::string caption) {
+    LoadOnTouch();
     if (caption_ == caption) return;
     caption_ = std::move(caption);
     Notify(Prop::Caption);
 }
 
 void Form::SetEnabled(bool value) {
+    LoadOnTouch();
     if (enabled_ == value) return;
     enabled_ = value;
     Notify(Prop::Enabled);
 }
 
 void Form::SetKeyPreview(bool value) {
+    LoadOnTouch();
     if (keyPreview_ == value) return;
     keyPreview_ = value;
     Notify(Prop::KeyPreview);
 }
 
 void Form::Move(int left, int top, int width, int height) {
+    LoadOnTouch();
     if (left_ == left && top_ == top && width_ == width && height_ == height) return;
     left_ = left, top_ = top, width_ = width, height_ = height;
     Notify(Prop::Position);
 }
 
 void Form::SetBackColor(Color c) {
+    LoadOnTouch();
     if (backColor_ == c) return;
     backColor_ = c;
     Notify(Prop::BackColor);
 }
 
 void Form::SetWindow(const WindowLook& look) {
+    LoadOnTouch();
     window_ = look;
     Notify(Prop::Other);
 }
@@ -271,6 +310,14 @@ void Form::Load() {
     detail::HandlerScope scope;
     auto& s = S();
     loaded_ = true;
+    built_ = true;
+    // A form that unloads itself in its Load and goes on setting its
+    // controls is not loaded again by them.
+    loading_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{loading_};
     activatedOnce_ = false;
     s.loaded.push_back(this);
     if (auto self = SharedFromThis()) s.holds[this] = std::move(self);

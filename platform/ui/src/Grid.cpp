@@ -60,6 +60,7 @@ Grid::Column& Grid::NewColumn() {
 }
 
 int Grid::AddColumn(std::string key, std::string header, int width, Alignment align, ColumnKind kind) {
+    Touch();
     Column& c = NewColumn();
     c.key = std::move(key);
     c.header = std::move(header);
@@ -73,6 +74,7 @@ int Grid::AddColumn(std::string key, std::string header, int width, Alignment al
 }
 
 void Grid::SetCols(int count) {
+    Touch();
     if (count < 0) rt::Raise(380, "Valor de propriedade inválido", Name());
     while (Cols() < count) NewColumn();
     if (Cols() > count) {
@@ -83,6 +85,7 @@ void Grid::SetCols(int count) {
 }
 
 void Grid::ClearColumns() {
+    Touch();
     cols_.clear();
     RemoveAllRows();
     Structure();
@@ -99,14 +102,19 @@ bool Grid::HasColumn(std::string_view key) const noexcept {
 }
 
 const std::string& Grid::ColumnKey(int col) const { return cols_[ColOf(col)].key; }
-void Grid::SetColumnKey(int col, std::string key) { cols_[ColOf(col)].key = std::move(key); }
+void Grid::SetColumnKey(int col, std::string key) {
+    Touch();
+    cols_[ColOf(col)].key = std::move(key);
+}
 const std::string& Grid::ColumnHeader(int col) const { return cols_[ColOf(col)].header; }
 void Grid::SetColumnHeader(int col, std::string header) {
+    Touch();
     cols_[ColOf(col)].header = std::move(header);
     Structure();
 }
 int Grid::ColumnWidth(int col) const { return cols_[ColOf(col)].width; }
 void Grid::SetColumnWidth(int col, int width) {
+    Touch();
     if (width < 0) rt::Raise(380, "Valor de propriedade inválido", Name());
     Column& c = cols_[ColOf(col)];
     c.width = width;
@@ -115,16 +123,19 @@ void Grid::SetColumnWidth(int col, int width) {
 }
 bool Grid::ColumnVisible(int col) const { return cols_[ColOf(col)].visible; }
 void Grid::SetColumnVisible(int col, bool visible) {
+    Touch();
     cols_[ColOf(col)].visible = visible;
     Structure();
 }
 Alignment Grid::ColumnAlignment(int col) const { return cols_[ColOf(col)].align; }
 void Grid::SetColumnAlignment(int col, Alignment a) {
+    Touch();
     cols_[ColOf(col)].align = a;
     Structure();
 }
 ColumnKind Grid::ColumnType(int col) const { return cols_[ColOf(col)].kind; }
 void Grid::SetColumnType(int col, ColumnKind kind) {
+    Touch();
     Column& c = cols_[ColOf(col)];
     c.kind = kind;
     switch (kind) {
@@ -137,27 +148,40 @@ void Grid::SetColumnType(int col, ColumnKind kind) {
 }
 const std::string& Grid::ColumnFormat(int col) const { return cols_[ColOf(col)].format; }
 void Grid::SetColumnFormat(int col, std::string mask) {
+    Touch();
     cols_[ColOf(col)].format = std::move(mask);
     RowsChanged(-1);
 }
 bool Grid::ColumnEditable(int col) const { return cols_[ColOf(col)].editable; }
-void Grid::SetColumnEditable(int col, bool value) { cols_[ColOf(col)].editable = value; }
+void Grid::SetColumnEditable(int col, bool value) {
+    Touch();
+    cols_[ColOf(col)].editable = value;
+}
 SortType Grid::ColumnSortType(int col) const { return cols_[ColOf(col)].sortType; }
-void Grid::SetColumnSortType(int col, SortType type) { cols_[ColOf(col)].sortType = type; }
+void Grid::SetColumnSortType(int col, SortType type) {
+    Touch();
+    cols_[ColOf(col)].sortType = type;
+}
 SortOrder Grid::ColumnSortOrder(int col) const { return cols_[ColOf(col)].sortOrder; }
 void Grid::SetColumnSortOrder(int col, SortOrder order) {
+    Touch();
     cols_[ColOf(col)].sortOrder = order;
     Notify(Change{Prop::GridSort, Origin::Code, -1, -1, col});
 }
 int Grid::ColumnHeaderImage(int col) const { return cols_[ColOf(col)].headerImage; }
 void Grid::SetColumnHeaderImage(int col, int image) {
+    Touch();
     cols_[ColOf(col)].headerImage = image;
     Structure();
 }
 bool Grid::ColumnKeepsHeaderImage(int col) const { return cols_[ColOf(col)].keepHeaderImage; }
-void Grid::SetColumnKeepsHeaderImage(int col, bool value) { cols_[ColOf(col)].keepHeaderImage = value; }
+void Grid::SetColumnKeepsHeaderImage(int col, bool value) {
+    Touch();
+    cols_[ColOf(col)].keepHeaderImage = value;
+}
 
 void Grid::SetHeaderDefinition(std::string_view definition) {
+    Touch();
     std::vector<HeaderDef> defs;
     for (const std::string& part : rt::Split(definition, "|")) {
         HeaderDef d;
@@ -173,6 +197,7 @@ void Grid::SetHeaderDefinition(std::string_view definition) {
 }
 
 void Grid::SetHeaderDefinition(const std::vector<HeaderDef>& columns) {
+    Touch();
     bool redraw = redraw_;
     redraw_ = false;
     cols_.clear();
@@ -206,6 +231,7 @@ void Grid::ResizeRows(size_t count) {
 }
 
 void Grid::SetRows(int count) {
+    Touch();
     int data = family_ == GridFamily::Flex ? count - 1 : count;
     if (data < 0) rt::Raise(380, "Valor de propriedade inválido", Name());
     ResizeRows(static_cast<size_t>(data));
@@ -223,6 +249,7 @@ void Grid::InsertAt(size_t at) {
 }
 
 int Grid::AddRow() {
+    Touch();
     ResizeRows(ids_.size() + 1);
     int row = DataRowCount() - 1 + RowBase();
     RowsChanged(row);
@@ -230,6 +257,7 @@ int Grid::AddRow() {
 }
 
 int Grid::AddRow(const std::vector<std::string>& texts) {
+    Touch();
     ResizeRows(ids_.size() + 1);
     size_t r = ids_.size() - 1;
     for (size_t c = 0; c < texts.size() && c < cols_.size(); ++c) cols_[c].values[r] = rt::Variant(texts[c]);
@@ -239,6 +267,7 @@ int Grid::AddRow(const std::vector<std::string>& texts) {
 }
 
 int Grid::AddItem(std::string_view tabSeparated, int row) {
+    Touch();
     std::vector<std::string> texts = rt::Split(tabSeparated, "\t");
     size_t r;
     if (row < 0) {
@@ -257,6 +286,7 @@ int Grid::AddItem(std::string_view tabSeparated, int row) {
 }
 
 int Grid::InsertRow(int row) {
+    Touch();
     int at = row - RowBase();
     if (at < 0 || at > DataRowCount()) rt::Raise(rt::errnum::SubscriptOutOfRange, {}, Name());
     InsertAt(static_cast<size_t>(at));
@@ -265,6 +295,7 @@ int Grid::InsertRow(int row) {
 }
 
 void Grid::RemoveRow(int row) {
+    Touch();
     size_t r = static_cast<size_t>(RowOf(row));
     uint32_t id = ids_[r];
     for (auto it = styles_.begin(); it != styles_.end();)
@@ -284,6 +315,7 @@ void Grid::RemoveRow(int row) {
 }
 
 void Grid::RemoveAllRows() {
+    Touch();
     ids_.clear();
     rowData_.clear();
     styles_.clear();
@@ -314,11 +346,15 @@ bool Grid::RowIsEmpty(int row) const {
 }
 
 void Grid::EnsureTrailingEmptyRow() {
+    Touch();
     if (DataRowCount() == 0 || !RowIsEmpty(DataRowCount() - 1 + RowBase())) AddRow();
 }
 
 int32_t Grid::RowData(int row) const { return rowData_[RowOf(row)]; }
-void Grid::SetRowData(int row, int32_t data) { rowData_[RowOf(row)] = data; }
+void Grid::SetRowData(int row, int32_t data) {
+    Touch();
+    rowData_[RowOf(row)] = data;
+}
 
 // --- Cells -----------------------------------------------------------------
 
@@ -333,6 +369,7 @@ std::string Grid::CellText(int row, int col) const {
 }
 
 void Grid::SetCellText(int row, int col, std::string text) {
+    Touch();
     int c = ColOf(col);
     if (family_ == GridFamily::Flex && row == 0) {
         cols_[c].header = std::move(text);
@@ -350,6 +387,7 @@ const rt::Variant& Grid::CellValue(int row, int col) const {
 }
 
 void Grid::SetCellValue(int row, int col, rt::Variant value) {
+    Touch();
     int c = ColOf(col);
     cols_[c].values[RowOf(row)] = std::move(value);
     Cell(row, col);
@@ -362,6 +400,7 @@ int Grid::CellIcon(int row, int col) const {
 }
 
 void Grid::SetCellIcon(int row, int col, int image) {
+    Touch();
     Column& c = cols_[ColOf(col)];
     int r = RowOf(row);
     if (c.icons.empty()) c.icons.assign(ids_.size(), -1);
@@ -384,6 +423,7 @@ Color Grid::CellBackColor(int row, int col) const {
     return s ? s->back : -1;
 }
 void Grid::SetCellBackColor(int row, int col, Color color) {
+    Touch();
     StyleAt(RowOf(row), ColOf(col)).back = color;
     Cell(row, col);
 }
@@ -392,6 +432,7 @@ Color Grid::CellForeColor(int row, int col) const {
     return s ? s->fore : -1;
 }
 void Grid::SetCellForeColor(int row, int col, Color color) {
+    Touch();
     StyleAt(RowOf(row), ColOf(col)).fore = color;
     Cell(row, col);
 }
@@ -400,6 +441,7 @@ bool Grid::CellBold(int row, int col) const {
     return s && s->bold;
 }
 void Grid::SetCellBold(int row, int col, bool bold) {
+    Touch();
     StyleAt(RowOf(row), ColOf(col)).bold = bold;
     Cell(row, col);
 }
@@ -410,6 +452,7 @@ int Grid::SelectedRow() const noexcept { return selRow_ < 0 ? NoRow() : selRow_ 
 int Grid::SelectedCol() const noexcept { return selCol_ < 0 ? ColBase() - 1 : selCol_ + ColBase(); }
 
 void Grid::ApplySelection(int row, int col, Origin origin) {
+    Touch();
     int r = -1, c = selCol_;
     if (row - RowBase() >= 0 && !(family_ != GridFamily::Data && row <= 0)) r = RowOf(row);
     if (col >= ColBase()) c = ColOf(col);
@@ -420,14 +463,24 @@ void Grid::ApplySelection(int row, int col, Origin origin) {
     SelectionChange(SelectedRow(), SelectedCol());
 }
 
-void Grid::SetSelectedRow(int row) { ApplySelection(row, ColBase() - 1, Origin::Code); }
-void Grid::SetSelectedCell(int row, int col) { ApplySelection(row, col, Origin::Code); }
+void Grid::SetSelectedRow(int row) {
+    Touch();
+    ApplySelection(row, ColBase() - 1, Origin::Code);
+}
+void Grid::SetSelectedCell(int row, int col) {
+    Touch();
+    ApplySelection(row, col, Origin::Code);
+}
 
 // --- Sorting ---------------------------------------------------------------
 
-void Grid::ClearSortKeys() { sortKeys_.clear(); }
+void Grid::ClearSortKeys() {
+    Touch();
+    sortKeys_.clear();
+}
 
 void Grid::AddSortKey(int col, SortOrder order, SortType type) {
+    Touch();
     ColOf(col);
     sortKeys_.push_back({col, order, type});
 }
@@ -458,6 +511,7 @@ double DateOf(const rt::Variant& v) {
 } // namespace
 
 void Grid::Sort() {
+    Touch();
     size_t n = ids_.size();
     if (n < 2 || sortKeys_.empty()) {
         RowsChanged(-1);
@@ -523,6 +577,7 @@ void Grid::Sort() {
 }
 
 SortOrder Grid::ToggleColumnSort(int col) {
+    Touch();
     Column& c = cols_[ColOf(col)];
     if (headerClick_ != 0 && toggledClick_ == headerClick_) return c.sortOrder;
     c.sortOrder = c.sortOrder == SortOrder::Ascending ? SortOrder::Descending : SortOrder::Ascending;
@@ -533,53 +588,76 @@ SortOrder Grid::ToggleColumnSort(int col) {
 
 // --- Look ------------------------------------------------------------------
 
-void Grid::SetGroupingAreaVisible(bool value) { Assign(grouping_, value, Prop::GroupingArea); }
+void Grid::SetGroupingAreaVisible(bool value) {
+    Touch();
+    Assign(grouping_, value, Prop::GroupingArea);
+}
 
 void Grid::SetRedraw(bool value) {
+    Touch();
     if (redraw_ == value) return;
     redraw_ = value;
     Notify(Prop::GridRedraw);
     if (value) RowsChanged(-1);
 }
 
-void Grid::Refresh() { RowsChanged(-1); }
+void Grid::Refresh() {
+    Touch();
+    RowsChanged(-1);
+}
 
 void Grid::LookChanged() { Notify(Prop::Other); }
 void Grid::SetFullRowSelect(bool value) {
+    Touch();
     look_.fullRowSelect = value;
     LookChanged();
 }
 void Grid::SetGridLines(bool value) {
+    Touch();
     look_.gridLines = value;
     LookChanged();
 }
 void Grid::SetGridLineColor(Color c) {
+    Touch();
     look_.lineColor = c;
     LookChanged();
 }
 void Grid::SetSelectionColors(Color back, Color fore) {
+    Touch();
     look_.selBack = back;
     look_.selFore = fore;
     LookChanged();
 }
 void Grid::SetFont(std::string name, double size, bool bold) {
+    Touch();
     look_.fontName = std::move(name);
     look_.fontSize = size;
     look_.fontBold = bold;
     Notify(Prop::Font);
 }
 void Grid::SetImageList(const ImageList* images) {
+    Touch();
     look_.images = images;
     Notify(Prop::Images);
 }
-void Grid::SetBackColor(Color c) { Assign(back_, c, Prop::BackColor); }
-void Grid::SetRowHeight(int h) { Assign(rowHeight_, h, Prop::Other); }
+void Grid::SetBackColor(Color c) {
+    Touch();
+    Assign(back_, c, Prop::BackColor);
+}
+void Grid::SetRowHeight(int h) {
+    Touch();
+    Assign(rowHeight_, h, Prop::Other);
+}
 
 // --- The user's actions ----------------------------------------------------
 
-void Grid::UserSelectCell(int row, int col) { ApplySelection(row, col, Origin::User); }
+void Grid::UserSelectCell(int row, int col) {
+    Touch();
+    ApplySelection(row, col, Origin::User);
+}
 
 void Grid::UserClickCell(int row, int col) {
+    Touch();
     ApplySelection(row, col, Origin::User);
     if (!IsDataRow(row) || col < ColBase() || col - ColBase() >= Cols()) return;
     Column& c = cols_[ColOf(col)];
@@ -592,6 +670,7 @@ void Grid::UserClickCell(int row, int col) {
 }
 
 void Grid::UserSetColumnWidth(int col, int width) {
+    Touch();
     Column& c = cols_[ColOf(col)];
     c.width = std::max(width, 0);
     c.visible = c.width != 0;
@@ -599,6 +678,7 @@ void Grid::UserSetColumnWidth(int col, int width) {
 }
 
 void Grid::UserHeaderClick(int col) {
+    Touch();
     detail::HandlerScope scope;
     ColOf(col);
     int saved = headerClick_;
@@ -618,6 +698,7 @@ void Grid::UserHeaderClick(int col) {
 }
 
 bool Grid::UserEditCell(int row, int col, std::string text) {
+    Touch();
     int c = ColOf(col);
     int r = RowOf(row);
     if (!editable_ || !cols_[c].editable) return false;
@@ -638,6 +719,7 @@ bool Grid::UserEditCell(int row, int col, std::string text) {
 }
 
 bool Grid::UserDeleteRow(int row) {
+    Touch();
     const uint32_t id = ids_[RowOf(row)];
     bool cancel = false;
     BeforeDelete(row, cancel);

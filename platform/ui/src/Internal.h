@@ -22,6 +22,7 @@ struct FormAccess {
 
 struct ControlAccess {
     static void Notify(Control& c, const Change& change) { c.Notify(change); }
+    static void Touch(Control& c) { c.Touch(); }
 };
 
 struct TimerAccess {

@@ -121,6 +121,7 @@ void MaskEdBox::Changed(const std::string& before, Origin origin) {
 }
 
 void MaskEdBox::SetMask(std::string mask) {
+    Touch();
     std::string before = Text();
     std::u32string kept = Decode(ClipText());
     mask_ = std::move(mask);
@@ -147,6 +148,7 @@ void MaskEdBox::SetMask(std::string mask) {
 }
 
 void MaskEdBox::Apply(std::string_view text, Origin origin) {
+    Touch();
     std::string before = Text();
     if (slots_.empty())
         plain_ = std::string(text);
@@ -157,10 +159,17 @@ void MaskEdBox::Apply(std::string_view text, Origin origin) {
     Changed(before, origin);
 }
 
-void MaskEdBox::SetText(std::string_view text) { Apply(text, Origin::Code); }
-void MaskEdBox::UserSetText(std::string_view text) { Apply(text, Origin::User); }
+void MaskEdBox::SetText(std::string_view text) {
+    Touch();
+    Apply(text, Origin::Code);
+}
+void MaskEdBox::UserSetText(std::string_view text) {
+    Touch();
+    Apply(text, Origin::User);
+}
 
 void MaskEdBox::SetPromptChar(std::string ch) {
+    Touch();
     if (rt::Len(ch) != 1) rt::Raise(380, "Valor de propriedade inválido", Name());
     std::string before = Text();
     prompt_ = std::move(ch);
@@ -168,15 +177,26 @@ void MaskEdBox::SetPromptChar(std::string ch) {
 }
 
 void MaskEdBox::SetMaxLength(int n) {
+    Touch();
     if (n < 0) rt::Raise(380, "Valor de propriedade inválido", Name());
     Assign(maxLength_, n, Prop::MaxLength);
 }
 
-void MaskEdBox::SetLocked(bool value) { Assign(locked_, value, Prop::Locked); }
-void MaskEdBox::SetBackColor(Color c) { Assign(back_, c, Prop::BackColor); }
-void MaskEdBox::SetAlignment(Alignment a) { Assign(align_, a, Prop::Alignment); }
+void MaskEdBox::SetLocked(bool value) {
+    Touch();
+    Assign(locked_, value, Prop::Locked);
+}
+void MaskEdBox::SetBackColor(Color c) {
+    Touch();
+    Assign(back_, c, Prop::BackColor);
+}
+void MaskEdBox::SetAlignment(Alignment a) {
+    Touch();
+    Assign(align_, a, Prop::Alignment);
+}
 
 void MaskEdBox::SetSelStart(int start) {
+    Touch();
     if (start < 0) rt::Raise(380, "Valor de propriedade inválido", Name());
     selStart_ = std::min(start, text::Length(Text()));
     selLength_ = 0;
@@ -184,6 +204,7 @@ void MaskEdBox::SetSelStart(int start) {
 }
 
 void MaskEdBox::SetSelLength(int length) {
+    Touch();
     if (length < 0) rt::Raise(380, "Valor de propriedade inválido", Name());
     selLength_ = std::min(length, text::Length(Text()) - selStart_);
     Notify(Prop::Selection);
@@ -192,12 +213,14 @@ void MaskEdBox::SetSelLength(int length) {
 std::string MaskEdBox::SelText() const { return text::Sub(Text(), selStart_, selLength_); }
 
 void MaskEdBox::SelectAll() {
+    Touch();
     selStart_ = 0;
     selLength_ = text::Length(Text());
     Notify(Prop::Selection);
 }
 
 void MaskEdBox::AcceptTypedChar(int keyAscii) {
+    Touch();
     if (locked_) return;
     std::string before = Text();
     if (slots_.empty()) {

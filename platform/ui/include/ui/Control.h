@@ -165,11 +165,18 @@ public:
     virtual void AcceptTypedChar(int keyAscii) {}
 
 protected:
+    // Every member that changes the control calls this first: touching a
+    // control of an unloaded form loads the form (Form_Load runs), and the
+    // change then lands on the loaded form, as on the platform. Nothing
+    // happens while the form is being built or is inside its own Load or
+    // Unload, so what the constructor sets stays the design.
+    void Touch();
     void Notify(Prop prop, Origin origin = Origin::Code, int index = -1);
     void Notify(const Change& change);
     // Sets a property field and reports the change when the value differs.
     template <class T, class V>
     bool Assign(T& field, V&& value, Prop prop, Origin origin = Origin::Code) {
+        Touch();
         if (field == value) return false;
         field = std::forward<V>(value);
         Notify(prop, origin);

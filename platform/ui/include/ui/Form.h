@@ -31,6 +31,9 @@ public:
     virtual void FormShown(Form&, bool modal) {}
     virtual void FormHidden(Form&) {}
     virtual void FormUnloaded(Form&) {}
+    // The form object is going away (after FormUnloaded when it was still
+    // loaded): nothing keyed by its address may be used again.
+    virtual void FormDestroyed(Form&) {}
     virtual void FormActivated(Form&) {}
     virtual void FormDeactivated(Form&) {}
     // A shown form shown again: brought to the front.
@@ -180,6 +183,11 @@ protected:
 private:
     friend class Control;
     friend struct FormAccess;
+    template <class T, class... A>
+    friend std::shared_ptr<T> New(A&&... args);
+    // A member of the form was touched: loads it unless it is unloaded on
+    // purpose for now (being built, loading, unloading, being destroyed).
+    void LoadOnTouch();
     void Register(Control* c);
     void Unregister(Control* c);
     void ControlChanged(Control& c, const Change& change);
@@ -195,6 +203,10 @@ private:
     bool modal_ = false;
     bool activatedOnce_ = false;
     bool unloading_ = false;
+    // Built: ui::New returned it, or it was loaded once. Before that the
+    // derived constructor is still setting up the design.
+    bool built_ = false;
+    bool loading_ = false;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     Color backColor_ = vbButtonFace;
     Control* active_ = nullptr;
@@ -235,7 +247,9 @@ void SetMousePointer(int pointer);
 template <class T, class... A>
 std::shared_ptr<T> New(A&&... args) {
     static_assert(std::is_base_of_v<Form, T>);
-    return std::make_shared<T>(std::forward<A>(args)...);
+    auto form = std::make_shared<T>(std::forward<A>(args)...);
+    static_cast<Form&>(*form).built_ = true;
+    return form;
 }
 
 namespace detail {

@@ -130,6 +130,7 @@ public:
     std::string CellText(int row, std::string_view key) const { return CellText(row, ColumnIndex(key)); }
     void SetCellText(int row, int col, std::string text);
     void SetCellText(int row, std::string_view key, std::string text) {
+        Touch();  // the columns may come from Form_Load
         SetCellText(row, ColumnIndex(key), std::move(text));
     }
     std::string TextMatrix(int row, int col) const { return CellText(row, col); }
@@ -139,6 +140,7 @@ public:
     const rt::Variant& CellValue(int row, std::string_view key) const { return CellValue(row, ColumnIndex(key)); }
     void SetCellValue(int row, int col, rt::Variant value);
     void SetCellValue(int row, std::string_view key, rt::Variant value) {
+        Touch();  // the columns may come from Form_Load
         SetCellValue(row, ColumnIndex(key), std::move(value));
     }
     // Image index from 0 (the icon's position in the image list minus one);
