@@ -25,12 +25,11 @@ std::size_t PulaBrancos(std::string_view texto, std::size_t pos) {
     return pos;
 }
 
-std::string Linha(std::string_view tabela, std::string_view colunaTempo, std::string_view empresa,
-                  std::string_view descricaoDobrada) {
-    std::string s = "INSERT INTO ";
-    s += tabela;
-    s += " (empresa,descricao,status,";
-    s += colunaTempo;
+// A row of Replicacao or, for a registration, of replicacao_cadastros, whose
+// time column is called "tempo".
+std::string Linha(bool cadastro, std::string_view empresa, std::string_view descricaoDobrada) {
+    std::string s = cadastro ? "INSERT INTO replicacao_cadastros (empresa,descricao,status,tempo"
+                             : "INSERT INTO Replicacao (empresa,descricao,status,time";
     s += ") VALUES ('";
     s += empresa;
     s += "','";
@@ -52,11 +51,11 @@ std::string DobraAspas(std::string_view texto) {
 }
 
 std::string SqlLinhaReplicacao(int32_t empresa, std::string_view statement) {
-    return Linha("Replicacao", "time", std::to_string(empresa), DobraAspas(statement));
+    return Linha(false, std::to_string(empresa), DobraAspas(statement));
 }
 
 std::string SqlLinhaReplicacaoCadastro(int32_t empresa, std::string_view statement) {
-    return Linha("replicacao_cadastros", "tempo", std::to_string(empresa), DobraAspas(statement));
+    return Linha(true, std::to_string(empresa), DobraAspas(statement));
 }
 
 std::string SqlLinhaErroReplicacao(bool cadastro, std::string_view descricaoErro) {
@@ -64,8 +63,7 @@ std::string SqlLinhaErroReplicacao(bool cadastro, std::string_view descricaoErro
     for (char c : descricaoErro)
         if (c != '"') semAspasDuplas += c;
     const std::string descricao = "Erro:" + DobraAspas(semAspasDuplas);
-    return cadastro ? Linha("replicacao_cadastros", "tempo", "0", descricao)
-                    : Linha("Replicacao", "time", "0", descricao);
+    return Linha(cadastro, "0", descricao);
 }
 
 std::optional<std::string> TabelaDoInsert(std::string_view statement) {
@@ -111,7 +109,7 @@ std::string SqlLinhaEmpresaDestino(int32_t empresa, std::string_view tabela, std
     update += " = empresa_destino WHERE ";
     update += coluna;
     update += " = empresa_origem";
-    return Linha("replicacao_cadastros", "tempo", std::to_string(empresa), DobraAspas(update));
+    return Linha(true, std::to_string(empresa), DobraAspas(update));
 }
 
 } // namespace replicacao
