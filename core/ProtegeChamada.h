@@ -47,6 +47,19 @@ inline void ReportaExcecao(std::string_view origem, std::exception_ptr excecao) 
     }
 }
 
+// Shows a box where a failure is being handled: a box that cannot be shown
+// (no dialog service) must not turn one failure into a second one of the
+// caller, but a box a test did not script must still fail the test.
+template <class F>
+void SemFalhaDeCaixa(F&& mostra) {
+    try {
+        std::forward<F>(mostra)();
+    } catch (const dlg::UnscriptedDialog&) {
+        throw;
+    } catch (const rt::Error&) {
+    }
+}
+
 template <class R, class F>
 R ProtegeChamada(std::string_view origem, R neutro, F&& corpo) {
     try {

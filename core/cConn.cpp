@@ -1,8 +1,9 @@
 #include "cConn.h"
 
+#include "ProtegeChamada.h"
+
 #include <ado/Connection.h>
 #include <dlg/Dialogs.h>
-#include <dlg/ScriptedDialogs.h>
 #include <rt/Error.h>
 
 void cConn::SetConnection(std::shared_ptr<ado::Connection> conexao) {
@@ -25,13 +26,10 @@ void cConn::Conectar(std::string_view pStringConexao) {
             } catch (const rt::Error&) {
             }
         }
-        try {
+        // No box service: the caller finds no connection all the same.
+        SemFalhaDeCaixa([&] {
             dlg::MsgBox("TEXTO " + std::to_string(e.Number()) + " - " + e.Description(), dlg::vbOKOnly);
-        } catch (const dlg::UnscriptedDialog&) {
-            throw;
-        } catch (const rt::Error&) {
-            // No box service: the caller finds no connection all the same.
-        }
+        });
     }
 }
 

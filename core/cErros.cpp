@@ -3,6 +3,7 @@
 #include "ConexaoAvulsa.h"
 #include "ICapturaTela.h"
 #include "PastaSistema.h"
+#include "ProtegeChamada.h"
 #include "cGerentePrpsCompartilhadas.h"
 #include "cUtlGeral.h"
 
@@ -73,18 +74,6 @@ const ErroConhecido* ProcuraConhecido(int32_t numero) {
     for (const auto& e : kErrosConhecidos)
         if (std::find(e.numeros.begin(), e.numeros.end(), numero) != e.numeros.end()) return &e;
     return nullptr;
-}
-
-// A box that cannot be shown (no dialog service) must not turn the report of
-// one failure into a second failure of the caller.
-template <class F>
-void SemFalhaDeCaixa(F&& f) {
-    try {
-        f();
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
-    } catch (const rt::Error&) {
-    }
 }
 
 void SalvaImagemDaTela(int32_t numero) {

@@ -32,12 +32,7 @@ double ValorNumerico(const rt::Variant& v) { return EhVazio(v) ? 0.0 : rt::CDbl(
 // A box of a writer: shown when a box service exists; without one the False
 // result still tells the caller.
 void MostraCaixa(const std::string& texto, int botoes, std::string_view titulo) {
-    try {
-        dlg::MsgBox(texto, botoes, titulo);
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
-    } catch (const rt::Error&) {
-    }
+    SemFalhaDeCaixa([&] { dlg::MsgBox(texto, botoes, titulo); });
 }
 
 [[noreturn]] void SemConexao() {
