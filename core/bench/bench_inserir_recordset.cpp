@@ -1,6 +1,7 @@
 // 10,000 inserts through InserirRecordset with replication on, against the
 // same two statements per insert (the row and its Replicacao row) sent
 // straight through the data-access layer. Prints the ratio of the two.
+#include "../tests/DadosBancoTeste.h"
 #include "ReplicacaoSql.h"
 #include "cDPDadosConexao.h"
 #include "cGerentePersistencia.h"
@@ -24,22 +25,10 @@ namespace {
 
 constexpr int kInsercoes = 10000;
 
-std::shared_ptr<cDPDadosConexao> Dados() {
-    auto& db = testsupport::TestDatabase::Suite();
-    auto d = std::make_shared<cDPDadosConexao>();
-    d->Servidor = db.Host();
-    d->Porta = db.Port();
-    d->NomeBaseDados = db.BaseName();
-    d->Loja = db.Store();
-    d->Usuario = db.User();
-    d->Senha = db.Password();
-    return d;
-}
-
 void PreparaHost() {
     spm::ResetForTests();
     cGerentePrpsCompartilhadas prps;
-    prps.CompartilharObj("0", Dados());
+    prps.CompartilharObj("0", DadosDoBancoDeTeste());
     prps.CompartilharObj("8", std::make_shared<cPilha>());
     prps.CompartilharItem("1", int32_t{3});
     prps.CompartilharItem("3", int32_t{1});
@@ -84,7 +73,7 @@ void BM_InserirRecordset(benchmark::State& state) {
 
 void BM_AdoDireto(benchmark::State& state) {
     cUtlGeral utl;
-    auto dados = Dados();
+    auto dados = DadosDoBancoDeTeste();
     for (auto _ : state) {
         state.PauseTiming();
         LimpaTabelas();

@@ -5,6 +5,7 @@
 // scripted, the system folder in a temporary directory, and the tables the
 // core writes emptied.
 
+#include "DadosBancoTeste.h"
 #include "PastaSistema.h"
 #include "cConn.h"
 #include "cDPDadosConexao.h"
@@ -32,13 +33,7 @@ protected:
     void SetUp() override {
         spm::ResetForTests();
         auto& db = Db();
-        dados = std::make_shared<cDPDadosConexao>();
-        dados->Servidor = db.Host();
-        dados->Porta = db.Port();
-        dados->NomeBaseDados = db.BaseName();
-        dados->Loja = db.Store();
-        dados->Usuario = db.User();
-        dados->Senha = db.Password();
+        dados = DadosDoBancoDeTeste();
         pilha = std::make_shared<cPilha>();
         prps.CompartilharObj("0", dados);
         prps.CompartilharObj("8", pilha);
