@@ -22,26 +22,30 @@ std::string Minusculas(std::string texto) {
     return texto;
 }
 
+// The whole of valor as a decimal number from minimo to maximo, or the
+// setting named as wrong.
+long NumeroEntre(const std::string& chave, const std::string& valor, long minimo, long maximo,
+                 const std::string& onde) {
+    char* fim = nullptr;
+    const long numero = std::strtol(valor.c_str(), &fim, 10);
+    if (valor.empty() || *fim != '\0' || numero < minimo || numero > maximo)
+        throw std::runtime_error("Configuração inválida" + onde + ": " + chave + " \"" + valor +
+                                 "\" não é um número entre " + std::to_string(minimo) + " e " +
+                                 std::to_string(maximo) + ".");
+    return numero;
+}
+
 void Aplica(ConfiguracaoConexao& c, const std::string& chave, const std::string& valor, const std::string& onde) {
     if (chave == "servidor") {
         c.servidor = valor;
     } else if (chave == "porta") {
-        char* fim = nullptr;
-        const long numero = std::strtol(valor.c_str(), &fim, 10);
-        if (valor.empty() || *fim != '\0' || numero < 1 || numero > 65535)
-            throw std::runtime_error("Configuração inválida" + onde + ": porta \"" + valor +
-                                     "\" não é um número entre 1 e 65535.");
+        NumeroEntre(chave, valor, 1, 65535, onde);
         c.porta = valor;
     } else if (chave == "base") {
         if (valor.empty()) throw std::runtime_error("Configuração inválida" + onde + ": a base não pode ficar vazia.");
         c.base = valor;
     } else if (chave == "loja") {
-        char* fim = nullptr;
-        const long numero = std::strtol(valor.c_str(), &fim, 10);
-        if (valor.empty() || *fim != '\0' || numero < 0 || numero > 32767)
-            throw std::runtime_error("Configuração inválida" + onde + ": loja \"" + valor +
-                                     "\" não é um número entre 0 e 32767.");
-        c.loja = static_cast<int16_t>(numero);
+        c.loja = static_cast<int16_t>(NumeroEntre(chave, valor, 0, 32767, onde));
     } else if (chave == "usuario") {
         c.usuario = valor;
     } else if (chave == "senha") {
