@@ -31,15 +31,14 @@ while IFS= read -r file; do
   if [[ -n "$track" ]] && grep -qxF "$name" <<<"$loaded"; then
     continue
   fi
+  record=()
   if [[ -n "$track" ]]; then
     # The file and its record in one transaction: a failed file is retried
     # on the next run. The name is a file of db/ and passes the same quoting.
     quoted=${name//\'/\'\'}
-    sql --single-transaction -f "$file" -c "INSERT INTO esquema_arquivo (arquivo) VALUES ('$quoted')" >/dev/null ||
-      { echo "load-schema: $name failed" >&2; exit 1; }
-  else
-    sql --single-transaction -f "$file" >/dev/null || { echo "load-schema: $name failed" >&2; exit 1; }
+    record=(-c "INSERT INTO esquema_arquivo (arquivo) VALUES ('$quoted')")
   fi
+  sql --single-transaction -f "$file" "${record[@]}" >/dev/null || { echo "load-schema: $name failed" >&2; exit 1; }
   count=$((count + 1))
 done < <(find "$dbdir" -maxdepth 1 -name '*.sql' -type f | LC_ALL=C sort)
 echo "load-schema: $count file(s) loaded into $database"
