@@ -19,10 +19,10 @@ constexpr const char* kSource = "ado.Connection";
               kSource);
 }
 
-void SetAutocommit(detail::ConnectionHandles& h, bool on) {
-    SQLSetConnectAttr(h.dbc, SQL_ATTR_AUTOCOMMIT,
-                      reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF)),
-                      SQL_IS_UINTEGER);
+SQLRETURN SetAutocommit(detail::ConnectionHandles& h, bool on) {
+    return SQLSetConnectAttr(h.dbc, SQL_ATTR_AUTOCOMMIT,
+                             reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF)),
+                             SQL_IS_UINTEGER);
 }
 
 } // namespace
@@ -122,10 +122,7 @@ long Connection::BeginTrans() {
     detail::ConnectionHandles& h = Handles();
     if (inTransaction_)
         rt::Raise(kErrTransactionOpen, "Só pode haver uma transação ativa nesta conexão.", kSource);
-    detail::Check(SQLSetConnectAttr(h.dbc, SQL_ATTR_AUTOCOMMIT,
-                                    reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(SQL_AUTOCOMMIT_OFF)),
-                                    SQL_IS_UINTEGER),
-                  SQL_HANDLE_DBC, h.dbc, this);
+    detail::Check(SetAutocommit(h, false), SQL_HANDLE_DBC, h.dbc, this);
     inTransaction_ = true;
     return 1;
 }

@@ -68,7 +68,6 @@ public:
     detail::ConnectionHandles& Handles();
     // Records that the driver reported a lost connection.
     void MarkLost() { lost_ = true; }
-    bool Lost() const { return lost_; }
 
 private:
     void EndTransaction(bool commit);
