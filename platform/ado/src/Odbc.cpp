@@ -1,6 +1,7 @@
 #include "Odbc.h"
 
 #include <rt/Error.h>
+#include <rt/Strings.h>
 
 #include <algorithm>
 #include <cstring>
@@ -123,24 +124,8 @@ void RaiseDiagnostics(SQLSMALLINT handleType, SQLHANDLE handle, Connection* conn
     rt::Raise(number, std::move(joined), kErrorSource);
 }
 
-std::string FoldName(std::string_view name) {
-    std::string out(name);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(out[i]);
-        if (c >= 'A' && c <= 'Z') {
-            out[i] = static_cast<char>(c + 32);
-        } else if (c == 0xC3 && i + 1 < out.size()) {
-            // Latin-1 capitals À..Þ (but not ×) in UTF-8.
-            unsigned char d = static_cast<unsigned char>(out[i + 1]);
-            if (d >= 0x80 && d <= 0x9E && d != 0x97) out[i + 1] = static_cast<char>(d + 0x20);
-            ++i;
-        }
-    }
-    return out;
-}
-
 int ResultData::Find(std::string_view name) const {
-    auto it = byName.find(FoldName(name));
+    auto it = byName.find(rt::FoldCase(name));
     return it == byName.end() ? -1 : it->second;
 }
 
@@ -330,8 +315,7 @@ std::shared_ptr<ResultData> FetchAll(Statement& st, SQLSMALLINT columnCount) {
                              &c.digits, &nullable),
               SQL_HANDLE_STMT, h, cn);
         c.name.assign(reinterpret_cast<char*>(name));
-        c.foldedName = FoldName(c.name);
-        data->byName.try_emplace(c.foldedName, i);
+        data->byName.try_emplace(rt::FoldCase(c.name), i);
         TypeInfo t = Classify(c.sqlType);
         c.kind = t.kind;
         c.adoType = t.adoType;

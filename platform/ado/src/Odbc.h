@@ -56,7 +56,6 @@ enum class Kind : uint8_t { Int16, Int32, Int64, Single, Double, Bit, Date, Time
 // offsets. Nothing is turned into a Variant until it is read.
 struct ColumnData {
     std::string name;
-    std::string foldedName;  // for case-insensitive lookup
     Kind kind = Kind::Text;
     int adoType = adVarChar;
     SQLSMALLINT sqlType = 0;
@@ -84,8 +83,6 @@ struct ResultData {
     rt::Variant Value(std::size_t row, int column) const;
     bool IsNull(std::size_t row, int column) const { return columns[column].nulls[row] != 0; }
 };
-
-std::string FoldName(std::string_view name);
 
 // Runs a statement text; returns the number of columns of its first result
 // (0 for a statement without rows).
