@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include <cxxabi.h>
@@ -37,7 +38,7 @@ struct Registry {
     std::mutex mutex;
     ClassMap inProcess;
     ClassMap published;  // by the libraries loaded so far
-    std::map<std::string, bool, CaseInsensitiveLess> loadedLibraries;
+    std::set<std::string, CaseInsensitiveLess> loadedLibraries;
     // Held while a library is loaded and asked for its classes, so that two
     // threads never load the same library twice; recursive in case an entry
     // creates an object of another deliverable.
@@ -164,7 +165,7 @@ void LoadLibraryOf(const std::string& library, std::string_view progId)
     std::lock_guard lock(registry.mutex);
     for (auto& [id, factory] : registrar.classes)
         registry.published.emplace(id, std::move(factory));
-    registry.loadedLibraries.emplace(library, true);
+    registry.loadedLibraries.insert(library);
 }
 
 std::string Demangle(const char* name)
