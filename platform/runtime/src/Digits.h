@@ -29,7 +29,6 @@ struct Digits {
         int i = exp - 1 + pos;
         return (i >= 0 && i < n) ? d[i] : '0';
     }
-    int IntegerDigits() const noexcept { return exp > 0 ? exp : 0; }
 };
 
 enum class RoundMode { HalfEven, HalfAway, TowardZero, Floor };
