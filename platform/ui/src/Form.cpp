@@ -216,26 +216,11 @@ void Form::LoadOnTouch() {
     Load();
 }
 
-void Form::SetCaption(std::string caption) {
-    LoadOnTouch();
-    if (caption_ == caption) return;
-    caption_ = std::move(caption);
-    Notify(Prop::Caption);
-}
+void Form::SetCaption(std::string caption) { Assign(caption_, std::move(caption), Prop::Caption); }
 
-void Form::SetEnabled(bool value) {
-    LoadOnTouch();
-    if (enabled_ == value) return;
-    enabled_ = value;
-    Notify(Prop::Enabled);
-}
+void Form::SetEnabled(bool value) { Assign(enabled_, value, Prop::Enabled); }
 
-void Form::SetKeyPreview(bool value) {
-    LoadOnTouch();
-    if (keyPreview_ == value) return;
-    keyPreview_ = value;
-    Notify(Prop::KeyPreview);
-}
+void Form::SetKeyPreview(bool value) { Assign(keyPreview_, value, Prop::KeyPreview); }
 
 void Form::Move(int left, int top, int width, int height) {
     LoadOnTouch();
@@ -244,12 +229,7 @@ void Form::Move(int left, int top, int width, int height) {
     Notify(Prop::Position);
 }
 
-void Form::SetBackColor(Color c) {
-    LoadOnTouch();
-    if (backColor_ == c) return;
-    backColor_ = c;
-    Notify(Prop::BackColor);
-}
+void Form::SetBackColor(Color c) { Assign(backColor_, c, Prop::BackColor); }
 
 void Form::SetWindow(const WindowLook& look) {
     LoadOnTouch();

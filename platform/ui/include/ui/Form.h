@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <rt/Object.h>
@@ -188,6 +189,15 @@ private:
     // A member of the form was touched: loads it unless it is unloaded on
     // purpose for now (being built, loading, unloading, being destroyed).
     void LoadOnTouch();
+    // Sets a property of the form and reports the change when the value
+    // differs, after loading the form as any touch does.
+    template <class T, class V>
+    void Assign(T& field, V&& value, Prop prop) {
+        LoadOnTouch();
+        if (field == value) return;
+        field = std::forward<V>(value);
+        Notify(prop);
+    }
     void Register(Control* c);
     void Unregister(Control* c);
     void ControlChanged(Control& c, const Change& change);
