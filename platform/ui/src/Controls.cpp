@@ -16,7 +16,9 @@ namespace ui {
 namespace {
 
 [[noreturn]] void InvalidValue(const Control& c) { rt::Raise(380, "Valor de propriedade inválido", c.Name()); }
-[[noreturn]] void BadIndex(const Control& c) { rt::Raise(381, "Índice de matriz de propriedades inválido", c.Name()); }
+void CheckItemIndex(const Control& c, int index, int count) {
+    if (index < 0 || index >= count) rt::Raise(381, "Índice de matriz de propriedades inválido", c.Name());
+}
 
 } // namespace
 
@@ -200,7 +202,7 @@ int CheckListBox::AddItem(std::string text, std::string key, bool checked) {
 }
 
 void CheckListBox::CheckIndex(int index) const {
-    if (index < 0 || index >= ListCount()) BadIndex(*this);
+    CheckItemIndex(*this, index, ListCount());
 }
 
 void CheckListBox::RemoveItem(int index) {
@@ -322,20 +324,20 @@ std::string ListControl::List(int index) const {
 
 void ListControl::SetList(int index, std::string text) {
     Touch();
-    if (index < 0 || index >= ListCount()) BadIndex(*this);
+    CheckItemIndex(*this, index, ListCount());
     items_[index].text = std::move(text);
     Notify(Prop::Items, Origin::Code, index);
     EntriesChanged();
 }
 
 int32_t ListControl::ItemData(int index) const {
-    if (index < 0 || index >= ListCount()) BadIndex(*this);
+    CheckItemIndex(*this, index, ListCount());
     return items_[index].data;
 }
 
 void ListControl::SetItemData(int index, int32_t data) {
     Touch();
-    if (index < 0 || index >= ListCount()) BadIndex(*this);
+    CheckItemIndex(*this, index, ListCount());
     items_[index].data = data;
 }
 
@@ -456,13 +458,13 @@ ListBox::ListBox(Form* form, std::string name, Placement at)
     : ListControl(form, std::move(name), ControlKind::ListBox, at) {}
 
 bool ListBox::Selected(int index) const {
-    if (index < 0 || index >= ListCount()) BadIndex(*this);
+    CheckItemIndex(*this, index, ListCount());
     return multiSelect_ ? items_[index].selected : index == listIndex_;
 }
 
 void ListBox::SetSelected(int index, bool value) {
     Touch();
-    if (index < 0 || index >= ListCount()) BadIndex(*this);
+    CheckItemIndex(*this, index, ListCount());
     if (!multiSelect_) {
         if (value)
             SetListIndex(index);
@@ -483,7 +485,7 @@ void ListBox::UserSetSelected(int index, bool value) {
         if (value) UserSetListIndex(index);
         return;
     }
-    if (index < 0 || index >= ListCount()) BadIndex(*this);
+    CheckItemIndex(*this, index, ListCount());
     if (items_[index].selected == value) return;
     items_[index].selected = value;
     Notify(Prop::ItemState, Origin::User, index);
@@ -649,7 +651,7 @@ int TabStrip::AddTab(std::string caption) {
 }
 
 void TabStrip::CheckTab(int index) const {
-    if (index < 0 || index >= Tabs()) BadIndex(*this);
+    CheckItemIndex(*this, index, Tabs());
 }
 
 void TabStrip::Apply(int index, Origin origin) {
@@ -787,7 +789,7 @@ int ContextMenu::AddItem(std::string caption, std::string key) {
 }
 
 void ContextMenu::CheckIndex(int index) const {
-    if (index < 0 || index >= ItemCount()) BadIndex(*this);
+    CheckItemIndex(*this, index, ItemCount());
 }
 
 const std::string& ContextMenu::ItemCaption(int index) const {
