@@ -588,10 +588,7 @@ SortOrder Grid::ToggleColumnSort(int col) {
 
 // --- Look ------------------------------------------------------------------
 
-void Grid::SetGroupingAreaVisible(bool value) {
-    Touch();
-    Assign(grouping_, value, Prop::GroupingArea);
-}
+void Grid::SetGroupingAreaVisible(bool value) { Assign(grouping_, value, Prop::GroupingArea); }
 
 void Grid::SetRedraw(bool value) {
     Touch();
@@ -640,14 +637,8 @@ void Grid::SetImageList(const ImageList* images) {
     look_.images = images;
     Notify(Prop::Images);
 }
-void Grid::SetBackColor(Color c) {
-    Touch();
-    Assign(back_, c, Prop::BackColor);
-}
-void Grid::SetRowHeight(int h) {
-    Touch();
-    Assign(rowHeight_, h, Prop::Other);
-}
+void Grid::SetBackColor(Color c) { Assign(back_, c, Prop::BackColor); }
+void Grid::SetRowHeight(int h) { Assign(rowHeight_, h, Prop::Other); }
 
 // --- The user's actions ----------------------------------------------------
 

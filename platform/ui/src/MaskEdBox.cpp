@@ -182,18 +182,9 @@ void MaskEdBox::SetMaxLength(int n) {
     Assign(maxLength_, n, Prop::MaxLength);
 }
 
-void MaskEdBox::SetLocked(bool value) {
-    Touch();
-    Assign(locked_, value, Prop::Locked);
-}
-void MaskEdBox::SetBackColor(Color c) {
-    Touch();
-    Assign(back_, c, Prop::BackColor);
-}
-void MaskEdBox::SetAlignment(Alignment a) {
-    Touch();
-    Assign(align_, a, Prop::Alignment);
-}
+void MaskEdBox::SetLocked(bool value) { Assign(locked_, value, Prop::Locked); }
+void MaskEdBox::SetBackColor(Color c) { Assign(back_, c, Prop::BackColor); }
+void MaskEdBox::SetAlignment(Alignment a) { Assign(align_, a, Prop::Alignment); }
 
 void MaskEdBox::SetSelStart(int start) {
     Touch();
