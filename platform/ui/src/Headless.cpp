@@ -92,7 +92,7 @@ std::string HeadlessScreens::PickCertificate(int) {
 void HeadlessScreens::StartClock(rt::Date start) {
     nowMs_ = ClockMilliseconds(start);
     clock_.reset();
-    clock_ = std::make_unique<rt::ScopedClock>([this] { return rt::Date(static_cast<double>(nowMs_) / 86400000.0); });
+    clock_ = std::make_unique<rt::ScopedClock>([this] { return Now(); });
     // Timers of forms loaded before the clock was started count from the
     // machine's time; from here on they count from the virtual one.
     for (Timer* t : detail::S().timers) TimerAccess::Restart(*t);
