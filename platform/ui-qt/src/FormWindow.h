@@ -59,7 +59,6 @@ public:
     // Refresh now what changed; done deferred after every change.
     void Flush();
     void QueueFlush();
-    bool Refreshing() const noexcept { return refreshing_; }
 
     // ui::FormObserver
     void PropertyChanged(ui::Form& form, ui::Control* control, const ui::Change& change) override;

@@ -58,6 +58,12 @@ void QuietOffScreen(QtMsgType type, const QMessageLogContext& context, const QSt
     if (g_previousMessages) g_previousMessages(type, context, message);
 }
 
+// The window showing the form, when the Qt host is in place and has one.
+FormWindow* ShownWindow(const ui::Form& form) noexcept {
+    QtHost* host = QtHost::Instance();
+    return host ? host->WindowFor(form) : nullptr;
+}
+
 } // namespace
 
 void ConfigureFonts() {
@@ -167,20 +173,15 @@ Platform::ErrorHandler Platform::SetErrorHandler(ErrorHandler handler) {
     return impl_->host->SetErrorHandler(std::move(handler));
 }
 
-QWidget* WindowOf(const ui::Form& form) noexcept {
-    QtHost* host = QtHost::Instance();
-    return host ? host->WindowFor(form) : nullptr;
-}
+QWidget* WindowOf(const ui::Form& form) noexcept { return ShownWindow(form); }
 
 QWidget* WidgetOf(const ui::Control& control) noexcept {
-    QtHost* host = QtHost::Instance();
-    FormWindow* w = host ? host->WindowFor(control.Parent()) : nullptr;
+    FormWindow* w = ShownWindow(control.Parent());
     return w ? w->WidgetOf(control) : nullptr;
 }
 
 bool SaveFormPicture(const ui::Form& form, const std::filesystem::path& file) {
-    QtHost* host = QtHost::Instance();
-    FormWindow* w = host ? host->WindowFor(form) : nullptr;
+    FormWindow* w = ShownWindow(form);
     if (!w) return false;
     w->Flush();
     std::error_code ec;
