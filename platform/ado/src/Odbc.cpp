@@ -129,14 +129,22 @@ int ResultData::Find(std::string_view name) const {
     return it == byName.end() ? -1 : it->second;
 }
 
+void RaiseItemNotFound(std::string_view nameOrOrdinal) {
+    rt::Raise(kErrItemNotFound,
+              "O item não pode ser encontrado na coleção correspondente ao nome ou ao ordinal solicitado: " +
+                  std::string(nameOrOrdinal),
+              "ado.Recordset");
+}
+
 int ResultData::FindOrRaise(std::string_view name) const {
     int index = Find(name);
-    if (index < 0)
-        rt::Raise(kErrItemNotFound,
-                  "O item não pode ser encontrado na coleção correspondente ao nome ou ao ordinal solicitado: " +
-                      std::string(name),
-                  "ado.Recordset");
+    if (index < 0) RaiseItemNotFound(name);
     return index;
+}
+
+int ResultData::ColumnOrRaise(long index) const {
+    if (index < 0 || index >= static_cast<long>(columns.size())) RaiseItemNotFound(std::to_string(index));
+    return static_cast<int>(index);
 }
 
 namespace {

@@ -44,6 +44,8 @@ int32_t ErrorNumberFor(std::string_view sqlstate);
 // connection lost when the SQLSTATE says so.
 [[noreturn]] void RaiseDiagnostics(SQLSMALLINT handleType, SQLHANDLE handle, Connection* connection);
 [[noreturn]] void RaiseConnectionLost(std::string_view detail = {});
+// A field asked for by a name or an ordinal the result does not have.
+[[noreturn]] void RaiseItemNotFound(std::string_view nameOrOrdinal);
 // Raises when rc is not a success.
 inline void Check(SQLRETURN rc, SQLSMALLINT handleType, SQLHANDLE handle, Connection* connection) {
     if (!SQL_SUCCEEDED(rc)) RaiseDiagnostics(handleType, handle, connection);
@@ -80,6 +82,7 @@ struct ResultData {
 
     int Find(std::string_view name) const;  // -1 when absent
     int FindOrRaise(std::string_view name) const;
+    int ColumnOrRaise(long index) const;  // the ordinal, checked
     rt::Variant Value(std::size_t row, int column) const;
     bool IsNull(std::size_t row, int column) const { return columns[column].nulls[row] != 0; }
 };

@@ -11,13 +11,6 @@ namespace {
 
 constexpr const char* kSource = "ado.Recordset";
 
-[[noreturn]] void RaiseNotFound(long index) {
-    rt::Raise(kErrItemNotFound,
-              "O item não pode ser encontrado na coleção correspondente ao nome ou ao ordinal solicitado: " +
-                  std::to_string(index),
-              kSource);
-}
-
 } // namespace
 
 void Recordset::RaiseClosed() { rt::Raise(kErrObjectClosed, {}, kSource); }
@@ -52,7 +45,7 @@ void Fields::Reset(const Recordset* owner, std::size_t count) {
 }
 
 Field& Fields::Item(long index) {
-    if (index < 0 || index >= Count()) RaiseNotFound(index);
+    if (index < 0 || index >= Count()) detail::RaiseItemNotFound(std::to_string(index));
     return fields_[static_cast<std::size_t>(index)];
 }
 
@@ -70,10 +63,7 @@ Field& Fields::Item(const rt::Variant& indexOrName) {
 
 rt::Variant Row::operator()(std::string_view name) const { return data_->Value(row_, data_->FindOrRaise(name)); }
 
-rt::Variant Row::operator()(long index) const {
-    if (index < 0 || index >= static_cast<long>(data_->columns.size())) RaiseNotFound(index);
-    return data_->Value(row_, static_cast<int>(index));
-}
+rt::Variant Row::operator()(long index) const { return data_->Value(row_, data_->ColumnOrRaise(index)); }
 
 bool Row::IsNull(std::string_view name) const { return data_->IsNull(row_, data_->FindOrRaise(name)); }
 
@@ -152,8 +142,8 @@ rt::Variant Recordset::operator()(std::string_view name) const {
 
 rt::Variant Recordset::operator()(long index) const {
     const auto& d = Data();
-    if (index < 0 || index >= static_cast<long>(d.columns.size())) RaiseNotFound(index);
-    return d.Value(CurrentRow(), static_cast<int>(index));
+    const int column = d.ColumnOrRaise(index);
+    return d.Value(CurrentRow(), column);
 }
 
 std::shared_ptr<Recordset> Recordset::Clone() const {
