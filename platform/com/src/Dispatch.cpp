@@ -18,6 +18,12 @@ bool SameName(std::string_view a, std::string_view b) noexcept
            });
 }
 
+template <class Members>
+auto FindMember(Members& members, std::string_view name)
+{
+    return std::find_if(members.begin(), members.end(), [&](const auto& m) { return SameName(m.first, name); });
+}
+
 [[noreturn]] void RaiseNoMember(std::string_view member)
 {
     rt::Raise(rt::errnum::NotSupported,
@@ -30,7 +36,7 @@ Dispatch::~Dispatch() = default;
 
 void Dispatch::DispatchMember(std::string name, Member member)
 {
-    auto it = std::find_if(members_.begin(), members_.end(), [&](const auto& m) { return SameName(m.first, name); });
+    auto it = FindMember(members_, name);
     if (it != members_.end())
         it->second = std::move(member);
     else
@@ -39,12 +45,12 @@ void Dispatch::DispatchMember(std::string name, Member member)
 
 bool Dispatch::HasMember(std::string_view member) const
 {
-    return std::any_of(members_.begin(), members_.end(), [&](const auto& m) { return SameName(m.first, member); });
+    return FindMember(members_, member) != members_.end();
 }
 
 rt::Variant Dispatch::Invoke(std::string_view member, std::vector<rt::Variant>& args) const
 {
-    auto it = std::find_if(members_.begin(), members_.end(), [&](const auto& m) { return SameName(m.first, member); });
+    auto it = FindMember(members_, member);
     if (it == members_.end())
         RaiseNoMember(member);
     return it->second(args);
