@@ -78,9 +78,9 @@ void Collection::Add(Variant item, const Variant& key, const Variant& before, co
 
 const Variant& Collection::Item(const Variant& indexOrKey) const {
     if (indexOrKey.IsString()) {
-        auto it = keys_.find(FoldCase(*indexOrKey.TryGet<std::string>()));
-        if (it == keys_.end()) Raise(errnum::InvalidProcedureCall);
-        return it->second->item;
+        const Variant* item = Find(*indexOrKey.TryGet<std::string>());
+        if (!item) Raise(errnum::InvalidProcedureCall);
+        return *item;
     }
     return items_[IndexOf(indexOrKey)]->item;
 }
