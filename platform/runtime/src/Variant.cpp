@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-#include "Digits.h"
-
 namespace rt {
 
 namespace {
