@@ -8,9 +8,6 @@
 namespace com {
 namespace {
 
-// The language's "wrong number of arguments or invalid property assignment".
-constexpr int32_t kWrongArgumentCount = 450;
-
 bool SameName(std::string_view a, std::string_view b) noexcept
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
@@ -59,7 +56,7 @@ rt::Variant Dispatch::Invoke(std::string_view member, std::vector<rt::Variant>& 
 void Dispatch::RequireArgumentCount(const std::vector<rt::Variant>& args, std::size_t count)
 {
     if (args.size() != count)
-        rt::Raise(kWrongArgumentCount);
+        rt::Raise(rt::errnum::WrongArgumentCount);
 }
 
 rt::Variant CallByName(const rt::ObjectPtr& object, std::string_view member, std::vector<rt::Variant> args)

@@ -18,6 +18,7 @@ inline constexpr int32_t InvalidUseOfNull = 94;
 inline constexpr int32_t ObjectRequired = 424;
 inline constexpr int32_t CannotCreateObject = 429;
 inline constexpr int32_t NotSupported = 438;
+inline constexpr int32_t WrongArgumentCount = 450;  // or an invalid property assignment
 inline constexpr int32_t KeyAlreadyAssociated = 457;
 inline constexpr int32_t OperationNotAllowedWhenOpen = 3705;
 } // namespace errnum
