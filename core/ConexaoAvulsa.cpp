@@ -1,7 +1,7 @@
-#include "ConexaoAvulsa.h"
+#include <core/ConexaoAvulsa.h>
 
-#include "cDPDadosConexao.h"
-#include "cGerentePrpsCompartilhadas.h"
+#include <core/cDPDadosConexao.h>
+#include <core/cGerentePrpsCompartilhadas.h>
 
 #include <ado/Connection.h>
 

@@ -1,4 +1,4 @@
-#include "ICapturaTela.h"
+#include <core/ICapturaTela.h>
 
 #include <mutex>
 #include <stdexcept>

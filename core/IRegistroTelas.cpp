@@ -1,4 +1,4 @@
-#include "IRegistroTelas.h"
+#include <core/IRegistroTelas.h>
 
 namespace {
 std::shared_ptr<IRegistroTelas>& Instalado() {

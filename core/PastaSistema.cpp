@@ -1,4 +1,4 @@
-#include "PastaSistema.h"
+#include <core/PastaSistema.h>
 
 #include <cctype>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 // A failure inside the body is reported once through cErros::ValidaErros with
 // the procedure's origin text and the caller gets its neutral value.
 
-#include "cErros.h"
+#include <core/cErros.h>
 
 #include <dlg/ScriptedDialogs.h>
 #include <rt/Error.h>

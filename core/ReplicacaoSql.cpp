@@ -1,4 +1,4 @@
-#include "ReplicacaoSql.h"
+#include <core/ReplicacaoSql.h>
 
 #include <ado/Connection.h>
 #include <ado/Recordset.h>

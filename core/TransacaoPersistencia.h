@@ -8,7 +8,7 @@
 //     if (!log.PersistiDadosLogSenha(...)) return false;   // rolled back
 //     transacao.Confirma();
 
-#include "cGerentePersistencia.h"
+#include <core/cGerentePersistencia.h>
 
 #include <exception>
 

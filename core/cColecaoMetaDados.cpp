@@ -1,7 +1,7 @@
-#include "cColecaoMetaDados.h"
+#include <core/cColecaoMetaDados.h>
 
-#include "ProtegeChamada.h"
-#include "cUtlGeral.h"
+#include <core/ProtegeChamada.h>
+#include <core/cUtlGeral.h>
 
 #include <rt/Convert.h>
 #include <rt/Format.h>

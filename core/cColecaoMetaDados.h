@@ -5,8 +5,8 @@
 // with ValidaCriteriosTelaPesquisa. New operators are added to it, not
 // written again elsewhere.
 
-#include "Enumeracoes.h"
-#include "cDPMetaDados.h"
+#include <core/Enumeracoes.h>
+#include <core/cDPMetaDados.h>
 
 #include <rt/Object.h>
 

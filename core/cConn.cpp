@@ -1,6 +1,6 @@
-#include "cConn.h"
+#include <core/cConn.h>
 
-#include "ProtegeChamada.h"
+#include <core/ProtegeChamada.h>
 
 #include <ado/Connection.h>
 #include <dlg/Dialogs.h>

@@ -1,4 +1,4 @@
-#include "cDPDadosConexao.h"
+#include <core/cDPDadosConexao.h>
 
 #include <cstdio>
 #include <string_view>

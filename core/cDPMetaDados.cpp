@@ -1,1 +1,1 @@
-#include "cDPMetaDados.h"
+#include <core/cDPMetaDados.h>

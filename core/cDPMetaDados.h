@@ -2,7 +2,7 @@
 // One searchable field of an entity: the name the user picks, the column or
 // expression the SQL uses, how its values are written, its entity.
 
-#include "Enumeracoes.h"
+#include <core/Enumeracoes.h>
 
 #include <rt/Object.h>
 

@@ -1,4 +1,4 @@
-#include "cDeclaracaoTipos.h"
+#include <core/cDeclaracaoTipos.h>
 
 // Out of line so the class has one home for its type information.
 cDeclaracaoTipos::~cDeclaracaoTipos() = default;

@@ -8,7 +8,7 @@
 #include <rt/Currency.h>
 #include <rt/Object.h>
 
-#include "Enumeracoes.h"
+#include <core/Enumeracoes.h>
 
 // One column pair of a batched update.
 struct TRecordAtualizacao {

@@ -1,11 +1,11 @@
-#include "cErros.h"
+#include <core/cErros.h>
 
-#include "ConexaoAvulsa.h"
-#include "ICapturaTela.h"
-#include "PastaSistema.h"
-#include "ProtegeChamada.h"
-#include "cGerentePrpsCompartilhadas.h"
-#include "cUtlGeral.h"
+#include <core/ConexaoAvulsa.h>
+#include <core/ICapturaTela.h>
+#include <core/PastaSistema.h>
+#include <core/ProtegeChamada.h>
+#include <core/cGerentePrpsCompartilhadas.h>
+#include <core/cUtlGeral.h>
 
 #include <dlg/Dialogs.h>
 #include <dlg/ScriptedDialogs.h>

@@ -1,6 +1,6 @@
-#include "cGerenteLog.h"
+#include <core/cGerenteLog.h>
 
-#include "PastaSistema.h"
+#include <core/PastaSistema.h>
 
 #include <dlg/Dialogs.h>
 #include <rt/Date.h>

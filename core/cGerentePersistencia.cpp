@@ -1,11 +1,11 @@
-#include "cGerentePersistencia.h"
+#include <core/cGerentePersistencia.h>
 
-#include "ProtegeChamada.h"
-#include "ReplicacaoSql.h"
-#include "cConn.h"
-#include "cDPDadosConexao.h"
-#include "cGerentePrpsCompartilhadas.h"
-#include "cPilha.h"
+#include <core/ProtegeChamada.h>
+#include <core/ReplicacaoSql.h>
+#include <core/cConn.h>
+#include <core/cDPDadosConexao.h>
+#include <core/cGerentePrpsCompartilhadas.h>
+#include <core/cPilha.h>
 
 #include <ado/Connection.h>
 #include <ado/Recordset.h>

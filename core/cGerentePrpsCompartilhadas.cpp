@@ -1,4 +1,4 @@
-#include "cGerentePrpsCompartilhadas.h"
+#include <core/cGerentePrpsCompartilhadas.h>
 
 #include <spm/SharedProperties.h>
 

@@ -1,9 +1,9 @@
-#include "cMapLogSenhas.h"
+#include <core/cMapLogSenhas.h>
 
-#include "ProtegeChamada.h"
-#include "cGerentePersistencia.h"
-#include "cGerentePrpsCompartilhadas.h"
-#include "cUtlGeral.h"
+#include <core/ProtegeChamada.h>
+#include <core/cGerentePersistencia.h>
+#include <core/cGerentePrpsCompartilhadas.h>
+#include <core/cUtlGeral.h>
 
 #include <ado/Recordset.h>
 #include <rt/Convert.h>

@@ -1,7 +1,7 @@
-#include "cMontadorUpdate.h"
+#include <core/cMontadorUpdate.h>
 
-#include "ProtegeChamada.h"
-#include "cUtlGeral.h"
+#include <core/ProtegeChamada.h>
+#include <core/cUtlGeral.h>
 
 #include <rt/Convert.h>
 #include <rt/Strings.h>

@@ -3,8 +3,8 @@
 // (repricing and renumbering). It only builds the text; the caller runs it
 // through the persistence manager and then calls Limpar.
 
-#include "Enumeracoes.h"
-#include "cDeclaracaoTipos.h"
+#include <core/Enumeracoes.h>
+#include <core/cDeclaracaoTipos.h>
 
 #include <rt/Object.h>
 #include <rt/Variant.h>

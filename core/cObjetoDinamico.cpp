@@ -1,4 +1,4 @@
-#include "cObjetoDinamico.h"
+#include <core/cObjetoDinamico.h>
 
 const std::shared_ptr<cObjetoDinamico::ColecaoPropriedades>& cObjetoDinamico::Propriedades() {
     if (!propriedades_) propriedades_ = std::make_shared<ColecaoPropriedades>();

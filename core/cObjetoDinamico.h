@@ -2,7 +2,7 @@
 // A property bag whose properties are added at run time, to hand report
 // and grid data around by name (cUtlGeral::AdicionaAtributosDinamicamente).
 
-#include "cPropriedadeDinamico.h"
+#include <core/cPropriedadeDinamico.h>
 
 #include <rt/Collection.h>
 #include <rt/Object.h>

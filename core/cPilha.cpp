@@ -1,4 +1,4 @@
-#include "cPilha.h"
+#include <core/cPilha.h>
 
 #include <rt/Error.h>
 

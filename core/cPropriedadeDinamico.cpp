@@ -1,1 +1,1 @@
-#include "cPropriedadeDinamico.h"
+#include <core/cPropriedadeDinamico.h>

@@ -1,6 +1,6 @@
-#include "cStringBuilder.h"
+#include <core/cStringBuilder.h>
 
-#include "ProtegeChamada.h"
+#include <core/ProtegeChamada.h>
 
 rt::Variant cStringBuilder::AppEnd(std::string_view strText) {
     return ProtegeChamada("cStringBuilder - AppEnd", rt::Variant(), [&] {

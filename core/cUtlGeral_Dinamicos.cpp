@@ -1,9 +1,9 @@
 // Run-time property bags and the tax-treatment descriptions.
-#include "cUtlGeral.h"
+#include <core/cUtlGeral.h>
 
-#include "ProtegeChamada.h"
-#include "cDPTipoTributacao.h"
-#include "cObjetoDinamico.h"
+#include <core/ProtegeChamada.h>
+#include <core/cDPTipoTributacao.h>
+#include <core/cObjetoDinamico.h>
 
 void cUtlGeral::AdicionaAtributosDinamicamente(std::string_view strNomeAtributo, const rt::Variant& strValorAtributo,
                                                const std::shared_ptr<cObjetoDinamico>& obj) {

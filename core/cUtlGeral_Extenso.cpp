@@ -1,8 +1,8 @@
 // Amounts in words for trade bills, promissory notes and receipts; month
 // names; month ends; compound interest of overdue titles.
-#include "cUtlGeral.h"
+#include <core/cUtlGeral.h>
 
-#include "ProtegeChamada.h"
+#include <core/ProtegeChamada.h>
 
 #include <rt/Convert.h>
 #include <rt/Format.h>

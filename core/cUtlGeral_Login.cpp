@@ -1,12 +1,12 @@
 // Log-in values, the open-window check, the workstation store, one XML tag,
 // the table lookups, the password shift, key tests, the duplicate test of
 // the registrations and the version text.
-#include "cUtlGeral.h"
+#include <core/cUtlGeral.h>
 
-#include "IRegistroTelas.h"
-#include "ProtegeChamada.h"
-#include "cGerentePersistencia.h"
-#include "cGerentePrpsCompartilhadas.h"
+#include <core/IRegistroTelas.h>
+#include <core/ProtegeChamada.h>
+#include <core/cGerentePersistencia.h>
+#include <core/cGerentePrpsCompartilhadas.h>
 
 #include <ado/Recordset.h>
 #include <dlg/Dialogs.h>

@@ -1,8 +1,8 @@
 // Dates typed in part, masks of codes, telephones and ledger accounts, and
 // the keystroke filter.
-#include "cUtlGeral.h"
+#include <core/cUtlGeral.h>
 
-#include "ProtegeChamada.h"
+#include <core/ProtegeChamada.h>
 
 #include <rt/Convert.h>
 #include <rt/Format.h>

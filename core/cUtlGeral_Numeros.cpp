@@ -1,8 +1,8 @@
 // Number procedures of cUtlGeral: typed amounts, display formats, cutting
 // decimals and the point-decimal texts of the tax files.
-#include "cUtlGeral.h"
+#include <core/cUtlGeral.h>
 
-#include "ProtegeChamada.h"
+#include <core/ProtegeChamada.h>
 
 #include <rt/Convert.h>
 #include <rt/Format.h>

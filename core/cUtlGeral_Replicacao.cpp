@@ -1,10 +1,10 @@
 // Replication switches and the registration replication call.
-#include "cUtlGeral.h"
+#include <core/cUtlGeral.h>
 
-#include "ProtegeChamada.h"
-#include "cDPDadosConexao.h"
-#include "cGerentePersistencia.h"
-#include "cGerentePrpsCompartilhadas.h"
+#include <core/ProtegeChamada.h>
+#include <core/cDPDadosConexao.h>
+#include <core/cGerentePersistencia.h>
+#include <core/cGerentePrpsCompartilhadas.h>
 
 #include <ado/Recordset.h>
 #include <rt/Convert.h>

@@ -1,8 +1,8 @@
 // SQL literals and the database <-> screen value procedures.
-#include "cUtlGeral.h"
+#include <core/cUtlGeral.h>
 
-#include "ProtegeChamada.h"
-#include "ReplicacaoSql.h"
+#include <core/ProtegeChamada.h>
+#include <core/ReplicacaoSql.h>
 
 #include <rt/Convert.h>
 #include <rt/Format.h>

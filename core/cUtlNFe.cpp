@@ -1,8 +1,8 @@
-#include "cUtlNFe.h"
+#include <core/cUtlNFe.h>
 
-#include "ProtegeChamada.h"
-#include "cErros.h"
-#include "cUtlGeral.h"
+#include <core/ProtegeChamada.h>
+#include <core/cErros.h>
+#include <core/cUtlGeral.h>
 
 #include <dlg/Dialogs.h>
 #include <email/Remetente.h>

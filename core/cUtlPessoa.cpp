@@ -1,7 +1,7 @@
-#include "cUtlPessoa.h"
+#include <core/cUtlPessoa.h>
 
-#include "ProtegeChamada.h"
-#include "cErros.h"
+#include <core/ProtegeChamada.h>
+#include <core/cErros.h>
 
 #include <dlg/Dialogs.h>
 #include <inscricao/ConsisteInscricaoEstadual.h>

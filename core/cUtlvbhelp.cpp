@@ -1,6 +1,6 @@
-#include "cUtlvbhelp.h"
+#include <core/cUtlvbhelp.h>
 
-#include "ProtegeChamada.h"
+#include <core/ProtegeChamada.h>
 
 #include <htmlhelp/Ajuda.h>
 #include <rt/Convert.h>

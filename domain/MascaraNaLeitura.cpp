@@ -1,4 +1,4 @@
-#include "MascaraNaLeitura.h"
+#include <domain/MascaraNaLeitura.h>
 
 #include <rt/Format.h>
 #include <rt/Variant.h>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cDPDadosConexao.h"
+#include <core/cDPDadosConexao.h>
 
 namespace host {
 

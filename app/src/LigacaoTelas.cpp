@@ -5,7 +5,7 @@
 
 #include <ui/Form.h>
 
-#include "IRegistroTelas.h"
+#include <core/IRegistroTelas.h>
 
 namespace host {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <uiqt/Platform.h>
 
-#include "ICapturaTela.h"
+#include <core/ICapturaTela.h>
 
 namespace host {
 namespace {

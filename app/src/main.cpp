@@ -8,7 +8,7 @@
 #include "ConfiguracaoConexao.h"
 #include "LigacaoTelas.h"
 #include "VerificaConexao.h"
-#include "cGerentePrpsCompartilhadas.h"
+#include <core/cGerentePrpsCompartilhadas.h>
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <ui/Form.h>
 #include <uiqt/Platform.h>
 
-#include "ICapturaTela.h"
+#include <core/ICapturaTela.h>
 #include "LigacaoTelas.h"
 
 namespace {

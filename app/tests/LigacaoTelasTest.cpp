@@ -7,9 +7,9 @@
 #include <ui/Form.h>
 #include <ui/testing/GTestScreens.h>
 
-#include "IRegistroTelas.h"
+#include <core/IRegistroTelas.h>
 #include "LigacaoTelas.h"
-#include "cUtlGeral.h"
+#include <core/cUtlGeral.h>
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ConfiguracaoConexao.h"
-#include "testsupport/TestDatabase.h"
+#include <testsupport/TestDatabase.h>
 
 using testsupport::TestDatabase;
 

@@ -2,14 +2,14 @@
 // same two statements per insert (the row and its Replicacao row) sent
 // straight through the data-access layer. Prints the ratio of the two.
 #include "../tests/DadosBancoTeste.h"
-#include "ReplicacaoSql.h"
-#include "cDPDadosConexao.h"
-#include "cGerentePersistencia.h"
-#include "cGerentePrpsCompartilhadas.h"
-#include "cPilha.h"
-#include "cUtlGeral.h"
+#include <core/ReplicacaoSql.h>
+#include <core/cDPDadosConexao.h>
+#include <core/cGerentePersistencia.h>
+#include <core/cGerentePrpsCompartilhadas.h>
+#include <core/cPilha.h>
+#include <core/cUtlGeral.h>
 
-#include "testsupport/TestDatabase.h"
+#include <testsupport/TestDatabase.h>
 
 #include <ado/Ado.h>
 #include <spm/SharedProperties.h>

@@ -2,9 +2,9 @@
 // The connection data of this executable's throwaway database, as the host
 // would share it under key "0".
 
-#include "cDPDadosConexao.h"
+#include <core/cDPDadosConexao.h>
 
-#include "testsupport/TestDatabase.h"
+#include <testsupport/TestDatabase.h>
 
 #include <memory>
 

@@ -6,14 +6,14 @@
 // core writes emptied.
 
 #include "DadosBancoTeste.h"
-#include "PastaSistema.h"
-#include "cConn.h"
-#include "cDPDadosConexao.h"
-#include "cGerentePersistencia.h"
-#include "cGerentePrpsCompartilhadas.h"
-#include "cPilha.h"
+#include <core/PastaSistema.h>
+#include <core/cConn.h>
+#include <core/cDPDadosConexao.h>
+#include <core/cGerentePersistencia.h>
+#include <core/cGerentePrpsCompartilhadas.h>
+#include <core/cPilha.h>
 
-#include "testsupport/TestDatabase.h"
+#include <testsupport/TestDatabase.h>
 
 #include <ado/Ado.h>
 #include <dlg/testing/GTestDialogs.h>

@@ -1,7 +1,7 @@
 // Connection data, the nesting counter and the shared property gateway.
-#include "cDPDadosConexao.h"
-#include "cGerentePrpsCompartilhadas.h"
-#include "cPilha.h"
+#include <core/cDPDadosConexao.h>
+#include <core/cGerentePrpsCompartilhadas.h>
+#include <core/cPilha.h>
 
 #include <ado/ConnectionString.h>
 #include <spm/SharedProperties.h>

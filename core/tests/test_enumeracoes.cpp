@@ -1,5 +1,5 @@
-#include "cDeclaracaoTipos.h"
-#include "Enumeracoes.h"
+#include <core/cDeclaracaoTipos.h>
+#include <core/Enumeracoes.h>
 
 #include <gtest/gtest.h>
 

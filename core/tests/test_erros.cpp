@@ -1,10 +1,10 @@
 // The error sink, the standard boxes and the debug log.
 #include "PersistenciaFixture.h"
 
-#include "ICapturaTela.h"
-#include "ProtegeChamada.h"
-#include "cErros.h"
-#include "cGerenteLog.h"
+#include <core/ICapturaTela.h>
+#include <core/ProtegeChamada.h>
+#include <core/cErros.h>
+#include <core/cGerenteLog.h>
 
 #include <rt/Date.h>
 

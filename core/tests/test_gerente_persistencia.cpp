@@ -2,8 +2,8 @@
 // nesting, the three builders with their replication rows, transactions.
 #include "PersistenciaFixture.h"
 
-#include "TransacaoPersistencia.h"
-#include "cUtlGeral.h"
+#include <core/TransacaoPersistencia.h>
+#include <core/cUtlGeral.h>
 
 #include <rt/Convert.h>
 

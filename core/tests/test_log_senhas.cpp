@@ -1,7 +1,7 @@
 // The audit writer: one log_senhas row inside the caller's transaction.
 #include "PersistenciaFixture.h"
 
-#include "cMapLogSenhas.h"
+#include <core/cMapLogSenhas.h>
 
 #include <rt/Date.h>
 

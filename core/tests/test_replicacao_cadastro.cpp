@@ -2,7 +2,7 @@
 // the registration replication.
 #include "PersistenciaFixture.h"
 
-#include "cUtlGeral.h"
+#include <core/cUtlGeral.h>
 
 namespace {
 

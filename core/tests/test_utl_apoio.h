@@ -2,7 +2,7 @@
 // Shared set-up of the utility procedure tests: Brazilian regional
 // settings, a fixed clock (16/12/2026 10:30), every box scripted.
 
-#include "cUtlGeral.h"
+#include <core/cUtlGeral.h>
 
 #include <dlg/testing/GTestDialogs.h>
 #include <rt/Date.h>

@@ -1,8 +1,8 @@
 #include "test_utl_apoio.h"
 
-#include "IRegistroTelas.h"
+#include <core/IRegistroTelas.h>
 #include "PersistenciaFixture.h"
-#include "cGerentePrpsCompartilhadas.h"
+#include <core/cGerentePrpsCompartilhadas.h>
 
 #include <lookup/TabelaConsulta.h>
 #include <registry/Registro.h>

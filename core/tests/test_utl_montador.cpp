@@ -1,10 +1,10 @@
 #include "test_utl_apoio.h"
 
-#include "cDPTipoTributacao.h"
-#include "cMontadorUpdate.h"
-#include "cObjetoDinamico.h"
-#include "cStringBuilder.h"
-#include "cUtlvbhelp.h"
+#include <core/cDPTipoTributacao.h>
+#include <core/cMontadorUpdate.h>
+#include <core/cObjetoDinamico.h>
+#include <core/cStringBuilder.h>
+#include <core/cUtlvbhelp.h>
 
 #include <htmlhelp/Ajuda.h>
 #include <rt/Collection.h>

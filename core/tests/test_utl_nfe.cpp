@@ -1,6 +1,6 @@
 #include "test_utl_apoio.h"
 
-#include "cUtlNFe.h"
+#include <core/cUtlNFe.h>
 
 #include <email/Remetente.h>
 

@@ -1,6 +1,6 @@
 #include "test_utl_apoio.h"
 
-#include "cColecaoMetaDados.h"
+#include <core/cColecaoMetaDados.h>
 
 namespace {
 

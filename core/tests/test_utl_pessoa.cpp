@@ -1,6 +1,6 @@
 #include "test_utl_apoio.h"
 
-#include "cUtlPessoa.h"
+#include <core/cUtlPessoa.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SQL literals: the same SQL for numbers under every regional setting, dates
 // read in the workstation's format, every text through the one quoting.
-#include "cUtlGeral.h"
+#include <core/cUtlGeral.h>
 
 #include <dlg/testing/GTestDialogs.h>
 #include <rt/Date.h>

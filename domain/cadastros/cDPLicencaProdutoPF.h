@@ -9,8 +9,8 @@
 #include <rt/Date.h>
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "pessoas/cDPCliente.h"
+#include <domain/Propriedades.h>
+#include <domain/pessoas/cDPCliente.h>
 
 class cDPLicencaProdutoPF : public rt::Object {
 public:

@@ -6,8 +6,8 @@
 #include <rt/Collection.h>
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "cadastros/cDPCadastroPOS.h"
+#include <domain/Propriedades.h>
+#include <domain/cadastros/cDPCadastroPOS.h>
 
 class dtoCadastroPOS : public rt::Object {
 public:

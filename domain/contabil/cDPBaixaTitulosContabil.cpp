@@ -1,10 +1,10 @@
-#include "contabil/cDPBaixaTitulosContabil.h"
+#include <domain/contabil/cDPBaixaTitulosContabil.h>
 
-#include <ProtegeChamada.h>
+#include <core/ProtegeChamada.h>
 #include <rt/Error.h>
 
-#include "Propriedades.h"
-#include "contabil/cDPBaixaTitulosContabilItem.h"
+#include <domain/Propriedades.h>
+#include <domain/contabil/cDPBaixaTitulosContabilItem.h>
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include <Enumeracoes.h>
+#include <core/Enumeracoes.h>
 
 #include <rt/Collection.h>
 #include <rt/Object.h>

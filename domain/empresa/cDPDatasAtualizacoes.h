@@ -3,13 +3,13 @@
 
 #include <memory>
 
-#include <Enumeracoes.h>
+#include <core/Enumeracoes.h>
 
 #include <rt/Date.h>
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "empresa/cDPEmpresas.h"
+#include <domain/Propriedades.h>
+#include <domain/empresa/cDPEmpresas.h>
 
 class cDPDatasAtualizacoes : public rt::Object {
 public:

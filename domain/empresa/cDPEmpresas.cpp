@@ -1,10 +1,10 @@
-#include "empresa/cDPEmpresas.h"
+#include <domain/empresa/cDPEmpresas.h>
 
 #include <string>
 
 #include <rt/Format.h>
 
-#include "empresa/cDPDatasAtualizacoes.h"
+#include <domain/empresa/cDPDatasAtualizacoes.h>
 
 void cDPEmpresas::PercComissaoVenda(rt::Currency valor) {
     percComissaoVenda_ = rt::RoundHalfAway(valor, 2);

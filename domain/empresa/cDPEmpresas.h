@@ -12,7 +12,7 @@
 #include <rt/Date.h>
 #include <rt/Object.h>
 
-#include "Propriedades.h"
+#include <domain/Propriedades.h>
 
 class cDPDatasAtualizacoes;
 

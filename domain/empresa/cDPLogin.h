@@ -7,7 +7,7 @@
 
 #include <rt/Object.h>
 
-#include "empresa/cDPConexaoMDB.h"
+#include <domain/empresa/cDPConexaoMDB.h>
 
 class cDPLogin : public rt::Object {
 public:

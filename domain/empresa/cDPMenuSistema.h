@@ -7,9 +7,9 @@
 
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "empresa/cDPEmpresas.h"
-#include "empresa/cDPUsuario.h"
+#include <domain/Propriedades.h>
+#include <domain/empresa/cDPEmpresas.h>
+#include <domain/empresa/cDPUsuario.h>
 
 class cDPMenuSistema : public rt::Object {
 public:

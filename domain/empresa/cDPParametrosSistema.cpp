@@ -1,4 +1,4 @@
-#include "empresa/cDPParametrosSistema.h"
+#include <domain/empresa/cDPParametrosSistema.h>
 
 #include <rt/Format.h>
 

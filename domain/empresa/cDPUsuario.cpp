@@ -1,8 +1,8 @@
-#include "empresa/cDPUsuario.h"
+#include <domain/empresa/cDPUsuario.h>
 
 #include <string>
 
-#include <ProtegeChamada.h>
+#include <core/ProtegeChamada.h>
 
 bool cDPUsuario::RetornaLiberacaodeAcesso(std::string_view strDescLiberacaoAcesso, eTipoModulosSistema bytTipoSistema) {
     return ProtegeChamada("cDPUsuario - RetornaLiberacaodeAcesso", false, [&] {

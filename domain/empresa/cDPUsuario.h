@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include <Enumeracoes.h>
+#include <core/Enumeracoes.h>
 
 #include <rt/Collection.h>
 #include <rt/Object.h>
 
-#include "Propriedades.h"
+#include <domain/Propriedades.h>
 
 class cDPUsuario : public rt::Object {
 public:

@@ -6,7 +6,7 @@
 #include <rt/Collection.h>
 #include <rt/Object.h>
 
-#include "Propriedades.h"
+#include <domain/Propriedades.h>
 
 class dtoCadastroUsuario : public rt::Object {
 public:

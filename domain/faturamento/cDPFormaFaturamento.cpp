@@ -1,15 +1,15 @@
-#include "faturamento/cDPFormaFaturamento.h"
+#include <domain/faturamento/cDPFormaFaturamento.h>
 
 #include <string>
 
-#include <ProtegeChamada.h>
+#include <core/ProtegeChamada.h>
 #include <dlg/Dialogs.h>
 #include <dlg/ScriptedDialogs.h>
 #include <rt/Error.h>
 
-#include "CriadorCadastros.h"
-#include "interfaces/cIMapPropTributacao.h"
-#include "resultados/dtoTelasConsulta.h"
+#include <domain/CriadorCadastros.h>
+#include <domain/interfaces/cIMapPropTributacao.h>
+#include <domain/resultados/dtoTelasConsulta.h>
 
 namespace {
 constexpr std::string_view kOrigem = "cDPFormaFaturamento - ObtemColecaoPropTributacao";

@@ -8,8 +8,8 @@
 #include <rt/Currency.h>
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "faturamento/cDPMensagemTributacao.h"
+#include <domain/Propriedades.h>
+#include <domain/faturamento/cDPMensagemTributacao.h>
 
 class cDPPropTributacao : public rt::Object {
 public:

@@ -1,5 +1,5 @@
-#include "pessoas/cDPCidades.h"
+#include <domain/pessoas/cDPCidades.h>
 
-#include "MascaraNaLeitura.h"
+#include <domain/MascaraNaLeitura.h>
 
 std::string cDPCidades::CEP() const { return MascaraNaLeitura(cep_, "@@.@@@-@@@"); }

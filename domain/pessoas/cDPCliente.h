@@ -7,9 +7,9 @@
 
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "pessoas/cDPFuncionario.h"
-#include "pessoas/cDPPessoa.h"
+#include <domain/Propriedades.h>
+#include <domain/pessoas/cDPFuncionario.h>
+#include <domain/pessoas/cDPPessoa.h>
 
 class cDPCliente : public rt::Object {
 public:

@@ -6,8 +6,8 @@
 
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "pessoas/cDPPessoa.h"
+#include <domain/Propriedades.h>
+#include <domain/pessoas/cDPPessoa.h>
 
 class cDPFabricante : public rt::Object {
 public:

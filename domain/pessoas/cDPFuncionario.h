@@ -8,8 +8,8 @@
 #include <rt/Currency.h>
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "pessoas/cDPPessoa.h"
+#include <domain/Propriedades.h>
+#include <domain/pessoas/cDPPessoa.h>
 
 class cDPFuncionario : public rt::Object {
 public:

@@ -7,8 +7,8 @@
 
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "pessoas/cDPTipoGrupoPersonalizado.h"
+#include <domain/Propriedades.h>
+#include <domain/pessoas/cDPTipoGrupoPersonalizado.h>
 
 class cDPGrupoPersonalizado : public rt::Object {
 public:

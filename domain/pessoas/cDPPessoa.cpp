@@ -1,17 +1,17 @@
-#include "pessoas/cDPPessoa.h"
+#include <domain/pessoas/cDPPessoa.h>
 
-#include <ProtegeChamada.h>
-#include <cUtlGeral.h>
+#include <core/ProtegeChamada.h>
+#include <core/cUtlGeral.h>
 #include <rt/Strings.h>
 
-#include "CriadorCadastros.h"
-#include "MascaraNaLeitura.h"
-#include "interfaces/cIMapCliente.h"
-#include "interfaces/cIMapPessoa.h"
-#include "pessoas/cDPCliente.h"
-#include "pessoas/cDPFuncionario.h"
-#include "pessoas/cDPTransportadora.h"
-#include "pessoas/cDPfornecedor.h"
+#include <domain/CriadorCadastros.h>
+#include <domain/MascaraNaLeitura.h>
+#include <domain/interfaces/cIMapCliente.h>
+#include <domain/interfaces/cIMapPessoa.h>
+#include <domain/pessoas/cDPCliente.h>
+#include <domain/pessoas/cDPFuncionario.h>
+#include <domain/pessoas/cDPTransportadora.h>
+#include <domain/pessoas/cDPfornecedor.h>
 
 namespace {
 

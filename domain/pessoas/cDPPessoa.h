@@ -7,18 +7,18 @@
 #include <memory>
 #include <string>
 
-#include <Enumeracoes.h>
+#include <core/Enumeracoes.h>
 
 #include <rt/Currency.h>
 #include <rt/Date.h>
 #include <rt/Object.h>
 #include <rt/Variant.h>
 
-#include "Propriedades.h"
-#include "pessoas/cDPCadastroRegiao.h"
-#include "pessoas/cDPCadastroRotas.h"
-#include "pessoas/cDPCidades.h"
-#include "pessoas/cDPGrupoPessoa.h"
+#include <domain/Propriedades.h>
+#include <domain/pessoas/cDPCadastroRegiao.h>
+#include <domain/pessoas/cDPCadastroRotas.h>
+#include <domain/pessoas/cDPCidades.h>
+#include <domain/pessoas/cDPGrupoPessoa.h>
 
 class cDPPessoa : public rt::Object {
 public:

@@ -7,8 +7,8 @@
 
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "pessoas/cDPPessoa.h"
+#include <domain/Propriedades.h>
+#include <domain/pessoas/cDPPessoa.h>
 
 class cDPfornecedor : public rt::Object {
 public:

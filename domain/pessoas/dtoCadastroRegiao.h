@@ -6,8 +6,8 @@
 
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "pessoas/cDPCadastroRegiao.h"
+#include <domain/Propriedades.h>
+#include <domain/pessoas/cDPCadastroRegiao.h>
 
 class dtoCadastroRegiao : public rt::Object {
 public:

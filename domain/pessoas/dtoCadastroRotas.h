@@ -5,8 +5,8 @@
 
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "pessoas/cDPCadastroRotas.h"
+#include <domain/Propriedades.h>
+#include <domain/pessoas/cDPCadastroRotas.h>
 
 class dtoCadastroRotas : public rt::Object {
 public:

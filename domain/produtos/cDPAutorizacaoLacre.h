@@ -10,7 +10,7 @@
 #include <rt/Date.h>
 #include <rt/Object.h>
 
-#include "Propriedades.h"
+#include <domain/Propriedades.h>
 
 class cDPAutorizacaoLacre : public rt::Object {
 public:

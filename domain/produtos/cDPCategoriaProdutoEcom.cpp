@@ -1,8 +1,8 @@
-#include "produtos/cDPCategoriaProdutoEcom.h"
+#include <domain/produtos/cDPCategoriaProdutoEcom.h>
 
-#include <ProtegeChamada.h>
+#include <core/ProtegeChamada.h>
 
-#include "produtos/ArrayIndexado.h"
+#include <domain/produtos/ArrayIndexado.h>
 
 void cDPCategoriaProdutoEcom::AdicioneItemCategoria(const std::shared_ptr<cDPCategoriaEcom>& DPCategoriaEcom, int32_t cont) {
     ProtegeChamada("cDPCategoriaProdutoEcom - AdicioneItemCategoria",

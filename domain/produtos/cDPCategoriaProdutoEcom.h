@@ -8,8 +8,8 @@
 
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "produtos/cDPCategoriaEcom.h"
+#include <domain/Propriedades.h>
+#include <domain/produtos/cDPCategoriaEcom.h>
 
 class cDPCategoriaProdutoEcom : public rt::Object {
 public:

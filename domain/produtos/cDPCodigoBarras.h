@@ -6,8 +6,8 @@
 
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "produtos/cDPProduto.h"
+#include <domain/Propriedades.h>
+#include <domain/produtos/cDPProduto.h>
 
 class cDPCodigoBarras : public rt::Object {
 public:

@@ -8,7 +8,7 @@
 #include <rt/Currency.h>
 #include <rt/Object.h>
 
-#include "Propriedades.h"
+#include <domain/Propriedades.h>
 
 class cDPProduto;
 

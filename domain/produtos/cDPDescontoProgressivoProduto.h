@@ -6,10 +6,10 @@
 
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "empresa/cDPEmpresas.h"
-#include "produtos/cDPProduto.h"
-#include "produtos/cDPUnidadeSecundaria.h"
+#include <domain/Propriedades.h>
+#include <domain/empresa/cDPEmpresas.h>
+#include <domain/produtos/cDPProduto.h>
+#include <domain/produtos/cDPUnidadeSecundaria.h>
 
 class cDPDescontoProgressivoProduto : public rt::Object {
 public:

@@ -6,8 +6,8 @@
 
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "empresa/cDPEmpresas.h"
+#include <domain/Propriedades.h>
+#include <domain/empresa/cDPEmpresas.h>
 
 class cDPDescontoProgressivoValor : public rt::Object {
 public:

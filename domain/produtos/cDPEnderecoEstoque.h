@@ -7,8 +7,8 @@
 
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "empresa/cDPEmpresas.h"
+#include <domain/Propriedades.h>
+#include <domain/empresa/cDPEmpresas.h>
 
 class cDPEnderecoEstoque : public rt::Object {
 public:

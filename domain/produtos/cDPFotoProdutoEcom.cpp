@@ -1,8 +1,8 @@
-#include "produtos/cDPFotoProdutoEcom.h"
+#include <domain/produtos/cDPFotoProdutoEcom.h>
 
-#include <ProtegeChamada.h>
+#include <core/ProtegeChamada.h>
 
-#include "produtos/ArrayIndexado.h"
+#include <domain/produtos/ArrayIndexado.h>
 
 // The origin names AdicioneItemCategoria here too: it is the text the error
 // log has always carried for photos.

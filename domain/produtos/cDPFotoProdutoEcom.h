@@ -7,8 +7,8 @@
 
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "produtos/cDPFotoEcom.h"
+#include <domain/Propriedades.h>
+#include <domain/produtos/cDPFotoEcom.h>
 
 class cDPFotoProdutoEcom : public rt::Object {
 public:

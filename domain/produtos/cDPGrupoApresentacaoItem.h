@@ -8,7 +8,7 @@
 #include <rt/Collection.h>
 #include <rt/Object.h>
 
-#include "Propriedades.h"
+#include <domain/Propriedades.h>
 
 class cDPGrupoApresentacaoItem : public rt::Object {
 public:

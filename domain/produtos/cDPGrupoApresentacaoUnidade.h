@@ -6,8 +6,8 @@
 
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "produtos/cDPUnidadeSecundaria.h"
+#include <domain/Propriedades.h>
+#include <domain/produtos/cDPUnidadeSecundaria.h>
 
 class cDPGrupoApresentacaoUnidade : public rt::Object {
 public:

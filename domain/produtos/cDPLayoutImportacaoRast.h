@@ -8,8 +8,8 @@
 #include <rt/Collection.h>
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "pessoas/cDPfornecedor.h"
+#include <domain/Propriedades.h>
+#include <domain/pessoas/cDPfornecedor.h>
 
 class cDPLayoutImportacaoRast : public rt::Object {
 public:

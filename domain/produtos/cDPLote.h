@@ -9,8 +9,8 @@
 #include <rt/Date.h>
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "pessoas/cDPfornecedor.h"
+#include <domain/Propriedades.h>
+#include <domain/pessoas/cDPfornecedor.h>
 
 class cDPProduto;
 

@@ -6,9 +6,9 @@
 
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "produtos/cDPListaPreco.h"
-#include "produtos/cDPProduto.h"
+#include <domain/Propriedades.h>
+#include <domain/produtos/cDPListaPreco.h>
+#include <domain/produtos/cDPProduto.h>
 
 class cDPPrecoProdutoLista : public rt::Object {
 public:

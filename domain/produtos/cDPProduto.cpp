@@ -1,10 +1,10 @@
-#include "produtos/cDPProduto.h"
+#include <domain/produtos/cDPProduto.h>
 
 #include <string>
 
-#include "pessoas/cDPfornecedor.h"
-#include "produtos/cDPCodigoBarras.h"
-#include "produtos/cDPLote.h"
+#include <domain/pessoas/cDPfornecedor.h>
+#include <domain/produtos/cDPCodigoBarras.h>
+#include <domain/produtos/cDPLote.h>
 
 std::shared_ptr<cDPProduto> cDPProduto::EuMesmo() const {
     return std::const_pointer_cast<cDPProduto>(weak_from_this().lock());

@@ -11,14 +11,14 @@
 #include <rt/Currency.h>
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "pessoas/cDPFabricante.h"
-#include "produtos/cDPDadosProduto.h"
-#include "produtos/cDPEstoque.h"
-#include "produtos/cDPGrupo.h"
-#include "produtos/cDPProdutoEcommerce.h"
-#include "produtos/cDPUnidadeMedida.h"
-#include "produtos/cDPVariacaoPreco.h"
+#include <domain/Propriedades.h>
+#include <domain/pessoas/cDPFabricante.h>
+#include <domain/produtos/cDPDadosProduto.h>
+#include <domain/produtos/cDPEstoque.h>
+#include <domain/produtos/cDPGrupo.h>
+#include <domain/produtos/cDPProdutoEcommerce.h>
+#include <domain/produtos/cDPUnidadeMedida.h>
+#include <domain/produtos/cDPVariacaoPreco.h>
 
 class cDPCodigoBarras;
 class cDPLote;

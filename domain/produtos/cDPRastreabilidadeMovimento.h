@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include <Enumeracoes.h>
+#include <core/Enumeracoes.h>
 
 #include <rt/Object.h>
 

@@ -7,9 +7,9 @@
 
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "produtos/cDPEnderecoEstoque.h"
-#include "produtos/cDPProduto.h"
+#include <domain/Propriedades.h>
+#include <domain/produtos/cDPEnderecoEstoque.h>
+#include <domain/produtos/cDPProduto.h>
 
 class cDPSelecaoEnderecoEstoque : public rt::Object {
 public:

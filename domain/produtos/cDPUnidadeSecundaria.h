@@ -8,9 +8,9 @@
 #include <rt/Currency.h>
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "produtos/cDPCodigoBarras.h"
-#include "produtos/cDPUnidadeMedida.h"
+#include <domain/Propriedades.h>
+#include <domain/produtos/cDPCodigoBarras.h>
+#include <domain/produtos/cDPUnidadeMedida.h>
 
 class cDPUnidadeSecundaria : public rt::Object {
 public:

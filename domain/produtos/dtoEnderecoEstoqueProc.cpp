@@ -1,6 +1,6 @@
-#include "produtos/dtoEnderecoEstoqueProc.h"
+#include <domain/produtos/dtoEnderecoEstoqueProc.h>
 
-#include <ProtegeChamada.h>
+#include <core/ProtegeChamada.h>
 
 
 std::string dtoEnderecoEstoqueProc::MontaChaveColecao(const std::string& strCodigoProduto, int32_t lngCodigoEnderecoEstoque) {

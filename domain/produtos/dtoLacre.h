@@ -7,9 +7,9 @@
 
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "pessoas/cDPCliente.h"
-#include "pessoas/cDPFuncionario.h"
+#include <domain/Propriedades.h>
+#include <domain/pessoas/cDPCliente.h>
+#include <domain/pessoas/cDPFuncionario.h>
 
 class dtoLacre : public rt::Object {
 public:

@@ -8,8 +8,8 @@
 #include <rt/Collection.h>
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "produtos/cDPProduto.h"
+#include <domain/Propriedades.h>
+#include <domain/produtos/cDPProduto.h>
 
 class dtoListProduto : public rt::Object {
 public:

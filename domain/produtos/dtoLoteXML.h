@@ -7,7 +7,7 @@
 #include <rt/Collection.h>
 #include <rt/Object.h>
 
-#include "Propriedades.h"
+#include <domain/Propriedades.h>
 
 class dtoLoteXML : public rt::Object {
 public:

@@ -3,7 +3,7 @@
 
 #include <rt/Object.h>
 
-#include "produtos/eTipoModoTrabalho.h"
+#include <domain/produtos/eTipoModoTrabalho.h>
 
 class dtoTelaConsultaProdutos : public rt::Object {
 public:

@@ -6,8 +6,8 @@
 #include <rt/Collection.h>
 #include <rt/Object.h>
 
-#include "Propriedades.h"
-#include "produtos/cDPLinhaProduto.h"
+#include <domain/Propriedades.h>
+#include <domain/produtos/cDPLinhaProduto.h>
 
 class dtoTelaLinhaProduto : public rt::Object {
 public:

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include <Enumeracoes.h>
+#include <core/Enumeracoes.h>
 
 #include <rt/Object.h>
 

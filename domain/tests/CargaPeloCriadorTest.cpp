@@ -7,8 +7,8 @@
 #include <dlg/testing/GTestDialogs.h>
 
 #include "CriadorCadastrosFalso.h"
-#include "faturamento/cDPFormaFaturamento.h"
-#include "pessoas/cDPPessoa.h"
+#include <domain/faturamento/cDPFormaFaturamento.h>
+#include <domain/pessoas/cDPPessoa.h>
 
 namespace {
 

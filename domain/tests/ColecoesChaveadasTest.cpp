@@ -8,12 +8,12 @@
 
 #include <rt/Error.h>
 
-#include "empresa/cDPDatasAtualizacoes.h"
-#include "empresa/cDPEmpresas.h"
-#include "pessoas/cDPfornecedor.h"
-#include "produtos/cDPCodigoBarras.h"
-#include "produtos/cDPLote.h"
-#include "produtos/cDPProduto.h"
+#include <domain/empresa/cDPDatasAtualizacoes.h>
+#include <domain/empresa/cDPEmpresas.h>
+#include <domain/pessoas/cDPfornecedor.h>
+#include <domain/produtos/cDPCodigoBarras.h>
+#include <domain/produtos/cDPLote.h>
+#include <domain/produtos/cDPProduto.h>
 
 namespace {
 

@@ -14,16 +14,16 @@
 #include <rt/Collection.h>
 #include <rt/Error.h>
 
-#include "CriadorCadastros.h"
-#include "interfaces/cIMapCliente.h"
-#include "interfaces/cIMapPessoa.h"
-#include "interfaces/cIMapPropTributacao.h"
-#include "pessoas/cDPCliente.h"
-#include "pessoas/cDPFuncionario.h"
-#include "pessoas/cDPTransportadora.h"
-#include "pessoas/cDPfornecedor.h"
-#include "faturamento/cDPPropTributacao.h"
-#include "resultados/dtoTelasConsulta.h"
+#include <domain/CriadorCadastros.h>
+#include <domain/interfaces/cIMapCliente.h>
+#include <domain/interfaces/cIMapPessoa.h>
+#include <domain/interfaces/cIMapPropTributacao.h>
+#include <domain/pessoas/cDPCliente.h>
+#include <domain/pessoas/cDPFuncionario.h>
+#include <domain/pessoas/cDPTransportadora.h>
+#include <domain/pessoas/cDPfornecedor.h>
+#include <domain/faturamento/cDPPropTributacao.h>
+#include <domain/resultados/dtoTelasConsulta.h>
 
 struct CenarioCriador {
     int criadoresFeitos = 0;

@@ -4,20 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include "empresa/cDPDatasAtualizacoes.h"
-#include "empresa/cDPEmpresas.h"
-#include "empresa/cDPLogin.h"
-#include "empresa/cDPMenuSistema.h"
-#include "faturamento/cDPFormaFaturamento.h"
-#include "pessoas/cDPPessoa.h"
-#include "produtos/cDPDadosProduto.h"
-#include "produtos/cDPEstoque.h"
-#include "produtos/cDPFiltrosEnderecoEstoque.h"
-#include "produtos/cDPLote.h"
-#include "produtos/cDPProduto.h"
-#include "contabil/cDPMovimentoContabil.h"
-#include "contabil/cDPMovimentoContabilItem.h"
-#include "resultados/dtoTelasConsulta.h"
+#include <domain/empresa/cDPDatasAtualizacoes.h>
+#include <domain/empresa/cDPEmpresas.h>
+#include <domain/empresa/cDPLogin.h>
+#include <domain/empresa/cDPMenuSistema.h>
+#include <domain/faturamento/cDPFormaFaturamento.h>
+#include <domain/pessoas/cDPPessoa.h>
+#include <domain/produtos/cDPDadosProduto.h>
+#include <domain/produtos/cDPEstoque.h>
+#include <domain/produtos/cDPFiltrosEnderecoEstoque.h>
+#include <domain/produtos/cDPLote.h>
+#include <domain/produtos/cDPProduto.h>
+#include <domain/contabil/cDPMovimentoContabil.h>
+#include <domain/contabil/cDPMovimentoContabilItem.h>
+#include <domain/resultados/dtoTelasConsulta.h>
 
 TEST(CriadoNaLeitura, TwoReadsGiveTheSameEmptyObjectAndASetGivesTheVeryObjectSet) {
     cDPPessoa pessoa;

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "interfaces/cIMapCliente.h"
-#include "interfaces/cIMapPessoa.h"
-#include "interfaces/cIMapPropTributacao.h"
-#include "pessoas/cDPCliente.h"
-#include "resultados/dtoTelasConsulta.h"
+#include <domain/interfaces/cIMapCliente.h>
+#include <domain/interfaces/cIMapPessoa.h>
+#include <domain/interfaces/cIMapPropTributacao.h>
+#include <domain/pessoas/cDPCliente.h>
+#include <domain/resultados/dtoTelasConsulta.h>
 
 TEST(InterfaceVazia, MembersAnswerEmptyValuesAndLeaveTheArgumentsAlone) {
     auto mapper = std::make_shared<cIMapCliente>();

@@ -5,9 +5,9 @@
 
 #include <dlg/testing/GTestDialogs.h>
 
-#include "produtos/cDPCategoriaProdutoEcom.h"
-#include "produtos/cDPFotoProdutoEcom.h"
-#include "produtos/dtoEnderecoEstoqueProc.h"
+#include <domain/produtos/cDPCategoriaProdutoEcom.h>
+#include <domain/produtos/cDPFotoProdutoEcom.h>
+#include <domain/produtos/dtoEnderecoEstoqueProc.h>
 
 namespace {
 std::shared_ptr<cDPCategoriaEcom> Categoria(int32_t codigo) {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "empresa/cDPEmpresas.h"
-#include "empresa/cDPParametrosSistema.h"
-#include "pessoas/cDPCidades.h"
-#include "pessoas/cDPPessoa.h"
+#include <domain/empresa/cDPEmpresas.h>
+#include <domain/empresa/cDPParametrosSistema.h>
+#include <domain/pessoas/cDPCidades.h>
+#include <domain/pessoas/cDPPessoa.h>
 
 struct MascaraCaso {
     const char* guardado;

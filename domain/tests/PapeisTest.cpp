@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "pessoas/cDPCliente.h"
-#include "pessoas/cDPFabricante.h"
-#include "pessoas/cDPFuncionario.h"
-#include "pessoas/cDPTransportadora.h"
-#include "pessoas/cDPfornecedor.h"
+#include <domain/pessoas/cDPCliente.h>
+#include <domain/pessoas/cDPFabricante.h>
+#include <domain/pessoas/cDPFuncionario.h>
+#include <domain/pessoas/cDPTransportadora.h>
+#include <domain/pessoas/cDPfornecedor.h>
 
 namespace {
 std::shared_ptr<cDPPessoa> PessoaChamada(const char* nome) {

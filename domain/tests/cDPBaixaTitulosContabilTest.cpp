@@ -2,8 +2,8 @@
 
 #include <dlg/testing/GTestDialogs.h>
 
-#include "contabil/cDPBaixaTitulosContabil.h"
-#include "contabil/cDPBaixaTitulosContabilItem.h"
+#include <domain/contabil/cDPBaixaTitulosContabil.h>
+#include <domain/contabil/cDPBaixaTitulosContabilItem.h>
 
 namespace {
 double ValorDe(const rt::Collection& totais, const char* codigo) {

@@ -2,8 +2,8 @@
 
 #include <dlg/testing/GTestDialogs.h>
 
-#include "empresa/cDPMenuSistema.h"
-#include "empresa/cDPUsuario.h"
+#include <domain/empresa/cDPMenuSistema.h>
+#include <domain/empresa/cDPUsuario.h>
 
 namespace {
 // Files a right the way the user mapper does.

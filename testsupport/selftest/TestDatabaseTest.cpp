@@ -1,4 +1,4 @@
-#include "testsupport/TestDatabase.h"
+#include <testsupport/TestDatabase.h>
 
 #include <gtest/gtest.h>
 #include <sql.h>

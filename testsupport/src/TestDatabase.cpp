@@ -1,4 +1,4 @@
-#include "testsupport/TestDatabase.h"
+#include <testsupport/TestDatabase.h>
 
 #include <libpq-fe.h>
 #include <unistd.h>
