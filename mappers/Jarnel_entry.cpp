@@ -4,6 +4,13 @@
 //     r.Add<cClasse>("Jarnel.cClasse");
 #include <com/Registry.h>
 
+#include <mappers/produtos/cMapGrupoProd.h>
+#include <mappers/produtos/cMapLinhaProduto.h>
+#include <mappers/produtos/cMapMarca.h>
+
 COM_EXPORT_CLASSES(Jarnel)
 {
+    r.Add<cMapMarca>("Jarnel.cMapMarca");
+    r.Add<cMapGrupoProd>("Jarnel.cMapGrupoProd");
+    r.Add<cMapLinhaProduto>("Jarnel.cMapLinhaProduto");
 }

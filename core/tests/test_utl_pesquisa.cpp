@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Criterio{"codigo", 4, "d'agua", "codigo = 'D''AGUA'"},
                       Criterio{"codigo", 5, "ação", "codigo <> 'AÇÃO'"}, Criterio{"codigo", 6, "x", ""},
                       Criterio{"codigo", -1, "x", ""},
-                      Criterio{"EM.nome", 0, "x%' OR 1=1 --", "cast(EM.nome as character varying) LIKE '%X%'' OR 1=1 --%'"},
+                      Criterio{"EM.nome", 0, "x%' OR 1=1 --", "cast(EM.nome as character varying) LIKE '%X\\%'' OR 1=1 --%'"},
                       Criterio{"EM.nome", 4, "null", "EM.nome = 'NULL'"}));
 
 TEST_F(PesquisaTest, FormataCamposDaPesquisaPorTipo) {

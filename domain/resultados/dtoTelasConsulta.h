@@ -10,6 +10,8 @@
 
 #include <domain/Propriedades.h>
 
+class cCondicao;
+
 class dtoTelasConsulta : public rt::Object {
 public:
     int16_t TipoAgrupamento = 0;
@@ -20,7 +22,9 @@ public:
     prop::CriadoNaLeitura<rt::Collection> colecao;  // rows found; lookup screens set it to none before each search
     std::string Serie;
     int16_t Usuario = 0;
-    std::string Condicao;
+    // The condition the caller built (cColecaoMetaDados), completed by the
+    // mapper and written back; none means no condition of the caller.
+    std::shared_ptr<cCondicao> Condicao;
     std::string Campo;
     uint8_t IndexCampo = 0;
     uint8_t Criterio = 0;

@@ -1,0 +1,178 @@
+#include <core/cCondicao.h>
+
+#include <core/cColecaoMetaDados.h>
+#include <core/cUtlGeral.h>
+
+#include <rt/Error.h>
+#include <rt/Strings.h>
+
+#include <algorithm>
+
+namespace {
+
+// A typed % or _ (and the escape itself) match only themselves: PostgreSQL
+// takes the backslash as the default LIKE escape.
+std::string SemCuringas(std::string_view valor) {
+    std::string r;
+    r.reserve(valor.size());
+    for (char c : valor) {
+        if (c == '\\' || c == '%' || c == '_') r += '\\';
+        r += c;
+    }
+    return r;
+}
+
+// Numbers were checked by the builder; the text is checked again here so
+// that nothing but a number literal can reach the statement bare.
+const std::string& NumeroLiteral(const std::string& n) {
+    std::size_t i = (!n.empty() && n[0] == '-') ? 1 : 0;
+    bool digito = false, ponto = false;
+    for (; i < n.size(); ++i) {
+        if (n[i] >= '0' && n[i] <= '9') digito = true;
+        else if (n[i] == '.' && !ponto) ponto = true;
+        else rt::Raise(rt::errnum::TypeMismatch, "Valor numérico inválido na condição de pesquisa.");
+    }
+    if (!digito) rt::Raise(rt::errnum::TypeMismatch, "Valor numérico inválido na condição de pesquisa.");
+    return n;
+}
+
+const char* Simbolo(cCondicao::Operador op) {
+    switch (op) {
+        case cCondicao::Operador::Maior: return " > ";
+        case cCondicao::Operador::Menor: return " < ";
+        case cCondicao::Operador::MaiorOuIgual: return " >= ";
+        case cCondicao::Operador::MenorOuIgual: return " <= ";
+        case cCondicao::Operador::Diferente: return " <> ";
+        default: return " = ";
+    }
+}
+
+bool EhPadrao(cCondicao::Operador op) {
+    return op == cCondicao::Operador::Contem || op == cCondicao::Operador::ComecaCom ||
+           op == cCondicao::Operador::TerminaCom;
+}
+
+std::string Padrao(cCondicao::Operador op, const std::string& valor) {
+    const std::string v = SemCuringas(valor);
+    switch (op) {
+        case cCondicao::Operador::Contem: return "%" + v + "%";
+        case cCondicao::Operador::ComecaCom: return v + "%";
+        default: return "%" + v;
+    }
+}
+
+} // namespace
+
+bool cCondicao::Vazia() const {
+    if (forma_ == Tipo::Vazia) return true;
+    if (forma_ == Tipo::Comparacao) return false;
+    return std::all_of(partes_.begin(), partes_.end(), [](const auto& p) { return !p || p->Vazia(); });
+}
+
+std::string cCondicao::SqlComparacao() const {
+    const std::string col = colunaComoTexto_ ? "cast(" + coluna_ + " as character varying)" : coluna_;
+    std::string literal;
+    std::string literal2;
+    switch (comparacao_) {
+        case Comparacao::Numero:
+            literal = NumeroLiteral(valor_);
+            if (operador_ == Operador::Entre) literal2 = NumeroLiteral(valor2_);
+            break;
+        case Comparacao::TextoMaiusculas:
+            literal = cUtlGeral::TextoCitado(EhPadrao(operador_) ? Padrao(operador_, rt::UCase(valor_))
+                                                                 : rt::UCase(valor_));
+            literal2 = cUtlGeral::TextoCitado(rt::UCase(valor2_));
+            break;
+        default:
+            literal = cUtlGeral::TextoCitado(EhPadrao(operador_) ? Padrao(operador_, valor_) : valor_);
+            literal2 = cUtlGeral::TextoCitado(valor2_);
+            break;
+    }
+    if (operador_ == Operador::Entre) return col + " BETWEEN " + literal + " AND " + literal2;
+    switch (comparacao_) {
+        case Comparacao::TextoMaiusculas:
+            if (EhPadrao(operador_)) return "cast(" + col + " as character varying) LIKE " + literal;
+            return col + Simbolo(operador_) + literal;
+        case Comparacao::TextoSemCaixa:
+            if (EhPadrao(operador_)) return col + " ILIKE " + literal;
+            if (operador_ == Operador::Igual)
+                return col + " ILIKE " + cUtlGeral::TextoCitado(SemCuringas(valor_));
+            if (operador_ == Operador::Diferente)
+                return col + " NOT ILIKE " + cUtlGeral::TextoCitado(SemCuringas(valor_));
+            return col + Simbolo(operador_) + literal;
+        case Comparacao::Texto:
+            if (EhPadrao(operador_)) return col + " LIKE " + literal;
+            return col + Simbolo(operador_) + literal;
+        case Comparacao::Numero:
+        case Comparacao::Data:
+            if (EhPadrao(operador_)) rt::Raise(rt::errnum::InvalidProcedureCall, "Critério de texto em campo numérico.");
+            return col + Simbolo(operador_) + literal;
+    }
+    return std::string();
+}
+
+std::string cCondicao::Sql() const {
+    switch (forma_) {
+        case Tipo::Vazia: return std::string();
+        case Tipo::Comparacao: return SqlComparacao();
+        case Tipo::E:
+        case Tipo::Ou: {
+            std::vector<std::string> textos;
+            for (const auto& p : partes_)
+                if (p && !p->Vazia()) textos.push_back(p->Sql());
+            if (textos.size() == 1) return textos.front();
+            std::string r;
+            for (const auto& t : textos) {
+                if (!r.empty()) r += forma_ == Tipo::E ? " AND " : " OR ";
+                r += "(" + t + ")";
+            }
+            return r;
+        }
+    }
+    return std::string();
+}
+
+std::shared_ptr<cCondicao> cCondicao::Junta(Tipo forma, const std::shared_ptr<const cCondicao>& a,
+                                            const std::shared_ptr<const cCondicao>& b) {
+    auto r = std::make_shared<cCondicao>();
+    r->forma_ = forma;
+    if (a) r->partes_.push_back(a);
+    if (b) r->partes_.push_back(b);
+    if (a) r->ordem_ = a->ordem_;
+    if (r->ordem_.empty() && b) r->ordem_ = b->ordem_;
+    return r;
+}
+
+std::shared_ptr<cCondicao> cCondicao::E(const std::shared_ptr<const cCondicao>& a,
+                                        const std::shared_ptr<const cCondicao>& b) {
+    return Junta(Tipo::E, a, b);
+}
+
+std::shared_ptr<cCondicao> cCondicao::Ou(const std::shared_ptr<const cCondicao>& a,
+                                         const std::shared_ptr<const cCondicao>& b) {
+    return Junta(Tipo::Ou, a, b);
+}
+
+std::string cCondicao::OrderBy() const {
+    std::string r;
+    for (const auto& o : ordem_) {
+        r += r.empty() ? " ORDER BY " : ", ";
+        r += o.coluna;
+        if (o.descendente) r += " DESC";
+    }
+    return r;
+}
+
+bool cCondicao::UsaSomente(const cColecaoMetaDados& campos, const std::vector<std::string>& extras) const {
+    const auto lista = campos.MetaDados();
+    auto conhecida = [&](const std::string& coluna) {
+        if (std::find(extras.begin(), extras.end(), coluna) != extras.end()) return true;
+        return std::any_of(lista.begin(), lista.end(),
+                           [&](const auto& m) { return m && m->ValorPersistencia == coluna; });
+    };
+    for (const auto& o : ordem_)
+        if (!conhecida(o.coluna)) return false;
+    if (forma_ == Tipo::Comparacao) return conhecida(coluna_);
+    return std::all_of(partes_.begin(), partes_.end(),
+                       [&](const auto& p) { return !p || p->UsaSomente(campos, extras); });
+}

@@ -1,0 +1,238 @@
+#include "test_utl_apoio.h"
+
+#include <core/cColecaoMetaDados.h>
+
+#include <testsupport/TestDatabase.h>
+
+#include <vector>
+
+namespace {
+
+using Op = cCondicao::Operador;
+using Como = cCondicao::Comparacao;
+using Regras = cColecaoMetaDados::RegrasCriterio;
+
+class CondicaoTest : public UtlTest {
+protected:
+    CondicaoTest() {
+        campos.Adicione("Código", "MC.codigo", "Marca", eTipodeDados::Numerico, 0);
+        campos.Adicione("Descrição", "MC.descricao", "Marca", eTipodeDados::Alfanumerico, 1);
+        campos.Adicione("Preço", "PD.preco", "Produto", eTipodeDados::Valor, 2);
+        campos.Adicione("Cadastro", "MC.data_cadastro", "Marca", eTipodeDados::Data, 3);
+        campos.Adicione("Referência", "PD.referencia", "Produto", eTipodeDados::Alfanumerico, 4);
+    }
+
+    std::string Sql(const std::shared_ptr<cCondicao>& c) { return c ? c->Sql() : "<refused>"; }
+
+    cColecaoMetaDados campos;
+};
+
+struct CasoCriterio {
+    const char* rotulo;
+    const char* criterio;
+    const char* filtro;
+    const char* sql;
+};
+
+class CriterioSemCaixa : public CondicaoTest, public ::testing::WithParamInterface<CasoCriterio> {};
+
+// The words as they read: "Inicia" begins, "Termina" ends, "Maior" greater.
+TEST_P(CriterioSemCaixa, CadaPalavraSobreTextoENumero) {
+    const auto& c = GetParam();
+    const bool recusada = std::string(c.sql) == "<refused>";
+    if (recusada) EsperaRelatorio();
+    EXPECT_EQ(Sql(campos.CondicaoCriterio(c.rotulo, c.criterio, c.filtro)), c.sql);
+    if (recusada) ConfereRelatorio("cColecaoMetaDados - CondicaoCriterio");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Palavras, CriterioSemCaixa,
+    ::testing::Values(
+        CasoCriterio{"Descrição", "Contém", "mesa", "MC.descricao ILIKE '%mesa%'"},
+        CasoCriterio{"Descrição", "Inicia", "me", "MC.descricao ILIKE 'me%'"},
+        CasoCriterio{"Descrição", "Inicia com", "me", "MC.descricao ILIKE 'me%'"},
+        CasoCriterio{"Descrição", "Começa com", "me", "MC.descricao ILIKE 'me%'"},
+        CasoCriterio{"Descrição", "Termina", "sa", "MC.descricao ILIKE '%sa'"},
+        CasoCriterio{"Descrição", "Termina com", "sa", "MC.descricao ILIKE '%sa'"},
+        CasoCriterio{"Descrição", "Igual", "Mesa", "MC.descricao ILIKE 'Mesa'"},
+        CasoCriterio{"Descrição", "Diferente", "Mesa", "MC.descricao NOT ILIKE 'Mesa'"},
+        CasoCriterio{"Código", "Igual", "12", "MC.codigo = 12"},
+        CasoCriterio{"Código", "Diferente", "12", "MC.codigo <> 12"},
+        CasoCriterio{"Código", "Maior", "12", "MC.codigo > 12"},
+        CasoCriterio{"Código", "Menor", "12", "MC.codigo < 12"},
+        CasoCriterio{"Preço", "Maior", "1.234,5", "PD.preco > 1234.5000000"},
+        CasoCriterio{"Código", "Contém", "12", "cast(MC.codigo as character varying) ILIKE '%12%'"},
+        CasoCriterio{"Cadastro", "Maior", "31/01/2024", "MC.data_cadastro > '2024-01-31'"},
+        CasoCriterio{"Cadastro", "Igual", "31/01/2024", "MC.data_cadastro = '2024-01-31'"},
+        // The value is a literal, and a typed wildcard matches only itself.
+        CasoCriterio{"Descrição", "Contém", "d'agua", "MC.descricao ILIKE '%d''agua%'"},
+        CasoCriterio{"Descrição", "Contém", "50%", "MC.descricao ILIKE '%50\\%%'"},
+        CasoCriterio{"Descrição", "Igual", "a_b", "MC.descricao ILIKE 'a\\_b'"},
+        CasoCriterio{"Descrição", "Inicia", "x' OR 1=1 --", "MC.descricao ILIKE 'x'' OR 1=1 --%'"},
+        CasoCriterio{"Descrição", "Igual", "Null", "MC.descricao ILIKE 'Null'"},
+        // Nothing typed: no restriction, whatever field or word.
+        CasoCriterio{"Descrição", "Contém", "", ""},
+        CasoCriterio{"qualquer", "qualquer", "", ""},
+        // Refused, never pasted: an unknown label, an unknown word, a
+        // number that is none.
+        CasoCriterio{"descricao; DROP TABLE x", "Igual", "1", "<refused>"},
+        CasoCriterio{"Descrição", "Parecido", "mesa", "<refused>"},
+        CasoCriterio{"Código", "Maior", "12 OR 1=1", "<refused>"},
+        CasoCriterio{"Código", "Igual", "abc", "<refused>"},
+        CasoCriterio{"Cadastro", "Maior", "ontem", "<refused>"}));
+
+TEST_F(CondicaoTest, RecusaRelataComOrigem) {
+    EsperaRelatorio();
+    EXPECT_EQ(campos.CondicaoCriterio("Nome", "Contém", "x"), nullptr);
+    ConfereRelatorio("cColecaoMetaDados - CondicaoCriterio");
+    EXPECT_NE(dialogs->LastBox().prompt.find("Campo de pesquisa desconhecido: Nome"), std::string::npos);
+}
+
+struct CasoRegras {
+    const char* rotulo;
+    const char* criterio;
+    const char* filtro;
+    Regras regras;
+    const char* sql;
+};
+
+class CriterioVariantes : public CondicaoTest, public ::testing::WithParamInterface<CasoRegras> {};
+
+TEST_P(CriterioVariantes, RegrasDoMapeador) {
+    const auto& c = GetParam();
+    EXPECT_EQ(Sql(campos.CondicaoCriterio(c.rotulo, c.criterio, c.filtro, c.regras)), c.sql);
+}
+
+constexpr Regras kSensivel{true, Regras::IgualNumerico::Nunca, false};
+constexpr Regras kSoCodigo{false, Regras::IgualNumerico::SoCodigo, false};
+constexpr Regras kSeNumerico{false, Regras::IgualNumerico::SeNumerico, false};
+constexpr Regras kComoTexto{true, Regras::IgualNumerico::Nunca, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Variantes, CriterioVariantes,
+    ::testing::Values(CasoRegras{"Descrição", "Contém", "Mesa", kSensivel, "MC.descricao LIKE '%Mesa%'"},
+                      CasoRegras{"Descrição", "Igual", "Mesa", kSensivel, "MC.descricao = 'Mesa'"},
+                      CasoRegras{"Código", "Igual", "7", kSensivel, "MC.codigo = '7'"},
+                      CasoRegras{"Código", "Igual", "7", kSoCodigo, "MC.codigo = 7"},
+                      CasoRegras{"Código", "Igual", "sete", kSoCodigo, "MC.codigo ILIKE 'sete'"},
+                      CasoRegras{"Referência", "Igual", "7", kSoCodigo, "PD.referencia ILIKE '7'"},
+                      CasoRegras{"Referência", "Igual", "7", kSeNumerico, "PD.referencia = 7"},
+                      CasoRegras{"Descrição", "Maior", "M", kComoTexto, "MC.descricao > 'M'"}));
+
+TEST_F(CondicaoTest, EntreTomaDoisValores) {
+    EXPECT_EQ(Sql(campos.CondicaoCriterio("Código", "Entre", "3", {}, "9")), "MC.codigo BETWEEN 3 AND 9");
+    EXPECT_EQ(Sql(campos.CondicaoCriterio("Cadastro", "Entre", "01/01/2024", {}, "31/01/2024")),
+              "MC.data_cadastro BETWEEN '2024-01-01' AND '2024-01-31'");
+    EXPECT_EQ(Sql(campos.CondicaoCriterio("Descrição", "Entre", "a", {}, "c'")),
+              "MC.descricao BETWEEN 'a' AND 'c'''");
+    EsperaRelatorio();
+    EXPECT_EQ(campos.CondicaoCriterio("Código", "Entre", "3", {}, ""), nullptr);
+}
+
+struct CasoOpcao {
+    int32_t indice;
+    int16_t opcao;
+    const char* valor;
+    const char* sql;
+};
+
+class Opcoes : public CondicaoTest, public ::testing::WithParamInterface<CasoOpcao> {};
+
+// Options 0..5 of the lookup screens: the value formatted by the field's
+// kind, in capitals, quoted; the column from the list by position.
+TEST_P(Opcoes, PelaPosicaoDoCampo) {
+    const auto& c = GetParam();
+    EXPECT_EQ(Sql(campos.CondicaoOpcao(c.indice, c.opcao, c.valor)), c.sql);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Opcoes, Opcoes,
+    ::testing::Values(CasoOpcao{1, 0, "mesa", "cast(MC.descricao as character varying) LIKE '%MESA%'"},
+                      CasoOpcao{1, 1, "mesa", "cast(MC.descricao as character varying) LIKE 'MESA%'"},
+                      CasoOpcao{0, 2, "10", "MC.codigo > '10'"}, CasoOpcao{0, 3, "10", "MC.codigo < '10'"},
+                      CasoOpcao{1, 4, "d'agua", "MC.descricao = 'D''AGUA'"},
+                      CasoOpcao{1, 5, "ação", "MC.descricao <> 'AÇÃO'"},
+                      CasoOpcao{0, 4, "12abc", "MC.codigo = '12'"},
+                      CasoOpcao{2, 2, "12,5", "PD.preco > '12.5000000'"},
+                      CasoOpcao{3, 4, "31/01/2024", "MC.data_cadastro = '2024-01-31'"},
+                      CasoOpcao{1, 0, "50%", "cast(MC.descricao as character varying) LIKE '%50\\%%'"}));
+
+TEST_F(CondicaoTest, OpcaoOuPosicaoDesconhecidaRelata) {
+    for (auto [indice, opcao] : std::vector<std::pair<int32_t, int16_t>>{{1, 6}, {1, -1}, {9, 0}, {-1, 0}}) {
+        EsperaRelatorio();
+        EXPECT_EQ(campos.CondicaoOpcao(indice, opcao, "x"), nullptr) << indice << "/" << opcao;
+        ConfereRelatorio("cColecaoMetaDados - CondicaoOpcao");
+    }
+}
+
+TEST_F(CondicaoTest, CombinaEOrdena) {
+    auto nome = campos.CondicaoCriterio("Descrição", "Inicia", "me");
+    auto codigo = cColecaoMetaDados::CondicaoFixa("MC.codigo", Op::Maior, Como::Numero, "0");
+    auto ativo = cColecaoMetaDados::CondicaoFixa("MC.inativo", Op::Igual, Como::Numero, "0");
+    auto e = cCondicao::E(cCondicao::E(nome, codigo), ativo);
+    EXPECT_EQ(e->Sql(), "((MC.descricao ILIKE 'me%') AND (MC.codigo > 0)) AND (MC.inativo = 0)");
+    auto ou = cCondicao::Ou(nome, std::make_shared<cCondicao>());
+    EXPECT_EQ(ou->Sql(), "MC.descricao ILIKE 'me%'");
+    EXPECT_TRUE(cCondicao::E(std::make_shared<cCondicao>(), nullptr)->Vazia());
+
+    auto ordenada = campos.Ordenada(campos.Ordenada(e, "Descrição"), "Código", true);
+    EXPECT_EQ(ordenada->OrderBy(), " ORDER BY MC.descricao, MC.codigo DESC");
+    EXPECT_EQ(ordenada->Sql(), e->Sql());
+    EXPECT_EQ(e->OrderBy(), "");
+    EXPECT_EQ(cColecaoMetaDados::OrdenadaFixa(nullptr, "MC.codigo")->OrderBy(), " ORDER BY MC.codigo");
+
+    EXPECT_FALSE(e->UsaSomente(campos));
+    EXPECT_TRUE(e->UsaSomente(campos, {"MC.inativo"}));
+}
+
+TEST_F(CondicaoTest, ColunaFixaSoIdentificadorENumeroSoNumero) {
+    for (const char* coluna : {"codigo; DROP TABLE x", "a b", "1=1 OR x", ""}) {
+        EsperaRelatorio();
+        EXPECT_EQ(cColecaoMetaDados::CondicaoFixa(coluna, Op::Igual, Como::Numero, "1"), nullptr) << coluna;
+        ConfereRelatorio("cColecaoMetaDados - CondicaoFixa");
+    }
+    EsperaRelatorio();
+    EXPECT_EQ(cColecaoMetaDados::CondicaoFixa("codigo", Op::Igual, Como::Numero, "1 OR 1=1"), nullptr);
+    EsperaRelatorio();
+    EXPECT_EQ(campos.Ordenada(nullptr, "Desconhecido"), nullptr);
+    EXPECT_EQ(Sql(cColecaoMetaDados::CondicaoFixa("codigo", Op::Igual, Como::Texto, "1 OR 1=1")),
+              "codigo = '1 OR 1=1'");
+}
+
+TEST_F(CondicaoTest, ValidaCriteriosRecusaColunaForaDaListaQueNaoSejaNome) {
+    EXPECT_EQ(campos.ValidaCriteriosTelaPesquisa("MC.descricao", 0, "x"),
+              "cast(MC.descricao as character varying) LIKE '%X%'");
+    EsperaRelatorio();
+    EXPECT_EQ(campos.ValidaCriteriosTelaPesquisa("1=1) OR (1", 4, "x"), "");
+    ConfereRelatorio("cColecaoMetaDados - ValidaCriteriosTelaPesquisa");
+}
+
+// The text the builder writes runs on PostgreSQL and finds what the words
+// say: a typed % or _ or quote matches only itself.
+TEST_F(CondicaoTest, NoBancoOsCuringasDigitadosValemPorSiMesmos) {
+    auto& db = testsupport::TestDatabase::Suite();
+    db.Exec("DROP TABLE IF EXISTS tmp_condicao; CREATE TABLE tmp_condicao (codigo integer, descricao varchar(40))");
+    db.Exec("INSERT INTO tmp_condicao VALUES (1, 'Desconto 50%'), (2, 'Desconto 500'), (3, 'a_b'), (4, 'axb'), "
+            "(5, 'Caixa d''agua'), (6, 'MESA'), (7, 'mesa posta')");
+    cColecaoMetaDados t;
+    t.Adicione("Código", "codigo", "Teste", eTipodeDados::Numerico, 0);
+    t.Adicione("Descrição", "descricao", "Teste", eTipodeDados::Alfanumerico, 1);
+    auto codigos = [&](const std::shared_ptr<cCondicao>& c) {
+        std::string r;
+        for (auto& linha : db.Query("SELECT codigo FROM tmp_condicao WHERE " + c->Sql() + " ORDER BY codigo"))
+            r += (r.empty() ? "" : ",") + linha[0].value_or("");
+        return r;
+    };
+    EXPECT_EQ(codigos(t.CondicaoCriterio("Descrição", "Contém", "50%")), "1");
+    EXPECT_EQ(codigos(t.CondicaoCriterio("Descrição", "Igual", "a_b")), "3");
+    EXPECT_EQ(codigos(t.CondicaoCriterio("Descrição", "Termina", "d'agua")), "5");
+    EXPECT_EQ(codigos(t.CondicaoCriterio("Descrição", "Inicia", "mesa")), "6,7");
+    EXPECT_EQ(codigos(t.CondicaoCriterio("Descrição", "Termina", "posta")), "7");
+    EXPECT_EQ(codigos(t.CondicaoCriterio("Código", "Maior", "5")), "6,7");
+    EXPECT_EQ(codigos(t.CondicaoCriterio("Código", "Termina", "7")), "7");
+    EXPECT_EQ(codigos(t.CondicaoOpcao(1, 0, "mesa")), "6");  // case-sensitive against capitals
+    EXPECT_EQ(codigos(t.CondicaoOpcao(1, 0, "50%")), "1");
+    db.Exec("DROP TABLE tmp_condicao");
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// The generic lookup engine: one call answers a lookup of any registration
+// kind of eConsultaCadastro. The caller names the kind, the field by its
+// screen label, a criterion word and a value; the answer is a Collection
+// of the kind's data objects keyed "1", "2", ... in the query's order.
+// The financial lookups (ObterCadastrosFinanceiro) read the same tables
+// with no active-only filter and no order.
+
+#include <mappers/frame/cMapeador.h>
+
+#include <core/Enumeracoes.h>
+#include <domain/resultados/cDPConsultasCadastros.h>
+
+#include <rt/Collection.h>
+
+#include <memory>
+#include <string>
+
+class cMapConsultasCadastros : public cMapeador {
+public:
+    cMapConsultasCadastros();
+
+    // Nothing for a kind the engine does not answer here (9, 10, 11, 13,
+    // 14, 16, 23, 36), for an unknown label or criterion (reported) and on
+    // a failure.
+    std::shared_ptr<rt::Collection> ObterCadastros(eConsultaCadastro eConsulta,
+                                                   std::shared_ptr<cDPConsultasCadastros>& DPConsulta);
+
+    // The request of a financial lookup (the properties the engine reads).
+    struct ConsultaFinanceiro {
+        eConsultaCadastro Consulta{};
+        std::string Campo;
+        std::string Criterio;
+        std::string Filtro;
+        bool TipoString = false;
+    };
+    std::shared_ptr<rt::Collection> ObterCadastrosFinanceiro(eConsultaCadastro eConsulta,
+                                                             const ConsultaFinanceiro& DPConsulta);
+};

@@ -1,0 +1,161 @@
+#include <core/tests/PersistenciaFixture.h>
+
+#include <mappers/consultas/cMapConsultasCadastros.h>
+
+#include <domain/empresa/cDPUsuario.h>
+#include <domain/pessoas/cDPCliente.h>
+#include <domain/produtos/cDPGrupo.h>
+#include <domain/produtos/cDPMarca.h>
+
+namespace {
+
+using K = eConsultaCadastro;
+
+class ConsultasTest : public PersistenciaTest {
+protected:
+    void SetUp() override {
+        PersistenciaTest::SetUp();
+        Db().Exec("DELETE FROM cliente; DELETE FROM tb_marca; DELETE FROM grupo;");
+        Db().Exec("INSERT INTO cliente (codigo, razao_social, nome_fantasia, cgc, bairro, telefone, cidade, uf, inativo) "
+                  "VALUES (15, 'Mercado Silva', 'Silva', '12345678000195', 'Centro', '4133334444', 'Curitiba', 'PR', 0), "
+                  "(16, 'Padaria da Silva', 'Pão Bom', NULL, NULL, NULL, NULL, NULL, 0), "
+                  "(17, 'Silva Inativo', 'Velho', NULL, NULL, NULL, NULL, NULL, 1), "
+                  "(18, 'Loja 100%', 'Cem', NULL, NULL, NULL, NULL, NULL, 0)");
+        Db().Exec("INSERT INTO usuario (codigo, nome, inativo) VALUES (1, 'ANA', 0), (2, 'BRUNO', 1)");
+        Db().Exec("INSERT INTO tb_marca (pk_marca, descricao, inativo) VALUES (1, 'Tramontina', 0), (2, 'Tigre', 1)");
+        Db().Exec("INSERT INTO grupo (codigo, nome, status) VALUES ('2', 'Dois', 1), ('10', 'Dez', 2)");
+    }
+
+    static std::shared_ptr<cDPConsultasCadastros> Pedido(K kind, const char* campo, const char* criterio,
+                                                         const char* filtro, bool texto, bool inativos = false) {
+        auto p = std::make_shared<cDPConsultasCadastros>();
+        p->Consulta = kind;
+        p->Campo = campo;
+        p->Criterio = criterio;
+        p->Filtro = filtro;
+        p->TipoString = texto;
+        p->MostrarInativo = inativos;
+        return p;
+    }
+
+    // The codes of the answer in key order "1", "2", ..., read by the kind's data object.
+    static std::string Codigos(K kind, const std::shared_ptr<rt::Collection>& col) {
+        if (!col) return "<nothing>";
+        std::string r;
+        for (int32_t i = 1; i <= col->Count(); ++i) {
+            const rt::Variant& v = col->Item(rt::Variant(std::to_string(i)));
+            std::string c;
+            switch (kind) {
+                case K::ConsultaCliente: c = std::to_string(v.AsObject<cDPCliente>()->Codigo); break;
+                case K::ConsultaUsuario: c = std::to_string(v.AsObject<cDPUsuario>()->Codigo); break;
+                case K::ConsultaMarca: c = std::to_string(v.AsObject<cDPMarca>()->Codigo); break;
+                case K::ConsultaGrupoProduto: c = v.AsObject<cDPGrupo>()->Codigo; break;
+                default: c = "?";
+            }
+            r += (r.empty() ? "" : ",") + c;
+        }
+        return r;
+    }
+
+    cMapConsultasCadastros engine;
+};
+
+struct CasoConsulta {
+    K kind;
+    const char* campo;
+    const char* criterio;
+    const char* filtro;
+    bool texto;
+    bool inativos;
+    const char* codigos;
+};
+
+class ConsultaPorTipo : public ConsultasTest, public ::testing::WithParamInterface<CasoConsulta> {};
+
+TEST_P(ConsultaPorTipo, TabelaRotuloAtivosEOrdem) {
+    const auto& c = GetParam();
+    auto pedido = Pedido(c.kind, c.campo, c.criterio, c.filtro, c.texto, c.inativos);
+    EXPECT_EQ(Codigos(c.kind, engine.ObterCadastros(c.kind, pedido)), c.codigos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tipos, ConsultaPorTipo,
+    ::testing::Values(
+        CasoConsulta{K::ConsultaCliente, "Código", "Igual", "15", false, false, "15"},
+        CasoConsulta{K::ConsultaCliente, "Código", "Igual", "17", false, false, ""},      // inactive
+        CasoConsulta{K::ConsultaCliente, "Código", "Igual", "17", false, true, "17"},
+        CasoConsulta{K::ConsultaCliente, "Razão Social", "Termina", "SILVA", true, false, "15,16"},  // ordered by the column
+        CasoConsulta{K::ConsultaCliente, "Razão Social", "Inicia", "silva", true, true, "17"},
+        CasoConsulta{K::ConsultaCliente, "Razão Social", "Contém", "silva", true, false, "15,16"},
+        CasoConsulta{K::ConsultaCliente, "Razão Social", "Contém", "100%", true, false, "18"},
+        CasoConsulta{K::ConsultaCliente, "Nome Fantasia", "Igual", "pão bom", true, false, "16"},
+        CasoConsulta{K::ConsultaCliente, "Código", "Maior", "15", false, false, "16,18"},
+        CasoConsulta{K::ConsultaCliente, "Código", "Contém", "1", false, false, "15,16,18"},
+        CasoConsulta{K::ConsultaCliente, "", "", "", false, false, "15,16,18"},           // no filter: active only
+        CasoConsulta{K::ConsultaUsuario, "nome", "Contém", "", true, false, "1,2"},       // users: never active-only
+        CasoConsulta{K::ConsultaMarca, "Descrição", "Inicia", "t", true, false, "1"},
+        CasoConsulta{K::ConsultaMarca, "Descrição", "Inicia", "t", true, true, "2,1"},
+        CasoConsulta{K::ConsultaGrupoProduto, "Código", "Igual", "10", true, false, "10"},  // no inactive column
+        CasoConsulta{K::ConsultaGrupoProduto, "Nome", "Contém", "", true, false, "2,10"}));
+
+TEST_F(ConsultasTest, ObjetoDoClientePreenchido) {
+    auto pedido = Pedido(K::ConsultaCliente, "Código", "Igual", "15", false);
+    auto col = engine.ObterCadastros(K::ConsultaCliente, pedido);
+    ASSERT_NE(col, nullptr);
+    ASSERT_EQ(col->Count(), 1);
+    auto c = col->ItemAs<cDPCliente>(rt::Variant("1"));
+    EXPECT_EQ(c->DPPessoa()->RazaoSocial, "Mercado Silva");
+    EXPECT_EQ(c->DPPessoa()->NomeFantasia, "Silva");
+    EXPECT_EQ(c->DPPessoa()->Bairro, "Centro");
+    EXPECT_EQ(c->DPPessoa()->DPCidade()->Descricao, "Curitiba");
+    EXPECT_EQ(c->DPPessoa()->DPCidade()->Estado, "PR");
+
+    pedido = Pedido(K::ConsultaCliente, "Código", "Igual", "16", false);
+    c = engine.ObterCadastros(K::ConsultaCliente, pedido)->ItemAs<cDPCliente>(rt::Variant("1"));
+    EXPECT_EQ(c->DPPessoa()->Bairro, "");  // a Null text reads empty
+}
+
+TEST_F(ConsultasTest, TiposSemRespostaNaoConsultam) {
+    for (K kind : {K::ConsultaConveniado, K::ConsultaPortador, K::ConsultaObservacao, K::ConsultaNota, K::ConsultaValor,
+                   K::ConsultaCentroCusto, K::ConsultaEstado, K::ConsultaFuncionario}) {
+        // Their tables need not even exist: no statement is sent.
+        auto pedido = Pedido(kind, "Código", "Igual", "1", false);
+        EXPECT_EQ(engine.ObterCadastros(kind, pedido), nullptr) << static_cast<int>(kind);
+    }
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+TEST_F(ConsultasTest, RotuloOuCriterioDesconhecidoRecusado) {
+    struct Caso {
+        const char* campo;
+        const char* criterio;
+        const char* filtro;
+    };
+    for (auto c : {Caso{"razao_social", "Contém", "x"}, Caso{"Código", "Contém' OR 1=1 --", "x"},
+                   Caso{"Código", "Igual", "1 OR 1=1"}}) {
+        caixas->ExpectInputBox("");
+        auto pedido = Pedido(K::ConsultaCliente, c.campo, c.criterio, c.filtro, false);
+        EXPECT_EQ(engine.ObterCadastros(K::ConsultaCliente, pedido), nullptr) << c.campo << " " << c.criterio;
+        EXPECT_EQ(caixas->LastBox().title, "Suporte Técnico");
+    }
+    caixas->ExpectInputBox("");
+    auto pedido = Pedido(K::ConsultaCliente, "Cidade dos clientes", "Igual", "x", true);
+    EXPECT_EQ(engine.ObterCadastros(K::ConsultaCliente, pedido), nullptr);
+    EXPECT_NE(caixas->LastBox().prompt.find("cMapConsultaCadastros - ObterRegistros"), std::string::npos);
+}
+
+TEST_F(ConsultasTest, FinanceiroSemFiltroDeAtivosESemOrdem) {
+    cMapConsultasCadastros::ConsultaFinanceiro f{K::ConsultaCliente, "Razão Social", "Contém", "silva", true};
+    auto col = engine.ObterCadastrosFinanceiro(K::ConsultaCliente, f);
+    ASSERT_NE(col, nullptr);
+    EXPECT_EQ(col->Count(), 3);  // the inactive client too
+    f = {K::ConsultaGrupoProduto, "Nome", "Igual", "nada", true};
+    col = engine.ObterCadastrosFinanceiro(K::ConsultaGrupoProduto, f);
+    ASSERT_NE(col, nullptr);
+    EXPECT_EQ(col->Count(), 0);
+    f = {K::ConsultaGrupoCliente, "Código", "Igual", "1", false};
+    EXPECT_EQ(engine.ObterCadastrosFinanceiro(K::ConsultaGrupoCliente, f), nullptr);
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+} // namespace

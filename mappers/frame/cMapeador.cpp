@@ -1,0 +1,147 @@
+#include <mappers/frame/cMapeador.h>
+
+#include <core/cColecaoMetaDados.h>
+#include <core/cGerentePrpsCompartilhadas.h>
+#include <domain/resultados/dtoTelasConsulta.h>
+
+#include <ado/Recordset.h>
+#include <rt/Convert.h>
+#include <rt/Strings.h>
+
+#include <cmath>
+
+cMapeador::cMapeador(std::string nomeClasse, Nivel nivel) : nomeClasse_(std::move(nomeClasse)) {
+    if (nivel == Nivel::Nenhum) return;
+    // The constructor's level is the mapper's for its whole life; a failure
+    // to open is reported and the mapper stays usable (its first query
+    // tries again).
+    ProtegeChamada(Origem("Class_Initialize"), [&] {
+        Gerente().AbrirConexao(nivel == Nivel::Proprio);
+        nivelProprio_ = nivel == Nivel::Proprio;
+    });
+}
+
+cMapeador::~cMapeador() {
+    if (!nivelProprio_ || !gerente_) return;
+    try {
+        ProtegeChamada(Origem("Class_Terminate"), [&] { gerente_->FechaConexao(); });
+    } catch (...) {
+        // A destructor never throws; a box a test did not script is lost here.
+    }
+}
+
+cGerentePersistencia& cMapeador::Gerente() {
+    if (!gerente_) gerente_ = std::make_shared<cGerentePersistencia>();
+    return *gerente_;
+}
+
+cErros& cMapeador::Erros() {
+    if (!erros_) erros_ = std::make_unique<cErros>();
+    return *erros_;
+}
+
+cMapLogSenhas& cMapeador::LogSenhas() {
+    if (!log_) log_ = std::make_unique<cMapLogSenhas>();
+    return *log_;
+}
+
+cUtlGeral& cMapeador::Utl() {
+    if (!utl_) utl_ = std::make_unique<cUtlGeral>();
+    return *utl_;
+}
+
+bool cMapeador::ReplicaCadastro() {
+    const rt::Variant v = cGerentePrpsCompartilhadas().ObtenhaItem("9");
+    if (v.IsEmpty() || v.IsNull()) return false;
+    return rt::CBool(v);
+}
+
+int32_t cMapeador::EmpresaLogada() { return Utl().RetornaCodigoEmpresaLogada(); }
+
+std::shared_ptr<cCondicao> cMapeador::CondicaoDaConsulta(dtoTelasConsulta& dto, std::string_view colunaChave,
+                                                         std::string_view colunaInativo, bool chaveTexto) {
+    using Op = cCondicao::Operador;
+    using Como = cCondicao::Comparacao;
+    const double codigo = rt::Val(dto.Codigo);
+    std::shared_ptr<cCondicao> condicao;
+    if (codigo > 0) {
+        const std::string texto = cUtlGeral::TextoNumeroLido(dto.Codigo);
+        condicao = cColecaoMetaDados::CondicaoFixa(colunaChave, Op::Igual, chaveTexto ? Como::Texto : Como::Numero,
+                                                   texto);
+    } else if (!dto.Condicao || dto.Condicao->Vazia()) {
+        condicao = cColecaoMetaDados::CondicaoFixa(colunaChave, Op::Maior, chaveTexto ? Como::Texto : Como::Numero,
+                                                   "0");
+        if (condicao && dto.Condicao) condicao = cCondicao::E(condicao, dto.Condicao);  // keeps its ordering
+    } else {
+        condicao = dto.Condicao;
+    }
+    if (!condicao) rt::Raise(rt::errnum::InvalidProcedureCall, "Condição de pesquisa inválida.");
+    if (!colunaInativo.empty() && !dto.BuscaInativos) {
+        auto ativo = cColecaoMetaDados::CondicaoFixa(colunaInativo, Op::Igual, Como::Numero, "0");
+        if (!ativo) rt::Raise(rt::errnum::InvalidProcedureCall, "Condição de pesquisa inválida.");
+        condicao = cCondicao::E(condicao, ativo);
+    }
+    dto.Condicao = condicao;
+    return condicao;
+}
+
+int32_t cMapeador::ProximoCodigo(std::string_view tabela, std::string_view colunaChave) {
+    cUtlGeral::ExigeIdentificador(tabela);
+    cUtlGeral::ExigeIdentificador(colunaChave);
+    // Every saver of this table waits here until the other's transaction
+    // ends, so the highest code it reads is final.
+    const std::string chave = cUtlGeral::TextoCitado(std::string("codigo:") + std::string(tabela));
+    auto trava = Consulta("SELECT pg_advisory_xact_lock(hashtext(" + chave + "))");
+    if (!trava)
+        rt::Raise(rt::errnum::InvalidProcedureCall, "Não foi possível reservar o próximo código de " +
+                                                        std::string(tabela) + ".");
+    trava->Close();
+    auto rs = Consulta("SELECT MAX(" + std::string(colunaChave) + ") AS ultimo FROM " + std::string(tabela));
+    if (!rs) rt::Raise(rt::errnum::InvalidProcedureCall, "Não foi possível ler o próximo código de " +
+                                                             std::string(tabela) + ".");
+    const rt::Variant ultimo = rs->Eof() ? rt::Variant() : (*rs)("ultimo");
+    rs->Close();
+    if (ultimo.IsNull() || ultimo.IsEmpty()) return 1;
+    return rt::CLng(ultimo) + 1;
+}
+
+bool cMapeador::SalvaColecao(std::string_view procedimento, const std::shared_ptr<rt::Collection>& colecao,
+                             const std::function<bool(const rt::Variant&)>& persisteUm) {
+    return Protege(procedimento, false, [&] {
+        bool ok = true;
+        {
+            TransacaoPersistencia transacao(Gerente());
+            if (colecao)
+                for (const auto& elemento : *colecao)
+                    if (!persisteUm(elemento)) {
+                        ok = false;
+                        break;
+                    }
+            if (ok) transacao.Confirma();
+            else transacao.Desfaz();
+        }
+        if (ok) Erros().Alerta("Dados Atualizados com sucesso!", 64);
+        else Erros().Alerta("Inconsistência na atualização dos dados", 48);
+        return ok;
+    });
+}
+
+bool cMapeador::ConfirmaExclusao() { return Erros().Confirma("Confirma exclusão do registro?", 0) == 6; }
+
+bool cMapeador::ChamaExclusao(std::string_view procedimento, const std::function<bool()>& exclui) {
+    return Protege(procedimento, false, [&] {
+        if (!ConfirmaExclusao()) return false;
+        TransacaoPersistencia transacao(Gerente());
+        if (!exclui()) return false;  // rolled back
+        transacao.Confirma();
+        return true;
+    });
+}
+
+bool cMapeador::Audita(std::string_view historico, std::string_view tela, int32_t empresa) {
+    return LogSenhas().PersistiDadosLogSenha(historico, tela, empresa, 0, "");
+}
+
+std::shared_ptr<ado::Recordset> cMapeador::Consulta(std::string_view sql, int32_t limite) {
+    return Gerente().ExecutaQuery(sql, limite);
+}

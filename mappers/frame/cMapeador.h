@@ -1,0 +1,130 @@
+#pragma once
+// The frame every mapper stands on: its members created on first use, its
+// level of the shared connection, its error trap with the exact origin, the
+// lookup condition, next codes, the save of a collection and the delete of
+// one registration. A mapper derives from it and from its interface:
+//
+//     class cMapLinhaProduto : public cMapeador, public cIMapLinhaProduto {
+//     public:
+//         cMapLinhaProduto() : cMapeador("cMapLinhaProduto", Nivel::Proprio) {}
+//         bool Salvar(std::shared_ptr<dtoTelaLinhaProduto>& dto) override {
+//             return SalvaColecao("cIMapLinhaProduto_Salvar", *dto->colecao(), [&](const rt::Variant& item) {...});
+//         }
+//     };
+//
+// Values reach SQL only as literals (cUtlGeral's procedures, or a cCondicao
+// built by cColecaoMetaDados); the condition a caller hands in is written
+// by Sql() of that object, never pasted as text.
+
+#include <core/ProtegeChamada.h>
+#include <core/TransacaoPersistencia.h>
+#include <core/cCondicao.h>
+#include <core/cErros.h>
+#include <core/cGerentePersistencia.h>
+#include <core/cMapLogSenhas.h>
+#include <core/cUtlGeral.h>
+
+#include <rt/Collection.h>
+#include <rt/Object.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace ado {
+class Recordset;
+}
+class dtoTelasConsulta;
+
+class cMapeador : public virtual rt::Object {
+public:
+    // The manager of an inner mapper that takes part in an outer mapper's
+    // transaction: the outer mapper sets its own here.
+    std::shared_ptr<cGerentePersistencia> gPersistencia() const { return gerente_; }
+    void gPersistencia(std::shared_ptr<cGerentePersistencia> gerente) { gerente_ = std::move(gerente); }
+
+    cMapeador(const cMapeador&) = delete;
+    cMapeador& operator=(const cMapeador&) = delete;
+
+protected:
+    enum class Nivel {
+        Nenhum,     // no constructor: the first query opens the connection lazily, no level
+        Proprio,    // the constructor raises one level, the destructor lowers it
+        SemEmpilhar // the constructor opens the connection without a level
+    };
+
+    cMapeador(std::string nomeClasse, Nivel nivel);
+    ~cMapeador() override;
+
+    const std::string& NomeClasse() const { return nomeClasse_; }
+    // "cMapMarca - InserirMarca"
+    std::string Origem(std::string_view procedimento) const { return nomeClasse_ + " - " + std::string(procedimento); }
+
+    // Members, each created on first use.
+    cGerentePersistencia& Gerente();
+    cErros& Erros();
+    cMapLogSenhas& LogSenhas();
+    cUtlGeral& Utl();
+
+    // The error trap of every procedure: a failure is reported with the
+    // origin "<class> - <procedure>" and the procedure answers neutro.
+    template <class T, class F>
+    T Protege(std::string_view procedimento, T neutro, F&& corpo) {
+        return ProtegeChamada(Origem(procedimento), std::move(neutro), std::forward<F>(corpo));
+    }
+
+    // Shared property "9", read at the moment of each registration write.
+    bool ReplicaCadastro();
+    int32_t EmpresaLogada();
+
+    // The lookup condition of dtoTelasConsulta: a Codigo greater than 0
+    // selects that row by colunaChave (replacing the caller's condition);
+    // otherwise no condition becomes colunaChave > 0. With colunaInativo
+    // and BuscaInativos False, "colunaInativo = 0" is added. The finished
+    // condition is written back into dto.Condicao and returned. A Codigo
+    // that is no number counts as 0. chaveTexto compares the key as text.
+    std::shared_ptr<cCondicao> CondicaoDaConsulta(dtoTelasConsulta& dto, std::string_view colunaChave,
+                                                  std::string_view colunaInativo = {}, bool chaveTexto = false);
+
+    // The next code of a registration: the highest colunaChave + 1, 1 for an
+    // empty table. The table is locked for new codes until the transaction
+    // ends (two workstations never take the same code); call it inside the
+    // save's transaction, just before the insert. A failure raises (never
+    // answers 0), so the save fails instead of writing code 0.
+    int32_t ProximoCodigo(std::string_view tabela, std::string_view colunaChave);
+
+    // The save of a collection: BeginTrans, persisteUm for each element in
+    // order (the element fetched again by its ChaveColecao where it has one),
+    // the first False ends the walk; then CommitTrans and "Dados Atualizados
+    // com sucesso!", or RollbackTrans and "Inconsistência na atualização dos
+    // dados". A failure is reported under the procedure's origin and rolls
+    // back.
+    bool SalvaColecao(std::string_view procedimento, const std::shared_ptr<rt::Collection>& colecao,
+                      const std::function<bool(const rt::Variant& elemento)>& persisteUm);
+
+    // The delete's question, "Confirma exclusão do registro?" (Yes the
+    // default button): True only for Yes.
+    bool ConfirmaExclusao();
+    // The delete of one registration in a transaction: the question first,
+    // then BeginTrans, exclui (the delete without its question), CommitTrans
+    // on True or RollbackTrans.
+    bool ChamaExclusao(std::string_view procedimento, const std::function<bool()>& exclui);
+
+    // The audit row of a write: history, screen, company, the logged-in user,
+    // empty observation.
+    bool Audita(std::string_view historico, std::string_view tela, int32_t empresa);
+
+    // The manager's recordset of a query (nullptr when it failed: the
+    // manager has reported it).
+    std::shared_ptr<ado::Recordset> Consulta(std::string_view sql, int32_t limite = 0);
+
+private:
+    std::string nomeClasse_;
+    bool nivelProprio_ = false;
+    std::shared_ptr<cGerentePersistencia> gerente_;
+    std::unique_ptr<cErros> erros_;
+    std::unique_ptr<cMapLogSenhas> log_;
+    std::unique_ptr<cUtlGeral> utl_;
+};

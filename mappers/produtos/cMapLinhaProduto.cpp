@@ -1,0 +1,151 @@
+#include <mappers/produtos/cMapLinhaProduto.h>
+
+#include <domain/produtos/cDPLinhaProduto.h>
+
+#include <ado/Recordset.h>
+#include <rt/Convert.h>
+
+namespace {
+constexpr const char* kTabela = "tb_cad_linha_produto";
+constexpr const char* kTela = "Cadastro Linhda Produto";  // as the stored rows spell it
+}
+
+cMapLinhaProduto::cMapLinhaProduto() : cMapeador("cMapLinhaProduto", Nivel::Proprio) {}
+
+bool cMapLinhaProduto::ObtemDadosLinhaProduto(std::shared_ptr<dtoTelasConsulta>& dtoTelaConsulta) {
+    return Protege("cIMapLinhaProduto_ObtemDadosLinhaProduto", false, [&] {
+        using Op = cCondicao::Operador;
+        using Como = cCondicao::Comparacao;
+        auto& dto = *dtoTelaConsulta;
+        std::shared_ptr<cCondicao> condicao = dto.Condicao;
+        if (!condicao || condicao->Vazia())
+            condicao = cCondicao::E(cColecaoMetaDados::CondicaoFixa("TLP.pk_codigo", Op::Igual, Como::Numero,
+                                                                    cUtlGeral::TextoNumeroLido(dto.Codigo)),
+                                    condicao);
+        if (!dto.IDGrupo.empty())
+            condicao = cCondicao::E(condicao,
+                                    cColecaoMetaDados::CondicaoFixa("TLP.fk_grupo", Op::Igual, Como::Texto, dto.IDGrupo));
+        dto.Condicao = condicao;
+        auto rs = Consulta("SELECT TLP.pk_codigo, TLP.descricao, TLP.fk_grupo, GP.nome AS nomegrupo, TLP.inativo "
+                           "FROM tb_cad_linha_produto TLP INNER JOIN grupo GP ON GP.codigo = TLP.fk_grupo WHERE " +
+                           condicao->Sql() + " ORDER BY TLP.pk_codigo");
+        if (!rs) return false;
+        if (rs->Eof()) {
+            rs->Close();
+            return false;
+        }
+        auto colecao = dto.colecao();
+        int32_t linhaAtual = 0;
+        for (; !rs->Eof(); rs->MoveNext()) {
+            auto linha = std::make_shared<cDPLinhaProduto>();
+            linha->Codigo = rt::CLng((*rs)("pk_codigo"));
+            linha->Descricao = rt::CStr(Utl().TrataNulos((*rs)("descricao"), false));
+            linha->IDGrupo = rt::CStr(Utl().TrataNulos((*rs)("fk_grupo"), false));
+            linha->NomeGrupo = rt::CStr(Utl().TrataNulos((*rs)("nomegrupo"), false));
+            linha->Inativo = rt::CByte(Utl().TrataNulos((*rs)("inativo"), false));
+            linha->ChaveColecao = ++linhaAtual;
+            colecao->Add(rt::Variant(rt::ObjectPtr(linha)), rt::Variant(std::to_string(linhaAtual)));
+        }
+        rs->Close();
+        return true;
+    });
+}
+
+bool cMapLinhaProduto::PersisteDadosnaTabela(const std::shared_ptr<rt::Collection>& colecao, bool alterar,
+                                             const rt::Variant& elemento) {
+    auto item = elemento.AsObject<cDPLinhaProduto>();
+    if (!item) rt::Raise(rt::errnum::TypeMismatch, "Elemento da coleção não é uma linha de produto.");
+    // The element of the collection under the item's own key.
+    auto linha = colecao->ItemAs<cDPLinhaProduto>(rt::Variant(std::to_string(item->ChaveColecao)));
+    std::string campos = Utl().sqlTexto("", 2, "descricao = ", linha->Descricao);
+    Utl().sqlTexto1(campos, 2, ", fk_grupo = ", linha->IDGrupo);
+    Utl().sqlNumero1(campos, 2, ", inativo = ", linha->Inativo);
+    if (alterar) {
+        if (!Gerente().AlterarRecordset(kTabela, campos, Utl().sqlNumero("", 2, "pk_codigo = ", linha->Codigo),
+                                        linha->Empresa, ReplicaCadastro()))
+            return false;
+        return Audita("Alteração Cadastro Linha de Produto " + linha->Descricao, kTela, linha->Empresa);
+    }
+    linha->Codigo = ProximoCodigo(kTabela, "pk_codigo");
+    std::string valores = Utl().sqlNumero("", 1, ", ", linha->Codigo);
+    Utl().sqlTexto1(valores, 1, ", ", linha->Descricao);
+    Utl().sqlTexto1(valores, 1, ", ", linha->IDGrupo);
+    Utl().sqlNumero1(valores, 1, "", linha->Inativo);
+    if (!Gerente().InserirRecordset(kTabela, "pk_codigo, descricao, fk_grupo, inativo", valores, linha->Empresa,
+                                    ReplicaCadastro()))
+        return false;
+    return Audita("Inserido Cadastro Linha de Produto " + linha->Descricao, kTela, linha->Empresa);
+}
+
+bool cMapLinhaProduto::Salvar(std::shared_ptr<dtoTelaLinhaProduto>& dtoLinhaProduto) {
+    auto colecao = dtoLinhaProduto->colecao();
+    const bool alterar = dtoLinhaProduto->Alterar;
+    return SalvaColecao("cIMapLinhaProduto_Salvar", colecao,
+                        [&](const rt::Variant& elemento) { return PersisteDadosnaTabela(colecao, alterar, elemento); });
+}
+
+bool cMapLinhaProduto::ExcluiSemPerguntar(const cDPLinhaProduto& linha) {
+    auto rs = Consulta(Utl().sqlNumero("SELECT fk_produto FROM tb_rel_cadlinha_produto WHERE ", 2,
+                                       "fk_linhaproduto = ", linha.Codigo),
+                       1);
+    if (!rs) return false;
+    if (!rs->Eof()) {
+        const std::string produto = rt::CStr(Utl().TrataNulos((*rs)("fk_produto"), false));
+        rs->Close();
+        Erros().Alerta("Registro com movimentação no código do produto " + produto, 64);
+        return false;
+    }
+    rs->Close();
+    if (!Gerente().DeleteSintetico(kTabela, Utl().sqlNumero("", 2, "pk_codigo = ", linha.Codigo), linha.Empresa, false,
+                                   ReplicaCadastro()))
+        return false;
+    return Audita("Exclusão Cadastro Linha de Produto " + linha.Descricao, kTela, linha.Empresa);
+}
+
+bool cMapLinhaProduto::Excluir(std::shared_ptr<dtoTelaLinhaProduto>& dtoLinhaProduto) {
+    return Protege("cIMapLinhaProduto_Excluir", false, [&] {
+        if (!ConfirmaExclusao()) return false;
+        return ExcluiSemPerguntar(*dtoLinhaProduto->DPLinhaProduto());
+    });
+}
+
+bool cMapLinhaProduto::ChamaExclusaoRegistro(std::shared_ptr<dtoTelaLinhaProduto>& dtoLinhaProduto) {
+    auto linha = dtoLinhaProduto->DPLinhaProduto();
+    return ChamaExclusao("cIMapLinhaProduto_ChamaExclusaoRegistro", [&] { return ExcluiSemPerguntar(*linha); });
+}
+
+bool cMapLinhaProduto::PersistiDadosRelLinhaProduto(const std::string& strCodProduto, int32_t lngCodLinhaProd,
+                                                    int32_t lngEmpresa) {
+    return Protege("cIMapLinhaProduto_PersistiDadosRelLinhaProduto", false, [&] {
+        const bool replica = ReplicaCadastro();
+        if (!Gerente().DeleteSintetico("tb_rel_cadlinha_produto", Utl().sqlTexto("", 2, "fk_produto = ", strCodProduto),
+                                       lngEmpresa, false, replica))
+            return false;
+        std::string valores = Utl().sqlTexto("", 1, ", ", strCodProduto);
+        Utl().sqlNumero1(valores, 1, "", lngCodLinhaProd);
+        return Gerente().InserirRecordset("tb_rel_cadlinha_produto", "fk_produto, fk_linhaproduto", valores,
+                                          lngEmpresa, replica);
+    });
+}
+
+bool cMapLinhaProduto::ApagaRelLinhaProduto(const std::string& strCodProduto, int32_t lngEmpresa) {
+    return Protege("cIMapLinhaProduto_ApagaRelLinhaProduto", false, [&] {
+        Gerente().DeleteSintetico("tb_rel_cadlinha_produto", Utl().sqlTexto("", 2, "fk_produto = ", strCodProduto),
+                                  lngEmpresa, false, ReplicaCadastro());
+        return true;
+    });
+}
+
+void cMapLinhaProduto::PreencheComboPesquisa(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
+                                             std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) {
+    Protege("cIMapLinhaProduto_PreencheComboPesquisa", 0, [&] {
+        if (!colColecaoMetaDados) colColecaoMetaDados = std::make_shared<cColecaoMetaDados>();
+        colColecaoMetaDados->Adicione("Descrição", "TLP.descricao", "tb_cad_linha_produto", eTipodeDados::Alfanumerico,
+                                      0);
+        // The group's name: the group table has no description column.
+        colColecaoMetaDados->Adicione("SubGrupo", "GP.nome", "grupo", eTipodeDados::Alfanumerico, 1);
+        colColecaoMetaDados->Adicione("Codigo", "TLP.pk_codigo", "", eTipodeDados::Numerico, 2);
+        cDPMetaDado = colColecaoMetaDados->MetaDados();
+        return 0;
+    });
+}
