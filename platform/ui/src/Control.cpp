@@ -4,6 +4,8 @@
 
 #include <rt/Error.h>
 
+#include <ui/Grid.h>
+
 #include "Internal.h"
 
 namespace ui {
@@ -38,7 +40,33 @@ const char* KindName(ControlKind kind) noexcept {
 
 Control::Control(Form* form, std::string name, ControlKind kind, Placement at)
     : form_(form), name_(std::move(name)), kind_(kind), container_(at.container), page_(at.page) {
+    if (kind == ControlKind::DateBox) library_ = ControlLibrary::Suite;
     form_->Register(this);
+}
+
+std::string Control::TypeName() const {
+    if (kind_ == ControlKind::Grid) {
+        switch (static_cast<const Grid*>(this)->Family()) {
+        case GridFamily::List: return "vbalGrid";
+        case GridFamily::Flex: return "MSHFlexGrid";
+        case GridFamily::Data: return "USFlexGrid";
+        }
+    }
+    if (library_ == ControlLibrary::Suite) {
+        switch (kind_) {
+        case ControlKind::Label: return "USLabel";
+        case ControlKind::TextBox: return "USTextBoxEx";
+        case ControlKind::DateBox: return "USDatePicker";
+        case ControlKind::ComboBox: return "USComboBox";
+        case ControlKind::CheckBox: return "USCheckBox";
+        case ControlKind::OptionButton: return "USOptionButton";
+        case ControlKind::CommandButton: return "USButton";
+        case ControlKind::TabStrip: return "USTab";
+        case ControlKind::Frame: return "USGroupBox";
+        default: break;
+        }
+    }
+    return KindName(kind_);
 }
 
 Control::~Control() { form_->Unregister(this); }

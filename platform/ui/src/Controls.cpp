@@ -30,6 +30,8 @@ void Label::SetAlignment(Alignment a) { Assign(align_, a, Prop::Alignment); }
 void Label::SetBackColor(Color c) { Assign(back_, c, Prop::BackColor); }
 void Label::SetForeColor(Color c) { Assign(fore_, c, Prop::ForeColor); }
 void Label::SetFontBold(bool b) { Assign(bold_, b, Prop::Font); }
+void Label::SetFontName(std::string name) { Assign(font_.name, std::move(name), Prop::Font); }
+void Label::SetFontSize(double points) { Assign(font_.size, points, Prop::Font); }
 
 // --- TextBox ---------------------------------------------------------------
 
@@ -47,7 +49,10 @@ void TextBox::Apply(std::string text, Origin origin, int caret) {
     Change();
 }
 
-void TextBox::SetText(std::string text) { Apply(std::move(text), Origin::Code, 0); }
+void TextBox::SetText(std::string text) {
+    typedSinceCode_ = false;
+    Apply(std::move(text), Origin::Code, 0);
+}
 void TextBox::UserSetText(std::string text) {
     int caret = text::Length(text);
     Apply(std::move(text), Origin::User, caret);
@@ -62,6 +67,8 @@ void TextBox::SetAlignment(Alignment a) { Assign(align_, a, Prop::Alignment); }
 void TextBox::SetBackColor(Color c) { Assign(back_, c, Prop::BackColor); }
 void TextBox::SetForeColor(Color c) { Assign(fore_, c, Prop::ForeColor); }
 void TextBox::SetFontBold(bool b) { Assign(bold_, b, Prop::Font); }
+void TextBox::SetFontName(std::string name) { Assign(font_.name, std::move(name), Prop::Font); }
+void TextBox::SetFontSize(double points) { Assign(font_.size, points, Prop::Font); }
 
 void TextBox::SetSelStart(int start) {
     Touch();
@@ -93,8 +100,54 @@ void TextBox::SelectAll() {
     Notify(Prop::Selection);
 }
 
+namespace {
+// What the numeric box may hold behind its symbol: an optional leading
+// minus, digits and at most one decimal comma.
+bool IsNumberEntry(std::string_view s) {
+    bool comma = false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '-' && i == 0) continue;
+        if (s[i] == ',' && !comma) {
+            comma = true;
+            continue;
+        }
+        if (s[i] < '0' || s[i] > '9') return false;
+    }
+    return true;
+}
+
+bool IsZeroEntry(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c == '0' || c == ',' || c == '-'; });
+}
+} // namespace
+
+void TextBox::TypeNumber(int keyAscii) {
+    const std::string& symbol = currency_;
+    const int lead = text_.starts_with(symbol) ? text::Length(symbol) : 0;
+    std::string number = text::Sub(text_, lead, -1);
+    // Anything else is passed over: the symbol's own characters (typing
+    // "R$ 10,00" into the box) and whatever is no part of a number.
+    if (keyAscii != vbKeyBack && !text::IsDigit(static_cast<char32_t>(keyAscii)) && keyAscii != ',' &&
+        keyAscii != '-')
+        return;
+    int start = std::max(0, selStart_ - lead);
+    int length = selStart_ < lead ? std::max(0, selLength_ - (lead - selStart_)) : selLength_;
+    if (!typedSinceCode_ && IsZeroEntry(number)) {
+        start = 0;
+        length = text::Length(number);
+    }
+    std::string typed = text::Typed(number, start, length, keyAscii, maxLength_);
+    if (!IsNumberEntry(typed)) return;
+    typedSinceCode_ = true;
+    Apply(symbol + typed, Origin::User, start + text::Length(symbol));
+}
+
 void TextBox::AcceptTypedChar(int keyAscii) {
     if (locked_) return;
+    if (maskType_ == TextMaskType::Numeric) {
+        TypeNumber(keyAscii);
+        return;
+    }
     if (keyAscii == vbKeyReturn && multiLine_) {
         Apply(text::Splice(text_, selStart_, selLength_, "\r\n"), Origin::User, selStart_ + 2);
         return;
@@ -422,6 +475,18 @@ void ComboBox::EntriesChanged() {
 
 void ComboBox::SetLocked(bool value) { Assign(locked_, value, Prop::Locked); }
 void ComboBox::SetBackColor(Color c) { Assign(back_, c, Prop::BackColor); }
+void ComboBox::SetForeColor(Color c) { Assign(fore_, c, Prop::ForeColor); }
+void ComboBox::SetFontName(std::string name) { Assign(font_.name, std::move(name), Prop::Font); }
+void ComboBox::SetFontSize(double points) { Assign(font_.size, points, Prop::Font); }
+
+SuiteComboBox::SuiteComboBox(Form* form, std::string name, Placement at) : ComboBox(form, std::move(name), at) {
+    SetLibrary(ControlLibrary::Suite);
+}
+
+void SuiteComboBox::AddItem(std::string text, int32_t itemData) {
+    ComboBox::AddItem(std::move(text));
+    SetItemData(NewIndex(), itemData);
+}
 
 void ComboBox::ShowDropDown(bool open) {
     Touch();
@@ -864,7 +929,7 @@ void ContextMenu::Popup() {
 ProgressBar::ProgressBar(Form* form, std::string name, Placement at)
     : Control(form, std::move(name), ControlKind::ProgressBar, at) {}
 
-void ProgressBar::SetMin(int v) {
+void ProgressBar::SetMin(float v) {
     Touch();
     if (v > max_) InvalidValue(*this);
     min_ = v;
@@ -872,7 +937,7 @@ void ProgressBar::SetMin(int v) {
     Notify(Prop::Range);
 }
 
-void ProgressBar::SetMax(int v) {
+void ProgressBar::SetMax(float v) {
     Touch();
     if (v < min_) InvalidValue(*this);
     max_ = v;
@@ -880,7 +945,7 @@ void ProgressBar::SetMax(int v) {
     Notify(Prop::Range);
 }
 
-void ProgressBar::SetValue(int v) {
+void ProgressBar::SetValue(float v) {
     Touch();
     if (v < min_ || v > max_) InvalidValue(*this);
     Assign(value_, v, Prop::Value);

@@ -207,6 +207,11 @@ void Form::Notify(Prop prop, Origin origin) {
     for (FormObserver* o : copy) o->PropertyChanged(*this, nullptr, change);
 }
 
+void Form::Refresh() {
+    LoadOnTouch();
+    Notify(Prop::Repaint);
+}
+
 void Form::ControlChanged(Control& c, const Change& change) {
     for (size_t i = 0; i < observers_.size(); ++i) observers_[i]->PropertyChanged(*this, &c, change);
 }

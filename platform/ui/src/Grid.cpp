@@ -19,7 +19,9 @@ const std::string kNoText;
 } // namespace
 
 Grid::Grid(Form* form, std::string name, GridFamily family, Placement at)
-    : Control(form, std::move(name), ControlKind::Grid, at), family_(family) {}
+    : Control(form, std::move(name), ControlKind::Grid, at), family_(family) {
+    if (family == GridFamily::Data) SetLibrary(ControlLibrary::Suite);
+}
 
 int Grid::RowBase() const noexcept { return family_ == GridFamily::Data ? 0 : 1; }
 int Grid::ColBase() const noexcept { return family_ == GridFamily::List ? 1 : 0; }
@@ -212,6 +214,7 @@ void Grid::SetHeaderDefinition(const std::vector<HeaderDef>& columns) {
 int Grid::Rows() const noexcept { return DataRowCount() + (family_ == GridFamily::Flex ? 1 : 0); }
 
 void Grid::ResizeRows(size_t count) {
+    ++rowsVersion_;
     size_t old = ids_.size();
     if (count < old) {
         for (auto it = styles_.begin(); it != styles_.end();) {
@@ -239,6 +242,7 @@ void Grid::SetRows(int count) {
 }
 
 void Grid::InsertAt(size_t at) {
+    ++rowsVersion_;
     ids_.insert(ids_.begin() + at, nextId_++);
     rowData_.insert(rowData_.begin() + at, 0);
     for (Column& c : cols_) {
@@ -297,6 +301,7 @@ int Grid::InsertRow(int row) {
 void Grid::RemoveRow(int row) {
     Touch();
     size_t r = static_cast<size_t>(RowOf(row));
+    ++rowsVersion_;
     uint32_t id = ids_[r];
     for (auto it = styles_.begin(); it != styles_.end();)
         it = static_cast<uint32_t>(it->first >> 16) == id ? styles_.erase(it) : std::next(it);
@@ -316,6 +321,7 @@ void Grid::RemoveRow(int row) {
 
 void Grid::RemoveAllRows() {
     Touch();
+    ++rowsVersion_;
     ids_.clear();
     rowData_.clear();
     styles_.clear();
@@ -457,6 +463,7 @@ void Grid::ApplySelection(int row, int col, Origin origin) {
     if (row - RowBase() >= 0 && !(family_ != GridFamily::Data && row <= 0)) r = RowOf(row);
     if (col >= ColBase()) c = ColOf(col);
     if (r == selRow_ && c == selCol_) return;
+    grantedId_ = 0;
     selRow_ = r;
     selCol_ = c;
     Notify(Change{Prop::GridSelection, origin, -1, SelectedRow(), SelectedCol()});
@@ -566,6 +573,7 @@ void Grid::Sort() {
         for (size_t i : perm) out.push_back(std::move(v[i]));
         v = std::move(out);
     };
+    ++rowsVersion_;
     permute(ids_);
     permute(rowData_);
     for (Column& c : cols_) {
@@ -647,17 +655,41 @@ void Grid::UserSelectCell(int row, int col) {
     ApplySelection(row, col, Origin::User);
 }
 
-void Grid::UserClickCell(int row, int col) {
+bool Grid::UserClickCell(int row, int col) {
     Touch();
     ApplySelection(row, col, Origin::User);
-    if (!IsDataRow(row) || col < ColBase() || col - ColBase() >= Cols()) return;
-    Column& c = cols_[ColOf(col)];
-    if (c.kind != ColumnKind::Check || !c.editable) return;
-    rt::Variant& v = c.values[RowOf(row)];
+    grantedId_ = 0;
+    if (!IsDataRow(row) || col < ColBase() || col - ColBase() >= Cols()) return false;
+    const int c = ColOf(col);
+    uint32_t id = ids_[RowOf(row)];
+    bool granted = false;
+    if (editable_ && cols_[c].editable) {
+        bool cancel = false;
+        RequestEdit(row, col, cancel);
+        if (cancel) return false;
+        granted = true;
+    }
+    // The handler may have moved or removed rows and columns.
+    auto at = std::find(ids_.begin(), ids_.end(), id);
+    if (at == ids_.end() || c >= Cols()) return false;
+    const size_t r = static_cast<size_t>(at - ids_.begin());
+    if (granted) {
+        grantedId_ = id;
+        grantedCol_ = c;
+    }
+    Column& column = cols_[c];
+    if (column.kind != ColumnKind::Check || !column.editable) return granted;
+    rt::Variant& v = column.values[r];
     bool ticked = v.IsString() ? rt::EqualsText(*v.TryGet<std::string>(), "True")
                                : (!v.IsEmpty() && !v.IsNull() && rt::CBool(v));
     v = rt::Variant(std::string(ticked ? "False" : "True"));
-    if (redraw_) Notify(Change{Prop::GridCell, Origin::User, -1, row, col});
+    if (redraw_) Notify(Change{Prop::GridCell, Origin::User, -1, static_cast<int>(r) + RowBase(), col});
+    return granted;
+}
+
+bool Grid::EditGranted(int row, int col) const noexcept {
+    const int r = row - RowBase(), c = col - ColBase();
+    return grantedId_ != 0 && r >= 0 && r < DataRowCount() && ids_[r] == grantedId_ && c == grantedCol_;
 }
 
 void Grid::UserSetColumnWidth(int col, int width) {
@@ -699,7 +731,25 @@ bool Grid::UserEditCell(int row, int col, std::string text) {
     const uint32_t id = ids_[r];
     RequestEdit(row, col, cancel);
     if (cancel) return false;
-    AfterEdit(row, col, text, cancel);
+    auto at = std::find(ids_.begin(), ids_.end(), id);
+    if (at == ids_.end() || c >= Cols()) return false;
+    return StoreEdit(id, col, std::move(text));
+}
+
+bool Grid::UserCommitEdit(int row, int col, std::string text) {
+    Touch();
+    if (!EditGranted(row, col)) return false;
+    grantedId_ = 0;
+    return StoreEdit(ids_[RowOf(row)], col, std::move(text));
+}
+
+// AfterEdit for the row with this id at its current number, then the text
+// into the cell unless cancelled.
+bool Grid::StoreEdit(uint32_t id, int col, std::string text) {
+    const int c = ColOf(col);
+    int r = static_cast<int>(std::find(ids_.begin(), ids_.end(), id) - ids_.begin());
+    bool cancel = false;
+    AfterEdit(r + RowBase(), col, text, cancel);
     if (cancel) return false;
     auto at = std::find(ids_.begin(), ids_.end(), id);
     if (at == ids_.end() || c >= Cols()) return false;
@@ -711,6 +761,7 @@ bool Grid::UserEditCell(int row, int col, std::string text) {
 
 bool Grid::UserDeleteRow(int row) {
     Touch();
+    if (!allowDelete_) return false;
     const uint32_t id = ids_[RowOf(row)];
     bool cancel = false;
     BeforeDelete(row, cancel);

@@ -66,6 +66,8 @@ int KeyOf(int keyAscii, int& shift) {
 }
 
 void KeyDownPhase(Form& form, Control* target, int keyCode, int shift) {
+    auto* grid = target && target->Kind() == ControlKind::Grid ? static_cast<Grid*>(target) : nullptr;
+    const uint64_t rows = grid ? GridAccess::RowsVersion(*grid) : 0;
     int kc = keyCode;
     if (form.KeyPreview()) FormAccess::KeyDown(form, kc, shift);
     if (kc == 0) return;
@@ -74,10 +76,12 @@ void KeyDownPhase(Form& form, Control* target, int keyCode, int shift) {
     } else if (!form.KeyPreview()) {
         FormAccess::KeyDown(form, kc, shift);
     }
-    if (kc == vbKeyDelete && target && target->Kind() == ControlKind::Grid) {
-        auto* grid = static_cast<Grid*>(target);
-        if (grid->IsDataRow(grid->SelectedRow())) grid->UserDeleteRow(grid->SelectedRow());
-    }
+    // Delete removes the selected row only on a grid that allows it, and not
+    // when a KeyDown handler already changed the rows (a screen that removes
+    // the row itself, or keeps its empty last row).
+    if (kc == vbKeyDelete && grid && grid->AllowDelete() && form.IsLoaded() &&
+        GridAccess::RowsVersion(*grid) == rows && grid->IsDataRow(grid->SelectedRow()))
+        grid->UserDeleteRow(grid->SelectedRow());
 }
 
 // The character goes to the control that had the focus when the key went
@@ -292,7 +296,7 @@ void ClickCell(Grid& grid, int row, int col) {
     HandlerScope scope;
     if (!FocusForClick(grid)) return;
     grid.UserClickCell(row, col);
-    grid.Click();
+    if (grid.Parent().IsLoaded()) grid.Click();
 }
 
 void DoubleClickCell(Grid& grid, int row, int col) {

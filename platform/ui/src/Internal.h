@@ -7,6 +7,7 @@
 
 #include <ui/Controls.h>
 #include <ui/Form.h>
+#include <ui/Grid.h>
 
 namespace ui {
 
@@ -23,6 +24,10 @@ struct FormAccess {
 struct ControlAccess {
     static void Notify(Control& c, const Change& change) { c.Notify(change); }
     static void Touch(Control& c) { c.Touch(); }
+};
+
+struct GridAccess {
+    static uint64_t RowsVersion(const Grid& g) { return g.rowsVersion_; }
 };
 
 struct TimerAccess {

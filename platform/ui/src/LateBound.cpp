@@ -1,6 +1,8 @@
 // Properties by name, for the procedures that reach controls at run time.
 #include <optional>
 
+#include <com/Dispatch.h>
+
 #include <rt/Convert.h>
 #include <rt/Error.h>
 #include <rt/Strings.h>
@@ -41,6 +43,8 @@ bool SetOn(Control& c, F f) {
 
 #define UI_TEXT_KINDS TextBox, MaskEdBox, ComboBox
 #define UI_CAPTION_KINDS Label, CheckBox, OptionButton, CommandButton, Frame
+#define UI_FORECOLOR_KINDS Label, TextBox, ComboBox, CheckBox, Frame
+#define UI_MAXLENGTH_KINDS TextBox, MaskEdBox
 #define UI_BACKCOLOR_KINDS \
     Label, TextBox, MaskEdBox, ComboBox, CheckBox, OptionButton, CommandButton, Frame, PictureBox, Grid
 
@@ -61,6 +65,18 @@ std::optional<rt::Variant> GetBackColor(const Control& c) {
 }
 bool SetBackColor(Control& c, const rt::Variant& v) {
     return SetOn<UI_BACKCOLOR_KINDS>(c, [&](auto& x) { x.SetBackColor(rt::CLng(v)); });
+}
+std::optional<rt::Variant> GetForeColor(const Control& c) {
+    return GetFrom<UI_FORECOLOR_KINDS>(c, [](auto& x) { return x.ForeColor(); });
+}
+bool SetForeColor(Control& c, const rt::Variant& v) {
+    return SetOn<UI_FORECOLOR_KINDS>(c, [&](auto& x) { x.SetForeColor(rt::CLng(v)); });
+}
+std::optional<rt::Variant> GetMaxLength(const Control& c) {
+    return GetFrom<UI_MAXLENGTH_KINDS>(c, [](auto& x) { return x.MaxLength(); });
+}
+bool SetMaxLength(Control& c, const rt::Variant& v) {
+    return SetOn<UI_MAXLENGTH_KINDS>(c, [&](auto& x) { x.SetMaxLength(rt::CLng(v)); });
 }
 std::optional<rt::Variant> GetSelStart(const Control& c) {
     return GetFrom<UI_TEXT_KINDS>(c, [](auto& x) { return x.SelStart(); });
@@ -93,6 +109,8 @@ std::optional<rt::Variant> GetListCount(const Control& c) {
 #undef UI_TEXT_KINDS
 #undef UI_CAPTION_KINDS
 #undef UI_BACKCOLOR_KINDS
+#undef UI_FORECOLOR_KINDS
+#undef UI_MAXLENGTH_KINDS
 
 // Value: each kind has its own type of value.
 std::optional<rt::Variant> GetValue(const Control& c) {
@@ -106,7 +124,7 @@ std::optional<rt::Variant> GetValue(const Control& c) {
 bool SetValue(Control& c, const rt::Variant& v) {
     if (auto* x = dynamic_cast<CheckBox*>(&c)) return x->SetValue(rt::CLng(v)), true;
     if (auto* x = dynamic_cast<OptionButton*>(&c)) return x->SetValue(rt::CBool(v)), true;
-    if (auto* x = dynamic_cast<ProgressBar*>(&c)) return x->SetValue(rt::CLng(v)), true;
+    if (auto* x = dynamic_cast<ProgressBar*>(&c)) return x->SetValue(rt::CSng(v)), true;
     if (auto* x = dynamic_cast<DatePicker*>(&c)) return x->SetValue(v), true;
     if (auto* x = dynamic_cast<DateBox*>(&c)) return x->SetValue(v), true;
     return false;
@@ -166,6 +184,72 @@ const Published kProperties[] = {
     {"ListIndex", GetListIndex, SetListIndex},
     {"ListCount", GetListCount, ReadOnly},
     {"Locked", GetLocked, SetLocked},
+    {"ForeColor", GetForeColor, SetForeColor},
+    {"MaxLength", GetMaxLength, SetMaxLength},
+};
+
+// Indexed properties and methods of the lists, by name: the list members
+// the shared procedures call at run time. Answers nothing for a name that
+// is none of them or a control that has no such member.
+std::optional<rt::Variant> CallListMember(Control& c, std::string_view name, const std::vector<rt::Variant>& args) {
+    auto* list = dynamic_cast<ListControl*>(&c);
+    auto* checks = dynamic_cast<CheckListBox*>(&c);
+    if (!list && !checks) return std::nullopt;
+    auto count = [&](size_t lo, size_t hi) {
+        if (args.size() < lo || args.size() > hi) rt::Raise(rt::errnum::WrongArgumentCount, {}, c.Name());
+    };
+    if (rt::EqualsText(name, "Clear")) {
+        count(0, 0);
+        list ? list->Clear() : checks->Clear();
+        return rt::Variant();
+    }
+    if (rt::EqualsText(name, "AddItem")) {
+        count(1, 2);
+        std::string text = rt::CStr(args[0]);
+        if (checks) {
+            checks->AddItem(std::move(text));
+        } else if (auto* suite = dynamic_cast<SuiteComboBox*>(&c)) {
+            suite->AddItem(std::move(text), args.size() > 1 ? rt::CLng(args[1]) : 0);  // the item data
+        } else {
+            list->AddItem(std::move(text), args.size() > 1 ? rt::CLng(args[1]) : -1);  // the position
+        }
+        return rt::Variant();
+    }
+    if (rt::EqualsText(name, "RemoveItem")) {
+        count(1, 1);
+        list ? list->RemoveItem(rt::CLng(args[0])) : checks->RemoveItem(rt::CLng(args[0]));
+        return rt::Variant();
+    }
+    if (!list) return std::nullopt;
+    if (rt::EqualsText(name, "List")) {
+        count(1, 2);
+        if (args.size() == 1) return rt::Variant(list->List(rt::CLng(args[0])));
+        list->SetList(rt::CLng(args[0]), rt::CStr(args[1]));
+        return rt::Variant();
+    }
+    if (rt::EqualsText(name, "ItemData")) {
+        count(1, 2);
+        if (args.size() == 1) return rt::Variant(list->ItemData(rt::CLng(args[0])));
+        list->SetItemData(rt::CLng(args[0]), rt::CLng(args[1]));
+        return rt::Variant();
+    }
+    return std::nullopt;
+}
+
+const char* const kListMembers[] = {"Clear", "AddItem", "RemoveItem", "List", "ItemData"};
+
+// A control as a late-bound object: every published property (no argument
+// reads, one writes) and the list members.
+class ControlDispatch final : public rt::Object, public com::Dispatch {
+public:
+    explicit ControlDispatch(Control& c) {
+        for (const Published& p : kProperties)
+            DispatchMember(p.name, [&c, name = std::string(p.name)](std::vector<rt::Variant>& args) {
+                return c.Invoke(name, args);
+            });
+        for (const char* m : kListMembers)
+            DispatchMember(m, [&c, name = std::string(m)](std::vector<rt::Variant>& args) { return c.Invoke(name, args); });
+    }
 };
 
 const Published* Find(std::string_view name) {
@@ -195,5 +279,20 @@ void Control::SetProperty(std::string_view name, const rt::Variant& value) {
     const auto* p = Find(name);
     if (!p || !p->set(*this, value)) NotSupported(*this, name);
 }
+
+rt::Variant Control::Invoke(std::string_view member, std::vector<rt::Variant> args) {
+    if (Find(member)) {
+        if (args.empty()) return Property(member);
+        if (args.size() == 1) {
+            SetProperty(member, args[0]);
+            return rt::Variant();
+        }
+        rt::Raise(rt::errnum::WrongArgumentCount, {}, Name() + "." + std::string(member));
+    }
+    if (auto out = CallListMember(*this, member, args)) return *out;
+    NotSupported(*this, member);
+}
+
+rt::ObjectPtr LateBound(Control& control) { return std::make_shared<ControlDispatch>(control); }
 
 } // namespace ui

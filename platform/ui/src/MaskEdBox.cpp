@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include <rt/Convert.h>
 #include <rt/Error.h>
+#include <rt/Format.h>
 #include <rt/Strings.h>
 #include <ui/Controls.h>
 
@@ -174,6 +176,20 @@ void MaskEdBox::SetPromptChar(std::string ch) {
     std::string before = Text();
     prompt_ = std::move(ch);
     Changed(before, Origin::Code);
+}
+
+void MaskEdBox::SetFormat(std::string mask) { Assign(format_, std::move(mask), Prop::Text); }
+
+std::string MaskEdBox::FormattedText() const {
+    std::string text = Text();
+    if (format_.empty() || ClipText().empty()) return text;
+    // A masked entry is formatted only once every required place is filled.
+    for (const Slot& s : slots_)
+        if (!s.literal && s.ch == 0 && std::string_view("#?A&").find(s.kind) != std::string_view::npos) return text;
+    rt::Variant entry(text);
+    if (rt::IsDate(entry)) return rt::Format(rt::Variant(rt::CDate(entry)), format_);
+    if (rt::IsNumeric(entry)) return rt::Format(rt::Variant(rt::CDbl(entry)), format_);
+    return text;
 }
 
 void MaskEdBox::SetMaxLength(int n) {

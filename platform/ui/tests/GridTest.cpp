@@ -15,6 +15,12 @@ public:
     ui::Grid grdLista{this, "grdLista", ui::GridFamily::List};
     ui::Grid grdFlex{this, "grdFlex", ui::GridFamily::Flex};
     ui::Grid ufgDados{this, "ufgDados", ui::GridFamily::Data};
+    bool swallowDelete = false;
+
+protected:
+    void Form_KeyDown(int& KeyCode, int) override {
+        if (swallowDelete && KeyCode == ui::vbKeyDelete) KeyCode = 0;
+    }
 };
 
 class GridModel : public ::testing::Test {
@@ -44,6 +50,9 @@ protected:
             grid.SetCellValue(row, "Data", rt::Variant(rt::DateSerial(2024, 1, r.day)));
         }
     }
+    ui::Grid& Of(ui::GridFamily family) {
+        return family == ui::GridFamily::List ? g->grdLista : family == ui::GridFamily::Flex ? g->grdFlex : g->ufgDados;
+    }
     std::vector<std::string> Column(ui::Grid& grid, std::string_view key) {
         std::vector<std::string> out;
         for (int r = grid.RowBase(); r < grid.RowBase() + grid.DataRowCount(); ++r) out.push_back(grid.CellText(r, key));
@@ -62,9 +71,7 @@ class GridFamilies : public GridModel, public ::testing::WithParamInterface<Fami
 
 TEST_P(GridFamilies, NumberRowsAndColumnsFromTheirBaseAndAnswerTheirSentinel) {
     const Family& f = GetParam();
-    ui::Grid& grid = f.family == ui::GridFamily::List   ? g->grdLista
-                     : f.family == ui::GridFamily::Flex ? g->grdFlex
-                                                        : g->ufgDados;
+    ui::Grid& grid = Of(f.family);
     Fill(grid);
     EXPECT_EQ(grid.RowBase(), f.firstRow);
     EXPECT_EQ(grid.ColBase(), f.firstCol);
@@ -201,6 +208,7 @@ TEST_F(GridModel, EditedTextStaysOnItsRowWhenTheHandlerRemovesRows) {
 TEST_F(GridModel, DeleteRemovesTheRowTheUserChoseWhenBeforeDeleteMovesRows) {
     ui::Grid& grid = g->ufgDados;
     Fill(grid);
+    grid.SetAllowDelete(true);
     grid.BeforeDelete = [&](int, bool&) {
         grid.ClearSortKeys();
         grid.AddSortKey(grid.ColumnIndex("Codigo"), ui::SortOrder::Descending, ui::SortType::Numeric);
@@ -216,6 +224,7 @@ TEST_F(GridModel, DeleteRemovesTheRowTheUserChoseWhenBeforeDeleteMovesRows) {
 TEST_F(GridModel, DeleteKeyAsksBeforeDeleteAndReportsAfterDelete) {
     ui::Grid& grid = g->ufgDados;
     Fill(grid);
+    grid.SetAllowDelete(true);
     std::vector<std::string> events;
     grid.BeforeDelete = [&](int row, bool& cancel) {
         events.push_back("Before " + std::to_string(row));
@@ -226,6 +235,151 @@ TEST_F(GridModel, DeleteKeyAsksBeforeDeleteAndReportsAfterDelete) {
     EXPECT_TRUE(ui::user::DeleteRow(grid, 1));
     EXPECT_EQ(events, (std::vector<std::string>{"Before 0", "Before 1", "After 1"}));
     EXPECT_EQ(Column(grid, "Codigo"), (std::vector<std::string>{"10", "11"}));
+}
+
+// Only a grid that allows it deletes on the Delete key, and never after the
+// screen's own KeyDown dealt with the key: a refusal keeps the row, a screen
+// that removed the row and put its empty last row back keeps that row.
+struct DeleteCase {
+    const char* what;
+    ui::GridFamily family;
+    bool allow;
+    enum Handler { None, CancelBefore, ScreenRemovesAndKeepsEmptyLast, ScreenRefusesSilently } handler;
+    std::vector<std::string> codes;  // what stays
+    int beforeDelete;                // how many times it ran
+};
+
+class GridDeleteKey : public GridModel, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(GridDeleteKey, DeletesOnlyWhereTheGridAllowsAndTheScreenLeftTheKey) {
+    const DeleteCase& t = GetParam();
+    ui::Grid& grid = Of(t.family);
+    Fill(grid);
+    grid.SetAllowDelete(t.allow);
+    int before = 0;
+    grid.BeforeDelete = [&](int, bool& cancel) {
+        ++before;
+        cancel = t.handler == DeleteCase::CancelBefore;
+    };
+    grid.KeyDown = [&](int& key, int) {
+        if (key != ui::vbKeyDelete) return;
+        if (t.handler == DeleteCase::ScreenRemovesAndKeepsEmptyLast) {
+            grid.RemoveRow(grid.SelectedRow());
+            grid.EnsureTrailingEmptyRow();
+        }
+    };
+    ui::user::ClickCell(grid, grid.RowBase() + 1, grid.ColBase());
+    ui::user::PressKey(*g, ui::vbKeyDelete);
+    EXPECT_EQ(Column(grid, "Codigo"), t.codes) << t.what;
+    EXPECT_EQ(before, t.beforeDelete) << t.what;
+}
+
+using DC = DeleteCase;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridDeleteKey,
+    ::testing::Values(DC{"search grid", ui::GridFamily::List, false, DC::None, {"10", "9", "11"}, 0},
+                      DC{"flex grid", ui::GridFamily::Flex, false, DC::None, {"10", "9", "11"}, 0},
+                      DC{"suite grid, not allowed", ui::GridFamily::Data, false, DC::None, {"10", "9", "11"}, 0},
+                      DC{"search grid allowed", ui::GridFamily::List, true, DC::None, {"10", "11"}, 1},
+                      DC{"suite grid allowed", ui::GridFamily::Data, true, DC::None, {"10", "11"}, 1},
+                      DC{"BeforeDelete cancels", ui::GridFamily::Data, true, DC::CancelBefore, {"10", "9", "11"}, 1},
+                      DC{"screen refuses in KeyDown", ui::GridFamily::Data, false, DC::ScreenRefusesSilently,
+                         {"10", "9", "11"}, 0},
+                      DC{"screen removes, keeps its empty last row", ui::GridFamily::Flex, false,
+                         DC::ScreenRemovesAndKeepsEmptyLast, {"10", "11", ""}, 0},
+                      DC{"screen removes on a grid that allows it", ui::GridFamily::Data, true,
+                         DC::ScreenRemovesAndKeepsEmptyLast, {"10", "11", ""}, 0}));
+
+// The form's KeyDown that zeroes the key code stops the deletion too.
+TEST_F(GridModel, AFormThatSwallowsDeleteKeepsTheRow) {
+    ui::Grid& grid = g->ufgDados;
+    Fill(grid);
+    grid.SetAllowDelete(true);
+    int before = 0;
+    grid.BeforeDelete = [&](int, bool&) { ++before; };
+    g->swallowDelete = true;
+    g->SetKeyPreview(true);
+    EXPECT_FALSE(ui::user::DeleteRow(grid, 0));
+    EXPECT_EQ(grid.DataRowCount(), 3);
+    EXPECT_EQ(before, 0);
+}
+
+// A click on a cell of an editable grid asks RequestEdit, between the
+// selection and Click; the tick-mark idiom cancels it and toggles the row's
+// icon. A cancel leaves the cell as it was; a granted request lets the
+// typed text in through AfterEdit.
+struct ClickCase {
+    const char* what;
+    bool editable;
+    ui::ColumnKind kind;
+    bool cancel;
+    std::vector<std::string> events;
+    std::string cell;  // the clicked cell afterwards
+    bool granted;
+};
+
+class GridClickEdit : public GridModel, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(GridClickEdit, ClickRaisesTheEditRequestOnce) {
+    const ClickCase& t = GetParam();
+    ui::Grid& grid = g->grdLista;
+    grid.AddColumn("Complete", "", 20, ui::Alignment::Left, t.kind);
+    grid.AddColumn("Nome", "Nome");
+    grid.AddRow({"False", "A"});
+    grid.AddRow({"False", "B"});
+    grid.SetEditable(t.editable);
+    std::vector<std::string> events;
+    grid.SelectionChange = [&](int r, int c) { events.push_back("Sel " + std::to_string(r) + "," + std::to_string(c)); };
+    grid.RequestEdit = [&](int r, int c, bool& cancel) {
+        events.push_back("RequestEdit " + std::to_string(r) + "," + std::to_string(c));
+        cancel = t.cancel;
+    };
+    grid.Click = [&] { events.push_back("Click"); };
+    ui::user::ClickCell(grid, 2, 1);
+    EXPECT_EQ(events, t.events) << t.what;
+    EXPECT_EQ(grid.CellText(2, 1), t.cell) << t.what;
+    EXPECT_EQ(grid.EditGranted(2, 1), t.granted) << t.what;
+    EXPECT_EQ(grid.UserCommitEdit(2, 1, "digitado"), t.granted) << t.what;
+    EXPECT_EQ(grid.CellText(2, 1), t.granted ? "digitado" : t.cell) << t.what;
+}
+
+using CC = ClickCase;
+using V = std::vector<std::string>;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridClickEdit,
+    ::testing::Values(CC{"read-only grid", false, ui::ColumnKind::Text, false, V{"Sel 2,1", "Click"}, "False", false},
+                      CC{"read-only grid, tick column", false, ui::ColumnKind::Check, false, V{"Sel 2,1", "Click"},
+                         "True", false},
+                      CC{"request cancelled", true, ui::ColumnKind::Icon, true,
+                         V{"Sel 2,1", "RequestEdit 2,1", "Click"}, "False", false},
+                      CC{"request granted", true, ui::ColumnKind::Text, false,
+                         V{"Sel 2,1", "RequestEdit 2,1", "Click"}, "False", true},
+                      CC{"tick column, request cancelled", true, ui::ColumnKind::Check, true,
+                         V{"Sel 2,1", "RequestEdit 2,1", "Click"}, "False", false}));
+
+// The tick-mark idiom of the search grids: every click on the mark column
+// asks once, is refused and flips the icon between CHECK and UNCHECK.
+TEST_F(GridModel, TickMarkIdiomTogglesTheIconOncePerClick) {
+    ui::Grid& grid = g->grdLista;
+    const int mark = grid.AddColumn("Complete", "", 20, ui::Alignment::Left, ui::ColumnKind::Icon);
+    grid.AddColumn("Nome", "Nome");
+    for (const char* n : {"A", "B"}) grid.SetCellIcon(grid.AddRow({"", n}), mark, 1);  // UNCHECK
+    grid.SetEditable(true);
+    int requests = 0;
+    grid.RequestEdit = [&](int row, int col, bool& cancel) {
+        ++requests;
+        if (grid.ColumnSortType(col) != ui::SortType::Icon) return;
+        cancel = true;
+        grid.SetCellIcon(row, col, grid.CellIcon(row, col) == 0 ? 1 : 0);
+    };
+    ui::user::ClickCell(grid, 1, mark);
+    ui::user::ClickCell(grid, 2, mark);
+    ui::user::ClickCell(grid, 2, mark);
+    EXPECT_EQ(requests, 3);
+    EXPECT_EQ(grid.CellIcon(1, mark), 0) << "CHECK";
+    EXPECT_EQ(grid.CellIcon(2, mark), 1) << "back to UNCHECK";
+    EXPECT_FALSE(ui::user::EditCell(grid, 1, mark, "x"));
+    EXPECT_EQ(grid.CellIcon(1, mark), 1) << "the typed path asks the same handler";
 }
 
 TEST_F(GridModel, SelectionChangeMouseUpAndDoubleClickFromTheUser) {

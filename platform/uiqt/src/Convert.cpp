@@ -21,8 +21,12 @@ QColor ColorOf(ui::Color c, const QPalette& palette) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
+// A system colour other than the one the style paints there (a box drawn
+// in vbHighlight) is the palette's colour of that name.
 void ApplyBackColor(QWidget& w, ui::Color c, QPalette::ColorRole role) {
-    if (IsSystemColor(c)) {
+    const QPalette standard = QApplication::palette(&w);
+    const QColor color = ColorOf(c, standard);
+    if (IsSystemColor(c) && color == standard.color(role)) {
         if (w.property("uiqtBack").isValid()) {
             w.setPalette(QPalette());
             w.setProperty("uiqtBack", QVariant());
@@ -30,7 +34,7 @@ void ApplyBackColor(QWidget& w, ui::Color c, QPalette::ColorRole role) {
         return;
     }
     QPalette p = w.palette();
-    p.setColor(role, ColorOf(c, p));
+    p.setColor(role, color);
     w.setPalette(p);
     w.setProperty("uiqtBack", c);
     if (role == QPalette::Window) w.setAutoFillBackground(true);
@@ -40,15 +44,30 @@ void ApplyBackColor(QWidget& w, ui::Color c, QPalette::ColorRole role) {
 // normal again) shows the style's colour again.
 void ApplyForeColor(QWidget& w, ui::Color c, QPalette::ColorRole role) {
     QPalette p = w.palette();
-    if (IsSystemColor(c)) {
+    const QPalette standard = QApplication::palette(&w);
+    const QColor color = ColorOf(c, standard);
+    if (IsSystemColor(c) && color == standard.color(role)) {
         if (!w.property("uiqtFore").isValid()) return;
         w.setProperty("uiqtFore", QVariant());
-        p.setColor(role, QApplication::palette(&w).color(role));
+        p.setColor(role, standard.color(role));
     } else {
         w.setProperty("uiqtFore", c);
-        p.setColor(role, ColorOf(c, p));
+        p.setColor(role, color);
     }
     w.setPalette(p);
+}
+
+QFont FontOf(const std::string& name, double size, bool bold) {
+    QFont font = QApplication::font();
+    if (!name.empty() && name != "MS Sans Serif" && name != "Tahoma") font.setFamily(Q(name));
+    // 8.25 points is the screens' default: the application's size.
+    if (size > 0 && size != 8.25) font.setPointSizeF(size);
+    font.setBold(bold);
+    return font;
+}
+
+void ApplyFont(QWidget& w, const QFont& font) {
+    if (w.font() != font) w.setFont(font);
 }
 
 Qt::Alignment AlignmentOf(ui::Alignment a) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include <QColor>
+#include <QFont>
 #include <QPalette>
 #include <QString>
 #include <QWidget>
@@ -31,6 +32,11 @@ QColor ColorOf(ui::Color c, const QPalette& palette);
 // colour the style paints anyway.
 void ApplyBackColor(QWidget& w, ui::Color c, QPalette::ColorRole role);
 void ApplyForeColor(QWidget& w, ui::Color c, QPalette::ColorRole role);
+
+// A control's font: the screens' "MS Sans Serif" and "Tahoma" at their
+// default size are the application's font.
+QFont FontOf(const std::string& name, double size, bool bold);
+void ApplyFont(QWidget& w, const QFont& font);
 
 Qt::Alignment AlignmentOf(ui::Alignment a);
 

@@ -419,6 +419,13 @@ void FormWindow::RefreshVisibility() {
 void FormWindow::PropertyChanged(ui::Form&, ui::Control* control, const ui::Change& change) {
     if (detached_) return;
     if (!control) {
+        if (change.prop == ui::Prop::Repaint) {
+            // Now, not when the event loop next runs: the screen goes on
+            // working without returning to it.
+            Flush();
+            repaint();
+            return;
+        }
         if (change.prop == ui::Prop::Position) layoutDirty_ = true;
         if (change.prop != ui::Prop::Focus) formDirty_ = true;
         QueueFlush();

@@ -198,6 +198,7 @@ private:
 class ModelTable final : public QTableView {
 public:
     std::function<void(QMouseEvent*)> onPress, onRelease, onDoubleClick;
+    bool Editing() const { return state() == QAbstractItemView::EditingState; }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {
@@ -234,8 +235,15 @@ public:
 
         table_.alive = [this] { return window_.Form() != nullptr; };
         table_.afterReset = [this] { Refresh(); };
+        // A click already asked RequestEdit; the Enter key opens the editor
+        // unasked, so its text goes through the whole edit.
         table_.onEdit = [this](int row, int col, std::string text) {
-            Input([this, row, col, text] { ui::user::EditCell(grid_, row, col, text); });
+            Input([this, row, col, text] {
+                if (grid_.EditGranted(row, col))
+                    grid_.UserCommitEdit(row, col, text);
+                else
+                    ui::user::EditCell(grid_, row, col, text);
+            });
         };
         view_->onPress = [this](QMouseEvent* e) {
             QModelIndex i = view_->indexAt(e->position().toPoint());
@@ -247,12 +255,12 @@ public:
                 return;
             }
             const int r = table_.GridRow(i.row()), c = table_.GridCol(i.column());
-            Input([this, r, c] { ui::user::ClickCell(grid_, r, c); });
+            if (Input([this, r, c] { ui::user::ClickCell(grid_, r, c); })) EditIfGranted(i);
         };
         view_->onDoubleClick = [this](QMouseEvent* e) {
             QModelIndex i = view_->indexAt(e->position().toPoint());
             if (!i.isValid() || e->button() != Qt::LeftButton) return;
-            if (Input([this] { grid_.DblClick(); }) && (table_.flags(i) & Qt::ItemIsEditable)) view_->edit(i);
+            if (Input([this] { grid_.DblClick(); })) EditIfGranted(i);
         };
         view_->onRelease = [this](QMouseEvent* e) {
             QModelIndex i = view_->indexAt(e->position().toPoint());
@@ -326,6 +334,17 @@ public:
     }
 
 private:
+    // The cell editor, where the click's edit request was granted on a
+    // column of text (tick and icon columns are toggled by the model).
+    void EditIfGranted(const QModelIndex& i) {
+        if (view_->Editing() || !i.isValid()) return;
+        const int r = table_.GridRow(i.row()), c = table_.GridCol(i.column());
+        if (!grid_.IsDataRow(r) || i.column() >= grid_.Cols() || !grid_.EditGranted(r, c)) return;
+        const ui::ColumnKind kind = grid_.ColumnType(c);
+        if (kind == ui::ColumnKind::Check || kind == ui::ColumnKind::Icon) return;
+        if (table_.flags(i) & Qt::ItemIsEditable) view_->edit(i);
+    }
+
     // The search grids' look: whole-row selection, lines, selection colours,
     // font and the sorted column's mark.
     void Look() {
@@ -346,12 +365,7 @@ private:
                                                   ? standard.color(QPalette::HighlightedText)
                                                   : ColorOf(grid_.SelectionForeColor(), p));
         view_->setPalette(p);
-        // The screens' MS Sans Serif and Tahoma are the application's font.
-        QFont font = QApplication::font();
-        const std::string& name = grid_.FontName();
-        if (!name.empty() && name != "MS Sans Serif" && name != "Tahoma") font.setFamily(Q(name));
-        if (grid_.FontSize() > 0) font.setPointSizeF(grid_.FontSize());
-        font.setBold(grid_.FontBold());
+        const QFont font = FontOf(grid_.FontName(), grid_.FontSize(), grid_.FontBold());
         if (font != view_->font()) {
             view_->setFont(font);
             table_.SetFonts(font);

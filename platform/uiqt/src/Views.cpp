@@ -55,13 +55,6 @@ bool View::Input(const std::function<void()>& action) {
 
 namespace {
 
-void SetBold(QWidget& w, bool bold) {
-    if (w.font().bold() == bold) return;
-    QFont f = w.font();
-    f.setBold(bold);
-    w.setFont(f);
-}
-
 int LineHeight(const QWidget& w) { return std::max(21, w.sizeHint().height()); }
 
 bool IsFile(const std::string& path) {
@@ -167,7 +160,7 @@ public:
         ApplyBackColor(*widget_, box_.BackColor(), QPalette::Base);
         if constexpr (kText) {
             ApplyForeColor(*widget_, box_.ForeColor(), QPalette::Text);
-            SetBold(*widget_, box_.FontBold());
+            ApplyFont(*widget_, FontOf(box_.FontName(), box_.FontSize(), box_.FontBold()));
         }
     }
 
@@ -306,7 +299,7 @@ public:
         text_->setAlignment(AlignmentOf(label_.TextAlignment()) | (wrap ? Qt::AlignTop : Qt::AlignVCenter));
         ApplyBackColor(*text_, label_.BackColor(), QPalette::Window);
         ApplyForeColor(*text_, label_.ForeColor(), QPalette::WindowText);
-        SetBold(*text_, label_.FontBold());
+        ApplyFont(*text_, FontOf(label_.FontName(), label_.FontSize(), label_.FontBold()));
     }
 
 private:
@@ -346,8 +339,9 @@ public:
     Flow FlowKind() const override { return Flow::Block; }
     QSize AutoSize() const override { return {260, 18}; }
     void Refresh() override {
-        progress_->setRange(bar_.Min(), std::max(bar_.Min(), bar_.Max()));
-        progress_->setValue(bar_.Value());
+        // Qt's bar counts whole steps: the model's singles in hundredths.
+        progress_->setRange(qRound(bar_.Min() * 100), qRound(std::max(bar_.Min(), bar_.Max()) * 100));
+        progress_->setValue(qRound(bar_.Value() * 100));
     }
 
 private:
@@ -744,6 +738,8 @@ public:
             line->setCursorPosition(std::min<int>(combo_.SelStart(), text.size()));
         }
         ApplyBackColor(*box_, combo_.BackColor(), QPalette::Base);
+        ApplyForeColor(*box_, combo_.ForeColor(), QPalette::Text);
+        ApplyFont(*box_, FontOf(combo_.FontName(), combo_.FontSize(), false));
     }
 
 private:

@@ -151,8 +151,9 @@ TEST_F(GridTest, ClicksKeysAndHeaderClicksRaiseTheGridsEventsInTheHeadlessOrder)
     EXPECT_EQ(table.currentIndex().row(), 299);
 }
 
-// A cell edited in the table goes through RequestEdit and AfterEdit, which
-// may change or refuse the text.
+// A click on a cell of an editable grid asks RequestEdit and opens the
+// cell's editor; the text typed goes through AfterEdit, which may change or
+// refuse it.
 TEST_F(GridTest, EditingACellAsksTheGridsEditEvents) {
     auto form = ui::New<GradeForm>();
     ShowAndWait(*form);
@@ -167,7 +168,6 @@ TEST_F(GridTest, EditingACellAsksTheGridsEditEvents) {
     auto edit = [&](const QString& text) {
         form->events.clear();
         QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(cell).center());
-        QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(cell).center());
         TestPlatform().ProcessEvents();
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_NE(editor, nullptr);
@@ -191,6 +191,116 @@ TEST_F(GridTest, SortingByTheModelReordersTheRowsShown) {
     form->grid.Sort();
     TestPlatform().ProcessEvents();
     EXPECT_EQ(TableOf(*form).model()->index(0, 0).data().toString(), QStringLiteral("300"));
+}
+
+// A search grid whose rows the Delete key must not touch, a suite grid that
+// allows deleting (its BeforeDelete refuses the first row) and a tick-mark
+// column answered by the edit request.
+class MarcacaoForm : public ui::Form {
+public:
+    MarcacaoForm() : Form("marcacao_titulos") {
+        SetCaption("Marcação de Títulos");
+        auto log = [this](std::string e) { events.push_back(std::move(e)); };
+        sgdTitulos.SelectionChange = [log](int r, int c) { log("Sel " + std::to_string(r) + "," + std::to_string(c)); };
+        sgdTitulos.RequestEdit = [this, log](int r, int c, bool& cancel) {
+            log("RequestEdit " + std::to_string(r) + "," + std::to_string(c));
+            if (sgdTitulos.ColumnSortType(c) != ui::SortType::Icon) return;
+            cancel = true;
+            sgdTitulos.SetCellIcon(r, c, sgdTitulos.CellIcon(r, c) == 0 ? 1 : 0);
+        };
+        sgdTitulos.Click = [log] { log("Click"); };
+        ufgItens.BeforeDelete = [this, log](int r, bool& cancel) {
+            log("BeforeDelete " + std::to_string(r));
+            cancel = ufgItens.CellText(r, 0) == "1";
+        };
+        ufgItens.AfterDelete = [log](int r) { log("AfterDelete " + std::to_string(r)); };
+    }
+    ui::Grid sgdTitulos{this, "sgdTitulos", ui::GridFamily::List};
+    ui::Grid ufgItens{this, "ufgItens", ui::GridFamily::Data};
+    std::vector<std::string> events;
+
+protected:
+    void Form_Load() override {
+        sgdTitulos.AddColumn("Complete", "", 24, ui::Alignment::Center, ui::ColumnKind::Icon);
+        sgdTitulos.AddColumn("titulo", "Título", 120);
+        for (int i = 1; i <= 4; ++i) sgdTitulos.SetCellIcon(sgdTitulos.AddRow({"", "Título " + std::to_string(i)}), 1, 1);
+        sgdTitulos.SetEditable(true);
+        ufgItens.AddColumn("item", "Item", 900);
+        for (int i = 1; i <= 3; ++i) ufgItens.AddRow({std::to_string(i)});
+        ufgItens.SetAllowDelete(true);
+    }
+};
+
+std::vector<std::string> Codes(const ui::Grid& grid, int col) {
+    std::vector<std::string> out;
+    for (int r = grid.RowBase(); r < grid.RowBase() + grid.DataRowCount(); ++r) out.push_back(grid.CellText(r, col));
+    return out;
+}
+
+struct MarkingOutcome {
+    std::vector<std::string> events, titles, items;
+    std::vector<int> icons;
+};
+
+MarkingOutcome Outcome(MarcacaoForm& f) {
+    MarkingOutcome o{f.events, Codes(f.sgdTitulos, 2), Codes(f.ufgItens, 0), {}};
+    for (int r = 1; r <= f.sgdTitulos.DataRowCount(); ++r) o.icons.push_back(f.sgdTitulos.CellIcon(r, 1));
+    return o;
+}
+
+MarkingOutcome HeadlessMarking() {
+    ui::HeadlessScreens screens;
+    auto form = ui::New<MarcacaoForm>();
+    form->Show();
+    form->events.clear();
+    ui::user::ClickCell(form->sgdTitulos, 2, 1);
+    ui::user::ClickCell(form->sgdTitulos, 3, 2);
+    ui::user::PressKey(*form, ui::vbKeyDelete);
+    ui::user::ClickCell(form->ufgItens, 0, 0);
+    ui::user::PressKey(*form, ui::vbKeyDelete);
+    ui::user::ClickCell(form->ufgItens, 1, 0);
+    ui::user::PressKey(*form, ui::vbKeyDelete);
+    return Outcome(*form);
+}
+
+// The same clicks and keys in the table widgets give the headless events:
+// each click asks the edit request once, the refused request toggles the
+// mark, Delete leaves the search grid whole and asks BeforeDelete on the
+// grid that allows it.
+TEST_F(GridTest, ClickAsksTheEditRequestAndDeleteIsTheGridsToAllow) {
+    const MarkingOutcome expected = HeadlessMarking();
+    ASSERT_EQ(expected.titles.size(), 4u);
+    ASSERT_EQ(expected.items, (std::vector<std::string>{"1", "3"}));
+
+    auto form = ui::New<MarcacaoForm>();
+    ShowAndWait(*form);
+    form->events.clear();
+    auto* titulos = qobject_cast<QTableView*>(WidgetOf(form->sgdTitulos));
+    auto* itens = qobject_cast<QTableView*>(WidgetOf(form->ufgItens));
+    auto click = [](QTableView* t, int row, int col) {
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(row, col)).center());
+        TestPlatform().ProcessEvents();
+    };
+    auto del = [](QTableView* t) {
+        QTest::keyClick(t, Qt::Key_Delete);
+        TestPlatform().ProcessEvents();
+    };
+    click(titulos, 1, 0);
+    click(titulos, 2, 1);
+    // A granted request on a text cell opens its editor; leave it unchanged.
+    if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) QTest::keyClick(editor, Qt::Key_Escape);
+    TestPlatform().ProcessEvents();
+    del(titulos);
+    click(itens, 0, 0);
+    del(itens);
+    click(itens, 1, 0);
+    del(itens);
+    const MarkingOutcome got = Outcome(*form);
+    EXPECT_EQ(got.events, expected.events);
+    EXPECT_EQ(got.titles, expected.titles);
+    EXPECT_EQ(got.items, expected.items);
+    EXPECT_EQ(got.icons, expected.icons);
+    EXPECT_EQ(itens->model()->rowCount(), 2);
 }
 
 } // namespace

@@ -27,14 +27,15 @@ protected:
         tmrProgresso.SetInterval(30);
         tmrProgresso.Tick = [this] {
             ++ticks;
-            pbEstoque.SetValue(std::min(100, pbEstoque.Value() + 10));
+            pbEstoque.SetValue(std::min(100.0f, pbEstoque.Value() + 10));
         };
     }
 };
 
 using MessageLoopTest = QtScreensTest;
 
-int Shown(ui::ProgressBar& bar) { return qobject_cast<QProgressBar*>(WidgetOf(bar))->value(); }
+// The widget counts hundredths of the model's value.
+int Shown(ui::ProgressBar& bar) { return qobject_cast<QProgressBar*>(WidgetOf(bar))->value() / 100; }
 
 TEST_F(MessageLoopTest, ALoopCallingDoEventsLetsTheTimerMoveTheBar) {
     auto form = ui::New<Processando>();

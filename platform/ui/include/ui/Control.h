@@ -4,6 +4,9 @@
 #include <string>
 #include <tuple>
 
+#include <vector>
+
+#include <rt/Object.h>
 #include <rt/Variant.h>
 #include <ui/Keys.h>
 #include <ui/Types.h>
@@ -51,8 +54,15 @@ enum class ControlKind {
     CodePicker,
 };
 
-// "TextBox", "ComboBox", ... (what TypeName gives for the control).
+// "TextBox", "ComboBox", ... (what TypeName gives for the kind's standard
+// control; Control::TypeName tells the families apart).
 const char* KindName(ControlKind kind) noexcept;
+
+// Which set of controls a control comes from: the platform's standard
+// controls, or the suite's (the shared procedures treat them by different
+// rules). The suite's date box and its grid (GridFamily::Data) are the
+// suite's; the others are standard unless a screen says so.
+enum class ControlLibrary { Standard, Suite };
 
 // Where a control sits: on the form (no container), in a frame or panel, or
 // on one page of a tab strip.
@@ -83,6 +93,12 @@ public:
 
     const std::string& Name() const noexcept { return name_; }
     ControlKind Kind() const noexcept { return kind_; }
+    ControlLibrary Library() const noexcept { return library_; }
+    // A design flag: the screen's constructor says which control it drew.
+    void SetLibrary(ControlLibrary library) noexcept { library_ = library; }
+    // The class name the platform's TypeName answers ("TextBox",
+    // "USTextBoxEx", "USFlexGrid", ...).
+    std::string TypeName() const;
     Form& Parent() const noexcept { return *form_; }
     Control* Container() const noexcept { return container_; }
     int ContainerPage() const noexcept { return page_; }
@@ -155,6 +171,12 @@ public:
     bool HasProperty(std::string_view name) const;
     rt::Variant Property(std::string_view name) const;
     void SetProperty(std::string_view name, const rt::Variant& value);
+    // A call by name: a published property (no argument reads it, one
+    // writes it), or a list member: Clear, AddItem(text[, position; the
+    // suite combo: item data]), RemoveItem(i), List(i[, text]),
+    // ItemData(i[, data]). Raises 438 for a member the kind lacks, 450 for
+    // a wrong number of arguments.
+    rt::Variant Invoke(std::string_view member, std::vector<rt::Variant> args = {});
 
     // Called after every property change of this control (after the form's
     // observers). Meant for a rendering or a test; one hook per control.
@@ -196,6 +218,7 @@ private:
     Form* form_;
     std::string name_;
     ControlKind kind_;
+    ControlLibrary library_ = ControlLibrary::Standard;
     Control* container_ = nullptr;
     int page_ = -1;
     int index_ = -1;
@@ -213,5 +236,10 @@ private:
         return std::tie(tag_, tabStop_, visible_, enabled_, causesValidation_, left_, top_, width_, height_, toolTip_);
     }
 };
+
+// The control as a late-bound object for com::CallByName (members as
+// Control::Invoke answers them). It refers to the control: it must not be
+// used once the control is gone.
+rt::ObjectPtr LateBound(Control& control);
 
 } // namespace ui

@@ -27,6 +27,10 @@ public:
     void SetForeColor(Color c);
     bool FontBold() const noexcept { return bold_; }
     void SetFontBold(bool b);
+    const std::string& FontName() const noexcept { return font_.name; }
+    void SetFontName(std::string name);
+    double FontSize() const noexcept { return font_.size; }
+    void SetFontSize(double points);
 
 protected:
     void SaveDesign() override;
@@ -38,14 +42,23 @@ private:
     Color back_ = vbButtonFace;
     Color fore_ = vbWindowText;
     bool bold_ = false;
-    auto State() { return std::tie(caption_, align_, back_, fore_, bold_); }
+    FontFace font_;
+    auto State() { return std::tie(caption_, align_, back_, fore_, bold_, font_); }
     std::shared_ptr<void> design_;
 };
 
 enum class CharCase { Normal, Upper, Lower };
 
+// The suite text box's mask type: 1 is its numeric box (decimal numbers).
+enum class TextMaskType { None = 0, Numeric = 1 };
+
 // The text box, with the suite's upper-case and digits-only variants
-// (CharCase, DigitsOnly) that act on typed characters.
+// (CharCase, DigitsOnly) that act on typed characters, and its numeric box
+// (MaskType Numeric): digits, one decimal comma and a leading minus sign,
+// behind an optional currency symbol ("R$ ") that always stays in front.
+// The characters of the symbol may be typed and are passed over. A number
+// set by code that is zero ("0,00", "R$ 0,00") gives way to the first
+// character typed, so typing "1,5" into "0,00" reads "1,5".
 class TextBox : public Control {
 public:
     TextBox(Form* form, std::string name, Placement at = {});
@@ -65,6 +78,10 @@ public:
     void SetCase(CharCase c) noexcept { case_ = c; }
     bool DigitsOnly() const noexcept { return digitsOnly_; }
     void SetDigitsOnly(bool value) noexcept { digitsOnly_ = value; }
+    TextMaskType MaskType() const noexcept { return maskType_; }
+    void SetMaskType(TextMaskType type) noexcept { maskType_ = type; }
+    const std::string& CurrencySymbol() const noexcept { return currency_; }
+    void SetCurrencySymbol(std::string symbol) noexcept { currency_ = std::move(symbol); }
     bool MultiLine() const noexcept { return multiLine_; }
     void SetMultiLine(bool value) noexcept { multiLine_ = value; }
     Alignment TextAlignment() const noexcept { return align_; }
@@ -75,6 +92,10 @@ public:
     void SetForeColor(Color c);
     bool FontBold() const noexcept { return bold_; }
     void SetFontBold(bool b);
+    const std::string& FontName() const noexcept { return font_.name; }
+    void SetFontName(std::string name);
+    double FontSize() const noexcept { return font_.size; }
+    void SetFontSize(double points);
 
     int SelStart() const noexcept { return selStart_; }
     void SetSelStart(int start);
@@ -97,20 +118,25 @@ protected:
 
 private:
     void Apply(std::string text, Origin origin, int caret);
+    void TypeNumber(int keyAscii);
     std::string text_;
     bool locked_ = false;
     int maxLength_ = 0;
     std::string passwordChar_;
     CharCase case_ = CharCase::Normal;
     bool digitsOnly_ = false;
+    TextMaskType maskType_ = TextMaskType::None;
+    std::string currency_;
+    bool typedSinceCode_ = false;
     bool multiLine_ = false;
     Alignment align_ = Alignment::Left;
     Color back_ = vbWindowBackground;
     Color fore_ = vbWindowText;
     bool bold_ = false;
+    FontFace font_;
     int selStart_ = 0;
     int selLength_ = 0;
-    auto State() { return std::tie(text_, locked_, maxLength_, passwordChar_, case_, digitsOnly_, multiLine_, align_, back_, fore_, bold_, selStart_, selLength_); }
+    auto State() { return std::tie(text_, locked_, maxLength_, passwordChar_, case_, digitsOnly_, maskType_, currency_, typedSinceCode_, multiLine_, align_, back_, fore_, bold_, font_, selStart_, selLength_); }
     std::shared_ptr<void> design_;
 };
 
@@ -137,6 +163,14 @@ public:
     std::string ClipText() const;
     const std::string& PromptChar() const noexcept { return prompt_; }
     void SetPromptChar(std::string ch);
+    // A mask of rt::Format ("dd/MM/yyyy") for showing the entry while the
+    // box does not have the focus: FormattedText. Text and ClipText stay
+    // what was entered.
+    const std::string& Format() const noexcept { return format_; }
+    void SetFormat(std::string mask);
+    // The text shown without the focus: with a Format, the entry (complete,
+    // and a number or a date for the format's kind) formatted; else Text.
+    std::string FormattedText() const;
     int MaxLength() const noexcept { return maxLength_; }
     void SetMaxLength(int n);
     bool Locked() const noexcept { return locked_; }
@@ -179,13 +213,14 @@ private:
     std::vector<Slot> slots_;
     std::string plain_;  // the text when there is no mask
     std::string prompt_ = "_";
+    std::string format_;
     int maxLength_ = 0;
     bool locked_ = false;
     Color back_ = vbWindowBackground;
     Alignment align_ = Alignment::Left;
     int selStart_ = 0;
     int selLength_ = 0;
-    auto State() { return std::tie(mask_, slots_, plain_, prompt_, maxLength_, locked_, back_, align_, selStart_, selLength_); }
+    auto State() { return std::tie(mask_, slots_, plain_, prompt_, format_, maxLength_, locked_, back_, align_, selStart_, selLength_); }
     std::shared_ptr<void> design_;
 };
 
@@ -356,6 +391,12 @@ public:
     void SetLocked(bool value);
     Color BackColor() const noexcept { return back_; }
     void SetBackColor(Color c);
+    Color ForeColor() const noexcept { return fore_; }
+    void SetForeColor(Color c);
+    const std::string& FontName() const noexcept { return font_.name; }
+    void SetFontName(std::string name);
+    double FontSize() const noexcept { return font_.size; }
+    void SetFontSize(double points);
     int SelStart() const noexcept { return selStart_; }
     void SetSelStart(int start) { selStart_ = start; }
     int SelLength() const noexcept { return selLength_; }
@@ -382,10 +423,21 @@ private:
     std::string text_;
     bool locked_ = false;
     Color back_ = vbWindowBackground;
+    Color fore_ = vbWindowText;
+    FontFace font_;
     bool dropped_ = false;
     int selStart_ = 0, selLength_ = 0;
-    auto State() { return std::tie(style_, text_, locked_, back_, dropped_, selStart_, selLength_); }
+    auto State() { return std::tie(style_, text_, locked_, back_, fore_, font_, dropped_, selStart_, selLength_); }
     std::shared_ptr<void> design_;
+};
+
+// The suite's combo box: its AddItem takes the entry's item data, where the
+// standard combo's takes the position. Its family is the suite's.
+class SuiteComboBox : public ComboBox {
+public:
+    SuiteComboBox(Form* form, std::string name, Placement at = {});
+    // Appends (or inserts in order when Sorted) with that item data.
+    void AddItem(std::string text, int32_t itemData = 0);
 };
 
 class ListBox : public ListControl {
@@ -727,20 +779,22 @@ private:
 class ProgressBar : public Control {
 public:
     ProgressBar(Form* form, std::string name, Placement at = {});
-    int Min() const noexcept { return min_; }
-    int Max() const noexcept { return max_; }
-    void SetMin(int v);
-    void SetMax(int v);
-    int Value() const noexcept { return value_; }
+    // Singles, as the platform's bar kept them (a screen sets done / total
+    // * 100 without rounding).
+    float Min() const noexcept { return min_; }
+    float Max() const noexcept { return max_; }
+    void SetMin(float v);
+    void SetMax(float v);
+    float Value() const noexcept { return value_; }
     // Outside Min..Max raises 380.
-    void SetValue(int v);
+    void SetValue(float v);
 
 protected:
     void SaveDesign() override;
     void RestoreDesign() override;
 
 private:
-    int min_ = 0, max_ = 100, value_ = 0;
+    float min_ = 0, max_ = 100, value_ = 0;
     auto State() { return std::tie(min_, max_, value_); }
     std::shared_ptr<void> design_;
 };

@@ -162,6 +162,10 @@ public:
     Form* ModalOwner() const noexcept { return modal_ ? owner_ : nullptr; }
     bool IsActive() const noexcept;
 
+    // Draws the window at once, with whatever changed so far (a screen that
+    // shows a message before a long operation goes on).
+    void Refresh();
+
     void AddObserver(FormObserver* observer);
     void RemoveObserver(FormObserver* observer);
 

@@ -186,8 +186,16 @@ public:
     bool Redraw() const noexcept { return redraw_; }
     void SetRedraw(bool value);
     void Refresh();
+    // An editable grid raises RequestEdit when the user clicks a cell of an
+    // editable column (the tick-mark idiom cancels it and toggles an icon).
     bool Editable() const noexcept { return editable_; }
     void SetEditable(bool value) noexcept { editable_ = value; }
+    // Whether the Delete key removes the selected row (BeforeDelete, then
+    // AfterDelete). Off unless set: the search grids and the flex grid have
+    // no such switch, the suite's grid has it off until a screen allows it.
+    // A screen that handles Delete in its KeyDown leaves it off.
+    bool AllowDelete() const noexcept { return allowDelete_; }
+    void SetAllowDelete(bool value) noexcept { allowDelete_ = value; }
     Color BackColor() const noexcept { return back_; }
     void SetBackColor(Color c);
     int RowHeight() const noexcept { return rowHeight_; }
@@ -221,17 +229,27 @@ public:
     Event<int, int, int, int> MouseUp;               // button, shift, row, col
 
     // --- The user's actions (input driver, rendering) ---
-    // Selects the cell; a click on a cell of a Check column also ticks or
-    // unticks it ("True" / "False"), as the grids' tick columns did.
     void UserSelectCell(int row, int col);
-    void UserClickCell(int row, int col);
+    // Selects the cell (SelectionChange); on an editable grid and column
+    // raises RequestEdit; unless that cancelled, a cell of a Check column
+    // ticks or unticks ("True" / "False"), as the grids' tick columns did.
+    // Returns whether the edit request was granted: the cell may then be
+    // edited (EditGranted, UserCommitEdit).
+    bool UserClickCell(int row, int col);
+    // The cell the last click was granted editing on, while nothing else
+    // was clicked or selected since.
+    bool EditGranted(int row, int col) const noexcept;
     void UserSetColumnWidth(int col, int width);
     void UserHeaderClick(int col);
     // RequestEdit, then AfterEdit; the cell takes the (possibly changed)
     // text unless one of them cancelled. Returns whether it did.
     bool UserEditCell(int row, int col, std::string text);
-    // The Delete key on a row: BeforeDelete may cancel; then the row goes and
-    // AfterDelete runs. Returns whether it went.
+    // The text typed into a cell whose edit was already granted (by a
+    // click): AfterEdit only, then the cell takes it unless cancelled.
+    bool UserCommitEdit(int row, int col, std::string text);
+    // The Delete key on a row of a grid that allows deleting: BeforeDelete
+    // may cancel; then the row goes and AfterDelete runs. Returns whether it
+    // went (never on a grid that does not allow it).
     bool UserDeleteRow(int row);
     void UserMouseUp(int button, int shift, int row, int col);
 
@@ -271,6 +289,8 @@ private:
     void RowsChanged(int row);
     void Structure();
     void ApplySelection(int row, int col, Origin origin);
+    bool StoreEdit(uint32_t id, int col, std::string text);
+    friend struct GridAccess;
 
     GridFamily family_;
     std::vector<Column> cols_;
@@ -285,6 +305,10 @@ private:
     bool grouping_ = false;
     bool redraw_ = true;
     bool editable_ = false;
+    bool allowDelete_ = false;
+    uint64_t rowsVersion_ = 0;  // bumped by every change of the row set or order
+    uint32_t grantedId_ = 0;    // row id and column of the granted edit (0: none)
+    int grantedCol_ = -1;
     Color back_ = vbWindowBackground;
     int rowHeight_ = 0;
     int headerClick_ = 0;    // serial of the header click being handled (0: none)
@@ -302,7 +326,7 @@ private:
     std::shared_ptr<void> design_;
     auto State() {
         return std::tie(cols_, ids_, rowData_, styles_, selRow_, selCol_, sortKeys_, builtInSort_, grouping_, redraw_,
-                        editable_, back_, rowHeight_, look_);
+                        editable_, allowDelete_, back_, rowHeight_, look_);
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace ui {
@@ -101,6 +102,7 @@ enum class Prop {
     GridRedraw,
     GridSort,
     GroupingArea,
+    Repaint,     // the form asks to be drawn now (Form::Refresh)
     Other,
 };
 
@@ -125,6 +127,19 @@ inline constexpr Color vbGreen = 0x00FF00;
 inline constexpr Color vbWindowBackground = static_cast<Color>(0x80000005u);
 inline constexpr Color vbWindowText = static_cast<Color>(0x80000008u);
 inline constexpr Color vbButtonFace = static_cast<Color>(0x8000000Fu);
+inline constexpr Color vbHighlight = static_cast<Color>(0x8000000Du);
+inline constexpr Color vbHighlightText = static_cast<Color>(0x8000000Eu);
+inline constexpr Color vbButtonText = static_cast<Color>(0x80000012u);
+inline constexpr Color vbGrayText = static_cast<Color>(0x80000011u);
+inline constexpr Color vbInfoBackground = static_cast<Color>(0x80000018u);
+
+// A control's font; the screens' "MS Sans Serif" and "Tahoma" are the
+// application's font.
+struct FontFace {
+    std::string name = "MS Sans Serif";
+    double size = 8.25;
+    bool operator==(const FontFace&) const = default;
+};
 
 enum class Alignment { Left = 0, Right = 1, Center = 2 };
 

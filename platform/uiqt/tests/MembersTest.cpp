@@ -1,0 +1,111 @@
+// The suite's numeric box typed in its widget, fonts and system colours
+// shown, and a form drawn at once by Refresh.
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+
+#include <ui/Controls.h>
+#include <ui/Headless.h>
+#include <ui/Input.h>
+
+#include "QtTestSupport.h"
+
+namespace uiqt::testing {
+namespace {
+
+class MetaForm : public ui::Form {
+public:
+    MetaForm() : Form("movimento_meta") {
+        SetCaption("Meta de Vendas");
+        utxtValorMeta.SetMaskType(ui::TextMaskType::Numeric);
+        utxtValorMeta.SetCurrencySymbol("R$ ");
+        utxtQtdeCiclos.SetMaskType(ui::TextMaskType::Numeric);
+        utxtValorMeta.Change = [this] { events.push_back("Change " + utxtValorMeta.Text()); };
+        utxtQtdeCiclos.Change = [this] { events.push_back("Change " + utxtQtdeCiclos.Text()); };
+    }
+    ui::Label lblTitulo{this, "lblTitulo"};
+    ui::TextBox utxtQtdeCiclos{this, "utxtQtdeCiclos"};
+    ui::TextBox utxtValorMeta{this, "utxtValorMeta"};
+    ui::ComboBox ucboTipo{this, "ucboTipo"};
+    std::vector<std::string> events;
+
+protected:
+    void Form_Load() override {
+        lblTitulo.SetCaption("Meta");
+        utxtQtdeCiclos.SetText("0,00");
+        utxtValorMeta.SetText("R$ 0,00");
+    }
+};
+
+using MembersTest = QtScreensTest;
+
+std::vector<std::string> HeadlessTyping() {
+    ui::HeadlessScreens screens;
+    auto form = ui::New<MetaForm>();
+    form->Show();
+    form->events.clear();
+    ui::user::Type(form->utxtQtdeCiclos, "-2,25");
+    ui::user::Type(form->utxtValorMeta, "R$ 10,00");
+    return form->events;
+}
+
+TEST_F(MembersTest, TheNumericBoxTypesInItsWidgetAsWithoutWindows) {
+    const std::vector<std::string> expected = HeadlessTyping();
+    ASSERT_FALSE(expected.empty());
+    auto form = ui::New<MetaForm>();
+    ShowAndWait(*form);
+    form->events.clear();
+    auto* ciclos = qobject_cast<QLineEdit*>(WidgetOf(form->utxtQtdeCiclos));
+    auto* valor = qobject_cast<QLineEdit*>(WidgetOf(form->utxtValorMeta));
+    ASSERT_NE(ciclos, nullptr);
+    QTest::mouseClick(ciclos, Qt::LeftButton);
+    TypeText(ciclos, QStringLiteral("-2,25"));
+    QTest::mouseClick(valor, Qt::LeftButton);
+    TypeText(valor, QStringLiteral("R$ 10,00"));
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(form->events, expected);
+    EXPECT_EQ(ciclos->text(), QStringLiteral("-2,25"));
+    EXPECT_EQ(valor->text(), QStringLiteral("R$ 10,00"));
+}
+
+// A screen that changes a caption and goes on working without returning
+// to the event loop shows the change when it calls the form's Refresh.
+TEST_F(MembersTest, RefreshDrawsPendingChangesAtOnce) {
+    auto form = ui::New<MetaForm>();
+    ShowAndWait(*form);
+    auto* titulo = qobject_cast<QLabel*>(WidgetOf(form->lblTitulo));
+    form->lblTitulo.SetCaption("Calculando…");
+    EXPECT_EQ(titulo->text(), QStringLiteral("Meta")) << "the change waits for the event loop";
+    form->Refresh();
+    EXPECT_EQ(titulo->text(), QString::fromUtf8("Calculando…"));
+}
+
+TEST_F(MembersTest, FontsAndSystemColoursAsTheModelSetsThem) {
+    auto form = ui::New<MetaForm>();
+    ShowAndWait(*form);
+    form->lblTitulo.SetFontName("DejaVu Serif");
+    form->lblTitulo.SetFontSize(14);
+    form->lblTitulo.SetFontBold(true);
+    form->utxtValorMeta.SetFontSize(12);
+    form->ucboTipo.SetFontSize(11);
+    form->utxtQtdeCiclos.SetBackColor(ui::vbHighlight);
+    form->utxtQtdeCiclos.SetForeColor(ui::vbHighlightText);
+    TestPlatform().ProcessEvents();
+    const QFont label = WidgetOf(form->lblTitulo)->font();
+    EXPECT_EQ(label.family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_DOUBLE_EQ(label.pointSizeF(), 14);
+    EXPECT_TRUE(label.bold());
+    EXPECT_DOUBLE_EQ(WidgetOf(form->utxtValorMeta)->font().pointSizeF(), 12);
+    EXPECT_DOUBLE_EQ(WidgetOf(form->ucboTipo)->font().pointSizeF(), 11);
+    EXPECT_EQ(WidgetOf(form->utxtQtdeCiclos)->font(), QApplication::font()) << "the default font stays";
+    QWidget* ciclos = WidgetOf(form->utxtQtdeCiclos);
+    const QPalette standard = QApplication::palette(ciclos);
+    EXPECT_EQ(ciclos->palette().color(QPalette::Base), standard.color(QPalette::Highlight));
+    EXPECT_EQ(ciclos->palette().color(QPalette::Text), standard.color(QPalette::HighlightedText));
+    form->utxtQtdeCiclos.SetBackColor(ui::vbWindowBackground);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(ciclos->palette().color(QPalette::Base), standard.color(QPalette::Base));
+}
+
+} // namespace
+} // namespace uiqt::testing
