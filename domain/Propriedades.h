@@ -9,9 +9,13 @@
 // Plain values, references that are no object until set, and objects the
 // constructor creates are plain std::shared_ptr members, not these.
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <type_traits>
 #include <utility>
 
+#include <rt/Convert.h>
 #include <rt/Error.h>
 
 namespace prop {
@@ -101,5 +105,26 @@ T& Definido(const std::shared_ptr<T>& objeto) {
 
 template <class T>
 using RefPaiCriadaNaLeitura = ReferenciaAoPai<T, true>;
+
+// A text property kept as a whole number: the set converts the text as the
+// language does (13 when it is no number, 6 beyond the integer's range, and
+// the stored value stays); the get answers the number's decimal text, so
+// "07" reads back "7".
+template <class Inteiro>
+class TextoSobreNumero {
+    static_assert(std::is_same_v<Inteiro, int16_t> || std::is_same_v<Inteiro, int32_t>);
+
+public:
+    std::string operator()() const { return std::to_string(valor_); }
+    void operator()(const std::string& texto) {
+        if constexpr (std::is_same_v<Inteiro, int16_t>)
+            valor_ = rt::CInt(rt::Variant(texto));
+        else
+            valor_ = rt::CLng(rt::Variant(texto));
+    }
+
+private:
+    Inteiro valor_ = 0;
+};
 
 }  // namespace prop

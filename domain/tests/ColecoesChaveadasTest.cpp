@@ -15,17 +15,9 @@
 #include <domain/produtos/cDPLote.h>
 #include <domain/produtos/cDPProduto.h>
 
-namespace {
+#include "NumeroDoErro.h"
 
-template <class F>
-int32_t NumeroDoErro(F&& f) {
-    try {
-        f();
-    } catch (const rt::Error& e) {
-        return e.Number();
-    }
-    return 0;
-}
+namespace {
 
 std::shared_ptr<cDPDatasAtualizacoes> Data(eTipoDatasVerificacaoSistema tipo) {
     auto d = std::make_shared<cDPDatasAtualizacoes>();

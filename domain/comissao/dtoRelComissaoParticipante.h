@@ -1,0 +1,22 @@
+#pragma once
+// Request and result of the commission-by-participant report.
+
+#include <cstdint>
+#include <string>
+
+#include <rt/Collection.h>
+#include <rt/Date.h>
+#include <rt/Object.h>
+
+#include <domain/Propriedades.h>
+
+class dtoRelComissaoParticipante : public rt::Object {
+public:
+    std::string TipoVenda;  // the sale kind chosen on the screen
+    prop::CriadoNaLeitura<rt::Collection> VendasNaoComissionadas;  // dtoRelVendaNaoComissionada
+    rt::Date DataInicio;
+    int16_t TipoRelatorio = 0;  // 0 for the plain report
+    prop::CriadoNaLeitura<rt::Collection> Filtros;  // cDPFiltroRelatorio search lines
+    prop::CriadoNaLeitura<rt::Collection> Itens;  // dtoRelComissaoParticipanteItem
+    rt::Date DataFinal;
+};

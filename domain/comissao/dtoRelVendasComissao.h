@@ -1,0 +1,27 @@
+#pragma once
+// Request and result of the sales-with-commission listing.
+
+#include <cstdint>
+#include <memory>
+
+#include <rt/Collection.h>
+#include <rt/Date.h>
+#include <rt/Object.h>
+
+#include <domain/Propriedades.h>
+#include <domain/empresa/cDPEmpresas.h>
+
+class cCondicao;
+
+class dtoRelVendasComissao : public rt::Object {
+public:
+    prop::CriadoNaLeitura<rt::Collection> colFornecedores;  // the suppliers of each listed sale, by its invoice sequence
+    prop::CriadoNaLeitura<rt::Collection> colFiltros;  // cDPFiltroRelatorio header lines
+    std::shared_ptr<cCondicao> Condicao;  // assembled by the movement mapper from the other fields
+    prop::CriadoNaLeitura<rt::Collection> colVendas;  // cDPPedidoVenda
+    prop::CriadoNaLeitura<cDPEmpresas> DPEmpresa;
+    int32_t CodFuncionario = 0;  // 0 for all
+    rt::Date DataInicial;
+    rt::Date DataFinal;
+    int32_t CodFornecedor = 0;  // 0 for all
+};

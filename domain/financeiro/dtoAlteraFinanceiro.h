@@ -1,0 +1,23 @@
+#pragma once
+// One receivable of the mass change and mass delete of receivables.
+
+#include <cstdint>
+#include <string>
+
+#include <rt/Currency.h>
+#include <rt/Date.h>
+#include <rt/Object.h>
+
+class dtoAlteraFinanceiro : public rt::Object {
+public:
+    std::string NumeroDuplicata;
+    int32_t Identificador = 0;  // the title's document number
+    int32_t TipoDocumento = 0;
+    std::string NomeDocumento;
+    int32_t Portador = 0;
+    std::string NomePortador;
+    rt::Date DataVencimento;
+    rt::Currency ValorVencimento;
+    int32_t CodigoCliente = 0;
+    std::string NomeCliente;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// Request and answer of the PIS/COFINS report.
+
+#include <memory>
+#include <string>
+
+#include <rt/Collection.h>
+#include <rt/Date.h>
+#include <rt/Object.h>
+
+#include <domain/Propriedades.h>
+#include <domain/empresa/cDPEmpresas.h>
+
+class cCondicao;
+
+class dtoRelPisCofins : public rt::Object {
+public:
+    prop::CriadoNaLeitura<rt::Collection> colEntrada;  // incoming rows
+    std::string Outros;
+    prop::CriadoNaLeitura<cDPEmpresas> DPEmpresa;  // the store for the header
+    prop::CriadoNaLeitura<rt::Collection> colFiltros;  // filter descriptions for the header
+    rt::Date DataInicial;
+    std::string TipoAgrupamento;
+    std::string NomeAgrupador;
+    std::string Agrupador;
+    std::string NomeRelatorio;
+    std::shared_ptr<cCondicao> Condicao;  // built by the screen
+    prop::CriadoNaLeitura<rt::Collection> colRelPisCofins;  // the report rows
+    rt::Date DataFinal;
+    bool BuscaSaida = false;  // include outgoing documents
+    bool BuscaEntrada = false;  // include incoming documents
+    prop::CriadoNaLeitura<rt::Collection> CSTPIS;  // PIS situation codes chosen
+    prop::CriadoNaLeitura<rt::Collection> CstCofins;  // COFINS situation codes chosen
+};
