@@ -14,12 +14,17 @@
 #include <utility>
 
 #include <domain/documentos/cDPAproveitamentoCredito.h>
+#include <domain/comissao/dtoRelComissaoParticipante.h>
+#include <domain/comissao/dtoRelVendasComPartArquivo.h>
 #include <domain/documentos/cDPPedidoDados.h>
+#include <domain/documentos/cDPVendaItem.h>
 #include <domain/email/cDPEnvioEmail.h>
 #include <domain/estoque/cDPGradeDadosDetCores.h>
 #include <domain/estoque/cDPInventario.h>
 #include <domain/estoque/cDPPosicaoEstoqueItem.h>
 #include <domain/estoque/dtoRelBalanco.h>
+#include <domain/financeiro/dtoExtratoFinanceiro.h>
+#include <domain/financeiro/dtoTelaEmissaoRecibo.h>
 #include <domain/fiscal/cDPAgrupadorEntradasDIFAL.h>
 #include <domain/fiscal/cDPConfiguracaoDocumentoFiscal.h>
 #include <domain/fiscal/cDPEmailNFSe.h>
@@ -105,6 +110,20 @@ INSTANTIATE_TEST_SUITE_P(
              Ponteiro(&cDPAproveitamentoCredito::TitulosSelecionados)},
         Caso{"AproveitamentoCredito_TituloCreditoUtilizado", Forma::NenhumAteDefinir,
              Ponteiro(&cDPAproveitamentoCredito::TituloCreditoUtilizado)},
+        Caso{"VendaItem_DPMovimentoComissao", Forma::CriadoNaLeitura, Acessor(&cDPVendaItem::DPMovimentoComissao)},
+        Caso{"VendaItem_ItensRastreabilidade", Forma::CriadoNaLeitura, Acessor(&cDPVendaItem::ItensRastreabilidade)},
+        Caso{"VendaItem_AlturaLargura", Forma::NenhumAteDefinir, Ponteiro(&cDPVendaItem::AlturaLargura)},
+        Caso{"EmissaoRecibo_colRecibos", Forma::CriadoNaLeitura, Acessor(&dtoTelaEmissaoRecibo::colRecibos)},
+        Caso{"EmissaoRecibo_DPFinanceiro", Forma::CriadoNaLeitura, Acessor(&dtoTelaEmissaoRecibo::DPFinanceiro)},
+        Caso{"ExtratoFinanceiro_DPParamSistema", Forma::NenhumAteDefinir, Ponteiro(&dtoExtratoFinanceiro::DPParamSistema)},
+        Caso{"ExtratoFinanceiro_DPEmpresa", Forma::NenhumAteDefinir, Ponteiro(&dtoExtratoFinanceiro::DPEmpresa)},
+        Caso{"ExtratoFinanceiro_colTitulos", Forma::CriadoNaLeitura, Acessor(&dtoExtratoFinanceiro::colTitulos)},
+        Caso{"RelComissaoParticipante_VendasNaoComissionadas", Forma::CriadoNaLeitura,
+             Acessor(&dtoRelComissaoParticipante::VendasNaoComissionadas)},
+        Caso{"RelComissaoParticipante_Filtros", Forma::CriadoNaLeitura, Acessor(&dtoRelComissaoParticipante::Filtros)},
+        Caso{"RelComissaoParticipante_Itens", Forma::CriadoNaLeitura, Acessor(&dtoRelComissaoParticipante::Itens)},
+        Caso{"RelVendasComPartArquivo_colComissoes", Forma::CriadoNaLeitura,
+             Acessor(&dtoRelVendasComPartArquivo::colComissoes)},
         Caso{"PedidoDados_Tecnico", Forma::CriadoNaLeitura, Acessor(&cDPPedidoDados::Tecnico)},
         Caso{"EmissaoNFSe_Itens", Forma::PeloConstrutor, Ponteiro(&cDPEmissaoNFSe::Itens)},
         Caso{"EmissaoNFSe_Tomador", Forma::PeloConstrutor, Ponteiro(&cDPEmissaoNFSe::Tomador)},
