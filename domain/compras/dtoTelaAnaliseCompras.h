@@ -16,14 +16,20 @@ class cCondicao;
 
 class dtoTelaAnaliseCompras : public rt::Object {
 public:
-    std::shared_ptr<cCondicao> CondicaoComplementar;
-    std::shared_ptr<cCondicao> CondicaoOutros;
-    std::shared_ptr<cCondicao> CondicaoAuxiliar;
+    // Further filters. Each set keeps the filter with its text values in
+    // capitals (accented letters too): a case-sensitive text comparison then
+    // compares the value in capitals; the other comparisons, the columns and
+    // the ordering stay as given.
+    std::shared_ptr<cCondicao> CondicaoComplementar() const { return condicaoComplementar_; }
+    void CondicaoComplementar(const std::shared_ptr<cCondicao>& condicao);
+    std::shared_ptr<cCondicao> CondicaoOutros() const { return condicaoOutros_; }
+    void CondicaoOutros(const std::shared_ptr<cCondicao>& condicao);
+    std::shared_ptr<cCondicao> CondicaoAuxiliar() const { return condicaoAuxiliar_; }
+    void CondicaoAuxiliar(const std::shared_ptr<cCondicao>& condicao);
     // The option chosen in each of the three filter lists.
     uint8_t FiltroAdicional = 0;
     uint8_t FiltroComplementar = 0;
     uint8_t FiltroOutro = 0;
-
     std::string CodProdutoConsRapida;  // product code of the quick lookup
     bool ProdutosPontoPedidoAlcancado = false;  // only products at their reorder point
     prop::CriadoNaLeitura<cDPMovimentacao> DPMovimentacao;  // the order being built
@@ -49,4 +55,9 @@ public:
     int32_t ValorGiro = 0;  // turnover threshold
     uint8_t ComboFiltroMovimentacao = 0;  // the movement filter chosen
     int16_t ValorDiasMovimentacao = 0;  // its number of days
+
+private:
+    std::shared_ptr<cCondicao> condicaoComplementar_;
+    std::shared_ptr<cCondicao> condicaoOutros_;
+    std::shared_ptr<cCondicao> condicaoAuxiliar_;
 };

@@ -1,0 +1,74 @@
+// The purchase analysis keeps its three further filters with their text
+// values in capitals.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <core/cColecaoMetaDados.h>
+#include <core/cCondicao.h>
+
+#include <domain/compras/dtoTelaAnaliseCompras.h>
+
+namespace {
+
+using C = cCondicao;
+
+std::shared_ptr<cCondicao> Fixa(const char* coluna, C::Operador op, C::Comparacao como, const char* valor,
+                                const char* valor2 = "") {
+    return cColecaoMetaDados::CondicaoFixa(coluna, op, como, valor, valor2);
+}
+
+struct Caso {
+    const char* nome;
+    std::function<std::shared_ptr<cCondicao>()> condicao;
+    const char* sqlEsperado;  // Sql() followed by OrderBy() of what reads back
+};
+
+class CondicaoEmMaiusculas : public ::testing::TestWithParam<Caso> {};
+
+}  // namespace
+
+TEST_P(CondicaoEmMaiusculas, EachOfTheThreeSettersKeepsTheTextValuesInCapitals) {
+    const Caso& caso = GetParam();
+    dtoTelaAnaliseCompras analise;
+    analise.CondicaoComplementar(caso.condicao());
+    analise.CondicaoOutros(caso.condicao());
+    analise.CondicaoAuxiliar(caso.condicao());
+    for (const auto& lida : {analise.CondicaoComplementar(), analise.CondicaoOutros(), analise.CondicaoAuxiliar()}) {
+        ASSERT_TRUE(lida);
+        EXPECT_EQ(lida->Sql() + lida->OrderBy(), caso.sqlEsperado);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CondicaoEmMaiusculas,
+    ::testing::Values(
+        Caso{"TextoComAcentos", [] { return Fixa("PD.descricao", C::Operador::Contem, C::Comparacao::Texto, "ação"); },
+             "cast(PD.descricao as character varying) LIKE '%AÇÃO%'"},
+        Caso{"Igual", [] { return Fixa("PD.marca", C::Operador::Igual, C::Comparacao::Texto, "d'água"); },
+             "PD.marca = 'D''ÁGUA'"},
+        Caso{"SemCaixaFicaComoEstava",
+             [] { return Fixa("PD.descricao", C::Operador::ComecaCom, C::Comparacao::TextoSemCaixa, "lápis"); },
+             "PD.descricao ILIKE 'lápis%'"},
+        Caso{"NumeroFicaComoEstava", [] { return Fixa("PD.codigo", C::Operador::Maior, C::Comparacao::Numero, "10"); },
+             "PD.codigo > 10"},
+        Caso{"CombinacaoComOrdem",
+             [] {
+                 auto junta = C::E(Fixa("PD.descricao", C::Operador::TerminaCom, C::Comparacao::Texto, "ão"),
+                                   Fixa("PD.codigo", C::Operador::Menor, C::Comparacao::Numero, "5"));
+                 return cColecaoMetaDados::OrdenadaFixa(junta, "PD.descricao", true);
+             },
+             "(cast(PD.descricao as character varying) LIKE '%ÃO') AND (PD.codigo < 5) ORDER BY PD.descricao DESC"},
+        Caso{"SoOrdem", [] { return cColecaoMetaDados::OrdenadaFixa(std::make_shared<cCondicao>(), "PD.codigo"); },
+             " ORDER BY PD.codigo"}),
+    [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
+
+TEST(CondicaoEmMaiusculas, NoFilterStaysNone) {
+    dtoTelaAnaliseCompras analise;
+    analise.CondicaoAuxiliar(nullptr);
+    EXPECT_FALSE(analise.CondicaoAuxiliar());
+    EXPECT_FALSE(analise.CondicaoOutros());
+}
