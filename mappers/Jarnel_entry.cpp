@@ -4,6 +4,7 @@
 //     r.Add<cClasse>("Jarnel.cClasse");
 #include <com/Registry.h>
 
+#include <mappers/consultas/cMapConsultasCadastros.h>
 #include <mappers/produtos/cMapGrupoProd.h>
 #include <mappers/produtos/cMapLinhaProduto.h>
 #include <mappers/produtos/cMapMarca.h>
@@ -13,4 +14,5 @@ COM_EXPORT_CLASSES(Jarnel)
     r.Add<cMapMarca>("Jarnel.cMapMarca");
     r.Add<cMapGrupoProd>("Jarnel.cMapGrupoProd");
     r.Add<cMapLinhaProduto>("Jarnel.cMapLinhaProduto");
+    r.Add<cMapConsultasCadastros>("Jarnel.cMapConsultasCadastros");
 }

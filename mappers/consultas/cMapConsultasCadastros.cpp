@@ -3,6 +3,13 @@
 #include <core/cColecaoMetaDados.h>
 
 #include <domain/cadastros/cDPBemImobilizado.h>
+#include <domain/comissao/cDPComissaoDefinicao.h>
+#include <domain/comissao/cDPComissaoFuncaoParticipante.h>
+#include <domain/comissao/cDPComissaoGrupoParticipante.h>
+#include <domain/comissao/cDPComissaoParticipante.h>
+#include <domain/financeiro/cDPCondicaoPagamento.h>
+#include <domain/financeiro/cDPPortador.h>
+#include <domain/financeiro/cDPTipoDocumento.h>
 #include <domain/cadastros/cDPPais.h>
 #include <domain/contabil/cDPPlanoConta.h>
 #include <domain/empresa/cDPUsuario.h>
@@ -127,6 +134,52 @@ rt::ObjectPtr Rota(ado::Recordset& rs) {
     return Novo<cDPCadastroRotas>([&](cDPCadastroRotas& r) {
         r.Codigo = Numero(rs, "codigo");
         r.Descricao = Texto(rs, "descricao");
+    });
+}
+rt::ObjectPtr CondicaoPagamento(ado::Recordset& rs) {
+    return Novo<cDPCondicaoPagamento>([&](cDPCondicaoPagamento& c) {
+        c.Identificador = Numero(rs, "codigo");
+        c.Descricao = Texto(rs, "descricao");
+    });
+}
+rt::ObjectPtr Documento(ado::Recordset& rs) {
+    return Novo<cDPTipoDocumento>([&](cDPTipoDocumento& d) {
+        d.Codigo = Numero(rs, "codigo");
+        d.Descricao(Texto(rs, "descricao"));
+    });
+}
+rt::ObjectPtr Portador(ado::Recordset& rs) {
+    return Novo<cDPPortador>([&](cDPPortador& p) {
+        p.Codigo = Numero(rs, "codigo");
+        p.NomeBanco = Texto(rs, "nome");
+    });
+}
+rt::ObjectPtr FuncaoComissao(ado::Recordset& rs) {
+    return Novo<cDPComissaoFuncaoParticipante>([&](cDPComissaoFuncaoParticipante& f) {
+        f.Identificador = Numero(rs, "pk_funcao_participante");
+        f.NomeFuncao = Texto(rs, "nome_funcao_participante");
+    });
+}
+rt::ObjectPtr ParticipanteComissao(ado::Recordset& rs) {
+    return Novo<cDPComissaoParticipante>([&](cDPComissaoParticipante& p) {
+        p.Identificador = Numero(rs, "pk_participante");
+        p.NomeParticipante = Texto(rs, "nome_participante");
+    });
+}
+rt::ObjectPtr GrupoParticipanteComissao(ado::Recordset& rs) {
+    return Novo<cDPComissaoGrupoParticipante>([&](cDPComissaoGrupoParticipante& g) {
+        g.Identificador = Numero(rs, "pk_grupo_participante");
+        g.NomeGrupoParticipante = Texto(rs, "nome_grupo_participantes");
+    });
+}
+rt::ObjectPtr DefinicaoComissao(ado::Recordset& rs) {
+    return Novo<cDPComissaoDefinicao>([&](cDPComissaoDefinicao& d) {
+        d.DPGrupoParticipante()->Identificador = Numero(rs, "fk_grupo_participante");
+        d.DPGrupoParticipante()->NomeGrupoParticipante = Texto(rs, "nome_grupo_participantes");
+        d.DPParticipante()->Identificador = Numero(rs, "fk_participante");
+        d.DPParticipante()->NomeParticipante = Texto(rs, "nome_participante");
+        const rt::Variant p = rs("percentual_participacao");
+        d.PercentualParticipacao = p.IsNull() ? rt::Currency() : rt::CCur(p);
     });
 }
 rt::ObjectPtr Conveniado(ado::Recordset& rs) {
@@ -289,10 +342,14 @@ const std::vector<Tipo>& Tipos() {
         {K::ConsultaGrupoCliente, "grupo_clientes", "*", kCodigoDescricao, "inativo", GrupoCliente, nullptr},
         {K::ConsultaCidade, "cadastro_cidades", "*", {{"Código", "codigo"}, {"Cidade", "cidade"}, {"UF", "estado"}},
          "inativo", Cidade, Cidade},
+        {K::ConsultaFormaPagamento, "condicao_pagamento", "*", kCodigoDescricao, "inativo", CondicaoPagamento,
+         nullptr},
         {K::ConsultaRegiao, "cadastro_regioes", "*", kCodigoDescricao, "inativo", Regiao, Regiao},
         {K::ConsultaRota, "cadastro_rotas", "*", kCodigoDescricao, "inativo", Rota, nullptr},
+        {K::ConsultaDocumento, "tipo_documento", "*", kCodigoDescricao, "inativo", Documento, Documento},
         {K::ConsultaConveniado, "cadastro_conveniado", "*", {{"Código", "codigo"}, {"nome", "nome_convenio"}}, "",
          nullptr, Conveniado},
+        {K::ConsultaPortador, "banco", "*", {{"Código", "codigo"}, {"nome", "nome"}}, "", nullptr, Portador},
         {K::ConsultaObservacao, "duplicata_receber", "*", {{"Descrição", "observacoes"}}, "", nullptr, Observacao},
         {K::ConsultaUsuario, "usuario", "*", {{"Código", "codigo"}, {"nome", "nome"}}, "", nullptr, Usuario},
         {K::ConsultaNota, "duplicata_receber", "*", {{"Descrição", "numero_da_nf"}}, "", nullptr, Nota},
@@ -331,6 +388,23 @@ const std::vector<Tipo>& Tipos() {
         {K::ConsultaGrupoApresentacao, "tb_grupo_apresentacao", "*",
          {{"Identificador", "pk_grupo_apresentacao"}, {"Descrição", "nome_grupo_apresentacao"}}, "",
          GrupoApresentacao, nullptr},
+        {K::ConsultaCadastroComissaoFuncao, "tb_cadastro_comissao_funcao_participante", "*",
+         {{"Identificador", "pk_funcao_participante"}, {"Função", "nome_funcao_participante"}}, "inativo",
+         FuncaoComissao, nullptr},
+        {K::ConsultaCadastroComissaoParticipante, "tb_cadastro_comissao_participante", "*",
+         {{"Identificador", "pk_participante"}, {"Participante", "nome_participante"}}, "inativo",
+         ParticipanteComissao, nullptr},
+        {K::ConsultaCadastroComissaoGrupoParticipante, "tb_cadastro_comissao_grupo_participantes", "*",
+         {{"Identificador", "pk_grupo_participante"}, {"Grupo", "nome_grupo_participantes"}}, "",
+         GrupoParticipanteComissao, nullptr},
+        {K::ConsultaCadastroComissaoDefinicao,
+         "tb_cadastro_comissao_definicao ccd INNER JOIN tb_cadastro_comissao_grupo_participantes ccg "
+         "ON ccg.pk_grupo_participante = ccd.fk_grupo_participante INNER JOIN tb_cadastro_comissao_participante ccp "
+         "ON ccp.pk_participante = ccd.fk_participante",
+         "*",
+         {{"Id Participante", "ccd.fk_participante"}, {"Id Grupo", "ccd.fk_grupo_participante"},
+          {"Nome Participante", "ccp.nome_participante"}, {"Nome Grupo", "ccg.nome_grupo_participantes"}},
+         "", DefinicaoComissao, nullptr},
         {K::ConsultaFuncionario, "funcionario", "*", kVendedor, "", nullptr, Vendedor},
         {K::ConsultaLayoutImportacaoRastreabilidade,
          "tb_layout_importacao_rastreabilidade lay INNER JOIN fornecedor fr ON fr.codigo = lay.fk_fornecedor",

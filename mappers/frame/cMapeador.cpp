@@ -85,6 +85,50 @@ std::shared_ptr<cCondicao> cMapeador::CondicaoDaConsulta(dtoTelasConsulta& dto, 
     return condicao;
 }
 
+std::shared_ptr<dtoTelasConsulta> cMapeador::NovaConsulta(const std::string& codigo, bool buscaInativos) {
+    auto dto = std::make_shared<dtoTelasConsulta>();
+    dto->Codigo = codigo;
+    dto->BuscaInativos = buscaInativos;
+    return dto;
+}
+
+rt::ObjectPtr cMapeador::DaColecao(const dtoTelasConsulta& dto, const std::string& chave) {
+    auto colecao = dto.colecao();
+    if (!colecao->Exists(chave)) return nullptr;
+    return colecao->Item(rt::Variant(chave)).AsObject<rt::Object>();
+}
+
+std::shared_ptr<rt::Collection> cMapeador::BuscaPorCriterio(
+    const cColecaoMetaDados& campos, std::string_view strCampo, std::string_view strCriterio, std::string_view strFiltro,
+    const cColecaoMetaDados::RegrasCriterio& regras, std::string_view select, const std::shared_ptr<const cCondicao>& fixa,
+    std::string_view ordem, const std::function<rt::ObjectPtr(ado::Recordset&)>& preenche) {
+    auto condicao = campos.CondicaoCriterio(strCampo, strCriterio, strFiltro, regras);
+    if (!condicao) return nullptr;
+    const auto todas = cCondicao::E(condicao, fixa);
+    std::string sql(select);
+    if (!todas->Vazia()) sql += " WHERE " + todas->Sql();
+    if (!ordem.empty()) {
+        cUtlGeral::ExigeIdentificador(ordem);
+        sql += " ORDER BY " + std::string(ordem);
+    }
+    auto rs = Consulta(sql);
+    if (!rs) return nullptr;
+    auto colecao = std::make_shared<rt::Collection>();
+    int32_t posicao = 0;
+    for (; !rs->Eof(); rs->MoveNext()) colecao->Add(rt::Variant(preenche(*rs)), rt::Variant(std::to_string(++posicao)));
+    rs->Close();
+    return colecao;
+}
+
+void cMapeador::PreencheCampos(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
+                               std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado,
+                               std::initializer_list<CampoPesquisa> campos) {
+    if (!colColecaoMetaDados) colColecaoMetaDados = std::make_shared<cColecaoMetaDados>();
+    int32_t posicao = 0;
+    for (const auto& c : campos) colColecaoMetaDados->Adicione(c.rotulo, c.coluna, c.entidade, c.tipo, posicao++);
+    cDPMetaDado = colColecaoMetaDados->MetaDados();
+}
+
 int32_t cMapeador::ProximoCodigo(std::string_view tabela, std::string_view colunaChave) {
     cUtlGeral::ExigeIdentificador(tabela);
     cUtlGeral::ExigeIdentificador(colunaChave);

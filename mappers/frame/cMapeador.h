@@ -17,6 +17,7 @@
 // by Sql() of that object, never pasted as text.
 
 #include <core/ProtegeChamada.h>
+#include <core/cColecaoMetaDados.h>
 #include <core/TransacaoPersistencia.h>
 #include <core/cCondicao.h>
 #include <core/cErros.h>
@@ -29,6 +30,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,6 +91,38 @@ protected:
     std::shared_ptr<cCondicao> CondicaoDaConsulta(dtoTelasConsulta& dto, std::string_view colunaChave,
                                                   std::string_view colunaInativo = {}, bool chaveTexto = false);
 
+    // Fill by code and single read: a lookup (consulta) over a new
+    // dtoTelasConsulta with that code and BuscaInativos, then the object the
+    // lookup stored under the code's text. Nothing when it found none.
+    template <class T>
+    std::shared_ptr<T> ObtemPorCodigo(const std::string& codigo, bool buscaInativos,
+                                      const std::function<bool(std::shared_ptr<dtoTelasConsulta>&)>& consulta);
+
+    // The criterion search by screen words over the mapper's field list:
+    // select (SELECT ... FROM ...) with WHERE the condition of the words
+    // (none for an empty filter) and the mapper's fixed condition (may be
+    // none), then ordem ("pk_marca"; a fixed column); each row filled by
+    // preenche into a new Collection keyed "1", "2", ... Nothing when the
+    // builder refused the label, word or value (it has reported).
+    std::shared_ptr<rt::Collection> BuscaPorCriterio(
+        const cColecaoMetaDados& campos, std::string_view strCampo, std::string_view strCriterio,
+        std::string_view strFiltro, const cColecaoMetaDados::RegrasCriterio& regras, std::string_view select,
+        const std::shared_ptr<const cCondicao>& fixa, std::string_view ordem,
+        const std::function<rt::ObjectPtr(ado::Recordset&)>& preenche);
+
+    // One searchable field of a search-field list.
+    struct CampoPesquisa {
+        const char* rotulo;
+        const char* coluna;
+        const char* entidade;
+        eTipodeDados tipo;
+    };
+    // The search-field list: the fields added at positions 0, 1, ... and the
+    // array handed back (a missing collection is created).
+    static void PreencheCampos(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
+                               std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado,
+                               std::initializer_list<CampoPesquisa> campos);
+
     // The next code of a registration: the highest colunaChave + 1, 1 for an
     // empty table. The table is locked for new codes until the transaction
     // ends (two workstations never take the same code); call it inside the
@@ -121,6 +156,9 @@ protected:
     std::shared_ptr<ado::Recordset> Consulta(std::string_view sql, int32_t limite = 0);
 
 private:
+    std::shared_ptr<dtoTelasConsulta> NovaConsulta(const std::string& codigo, bool buscaInativos);
+    static rt::ObjectPtr DaColecao(const dtoTelasConsulta& dto, const std::string& chave);
+
     std::string nomeClasse_;
     bool nivelProprio_ = false;
     std::shared_ptr<cGerentePersistencia> gerente_;
@@ -128,3 +166,11 @@ private:
     std::unique_ptr<cMapLogSenhas> log_;
     std::unique_ptr<cUtlGeral> utl_;
 };
+
+template <class T>
+std::shared_ptr<T> cMapeador::ObtemPorCodigo(const std::string& codigo, bool buscaInativos,
+                                             const std::function<bool(std::shared_ptr<dtoTelasConsulta>&)>& consulta) {
+    auto dto = NovaConsulta(codigo, buscaInativos);
+    if (!consulta(dto)) return nullptr;
+    return std::dynamic_pointer_cast<T>(DaColecao(*dto, codigo));
+}

@@ -4,6 +4,7 @@
 
 #include <ado/Recordset.h>
 #include <rt/Convert.h>
+#include <rt/Strings.h>
 
 cMapGrupoProd::cMapGrupoProd() : cMapeador("cMapGrupoProd", Nivel::Proprio) {}
 
@@ -12,10 +13,10 @@ bool cMapGrupoProd::ObtemDadosGrupo(std::shared_ptr<dtoTelasConsulta>& dtoTelaCo
         auto& dto = *dtoTelaConsulta;
         std::shared_ptr<cCondicao> condicao;
         if (rt::Val(dto.Codigo) > 0) {
-            // The code is text of digits: compared as text.
+            // The code is text of digits: compared as the text given, so
+            // "002000" keeps its zeros.
             condicao = cColecaoMetaDados::CondicaoFixa("GP.codigo", cCondicao::Operador::Igual,
-                                                       cCondicao::Comparacao::Texto,
-                                                       cUtlGeral::TextoNumeroLido(dto.Codigo));
+                                                       cCondicao::Comparacao::Texto, rt::Trim(dto.Codigo));
         } else if (!dto.Condicao || dto.Condicao->Vazia()) {
             condicao = cCondicao::E(cColecaoMetaDados::CondicaoFixa("GP.empresa", cCondicao::Operador::Maior,
                                                                     cCondicao::Comparacao::Numero, "0"),
@@ -52,10 +53,9 @@ bool cMapGrupoProd::ObtemDadosGrupo(std::shared_ptr<dtoTelasConsulta>& dtoTelaCo
 void cMapGrupoProd::PreencheComboPesquisaGrupoProd(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
                                                    std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) {
     Protege("cIMapGrupoProd_PreencheComboPesquisaGrupoProd", 0, [&] {
-        if (!colColecaoMetaDados) colColecaoMetaDados = std::make_shared<cColecaoMetaDados>();
-        colColecaoMetaDados->Adicione("Nome", "GP.nome", "grupo", eTipodeDados::Alfanumerico, 0);
-        colColecaoMetaDados->Adicione("Código", "GP.codigo", "grupo", eTipodeDados::Alfanumerico, 1);
-        cDPMetaDado = colColecaoMetaDados->MetaDados();
+        PreencheCampos(colColecaoMetaDados, cDPMetaDado,
+                       {{"Nome", "GP.nome", "grupo", eTipodeDados::Alfanumerico},
+                        {"Código", "GP.codigo", "grupo", eTipodeDados::Alfanumerico}});
         return 0;
     });
 }

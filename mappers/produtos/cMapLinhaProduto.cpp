@@ -139,13 +139,12 @@ bool cMapLinhaProduto::ApagaRelLinhaProduto(const std::string& strCodProduto, in
 void cMapLinhaProduto::PreencheComboPesquisa(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
                                              std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) {
     Protege("cIMapLinhaProduto_PreencheComboPesquisa", 0, [&] {
-        if (!colColecaoMetaDados) colColecaoMetaDados = std::make_shared<cColecaoMetaDados>();
-        colColecaoMetaDados->Adicione("Descrição", "TLP.descricao", "tb_cad_linha_produto", eTipodeDados::Alfanumerico,
-                                      0);
-        // The group's name: the group table has no description column.
-        colColecaoMetaDados->Adicione("SubGrupo", "GP.nome", "grupo", eTipodeDados::Alfanumerico, 1);
-        colColecaoMetaDados->Adicione("Codigo", "TLP.pk_codigo", "", eTipodeDados::Numerico, 2);
-        cDPMetaDado = colColecaoMetaDados->MetaDados();
+        // "SubGrupo" searches the group's name: the group table has no
+        // description column.
+        PreencheCampos(colColecaoMetaDados, cDPMetaDado,
+                       {{"Descrição", "TLP.descricao", "tb_cad_linha_produto", eTipodeDados::Alfanumerico},
+                        {"SubGrupo", "GP.nome", "grupo", eTipodeDados::Alfanumerico},
+                        {"Codigo", "TLP.pk_codigo", "", eTipodeDados::Numerico}});
         return 0;
     });
 }

@@ -57,24 +57,16 @@ std::shared_ptr<rt::Collection> cMapMarca::ObterMarcas(const std::string& strCam
             rt::Raise(rt::errnum::InvalidProcedureCall, "Situação de marca inválida: " + strInativo);
         cColecaoMetaDados::RegrasCriterio regras;
         regras.Igual = cColecaoMetaDados::RegrasCriterio::IgualNumerico::SoCodigo;
-        auto condicao = CamposPesquisa().CondicaoCriterio(strCampo, strCriterio, strFiltro, regras);
-        if (!condicao) return nullptr;  // refused and reported by the builder
         auto ativo = cColecaoMetaDados::CondicaoFixa("inativo", cCondicao::Operador::Igual,
                                                      cCondicao::Comparacao::Numero, strInativo);
-        auto rs = Consulta("SELECT * FROM tb_marca WHERE " + cCondicao::E(condicao, ativo)->Sql() +
-                           " ORDER BY pk_marca");
-        if (!rs) return nullptr;
-        auto colecao = std::make_shared<rt::Collection>();
-        int32_t posicao = 0;
-        for (; !rs->Eof(); rs->MoveNext()) {
-            auto marca = std::make_shared<cDPMarca>();
-            marca->Codigo = rt::CLng((*rs)("pk_marca"));
-            marca->Descricao = rt::CStr(Utl().TrataNulos((*rs)("descricao"), false));
-            marca->Inativo = rt::CLng(Utl().TrataNulos((*rs)("inativo"), false));
-            colecao->Add(rt::Variant(rt::ObjectPtr(marca)), rt::Variant(std::to_string(++posicao)));
-        }
-        rs->Close();
-        return colecao;
+        return BuscaPorCriterio(CamposPesquisa(), strCampo, strCriterio, strFiltro, regras, "SELECT * FROM tb_marca",
+                                ativo, "pk_marca", [&](ado::Recordset& rs) {
+                                    auto marca = std::make_shared<cDPMarca>();
+                                    marca->Codigo = rt::CLng(rs("pk_marca"));
+                                    marca->Descricao = rt::CStr(Utl().TrataNulos(rs("descricao"), false));
+                                    marca->Inativo = rt::CLng(Utl().TrataNulos(rs("inativo"), false));
+                                    return rt::ObjectPtr(marca);
+                                });
     });
 }
 

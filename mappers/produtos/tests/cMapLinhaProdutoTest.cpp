@@ -6,6 +6,8 @@
 #include <domain/produtos/cDPGrupo.h>
 #include <domain/produtos/cDPLinhaProduto.h>
 
+#include <com/Registry.h>
+
 namespace {
 
 class LinhaProdutoTest : public MapeadoresProdutoTest {
@@ -164,6 +166,40 @@ TEST_F(LinhaProdutoTest, GruposPorCodigoStatusETodos) {
     EXPECT_FALSE(mapa.ObtemDadosGrupo(dto));  // "2000" is not the code "002000"
     EXPECT_TRUE(mapa.VerificarExistenciaGrupo("002000"));
     EXPECT_FALSE(mapa.VerificarExistenciaGrupo("x' OR '1'='1"));
+}
+
+} // namespace
+
+namespace {
+
+// The frame's fill by code, over the group lookup.
+class LeitorDeGrupo : public cMapeador {
+public:
+    LeitorDeGrupo() : cMapeador("LeitorDeGrupo", Nivel::Nenhum) {}
+    std::shared_ptr<cDPGrupo> Obter(const std::string& codigo) {
+        return ObtemPorCodigo<cDPGrupo>(codigo, false, [&](std::shared_ptr<dtoTelasConsulta>& dto) {
+            return grupos_.ObtemDadosGrupo(dto);
+        });
+    }
+
+private:
+    cMapGrupoProd grupos_;
+};
+
+TEST_F(LinhaProdutoTest, PreenchePorCodigoTomaOObjetoDaChave) {
+    LeitorDeGrupo leitor;
+    auto g = leitor.Obter("002000");
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Nome, "Louças");
+    EXPECT_EQ(leitor.Obter("999"), nullptr);
+}
+
+TEST_F(LinhaProdutoTest, CriadosPeloProgId) {
+    for (const char* progId : {"Jarnel.cMapMarca", "Jarnel.cMapGrupoProd", "Jarnel.cMapLinhaProduto",
+                               "Jarnel.cMapConsultasCadastros"}) {
+        auto objeto = com::CreateObject(progId);
+        EXPECT_NE(std::dynamic_pointer_cast<cMapeador>(objeto), nullptr) << progId;
+    }
 }
 
 } // namespace
