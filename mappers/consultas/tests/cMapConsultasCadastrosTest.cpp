@@ -2,7 +2,10 @@
 
 #include <mappers/consultas/cMapConsultasCadastros.h>
 
+#include <domain/cadastros/cDPBemImobilizado.h>
 #include <domain/empresa/cDPUsuario.h>
+#include <domain/produtos/cDPGrupoApresentacao.h>
+#include <domain/produtos/cDPUnidadeMedida.h>
 #include <domain/pessoas/cDPCliente.h>
 #include <domain/produtos/cDPGrupo.h>
 #include <domain/produtos/cDPMarca.h>
@@ -15,7 +18,13 @@ class ConsultasTest : public PersistenciaTest {
 protected:
     void SetUp() override {
         PersistenciaTest::SetUp();
-        Db().Exec("DELETE FROM cliente; DELETE FROM tb_marca; DELETE FROM grupo;");
+        Db().Exec("DELETE FROM cliente; DELETE FROM tb_marca; DELETE FROM grupo; DELETE FROM tb_bem_imobilizado; "
+                  "DELETE FROM cadastro_unidades; DELETE FROM tb_grupo_apresentacao;");
+        Db().Exec("INSERT INTO tb_bem_imobilizado (pk_bem_imobilizado, descricao_bem, inativo) VALUES "
+                  "(3, 'Balcão', 0), (4, 'Balança', 1)");
+        Db().Exec("INSERT INTO cadastro_unidades VALUES (1, 'Unidade', 'UN', 0), (2, 'Caixa', 'CX', 1), "
+                  "(3, 'Quilo', 'KG', 0)");
+        Db().Exec("INSERT INTO tb_grupo_apresentacao VALUES (7, 'Kit Festa', 1), (8, 'Kit Praia', 1)");
         Db().Exec("INSERT INTO cliente (codigo, razao_social, nome_fantasia, cgc, bairro, telefone, cidade, uf, inativo) "
                   "VALUES (15, 'Mercado Silva', 'Silva', '12345678000195', 'Centro', '4133334444', 'Curitiba', 'PR', 0), "
                   "(16, 'Padaria da Silva', 'Pão Bom', NULL, NULL, NULL, NULL, NULL, 0), "
@@ -50,6 +59,11 @@ protected:
                 case K::ConsultaUsuario: c = std::to_string(v.AsObject<cDPUsuario>()->Codigo); break;
                 case K::ConsultaMarca: c = std::to_string(v.AsObject<cDPMarca>()->Codigo); break;
                 case K::ConsultaGrupoProduto: c = v.AsObject<cDPGrupo>()->Codigo; break;
+                case K::ConsultaBemImobilizado: c = std::to_string(v.AsObject<cDPBemImobilizado>()->Codigo); break;
+                case K::ConsultaUnidade: c = v.AsObject<cDPUnidadeMedida>()->Unidade; break;
+                case K::ConsultaGrupoApresentacao:
+                    c = std::to_string(v.AsObject<cDPGrupoApresentacao>()->Identificador);
+                    break;
                 default: c = "?";
             }
             r += (r.empty() ? "" : ",") + c;
@@ -96,7 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoConsulta{K::ConsultaMarca, "Descrição", "Inicia", "t", true, false, "1"},
         CasoConsulta{K::ConsultaMarca, "Descrição", "Inicia", "t", true, true, "2,1"},
         CasoConsulta{K::ConsultaGrupoProduto, "Código", "Igual", "10", true, false, "10"},  // no inactive column
-        CasoConsulta{K::ConsultaGrupoProduto, "Nome", "Contém", "", true, false, "2,10"}));
+        CasoConsulta{K::ConsultaGrupoProduto, "Nome", "Contém", "", true, false, "2,10"},
+        CasoConsulta{K::ConsultaBemImobilizado, "Descrição", "Inicia", "bal", true, false, "3"},
+        CasoConsulta{K::ConsultaBemImobilizado, "Descrição", "Inicia", "bal", true, true, "4,3"},
+        CasoConsulta{K::ConsultaUnidade, "Unidade", "Diferente", "kg", true, false, "UN"},
+        CasoConsulta{K::ConsultaUnidade, "Código", "Menor", "3", false, true, "UN,CX"},
+        CasoConsulta{K::ConsultaGrupoApresentacao, "Descrição", "Termina", "festa", true, false, "7"},
+        CasoConsulta{K::ConsultaGrupoApresentacao, "Identificador", "Maior", "0", false, false, "7,8"}));
 
 TEST_F(ConsultasTest, ObjetoDoClientePreenchido) {
     auto pedido = Pedido(K::ConsultaCliente, "Código", "Igual", "15", false);
