@@ -14,6 +14,7 @@
 #include <domain/contabil/cDPPlanoConta.h>
 #include <domain/empresa/cDPUsuario.h>
 #include <domain/faturamento/cDPCadastroTributacao.h>
+#include <domain/metas/cDPMetaVendas.h>
 #include <domain/faturamento/cDPFormaFaturamento.h>
 #include <domain/pessoas/cDPCadastroRegiao.h>
 #include <domain/pessoas/cDPCadastroRotas.h>
@@ -289,6 +290,16 @@ rt::ObjectPtr Unidade(ado::Recordset& rs) {
         u.Unidade = Texto(rs, "unidade");
     });
 }
+rt::ObjectPtr MetaVendas(ado::Recordset& rs) {
+    return Novo<cDPMetaVendas>([&](cDPMetaVendas& m) {
+        m.IdentificadorMeta = Numero(rs, "pk_movimento_meta_vendas");
+        m.Nome = Texto(rs, "nome_meta");
+        const rt::Variant inicio = rs("data_inicio"), fim = rs("data_encerramento"), meta = rs("valor_meta");
+        if (!inicio.IsNull()) m.DataInicio = rt::CDate(inicio);
+        if (!fim.IsNull()) m.DataEncerramento = rt::CDate(fim);
+        m.Meta = meta.IsNull() ? 0 : rt::CDbl(meta);
+    });
+}
 rt::ObjectPtr Pais(ado::Recordset& rs) {
     return Novo<cDPPais>([&](cDPPais& p) {
         p.Identificador = Numero(rs, "pk_pais");
@@ -376,6 +387,8 @@ const std::vector<Tipo>& Tipos() {
          TransportadoraFinanceiro},
         {K::ConsultaUnidade, "cadastro_unidades", "*",
          {{"Código", "codigo"}, {"Descrição", "descricao"}, {"Unidade", "unidade"}}, "inativo", Unidade, nullptr},
+        {K::ConsultaMetaVendas, "tb_movimento_meta_vendas", "*",
+         {{"Identificador", "pk_movimento_meta_vendas"}, {"Nome meta", "nome_meta"}}, "", MetaVendas, nullptr},
         {K::ConsultaPais, "tb_pais", "*",
          {{"Identificador", "pk_pais"}, {"Nome país", "nome_pais"}, {"Código Bacen", "codigo_bacen"}}, "", Pais,
          nullptr},
@@ -490,8 +503,12 @@ std::shared_ptr<rt::Collection> cMapConsultasCadastros::ObterCadastros(eConsulta
     return ProtegeChamada("cMapConsultaCadastros - ObterCadastros", Resultado(), [&]() -> Resultado {
         if (eConsulta == K::ConsultaUsuario) {
             // Users come through the financial query: inactive ones too.
-            ConsultaFinanceiro f{DPConsulta->Consulta, DPConsulta->Campo, DPConsulta->Criterio, DPConsulta->Filtro,
-                                 DPConsulta->TipoString};
+            auto f = std::make_shared<cDPConsultasFinanceiro>();
+            f->Consulta = DPConsulta->Consulta;
+            f->Campo = DPConsulta->Campo;
+            f->Criterio = DPConsulta->Criterio;
+            f->Filtro = DPConsulta->Filtro;
+            f->TipoString = DPConsulta->TipoString;
             return ObterCadastrosFinanceiro(K::ConsultaUsuario, f);
         }
         const Tipo* builder = TipoDe(eConsulta);
@@ -521,17 +538,17 @@ std::shared_ptr<rt::Collection> cMapConsultasCadastros::ObterCadastros(eConsulta
 }
 
 std::shared_ptr<rt::Collection> cMapConsultasCadastros::ObterCadastrosFinanceiro(eConsultaCadastro eConsulta,
-                                                                                 const ConsultaFinanceiro& DPConsulta) {
+                                                                                 std::shared_ptr<cDPConsultasFinanceiro>& DPConsulta) {
     using Resultado = std::shared_ptr<rt::Collection>;
     return ProtegeChamada("cMapConsultasCadastrosFinanceiro - ObterCadastrosFinanceiro", Resultado(), [&]() -> Resultado {
         const Tipo* builder = TipoDe(eConsulta);
         if (!builder || !builder->financeiro) return nullptr;
-        const Tipo* tipo = TipoDe(DPConsulta.Consulta);
+        const Tipo* tipo = TipoDe(DPConsulta->Consulta);
         if (!tipo) return nullptr;
         auto rs = ProtegeChamada("cMapConsultasCadastros - ObterRegistrosFinanceiro", std::shared_ptr<ado::Recordset>(),
                                  [&]() -> std::shared_ptr<ado::Recordset> {
-            auto c = MontaCondicao(*tipo, {DPConsulta.Campo, DPConsulta.Criterio, DPConsulta.Filtro,
-                                           DPConsulta.TipoString});
+            auto c = MontaCondicao(*tipo, {DPConsulta->Campo, DPConsulta->Criterio, DPConsulta->Filtro,
+                                           DPConsulta->TipoString});
             if (!c.condicao) return nullptr;
             std::string sql = std::string("SELECT * FROM ") + tipo->de;
             if (!c.condicao->Vazia()) sql += " WHERE " + c.condicao->Sql();

@@ -9,6 +9,7 @@
 #include <mappers/frame/cMapeador.h>
 
 #include <core/Enumeracoes.h>
+#include <domain/financeiro/cDPConsultasFinanceiro.h>
 #include <domain/resultados/cDPConsultasCadastros.h>
 
 #include <rt/Collection.h>
@@ -26,14 +27,7 @@ public:
     std::shared_ptr<rt::Collection> ObterCadastros(eConsultaCadastro eConsulta,
                                                    std::shared_ptr<cDPConsultasCadastros>& DPConsulta);
 
-    // The request of a financial lookup (the properties the engine reads).
-    struct ConsultaFinanceiro {
-        eConsultaCadastro Consulta{};
-        std::string Campo;
-        std::string Criterio;
-        std::string Filtro;
-        bool TipoString = false;
-    };
+    // Reads Consulta, Campo, Criterio, Filtro and TipoString of the request.
     std::shared_ptr<rt::Collection> ObterCadastrosFinanceiro(eConsultaCadastro eConsulta,
-                                                             const ConsultaFinanceiro& DPConsulta);
+                                                             std::shared_ptr<cDPConsultasFinanceiro>& DPConsulta);
 };

@@ -165,16 +165,25 @@ TEST_F(ConsultasTest, RotuloOuCriterioDesconhecidoRecusado) {
 }
 
 TEST_F(ConsultasTest, FinanceiroSemFiltroDeAtivosESemOrdem) {
-    cMapConsultasCadastros::ConsultaFinanceiro f{K::ConsultaCliente, "Razão Social", "Contém", "silva", true};
-    auto col = engine.ObterCadastrosFinanceiro(K::ConsultaCliente, f);
+    auto f = std::make_shared<cDPConsultasFinanceiro>();
+    auto pede = [&](K kind, const char* campo, const char* criterio, const char* filtro, bool texto) {
+        f->Consulta = kind;
+        f->Campo = campo;
+        f->Criterio = criterio;
+        f->Filtro = filtro;
+        f->TipoString = texto;
+        return engine.ObterCadastrosFinanceiro(kind, f);
+    };
+    auto col = pede(K::ConsultaCliente, "Razão Social", "Contém", "silva", true);
     ASSERT_NE(col, nullptr);
     EXPECT_EQ(col->Count(), 3);  // the inactive client too
-    f = {K::ConsultaGrupoProduto, "Nome", "Igual", "nada", true};
-    col = engine.ObterCadastrosFinanceiro(K::ConsultaGrupoProduto, f);
+    col = pede(K::ConsultaCliente, "Razão Social", "Contém", "", true);
     ASSERT_NE(col, nullptr);
-    EXPECT_EQ(col->Count(), 0);
-    f = {K::ConsultaGrupoCliente, "Código", "Igual", "1", false};
-    EXPECT_EQ(engine.ObterCadastrosFinanceiro(K::ConsultaGrupoCliente, f), nullptr);
+    EXPECT_EQ(col->Count(), 4);
+    col = pede(K::ConsultaGrupoProduto, "Nome", "Igual", "nada", true);
+    ASSERT_NE(col, nullptr);
+    EXPECT_EQ(col->Count(), 0);  // nothing matched: empty, no message
+    EXPECT_EQ(pede(K::ConsultaGrupoCliente, "Código", "Igual", "1", false), nullptr);
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
