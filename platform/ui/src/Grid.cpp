@@ -198,6 +198,92 @@ void Grid::SetHeaderDefinition(std::string_view definition) {
     SetHeaderDefinition(defs);
 }
 
+Alignment Grid::ColumnHeaderAlignment(int col) const {
+    const Column& c = cols_[ColOf(col)];
+    return c.headerAlign < 0 ? c.align : static_cast<Alignment>(c.headerAlign);
+}
+void Grid::SetColumnHeaderAlignment(int col, Alignment a) {
+    Touch();
+    cols_[ColOf(col)].headerAlign = static_cast<int>(a);
+    Structure();
+}
+
+void Grid::SetRowTextColumn(int col) {
+    Touch();
+    rowTextCol_ = col < ColBase() ? -1 : ColOf(col);
+    Structure();
+}
+
+namespace {
+int NumberField(const std::vector<std::string>& f, size_t i, int otherwise, std::string_view name) {
+    if (i >= f.size()) return otherwise;
+    std::string t = rt::Trim(f[i]);
+    if (t.empty()) return otherwise;
+    rt::Variant v(t);
+    if (!rt::IsNumeric(v)) rt::Raise(380, "Valor de propriedade inválido", std::string(name));
+    return rt::CLng(v);
+}
+
+// The suite's position codes: 1-3 top, 4-6 middle, 7-9 bottom; left,
+// centre, right in each.
+Alignment AlignmentCode(int code) {
+    if (code < 1 || code > 9) return Alignment::Left;
+    switch ((code - 1) % 3) {
+    case 1: return Alignment::Center;
+    case 2: return Alignment::Right;
+    default: return Alignment::Left;
+    }
+}
+} // namespace
+
+std::vector<ColumnDefinition> ParseColumnDefinitions(std::string_view stored) {
+    std::vector<ColumnDefinition> out;
+    if (rt::Trim(std::string(stored)).empty()) return out;
+    for (const std::string& column : rt::Split(stored, "|")) {
+        std::vector<std::string> f = rt::Split(column, ";");
+        ColumnDefinition d;
+        d.caption = f.empty() ? std::string() : f[0];
+        d.width = NumberField(f, 1, d.width, d.caption);
+        d.align = AlignmentCode(NumberField(f, 2, 4, d.caption));
+        switch (NumberField(f, 3, 0, d.caption)) {
+        case 1: d.kind = ColumnKind::Number; break;
+        case 2: d.kind = ColumnKind::Date; break;
+        case 3: d.kind = ColumnKind::Check; break;
+        default: d.kind = ColumnKind::Text; break;
+        }
+        if (f.size() > 4) d.format = f[4];
+        d.headerAlign = AlignmentCode(NumberField(f, 6, 4, d.caption));
+        int sort = NumberField(f, 7, 0, d.caption);
+        d.sort = sort == 1 ? SortOrder::Ascending : sort == 2 ? SortOrder::Descending : SortOrder::None;
+        d.visible = NumberField(f, 9, -1, d.caption) != 0;
+        d.editable = NumberField(f, 10, -1, d.caption) != 0;
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+void Grid::SetColumnDefinitions(std::string_view stored) {
+    Touch();
+    std::vector<ColumnDefinition> defs = ParseColumnDefinitions(stored);
+    bool redraw = redraw_;
+    redraw_ = false;
+    cols_.clear();
+    styles_.clear();
+    groupCols_.clear();
+    rowTextCol_ = -1;
+    for (const ColumnDefinition& d : defs) {
+        int col = AddColumn(d.caption, d.caption, d.width, d.align, d.kind);
+        Column& c = cols_[ColOf(col)];
+        c.format = d.format;
+        c.headerAlign = static_cast<int>(d.headerAlign);
+        c.sortOrder = d.sort;
+        c.visible = d.visible && d.width != 0;
+        c.editable = d.editable;
+    }
+    redraw_ = redraw;
+    Structure();
+}
+
 void Grid::SetHeaderDefinition(const std::vector<HeaderDef>& columns) {
     Touch();
     bool redraw = redraw_;
@@ -325,6 +411,7 @@ void Grid::RemoveAllRows() {
     ids_.clear();
     rowData_.clear();
     styles_.clear();
+    groupRows_.clear();
     for (Column& c : cols_) {
         c.values.clear();
         c.icons.clear();
@@ -452,6 +539,41 @@ void Grid::SetCellBold(int row, int col, bool bold) {
     Cell(row, col);
 }
 
+Alignment Grid::CellAlignment(int row, int col) const {
+    const Style* s = FindStyle(RowOf(row), ColOf(col));
+    return s && s->align >= 0 ? static_cast<Alignment>(s->align) : ColumnAlignment(col);
+}
+void Grid::SetCellAlignment(int row, int col, Alignment a) {
+    Touch();
+    StyleAt(RowOf(row), ColOf(col)).align = static_cast<int8_t>(a);
+    Cell(row, col);
+}
+bool Grid::CellEllipsis(int row, int col) const {
+    const Style* s = FindStyle(RowOf(row), ColOf(col));
+    return s && s->ellipsis;
+}
+void Grid::SetCellEllipsis(int row, int col, bool value) {
+    Touch();
+    StyleAt(RowOf(row), ColOf(col)).ellipsis = value;
+    Cell(row, col);
+}
+const std::string& Grid::CellFontName(int row, int col) const {
+    const Style* s = FindStyle(RowOf(row), ColOf(col));
+    return s ? s->fontName : kNoText;
+}
+double Grid::CellFontSize(int row, int col) const {
+    const Style* s = FindStyle(RowOf(row), ColOf(col));
+    return s ? s->fontSize : 0;
+}
+void Grid::SetCellFont(int row, int col, std::string name, double size, bool bold) {
+    Touch();
+    Style& s = StyleAt(RowOf(row), ColOf(col));
+    s.fontName = std::move(name);
+    s.fontSize = size;
+    s.bold = bold;
+    Cell(row, col);
+}
+
 // --- Selection -------------------------------------------------------------
 
 int Grid::SelectedRow() const noexcept { return selRow_ < 0 ? NoRow() : selRow_ + RowBase(); }
@@ -461,6 +583,7 @@ void Grid::ApplySelection(int row, int col, Origin origin) {
     Touch();
     int r = -1, c = selCol_;
     if (row - RowBase() >= 0 && !(family_ != GridFamily::Data && row <= 0)) r = RowOf(row);
+    if (r >= 0 && IsGroupAt(static_cast<size_t>(r))) return;  // a group row is no record
     if (col >= ColBase()) c = ColOf(col);
     if (r == selRow_ && c == selCol_) return;
     grantedId_ = 0;
@@ -519,18 +642,26 @@ double DateOf(const rt::Variant& v) {
 
 void Grid::Sort() {
     Touch();
-    size_t n = ids_.size();
-    if (n < 2 || sortKeys_.empty()) {
-        RowsChanged(-1);
-        return;
+    if (groupCols_.empty()) {
+        SortRows(sortKeys_);
+    } else {
+        DropGroupRows();
+        InsertGroupRows();
     }
+    RowsChanged(-1);
+}
+
+// Stable sort of the rows by the keys; the selection stays on its row.
+void Grid::SortRows(const std::vector<SortKey>& sortKeys) {
+    size_t n = ids_.size();
+    if (n < 2 || sortKeys.empty()) return;
     struct Keys {
         std::vector<double> num;
         std::vector<std::string> text;
         bool descending;
     };
     std::vector<Keys> keys;
-    for (const SortKey& k : sortKeys_) {
+    for (const SortKey& k : sortKeys) {
         Keys ks;
         ks.descending = k.order == SortOrder::Descending;
         int c = ColOf(k.col);
@@ -581,7 +712,127 @@ void Grid::Sort() {
         if (!c.icons.empty()) permute(c.icons);
     }
     if (selectedId) selRow_ = static_cast<int>(std::find(ids_.begin(), ids_.end(), selectedId) - ids_.begin());
+}
+
+// --- Grouping --------------------------------------------------------------
+
+void Grid::SetGroupingAreaHint(std::string text) { Assign(groupHint_, std::move(text), Prop::GroupingArea); }
+
+void Grid::GroupBy(int col) {
+    Touch();
+    int c = ColOf(col);
+    if (std::find(groupCols_.begin(), groupCols_.end(), c) == groupCols_.end()) groupCols_.push_back(c);
+    Regroup();
+}
+
+void Grid::RemoveGroupColumn(int col) {
+    Touch();
+    int c = ColOf(col);
+    groupCols_.erase(std::remove(groupCols_.begin(), groupCols_.end(), c), groupCols_.end());
+    Regroup();
+}
+
+void Grid::ClearGrouping() {
+    Touch();
+    groupCols_.clear();
+    Regroup();
+}
+
+std::vector<int> Grid::GroupColumns() const {
+    std::vector<int> out;
+    for (int c : groupCols_) out.push_back(c + ColBase());
+    return out;
+}
+
+void Grid::Regroup() {
+    Touch();
+    DropGroupRows();
+    if (!groupCols_.empty()) InsertGroupRows();
+    Notify(Prop::GroupingArea);
     RowsChanged(-1);
+}
+
+void Grid::DropGroupRows() {
+    if (groupRows_.empty()) return;
+    for (size_t r = ids_.size(); r-- > 0;)
+        if (IsGroupAt(r)) {
+            ids_.erase(ids_.begin() + r);
+            rowData_.erase(rowData_.begin() + r);
+            for (Column& c : cols_) {
+                c.values.erase(c.values.begin() + r);
+                if (!c.icons.empty()) c.icons.erase(c.icons.begin() + r);
+            }
+            if (selRow_ == static_cast<int>(r)) selRow_ = -1;
+            else if (selRow_ > static_cast<int>(r)) --selRow_;
+        }
+    groupRows_.clear();
+    ++rowsVersion_;
+}
+
+// Sorts by the group columns (then the sort keys) and puts a group row
+// before each run of equal group values, level by level.
+void Grid::InsertGroupRows() {
+    std::vector<SortKey> keys;
+    for (int c : groupCols_) {
+        SortOrder order = cols_[c].sortOrder == SortOrder::Descending ? SortOrder::Descending : SortOrder::Ascending;
+        keys.push_back({c + ColBase(), order, cols_[c].sortType});
+    }
+    for (const SortKey& k : sortKeys_)
+        if (std::none_of(groupCols_.begin(), groupCols_.end(), [&](int c) { return c + ColBase() == k.col; }))
+            keys.push_back(k);
+    SortRows(keys);
+    std::vector<std::string> last(groupCols_.size());
+    bool first = true;
+    for (size_t r = 0; r < ids_.size(); ++r) {
+        std::vector<std::string> now;
+        for (int c : groupCols_) now.push_back(CellText(static_cast<int>(r) + RowBase(), c + ColBase()));
+        size_t from = 0;
+        while (!first && from < now.size() && now[from] == last[from]) ++from;
+        first = false;
+        for (size_t level = from; level < now.size(); ++level) {
+            InsertAt(r);
+            const Column& c = cols_[groupCols_[level]];
+            groupRows_[ids_[r]] = {static_cast<int>(level), (c.header.empty() ? c.key : c.header) + ": " + now[level]};
+            ++r;
+        }
+        last = std::move(now);
+    }
+}
+
+bool Grid::RowIsGroup(int row) const { return IsGroupAt(static_cast<size_t>(RowOf(row))); }
+
+std::string Grid::GroupRowText(int row) const {
+    auto it = groupRows_.find(ids_[RowOf(row)]);
+    return it == groupRows_.end() ? std::string() : it->second.text;
+}
+
+int Grid::GroupRowLevel(int row) const {
+    auto it = groupRows_.find(ids_[RowOf(row)]);
+    return it == groupRows_.end() ? -1 : it->second.level;
+}
+
+// --- Totals ----------------------------------------------------------------
+
+void Grid::SetAllowColumnResize(bool value) { Assign(allowResize_, value, Prop::GridStructure); }
+void Grid::SetShowTotals(bool value) { Assign(totals_, value, Prop::GridStructure); }
+
+double Grid::ColumnTotal(int col) const {
+    const Column& c = cols_[ColOf(col)];
+    if (c.kind != ColumnKind::Number) return 0;
+    double sum = 0;
+    for (size_t r = 0; r < ids_.size(); ++r) {
+        if (IsGroupAt(r)) continue;
+        double v = NumberOf(c.values[r]);
+        if (v != kNoNumber) sum += v;
+    }
+    return sum;
+}
+
+std::string Grid::ColumnTotalText(int col) const {
+    const Column& c = cols_[ColOf(col)];
+    if (c.kind != ColumnKind::Number) return {};
+    rt::Variant total(ColumnTotal(col));
+    return c.format.empty() ? total.ToString() : rt::Format(total, c.format);
 }
 
 SortOrder Grid::ToggleColumnSort(int col) {
@@ -603,7 +854,13 @@ void Grid::SetRedraw(bool value) {
     if (redraw_ == value) return;
     redraw_ = value;
     Notify(Prop::GridRedraw);
-    if (value) RowsChanged(-1);
+    if (!value) return;
+    // A fill made with drawing off joins its groups.
+    if (!groupCols_.empty()) {
+        DropGroupRows();
+        InsertGroupRows();
+    }
+    RowsChanged(-1);
 }
 
 void Grid::Refresh() {
@@ -659,7 +916,7 @@ bool Grid::UserClickCell(int row, int col) {
     Touch();
     ApplySelection(row, col, Origin::User);
     grantedId_ = 0;
-    if (!IsDataRow(row) || col < ColBase() || col - ColBase() >= Cols()) return false;
+    if (!IsDataRow(row) || col < ColBase() || col - ColBase() >= Cols() || RowIsGroup(row)) return false;
     const int c = ColOf(col);
     uint32_t id = ids_[RowOf(row)];
     bool granted = false;
@@ -695,9 +952,16 @@ bool Grid::EditGranted(int row, int col) const noexcept {
 void Grid::UserSetColumnWidth(int col, int width) {
     Touch();
     Column& c = cols_[ColOf(col)];
+    if (!allowResize_) return;
     c.width = std::max(width, 0);
     c.visible = c.width != 0;
     Notify(Change{Prop::GridStructure, Origin::User, -1, -1, col});
+}
+
+void Grid::UserGroupBy(int col) {
+    Touch();
+    if (!grouping_) return;
+    GroupBy(col);
 }
 
 void Grid::UserHeaderClick(int col) {

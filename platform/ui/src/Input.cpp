@@ -311,6 +311,13 @@ void ClickHeader(Grid& grid, int col) {
     grid.UserHeaderClick(col);
 }
 
+void DragHeaderToGroupingArea(Grid& grid, int col) {
+    HandlerScope scope;
+    Allow(grid.Parent());
+    if (!Reachable(grid)) return;
+    grid.UserGroupBy(col);
+}
+
 bool EditCell(Grid& grid, int row, int col, std::string text) {
     HandlerScope scope;
     if (!FocusForClick(grid)) return false;

@@ -5,6 +5,9 @@
 // runs. Single cell changes repaint that cell.
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QHash>
 #include <QIcon>
 #include <QHeaderView>
@@ -58,6 +61,7 @@ public:
         if (!alive()) return {};
         const int r = GridRow(index.row()), c = GridCol(index.column());
         if (!grid_.IsDataRow(r) || index.column() >= grid_.Cols()) return {};
+        if (grid_.RowIsGroup(r)) return GroupData(r, index.column(), role);
         switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
@@ -75,7 +79,7 @@ public:
             }
             return on ? Qt::Checked : Qt::Unchecked;
         }
-        case Qt::TextAlignmentRole: return QVariant::fromValue(AlignmentOf(grid_.ColumnAlignment(c)));
+        case Qt::TextAlignmentRole: return QVariant::fromValue(AlignmentOf(grid_.CellAlignment(r, c)));
         case Qt::BackgroundRole: {
             ui::Color back = grid_.CellBackColor(r, c);
             if (back == -1) return {};
@@ -86,7 +90,12 @@ public:
             if (fore == -1) return {};
             return QColor(ColorOf(fore, QPalette()));
         }
-        case Qt::FontRole: return grid_.CellBold(r, c) ? QVariant(bold_) : QVariant();
+        case Qt::FontRole: {
+            const std::string& name = grid_.CellFontName(r, c);
+            const double size = grid_.CellFontSize(r, c);
+            if (name.empty() && size <= 0) return grid_.CellBold(r, c) ? QVariant(bold_) : QVariant();
+            return FontOf(name.empty() ? grid_.FontName() : name, size > 0 ? size : grid_.FontSize(), grid_.CellBold(r, c));
+        }
         case Qt::DecorationRole: {
             const int icon = grid_.CellIcon(r, c);
             return icon >= 0 ? QVariant(Picture(icon)) : QVariant();
@@ -99,13 +108,22 @@ public:
         if (!alive()) return {};
         if (orientation != Qt::Horizontal || section >= grid_.Cols()) return {};
         if (role == Qt::DisplayRole) return Q(grid_.ColumnHeader(GridCol(section)));
-        if (role == Qt::TextAlignmentRole) return QVariant::fromValue(AlignmentOf(grid_.ColumnAlignment(GridCol(section))));
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(AlignmentOf(grid_.ColumnHeaderAlignment(GridCol(section))));
         return {};
+    }
+
+    // The header's picture: the image list's position (from 1; 0 none).
+    QIcon HeaderIcon(int section) const {
+        if (!alive() || section >= grid_.Cols()) return {};
+        const int image = grid_.ColumnHeaderImage(GridCol(section));
+        return image > 0 ? Picture(image - 1) : QIcon();
     }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (!alive()) return f;
+        if (grid_.IsDataRow(GridRow(index.row())) && grid_.RowIsGroup(GridRow(index.row()))) return Qt::ItemIsEnabled;
         if (index.column() < grid_.Cols() && grid_.Editable() && grid_.ColumnEditable(GridCol(index.column())))
             f |= Qt::ItemIsEditable;
         return f;
@@ -168,6 +186,20 @@ public:
     }
 
 private:
+    // A group row: its text across the row (the first column spans it),
+    // indented by its level, bold on the button colour.
+    QVariant GroupData(int r, int column, int role) const {
+        switch (role) {
+        case Qt::DisplayRole:
+            return column == 0 ? QString(grid_.GroupRowLevel(r) * 4, QLatin1Char(' ')) + Q(grid_.GroupRowText(r))
+                               : QVariant();
+        case Qt::FontRole: return bold_;
+        case Qt::BackgroundRole: return QApplication::palette().color(QPalette::Button);
+        case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+        default: return {};
+        }
+    }
+
     void MarkStale() {
         if (stale_) return;
         stale_ = true;
@@ -195,12 +227,119 @@ private:
     mutable QHash<int, QIcon> pictures_;
 };
 
+// The header draws the model's header pictures itself: a caption's sort
+// arrow on its right, a picture alone (the tick column's) centred.
+class ModelHeader final : public QHeaderView {
+public:
+    explicit ModelHeader(GridTable& table) : QHeaderView(Qt::Horizontal), table_(table) {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logical) const override {
+        painter->save();
+        QHeaderView::paintSection(painter, rect, logical);
+        painter->restore();
+        const QIcon icon = table_.HeaderIcon(logical);
+        if (icon.isNull()) return;
+        const int side = std::min(16, rect.height() - 4);
+        const bool alone = model()->headerData(logical, Qt::Horizontal).toString().isEmpty();
+        const int x = alone ? rect.center().x() - side / 2 : rect.right() - side - 3;
+        icon.paint(painter, QRect(x, rect.center().y() - side / 2, side, side));
+    }
+
+private:
+    GridTable& table_;
+};
+
+// A row's preview line (the row-text column) under its cells, and the
+// elision a cell asks for.
+class GridDelegate final : public QStyledItemDelegate {
+public:
+    GridDelegate(ui::Grid& grid, GridTable& table, QTableView& view) : grid_(grid), table_(table), view_(view) {}
+    std::function<bool()> alive;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const int preview = alive() ? grid_.RowTextColumn() : -1;
+        const int r = table_.GridRow(index.row());
+        if (preview < 0 || !grid_.IsDataRow(r) || grid_.RowIsGroup(r)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem top(option);
+        const int line = option.rect.height() / 2;
+        top.rect.setHeight(line);
+        QStyledItemDelegate::paint(painter, top, index);
+        const QRect below(option.rect.left(), option.rect.top() + line, option.rect.width(), option.rect.height() - line);
+        if (option.state & QStyle::State_Selected) painter->fillRect(below, option.palette.brush(QPalette::Highlight));
+        // One text across the row: each cell draws its own slice of it.
+        painter->save();
+        painter->setClipRect(below);
+        painter->setPen(option.state & QStyle::State_Selected ? option.palette.color(QPalette::HighlightedText)
+                                                              : QColor(0, 0, 160));
+        const int offset = view_.horizontalHeader()->offset();
+        painter->drawText(QRect(6 - offset, below.top(), view_.viewport()->width() + offset, below.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Q(grid_.CellText(r, preview)));
+        painter->restore();
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!alive() || index.column() >= grid_.Cols()) return;
+        const int r = table_.GridRow(index.row());
+        if (!grid_.IsDataRow(r) || grid_.RowIsGroup(r)) return;
+        option->textElideMode = grid_.CellEllipsis(r, table_.GridCol(index.column())) ? Qt::ElideRight : Qt::ElideNone;
+    }
+
+private:
+    ui::Grid& grid_;
+    GridTable& table_;
+    QTableView& view_;
+};
+
 class ModelTable final : public QTableView {
 public:
     std::function<void(QMouseEvent*)> onPress, onRelease, onDoubleClick;
     bool Editing() const { return state() == QAbstractItemView::EditingState; }
 
+    // The grouping area above the header and the totals line below the
+    // rows take room from the viewport.
+    QWidget* groupArea = nullptr;
+    QWidget* totalsLine = nullptr;
+    int groupHeight = 0, totalsHeight = 0;
+    void SetExtras(int group, int totals) {
+        if (group == groupHeight && totals == totalsHeight) return;
+        groupHeight = group;
+        totalsHeight = totals;
+        updateGeometries();
+    }
+
 protected:
+    void updateGeometries() override {
+        // Setting the margins resizes the viewport, which lays out again:
+        // that inner round would put Qt's own margins back.
+        if (laying_) return;
+        QTableView::updateGeometries();
+        if (!groupHeight && !totalsHeight) {
+            if (groupArea) groupArea->hide();
+            if (totalsLine) totalsLine->hide();
+            return;
+        }
+        laying_ = true;
+        QHeaderView* header = horizontalHeader();
+        const int headerHeight = header->isHidden() ? 0 : header->height();
+        setViewportMargins(0, headerHeight + groupHeight, 0, totalsHeight);
+        const QRect vg = viewport()->geometry();
+        header->setGeometry(vg.left(), vg.top() - headerHeight, vg.width(), headerHeight);
+        if (groupArea) {
+            groupArea->setGeometry(vg.left(), vg.top() - headerHeight - groupHeight, vg.width(), groupHeight);
+            groupArea->setVisible(groupHeight > 0);
+        }
+        if (totalsLine) {
+            totalsLine->setGeometry(vg.left(), vg.bottom() + 1, vg.width(), totalsHeight);
+            totalsLine->setVisible(totalsHeight > 0);
+        }
+        laying_ = false;
+    }
     void mousePressEvent(QMouseEvent* e) override {
         if (onPress) onPress(e);
     }
@@ -211,13 +350,105 @@ protected:
         if (onDoubleClick) onDoubleClick(e);
     }
     void mouseMoveEvent(QMouseEvent*) override {}
+
+private:
+    bool laying_ = false;
+};
+
+// The grouping area: the grouped columns' captions, or the hint when none.
+class GroupArea final : public QWidget {
+public:
+    explicit GroupArea(ui::Grid& grid, QWidget* parent) : QWidget(parent), grid_(grid) {}
+    std::function<bool()> alive;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Dark));
+        if (!alive()) return;
+        const std::vector<int> cols = grid_.GroupColumns();
+        if (cols.empty()) {
+            p.setPen(palette().color(QPalette::Light));
+            p.drawText(rect().adjusted(8, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, Q(grid_.GroupingAreaHint()));
+            return;
+        }
+        int x = 6;
+        for (int c : cols) {
+            const std::string& h = grid_.ColumnHeader(c);
+            const QString caption = Q(h.empty() ? grid_.ColumnKey(c) : h);
+            const QRect box(x, 4, fontMetrics().horizontalAdvance(caption) + 16, height() - 8);
+            p.fillRect(box, palette().color(QPalette::Button));
+            p.setPen(palette().color(QPalette::Shadow));
+            p.drawRect(box.adjusted(0, 0, -1, -1));
+            p.setPen(palette().color(QPalette::ButtonText));
+            p.drawText(box, Qt::AlignCenter, caption);
+            x = box.right() + 10;
+        }
+    }
+
+private:
+    ui::Grid& grid_;
+};
+
+// The totals line: each Number column's sum under it, in its format.
+class TotalsLine final : public QWidget {
+public:
+    TotalsLine(ui::Grid& grid, GridTable& table, QTableView& view)
+        : QWidget(&view), grid_(grid), table_(table), view_(view) {}
+    std::function<bool()> alive;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Button));
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(0, 0, width(), 0);
+        if (!alive()) return;
+        QFont bold = view_.font();
+        bold.setBold(true);
+        p.setFont(bold);
+        p.setPen(palette().color(QPalette::ButtonText));
+        QHeaderView* header = view_.horizontalHeader();
+        for (int i = 0; i < grid_.Cols() && i < header->count(); ++i) {
+            if (view_.isColumnHidden(i)) continue;
+            const std::string text = grid_.ColumnTotalText(table_.GridCol(i));
+            if (text.empty()) continue;
+            const QRect cell(header->sectionViewportPosition(i) + 3, 0, header->sectionSize(i) - 6, height());
+            p.drawText(cell, AlignmentOf(grid_.ColumnAlignment(table_.GridCol(i))), Q(text));
+        }
+    }
+
+private:
+    ui::Grid& grid_;
+    GridTable& table_;
+    QTableView& view_;
 };
 
 class GridView final : public View {
 public:
     GridView(FormWindow& window, ui::Grid& grid) : View(window, grid), grid_(grid), table_(grid) {
         widget_ = view_ = new ModelTable;
+        header_ = new ModelHeader(table_);
+        view_->setHorizontalHeader(header_);
         view_->setModel(&table_);
+        delegate_ = new GridDelegate(grid_, table_, *view_);
+        delegate_->setParent(view_);
+        delegate_->alive = [this] { return window_.Form() != nullptr; };
+        view_->setItemDelegate(delegate_);
+        groupArea_ = new GroupArea(grid_, view_);
+        groupArea_->setObjectName(QStringLiteral("areaAgrupamento"));
+        groupArea_->alive = delegate_->alive;
+        groupArea_->hide();
+        totals_ = new TotalsLine(grid_, table_, *view_);
+        totals_->setObjectName(QStringLiteral("linhaTotais"));
+        totals_->alive = delegate_->alive;
+        totals_->hide();
+        view_->groupArea = groupArea_;
+        view_->totalsLine = totals_;
+        QObject::connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, totals_, [this] { totals_->update(); });
+        QObject::connect(header_, &QHeaderView::sectionResized, totals_, [this] { totals_->update(); });
+        header_->viewport()->installEventFilter(&dragFilter_);
+        dragFilter_.view = this;
         view_->setSelectionBehavior(QAbstractItemView::SelectRows);
         view_->setSelectionMode(QAbstractItemView::SingleSelection);
         view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -234,7 +465,10 @@ public:
         view_->setContextMenuPolicy(Qt::NoContextMenu);
 
         table_.alive = [this] { return window_.Form() != nullptr; };
-        table_.afterReset = [this] { Refresh(); };
+        table_.afterReset = [this] {
+            Spans();
+            Refresh();
+        };
         // A click already asked RequestEdit; the Enter key opens the editor
         // unasked, so its text goes through the whole edit.
         table_.onEdit = [this](int row, int col, std::string text) {
@@ -297,11 +531,41 @@ public:
     void Refresh() override {
         if (table_.Stale()) return;  // the reset refreshes again
         if (columnsDirty_ || columns_ != grid_.Cols()) Columns();
-        if (grid_.RowHeight() > 0) view_->verticalHeader()->setDefaultSectionSize(std::max(12, Px(grid_.RowHeight())));
+        const int line = grid_.RowHeight() > 0 ? std::max(12, Px(grid_.RowHeight())) : view_->fontMetrics().height() + 6;
+        view_->verticalHeader()->setDefaultSectionSize(grid_.RowTextColumn() >= 0 ? 2 * line : line);
         ApplyBackColor(*view_, grid_.BackColor(), QPalette::Base);
         Look();
         Selection();
+        view_->SetExtras(grid_.GroupingAreaVisible() ? view_->fontMetrics().height() + 16 : 0,
+                         grid_.ShowTotals() ? view_->fontMetrics().height() + 8 : 0);
+        groupArea_->update();
+        totals_->update();
     }
+
+    // Drops of a header into the grouping area: a press on a section, a
+    // release over the area (there is no drag and drop between windows).
+    struct DragFilter final : QObject {
+        GridView* view = nullptr;
+        int pressed = -1;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::MouseButtonPress) {
+                auto* m = static_cast<QMouseEvent*>(e);
+                pressed = m->button() == Qt::LeftButton ? view->header_->logicalIndexAt(m->position().toPoint()) : -1;
+            } else if (e->type() == QEvent::MouseButtonRelease && pressed >= 0) {
+                auto* m = static_cast<QMouseEvent*>(e);
+                const int section = pressed;
+                pressed = -1;
+                const QPoint at =
+                    view->groupArea_->mapFromGlobal(view->header_->viewport()->mapToGlobal(m->position().toPoint()));
+                if (view->groupArea_->isVisible() && view->groupArea_->rect().contains(at)) {
+                    const int c = view->table_.GridCol(section);
+                    view->Input([view = view, c] { ui::user::DragHeaderToGroupingArea(view->grid_, c); });
+                    return true;  // no header click
+                }
+            }
+            return false;
+        }
+    };
 
     // The grid moves its own selection with the arrow keys: the model's
     // SelectionChange runs for every move.
@@ -323,6 +587,10 @@ public:
         default: return false;
         }
         if (row < first) row = first;
+        // Group rows are passed over, in the direction of the move.
+        const int step = keyCode == ui::vbKeyUp || keyCode == ui::vbKeyPageUp || keyCode == ui::vbKeyEnd ? -1 : 1;
+        while (grid_.IsDataRow(row) && grid_.RowIsGroup(row)) row += step;
+        if (!grid_.IsDataRow(row)) return true;
         Input([this, row, col] { grid_.UserSelectCell(row, col); });
         return true;
     }
@@ -374,6 +642,8 @@ private:
         ui::SortOrder order = ui::SortOrder::None;
         for (int i = 0; i < grid_.Cols() && sorted < 0; ++i)
             if ((order = grid_.ColumnSortOrder(table_.GridCol(i))) != ui::SortOrder::None) sorted = i;
+        // With an image list the header pictures are the sort arrows.
+        if (grid_.Images()) sorted = -1;
         view_->horizontalHeader()->setSortIndicatorShown(sorted >= 0);
         if (sorted >= 0)
             view_->horizontalHeader()->setSortIndicator(
@@ -387,10 +657,11 @@ private:
         for (int i = 0; i < grid_.Cols(); ++i) {
             const int c = table_.GridCol(i);
             const int width = grid_.ColumnWidth(c);
-            const bool hidden = !grid_.ColumnVisible(c) || width == 0;
+            const bool hidden = !grid_.ColumnVisible(c) || width == 0 || c == grid_.RowTextColumn();
             view_->setColumnHidden(i, hidden);
             if (!hidden) view_->setColumnWidth(i, grid_.Family() == ui::GridFamily::List ? width : Px(width));
         }
+        header_->setSectionResizeMode(grid_.AllowColumnResize() ? QHeaderView::Interactive : QHeaderView::Fixed);
         applyingColumns_ = false;
     }
 
@@ -409,9 +680,22 @@ private:
         view_->scrollTo(i);
     }
 
+    // Group rows span the row.
+    void Spans() {
+        view_->clearSpans();
+        if (!window_.Form() || grid_.Cols() < 2) return;
+        for (int i = 0; i < grid_.DataRowCount(); ++i)
+            if (grid_.RowIsGroup(table_.GridRow(i))) view_->setSpan(i, 0, 1, grid_.Cols());
+    }
+
     ui::Grid& grid_;
     GridTable table_;
     ModelTable* view_;
+    ModelHeader* header_;
+    GridDelegate* delegate_;
+    GroupArea* groupArea_;
+    TotalsLine* totals_;
+    DragFilter dragFilter_;
     bool columnsDirty_ = true;
     bool applyingColumns_ = false;
     int columns_ = -1;

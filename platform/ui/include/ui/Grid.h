@@ -42,6 +42,29 @@ struct HeaderDef {
     Alignment align = Alignment::Left;
 };
 
+// One column of the suite grid's stored definition, a "|"-separated list of
+// columns, each of eleven ";"-separated fields:
+//   caption; width (twips, blanks ignored); cell alignment; kind; format;
+//   (reserved); header alignment; sort order; (reserved); visible; editable
+// Alignments are the suite's position codes 1 to 9 (top, middle and bottom
+// rows of left, centre, right: 4 middle left, 5 middle centre, 6 middle
+// right); kinds 0 text, 1 number, 2 date, 3 check box; sort order 0 none,
+// 1 ascending, 2 descending; visible and editable -1 (true) or 0. Empty or
+// missing fields keep their defaults: "Código;1500;6;1;;;4;0;0;-1;-1".
+struct ColumnDefinition {
+    std::string caption;
+    int width = 1000;
+    Alignment align = Alignment::Left;
+    ColumnKind kind = ColumnKind::Text;
+    std::string format;
+    Alignment headerAlign = Alignment::Left;
+    SortOrder sort = SortOrder::None;
+    bool visible = true;
+    bool editable = true;
+};
+// Raises 380 for a field that is not a number where one is due.
+std::vector<ColumnDefinition> ParseColumnDefinitions(std::string_view stored);
+
 // One model for every grid: columns by key, cells holding texts or values
 // (numbers and dates shown through the column's format), icons, per-cell
 // colours and weight, selection, sorting, editing and deleting with their
@@ -101,6 +124,17 @@ public:
     // string. Replaces the columns.
     void SetHeaderDefinition(std::string_view definition);
     void SetHeaderDefinition(const std::vector<HeaderDef>& columns);
+    // Replaces the columns by the suite grid's stored definition (see
+    // ColumnDefinition); each column's key is its caption.
+    void SetColumnDefinitions(std::string_view stored);
+    // The header's own alignment (headers left over amounts right); it
+    // follows the column's alignment until set.
+    Alignment ColumnHeaderAlignment(int col) const;
+    void SetColumnHeaderAlignment(int col, Alignment a);
+    // The row-text column: not shown as a column; its text is drawn as a
+    // line under each row's cells (a preview of the row). -1: none.
+    int RowTextColumn() const noexcept { return rowTextCol_ < 0 ? -1 : rowTextCol_ + ColBase(); }
+    void SetRowTextColumn(int col);
 
     // --- Rows ---
     // Flex: data rows plus the title row; the other families: data rows.
@@ -154,6 +188,17 @@ public:
     void SetCellForeColor(int row, int col, Color c);
     bool CellBold(int row, int col) const;
     void SetCellBold(int row, int col, bool bold);
+    // The cell's own alignment, else the column's.
+    Alignment CellAlignment(int row, int col) const;
+    void SetCellAlignment(int row, int col, Alignment a);
+    // A single-line cell whose text, when too long, ends in an ellipsis
+    // (otherwise it is cut at the cell's edge).
+    bool CellEllipsis(int row, int col) const;
+    void SetCellEllipsis(int row, int col, bool value);
+    // The cell's own font ("" and 0: the grid's); bold is CellBold.
+    const std::string& CellFontName(int row, int col) const;
+    double CellFontSize(int row, int col) const;
+    void SetCellFont(int row, int col, std::string name, double size, bool bold);
 
     // --- Selection ---
     int SelectedRow() const noexcept;
@@ -178,9 +223,35 @@ public:
     bool BuiltInHeaderSort() const noexcept { return builtInSort_; }
     void SetBuiltInHeaderSort(bool value) noexcept { builtInSort_ = value; }
 
-    // --- Look and behaviour ---
+    // --- Grouping ---
+    // Rows grouped by columns: the data rows sorted (stably) by the group
+    // columns and, before each run of equal values, a group row showing
+    // the column's caption and the value. Group rows are rows of the grid
+    // (numbered with the others, as the platform's grid counted them) but
+    // carry no text, icon or row data in the cells and cannot be selected:
+    // what a screen picks or walks for records are data rows only. Sorting
+    // keeps the groups; adding rows while grouped appends them ungrouped
+    // until the next Regroup (or Redraw turned back on).
     bool GroupingAreaVisible() const noexcept { return grouping_; }
     void SetGroupingAreaVisible(bool value);
+    // The text the empty grouping area shows.
+    const std::string& GroupingAreaHint() const noexcept { return groupHint_; }
+    void SetGroupingAreaHint(std::string text);
+    // Adds a group column (its level is the order added); a column already
+    // grouped stays where it is.
+    void GroupBy(int col);
+    void RemoveGroupColumn(int col);
+    void ClearGrouping();
+    // Columns in the grid's numbering, outermost first.
+    std::vector<int> GroupColumns() const;
+    void Regroup();
+    bool RowIsGroup(int row) const;
+    // "Caption: value" of a group row ("" for a data row).
+    std::string GroupRowText(int row) const;
+    // The group's level from 0 (outermost), -1 for a data row.
+    int GroupRowLevel(int row) const;
+
+    // --- Look and behaviour ---
     // With Redraw off changes are not reported one by one; turning it on
     // reports one refresh of all rows.
     bool Redraw() const noexcept { return redraw_; }
@@ -196,6 +267,18 @@ public:
     // A screen that handles Delete in its KeyDown leaves it off.
     bool AllowDelete() const noexcept { return allowDelete_; }
     void SetAllowDelete(bool value) noexcept { allowDelete_ = value; }
+    // Whether the user may drag a column's edge (on unless switched off).
+    bool AllowColumnResize() const noexcept { return allowResize_; }
+    void SetAllowColumnResize(bool value);
+    // The totals line under the grid: the sum of every Number column's
+    // data rows, shown through the column's format.
+    bool ShowTotals() const noexcept { return totals_; }
+    void SetShowTotals(bool value);
+    // The sum of the column's numbers (texts that read as numbers count;
+    // empty and other texts do not). 0 for other kinds.
+    double ColumnTotal(int col) const;
+    // What the totals line shows under the column ("" for other kinds).
+    std::string ColumnTotalText(int col) const;
     Color BackColor() const noexcept { return back_; }
     void SetBackColor(Color c);
     int RowHeight() const noexcept { return rowHeight_; }
@@ -239,7 +322,10 @@ public:
     // The cell the last click was granted editing on, while nothing else
     // was clicked or selected since.
     bool EditGranted(int row, int col) const noexcept;
+    // Ignored where the grid does not allow resizing.
     void UserSetColumnWidth(int col, int width);
+    // The user drags a header into the grouping area (shown).
+    void UserGroupBy(int col);
     void UserHeaderClick(int col);
     // RequestEdit, then AfterEdit; the cell takes the (possibly changed)
     // text unless one of them cancelled. Returns whether it did.
@@ -263,6 +349,7 @@ private:
         int width = 0;
         bool visible = true;
         Alignment align = Alignment::Left;
+        int headerAlign = -1;  // -1: the column's
         ColumnKind kind = ColumnKind::Text;
         SortType sortType = SortType::Text;
         SortOrder sortOrder = SortOrder::None;
@@ -275,6 +362,10 @@ private:
     struct Style {
         Color back = -1, fore = -1;
         bool bold = false;
+        int8_t align = -1;  // -1: the column's
+        bool ellipsis = false;
+        double fontSize = 0;
+        std::string fontName;
     };
     int ColOf(int col) const;          // internal index, raises 9
     int RowOf(int row) const;          // internal data index, raises 9
@@ -289,6 +380,10 @@ private:
     void RowsChanged(int row);
     void Structure();
     void ApplySelection(int row, int col, Origin origin);
+    bool IsGroupAt(size_t r) const { return !groupRows_.empty() && groupRows_.count(ids_[r]) != 0; }
+    void DropGroupRows();
+    void InsertGroupRows();
+    void SortRows(const std::vector<SortKey>& keys);
     bool StoreEdit(uint32_t id, int col, std::string text);
     friend struct GridAccess;
 
@@ -306,6 +401,16 @@ private:
     bool redraw_ = true;
     bool editable_ = false;
     bool allowDelete_ = false;
+    bool allowResize_ = true;
+    bool totals_ = false;
+    int rowTextCol_ = -1;
+    std::string groupHint_;
+    std::vector<int> groupCols_;  // internal column indexes, outermost first
+    struct GroupRow {
+        int level;
+        std::string text;
+    };
+    std::unordered_map<uint32_t, GroupRow> groupRows_;  // by row id
     uint64_t rowsVersion_ = 0;  // bumped by every change of the row set or order
     uint32_t grantedId_ = 0;    // row id and column of the granted edit (0: none)
     int grantedCol_ = -1;
@@ -326,7 +431,8 @@ private:
     std::shared_ptr<void> design_;
     auto State() {
         return std::tie(cols_, ids_, rowData_, styles_, selRow_, selCol_, sortKeys_, builtInSort_, grouping_, redraw_,
-                        editable_, allowDelete_, back_, rowHeight_, look_);
+                        editable_, allowDelete_, allowResize_, totals_, rowTextCol_, groupHint_, groupCols_,
+                        groupRows_, back_, rowHeight_, look_);
     }
 };
 

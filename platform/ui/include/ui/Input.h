@@ -62,9 +62,14 @@ void ClickButton(Toolbar& toolbar, std::string_view caption);
 void PickDate(DatePicker& picker, const rt::Variant& value);
 void ChooseCode(CodePicker& picker, std::string code);
 
+// Selects the cell, asks RequestEdit on an editable grid, then Click (see
+// Grid::UserClickCell).
 void ClickCell(Grid& grid, int row, int col);
 void DoubleClickCell(Grid& grid, int row, int col);
 void ClickHeader(Grid& grid, int col);
+// Drags the column's header into the grid's grouping area (shown): the
+// rows are grouped by that column too.
+void DragHeaderToGroupingArea(Grid& grid, int col);
 bool EditCell(Grid& grid, int row, int col, std::string text);
 // Selects the row and presses Delete on it.
 bool DeleteRow(Grid& grid, int row);
