@@ -2,14 +2,18 @@
 // company name (served by the trigram index), against the time PostgreSQL
 // itself spends planning and running the same statement. Prints the time of
 // one lookup and the share of it spent outside the server (building the
-// condition, fetching, filling the data objects).
+// condition, fetching, filling the data objects), and the same statement
+// walked straight through the data-access layer to tell the engine's part
+// from the fetch.
 #include <core/tests/DadosBancoTeste.h>
+#include <core/cGerentePersistencia.h>
 #include <core/cGerentePrpsCompartilhadas.h>
 #include <core/cPilha.h>
 #include <mappers/consultas/cMapConsultasCadastros.h>
 
 #include <testsupport/TestDatabase.h>
 
+#include <ado/Ado.h>
 #include <spm/SharedProperties.h>
 
 #include <benchmark/benchmark.h>
@@ -48,10 +52,15 @@ void PreparaHost() {
 
 double TempoNoServidor = 0;  // ms, planning + execution of kSql
 double TempoDaConsulta = 0;  // ms, one lookup through the engine
+double TempoAdo = 0;         // ms, the statement walked through ado::Connection
 int Linhas = 0;
 
 void BM_ConsultaContem(benchmark::State& state) {
     PreparaHost();
+    // The host holds a level of the shared connection while it runs, so
+    // the lookup finds the connection open.
+    cGerentePersistencia host;
+    host.AbrirConexao(true);
     cMapConsultasCadastros engine;
     auto pedido = std::make_shared<cDPConsultasCadastros>();
     pedido->Consulta = eConsultaCadastro::ConsultaCliente;
@@ -69,6 +78,7 @@ void BM_ConsultaContem(benchmark::State& state) {
         benchmark::DoNotOptimize(col);
     }
     state.counters["linhas"] = Linhas;
+    host.FechaConexao();
 }
 
 // What PostgreSQL reports for the same statement (EXPLAIN ANALYZE).
@@ -92,18 +102,36 @@ void BM_NoServidor(benchmark::State& state) {
     state.counters["ms_no_servidor"] = TempoNoServidor;
 }
 
+// The same statement through the data-access layer, reading the columns
+// the client builder reads.
+void BM_AdoDireto(benchmark::State& state) {
+    ado::Connection conexao;
+    conexao.Open(DadosDoBancoDeTeste()->StringConexao());
+    for (auto _ : state) {
+        auto rs = conexao.Execute(kSql);
+        for (; !rs->Eof(); rs->MoveNext())
+            for (const char* c : {"codigo", "nome_fantasia", "razao_social", "cgc", "bairro", "telefone", "cidade", "uf"})
+                benchmark::DoNotOptimize((*rs)(c));
+        rs->Close();
+    }
+    conexao.Close();
+}
+
 class Relator : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& r : runs)
             if (!r.error_occurred && r.benchmark_name().rfind("BM_ConsultaContem", 0) == 0)
                 TempoDaConsulta = r.GetAdjustedRealTime();
+            else if (!r.error_occurred && r.benchmark_name().rfind("BM_AdoDireto", 0) == 0)
+                TempoAdo = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };
 
 BENCHMARK(BM_ConsultaContem)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
 BENCHMARK(BM_NoServidor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
+BENCHMARK(BM_AdoDireto)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
 
 } // namespace
 
@@ -117,6 +145,9 @@ int main(int argc, char** argv) {
                     "fora do PostgreSQL %.1f%%\n",
                     kClientes, Linhas, TempoDaConsulta, TempoNoServidor,
                     100.0 * (TempoDaConsulta - TempoNoServidor) / TempoDaConsulta);
+    if (TempoDaConsulta > 0 && TempoAdo > 0)
+        std::printf("O mesmo comando direto pela camada de acesso: %.2f ms (%.1f%% da consulta)\n", TempoAdo,
+                    100.0 * TempoAdo / TempoDaConsulta);
     spm::ResetForTests();
     benchmark::Shutdown();
     return 0;
