@@ -1,5 +1,6 @@
 #include <domain/compras/dtoTelaAnaliseCompras.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include <core/cColecaoMetaDados.h>
@@ -24,7 +25,12 @@ std::shared_ptr<cCondicao> ComOrdens(std::shared_ptr<cCondicao> condicao, const 
 std::shared_ptr<cCondicao> EmMaiusculas(const std::shared_ptr<const cCondicao>& condicao) {
     if (!condicao) return nullptr;
     const Ordens& ordens = condicao->Ordenacao();
-    switch (condicao->Forma()) {
+    // An ordering the fixed-column builder would refuse could not be put back:
+    // such a condition is kept as it was rather than lose its ordering.
+    const bool ordensRefeitas = std::all_of(ordens.begin(), ordens.end(), [](const cCondicao::Ordem& o) {
+        return cUtlGeral::IdentificadorValido(o.coluna);
+    });
+    switch (ordensRefeitas ? condicao->Forma() : cCondicao::Tipo::Vazia) {
         case cCondicao::Tipo::Comparacao:
             if (condicao->ComoCompara() == cCondicao::Comparacao::Texto &&
                 cUtlGeral::IdentificadorValido(condicao->Coluna())) {
