@@ -3,6 +3,8 @@
 #include <mappers/consultas/cMapConsultasCadastros.h>
 
 #include <domain/cadastros/cDPBemImobilizado.h>
+#include <domain/comissao/cDPComissaoDefinicao.h>
+#include <domain/comissao/cDPComissaoParticipante.h>
 #include <domain/empresa/cDPUsuario.h>
 #include <domain/produtos/cDPGrupoApresentacao.h>
 #include <domain/produtos/cDPUnidadeMedida.h>
@@ -25,6 +27,14 @@ protected:
         Db().Exec("INSERT INTO cadastro_unidades VALUES (1, 'Unidade', 'UN', 0), (2, 'Caixa', 'CX', 1), "
                   "(3, 'Quilo', 'KG', 0)");
         Db().Exec("INSERT INTO tb_grupo_apresentacao VALUES (7, 'Kit Festa', 1), (8, 'Kit Praia', 1)");
+        Db().Exec("DELETE FROM tb_cadastro_comissao_definicao; DELETE FROM tb_cadastro_comissao_participante; "
+                  "DELETE FROM tb_cadastro_comissao_grupo_participantes;");
+        Db().Exec("INSERT INTO tb_cadastro_comissao_participante (pk_participante, nome_participante, inativo) VALUES "
+                  "(1, 'Ana', 0), (2, 'Bia', 1)");
+        Db().Exec("INSERT INTO tb_cadastro_comissao_grupo_participantes VALUES (5, 10, 'Equipe Norte'), "
+                  "(6, 11, 'Equipe Sul')");
+        Db().Exec("INSERT INTO tb_cadastro_comissao_definicao VALUES (1, 5, 1, 60.5, 0), (2, 5, 2, 39.5, 0), "
+                  "(3, 6, 1, 100, 0)");
         Db().Exec("INSERT INTO cliente (codigo, razao_social, nome_fantasia, cgc, bairro, telefone, cidade, uf, inativo) "
                   "VALUES (15, 'Mercado Silva', 'Silva', '12345678000195', 'Centro', '4133334444', 'Curitiba', 'PR', 0), "
                   "(16, 'Padaria da Silva', 'Pão Bom', NULL, NULL, NULL, NULL, NULL, 0), "
@@ -61,6 +71,12 @@ protected:
                 case K::ConsultaGrupoProduto: c = v.AsObject<cDPGrupo>()->Codigo; break;
                 case K::ConsultaBemImobilizado: c = std::to_string(v.AsObject<cDPBemImobilizado>()->Codigo); break;
                 case K::ConsultaUnidade: c = v.AsObject<cDPUnidadeMedida>()->Unidade; break;
+                case K::ConsultaCadastroComissaoParticipante:
+                    c = std::to_string(v.AsObject<cDPComissaoParticipante>()->Identificador);
+                    break;
+                case K::ConsultaCadastroComissaoDefinicao:
+                    c = std::to_string(v.AsObject<cDPComissaoDefinicao>()->DPParticipante()->Identificador);
+                    break;
                 case K::ConsultaGrupoApresentacao:
                     c = std::to_string(v.AsObject<cDPGrupoApresentacao>()->Identificador);
                     break;
@@ -116,7 +132,23 @@ INSTANTIATE_TEST_SUITE_P(
         CasoConsulta{K::ConsultaUnidade, "Unidade", "Diferente", "kg", true, false, "UN"},
         CasoConsulta{K::ConsultaUnidade, "Código", "Menor", "3", false, true, "UN,CX"},
         CasoConsulta{K::ConsultaGrupoApresentacao, "Descrição", "Termina", "festa", true, false, "7"},
-        CasoConsulta{K::ConsultaGrupoApresentacao, "Identificador", "Maior", "0", false, false, "7,8"}));
+        CasoConsulta{K::ConsultaGrupoApresentacao, "Identificador", "Maior", "0", false, false, "7,8"},
+        CasoConsulta{K::ConsultaCadastroComissaoParticipante, "Participante", "Contém", "", true, false, "1"},
+        CasoConsulta{K::ConsultaCadastroComissaoDefinicao, "Nome Grupo", "Igual", "equipe sul", true, false, "1"},
+        CasoConsulta{K::ConsultaCadastroComissaoDefinicao, "Nome Participante", "Inicia", "bi", true, false, "2"}));
+
+TEST_F(ConsultasTest, DefinicaoDeComissaoTrazGrupoParticipanteEPercentual) {
+    auto pedido = Pedido(K::ConsultaCadastroComissaoDefinicao, "Nome Participante", "Igual", "bia", true);
+    auto col = engine.ObterCadastros(K::ConsultaCadastroComissaoDefinicao, pedido);
+    ASSERT_NE(col, nullptr);
+    ASSERT_EQ(col->Count(), 1);  // the definitions have no active-only rule
+    auto d = col->ItemAs<cDPComissaoDefinicao>(rt::Variant("1"));
+    EXPECT_EQ(d->DPGrupoParticipante()->Identificador, 5);
+    EXPECT_EQ(d->DPGrupoParticipante()->NomeGrupoParticipante, "Equipe Norte");
+    EXPECT_EQ(d->DPParticipante()->Identificador, 2);
+    EXPECT_EQ(d->DPParticipante()->NomeParticipante, "Bia");
+    EXPECT_EQ(d->PercentualParticipacao, rt::Currency::FromDouble(39.5));
+}
 
 TEST_F(ConsultasTest, ObjetoDoClientePreenchido) {
     auto pedido = Pedido(K::ConsultaCliente, "Código", "Igual", "15", false);
