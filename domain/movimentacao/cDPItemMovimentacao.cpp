@@ -5,6 +5,7 @@
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
 
+#include <domain/FilhoLigado.h>
 #include <domain/faturamento/cDPPropTributacao.h>
 #include <domain/movimentacao/cDPMovimentacao.h>
 #include <domain/pessoas/cDPPessoa.h>
@@ -22,29 +23,19 @@ std::shared_ptr<cDPItemMovimentacao> cDPItemMovimentacao::EuMesmo() const {
 }
 
 std::shared_ptr<cDPItemMovimentoEntrada> cDPItemMovimentacao::DPItemMovEntrada() const {
-    if (!calculo_) {
-        calculo_ = std::make_shared<cDPItemMovimentoEntrada>();
-        calculo_->DPItensMovimentacao.LigaAoPai(EuMesmo());
-    }
-    return calculo_;
+    return prop::FilhoLigadoNaLeitura(calculo_, EuMesmo(), &cDPItemMovimentoEntrada::DPItensMovimentacao);
 }
 
 void cDPItemMovimentacao::DPItemMovEntrada(std::shared_ptr<cDPItemMovimentoEntrada> calculo) {
-    if (calculo) calculo->DPItensMovimentacao.LigaAoPai(EuMesmo());
-    calculo_ = std::move(calculo);
+    prop::TrocaFilhoLigado(calculo_, std::move(calculo), EuMesmo(), &cDPItemMovimentoEntrada::DPItensMovimentacao);
 }
 
 std::shared_ptr<cDPItemPedidoCompra> cDPItemMovimentacao::DPItemPedidoCompra() const {
-    if (!itemPedido_) {
-        itemPedido_ = std::make_shared<cDPItemPedidoCompra>();
-        itemPedido_->DPItemMovimentacao.LigaAoPai(EuMesmo());
-    }
-    return itemPedido_;
+    return prop::FilhoLigadoNaLeitura(itemPedido_, EuMesmo(), &cDPItemPedidoCompra::DPItemMovimentacao);
 }
 
 void cDPItemMovimentacao::DPItemPedidoCompra(std::shared_ptr<cDPItemPedidoCompra> itemPedido) {
-    if (itemPedido) itemPedido->DPItemMovimentacao.LigaAoPai(EuMesmo());
-    itemPedido_ = std::move(itemPedido);
+    prop::TrocaFilhoLigado(itemPedido_, std::move(itemPedido), EuMesmo(), &cDPItemPedidoCompra::DPItemMovimentacao);
 }
 
 rt::Variant cDPItemMovimentacao::ObtenhaValorTributo(eTipoTributo tipoTributo, eTipoValor TipoValor) {

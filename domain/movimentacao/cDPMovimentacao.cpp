@@ -4,6 +4,7 @@
 
 #include <core/ProtegeChamada.h>
 
+#include <domain/FilhoLigado.h>
 #include <domain/pedidos/cDPPedidoCompra.h>
 
 namespace {
@@ -19,16 +20,11 @@ std::shared_ptr<cDPMovimentacao> cDPMovimentacao::EuMesmo() const {
 }
 
 std::shared_ptr<cDPNotasFiscais> cDPMovimentacao::DPNotas() const {
-    if (!notas_) {
-        notas_ = std::make_shared<cDPNotasFiscais>();
-        notas_->DPMovimentacao.LigaAoPai(EuMesmo());
-    }
-    return notas_;
+    return prop::FilhoLigadoNaLeitura(notas_, EuMesmo(), &cDPNotasFiscais::DPMovimentacao);
 }
 
 void cDPMovimentacao::DPNotas(std::shared_ptr<cDPNotasFiscais> notas) {
-    if (notas) notas->DPMovimentacao.LigaAoPai(EuMesmo());
-    notas_ = std::move(notas);
+    prop::TrocaFilhoLigado(notas_, std::move(notas), EuMesmo(), &cDPNotasFiscais::DPMovimentacao);
 }
 
 void cDPMovimentacao::AdicioneItem(const std::shared_ptr<cDPItemMovimentacao>& item, const std::string& chave) {

@@ -2,6 +2,7 @@
 
 #include <core/ProtegeChamada.h>
 
+#include <domain/FilhoLigado.h>
 #include <domain/empresa/cDPParametrosSistema.h>
 #include <domain/pedidos/RegrasPedido.h>
 
@@ -10,16 +11,11 @@ std::shared_ptr<cDPPedidoCompra> cDPPedidoCompra::EuMesmo() const {
 }
 
 std::shared_ptr<cDPMovimentacao> cDPPedidoCompra::Movimentacao() const {
-    if (!movimentacao_) {
-        movimentacao_ = std::make_shared<cDPMovimentacao>();
-        movimentacao_->PedidoCompra.LigaAoPai(EuMesmo());
-    }
-    return movimentacao_;
+    return prop::FilhoLigadoNaLeitura(movimentacao_, EuMesmo(), &cDPMovimentacao::PedidoCompra);
 }
 
 void cDPPedidoCompra::Movimentacao(std::shared_ptr<cDPMovimentacao> movimentacao) {
-    if (movimentacao) movimentacao->PedidoCompra.LigaAoPai(EuMesmo());
-    movimentacao_ = std::move(movimentacao);
+    prop::TrocaFilhoLigado(movimentacao_, std::move(movimentacao), EuMesmo(), &cDPMovimentacao::PedidoCompra);
 }
 
 rt::Currency cDPPedidoCompra::SomaValorTotalPedido() { return SomaTotalPedido(*Movimentacao()); }

@@ -266,6 +266,10 @@ struct IpiCaso {
     double esperado;
 };
 
+std::ostream& operator<<(std::ostream& os, const IpiCaso& c) {
+    return os << "(" << c.total << " - " << c.desconto << ") x " << c.percentual << "% -> " << c.esperado;
+}
+
 class CalculaIpi : public testing::TestWithParam<IpiCaso> {};
 
 TEST_P(CalculaIpi, RoundsToThreePlacesToEvenThenToTwoAwayFromZero) {

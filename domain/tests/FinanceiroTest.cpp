@@ -215,6 +215,8 @@ struct SiglaCaso {
     const char* sigla;
 };
 
+std::ostream& operator<<(std::ostream& os, const SiglaCaso& c) { return os << c.codigo << " \"" << c.descricao << "\""; }
+
 class SiglaDoTipoDocumento : public testing::TestWithParam<SiglaCaso> {};
 
 TEST_P(SiglaDoTipoDocumento, FollowsTheDescriptionAsItIsSet) {

@@ -210,3 +210,32 @@ TEST(CalculoDaEntrada, AnItemAloneCalculatesAgainstAnEmptyMovement) {
     EXPECT_EQ(item->ValorFinal, rt::Currency(200));
     EXPECT_EQ(calculo->SomaValorTotalLancadoParaRateio(), rt::Currency());
 }
+
+TEST(RecalculaTodosItens, EveryItemSharesAgainstTheSameBaseAndAFailureStopsAtTheItemItHits) {
+    dlg::test::ScriptedDialogsGuard caixas;
+    auto m = std::make_shared<cDPMovimentacao>();
+    m->TelaOrigem = eTipoTela::PedidoCompra;
+    m->DPNotas()->TotalFreteNota = 30;
+    auto primeiro = Item("A", "100", "1");
+    auto segundo = Item("B", "200", "1");
+    auto depois = Item("C", "0", "1");
+    m->AdicioneItemMovimentacao(primeiro);
+    m->AdicioneItemMovimentacao(segundo);
+    m->ItemMovimentacao()->Add(rt::Variant(rt::ObjectPtr()), rt::Variant("vazio"));
+    m->AdicioneItemMovimentacao(depois);
+    depois->DPTransportes()->ValorFrete = 5;
+
+    // The products total of each item's apportionment meets the empty entry
+    // too: it is reported and answers what it summed before it (300).
+    for (int i = 0; i < 3; ++i) EsperaRelato(*caixas);
+    EXPECT_TRUE(m->RecalculaTodosItens(1).IsEmpty());
+
+    const auto caixasMostradas = caixas->Boxes();
+    ASSERT_EQ(caixasMostradas.size(), 3u);
+    EXPECT_NE(caixasMostradas[0].prompt.find("Origem: cDPMovimentacao  - ObtemTotalProdutos"), std::string::npos);
+    ConfereRelato(*caixas, rt::errnum::ObjectNotSet, "cDPMovimentacao  - RecalculaTodosItens");
+    EXPECT_EQ(primeiro->DPTransportes()->ValorFrete, rt::Currency(10));
+    EXPECT_EQ(segundo->DPTransportes()->ValorFrete, rt::Currency(20));
+    EXPECT_EQ(primeiro->cDPProduto()->DadosProduto()->CustoNormal, rt::Currency(100));
+    EXPECT_EQ(depois->DPTransportes()->ValorFrete, rt::Currency(5));  // never reached
+}

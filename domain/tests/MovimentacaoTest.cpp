@@ -41,6 +41,11 @@ struct TotalCaso {
     const char* total;
 };
 
+std::ostream& operator<<(std::ostream& os, const TotalCaso& c) {
+    for (const char* v : c.valores) os << v << " ";
+    return os << "-> " << c.total;
+}
+
 class TotaisDaMovimentacao : public testing::TestWithParam<TotalCaso> {};
 
 TEST_P(TotaisDaMovimentacao, SumExactlyAndRoundOnceHalfToEven) {
@@ -289,6 +294,10 @@ struct PrecoCaso {
     const char* desconto;  // the unit discount in, for the percentage
     const char* percentualEsperado;
 };
+
+std::ostream& operator<<(std::ostream& os, const PrecoCaso& c) {
+    return os << c.desconto << " of " << c.bruto << " -> " << c.percentualEsperado;
+}
 
 class PrecosDoItem : public testing::TestWithParam<PrecoCaso> {};
 

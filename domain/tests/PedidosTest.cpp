@@ -23,6 +23,8 @@ struct SituacaoCaso {
     const char* legendaVenda;
 };
 
+std::ostream& operator<<(std::ostream& os, const SituacaoCaso& c) { return os << "situacao " << c.situacao; }
+
 class SituacaoDoPedido : public testing::TestWithParam<SituacaoCaso> {};
 
 }  // namespace
