@@ -122,11 +122,20 @@ std::shared_ptr<rt::Collection> cMapeador::BuscaPorCriterio(
 
 void cMapeador::PreencheCampos(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
                                std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado,
-                               std::initializer_list<CampoPesquisa> campos) {
+                               const std::vector<CampoPesquisa>& campos) {
     if (!colColecaoMetaDados) colColecaoMetaDados = std::make_shared<cColecaoMetaDados>();
     int32_t posicao = 0;
     for (const auto& c : campos) colColecaoMetaDados->Adicione(c.rotulo, c.coluna, c.entidade, c.tipo, posicao++);
     cDPMetaDado = colColecaoMetaDados->MetaDados();
+}
+
+void cMapeador::ExigeColunasProprias(const cCondicao& condicao, const std::vector<CampoPesquisa>& campos,
+                                     const std::vector<std::string>& extras) {
+    std::shared_ptr<cColecaoMetaDados> lista;
+    std::vector<std::shared_ptr<cDPMetaDados>> metaDados;
+    PreencheCampos(lista, metaDados, campos);
+    if (!condicao.UsaSomente(*lista, extras))
+        rt::Raise(rt::errnum::InvalidProcedureCall, "A condição de pesquisa usa um campo que esta consulta não oferece.");
 }
 
 int32_t cMapeador::ProximoCodigo(std::string_view tabela, std::string_view colunaChave) {

@@ -30,7 +30,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <vector>
 #include <memory>
 #include <string>
@@ -43,6 +42,14 @@ class dtoTelasConsulta;
 
 class cMapeador : public virtual rt::Object {
 public:
+    // One searchable field of a search-field list.
+    struct CampoPesquisa {
+        const char* rotulo;
+        const char* coluna;
+        const char* entidade;
+        eTipodeDados tipo;
+    };
+
     // The manager of an inner mapper that takes part in an outer mapper's
     // transaction: the outer mapper sets its own here.
     std::shared_ptr<cGerentePersistencia> gPersistencia() const { return gerente_; }
@@ -110,18 +117,16 @@ protected:
         const std::shared_ptr<const cCondicao>& fixa, std::string_view ordem,
         const std::function<rt::ObjectPtr(ado::Recordset&)>& preenche);
 
-    // One searchable field of a search-field list.
-    struct CampoPesquisa {
-        const char* rotulo;
-        const char* coluna;
-        const char* entidade;
-        eTipodeDados tipo;
-    };
     // The search-field list: the fields added at positions 0, 1, ... and the
     // array handed back (a missing collection is created).
     static void PreencheCampos(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
                                std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado,
-                               std::initializer_list<CampoPesquisa> campos);
+                               const std::vector<CampoPesquisa>& campos);
+    // A condition handed in by a caller must use only the columns of the
+    // mapper's search-field list and its own fixed columns (extras); any
+    // other is refused (error 5) before it reaches the statement.
+    static void ExigeColunasProprias(const cCondicao& condicao, const std::vector<CampoPesquisa>& campos,
+                                     const std::vector<std::string>& extras = {});
 
     // The next code of a registration: the highest colunaChave + 1, 1 for an
     // empty table. The table is locked for new codes until the transaction

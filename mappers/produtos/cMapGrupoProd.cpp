@@ -6,6 +6,15 @@
 #include <rt/Convert.h>
 #include <rt/Strings.h>
 
+namespace {
+const std::vector<cMapeador::CampoPesquisa>& Campos() {
+    static const std::vector<cMapeador::CampoPesquisa> campos = {
+        {"Nome", "GP.nome", "grupo", eTipodeDados::Alfanumerico},
+        {"Código", "GP.codigo", "grupo", eTipodeDados::Alfanumerico}};
+    return campos;
+}
+} // namespace
+
 cMapGrupoProd::cMapGrupoProd() : cMapeador("cMapGrupoProd", Nivel::Proprio) {}
 
 bool cMapGrupoProd::ObtemDadosGrupo(std::shared_ptr<dtoTelasConsulta>& dtoTelaConsulta, uint8_t bytStatus) {
@@ -22,6 +31,7 @@ bool cMapGrupoProd::ObtemDadosGrupo(std::shared_ptr<dtoTelasConsulta>& dtoTelaCo
                                                                     cCondicao::Comparacao::Numero, "0"),
                                     dto.Condicao);
         } else {
+            ExigeColunasProprias(*dto.Condicao, Campos(), {"GP.empresa", "GP.status"});
             condicao = dto.Condicao;
         }
         if (!condicao) return false;
@@ -53,9 +63,7 @@ bool cMapGrupoProd::ObtemDadosGrupo(std::shared_ptr<dtoTelasConsulta>& dtoTelaCo
 void cMapGrupoProd::PreencheComboPesquisaGrupoProd(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
                                                    std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) {
     Protege("cIMapGrupoProd_PreencheComboPesquisaGrupoProd", 0, [&] {
-        PreencheCampos(colColecaoMetaDados, cDPMetaDado,
-                       {{"Nome", "GP.nome", "grupo", eTipodeDados::Alfanumerico},
-                        {"Código", "GP.codigo", "grupo", eTipodeDados::Alfanumerico}});
+        PreencheCampos(colColecaoMetaDados, cDPMetaDado, Campos());
         return 0;
     });
 }

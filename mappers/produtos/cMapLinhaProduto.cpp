@@ -8,6 +8,16 @@
 namespace {
 constexpr const char* kTabela = "tb_cad_linha_produto";
 constexpr const char* kTela = "Cadastro Linhda Produto";  // as the stored rows spell it
+
+// "SubGrupo" searches the group's name: the group table has no description
+// column.
+const std::vector<cMapeador::CampoPesquisa>& Campos() {
+    static const std::vector<cMapeador::CampoPesquisa> campos = {
+        {"Descrição", "TLP.descricao", "tb_cad_linha_produto", eTipodeDados::Alfanumerico},
+        {"SubGrupo", "GP.nome", "grupo", eTipodeDados::Alfanumerico},
+        {"Codigo", "TLP.pk_codigo", "", eTipodeDados::Numerico}};
+    return campos;
+}
 }
 
 cMapLinhaProduto::cMapLinhaProduto() : cMapeador("cMapLinhaProduto", Nivel::Proprio) {}
@@ -18,6 +28,7 @@ bool cMapLinhaProduto::ObtemDadosLinhaProduto(std::shared_ptr<dtoTelasConsulta>&
         using Como = cCondicao::Comparacao;
         auto& dto = *dtoTelaConsulta;
         std::shared_ptr<cCondicao> condicao = dto.Condicao;
+        if (condicao) ExigeColunasProprias(*condicao, Campos(), {"TLP.fk_grupo"});
         if (!condicao || condicao->Vazia())
             condicao = cCondicao::E(cColecaoMetaDados::CondicaoFixa("TLP.pk_codigo", Op::Igual, Como::Numero,
                                                                     cUtlGeral::TextoNumeroLido(dto.Codigo)),
@@ -139,12 +150,7 @@ bool cMapLinhaProduto::ApagaRelLinhaProduto(const std::string& strCodProduto, in
 void cMapLinhaProduto::PreencheComboPesquisa(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
                                              std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) {
     Protege("cIMapLinhaProduto_PreencheComboPesquisa", 0, [&] {
-        // "SubGrupo" searches the group's name: the group table has no
-        // description column.
-        PreencheCampos(colColecaoMetaDados, cDPMetaDado,
-                       {{"Descrição", "TLP.descricao", "tb_cad_linha_produto", eTipodeDados::Alfanumerico},
-                        {"SubGrupo", "GP.nome", "grupo", eTipodeDados::Alfanumerico},
-                        {"Codigo", "TLP.pk_codigo", "", eTipodeDados::Numerico}});
+        PreencheCampos(colColecaoMetaDados, cDPMetaDado, Campos());
         return 0;
     });
 }

@@ -135,6 +135,16 @@ TEST_F(LinhaProdutoTest, ConsultaPorCodigoGrupoECondicao) {
     ASSERT_TRUE(mapa.ObtemDadosLinhaProduto(dto));
     EXPECT_EQ(dto->colecao()->Count(), 2);
     EXPECT_EQ(dto->Condicao->Sql(), "(GP.nome ILIKE '%louç%') AND (TLP.fk_grupo = '002000')");
+
+    // A condition over a column this lookup does not offer is refused.
+    cColecaoMetaDados outra;
+    outra.Adicione("Razão", "CL.razao_social", "cliente", eTipodeDados::Alfanumerico, 0);
+    dto = std::make_shared<dtoTelasConsulta>();
+    dto->Condicao = outra.CondicaoCriterio("Razão", "Contém", "x");
+    caixas->ExpectInputBox("");
+    EXPECT_FALSE(mapa.ObtemDadosLinhaProduto(dto));
+    EXPECT_NE(caixas->LastBox().prompt.find("A condição de pesquisa usa um campo que esta consulta não oferece."),
+              std::string::npos);
 }
 
 TEST_F(LinhaProdutoTest, VinculoDeProdutoUmPorProduto) {
