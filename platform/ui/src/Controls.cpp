@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include <rt/Convert.h>
 #include <rt/Error.h>
@@ -1016,6 +1017,27 @@ void CodePicker::Apply(std::string code, Origin origin) {
 void CodePicker::SetCodigo(std::string code) { Apply(std::move(code), Origin::Code); }
 void CodePicker::Limpar() { Apply({}, Origin::Code); }
 void CodePicker::UserChoose(std::string code) { Apply(std::move(code), Origin::User); }
+
+namespace {
+CodeSource& DefaultCodeSource() {
+    static CodeSource source;
+    return source;
+}
+} // namespace
+
+CodeSource SetCodeSource(CodeSource source) { return std::exchange(DefaultCodeSource(), std::move(source)); }
+
+std::vector<CodeEntry> CodePicker::Codes() const {
+    const CodeSource& source = source_ ? source_ : DefaultCodeSource();
+    return source ? source(table_) : std::vector<CodeEntry>{};
+}
+
+std::string CodePicker::Descricao() const {
+    if (code_.empty()) return {};
+    for (const CodeEntry& e : Codes())
+        if (e.code == code_) return e.description;
+    return {};
+}
 
 std::string PickCertificate(int mode) {
     detail::HandlerScope scope;

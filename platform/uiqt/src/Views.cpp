@@ -10,6 +10,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
+#include <QStandardItemModel>
+#include <QStyle>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -866,7 +869,35 @@ public:
             if (code == picker_.Codigo()) return;
             Input([this, code] { ui::user::ChooseCode(picker_, code); });
         });
+        // The drop list: "code - description" per entry, filtered by the
+        // code typed; a pick puts the code in and chooses it.
+        codes_ = new QStandardItemModel(line_);
+        completer_ = new QCompleter(codes_, line_);
+        completer_->setCompletionRole(Qt::UserRole);
+        completer_->setCaseSensitivity(Qt::CaseInsensitive);
+        completer_->setCompletionMode(QCompleter::PopupCompletion);
+        completer_->setMaxVisibleItems(12);
+        line_->setCompleter(completer_);
+        QObject::connect(completer_, qOverload<const QString&>(&QCompleter::activated), line_, [this](const QString& code) {
+            line_->setText(code);
+            const std::string chosen = U(code);
+            if (chosen != picker_.Codigo()) Input([this, chosen] { ui::user::ChooseCode(picker_, chosen); });
+        });
+        drop_ = line_->addAction(line_->style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+        drop_->setToolTip(QStringLiteral("Lista de códigos"));
+        QObject::connect(drop_, &QAction::triggered, line_, [this] { OpenList(); });
         window.Watch(line_, this);
+    }
+
+    // The whole list of the table, asked of the source now.
+    void OpenList() {
+        if (!Input([this] {
+                if (!picker_.HasFocus() && picker_.CanTakeFocus()) ui::user::Focus(picker_);
+            }))
+            return;
+        FillList();
+        completer_->setCompletionPrefix(QString());
+        completer_->complete();
     }
     bool WidgetTypesToo() const override { return true; }
     QSize AutoSize() const override { return {140, LineHeight(*line_)}; }
@@ -887,11 +918,26 @@ public:
             QString code = Q(picker_.Codigo());
             if (line_->text() != code) line_->setText(code);
         }
+        if (table_ != picker_.Tabela()) FillList();
     }
 
 private:
+    void FillList() {
+        table_ = picker_.Tabela();
+        codes_->clear();
+        for (const ui::CodeEntry& e : picker_.Codes()) {
+            auto* item = new QStandardItem(Q(e.code + " - " + e.description));
+            item->setData(Q(e.code), Qt::UserRole);
+            codes_->appendRow(item);
+        }
+    }
+
     ui::CodePicker& picker_;
     QLineEdit* line_;
+    QStandardItemModel* codes_;
+    QCompleter* completer_;
+    QAction* drop_;
+    int table_ = -1;
     bool codeDirty_ = true;
 };
 

@@ -1,5 +1,7 @@
 // The suite's numeric box typed in its widget, fonts and system colours
 // shown, and a form drawn at once by Refresh.
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -105,6 +107,59 @@ TEST_F(MembersTest, FontsAndSystemColoursAsTheModelSetsThem) {
     form->utxtQtdeCiclos.SetBackColor(ui::vbWindowBackground);
     TestPlatform().ProcessEvents();
     EXPECT_EQ(ciclos->palette().color(QPalette::Base), standard.color(QPalette::Base));
+}
+
+class NaturezaForm : public ui::Form {
+public:
+    NaturezaForm() : Form("cadastro_natureza_receita") {
+        SetCaption("Natureza da Receita");
+        selNatureza.Change = [this] { events.push_back("Change " + selNatureza.Codigo()); };
+        selNatureza.GotFocus = [this] { events.push_back("GotFocus"); };
+    }
+    ui::CodePicker selNatureza{this, "selNatureza"};
+    std::vector<std::string> events;
+
+protected:
+    void Form_Load() override { selNatureza.SetTabela(23); }
+};
+
+std::vector<ui::CodeEntry> Naturezas(int table) {
+    if (table != 23) return {};
+    return {{"101", "Receita isenta"}, {"102", "Receita não tributada"}, {"201", "Alíquota zero"}};
+}
+
+std::vector<std::string> HeadlessPick() {
+    ui::HeadlessScreens screens;
+    auto form = ui::New<NaturezaForm>();
+    form->Show();
+    form->events.clear();
+    ui::user::ChooseCode(form->selNatureza, form->selNatureza.Codes()[1].code);
+    return form->events;
+}
+
+// The picker's drop list offers its table's codes; a pick is the user's
+// choice of that code, as without windows.
+TEST_F(MembersTest, TheCodePickersDropListOffersItsTable) {
+    ui::CodeSource previous = ui::SetCodeSource(Naturezas);
+    const std::vector<std::string> expected = HeadlessPick();
+    auto form = ui::New<NaturezaForm>();
+    ShowAndWait(*form);
+    form->events.clear();
+    auto* line = qobject_cast<QLineEdit*>(WidgetOf(form->selNatureza));
+    ASSERT_NE(line, nullptr);
+    ASSERT_FALSE(line->actions().isEmpty());
+    line->actions().front()->trigger();
+    QAbstractItemView* popup = line->completer()->popup();
+    ASSERT_TRUE(WaitFor([&] { return popup->isVisible(); }));
+    ASSERT_EQ(popup->model()->rowCount(), 3);
+    EXPECT_EQ(popup->model()->index(1, 0).data().toString(), QString::fromUtf8("102 - Receita não tributada"));
+    popup->setCurrentIndex(popup->model()->index(1, 0));
+    QTest::keyClick(popup, Qt::Key_Return);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(form->events, expected);
+    EXPECT_EQ(form->selNatureza.Codigo(), "102");
+    EXPECT_EQ(line->text(), QStringLiteral("102"));
+    ui::SetCodeSource(std::move(previous));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -838,8 +839,21 @@ int64_t ClockMilliseconds(rt::Date d) noexcept;
 // The earliest due time of a running timer, or -1 when none runs.
 int64_t NextTimerDue() noexcept;
 
+// One code a code picker offers: the code and what it stands for.
+struct CodeEntry {
+    std::string code, description;
+    bool operator==(const CodeEntry&) const = default;
+};
+// Where code pickers find the codes of a table (CFOP, CST, origin, the
+// revenue-nature tables 23 to 28...): a query by table number.
+using CodeSource = std::function<std::vector<CodeEntry>(int table)>;
+// The source of every picker that was not handed one of its own (the host
+// installs it; none: pickers offer nothing). Returns the previous one.
+CodeSource SetCodeSource(CodeSource source);
+
 // The outside code picker: a table number selects the list it offers, and
-// the chosen code is read and written as text.
+// the chosen code is read and written as text. The user picks from the
+// list or types a code.
 class CodePicker : public Control {
 public:
     CodePicker(Form* form, std::string name, Placement at = {});
@@ -848,6 +862,13 @@ public:
     const std::string& Codigo() const noexcept { return code_; }
     void SetCodigo(std::string code);  // Change when it differs
     void Limpar();                     // empties the code
+    // This picker's own source (a query the screen hands it), before the
+    // process-wide one.
+    void SetCodeSource(CodeSource source) { source_ = std::move(source); }
+    // What the table offers now (asked of the source on every call).
+    std::vector<CodeEntry> Codes() const;
+    // The chosen code's description ("" when the table does not list it).
+    std::string Descricao() const;
 
     Event<> Change;
 
@@ -861,6 +882,7 @@ private:
     void Apply(std::string code, Origin origin);
     int table_ = 0;
     std::string code_;
+    CodeSource source_;
     auto State() { return std::tie(table_, code_); }
     std::shared_ptr<void> design_;
 };
