@@ -6,6 +6,10 @@
 #include <domain/comissao/cDPComissaoDefinicao.h>
 #include <domain/comissao/cDPComissaoParticipante.h>
 #include <domain/empresa/cDPUsuario.h>
+#include <domain/faturamento/cDPCadastroTributacao.h>
+#include <domain/pessoas/cDPGrupoPersonalizado.h>
+#include <domain/pessoas/cDPTipoGrupoPersonalizado.h>
+#include <domain/produtos/cDPEnderecoEstoque.h>
 #include <domain/produtos/cDPGrupoApresentacao.h>
 #include <domain/produtos/cDPUnidadeMedida.h>
 #include <domain/pessoas/cDPCliente.h>
@@ -27,6 +31,13 @@ protected:
         Db().Exec("INSERT INTO cadastro_unidades VALUES (1, 'Unidade', 'UN', 0), (2, 'Caixa', 'CX', 1), "
                   "(3, 'Quilo', 'KG', 0)");
         Db().Exec("INSERT INTO tb_grupo_apresentacao VALUES (7, 'Kit Festa', 1), (8, 'Kit Praia', 1)");
+        Db().Exec("DELETE FROM tb_grupo_personalizado; DELETE FROM tb_grupo_personalizado_tipo; "
+                  "DELETE FROM tb_endereco_estoque; DELETE FROM tb_cadastro_tributacao;");
+        Db().Exec("INSERT INTO tb_grupo_personalizado_tipo VALUES (1, 'Perfil'), (2, 'Origem')");
+        Db().Exec("INSERT INTO tb_grupo_personalizado VALUES (4, 1, 'Atacado'), (5, 2, 'Indicação')");
+        Db().Exec("INSERT INTO tb_endereco_estoque (pk_endereco_estoque, fk_empresa, descricao, inativo) VALUES "
+                  "(1, 3, 'Prateleira A', 0), (2, 3, 'Prateleira B', 1)");
+        Db().Exec("INSERT INTO tb_cadastro_tributacao VALUES (1, 'Tributado', 0), (2, 'Isento', 0), (3, 'Antigo', 1)");
         Db().Exec("DELETE FROM tb_cadastro_comissao_definicao; DELETE FROM tb_cadastro_comissao_participante; "
                   "DELETE FROM tb_cadastro_comissao_grupo_participantes;");
         Db().Exec("INSERT INTO tb_cadastro_comissao_participante (pk_participante, nome_participante, inativo) VALUES "
@@ -77,6 +88,14 @@ protected:
                 case K::ConsultaCadastroComissaoDefinicao:
                     c = std::to_string(v.AsObject<cDPComissaoDefinicao>()->DPParticipante()->Identificador);
                     break;
+                case K::ConsultaGrupoPersonalizado:
+                    c = std::to_string(v.AsObject<cDPGrupoPersonalizado>()->Identificador);
+                    break;
+                case K::ConsultaTipoGrupoPersonalizado:
+                    c = v.AsObject<cDPTipoGrupoPersonalizado>()->NomeTipoGrupoPersonalizado;
+                    break;
+                case K::ConsultaEnderecoEstoque: c = v.AsObject<cDPEnderecoEstoque>()->Descricao; break;
+                case K::ConsultaGrupoTributacao: c = v.AsObject<cDPCadastroTributacao>()->Nome; break;
                 case K::ConsultaGrupoApresentacao:
                     c = std::to_string(v.AsObject<cDPGrupoApresentacao>()->Identificador);
                     break;
@@ -134,6 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoConsulta{K::ConsultaGrupoApresentacao, "Descrição", "Termina", "festa", true, false, "7"},
         CasoConsulta{K::ConsultaGrupoApresentacao, "Identificador", "Maior", "0", false, false, "7,8"},
         CasoConsulta{K::ConsultaCadastroComissaoParticipante, "Participante", "Contém", "", true, false, "1"},
+        CasoConsulta{K::ConsultaGrupoPersonalizado, "Descrição", "Contém", "a", true, false, "4,5"},
+        CasoConsulta{K::ConsultaTipoGrupoPersonalizado, "Identificador", "Igual", "2", false, false, "Origem"},
+        CasoConsulta{K::ConsultaEnderecoEstoque, "Descrição", "Inicia", "prat", true, false, "Prateleira A"},
+        CasoConsulta{K::ConsultaGrupoTributacao, "Código", "Maior", "0", false, false, "Tributado,Isento"},
+        CasoConsulta{K::ConsultaGrupoTributacao, "Descrição", "Termina", "O", true, true, "Antigo,Isento,Tributado"},
         CasoConsulta{K::ConsultaCadastroComissaoDefinicao, "Nome Grupo", "Igual", "equipe sul", true, false, "1"},
         CasoConsulta{K::ConsultaCadastroComissaoDefinicao, "Nome Participante", "Inicia", "bi", true, false, "2"}));
 
