@@ -82,13 +82,23 @@ void Grid::SetCols(int count) {
     if (Cols() > count) {
         cols_.resize(count);
         styles_.clear();
+        ForgetColumnsFrom(count);
     }
     Structure();
+}
+
+// Grouping and the row-text column by a column that is gone end.
+void Grid::ForgetColumnsFrom(int count) {
+    groupCols_.erase(std::remove_if(groupCols_.begin(), groupCols_.end(), [&](int c) { return c >= count; }),
+                     groupCols_.end());
+    if (rowTextCol_ >= count) rowTextCol_ = -1;
+    if (groupCols_.empty()) DropGroupRows();
 }
 
 void Grid::ClearColumns() {
     Touch();
     cols_.clear();
+    ForgetColumnsFrom(0);
     RemoveAllRows();
     Structure();
 }
@@ -269,8 +279,7 @@ void Grid::SetColumnDefinitions(std::string_view stored) {
     redraw_ = false;
     cols_.clear();
     styles_.clear();
-    groupCols_.clear();
-    rowTextCol_ = -1;
+    ForgetColumnsFrom(0);
     for (const ColumnDefinition& d : defs) {
         int col = AddColumn(d.caption, d.caption, d.width, d.align, d.kind);
         Column& c = cols_[ColOf(col)];
@@ -290,6 +299,7 @@ void Grid::SetHeaderDefinition(const std::vector<HeaderDef>& columns) {
     redraw_ = false;
     cols_.clear();
     styles_.clear();
+    ForgetColumnsFrom(0);
     for (const HeaderDef& d : columns) AddColumn(d.caption, d.caption, d.width, d.align);
     redraw_ = redraw;
     Structure();

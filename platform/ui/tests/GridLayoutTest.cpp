@@ -205,6 +205,20 @@ TEST_F(Grouped, TheUsersDragSortsAndFillsKeepTheGroups) {
     EXPECT_EQ(Shown(), (V{"[Marca: Cori]", "6", "4", "2", "[Marca: Tupi]", "5", "3", "1"}));
 }
 
+// Columns redefined under a grouping end it: no group row stays and the
+// next fill is not grouped by a column that is gone.
+TEST_F(Grouped, NewColumnsEndTheGrouping) {
+    ui::Grid& grid = f->sgdProdutos;
+    grid.GroupBy(4);
+    grid.SetHeaderDefinition("Código|Nome");
+    EXPECT_TRUE(grid.GroupColumns().empty());
+    EXPECT_EQ(grid.DataRowCount(), 5);
+    grid.SetRedraw(false);
+    grid.AddRow({"6", "Novo"});
+    EXPECT_NO_THROW(grid.SetRedraw(true));
+    EXPECT_EQ(grid.DataRowCount(), 6);
+}
+
 TEST_F(GridLayout, HeaderAndCellLook) {
     ui::Grid& grid = f->sgdProdutos;
     grid.AddColumn("Descricao", "Descrição", 200);

@@ -444,6 +444,10 @@ void FormWindow::PropertyChanged(ui::Form&, ui::Control* control, const ui::Chan
     }
     v->Changed(change);
     dirty_.insert(v);
+    if (change.prop == ui::Prop::Focus) {
+        if (View* before = focused_ != control ? ViewOf(focused_) : nullptr) dirty_.insert(before);
+        focused_ = control;
+    }
     switch (change.prop) {
     case ui::Prop::Visible:
     case ui::Prop::Enabled:

@@ -100,6 +100,9 @@ private:
     std::unordered_map<const ui::Control*, View*> byControl_;
     std::unordered_map<QObject*, View*> watched_;
     std::unordered_set<View*> dirty_;
+    // The control that had the focus at the last focus change: its view
+    // shows itself differently without it (a masked box's Format).
+    ui::Control* focused_ = nullptr;
     // The form's timers tick on Qt timers of the window: the value layer's
     // clock counts whole seconds, too coarse for a 30 ms timer.
     std::unordered_map<ui::Timer*, std::unique_ptr<QTimer>> timers_;

@@ -138,7 +138,11 @@ public:
     }
 
     void Refresh() override {
-        const QString text = Q(box_.Text());
+        // A masked box shows its Format while it does not have the focus.
+        QString text = Q(box_.Text());
+        if constexpr (!kText) {
+            if (!box_.HasFocus()) text = Q(box_.FormattedText());
+        }
         const int start = box_.SelStart(), length = box_.SelLength();
         if (line_) {
             if (line_->text() != text) line_->setText(text);

@@ -109,6 +109,40 @@ TEST_F(MembersTest, FontsAndSystemColoursAsTheModelSetsThem) {
     EXPECT_EQ(ciclos->palette().color(QPalette::Base), standard.color(QPalette::Base));
 }
 
+class EmissaoForm : public ui::Form {
+public:
+    EmissaoForm() : Form("emissao_nota") { SetCaption("Emissão"); }
+    ui::MaskEdBox msk_dataEmissao{this, "msk_dataEmissao"};
+    ui::TextBox txtNumero{this, "txtNumero"};
+
+protected:
+    void Form_Load() override {
+        msk_dataEmissao.SetMask("##/##/####");
+        msk_dataEmissao.SetFormat("dd/mm/yy");
+        msk_dataEmissao.SetText("05/03/2024");
+    }
+};
+
+// A masked box shows its Format while another control has the focus and
+// what was entered while it has it.
+TEST_F(MembersTest, AMaskedBoxShowsItsFormatWithoutTheFocus) {
+    auto form = ui::New<EmissaoForm>();
+    ShowAndWait(*form);
+    auto* data = qobject_cast<QLineEdit*>(WidgetOf(form->msk_dataEmissao));
+    ASSERT_NE(data, nullptr);
+    if (form->msk_dataEmissao.HasFocus()) {
+        QTest::mouseClick(WidgetOf(form->txtNumero), Qt::LeftButton);
+        TestPlatform().ProcessEvents();
+    }
+    EXPECT_EQ(data->text(), QStringLiteral("05/03/24"));
+    QTest::mouseClick(data, Qt::LeftButton);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(data->text(), QStringLiteral("05/03/2024"));
+    QTest::mouseClick(WidgetOf(form->txtNumero), Qt::LeftButton);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(data->text(), QStringLiteral("05/03/24"));
+}
+
 class NaturezaForm : public ui::Form {
 public:
     NaturezaForm() : Form("cadastro_natureza_receita") {

@@ -381,6 +381,7 @@ private:
     void Structure();
     void ApplySelection(int row, int col, Origin origin);
     bool IsGroupAt(size_t r) const { return !groupRows_.empty() && groupRows_.count(ids_[r]) != 0; }
+    void ForgetColumnsFrom(int count);
     void DropGroupRows();
     void InsertGroupRows();
     void SortRows(const std::vector<SortKey>& keys);
