@@ -12,8 +12,10 @@ std::string Literal(cUtlGeral& utl, const std::string& valor, eTipodeDados tipo)
     switch (tipo) {
         case eTipodeDados::Data: return rt::CStr(utl.FormataData(rt::Variant(valor)));
         case eTipodeDados::Valor: {
-            rt::Variant v(valor);
-            return rt::CStr(utl.fValidaValor2(v));
+            // A text that is no number would silently become 0 in every row.
+            const rt::Variant v(valor);
+            if (!rt::IsNumeric(v)) rt::Raise(rt::errnum::TypeMismatch);
+            return cUtlGeral::LiteralDecimal(v);
         }
         case eTipodeDados::Numerico: return cUtlGeral::TextoNumeroLido(valor);
         default: return utl.preparaTexto(valor);

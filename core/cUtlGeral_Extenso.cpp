@@ -68,7 +68,10 @@ constexpr int64_t kTetoInteiro = 9999999999;  // the ten digits of the amount's 
 }  // namespace
 
 std::string cUtlGeral::FazExtenso(rt::Currency valor_x, bool bolNumeral) {
-    if (valor_x < rt::Currency()) valor_x = -valor_x;
+    // A negative amount spelled as its absolute value would print a debt as
+    // a payment on a receipt or promissory note.
+    if (valor_x < rt::Currency())
+        rt::Raise(rt::errnum::InvalidProcedureCall, "Valor negativo não pode ser escrito por extenso.");
     int64_t inteiro, centavos;
     if (bolNumeral) {
         inteiro = valor_x.RoundHalfAway(0).Raw() / rt::Currency::Scale;

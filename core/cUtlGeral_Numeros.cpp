@@ -96,7 +96,8 @@ rt::Variant cUtlGeral::TrocaVirgulaPorPonto(rt::Variant& valor_x, std::string& s
 
 std::string cUtlGeral::TextoNumeroLido(std::string_view texto) {
     double v = rt::Val(texto);
-    if (!std::isfinite(v)) return "0";
+    // "1e999" reads as infinity: no literal stands for it.
+    if (!std::isfinite(v)) rt::Raise(rt::errnum::Overflow);
     if (v == std::floor(v) && std::fabs(v) < 1e15) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.0f", v);

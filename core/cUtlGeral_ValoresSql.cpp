@@ -10,6 +10,7 @@
 
 #include <ado/Recordset.h>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -74,7 +75,8 @@ std::string LiteralBooleano(const rt::Variant& v) {
     if (const auto* b = v.TryGet<bool>()) return *b ? "True" : "False";
     if (!v.IsNumber()) rt::Raise(rt::errnum::TypeMismatch);
     const double d = rt::CDbl(v);
-    if (d == static_cast<double>(static_cast<int64_t>(d))) return std::to_string(static_cast<int64_t>(d));
+    if (std::isfinite(d) && std::fabs(d) < 1e18 && d == std::trunc(d))
+        return std::to_string(static_cast<int64_t>(d));
     return cUtlGeral::LiteralDecimal(v);
 }
 

@@ -20,15 +20,42 @@ std::string SoDigitos(std::string_view s) {
     return r;
 }
 
-// Digit at 1-based position i, or -1 when the text is shorter or the
+bool EhDigito(char c) { return c >= '0' && c <= '9'; }
+bool EhLetraCnpj(char c) { return c >= 'A' && c <= 'Z'; }
+
+// The characters of a document as typed: digits, and the capital letters of
+// an alphanumeric CNPJ.
+std::string SoCaracteresDoDocumento(std::string_view s) {
+    std::string r;
+    for (char c : s)
+        if (EhDigito(c) || EhLetraCnpj(c)) r += c;
+    return r;
+}
+
+// Check digit at 1-based position i, or -1 when the text is shorter or the
 // character is no digit; -1 never equals a computed digit.
 int Digito(std::string_view s, size_t i) {
     if (i == 0 || i > s.size()) return -1;
     char c = s[i - 1];
-    return (c >= '0' && c <= '9') ? c - '0' : -1;
+    return EhDigito(c) ? c - '0' : -1;
 }
 
-int DigitoSoma(std::string_view s, size_t i) { return std::max(Digito(s, i), 0); }
+// Value of the character at 1-based position i of the weighted part, or -1
+// when it is missing or not allowed there. In a CNPJ the twelve first
+// places also take the letters A to Z, worth their character code minus 48
+// (the federal revenue's rule for the alphanumeric CNPJ): '0' is 0, 'A' 17.
+int ValorPonderado(std::string_view s, size_t i, bool aceitaLetras) {
+    if (i == 0 || i > s.size()) return -1;
+    const char c = s[i - 1];
+    if (EhDigito(c) || (aceitaLetras && EhLetraCnpj(c))) return c - '0';
+    return -1;
+}
+
+// A text made only of the characters a document is written with: a CPF's
+// digits or an alphanumeric CNPJ, with no mask signs.
+bool EhTextoDeDocumento(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return EhDigito(c) || EhLetraCnpj(c); });
+}
 
 int Modulo11(int soma) {
     int r = soma % 11;
@@ -103,7 +130,10 @@ bool cUtlPessoa::ValidaCGCCPF(std::string_view strUF, std::string_view strCGC, u
             strContribuinte = "N";
             return true;
         }
-        if (!rt::IsNumeric(rt::Variant(strCGC)) && rt::Trim(strInscEstadual).empty()) {
+        // An alphanumeric CNPJ, or a number mistyped with a letter, is a
+        // document to check like a numeric one.
+        if (!rt::IsNumeric(rt::Variant(strCGC)) && !EhTextoDeDocumento(strCGC) &&
+            rt::Trim(strInscEstadual).empty()) {
             strContribuinte = "N";
             return true;
         }
@@ -120,7 +150,9 @@ bool cUtlPessoa::ValidaCGCCPF(std::string_view strUF, std::string_view strCGC, u
                 return cpf && ie;
             }
             case 2: {
-                if (Vazio(strCGC) || rt::Val(strCGC) == 0) return false;
+                // Its value is 0 only when no place holds a letter or a digit other than 0.
+                constexpr std::string_view kNaoZero = "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+                if (Vazio(strCGC) || strCGC.find_first_of(kNaoZero) == std::string_view::npos) return false;
                 bool cnpj = CalculaDigitoCGC(strCGC);
                 bool ie = Valida_Inscricao(strUF, strInscEstadual, strContribuinte);
                 return cnpj && ie;
@@ -138,14 +170,19 @@ bool cUtlPessoa::ValidaCGCCPF(std::string_view strUF, std::string_view strCGC, u
 }
 
 bool cUtlPessoa::CalculaDigitoCPF(std::string_view x_cpf) {
+    // A letter or sign among the digits fails the check: counted as 0 it
+    // would let a mistyped number through.
     int s1 = 0, s2 = 0;
+    bool soDigitos = true;
     for (size_t i = 1; i <= 9; ++i) {
-        s1 += DigitoSoma(x_cpf, i) * static_cast<int>(11 - i);
-        s2 += DigitoSoma(x_cpf, i) * static_cast<int>(12 - i);
+        const int d = ValorPonderado(x_cpf, i, false);
+        if (d < 0) soDigitos = false;
+        s1 += std::max(d, 0) * static_cast<int>(11 - i);
+        s2 += std::max(d, 0) * static_cast<int>(12 - i);
     }
     int d1 = Modulo11(s1);
     int d2 = Modulo11(s2 + d1 * 2);
-    if (d1 == Digito(x_cpf, 10) && d2 == Digito(x_cpf, 11)) return true;
+    if (soDigitos && d1 == Digito(x_cpf, 10) && d2 == Digito(x_cpf, 11)) return true;
     dlg::MsgBox("O CPF: " + Trecho(x_cpf, 1, 3) + "." + Trecho(x_cpf, 4, 6) + "." + Trecho(x_cpf, 7, 9) + "-" +
                     Trecho(x_cpf, 10, 11) + " está com o dígito errado!",
                 dlg::vbInformation, "Dígito de CPF Inválido!");
@@ -156,13 +193,16 @@ bool cUtlPessoa::CalculaDigitoCGC(std::string_view x_cgc) {
     static constexpr int kPesos1[12] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
     static constexpr int kPesos2[12] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3};
     int s1 = 0, s2 = 0;
+    bool valido = true;
     for (size_t i = 1; i <= 12; ++i) {
-        s1 += DigitoSoma(x_cgc, i) * kPesos1[i - 1];
-        s2 += DigitoSoma(x_cgc, i) * kPesos2[i - 1];
+        const int v = ValorPonderado(x_cgc, i, true);
+        if (v < 0) valido = false;
+        s1 += std::max(v, 0) * kPesos1[i - 1];
+        s2 += std::max(v, 0) * kPesos2[i - 1];
     }
     int d1 = Modulo11(s1);
     int d2 = Modulo11(s2 + d1 * 2);
-    if (d1 == Digito(x_cgc, 13) && d2 == Digito(x_cgc, 14)) return true;
+    if (valido && d1 == Digito(x_cgc, 13) && d2 == Digito(x_cgc, 14)) return true;
     dlg::MsgBox("O CGC: " + Trecho(x_cgc, 1, 2) + "." + Trecho(x_cgc, 3, 5) + "." + Trecho(x_cgc, 6, 8) + "/" +
                     Trecho(x_cgc, 9, 12) + "-" + Trecho(x_cgc, 13, 14) + " está com o dígito errado!",
                 dlg::vbInformation, "Dígito de CGC Inválido!");
@@ -171,12 +211,13 @@ bool cUtlPessoa::CalculaDigitoCGC(std::string_view x_cgc) {
 
 rt::Variant cUtlPessoa::MascaraCampoCGC(int32_t xopcao) {
     if (xopcao == 1 || xopcao == 4) return "###.###.###-##";
-    return "##.###.###/####-##";
+    // The first twelve places of a CNPJ take letters too (in capitals).
+    return ">AA.AAA.AAA/AAAA-##";
 }
 
 std::string cUtlPessoa::RetornaCpfCnpjFormatado(std::string_view strValor) {
     return ProtegeChamada("cUtlPessoa - RetornaCpfCnpjFormatado", std::string(), [&] {
-        std::string digitos = SoDigitos(strValor);
+        std::string digitos = SoCaracteresDoDocumento(strValor);
         if (digitos.size() < 12) return rt::Format(rt::Variant(digitos), "@@@.@@@.@@@-@@");
         return rt::Format(rt::Variant(digitos), "@@.@@@.@@@/@@@@-@@");
     });

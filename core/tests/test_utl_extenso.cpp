@@ -42,6 +42,19 @@ TEST_F(UtlTest, FazExtensoSoONumeral) {
     EXPECT_EQ(utl.FazExtenso(rt::Currency::Parse("2.5"), true), "Três ");  // rounded as the digits are written
 }
 
+TEST_F(UtlTest, FazExtensoDeValorNegativoLevanta5) {
+    for (const char* valor : {"-1", "-0.01", "-2500.75"})
+        for (bool numeral : {false, true}) {
+            try {
+                const std::string texto = utl.FazExtenso(rt::Currency::Parse(valor), numeral);
+                ADD_FAILURE() << valor << " virou " << texto;
+            } catch (const rt::Error& e) {
+                EXPECT_EQ(e.Number(), rt::errnum::InvalidProcedureCall) << valor;
+            }
+        }
+    EXPECT_EQ(utl.FazExtenso(rt::Currency(), false), "");
+}
+
 TEST_F(UtlTest, FazExtensoAcimaDoTetoNaoEscreveTextoErrado) {
     try {
         utl.FazExtenso(rt::Currency::Parse("10000000000"), false);

@@ -35,6 +35,48 @@ TEST_F(MontadorTest, DoisParesETiposDeValor) {
               "  fabricante = CASE codigo WHEN 7 THEN 'O''Neil' END  WHERE  codigo IN (7,8)  AND  codigo IN (7) ");
 }
 
+// Each kind of value through the one literal of its kind; a value the kind
+// cannot hold is reported, never written as 0.
+TEST_F(MontadorTest, CadaTipoDeValorPeloSeuLiteral) {
+    struct Caso {
+        const char* valor;
+        eTipodeDados tipo;
+        const char* literal;  // nullptr: MontaQuery reports the error and returns ""
+        int erro = 0;
+    };
+    const Caso casos[] = {
+        {"1,5", eTipodeDados::Valor, "1.5000000"},
+        {"-0,25", eTipodeDados::Valor, "-0.2500000"},
+        {"abc", eTipodeDados::Valor, nullptr, 13},
+        {"", eTipodeDados::Valor, nullptr, 13},
+        {"1; DROP TABLE produto", eTipodeDados::Valor, nullptr, 13},
+        {"12", eTipodeDados::Numerico, "12"},
+        {"1e999", eTipodeDados::Numerico, nullptr, 6},
+        {"31/01/2024", eTipodeDados::Data, "'2024-01-31'"},
+        {"00:00:00", eTipodeDados::Data, "Null"},
+        {"O'Neil", eTipodeDados::Alfanumerico, "'O''Neil'"},
+        {"Null", eTipodeDados::Alfanumerico, "Null"},
+        {"null", eTipodeDados::Alfanumerico, "'null'"},
+    };
+    for (const Caso& c : casos) {
+        cMontadorUpdate m;
+        m.Tabela = "produto";
+        m.AdicioneItem("codigo", c.valor, "campo", "1", c.tipo, eTipodeDados::Numerico);
+        if (!c.literal) EsperaRelatorio();
+        const std::string sql = m.MontaQuery();
+        if (!c.literal) {
+            EXPECT_EQ(sql, "") << c.valor;
+            ConfereRelatorio("cMontadorUpdate - MontaQuery");
+            EXPECT_EQ(dialogs->LastBox().prompt.rfind("Alerta: " + std::to_string(c.erro) + "\r\n", 0), 0u)
+                << c.valor;
+            continue;
+        }
+        EXPECT_EQ(sql, " UPDATE  produto SET  campo = CASE codigo WHEN 1 THEN " + std::string(c.literal) +
+                           " END  WHERE  codigo IN (1) ")
+            << c.valor;
+    }
+}
+
 TEST_F(MontadorTest, ChaveDoParEAConcatenacaoDosNomes) {
     cMontadorUpdate m;
     m.Tabela = "t";

@@ -62,12 +62,73 @@ TEST_F(PessoaTest, Cnpj) {
 TEST_F(PessoaTest, Mascaras) {
     EXPECT_EQ(pessoa.MascaraCampoCGC(1), rt::Variant("###.###.###-##"));
     EXPECT_EQ(pessoa.MascaraCampoCGC(4), rt::Variant("###.###.###-##"));
-    EXPECT_EQ(pessoa.MascaraCampoCGC(2), rt::Variant("##.###.###/####-##"));
-    EXPECT_EQ(pessoa.MascaraCampoCGC(3), rt::Variant("##.###.###/####-##"));
+    // Letters in the first twelve places of a CNPJ, typed in capitals.
+    EXPECT_EQ(pessoa.MascaraCampoCGC(2), rt::Variant(">AA.AAA.AAA/AAAA-##"));
+    EXPECT_EQ(pessoa.MascaraCampoCGC(3), rt::Variant(">AA.AAA.AAA/AAAA-##"));
     EXPECT_EQ(pessoa.RetornaCpfCnpjFormatado(kCpf), "111.444.777-35");
     EXPECT_EQ(pessoa.RetornaCpfCnpjFormatado("111.444.777-35"), "111.444.777-35");
     EXPECT_EQ(pessoa.RetornaCpfCnpjFormatado(kCnpj), "11.222.333/0001-81");
     EXPECT_EQ(pessoa.RetornaCpfCnpjFormatado("11.222.333/0001-81"), "11.222.333/0001-81");
+    EXPECT_EQ(pessoa.RetornaCpfCnpjFormatado("12ABC34501DE35"), "12.ABC.345/01DE-35");
+    EXPECT_EQ(pessoa.RetornaCpfCnpjFormatado("12.ABC.345/01DE-35"), "12.ABC.345/01DE-35");
+}
+
+// Only real documents pass: a letter or sign among a CPF's digits, or in a
+// CNPJ outside the letters A to Z of its first twelve places, fails the
+// check instead of counting as 0. Alphanumeric CNPJs follow the federal
+// revenue's rule (character code - 48, the same weights, numeric check digits).
+struct Documento {
+    const char* numero;
+    bool cnpj;
+    bool valido;
+};
+
+class DocumentoPorDigitos : public PessoaTest, public ::testing::WithParamInterface<Documento> {};
+
+TEST_P(DocumentoPorDigitos, SoDocumentosReaisPassam) {
+    const Documento& d = GetParam();
+    if (!d.valido) dialogs->ExpectMsgBox();
+    EXPECT_EQ(d.cnpj ? pessoa.CalculaDigitoCGC(d.numero) : pessoa.CalculaDigitoCPF(d.numero), d.valido);
+    if (d.valido) EXPECT_TRUE(dialogs->Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DocumentoPorDigitos,
+    ::testing::Values(
+        // CPF: 357.570.210-12 is valid; a letter or a sign where its 0 stood
+        // used to pass as that 0.
+        Documento{"35757021012", false, true}, Documento{"35757A21012", false, false},
+        Documento{"35757-21012", false, false}, Documento{"35757 21012", false, false},
+        Documento{"3575702101A", false, false}, Documento{"357.570.210-12", false, false},
+        // CNPJ with digits only, and with a letter or sign where a 0 stood.
+        Documento{"11222333000181", true, true}, Documento{"112223330A0181", true, false},
+        Documento{"1122233300-181", true, false}, Documento{"11222333 00181", true, false},
+        // Alphanumeric: the federal revenue's published example, ones
+        // computed by the rule, and each with a wrong check digit.
+        Documento{"12ABC34501DE35", true, true}, Documento{"12ABC34501DE36", true, false},
+        Documento{"112223330A0168", true, true}, Documento{"AB12CD34EF5602", true, true},
+        Documento{"AB12CD34EF5603", true, false}, Documento{"ZZZZZZZZZZZZ62", true, true},
+        Documento{"1A2B3C4D5E6F34", true, true},
+        // Lower case, letters among the check digits, other signs.
+        Documento{"12abc34501de35", true, false}, Documento{"12ABC34501DEA5", true, false},
+        Documento{"12ABC34501D#35", true, false}));
+
+TEST_F(PessoaTest, CnpjAlfanumericoPassaPelaValidacaoDoCadastro) {
+    std::string c = "S";
+    EXPECT_TRUE(pessoa.ValidaCGCCPF("SP", "12ABC34501DE35", 2, c, ""));
+    EXPECT_EQ(c, "N");
+    EXPECT_TRUE(pessoa.ValidaCGCCPF("SP", "12ABC34501DE35", 2, c, "110.042.490.114"));
+    EXPECT_EQ(c, "S");
+    EXPECT_TRUE(pessoa.ValidaCGCCPF("SP", "12ABC34501DE35", 3, c, ""));
+    // Not a document left unchecked: a wrong digit, with or without registration.
+    for (const char* ie : {"", "110.042.490.114"}) {
+        dialogs->ExpectMsgBox();
+        EXPECT_FALSE(pessoa.ValidaCGCCPF("SP", "12ABC34501DE36", 2, c, ie)) << ie;
+        EXPECT_EQ(dialogs->LastBox().prompt, "O CGC: 12.ABC.345/01DE-36 está com o dígito errado!");
+    }
+    // A CPF mistyped with a letter is checked, not waved through.
+    dialogs->ExpectMsgBox();
+    EXPECT_FALSE(pessoa.ValidaCGCCPF("SP", "35757A21012", 1, c, ""));
 }
 
 TEST_F(PessoaTest, CriaEstado) {

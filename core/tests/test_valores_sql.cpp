@@ -3,10 +3,17 @@
 #include <core/cUtlGeral.h>
 
 #include <dlg/testing/GTestDialogs.h>
+#include <rt/Convert.h>
 #include <rt/Date.h>
 #include <rt/Locale.h>
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -80,6 +87,47 @@ TEST_P(ValoresSql, DatasSaoLidasNoFormatoDaEstacao) {
     EXPECT_EQ(utl.FormataData(""), rt::Variant("Null"));
     EXPECT_EQ(utl.FormataData("00:00:00"), rt::Variant("Null"));
     EXPECT_EQ(utl.FormataData(DataLocal(5, 6, 2022)), rt::Variant("'2022-06-05'"));
+}
+
+// NaN and the infinities have no literal: every numeric appender raises 6
+// (as a number too large for a whole number does) instead of writing 0.
+TEST_P(ValoresSql, NaNInfinitoEValoresEnormesEmCadaLiteralNumerico) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const rt::Variant semNumero[] = {rt::Variant(std::numeric_limits<double>::quiet_NaN()), rt::Variant(inf),
+                                     rt::Variant(-inf), rt::Variant(std::numeric_limits<float>::infinity())};
+    const std::vector<std::pair<const char*, std::function<void(const rt::Variant&)>>> literais = {
+        {"sqlValor", [&](const rt::Variant& v) { utl.sqlValor("s", 1, ",", v); }},
+        {"sqlValor1", [&](const rt::Variant& v) { std::string s; utl.sqlValor1(s, 2, "v = ", v); }},
+        {"fValidaValor2", [&](const rt::Variant& v) { rt::Variant c = v; utl.fValidaValor2(c); }},
+        {"sqlNumero", [&](const rt::Variant& v) { utl.sqlNumero("s", 2, "codigo = ", v); }},
+        {"sqlNumero1", [&](const rt::Variant& v) { std::string s; utl.sqlNumero1(s, 1, ",", v); }},
+        {"sqlBoolean", [&](const rt::Variant& v) { utl.sqlBoolean("s", 1, ",", v); }},
+    };
+    for (const auto& [nome, literal] : literais)
+        for (const auto& v : semNumero) {
+            try {
+                literal(v);
+                ADD_FAILURE() << nome << " escreveu " << rt::CStr(v);
+            } catch (const rt::Error& e) {
+                EXPECT_EQ(e.Number(), 6) << nome << " " << rt::CStr(v);
+            }
+        }
+    // Read from a text (the batched update's whole numbers): "1e999" is infinity.
+    EXPECT_THROW(cUtlGeral::TextoNumeroLido("1e999"), rt::Error);
+
+    // A huge value that is a number is written with every digit.
+    EXPECT_EQ(utl.sqlValor("", 1, "", 1e300), "1" + std::string(300, '0') + ".0000000");
+    EXPECT_EQ(utl.sqlValor("", 1, "", -1e20), "-100000000000000000000.0000000");
+    EXPECT_EQ(utl.sqlBoolean("", 1, "", 1e20), "100000000000000000000.0000000");
+    EXPECT_EQ(utl.sqlBoolean("", 1, "", -3.0), "-3");
+    EXPECT_EQ(utl.sqlValor("", 1, "", rt::Currency::FromRaw(INT64_MAX)), "922337203685477.5807000");
+    for (const rt::Variant& grande : {rt::Variant(1e300), rt::Variant(2147483648.0), rt::Variant("99999999999")})
+        try {
+            utl.sqlNumero("", 1, "", grande);
+            ADD_FAILURE() << rt::CStr(grande);
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.Number(), 6) << rt::CStr(grande);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Regioes, ValoresSql, ::testing::Values(true, false),

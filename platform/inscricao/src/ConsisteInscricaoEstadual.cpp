@@ -77,10 +77,9 @@ int16_t AC(std::string_view s, const Digitos& d) {
 }
 
 int16_t AL(std::string_view s, const Digitos& d) {
-    // "24", then the company kind: 0 normal, 3 rural producer, 5 substitute,
-    // 7 itinerant micro-company, 8 micro-company.
+    // "24", then seven digits; the state's rule puts no condition on the
+    // third digit (registrations such as 242258174 are in use).
     if (s.size() != 9 || !ComecaCom(s, "24")) return kFormatoInvalido;
-    if (std::string_view("03578").find(s[2]) == std::string_view::npos) return kFormatoInvalido;
     return Resultado(Modulo11Vezes10(SomaDecrescente(d, 9)) == d[8]);
 }
 

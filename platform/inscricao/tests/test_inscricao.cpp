@@ -29,6 +29,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Amostra{"AC", "0100482300112", "0100482300113"},
         Amostra{"AL", "240000048", "240000049"},
+        // Any third digit: registrations like these are issued by the state.
+        Amostra{"AL", "242258174", "242258175"},
+        Amostra{"AL", "241000041", "241000042"},
+        Amostra{"AL", "246000007", "246000008"},
+        Amostra{"AL", "249123452", "249123453"},
         Amostra{"AP", "030123459", "030123458"},
         // 03017001 lies in the second range: p = 9, 9 + 67 = 76, 76 mod 11 = 10 -> 1
         Amostra{"AP", "030170011", "030170010"},
@@ -85,7 +90,7 @@ TEST(Inscricao, FormaErradaNuncaPassa) {
     EXPECT_NE(ConsisteInscricaoEstadual("110.042.490.114", "SP"), 0);  // a mask left in
     EXPECT_NE(ConsisteInscricaoEstadual("P011004243002", "SP"), 0);    // rural form with its letter
     EXPECT_NE(ConsisteInscricaoEstadual("250000048", "AL"), 0);        // prefix other than 24
-    EXPECT_NE(ConsisteInscricaoEstadual("241000040", "AL"), 0);        // company kind 1 does not exist
+    EXPECT_NE(ConsisteInscricaoEstadual("24225817", "AL"), 0);         // one digit short
     EXPECT_NE(ConsisteInscricaoEstadual("0200482300112", "AC"), 0);    // prefix other than 01
 }
 

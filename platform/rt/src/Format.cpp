@@ -358,8 +358,16 @@ bool NumericDigits(const Variant& v, Digits& x) {
     case VarType::Byte: x = detail::FromInt128(*v.TryGet<uint8_t>(), 0); return true;
     case VarType::Integer: x = detail::FromInt128(*v.TryGet<int16_t>(), 0); return true;
     case VarType::Long: x = detail::FromInt128(*v.TryGet<int32_t>(), 0); return true;
-    case VarType::Single: x = detail::FromDouble(*v.TryGet<float>(), 7); return true;
-    case VarType::Double: x = detail::FromDouble(*v.TryGet<double>()); return true;
+    // NaN and the infinities have no digits: printing them as 0 would turn
+    // a failed calculation into a plausible amount.
+    case VarType::Single:
+        if (!std::isfinite(*v.TryGet<float>())) Raise(errnum::Overflow);
+        x = detail::FromDouble(*v.TryGet<float>(), 7);
+        return true;
+    case VarType::Double:
+        if (!std::isfinite(*v.TryGet<double>())) Raise(errnum::Overflow);
+        x = detail::FromDouble(*v.TryGet<double>());
+        return true;
     case VarType::Currency: x = detail::FromInt128(v.TryGet<Currency>()->Raw(), 4); return true;
     case VarType::Decimal: {
         const Decimal& d = *v.TryGet<Decimal>();

@@ -4,6 +4,8 @@
 
 #include "RaisesError.h"
 
+#include <limits>
+
 using rt::Currency;
 using rt::Variant;
 
@@ -158,6 +160,16 @@ TEST(Format, NumericTextOutsideTheDateRangeUnderADateMaskRaises6) {
     EXPECT_EQ(RaisedNumber([] { rt::Format(Variant("1e300"), "dd/mm/yyyy"); }), rt::errnum::Overflow);
     EXPECT_EQ(RaisedNumber([] { rt::Format(Variant(1e300), "dd/mm/yyyy"); }), rt::errnum::Overflow);
     EXPECT_EQ(rt::Format(Variant("45356"), "dd/mm/yyyy"), "05/03/2024");
+}
+
+TEST(Format, NaNAndInfinitiesUnderANumericMaskRaise6) {
+    // Printed as 0 they would reach reports and SQL as a plausible amount.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Variant& v : {Variant(nan), Variant(inf), Variant(-inf), Variant(static_cast<float>(inf)),
+                             Variant(static_cast<float>(nan))})
+        for (const char* mask : {"#######0.0000000", "##,###,##0.00", "0%", "Fixed", "Currency", "0.00E+00"})
+            EXPECT_EQ(RaisedNumber([&] { rt::Format(v, mask); }), rt::errnum::Overflow) << mask;
 }
 
 TEST(Format, EmptyMaskIsTheTextOfTheValue) {
