@@ -19,6 +19,7 @@ void cConn::Conectar(std::string_view pStringConexao) {
         nova->Open();
         nova->SetCursorLocation(ado::adUseServer);
         connection_ = std::move(nova);
+        falhaMostrada_ = false;
     } catch (const rt::Error& e) {
         if (e.Number() == rt::errnum::OperationNotAllowedWhenOpen) {
             try {
@@ -26,6 +27,8 @@ void cConn::Conectar(std::string_view pStringConexao) {
             } catch (const rt::Error&) {
             }
         }
+        if (falhaMostrada_) return;
+        falhaMostrada_ = true;
         // No box service: the caller finds no connection all the same.
         SemFalhaDeCaixa([&] {
             dlg::MsgBox("TEXTO " + std::to_string(e.Number()) + " - " + e.Description(), dlg::vbOKOnly);

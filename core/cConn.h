@@ -20,7 +20,9 @@ public:
 
     // Opens a new connection (server-side cursor) unless one was handed in.
     // A failure shows the "TEXTO <n> - <descrição>" box and leaves the
-    // holder as it was; it never reaches the caller.
+    // holder as it was; it never reaches the caller. While the server stays
+    // out of reach, the holder's later attempts (the persistence manager
+    // tries again before each statement) fail without a new box.
     void Conectar(std::string_view pStringConexao);
 
     // Closes and drops the connection when it is open.
@@ -29,4 +31,5 @@ public:
 private:
     std::shared_ptr<ado::Connection> connection_;
     bool utilizaConexaoGlobal_ = false;
+    bool falhaMostrada_ = false;
 };

@@ -1,26 +1,19 @@
 #include <core/cDPDadosConexao.h>
 
+#include <ado/ConnectionString.h>
+
 #include <cstdio>
 #include <string_view>
 
 namespace {
 
-// A value with ";", "{" or "}" would otherwise end its attribute early or
-// open a new one (a password with ";UID=..." in it). The ODBC rule is to
-// brace the value and double its closing braces; a plain value is written
-// exactly as it is.
-std::string ValorOdbc(std::string_view valor) {
-    if (valor.find_first_of(";{}") == std::string_view::npos) return std::string(valor);
-    std::string quoted = "{";
-    for (char c : valor) {
-        quoted += c;
-        if (c == '}') quoted += '}';
-    }
-    quoted += '}';
-    return quoted;
-}
+// A value with ";", "{", "}" or "=", or with blanks at either end, would
+// otherwise end its attribute early, open a new one (a password with
+// ";UID=..." in it) or lose its blanks; such a value goes in braces by the
+// data-access layer's rule, a plain value exactly as it is.
+std::string ValorOdbc(std::string_view valor) { return ado::QuoteConnectionValue(valor); }
 
-} // namespace
+}  // namespace
 
 std::string cDPDadosConexao::FormataLoja(int32_t loja) {
     char texto[16];

@@ -1,5 +1,6 @@
 #include <core/cGerentePersistencia.h>
 
+#include <core/ConexaoAvulsa.h>
 #include <core/ProtegeChamada.h>
 #include <core/ReplicacaoSql.h>
 #include <core/cConn.h>
@@ -74,6 +75,7 @@ void cGerentePersistencia::AbrirConexao(bool bolEmpilhar) {
     }
     if (auto publicado = Prps().ObtenhaObjComo<cConn>("2")) {
         conexao_ = std::move(publicado);
+        RetomaConexao();
         return;
     }
     if (!dadosConexao_) rt::Raise(rt::errnum::ObjectNotSet, "Dados de conexão não compartilhados");
@@ -83,6 +85,15 @@ void cGerentePersistencia::AbrirConexao(bool bolEmpilhar) {
     // An empty key "1" is company 0 (the host has not logged a company in).
     const rt::Variant chave = Prps().ObtenhaItem("1");
     empresa_ = EhVazio(chave) ? 0 : rt::CLng(chave);
+}
+
+void cGerentePersistencia::RetomaConexao() {
+    // Nothing is sent again: a statement the lost connection cut was
+    // reported failed; only the next one goes out on the new connection.
+    if (!dadosConexao_ || conexao_->UtilizaConexaoGlobal()) return;
+    const auto& atual = conexao_->Connection();
+    if (atual && (atual->InTransaction() || !atual->Lost())) return;
+    conexao_->Conectar(dadosConexao_->StringConexao());
 }
 
 void cGerentePersistencia::FechaConexao() {
@@ -124,19 +135,38 @@ int16_t cGerentePersistencia::ExecutaNaoQuery(std::string_view query) {
     });
 }
 
+std::shared_ptr<ado::Recordset> cGerentePersistencia::AbreRegistro(std::string_view query, int32_t lngQtdReg) {
+    std::string texto(query);
+    // On a line of its own: a query that ends in a "--" comment is still
+    // limited.
+    if (lngQtdReg > 0) texto += "\nLIMIT " + std::to_string(lngQtdReg);
+    auto registro = Registro();
+    registro->SetCursorLocation(ado::adUseClient);
+    registro->Open(texto, conexao_->Connection(), ado::adOpenForwardOnly, ado::adLockReadOnly,
+                   ado::adOptionUnspecified);
+    return registro;
+}
+
 std::shared_ptr<ado::Recordset> cGerentePersistencia::ExecutaQuery(std::string_view query, int32_t lngQtdReg) {
     return ProtegeChamada("cGerentePersistencia - ExecutaQuery", std::shared_ptr<ado::Recordset>(),
                           [&]() -> std::shared_ptr<ado::Recordset> {
                               AbrirConexao(false);
                               if (!TemConexao()) return nullptr;
-                              std::string texto(query);
-                              if (lngQtdReg > 0) texto += " LIMIT " + std::to_string(lngQtdReg);
-                              auto registro = Registro();
-                              registro->SetCursorLocation(ado::adUseClient);
-                              registro->Open(texto, conexao_->Connection(), ado::adOpenForwardOnly,
-                                             ado::adLockReadOnly, ado::adOptionUnspecified);
-                              return registro;
+                              return AbreRegistro(query, lngQtdReg);
                           });
+}
+
+std::shared_ptr<ado::Recordset> cGerentePersistencia::AbreConsulta(std::string_view query, int32_t lngQtdReg) {
+    AbrirConexao(false);
+    if (!TemConexao()) SemConexao();
+    return AbreRegistro(query, lngQtdReg);
+}
+
+std::shared_ptr<ado::Recordset> cGerentePersistencia::ConsultaComParametros(std::string_view query,
+                                                                          const std::vector<std::string>& parametros) {
+    AbrirConexao(false);
+    if (!TemConexao()) SemConexao();
+    return conexao_->Connection()->Execute(query, parametros);
 }
 
 bool cGerentePersistencia::GravaLinhasReplicacao(std::string_view statement, int32_t Empresa, bool bolGravaReplCad) {
@@ -145,9 +175,58 @@ bool cGerentePersistencia::GravaLinhasReplicacao(std::string_view statement, int
     return true;
 }
 
+bool cGerentePersistencia::ReplicacaoDevida(int32_t Empresa, bool bolGravaReplCad) {
+    return bolGravaReplCad || (ValorNumerico(Prps().ObtenhaItem("3")) > 0 && Empresa > 0);
+}
+
+bool cGerentePersistencia::EmUnidade(const std::function<bool()>& corpo) {
+    AbrirConexao(false);
+    if (!TemConexao()) return false;
+    const std::shared_ptr<ado::Connection> conexao = conexao_->Connection();
+    const bool transacaoPropria = !conexao->InTransaction();
+    auto executa = [&](std::string_view sql) {
+        conexao->Execute(sql, nullptr, ado::adCmdText | ado::adExecuteNoRecords);
+    };
+    if (transacaoPropria)
+        conexao->BeginTrans();
+    else
+        executa("SAVEPOINT gerente_persistencia");
+    auto desfaz = [&] {
+        try {
+            if (transacaoPropria)
+                conexao->RollbackTrans();
+            else
+                executa("ROLLBACK TO SAVEPOINT gerente_persistencia");
+        } catch (const rt::Error&) {
+            // A lost connection has discarded the unit already.
+        }
+    };
+    bool mantida = false;
+    try {
+        mantida = corpo();
+    } catch (...) {
+        desfaz();
+        throw;
+    }
+    if (!mantida) {
+        desfaz();
+        return false;
+    }
+    if (transacaoPropria)
+        conexao->CommitTrans();
+    else
+        executa("RELEASE SAVEPOINT gerente_persistencia");
+    return true;
+}
+
 bool cGerentePersistencia::ExecutaComReplicacao(const std::string& statement, int32_t Empresa, bool bolGravaReplCad) {
-    if (ExecutaNaoQuery(statement) < 1) return false;
-    return GravaLinhasReplicacao(statement, Empresa, bolGravaReplCad);
+    // A change whose replication rows did not go in must not stay: the other
+    // stores would never get it, and the retry would hit its own key.
+    if (!ReplicacaoDevida(Empresa, bolGravaReplCad)) return ExecutaNaoQuery(statement) >= 1;
+    return EmUnidade([&] {
+        if (ExecutaNaoQuery(statement) < 1) return false;
+        return GravaLinhasReplicacao(statement, Empresa, bolGravaReplCad);
+    });
 }
 
 bool cGerentePersistencia::InserirRecordset(std::string_view pTabela, std::string_view pCampos,
@@ -205,46 +284,21 @@ bool cGerentePersistencia::DeleteSintetico(std::string_view strTabela, std::stri
         statement += " WHERE ";
         statement += strCondicao;
 
-        AbrirConexao(false);
-        if (!TemConexao()) return false;
-        ado::Connection& conexao = *conexao_->Connection();
-
         // The replication rows are written before the DELETE runs, and the
         // two must stand or fall together: a row without its DELETE would
-        // make the other stores delete what this store kept. Inside the
-        // caller's transaction a savepoint makes the unit; outside, a
-        // transaction of its own.
-        const bool transacaoPropria = !conexao.InTransaction();
-        if (transacaoPropria)
-            conexao.BeginTrans();
-        else
-            Executa("SAVEPOINT delete_sintetico");
-        auto desfaz = [&] {
-            try {
-                if (transacaoPropria)
-                    conexao.RollbackTrans();
-                else
-                    Executa("ROLLBACK TO SAVEPOINT delete_sintetico");
-            } catch (const rt::Error&) {
-            }
-        };
-
-        if (!GravaLinhasReplicacao(statement, lngEmpresa, bolGravaReplCad)) {
-            desfaz();
-            return false;
-        }
+        // make the other stores delete what this store kept.
         int64_t linhas = 0;
-        try {
-            linhas = Executa(statement);
-        } catch (const rt::Error& e) {
-            desfaz();
-            cErros().ValidaErros(e, kOrigemNaoQuery);
-            return false;
-        }
-        if (transacaoPropria)
-            conexao.CommitTrans();
-        else
-            Executa("RELEASE SAVEPOINT delete_sintetico");
+        const bool feito = EmUnidade([&] {
+            if (!GravaLinhasReplicacao(statement, lngEmpresa, bolGravaReplCad)) return false;
+            try {
+                linhas = Executa(statement);
+            } catch (const rt::Error& e) {
+                cErros().ValidaErros(e, kOrigemNaoQuery);
+                return false;
+            }
+            return true;
+        });
+        if (!feito) return false;
         return bolRetornaResposta ? linhas > 0 : true;
     });
 }
@@ -252,12 +306,11 @@ bool cGerentePersistencia::DeleteSintetico(std::string_view strTabela, std::stri
 bool cGerentePersistencia::FalhaDeReplicacao(const std::exception& e, bool cadastro) {
     MostraCaixa(std::string("Erro na Atualização da Tabela Replicação \n") + e.what(), dlg::vbCritical,
                 "Atualiza Replicação");
-    // The error row goes into the writer's own table; when even that fails
-    // the False result still tells the builder.
-    try {
-        Executa(replicacao::SqlLinhaErroReplicacao(cadastro, e.what()));
-    } catch (const std::exception&) {
-    }
+    // The error row goes into the writer's own table, on a short connection
+    // of its own: the change it failed for is undone with its unit, the
+    // record of the failure stays. When even that fails the False result
+    // still tells the builder.
+    ExecutaEmConexaoAvulsa(replicacao::SqlLinhaErroReplicacao(cadastro, e.what()));
     return false;
 }
 

@@ -12,10 +12,12 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ado {
 class Connection;
@@ -53,10 +55,25 @@ public:
 
     // Rows affected (at most 32767 are reported), 0 on failure.
     int16_t ExecutaNaoQuery(std::string_view query);
-    // The instance's recordset opened on the query (" LIMIT n" appended when
-    // lngQtdReg > 0), or nullptr when there is no connection or it failed.
+    // The instance's recordset opened on the query ("LIMIT n" appended on a
+    // line of its own when lngQtdReg > 0), or nullptr when there is no
+    // connection or it failed.
     std::shared_ptr<ado::Recordset> ExecutaQuery(std::string_view query, int32_t lngQtdReg = 0);
+    // The same query, but a failure (no connection included) reaches the
+    // caller instead of being reported here: for procedures of the core that
+    // report their failures once, under their own origin.
+    std::shared_ptr<ado::Recordset> AbreConsulta(std::string_view query, int32_t lngQtdReg = 0);
+    // A query on the shared connection with texts bound, in order, to its
+    // "?" markers; a recordset of its own, failures reach the caller. Only
+    // for a call whose values must never appear in a statement text (and so
+    // in a server log line): a password handed to a server function.
+    // Changes are written with literals, which the replication rows repeat.
+    std::shared_ptr<ado::Recordset> ConsultaComParametros(std::string_view query,
+                                                          const std::vector<std::string>& parametros);
 
+    // The change and its replication rows are one unit: a savepoint inside
+    // the caller's transaction, a transaction of their own outside one. A
+    // change whose rows cannot be written is undone and answers False.
     bool AlterarRecordset(std::string_view pTabela, std::string_view pCamposAlterar,
                           std::string_view pCondicao, int32_t Empresa, bool bolGravaReplCad);
     bool InserirRecordset(std::string_view pTabela, std::string_view pCampos,
@@ -91,6 +108,17 @@ private:
     // go in.
     bool GravaLinhasReplicacao(std::string_view statement, int32_t Empresa, bool bolGravaReplCad);
     bool ExecutaComReplicacao(const std::string& statement, int32_t Empresa, bool bolGravaReplCad);
+    // Runs corpo as one unit on the shared connection (a savepoint inside an
+    // open transaction, else a transaction of its own): kept when it answers
+    // true, undone when it answers false or raises.
+    bool EmUnidade(const std::function<bool()>& corpo);
+    // True when a change must leave replication rows.
+    bool ReplicacaoDevida(int32_t Empresa, bool bolGravaReplCad);
+    // The published holder with no connection (the first connect failed) or
+    // with one the server dropped connects again, unless a transaction was
+    // open on it: that save is lost and must fail whole.
+    void RetomaConexao();
+    std::shared_ptr<ado::Recordset> AbreRegistro(std::string_view query, int32_t lngQtdReg);
     // The box and the error row of a replication writer that failed.
     bool FalhaDeReplicacao(const std::exception& e, bool cadastro);
     bool TemConexao();

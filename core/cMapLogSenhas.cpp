@@ -41,8 +41,8 @@ bool cMapLogSenhas::PersistiDadosLogSenha(std::string_view strHistorico, std::st
         const int32_t usuario = lngCodUsuario != 0 ? lngCodUsuario : UsuarioLogado();
 
         std::string nome;
-        auto registro = gerente_->ExecutaQuery("SELECT nome FROM usuario WHERE codigo = " + std::to_string(usuario), 1);
-        if (!registro) rt::Raise(rt::errnum::ObjectNotSet, "Não há conexão com o banco de dados");
+        // A failure of the lookup is reported once, under this writer's origin.
+        auto registro = gerente_->AbreConsulta("SELECT nome FROM usuario WHERE codigo = " + std::to_string(usuario), 1);
         if (!registro->Eof()) nome = rt::CStr(utl.TrataNulos((*registro)("Nome"), true));
         registro->Close();
 

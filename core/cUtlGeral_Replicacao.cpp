@@ -40,9 +40,10 @@ bool cUtlGeral::DisparaReplicacaoCadastro() {
         if (!dados) rt::Raise(rt::errnum::ObjectNotSet, "Dados de conexão não compartilhados");
         rt::DoEvents();
 
+        // Every failure on the way is reported once, under this procedure's
+        // origin.
         cGerentePersistencia gerente;
-        auto registro = gerente.ExecutaQuery("SELECT numero_ip,porta,codigo FROM empresas WHERE envia_cadastros = 1", 1);
-        if (!registro) rt::Raise(rt::errnum::ObjectNotSet, "Não há conexão com o banco de dados");
+        auto registro = gerente.AbreConsulta("SELECT numero_ip,porta,codigo FROM empresas WHERE envia_cadastros = 1", 1);
         if (registro->Eof()) {
             registro->Close();
             return false;
@@ -52,9 +53,11 @@ bool cUtlGeral::DisparaReplicacaoCadastro() {
         const rt::Variant codigo = (*registro)("codigo");
         registro->Close();
 
+        // The password goes as a bound value: a statement text shows in the
+        // server's log when the function raises, a bound value does not.
         std::string sql = "SELECT replica_cadastro(";
         sql += TextoCitado(dados->Usuario) + ",";
-        sql += TextoCitado(dados->Senha) + ",";
+        sql += "?,";
         sql += TextoCitado(ip) + ",";
         sql += TextoCitado(porta) + ",";
         sql += TextoCitado(dados->NomeBaseDados + "_" + cDPDadosConexao::FormataLoja(rt::CLng(codigo))) + ",";
@@ -62,9 +65,8 @@ bool cUtlGeral::DisparaReplicacaoCadastro() {
         sql += TextoCitado(Texto(codigo)) + ")";
         // Run as a query so that a failing server function is told apart
         // from a call that went through (the count of a SELECT says neither).
-        auto resposta = gerente.ExecutaQuery(sql);
-        if (!resposta) return false;
-        resposta->Close();
+        auto resposta = gerente.ConsultaComParametros(sql, {dados->Senha});
+        if (resposta) resposta->Close();
         return true;
     });
 }

@@ -80,6 +80,12 @@ SELECT format(CASE WHEN EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '$usuario
                    THEN 'ALTER ROLE %I LOGIN PASSWORD %L' ELSE 'CREATE ROLE %I LOGIN PASSWORD %L' END,
               '$usuario', '$senha') \gexec
 SQL
+# The statements the system sends carry its values as literals (passwords of
+# users, e-mail and fiscal-document settings among them): the server keeps
+# the text of a failing statement and its details (a refused row's values)
+# out of its log for the system's role.
+psql_admin -c "ALTER ROLE $usuario SET log_min_error_statement = panic" >/dev/null
+psql_admin -c "ALTER ROLE $usuario SET log_error_verbosity = terse" >/dev/null
 if [[ "${RETAGUARDA_RECRIAR:-0}" == 1 ]]; then
   echo "run: apagando o banco de dados $banco (RETAGUARDA_RECRIAR=1)"
   psql_admin -c "DROP DATABASE IF EXISTS $banco WITH (FORCE)" >/dev/null

@@ -129,6 +129,10 @@ EOF
   # Through stdin, so the password never shows in a process listing.
   as_server_user "$PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$sock" -p "$port" -U postgres -d postgres >/dev/null <<EOF
 CREATE ROLE $TEST_ROLE LOGIN CREATEDB PASSWORD '$password';
+-- As on a store's server: a failing statement's text and the server's
+-- details (a refused row's values) stay out of the log for the system's role.
+ALTER ROLE $TEST_ROLE SET log_min_error_statement = panic;
+ALTER ROLE $TEST_ROLE SET log_error_verbosity = terse;
 CREATE DATABASE $TEMPLATE_DB OWNER $TEST_ROLE TEMPLATE template0 ENCODING 'UTF8' LOCALE '$PG_LOCALE';
 EOF
 

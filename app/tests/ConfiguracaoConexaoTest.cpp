@@ -54,7 +54,7 @@ TEST_F(Arquivos, PrimeiroArquivoExistenteValeEAmbienteTemPrecedencia) {
                              Ambiente());
     EXPECT_EQ(c.arquivo, primeiro);
     EXPECT_EQ(c.StringConexao(),
-              "DRIVER={PostGreSQL ANSI};Port=6543;SERVER=srv;DATABASE=matriz_012;UID=u;PWD=s3gr3d0=x;OPTION=3;"
+              "DRIVER={PostGreSQL ANSI};Port=6543;SERVER=srv;DATABASE=matriz_012;UID=u;PWD={s3gr3d0=x};OPTION=3;"
               "CursorType=1");
     EXPECT_EQ(c.StringConexaoOculta(),
               "DRIVER={PostGreSQL ANSI};Port=6543;SERVER=srv;DATABASE=matriz_012;UID=u;PWD=********;OPTION=3;"

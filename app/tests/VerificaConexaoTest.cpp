@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "ConfiguracaoConexao.h"
 #include <testsupport/TestDatabase.h>
 
@@ -49,5 +51,27 @@ TEST(VerificarConexao, FalhasTrazemODiagnosticoSemMostrarASenha) {
         EXPECT_FALSE(r.conectado);
         EXPECT_FALSE(r.mensagem.empty());
         EXPECT_EQ(r.mensagem.find(config.senha), std::string::npos) << r.mensagem;
+    }
+}
+
+// The check connects as the system does: a password is handed to the server
+// as the connection data holds it, whatever signs it carries.
+TEST(VerificarConexao, SenhasComSinaisConectamComoOSistemaConecta) {
+    auto& db = TestDatabase::Suite();
+    const char* senhas[] = {"a+b", "50%41x", "a;b", "x}y", "{z}", " nas pontas ", "a=b", "d'a\"b"};
+    int n = 0;
+    for (const char* senha : senhas) {
+        const std::string papel = "host_senha_" + std::to_string(++n) + "_" + std::to_string(getpid());
+        if (!TestDatabase::ExecAsSuperuser("DROP ROLE IF EXISTS " + papel + "; CREATE ROLE " + papel +
+                                           " LOGIN PASSWORD " + TestDatabase::Literal(senha)))
+            GTEST_SKIP() << "sem acesso de superusuário ao cluster de teste para criar um papel";
+        auto config = DoBancoDeTeste(db);
+        config.usuario = papel;
+        config.senha = senha;
+        const auto r = host::VerificarConexao(config.StringConexao());
+        EXPECT_TRUE(r.conectado) << "[" << senha << "] " << r.mensagem;
+        config.senha = std::string(senha) + "x";
+        EXPECT_FALSE(host::VerificarConexao(config.StringConexao()).conectado) << senha;
+        TestDatabase::ExecAsSuperuser("DROP ROLE " + papel);
     }
 }

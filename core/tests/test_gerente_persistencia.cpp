@@ -65,7 +65,12 @@ TEST_F(GerentePersistencia, LimiteDeLinhasSoComContagemPositiva) {
     }
     EXPECT_EQ(g.Registro()->Source(), "SELECT * FROM tb_teste_sem_empresa");
     g.ExecutaQuery("SELECT * FROM tb_teste_sem_empresa", 1)->Close();
-    EXPECT_EQ(g.Registro()->Source(), "SELECT * FROM tb_teste_sem_empresa LIMIT 1");
+    EXPECT_EQ(g.Registro()->Source(), "SELECT * FROM tb_teste_sem_empresa\nLIMIT 1");
+    // A query that ends in a comment is limited all the same.
+    auto rs = g.ExecutaQuery("SELECT * FROM tb_teste_sem_empresa -- todos", 1);
+    ASSERT_NE(rs, nullptr);
+    EXPECT_EQ(rs->RecordCount(), 1);
+    rs->Close();
 }
 
 TEST_F(GerentePersistencia, ConsultaComORegistroAindaAbertoEhRelatada) {

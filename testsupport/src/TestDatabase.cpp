@@ -18,6 +18,7 @@ namespace testsupport {
 
 struct detail::Cluster {
     std::string host, port, user, password, templateDb, maintenanceDb;
+    std::map<std::string, std::string> all;  // every line of the facts file
 };
 
 namespace {
@@ -67,11 +68,8 @@ PGresult* Run(PGconn* conn, std::string_view sql) {
     return result;
 }
 
-// Runs one statement on a short-lived connection to the maintenance database
-// (CREATE/DROP DATABASE cannot run inside the clone itself).
-void Maintenance(const std::string& sql) {
-    const auto& c = ClusterFacts();
-    PGconn* conn = Connect(Conninfo(c.host, c.port, c.user, c.password, c.maintenanceDb));
+// Runs SQL on a short-lived connection and closes it, whatever happens.
+void RunAndFinish(PGconn* conn, std::string_view sql) {
     try {
         PQclear(Run(conn, sql));
     } catch (...) {
@@ -79,6 +77,13 @@ void Maintenance(const std::string& sql) {
         throw;
     }
     PQfinish(conn);
+}
+
+// Runs one statement on a short-lived connection to the maintenance database
+// (CREATE/DROP DATABASE cannot run inside the clone itself).
+void Maintenance(const std::string& sql) {
+    const auto& c = ClusterFacts();
+    RunAndFinish(Connect(Conninfo(c.host, c.port, c.user, c.password, c.maintenanceDb)), sql);
 }
 
 const detail::Cluster& ClusterFacts() {
@@ -108,7 +113,8 @@ const detail::Cluster& ClusterFacts() {
         };
         return new detail::Cluster{need("PGTEST_HOST"),     need("PGTEST_PORT"),
                                    need("PGTEST_USER"),     need("PGTEST_PASSWORD"),
-                                   need("PGTEST_TEMPLATE"), need("PGTEST_MAINTENANCE_DB")};
+                                   need("PGTEST_TEMPLATE"), need("PGTEST_MAINTENANCE_DB"),
+                                   values};
     }();
     return *facts;
 }
@@ -215,6 +221,9 @@ std::string TestDatabase::LibpqConninfo() const {
 
 void* TestDatabase::Connection() {
     if (!conn_) conn_ = Connect(LibpqConninfo());
+    // A test that restarts the server leaves the harness's session dead:
+    // the call that found it so failed, the next one connects again.
+    if (PQstatus(static_cast<PGconn*>(conn_)) == CONNECTION_BAD) PQreset(static_cast<PGconn*>(conn_));
     return conn_;
 }
 
@@ -274,6 +283,25 @@ std::string TestDatabase::Identifier(std::string_view name) {
         out += c;
     }
     return out + "\"";
+}
+
+std::string TestDatabase::ClusterFact(std::string_view key) {
+    const auto& all = ClusterFacts().all;
+    auto it = all.find(std::string(key));
+    return it == all.end() ? std::string() : it->second;
+}
+
+bool TestDatabase::ExecAsSuperuser(std::string_view sql) {
+    const std::string conninfo = "host=" + ClusterFact("PGTEST_SOCKET") + " port=" + ClusterFact("PGTEST_PORT") +
+                                 " user=postgres dbname=postgres connect_timeout=5";
+    PGconn* conn = PQconnectdb(conninfo.c_str());
+    if (PQstatus(conn) != CONNECTION_OK) {
+        PQfinish(conn);
+        return false;
+    }
+    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+    RunAndFinish(conn, sql);
+    return true;
 }
 
 }  // namespace testsupport

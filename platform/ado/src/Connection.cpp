@@ -54,13 +54,40 @@ void Connection::Open(std::string_view connectionString) {
     auto h = std::make_unique<detail::ConnectionHandles>();
     SQLHENV env = detail::Environment();
     detail::Check(SQLAllocHandle(SQL_HANDLE_DBC, env, &h->dbc), SQL_HANDLE_ENV, env, nullptr);
+    // The driver does not tell its socket; the one that appears while it
+    // connects is it (the user-interface thread is the only one connecting).
+    const std::vector<int> before = detail::OpenSockets();
     SQLRETURN rc = SQLDriverConnect(h->dbc, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())),
                                     SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(rc)) detail::RaiseDiagnostics(SQL_HANDLE_DBC, h->dbc, nullptr);
     h->connected = true;
+    h->socket = detail::NewSocket(before, detail::OpenSockets());
     handles_ = std::move(h);
     inTransaction_ = false;
     lost_ = false;
+    try {
+        SendLockTimeout();
+    } catch (...) {
+        handles_.reset();
+        throw;
+    }
+}
+
+void Connection::SetCommandTimeout(int seconds) {
+    if (seconds < 0) rt::Raise(kErrInvalidArgument, "O tempo de espera não pode ser negativo.", kSource);
+    commandTimeout_ = seconds;
+    if (State() == adStateOpen && !lost_) SendLockTimeout();
+}
+
+void Connection::SendLockTimeout() {
+    Execute("SET lock_timeout = " + std::to_string(static_cast<long long>(commandTimeout_) * 1000), nullptr,
+            adCmdText | adExecuteNoRecords);
+}
+
+bool Connection::Lost() {
+    if (!handles_) return false;
+    if (!lost_ && detail::ServerHungUp(handles_->socket)) lost_ = true;
+    return lost_;
 }
 
 void Connection::Close() {
@@ -83,10 +110,15 @@ detail::ConnectionHandles& Connection::Handles() {
 }
 
 std::shared_ptr<Recordset> Connection::Execute(std::string_view sql, long* rowsAffected, int options) {
+    return Execute(sql, {}, rowsAffected, options);
+}
+
+std::shared_ptr<Recordset> Connection::Execute(std::string_view sql, std::span<const std::string> parameters,
+                                               long* rowsAffected, int options) {
     if (rowsAffected) *rowsAffected = 0;
     detail::Statement st(*this);
     SQLHSTMT h = st.get();
-    SQLSMALLINT columns = detail::ExecuteText(st, sql);
+    SQLSMALLINT columns = detail::ExecuteText(st, sql, parameters);
     const bool noRecords = options != adOptionUnspecified && (options & adExecuteNoRecords) != 0;
 
     if (!noRecords && columns > 0) {

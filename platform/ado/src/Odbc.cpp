@@ -4,8 +4,14 @@
 #include <rt/Strings.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <cstring>
 #include <mutex>
+
+#include <poll.h>
+#include <sys/socket.h>
 
 namespace ado::detail {
 
@@ -18,6 +24,38 @@ SQLHENV Environment() {
         return h;
     }();
     return env;
+}
+
+std::vector<int> OpenSockets() {
+    std::vector<int> fds;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        std::error_code link;
+        const auto target = std::filesystem::read_symlink(entry.path(), link);
+        if (link || !target.native().starts_with("socket:")) continue;
+        fds.push_back(std::atoi(entry.path().filename().c_str()));
+    }
+    std::sort(fds.begin(), fds.end());
+    return fds;
+}
+
+int NewSocket(const std::vector<int>& before, const std::vector<int>& after) {
+    std::vector<int> added;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
+    return added.size() == 1 ? added.front() : -1;
+}
+
+bool ServerHungUp(int socket) {
+    if (socket < 0) return false;
+    pollfd p{socket, POLLIN, 0};
+    if (::poll(&p, 1, 0) <= 0) return false;
+    if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) return true;
+    // Between statements the server sends nothing of its own accord except
+    // notices and status reports; an error message ('E') is the FATAL of a
+    // session being ended, and no byte at all is the closed end.
+    char first = 0;
+    const ssize_t n = ::recv(socket, &first, 1, MSG_PEEK | MSG_DONTWAIT);
+    return n == 0 || (n == 1 && first == 'E');
 }
 
 ConnectionHandles::~ConnectionHandles() {
@@ -36,8 +74,18 @@ Statement::~Statement() {
     if (stmt_ != SQL_NULL_HSTMT) SQLFreeHandle(SQL_HANDLE_STMT, stmt_);
 }
 
-SQLSMALLINT ExecuteText(Statement& st, std::string_view sql) {
+SQLSMALLINT ExecuteText(Statement& st, std::string_view sql) { return ExecuteText(st, sql, {}); }
+
+SQLSMALLINT ExecuteText(Statement& st, std::string_view sql, std::span<const std::string> parameters) {
     SQLHSTMT h = st.get();
+    std::vector<SQLLEN> lengths(parameters.size());
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        lengths[i] = static_cast<SQLLEN>(parameters[i].size());
+        Check(SQLBindParameter(h, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                               std::max<SQLULEN>(parameters[i].size(), 1), 0,
+                               const_cast<char*>(parameters[i].data()), lengths[i], &lengths[i]),
+              SQL_HANDLE_STMT, h, &st.connection());
+    }
     SQLRETURN rc = SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.data())),
                                  static_cast<SQLINTEGER>(sql.size()));
     // SQL_NO_DATA: a statement that changed no row.
@@ -64,6 +112,21 @@ struct DiagRecord {
     std::string message;
 };
 
+// The server details a refused row with every value it holds ("Failing row
+// contains (...)"), passwords of a user's row included; such a detail would
+// reach message boxes, the error log and the replication error rows. The
+// error line above it already names the table, column and constraint. What
+// follows the detail is dropped with it: the values may hold any text.
+void DropFailingRow(std::string& text) {
+    const std::size_t at = text.find("Failing row contains");
+    if (at == std::string::npos) return;
+    std::size_t cut = at;
+    const std::size_t lineStart = text.rfind('\n', at);
+    const std::size_t detail = text.rfind("DETAIL:", at);
+    if (detail != std::string::npos && (lineStart == std::string::npos || detail > lineStart)) cut = detail;
+    text.erase(cut);
+}
+
 std::vector<DiagRecord> ReadDiagnostics(SQLSMALLINT handleType, SQLHANDLE handle) {
     std::vector<DiagRecord> records;
     for (SQLSMALLINT i = 1;; ++i) {
@@ -82,6 +145,7 @@ std::vector<DiagRecord> ReadDiagnostics(SQLSMALLINT handleType, SQLHANDLE handle
         std::string text(reinterpret_cast<char*>(message.data()),
                          std::min<std::size_t>(static_cast<std::size_t>(std::max<SQLSMALLINT>(length, 0)),
                                                message.size() - 1));
+        DropFailingRow(text);
         while (!text.empty() && (text.back() == '\n' || text.back() == ' ' || text.back() == ';'))
             text.pop_back();
         records.push_back({reinterpret_cast<char*>(state), std::move(text)});

@@ -7,6 +7,7 @@
 #include <sqlext.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,8 +20,17 @@ SQLHENV Environment();
 struct ConnectionHandles {
     SQLHDBC dbc = SQL_NULL_HDBC;
     bool connected = false;
+    int socket = -1;  // the driver's socket to the server, when it could be told apart
     ~ConnectionHandles();
 };
+
+// The sockets the process holds, as file descriptors.
+std::vector<int> OpenSockets();
+// The one socket in after that is not in before, or -1.
+int NewSocket(const std::vector<int>& before, const std::vector<int>& after);
+// True when an idle connection's socket shows the server closed it or sent
+// an error on its own (the goodbye of a terminated session).
+bool ServerHungUp(int socket);
 
 // A statement handle freed on every way out.
 class Statement {
@@ -90,6 +100,10 @@ struct ResultData {
 // Runs a statement text; returns the number of columns of its first result
 // (0 for a statement without rows).
 SQLSMALLINT ExecuteText(Statement& statement, std::string_view sql);
+// The same with the texts bound, in order, to the statement's "?" markers:
+// they travel apart from the statement text, which is all an error line of
+// the server shows.
+SQLSMALLINT ExecuteText(Statement& statement, std::string_view sql, std::span<const std::string> parameters);
 
 // Fetches every row of the current result of an executed statement.
 std::shared_ptr<ResultData> FetchAll(Statement& statement, SQLSMALLINT columnCount);

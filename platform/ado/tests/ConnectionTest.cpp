@@ -62,35 +62,7 @@ TEST(Connection, AWrongPasswordFailsToOpen) {
     EXPECT_EQ(cn.State(), ado::adStateClosed);
 }
 
-// The harness's role may not create roles; the cluster's own superuser can,
-// over the private socket, when the test runs as root or as the server user.
-std::map<std::string, std::string> ClusterFacts() {
-    std::map<std::string, std::string> facts;
-    const char* path = std::getenv("PG_CLUSTER_ENV");
-    if (!path) return facts;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        auto eq = line.find('=');
-        if (eq != std::string::npos) facts[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    return facts;
-}
-
-bool ExecAsSuperuser(const std::string& sql) {
-    auto facts = ClusterFacts();
-    std::string conninfo = "host=" + facts["PGTEST_SOCKET"] + " port=" + facts["PGTEST_PORT"] +
-                           " user=postgres dbname=postgres connect_timeout=5";
-    PGconn* pg = PQconnectdb(conninfo.c_str());
-    bool ok = PQstatus(pg) == CONNECTION_OK;
-    if (ok) {
-        PGresult* r = PQexec(pg, sql.c_str());
-        ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-        if (!ok) ADD_FAILURE() << PQresultErrorMessage(r);
-        PQclear(r);
-    }
-    PQfinish(pg);
-    return ok;
-}
+bool ExecAsSuperuser(const std::string& sql) { return adotest::TestDatabase::ExecAsSuperuser(sql); }
 
 // Passwords as the connection data writes them: plainly, or brace-quoted
 // when they hold ';' or '}'. The driver would read a plain '+' as a blank and

@@ -31,6 +31,15 @@ public:
     // when the process exits.
     static TestDatabase& Suite();
 
+    // A fact of the run's cluster as the file PG_CLUSTER_ENV names holds it
+    // (PGTEST_LOG, PGTEST_DATA, PGTEST_BIN, ...); "" when it has none.
+    static std::string ClusterFact(std::string_view key);
+    // Runs SQL as the cluster's superuser over its private socket (for
+    // roles of a test's own). False when that socket cannot be reached (the
+    // test runs neither as root nor as the server user); SQL that fails
+    // throws std::runtime_error.
+    static bool ExecAsSuperuser(std::string_view sql);
+
     // Another fresh database for a test that needs two (say, two stores, or
     // a database a test may spoil). `tag` makes the name easier to spot in
     // the server log; it is reduced to [a-z0-9_].

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,14 @@ public:
     const std::string& ConnectionString() const { return connectionString_; }
     void SetConnectionString(std::string text);  // 3705 while open
 
+    // Seconds a statement waits for a row or table lock another session
+    // holds before it fails with kErrConcurrentChange (0: waits for ever);
+    // 30 by default, the data layer's usual command timeout. Sent to the
+    // server when the connection opens, and at once when set on an open one
+    // (outside a transaction: a rollback would undo the setting).
+    int CommandTimeout() const { return commandTimeout_; }
+    void SetCommandTimeout(int seconds);
+
     int CursorLocation() const { return cursorLocation_; }
     void SetCursorLocation(int location) { cursorLocation_ = location; }
 
@@ -53,6 +62,12 @@ public:
     // the statements of the text), or -1 for a statement that returns rows.
     std::shared_ptr<Recordset> Execute(std::string_view sql, long* rowsAffected = nullptr,
                                        int options = adOptionUnspecified);
+    // The same with texts bound in order to the "?" markers of the
+    // statement (a command's parameters). A bound value never appears in the
+    // statement text, so the server's error lines do not show it: for
+    // secrets handed to a server function.
+    std::shared_ptr<Recordset> Execute(std::string_view sql, std::span<const std::string> parameters,
+                                       long* rowsAffected = nullptr, int options = adOptionUnspecified);
 
     // Not nested: BeginTrans inside an open transaction raises
     // kErrTransactionOpen; CommitTrans/RollbackTrans without one raise
@@ -68,15 +83,22 @@ public:
     detail::ConnectionHandles& Handles();
     // Records that the driver reported a lost connection.
     void MarkLost() { lost_ = true; }
+    // True once the driver has reported the connection lost, or when, between
+    // statements, the server has closed its end or said goodbye on it (a
+    // restart, a killed backend): nothing sent on it could run. False for a
+    // closed connection. Only looks at the socket; sends nothing.
+    bool Lost();
 
 private:
     void EndTransaction(bool commit);
+    void SendLockTimeout();
 
     std::string connectionString_;
     int cursorLocation_ = adUseServer;
     std::unique_ptr<detail::ConnectionHandles> handles_;
     bool inTransaction_ = false;
     bool lost_ = false;
+    int commandTimeout_ = 30;
 };
 
 using ConnectionPtr = std::shared_ptr<Connection>;
