@@ -1,6 +1,8 @@
-// 10,000 inserts through InserirRecordset with replication on, against the
-// same two statements per insert (the row and its Replicacao row) sent
-// straight through the data-access layer. Prints the ratio of the two.
+// Inserts through InserirRecordset with replication on (each one a unit of
+// the row and its Replicacao row), against the same two statements sent
+// straight through the data-access layer in autocommit. Iterations of 1,000
+// inserts follow --benchmark_min_time; three repetitions, and the ratio of
+// the medians is printed.
 #include "../tests/DadosBancoTeste.h"
 #include <core/ReplicacaoSql.h>
 #include <core/cDPDadosConexao.h>
@@ -23,7 +25,7 @@
 
 namespace {
 
-constexpr int kInsercoes = 10000;
+constexpr int kInsercoes = 1000;
 
 void PreparaHost() {
     spm::ResetForTests();
@@ -95,15 +97,16 @@ void BM_AdoDireto(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kInsercoes);
 }
 
-BENCHMARK(BM_InserirRecordset)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_AdoDireto)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_InserirRecordset)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AdoDireto)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Keeps each benchmark's time per iteration so the ratio can be printed.
+// Keeps each benchmark's median time per iteration so the ratio can be printed.
 class Relator : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& r : runs)
-            if (!r.error_occurred) tempos[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                tempos[r.run_name.function_name] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> tempos;
@@ -115,10 +118,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Relator relator;
     benchmark::RunSpecifiedBenchmarks(&relator);
-    const auto a = relator.tempos.find("BM_InserirRecordset/iterations:3/real_time");
-    const auto b = relator.tempos.find("BM_AdoDireto/iterations:3/real_time");
+    const auto a = relator.tempos.find("BM_InserirRecordset");
+    const auto b = relator.tempos.find("BM_AdoDireto");
     if (a != relator.tempos.end() && b != relator.tempos.end() && b->second > 0)
-        std::printf("Razão InserirRecordset / ado direto (%d inserções): %.3f\n", kInsercoes, a->second / b->second);
+        std::printf("Razão InserirRecordset / ado direto (medianas, %d inserções por iteração): %.3f\n", kInsercoes,
+                    a->second / b->second);
     benchmark::Shutdown();
     return 0;
 }
