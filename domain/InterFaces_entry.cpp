@@ -4,6 +4,9 @@
 //     r.Add<cClasse>("InterFaces.cClasse");
 #include <com/Registry.h>
 
+#include <domain/interfaces/RegistroInterfaces.h>
+
 COM_EXPORT_CLASSES(InterFaces)
 {
+    RegistraInterfaces(r);
 }

@@ -1,0 +1,19 @@
+#pragma once
+// Contract of cMapRelatorioPosicaoEstoque (Jarnel), made by
+// cCrdRelatorios.CrieMapRelatorioPosicaoEstoque. Creatable: every member does
+// nothing and answers the empty value of its result, so a caller left without
+// the implementing object can still call it.
+
+#include <memory>
+
+#include <rt/Collection.h>
+#include <rt/Object.h>
+
+class cDPFiltrosEstoque;
+
+class cIMapRelatorioPosicaoEstoque : public virtual rt::Object {
+public:
+    virtual std::shared_ptr<rt::Collection> ObterItensPosicaoEstoque(std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) {
+        return nullptr;
+    }
+};
