@@ -45,6 +45,7 @@
 #include <domain/interfaces/cIMapFabricanteProdutos.h>
 #include <domain/interfaces/cIMapFechamentoCaixa.h>
 #include <domain/interfaces/cIMapFechamentoContabil.h>
+#include <domain/interfaces/cIMapFinanceiro.h>
 #include <domain/interfaces/cIMapFormaFaturamento.h>
 #include <domain/interfaces/cIMapFornecedor.h>
 #include <domain/interfaces/cIMapFornecedProdutos.h>
@@ -166,6 +167,7 @@ void RegistraInterfaces(com::ClassRegistrar& r)
     r.Add<cIMapFabricanteProdutos>("InterFaces.cIMapFabricanteProdutos");
     r.Add<cIMapFechamentoCaixa>("InterFaces.cIMapFechamentoCaixa");
     r.Add<cIMapFechamentoContabil>("InterFaces.cIMapFechamentoContabil");
+    r.Add<cIMapFinanceiro>("InterFaces.cIMapFinanceiro");
     r.Add<cIMapFormaFaturamento>("InterFaces.cIMapFormaFaturamento");
     r.Add<cIMapFornecedor>("InterFaces.cIMapFornecedor");
     r.Add<cIMapFornecedProdutos>("InterFaces.cIMapFornecedProdutos");

@@ -49,6 +49,7 @@
 #include <domain/interfaces/cIMapFabricanteProdutos.h>
 #include <domain/interfaces/cIMapFechamentoCaixa.h>
 #include <domain/interfaces/cIMapFechamentoContabil.h>
+#include <domain/interfaces/cIMapFinanceiro.h>
 #include <domain/interfaces/cIMapFormaFaturamento.h>
 #include <domain/interfaces/cIMapFornecedor.h>
 #include <domain/interfaces/cIMapFornecedProdutos.h>
@@ -915,6 +916,35 @@ public:
         std::shared_ptr<cDPFechamentoContabil>&) override {
         return {};
     }
+};
+
+template <>
+class Falso<cIMapFinanceiro> : public cIMapFinanceiro {
+public:
+    static constexpr const char* Nome = "cIMapFinanceiro";
+    bool ObtemItensComissaoPelaCarteira(std::shared_ptr<dtoTelaPlanilhaComissao>&) override { return {}; }
+    bool IniciaPersistenciadaColecao(std::shared_ptr<rt::Collection>&, bool*) override { return {}; }
+    bool ObtemExtratoFinanceiro(std::shared_ptr<dtoExtratoFinanceiro>&) override { return {}; }
+    std::shared_ptr<rt::Collection> ObtemDadosPagamento(int32_t, rt::Date, bool&) override { return {}; }
+    bool PreencheDPFinanceiro(std::shared_ptr<cDPFinanceiro>&, bool*) override { return {}; }
+    bool ExcluirFinanceiro(std::shared_ptr<cDPFinanceiro>&) override { return {}; }
+    rt::Variant PersisteDadosnaTabelaPagar(std::shared_ptr<cDPFinanceiro>&) override { return {}; }
+    bool PersisteDadosnaTabelaReceber(std::shared_ptr<cDPFinanceiro>&) override { return {}; }
+    rt::Variant ExisteIntegracaoBancaria(std::shared_ptr<cDPFinanceiro>&, bool&) override { return {}; }
+    bool Salvar(std::shared_ptr<rt::Collection>&, bool*) override { return {}; }
+    bool ObtemDadosReceberPendentes(std::shared_ptr<dtoTelasConsulta>&, std::string*) override { return {}; }
+    bool ObtemDadosReceberBaixados(std::shared_ptr<dtoTelasConsulta>&, std::string*) override { return {}; }
+    bool ObtemDadosAPagarPendentes(std::shared_ptr<dtoTelasConsulta>&) override { return {}; }
+    bool ObtemDadosAPagarBaixados(std::shared_ptr<dtoTelasConsulta>&) override { return {}; }
+    bool ObtemDadosEmissaoRecibo(std::shared_ptr<dtoTelaEmissaoRecibo>&) override { return {}; }
+    bool ObtemPendetesBaixadosFinanceiro(std::shared_ptr<dtoTelaEmissaoDuplicata>&) override { return {}; }
+    std::shared_ptr<rt::Collection> ObtemDadosInadimplenciaPorFaixaPeriodo(
+        std::shared_ptr<cDPFaixaPeriodoInadimplencia>&) override {
+        return {};
+    }
+    bool alteraFinanceiroEmMassa(std::shared_ptr<rt::Collection>&) override { return {}; }
+    bool excluirTitulosEmMassa(std::shared_ptr<rt::Collection>&) override { return {}; }
+    std::shared_ptr<rt::Collection> ObterFinanceiroEntrada(int32_t&, int32_t&) override { return {}; }
 };
 
 template <>
@@ -2002,9 +2032,9 @@ using TodasAsInterfaces = testing::Types<
     cIMapComissaoParticipantes, cIMapComissaoVenda, cIMapCondicaoPagamento, cIMapConfiguracaoBalanca,
     cIMapConfiguracaoDocFiscal, cIMapConsertaEstoque, cIMapConsultasCadastros, cIMapCredenciadora, cIMapDadosProduto,
     cIMapDescontoProgressivo, cIMapEmpresaDataAt, cIMapEnderecoEstoque, cIMapEnvioCobrancaAut, cIMapEstoque,
-    cIMapFabricanteProdutos, cIMapFechamentoCaixa, cIMapFechamentoContabil, cIMapFormaFaturamento, cIMapFornecedor,
-    cIMapFornecedProdutos, cIMapFotoProdutoEcom, cIMapGerenciadorTEF, cIMapGrupoApresentacao, cIMapGrupoPersonalizado,
-    cIMapGrupoPessoa, cIMapGrupoProd, cIMapImportacaoRastLayout, cIMapImportarMovimentoCaixa,
+    cIMapFabricanteProdutos, cIMapFechamentoCaixa, cIMapFechamentoContabil, cIMapFinanceiro, cIMapFormaFaturamento,
+    cIMapFornecedor, cIMapFornecedProdutos, cIMapFotoProdutoEcom, cIMapGerenciadorTEF, cIMapGrupoApresentacao,
+    cIMapGrupoPersonalizado, cIMapGrupoPessoa, cIMapGrupoProd, cIMapImportacaoRastLayout, cIMapImportarMovimentoCaixa,
     cIMapInformacoesLiberacaoSenha, cIMapInventario, cIMapItemAlteracaoInventario, cIMapItemBalanco,
     cIMapItemInventario, cIMapItemMovimentacao, cIMapItemMovimentacaoConsumo, cIMapItemPedidoCompra, cIMapLacre,
     cIMapLicencaProdutoPF, cIMapLinhaProduto, cIMapListaPreco, cIMapLotes, cIMapMarca, cIMapMenuAcessos,
