@@ -4,7 +4,15 @@
 //     r.Add<cClasse>("Jarnel.cClasse");
 #include <com/Registry.h>
 
+#include <mappers/acesso/cMapCadReplicacao.h>
+#include <mappers/acesso/cMapUsuario.h>
+#include <mappers/configuracao/cMapParametrosSistema.h>
+#include <mappers/configuracao/cMapPlanoConta.h>
 #include <mappers/consultas/cMapConsultasCadastros.h>
+#include <mappers/empresa/cMapEmpresaDataAt.h>
+#include <mappers/empresa/cMapEmpresas.h>
+#include <mappers/pessoas/cMapCidades.h>
+#include <mappers/pessoas/cMapPessoa.h>
 #include <mappers/produtos/cMapGrupoProd.h>
 #include <mappers/produtos/cMapLinhaProduto.h>
 #include <mappers/produtos/cMapMarca.h>
@@ -15,4 +23,14 @@ COM_EXPORT_CLASSES(Jarnel)
     r.Add<cMapGrupoProd>("Jarnel.cMapGrupoProd");
     r.Add<cMapLinhaProduto>("Jarnel.cMapLinhaProduto");
     r.Add<cMapConsultasCadastros>("Jarnel.cMapConsultasCadastros");
+    r.Add<cMapPessoa>("Jarnel.cMapPessoa");
+    r.Add<cMapCidades>("Jarnel.cMapCidades");
+    r.Add<cMapEmpresas>("Jarnel.cMapEmpresas");
+    r.Add<cMapEmpresaDataAt>("Jarnel.cMapEmpresaDataAt");
+    r.Add<cMapParametrosSistema>("Jarnel.cMapParametrosSistema");
+    r.Add<cMapPlanoConta>("Jarnel.cMapPlanoConta");
+    r.Add<cMapUsuario>("Jarnel.cMapUsuario");
+    r.Add<cMapParametrosAcessos>("Jarnel.cMapParametrosAcessos");
+    r.Add<cMapCadReplicacao>("Jarnel.cMapCadReplicacao");
+    r.Add<cMapInformacoesLiberacaoSenha>("Jarnel.cMapInformacoesLiberacaoSenha");
 }

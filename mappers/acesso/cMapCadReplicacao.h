@@ -1,0 +1,31 @@
+#pragma once
+// The replication gate: whether this store may include new rows of a
+// registration (replicacao_libera_cadastro lists the ones it may not), and
+// the details that travel with a supervisor authorization asked from
+// another workstation (tb_informacoes_senha_externa).
+
+#include <mappers/frame/cMapeador.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class cMapCadReplicacao : public cMapeador {
+public:
+    cMapCadReplicacao();
+    // True when inclusions of the registration strTabela (its exact name)
+    // are allowed here; False also when the gate cannot be read.
+    bool LiberaCadastrocomReplicacao(const std::string& strTabela);
+};
+
+class cMapInformacoesLiberacaoSenha : public cMapeador {
+public:
+    cMapInformacoesLiberacaoSenha();
+    // The whole set of cDPInformacoesLiberacaoSenha of the request, or none
+    // of it.
+    void InserirInformacoesLiberacaoSenha(int32_t lngCodigoLiberacaoSenhaExterna,
+                                          const std::shared_ptr<rt::Collection>& colInformacoesLiberacaoSenha);
+    // The request's set keyed by tipo; empty for none, nothing when it
+    // cannot be read (two items of one tipo).
+    std::shared_ptr<rt::Collection> ObterInformacoesLiberacaoSenha(int32_t lngCodigoLiberacaoSenhaExterna);
+};

@@ -1,0 +1,59 @@
+#pragma once
+// The chart of accounts (plano_conta): the account lookup, one account with
+// its cost-centre split, the default accounts the parameters row names, the
+// settlement-account check, and new accounts (one with its check digit on
+// request, one per employee under the employees' group account).
+
+#include <mappers/frame/cMapeador.h>
+
+#include <core/Enumeracoes.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class cDPCentroCusto;
+class cDPContaContabil;
+class cDPContasPadrao;
+
+class cMapPlanoConta : public cMapeador {
+public:
+    cMapPlanoConta();
+
+    // With bolContasReceber the receivables accounts fill lngPKCodigo,
+    // strPKContaJuros and strPKContaDesconto; otherwise the payables ones
+    // (lngPKCodigo left alone). Then the credit account. False after the
+    // message of the first account not set.
+    bool VerificaContasContabilFinanceiro(bool bolContasReceber, int32_t& lngPKCodigo, std::string& strPKContaJuros,
+                                          std::string& strPKContaDesconto, int32_t& lngIDContaCredito);
+    // Over PC, cDPPlanoConta keyed by reduced code.
+    bool ObtemDadosPlanoContas(std::shared_ptr<dtoTelasConsulta>& dtoTelaCons);
+    int32_t BuscaQuantPlanoConta();
+    void PreencheComboPesquisaPlanoConta(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
+                                         std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado);
+    // An empty Digito becomes the check digit of NumeroConta.
+    bool InserirContaContabil(const std::shared_ptr<cDPContaContabil>& cDPConta, int16_t intEmpresa);
+    // By reduced code when lngReduzida is not 0, otherwise by number.
+    std::shared_ptr<cDPContaContabil> ObterContaContabil(const std::string& strConta, int32_t lngReduzida);
+    std::shared_ptr<cDPCentroCusto> ObterCentroCusto(int32_t lngConta);
+    std::shared_ptr<cDPContasPadrao> ObterContasPadrao();
+    std::shared_ptr<cDPContaContabil> ObterContaPadraoCadastroPessoa(eTipoDefinicaoPessoa eTipoDefPessoa);
+    // The number of the account created, empty when none was.
+    std::string ObterContaContabilFuncionario(const std::string& strFuncionario, int16_t intEmpresa);
+
+    // The check digit of an account number: its first eight digits (the
+    // number zero-padded to eight) weighted 9 to 2; 11 - (sum mod 11), 10
+    // giving 0 and 11 giving 1.
+    static std::string CalculaDigitoConta(std::string_view strConta);
+    // The digits of a number plus one, in decimal text of any length.
+    static std::string SomaUm(std::string_view strNumero);
+    // The next account number under a group: the group, zeros and "1" when
+    // the highest account under it is not of full length; that highest + 1
+    // otherwise.
+    static std::string ProximaContaDoGrupo(std::string_view strGrupo, std::string_view strMaior, size_t tamanho);
+
+private:
+    std::shared_ptr<rt::Collection> ObterEsquemaCentrosCusto(const std::string& strConta);
+};

@@ -1,0 +1,201 @@
+#include "MapeadoresConfiguracaoFixture.h"
+
+#include <mappers/configuracao/cMapPlanoConta.h>
+
+#include <domain/contabil/cDPCentroCusto.h>
+#include <domain/contabil/cDPContaContabil.h>
+#include <domain/contabil/cDPContasPadrao.h>
+#include <domain/contabil/cDPMovimentoCC.h>
+#include <domain/contabil/cDPPlanoConta.h>
+#include <domain/resultados/dtoTelasConsulta.h>
+
+#include <rt/Collection.h>
+
+namespace {
+
+TEST(DigitoConta, PesosDeNoveADois) {
+    struct Caso {
+        const char* conta;
+        const char* digito;
+    } casos[] = {
+        {"12345678", "9"},       // S = 156, 156 mod 11 = 2
+        {"00000000", "1"},       // S mod 11 = 0: 11 gives 1
+        {"6", "0"},              // 00000006: S = 12, mod 11 = 1: 10 gives 0
+        {"7", "8"},              // padded on the left to eight digits
+        {"1234567890123", "9"},  // only the first eight digits count
+        {"2.1.01.0001", "0"},    // the digits of the masked number: 21010001, S = 34, mod 11 = 1
+    };
+    for (const auto& c : casos) EXPECT_EQ(cMapPlanoConta::CalculaDigitoConta(c.conta), c.digito) << c.conta;
+}
+
+TEST(NumeroConta, SomaUmEmTextoDecimalDeQualquerTamanho) {
+    struct Caso {
+        const char* numero;
+        const char* seguinte;
+    } casos[] = {{"21010001", "21010002"},
+                 {"21019999999", "21020000000"},
+                 {"999", "1000"},
+                 {"4294967295999", "4294967296000"},  // beyond 32 bits
+                 {"", "1"}};
+    for (const auto& c : casos) EXPECT_EQ(cMapPlanoConta::SomaUm(c.numero), c.seguinte) << c.numero;
+
+    EXPECT_EQ(cMapPlanoConta::ProximaContaDoGrupo("2101", "", 8), "21010001");
+    EXPECT_EQ(cMapPlanoConta::ProximaContaDoGrupo("2101", "21010001", 8), "21010002");
+    EXPECT_EQ(cMapPlanoConta::ProximaContaDoGrupo("210100", "", 12), "210100000001");
+    EXPECT_EQ(cMapPlanoConta::ProximaContaDoGrupo("210100", "210100999999", 12), "210101000000");
+}
+
+class PlanoContaTest : public MapeadoresConfiguracaoTest {
+protected:
+    void Conta(const std::string& valores) {
+        Db().Exec("INSERT INTO plano_conta (pk_codigo, conta, digito, nome, natureza, conta_reduzida, tipo_conta, "
+                  "conta_mestre, inativo, empresa) VALUES " + valores);
+    }
+};
+
+TEST_F(PlanoContaTest, ContaDeFuncionarioSobOGrupo) {
+    Db().Exec("INSERT INTO dados_impressora (fk_empresa, formato_plano, conta_contabil_funcionario) VALUES "
+              "(1, '9.9.99.9999', '2101')");
+    Conta("(1, '2101', '0', 'Funcionários', 'C', 40, 'S', 0, '0', 1), (2, '210', '0', 'Sub', 'C', 41, 'S', 0, '0', 1)");
+    cMapPlanoConta mapa;
+    EXPECT_EQ(mapa.ObterContaContabilFuncionario("Ana", 3), "21010001");
+    EXPECT_EQ(mapa.ObterContaContabilFuncionario("Bia d'Ávila", 3), "21010002");
+    EXPECT_EQ(Linhas("SELECT conta, digito, nome, natureza, conta_reduzida, tipo_conta, inativo, empresa FROM "
+                     "plano_conta WHERE conta_reduzida > 41 ORDER BY conta"),
+              "21010001,0,Ana,C,42,S,0,3|21010002,8,Bia d'Ávila,C,43,S,0,3");
+}
+
+TEST_F(PlanoContaTest, ContaDeFuncionarioAlemDeNoveDigitos) {
+    Db().Exec("INSERT INTO dados_impressora (fk_empresa, formato_plano, conta_contabil_funcionario) VALUES "
+              "(1, '9.9.99.9999.9999', '2101')");
+    Conta("(1, '2101', '0', 'Funcionários', 'D', 1, 'S', 0, '0', 1), "
+          "(2, '210199999999', '0', 'Último', 'D', 2, 'A', 0, '0', 1)");
+    EXPECT_EQ(cMapPlanoConta().ObterContaContabilFuncionario("Caio", 1), "210200000000");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM plano_conta WHERE conta = '210200000000'"), "1");
+}
+
+TEST_F(PlanoContaTest, SemParametrosOuSemGrupoNaoCriaConta) {
+    cMapPlanoConta mapa;
+    EXPECT_EQ(mapa.ObterContaContabilFuncionario("Ana", 1), "");
+    Db().Exec("INSERT INTO dados_impressora (fk_empresa, formato_plano, conta_contabil_funcionario) VALUES "
+              "(1, '9.9.99', '21')");
+    EXPECT_EQ(mapa.ObterContaContabilFuncionario("Ana", 1), "");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM plano_conta"), "0");
+}
+
+TEST_F(PlanoContaTest, InserirCalculaODigitoQuandoVazio) {
+    cMapPlanoConta mapa;
+    auto conta = std::make_shared<cDPContaContabil>();
+    conta->NumeroConta = "12345678";
+    conta->ContaReduzida = "7";
+    conta->Descricao = "Caixa";
+    conta->CreditoDebito = "D";
+    conta->TipoConta = "A";
+    ASSERT_TRUE(mapa.InserirContaContabil(conta, 2));
+    EXPECT_EQ(conta->Digito, "9");
+    auto outra = std::make_shared<cDPContaContabil>();
+    outra->NumeroConta = "12345679";
+    outra->ContaReduzida = "8";
+    outra->Digito = "X";  // a digit given is kept
+    ASSERT_TRUE(mapa.InserirContaContabil(outra, 2));
+    EXPECT_EQ(Linhas("SELECT conta, digito, conta_reduzida, balancete, conta_mestre, inativo, empresa FROM plano_conta "
+                     "ORDER BY conta"),
+              "12345678,9,7,0,0,0,2|12345679,X,8,0,0,0,2");
+    EXPECT_EQ(mapa.BuscaQuantPlanoConta(), 8);
+}
+
+TEST_F(PlanoContaTest, ConsultaSemInativosEContaComCentrosDeCusto) {
+    Conta("(1, '1101', '1', 'Caixa', 'D', 10, 'A', 2, '0', 1), (2, '1102', '1', 'Banco', 'D', 11, 'A', 0, '1', 1), "
+          "(3, '1103', '1', 'Cofre', 'D', 12, 'A', 0, '0', 1)");
+    Db().Exec("INSERT INTO cadastro_centro_custo (codigo, descricao) VALUES (5, 'Loja'), (6, 'Escritório'); "
+              "INSERT INTO tb_esquema_centro_custo (pk_esquema_centro_custo, fk_centro_custo, fk_conta_contabil, "
+              "proporcao) VALUES (1, 5, '1101', 0.75), (2, 6, '1101', 0.25)");
+    cMapPlanoConta mapa;
+    struct Caso {
+        bool inativos;
+        const char* codigos;
+    } casos[] = {{false, "10,12"}, {true, "10,11,12"}};
+    for (const auto& c : casos) {
+        auto dto = std::make_shared<dtoTelasConsulta>();
+        dto->BuscaInativos = c.inativos;
+        ASSERT_TRUE(mapa.ObtemDadosPlanoContas(dto));
+        std::string r;
+        for (int32_t i = 1; i <= dto->colecao()->Count(); ++i) {
+            auto p = dto->colecao()->ItemAs<cDPPlanoConta>(rt::Variant(i));
+            EXPECT_EQ(dto->colecao()->ItemAs<cDPPlanoConta>(rt::Variant(std::to_string(p->IDConta))), p);
+            r += (r.empty() ? "" : ",") + std::to_string(p->IDConta);
+        }
+        EXPECT_EQ(r, c.codigos);
+    }
+    auto inativa = std::make_shared<dtoTelasConsulta>();
+    inativa->Codigo = "11";
+    EXPECT_FALSE(mapa.ObtemDadosPlanoContas(inativa));
+
+    auto caixa = mapa.ObterContaContabil("", 10);
+    ASSERT_NE(caixa, nullptr);
+    EXPECT_EQ(caixa->NumeroConta, "1101");
+    EXPECT_EQ(caixa->ContaReduzida, "10");
+    EXPECT_EQ(caixa->ContaMestre, 2);
+    ASSERT_EQ(caixa->EsquemaCC->Count(), 2);
+    auto loja = caixa->EsquemaCC->ItemAs<cDPMovimentoCC>(rt::Variant("1"));
+    EXPECT_EQ(loja->CentroCusto, 5);
+    EXPECT_EQ(loja->DescricaoCentroCusto, "Loja");
+    EXPECT_DOUBLE_EQ(loja->ValorMovimento, 0.75);
+    EXPECT_EQ(mapa.ObterContaContabil("1103", 0)->ContaReduzida, "12");
+    EXPECT_EQ(mapa.ObterContaContabil("1103", 0)->EsquemaCC->Count(), 0);
+    EXPECT_EQ(mapa.ObterContaContabil("9999", 0), nullptr);
+    EXPECT_EQ(mapa.ObterCentroCusto(6)->Nome, "Escritório");
+    EXPECT_EQ(mapa.ObterCentroCusto(7)->Codigo, 0);
+}
+
+TEST_F(PlanoContaTest, ContasPadraoEContaDeNovaPessoa) {
+    Conta("(1, '1101', '1', 'Clientes', 'D', 10, 'A', 0, '0', 1), (2, '2101', '1', 'Fornecedores', 'C', 20, 'A', 0, "
+          "'0', 1), (3, '2102', '1', 'Transportes', 'C', 30, 'A', 0, '0', 1)");
+    Db().Exec("INSERT INTO dados_impressora (fk_empresa, conta_cliente, conta_fornecedor, conta_transportadora, "
+              "conta_funcionario, conta_estoque) VALUES (1, 0, 20, 30, NULL, 99)");
+    cMapPlanoConta mapa;
+    auto padrao = mapa.ObterContasPadrao();
+    ASSERT_NE(padrao, nullptr);
+    EXPECT_EQ(padrao->ContaCliente, nullptr);
+    ASSERT_NE(padrao->ContaFornecedor, nullptr);
+    EXPECT_EQ(padrao->ContaFornecedor->NumeroConta, "2101");
+    EXPECT_EQ(padrao->ContaTransportadora->Descricao, "Transportes");
+    EXPECT_EQ(padrao->ContaFuncionario, nullptr);
+    EXPECT_EQ(padrao->ContaEstoque, nullptr);  // a code of no account
+
+    struct Caso {
+        int32_t tipo;
+        const char* conta;
+    } casos[] = {{1, ""}, {2, "2101"}, {3, ""}, {4, "2102"}};
+    for (const auto& c : casos) {
+        auto conta = mapa.ObterContaPadraoCadastroPessoa(static_cast<eTipoDefinicaoPessoa>(c.tipo));
+        ASSERT_NE(conta, nullptr) << c.tipo;
+        EXPECT_EQ(conta->NumeroConta, c.conta) << c.tipo;
+    }
+}
+
+TEST_F(PlanoContaTest, ContasDaBaixaFinanceira) {
+    Conta("(1, '1101', '1', 'A', 'D', 10, 'A', 0, '0', 1), (2, '1102', '1', 'B', 'D', 11, 'A', 0, '0', 1), "
+          "(3, '1103', '1', 'C', 'D', 12, 'A', 0, '0', 1), (4, '1104', '1', 'D', 'D', 13, 'A', 0, '0', 1)");
+    Db().Exec("INSERT INTO dados_impressora (fk_empresa, conta_reduzida_contasreceber, conta_reduzida_juros_recebidos, "
+              "conta_reduzida_descontos_concedidos, conta_reduzida_juros_pagos, conta_reduzida_descontos_recebidos, "
+              "conta_reduzida_lancamento_credito) VALUES (1, 1, 2, 3, 3, 9, 4)");
+    cMapPlanoConta mapa;
+    int32_t pk = -1, credito = -1;
+    std::string juros, desconto;
+    ASSERT_TRUE(mapa.VerificaContasContabilFinanceiro(true, pk, juros, desconto, credito));
+    EXPECT_EQ(pk, 1);
+    EXPECT_EQ(juros, "2");
+    EXPECT_EQ(desconto, "3");
+    EXPECT_EQ(credito, 4);
+    EXPECT_EQ(caixas->Boxes().size(), 0u);
+
+    pk = -1;
+    caixas->ExpectMsgBox();
+    EXPECT_FALSE(mapa.VerificaContasContabilFinanceiro(false, pk, juros, desconto, credito));
+    EXPECT_EQ(caixas->LastBox().prompt, "Conta de descontos obtidos não definido nos parâmetros do sistema!");
+    EXPECT_EQ(pk, -1);
+    EXPECT_EQ(juros, "3");
+}
+
+}  // namespace
