@@ -11,6 +11,8 @@
 #include <mappers/consultas/cMapConsultasCadastros.h>
 #include <mappers/empresa/cMapEmpresaDataAt.h>
 #include <mappers/empresa/cMapEmpresas.h>
+#include <mappers/pessoas/cMapCadastroRegiao.h>
+#include <mappers/pessoas/cMapCadastrosPessoa.h>
 #include <mappers/pessoas/cMapCidades.h>
 #include <mappers/pessoas/cMapPessoa.h>
 #include <mappers/produtos/cMapGrupoProd.h>
@@ -25,6 +27,11 @@ COM_EXPORT_CLASSES(Jarnel)
     r.Add<cMapConsultasCadastros>("Jarnel.cMapConsultasCadastros");
     r.Add<cMapPessoa>("Jarnel.cMapPessoa");
     r.Add<cMapCidades>("Jarnel.cMapCidades");
+    r.Add<cMapCadastroRegiao>("Jarnel.cMapCadastroRegiao");
+    r.Add<cMapCadastroRotas>("Jarnel.cMapCadastroRotas");
+    r.Add<cMapGrupoPessoa>("Jarnel.cMapGrupoPessoa");
+    r.Add<cMapPais>("Jarnel.cMapPais");
+    r.Add<cMapTipoDocumento>("Jarnel.cMapTipoDocumento");
     r.Add<cMapEmpresas>("Jarnel.cMapEmpresas");
     r.Add<cMapEmpresaDataAt>("Jarnel.cMapEmpresaDataAt");
     r.Add<cMapParametrosSistema>("Jarnel.cMapParametrosSistema");

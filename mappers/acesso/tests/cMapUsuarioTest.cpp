@@ -100,7 +100,7 @@ TEST_F(UsuarioTest, ExclusaoDeUsuarioComMovimentacaoNaoApaga) {
 
     caixas->ExpectMsgBox(dlg::vbNo);
     EXPECT_FALSE(mapa.ChamaExclusaoRegistro(Usuario(2, "Bia", "")));
-    EXPECT_EQ(Linhas("SELECT codigo FROM usuario ORDER BY codigo"), "1,2");
+    EXPECT_EQ(Linhas("SELECT codigo FROM usuario ORDER BY codigo"), "1|2");
 
     caixas->ExpectMsgBox(dlg::vbYes);
     EXPECT_TRUE(mapa.ChamaExclusaoRegistro(Usuario(2, "Bia", "")));

@@ -49,7 +49,8 @@ class PlanoContaTest : public MapeadoresConfiguracaoTest {
 protected:
     void Conta(const std::string& valores) {
         Db().Exec("INSERT INTO plano_conta (pk_codigo, conta, digito, nome, natureza, conta_reduzida, tipo_conta, "
-                  "conta_mestre, inativo, empresa) VALUES " + valores);
+                  "conta_mestre, inativo, empresa) VALUES " + valores +
+                  "; SELECT setval(pg_get_serial_sequence('plano_conta', 'pk_codigo'), max(pk_codigo)) FROM plano_conta");
     }
 };
 
