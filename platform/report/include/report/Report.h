@@ -1,0 +1,204 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <rt/Variant.h>
+
+// The banded report model: a layout derives from rpt::Report, declares its
+// sections and controls, and answers the engine's stages; rpt::Run walks the
+// stages and lays the bands out on pages of positioned items. All lengths
+// are twips.
+namespace rpt {
+
+enum class Orientation { Portrait = 1, Landscape = 2 };
+enum class Alignment { Left = 0, Right = 1, Center = 2 };
+enum class ShapeKind { Rectangle = 0, Ellipse = 1, RoundRect = 2 };
+enum class SectionKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
+
+inline constexpr int PaperA4 = 9;
+
+struct PageSettings {
+    int PaperSize = PaperA4;
+    int PaperWidth = 11906;   // portrait width of the paper
+    int PaperHeight = 16838;  // portrait height of the paper
+    rpt::Orientation Orientation = rpt::Orientation::Portrait;
+    int LeftMargin = 1440;
+    int RightMargin = 1440;
+    int TopMargin = 1440;
+    int BottomMargin = 1440;
+
+    // The sheet as it lies in the chosen orientation.
+    int PageWidth() const noexcept;
+    int PageHeight() const noexcept;
+};
+
+class Control {
+public:
+    explicit Control(std::string name) : Name(std::move(name)) {}
+    virtual ~Control() = default;
+    std::string Name;
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Visible = true;
+};
+
+class Label : public Control {
+public:
+    using Control::Control;
+    std::string Caption;
+    rpt::Alignment Alignment = rpt::Alignment::Left;
+};
+
+class TextBox : public Control {
+public:
+    using Control::Control;
+    // Bound to an unbound field by name; the engine copies the field's
+    // current value in before the section is formatted.
+    std::string DataField;
+    rt::Variant Value;
+    std::string OutputFormat;
+    bool MultiLine = false;
+    rpt::Alignment Alignment = rpt::Alignment::Left;
+
+    // The text as it prints: numbers and dates through OutputFormat, text as
+    // given (a text mask of "@", "&", "!", "<", ">" applies to text too).
+    std::string Text() const;
+    void SetText(std::string text) { Value = rt::Variant(std::move(text)); }
+};
+
+class Line : public Control {
+public:
+    using Control::Control;
+    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    int LineWeight = 1;
+};
+
+class Shape : public Control {
+public:
+    using Control::Control;
+    ShapeKind Style = ShapeKind::Rectangle;
+};
+
+class Section {
+    SectionKind kind_;
+
+public:
+    Section(SectionKind kind, std::string name) : kind_(kind), Name(std::move(name)) {}
+    Section(const Section&) = delete;
+    Section& operator=(const Section&) = delete;
+
+    SectionKind Kind() const noexcept { return kind_; }
+    std::string Name;
+    int Height = 0;
+    bool Visible = true;
+    // Group headers: the field whose text keys the group ("" prints the
+    // group once for the whole report).
+    std::string DataField;
+
+    template <class T>
+    T& Add(std::string name) {
+        auto c = std::make_unique<T>(std::move(name));
+        T& ref = *c;
+        controls_.push_back(std::move(c));
+        return ref;
+    }
+    // The control by name (case-insensitive); raises 9 when there is none.
+    Control& Controls(std::string_view name);
+    const std::vector<std::unique_ptr<Control>>& AllControls() const noexcept { return controls_; }
+
+private:
+    std::vector<std::unique_ptr<Control>> controls_;
+};
+
+struct Field {
+    std::string Name;
+    rt::Variant Value;
+};
+
+// Unbound data fields: declared by name, found without regard to case; a
+// value stays until it is set again.
+class FieldList {
+public:
+    // Declaring a name again keeps the field and its value.
+    Field& Add(std::string name);
+    // Raises 9 for a name never declared.
+    Field& operator[](std::string_view name);
+    Field* Find(std::string_view name) noexcept;
+    std::size_t Count() const noexcept { return fields_.size(); }
+    Field& At(std::size_t index) { return *fields_.at(index); }
+    void Clear();
+
+private:
+    std::vector<std::unique_ptr<Field>> fields_;
+    std::unordered_map<std::string, Field*> byKey_;
+};
+
+class Report {
+public:
+    Report();
+    virtual ~Report();
+    Report(const Report&) = delete;
+    Report& operator=(const Report&) = delete;
+
+    std::string Name;
+    std::string Tag;
+    std::string Caption;
+    std::string DocumentName;
+    rpt::PageSettings PageSettings;
+    int PrintWidth = 0;
+    FieldList Fields;
+
+    Section& AddSection(SectionKind kind, std::string name, int height = 0);
+    // A group: its header keyed by dataField ("" for none) and its footer;
+    // groups nest in the order they are added, the first outermost.
+    Section& AddGroup(std::string headerName, std::string footerName, std::string dataField = {});
+    // The section by name (case-insensitive); raises 9 when there is none.
+    Section& Sections(std::string_view name);
+    const std::vector<std::unique_ptr<Section>>& AllSections() const noexcept { return sections_; }
+    // The group footer paired with a group header, or nullptr.
+    Section* FooterOf(const Section& groupHeader) const noexcept;
+
+    // Stages, in the order the engine runs them. Initialize runs once per
+    // object (on its first run), Terminate once when it is released.
+    virtual void Initialize() {}
+    virtual void DataInitialize() {}
+    virtual void ReportStart() {}
+    // eof comes in set; a layout that reports a row clears it. A layout that
+    // does not answer this stage prints its detail once.
+    virtual void FetchData(bool& eof);
+    // Before each section prints.
+    virtual void Format(Section& section) {}
+    virtual void ReportEnd() {}
+    virtual void Terminate() {}
+
+    // Runs Terminate once (if the object was ever initialised); the owner
+    // of a layout calls it on release (rpt::New does).
+    void Release();
+
+private:
+    friend class Engine;
+    std::vector<std::unique_ptr<Section>> sections_;
+    std::vector<std::pair<Section*, Section*>> groups_;
+    bool initialized_ = false;
+    bool terminated_ = false;
+    bool fetchAnswered_ = true;
+};
+
+// A layout held so that releasing the last reference terminates it.
+template <class T, class... A>
+std::shared_ptr<T> New(A&&... args) {
+    return std::shared_ptr<T>(new T(std::forward<A>(args)...), [](T* r) {
+        r->Release();
+        delete r;
+    });
+}
+
+// Where a stage's escaping run-time error goes: the origin is the layout's
+// name, " - " and the stage ("arVendas - ActiveReport_FetchData"). By
+// default it is written to standard error; the run goes on either way.
+using ErrorReporter = std::function<void(const std::string& origin, int number, const std::string& description)>;
+void SetErrorReporter(ErrorReporter reporter);
+
+} // namespace rpt
