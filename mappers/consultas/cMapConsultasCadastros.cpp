@@ -497,7 +497,7 @@ bool SemFiltroDeAtivos(K consulta) {
 
 cMapConsultasCadastros::cMapConsultasCadastros() : cMapeador("cMapConsultasCadastros", Nivel::Nenhum) {}
 
-std::shared_ptr<rt::Collection> cMapConsultasCadastros::ObterCadastros(eConsultaCadastro eConsulta,
+std::shared_ptr<rt::Collection> cMapConsultasCadastros::ObterCadastros(eConsultaCadastro& eConsulta,
                                                                        std::shared_ptr<cDPConsultasCadastros>& DPConsulta) {
     using Resultado = std::shared_ptr<rt::Collection>;
     return ProtegeChamada("cMapConsultaCadastros - ObterCadastros", Resultado(), [&]() -> Resultado {
@@ -509,7 +509,8 @@ std::shared_ptr<rt::Collection> cMapConsultasCadastros::ObterCadastros(eConsulta
             f->Criterio = DPConsulta->Criterio;
             f->Filtro = DPConsulta->Filtro;
             f->TipoString = DPConsulta->TipoString;
-            return ObterCadastrosFinanceiro(K::ConsultaUsuario, f);
+            K usuario = K::ConsultaUsuario;
+            return ObterCadastrosFinanceiro(usuario, f);
         }
         const Tipo* builder = TipoDe(eConsulta);
         if (!builder || !builder->cadastro) return nullptr;
@@ -537,7 +538,7 @@ std::shared_ptr<rt::Collection> cMapConsultasCadastros::ObterCadastros(eConsulta
     });
 }
 
-std::shared_ptr<rt::Collection> cMapConsultasCadastros::ObterCadastrosFinanceiro(eConsultaCadastro eConsulta,
+std::shared_ptr<rt::Collection> cMapConsultasCadastros::ObterCadastrosFinanceiro(eConsultaCadastro& eConsulta,
                                                                                  std::shared_ptr<cDPConsultasFinanceiro>& DPConsulta) {
     using Resultado = std::shared_ptr<rt::Collection>;
     return ProtegeChamada("cMapConsultasCadastrosFinanceiro - ObterCadastrosFinanceiro", Resultado(), [&]() -> Resultado {

@@ -10,6 +10,7 @@
 
 #include <core/Enumeracoes.h>
 #include <domain/financeiro/cDPConsultasFinanceiro.h>
+#include <domain/interfaces/cIMapConsultasCadastros.h>
 #include <domain/resultados/cDPConsultasCadastros.h>
 
 #include <rt/Collection.h>
@@ -17,17 +18,17 @@
 #include <memory>
 #include <string>
 
-class cMapConsultasCadastros : public cMapeador {
+class cMapConsultasCadastros : public cMapeador, public cIMapConsultasCadastros {
 public:
     cMapConsultasCadastros();
 
     // Nothing for a kind the engine does not answer here (9, 10, 11, 13,
     // 14, 16, 23, 36), for an unknown label or criterion (reported) and on
     // a failure.
-    std::shared_ptr<rt::Collection> ObterCadastros(eConsultaCadastro eConsulta,
-                                                   std::shared_ptr<cDPConsultasCadastros>& DPConsulta);
+    std::shared_ptr<rt::Collection> ObterCadastros(eConsultaCadastro& eConsulta,
+                                                   std::shared_ptr<cDPConsultasCadastros>& DPConsulta) override;
 
     // Reads Consulta, Campo, Criterio, Filtro and TipoString of the request.
-    std::shared_ptr<rt::Collection> ObterCadastrosFinanceiro(eConsultaCadastro eConsulta,
-                                                             std::shared_ptr<cDPConsultasFinanceiro>& DPConsulta);
+    std::shared_ptr<rt::Collection> ObterCadastrosFinanceiro(eConsultaCadastro& eConsulta,
+                                                             std::shared_ptr<cDPConsultasFinanceiro>& DPConsulta) override;
 };

@@ -68,7 +68,7 @@ void cMapGrupoProd::PreencheComboPesquisaGrupoProd(std::shared_ptr<cColecaoMetaD
     });
 }
 
-bool cMapGrupoProd::VerificarExistenciaGrupo(const std::string& strCodigo) {
+bool cMapGrupoProd::VerificarExistenciaGrupo(std::string& strCodigo) {
     return Protege("cIMapGrupoProd_VerificarExistenciaGrupo", false, [&] {
         auto rs = Consulta(Utl().sqlTexto("SELECT * FROM grupo WHERE ", 2, "codigo = ", strCodigo));
         if (!rs) return false;

@@ -113,19 +113,19 @@ bool cMapLinhaProduto::ExcluiSemPerguntar(const cDPLinhaProduto& linha) {
     return Audita("Exclusão Cadastro Linha de Produto " + linha.Descricao, kTela, linha.Empresa);
 }
 
-bool cMapLinhaProduto::Excluir(std::shared_ptr<dtoTelaLinhaProduto>& dtoLinhaProduto) {
+bool cMapLinhaProduto::Excluir(const std::shared_ptr<dtoTelaLinhaProduto>& dtoLinhaProduto) {
     return Protege("cIMapLinhaProduto_Excluir", false, [&] {
         if (!ConfirmaExclusao()) return false;
         return ExcluiSemPerguntar(*dtoLinhaProduto->DPLinhaProduto());
     });
 }
 
-bool cMapLinhaProduto::ChamaExclusaoRegistro(std::shared_ptr<dtoTelaLinhaProduto>& dtoLinhaProduto) {
+bool cMapLinhaProduto::ChamaExclusaoRegistro(const std::shared_ptr<dtoTelaLinhaProduto>& dtoLinhaProduto) {
     auto linha = dtoLinhaProduto->DPLinhaProduto();
     return ChamaExclusao("cIMapLinhaProduto_ChamaExclusaoRegistro", [&] { return ExcluiSemPerguntar(*linha); });
 }
 
-bool cMapLinhaProduto::PersistiDadosRelLinhaProduto(const std::string& strCodProduto, int32_t lngCodLinhaProd,
+bool cMapLinhaProduto::PersistiDadosRelLinhaProduto(const std::string& strCodProduto, int32_t& lngCodLinhaProd,
                                                     int32_t lngEmpresa) {
     return Protege("cIMapLinhaProduto_PersistiDadosRelLinhaProduto", false, [&] {
         const bool replica = ReplicaCadastro();

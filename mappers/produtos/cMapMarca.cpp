@@ -20,7 +20,7 @@ const cColecaoMetaDados& cMapMarca::CamposPesquisa() {
     return campos;
 }
 
-bool cMapMarca::InserirMarca(const std::string& strDescricao) {
+bool cMapMarca::InserirMarca(std::string& strDescricao) {
     return Protege("cIMapMarca_InserirMarca", false, [&] {
         // The next code and the insert in one unit, so that no other
         // workstation takes the same code in between.
@@ -34,7 +34,7 @@ bool cMapMarca::InserirMarca(const std::string& strDescricao) {
     });
 }
 
-bool cMapMarca::AlterarMarca(int16_t lngCodigo, const std::string& strDescricao, int32_t lngInativo) {
+bool cMapMarca::AlterarMarca(int16_t& lngCodigo, std::string& strDescricao, int32_t& lngInativo) {
     return Protege("cIMapMarca_AlterarMarca", false, [&] {
         std::string campos = Utl().sqlTexto("", 2, "descricao = ", strDescricao);
         Utl().sqlNumero1(campos, 2, ", inativo = ", lngInativo);
@@ -43,15 +43,15 @@ bool cMapMarca::AlterarMarca(int16_t lngCodigo, const std::string& strDescricao,
     });
 }
 
-bool cMapMarca::ExcluirMarca(int32_t lngCodigo) {
+bool cMapMarca::ExcluirMarca(int32_t& lngCodigo) {
     return Protege("cIMapMarca_ExcluirMarca", false, [&] {
         return Gerente().DeleteSintetico(kTabela, Utl().sqlNumero("", 2, "pk_marca = ", lngCodigo), EmpresaLogada(),
                                          false, false);
     });
 }
 
-std::shared_ptr<rt::Collection> cMapMarca::ObterMarcas(const std::string& strCampo, const std::string& strCriterio,
-                                                       const std::string& strFiltro, const std::string& strInativo) {
+std::shared_ptr<rt::Collection> cMapMarca::ObterMarcas(std::string& strCampo, std::string& strCriterio,
+                                                       std::string& strFiltro, std::string& strInativo) {
     return Protege("cIMapMarca_ObterMarcas", std::shared_ptr<rt::Collection>(), [&]() -> std::shared_ptr<rt::Collection> {
         if (strInativo != "0" && strInativo != "1")
             rt::Raise(rt::errnum::InvalidProcedureCall, "Situação de marca inválida: " + strInativo);
@@ -70,7 +70,7 @@ std::shared_ptr<rt::Collection> cMapMarca::ObterMarcas(const std::string& strCam
     });
 }
 
-std::shared_ptr<cDPMarca> cMapMarca::ObterMarca(int32_t lngCodigo) {
+std::shared_ptr<cDPMarca> cMapMarca::ObterMarca(int32_t& lngCodigo) {
     return Protege("cIMapMarca_ObterMarca", std::shared_ptr<cDPMarca>(), [&]() -> std::shared_ptr<cDPMarca> {
         auto rs = Consulta(Utl().sqlNumero("SELECT * FROM tb_marca WHERE ", 2, "pk_marca = ", lngCodigo));
         if (!rs) return nullptr;

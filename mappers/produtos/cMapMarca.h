@@ -6,6 +6,8 @@
 
 #include <mappers/frame/cMapeador.h>
 
+#include <domain/interfaces/cIMapMarca.h>
+
 #include <core/cColecaoMetaDados.h>
 #include <domain/produtos/cDPMarca.h>
 
@@ -15,20 +17,20 @@
 #include <memory>
 #include <string>
 
-class cMapMarca : public cMapeador {
+class cMapMarca : public cMapeador, public cIMapMarca {
 public:
     cMapMarca();
 
-    bool InserirMarca(const std::string& strDescricao);
-    bool AlterarMarca(int16_t lngCodigo, const std::string& strDescricao, int32_t lngInativo);
-    bool ExcluirMarca(int32_t lngCodigo);
+    bool InserirMarca(std::string& strDescricao) override;
+    bool AlterarMarca(int16_t& lngCodigo, std::string& strDescricao, int32_t& lngInativo) override;
+    bool ExcluirMarca(int32_t& lngCodigo) override;
     // strCampo: "Código" or "Descrição"; strCriterio: a criterion word;
     // strInativo: "0" (active brands) or "1" (inactive ones). Nothing for
     // an unknown field or criterion, or another inactive flag (reported).
-    std::shared_ptr<rt::Collection> ObterMarcas(const std::string& strCampo, const std::string& strCriterio,
-                                                const std::string& strFiltro, const std::string& strInativo);
+    std::shared_ptr<rt::Collection> ObterMarcas(std::string& strCampo, std::string& strCriterio,
+                                                std::string& strFiltro, std::string& strInativo) override;
     // A brand with code 0 when there is none (after the message).
-    std::shared_ptr<cDPMarca> ObterMarca(int32_t lngCodigo);
+    std::shared_ptr<cDPMarca> ObterMarca(int32_t& lngCodigo) override;
 
     // The fields ObterMarcas searches.
     static const cColecaoMetaDados& CamposPesquisa();

@@ -68,8 +68,9 @@ void BM_ConsultaContem(benchmark::State& state) {
     pedido->Criterio = "Contém";
     pedido->Filtro = kFiltro;
     pedido->TipoString = true;
+    eConsultaCadastro clientes = eConsultaCadastro::ConsultaCliente;
     for (auto _ : state) {
-        auto col = engine.ObterCadastros(eConsultaCadastro::ConsultaCliente, pedido);
+        auto col = engine.ObterCadastros(clientes, pedido);
         if (!col) {
             state.SkipWithError("a consulta falhou");
             break;

@@ -106,6 +106,11 @@ protected:
         return r;
     }
 
+    // The interface takes the kind by reference.
+    std::shared_ptr<rt::Collection> Obter(K kind, std::shared_ptr<cDPConsultasCadastros>& pedido) {
+        return engine.ObterCadastros(kind, pedido);
+    }
+
     cMapConsultasCadastros engine;
 };
 
@@ -124,7 +129,7 @@ class ConsultaPorTipo : public ConsultasTest, public ::testing::WithParamInterfa
 TEST_P(ConsultaPorTipo, TabelaRotuloAtivosEOrdem) {
     const auto& c = GetParam();
     auto pedido = Pedido(c.kind, c.campo, c.criterio, c.filtro, c.texto, c.inativos);
-    EXPECT_EQ(Codigos(c.kind, engine.ObterCadastros(c.kind, pedido)), c.codigos);
+    EXPECT_EQ(Codigos(c.kind, Obter(c.kind, pedido)), c.codigos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ConsultasTest, DefinicaoDeComissaoTrazGrupoParticipanteEPercentual) {
     auto pedido = Pedido(K::ConsultaCadastroComissaoDefinicao, "Nome Participante", "Igual", "bia", true);
-    auto col = engine.ObterCadastros(K::ConsultaCadastroComissaoDefinicao, pedido);
+    auto col = Obter(K::ConsultaCadastroComissaoDefinicao, pedido);
     ASSERT_NE(col, nullptr);
     ASSERT_EQ(col->Count(), 1);  // the definitions have no active-only rule
     auto d = col->ItemAs<cDPComissaoDefinicao>(rt::Variant("1"));
@@ -176,7 +181,7 @@ TEST_F(ConsultasTest, DefinicaoDeComissaoTrazGrupoParticipanteEPercentual) {
 
 TEST_F(ConsultasTest, ObjetoDoClientePreenchido) {
     auto pedido = Pedido(K::ConsultaCliente, "Código", "Igual", "15", false);
-    auto col = engine.ObterCadastros(K::ConsultaCliente, pedido);
+    auto col = Obter(K::ConsultaCliente, pedido);
     ASSERT_NE(col, nullptr);
     ASSERT_EQ(col->Count(), 1);
     auto c = col->ItemAs<cDPCliente>(rt::Variant("1"));
@@ -187,7 +192,7 @@ TEST_F(ConsultasTest, ObjetoDoClientePreenchido) {
     EXPECT_EQ(c->DPPessoa()->DPCidade()->Estado, "PR");
 
     pedido = Pedido(K::ConsultaCliente, "Código", "Igual", "16", false);
-    c = engine.ObterCadastros(K::ConsultaCliente, pedido)->ItemAs<cDPCliente>(rt::Variant("1"));
+    c = Obter(K::ConsultaCliente, pedido)->ItemAs<cDPCliente>(rt::Variant("1"));
     EXPECT_EQ(c->DPPessoa()->Bairro, "");  // a Null text reads empty
 }
 
@@ -196,7 +201,7 @@ TEST_F(ConsultasTest, TiposSemRespostaNaoConsultam) {
                    K::ConsultaCentroCusto, K::ConsultaEstado, K::ConsultaFuncionario}) {
         // Their tables need not even exist: no statement is sent.
         auto pedido = Pedido(kind, "Código", "Igual", "1", false);
-        EXPECT_EQ(engine.ObterCadastros(kind, pedido), nullptr) << static_cast<int>(kind);
+        EXPECT_EQ(Obter(kind, pedido), nullptr) << static_cast<int>(kind);
     }
     EXPECT_TRUE(caixas->Boxes().empty());
 }
@@ -211,12 +216,12 @@ TEST_F(ConsultasTest, RotuloOuCriterioDesconhecidoRecusado) {
                    Caso{"Código", "Igual", "1 OR 1=1"}}) {
         caixas->ExpectInputBox("");
         auto pedido = Pedido(K::ConsultaCliente, c.campo, c.criterio, c.filtro, false);
-        EXPECT_EQ(engine.ObterCadastros(K::ConsultaCliente, pedido), nullptr) << c.campo << " " << c.criterio;
+        EXPECT_EQ(Obter(K::ConsultaCliente, pedido), nullptr) << c.campo << " " << c.criterio;
         EXPECT_EQ(caixas->LastBox().title, "Suporte Técnico");
     }
     caixas->ExpectInputBox("");
     auto pedido = Pedido(K::ConsultaCliente, "Cidade dos clientes", "Igual", "x", true);
-    EXPECT_EQ(engine.ObterCadastros(K::ConsultaCliente, pedido), nullptr);
+    EXPECT_EQ(Obter(K::ConsultaCliente, pedido), nullptr);
     EXPECT_NE(caixas->LastBox().prompt.find("cMapConsultaCadastros - ObterRegistros"), std::string::npos);
 }
 

@@ -150,8 +150,10 @@ TEST_F(LinhaProdutoTest, ConsultaPorCodigoGrupoECondicao) {
 TEST_F(LinhaProdutoTest, VinculoDeProdutoUmPorProduto) {
     Db().Exec("INSERT INTO tb_cad_linha_produto VALUES (1, 'A', '001000', 0), (2, 'B', '001000', 0)");
     cMapLinhaProduto mapa;
-    EXPECT_TRUE(mapa.PersistiDadosRelLinhaProduto("000123", 1, 3));
-    EXPECT_TRUE(mapa.PersistiDadosRelLinhaProduto("000123", 2, 3));
+    int32_t linha = 1;
+    EXPECT_TRUE(mapa.PersistiDadosRelLinhaProduto("000123", linha, 3));
+    linha = 2;
+    EXPECT_TRUE(mapa.PersistiDadosRelLinhaProduto("000123", linha, 3));
     EXPECT_EQ(Linhas("SELECT fk_produto, fk_linhaproduto FROM tb_rel_cadlinha_produto"), "000123,2");
     EXPECT_TRUE(mapa.ApagaRelLinhaProduto("000123", 3));
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_rel_cadlinha_produto"), "0");
@@ -174,8 +176,10 @@ TEST_F(LinhaProdutoTest, GruposPorCodigoStatusETodos) {
     dto = std::make_shared<dtoTelasConsulta>();
     dto->Codigo = "2000";
     EXPECT_FALSE(mapa.ObtemDadosGrupo(dto));  // "2000" is not the code "002000"
-    EXPECT_TRUE(mapa.VerificarExistenciaGrupo("002000"));
-    EXPECT_FALSE(mapa.VerificarExistenciaGrupo("x' OR '1'='1"));
+    std::string codigo = "002000";
+    EXPECT_TRUE(mapa.VerificarExistenciaGrupo(codigo));
+    codigo = "x' OR '1'='1";
+    EXPECT_FALSE(mapa.VerificarExistenciaGrupo(codigo));
 }
 
 } // namespace

@@ -16,7 +16,8 @@ protected:
     // The codes and names of a search, in order.
     std::string Busca(const std::string& campo, const std::string& criterio, const std::string& filtro,
                       const std::string& inativo = "0") {
-        auto col = cMapMarca().ObterMarcas(campo, criterio, filtro, inativo);
+        std::string c = campo, k = criterio, f = filtro, i = inativo;
+        auto col = cMapMarca().ObterMarcas(c, k, f, i);
         if (!col) return "<nothing>";
         std::string r;
         for (int32_t i = 1; i <= col->Count(); ++i) {
@@ -29,11 +30,13 @@ protected:
 
 TEST_F(MarcaTest, ProximoCodigoNaTabelaVaziaEDepoisDeLacunas) {
     cMapMarca mapa;
-    ASSERT_TRUE(mapa.InserirMarca("Primeira"));
+    std::string nome = "Primeira";
+    ASSERT_TRUE(mapa.InserirMarca(nome));
     EXPECT_EQ(Linhas("SELECT pk_marca, descricao, inativo FROM tb_marca"), "1,Primeira,0");
     Db().Exec("DELETE FROM tb_marca");
     Marcas("(1, 'a', 0), (2, 'b', 0), (7, 'c', 0)");
-    ASSERT_TRUE(mapa.InserirMarca("d'agua"));
+    nome = "d'agua";
+    ASSERT_TRUE(mapa.InserirMarca(nome));
     EXPECT_EQ(Linhas("SELECT pk_marca, descricao FROM tb_marca WHERE pk_marca > 2"), "7,c|8,d'agua");
     // A brand never reaches the registration-replication log.
     EXPECT_EQ(Linhas("SELECT count(*) FROM replicacao_cadastros"), "0");
@@ -51,7 +54,8 @@ TEST_F(MarcaTest, DoisGravadoresAoMesmoTempoRecebemCodigosDistintos) {
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         outra.CommitTrans();
     });
-    const bool inseriu = cMapMarca().InserirMarca("desta estação");
+    std::string nome = "desta estação";
+    const bool inseriu = cMapMarca().InserirMarca(nome);
     confirma.join();
     EXPECT_TRUE(inseriu);
     EXPECT_EQ(Linhas("SELECT pk_marca, descricao FROM tb_marca ORDER BY pk_marca"),
@@ -64,10 +68,13 @@ TEST_F(MarcaTest, AlteraEExcluiSemNivelProprio) {
     {
         cMapMarca mapa;
         EXPECT_EQ(Nivel(), nivel);
-        EXPECT_TRUE(mapa.AlterarMarca(1, "O'Nova", 1));
+        int16_t codigo = 1;
+        int32_t inativo = 1, chave = 1;
+        std::string nome = "O'Nova";
+        EXPECT_TRUE(mapa.AlterarMarca(codigo, nome, inativo));
         EXPECT_EQ(Linhas("SELECT descricao, inativo FROM tb_marca"), "O'Nova,1");
-        EXPECT_TRUE(mapa.ExcluirMarca(1));
-        EXPECT_TRUE(mapa.ExcluirMarca(1));  // no row count asked: nothing to delete is no failure
+        EXPECT_TRUE(mapa.ExcluirMarca(chave));
+        EXPECT_TRUE(mapa.ExcluirMarca(chave));  // no row count asked: nothing to delete is no failure
     }
     EXPECT_EQ(Nivel(), nivel);
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_marca"), "0");
@@ -75,11 +82,13 @@ TEST_F(MarcaTest, AlteraEExcluiSemNivelProprio) {
 
 TEST_F(MarcaTest, ObterMarcaInexistenteAvisaEDevolveCodigoZero) {
     Marcas("(4, 'Quatro', 1)");
-    auto m = cMapMarca().ObterMarca(4);
+    int32_t codigo = 4;
+    auto m = cMapMarca().ObterMarca(codigo);
     EXPECT_EQ(m->Codigo, 4);
     EXPECT_EQ(m->Descricao, "Quatro");
     caixas->ExpectMsgBox();
-    m = cMapMarca().ObterMarca(5);
+    codigo = 5;
+    m = cMapMarca().ObterMarca(codigo);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->Codigo, 0);
     EXPECT_EQ(m->Descricao, "");
