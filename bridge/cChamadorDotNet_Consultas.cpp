@@ -141,21 +141,10 @@ std::string cChamadorDotNet::ObterParametroXml(std::string& strNomeParametro, st
 }
 
 std::shared_ptr<rt::Collection> cChamadorDotNet::ChamarAnaliseCompras(int32_t& lngCodigoCliente,
-                                                                      int32_t& lngAnaliseComprasQtsMes) {
-    return AnaliseCompras(lngCodigoCliente, lngAnaliseComprasQtsMes, 0);
-}
-
-std::shared_ptr<rt::Collection> cChamadorDotNet::ChamarAnaliseCompras(int32_t& lngCodigoCliente,
                                                                       int32_t& lngAnaliseComprasQtsMes,
-                                                                      int32_t& lngQuantidade) {
-    return AnaliseCompras(lngCodigoCliente, lngAnaliseComprasQtsMes, lngQuantidade);
-}
-
-std::shared_ptr<rt::Collection> cChamadorDotNet::AnaliseCompras(int32_t lngCodigoCliente,
-                                                                int32_t lngAnaliseComprasQtsMes,
-                                                                int32_t lngQuantidade) {
+                                                                      RefOpcional<int32_t> lngQuantidade) {
     return ProtegeChamada<std::shared_ptr<rt::Collection>>(" - ChamarAnaliseCompras", nullptr, [&] {
-        const int32_t quantidade = lngQuantidade > 0 ? lngQuantidade : 8;
+        const int32_t quantidade = lngQuantidade() > 0 ? lngQuantidade() : 8;
         auto resposta = ComoExterno(Crie("AnaliseComprasNet")
                                         ->Chama("ObtenhaHistorico", {lngCodigoCliente, lngAnaliseComprasQtsMes,
                                                                      quantidade}));

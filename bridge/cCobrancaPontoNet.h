@@ -4,40 +4,33 @@
 // from its construction to its release. A construction that cannot create
 // them is reported and leaves an object whose every member reports its own
 // failure.
-#include <rt/Collection.h>
-#include <rt/Object.h>
-
-#include <cstdint>
-#include <memory>
-#include <string>
-
-class cDPRetorno;
+#include <domain/interfaces/cICobrancaPontoNet.h>
 
 #include <bridge/PontoNet.h>
 
-class cCobrancaPontoNet : public virtual rt::Object {
+class cCobrancaPontoNet : public cICobrancaPontoNet {
 public:
     cCobrancaPontoNet();
     ~cCobrancaPontoNet() override;
 
-    void AbrirCadBanco();
-    void AbrirCadBeneficiario();
-    void AbrirCadConfiguracaoBoleto();
-    void AbrirCadContaCorrente();
-    void AbrirGeracaoBoletos();
-    void AbrirGeracaoRemessa();
-    void AbrirRelatorioRemessa();
-    void AbrirBaixaRetorno();
-    void AbrirReimpressaoBoletos();
-    std::string ConsultarConfiguracaoBoleto();
+    void AbrirCadBanco() override;
+    void AbrirCadBeneficiario() override;
+    void AbrirCadConfiguracaoBoleto() override;
+    void AbrirCadContaCorrente() override;
+    void AbrirGeracaoBoletos() override;
+    void AbrirGeracaoRemessa() override;
+    void AbrirRelatorioRemessa() override;
+    void AbrirBaixaRetorno() override;
+    void AbrirReimpressaoBoletos() override;
+    std::string ConsultarConfiguracaoBoleto() override;
     std::shared_ptr<cDPRetorno> GerarBoletosDaVenda(int32_t& lngSequenciaVenda, int32_t& lngCodigoConfiguracao,
-                                                    bool& bolEnviarEmail);
+                                                    bool& bolEnviarEmail) override;
     std::shared_ptr<cDPRetorno> GerarBoletosDeServico(int32_t& lngNumeroNota, int32_t& lngCodigoConfiguracao,
-                                                      std::shared_ptr<rt::Collection>& colMensagens);
-    std::shared_ptr<cDPRetorno> ReimprimirBoletosDeServico(int32_t& lngNumeroNota);
-    std::string ConsultarContaCorrente();
-    void AbrirCadNotificacaoCobranca();
-    void AbrirGeradorBoletosOnline();
+                                                      std::shared_ptr<rt::Collection>& colMensagens) override;
+    std::shared_ptr<cDPRetorno> ReimprimirBoletosDeServico(int32_t& lngNumeroNota) override;
+    std::string ConsultarContaCorrente() override;
+    void AbrirCadNotificacaoCobranca() override;
+    void AbrirGeradorBoletosOnline() override;
 
 private:
     // The result of a generation by the service's code; no object for a

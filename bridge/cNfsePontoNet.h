@@ -4,32 +4,24 @@
 // DANFE and RPS, the bank slip of an invoice as a PDF, and its mail. The
 // service object is created at the start of each member and released at its
 // end.
-#include <rt/Object.h>
-
-#include <cstdint>
-#include <memory>
-#include <string>
-
-class cDPEmailNFSe;
-class cDPEmissaoNFSe;
-class cDPRetorno;
+#include <domain/interfaces/cINfsePontoNet.h>
 
 #include <bridge/PontoNet.h>
 
-class cNfsePontoNet : public virtual rt::Object {
+class cNfsePontoNet : public cINfsePontoNet {
 public:
     cNfsePontoNet();
     ~cNfsePontoNet() override;
 
-    std::string ValidarInformacoesMovimentacao(std::shared_ptr<cDPEmissaoNFSe>& dpNfse);
-    std::shared_ptr<cDPRetorno> CriarNFSe(std::shared_ptr<cDPEmissaoNFSe>& dpNfse);
-    std::shared_ptr<cDPRetorno> EditarNFSe(std::shared_ptr<cDPEmissaoNFSe>& dpNfse);
-    std::string Consultar(int32_t& lngMovimentacao, int16_t& intEmpresa, std::string& strSerie);
-    std::string EmitirNota(std::shared_ptr<cDPEmissaoNFSe>& dpNfse);
-    std::string AbrirDANFe(int32_t& lngMovimentacao, int16_t& intEmpresa);
-    std::string AbrirRPS(int32_t& lngMovimentacao, int16_t& intEmpresa);
-    bool GerarBoleto(std::string& strHTML, std::string& strNumero, std::string& strMargemSuperior);
-    std::string EnviarEmail(std::shared_ptr<cDPEmailNFSe>& dpEmailNfse);
+    std::string ValidarInformacoesMovimentacao(std::shared_ptr<cDPEmissaoNFSe>& dpNfse) override;
+    std::shared_ptr<cDPRetorno> CriarNFSe(std::shared_ptr<cDPEmissaoNFSe>& dpNfse) override;
+    std::shared_ptr<cDPRetorno> EditarNFSe(std::shared_ptr<cDPEmissaoNFSe>& dpNfse) override;
+    std::string Consultar(int32_t& lngMovimentacao, int16_t& intEmpresa, std::string& strSerie) override;
+    std::string EmitirNota(std::shared_ptr<cDPEmissaoNFSe>& dpNfse) override;
+    std::string AbrirDANFe(int32_t& lngMovimentacao, int16_t& intEmpresa) override;
+    std::string AbrirRPS(int32_t& lngMovimentacao, int16_t& intEmpresa) override;
+    bool GerarBoleto(std::string& strHTML, std::string& strNumero, std::string& strMargemSuperior) override;
+    std::string EnviarEmail(std::shared_ptr<cDPEmailNFSe>& dpEmailNfse) override;
 
 private:
     // The outside invoice and mail records; no object (the failure
