@@ -197,6 +197,12 @@ TEST(TituloFinanceiroMapper, NoMapperAnswersThroughTheEmptyInterfaceAndNoCreator
         EXPECT_FALSE(titulo.VerificaIntegracaoBancaria(comPortador));
         EXPECT_TRUE(caixas->Boxes().empty());
     }
+    // The creator itself cannot be made, whether or not its library is
+    // built beside the tests.
+    com::ScopedClassRegistration semCriador(kProgIdCriadorMovimento, []() -> rt::ObjectPtr {
+        rt::Raise(rt::errnum::CannotCreateObject,
+                  rt::StandardDescription(rt::errnum::CannotCreateObject) + " \"Pravik.cCrdMovimento\"");
+    });
     cDPFinanceiro titulo;
     bool comPortador = false;
     EsperaRelato(*caixas);
