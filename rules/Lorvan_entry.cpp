@@ -1,7 +1,7 @@
-// The classes deliverable Lorvan publishes by ProgID, handed to the object
-// registry when a ProgID "Lorvan.<Class>" is first created. Each creatable
-// class is added here as it is written:
-//     r.Add<cClasse>("Lorvan.cClasse");
+// The one entry of Lorvan, called by the object registry when a ProgID
+// "Lorvan.<Class>" is first created. It publishes every class that registered
+// itself in its own .cpp, so a new class never touches this file:
+//     COM_REGISTER_CLASS(cClasse, "Lorvan.cClasse");
 #include <com/Registry.h>
 
 COM_EXPORT_CLASSES(Lorvan)

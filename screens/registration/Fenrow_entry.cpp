@@ -1,7 +1,7 @@
-// The classes deliverable Fenrow publishes by ProgID, handed to the object
-// registry when a ProgID "Fenrow.<Class>" is first created. Each creatable
-// class is added here as it is written:
-//     r.Add<cClasse>("Fenrow.cClasse");
+// The one entry of Fenrow, called by the object registry when a ProgID
+// "Fenrow.<Class>" is first created. It publishes every class that registered
+// itself in its own .cpp, so a new class never touches this file:
+//     COM_REGISTER_CLASS(cClasse, "Fenrow.cClasse");
 #include <com/Registry.h>
 
 COM_EXPORT_CLASSES(Fenrow)

@@ -4,7 +4,8 @@
 
 #include <rt/Error.h>
 
-#include "ErrorNumber.h"
+#include <rt/testing/ErrorNumber.h>
+
 #include "FakeInterfaces.h"
 
 namespace {
@@ -36,13 +37,13 @@ TEST(CallByName, Errors)
 {
     rt::ObjectPtr saudacao = com::CreateObject("ComTestFakes.cSaudacao");
     rt::ObjectPtr contador = com::CreateObject("ComTestFakes.cContador");
-    EXPECT_EQ(ErrorNumberOf([&] { com::CallByName(saudacao, "CrieMapInexistente"); }), 438);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { com::CallByName(saudacao, "CrieMapInexistente"); }), 438);
     // An object that takes no late-bound calls.
-    EXPECT_EQ(ErrorNumberOf([&] { com::CallByName(contador, "Incrementar"); }), 438);
-    EXPECT_EQ(ErrorNumberOf([] { com::CallByName(rt::ObjectPtr(), "Saudar"); }), 91);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { com::CallByName(contador, "Incrementar"); }), 438);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { com::CallByName(rt::ObjectPtr(), "Saudar"); }), 91);
     // Wrong number of arguments.
-    EXPECT_EQ(ErrorNumberOf([&] { com::CallByName(saudacao, "Saudar"); }), 450);
-    EXPECT_EQ(ErrorNumberOf([&] { com::CallByName(saudacao, "CrieContador", {1}); }), 450);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { com::CallByName(saudacao, "Saudar"); }), 450);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { com::CallByName(saudacao, "CrieContador", {1}); }), 450);
 }
 
 TEST(CallByName, UnknownMemberNamesTheMember)

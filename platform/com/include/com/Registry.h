@@ -95,9 +95,67 @@ private:
     ClassFactory previous_;
 };
 
+// A class a library publishes, put into that library's own list by
+// COM_REGISTER_CLASS in the class's .cpp. The list is a section of the
+// library's file ("com_classes") holding one pointer per class; the pointers
+// and the nodes are constants written by the compiler, so loading a library
+// runs no code: the list is only read when the library's entry is called.
+struct ClassNode {
+    const char* progId;
+    rt::ObjectPtr (*create)();
+};
+
+template <class T>
+rt::ObjectPtr MakeObject()
+{
+    return rt::ObjectPtr(std::make_shared<T>());
+}
+
 } // namespace com
 
-// Defines the exported entry of a deliverable; the body adds its classes:
+// Bounds of the calling library's list, set by the linker. Hidden, so that a
+// library reads its own list even when every library is loaded RTLD_GLOBAL;
+// weak, so that a library with no self-registered class still links (both
+// are then null).
+extern "C" {
+extern const ::com::ClassNode* const __start_com_classes[] __attribute__((weak, visibility("hidden")));
+extern const ::com::ClassNode* const __stop_com_classes[] __attribute__((weak, visibility("hidden")));
+}
+
+namespace com {
+
+// Adds every class of the calling library's list.
+inline void AddListedClasses(ClassRegistrar& r)
+{
+    for (const ClassNode* const* node = __start_com_classes; node != __stop_com_classes; ++node)
+        r.AddFactory((*node)->progId, (*node)->create);
+}
+
+} // namespace com
+
+#define COM_CONCAT_INNER(a, b) a##b
+#define COM_CONCAT(a, b) COM_CONCAT_INNER(a, b)
+
+// Publishes Class under progId from the class's own .cpp, at file scope:
+//
+//   COM_REGISTER_CLASS(cMapProduto, "Jarnel.cMapProduto")
+//
+// The ProgID's first part is the library the file is built into. Only for a
+// file compiled straight into its library: an object file of a static
+// archive that nothing else references would never reach the library.
+#define COM_REGISTER_CLASS(Class, progId)                                                          \
+    namespace {                                                                                    \
+    constinit const ::com::ClassNode COM_CONCAT(comClassNode_, __LINE__){progId,                   \
+                                                                        &::com::MakeObject<Class>}; \
+    [[gnu::used, gnu::section("com_classes")]] constinit const ::com::ClassNode* const              \
+        COM_CONCAT(comClassListed_, __LINE__) = &COM_CONCAT(comClassNode_, __LINE__);               \
+    }                                                                                              \
+    static_assert(true, "")
+
+// Defines the exported entry of a deliverable, in its <Deliverable>_entry.cpp.
+// The entry publishes every class its files registered with
+// COM_REGISTER_CLASS, then runs the body, which is usually empty; it may add
+// a class by hand:
 //
 //   COM_EXPORT_CLASSES(Jarnel)
 //   {
@@ -108,6 +166,7 @@ private:
     extern "C" __attribute__((visibility("default"))) void ProjectRegisterClasses(   \
         ::com::ClassRegistrar& r)                                                    \
     {                                                                                \
+        ::com::AddListedClasses(r);                                                  \
         ComRegisterClassesOf##Library(r);                                            \
     }                                                                                \
     static void ComRegisterClassesOf##Library([[maybe_unused]] ::com::ClassRegistrar& r)
