@@ -1,27 +1,12 @@
 #pragma once
-// The persistence fixture plus the company tables emptied, the logged-in
-// user set and the registration-replication flag off.
+// The mapper test base plus the company tables emptied.
 
-#include <core/tests/PersistenciaFixture.h>
+#include <mappers/testing/MapeadoresTest.h>
 
-#include <string>
-#include <string_view>
-
-class MapeadoresEmpresaTest : public PersistenciaTest {
+class MapeadoresEmpresaTest : public MapeadoresTest {
 protected:
     void SetUp() override {
-        PersistenciaTest::SetUp();
-        prps.CompartilharItem("7", int32_t{5});
-        prps.CompartilharItem("9", false);
+        MapeadoresTest::SetUp();
         Db().Exec("DELETE FROM empresa_adicional; DELETE FROM tb_data_atualizacao; DELETE FROM cadastro_cidades;");
-    }
-
-    std::string Linhas(std::string_view sql) {
-        std::string r;
-        for (auto& linha : Db().Query(sql)) {
-            if (!r.empty()) r += "|";
-            for (size_t i = 0; i < linha.size(); ++i) r += (i ? "," : "") + linha[i].value_or("<NULL>");
-        }
-        return r;
     }
 };

@@ -1,33 +1,18 @@
 #pragma once
-// The persistence fixture plus the person registrations and cities emptied,
-// the logged-in user set and the registration-replication flag off.
+// The mapper test base plus the person registrations and cities emptied.
 
-#include <core/tests/PersistenciaFixture.h>
+#include <mappers/testing/MapeadoresTest.h>
 
 #include <rt/Collection.h>
 
-#include <string>
-#include <string_view>
-
-class MapeadoresPessoaTest : public PersistenciaTest {
+class MapeadoresPessoaTest : public MapeadoresTest {
 protected:
     void SetUp() override {
-        PersistenciaTest::SetUp();
-        prps.CompartilharItem("7", int32_t{5});
-        prps.CompartilharItem("9", false);
+        MapeadoresTest::SetUp();
         Db().Exec("DELETE FROM funcionario; DELETE FROM fornecedor; DELETE FROM transportadora; "
                   "DELETE FROM cadastro_fabricante; DELETE FROM cadastro_cidades;");
     }
 
-    int16_t Nivel() const { return pilha->Profundidade(); }
-    std::string Linhas(std::string_view sql) {
-        std::string r;
-        for (auto& linha : Db().Query(sql)) {
-            if (!r.empty()) r += "|";
-            for (size_t i = 0; i < linha.size(); ++i) r += (i ? "," : "") + linha[i].value_or("<NULL>");
-        }
-        return r;
-    }
     // The codes of the objects of a collection in order, "1,2,5", each
     // checked to be stored under its code's text.
     template <class T>
