@@ -1,6 +1,9 @@
 #include <report/Report.h>
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include <rt/Error.h>
 #include <rt/Format.h>
@@ -41,6 +44,23 @@ std::string TextBox::Text() const {
     if (Value.IsEmpty() || Value.IsNull()) return {};
     if (Value.IsString() && !IsTextMask(OutputFormat)) return Value.ToString();
     return rt::Format(Value, OutputFormat);
+}
+
+void Picture::Load(const std::string& path) {
+    namespace fs = std::filesystem;
+    constexpr int BadFileName = 52, FileNotFound = 53, PathNotFound = 76;
+    if (path.empty() || path.find('\0') != std::string::npos) rt::Raise(BadFileName);
+    fs::path p(path);
+    std::error_code ec;
+    fs::path folder = p.parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec)) rt::Raise(PathNotFound);
+    if (!fs::is_regular_file(p, ec)) rt::Raise(FileNotFound);
+    std::ifstream in(p, std::ios::binary);
+    if (!in) rt::Raise(FileNotFound);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    Data = std::make_shared<const std::string>(bytes.str());
+    Path = path;
 }
 
 Control& Section::Controls(std::string_view name) {

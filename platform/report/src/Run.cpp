@@ -1,19 +1,100 @@
 #include <report/Document.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include <rt/Convert.h>
+#include <rt/Strings.h>
 #include <rt/Format.h>
 
+#include "Spool.h"
 #include "Stage.h"
 
 namespace rpt {
 
+namespace {
+
+// Sum's reading of a value: numbers as they are, numeric text in the
+// regional form exactly, anything else as 0.
+rt::Decimal Amount(const rt::Variant& v) {
+    if (v.IsNumber()) return v.ToDecimal();
+    if (v.IsString() && rt::IsNumeric(v)) {
+        try {
+            return rt::CDec(v);
+        } catch (const rt::Error&) {
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+// The page being filled, shared by a layout and the sub-reports that flow
+// over its pages; the outermost engine owns it and prints the page header
+// and footer.
+class Engine;
+
+struct Sheet {
+    Engine* owner = nullptr;
+    Document* doc = nullptr;
+    std::unique_ptr<Spooler> spool;
+    Page page;
+    bool open = false;
+    int y = 0, bottom = 0, limit = 0;
+    bool bodyOnPage = false;
+    bool full = false;
+};
+
 // Walks a layout's stages and lays its bands out, page by page.
 class Engine {
 public:
-    explicit Engine(Report& r) : r_(r) {}
+    // The outermost layout of a document.
+    Engine(Report& r, Document& doc) : r_(r), chain_(r.Name) {
+        own_.owner = this;
+        own_.doc = &doc;
+        own_.spool = std::make_unique<Spooler>(doc);
+        sheet_ = &own_;
+    }
+    // A sub-report printing on its parent's sheet from y on.
+    Engine(Report& r, Sheet& sheet, std::string chain) : r_(r), sheet_(&sheet), chain_(std::move(chain)) {}
 
-    Document Run() {
+    void RunTop() {
+        Document& doc = *sheet_->doc;
+        Stages([&] {
+            doc.Name = r_.DocumentName;
+            doc.Caption = r_.Caption;
+            doc.LayoutName = r_.Name;
+            OpenPage();
+            if (reportHeader_) Print(*reportHeader_);
+            PageHeader();
+        }, [&] {
+            ClosePage();
+        });
+    }
+
+    // A child's run: its report header, groups, details and report footer,
+    // with no page header or footer of its own. Gives how far it printed.
+    void RunChild() {
+        Stages([&] {
+            if (reportHeader_) Print(*reportHeader_);
+        }, [] {});
+    }
+
+private:
+    struct OpenGroup {
+        Section* header;
+        Section* footer;
+        std::string key;
+    };
+    struct Summary {
+        TextBox* box;
+        Section* resetBy;  // the group header that starts it again, or none
+        rt::Decimal sum, divisor;
+        int32_t count = 0;
+    };
+
+    template <class Start, class End>
+    void Stages(Start&& start, End&& end) {
         Find();
         if (!r_.initialized_) {
             r_.initialized_ = true;
@@ -21,12 +102,8 @@ public:
         }
         RunStage(r_.Name, "ActiveReport_DataInitialize", [&] { r_.DataInitialize(); });
         RunStage(r_.Name, "ActiveReport_ReportStart", [&] { r_.ReportStart(); });
-        doc_.Name = r_.DocumentName;
-
-        // The report header comes first on page 1, the page header under it.
-        OpenPage();
-        if (reportHeader_) Print(*reportHeader_);
-        PageHeader();
+        FindSummaries();
+        start();
         bool anyRow = false;
         for (bool once = false;;) {
             bool eof = true;
@@ -40,22 +117,14 @@ public:
             if (eof) break;
             StartGroups(anyRow);
             anyRow = true;
+            Count();
             if (detail_) Print(*detail_);
         }
         EndGroups(anyRow);
         if (reportFooter_) Print(*reportFooter_);
-        ClosePage();
+        end();
         RunStage(r_.Name, "ActiveReport_ReportEnd", [&] { r_.ReportEnd(); });
-        return std::move(doc_);
     }
-
-private:
-    struct OpenGroup {
-        Section* header;
-        Section* footer;
-        std::string key;
-        bool open = false;
-    };
 
     void Find() {
         for (auto& s : r_.sections_) {
@@ -68,13 +137,74 @@ private:
             default: break;
             }
         }
-        for (auto& [h, f] : r_.groups_) groups_.push_back({h, f, {}, false});
+        for (auto& [h, f] : r_.groups_) groups_.push_back({h, f, {}});
+    }
+
+    // The summaries of every section, each with the group that resets it.
+    void FindSummaries() {
+        for (auto& s : r_.sections_) {
+            Section* own = nullptr;
+            for (auto& [h, f] : r_.groups_)
+                if (h == s.get() || f == s.get()) own = h;
+            for (auto& c : s->AllControls()) {
+                auto* t = dynamic_cast<TextBox*>(c.get());
+                if (!t || t->Summary == SummaryType::None || t->Summary == SummaryType::PageNumber ||
+                    t->Summary == SummaryType::PageCount)
+                    continue;
+                Section* reset = own;
+                if (!t->SummaryGroup.empty()) {
+                    reset = nullptr;
+                    for (auto& [h, f] : r_.groups_)
+                        if (rt::EqualsText(h->Name, t->SummaryGroup)) reset = h;
+                }
+                if (t->SummaryRunning == SummaryRunning::All) reset = nullptr;
+                summaries_.push_back({t, reset, {}, {}, 0});
+            }
+        }
+    }
+
+    // A row goes into every summary.
+    void Count() {
+        for (Summary& s : summaries_) {
+            const TextBox& t = *s.box;
+            Field* f = t.DataField.empty() ? nullptr : r_.Fields.Find(t.DataField);
+            rt::Variant v = f ? f->Value : rt::Variant();
+            switch (t.Summary) {
+            case SummaryType::Count:
+                if (f && !v.IsNull() && !v.IsEmpty()) ++s.count;
+                break;
+            case SummaryType::Ratio:
+                if (Field* d = r_.Fields.Find(t.RatioDivisor)) s.divisor = s.divisor + Amount(d->Value);
+                [[fallthrough]];
+            default: s.sum = s.sum + Amount(v); break;
+            }
+        }
+    }
+
+    void ResetSummaries(const Section& groupHeader) {
+        for (Summary& s : summaries_)
+            if (s.resetBy == &groupHeader) s = {s.box, s.resetBy, {}, {}, 0};
+    }
+
+    static rt::Variant SummaryValue(const Summary& s) {
+        switch (s.box->Summary) {
+        case SummaryType::Count: return rt::Variant(s.count);
+        case SummaryType::Ratio:
+            if (s.divisor.IsZero()) return rt::Variant(rt::Decimal());
+            return rt::Variant(s.sum * rt::Decimal::FromInt64(100) / s.divisor);
+        default: return rt::Variant(s.sum);
+        }
     }
 
     std::string KeyOf(const Section& header) {
         if (header.DataField.empty()) return {};
         Field* f = r_.Fields.Find(header.DataField);
         return f ? rt::Format(f->Value) : std::string();
+    }
+
+    void PrintGroupHeader(Section& header) {
+        ResetSummaries(header);
+        Print(header);
     }
 
     // Before a row's detail: closes the groups whose key changed (innermost
@@ -93,7 +223,7 @@ private:
                 for (std::size_t i = groups_.size(); i-- > from;) Print(*groups_[i].footer);
             });
         }
-        for (std::size_t i = from; i < groups_.size(); ++i) Print(*groups_[i].header);
+        for (std::size_t i = from; i < groups_.size(); ++i) PrintGroupHeader(*groups_[i].header);
     }
 
     // After the data: the open groups close; with no rows only the unkeyed
@@ -101,7 +231,7 @@ private:
     void EndGroups(bool anyRow) {
         if (!anyRow) {
             for (auto& g : groups_)
-                if (g.header->DataField.empty()) Print(*g.header);
+                if (g.header->DataField.empty()) PrintGroupHeader(*g.header);
             for (std::size_t i = groups_.size(); i-- > 0;)
                 if (groups_[i].header->DataField.empty()) Print(*groups_[i].footer);
             return;
@@ -132,8 +262,20 @@ private:
 
     void Bind(Section& s) {
         for (auto& c : s.AllControls()) {
+            if (auto* b = dynamic_cast<Barcode*>(c.get()); b && !b->DataField.empty()) {
+                Field* f = r_.Fields.Find(b->DataField);
+                b->Caption = f ? rt::Format(f->Value) : std::string();
+                continue;
+            }
             auto* t = dynamic_cast<TextBox*>(c.get());
-            if (!t || t->DataField.empty()) continue;
+            if (!t) continue;
+            if (t->Summary != SummaryType::None && t->Summary != SummaryType::PageNumber &&
+                t->Summary != SummaryType::PageCount) {
+                for (const Summary& s : summaries_)
+                    if (s.box == t) t->Value = SummaryValue(s);
+                continue;
+            }
+            if (t->DataField.empty()) continue;
             Field* f = r_.Fields.Find(t->DataField);
             t->Value = f ? f->Value : rt::Variant();
         }
@@ -146,75 +288,120 @@ private:
 
     static bool TakesRoom(const Section& s) { return s.Visible && s.Height > 0; }
 
+    // Page breaks belong to the outermost layout: its page header and
+    // footer frame every page, whoever filled it.
     void OpenPage() {
+        Sheet& sh = *sheet_;
         const PageSettings& ps = r_.PageSettings;
-        Page p;
-        p.Number = static_cast<int>(doc_.Pages.size()) + 1;
-        p.Width = ps.PageWidth();
-        p.Height = ps.PageHeight();
-        doc_.Pages.push_back(std::move(p));
-        y_ = ps.TopMargin;
-        bottom_ = ps.PageHeight() - ps.BottomMargin;
-        limit_ = bottom_;
-        if (pageFooter_ && TakesRoom(*pageFooter_)) limit_ -= pageFooter_->Height;
-        bodyOnPage_ = false;
-        full_ = false;
+        sh.page = Page();
+        sh.page.Number = sh.doc->PageCount() + 1;
+        sh.page.Width = ps.PageWidth();
+        sh.page.Height = ps.PageHeight();
+        sh.open = true;
+        sh.y = ps.TopMargin;
+        sh.bottom = ps.PageHeight() - ps.BottomMargin;
+        sh.limit = sh.bottom;
+        if (pageFooter_ && TakesRoom(*pageFooter_)) sh.limit -= pageFooter_->Height;
+        sh.bodyOnPage = false;
+        sh.full = false;
     }
 
     void PageHeader() {
         if (!pageHeader_) return;
+        Sheet& sh = *sheet_;
         Formatted(*pageHeader_);
         if (!TakesRoom(*pageHeader_)) return;
-        int h = std::min(pageHeader_->Height, std::max(0, limit_ - y_));
-        Emit(*pageHeader_, y_, h);
-        y_ += h;
+        int h = std::min(pageHeader_->Height, std::max(0, sh.limit - sh.y));
+        Emit(*pageHeader_, sh.y, 0, h, h);
+        sh.y += h;
     }
 
     void ClosePage() {
-        if (!pageFooter_) return;
-        WithLastPrinted([&] {
-            Formatted(*pageFooter_);
-            if (TakesRoom(*pageFooter_)) {
-                int h = std::min(pageFooter_->Height, bottom_ - r_.PageSettings.TopMargin);
-                Emit(*pageFooter_, bottom_ - h, h);
-            }
-        });
+        Sheet& sh = *sheet_;
+        if (pageFooter_) {
+            WithLastPrinted([&] {
+                Formatted(*pageFooter_);
+                if (TakesRoom(*pageFooter_)) {
+                    int h = std::min(pageFooter_->Height, sh.bottom - r_.PageSettings.TopMargin);
+                    Emit(*pageFooter_, sh.bottom - h, 0, h, h);
+                }
+            });
+        }
+        sh.spool->Write(sh.page);
+        sh.page = Page();
+        sh.open = false;
     }
 
-    // A band goes where the page has room; one that does not fit starts a
-    // page, and one taller than a page prints clipped on a page of its own.
+    void NewPage() {
+        Engine& top = *sheet_->owner;
+        top.ClosePage();
+        top.OpenPage();
+        top.PageHeader();
+    }
+
+    // Room for a band of that height: one that does not fit starts a page,
+    // unless nothing of the body is on this one yet.
+    void MakeRoom(int height) {
+        Sheet& sh = *sheet_;
+        if (sh.bodyOnPage && (sh.full || sh.y + height > sh.limit)) NewPage();
+    }
+
+    // Places a band (or a slice of it: its part from fromTop, height high,
+    // holding the controls that start above controlsTo) at the sheet's line;
+    // one taller than the room left prints clipped and fills the page.
+    void Place(const Section& s, int height, int fromTop, int controlsTo) {
+        Sheet& sh = *sheet_;
+        MakeRoom(height);
+        int room = std::max(0, sh.limit - sh.y);
+        int h = std::min(height, room);
+        Emit(s, sh.y - fromTop, fromTop, h, h == height ? controlsTo : fromTop + h);
+        sh.y += h;
+        sh.bodyOnPage = true;
+        sh.full = height > room;
+    }
+
+    // A band goes where the page has room. A band holding sub-reports prints
+    // in slices: what lies above each sub-report (and beside it), the child
+    // flowing over the pages from there, then the rest, moved down by what
+    // the child printed instead of the control's own height.
     void Print(Section& s) {
         Formatted(s);
         if (!TakesRoom(s)) return;
-        if (bodyOnPage_ && (full_ || y_ + s.Height > limit_)) {
-            ClosePage();
-            OpenPage();
-            PageHeader();
+        std::vector<SubReport*> subs;
+        for (auto& c : s.AllControls())
+            if (auto* sub = dynamic_cast<SubReport*>(c.get()); sub && sub->Visible && sub->Top < s.Height)
+                subs.push_back(sub);
+        std::stable_sort(subs.begin(), subs.end(), [](auto* a, auto* b) { return a->Top < b->Top; });
+        int from = 0;
+        for (SubReport* sub : subs) {
+            int end = std::min(s.Height, std::max(from, sub->Top + sub->Height));
+            if (sub->Top > from) Place(s, sub->Top - from, from, end);
+            if (sub->Report) Engine(*sub->Report, *sheet_, chain_ + "/" + sub->Report->Name).RunChild();
+            from = end;
         }
-        int room = std::max(0, limit_ - y_);
-        int h = std::min(s.Height, room);
-        Emit(s, y_, h);
-        y_ += h;
-        bodyOnPage_ = true;
-        full_ = s.Height > room;
+        if (from < s.Height || subs.empty()) Place(s, s.Height - from, from, s.Height);
         KeepLastPrinted();
     }
 
-    // Places the section's visible controls; those starting at or below the
-    // printed height are left out.
-    void Emit(const Section& s, int top, int height) {
-        Page& page = doc_.Pages.back();
-        page.BandsPrinted.push_back({s.Name, top, height});
+    // Places the section's visible controls that start in [fromTop,
+    // controlsTo), the section's top at page y top and height twips of it
+    // printed from fromTop on; controls starting at or below what printed are
+    // left out.
+    void Emit(const Section& s, int top, int fromTop, int height, int controlsTo) {
+        Sheet& sh = *sheet_;
+        Page& page = sh.page;
+        page.BandsPrinted.push_back({s.Name, top + fromTop, height});
         const int left = r_.PageSettings.LeftMargin;
+        auto inSlice = [&](int y) { return y >= fromTop && y < controlsTo; };
         for (auto& cp : s.AllControls()) {
             const Control& c = *cp;
             if (!c.Visible) continue;
             Item it;
             it.Control = c.Name;
             it.Section = s.Name;
-            it.Chain = r_.Name;
+            it.Chain = chain_;
             if (auto* line = dynamic_cast<const Line*>(&c)) {
-                if (std::min(line->Y1, line->Y2) >= height) continue;
+                if (!inSlice(std::min(line->Y1, line->Y2))) continue;
                 it.Kind = ItemKind::Line;
                 it.X1 = left + line->X1;
                 it.X2 = left + line->X2;
@@ -224,10 +411,11 @@ private:
                 it.Top = std::min(it.Y1, it.Y2);
                 it.Width = std::abs(line->X2 - line->X1);
                 it.Height = std::abs(line->Y2 - line->Y1);
+                it.LineWeight = line->LineWeight;
                 page.Items.push_back(std::move(it));
                 continue;
             }
-            if (c.Top >= height) continue;
+            if (!inSlice(c.Top)) continue;
             it.Left = left + c.Left;
             it.Top = top + c.Top;
             it.Width = c.Width;
@@ -236,14 +424,34 @@ private:
                 it.Text = label->Caption;
                 it.Value = rt::Variant(label->Caption);
                 it.Alignment = label->Alignment;
+                it.Font = label->Font;
+                it.MultiLine = label->WordWrap;
             } else if (auto* text = dynamic_cast<const TextBox*>(&c)) {
-                it.Text = text->Text();
-                it.Value = text->Value;
                 it.Format = text->OutputFormat;
                 it.Alignment = text->Alignment;
+                it.MultiLine = text->MultiLine;
+                it.Font = text->Font;
+                if (text->Summary == SummaryType::PageNumber) {
+                    it.Value = rt::Variant(static_cast<int32_t>(page.Number));
+                    it.Text = FormatValue(it.Value, it.Format);
+                } else if (text->Summary == SummaryType::PageCount) {
+                    it.PageCount = true;
+                } else {
+                    it.Text = text->Text();
+                    it.Value = text->Value;
+                }
             } else if (auto* shape = dynamic_cast<const Shape*>(&c)) {
                 it.Kind = ItemKind::Box;
                 it.Shape = shape->Style;
+            } else if (auto* picture = dynamic_cast<const Picture*>(&c)) {
+                if (!picture->Data) continue;
+                it.Kind = ItemKind::Picture;
+                it.Picture = sh.spool->Picture(picture->Data);
+            } else if (auto* bars = dynamic_cast<const Barcode*>(&c)) {
+                if (bars->Caption.empty()) continue;
+                it.Kind = ItemKind::Barcode;
+                it.Text = bars->Caption;
+                it.ShowCaption = bars->ShowCaption;
             } else {
                 continue;
             }
@@ -252,20 +460,29 @@ private:
     }
 
     Report& r_;
-    Document doc_;
+    Sheet own_;
+    Sheet* sheet_ = nullptr;
+    std::string chain_;
     Section* reportHeader_ = nullptr;
     Section* pageHeader_ = nullptr;
     Section* detail_ = nullptr;
     Section* pageFooter_ = nullptr;
     Section* reportFooter_ = nullptr;
     std::vector<OpenGroup> groups_;
+    std::vector<Summary> summaries_;
     std::vector<rt::Variant> lastPrinted_;
-    int y_ = 0, bottom_ = 0, limit_ = 0;
-    bool bodyOnPage_ = false;
-    bool full_ = false;
 };
 
-Document Run(Report& layout) { return Engine(layout).Run(); }
+Document Run(Report& layout) {
+    Document doc;
+    Engine(layout, doc).RunTop();
+    return doc;
+}
+
+std::string FormatValue(const rt::Variant& value, std::string_view format) {
+    if (value.IsEmpty() || value.IsNull()) return {};
+    return rt::Format(value, format);
+}
 
 std::vector<std::string> Page::Texts(std::string_view control) const {
     std::vector<const Item*> found;

@@ -43,8 +43,8 @@ TEST_P(Groups, StartWhenTheKeyChanges) {
     Grouped layout(c.keys, c.keyed);
     rpt::Document doc = rpt::Run(layout);
     ASSERT_EQ(doc.PageCount(), 1);
-    EXPECT_EQ(doc.Pages[0].Texts("txtCabecalho"), c.headers);
-    EXPECT_EQ(doc.Pages[0].Texts("txtRodape"), c.footers);
+    EXPECT_EQ(doc.Page(0).Texts("txtCabecalho"), c.headers);
+    EXPECT_EQ(doc.Page(0).Texts("txtRodape"), c.footers);
 }
 
 INSTANTIATE_TEST_SUITE_P(

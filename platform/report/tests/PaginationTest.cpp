@@ -34,12 +34,12 @@ private:
 
 std::vector<int> DetailsPerPage(const rpt::Document& doc) {
     std::vector<int> out;
-    for (const auto& p : doc.Pages) out.push_back(p.Bands("Detail"));
+    for (const auto& p : doc.Pages()) out.push_back(p.Bands("Detail"));
     return out;
 }
 
 int PageOf(const rpt::Document& doc, const char* section) {
-    for (const auto& p : doc.Pages)
+    for (const auto& p : doc.Pages())
         if (p.Bands(section) > 0) return p.Number;
     return 0;
 }
@@ -63,7 +63,7 @@ TEST_P(Pagination, BandsGoWhereThePageHasRoom) {
         EXPECT_EQ(PageOf(doc, "ReportFooter"), c.reportFooterPage);
     }
     // The page header heads every page, the report header only the first.
-    for (const auto& p : doc.Pages) {
+    for (const auto& p : doc.Pages()) {
         if (c.heights.pageHeader) {
             EXPECT_EQ(p.Bands("PageHeader"), 1) << "page " << p.Number;
         }
@@ -92,10 +92,10 @@ TEST(Pagination, TheFooterMovedToPage2LiesUnderThePageHeader) {
     Bands layout({4455, 315, 300, 0, 525}, 33);
     rpt::Document doc = rpt::Run(layout);
     ASSERT_EQ(doc.PageCount(), 2);
-    EXPECT_EQ(doc.Pages[0].BandTops("ReportHeader"), std::vector<int>{840});
-    EXPECT_EQ(doc.Pages[0].BandTops("PageHeader"), std::vector<int>{840 + 4455});
-    EXPECT_EQ(doc.Pages[1].BandTops("PageHeader"), std::vector<int>{840});
-    EXPECT_EQ(doc.Pages[1].BandTops("ReportFooter"), std::vector<int>{840 + 315});
+    EXPECT_EQ(doc.Page(0).BandTops("ReportHeader"), std::vector<int>{840});
+    EXPECT_EQ(doc.Page(0).BandTops("PageHeader"), std::vector<int>{840 + 4455});
+    EXPECT_EQ(doc.Page(1).BandTops("PageHeader"), std::vector<int>{840});
+    EXPECT_EQ(doc.Page(1).BandTops("ReportFooter"), std::vector<int>{840 + 315});
 }
 
 TEST(Pagination, TheClippedBandLeavesOutWhatLiesBelowThePage) {
@@ -104,8 +104,8 @@ TEST(Pagination, TheClippedBandLeavesOutWhatLiesBelowThePage) {
     deep.Top = 16000;
     rpt::Document doc = rpt::Run(layout);
     ASSERT_EQ(doc.PageCount(), 1);
-    EXPECT_EQ(doc.Pages[0].Texts("lblDetail").size(), 1u);
-    EXPECT_TRUE(doc.Pages[0].Texts("lblDeep").empty());
+    EXPECT_EQ(doc.Page(0).Texts("lblDetail").size(), 1u);
+    EXPECT_TRUE(doc.Page(0).Texts("lblDeep").empty());
 }
 
 // Hidden and zero-height sections take no room: two details of 7579 still
@@ -129,9 +129,9 @@ TEST(Pagination, HiddenOrZeroHeightSectionsTakeNoRoom) {
         HiddenBand layout(inFormat);
         rpt::Document doc = rpt::Run(layout);
         ASSERT_EQ(doc.PageCount(), 1) << inFormat;
-        EXPECT_EQ(doc.Pages[0].BandTops("Detail"), (std::vector<int>{840, 840 + 7579}));
-        EXPECT_TRUE(doc.Pages[0].Texts("lblPageHeader").empty());
-        EXPECT_TRUE(doc.Pages[0].Texts("lblFrame").empty());
+        EXPECT_EQ(doc.Page(0).BandTops("Detail"), (std::vector<int>{840, 840 + 7579}));
+        EXPECT_TRUE(doc.Page(0).Texts("lblPageHeader").empty());
+        EXPECT_TRUE(doc.Page(0).Texts("lblFrame").empty());
     }
 }
 
@@ -172,12 +172,12 @@ TEST(Pagination, ControlsWhollyBelowTheirSectionDoNotPrint) {
     rpt::Document doc = rpt::Run(layout);
     ASSERT_EQ(doc.PageCount(), 1);
     std::vector<std::string> printed;
-    for (const auto& it : doc.Pages[0].Items) printed.push_back(it.Control);
+    for (const auto& it : doc.Page(0).Items) printed.push_back(it.Control);
     EXPECT_EQ(printed, (std::vector<std::string>{"lblInside", "lblAcrossTheEdge", "lnTop", "shpBox"}));
-    const auto& inside = doc.Pages[0].Items[0];
+    const auto& inside = doc.Page(0).Items[0];
     EXPECT_EQ(inside.Left, 940);
     EXPECT_EQ(inside.Top, 840);
-    EXPECT_EQ(doc.Pages[0].Items[3].Kind, rpt::ItemKind::Box);
+    EXPECT_EQ(doc.Page(0).Items[3].Kind, rpt::ItemKind::Box);
 }
 
 TEST(Pagination, LandscapeTurnsTheSheet) {
@@ -186,8 +186,8 @@ TEST(Pagination, LandscapeTurnsTheSheet) {
     rpt::Document doc = rpt::Run(layout);
     // 11906 - 1680 leaves room for two bands of 5000.
     EXPECT_EQ(DetailsPerPage(doc), (std::vector<int>{2, 1}));
-    EXPECT_EQ(doc.Pages[0].Width, 16838);
-    EXPECT_EQ(doc.Pages[0].Height, 11906);
+    EXPECT_EQ(doc.Page(0).Width, 16838);
+    EXPECT_EQ(doc.Page(0).Height, 11906);
 }
 
 } // namespace

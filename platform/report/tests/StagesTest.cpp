@@ -48,7 +48,7 @@ TEST(Stages, RunInOrderWithOneFetchMoreThanRows) {
     {
         auto layout = rpt::New<Logged>(std::vector<std::string>{"Ana", "Bia"}, &log);
         rpt::Document doc = rpt::Run(*layout);
-        EXPECT_EQ(doc.Pages.at(0).Texts("txtNome"), (std::vector<std::string>{"Ana", "Bia"}));
+        EXPECT_EQ(doc.Page(0).Texts("txtNome"), (std::vector<std::string>{"Ana", "Bia"}));
     }
     EXPECT_EQ(log, (std::vector<std::string>{
                        "Initialize", "DataInitialize", "ReportStart", "Format ReportHeader", "Format PageHeader",
@@ -73,7 +73,7 @@ TEST(Stages, AnEmptyCollectionPrintsHeadersAndFootersWithNoDetail) {
     Logged layout({}, &log);
     rpt::Document doc = rpt::Run(layout);
     ASSERT_EQ(doc.PageCount(), 1);
-    const auto& p = doc.Pages[0];
+    const auto& p = doc.Page(0);
     EXPECT_EQ(p.Bands("Detail"), 0);
     for (const char* s : {"ReportHeader", "PageHeader", "PageFooter", "ReportFooter"}) EXPECT_EQ(p.Bands(s), 1) << s;
 }
@@ -91,9 +91,9 @@ public:
 
 TEST(Stages, DetailPrintsOnceWithoutAFetchOfItsOwnAndNotAtAnImmediateEnd) {
     NoFetch once;
-    EXPECT_EQ(rpt::Run(once).Pages.at(0).Bands("Detail"), 1);
+    EXPECT_EQ(rpt::Run(once).Page(0).Bands("Detail"), 1);
     EndsAtOnce none;
-    EXPECT_EQ(rpt::Run(none).Pages.at(0).Bands("Detail"), 0);
+    EXPECT_EQ(rpt::Run(none).Page(0).Bands("Detail"), 0);
 }
 
 // Fetches that fail: the flag counts as it stood when the handler failed.
@@ -153,8 +153,8 @@ TEST_P(StageFailures, AreReportedAndTheRunGoesOn) {
     const auto& c = GetParam();
     Failing layout(c.markFirst, c.failFormatOf);
     rpt::Document doc = rpt::Run(layout);
-    EXPECT_EQ(doc.Pages.at(0).Texts("txtLinha"), c.lines);
-    EXPECT_EQ(doc.Pages.at(0).Bands("ReportFooter"), 1);
+    EXPECT_EQ(doc.Page(0).Texts("txtLinha"), c.lines);
+    EXPECT_EQ(doc.Page(0).Bands("ReportFooter"), 1);
     EXPECT_EQ(origins, c.origins);
 }
 
@@ -193,7 +193,7 @@ private:
 TEST(Fields, AreFoundByAnyCaseAndKeepTheirValueUntilSetAgain) {
     Bound layout;
     rpt::Document doc = rpt::Run(layout);
-    const auto& p = doc.Pages.at(0);
+    const auto& p = doc.Page(0);
     EXPECT_EQ(p.Texts("txtFornecedor"),
               (std::vector<std::string>{"Fornecedor 1", "Fornecedor 2", "Fornecedor 3"}));
     EXPECT_EQ(p.Texts("txtCidade"), (std::vector<std::string>{"Curitiba", "Curitiba", "Curitiba"}));

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,7 +8,7 @@
 
 namespace rpt {
 
-enum class ItemKind { Text, Line, Box };
+enum class ItemKind { Text, Line, Box, Picture, Barcode };
 
 // One thing printed on a page, placed in page twips (from the sheet's
 // top-left corner).
@@ -15,16 +16,27 @@ struct Item {
     ItemKind Kind = ItemKind::Text;
     std::string Control;  // the control's name
     std::string Section;  // the section it printed in
-    std::string Chain;    // the layout it came from (its name)
+    std::string Chain;    // the layouts it came from, outermost first ("arPedido/arSubItens")
     int Left = 0, Top = 0, Width = 0, Height = 0;
-    // Texts: what prints, and the value and format it came from.
+    // Texts: what prints, and the value and format it came from. Bar codes:
+    // the text coded.
     std::string Text;
     rt::Variant Value;
     std::string Format;
     rpt::Alignment Alignment = rpt::Alignment::Left;
+    bool MultiLine = false;  // wraps at word breaks inside its box
+    rpt::Font Font;
     // Lines: the two ends; boxes: their shape.
     int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    int LineWeight = 1;
     ShapeKind Shape = ShapeKind::Rectangle;
+    // Pictures: which of the document's pictures. Bar codes: whether the
+    // text prints under the bars.
+    int Picture = -1;
+    bool ShowCaption = true;
+    // A page-count summary: its value and text are filled in when the page
+    // is read, once the count is known.
+    bool PageCount = false;
 };
 
 struct Page {
@@ -46,14 +58,53 @@ struct Page {
     std::vector<Band> BandsPrinted;
 };
 
+// A finished run. Its pages are spooled to an unnamed temporary file as they
+// are laid out and read back one at a time, so a long listing never stays in
+// memory; copies share the spool.
 class Document {
 public:
-    std::string Name;
-    std::vector<Page> Pages;
-    int PageCount() const noexcept { return static_cast<int>(Pages.size()); }
+    Document();
+    std::string Name;     // the layout's document name
+    std::string Caption;  // the layout's caption
+    std::string Title() const;  // the document name, else the caption, else the layout's name
+    std::string LayoutName;
+
+    int PageCount() const noexcept;
+    // The page at index (0 for page 1), read from the spool with the page
+    // count filled in; raises 9 out of range.
+    rpt::Page Page(int index) const;
+    // Every page in order, each read when reached: for (const auto& p : doc.Pages()).
+    struct PageRange {
+        const Document* doc;
+        struct iterator {
+            const Document* doc;
+            int index;
+            rpt::Page operator*() const { return doc->Page(index); }
+            iterator& operator++() {
+                ++index;
+                return *this;
+            }
+            bool operator!=(const iterator& o) const { return index != o.index; }
+        };
+        iterator begin() const { return {doc, 0}; }
+        iterator end() const { return {doc, doc->PageCount()}; }
+    };
+    PageRange Pages() const { return {this}; }
+    // The pictures printed, each kept once (Item::Picture indexes them).
+    const std::string& PictureData(int index) const;
+    int PictureCount() const noexcept;
+
+private:
+    friend class Spooler;
+    struct Spool;
+    std::shared_ptr<Spool> spool_;
 };
 
 // Runs the layout's stages and lays its bands out on pages.
 Document Run(Report& layout);
+
+// The text a summary value prints as under a format (what TextBox::Text
+// gives for it).
+std::string FormatValue(const rt::Variant& value, std::string_view format);
 
 } // namespace rpt

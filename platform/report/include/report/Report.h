@@ -17,6 +17,13 @@ enum class Orientation { Portrait = 1, Landscape = 2 };
 enum class Alignment { Left = 0, Right = 1, Center = 2 };
 enum class ShapeKind { Rectangle = 0, Ellipse = 1, RoundRect = 2 };
 enum class SectionKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
+// What a text box sums up over the rows printed (each detail band counts
+// once): the sum of its field, the count of its non-Null values, the ratio of
+// two sums times 100, or the page number and the page count.
+enum class SummaryType { None, Sum, Count, Ratio, PageNumber, PageCount };
+// When a summary starts again: at each start of its group (or of the whole
+// report when it has none), or never.
+enum class SummaryRunning { Group, All };
 
 inline constexpr int PaperA4 = 9;
 
@@ -35,6 +42,14 @@ struct PageSettings {
     int PageHeight() const noexcept;
 };
 
+// A text's font; "Tahoma" maps to the metric-compatible free font where the
+// rendering has it.
+struct Font {
+    std::string Name = "Tahoma";
+    double Size = 8;  // points
+    bool Bold = false, Italic = false, Underline = false;
+};
+
 class Control {
 public:
     explicit Control(std::string name) : Name(std::move(name)) {}
@@ -49,6 +64,8 @@ public:
     using Control::Control;
     std::string Caption;
     rpt::Alignment Alignment = rpt::Alignment::Left;
+    rpt::Font Font;
+    bool WordWrap = true;
 };
 
 class TextBox : public Control {
@@ -61,11 +78,56 @@ public:
     std::string OutputFormat;
     bool MultiLine = false;
     rpt::Alignment Alignment = rpt::Alignment::Left;
+    rpt::Font Font;
 
     // The text as it prints: numbers and dates through OutputFormat, text as
     // given (a text mask of "@", "&", "!", "<", ">" applies to text too).
     std::string Text() const;
     void SetText(std::string text) { Value = rt::Variant(std::move(text)); }
+
+    // A summary takes its value from the engine instead of the field. Sum
+    // reads numbers and numeric text in the regional form exactly ("1.234,56"),
+    // other text as 0; Count counts the non-Null values; Ratio is
+    // Sum(DataField) / Sum(RatioDivisor) * 100, or 0 over a sum of 0.
+    // SummaryGroup names the group header whose start resets it; left empty,
+    // a box in a group's header or footer resets with that group and any
+    // other with the report. A box in the detail shows the value up to and
+    // including its own row.
+    SummaryType Summary = SummaryType::None;
+    std::string SummaryGroup;
+    rpt::SummaryRunning SummaryRunning = rpt::SummaryRunning::Group;
+    std::string RatioDivisor;
+};
+
+// A picture read from a file when it is loaded: 53 when the file does not
+// exist, 76 when its folder does not, 52 for a name that is no file name.
+// The same picture prints on any number of pages and is kept once.
+class Picture : public Control {
+public:
+    using Control::Control;
+    void Load(const std::string& path);
+    void Clear() { Data.reset(); }
+    std::shared_ptr<const std::string> Data;  // the file's bytes
+    std::string Path;
+};
+
+// A Code 128 bar code of its caption (or of its field, when bound).
+class Barcode : public Control {
+public:
+    using Control::Control;
+    std::string Caption;
+    std::string DataField;
+    bool ShowCaption = true;
+};
+
+class Report;
+
+// A child layout run inside the band that holds this control; empty prints
+// nothing and takes no room.
+class SubReport : public Control {
+public:
+    using Control::Control;
+    std::shared_ptr<rpt::Report> Report;
 };
 
 class Line : public Control {
@@ -160,6 +222,12 @@ public:
     // The group footer paired with a group header, or nullptr.
     Section* FooterOf(const Section& groupHeader) const noexcept;
 
+    // Tools of the layout's own on the preview's bar, after the built-in
+    // ones, in the order added; the preview calls ToolbarClick with the
+    // caption of the one clicked.
+    void AddTool(std::string caption) { tools_.push_back(std::move(caption)); }
+    const std::vector<std::string>& Tools() const noexcept { return tools_; }
+
     // Stages, in the order the engine runs them. Initialize runs once per
     // object (on its first run), Terminate once when it is released.
     virtual void Initialize() {}
@@ -170,6 +238,8 @@ public:
     virtual void FetchData(bool& eof);
     // Before each section prints.
     virtual void Format(Section& section) {}
+    // A tool the layout added to the preview's bar, clicked.
+    virtual void ToolbarClick(const std::string& caption) {}
     virtual void ReportEnd() {}
     virtual void Terminate() {}
 
@@ -181,6 +251,7 @@ private:
     friend class Engine;
     std::vector<std::unique_ptr<Section>> sections_;
     std::vector<std::pair<Section*, Section*>> groups_;
+    std::vector<std::string> tools_;
     bool initialized_ = false;
     bool terminated_ = false;
     bool fetchAnswered_ = true;

@@ -1,0 +1,70 @@
+// The listing to PDF at 10,000 and 100,000 rows, and the run alone.
+//   report_qt_bench                      Google Benchmark figures
+//   report_qt_bench --listing ROWS FILE  one listing to FILE, then the peak
+//                                        memory and time on standard output
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <reportqt/Render.h>
+
+#include "Listing.h"
+
+namespace {
+
+std::filesystem::path Target() {
+    return std::filesystem::temp_directory_path() / ("report_qt_bench_" + std::to_string(getpid()) + ".pdf");
+}
+
+void ListingToPdf(benchmark::State& state) {
+    reportqt::EnsureApplication();
+    const int rows = static_cast<int>(state.range(0));
+    const auto file = Target();
+    int pages = 0;
+    for (auto _ : state) {
+        bench::arListagem layout(rows);
+        rpt::Document doc = rpt::Run(layout);
+        reportqt::WritePdf(doc, file);
+        pages = doc.PageCount();
+    }
+    state.counters["pages"] = pages;
+    state.counters["rows/s"] = benchmark::Counter(static_cast<double>(rows) * state.iterations(), benchmark::Counter::kIsRate);
+    std::filesystem::remove(file);
+}
+BENCHMARK(ListingToPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void ListingRunOnly(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        bench::arListagem layout(rows);
+        rpt::Document doc = rpt::Run(layout);
+        for (int i = 0; i < doc.PageCount(); ++i) benchmark::DoNotOptimize(doc.Page(i));
+    }
+}
+BENCHMARK(ListingRunOnly)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--listing") == 0) {
+        auto start = std::chrono::steady_clock::now();
+        reportqt::EnsureApplication();
+        bench::arListagem layout(std::atoi(argv[2]));
+        rpt::Document doc = rpt::Run(layout);
+        reportqt::WritePdf(doc, argv[3]);
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        rusage use{};
+        getrusage(RUSAGE_SELF, &use);
+        std::printf("pages %d seconds %.2f peak_kb %ld\n", doc.PageCount(), seconds, use.ru_maxrss);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The benchmark's listing beside an HTML-to-PDF peer: the same rows as an
+# HTML table through Debian's wkhtmltopdf, then ours, time and peak memory
+# side by side with the ratios. Installs the peer when it is missing (run
+# it by hand, never in CI).
+#   compare-html-to-pdf.sh <build dir> [rows...]      (default 10000 100000)
+set -euo pipefail
+build=${1:?usage: compare-html-to-pdf.sh <build dir> [rows...]}
+shift
+rows=("$@")
+(( ${#rows[@]} )) || rows=(10000 100000)
+bench="$build/bin/report_qt_bench"
+[[ -x $bench ]] || { echo "no $bench: build report_qt_bench first" >&2; exit 1; }
+if ! command -v wkhtmltopdf >/dev/null; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get install -y -q wkhtmltopdf >/dev/null
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen
+
+# Seconds and peak kilobytes of a command, from GNU time's format.
+measure() { /usr/bin/time -f '%e %M' -o "$work/time" "$@" >/dev/null 2>&1; cat "$work/time"; }
+
+printf '%8s | %10s %9s | %10s %9s | %7s %7s\n' rows "peer s" "peer MB" "ours s" "ours MB" "time x" "mem x"
+for n in "${rows[@]}"; do
+  /usr/bin/python3 - "$n" > "$work/listing.html" <<'PY'
+import sys
+n = int(sys.argv[1])
+print('<html><head><meta charset="utf-8"><style>body{font-family:Tahoma;font-size:8pt}'
+      'td{padding:0 4px}thead{display:table-header-group}</style></head><body>'
+      '<h3>Listagem de Produtos</h3><table><thead><tr><th>Código</th><th>Descrição</th>'
+      '<th>Un.</th><th>Quantidade</th><th>Valor</th></tr></thead><tbody>')
+for i in range(1, n + 1):
+    q = f"{(i % 97) * 1.5:,.3f}".replace(',', '_').replace('.', ',').replace('_', '.')
+    v = f"{i * 12.34:,.2f}".replace(',', '_').replace('.', ',').replace('_', '.')
+    u = 'UN' if i % 3 else 'CX'
+    print(f'<tr><td>{i:06d}</td><td>Produto de demonstração nº {i}</td><td>{u}</td>'
+          f'<td align="right">{q}</td><td align="right">{v}</td></tr>')
+print('</tbody></table></body></html>')
+PY
+  read -r peer_s peer_kb < <(measure wkhtmltopdf -q --footer-right 'Página [page] de [topage]' \
+                                     "$work/listing.html" "$work/peer.pdf")
+  read -r ours_s ours_kb < <(measure "$bench" --listing "$n" "$work/ours.pdf")
+  awk -v n="$n" -v ps="$peer_s" -v pk="$peer_kb" -v os="$ours_s" -v ok="$ours_kb" 'BEGIN {
+    printf "%8d | %10.2f %9.1f | %10.2f %9.1f | %6.1fx %6.1fx\n", n, ps, pk/1024, os, ok/1024,
+           (os > 0 ? ps/os : 0), (ok > 0 ? pk/ok : 0) }'
+done

@@ -1,0 +1,59 @@
+#pragma once
+// The Qt rendering of finished report documents: one page painter in twips
+// serves the preview, the printers and the PDF files. Layouts and the
+// headless run know nothing of it.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <report/Document.h>
+#include <report/Printer.h>
+
+class QPainter;
+
+namespace reportqt {
+
+// Makes the QApplication when there is none (off-screen when there is no
+// display) and maps the fonts ("Tahoma" as the screens' binding maps it).
+void EnsureApplication();
+
+// Paints pages of one document. The painter's unit must be the twip (a
+// device at 1440 dpi, or a painter scaled to it). Texts are shaped glyph by
+// glyph from the font's own tables, with no full text layout: a one-line
+// text is clipped to its box only when it does not fit; a multi-line one
+// wraps at blanks inside its box and is clipped at its bottom. Pictures are
+// decoded once per document.
+class PagePainter {
+public:
+    explicit PagePainter(const rpt::Document& doc);
+    ~PagePainter();
+    PagePainter(const PagePainter&) = delete;
+    PagePainter& operator=(const PagePainter&) = delete;
+
+    void Paint(QPainter& painter, const rpt::Page& page);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Writes the document as PDF (QPdfWriter at 1440 dpi, fonts embedded as
+// subsets), a page at a time, to a temporary name beside the file, renamed
+// over it at the end; on a failure nothing is left and an existing file is
+// kept. Raises with a Portuguese text when it cannot write.
+void WritePdf(const rpt::Document& doc, const std::filesystem::path& file);
+
+// Prints through QPrinter on a printer named as the system knows it, or on
+// one of the file printers given (a name that prints to a PDF file). An
+// unknown name is refused; it never falls back to the default printer.
+class QtPrinterService : public rpt::PrinterService {
+public:
+    explicit QtPrinterService(std::map<std::string, std::filesystem::path> filePrinters = {});
+    void Print(const rpt::Document& doc, const std::string& printer) override;
+
+private:
+    std::map<std::string, std::filesystem::path> files_;
+};
+
+} // namespace reportqt

@@ -1,0 +1,97 @@
+#include <reportqt/Render.h>
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <random>
+#include <system_error>
+
+#include <rt/Error.h>
+
+namespace reportqt {
+
+namespace {
+
+QPageLayout LayoutOf(const rpt::Page& page) {
+    // Twips are 1/1440 inch; the sheet is given as it lies.
+    QPageSize size(QSizeF(page.Width / 1440.0, page.Height / 1440.0), QPageSize::Inch, QString(), QPageSize::ExactMatch);
+    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+std::filesystem::path TemporaryBeside(const std::filesystem::path& file) {
+    std::random_device rd;
+    std::string suffix = ".tmp" + std::to_string(rd() % 1000000);
+    return file.parent_path() / ("." + file.filename().string() + suffix);
+}
+
+// Paints every page on a device at 1440 dpi; newPage is the device's.
+template <class Device>
+bool PaintAll(Device& device, const rpt::Document& doc) {
+    QPainter painter;
+    PagePainter pages(doc);
+    for (int i = 0; i < doc.PageCount(); ++i) {
+        rpt::Page page = doc.Page(i);
+        device.setPageLayout(LayoutOf(page));
+        if (i == 0) {
+            if (!painter.begin(&device)) return false;
+        } else if (!device.newPage()) {
+            return false;
+        }
+        pages.Paint(painter, page);
+    }
+    if (!painter.isActive() && !painter.begin(&device)) return false;  // a document with no pages
+    return painter.end();
+}
+
+} // namespace
+
+void WritePdf(const rpt::Document& doc, const std::filesystem::path& file) {
+    EnsureApplication();
+    const auto temporary = TemporaryBeside(file);
+    bool ok = false;
+    {
+        QPdfWriter writer(QString::fromStdString(temporary.string()));
+        writer.setResolution(1440);
+        writer.setTitle(QString::fromStdString(doc.Title()));
+        writer.setCreator(QStringLiteral("Retaguarda"));
+        ok = PaintAll(writer, doc);
+    }
+    std::error_code ec;
+    if (ok) std::filesystem::rename(temporary, file, ec);
+    if (!ok || ec) {
+        std::filesystem::remove(temporary, ec);
+        rt::Raise(75, "Não foi possível gravar o arquivo " + file.string() + ".");
+    }
+}
+
+QtPrinterService::QtPrinterService(std::map<std::string, std::filesystem::path> filePrinters)
+    : files_(std::move(filePrinters)) {}
+
+void QtPrinterService::Print(const rpt::Document& doc, const std::string& name) {
+    EnsureApplication();
+    auto file = files_.find(name);
+    if (file != files_.end()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(file->second.string()));
+        printer.setResolution(1440);
+        printer.setFullPage(true);
+        printer.setDocName(QString::fromStdString(doc.Title()));
+        if (!PaintAll(printer, doc)) rt::Raise(482, "Não foi possível imprimir em \"" + name + "\".");
+        return;
+    }
+    // Only a printer the system knows by exactly that name; never the
+    // default one in its place.
+    QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(name));
+    if (info.isNull() || info.printerName() != QString::fromStdString(name)) rpt::RaiseUnknownPrinter(name);
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setResolution(1440);
+    printer.setFullPage(true);
+    printer.setDocName(QString::fromStdString(doc.Title()));
+    if (!PaintAll(printer, doc)) rt::Raise(482, "Não foi possível imprimir em \"" + name + "\".");
+}
+
+} // namespace reportqt

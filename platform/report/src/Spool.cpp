@@ -1,0 +1,221 @@
+#include "Spool.h"
+
+#include <cstring>
+
+#include <rt/Error.h>
+#include <rt/Format.h>
+
+namespace rpt {
+
+namespace {
+
+// Plain binary: numbers as their bytes, texts with their length before them.
+struct Out {
+    std::string& b;
+    template <class T>
+    void Raw(const T& v) {
+        b.append(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+    void Int(int v) { Raw(static_cast<int32_t>(v)); }
+    void Text(const std::string& s) {
+        Int(static_cast<int>(s.size()));
+        b.append(s);
+    }
+    void Value(const rt::Variant& v) {
+        const auto& raw = v.Raw();
+        Int(static_cast<int>(raw.index()));
+        std::visit(
+            [&](const auto& x) {
+                using T = std::decay_t<decltype(x)>;
+                if constexpr (std::is_same_v<T, std::string>) Text(x);
+                else if constexpr (std::is_same_v<T, rt::Currency>) Raw(x.Raw());
+                else if constexpr (std::is_same_v<T, rt::Date>) Raw(x.ToOle());
+                else if constexpr (std::is_same_v<T, rt::Decimal>) {
+                    Raw(x.Mantissa());
+                    Int(x.Scale());
+                } else if constexpr (std::is_arithmetic_v<T>) Raw(x);
+                // Empty, Null; an object prints as nothing and is not kept.
+            },
+            raw);
+    }
+};
+
+struct In {
+    const char* p;
+    const char* end;
+    template <class T>
+    T Raw() {
+        T v;
+        if (end - p < static_cast<long>(sizeof v)) rt::Raise(rt::errnum::SubscriptOutOfRange);
+        std::memcpy(&v, p, sizeof v);
+        p += sizeof v;
+        return v;
+    }
+    int Int() { return Raw<int32_t>(); }
+    std::string Text() {
+        int n = Int();
+        std::string s(p, p + n);
+        p += n;
+        return s;
+    }
+    rt::Variant Value() {
+        switch (Int()) {
+        case 0: return {};
+        case 1: return rt::Variant::Null();
+        case 2: return rt::Variant(Raw<int16_t>());
+        case 3: return rt::Variant(Raw<int32_t>());
+        case 4: return rt::Variant(Raw<float>());
+        case 5: return rt::Variant(Raw<double>());
+        case 6: return rt::Variant(rt::Currency::FromRaw(Raw<int64_t>()));
+        case 7: return rt::Variant(rt::Date(Raw<double>()));
+        case 8: return rt::Variant(Text());
+        case 10: return rt::Variant(Raw<bool>());
+        case 11: {
+            auto m = Raw<__int128>();
+            return rt::Variant(rt::Decimal::FromParts(m, Int()));
+        }
+        case 12: return rt::Variant(Raw<uint8_t>());
+        default: return {};
+        }
+    }
+};
+
+void WriteItem(Out& o, const Item& it) {
+    o.Int(static_cast<int>(it.Kind));
+    o.Text(it.Control);
+    o.Text(it.Section);
+    o.Text(it.Chain);
+    for (int v : {it.Left, it.Top, it.Width, it.Height}) o.Int(v);
+    o.Text(it.Text);
+    o.Value(it.Value);
+    o.Text(it.Format);
+    o.Int(static_cast<int>(it.Alignment));
+    for (int v : {it.X1, it.Y1, it.X2, it.Y2, it.LineWeight, static_cast<int>(it.Shape), it.Picture}) o.Int(v);
+    o.Int((it.MultiLine ? 1 : 0) | (it.ShowCaption ? 2 : 0) | (it.PageCount ? 4 : 0));
+    o.Text(it.Font.Name);
+    o.Raw(it.Font.Size);
+    o.Int((it.Font.Bold ? 1 : 0) | (it.Font.Italic ? 2 : 0) | (it.Font.Underline ? 4 : 0));
+}
+
+Item ReadItem(In& in) {
+    Item it;
+    it.Kind = static_cast<ItemKind>(in.Int());
+    it.Control = in.Text();
+    it.Section = in.Text();
+    it.Chain = in.Text();
+    for (int* v : {&it.Left, &it.Top, &it.Width, &it.Height}) *v = in.Int();
+    it.Text = in.Text();
+    it.Value = in.Value();
+    it.Format = in.Text();
+    it.Alignment = static_cast<Alignment>(in.Int());
+    for (int* v : {&it.X1, &it.Y1, &it.X2, &it.Y2, &it.LineWeight}) *v = in.Int();
+    it.Shape = static_cast<ShapeKind>(in.Int());
+    it.Picture = in.Int();
+    int flags = in.Int();
+    it.MultiLine = flags & 1;
+    it.ShowCaption = flags & 2;
+    it.PageCount = flags & 4;
+    it.Font.Name = in.Text();
+    it.Font.Size = in.Raw<double>();
+    flags = in.Int();
+    it.Font.Bold = flags & 1;
+    it.Font.Italic = flags & 2;
+    it.Font.Underline = flags & 4;
+    return it;
+}
+
+} // namespace
+
+Spooler::Spooler(Document& doc) : spool_(*doc.spool_) {
+    spool_.file = std::tmpfile();
+    if (!spool_.file) rt::Raise(75, "Não foi possível criar o arquivo temporário das páginas do relatório.");
+}
+
+void Spooler::Write(const Page& page) {
+    buffer_.clear();
+    Out o{buffer_};
+    o.Int(page.Number);
+    o.Int(page.Width);
+    o.Int(page.Height);
+    o.Int(static_cast<int>(page.Items.size()));
+    for (const Item& it : page.Items) WriteItem(o, it);
+    o.Int(static_cast<int>(page.BandsPrinted.size()));
+    for (const auto& b : page.BandsPrinted) {
+        o.Text(b.Section);
+        o.Int(b.Top);
+        o.Int(b.Height);
+    }
+    std::fseek(spool_.file, 0, SEEK_END);
+    spool_.offsets.push_back(std::ftell(spool_.file));
+    if (std::fwrite(buffer_.data(), 1, buffer_.size(), spool_.file) != buffer_.size())
+        rt::Raise(61, "Não há espaço para as páginas do relatório no disco.");
+}
+
+int Spooler::Picture(const std::shared_ptr<const std::string>& data) {
+    auto [it, added] = spool_.pictureIndex.emplace(data.get(), static_cast<int>(spool_.pictures.size()));
+    if (added) {
+        spool_.pictures.push_back(*data);
+        spool_.pictureOwners.push_back(data);  // keeps the address from being reused
+    }
+    return it->second;
+}
+
+Document::Document() : spool_(std::make_shared<Spool>()) {}
+
+int Document::PageCount() const noexcept { return static_cast<int>(spool_->offsets.size()); }
+
+std::string Document::Title() const {
+    if (!Name.empty()) return Name;
+    if (!Caption.empty()) return Caption;
+    return LayoutName;
+}
+
+rpt::Page Document::Page(int index) const {
+    if (index < 0 || index >= PageCount()) rt::Raise(rt::errnum::SubscriptOutOfRange);
+    long from = spool_->offsets[index];
+    long to = 0;
+    if (index + 1 < PageCount()) {
+        to = spool_->offsets[index + 1];
+    } else {
+        std::fseek(spool_->file, 0, SEEK_END);
+        to = std::ftell(spool_->file);
+    }
+    std::string bytes(static_cast<std::size_t>(to - from), '\0');
+    std::fseek(spool_->file, from, SEEK_SET);
+    if (std::fread(bytes.data(), 1, bytes.size(), spool_->file) != bytes.size())
+        rt::Raise(62, "Não foi possível ler as páginas do relatório.");
+    In in{bytes.data(), bytes.data() + bytes.size()};
+    rpt::Page page;
+    page.Number = in.Int();
+    page.Width = in.Int();
+    page.Height = in.Int();
+    int n = in.Int();
+    page.Items.reserve(n);
+    const rt::Variant count(static_cast<int32_t>(PageCount()));
+    for (int i = 0; i < n; ++i) {
+        page.Items.push_back(ReadItem(in));
+        Item& it = page.Items.back();
+        if (it.PageCount) {
+            it.Value = count;
+            it.Text = FormatValue(count, it.Format);
+        }
+    }
+    n = in.Int();
+    for (int i = 0; i < n; ++i) {
+        rpt::Page::Band b;
+        b.Section = in.Text();
+        b.Top = in.Int();
+        b.Height = in.Int();
+        page.BandsPrinted.push_back(std::move(b));
+    }
+    return page;
+}
+
+const std::string& Document::PictureData(int index) const {
+    if (index < 0 || index >= PictureCount()) rt::Raise(rt::errnum::SubscriptOutOfRange);
+    return spool_->pictures[index];
+}
+
+int Document::PictureCount() const noexcept { return static_cast<int>(spool_->pictures.size()); }
+
+} // namespace rpt
