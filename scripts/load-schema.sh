@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Loads db/*.sql into one database, in C-locale name order, each file in one
-# transaction (conventions: db/README.md).
+# Loads db/*.sql and db/externas/*.sql (the tables only other programs of
+# the store write) into one database, together in C-locale order of their
+# names, each file in one transaction (conventions: db/README.md).
 #
 #   load-schema.sh <host> <port> <user> <database> <db-dir> [--track]
 #
@@ -40,5 +41,6 @@ while IFS= read -r file; do
   fi
   sql --single-transaction -f "$file" "${record[@]}" >/dev/null || { echo "load-schema: $name failed" >&2; exit 1; }
   count=$((count + 1))
-done < <(find "$dbdir" -maxdepth 1 -name '*.sql' -type f | LC_ALL=C sort)
+done < <(find "$dbdir" "$dbdir/externas" -maxdepth 1 -name '*.sql' -type f -printf '%f\t%p\n' 2>/dev/null |
+         LC_ALL=C sort | cut -f2)
 echo "load-schema: $count file(s) loaded into $database"

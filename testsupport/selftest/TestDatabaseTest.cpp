@@ -14,16 +14,21 @@ using testsupport::TestDatabase;
 
 namespace {
 
-// Table files of db/ are named after their table; "00_" (types, functions)
-// and "zz_" (cross-table pieces) files create no table of that name.
+// Table files of db/ and db/externas/ are named after their table; "00_"
+// (types, functions) and "zz_" (cross-table pieces) files create no table of
+// that name.
 std::vector<std::string> TableFilesInSchemaFolder() {
     std::vector<std::string> tables;
     const char* source = std::getenv("PROJECT_SOURCE_DIR");
     if (!source) return tables;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(source) / "db")) {
-        const auto name = entry.path().filename().string();
-        if (entry.path().extension() != ".sql" || name.starts_with("00_") || name.starts_with("zz_")) continue;
-        tables.push_back(entry.path().stem().string());
+    for (const char* folder : {"db", "db/externas"}) {
+        const auto dir = std::filesystem::path(source) / folder;
+        if (!std::filesystem::is_directory(dir)) continue;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            const auto name = entry.path().filename().string();
+            if (entry.path().extension() != ".sql" || name.starts_with("00_") || name.starts_with("zz_")) continue;
+            tables.push_back(entry.path().stem().string());
+        }
     }
     return tables;
 }
