@@ -1,6 +1,6 @@
 -- The chart of accounts. conta is the full account number, digits only;
--- conta_reduzida the reduced code the lookups key on; inativo '0' is an
--- active account. Both numbers are unique, so two workstations that take
+-- conta_reduzida the reduced code the lookups key on; inativo 0 is an
+-- active account (numeric: the lookups compare it with 0 and with '0'). Both numbers are unique, so two workstations that take
 -- the same next number at once cannot both insert it.
 CREATE TABLE plano_conta (
     pk_codigo      serial PRIMARY KEY,
@@ -12,6 +12,6 @@ CREATE TABLE plano_conta (
     tipo_conta     varchar(1),
     balancete      smallint DEFAULT 0,
     conta_mestre   smallint DEFAULT 0,
-    inativo        varchar(1) NOT NULL DEFAULT '0',
+    inativo        integer NOT NULL DEFAULT 0,
     empresa        integer
 );

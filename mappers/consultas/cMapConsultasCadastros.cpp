@@ -36,6 +36,8 @@
 #include <domain/resultados/cDPDescricao.h>
 #include <domain/resultados/cDPObjetoGenerico.h>
 
+#include <mappers/frame/Campos.h>
+
 #include <ado/Recordset.h>
 #include <rt/Convert.h>
 
@@ -45,16 +47,6 @@
 namespace {
 
 using K = eConsultaCadastro;
-
-// A Null column reads as the empty value.
-std::string Texto(ado::Recordset& rs, std::string_view coluna) {
-    const rt::Variant v = rs(coluna);
-    return v.IsNull() ? std::string() : rt::CStr(v);
-}
-int32_t Numero(ado::Recordset& rs, std::string_view coluna) {
-    const rt::Variant v = rs(coluna);
-    return v.IsNull() ? 0 : rt::CLng(v);
-}
 
 using Preenche = rt::ObjectPtr (*)(ado::Recordset&);
 
@@ -86,256 +78,254 @@ rt::ObjectPtr Novo(F&& preenche) {
 
 rt::ObjectPtr Cliente(ado::Recordset& rs) {
     return Novo<cDPCliente>([&](cDPCliente& c) {
-        c.Codigo = Numero(rs, "codigo");
+        c.Codigo = campo::Longo(rs, "codigo");
         auto p = c.DPPessoa();
-        p->NomeFantasia = Texto(rs, "nome_fantasia");
-        p->RazaoSocial = Texto(rs, "razao_social");
-        p->CNPJ(Texto(rs, "cgc"));
-        p->Bairro = Texto(rs, "bairro");
-        p->Telefone(Texto(rs, "telefone"));
-        p->DPCidade()->Descricao = Texto(rs, "cidade");
-        p->DPCidade()->Estado = Texto(rs, "uf");
+        p->NomeFantasia = campo::Texto(rs, "nome_fantasia");
+        p->RazaoSocial = campo::Texto(rs, "razao_social");
+        p->CNPJ(campo::Texto(rs, "cgc"));
+        p->Bairro = campo::Texto(rs, "bairro");
+        p->Telefone(campo::Texto(rs, "telefone"));
+        p->DPCidade()->Descricao = campo::Texto(rs, "cidade");
+        p->DPCidade()->Estado = campo::Texto(rs, "uf");
     });
 }
 rt::ObjectPtr ClienteFinanceiro(ado::Recordset& rs) {
     return Novo<cDPCliente>([&](cDPCliente& c) {
-        c.Codigo = Numero(rs, "codigo");
+        c.Codigo = campo::Longo(rs, "codigo");
         auto p = c.DPPessoa();
-        p->NomeFantasia = Texto(rs, "nome_fantasia");
-        p->RazaoSocial = Texto(rs, "razao_social");
-        p->CNPJ(Texto(rs, "cgc"));
+        p->NomeFantasia = campo::Texto(rs, "nome_fantasia");
+        p->RazaoSocial = campo::Texto(rs, "razao_social");
+        p->CNPJ(campo::Texto(rs, "cgc"));
     });
 }
 rt::ObjectPtr Vendedor(ado::Recordset& rs) {
     return Novo<cDPFuncionario>([&](cDPFuncionario& f) {
-        f.Codigo = Numero(rs, "codigo");
-        f.DPPessoa()->NomeFantasia = Texto(rs, "nome");
-        f.DPPessoa()->CNPJ(Texto(rs, "cpf"));
+        f.Codigo = campo::Longo(rs, "codigo");
+        f.DPPessoa()->NomeFantasia = campo::Texto(rs, "nome");
+        f.DPPessoa()->CNPJ(campo::Texto(rs, "cpf"));
     });
 }
 rt::ObjectPtr GrupoCliente(ado::Recordset& rs) {
     return Novo<cDPGrupoPessoa>([&](cDPGrupoPessoa& g) {
-        g.Codigo = Numero(rs, "codigo");
-        g.Descricao = Texto(rs, "descricao");
+        g.Codigo = campo::Longo(rs, "codigo");
+        g.Descricao = campo::Texto(rs, "descricao");
     });
 }
 rt::ObjectPtr Cidade(ado::Recordset& rs) {
     return Novo<cDPCidades>([&](cDPCidades& c) {
-        c.Codigo = Numero(rs, "codigo");
-        c.Descricao = Texto(rs, "cidade");
+        c.Codigo = campo::Longo(rs, "codigo");
+        c.Descricao = campo::Texto(rs, "cidade");
     });
 }
 rt::ObjectPtr Regiao(ado::Recordset& rs) {
     return Novo<cDPCadastroRegiao>([&](cDPCadastroRegiao& r) {
-        r.Codigo = Numero(rs, "codigo");
-        r.Descricao = Texto(rs, "descricao");
+        r.Codigo = campo::Longo(rs, "codigo");
+        r.Descricao = campo::Texto(rs, "descricao");
     });
 }
 rt::ObjectPtr Rota(ado::Recordset& rs) {
     return Novo<cDPCadastroRotas>([&](cDPCadastroRotas& r) {
-        r.Codigo = Numero(rs, "codigo");
-        r.Descricao = Texto(rs, "descricao");
+        r.Codigo = campo::Longo(rs, "codigo");
+        r.Descricao = campo::Texto(rs, "descricao");
     });
 }
 rt::ObjectPtr CondicaoPagamento(ado::Recordset& rs) {
     return Novo<cDPCondicaoPagamento>([&](cDPCondicaoPagamento& c) {
-        c.Identificador = Numero(rs, "codigo");
-        c.Descricao = Texto(rs, "descricao");
+        c.Identificador = campo::Longo(rs, "codigo");
+        c.Descricao = campo::Texto(rs, "descricao");
     });
 }
 rt::ObjectPtr Documento(ado::Recordset& rs) {
     return Novo<cDPTipoDocumento>([&](cDPTipoDocumento& d) {
-        d.Codigo = Numero(rs, "codigo");
-        d.Descricao(Texto(rs, "descricao"));
+        d.Codigo = campo::Longo(rs, "codigo");
+        d.Descricao(campo::Texto(rs, "descricao"));
     });
 }
 rt::ObjectPtr Portador(ado::Recordset& rs) {
     return Novo<cDPPortador>([&](cDPPortador& p) {
-        p.Codigo = Numero(rs, "codigo");
-        p.NomeBanco = Texto(rs, "nome");
+        p.Codigo = campo::Longo(rs, "codigo");
+        p.NomeBanco = campo::Texto(rs, "nome");
     });
 }
 rt::ObjectPtr FuncaoComissao(ado::Recordset& rs) {
     return Novo<cDPComissaoFuncaoParticipante>([&](cDPComissaoFuncaoParticipante& f) {
-        f.Identificador = Numero(rs, "pk_funcao_participante");
-        f.NomeFuncao = Texto(rs, "nome_funcao_participante");
+        f.Identificador = campo::Longo(rs, "pk_funcao_participante");
+        f.NomeFuncao = campo::Texto(rs, "nome_funcao_participante");
     });
 }
 rt::ObjectPtr ParticipanteComissao(ado::Recordset& rs) {
     return Novo<cDPComissaoParticipante>([&](cDPComissaoParticipante& p) {
-        p.Identificador = Numero(rs, "pk_participante");
-        p.NomeParticipante = Texto(rs, "nome_participante");
+        p.Identificador = campo::Longo(rs, "pk_participante");
+        p.NomeParticipante = campo::Texto(rs, "nome_participante");
     });
 }
 rt::ObjectPtr GrupoParticipanteComissao(ado::Recordset& rs) {
     return Novo<cDPComissaoGrupoParticipante>([&](cDPComissaoGrupoParticipante& g) {
-        g.Identificador = Numero(rs, "pk_grupo_participante");
-        g.NomeGrupoParticipante = Texto(rs, "nome_grupo_participantes");
+        g.Identificador = campo::Longo(rs, "pk_grupo_participante");
+        g.NomeGrupoParticipante = campo::Texto(rs, "nome_grupo_participantes");
     });
 }
 rt::ObjectPtr DefinicaoComissao(ado::Recordset& rs) {
     return Novo<cDPComissaoDefinicao>([&](cDPComissaoDefinicao& d) {
-        d.DPGrupoParticipante()->Identificador = Numero(rs, "fk_grupo_participante");
-        d.DPGrupoParticipante()->NomeGrupoParticipante = Texto(rs, "nome_grupo_participantes");
-        d.DPParticipante()->Identificador = Numero(rs, "fk_participante");
-        d.DPParticipante()->NomeParticipante = Texto(rs, "nome_participante");
-        const rt::Variant p = rs("percentual_participacao");
-        d.PercentualParticipacao = p.IsNull() ? rt::Currency() : rt::CCur(p);
+        d.DPGrupoParticipante()->Identificador = campo::Longo(rs, "fk_grupo_participante");
+        d.DPGrupoParticipante()->NomeGrupoParticipante = campo::Texto(rs, "nome_grupo_participantes");
+        d.DPParticipante()->Identificador = campo::Longo(rs, "fk_participante");
+        d.DPParticipante()->NomeParticipante = campo::Texto(rs, "nome_participante");
+        d.PercentualParticipacao = campo::Moeda(rs, "percentual_participacao");
     });
 }
 rt::ObjectPtr Conveniado(ado::Recordset& rs) {
     return Novo<cDPConveniado>([&](cDPConveniado& c) {
-        c.IDEmpConveniada = Numero(rs, "codigo");
-        c.NomeEmpConveniada = Texto(rs, "nome_convenio");
+        c.IDEmpConveniada = campo::Longo(rs, "codigo");
+        c.NomeEmpConveniada = campo::Texto(rs, "nome_convenio");
     });
 }
 rt::ObjectPtr Observacao(ado::Recordset& rs) {
-    return Novo<cDPDescricao>([&](cDPDescricao& d) { d.Descricao = Texto(rs, "observacoes"); });
+    return Novo<cDPDescricao>([&](cDPDescricao& d) { d.Descricao = campo::Texto(rs, "observacoes"); });
 }
 rt::ObjectPtr Usuario(ado::Recordset& rs) {
     return Novo<cDPUsuario>([&](cDPUsuario& u) {
-        u.Codigo = Numero(rs, "codigo");
-        u.Nome = Texto(rs, "nome");
+        u.Codigo = campo::Longo(rs, "codigo");
+        u.Nome = campo::Texto(rs, "nome");
     });
 }
 rt::ObjectPtr Nota(ado::Recordset& rs) {
     return Novo<cDPDescricao>([&](cDPDescricao& d) {
-        d.Codigo = Numero(rs, "numero_da_nf");
-        d.Descricao = Texto(rs, "nome_do_cliente");
+        d.Codigo = campo::Longo(rs, "numero_da_nf");
+        d.Descricao = campo::Texto(rs, "nome_do_cliente");
     });
 }
 rt::ObjectPtr Valor(ado::Recordset& rs) {
-    return Novo<cDPDescricao>([&](cDPDescricao& d) { d.Descricao = Texto(rs, "valor_do_vencimento"); });
+    return Novo<cDPDescricao>([&](cDPDescricao& d) { d.Descricao = campo::Texto(rs, "valor_do_vencimento"); });
 }
 rt::ObjectPtr Fornecedor(ado::Recordset& rs) {
     return Novo<cDPfornecedor>([&](cDPfornecedor& f) {
-        f.Codigo = Numero(rs, "codigo");
-        f.DPPessoa()->RazaoSocial = Texto(rs, "razao_social");
-        f.DPPessoa()->NomeFantasia = Texto(rs, "nome_fantasia");
-        f.DPPessoa()->CNPJ(Texto(rs, "cgc"));
+        f.Codigo = campo::Longo(rs, "codigo");
+        f.DPPessoa()->RazaoSocial = campo::Texto(rs, "razao_social");
+        f.DPPessoa()->NomeFantasia = campo::Texto(rs, "nome_fantasia");
+        f.DPPessoa()->CNPJ(campo::Texto(rs, "cgc"));
     });
 }
 rt::ObjectPtr CentroCusto(ado::Recordset& rs) {
     return Novo<cDPObjetoGenerico>([&](cDPObjetoGenerico& o) {
-        o.Codigo = Texto(rs, "codigo");
-        o.Descricao = Texto(rs, "descricao");
+        o.Codigo = campo::Texto(rs, "codigo");
+        o.Descricao = campo::Texto(rs, "descricao");
     });
 }
 rt::ObjectPtr ContaContabil(ado::Recordset& rs) {
     return Novo<cDPPlanoConta>([&](cDPPlanoConta& p) {
-        p.ContaReduzida = Numero(rs, "conta_reduzida");
-        p.Descricao = Texto(rs, "nome");
+        p.ContaReduzida = campo::Longo(rs, "conta_reduzida");
+        p.Descricao = campo::Texto(rs, "nome");
     });
 }
 rt::ObjectPtr ContaContabilFinanceiro(ado::Recordset& rs) {
     return Novo<cDPObjetoGenerico>([&](cDPObjetoGenerico& o) {
-        o.Codigo = Texto(rs, "conta");
-        o.Descricao = Texto(rs, "nome");
+        o.Codigo = campo::Texto(rs, "conta");
+        o.Descricao = campo::Texto(rs, "nome");
     });
 }
 rt::ObjectPtr Marca(ado::Recordset& rs) {
     return Novo<cDPMarca>([&](cDPMarca& m) {
-        m.Codigo = Numero(rs, "pk_marca");
-        m.Descricao = Texto(rs, "descricao");
+        m.Codigo = campo::Longo(rs, "pk_marca");
+        m.Descricao = campo::Texto(rs, "descricao");
     });
 }
 rt::ObjectPtr GrupoTributacao(ado::Recordset& rs) {
     return Novo<cDPCadastroTributacao>([&](cDPCadastroTributacao& t) {
-        t.Codigo = rt::CInt(rt::Variant(Numero(rs, "pk_codigo")));
-        t.Nome = Texto(rs, "descricao");
+        t.Codigo = rt::CInt(rt::Variant(campo::Longo(rs, "pk_codigo")));
+        t.Nome = campo::Texto(rs, "descricao");
     });
 }
 rt::ObjectPtr Produto(ado::Recordset& rs) {
     auto p = std::make_shared<cDPProduto>();
-    p->Codigo = Texto(rs, "codigo");
-    p->Descricao = Texto(rs, "descricao");
+    p->Codigo = campo::Texto(rs, "codigo");
+    p->Descricao = campo::Texto(rs, "descricao");
     return p;
 }
 rt::ObjectPtr GrupoProduto(ado::Recordset& rs) {
     return Novo<cDPGrupo>([&](cDPGrupo& g) {
-        g.Codigo = Texto(rs, "codigo");
-        g.Nome = Texto(rs, "nome");
+        g.Codigo = campo::Texto(rs, "codigo");
+        g.Nome = campo::Texto(rs, "nome");
     });
 }
 rt::ObjectPtr BemImobilizado(ado::Recordset& rs) {
     return Novo<cDPBemImobilizado>([&](cDPBemImobilizado& b) {
-        b.Codigo = Numero(rs, "pk_bem_imobilizado");
-        b.Descricao = Texto(rs, "descricao_bem");
+        b.Codigo = campo::Longo(rs, "pk_bem_imobilizado");
+        b.Descricao = campo::Texto(rs, "descricao_bem");
     });
 }
 rt::ObjectPtr EnderecoEstoque(ado::Recordset& rs) {
     return Novo<cDPEnderecoEstoque>([&](cDPEnderecoEstoque& e) {
-        e.Codigo = Numero(rs, "pk_endereco_estoque");
-        e.Descricao = Texto(rs, "descricao");
+        e.Codigo = campo::Longo(rs, "pk_endereco_estoque");
+        e.Descricao = campo::Texto(rs, "descricao");
     });
 }
 rt::ObjectPtr Transportadora(ado::Recordset& rs) {
     return Novo<cDPfornecedor>([&](cDPfornecedor& f) {
-        f.Codigo = Numero(rs, "codigo");
-        f.DPPessoa()->RazaoSocial = Texto(rs, "nome");
+        f.Codigo = campo::Longo(rs, "codigo");
+        f.DPPessoa()->RazaoSocial = campo::Texto(rs, "nome");
     });
 }
 rt::ObjectPtr TransportadoraFinanceiro(ado::Recordset& rs) {
     return Novo<cDPfornecedor>([&](cDPfornecedor& f) {
-        f.Codigo = Numero(rs, "codigo");
-        f.DPPessoa()->RazaoSocial = Texto(rs, "nome");
-        f.DPPessoa()->NomeFantasia = Texto(rs, "fantasia");
-        f.DPPessoa()->CNPJ(Texto(rs, "cgc"));
+        f.Codigo = campo::Longo(rs, "codigo");
+        f.DPPessoa()->RazaoSocial = campo::Texto(rs, "nome");
+        f.DPPessoa()->NomeFantasia = campo::Texto(rs, "fantasia");
+        f.DPPessoa()->CNPJ(campo::Texto(rs, "cgc"));
     });
 }
 rt::ObjectPtr Unidade(ado::Recordset& rs) {
     return Novo<cDPUnidadeMedida>([&](cDPUnidadeMedida& u) {
-        u.Codigo = Numero(rs, "codigo");
-        u.Descricao = Texto(rs, "descricao");
-        u.Unidade = Texto(rs, "unidade");
+        u.Codigo = campo::Longo(rs, "codigo");
+        u.Descricao = campo::Texto(rs, "descricao");
+        u.Unidade = campo::Texto(rs, "unidade");
     });
 }
 rt::ObjectPtr MetaVendas(ado::Recordset& rs) {
     return Novo<cDPMetaVendas>([&](cDPMetaVendas& m) {
-        m.IdentificadorMeta = Numero(rs, "pk_movimento_meta_vendas");
-        m.Nome = Texto(rs, "nome_meta");
-        const rt::Variant inicio = rs("data_inicio"), fim = rs("data_encerramento"), meta = rs("valor_meta");
-        if (!inicio.IsNull()) m.DataInicio = rt::CDate(inicio);
-        if (!fim.IsNull()) m.DataEncerramento = rt::CDate(fim);
-        m.Meta = meta.IsNull() ? 0 : rt::CDbl(meta);
+        m.IdentificadorMeta = campo::Longo(rs, "pk_movimento_meta_vendas");
+        m.Nome = campo::Texto(rs, "nome_meta");
+        m.DataInicio = campo::Data(rs, "data_inicio");
+        m.DataEncerramento = campo::Data(rs, "data_encerramento");
+        m.Meta = campo::Duplo(rs, "valor_meta");
     });
 }
 rt::ObjectPtr Pais(ado::Recordset& rs) {
     return Novo<cDPPais>([&](cDPPais& p) {
-        p.Identificador = Numero(rs, "pk_pais");
-        p.NomePais = Texto(rs, "nome_pais");
-        p.CodigoBacen = Numero(rs, "codigo_bacen");
+        p.Identificador = campo::Longo(rs, "pk_pais");
+        p.NomePais = campo::Texto(rs, "nome_pais");
+        p.CodigoBacen = campo::Longo(rs, "codigo_bacen");
     });
 }
 rt::ObjectPtr GrupoPersonalizado(ado::Recordset& rs) {
     return Novo<cDPGrupoPersonalizado>([&](cDPGrupoPersonalizado& g) {
-        g.Identificador = Numero(rs, "pk_grupo_personalizado");
-        g.NomeGrupoPersonalizado = Texto(rs, "nome_grupo_personalizado");
+        g.Identificador = campo::Longo(rs, "pk_grupo_personalizado");
+        g.NomeGrupoPersonalizado = campo::Texto(rs, "nome_grupo_personalizado");
     });
 }
 rt::ObjectPtr TipoGrupoPersonalizado(ado::Recordset& rs) {
     return Novo<cDPTipoGrupoPersonalizado>([&](cDPTipoGrupoPersonalizado& t) {
-        t.IdTipoGrupoPersonalizado = Numero(rs, "pk_grupo_personalizado_tipo");
-        t.NomeTipoGrupoPersonalizado = Texto(rs, "nome_tipo_grupo_personalizado");
+        t.IdTipoGrupoPersonalizado = campo::Longo(rs, "pk_grupo_personalizado_tipo");
+        t.NomeTipoGrupoPersonalizado = campo::Texto(rs, "nome_tipo_grupo_personalizado");
     });
 }
 rt::ObjectPtr GrupoApresentacao(ado::Recordset& rs) {
     return Novo<cDPGrupoApresentacao>([&](cDPGrupoApresentacao& g) {
-        g.Identificador = Numero(rs, "pk_grupo_apresentacao");
-        g.Nome = Texto(rs, "nome_grupo_apresentacao");
+        g.Identificador = campo::Longo(rs, "pk_grupo_apresentacao");
+        g.Nome = campo::Texto(rs, "nome_grupo_apresentacao");
     });
 }
 rt::ObjectPtr LayoutRastreabilidade(ado::Recordset& rs) {
     return Novo<cDPLayoutImportacaoRast>([&](cDPLayoutImportacaoRast& l) {
-        l.Identificador = Numero(rs, "pk_layout_rastreabilidade");
-        l.Fornecedor()->Codigo = Numero(rs, "fk_fornecedor");
-        l.Fornecedor()->DPPessoa()->RazaoSocial = Texto(rs, "razao_social");
+        l.Identificador = campo::Longo(rs, "pk_layout_rastreabilidade");
+        l.Fornecedor()->Codigo = campo::Longo(rs, "fk_fornecedor");
+        l.Fornecedor()->DPPessoa()->RazaoSocial = campo::Texto(rs, "razao_social");
     });
 }
 rt::ObjectPtr FormaFaturamento(ado::Recordset& rs) {
     return Novo<cDPFormaFaturamento>([&](cDPFormaFaturamento& f) {
-        f.Codigo = rt::CInt(rt::Variant(Numero(rs, "codigo")));
-        f.Descricao = Texto(rs, "descricao");
+        f.Codigo = rt::CInt(rt::Variant(campo::Longo(rs, "codigo")));
+        f.Descricao = campo::Texto(rs, "descricao");
     });
 }
 
@@ -471,14 +461,6 @@ Busca MontaCondicao(const Tipo& tipo, const Pedido& pedido) {
     return c;
 }
 
-std::shared_ptr<rt::Collection> Colecao(ado::Recordset& rs, Preenche preenche) {
-    auto colecao = std::make_shared<rt::Collection>();
-    int32_t posicao = 0;
-    for (; !rs.Eof(); rs.MoveNext()) colecao->Add(rt::Variant(preenche(rs)), rt::Variant(std::to_string(++posicao)));
-    rs.Close();
-    return colecao;
-}
-
 bool SemFiltroDeAtivos(K consulta) {
     switch (consulta) {
         case K::ConsultaGrupoProduto:
@@ -534,7 +516,7 @@ std::shared_ptr<rt::Collection> cMapConsultasCadastros::ObterCadastros(eConsulta
             return Consulta(sql);
         });
         if (!rs) return nullptr;
-        return Colecao(*rs, builder->cadastro);
+        return ColecaoPorPosicao(*rs, builder->cadastro);
     });
 }
 
@@ -556,6 +538,6 @@ std::shared_ptr<rt::Collection> cMapConsultasCadastros::ObterCadastrosFinanceiro
             return Consulta(sql);
         });
         if (!rs) return nullptr;
-        return Colecao(*rs, builder->financeiro);
+        return ColecaoPorPosicao(*rs, builder->financeiro);
     });
 }

@@ -113,11 +113,37 @@ std::shared_ptr<rt::Collection> cMapeador::BuscaPorCriterio(
     }
     auto rs = Consulta(sql);
     if (!rs) return nullptr;
+    return ColecaoPorPosicao(*rs, preenche);
+}
+
+std::shared_ptr<rt::Collection> cMapeador::ColecaoPorPosicao(ado::Recordset& rs,
+                                                             const std::function<rt::ObjectPtr(ado::Recordset&)>& preenche) {
     auto colecao = std::make_shared<rt::Collection>();
     int32_t posicao = 0;
-    for (; !rs->Eof(); rs->MoveNext()) colecao->Add(rt::Variant(preenche(*rs)), rt::Variant(std::to_string(++posicao)));
-    rs->Close();
+    for (; !rs.Eof(); rs.MoveNext()) colecao->Add(rt::Variant(preenche(rs)), rt::Variant(std::to_string(++posicao)));
+    rs.Close();
     return colecao;
+}
+
+bool cMapeador::PreencheColecao(std::string_view select, const std::shared_ptr<const cCondicao>& condicao,
+                                std::string_view ordem, rt::Collection& colecao,
+                                const std::function<rt::ObjectPtr(ado::Recordset&, std::string&)>& preenche) {
+    std::string sql(select);
+    if (condicao && !condicao->Vazia()) sql += " WHERE " + condicao->Sql();
+    if (!ordem.empty()) {
+        cUtlGeral::ExigeIdentificador(ordem);
+        sql += " ORDER BY " + std::string(ordem);
+    }
+    auto rs = Consulta(sql);
+    if (!rs) return false;
+    const bool achou = !rs->Eof();
+    for (; !rs->Eof(); rs->MoveNext()) {
+        std::string chave;
+        auto objeto = preenche(*rs, chave);
+        colecao.Add(rt::Variant(objeto), rt::Variant(chave));
+    }
+    rs->Close();
+    return achou;
 }
 
 void cMapeador::PreencheCampos(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,

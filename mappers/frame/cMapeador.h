@@ -117,6 +117,20 @@ protected:
         const std::shared_ptr<const cCondicao>& fixa, std::string_view ordem,
         const std::function<rt::ObjectPtr(ado::Recordset&)>& preenche);
 
+    // The read of a lookup: select (SELECT ... FROM ...) with WHERE the
+    // finished condition and ORDER BY ordem (a fixed column; none when
+    // empty); each row handed to preenche, which builds the object and
+    // names its key, and the object added to colecao under that key. False
+    // when no row came or the query failed (the manager has reported it).
+    bool PreencheColecao(std::string_view select, const std::shared_ptr<const cCondicao>& condicao,
+                         std::string_view ordem, rt::Collection& colecao,
+                         const std::function<rt::ObjectPtr(ado::Recordset&, std::string& chave)>& preenche);
+
+    // Every row of rs, from the current one, filled by preenche into a new
+    // Collection keyed by the running position "1", "2", ...; rs is closed.
+    static std::shared_ptr<rt::Collection> ColecaoPorPosicao(ado::Recordset& rs,
+                                                             const std::function<rt::ObjectPtr(ado::Recordset&)>& preenche);
+
     // The search-field list: the fields added at positions 0, 1, ... and the
     // array handed back (a missing collection is created).
     static void PreencheCampos(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,

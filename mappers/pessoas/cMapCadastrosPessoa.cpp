@@ -22,22 +22,15 @@ bool cMapGrupoPessoa::ObtemDadosGrupoPessoa(std::shared_ptr<dtoTelasConsulta>& d
     return Protege("cIMapGrupoPessoa_ObtemDadosGrupoPessoa", false, [&] {
         auto& dto = *dtoTelaConsulta;
         auto condicao = CondicaoDaConsulta(dto, "GP.codigo");
-        auto rs = Consulta("SELECT * FROM grupo_clientes GP WHERE " + condicao->Sql() + " ORDER BY GP.codigo");
-        if (!rs) return false;
-        if (rs->Eof()) {
-            rs->Close();
-            return false;
-        }
-        auto colecao = dto.colecao();
-        for (; !rs->Eof(); rs->MoveNext()) {
-            auto g = std::make_shared<cDPGrupoPessoa>();
-            g->Codigo = campo::Longo(*rs, "codigo");
-            g->Descricao = campo::Texto(*rs, "descricao");
-            g->Empresa = campo::Longo(*rs, "empresa");
-            colecao->Add(rt::Variant(rt::ObjectPtr(g)), rt::Variant(std::to_string(g->Codigo)));
-        }
-        rs->Close();
-        return true;
+        return PreencheColecao("SELECT * FROM grupo_clientes GP", condicao, "GP.codigo", *dto.colecao(),
+                               [&](ado::Recordset& rs, std::string& chave) {
+                                   auto g = std::make_shared<cDPGrupoPessoa>();
+                                   g->Codigo = campo::Longo(rs, "codigo");
+                                   g->Descricao = campo::Texto(rs, "descricao");
+                                   g->Empresa = campo::Longo(rs, "empresa");
+                                   chave = std::to_string(g->Codigo);
+                                   return rt::ObjectPtr(g);
+                               });
     });
 }
 

@@ -28,26 +28,6 @@ int32_t NumeroOuZero(cUtlGeral& utl, ado::Recordset& rs, std::string_view coluna
     return rt::CLng(utl.TrataNulos(rs(coluna), false));
 }
 
-// Runs the select with the finished condition and hands each row to
-// preenche, which adds the object under its code. False when nothing came.
-bool Percorre(cMapeador& mapa, const std::function<std::shared_ptr<ado::Recordset>(const std::string&)>& consulta,
-              const std::string& select, const std::shared_ptr<cCondicao>& condicao, std::string_view ordem,
-              rt::Collection& colecao, const std::function<rt::ObjectPtr(ado::Recordset&, std::string&)>& preenche) {
-    auto rs = consulta(select + " WHERE " + condicao->Sql() + " ORDER BY " + std::string(ordem));
-    if (!rs) return false;
-    if (rs->Eof()) {
-        rs->Close();
-        return false;
-    }
-    for (; !rs->Eof(); rs->MoveNext()) {
-        std::string chave;
-        auto objeto = preenche(*rs, chave);
-        colecao.Add(rt::Variant(objeto), rt::Variant(chave));
-    }
-    rs->Close();
-    return true;
-}
-
 }  // namespace
 
 cMapPessoa::cMapPessoa() : cMapeador("cMapPessoa", Nivel::Proprio) {}
@@ -94,8 +74,7 @@ bool cMapPessoa::ObtemDadosFuncionario(std::shared_ptr<dtoTelasConsulta>& dtoTel
             condicao = cCondicao::E(condicao, cColecaoMetaDados::CondicaoFixa("FU.inativo", Op::Igual, Como::Texto, "0"));
         dto.Condicao = condicao;
         auto colecao = dto.colecao();
-        return Percorre(
-            *this, [&](const std::string& sql) { return Consulta(sql); },
+        return PreencheColecao(
             "SELECT FU.*, CC.cidade, CC.estado FROM funcionario FU LEFT JOIN cadastro_cidades CC ON CC.codigo = "
             "FU.codigo_cidade",
             condicao, "FU.codigo", *colecao, [&](ado::Recordset& rs, std::string& chave) {
@@ -131,8 +110,7 @@ bool cMapPessoa::ObtemDadosFornecedor(std::shared_ptr<dtoTelasConsulta>& dtoTela
         auto& dto = *dtoTelaCons;
         auto condicao = CondicaoDaConsulta(dto, "FO.codigo", "FO.inativo");
         auto colecao = dto.colecao();
-        return Percorre(
-            *this, [&](const std::string& sql) { return Consulta(sql); },
+        return PreencheColecao(
             "SELECT FO.*, CC.cidade, CC.estado FROM fornecedor FO INNER JOIN cadastro_cidades CC ON CC.codigo = "
             "FO.codigo_cidade",
             condicao, "FO.codigo", *colecao, [&](ado::Recordset& rs, std::string& chave) {
@@ -168,8 +146,7 @@ bool cMapPessoa::ObtemDadosTransportadora(std::shared_ptr<dtoTelasConsulta>& dto
         auto& dto = *dtoTelaCons;
         auto condicao = CondicaoDaConsulta(dto, "TR.codigo", "TR.inativo");
         auto colecao = dto.colecao();
-        return Percorre(
-            *this, [&](const std::string& sql) { return Consulta(sql); },
+        return PreencheColecao(
             "SELECT TR.*, CC.cidade, CC.estado FROM transportadora TR INNER JOIN cadastro_cidades CC ON CC.codigo = "
             "TR.codigo_cidade",
             condicao, "TR.codigo", *colecao, [&](ado::Recordset& rs, std::string& chave) {
@@ -206,8 +183,7 @@ bool cMapPessoa::ObtemDadosFabricante(std::shared_ptr<dtoTelasConsulta>& dtoTela
         auto& dto = *dtoTelaCons;
         auto condicao = CondicaoDaConsulta(dto, "FA.codigo");
         auto colecao = dto.colecao();
-        return Percorre(
-            *this, [&](const std::string& sql) { return Consulta(sql); },
+        return PreencheColecao(
             "SELECT FA.*, CC.cidade AS NomeCidade, CC.estado AS NomeEstado FROM cadastro_fabricante FA INNER JOIN "
             "cadastro_cidades CC ON CC.codigo = FA.codigo_cidade",
             condicao, "FA.codigo", *colecao, [&](ado::Recordset& rs, std::string& chave) {
