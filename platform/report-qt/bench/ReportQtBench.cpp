@@ -43,7 +43,11 @@ void ListingRunOnly(benchmark::State& state) {
     for (auto _ : state) {
         bench::arListagem layout(rows);
         rpt::Document doc = rpt::Run(layout);
-        for (int i = 0; i < doc.PageCount(); ++i) benchmark::DoNotOptimize(doc.Page(i));
+        rpt::Page page;
+        for (int i = 0; i < doc.PageCount(); ++i) {
+            doc.Read(i, page);
+            benchmark::DoNotOptimize(page);
+        }
     }
 }
 BENCHMARK(ListingRunOnly)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);

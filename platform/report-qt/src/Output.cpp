@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <malloc.h>
 #include <random>
 #include <system_error>
 
@@ -27,13 +28,33 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& file) {
     return file.parent_path() / ("." + file.filename().string() + suffix);
 }
 
+// Qt's PDF engine compresses each page through buffers of several
+// megabytes, allocated and freed again per page; under the allocator's
+// default thresholds every page then grows and trims the heap, which costs
+// more than the painting. While a document is written the freed room is
+// kept; the defaults come back after it, and the room is handed back.
+class KeepFreedRoom {
+public:
+    KeepFreedRoom() {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    }
+    ~KeepFreedRoom() {
+        mallopt(M_MMAP_THRESHOLD, 128 << 10);
+        mallopt(M_TRIM_THRESHOLD, 128 << 10);
+        malloc_trim(0);
+    }
+};
+
 // Paints every page on a device at 1440 dpi; newPage is the device's.
 template <class Device>
 bool PaintAll(Device& device, const rpt::Document& doc) {
+    KeepFreedRoom room;
     QPainter painter;
     PagePainter pages(doc);
+    rpt::Page page;
     for (int i = 0; i < doc.PageCount(); ++i) {
-        rpt::Page page = doc.Page(i);
+        doc.Read(i, page);
         device.setPageLayout(LayoutOf(page));
         if (i == 0) {
             if (!painter.begin(&device)) return false;

@@ -61,6 +61,9 @@ struct PagePainter::Impl {
     const rpt::Document& doc;
     std::unordered_map<std::string, Face> faces;
     std::unordered_map<int, QImage> pictures;
+    // Glyphs of consecutive texts in one face, drawn as one run: a PDF
+    // writer then states the font and position once for all of them.
+    Face* batchFace = nullptr;
     QList<quint32> indexes;
     QList<QPointF> positions;
 
@@ -83,23 +86,34 @@ struct PagePainter::Impl {
         return faces.emplace(std::move(key), std::move(face)).first->second;
     }
 
-    // One line of text, from..to of s, with its baseline at y.
-    void Line(QPainter& p, Face& face, const QString& s, int from, int to, qreal x, qreal y, bool underline, qreal width) {
-        if (from >= to) return;
+    void Flush(QPainter& p) {
+        if (batchFace && !indexes.isEmpty()) {
+            QGlyphRun run;
+            run.setRawFont(batchFace->raw);
+            run.setGlyphIndexes(indexes);
+            run.setPositions(positions);
+            p.drawGlyphRun(QPointF(0, 0), run);
+        }
         indexes.resize(0);
         positions.resize(0);
-        qreal at = 0;
+        batchFace = nullptr;
+    }
+
+    // One line of text, from..to of s, with its baseline at y; it joins the
+    // batch of its face (drawn by Flush).
+    void Line(QPainter& p, Face& face, const QString& s, int from, int to, qreal x, qreal y, bool underline, qreal width) {
+        if (from >= to) return;
+        if (batchFace != &face) {
+            Flush(p);
+            batchFace = &face;
+        }
+        qreal at = x;
         for (int i = from; i < to; ++i) {
             auto [glyph, advance] = face.Glyph(s[i]);
             indexes.append(glyph);
-            positions.append(QPointF(at, 0));
+            positions.append(QPointF(at, y));
             at += advance;
         }
-        QGlyphRun run;
-        run.setRawFont(face.raw);
-        run.setGlyphIndexes(indexes);
-        run.setPositions(positions);
-        p.drawGlyphRun(QPointF(x, y), run);
         if (underline) p.drawLine(QPointF(x, y + face.raw.underlinePosition()), QPointF(x + width, y + face.raw.underlinePosition()));
     }
 
@@ -122,15 +136,20 @@ struct PagePainter::Impl {
             qreal w = face.Width(s, 0, end);
             bool clip = w > it.Width || face.lineHeight > it.Height;
             if (clip) {
+                Flush(p);
                 p.save();
                 p.setClipRect(QRectF(it.Left, it.Top, it.Width, std::max<qreal>(it.Height, 1)));
             }
             Line(p, face, s, 0, end, Aligned(it.Alignment, it.Left, it.Width, w), it.Top + face.ascent, it.Font.Underline, w);
-            if (clip) p.restore();
+            if (clip) {
+                Flush(p);
+                p.restore();
+            }
             return;
         }
         // Wrapped at blanks (and at line breaks), a word longer than the box
         // cut where it stops fitting.
+        Flush(p);
         p.save();
         p.setClipRect(QRectF(it.Left, it.Top, it.Width, it.Height));
         qreal y = it.Top + face.ascent;
@@ -162,6 +181,7 @@ struct PagePainter::Impl {
             y += face.lineHeight;
             i = next;
         }
+        Flush(p);
         p.restore();
     }
 
@@ -208,18 +228,27 @@ PagePainter::~PagePainter() = default;
 
 void PagePainter::Paint(QPainter& p, const rpt::Page& page) {
     p.setBrush(Qt::NoBrush);
+    // The pen changes only when it must: each change is state written out
+    // again on a PDF page.
+    int penWeight = -1;
+    auto pen = [&](int weight) {
+        if (weight == penWeight) return;
+        penWeight = weight;
+        p.setPen(weight ? QPen(Qt::black, weight * TwipsPerPixel) : QPen(Qt::black));
+    };
     for (const rpt::Item& it : page.Items) {
+        if (it.Kind != rpt::ItemKind::Text) impl_->Flush(p);  // what follows a text lies over it
         switch (it.Kind) {
         case rpt::ItemKind::Text:
-            p.setPen(Qt::black);
+            pen(0);
             impl_->Text(p, it);
             break;
         case rpt::ItemKind::Line:
-            p.setPen(QPen(Qt::black, std::max(1, it.LineWeight) * TwipsPerPixel));
+            pen(std::max(1, it.LineWeight));
             p.drawLine(it.X1, it.Y1, it.X2, it.Y2);
             break;
         case rpt::ItemKind::Box: {
-            p.setPen(QPen(Qt::black, TwipsPerPixel));
+            pen(1);
             QRectF r(it.Left, it.Top, it.Width, it.Height);
             if (it.Shape == rpt::ShapeKind::Ellipse) p.drawEllipse(r);
             else if (it.Shape == rpt::ShapeKind::RoundRect) p.drawRoundedRect(r, 10, 10, Qt::RelativeSize);
@@ -227,9 +256,13 @@ void PagePainter::Paint(QPainter& p, const rpt::Page& page) {
             break;
         }
         case rpt::ItemKind::Picture: impl_->Picture(p, it); break;
-        case rpt::ItemKind::Barcode: impl_->Bars(p, it); break;
+        case rpt::ItemKind::Barcode:
+            impl_->Bars(p, it);
+            impl_->Flush(p);
+            break;
         }
     }
+    impl_->Flush(p);
 }
 
 } // namespace reportqt

@@ -283,7 +283,7 @@ private:
 
     void Formatted(Section& s) {
         Bind(s);
-        RunStage(r_.Name, (s.Name + "_Format").c_str(), [&] { r_.Format(s); });
+        RunStage(r_.Name, s.Name, [&] { r_.Format(s); }, "_Format");
     }
 
     static bool TakesRoom(const Section& s) { return s.Visible && s.Height > 0; }
@@ -293,7 +293,8 @@ private:
     void OpenPage() {
         Sheet& sh = *sheet_;
         const PageSettings& ps = r_.PageSettings;
-        sh.page = Page();
+        sh.page.Items.clear();  // keeps its room for the next page
+        sh.page.BandsPrinted.clear();
         sh.page.Number = sh.doc->PageCount() + 1;
         sh.page.Width = ps.PageWidth();
         sh.page.Height = ps.PageHeight();
@@ -328,7 +329,6 @@ private:
             });
         }
         sh.spool->Write(sh.page);
-        sh.page = Page();
         sh.open = false;
     }
 
@@ -396,12 +396,16 @@ private:
         for (auto& cp : s.AllControls()) {
             const Control& c = *cp;
             if (!c.Visible) continue;
-            Item it;
+            // Made in place; dropped again when the control prints nothing.
+            Item& it = page.Items.emplace_back();
             it.Control = c.Name;
             it.Section = s.Name;
             it.Chain = chain_;
             if (auto* line = dynamic_cast<const Line*>(&c)) {
-                if (!inSlice(std::min(line->Y1, line->Y2))) continue;
+                if (!inSlice(std::min(line->Y1, line->Y2))) {
+                    page.Items.pop_back();
+                    continue;
+                }
                 it.Kind = ItemKind::Line;
                 it.X1 = left + line->X1;
                 it.X2 = left + line->X2;
@@ -412,10 +416,12 @@ private:
                 it.Width = std::abs(line->X2 - line->X1);
                 it.Height = std::abs(line->Y2 - line->Y1);
                 it.LineWeight = line->LineWeight;
-                page.Items.push_back(std::move(it));
                 continue;
             }
-            if (!inSlice(c.Top)) continue;
+            if (!inSlice(c.Top)) {
+                page.Items.pop_back();
+                continue;
+            }
             it.Left = left + c.Left;
             it.Top = top + c.Top;
             it.Width = c.Width;
@@ -444,18 +450,23 @@ private:
                 it.Kind = ItemKind::Box;
                 it.Shape = shape->Style;
             } else if (auto* picture = dynamic_cast<const Picture*>(&c)) {
-                if (!picture->Data) continue;
+                if (!picture->Data) {
+                    page.Items.pop_back();
+                    continue;
+                }
                 it.Kind = ItemKind::Picture;
                 it.Picture = sh.spool->Picture(picture->Data);
             } else if (auto* bars = dynamic_cast<const Barcode*>(&c)) {
-                if (bars->Caption.empty()) continue;
+                if (bars->Caption.empty()) {
+                    page.Items.pop_back();
+                    continue;
+                }
                 it.Kind = ItemKind::Barcode;
                 it.Text = bars->Caption;
                 it.ShowCaption = bars->ShowCaption;
             } else {
-                continue;
+                page.Items.pop_back();
             }
-            page.Items.push_back(std::move(it));
         }
     }
 

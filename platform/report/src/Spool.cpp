@@ -97,8 +97,8 @@ void WriteItem(Out& o, const Item& it) {
     o.Int((it.Font.Bold ? 1 : 0) | (it.Font.Italic ? 2 : 0) | (it.Font.Underline ? 4 : 0));
 }
 
-Item ReadItem(In& in) {
-    Item it;
+// Into an item of an earlier page, so that its texts keep their room.
+void ReadItem(In& in, Item& it) {
     it.Kind = static_cast<ItemKind>(in.Int());
     it.Control = in.Text();
     it.Section = in.Text();
@@ -121,7 +121,6 @@ Item ReadItem(In& in) {
     it.Font.Bold = flags & 1;
     it.Font.Italic = flags & 2;
     it.Font.Underline = flags & 4;
-    return it;
 }
 
 } // namespace
@@ -145,10 +144,11 @@ void Spooler::Write(const Page& page) {
         o.Int(b.Top);
         o.Int(b.Height);
     }
-    std::fseek(spool_.file, 0, SEEK_END);
-    spool_.offsets.push_back(std::ftell(spool_.file));
+    std::fseek(spool_.file, spool_.end, SEEK_SET);
+    spool_.offsets.push_back(spool_.end);
     if (std::fwrite(buffer_.data(), 1, buffer_.size(), spool_.file) != buffer_.size())
         rt::Raise(61, "Não há espaço para as páginas do relatório no disco.");
+    spool_.end += static_cast<long>(buffer_.size());
 }
 
 int Spooler::Picture(const std::shared_ptr<const std::string>& data) {
@@ -171,44 +171,41 @@ std::string Document::Title() const {
 }
 
 rpt::Page Document::Page(int index) const {
+    rpt::Page page;
+    Read(index, page);
+    return page;
+}
+
+void Document::Read(int index, rpt::Page& page) const {
     if (index < 0 || index >= PageCount()) rt::Raise(rt::errnum::SubscriptOutOfRange);
     long from = spool_->offsets[index];
-    long to = 0;
-    if (index + 1 < PageCount()) {
-        to = spool_->offsets[index + 1];
-    } else {
-        std::fseek(spool_->file, 0, SEEK_END);
-        to = std::ftell(spool_->file);
-    }
-    std::string bytes(static_cast<std::size_t>(to - from), '\0');
+    long to = index + 1 < PageCount() ? spool_->offsets[index + 1] : spool_->end;
+    std::string& bytes = spool_->reading;
+    bytes.resize(static_cast<std::size_t>(to - from));
     std::fseek(spool_->file, from, SEEK_SET);
     if (std::fread(bytes.data(), 1, bytes.size(), spool_->file) != bytes.size())
         rt::Raise(62, "Não foi possível ler as páginas do relatório.");
     In in{bytes.data(), bytes.data() + bytes.size()};
-    rpt::Page page;
     page.Number = in.Int();
     page.Width = in.Int();
     page.Height = in.Int();
     int n = in.Int();
-    page.Items.reserve(n);
+    page.Items.resize(n);
     const rt::Variant count(static_cast<int32_t>(PageCount()));
-    for (int i = 0; i < n; ++i) {
-        page.Items.push_back(ReadItem(in));
-        Item& it = page.Items.back();
+    for (Item& it : page.Items) {
+        ReadItem(in, it);
         if (it.PageCount) {
             it.Value = count;
             it.Text = FormatValue(count, it.Format);
         }
     }
     n = in.Int();
-    for (int i = 0; i < n; ++i) {
-        rpt::Page::Band b;
+    page.BandsPrinted.resize(n);
+    for (auto& b : page.BandsPrinted) {
         b.Section = in.Text();
         b.Top = in.Int();
         b.Height = in.Int();
-        page.BandsPrinted.push_back(std::move(b));
     }
-    return page;
 }
 
 const std::string& Document::PictureData(int index) const {

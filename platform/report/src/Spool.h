@@ -15,6 +15,8 @@ namespace rpt {
 struct Document::Spool {
     std::FILE* file = nullptr;
     std::vector<long> offsets;
+    long end = 0;
+    std::string reading;  // the page being read
     std::vector<std::string> pictures;
     std::map<const std::string*, int> pictureIndex;  // by the loaded bytes
     std::vector<std::shared_ptr<const std::string>> pictureOwners;

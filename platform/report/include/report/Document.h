@@ -73,6 +73,9 @@ public:
     // The page at index (0 for page 1), read from the spool with the page
     // count filled in; raises 9 out of range.
     rpt::Page Page(int index) const;
+    // The same into a page read before, reusing its room (what renderers
+    // walking many pages do).
+    void Read(int index, rpt::Page& page) const;
     // Every page in order, each read when reached: for (const auto& p : doc.Pages()).
     struct PageRange {
         const Document* doc;
