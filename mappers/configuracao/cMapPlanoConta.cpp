@@ -321,44 +321,52 @@ std::shared_ptr<cDPContaContabil> cMapPlanoConta::ObterContaPadraoCadastroPessoa
 }
 
 std::string cMapPlanoConta::ObterContaContabilFuncionario(const std::string& strFuncionario, int16_t intEmpresa) {
-    return Protege("cIMapPlanoContas_ObterContaContabilFuncionario", std::string(), [&]() -> std::string {
-        auto rs = Consulta("SELECT formato_plano, conta_contabil_funcionario FROM dados_impressora", 1);
-        if (!rs) return {};
-        if (rs->Eof()) {
-            rs->Close();
-            return {};
-        }
-        const std::string formato = campo::Texto(*rs, "formato_plano");
-        const std::string grupoNumero = SoDigitos(campo::Texto(*rs, "conta_contabil_funcionario"));
-        rs->Close();
-        auto grupo = ObterContaContabil(grupoNumero, 0);
-        if (!grupo) return {};
-        std::string semPontos;
-        for (char c : formato)
-            if (c != '.') semPontos += c;
-        const size_t tamanho = semPontos.size();
-
-        // The numbers are unique in the chart: when another workstation took
-        // the same ones in between, they are read again once.
-        for (int tentativa = 0; tentativa < 2; ++tentativa) {
-            // The highest account of full length under the group: a shorter
-            // sub-group under it never counts as the last account.
-            std::string sql = Utl().sqlTexto("SELECT MAX(conta) AS maior FROM plano_conta WHERE ", 2, "conta LIKE ",
-                                             grupoNumero + "%");
-            Utl().sqlNumero1(sql, 2, " AND char_length(conta) = ", static_cast<int32_t>(tamanho));
-            auto maior = Consulta(sql);
-            if (!maior) return {};
-            const std::string maiorConta = maior->Eof() ? std::string() : campo::Texto(*maior, "maior");
-            maior->Close();
-
-            auto conta = std::make_shared<cDPContaContabil>();
-            conta->NumeroConta = ProximaContaDoGrupo(grupoNumero, maiorConta, tamanho);
-            conta->ContaReduzida = std::to_string(BuscaQuantPlanoConta() + 1);
-            conta->Descricao = strFuncionario;
-            conta->CreditoDebito = grupo->CreditoDebito;
-            conta->TipoConta = grupo->TipoConta;
-            if (InserirContaContabil(conta, intEmpresa)) return conta->NumeroConta;
-        }
-        return {};
+    return Protege("cIMapPlanoContas_ObterContaContabilFuncionario", std::string(), [&] {
+        return CrieContaNoGrupo("conta_contabil_funcionario", strFuncionario, intEmpresa);
     });
+}
+
+std::string cMapPlanoConta::CrieContaNoGrupo(std::string_view colunaGrupo, const std::string& strDescricao,
+                                             int16_t intEmpresa) {
+    cUtlGeral::ExigeIdentificador(colunaGrupo);
+    const std::string coluna(colunaGrupo);
+    auto rs = Consulta("SELECT formato_plano, " + coluna + " FROM dados_impressora", 1);
+    if (!rs) rt::Raise(rt::errnum::InvalidProcedureCall, "Não foi possível ler os parâmetros do plano de contas.");
+    if (rs->Eof()) {
+        rs->Close();
+        return {};
+    }
+    const std::string formato = campo::Texto(*rs, "formato_plano");
+    const std::string grupoNumero = SoDigitos(campo::Texto(*rs, coluna));
+    rs->Close();
+    if (grupoNumero.empty()) return {};
+    auto grupo = ObterContaContabil(grupoNumero, 0);
+    if (!grupo) return {};
+    std::string semPontos;
+    for (char c : formato)
+        if (c != '.') semPontos += c;
+    const size_t tamanho = semPontos.size();
+
+    // The numbers are unique in the chart: when another workstation took
+    // the same ones in between, they are read again once.
+    for (int tentativa = 0; tentativa < 2; ++tentativa) {
+        // The highest account of full length under the group: a shorter
+        // sub-group under it never counts as the last account.
+        std::string sql = Utl().sqlTexto("SELECT MAX(conta) AS maior FROM plano_conta WHERE ", 2, "conta LIKE ",
+                                         grupoNumero + "%");
+        Utl().sqlNumero1(sql, 2, " AND char_length(conta) = ", static_cast<int32_t>(tamanho));
+        auto maior = Consulta(sql);
+        if (!maior) rt::Raise(rt::errnum::InvalidProcedureCall, "Não foi possível ler a última conta do grupo.");
+        const std::string maiorConta = maior->Eof() ? std::string() : campo::Texto(*maior, "maior");
+        maior->Close();
+
+        auto conta = std::make_shared<cDPContaContabil>();
+        conta->NumeroConta = ProximaContaDoGrupo(grupoNumero, maiorConta, tamanho);
+        conta->ContaReduzida = std::to_string(BuscaQuantPlanoConta() + 1);
+        conta->Descricao = strDescricao;
+        conta->CreditoDebito = grupo->CreditoDebito;
+        conta->TipoConta = grupo->TipoConta;
+        if (InserirContaContabil(conta, intEmpresa)) return conta->NumeroConta;
+    }
+    return {};
 }

@@ -43,6 +43,17 @@ public:
     // The number of the account created, empty when none was.
     std::string ObterContaContabilFuncionario(const std::string& strFuncionario, int16_t intEmpresa);
 
+    // A person's own account under the group account that the parameters
+    // column colunaGrupo names (conta_contabil_funcionario,
+    // conta_contabil_fornecedor, conta_contabil_cliente): the next number of
+    // full length under the group, the next reduced code, the group's nature
+    // and kind, strDescricao as its name. The number of the account created;
+    // empty when there is no parameters row or group account, or the insert
+    // failed (also after one retry when another workstation took the same
+    // numbers in between). Raises on a failed query: the caller traps it
+    // under its own origin.
+    std::string CrieContaNoGrupo(std::string_view colunaGrupo, const std::string& strDescricao, int16_t intEmpresa);
+
     // The check digit of an account number: its first eight digits (the
     // number zero-padded to eight) weighted 9 to 2; 11 - (sum mod 11), 10
     // giving 0 and 11 giving 1.

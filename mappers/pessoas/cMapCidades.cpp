@@ -35,31 +35,25 @@ bool cMapCidades::ObtemDadosCidades(std::shared_ptr<dtoTelasConsulta>& dtoTelaCo
         } else {
             condicao = CondicaoDaConsulta(dto, "CI.codigo");
         }
-        auto rs = Consulta("SELECT * FROM cadastro_cidades CI WHERE " + condicao->Sql() + " ORDER BY CI.codigo");
-        if (!rs) return false;
-        if (rs->Eof()) {
-            rs->Close();
-            return false;
-        }
-        auto colecao = dto.colecao();
-        for (; !rs->Eof(); rs->MoveNext()) {
-            auto c = std::make_shared<cDPCidades>();
-            c->Codigo = campo::Longo(*rs, "codigo");
-            c->Descricao = campo::Texto(*rs, "cidade");
-            c->CodigoMunicipio = campo::Longo(*rs, "codigo_municipio");
-            c->Estado = campo::Texto(*rs, "estado");
-            c->CEP(campo::Texto(*rs, "cep"));
-            c->DDD = rt::CInt(Utl().TrataNulos((*rs)("ddd"), false));
-            c->Distancia = campo::Moeda(*rs, "distancia");
-            c->Empresa = campo::Longo(*rs, "empresa");
-            c->DataAlteracao = campo::Data(*rs, "data_alteracao");
-            c->DataCadastro = campo::Data(*rs, "data_cadastro");
-            c->CodigoPais = rt::CLng(Utl().TrataNulos((*rs)("codigo_pais"), false));
-            c->Inativo = static_cast<uint8_t>(campo::Longo(*rs, "inativo"));
-            colecao->Add(rt::Variant(rt::ObjectPtr(c)), rt::Variant(std::to_string(c->Codigo)));
-        }
-        rs->Close();
-        return true;
+        return PreencheColecao(
+            "SELECT * FROM cadastro_cidades CI", condicao, "CI.codigo", *dto.colecao(),
+            [&](ado::Recordset& rs, std::string& chave) {
+                auto c = std::make_shared<cDPCidades>();
+                c->Codigo = campo::Longo(rs, "codigo");
+                c->Descricao = campo::Texto(rs, "cidade");
+                c->CodigoMunicipio = campo::Longo(rs, "codigo_municipio");
+                c->Estado = campo::Texto(rs, "estado");
+                c->CEP(campo::Texto(rs, "cep"));
+                c->DDD = rt::CInt(Utl().TrataNulos(rs("ddd"), false));
+                c->Distancia = campo::Moeda(rs, "distancia");
+                c->Empresa = campo::Longo(rs, "empresa");
+                c->DataAlteracao = campo::Data(rs, "data_alteracao");
+                c->DataCadastro = campo::Data(rs, "data_cadastro");
+                c->CodigoPais = rt::CLng(Utl().TrataNulos(rs("codigo_pais"), false));
+                c->Inativo = static_cast<uint8_t>(campo::Longo(rs, "inativo"));
+                chave = std::to_string(c->Codigo);
+                return rt::ObjectPtr(c);
+            });
     });
 }
 
