@@ -6,16 +6,18 @@
 
 #include <mappers/frame/cMapeador.h>
 
+#include <domain/interfaces/cIMapCadReplicacao.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 
-class cMapCadReplicacao : public cMapeador {
+class cMapCadReplicacao : public cMapeador, public cIMapCadReplicacao {
 public:
     cMapCadReplicacao();
     // True when inclusions of the registration strTabela (its exact name)
     // are allowed here; False also when the gate cannot be read.
-    bool LiberaCadastrocomReplicacao(const std::string& strTabela);
+    bool LiberaCadastrocomReplicacao(const std::string& strTabela) override;
 };
 
 class cMapInformacoesLiberacaoSenha : public cMapeador {

@@ -5,26 +5,28 @@
 
 #include <mappers/frame/cMapeador.h>
 
+#include <domain/interfaces/cIMapCadastroUsuario.h>
+
 #include <memory>
 #include <vector>
 
 class cDPUsuario;
 class dtoCadastroUsuario;
 
-class cMapUsuario : public cMapeador {
+class cMapUsuario : public cMapeador, public cIMapCadastroUsuario {
 public:
     cMapUsuario();
 
     // Over US, inactive users included; cDPUsuario keyed by code with the
     // rights of the user's own company.
-    bool ObtemDadosUsuario(std::shared_ptr<dtoTelasConsulta>& dtoTelaConsulta);
+    bool ObtemDadosUsuario(std::shared_ptr<dtoTelasConsulta>& dtoTelaConsulta) override;
     // Asks first; a user who ever wrote an audit row is not deleted.
-    bool ChamaExclusaoRegistro(const std::shared_ptr<cDPUsuario>& cDPUsuarios);
-    bool Excluir(const std::shared_ptr<cDPUsuario>& cDPUsuarios);
-    bool Salvar(const std::shared_ptr<dtoCadastroUsuario>& dtoCadUsuario);
+    bool ChamaExclusaoRegistro(const std::shared_ptr<cDPUsuario>& cDPUsuarios) override;
+    bool Excluir(const std::shared_ptr<cDPUsuario>& cDPUsuarios) override;
+    bool Salvar(const std::shared_ptr<dtoCadastroUsuario>& dtoCadUsuario) override;
     void PreencheComboPesquisa(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
-                               std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado);
-    bool PreencheDPUsuario(std::shared_ptr<cDPUsuario>& DPUsuario);
+                               std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) override;
+    bool PreencheDPUsuario(std::shared_ptr<cDPUsuario>& DPUsuario) override;
 
 private:
     bool PersisteDadosnaTabela(const std::shared_ptr<cDPUsuario>& usuario, bool alterar);

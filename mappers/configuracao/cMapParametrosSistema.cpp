@@ -131,7 +131,7 @@ bool cMapParametrosSistema::PreencheObjeto(ado::Recordset& rs, rt::Collection& c
 }
 
 bool cMapParametrosSistema::ObtemDadosParametrosSistema(int32_t lngEmpresa,
-                                                        const std::shared_ptr<rt::Collection>& colColecao) {
+                                                        std::shared_ptr<rt::Collection>& colColecao) {
     return Protege("cIMapParametrosSistema_ObtemDadosParametrosSistema", false, [&] {
         auto rs = Consulta(Utl().sqlNumero("SELECT * FROM dados_impressora DI LEFT JOIN niveis_codigo_grupo NCP ON ", 2,
                                            "NCP.empresa = ", lngEmpresa));

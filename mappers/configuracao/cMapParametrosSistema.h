@@ -6,23 +6,25 @@
 
 #include <mappers/frame/cMapeador.h>
 
+#include <domain/interfaces/cIMapParametrosSistema.h>
+
 #include <cstdint>
 #include <memory>
 
 class cDPParametrosSistema;
 
-class cMapParametrosSistema : public cMapeador {
+class cMapParametrosSistema : public cMapeador, public cIMapParametrosSistema {
 public:
     cMapParametrosSistema();
 
     // Every parameters row into colColecao keyed by its fk_empresa, each
     // with the group levels of lngEmpresa. False for no row or a failed row.
-    bool ObtemDadosParametrosSistema(int32_t lngEmpresa, const std::shared_ptr<rt::Collection>& colColecao);
+    bool ObtemDadosParametrosSistema(int32_t lngEmpresa, std::shared_ptr<rt::Collection>& colColecao) override;
     // The first parameters row, without the group levels; nothing for none.
-    std::shared_ptr<cDPParametrosSistema> ObterParametrosSistema();
+    std::shared_ptr<cDPParametrosSistema> ObterParametrosSistema() override;
     // The parameters of cDPParametro->Empresa replace the caller's object;
     // False (the object kept) when the company has none.
-    bool PreencheDPParametrosSistema(std::shared_ptr<cDPParametrosSistema>& cDPParametro);
+    bool PreencheDPParametrosSistema(std::shared_ptr<cDPParametrosSistema>& cDPParametro) override;
 
     // False, after saying so, when the company's replenishment time is not
     // set; False silently when the company has no parameters.
