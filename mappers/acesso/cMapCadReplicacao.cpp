@@ -26,7 +26,7 @@ cMapInformacoesLiberacaoSenha::cMapInformacoesLiberacaoSenha()
     : cMapeador("cMapInformacoesLiberacaoSenha", Nivel::Nenhum) {}
 
 void cMapInformacoesLiberacaoSenha::InserirInformacoesLiberacaoSenha(
-    int32_t lngCodigoLiberacaoSenhaExterna, const std::shared_ptr<rt::Collection>& colInformacoesLiberacaoSenha) {
+    int32_t& lngCodigoLiberacaoSenhaExterna, std::shared_ptr<rt::Collection>& colInformacoesLiberacaoSenha) {
     Protege("cIMapInformacoesLiberacaoSenha_InserirInformacoesLiberacaoSenha", 0, [&] {
         TransacaoPersistencia transacao(Gerente());
         for (int32_t i = 1; i <= colInformacoesLiberacaoSenha->Count(); ++i) {
@@ -45,7 +45,7 @@ void cMapInformacoesLiberacaoSenha::InserirInformacoesLiberacaoSenha(
 }
 
 std::shared_ptr<rt::Collection> cMapInformacoesLiberacaoSenha::ObterInformacoesLiberacaoSenha(
-    int32_t lngCodigoLiberacaoSenhaExterna) {
+    int32_t& lngCodigoLiberacaoSenhaExterna) {
     return Protege("cIMapInformacoesLiberacaoSenha_ObterInformacoesLiberacaoSenha", std::shared_ptr<rt::Collection>(),
                    [&]() -> std::shared_ptr<rt::Collection> {
                        auto rs = Consulta(Utl().sqlNumero("SELECT * FROM tb_informacoes_senha_externa WHERE ", 2,

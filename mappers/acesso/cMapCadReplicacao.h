@@ -7,6 +7,7 @@
 #include <mappers/frame/cMapeador.h>
 
 #include <domain/interfaces/cIMapCadReplicacao.h>
+#include <domain/interfaces/cIMapInformacoesLiberacaoSenha.h>
 
 #include <cstdint>
 #include <memory>
@@ -20,14 +21,14 @@ public:
     bool LiberaCadastrocomReplicacao(const std::string& strTabela) override;
 };
 
-class cMapInformacoesLiberacaoSenha : public cMapeador {
+class cMapInformacoesLiberacaoSenha : public cMapeador, public cIMapInformacoesLiberacaoSenha {
 public:
     cMapInformacoesLiberacaoSenha();
     // The whole set of cDPInformacoesLiberacaoSenha of the request, or none
     // of it.
-    void InserirInformacoesLiberacaoSenha(int32_t lngCodigoLiberacaoSenhaExterna,
-                                          const std::shared_ptr<rt::Collection>& colInformacoesLiberacaoSenha);
+    void InserirInformacoesLiberacaoSenha(int32_t& lngCodigoLiberacaoSenhaExterna,
+                                          std::shared_ptr<rt::Collection>& colInformacoesLiberacaoSenha) override;
     // The request's set keyed by tipo; empty for none, nothing when it
     // cannot be read (two items of one tipo).
-    std::shared_ptr<rt::Collection> ObterInformacoesLiberacaoSenha(int32_t lngCodigoLiberacaoSenhaExterna);
+    std::shared_ptr<rt::Collection> ObterInformacoesLiberacaoSenha(int32_t& lngCodigoLiberacaoSenhaExterna) override;
 };

@@ -153,7 +153,7 @@ bool cMapMenuAcessoSistema::RetornaAcessodoUsuario(const std::shared_ptr<cDPUsua
 
 cMapParametrosAcessos::cMapParametrosAcessos() : cMapeador("cMapParametrosAcessos", Nivel::Proprio) {}
 
-bool cMapParametrosAcessos::VerificaAcesso(int32_t lngEmpresa, uint8_t bytSistema, const std::string& strNomeTela) {
+bool cMapParametrosAcessos::VerificaAcesso(int32_t lngEmpresa, uint8_t bytSistema, std::string& strNomeTela) {
     return Protege("cIMapParametrosAcesso_VerificaAcesso", false, [&] {
         // The right counts only in the company asked for: a right held in
         // another store opens nothing here.

@@ -6,6 +6,7 @@
 #include <mappers/frame/cMapeador.h>
 
 #include <domain/interfaces/cIMapCadastroUsuario.h>
+#include <domain/interfaces/cIMapParametrosAcesso.h>
 
 #include <memory>
 #include <vector>
@@ -41,8 +42,8 @@ public:
 
 // Whether the logged-in user holds the right to a screen of a system in the
 // company asked for; says so when not.
-class cMapParametrosAcessos : public cMapeador {
+class cMapParametrosAcessos : public cMapeador, public cIMapParametrosAcesso {
 public:
     cMapParametrosAcessos();
-    bool VerificaAcesso(int32_t lngEmpresa, uint8_t bytSistema, const std::string& strNomeTela);
+    bool VerificaAcesso(int32_t lngEmpresa, uint8_t bytSistema, std::string& strNomeTela) override;
 };

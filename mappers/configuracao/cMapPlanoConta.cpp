@@ -98,7 +98,7 @@ std::string cMapPlanoConta::ProximaContaDoGrupo(std::string_view strGrupo, std::
     return SomaUm(strMaior);
 }
 
-bool cMapPlanoConta::VerificaContasContabilFinanceiro(bool bolContasReceber, int32_t& lngPKCodigo,
+bool cMapPlanoConta::VerificaContasContabilFinanceiro(bool& bolContasReceber, int32_t& lngPKCodigo,
                                                       std::string& strPKContaJuros, std::string& strPKContaDesconto,
                                                       int32_t& lngIDContaCredito) {
     return Protege("cIMapPlanoContas_VerificaContasContabilFinanceiro", false, [&] {
@@ -200,7 +200,7 @@ void cMapPlanoConta::PreencheComboPesquisaPlanoConta(std::shared_ptr<cColecaoMet
     });
 }
 
-bool cMapPlanoConta::InserirContaContabil(const std::shared_ptr<cDPContaContabil>& cDPConta, int16_t intEmpresa) {
+bool cMapPlanoConta::InserirContaContabil(std::shared_ptr<cDPContaContabil>& cDPConta, int16_t& intEmpresa) {
     return Protege("cIMapPlanoContas_InserirContaContabil", false, [&] {
         auto& c = *cDPConta;
         if (c.Digito.empty()) c.Digito = CalculaDigitoConta(c.NumeroConta);
@@ -219,7 +219,12 @@ bool cMapPlanoConta::InserirContaContabil(const std::shared_ptr<cDPContaContabil
     });
 }
 
-std::shared_ptr<cDPContaContabil> cMapPlanoConta::ObterContaContabil(const std::string& strConta, int32_t lngReduzida) {
+std::shared_ptr<cDPContaContabil> cMapPlanoConta::ObterContaContabil(std::string& strConta,
+                                                                    RefOpcional<int32_t> lngReduzida) {
+    return LeConta(strConta, *lngReduzida);
+}
+
+std::shared_ptr<cDPContaContabil> cMapPlanoConta::LeConta(const std::string& strConta, int32_t lngReduzida) {
     return Protege("cIMapPlanoContas_ObterContaContabil", std::shared_ptr<cDPContaContabil>(),
                    [&]() -> std::shared_ptr<cDPContaContabil> {
                        const std::string onde =
@@ -265,7 +270,7 @@ std::shared_ptr<rt::Collection> cMapPlanoConta::ObterEsquemaCentrosCusto(const s
     return colecao;
 }
 
-std::shared_ptr<cDPCentroCusto> cMapPlanoConta::ObterCentroCusto(int32_t lngConta) {
+std::shared_ptr<cDPCentroCusto> cMapPlanoConta::ObterCentroCusto(int32_t& lngConta) {
     return Protege("cIMapPlanoContas_ObterCentroCusto", std::shared_ptr<cDPCentroCusto>(),
                    [&]() -> std::shared_ptr<cDPCentroCusto> {
                        auto centro = std::make_shared<cDPCentroCusto>();
@@ -295,12 +300,12 @@ std::shared_ptr<cDPContasPadrao> cMapPlanoConta::ObterContasPadrao() {
                                codigos.emplace_back(membro, Reduzida(Utl(), *rs, coluna));
                        rs->Close();
                        for (const auto& [membro, codigo] : codigos)
-                           if (codigo > 0) (*padrao).*membro = ObterContaContabil({}, codigo);
+                           if (codigo > 0) (*padrao).*membro = LeConta({}, codigo);
                        return padrao;
                    });
 }
 
-std::shared_ptr<cDPContaContabil> cMapPlanoConta::ObterContaPadraoCadastroPessoa(eTipoDefinicaoPessoa eTipoDefPessoa) {
+std::shared_ptr<cDPContaContabil> cMapPlanoConta::ObterContaPadraoCadastroPessoa(eTipoDefinicaoPessoa& eTipoDefPessoa) {
     return Protege("cIMapPlanoContas_ObterContaPadraoCadastroPessoa", std::shared_ptr<cDPContaContabil>(),
                    [&]() -> std::shared_ptr<cDPContaContabil> {
                        const char* coluna = nullptr;
@@ -315,12 +320,12 @@ std::shared_ptr<cDPContaContabil> cMapPlanoConta::ObterContaPadraoCadastroPessoa
                        const int32_t codigo = rs->Eof() ? 0 : Reduzida(Utl(), *rs, coluna);
                        rs->Close();
                        std::shared_ptr<cDPContaContabil> conta;
-                       if (codigo > 0) conta = ObterContaContabil({}, codigo);
+                       if (codigo > 0) conta = LeConta({}, codigo);
                        return conta ? conta : std::make_shared<cDPContaContabil>();
                    });
 }
 
-std::string cMapPlanoConta::ObterContaContabilFuncionario(const std::string& strFuncionario, int16_t intEmpresa) {
+std::string cMapPlanoConta::ObterContaContabilFuncionario(std::string& strFuncionario, int16_t& intEmpresa) {
     return Protege("cIMapPlanoContas_ObterContaContabilFuncionario", std::string(), [&] {
         return CrieContaNoGrupo("conta_contabil_funcionario", strFuncionario, intEmpresa);
     });
@@ -340,7 +345,7 @@ std::string cMapPlanoConta::CrieContaNoGrupo(std::string_view colunaGrupo, const
     const std::string grupoNumero = SoDigitos(campo::Texto(*rs, coluna));
     rs->Close();
     if (grupoNumero.empty()) return {};
-    auto grupo = ObterContaContabil(grupoNumero, 0);
+    auto grupo = LeConta(grupoNumero, 0);
     if (!grupo) return {};
     std::string semPontos;
     for (char c : formato)

@@ -6,6 +6,8 @@
 
 #include <mappers/frame/cMapeador.h>
 
+#include <domain/interfaces/cIMapPlanoContas.h>
+
 #include <core/Enumeracoes.h>
 
 #include <cstdint>
@@ -18,7 +20,7 @@ class cDPCentroCusto;
 class cDPContaContabil;
 class cDPContasPadrao;
 
-class cMapPlanoConta : public cMapeador {
+class cMapPlanoConta : public cMapeador, public cIMapPlanoContas {
 public:
     cMapPlanoConta();
 
@@ -26,22 +28,24 @@ public:
     // strPKContaJuros and strPKContaDesconto; otherwise the payables ones
     // (lngPKCodigo left alone). Then the credit account. False after the
     // message of the first account not set.
-    bool VerificaContasContabilFinanceiro(bool bolContasReceber, int32_t& lngPKCodigo, std::string& strPKContaJuros,
-                                          std::string& strPKContaDesconto, int32_t& lngIDContaCredito);
+    bool VerificaContasContabilFinanceiro(bool& bolContasReceber, int32_t& lngPKCodigo, std::string& strPKContaJuros,
+                                          std::string& strPKContaDesconto, int32_t& lngIDContaCredito) override;
     // Over PC, cDPPlanoConta keyed by reduced code.
-    bool ObtemDadosPlanoContas(std::shared_ptr<dtoTelasConsulta>& dtoTelaCons);
-    int32_t BuscaQuantPlanoConta();
+    bool ObtemDadosPlanoContas(std::shared_ptr<dtoTelasConsulta>& dtoTelaCons) override;
+    int32_t BuscaQuantPlanoConta() override;
     void PreencheComboPesquisaPlanoConta(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
-                                         std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado);
+                                         std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) override;
     // An empty Digito becomes the check digit of NumeroConta.
-    bool InserirContaContabil(const std::shared_ptr<cDPContaContabil>& cDPConta, int16_t intEmpresa);
-    // By reduced code when lngReduzida is not 0, otherwise by number.
-    std::shared_ptr<cDPContaContabil> ObterContaContabil(const std::string& strConta, int32_t lngReduzida);
-    std::shared_ptr<cDPCentroCusto> ObterCentroCusto(int32_t lngConta);
-    std::shared_ptr<cDPContasPadrao> ObterContasPadrao();
-    std::shared_ptr<cDPContaContabil> ObterContaPadraoCadastroPessoa(eTipoDefinicaoPessoa eTipoDefPessoa);
+    bool InserirContaContabil(std::shared_ptr<cDPContaContabil>& cDPConta, int16_t& intEmpresa) override;
+    // By reduced code when lngReduzida is given and not 0, otherwise by
+    // number.
+    std::shared_ptr<cDPContaContabil> ObterContaContabil(std::string& strConta,
+                                                         RefOpcional<int32_t> lngReduzida = {}) override;
+    std::shared_ptr<cDPCentroCusto> ObterCentroCusto(int32_t& lngConta) override;
+    std::shared_ptr<cDPContasPadrao> ObterContasPadrao() override;
+    std::shared_ptr<cDPContaContabil> ObterContaPadraoCadastroPessoa(eTipoDefinicaoPessoa& eTipoDefPessoa) override;
     // The number of the account created, empty when none was.
-    std::string ObterContaContabilFuncionario(const std::string& strFuncionario, int16_t intEmpresa);
+    std::string ObterContaContabilFuncionario(std::string& strFuncionario, int16_t& intEmpresa) override;
 
     // A person's own account under the group account that the parameters
     // column colunaGrupo names (conta_contabil_funcionario,
@@ -66,5 +70,6 @@ public:
     static std::string ProximaContaDoGrupo(std::string_view strGrupo, std::string_view strMaior, size_t tamanho);
 
 private:
+    std::shared_ptr<cDPContaContabil> LeConta(const std::string& strConta, int32_t lngReduzida);
     std::shared_ptr<rt::Collection> ObterEsquemaCentrosCusto(const std::string& strConta);
 };

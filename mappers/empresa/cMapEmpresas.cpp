@@ -203,8 +203,8 @@ void cMapEmpresas::PreencheComboPesquisaEmpresa(std::shared_ptr<cColecaoMetaDado
     });
 }
 
-std::shared_ptr<rt::Collection> cMapEmpresas::ObterEmpresas(const std::string& strCampo, const std::string& strCriterio,
-                                                             const std::string& strFiltro) {
+std::shared_ptr<rt::Collection> cMapEmpresas::ObterEmpresas(std::string& strCampo, std::string& strCriterio,
+                                                             std::string& strFiltro) {
     return Protege("cIMapCadEmpresas_ObterEmpresas", std::shared_ptr<rt::Collection>(),
                    [&]() -> std::shared_ptr<rt::Collection> {
                        cColecaoMetaDados::RegrasCriterio regras;
@@ -284,7 +284,7 @@ bool cMapEmpresas::PersisteDadosnaTabela(const std::shared_ptr<cDPEmpresas>& emp
     return Audita("Inclusão da Empresa " + e.Nome, "Cadastro de Empresa", e.Codigo);
 }
 
-bool cMapEmpresas::Salvar(const std::shared_ptr<rt::Collection>& colColecao, bool bolAlterar, bool) {
+bool cMapEmpresas::Salvar(std::shared_ptr<rt::Collection>& colColecao, bool& bolAlterar, bool&) {
     if (!colColecao || colColecao->Count() == 0) {
         // Nothing to save: the save fails as a save that wrote nothing.
         Erros().Alerta("Inconsistência na atualização dos dados", 48);
@@ -304,7 +304,7 @@ bool cMapEmpresas::Salvar(const std::shared_ptr<rt::Collection>& colColecao, boo
     return true;
 }
 
-bool cMapEmpresas::Excluir(int32_t lngEmpresa, const std::string& strNome) {
+bool cMapEmpresas::Excluir(int32_t& lngEmpresa, std::string& strNome) {
     return Protege("cIMapCadEmpresas_Excluir", false, [&] {
         if (Erros().Confirma("Confirma Exclusão do Registro?", 0) != 6) return false;
         TransacaoPersistencia transacao(Gerente());

@@ -6,6 +6,8 @@
 
 #include <mappers/frame/cMapeador.h>
 
+#include <domain/interfaces/cIMapCadEmpresas.h>
+
 #include <core/cColecaoMetaDados.h>
 
 #include <cstdint>
@@ -15,27 +17,27 @@
 
 class cDPEmpresas;
 
-class cMapEmpresas : public cMapeador {
+class cMapEmpresas : public cMapeador, public cIMapCadEmpresas {
 public:
     cMapEmpresas();
 
     // Over EM; cDPEmpresas keyed by code, with ChaveColecao and the update
     // dates. bytBuscaOrcamento is carried and not used.
-    bool ObtemDadosEmpresa(std::shared_ptr<dtoTelasConsulta>& dtoTelaConsulta, uint8_t bytBuscaOrcamento = 0);
+    bool ObtemDadosEmpresa(std::shared_ptr<dtoTelasConsulta>& dtoTelaConsulta, uint8_t bytBuscaOrcamento = 0) override;
     // Asks first; deletes the company and its further data.
-    bool Excluir(int32_t lngEmpresa, const std::string& strNome);
+    bool Excluir(int32_t& lngEmpresa, std::string& strNome) override;
     // Insert (new codes stored back into the objects) or change of every
     // company of the collection in one transaction. bolNumeracaoBD is
     // carried and not used.
-    bool Salvar(const std::shared_ptr<rt::Collection>& colColecao, bool bolAlterar, bool bolNumeracaoBD = false);
-    bool PreencheDPEmpresa(std::shared_ptr<cDPEmpresas>& cDPEmpresa);
+    bool Salvar(std::shared_ptr<rt::Collection>& colColecao, bool& bolAlterar, bool& bolNumeracaoBD) override;
+    bool PreencheDPEmpresa(std::shared_ptr<cDPEmpresas>& cDPEmpresa) override;
     void PreencheComboPesquisaEmpresa(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
-                                      std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado);
+                                      std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) override;
     // strCampo: "Código", "Razão Social", "Nome Fantasia", "Cidade" or the
     // column name "codigo"; rows keyed "1", "2", ... Nothing for an unknown
     // field or criterion (reported).
-    std::shared_ptr<rt::Collection> ObterEmpresas(const std::string& strCampo, const std::string& strCriterio,
-                                                  const std::string& strFiltro);
+    std::shared_ptr<rt::Collection> ObterEmpresas(std::string& strCampo, std::string& strCriterio,
+                                                  std::string& strFiltro) override;
 
     // The fields ObterEmpresas searches.
     static const cColecaoMetaDados& CamposPesquisa();

@@ -128,6 +128,16 @@ std::shared_ptr<rt::Collection> cMapeador::ColecaoPorPosicao(ado::Recordset& rs,
 bool cMapeador::PreencheColecao(std::string_view select, const std::shared_ptr<const cCondicao>& condicao,
                                 std::string_view ordem, rt::Collection& colecao,
                                 const std::function<rt::ObjectPtr(ado::Recordset&, std::string&)>& preenche) {
+    return PercorreLinhas(select, condicao, ordem, [&](ado::Recordset& rs, int32_t) {
+        std::string chave;
+        auto objeto = preenche(rs, chave);
+        colecao.Add(rt::Variant(objeto), rt::Variant(chave));
+        return true;
+    });
+}
+
+bool cMapeador::PercorreLinhas(std::string_view select, const std::shared_ptr<const cCondicao>& condicao,
+                               std::string_view ordem, const std::function<bool(ado::Recordset&, int32_t)>& preenche) {
     std::string sql(select);
     if (condicao && !condicao->Vazia()) sql += " WHERE " + condicao->Sql();
     if (!ordem.empty()) {
@@ -136,14 +146,10 @@ bool cMapeador::PreencheColecao(std::string_view select, const std::shared_ptr<c
     }
     auto rs = Consulta(sql);
     if (!rs) return false;
-    const bool achou = !rs->Eof();
-    for (; !rs->Eof(); rs->MoveNext()) {
-        std::string chave;
-        auto objeto = preenche(*rs, chave);
-        colecao.Add(rt::Variant(objeto), rt::Variant(chave));
-    }
+    bool ok = !rs->Eof();
+    for (int32_t posicao = 1; ok && !rs->Eof(); rs->MoveNext(), ++posicao) ok = preenche(*rs, posicao);
     rs->Close();
-    return achou;
+    return ok;
 }
 
 void cMapeador::PreencheCampos(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,

@@ -126,6 +126,13 @@ protected:
                          std::string_view ordem, rt::Collection& colecao,
                          const std::function<rt::ObjectPtr(ado::Recordset&, std::string& chave)>& preenche);
 
+    // The same read for a mapper whose row fill adds the object itself:
+    // each row handed to preenche with its running position from 1; the
+    // first row it answers False for ends the walk with False. False also
+    // when no row came or the query failed.
+    bool PercorreLinhas(std::string_view select, const std::shared_ptr<const cCondicao>& condicao,
+                        std::string_view ordem, const std::function<bool(ado::Recordset&, int32_t posicao)>& preenche);
+
     // Every row of rs, from the current one, filled by preenche into a new
     // Collection keyed by the running position "1", "2", ...; rs is closed.
     static std::shared_ptr<rt::Collection> ColecaoPorPosicao(ado::Recordset& rs,

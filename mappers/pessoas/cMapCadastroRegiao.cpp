@@ -15,19 +15,16 @@
 namespace {
 
 // The caller's condition, or the row of the code when it gives none.
-std::string Onde(cUtlGeral& utl, int32_t codigo, const std::shared_ptr<const cCondicao>& condicao) {
-    if (condicao && !condicao->Vazia()) return condicao->Sql();
-    return utl.sqlNumero("", 2, "codigo = ", codigo);
+std::shared_ptr<const cCondicao> Onde(int32_t codigo, const std::shared_ptr<cCondicao>& condicao) {
+    if (condicao && !condicao->Vazia()) return condicao;
+    return cColecaoMetaDados::CondicaoFixa("codigo", cCondicao::Operador::Igual, cCondicao::Comparacao::Numero,
+                                           std::to_string(codigo));
 }
 
-// Each row with its running key from 1; false for no row or the first row
-// that fails.
-bool CadaLinha(const std::shared_ptr<ado::Recordset>& rs, const std::function<bool(ado::Recordset&, int32_t)>& preenche) {
-    if (!rs) return false;
-    bool ok = !rs->Eof();
-    for (int32_t chave = 1; ok && !rs->Eof(); rs->MoveNext(), ++chave) ok = preenche(*rs, chave);
-    rs->Close();
-    return ok;
+// The collection the rows go into, created when the caller gave none.
+rt::Collection& ColecaoDe(std::shared_ptr<rt::Collection>& colecao) {
+    if (!colecao) colecao = std::make_shared<rt::Collection>();
+    return *colecao;
 }
 
 // The client that uses the region or route (coluna of cliente), or false.
@@ -52,16 +49,23 @@ bool EmUsoPorCliente(const std::function<std::shared_ptr<ado::Recordset>(const s
 
 cMapCadastroRegiao::cMapCadastroRegiao() : cMapeador("cMapCadastroRegiao", Nivel::Proprio) {}
 
-bool cMapCadastroRegiao::ObtemDadosCadastroRegiao(int32_t lngPKCodigo, const std::shared_ptr<rt::Collection>& colColecao,
-                                                  const std::shared_ptr<const cCondicao>& condicao) {
+bool cMapCadastroRegiao::ObtemDadosCadastroRegiao(int32_t lngPKCodigo, std::shared_ptr<rt::Collection>& colColecao,
+                                                  const std::shared_ptr<cCondicao>& strCondicao) {
     return Protege("cIMapCadastroRegiao_ObtemDadosCadastroRegiao", false, [&] {
-        auto rs = Consulta("SELECT codigo, descricao, empresa FROM cadastro_regioes CR WHERE " +
-                           Onde(Utl(), lngPKCodigo, condicao) + " ORDER BY codigo");
-        return CadaLinha(rs, [&](ado::Recordset& linha, int32_t chave) { return PreencheObjeto(linha, chave, *colColecao); });
+        auto& colecao = ColecaoDe(colColecao);
+        return PercorreLinhas("SELECT codigo, descricao, empresa FROM cadastro_regioes CR",
+                              Onde(lngPKCodigo, strCondicao), "codigo",
+                              [&](ado::Recordset& linha, int32_t chave) { return PreencheLinha(linha, chave, colecao); });
     });
 }
 
-bool cMapCadastroRegiao::PreencheObjeto(ado::Recordset& DBRecordSet, int32_t lngKey, rt::Collection& colColecao) {
+bool cMapCadastroRegiao::PreencheObjeto(const std::shared_ptr<ado::Recordset>& DBRecordSet, int32_t lngKey,
+                                        std::shared_ptr<rt::Collection>& colColecao) {
+    return Protege("cIMapCadastroRegiao_PreencheObjeto", false,
+                   [&] { return DBRecordSet && PreencheLinha(*DBRecordSet, lngKey, ColecaoDe(colColecao)); });
+}
+
+bool cMapCadastroRegiao::PreencheLinha(ado::Recordset& DBRecordSet, int32_t lngKey, rt::Collection& colColecao) {
     return Protege("PreencheObjeto", false, [&] {
         auto r = std::make_shared<cDPCadastroRegiao>();
         r->Codigo = campo::Longo(DBRecordSet, "codigo");
@@ -73,8 +77,8 @@ bool cMapCadastroRegiao::PreencheObjeto(ado::Recordset& DBRecordSet, int32_t lng
     });
 }
 
-bool cMapCadastroRegiao::Salvar(const std::shared_ptr<rt::Collection>& colColecao,
-                                const std::shared_ptr<dtoCadastroRegiao>& dto) {
+bool cMapCadastroRegiao::Salvar(std::shared_ptr<rt::Collection>& colColecao,
+                                std::shared_ptr<dtoCadastroRegiao>& dto) {
     return SalvaColecao("cIMapCadastroRegiao_Salvar", colColecao, [&](const rt::Variant& elemento) {
         auto r = elemento.AsObject<cDPCadastroRegiao>();
         if (!r) return false;
@@ -123,16 +127,23 @@ bool cMapCadastroRegiao::Excluir(const std::shared_ptr<dtoCadastroRegiao>& dto) 
 
 cMapCadastroRotas::cMapCadastroRotas() : cMapeador("cMapCadastroRotas", Nivel::Proprio) {}
 
-bool cMapCadastroRotas::ObtemDadosCadastroRotas(int32_t lngPKCodigo, const std::shared_ptr<rt::Collection>& colColecao,
-                                                const std::shared_ptr<const cCondicao>& condicao) {
+bool cMapCadastroRotas::ObtemDadosCadastroRotas(int32_t lngPKCodigo, std::shared_ptr<rt::Collection>& colColecao,
+                                                const std::shared_ptr<cCondicao>& strCondicao) {
     return Protege("cImapCadastroRotas_ObtemDadosCadastroRotas", false, [&] {
-        auto rs = Consulta("SELECT codigo, descricao, quilometro, empresa FROM cadastro_rotas CR WHERE " +
-                           Onde(Utl(), lngPKCodigo, condicao) + " ORDER BY codigo");
-        return CadaLinha(rs, [&](ado::Recordset& linha, int32_t chave) { return PreencheObjeto(linha, chave, *colColecao); });
+        auto& colecao = ColecaoDe(colColecao);
+        return PercorreLinhas("SELECT codigo, descricao, quilometro, empresa FROM cadastro_rotas CR",
+                              Onde(lngPKCodigo, strCondicao), "codigo",
+                              [&](ado::Recordset& linha, int32_t chave) { return PreencheLinha(linha, chave, colecao); });
     });
 }
 
-bool cMapCadastroRotas::PreencheObjeto(ado::Recordset& DBRecordSet, int32_t lngKey, rt::Collection& colColecao) {
+bool cMapCadastroRotas::PreencheObjeto(const std::shared_ptr<ado::Recordset>& DBRecordSet, int32_t lngKey,
+                                       std::shared_ptr<rt::Collection>& colColecao) {
+    return Protege("cImapCadastroRotas_PreencheObjeto", false,
+                   [&] { return DBRecordSet && PreencheLinha(*DBRecordSet, lngKey, ColecaoDe(colColecao)); });
+}
+
+bool cMapCadastroRotas::PreencheLinha(ado::Recordset& DBRecordSet, int32_t lngKey, rt::Collection& colColecao) {
     return Protege("PreencheObjeto", false, [&] {
         auto r = std::make_shared<cDPCadastroRotas>();
         r->Codigo = campo::Longo(DBRecordSet, "codigo");
@@ -145,8 +156,8 @@ bool cMapCadastroRotas::PreencheObjeto(ado::Recordset& DBRecordSet, int32_t lngK
     });
 }
 
-bool cMapCadastroRotas::Salvar(const std::shared_ptr<rt::Collection>& colColecao,
-                               const std::shared_ptr<dtoCadastroRotas>& dto) {
+bool cMapCadastroRotas::Salvar(std::shared_ptr<rt::Collection>& colColecao,
+                               std::shared_ptr<dtoCadastroRotas>& dto) {
     return SalvaColecao("cImapCadastroRotas_Salvar", colColecao, [&](const rt::Variant& elemento) {
         auto r = elemento.AsObject<cDPCadastroRotas>();
         if (!r) return false;

@@ -46,7 +46,7 @@ void cMapGrupoPessoa::PreencheComboPesquisaGrupoPessoa(std::shared_ptr<cColecaoM
 
 cMapPais::cMapPais() : cMapeador("cMapPais", Nivel::Nenhum) {}
 
-std::shared_ptr<cDPPais> cMapPais::ObterPais(int32_t lngIdentificador) {
+std::shared_ptr<cDPPais> cMapPais::ObterPais(int32_t& lngIdentificador) {
     return Protege("cIMapPais_ObterPais", std::shared_ptr<cDPPais>(), [&]() -> std::shared_ptr<cDPPais> {
         auto rs = Consulta(Utl().sqlNumero("SELECT pk_pais, nome_pais, codigo_bacen FROM tb_pais WHERE ", 2,
                                            "pk_pais = ", lngIdentificador));
@@ -64,7 +64,7 @@ std::shared_ptr<cDPPais> cMapPais::ObterPais(int32_t lngIdentificador) {
     });
 }
 
-std::shared_ptr<cDPRetorno> cMapPais::Salvar(const std::shared_ptr<cDPPais>& DPPais) {
+std::shared_ptr<cDPRetorno> cMapPais::Salvar(std::shared_ptr<cDPPais>& DPPais) {
     auto retorno = std::make_shared<cDPRetorno>();
     const bool ok = Protege("cIMapPais_Salvar", false, [&] {
         auto& p = *DPPais;
@@ -98,7 +98,7 @@ std::string cMapTipoDocumento::DescricaoSemPrefixo(const std::string& strDescric
     return rt::Left(rt::Trim(texto), 100);
 }
 
-bool cMapTipoDocumento::ObtenhaDados(const std::shared_ptr<rt::Collection>& colColecao, int32_t lngPKCodigo) {
+bool cMapTipoDocumento::ObtenhaDados(std::shared_ptr<rt::Collection>& colColecao, int32_t lngPKCodigo) {
     return Protege("cIMapTipoDocumento_ObtenhaDados", false, [&] {
         const std::string onde = lngPKCodigo > 0 ? Utl().sqlNumero("", 2, "codigo = ", lngPKCodigo) : "codigo > 0";
         auto rs = Consulta("SELECT * FROM tipo_documento TP WHERE " + onde + " ORDER BY codigo");

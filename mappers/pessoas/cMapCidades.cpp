@@ -57,7 +57,7 @@ bool cMapCidades::ObtemDadosCidades(std::shared_ptr<dtoTelasConsulta>& dtoTelaCo
     });
 }
 
-int32_t cMapCidades::ObtenhaCodigoCidadePelaDescricao(const std::string& strNomeCidade, const std::string& strEstado) {
+int32_t cMapCidades::ObtenhaCodigoCidadePelaDescricao(std::string& strNomeCidade, std::string& strEstado) {
     return Protege("cIMapCidades_ObtenhaCodigoCidadePelaDescricao", int32_t{0}, [&]() -> int32_t {
         // Only the stored name loses its accents (Ç stays); the name given is
         // only put in capitals.

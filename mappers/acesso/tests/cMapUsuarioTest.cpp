@@ -131,7 +131,8 @@ TEST_F(UsuarioTest, DireitoVerificadoNaEmpresaPedida) {
     for (const auto& c : casos) {
         const auto antes = caixas->Boxes().size();
         if (!c.liberado) caixas->ExpectMsgBox();
-        EXPECT_EQ(acessos.VerificaAcesso(c.empresa, c.sistema, c.tela), c.liberado) << c.tela << c.empresa;
+        std::string tela = c.tela;
+        EXPECT_EQ(acessos.VerificaAcesso(c.empresa, c.sistema, tela), c.liberado) << c.tela << c.empresa;
         EXPECT_EQ(caixas->Boxes().size(), antes + (c.liberado ? 0 : 1));
         if (!c.liberado) EXPECT_EQ(caixas->LastBox().prompt, std::string("Acesso a ") + c.tela + " não liberado!");
     }

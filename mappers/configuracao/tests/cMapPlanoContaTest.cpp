@@ -10,6 +10,7 @@
 #include <domain/resultados/dtoTelasConsulta.h>
 
 #include <rt/Collection.h>
+#include <com/Registry.h>
 
 namespace {
 
@@ -47,6 +48,20 @@ TEST(NumeroConta, SomaUmEmTextoDecimalDeQualquerTamanho) {
 
 class PlanoContaTest : public MapeadoresConfiguracaoTest {
 protected:
+    // The members through the interface the creators hand out, the
+    // by-reference arguments given as variables.
+    static std::string ContaFuncionario(cIMapPlanoContas& mapa, std::string nome, int16_t empresa) {
+        return mapa.ObterContaContabilFuncionario(nome, empresa);
+    }
+    static bool Insere(cIMapPlanoContas& mapa, std::shared_ptr<cDPContaContabil> conta, int16_t empresa) {
+        return mapa.InserirContaContabil(conta, empresa);
+    }
+    static std::shared_ptr<cDPContaContabil> LeConta(cIMapPlanoContas& mapa, std::string numero, int32_t reduzida) {
+        return mapa.ObterContaContabil(numero, reduzida);
+    }
+    static std::shared_ptr<cDPCentroCusto> Centro(cIMapPlanoContas& mapa, int32_t codigo) {
+        return mapa.ObterCentroCusto(codigo);
+    }
     void Conta(const std::string& valores) {
         Db().Exec("INSERT INTO plano_conta (pk_codigo, conta, digito, nome, natureza, conta_reduzida, tipo_conta, "
                   "conta_mestre, inativo, empresa) VALUES " + valores +
@@ -59,8 +74,8 @@ TEST_F(PlanoContaTest, ContaDeFuncionarioSobOGrupo) {
               "(1, '9.9.99.9999', '2101')");
     Conta("(1, '2101', '0', 'Funcionários', 'C', 40, 'S', 0, '0', 1), (2, '210', '0', 'Sub', 'C', 41, 'S', 0, '0', 1)");
     cMapPlanoConta mapa;
-    EXPECT_EQ(mapa.ObterContaContabilFuncionario("Ana", 3), "21010001");
-    EXPECT_EQ(mapa.ObterContaContabilFuncionario("Bia d'Ávila", 3), "21010002");
+    EXPECT_EQ(ContaFuncionario(mapa, "Ana", 3), "21010001");
+    EXPECT_EQ(ContaFuncionario(mapa, "Bia d'Ávila", 3), "21010002");
     EXPECT_EQ(Linhas("SELECT conta, digito, nome, natureza, conta_reduzida, tipo_conta, inativo, empresa FROM "
                      "plano_conta WHERE conta_reduzida > 41 ORDER BY conta"),
               "21010001,0,Ana,C,42,S,0,3|21010002,8,Bia d'Ávila,C,43,S,0,3");
@@ -71,16 +86,17 @@ TEST_F(PlanoContaTest, ContaDeFuncionarioAlemDeNoveDigitos) {
               "(1, '9.9.99.9999.9999', '2101')");
     Conta("(1, '2101', '0', 'Funcionários', 'D', 1, 'S', 0, '0', 1), "
           "(2, '210199999999', '0', 'Último', 'D', 2, 'A', 0, '0', 1)");
-    EXPECT_EQ(cMapPlanoConta().ObterContaContabilFuncionario("Caio", 1), "210200000000");
+    cMapPlanoConta mapa;
+    EXPECT_EQ(ContaFuncionario(mapa, "Caio", 1), "210200000000");
     EXPECT_EQ(Linhas("SELECT count(*) FROM plano_conta WHERE conta = '210200000000'"), "1");
 }
 
 TEST_F(PlanoContaTest, SemParametrosOuSemGrupoNaoCriaConta) {
     cMapPlanoConta mapa;
-    EXPECT_EQ(mapa.ObterContaContabilFuncionario("Ana", 1), "");
+    EXPECT_EQ(ContaFuncionario(mapa, "Ana", 1), "");
     Db().Exec("INSERT INTO dados_impressora (fk_empresa, formato_plano, conta_contabil_funcionario) VALUES "
               "(1, '9.9.99', '21')");
-    EXPECT_EQ(mapa.ObterContaContabilFuncionario("Ana", 1), "");
+    EXPECT_EQ(ContaFuncionario(mapa, "Ana", 1), "");
     EXPECT_EQ(Linhas("SELECT count(*) FROM plano_conta"), "0");
 }
 
@@ -92,13 +108,13 @@ TEST_F(PlanoContaTest, InserirCalculaODigitoQuandoVazio) {
     conta->Descricao = "Caixa";
     conta->CreditoDebito = "D";
     conta->TipoConta = "A";
-    ASSERT_TRUE(mapa.InserirContaContabil(conta, 2));
+    ASSERT_TRUE(Insere(mapa, conta, 2));
     EXPECT_EQ(conta->Digito, "9");
     auto outra = std::make_shared<cDPContaContabil>();
     outra->NumeroConta = "12345679";
     outra->ContaReduzida = "8";
     outra->Digito = "X";  // a digit given is kept
-    ASSERT_TRUE(mapa.InserirContaContabil(outra, 2));
+    ASSERT_TRUE(Insere(mapa, outra, 2));
     EXPECT_EQ(Linhas("SELECT conta, digito, conta_reduzida, balancete, conta_mestre, inativo, empresa FROM plano_conta "
                      "ORDER BY conta"),
               "12345678,9,7,0,0,0,2|12345679,X,8,0,0,0,2");
@@ -132,7 +148,7 @@ TEST_F(PlanoContaTest, ConsultaSemInativosEContaComCentrosDeCusto) {
     inativa->Codigo = "11";
     EXPECT_FALSE(mapa.ObtemDadosPlanoContas(inativa));
 
-    auto caixa = mapa.ObterContaContabil("", 10);
+    auto caixa = LeConta(mapa, "", 10);
     ASSERT_NE(caixa, nullptr);
     EXPECT_EQ(caixa->NumeroConta, "1101");
     EXPECT_EQ(caixa->ContaReduzida, "10");
@@ -142,11 +158,13 @@ TEST_F(PlanoContaTest, ConsultaSemInativosEContaComCentrosDeCusto) {
     EXPECT_EQ(loja->CentroCusto, 5);
     EXPECT_EQ(loja->DescricaoCentroCusto, "Loja");
     EXPECT_DOUBLE_EQ(loja->ValorMovimento, 0.75);
-    EXPECT_EQ(mapa.ObterContaContabil("1103", 0)->ContaReduzida, "12");
-    EXPECT_EQ(mapa.ObterContaContabil("1103", 0)->EsquemaCC->Count(), 0);
-    EXPECT_EQ(mapa.ObterContaContabil("9999", 0), nullptr);
-    EXPECT_EQ(mapa.ObterCentroCusto(6)->Nome, "Escritório");
-    EXPECT_EQ(mapa.ObterCentroCusto(7)->Codigo, 0);
+    EXPECT_EQ(LeConta(mapa, "1103", 0)->ContaReduzida, "12");
+    EXPECT_EQ(LeConta(mapa, "1103", 0)->EsquemaCC->Count(), 0);
+    EXPECT_EQ(LeConta(mapa, "9999", 0), nullptr);
+    std::string cofre = "1103";
+    EXPECT_EQ(mapa.ObterContaContabil(cofre)->ContaReduzida, "12");  // no reduced code given: by number
+    EXPECT_EQ(Centro(mapa, 6)->Nome, "Escritório");
+    EXPECT_EQ(Centro(mapa, 7)->Codigo, 0);
 }
 
 TEST_F(PlanoContaTest, ContasPadraoEContaDeNovaPessoa) {
@@ -169,7 +187,8 @@ TEST_F(PlanoContaTest, ContasPadraoEContaDeNovaPessoa) {
         const char* conta;
     } casos[] = {{1, ""}, {2, "2101"}, {3, ""}, {4, "2102"}};
     for (const auto& c : casos) {
-        auto conta = mapa.ObterContaPadraoCadastroPessoa(static_cast<eTipoDefinicaoPessoa>(c.tipo));
+        auto tipo = static_cast<eTipoDefinicaoPessoa>(c.tipo);
+        auto conta = mapa.ObterContaPadraoCadastroPessoa(tipo);
         ASSERT_NE(conta, nullptr) << c.tipo;
         EXPECT_EQ(conta->NumeroConta, c.conta) << c.tipo;
     }
@@ -184,7 +203,8 @@ TEST_F(PlanoContaTest, ContasDaBaixaFinanceira) {
     cMapPlanoConta mapa;
     int32_t pk = -1, credito = -1;
     std::string juros, desconto;
-    ASSERT_TRUE(mapa.VerificaContasContabilFinanceiro(true, pk, juros, desconto, credito));
+    bool receber = true;
+    ASSERT_TRUE(mapa.VerificaContasContabilFinanceiro(receber, pk, juros, desconto, credito));
     EXPECT_EQ(pk, 1);
     EXPECT_EQ(juros, "2");
     EXPECT_EQ(desconto, "3");
@@ -193,10 +213,15 @@ TEST_F(PlanoContaTest, ContasDaBaixaFinanceira) {
 
     pk = -1;
     caixas->ExpectMsgBox();
-    EXPECT_FALSE(mapa.VerificaContasContabilFinanceiro(false, pk, juros, desconto, credito));
+    receber = false;
+    EXPECT_FALSE(mapa.VerificaContasContabilFinanceiro(receber, pk, juros, desconto, credito));
     EXPECT_EQ(caixas->LastBox().prompt, "Conta de descontos obtidos não definido nos parâmetros do sistema!");
     EXPECT_EQ(pk, -1);
     EXPECT_EQ(juros, "3");
+}
+
+TEST_F(PlanoContaTest, CriadoPeloProgIdRespondePelaInterface) {
+    EXPECT_NO_THROW(com::CreateObjectAs<cIMapPlanoContas>("Jarnel.cMapPlanoConta"));
 }
 
 }  // namespace

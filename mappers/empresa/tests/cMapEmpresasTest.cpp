@@ -8,6 +8,7 @@
 #include <domain/resultados/dtoTelasConsulta.h>
 
 #include <dlg/Dialogs.h>
+#include <com/Registry.h>
 
 namespace {
 
@@ -34,6 +35,17 @@ protected:
         for (auto& e : empresas) c->Add(rt::Variant(rt::ObjectPtr(e)), rt::Variant(std::to_string(++i)));
         return c;
     }
+    // The members as the creators hand them out, through the interface.
+    static bool Salva(cIMapCadEmpresas&& mapa, std::shared_ptr<rt::Collection> colecao, bool alterar) {
+        bool numeracao = false;
+        return mapa.Salvar(colecao, alterar, numeracao);
+    }
+    static bool Salva(cIMapCadEmpresas& mapa, std::shared_ptr<rt::Collection> colecao, bool alterar) {
+        return Salva(std::move(mapa), std::move(colecao), alterar);
+    }
+    static bool Exclui(cIMapCadEmpresas&& mapa, int32_t empresa, std::string nome) {
+        return mapa.Excluir(empresa, nome);
+    }
     std::shared_ptr<cDPEmpresas> Le(int32_t codigo) {
         auto e = std::make_shared<cDPEmpresas>();
         e->Codigo = codigo;
@@ -46,12 +58,12 @@ TEST_F(EmpresasTest, InsercaoTomaProximoCodigoOuOQueTraz) {
     cMapEmpresas mapa;
     auto nova = Empresa(0, "Loja Um");
     caixas->ExpectMsgBox();
-    ASSERT_TRUE(mapa.Salvar(Colecao({nova}), false));
+    ASSERT_TRUE(Salva(mapa, Colecao({nova}), false));
     EXPECT_EQ(caixas->LastBox().prompt, "Dados Atualizados com sucesso!");
     EXPECT_EQ(nova->Codigo, 1);
     auto sete = Empresa(7, "Loja Sete");
     caixas->ExpectMsgBox();
-    ASSERT_TRUE(mapa.Salvar(Colecao({sete}), false));
+    ASSERT_TRUE(Salva(mapa, Colecao({sete}), false));
     EXPECT_EQ(Linhas("SELECT codigo, nome, cod_cidade, dolar, backup FROM empresas ORDER BY codigo"),
               "1,Loja Um,10,5.4321,<NULL>|7,Loja Sete,10,5.4321,<NULL>");
     EXPECT_EQ(Linhas("SELECT id_empresa, codigo_cnae, codigo_iest FROM empresa_adicional ORDER BY 1"),
@@ -62,7 +74,7 @@ TEST_F(EmpresasTest, InsercaoTomaProximoCodigoOuOQueTraz) {
     // A code already taken rolls the whole save back.
     auto repetida = Empresa(7, "Outra");
     caixas->ExpectInputBox("").ExpectMsgBox();
-    EXPECT_FALSE(mapa.Salvar(Colecao({Empresa(8, "Oito"), repetida}), false));
+    EXPECT_FALSE(Salva(mapa, Colecao({Empresa(8, "Oito"), repetida}), false));
     EXPECT_EQ(caixas->LastBox().prompt, "Inconsistência na atualização dos dados");
     EXPECT_EQ(Linhas("SELECT count(*) FROM empresas WHERE codigo = 8"), "0");
 }
@@ -87,7 +99,7 @@ TEST_F(EmpresasTest, AlteracaoGuardaNumeracoesECriaDadosAdicionais) {
     e->Central = 3;
     e->CodigoCNAE = 99;
     caixas->ExpectMsgBox();
-    ASSERT_TRUE(cMapEmpresas().Salvar(Colecao({e}), true));
+    ASSERT_TRUE(Salva(cMapEmpresas(), Colecao({e}), true));
     EXPECT_EQ(Linhas("SELECT nome, nota_fiscal, orcamento, pedido_industria, consumidor_final, ultimo_contrato, "
                      "modelo_nf_servico, serie_nf_servico, central, opt_sn, inccult, cmc FROM empresas"),
               "Nova,150,33,PI9,4,12,M1,S1,3,1,2,CMC-7");
@@ -96,7 +108,7 @@ TEST_F(EmpresasTest, AlteracaoGuardaNumeracoesECriaDadosAdicionais) {
 
     e->CodigoCNAE = 100;  // the row exists now: changed, not inserted again
     caixas->ExpectMsgBox();
-    ASSERT_TRUE(cMapEmpresas().Salvar(Colecao({e}), true));
+    ASSERT_TRUE(Salva(cMapEmpresas(), Colecao({e}), true));
     EXPECT_EQ(Linhas("SELECT id_empresa, codigo_cnae FROM empresa_adicional"), "2,100");
 }
 
@@ -108,23 +120,23 @@ TEST_F(EmpresasTest, SalvarAEmpresaLogadaAPoeDeNovoEmCinco) {
 
     auto outra = Le(2);
     caixas->ExpectMsgBox();
-    ASSERT_TRUE(cMapEmpresas().Salvar(Colecao({outra}), true));
+    ASSERT_TRUE(Salva(cMapEmpresas(), Colecao({outra}), true));
     EXPECT_EQ(prps.ObtenhaObjComo<cDPEmpresas>("5"), logada);
 
     auto salva = Le(1);
     salva->Fantasia = "Nova Fantasia";
     caixas->ExpectMsgBox();
-    ASSERT_TRUE(cMapEmpresas().Salvar(Colecao({salva}), true));
+    ASSERT_TRUE(Salva(cMapEmpresas(), Colecao({salva}), true));
     EXPECT_EQ(prps.ObtenhaObjComo<cDPEmpresas>("5"), salva);
 
     // A save that fails leaves it alone.
     auto falha = Empresa(1, "Repetida");
     caixas->ExpectInputBox("").ExpectMsgBox();
-    EXPECT_FALSE(cMapEmpresas().Salvar(Colecao({falha}), false));
+    EXPECT_FALSE(Salva(cMapEmpresas(), Colecao({falha}), false));
     EXPECT_EQ(prps.ObtenhaObjComo<cDPEmpresas>("5"), salva);
 
     caixas->ExpectMsgBox();
-    EXPECT_FALSE(cMapEmpresas().Salvar(Colecao({}), false));  // nothing to save
+    EXPECT_FALSE(Salva(cMapEmpresas(), Colecao({}), false));  // nothing to save
     EXPECT_EQ(caixas->LastBox().prompt, "Inconsistência na atualização dos dados");
 }
 
@@ -187,7 +199,8 @@ TEST_P(EmpresaBusca, CriterioDaTelaDeConsulta) {
     const auto& c = GetParam();
     const bool recusa = std::string(c.codigos) == "<nothing>";
     if (recusa) caixas->ExpectInputBox("");
-    auto col = cMapEmpresas().ObterEmpresas(c.campo, c.criterio, c.filtro);
+    std::string campo = c.campo, criterio = c.criterio, filtro = c.filtro;
+    auto col = cMapEmpresas().ObterEmpresas(campo, criterio, filtro);
     if (recusa) {
         EXPECT_EQ(col, nullptr);
         return;
@@ -215,13 +228,18 @@ TEST_F(EmpresasTest, ExclusaoPerguntaAntes) {
     Db().Exec("INSERT INTO empresas (codigo, nome) VALUES (4, 'Quatro'); "
               "INSERT INTO empresa_adicional (id_empresa) VALUES (4)");
     caixas->ExpectMsgBox(dlg::vbNo);
-    EXPECT_FALSE(cMapEmpresas().Excluir(4, "Quatro"));
+    EXPECT_FALSE(Exclui(cMapEmpresas(), 4, "Quatro"));
     EXPECT_EQ(caixas->LastBox().prompt, "Confirma Exclusão do Registro?");
     EXPECT_EQ(Linhas("SELECT count(*) FROM empresas"), "1");
     caixas->ExpectMsgBox(dlg::vbYes);
-    EXPECT_TRUE(cMapEmpresas().Excluir(4, "Quatro"));
+    EXPECT_TRUE(Exclui(cMapEmpresas(), 4, "Quatro"));
     EXPECT_EQ(Linhas("SELECT (SELECT count(*) FROM empresas) + (SELECT count(*) FROM empresa_adicional)"), "0");
     EXPECT_EQ(Linhas("SELECT historico, tela FROM log_senhas"), "Exclusão da Empresa Quatro,   Cadastro de Empresa");
+}
+
+TEST_F(EmpresasTest, CriadosPeloProgIdRespondemPelaInterface) {
+    EXPECT_NO_THROW(com::CreateObjectAs<cIMapCadEmpresas>("Jarnel.cMapEmpresas"));
+    EXPECT_NO_THROW(com::CreateObjectAs<cIMapEmpresaDataAt>("Jarnel.cMapEmpresaDataAt"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <mappers/pessoas/cMapCadastroRegiao.h>
 #include <mappers/pessoas/cMapCadastrosPessoa.h>
+#include <mappers/pessoas/cMapCidades.h>
 
 #include <domain/cadastros/cDPPais.h>
 #include <domain/financeiro/cDPTipoDocumento.h>
@@ -14,6 +15,7 @@
 #include <domain/resultados/dtoTelasConsulta.h>
 
 #include <dlg/Dialogs.h>
+#include <com/Registry.h>
 
 namespace {
 
@@ -54,7 +56,8 @@ TEST_F(CadastrosPessoaTest, RegiaoAlteradaRenomeiaNosClientes) {
     nova->Empresa = 3;
     dto->Alterar = false;
     caixas->ExpectMsgBox();
-    ASSERT_TRUE(mapa.Salvar(Uma(nova), dto));
+    auto novas = Uma(nova);
+    ASSERT_TRUE(mapa.Salvar(novas, dto));
     EXPECT_EQ(nova->Codigo, 5);
     auto vazia = std::make_shared<rt::Collection>();
     EXPECT_FALSE(mapa.ObtemDadosCadastroRegiao(9, vazia));
@@ -100,7 +103,8 @@ TEST_F(CadastrosPessoaTest, GruposPaisesETiposDeDocumento) {
     EXPECT_EQ(tipos->ItemAs<cDPTipoDocumento>(rt::Variant("1"))->Empresa, "3");
 
     cMapPais paises;
-    EXPECT_EQ(paises.ObterPais(1), nullptr);
+    int32_t um = 1;
+    EXPECT_EQ(paises.ObterPais(um), nullptr);
     auto brasil = std::make_shared<cDPPais>();
     brasil->NomePais = "Brasil";
     brasil->CodigoBacen = 1058;
@@ -108,13 +112,23 @@ TEST_F(CadastrosPessoaTest, GruposPaisesETiposDeDocumento) {
     EXPECT_TRUE(r->Resultado);
     EXPECT_EQ(r->CodigoRegistro, 1);
     EXPECT_EQ(brasil->Identificador, 1);
-    EXPECT_EQ(paises.ObterPais(1)->CodigoBacen, 1058);
+    EXPECT_EQ(paises.ObterPais(um)->CodigoBacen, 1058);
     auto repetido = std::make_shared<cDPPais>();
     repetido->Identificador = 1;
     caixas->ExpectInputBox("");
     r = paises.Salvar(repetido);
     EXPECT_FALSE(r->Resultado);
     EXPECT_EQ(r->Mensagem, "Houve um problema ao inserir o País!");
+}
+
+TEST_F(CadastrosPessoaTest, CriadosPeloProgIdRespondemPelaInterface) {
+    EXPECT_NO_THROW(com::CreateObjectAs<cIMapCidades>("Jarnel.cMapCidades"));
+    EXPECT_NO_THROW(com::CreateObjectAs<cIMapCadastroRegiao>("Jarnel.cMapCadastroRegiao"));
+    EXPECT_NO_THROW(com::CreateObjectAs<cImapCadastroRotas>("Jarnel.cMapCadastroRotas"));
+    EXPECT_NO_THROW(com::CreateObjectAs<cIMapGrupoPessoa>("Jarnel.cMapGrupoPessoa"));
+    EXPECT_NO_THROW(com::CreateObjectAs<cIMapPais>("Jarnel.cMapPais"));
+    EXPECT_NO_THROW(com::CreateObjectAs<cIMapTipoDocumento>("Jarnel.cMapTipoDocumento"));
+    EXPECT_EQ(Nivel(), 0);
 }
 
 }  // namespace

@@ -34,7 +34,10 @@ TEST_F(CidadesTest, CodigoPeloNomeSemAcentosNoEstado) {
         {"AÇAILANDIA", "MA", 0},
         {"X' OR '1'='1", "PR", 0},
     };
-    for (const auto& c : casos) EXPECT_EQ(mapa.ObtenhaCodigoCidadePelaDescricao(c.nome, c.estado), c.codigo) << c.nome;
+    for (const auto& c : casos) {
+        std::string nome = c.nome, estado = c.estado;
+        EXPECT_EQ(mapa.ObtenhaCodigoCidadePelaDescricao(nome, estado), c.codigo) << c.nome;
+    }
 }
 
 TEST_F(CidadesTest, CodigosDaNotaEletronicaComAsMensagensExatas) {
