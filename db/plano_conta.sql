@@ -13,5 +13,13 @@ CREATE TABLE plano_conta (
     balancete      smallint DEFAULT 0,
     conta_mestre   smallint DEFAULT 0,
     inativo        integer NOT NULL DEFAULT 0,
-    empresa        integer
+    empresa        integer,
+    -- The account's counterpart in the accountant's own chart (the
+    -- registration screens write '0' and '' until it is linked).
+    conta_contabilidade                 varchar(30),
+    digito_contabilidade                varchar(2),
+    nome_contabilidade                  varchar(100),
+    natureza_contabilidade              varchar(1),
+    conta_reduzida_contabilidade        varchar(30),
+    digito_conta_reduzida_contabilidade varchar(2)
 );

@@ -3,10 +3,25 @@
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
 #include <domain/resultados/cDPRetornoConsulta.h>
+#include <creators/cCrdCadastros.h>
+#include <domain/interfaces/cIMapCidades.h>
+#include <domain/interfaces/cIMapGrupoPessoa.h>
+#include <domain/interfaces/cIMapPessoa.h>
+#include <domain/pessoas/cDPCidades.h>
+#include <domain/pessoas/cDPGrupoPessoa.h>
+#include <domain/pessoas/cDPPessoa.h>
+#include <domain/pessoas/cDPfornecedor.h>
+#include <domain/resultados/dtoTelasConsulta.h>
 #include <screens/registration/Senha.h>
+#include <screens/registration/cadastro_fornecedor.h>
+#include <screens/registration/consulta_fornecedor.h>
 #include <screens/registration/frm_consulta_cadastros.h>
 
+#include <core/cUtlGeral.h>
+
 #include <com/Registry.h>
+#include <rt/Convert.h>
+#include <rt/Strings.h>
 #include <ui/Form.h>
 
 COM_REGISTER_CLASS(cDisplayCadastros, "Fenrow.cDisplayCadastros");
@@ -24,6 +39,22 @@ void TelaIndisponivel(const char* membro) {
         cErros().Alerta(std::string("Esta tela ainda não está disponível nesta versão do sistema (") + membro + ").",
                         48);
     });
+}
+
+// A fetch by code: a request carrying the code; the object the mapper
+// stored under that code, or none.
+template <class T>
+std::shared_ptr<T> Armazenado(const std::shared_ptr<dtoTelasConsulta>& pedido, const std::string& chave) {
+    auto colecao = pedido->colecao();
+    if (!colecao || !colecao->Exists(chave)) return nullptr;
+    return colecao->template ItemAs<T>(rt::Variant(chave));
+}
+
+std::shared_ptr<dtoTelasConsulta> PedidoPorCodigo(std::string codigo, bool inativos = false) {
+    auto pedido = std::make_shared<dtoTelasConsulta>();
+    pedido->Codigo = std::move(codigo);
+    pedido->BuscaInativos = inativos;
+    return pedido;
 }
 
 } // namespace
@@ -61,14 +92,60 @@ bool cDisplayCadastros::ConsultaPlanoContas(bool, RefOpcional<std::shared_ptr<cD
     return false;
 }
 
-bool cDisplayCadastros::ConsultaGrupoPessoa(bool, RefOpcional<std::shared_ptr<cDPGrupoPessoa>>, bool) {
-    TelaIndisponivel("ConsultaGrupoPessoa");
-    return false;
+bool cDisplayCadastros::ConsultaGrupoPessoa(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPGrupoPessoa>> cDPGrupoPessoas,
+                                            bool bolBuscaInativo) {
+    bool resultado = true;
+    ProtegeChamada(Origem("ConsultaGrupoPessoa"), [&] {
+        auto& grupo = cDPGrupoPessoas();
+        if (bolApenasCRUD || !grupo || grupo->Codigo == 0) {
+            TelaIndisponivel("ConsultaGrupoPessoa");
+            resultado = false;
+            return;
+        }
+        auto mapa = cCrdCadastros().CrieMapGrupoPessoa();
+        auto pedido = PedidoPorCodigo(std::to_string(grupo->Codigo), bolBuscaInativo);
+        auto achado = mapa && mapa->ObtemDadosGrupoPessoa(pedido)
+                          ? Armazenado<cDPGrupoPessoa>(pedido, pedido->Codigo)
+                          : nullptr;
+        if (!achado) {
+            cErros().Alerta("Grupo de pessoa não localizado ou inativo no sistema!");
+            resultado = false;
+            return;
+        }
+        grupo = achado;
+    });
+    return resultado;
 }
 
-bool cDisplayCadastros::ConsultaCidade(bool, RefOpcional<std::shared_ptr<cDPCidades>>, bool, bool) {
-    TelaIndisponivel("ConsultaCidade");
-    return false;
+bool cDisplayCadastros::ConsultaCidade(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPCidades>> cDPCidade,
+                                       bool bolBuscaInativo, bool bolBuscaPeloCodigoMunicipio) {
+    bool resultado = true;
+    ProtegeChamada(Origem("ConsultaCidade"), [&] {
+        auto& cidade = cDPCidade();
+        const int32_t codigo = cidade ? cidade->Codigo : 0;
+        if (bolApenasCRUD || (codigo == 0 && !bolBuscaPeloCodigoMunicipio)) {
+            TelaIndisponivel("ConsultaCidade");
+            resultado = false;
+            return;
+        }
+        auto mapa = cCrdCadastros().CrieMapCidades();
+        std::shared_ptr<cDPCidades> achada;
+        if (bolBuscaPeloCodigoMunicipio) {
+            auto pedido = PedidoPorCodigo(std::to_string(cidade ? cidade->CodigoMunicipio : 0), bolBuscaInativo);
+            if (mapa && mapa->ObtemDadosCidades(pedido, true) && pedido->colecao()->Count() > 0)
+                achada = pedido->colecao()->ItemAs<cDPCidades>(rt::Variant(int32_t{1}));
+        } else {
+            auto pedido = PedidoPorCodigo(std::to_string(codigo), bolBuscaInativo);
+            if (mapa && mapa->ObtemDadosCidades(pedido, false)) achada = Armazenado<cDPCidades>(pedido, pedido->Codigo);
+        }
+        if (!achada) {
+            cErros().Alerta("Grupo de pessoa não localizado ou inativo no sistema!");
+            resultado = false;
+            return;
+        }
+        cidade = achada;
+    });
+    return resultado;
 }
 
 bool cDisplayCadastros::ConsultaFabricante(bool, RefOpcional<std::shared_ptr<cDPFabricante>>, bool) {
@@ -106,8 +183,36 @@ bool cDisplayCadastros::ConsultaCliente(bool, RefOpcional<std::shared_ptr<cDPCli
     return false;
 }
 
-bool cDisplayCadastros::ObtemDadosPorDefinicaoPessoa(bool, RefOpcional<std::shared_ptr<cDPPessoa>>, bool) {
-    TelaIndisponivel("ObtemDadosPorDefinicaoPessoa");
+namespace {
+
+// The supplier behind a person of role 2, fetched by its code (or picked
+// when it has none); nothing when none was found or chosen.
+std::shared_ptr<cDPfornecedor> FornecedorDaPessoa(cDisplayCadastros& display, const cDPPessoa& pessoa) {
+    auto fornecedor = std::make_shared<cDPfornecedor>();
+    fornecedor->Codigo = pessoa.Codigo;
+    const std::string codigo = display.ConsultaFornecedor(fornecedor);
+    if (codigo.empty() || !rt::IsNumeric(rt::Variant(codigo)) || rt::CDbl(rt::Variant(codigo)) <= 0) return nullptr;
+    return fornecedor;
+}
+
+} // namespace
+
+bool cDisplayCadastros::ObtemDadosPorDefinicaoPessoa(bool, RefOpcional<std::shared_ptr<cDPPessoa>> DPPessoa, bool) {
+    ProtegeChamada(Origem("ObtemDadosPorDefinicaoPessoa"), [&] {
+        auto& pessoa = DPPessoa();
+        if (!pessoa) return;
+        switch (pessoa->TipoDefPessoa) {
+        case eTipoDefinicaoPessoa::Fornecedor:
+            if (auto f = FornecedorDaPessoa(*this, *pessoa)) {
+                pessoa->Codigo = f->Codigo;
+                pessoa->RazaoSocial = f->DPPessoa()->RazaoSocial;
+            }
+            break;
+        case eTipoDefinicaoPessoa::Cliente:
+        case eTipoDefinicaoPessoa::Funcionario: TelaIndisponivel("ObtemDadosPorDefinicaoPessoa"); break;
+        default: break;
+        }
+    });
     return false;
 }
 
@@ -134,19 +239,49 @@ void cDisplayCadastros::FechaTelas() {
     ProtegeChamada(Origem("FechaTelas"), [&] { ui::CloseForms("Fenrow"); });
 }
 
-bool cDisplayCadastros::chamaTelaCadastroFornecedorPeloXMLEntrada(bool&, std::shared_ptr<cDPfornecedor>&) {
-    TelaIndisponivel("chamaTelaCadastroFornecedorPeloXMLEntrada");
-    return false;
+bool cDisplayCadastros::chamaTelaCadastroFornecedorPeloXMLEntrada(bool& bolCadastroPeloXml,
+                                                                  std::shared_ptr<cDPfornecedor>& DPFornecedor) {
+    return ProtegeChamada(Origem("chamaTelaCadastroFornecedorPeloXMLEntrada"), false, [&] {
+        auto& tela = ui::DefaultInstance<cadastro_fornecedor>();
+        tela.bolCadastroPeloXMLEntrada = bolCadastroPeloXml;
+        tela.DPFornecedor = DPFornecedor;
+        tela.Show(ui::Modality::Modal);
+        return true;
+    });
 }
 
 bool cDisplayCadastros::CadastroFornecedor() {
-    TelaIndisponivel("CadastroFornecedor");
-    return false;
+    return ProtegeChamada(Origem("CadastroFornecedor"), false, [&] {
+        ui::DefaultInstance<cadastro_fornecedor>().Show(ui::Modality::Modeless);
+        return true;
+    });
 }
 
-std::string cDisplayCadastros::ConsultaFornecedor(RefOpcional<std::shared_ptr<cDPfornecedor>>) {
-    TelaIndisponivel("ConsultaFornecedor");
-    return {};
+std::string cDisplayCadastros::ConsultaFornecedor(RefOpcional<std::shared_ptr<cDPfornecedor>> DPFornecedor) {
+    std::string resultado;
+    ProtegeChamada(Origem("ConsultaFornecedor"), [&] {
+        auto& fornecedor = DPFornecedor();
+        auto busca = [&](const std::string& codigo) {
+            auto mapa = cCrdCadastros().CrieMapPessoa();
+            auto pedido = PedidoPorCodigo(codigo);
+            if (mapa && mapa->ObtemDadosFornecedor(pedido))
+                if (auto achado = Armazenado<cDPfornecedor>(pedido, codigo)) fornecedor = achado;
+        };
+        if (fornecedor && fornecedor->Codigo > 0) {
+            resultado = std::to_string(fornecedor->Codigo);
+            busca(resultado);
+            return;
+        }
+        // The lookup is kept between showings, so its outputs are cleared
+        // each time: a showing left without a pick hands back nothing.
+        auto& tela = ui::DefaultInstance<consulta_fornecedor>();
+        tela.strCodigoFornecedor.clear();
+        tela.Show(ui::Modality::Modal);
+        resultado = tela.strCodigoFornecedor;
+        if (!resultado.empty() && rt::IsNumeric(rt::Variant(resultado)) && rt::CDbl(rt::Variant(resultado)) > 0)
+            busca(rt::Trim(resultado));
+    });
+    return resultado;
 }
 
 std::shared_ptr<cDPRetornoConsulta> cDisplayCadastros::ConsultasCadastros(eConsultaCadastro& eConsulta,
@@ -167,7 +302,27 @@ std::shared_ptr<cDPListaPrecoCliente> cDisplayCadastros::ConsultaListaPrecoClien
     return nullptr;
 }
 
-bool cDisplayCadastros::ObtemDadosCompletoPorDefinicaoPessoa(bool, RefOpcional<std::shared_ptr<cDPPessoa>>, bool) {
-    TelaIndisponivel("ObtemDadosCompletoPorDefinicaoPessoa");
+bool cDisplayCadastros::ObtemDadosCompletoPorDefinicaoPessoa(bool, RefOpcional<std::shared_ptr<cDPPessoa>> DPPessoa,
+                                                             bool) {
+    ProtegeChamada(Origem("ObtemDadosCompletoPorDefinicaoPessoa"), [&] {
+        auto& pessoa = DPPessoa();
+        if (!pessoa) return;
+        if (pessoa->TipoDefPessoa == eTipoDefinicaoPessoa::Cliente) {
+            TelaIndisponivel("ObtemDadosCompletoPorDefinicaoPessoa");
+            return;
+        }
+        if (pessoa->TipoDefPessoa != eTipoDefinicaoPessoa::Fornecedor) return;
+        auto f = FornecedorDaPessoa(*this, *pessoa);
+        if (!f) return;
+        auto dados = f->DPPessoa();
+        cUtlGeral utl;
+        pessoa->Codigo = f->Codigo;
+        pessoa->RazaoSocial = dados->RazaoSocial;
+        pessoa->CNPJ(rt::CStr(utl.RetiraCaracter(rt::Variant(dados->CNPJ()))));
+        pessoa->Endereco = dados->Endereco;
+        pessoa->CepCobranca = rt::CStr(utl.RetiraCaracter(rt::Variant(dados->CepCobranca)));
+        pessoa->DPCidade()->Descricao = dados->DPCidade()->Descricao;
+        pessoa->DPCidade()->Estado = dados->DPCidade()->Estado;
+    });
     return false;
 }

@@ -1,0 +1,8 @@
+-- E-mail addresses kept by the outside e-mail screen; the supplier screen
+-- lists them. tipo_email: 1 personal, 2 commercial, 3 financial, 4 other,
+-- 5 NF-e, 6 collection, 7 bank slips.
+CREATE TABLE tb_email (
+    pk_email   serial PRIMARY KEY,
+    email      varchar(200),
+    tipo_email integer
+);
