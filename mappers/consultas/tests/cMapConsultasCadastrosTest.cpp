@@ -33,6 +33,7 @@
 #include <domain/pessoas/cDPCliente.h>
 #include <domain/produtos/cDPGrupo.h>
 #include <domain/produtos/cDPMarca.h>
+#include <domain/produtos/cDPProduto.h>
 
 namespace {
 
@@ -78,7 +79,9 @@ protected:
                   "DELETE FROM transportadora; DELETE FROM tb_movimento_meta_vendas; "
                   "DELETE FROM tb_layout_importacao_rastreabilidade; DELETE FROM forma_faturamento; "
                   "DELETE FROM cadastro_conveniado; DELETE FROM banco; DELETE FROM duplicata_receber; "
-                  "DELETE FROM cadastro_centro_custo;");
+                  "DELETE FROM cadastro_centro_custo; DELETE FROM produto;");
+        Db().Exec("INSERT INTO produto (codigo, descricao, inativo) VALUES ('0001', 'Arroz tipo 1', 0), "
+                  "('0002', 'Arroz integral', 1), ('0010', 'Feijão', 0)");
         Db().Exec("INSERT INTO funcionario (codigo, nome, cpf, inativo) VALUES (1, 'Ana Souza', '11122233344', 0), "
                   "(2, 'Bruno Ana', NULL, 1), (3, 'Carla', NULL, 0)");
         Db().Exec("INSERT INTO grupo_clientes (codigo, descricao, inativo) VALUES (1, 'Varejo', 0), (2, 'Atacado', 1), "
@@ -141,6 +144,7 @@ protected:
                 case K::ConsultaUsuario: c = std::to_string(v.AsObject<cDPUsuario>()->Codigo); break;
                 case K::ConsultaMarca: c = std::to_string(v.AsObject<cDPMarca>()->Codigo); break;
                 case K::ConsultaGrupoProduto: c = v.AsObject<cDPGrupo>()->Codigo; break;
+                case K::ConsultaProduto: c = v.AsObject<cDPProduto>()->Codigo; break;
                 case K::ConsultaBemImobilizado: c = std::to_string(v.AsObject<cDPBemImobilizado>()->Codigo); break;
                 case K::ConsultaUnidade: c = v.AsObject<cDPUnidadeMedida>()->Unidade; break;
                 case K::ConsultaCadastroComissaoParticipante:
@@ -324,6 +328,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "2 11 Beta Atacado"},
         CasoConsulta{K::ConsultaLayoutImportacaoRastreabilidade, "Descrição", "Contém", "alfa", true, false,
                      "1 10 Distribuidora Alfa,3 12 Gama Alfa Ltda"},
+        CasoConsulta{K::ConsultaProduto, "Descrição", "Inicia", "arroz", true, false, "0001"},
+        CasoConsulta{K::ConsultaProduto, "Descrição", "Inicia", "arroz", true, true, "0002,0001"},
+        CasoConsulta{K::ConsultaProduto, "Código", "Igual", "0010", true, false, "0010"},
         CasoConsulta{K::ConsultaFormaFaturamento, "Descrição", "Inicia", "venda", true, false, "1 VENDA"},
         CasoConsulta{K::ConsultaFormaFaturamento, "Descrição", "Inicia", "venda", true, true,
                      "1 VENDA,3 VENDA ANTIGA"}));
