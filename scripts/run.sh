@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Sets up and runs the system on this machine:
-#   scripts/run.sh
+#   scripts/run.sh                 (xvfb-run -a scripts/run.sh without a display)
 # Installs what is missing, creates (or reuses) a local PostgreSQL 15 cluster
 # with Debian's cluster tools, the role and the store database
-# <base>_<loja "00#"> with the schema of db/, writes the workstation settings
-# and starts the host program, which shows how to connect.
+# <base>_<loja "00#"> with the schema of db/ and, the first time, the sample
+# store of scripts/dados-exemplo.sql, writes the workstation settings and
+# starts the host program, which checks the connection and opens its main
+# window (Cadastro de Fornecedores and the lookups).
 #
 # Settings (environment; the settings file of an earlier run supplies what is
 # not given):
@@ -45,6 +47,8 @@ base=${RETAGUARDA_BASE:-$(anterior base)};       base=${base:-retaguarda}
 loja=${RETAGUARDA_LOJA:-$(anterior loja)};       loja=${loja:-1}
 usuario=${RETAGUARDA_USUARIO:-$(anterior usuario)}; usuario=${usuario:-retaguarda}
 senha=${RETAGUARDA_SENHA:-$(anterior senha)}
+empresa=$(anterior empresa);                     empresa=${empresa:-1}
+usuario_sistema=$(anterior usuario_sistema);     usuario_sistema=${usuario_sistema:-1}
 cluster=${RETAGUARDA_CLUSTER:-15/main}
 locale=${RETAGUARDA_LOCALE:-C.UTF-8}
 
@@ -52,6 +56,8 @@ locale=${RETAGUARDA_LOCALE:-C.UTF-8}
 [[ "$base" =~ ^[a-z][a-z0-9_]{0,50}$ ]] || falha "RETAGUARDA_BASE \"$base\": use letras minúsculas, dígitos e _"
 [[ "$usuario" =~ ^[a-z][a-z0-9_]{0,50}$ ]] || falha "RETAGUARDA_USUARIO \"$usuario\": use letras minúsculas, dígitos e _"
 [[ "$loja" =~ ^[0-9]{1,5}$ ]] && (( 10#$loja <= 32767 )) || falha "RETAGUARDA_LOJA \"$loja\": número de 0 a 32767"
+[[ "$empresa" =~ ^[0-9]{1,9}$ && "$usuario_sistema" =~ ^[0-9]{1,9}$ ]] ||
+  falha "empresa e usuario_sistema de $config: números"
 [[ "$cluster" =~ ^[0-9]+/[a-z0-9_-]+$ ]] || falha "RETAGUARDA_CLUSTER \"$cluster\": versão/nome, como 15/main"
 if [[ -z "$senha" ]]; then
   senha=$(head -c 18 /dev/urandom | base64 | tr -d '+/=' | head -c 20)
@@ -97,6 +103,15 @@ fi
 psql_admin -c "ALTER DATABASE $banco SET DateStyle = 'ISO, DMY'" >/dev/null
 PGPASSWORD=$senha "$root/scripts/load-schema.sh" 127.0.0.1 "$porta" "$usuario" "$banco" "$root/db" --track
 
+# The sample store (company 1, its parameters, chart of accounts, a city, the
+# system user 1 with password 1234, a person group): loaded into a database
+# that has no company yet, and left alone afterwards.
+psql_loja() { PGPASSWORD=$senha psql -X -q -v ON_ERROR_STOP=1 -h 127.0.0.1 -p "$porta" -U "$usuario" -d "$banco" "$@"; }
+if [[ -z $(psql_loja -A -t -c "SELECT 1 FROM empresas LIMIT 1") ]]; then
+  echo "run: carregando os dados de exemplo (empresa 1, usuário 1, senha 1234)"
+  psql_loja -1 -f "$root/scripts/dados-exemplo.sql" >/dev/null
+fi
+
 # Workstation settings, readable by their owner only (they hold the password).
 mkdir -p "$(dirname "$config")"
 ( umask 077
@@ -108,6 +123,9 @@ base=$base
 loja=$((10#$loja))
 usuario=$usuario
 senha=$senha
+# Sessão: empresa e usuário do sistema com que as telas abrem
+empresa=$empresa
+usuario_sistema=$usuario_sistema
 CONF
   mv "$config.tmp" "$config" )
 

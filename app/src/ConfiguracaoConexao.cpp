@@ -50,6 +50,16 @@ void Aplica(ConfiguracaoConexao& c, const std::string& chave, const std::string&
         c.usuario = valor;
     } else if (chave == "senha") {
         c.senha = valor;
+    } else if (chave == "empresa") {
+        c.empresa = static_cast<int32_t>(NumeroEntre(chave, valor, 1, 2147483647, onde));
+    } else if (chave == "usuario_sistema") {
+        c.usuarioSistema = static_cast<int32_t>(NumeroEntre(chave, valor, 1, 2147483647, onde));
+    } else if (chave == "replicacao") {
+        c.replicacao = static_cast<int32_t>(NumeroEntre(chave, valor, 0, 1, onde));
+    } else if (chave == "prefixo") {
+        c.prefixo = valor;
+    } else if (chave == "replicacao_cadastros") {
+        c.replicacaoCadastros = static_cast<int32_t>(NumeroEntre(chave, valor, 0, 1, onde));
     } else {
         throw std::runtime_error("Configuração inválida" + onde + ": chave desconhecida \"" + chave + "\".");
     }

@@ -24,6 +24,13 @@ struct ConfiguracaoConexao {
     std::string senha;
     std::string arquivo;  // the settings file read, empty when none
 
+    // The session the host shares with every screen (no log-in here).
+    int32_t empresa = 1;               // "empresa": the logged-in company
+    int32_t usuarioSistema = 1;        // "usuario_sistema": the system user's code
+    int32_t replicacao = 0;            // "replicacao": 1 when the store replicates its changes
+    std::string prefixo;               // "prefixo": the store's key prefix
+    int32_t replicacaoCadastros = 0;   // "replicacao_cadastros": 1 replicates registrations
+
     // The connection data the persistence core reads (shared under key "0").
     std::shared_ptr<cDPDadosConexao> DadosConexao() const;
     // base + "_" + loja formatted "00#".

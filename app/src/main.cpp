@@ -1,26 +1,44 @@
-// The workstation host. For now it reads where the store database is and
-// checks that it can be reached; the screens open from here later.
+// The workstation host: reads where the store database is, checks that it
+// answers, fills the shared properties, asks the creators for the
+// registration display and shows the main window from which the screens
+// open. It logs nobody in and runs no SQL of its own.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
 
 #include "ConfiguracaoConexao.h"
+#include "JanelaPrincipal.h"
 #include "LigacaoTelas.h"
 #include "VerificaConexao.h"
-#include <core/cGerentePrpsCompartilhadas.h>
+#include <domain/interfaces/cIDisplayCadastros.h>
+#include <ui/Form.h>
+#include <uiqt/Platform.h>
 
 namespace {
 
 void Uso() {
     std::puts(
-        "Uso: retaguarda [--config ARQUIVO]\n"
+        "Uso: retaguarda [--config ARQUIVO] [--verificar]\n"
         "\n"
-        "Lê a configuração da conexão (arquivo \"chave=valor\": servidor, porta, base, loja,\n"
-        "usuario, senha) de --config, $RETAGUARDA_CONFIG, ./retaguarda.conf,\n"
+        "Lê a configuração (arquivo \"chave=valor\": servidor, porta, base, loja, usuario,\n"
+        "senha, e da sessão: empresa, usuario_sistema, replicacao, prefixo,\n"
+        "replicacao_cadastros) de --config, $RETAGUARDA_CONFIG, ./retaguarda.conf,\n"
         "~/.config/retaguarda/retaguarda.conf ou /etc/retaguarda/retaguarda.conf;\n"
         "as variáveis RETAGUARDA_SERVIDOR, _PORTA, _BASE, _LOJA, _USUARIO e _SENHA\n"
-        "têm precedência. Mostra como conectar e se o banco de dados responde.");
+        "têm precedência. Mostra como conectar, confere o banco de dados e abre a\n"
+        "janela principal. Com --verificar, só confere a conexão.");
+}
+
+// Whether the windows have somewhere to go: a display, or a Qt platform
+// that draws without one (offscreen, vnc, ...).
+bool HaTela() {
+    for (const char* variavel : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* valor = std::getenv(variavel);
+        if (valor && *valor) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -28,10 +46,13 @@ void Uso() {
 int main(int argc, char** argv) {
     std::vector<std::string> locais;
     bool obrigatorio = false;
+    bool soVerificar = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--config") == 0 && i + 1 < argc) {
             locais.push_back(argv[++i]);
             obrigatorio = true;
+        } else if (std::strcmp(argv[i], "--verificar") == 0) {
+            soVerificar = true;
         } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             Uso();
             return 0;
@@ -56,9 +77,6 @@ int main(int argc, char** argv) {
 
     host::LigaRegistroTelas();
 
-    // Every persistence manager of the process reads the connection data here.
-    cGerentePrpsCompartilhadas().CompartilharObj("0", config.DadosConexao());
-
     std::printf("Retaguarda - conexão com o banco de dados da loja\n");
     std::printf("  Configuração:    %s\n", config.arquivo.empty() ? "(nenhum arquivo; valores padrão e variáveis)"
                                                                   : config.arquivo.c_str());
@@ -77,5 +95,35 @@ int main(int argc, char** argv) {
     }
     std::printf("Conectado: PostgreSQL %s, %ld tabela(s) no banco %s.\n", resultado.versaoServidor.c_str(),
                 resultado.tabelas, config.NomeBancoDados().c_str());
-    return 0;
+    if (soVerificar) return 0;
+
+    // Every persistence manager of the process reads what is shared here.
+    std::string erro;
+    if (!host::PreparaSessao(config, erro)) {
+        std::fprintf(stderr, "Não foi possível abrir a sessão: %s\n", erro.c_str());
+        return 1;
+    }
+    std::printf("  Sessão:          empresa %d, usuário %d\n", config.empresa, config.usuarioSistema);
+
+    if (!HaTela()) {
+        std::fprintf(stderr,
+                     "Não há tela gráfica para abrir a janela principal (DISPLAY não definido).\n"
+                     "Rode a retaguarda dentro de uma sessão gráfica, ou num servidor X virtual:\n"
+                     "  xvfb-run -a %s%s%s\n",
+                     argv[0], config.arquivo.empty() ? "" : " --config ", config.arquivo.c_str());
+        return 3;
+    }
+
+    uiqt::Platform telas(argc, argv);
+    host::LigaCapturaTelaQt();
+    auto display = host::CrieDisplayCadastros();
+    if (!display) {
+        std::fprintf(stderr, "Não foi possível obter as telas de cadastro (Pravik.cCrdDisplayTelas).\n");
+        return 1;
+    }
+    auto janela = ui::New<host::frm_principal>(display);
+    janela->Show();
+    const int rc = telas.Exec();
+    display->FechaTelas();
+    return rc;
 }

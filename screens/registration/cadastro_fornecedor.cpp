@@ -114,6 +114,7 @@ cadastro_fornecedor::cadastro_fornecedor() : Form("cadastro_fornecedor", "Fenrow
     cboTipoIE.SetStyle(ui::ComboStyle::DropDownList);
     txt_cidade.SetEnabled(false);
     lbl_grupo.SetEnabled(false);
+    lbl_grupo.SetWidth(3000);
     msk_cep.SetMask("##.###-###");
     msk_cep.SetMaxLength(10);
     for (ui::MaskEdBox* m : {&msk_telefone, &msk_fax, &msk_Fone1}) {
@@ -677,7 +678,10 @@ void cadastro_fornecedor::FormatadadosCampoCGC() {
             rt::CStr(cUtlPessoa().MascaraCampoCGC(Numerico(tipo) ? rt::CLng(rt::Variant(tipo)) : 0));
         // A CNPJ already typed does not fit the CPF mask: its digits stay on
         // screen unmasked, for the user to see and the save to refuse.
-        if (digitos.size() > static_cast<size_t>(std::count(mascara.begin(), mascara.end(), '#'))) {
+        const auto lugares = std::count_if(mascara.begin(), mascara.end(), [](char c) {
+            return std::string_view("#09?AaC&").find(c) != std::string_view::npos;
+        });
+        if (digitos.size() > static_cast<size_t>(lugares)) {
             msk_cgc.SetText(digitos);
             return;
         }

@@ -90,6 +90,7 @@ TEST_F(cadastro_fornecedorTest, NewSupplierIsSavedWithItsAccountReplicationAndAu
     auto& t = Abre();
     EXPECT_EQ(t.Caption(), "Cadastro de Fornecedores");
     DigitaNovo(t);
+    EXPECT_EQ(t.msk_cgc.Text(), "11.222.333/0001-81");
     EXPECT_EQ(t.txt_fantasia.Text(), "ACME LTDA");
     EXPECT_EQ(t.txt_cidade.Text(), "SAO PAULO");
     EXPECT_EQ(t.cbo_uf.Text(), "SP");

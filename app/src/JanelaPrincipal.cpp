@@ -1,0 +1,112 @@
+#include "JanelaPrincipal.h"
+
+#include <core/ProtegeChamada.h>
+#include <core/cGerentePrpsCompartilhadas.h>
+#include <core/cPilha.h>
+#include <creators/cCrdCadastros.h>
+#include <creators/cCrdDisplayTelas.h>
+#include <domain/empresa/cDPEmpresas.h>
+#include <domain/interfaces/cIDisplayCadastros.h>
+#include <domain/interfaces/cIMapCadEmpresas.h>
+#include <domain/pessoas/cDPfornecedor.h>
+#include <domain/resultados/dtoTelasConsulta.h>
+
+#include <com/Registry.h>
+#include <rt/Collection.h>
+
+namespace host {
+
+bool PreparaSessao(const ConfiguracaoConexao& config, std::string& erro) {
+    cGerentePrpsCompartilhadas prps;
+    prps.CompartilharObj("0", config.DadosConexao());
+    prps.CompartilharObj("8", std::make_shared<cPilha>());
+    prps.CompartilharItem("1", config.empresa);
+    prps.CompartilharItem("3", config.replicacao);
+    prps.CompartilharItem("4", config.prefixo);
+    prps.CompartilharItem("7", config.usuarioSistema);
+    prps.CompartilharItem("9", config.replicacaoCadastros != 0);
+
+    auto mapa = cCrdCadastros().CrieMapCadEmpresa();
+    if (!mapa) {
+        erro = "não foi possível criar o mapeador de empresas (Jarnel).";
+        return false;
+    }
+    auto pedido = std::make_shared<dtoTelasConsulta>();
+    pedido->Codigo = std::to_string(config.empresa);
+    auto colecao = mapa->ObtemDadosEmpresa(pedido, 0) ? pedido->colecao() : nullptr;
+    auto empresa = colecao && colecao->Exists(pedido->Codigo)
+                       ? colecao->ItemAs<cDPEmpresas>(rt::Variant(pedido->Codigo))
+                       : nullptr;
+    if (!empresa) {
+        erro = "a empresa " + pedido->Codigo + " (chave \"empresa\") não está cadastrada no banco de dados.";
+        return false;
+    }
+    prps.CompartilharObj("5", empresa);
+    return true;
+}
+
+std::shared_ptr<cIDisplayCadastros> CrieDisplayCadastros() {
+    std::shared_ptr<cIDisplayCadastros> display;
+    ProtegeChamada("Retaguarda - CrieDisplayCadastros", [&] {
+        auto criador = com::CreateObjectAs<cCrdDisplayTelas>("Pravik.cCrdDisplayTelas");
+        display = criador->CrieDisplayTelasCadastro();
+    });
+    return display;
+}
+
+const std::vector<frm_principal::Membro>& frm_principal::Membros() {
+    static const std::vector<Membro> membros = {
+        {"Cadastro de Fornecedores", [](cIDisplayCadastros& d) { d.CadastroFornecedor(); }},
+        {"Consulta de Fornecedores",
+         [](cIDisplayCadastros& d) {
+             std::shared_ptr<cDPfornecedor> fornecedor;
+             d.ConsultaFornecedor(fornecedor);
+         }},
+        {"Consulta de Cidades",
+         [](cIDisplayCadastros& d) {
+             eConsultaCadastro tipo = eConsultaCadastro::ConsultaCidade;
+             bool inativos = false;
+             d.ConsultasCadastros(tipo, inativos);
+         }},
+    };
+    return membros;
+}
+
+frm_principal::frm_principal(std::shared_ptr<cIDisplayCadastros> display)
+    : Form("frm_principal", "Retaguarda"), display_(std::move(display)) {
+    SetCaption("Retaguarda");
+    lblTitulo.SetCaption("Retaguarda - Cadastros");
+    lblTitulo.SetFontBold(true);
+    fraCadastros.SetCaption("Cadastros");
+    int indice = 0;
+    for (const Membro& m : Membros()) {
+        auto botao = std::make_unique<ui::CommandButton>(this, "cmdCadastro", fraCadastros);
+        botao->SetIndex(indice++);
+        botao->SetCaption(m.legenda);
+        botao->Click = [this, abre = m.abre] {
+            ProtegeChamada("Retaguarda - frm_principal", [&] {
+                if (display_) abre(*display_);
+            });
+        };
+        botoes.push_back(std::move(botao));
+    }
+    cmdSair.SetCaption("Sair");
+    cmdSair.Click = [this] { Unload(); };
+}
+
+void frm_principal::Form_Load() {
+    auto empresa = cGerentePrpsCompartilhadas().ObtenhaObjComo<cDPEmpresas>("5");
+    lblLoja.SetCaption(empresa ? "Empresa " + std::to_string(empresa->Codigo) + " - " + empresa->Nome : "");
+}
+
+void frm_principal::Form_Unload(int&) {
+    if (display_) display_->FechaTelas();
+}
+
+ui::CommandButton* frm_principal::Botao(const std::string& legenda) const {
+    for (const auto& b : botoes)
+        if (b->Caption() == legenda) return b.get();
+    return nullptr;
+}
+
+}  // namespace host

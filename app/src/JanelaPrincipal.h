@@ -1,0 +1,68 @@
+#pragma once
+// The host's own part once the connection data is known: the shared
+// properties every screen reads, the registration display asked of the
+// creators, and the main window that lists the display's screens.
+//
+//     host::PreparaSessao(config);                 // keys 0, 8, 1, 3, 4, 7, 9, then 5
+//     auto display = host::CrieDisplayCadastros(); // "Pravik.cCrdDisplayTelas"
+//     auto janela = host::AbreJanelaPrincipal(display);
+//     ... event loop ...
+//     display->FechaTelas();
+
+#include <ui/Controls.h>
+#include <ui/Form.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ConfiguracaoConexao.h"
+
+class cIDisplayCadastros;
+
+namespace host {
+
+// Fills the shared properties before any persistence manager exists: the
+// connection data ("0"), the one nesting counter ("8"), company ("1"),
+// replication switch ("3"), key prefix ("4"), user ("7") and the store's
+// registration-replication switch ("9"); then the company ("5"), read
+// through its mapper. "2" is the core's own and "6" is left unset. False,
+// with the reason in erro, when the company cannot be read.
+bool PreparaSessao(const ConfiguracaoConexao& config, std::string& erro);
+
+// The registration display, through the display creator; nothing (after
+// the creator's report) when it cannot be made.
+std::shared_ptr<cIDisplayCadastros> CrieDisplayCadastros();
+
+// The main window: one button per display member this build opens, each
+// with fixed arguments, and Sair. Closing it closes every screen of the
+// registration library.
+class frm_principal : public ui::Form {
+public:
+    explicit frm_principal(std::shared_ptr<cIDisplayCadastros> display);
+
+    struct Membro {
+        const char* legenda;
+        void (*abre)(cIDisplayCadastros&);
+    };
+    // The members listed, in the order of the buttons.
+    static const std::vector<Membro>& Membros();
+
+    ui::Label lblTitulo{this, "lblTitulo"};
+    ui::Label lblLoja{this, "lblLoja"};
+    ui::Frame fraCadastros{this, "fraCadastros"};
+    std::vector<std::unique_ptr<ui::CommandButton>> botoes;
+    ui::CommandButton cmdSair{this, "cmdSair"};
+
+    // The button that opens the member with this caption (nullptr when none).
+    ui::CommandButton* Botao(const std::string& legenda) const;
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
+
+private:
+    std::shared_ptr<cIDisplayCadastros> display_;
+};
+
+}  // namespace host

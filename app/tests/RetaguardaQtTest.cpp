@@ -1,0 +1,125 @@
+// The host as the user meets it, with real Qt windows (offscreen): the
+// session filled from the settings, the registration display asked of the
+// creators, the main window, the supplier screen opened from it, a supplier
+// typed and saved, and the row found in the database. A picture of the
+// screen before the save is kept in the build folder (screenshots/).
+#include <mappers/testing/MapeadoresTest.h>
+
+#include <domain/interfaces/cIDisplayCadastros.h>
+
+#include <dlg/Dialogs.h>
+#include <rt/Convert.h>
+#include <dlg/testing/GTestDialogs.h>
+#include <ui/Controls.h>
+#include <ui/Form.h>
+#include <ui/Input.h>
+#include <ui/Keys.h>
+#include <uiqt/Platform.h>
+
+#include "ConfiguracaoConexao.h"
+#include "JanelaPrincipal.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+class RetaguardaQtTest : public MapeadoresTest {
+protected:
+    void SetUp() override {
+        MapeadoresTest::SetUp();
+        Db().Exec("DELETE FROM fornecedor; DELETE FROM plano_conta; DELETE FROM dados_impressora; "
+                  "DELETE FROM cadastro_cidades; DELETE FROM grupo_clientes; DELETE FROM menu;");
+        std::ifstream arquivo(std::filesystem::path(RETAGUARDA_FONTES) / "scripts" / "dados-exemplo.sql");
+        std::stringstream sql;
+        sql << arquivo.rdbuf();
+        ASSERT_FALSE(sql.str().empty());
+        Db().Exec(sql.str());
+    }
+
+    // The settings the host reads, pointing at the test database.
+    host::ConfiguracaoConexao Configuracao() const {
+        host::ConfiguracaoConexao c;
+        c.servidor = dados->Servidor;
+        c.porta = dados->Porta;
+        c.base = dados->NomeBaseDados;
+        c.loja = dados->Loja;
+        c.usuario = dados->Usuario;
+        c.senha = dados->Senha;
+        return c;
+    }
+
+    template <class T>
+    static T& Controle(ui::Form& f, const char* nome) {
+        auto* c = f.FindControlAs<T>(nome);
+        if (!c) throw std::runtime_error(std::string("controle ausente: ") + nome);
+        return *c;
+    }
+};
+
+TEST_F(RetaguardaQtTest, SupplierTypedInTheRealWindowsLandsInTheDatabase) {
+    std::string erro;
+    ASSERT_TRUE(host::PreparaSessao(Configuracao(), erro)) << erro;
+    EXPECT_EQ(rt::CLng(prps.ObtenhaItem("1")), 1);
+    EXPECT_EQ(rt::CLng(prps.ObtenhaItem("7")), 1);
+    EXPECT_TRUE(prps.ObtenhaObj("5"));
+
+    uiqt::Platform telas;
+    // The boxes are answered by the test, over the Qt ones.
+    dlg::test::ScriptedDialogsGuard respostas;
+    auto display = host::CrieDisplayCadastros();
+    ASSERT_TRUE(display);
+    auto janela = ui::New<host::frm_principal>(display);
+    janela->Show();
+    telas.ProcessEvents();
+    EXPECT_NE(uiqt::WindowOf(*janela), nullptr);
+    EXPECT_EQ(janela->lblLoja.Caption(), "Empresa 1 - LOJA EXEMPLO LTDA");
+
+    ui::CommandButton* abre = janela->Botao("Cadastro de Fornecedores");
+    ASSERT_NE(abre, nullptr);
+    ui::user::Click(*abre);
+    telas.ProcessEvents();
+    ui::Form* tela = ui::FindOpenForm("Cadastro de Fornecedores");
+    ASSERT_NE(tela, nullptr);
+    ASSERT_NE(uiqt::WindowOf(*tela), nullptr);
+
+    ui::user::Click(Controle<ui::CommandButton>(*tela, "ubInserir"));
+    ui::user::ChooseItem(Controle<ui::ComboBox>(*tela, "cbo_tipo_cliente"), "2 - Jurídica");
+    ui::user::Type(Controle<ui::MaskEdBox>(*tela, "msk_cgc"), "11444777000161");
+    ui::user::Type(Controle<ui::TextBox>(*tela, "txt_razao_social"), "distribuidora boa vista ltda");
+    ui::user::Type(Controle<ui::TextBox>(*tela, "txt_endereco"), "avenida central, 500");
+    ui::user::Type(Controle<ui::TextBox>(*tela, "txt_bairro"), "jardim");
+    ui::user::Type(Controle<ui::TextBox>(*tela, "txt_codigo_cidade"), "1");
+    ui::user::Keystroke(*tela, ui::vbKeyReturn);
+    ui::user::Type(Controle<ui::TextBox>(*tela, "txt_codigo_grupo"), "1");
+    ui::user::Keystroke(*tela, ui::vbKeyReturn);
+    telas.ProcessEvents();
+
+    const auto pasta = std::filesystem::path(std::getenv("PROJECT_BINARY_DIR")) / "screenshots";
+    std::filesystem::create_directories(pasta);
+    const auto figura = pasta / "cadastro_fornecedor.png";
+    std::filesystem::remove(figura);
+    EXPECT_TRUE(uiqt::SaveFormPicture(*tela, figura));
+    EXPECT_GT(std::filesystem::file_size(figura), 0u);
+
+    respostas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+    ui::user::Click(Controle<ui::CommandButton>(*tela, "ubSalvar"));
+    telas.ProcessEvents();
+    EXPECT_EQ(respostas->LastBox().prompt, "Registro atualizado com sucesso!");
+    EXPECT_EQ(Linhas("SELECT codigo, razao_social, cgc, cidade, conta_contabil, empresa FROM fornecedor"),
+              "1,DISTRIBUIDORA BOA VISTA LTDA,11444777000161,SAO PAULO,2101002,1");
+    EXPECT_EQ(Linhas("SELECT nome, conta_reduzida FROM plano_conta WHERE conta = '2101002'"),
+              "DISTRIBUIDORA BOA VISTA LTDA,3");
+    EXPECT_EQ(Linhas("SELECT nome_usuario, historico FROM log_senhas"),
+              "ADMINISTRADOR,Inclusão no Cadastro de Fornecedor DISTRIBUIDORA BOA VISTA LTDA");
+
+    // Closing the main window closes the screens of the registration library.
+    janela->Unload();
+    telas.ProcessEvents();
+    EXPECT_EQ(ui::FindOpenForm("Cadastro de Fornecedores"), nullptr);
+}
+
+}  // namespace

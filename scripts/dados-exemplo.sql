@@ -1,0 +1,31 @@
+-- Sample data of a new store database, loaded once by scripts/run.sh (when
+-- the database has no company yet) so that the supplier registration can be
+-- used at once: company 1 with its parameters (the supplier account group
+-- 2101 and the chart mask), the group account with one account under it, a
+-- city with its municipality and country codes, the system user 1
+-- (password 1234) holding the right to change a supplier's identity, and a
+-- person group. Later runs keep whatever the store changed.
+INSERT INTO empresas (codigo, nome, fantasia, logradouro, numero, bairro, estado, cep, cgc, telefone)
+VALUES (1, 'LOJA EXEMPLO LTDA', 'LOJA EXEMPLO', 'RUA DAS PALMEIRAS', '100', 'CENTRO', 'SP', '01001000',
+        '11222333000181', '1130000000');
+
+INSERT INTO dados_impressora (fk_empresa, formato_plano, conta_contabil_fornecedor, replica_informacoes_cadastro)
+VALUES (1, '!@.@.@@.@@@', 2101, 0);
+
+INSERT INTO plano_conta (conta, digito, nome, natureza, conta_reduzida, tipo_conta, balancete, conta_mestre,
+                         inativo, empresa)
+VALUES ('2101', '0', 'FORNECEDORES', 'C', 1, 'S', 0, 0, 0, 1),
+       ('2101001', '0', 'FORNECEDORES DIVERSOS', 'C', 2, 'D', 0, 0, 0, 1);
+
+INSERT INTO cadastro_cidades (codigo, cidade, estado, cep, codigo_municipio, codigo_pais, ddd, empresa, inativo)
+VALUES (1, 'SAO PAULO', 'SP', '01001000', 3550308, 1058, 11, 1, 0);
+
+-- The password is stored shifted (cUtlGeral.Kriptografa, shift 10): "1234".
+INSERT INTO usuario (codigo, nome, senha, tipo_de_acesso, inativo, empresa)
+VALUES (1, 'ADMINISTRADOR', ';<=>', 1, 0, 1);
+
+INSERT INTO menu (empresa, usuario, nome, sistema)
+VALUES (1, 1, 'Altera Fornecedor CNPJ/Insc./Ident./Nome', 1);
+
+INSERT INTO grupo_clientes (codigo, descricao, empresa, inativo)
+VALUES (1, 'FORNECEDORES', 1, 0);
