@@ -6,7 +6,9 @@
 -- ativo_ecommerce, bloqueio_embalagem) are 0 or 1. industria_revenda: 'I'
 -- industry, 'R' resale, 'C' consumption material. alterar 'S' sends the
 -- product to the points of sale again. recebido_tepp 'R' marks a product
--- received through the tax-substitution exchange.
+-- received through the tax-substitution exchange. marckup_varejo and
+-- marckup_atacado are the retail and wholesale markups in percent;
+-- produto_fornecedor the supplier's code of the product.
 CREATE TABLE produto (
     codigo                     varchar(20) PRIMARY KEY,
     subcodigo                  integer,
@@ -42,7 +44,11 @@ CREATE TABLE produto (
     custo_medio                numeric(15,4),
     custo_medio_anterior       numeric(15,4),
     ultimo_precocompra         numeric(15,4),
+    marckup_varejo             numeric(15,4),
+    marckup_atacado            numeric(15,4),
+    produto_fornecedor         varchar(30),
     estoque_minimo             numeric(15,4),
+    estoque_maximo             numeric(15,4),
     inativo                    smallint NOT NULL DEFAULT 0,
     envia_pocket               smallint NOT NULL DEFAULT 0,
     bloqueia_movimentacao      smallint NOT NULL DEFAULT 0,

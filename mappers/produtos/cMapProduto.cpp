@@ -137,3 +137,15 @@ bool cMapProduto::VerificaBloqueioMovimentacao(const std::string& strCodigoProdu
         return true;
     });
 }
+
+void cMapProduto::RetornaDadosProgressBar(int32_t& lngTotalRegistro, int32_t& lngRegistro, std::string& strDescBarras) {
+    lngTotalRegistro = totalRegistro_;
+    lngRegistro = registroAtual_;
+    strDescBarras = descBarras_;
+}
+
+void cMapProduto::IniciaFase(std::string_view texto, int32_t total) {
+    descBarras_ = std::string(texto);
+    totalRegistro_ = total;
+    registroAtual_ = 0;
+}

@@ -3,6 +3,11 @@
 // reads them and changes a few of their columns. Here: the changed marker
 // that sends a product to the points of sale again, the bulk setting of one
 // flag, the automatic-scale list, the counts and the movement-block check.
+// Raises one level of the shared connection for its life. Its long
+// calculations (the purchase suggestion and the ABC(D) curve,
+// mappers/compras/) keep three progress members that the screen's timer
+// reads through RetornaDadosProgressBar while they run: each phase sets its
+// text and total, starts the count at 0 and adds 1 per row.
 
 #include <mappers/frame/cMapeador.h>
 
@@ -11,6 +16,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class cMapProduto : public cMapeador, public cIMapProduto {
 public:
@@ -36,4 +43,48 @@ public:
     // strCodigoProdutos: product codes separated by commas. True, after
     // telling which, when one of them is blocked for movements.
     bool VerificaBloqueioMovimentacao(const std::string& strCodigoProdutos) override;
+
+    // --- Purchase suggestion (mappers/compras/cMapProduto_SugestaoCompras.cpp) ---
+    bool MontaConsultaSugestaoComprasGiro(std::shared_ptr<dtoTelaCalcSugestaoCompras>& dtoTelaSugCompras) override;
+    void RetornaDadosProgressBar(int32_t& lngTotalRegistro, int32_t& lngRegistro, std::string& strDescBarras) override;
+
+    // --- Purchase analysis (mappers/compras/cMapProduto_AnaliseCompras.cpp) ---
+    bool MontaConsultaAnaliseCompras(std::shared_ptr<dtoTelaAnaliseCompras>& dtoTela) override;
+    bool MontaConsultaFiltrosAnaliseCompras(std::shared_ptr<dtoTelaAnaliseCompras>& dtoTela) override;
+    void PreencheComboPesquisaAnaliseCompras(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
+                                             std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) override;
+
+    // --- ABC(D) curve (mappers/compras/cMapProduto_CurvaABCD.cpp) ---
+    bool IniciaCalculoCurvaABC(std::shared_ptr<dtoTelaRelCurvaABCD>& dtoTelaRelCurvaABC) override;
+    void PreencheComboCurvaABCD(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
+                                std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) override;
+
+private:
+    // A phase of a long calculation begins: its text and total, count 0.
+    void IniciaFase(std::string_view texto, int32_t total);
+    void AvancaFase() { ++registroAtual_; }
+
+    // Purchase suggestion, by phase, over the working records of one call.
+    struct ProdutosSugestao;
+    bool CalculoSugestaoComprasGiro(dtoTelaCalcSugestaoCompras& dto, const std::string& juncao,
+                                    ProdutosSugestao& produtos);
+    bool ObtendoVendaPeriodoAnaliseCompra(dtoTelaCalcSugestaoCompras& dto, const std::string& juncao,
+                                          ProdutosSugestao& produtos);
+    bool CalculaeAtualizaAnalisedeCompras(dtoTelaCalcSugestaoCompras& dto, ProdutosSugestao& produtos);
+
+    // Purchase analysis: the load of the products of the finished condition.
+    bool ObtemDadosAnaliseCompras(dtoTelaAnaliseCompras& dto, const std::string& juncao, const std::string& where);
+
+    // ABC(D) curve, by step.
+    struct ClasseCurva {
+        std::string letra;
+        int32_t quantidade = 0;
+        double total = 0;
+    };
+    bool CalculaCurvaABC(dtoTelaRelCurvaABCD& dto, std::vector<ClasseCurva>& classes);
+    bool ObtemDadosCURVAABC(dtoTelaRelCurvaABCD& dto, const std::vector<ClasseCurva>& classes);
+
+    int32_t totalRegistro_ = 0;
+    int32_t registroAtual_ = 0;
+    std::string descBarras_;
 };

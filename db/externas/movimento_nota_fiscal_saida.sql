@@ -1,0 +1,25 @@
+-- The items of the outgoing fiscal documents (see the header's file),
+-- written by the point of sale and invoicing programs. influencia_estoque
+-- 'S' for an item that moves stock.
+CREATE TABLE movimento_nota_fiscal_saida (
+    pk_codigo                bigint PRIMARY KEY,
+    empresa                  integer NOT NULL,
+    sequencia                integer NOT NULL,
+    numero_da_nota           integer,
+    data_de_emissao          date,
+    codigo_do_produto        varchar(20),
+    codificacao_fiscal       integer,
+    quantidade               numeric(19,4) DEFAULT 0,
+    valor_total              numeric(19,4) DEFAULT 0,
+    preco_custo              numeric(19,4) DEFAULT 0,
+    base_calculo_icms        numeric(19,4) DEFAULT 0,
+    valor_do_icms            numeric(19,4) DEFAULT 0,
+    porcentagem_do_icms      numeric(19,4) DEFAULT 0,
+    perc_red_icms            numeric(19,4) DEFAULT 0,
+    valor_icms_substituicao  numeric(19,4) DEFAULT 0,
+    preco_pis                numeric(19,4) DEFAULT 0,
+    preco_cofins             numeric(19,4) DEFAULT 0,
+    influencia_estoque       varchar(1) DEFAULT 'S'
+);
+CREATE INDEX movimento_nota_fiscal_saida_seq ON movimento_nota_fiscal_saida (empresa, sequencia);
+CREATE INDEX movimento_nota_fiscal_saida_prod ON movimento_nota_fiscal_saida (codigo_do_produto, data_de_emissao);

@@ -1,0 +1,41 @@
+#pragma once
+// What the purchase analysis, the purchase suggestion and the ABC(D) curve
+// share: the product filter a screen hands in (a cCondicao over the fixed
+// aliases PD product, DP product data, ES stock, GP group, FP product
+// supplier, FA product manufacturer), the extra join that filter needs, and
+// the "mm/yyyy" months of a period.
+
+#include <core/cCondicao.h>
+
+#include <rt/Date.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace compras {
+
+// The join the filter's grouping needs; of several, manufacturer wins over
+// supplier and supplier over group. "" for none.
+std::string JuncaoExtra(bool grupo, bool fornecedor, bool fabricante);
+
+// The caller's condition, or PD.codigo > '0' (every product) when it is
+// none or empty. A condition over any column but the fixed ones is refused
+// (error 5) before it reaches a statement.
+std::shared_ptr<cCondicao> CondicaoOuTodos(const std::shared_ptr<cCondicao>& condicao);
+void ExigeColunasCompras(const std::shared_ptr<const cCondicao>& condicao);
+
+// "PD.inativo = 0" and the like: a fixed column against a number.
+std::shared_ptr<cCondicao> Numero(std::string_view coluna, cCondicao::Operador op, int64_t valor);
+
+// The first day of the month "mm/yyyy" (error 13 when it is none) and the
+// "mm/yyyy" of a date.
+rt::Date PrimeiroDia(std::string_view mesAno);
+std::string MesAno(rt::Date data);
+
+// The number of a SQL decimal literal, for fixed-point values.
+std::string Decimal(double valor);
+
+}  // namespace compras
