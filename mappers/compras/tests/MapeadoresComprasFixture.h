@@ -14,6 +14,11 @@ class MapeadoresComprasTest : public MapeadoresTest {
 protected:
     void SetUp() override {
         MapeadoresTest::SetUp();
+        Limpa();
+    }
+
+    // The tables of the area emptied and the fixed rows written again.
+    void Limpa() {
         Db().Exec(
             "DELETE FROM produto; DELETE FROM tb_dados_produto; DELETE FROM estoque; DELETE FROM fornecedor_produtos; "
             "DELETE FROM fabricante_produtos; DELETE FROM fornecedor; DELETE FROM grupo; DELETE FROM tb_inventario; "
