@@ -136,7 +136,8 @@ TEST_F(AnaliseComprasTest, LinhaCarregada) {
     Produto("A", 10, 10, 10, 50, "NULL", 3, 4);
     Produto("B", 3);
     Db().Exec("UPDATE produto SET produto_fornecedor = 'REG-B' WHERE codigo = 'B';"
-              "INSERT INTO fornecedor_produtos VALUES ('A', 2, 'X-2', '0'), ('A', 1, 'X-1', '1');"
+              "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, codfornecedor, principal) "
+              "VALUES ('A', 3, 2, 'X-2', 0), ('A', 3, 1, 'X-1', 1);"
               "INSERT INTO tb_item_movimentacao VALUES (1, 3, 1, 'A', 8), (2, 3, 1, 'A', 5);"
               "INSERT INTO tb_item_pedidocompra VALUES (3, 1, 1, 3, '1'), (3, 2, 1, 0, '2');");
     auto dto = Pedido();

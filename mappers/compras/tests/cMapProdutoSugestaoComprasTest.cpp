@@ -41,8 +41,8 @@ protected:
     void Fornecedor(const std::string& produto, int codigo, int prazo) {
         Db().Exec("INSERT INTO fornecedor (codigo, razao_social, prazo_entrega) VALUES (" + std::to_string(codigo) +
                   ", 'F', " + std::to_string(prazo) + ") ON CONFLICT DO NOTHING");
-        Db().Exec("INSERT INTO fornecedor_produtos (codigo_produto, codigo_fornecedor, principal) VALUES ('" +
-                  produto + "', " + std::to_string(codigo) + ", '1')");
+        Db().Exec("INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES ('" +
+                  produto + "', 3, " + std::to_string(codigo) + ", 1)");
     }
 
     rt::ScopedClock relogio{rt::DateFromParts(2024, 5, 15, 10, 0, 0)};
