@@ -14,7 +14,15 @@
 #include <domain/resultados/dtoTelasConsulta.h>
 #include <screens/registration/Senha.h>
 #include <screens/registration/cadastro_fornecedor.h>
+#include <screens/registration/consulta_cidades.h>
 #include <screens/registration/consulta_fornecedor.h>
+#include <screens/registration/consulta_grupopessoa.h>
+#include <screens/registration/consulta_planocontas.h>
+#include <screens/registration/consulta_transportadora.h>
+#include <domain/contabil/cDPPlanoConta.h>
+#include <domain/interfaces/cIMapPlanoContas.h>
+#include <domain/interfaces/cIMapTransportadora.h>
+#include <domain/pessoas/cDPTransportadora.h>
 #include <screens/registration/frm_consulta_cadastros.h>
 
 #include <core/cUtlGeral.h>
@@ -57,6 +65,44 @@ std::shared_ptr<dtoTelasConsulta> PedidoPorCodigo(std::string codigo, bool inati
     return pedido;
 }
 
+// Fetch by code: the object the mapper stored under the code replaces the
+// caller's; a missing one is told with the member's message and gives false.
+template <class T, class Busca>
+bool TrocaPeloCodigo(std::shared_ptr<T>& objeto, std::shared_ptr<dtoTelasConsulta> pedido, Busca busca,
+                     const char* mensagem) {
+    auto achado = busca(pedido) ? Armazenado<T>(pedido, pedido->Codigo) : nullptr;
+    if (!achado) {
+        cErros().Alerta(mensagem);
+        return false;
+    }
+    objeto = achado;
+    return true;
+}
+
+// Maintenance mode: the lookup shown modeless as the entry to the
+// registration; nothing comes back.
+template <class Tela>
+void Manutencao(bool inativos) {
+    auto tela = ui::New<Tela>();
+    tela->dtoTelasCons()->BuscaInativos = inativos;
+    tela->Show(ui::Modality::Modeless);
+}
+
+// Picker mode: a fresh lookup shown modally with the caller's object; the
+// object of the row the user left with comes back, or the caller's own.
+template <class Tela, class T>
+void Escolhe(std::shared_ptr<T>& objeto, std::shared_ptr<T> Tela::*propriedade, bool inativos) {
+    auto tela = ui::New<Tela>();
+    tela->dtoTelasCons()->BuscaInativos = inativos;
+    (*tela).*propriedade = objeto;
+    tela->Show(ui::Modality::Modal);
+    objeto = (*tela).*propriedade;
+}
+
+// The open check of the members that have one: a lookup already open has
+// been told ("Tela já se encontra aberta").
+bool JaAberta(const char* legenda) { return cUtlGeral().VerificaTelaAberta(legenda, ""); }
+
 } // namespace
 
 bool cDisplayCadastros::ConsultaFuncionario(bool, RefOpcional<std::shared_ptr<cDPFuncionario>>, bool,
@@ -87,9 +133,28 @@ bool cDisplayCadastros::ConsultaPortador(bool, RefOpcional<std::shared_ptr<cDPPo
     return false;
 }
 
-bool cDisplayCadastros::ConsultaPlanoContas(bool, RefOpcional<std::shared_ptr<cDPPlanoConta>>, bool) {
-    TelaIndisponivel("ConsultaPlanoContas");
-    return false;
+bool cDisplayCadastros::ConsultaPlanoContas(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPPlanoConta>> cDPPlanoContas,
+                                            bool bolBuscaInativo) {
+    bool resultado = true;
+    ProtegeChamada(Origem("ConsultaPlanoContas"), [&] {
+        auto& conta = cDPPlanoContas();
+        if (bolApenasCRUD) {
+            Manutencao<consulta_planocontas>(bolBuscaInativo);
+            return;
+        }
+        if (!conta || conta->ContaReduzida == 0) {
+            Escolhe(conta, &consulta_planocontas::cDPPlanoConta, bolBuscaInativo);
+            return;
+        }
+        resultado = TrocaPeloCodigo(
+            conta, PedidoPorCodigo(std::to_string(conta->ContaReduzida), bolBuscaInativo),
+            [](auto& pedido) {
+                auto mapa = cCrdCadastros().CrieMapPlanoContas();
+                return mapa && mapa->ObtemDadosPlanoContas(pedido);
+            },
+            "Plano de Contas não localizado ou inativo no sistema!");
+    });
+    return resultado;
 }
 
 bool cDisplayCadastros::ConsultaGrupoPessoa(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPGrupoPessoa>> cDPGrupoPessoas,
@@ -97,22 +162,21 @@ bool cDisplayCadastros::ConsultaGrupoPessoa(bool bolApenasCRUD, RefOpcional<std:
     bool resultado = true;
     ProtegeChamada(Origem("ConsultaGrupoPessoa"), [&] {
         auto& grupo = cDPGrupoPessoas();
-        if (bolApenasCRUD || !grupo || grupo->Codigo == 0) {
-            TelaIndisponivel("ConsultaGrupoPessoa");
-            resultado = false;
+        if (bolApenasCRUD) {
+            Manutencao<consulta_grupopessoa>(bolBuscaInativo);
             return;
         }
-        auto mapa = cCrdCadastros().CrieMapGrupoPessoa();
-        auto pedido = PedidoPorCodigo(std::to_string(grupo->Codigo), bolBuscaInativo);
-        auto achado = mapa && mapa->ObtemDadosGrupoPessoa(pedido)
-                          ? Armazenado<cDPGrupoPessoa>(pedido, pedido->Codigo)
-                          : nullptr;
-        if (!achado) {
-            cErros().Alerta("Grupo de pessoa não localizado ou inativo no sistema!");
-            resultado = false;
+        if (!grupo || grupo->Codigo == 0) {
+            Escolhe(grupo, &consulta_grupopessoa::cDPGrupoPessoas, bolBuscaInativo);
             return;
         }
-        grupo = achado;
+        resultado = TrocaPeloCodigo(
+            grupo, PedidoPorCodigo(std::to_string(grupo->Codigo), bolBuscaInativo),
+            [](auto& pedido) {
+                auto mapa = cCrdCadastros().CrieMapGrupoPessoa();
+                return mapa && mapa->ObtemDadosGrupoPessoa(pedido);
+            },
+            "Grupo de pessoa não localizado ou inativo no sistema!");
     });
     return resultado;
 }
@@ -123,9 +187,13 @@ bool cDisplayCadastros::ConsultaCidade(bool bolApenasCRUD, RefOpcional<std::shar
     ProtegeChamada(Origem("ConsultaCidade"), [&] {
         auto& cidade = cDPCidade();
         const int32_t codigo = cidade ? cidade->Codigo : 0;
-        if (bolApenasCRUD || (codigo == 0 && !bolBuscaPeloCodigoMunicipio)) {
-            TelaIndisponivel("ConsultaCidade");
-            resultado = false;
+        if (bolApenasCRUD) {
+            Manutencao<consulta_cidades>(bolBuscaInativo);
+            return;
+        }
+        if (codigo == 0 && !bolBuscaPeloCodigoMunicipio) {
+            Escolhe(cidade, &consulta_cidades::cDPCidade, bolBuscaInativo);
+            resultado = cidade && cidade->Codigo != 0;
             return;
         }
         auto mapa = cCrdCadastros().CrieMapCidades();
@@ -163,9 +231,31 @@ bool cDisplayCadastros::ConsultaFormaFat(bool, RefOpcional<std::shared_ptr<cDPFo
     return false;
 }
 
-bool cDisplayCadastros::ConsultaTransportadora(bool, RefOpcional<std::shared_ptr<cDPTransportadora>>, bool) {
-    TelaIndisponivel("ConsultaTransportadora");
-    return false;
+bool cDisplayCadastros::ConsultaTransportadora(bool bolApenasCRUD,
+                                               RefOpcional<std::shared_ptr<cDPTransportadora>> cDPTransportadoras,
+                                               bool bolBuscaInativo) {
+    bool resultado = false;
+    ProtegeChamada(Origem("ConsultaTransportadora"), [&] {
+        if (JaAberta("Consulta Transportadora")) return;
+        resultado = true;
+        auto& transportadora = cDPTransportadoras();
+        if (bolApenasCRUD) {
+            Manutencao<consulta_transportadora>(bolBuscaInativo);
+            return;
+        }
+        if (!transportadora || transportadora->Codigo == 0) {
+            Escolhe(transportadora, &consulta_transportadora::cDPTransportadoras, bolBuscaInativo);
+            return;
+        }
+        resultado = TrocaPeloCodigo(
+            transportadora, PedidoPorCodigo(std::to_string(transportadora->Codigo)),
+            [](auto& pedido) {
+                auto mapa = cCrdCadastros().CrieMapTransportadora();
+                return mapa && mapa->ObtemDadosTransportadora(pedido);
+            },
+            "Transportadora não localizado ou inativa no sistema!");
+    });
+    return resultado;
 }
 
 bool cDisplayCadastros::Senha(std::shared_ptr<dtoTelaSenha>& TelaSenha) {

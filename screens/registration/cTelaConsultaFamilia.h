@@ -1,0 +1,119 @@
+#pragma once
+// The lookup screen family: a field list, the six criteria and a condition
+// box, the rows found in a grid (sortable by a header click), and the row
+// the user leaves with handed back in the member's data-object property.
+// Every member (consulta_cidades, consulta_grupopessoa, ...) gives its
+// caption, grid columns, row key, options and controller; the flow is here.
+//
+// Picking, as the registration display does it:
+//     auto tela = ui::New<consulta_cidades>();
+//     tela->dtoTelasCons()->BuscaInativos = false;
+//     tela->cDPCidade = minha;            // in: the opener's object
+//     tela->Show(ui::Modality::Modal);
+//     minha = tela->cDPCidade;            // out: the row chosen, or the same object
+
+#include <domain/Propriedades.h>
+#include <domain/resultados/dtoTelasConsulta.h>
+
+#include <rt/Object.h>
+#include <ui/Controls.h>
+#include <ui/Form.h>
+#include <ui/Grid.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class cColecaoMetaDados;
+class cCtrlConsultaFamilia;
+class cDPMetaDados;
+
+class cTelaConsultaFamilia : public ui::Form {
+public:
+    ~cTelaConsultaFamilia() override;
+
+    // The lookup request: BuscaInativos set by the opener; a search sets the
+    // field and criterion and receives the rows in colecao.
+    prop::CriadoNaLeitura<dtoTelasConsulta> dtoTelasCons;
+
+    ui::Toolbar Toolbar1{this, "Toolbar1"};
+    ui::ComboBox cbo_campo{this, "cbo_campo"};
+    ui::ComboBox cbo_criterio{this, "cbo_criterio"};
+    ui::TextBox txt_condicao{this, "txt_condicao"};
+    ui::Label Label2{this, "Label2"};
+    ui::Grid grdOutlook{this, "grdOutlook", ui::GridFamily::List};
+    ui::Frame ugbPainel{this, "ugbPainel"};
+    ui::CommandButton ubPesquisar{this, "ubPesquisar", ugbPainel};
+    ui::CommandButton ubLimpar{this, "ubLimpar", ugbPainel};
+    ui::CommandButton ubSair{this, "ubSair", ugbPainel};
+
+    // The code text of the selected row's code column ("" without a row).
+    std::string CodigoSelecionado() const;
+
+    // One grid column: header, key (the header when empty), width in pixels,
+    // right-aligned or not, and the cell of a row's object.
+    struct Coluna {
+        const char* titulo;
+        const char* chave;
+        int largura;
+        bool direita;
+        std::function<std::string(const rt::Object&)> celula;
+    };
+    // The cell function of a column over the member's data object.
+    template <class T, class F>
+    static std::function<std::string(const rt::Object&)> Celula(F f) {
+        return [f](const rt::Object& o) {
+            auto* d = dynamic_cast<const T*>(&o);
+            return d ? f(*d) : std::string();
+        };
+    }
+
+    struct Opcoes {
+        bool painel = false;            // the button panel instead of the toolbar
+        bool gradeDepois = false;       // the grid laid out after the field list
+        int contagemFixa = -1;          // the field list takes positions 0..n whatever the array holds
+        bool focoNaCondicao = false;    // the first activation focuses the condition box
+        bool abreCampo = false;         // the boxes open their list on getting the focus
+        bool abreCriterio = false;
+        bool semNovoEditar = false;     // F2 and F3 are ignored
+        std::string colunaChave = "Codigo";  // whose text keys the row's object in colecao
+        int colunaCodigo = 0;           // the code column of the edit actions (from 0)
+    };
+
+
+protected:
+    cTelaConsultaFamilia(std::string nome, std::string legenda, Opcoes opcoes, std::vector<Coluna> colunas);
+
+    // The member's controller, created on first use by the member.
+    virtual cCtrlConsultaFamilia& Controlador() = 0;
+    // The row the user leaves with: the member stores it in its property.
+    virtual void Escolhido(const rt::ObjectPtr& objeto) = 0;
+    // New (code empty) and edit; nothing by default (members without them).
+    virtual void ChamaTelaNovo(const std::string& codigo, uint8_t modal) {}
+    // The key of a row's object in colecao (the key column's text by default).
+    virtual std::string ChaveDaLinha(int linha) const;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_Unload(int& Cancel) override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+
+    void Pesquisar();
+    void LimpaTela();
+    void Fecha();
+
+private:
+    void FormataGridPesquisa();
+    void PreencheComboPesquisa();
+    void PreencheGridOCX();
+    std::string Origem(const char* rotina) const;
+
+    Opcoes opcoes_;
+    std::vector<Coluna> colunas_;
+    std::shared_ptr<cColecaoMetaDados> campos_;
+    std::vector<std::shared_ptr<cDPMetaDados>> metaDados_;
+    uint8_t primeiraAtivacao_ = 0;
+};

@@ -1,0 +1,46 @@
+#include <screens/registration/consulta_grupopessoa.h>
+
+#include <controllers/consultas/cCtrlConsultaGrupoPessoa.h>
+#include <core/cErros.h>
+#include <domain/pessoas/cDPGrupoPessoa.h>
+
+#include <rt/Convert.h>
+
+#include <string>
+
+namespace {
+
+cTelaConsultaFamilia::Opcoes OpcoesDaTela() {
+    cTelaConsultaFamilia::Opcoes o;
+    o.abreCampo = true;
+    o.abreCriterio = true;
+    return o;
+}
+
+} // namespace
+
+consulta_grupopessoa::consulta_grupopessoa()
+    : cTelaConsultaFamilia("consulta_grupopessoa", "Consulta Grupo Pessoas", OpcoesDaTela(),
+                           {
+        {"Código", "Codigo", 100, true,
+         Celula<cDPGrupoPessoa>([](const cDPGrupoPessoa& d) { return std::to_string(d.Codigo); })},
+        {"Descrição", "", 350, false, Celula<cDPGrupoPessoa>([](const cDPGrupoPessoa& d) { return d.Descricao; })},
+                           }) {
+}
+
+consulta_grupopessoa::~consulta_grupopessoa() = default;
+
+cCtrlConsultaFamilia& consulta_grupopessoa::Controlador() {
+    if (!ctrl_) ctrl_ = std::make_unique<cCtrlConsultaGrupoPessoa>();
+    return *ctrl_;
+}
+
+void consulta_grupopessoa::Escolhido(const rt::ObjectPtr& objeto) {
+    if (auto d = std::dynamic_pointer_cast<cDPGrupoPessoa>(objeto)) cDPGrupoPessoas = d;
+}
+
+// The person-group registration screen is not in this build: the user is
+// told, and nothing opens.
+void consulta_grupopessoa::ChamaTelaNovo(const std::string&, uint8_t) {
+    cErros().Alerta("Esta tela ainda não está disponível nesta versão do sistema (cadastro_grupo_cliente).", 48);
+}

@@ -1,0 +1,204 @@
+#include <screens/registration/mdl_migrado.h>
+
+#include <core/ProtegeChamada.h>
+
+#include <rt/Convert.h>
+#include <rt/Strings.h>
+#include <ui/Controls.h>
+#include <ui/Form.h>
+#include <ui/Grid.h>
+#include <ui/Keys.h>
+
+#include <climits>
+#include <vector>
+
+namespace mdl_migrado {
+
+namespace {
+
+// The focusable control other than the active one with the tab index that
+// `melhor` prefers among those `aceita` lets through.
+template <class Aceita, class Melhor>
+ui::Control* Procura(ui::Form& form, Aceita aceita, Melhor melhor) {
+    ui::Control* ativo = form.ActiveControl();
+    ui::Control* achado = nullptr;
+    for (ui::Control* c : form.Controls()) {
+        if (c == ativo || !ComponentePodeReceberFoco(*c) || !c->HasTabStop()) continue;
+        if (!aceita(*c)) continue;
+        if (!achado || melhor(*c, *achado)) achado = c;
+    }
+    return achado;
+}
+
+void Foca(ui::Control* c) {
+    if (c) c->SetFocus();
+}
+
+} // namespace
+
+void MudarFocoComponente(ui::Form& form, int& KeyCode, int) {
+    ProtegeChamada("mdl_migrado - MudarFocoComponente", [&] {
+        if (KeyCode == ui::vbKeyReturn || KeyCode == ui::vbKeyDown) {
+            FocarProximoComponente(form);
+            KeyCode = 0;
+        } else if (KeyCode == ui::vbKeyEscape) {
+            FocarComponenteAnterior(form);
+            KeyCode = 0;
+        }
+    });
+}
+
+void FocarProximoComponente(ui::Form& form) {
+    ui::Control* ativo = form.ActiveControl();
+    if (!ativo) return;
+    const int atual = ativo->TabIndex();
+    ui::Control* proximo = Procura(
+        form, [&](const ui::Control& c) { return c.TabIndex() > atual; },
+        [](const ui::Control& a, const ui::Control& b) { return a.TabIndex() < b.TabIndex(); });
+    // The last control goes to the highest of the others, not round to the first.
+    if (!proximo)
+        proximo = Procura(
+            form, [](const ui::Control&) { return true; },
+            [](const ui::Control& a, const ui::Control& b) { return a.TabIndex() > b.TabIndex(); });
+    Foca(proximo);
+}
+
+void FocarComponenteAnterior(ui::Form& form) {
+    ui::Control* ativo = form.ActiveControl();
+    if (!ativo) return;
+    const int atual = ativo->TabIndex();
+    ui::Control* anterior = Procura(
+        form, [&](const ui::Control& c) { return c.TabIndex() < atual; },
+        [](const ui::Control& a, const ui::Control& b) { return a.TabIndex() > b.TabIndex(); });
+    if (!anterior)
+        anterior = Procura(
+            form, [](const ui::Control&) { return true; },
+            [](const ui::Control& a, const ui::Control& b) { return a.TabIndex() < b.TabIndex(); });
+    Foca(anterior);
+}
+
+bool ComponentePodeReceberFoco(const ui::Control& controle) {
+    return controle.Visible() && controle.Enabled() && controle.TabStop();
+}
+
+int32_t ObterIndiceComboUC(const ui::ComboBox& combo, std::string_view texto) {
+    return ProtegeChamada("Module 1 - ObterIndiceComboUC", int32_t{0}, [&] {
+        for (int i = 0; i < combo.ListCount(); ++i)
+            if (combo.List(i) == texto) return int32_t{i};
+        return int32_t{0};
+    });
+}
+
+void SelecionarComboPorItemData(ui::ComboBox& combo, int32_t valor, int16_t indicePadrao) {
+    const int i = combo.IndexOfItemData(valor);
+    combo.SetListIndex(i >= 0 ? i : indicePadrao);
+}
+
+void SelecionarComboPorItemDataUC(ui::ComboBox& combo, int32_t valor, int16_t indicePadrao) {
+    SelecionarComboPorItemData(combo, valor, indicePadrao);
+}
+
+namespace {
+
+int IndicePorTexto(const ui::ComboBox& combo, std::string_view texto) {
+    const std::string procurado = rt::UCase(texto);
+    for (int i = 0; i < combo.ListCount(); ++i)
+        if (rt::UCase(combo.List(i)) == procurado) return i;
+    return -1;
+}
+
+} // namespace
+
+void SelecionarComboPorTexto(ui::ComboBox& combo, std::string_view texto) {
+    const int i = IndicePorTexto(combo, texto);
+    if (i < 0) return;
+    combo.SetListIndex(i);
+    combo.SetText(combo.List(i));
+}
+
+void SelecionarComboPorTextoUC(ui::ComboBox& combo, std::string_view texto) {
+    const int i = IndicePorTexto(combo, texto);
+    if (i >= 0) combo.SetListIndex(i);
+}
+
+void PreencheCriteriosTelaPesquisa(ui::Form& form, std::string_view nomeCombo) {
+    ProtegeChamada("mdl_migrado - PreencheCriteriosTelaPesquisa", [&] {
+        auto& combo = dynamic_cast<ui::ComboBox&>(form.ControlByName(nomeCombo));
+        combo.Clear();
+        for (const char* criterio : {"contém", "começa com", "maior que", "menor que", "igual a", "diferente"})
+            combo.AddItem(criterio);
+        combo.SetListIndex(0);
+    });
+}
+
+void RealcarTextBox(ui::TextBox& campo) {
+    campo.SetBackColor(ui::RGB(255, 255, 0));
+    campo.SetSelStart(0);
+    campo.SelectAll();
+}
+
+void RealcarCampo(ui::TextBox& campo) {
+    campo.SetBackColor(ui::RGB(239, 246, 254));
+    campo.SetSelStart(0);
+    campo.SelectAll();
+}
+
+void PropriedadesGridPesquisa(ui::Grid& grade) {
+    ProtegeChamada("mdl_migrado - PropriedadesGridPesquisa", [&] {
+        grade.SetEditable(false);
+        grade.SetFullRowSelect(true);
+        grade.SetGridLines(true);
+        grade.SetRedraw(false);
+        grade.SetRowHeight(22);
+        grade.SetBackColor(ui::RGB(233, 237, 244));
+        grade.SetGridLineColor(ui::vbWhite);
+        grade.SetSelectionColors(ui::RGB(208, 216, 232), 0);
+        grade.SetFont("Tahoma", 9, false);
+    });
+}
+
+void OrdenaColunaPesquisa(int32_t coluna, ui::Grid& grade) {
+    ProtegeChamada("mdl_migrado - OrdenaColunaPesquisa", [&] {
+        grade.ClearSortKeys();
+        const ui::SortOrder ordem =
+            grade.ColumnSortOrder(coluna) == ui::SortOrder::Ascending ? ui::SortOrder::Descending
+                                                                      : ui::SortOrder::Ascending;
+        grade.SetColumnSortOrder(coluna, ordem);
+        grade.AddSortKey(coluna, ordem, grade.ColumnSortType(coluna));
+        if (!grade.ColumnHeader(coluna).empty())
+            grade.SetColumnHeaderImage(coluna, ordem == ui::SortOrder::Ascending ? 17 : 18);
+        for (int c = grade.ColBase(); c < grade.ColBase() + grade.Cols(); ++c)
+            if (c != coluna && grade.ColumnHeaderImage(c) > 16 && !grade.ColumnKeepsHeaderImage(c))
+                grade.SetColumnHeaderImage(c, 0);
+        ui::SetMousePointer(ui::vbHourglass);
+        grade.Sort();
+        ui::SetMousePointer(ui::vbDefault);
+    });
+}
+
+std::string MarcaCelulasGridPesquisa(const ui::Grid& grade, int32_t colunaCodigo, bool varias, int32_t colunaMarca,
+                                     int32_t iconeMarcado) {
+    std::string r;
+    ProtegeChamada("mdl_migrado - MarcaCelulasGridPesquisa", [&] {
+        if (!grade.IsDataRow(grade.SelectedRow())) return;
+        if (!varias) {
+            r = grade.CellText(grade.SelectedRow(), colunaCodigo);
+            return;
+        }
+        std::vector<std::string> codigos;
+        for (int linha = grade.RowBase(); linha < grade.RowBase() + grade.DataRowCount(); ++linha) {
+            const bool marcada = grade.CellIcon(linha, colunaMarca) == iconeMarcado ||
+                                 rt::UCase(rt::Trim(grade.CellText(linha, colunaMarca))) == "S";
+            if (!marcada) continue;
+            const std::string codigo = grade.CellText(linha, colunaCodigo);
+            if (!rt::IsNumeric(rt::Variant(codigo))) rt::Raise(rt::errnum::TypeMismatch);
+            codigos.push_back("'" + rt::CStr(rt::Variant(rt::CDbl(rt::Variant(codigo)))) + "'");
+            r = "(";
+            for (size_t i = 0; i < codigos.size(); ++i) r += (i ? "," : "") + codigos[i];
+            r += ")";
+        }
+    });
+    return r;
+}
+
+} // namespace mdl_migrado

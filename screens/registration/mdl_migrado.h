@@ -1,0 +1,64 @@
+#pragma once
+// The registration screens' shared procedures for focus, combo boxes, the
+// search bar and the search grids: moving the focus with Enter, Down and
+// Esc, finding and selecting combo items, highlighting a field, giving a
+// search grid its look, sorting it by a clicked header, and reading the code
+// of the selected (or marked) rows.
+//
+//     void Form_KeyDown(int& KeyCode, int Shift) override { mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift); }
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ui {
+class ComboBox;
+class Control;
+class Form;
+class Grid;
+class TextBox;
+} // namespace ui
+
+namespace mdl_migrado {
+
+// Enter or Down: the next focusable control by tab index; Esc: the
+// previous one. The key is then swallowed; any other key is left alone.
+void MudarFocoComponente(ui::Form& form, int& KeyCode, int Shift);
+// The smallest tab index above the active control's (the highest of all
+// when it is the last); nothing without an active control.
+void FocarProximoComponente(ui::Form& form);
+// The mirror: the largest tab index below (the lowest of all when it is the first).
+void FocarComponenteAnterior(ui::Form& form);
+// Visible, enabled and a tab stop.
+bool ComponentePodeReceberFoco(const ui::Control& controle);
+
+// The first item with exactly this text; 0 when none (as for the first item).
+int32_t ObterIndiceComboUC(const ui::ComboBox& combo, std::string_view texto);
+// The first item whose item data is the value, or the default index.
+void SelecionarComboPorItemData(ui::ComboBox& combo, int32_t valor, int16_t indicePadrao);
+void SelecionarComboPorItemDataUC(ui::ComboBox& combo, int32_t valor, int16_t indicePadrao);
+// The first item equal in capitals: selected, and its text shown as stored;
+// the combo stays as it was when none matches.
+void SelecionarComboPorTexto(ui::ComboBox& combo, std::string_view texto);
+// The same without writing the item's text back (the suite's combo).
+void SelecionarComboPorTextoUC(ui::ComboBox& combo, std::string_view texto);
+
+// The six criteria of the search bar, "contém" shown.
+void PreencheCriteriosTelaPesquisa(ui::Form& form, std::string_view nomeCombo);
+
+// Yellow, caret at the start, the whole text selected.
+void RealcarTextBox(ui::TextBox& campo);
+// The same in the light blue of the newer screens.
+void RealcarCampo(ui::TextBox& campo);
+
+// The search grid's look; leaves redraw off for the caller to fill it.
+void PropriedadesGridPesquisa(ui::Grid& grade);
+// A header click: sorts by that column, ascending first, then alternating,
+// with the arrow pictures 17 and 18 in its header.
+void OrdenaColunaPesquisa(int32_t coluna, ui::Grid& grade);
+// The code column of the selected row; with varias, every marked row (its
+// mark column holding the marked icon, or the text "S") as ('12','15').
+std::string MarcaCelulasGridPesquisa(const ui::Grid& grade, int32_t colunaCodigo, bool varias = false,
+                                     int32_t colunaMarca = 0, int32_t iconeMarcado = 0);
+
+} // namespace mdl_migrado

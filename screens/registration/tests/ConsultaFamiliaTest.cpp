@@ -1,0 +1,246 @@
+// The lookup family as the registration display opens it, over the real
+// city, ledger-account and carrier tables: the pick protocol (cancel, search
+// then close, header sort then pick) with a fresh screen at every showing,
+// the fetch by code that shows nothing, the open check, and the condition
+// the controller builds.
+#include "TelasCadastroTest.h"
+
+#include <controllers/consultas/cCtrlConsultaCidade.h>
+#include <core/IRegistroTelas.h>
+#include <core/cColecaoMetaDados.h>
+#include <domain/contabil/cDPPlanoConta.h>
+#include <domain/pessoas/cDPCidades.h>
+#include <domain/pessoas/cDPTransportadora.h>
+#include <domain/resultados/dtoTelasConsulta.h>
+#include <screens/registration/cDisplayCadastros.h>
+#include <screens/registration/consulta_cidades.h>
+#include <screens/registration/consulta_planocontas.h>
+#include <screens/registration/consulta_transportadora.h>
+#include <screens/registration/mdl_migrado.h>
+
+#include <rt/Collection.h>
+#include <ui/Input.h>
+#include <ui/Keys.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+class ConsultaFamiliaTest : public TelasCadastroTest {
+protected:
+    void SetUp() override {
+        TelasCadastroTest::SetUp();
+        Db().Exec("DELETE FROM cadastro_cidades; INSERT INTO cadastro_cidades (codigo, cidade, estado, codigo_municipio, "
+                  "inativo) VALUES (10, 'SAO PAULO', 'SP', 3550308, 0), (20, 'SAO CARLOS', 'SP', 3548906, 0), "
+                  "(30, 'CAMPINAS', 'SP', 3509502, 0), (40, 'SANTA BARBARA D''OESTE', 'SP', 3545803, 0)");
+    }
+
+    // A picker call of the city lookup: the user's part runs on the fresh screen.
+    bool EscolheCidade(std::shared_ptr<cDPCidades>& cidade, std::function<void(consulta_cidades&)> usuario) {
+        telas->ExpectModal<consulta_cidades>("consulta_cidades", std::move(usuario));
+        return cDisplayCadastros().ConsultaCidade(false, cidade, false, false);
+    }
+    static void Busca(consulta_cidades& t, const char* campo, const char* criterio, const std::string& valor) {
+        ui::user::ChooseItem(t.cbo_campo, campo);
+        ui::user::ChooseItem(t.cbo_criterio, criterio);
+        ui::user::Type(t.txt_condicao, valor);
+        ui::user::Keystroke(t, ui::vbKeyReturn);
+    }
+};
+
+TEST_F(ConsultaFamiliaTest, PickProtocol) {
+    auto propria = std::make_shared<cDPCidades>();
+    auto cidade = propria;
+
+    // Closed before any search: the opener's own object, and no city chosen.
+    EXPECT_FALSE(EscolheCidade(cidade, [](consulta_cidades& t) {
+        EXPECT_EQ(t.Caption(), "Consulta Cidades");
+        EXPECT_FALSE(t.Toolbar1.Visible());  // a button-panel member
+        EXPECT_EQ(t.ActiveControl(), &t.txt_condicao);
+        EXPECT_EQ(t.cbo_campo.Text(), "Cidade");
+        EXPECT_EQ(t.cbo_criterio.ListCount(), 6);
+        EXPECT_EQ(t.cbo_criterio.Text(), "contém");
+        ui::user::Click(t.ubSair);
+    }));
+    EXPECT_EQ(cidade, propria);
+
+    // Search, then close: the row the fill selected (row 1) comes back.
+    EXPECT_TRUE(EscolheCidade(cidade, [](consulta_cidades& t) {
+        Busca(t, "Cidade", "começa com", "sao");  // compared in capitals
+        ASSERT_EQ(t.grdOutlook.DataRowCount(), 2);
+        EXPECT_EQ(t.ActiveControl(), &t.grdOutlook);
+        EXPECT_EQ(t.grdOutlook.CellText(t.grdOutlook.RowBase(), "Cidade"), "SAO PAULO");
+        ui::user::Click(t.ubSair);
+    }));
+    ASSERT_TRUE(cidade);
+    EXPECT_EQ(cidade->Codigo, 10);
+
+    // A header click re-sorts: closing takes the row selected now.
+    cidade = propria;
+    EXPECT_TRUE(EscolheCidade(cidade, [](consulta_cidades& t) {
+        // A fresh screen: no rows from the last showing.
+        EXPECT_EQ(t.grdOutlook.DataRowCount(), 0);
+        Busca(t, "Estado", "igual a", "SP");
+        ASSERT_EQ(t.grdOutlook.DataRowCount(), 4);
+        ui::user::ClickHeader(t.grdOutlook, t.grdOutlook.ColumnIndex("Cidade"));
+        EXPECT_EQ(t.grdOutlook.ColumnHeaderImage(t.grdOutlook.ColumnIndex("Cidade")), 17);
+        ui::user::ClickCell(t.grdOutlook, t.grdOutlook.RowBase(), t.grdOutlook.ColumnIndex("Cidade"));
+        EXPECT_EQ(t.grdOutlook.CellText(t.grdOutlook.RowBase(), "Cidade"), "CAMPINAS");
+        ui::user::Keystroke(t, ui::vbKeyReturn);  // Enter in the grid closes
+    }));
+    EXPECT_EQ(cidade->Codigo, 30);
+
+    // "Limpar" empties the grid: closing then hands back the opener's object.
+    cidade = propria;
+    EXPECT_FALSE(EscolheCidade(cidade, [](consulta_cidades& t) {
+        Busca(t, "Código", "maior que", "0");
+        EXPECT_EQ(t.grdOutlook.DataRowCount(), 4);
+        ui::user::Click(t.ubLimpar);
+        EXPECT_EQ(t.grdOutlook.DataRowCount(), 0);
+        EXPECT_EQ(t.ActiveControl(), &t.txt_condicao);
+        ui::user::PressKey(t, ui::vbKeyF10);
+    }));
+    EXPECT_EQ(cidade, propria);
+    EXPECT_TRUE(telas->Failures().empty());
+}
+
+TEST_F(ConsultaFamiliaTest, FetchByCodeShowsNothing) {
+    cDisplayCadastros display;
+    auto cidade = std::make_shared<cDPCidades>();
+    cidade->Codigo = 20;
+    EXPECT_TRUE(display.ConsultaCidade(false, cidade, false, false));
+    EXPECT_EQ(cidade->Descricao, "SAO CARLOS");
+
+    auto municipio = std::make_shared<cDPCidades>();
+    municipio->CodigoMunicipio = 3509502;
+    EXPECT_TRUE(display.ConsultaCidade(false, municipio, false, true));
+    EXPECT_EQ(municipio->Codigo, 30);
+
+    auto ausente = std::make_shared<cDPCidades>();
+    ausente->Codigo = 99;
+    caixas->ExpectMsgBox();
+    EXPECT_FALSE(display.ConsultaCidade(false, ausente, false, false));
+    EXPECT_EQ(caixas->LastBox().prompt, "Grupo de pessoa não localizado ou inativo no sistema!");
+    EXPECT_EQ(ausente->Codigo, 99);
+
+    Db().Exec("DELETE FROM plano_conta; INSERT INTO plano_conta (conta, nome, conta_reduzida, inativo, empresa) "
+              "VALUES ('2101001', 'FORNECEDOR A', 7, 0, 3)");
+    auto conta = std::make_shared<cDPPlanoConta>();
+    conta->ContaReduzida = 7;
+    EXPECT_TRUE(display.ConsultaPlanoContas(false, conta, false));
+    EXPECT_EQ(conta->Descricao, "FORNECEDOR A");
+    EXPECT_TRUE(caixas->Boxes().size() == 1);
+}
+
+// The open-window question answered by the screen model, as the host plugs it in.
+class RegistroDoModelo : public IRegistroTelas {
+public:
+    bool TelaAberta(std::string_view legenda) const override { return ui::FindOpenForm(legenda) != nullptr; }
+};
+
+TEST_F(ConsultaFamiliaTest, OpenCheckAndMaintenanceMode) {
+    IRegistroTelas::Define(std::make_shared<RegistroDoModelo>());
+    cDisplayCadastros display;
+    // Maintenance: the lookup stays open modeless, nothing comes back.
+    EXPECT_TRUE(display.ConsultaTransportadora(true, {}, false));
+    ASSERT_NE(ui::FindOpenForm("Consulta Transportadora"), nullptr);
+    // A pick while it is open is refused and leaves the argument alone.
+    auto transportadora = std::make_shared<cDPTransportadora>();
+    auto antes = transportadora;
+    caixas->ExpectMsgBox();
+    EXPECT_FALSE(display.ConsultaTransportadora(false, transportadora, false));
+    EXPECT_EQ(caixas->LastBox().prompt, "Tela já se encontra aberta");
+    EXPECT_EQ(transportadora, antes);
+    // FechaTelas closes it.
+    display.FechaTelas();
+    EXPECT_EQ(ui::FindOpenForm("Consulta Transportadora"), nullptr);
+    IRegistroTelas::Define(nullptr);
+}
+
+TEST_F(ConsultaFamiliaTest, ControllerConditionFromFieldCriterionAndValue) {
+    struct Caso {
+        const char* nome;
+        uint8_t campo;
+        uint8_t criterio;
+        const char* valor;
+        const char* codigos;
+    };
+    const Caso casos[] = {
+        {"contains, in capitals", 0, 0, "carlos", "20"},
+        {"a quote stays one literal", 0, 0, "D'OESTE", "40"},
+        {"number greater than", 1, 2, "20", "30,40"},
+        {"different", 2, 5, "SP", ""},
+        {"criterion outside 0 to 5: no condition of the user's", 0, 9, "nada", "10,20,30,40"},
+    };
+    cCtrlConsultaCidade ctrl;
+    std::shared_ptr<cColecaoMetaDados> campos;
+    std::vector<std::shared_ptr<cDPMetaDados>> metaDados;
+    ctrl.PreencheComboPesquisa(campos, metaDados);
+    ASSERT_EQ(metaDados.size(), 5u);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto pedido = std::make_shared<dtoTelasConsulta>();
+        pedido->IndexCampo = c.campo;
+        pedido->Criterio = c.criterio;
+        ctrl.AtualizaGrid(campos, metaDados, pedido, c.valor);
+        std::string codigos;
+        for (const rt::Variant& v : *pedido->colecao())
+            codigos += (codigos.empty() ? "" : ",") + std::to_string(v.AsObject<cDPCidades>()->Codigo);
+        EXPECT_EQ(codigos, c.codigos);
+    }
+}
+
+// A small screen for the shared procedures.
+class tela_procedimentos : public ui::Form {
+public:
+    tela_procedimentos() : Form("tela_procedimentos", "Fenrow") {
+        a.SetTabIndex(0);
+        b.SetTabIndex(1);
+        c.SetTabIndex(2);
+        oculto.SetTabIndex(3);
+        oculto.SetVisible(false);
+        grade.SetTabStop(false);
+    }
+    ui::TextBox a{this, "a"}, b{this, "b"}, c{this, "c"}, oculto{this, "oculto"};
+    ui::Grid grade{this, "grade", ui::GridFamily::List};
+};
+
+TEST_F(ConsultaFamiliaTest, SharedProceduresFocusSortAndMarks) {
+    auto t = ui::New<tela_procedimentos>();
+    t->Show();
+    // Enter on the last control goes to the next-highest, Esc on the first to
+    // the next-lowest; a hidden control is skipped.
+    t->c.SetFocus();
+    int tecla = ui::vbKeyReturn;
+    mdl_migrado::MudarFocoComponente(*t, tecla, 0);
+    EXPECT_EQ(tecla, 0);
+    EXPECT_EQ(t->ActiveControl(), &t->b);
+    t->a.SetFocus();
+    tecla = ui::vbKeyEscape;
+    mdl_migrado::MudarFocoComponente(*t, tecla, 0);
+    EXPECT_EQ(t->ActiveControl(), &t->b);
+
+    auto& g = t->grade;
+    const int codigo = g.AddColumn("Codigo", "Código");
+    const int marca = g.AddColumn("Sel", "Sel.");
+    for (auto [cod, sel] : {std::pair{"0012", "S"}, {"3", ""}, {"15", "s"}}) {
+        const int linha = g.AddRow();
+        g.SetCellText(linha, codigo, cod);
+        g.SetCellText(linha, marca, sel);
+    }
+    EXPECT_EQ(mdl_migrado::MarcaCelulasGridPesquisa(g, codigo), "");  // no row selected
+    g.SetSelectedRow(g.RowBase());
+    EXPECT_EQ(mdl_migrado::MarcaCelulasGridPesquisa(g, codigo), "0012");
+    EXPECT_EQ(mdl_migrado::MarcaCelulasGridPesquisa(g, codigo, true, marca, -2), "('12','15')");
+    // Ascending (arrow 17), descending (18), ascending again.
+    for (auto [ordem, seta] : {std::pair{ui::SortOrder::Ascending, 17}, {ui::SortOrder::Descending, 18},
+                               {ui::SortOrder::Ascending, 17}}) {
+        mdl_migrado::OrdenaColunaPesquisa(codigo, g);
+        EXPECT_EQ(g.ColumnSortOrder(codigo), ordem);
+        EXPECT_EQ(g.ColumnHeaderImage(codigo), seta);
+    }
+    t->Unload();
+}
+
+} // namespace
