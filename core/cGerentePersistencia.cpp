@@ -7,6 +7,7 @@
 #include <core/cDPDadosConexao.h>
 #include <core/cGerentePrpsCompartilhadas.h>
 #include <core/cPilha.h>
+#include <core/cUtlGeral.h>
 
 #include <ado/Connection.h>
 #include <ado/Recordset.h>
@@ -34,6 +35,17 @@ double ValorNumerico(const rt::Variant& v) { return EhVazio(v) ? 0.0 : rt::CDbl(
 // result still tells the caller.
 void MostraCaixa(const std::string& texto, int botoes, std::string_view titulo) {
     SemFalhaDeCaixa([&] { dlg::MsgBox(texto, botoes, titulo); });
+}
+
+std::string TextoInsert(std::string_view tabela, std::string_view campos, std::string_view valores) {
+    std::string statement = "INSERT INTO ";
+    statement += tabela;
+    statement += " (";
+    statement += campos;
+    statement += ") VALUES (";
+    statement += valores;
+    statement += ")";
+    return statement;
 }
 
 [[noreturn]] void SemConexao() {
@@ -234,13 +246,7 @@ bool cGerentePersistencia::InserirRecordset(std::string_view pTabela, std::strin
     try {
         std::string statement;
         if (!rt::Trim(pCampos).empty()) {
-            statement = "INSERT INTO ";
-            statement += pTabela;
-            statement += " (";
-            statement += pCampos;
-            statement += ") VALUES (";
-            statement += pValores;
-            statement += ")";
+            statement = TextoInsert(pTabela, pCampos, pValores);
         } else if (!rt::Trim(pTabela).empty()) {
             statement = "INSERT INTO ";
             statement += pTabela;
@@ -255,6 +261,45 @@ bool cGerentePersistencia::InserirRecordset(std::string_view pTabela, std::strin
     } catch (const std::exception& e) {
         MostraCaixa(std::string("Erro na Atualização do Registro\n") + e.what(), dlg::vbCritical, "Inserir Registro");
         return false;
+    }
+}
+
+std::optional<int64_t> cGerentePersistencia::InserirRetornandoChave(std::string_view pTabela,
+                                                                   std::string_view pCampos,
+                                                                   std::string_view pValores,
+                                                                   std::string_view colunaChave, int32_t Empresa,
+                                                                   bool bolGravaReplCad) {
+    try {
+        cUtlGeral::ExigeIdentificador(pTabela);
+        cUtlGeral::ExigeIdentificador(colunaChave);
+        const std::string statement = TextoInsert(pTabela, pCampos, pValores) + " RETURNING " + std::string(colunaChave);
+        std::optional<int64_t> chave;
+        auto insere = [&] {
+            chave = ProtegeChamada(kOrigemNaoQuery, std::optional<int64_t>{}, [&]() -> std::optional<int64_t> {
+                AbrirConexao(false);
+                if (!TemConexao()) return std::nullopt;
+                auto rs = conexao_->Connection()->Execute(statement);
+                if (!rs || rs->State() != ado::adStateOpen) return std::nullopt;
+                std::optional<int64_t> lida;
+                if (!rs->Eof()) {
+                    const rt::Variant v = (*rs)(0L);
+                    if (!v.IsNull() && !v.IsEmpty()) lida = static_cast<int64_t>(rt::CDbl(v));
+                }
+                rs->Close();
+                return lida;
+            });
+            return chave.has_value();
+        };
+        const bool feito = ReplicacaoDevida(Empresa, bolGravaReplCad)
+                               ? EmUnidade([&] { return insere() && GravaLinhasReplicacao(statement, Empresa, bolGravaReplCad); })
+                               : insere();
+        if (!feito) return std::nullopt;
+        return chave;
+    } catch (const dlg::UnscriptedDialog&) {
+        throw;
+    } catch (const std::exception& e) {
+        MostraCaixa(std::string("Erro na Atualização do Registro\n") + e.what(), dlg::vbCritical, "Inserir Registro");
+        return std::nullopt;
     }
 }
 

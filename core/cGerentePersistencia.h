@@ -78,6 +78,14 @@ public:
                           std::string_view pCondicao, int32_t Empresa, bool bolGravaReplCad);
     bool InserirRecordset(std::string_view pTabela, std::string_view pCampos,
                           std::string_view pValores, int32_t Empresa, bool bolGravaReplCad);
+    // The INSERT with "RETURNING colunaChave": the key the database gave this
+    // very row (never the highest of the table, which may be another
+    // workstation's), and the replication rows written with the statement as
+    // executed, in the same unit. Nothing when no row went in, its key came
+    // back Null or its rows could not be written (the change is undone).
+    std::optional<int64_t> InserirRetornandoChave(std::string_view pTabela, std::string_view pCampos,
+                                                  std::string_view pValores, std::string_view colunaChave,
+                                                  int32_t Empresa, bool bolGravaReplCad);
     // The replication rows are written in the same unit as the DELETE: a
     // DELETE that fails leaves none behind and answers False.
     bool DeleteSintetico(std::string_view strTabela, std::string_view strCondicao, int32_t lngEmpresa,

@@ -138,8 +138,10 @@ TEST_F(AnaliseComprasTest, LinhaCarregada) {
     Db().Exec("UPDATE produto SET produto_fornecedor = 'REG-B' WHERE codigo = 'B';"
               "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, codfornecedor, principal) "
               "VALUES ('A', 3, 2, 'X-2', 0), ('A', 3, 1, 'X-1', 1);"
-              "INSERT INTO tb_item_movimentacao VALUES (1, 3, 1, 'A', 8), (2, 3, 1, 'A', 5);"
-              "INSERT INTO tb_item_pedidocompra VALUES (3, 1, 1, 3, '1'), (3, 2, 1, 0, '2');");
+              "INSERT INTO tb_item_movimentacao (pk_item_movimentacao, fk_empresa, fk_movimentacao, fk_produto, "
+              "quantidade) VALUES (1, 3, 1, 'A', 8), (2, 3, 1, 'A', 5);"
+              "INSERT INTO tb_item_pedidocompra (pk_itempedidocompra, fk_empresa, fk_item_movimentacao, fk_movimentacao, "
+              "quantidade_recebida, situacao_item) VALUES (1, 3, 1, 1, 3, 1), (2, 3, 2, 1, 0, 2);");
     auto dto = Pedido();
     ASSERT_EQ(Codigos(dto), "A,B");
     auto a = dto->Produtos()->ItemAs<cDPProduto>(rt::Variant("A"));

@@ -134,8 +134,10 @@ TEST_F(SugestaoComprasTest, PrazoManualLimitesNoCadastroEPedidosEmAberto) {
     Inventario("2023-12-31", "A", 1);
     Inventario("2024-03-31", "A", 1);
     Venda("2024-02-01", "A", 91);
-    Db().Exec("INSERT INTO tb_item_movimentacao VALUES (1, 3, 1, 'A', 8), (2, 3, 1, 'A', 100);"
-              "INSERT INTO tb_item_pedidocompra VALUES (3, 1, 1, 3, '2'), (3, 2, 1, 0, '4');");
+    Db().Exec("INSERT INTO tb_item_movimentacao (pk_item_movimentacao, fk_empresa, fk_movimentacao, fk_produto, "
+              "quantidade) VALUES (1, 3, 1, 'A', 8), (2, 3, 1, 'A', 100);"
+              "INSERT INTO tb_item_pedidocompra (pk_itempedidocompra, fk_empresa, fk_item_movimentacao, fk_movimentacao, "
+              "quantidade_recebida, situacao_item) VALUES (1, 3, 1, 1, 3, 2), (2, 3, 2, 1, 0, 4);");
     auto dto = Pedido("01/2024", "03/2024", 0);
     dto->UtilizaPzEntregaManual = 1;
     dto->PrazoEntrega = 20;

@@ -1,4 +1,5 @@
 #include <ado/Connection.h>
+#include <ado/StatementsSent.h>
 #include <ado/ConnectionString.h>
 #include <ado/Recordset.h>
 
@@ -108,6 +109,8 @@ detail::ConnectionHandles& Connection::Handles() {
     if (lost_) detail::RaiseConnectionLost();
     return *handles_;
 }
+
+uint64_t StatementsSent() { return detail::statementsSent.load(std::memory_order_relaxed); }
 
 std::shared_ptr<Recordset> Connection::Execute(std::string_view sql, long* rowsAffected, int options) {
     return Execute(sql, {}, rowsAffected, options);

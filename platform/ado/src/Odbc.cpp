@@ -4,6 +4,7 @@
 #include <rt/Strings.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -76,7 +77,9 @@ Statement::~Statement() {
 
 SQLSMALLINT ExecuteText(Statement& st, std::string_view sql) { return ExecuteText(st, sql, {}); }
 
+
 SQLSMALLINT ExecuteText(Statement& st, std::string_view sql, std::span<const std::string> parameters) {
+    statementsSent.fetch_add(1, std::memory_order_relaxed);
     SQLHSTMT h = st.get();
     std::vector<SQLLEN> lengths(parameters.size());
     for (std::size_t i = 0; i < parameters.size(); ++i) {

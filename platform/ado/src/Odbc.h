@@ -6,6 +6,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -14,6 +15,9 @@
 #include <vector>
 
 namespace ado::detail {
+
+// Every statement text ExecuteText sends (ado::StatementsSent).
+inline std::atomic<uint64_t> statementsSent{0};
 
 SQLHENV Environment();
 
