@@ -62,12 +62,21 @@ const std::vector<frm_principal::Membro>& frm_principal::Membros() {
              std::shared_ptr<cDPfornecedor> fornecedor;
              d.ConsultaFornecedor(fornecedor);
          }},
-        {"Consulta de Cidades",
+        {"Consulta de Cadastros (Cidades)",
          [](cIDisplayCadastros& d) {
              eConsultaCadastro tipo = eConsultaCadastro::ConsultaCidade;
              bool inativos = false;
              d.ConsultasCadastros(tipo, inativos);
          }},
+        // The lookups in maintenance mode: shown beside the main window.
+        {"Cidades", [](cIDisplayCadastros& d) { d.ConsultaCidade(true, {}, false, false); }},
+        {"Grupos de Pessoas", [](cIDisplayCadastros& d) { d.ConsultaGrupoPessoa(true, {}, false); }},
+        {"Plano de Contas", [](cIDisplayCadastros& d) { d.ConsultaPlanoContas(true, {}, false); }},
+        {"Transportadoras", [](cIDisplayCadastros& d) { d.ConsultaTransportadora(true, {}, false); }},
+        {"Portadores", [](cIDisplayCadastros& d) { d.ConsultaPortador(true, {}); }},
+        {"Fabricantes", [](cIDisplayCadastros& d) { d.ConsultaFabricante(true, {}, false); }},
+        {"Funcionários", [](cIDisplayCadastros& d) { d.ConsultaFuncionario(true, {}, false, ""); }},
+        {"Conveniados", [](cIDisplayCadastros& d) { d.ConsultaConvenio(true, {}, false); }},
     };
     return membros;
 }

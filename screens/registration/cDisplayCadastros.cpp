@@ -15,6 +15,16 @@
 #include <screens/registration/Senha.h>
 #include <screens/registration/cadastro_fornecedor.h>
 #include <screens/registration/consulta_cidades.h>
+#include <screens/registration/consulta_convenio.h>
+#include <screens/registration/consulta_fabricante.h>
+#include <screens/registration/consulta_funcionario.h>
+#include <screens/registration/consulta_portador.h>
+#include <domain/financeiro/cDPPortador.h>
+#include <domain/interfaces/cIMapBancos.h>
+#include <domain/interfaces/cIMapCadConveniado.h>
+#include <domain/pessoas/cDPConveniado.h>
+#include <domain/pessoas/cDPFabricante.h>
+#include <domain/pessoas/cDPFuncionario.h>
 #include <screens/registration/consulta_fornecedor.h>
 #include <screens/registration/consulta_grupopessoa.h>
 #include <screens/registration/consulta_planocontas.h>
@@ -28,6 +38,7 @@
 #include <core/cUtlGeral.h>
 
 #include <com/Registry.h>
+#include <functional>
 #include <rt/Convert.h>
 #include <rt/Strings.h>
 #include <ui/Form.h>
@@ -91,9 +102,11 @@ void Manutencao(bool inativos) {
 // Picker mode: a fresh lookup shown modally with the caller's object; the
 // object of the row the user left with comes back, or the caller's own.
 template <class Tela, class T>
-void Escolhe(std::shared_ptr<T>& objeto, std::shared_ptr<T> Tela::*propriedade, bool inativos) {
+void Escolhe(std::shared_ptr<T>& objeto, std::shared_ptr<T> Tela::*propriedade, bool inativos,
+             const std::function<void(Tela&)>& prepara = {}) {
     auto tela = ui::New<Tela>();
     tela->dtoTelasCons()->BuscaInativos = inativos;
+    if (prepara) prepara(*tela);
     (*tela).*propriedade = objeto;
     tela->Show(ui::Modality::Modal);
     objeto = (*tela).*propriedade;
@@ -105,10 +118,29 @@ bool JaAberta(const char* legenda) { return cUtlGeral().VerificaTelaAberta(legen
 
 } // namespace
 
-bool cDisplayCadastros::ConsultaFuncionario(bool, RefOpcional<std::shared_ptr<cDPFuncionario>>, bool,
-                                            const std::string&) {
-    TelaIndisponivel("ConsultaFuncionario");
-    return false;
+bool cDisplayCadastros::ConsultaFuncionario(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPFuncionario>> cDPFuncionarios,
+                                            bool bolBuscaInativo, const std::string& strCategoria) {
+    bool resultado = true;
+    ProtegeChamada(Origem("ConsultaFuncionario"), [&] {
+        auto& funcionario = cDPFuncionarios();
+        if (bolApenasCRUD) {
+            Manutencao<consulta_funcionario>(false);
+            return;
+        }
+        if (!funcionario || funcionario->Codigo == 0) {
+            Escolhe<consulta_funcionario>(funcionario, &consulta_funcionario::cDPFuncionario, bolBuscaInativo,
+                                          [&](consulta_funcionario& t) { t.strCategoria = strCategoria; });
+            return;
+        }
+        resultado = TrocaPeloCodigo(
+            funcionario, PedidoPorCodigo(std::to_string(funcionario->Codigo), bolBuscaInativo),
+            [&](auto& pedido) {
+                auto mapa = cCrdCadastros().CrieMapPessoa();
+                return mapa && mapa->ObtemDadosFuncionario(pedido, strCategoria);
+            },
+            "Funcionário não localizado ou inativo no sistema!");
+    });
+    return resultado;
 }
 
 bool cDisplayCadastros::ConsultaLinhaProduto(bool, RefOpcional<std::shared_ptr<cDPLinhaProduto>>, bool) {
@@ -128,9 +160,27 @@ bool cDisplayCadastros::ConsultaGrupoProduto(bool, RefOpcional<std::shared_ptr<c
     return false;
 }
 
-bool cDisplayCadastros::ConsultaPortador(bool, RefOpcional<std::shared_ptr<cDPPortador>>) {
-    TelaIndisponivel("ConsultaPortador");
-    return false;
+bool cDisplayCadastros::ConsultaPortador(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPPortador>> DPPortador) {
+    bool resultado = true;
+    ProtegeChamada(Origem("ConsultaPortador"), [&] {
+        auto& portador = DPPortador();
+        if (bolApenasCRUD) {
+            Manutencao<consulta_portador>(true);
+            return;
+        }
+        if (!portador || portador->Codigo == 0) {
+            Escolhe(portador, &consulta_portador::cDPPortador, false);
+            return;
+        }
+        resultado = TrocaPeloCodigo(
+            portador, PedidoPorCodigo(std::to_string(portador->Codigo)),
+            [](auto& pedido) {
+                auto mapa = cCrdCadastros().CrieMapBanco();
+                return mapa && mapa->ObtemDadosPortador(pedido);
+            },
+            "Portador/Banco não localizado ou inativo no sistema!");
+    });
+    return resultado;
 }
 
 bool cDisplayCadastros::ConsultaPlanoContas(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPPlanoConta>> cDPPlanoContas,
@@ -163,7 +213,7 @@ bool cDisplayCadastros::ConsultaGrupoPessoa(bool bolApenasCRUD, RefOpcional<std:
     ProtegeChamada(Origem("ConsultaGrupoPessoa"), [&] {
         auto& grupo = cDPGrupoPessoas();
         if (bolApenasCRUD) {
-            Manutencao<consulta_grupopessoa>(bolBuscaInativo);
+            Manutencao<consulta_grupopessoa>(false);
             return;
         }
         if (!grupo || grupo->Codigo == 0) {
@@ -216,9 +266,30 @@ bool cDisplayCadastros::ConsultaCidade(bool bolApenasCRUD, RefOpcional<std::shar
     return resultado;
 }
 
-bool cDisplayCadastros::ConsultaFabricante(bool, RefOpcional<std::shared_ptr<cDPFabricante>>, bool) {
-    TelaIndisponivel("ConsultaFabricante");
-    return false;
+bool cDisplayCadastros::ConsultaFabricante(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPFabricante>> DPFabricante,
+                                           bool bolBuscaInativo) {
+    bool resultado = false;
+    ProtegeChamada(Origem("ConsultaFabricante"), [&] {
+        if (JaAberta("Consulta Fabricante")) return;
+        resultado = true;
+        auto& fabricante = DPFabricante();
+        if (bolApenasCRUD) {
+            Manutencao<consulta_fabricante>(bolBuscaInativo);
+            return;
+        }
+        if (!fabricante || fabricante->Codigo == 0) {
+            Escolhe(fabricante, &consulta_fabricante::DPFabricante, bolBuscaInativo);
+            return;
+        }
+        resultado = TrocaPeloCodigo(
+            fabricante, PedidoPorCodigo(std::to_string(fabricante->Codigo)),
+            [](auto& pedido) {
+                auto mapa = cCrdCadastros().CrieMapPessoa();
+                return mapa && mapa->ObtemDadosFabricante(pedido);
+            },
+            "Fabricante não localizado ou inativo no sistema!");
+    });
+    return resultado;
 }
 
 bool cDisplayCadastros::ConsultaEmpresa(bool, RefOpcional<std::shared_ptr<cDPEmpresas>>, bool) {
@@ -240,7 +311,7 @@ bool cDisplayCadastros::ConsultaTransportadora(bool bolApenasCRUD,
         resultado = true;
         auto& transportadora = cDPTransportadoras();
         if (bolApenasCRUD) {
-            Manutencao<consulta_transportadora>(bolBuscaInativo);
+            Manutencao<consulta_transportadora>(false);
             return;
         }
         if (!transportadora || transportadora->Codigo == 0) {
@@ -306,9 +377,29 @@ bool cDisplayCadastros::ObtemDadosPorDefinicaoPessoa(bool, RefOpcional<std::shar
     return false;
 }
 
-bool cDisplayCadastros::ConsultaConvenio(bool, RefOpcional<std::shared_ptr<cDPConveniado>>, bool) {
-    TelaIndisponivel("ConsultaConvenio");
-    return false;
+bool cDisplayCadastros::ConsultaConvenio(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPConveniado>> DPConvenio,
+                                         bool bolBuscaInativo) {
+    bool resultado = false;
+    ProtegeChamada(Origem("ConsultaConvenio"), [&] {
+        if (JaAberta("Consulta Convênio")) return;
+        resultado = true;
+        auto& conveniado = DPConvenio();
+        if (bolApenasCRUD) {
+            Manutencao<consulta_convenio>(bolBuscaInativo);
+            return;
+        }
+        if (!conveniado || conveniado->CodigoFuncConveniado == 0) {
+            Escolhe(conveniado, &consulta_convenio::DPConveniado, bolBuscaInativo);
+            return;
+        }
+        // The mapper fills the caller's own object.
+        auto mapa = cCrdCadastros().CrieMapConveniado();
+        if (!mapa || !mapa->PreencheDPConvenio(conveniado, bolBuscaInativo)) {
+            cErros().Alerta("Conveniado não localizado ou inativo no sistema!");
+            resultado = false;
+        }
+    });
+    return resultado;
 }
 
 void cDisplayCadastros::ConsultaGerenciadorTEF() { TelaIndisponivel("ConsultaGerenciadorTEF"); }

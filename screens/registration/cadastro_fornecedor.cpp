@@ -83,6 +83,11 @@ cadastro_fornecedor::cadastro_fornecedor() : Form("cadastro_fornecedor", "Fenrow
     SSTab1.AddTab("Dados Principais");
     SSTab1.AddTab("Dados Adicionais");
     SSTab1.AddTab("Contatos/E-mails");
+    // The three groups of the first page side by side, so the whole screen
+    // fits a workstation's display.
+    gb_pessoa_fornecedor.Move(120, 120, 5700, 6300);
+    gb_endereco_fornecedor.Move(5940, 120, 5700, 6300);
+    gb_outros_fornecedor.Move(11760, 120, 5700, 6300);
     gb_pessoa_fornecedor.SetCaption("Dados da pessoa:");
     gb_endereco_fornecedor.SetCaption("Dados do endereço:");
     gb_outros_fornecedor.SetCaption("Outros dados:");

@@ -8,20 +8,9 @@
 
 #include <string>
 
-namespace {
-
-cTelaConsultaFamilia::Opcoes OpcoesDaTela() {
-    cTelaConsultaFamilia::Opcoes o;
-    o.painel = true;
-    o.focoNaCondicao = true;
-    o.semNovoEditar = true;
-    return o;
-}
-
-} // namespace
-
 consulta_cidades::consulta_cidades()
-    : cTelaConsultaFamilia("consulta_cidades", "Consulta Cidades", OpcoesDaTela(),
+    : cTelaConsultaFamilia("consulta_cidades", "Consulta Cidades",
+                           cTelaConsultaFamilia::Opcoes{.painel = true, .focoNaCondicao = true, .semNovoEditar = true},
                            {
         {"Código", "Codigo", 70, true, Celula<cDPCidades>([](const cDPCidades& d) { return std::to_string(d.Codigo); })},
         {"Cidade", "", 350, false, Celula<cDPCidades>([](const cDPCidades& d) { return d.Descricao; })},

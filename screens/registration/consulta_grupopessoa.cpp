@@ -8,19 +8,9 @@
 
 #include <string>
 
-namespace {
-
-cTelaConsultaFamilia::Opcoes OpcoesDaTela() {
-    cTelaConsultaFamilia::Opcoes o;
-    o.abreCampo = true;
-    o.abreCriterio = true;
-    return o;
-}
-
-} // namespace
-
 consulta_grupopessoa::consulta_grupopessoa()
-    : cTelaConsultaFamilia("consulta_grupopessoa", "Consulta Grupo Pessoas", OpcoesDaTela(),
+    : cTelaConsultaFamilia("consulta_grupopessoa", "Consulta Grupo Pessoas",
+                           cTelaConsultaFamilia::Opcoes{.abreCampo = true, .abreCriterio = true},
                            {
         {"Código", "Codigo", 100, true,
          Celula<cDPGrupoPessoa>([](const cDPGrupoPessoa& d) { return std::to_string(d.Codigo); })},

@@ -8,19 +8,9 @@
 
 #include <string>
 
-namespace {
-
-cTelaConsultaFamilia::Opcoes OpcoesDaTela() {
-    cTelaConsultaFamilia::Opcoes o;
-    o.colunaChave = "ID Conta";
-    o.colunaCodigo = 1;
-    return o;
-}
-
-} // namespace
-
 consulta_planocontas::consulta_planocontas()
-    : cTelaConsultaFamilia("consulta_planocontas", "Consulta Plano de Contas", OpcoesDaTela(),
+    : cTelaConsultaFamilia("consulta_planocontas", "Consulta Plano de Contas",
+                           cTelaConsultaFamilia::Opcoes{.colunaChave = "ID Conta", .colunaCodigo = 1},
                            {
         {"Conta", "", 130, false, Celula<::cDPPlanoConta>([](const ::cDPPlanoConta& d) { return d.ContaContabil; })},
         {"Conta Reduzida", "", 100, true,

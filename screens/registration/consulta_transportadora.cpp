@@ -8,19 +8,9 @@
 
 #include <string>
 
-namespace {
-
-cTelaConsultaFamilia::Opcoes OpcoesDaTela() {
-    cTelaConsultaFamilia::Opcoes o;
-    o.gradeDepois = true;
-    o.semNovoEditar = true;
-    return o;
-}
-
-} // namespace
-
 consulta_transportadora::consulta_transportadora()
-    : cTelaConsultaFamilia("consulta_transportadora", "Consulta Transportadora", OpcoesDaTela(),
+    : cTelaConsultaFamilia("consulta_transportadora", "Consulta Transportadora",
+                           cTelaConsultaFamilia::Opcoes{.gradeDepois = true, .semNovoEditar = true},
                            {
         {"Código", "Codigo", 100, true,
          Celula<cDPTransportadora>([](const cDPTransportadora& d) { return std::to_string(d.Codigo); })},

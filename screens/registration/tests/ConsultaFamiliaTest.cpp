@@ -9,6 +9,10 @@
 #include <core/IRegistroTelas.h>
 #include <core/cColecaoMetaDados.h>
 #include <domain/contabil/cDPPlanoConta.h>
+#include <domain/financeiro/cDPPortador.h>
+#include <domain/pessoas/cDPConveniado.h>
+#include <domain/pessoas/cDPFabricante.h>
+#include <domain/pessoas/cDPFuncionario.h>
 #include <domain/pessoas/cDPCidades.h>
 #include <domain/pessoas/cDPTransportadora.h>
 #include <domain/resultados/dtoTelasConsulta.h>
@@ -156,6 +160,66 @@ TEST_F(ConsultaFamiliaTest, OpenCheckAndMaintenanceMode) {
     display.FechaTelas();
     EXPECT_EQ(ui::FindOpenForm("Consulta Transportadora"), nullptr);
     IRegistroTelas::Define(nullptr);
+}
+
+TEST_F(ConsultaFamiliaTest, EveryMemberOpensItsLookupAndTellsAMissingCode) {
+    struct Caso {
+        const char* legenda;
+        std::function<bool(cDisplayCadastros&)> manutencao;
+        std::function<bool(cDisplayCadastros&)> ausente;
+        const char* mensagem;
+    };
+    auto codigo = [](auto objeto, int32_t valor) {
+        objeto->Codigo = valor;
+        return objeto;
+    };
+    const Caso casos[] = {
+        {"Consulta Portador", [](cDisplayCadastros& d) { return d.ConsultaPortador(true, {}); },
+         [&](cDisplayCadastros& d) {
+             auto p = codigo(std::make_shared<cDPPortador>(), 999);
+             return d.ConsultaPortador(false, p);
+         },
+         "Portador/Banco não localizado ou inativo no sistema!"},
+        {"Consulta Fabricante", [](cDisplayCadastros& d) { return d.ConsultaFabricante(true, {}, false); },
+         [&](cDisplayCadastros& d) {
+             auto f = codigo(std::make_shared<cDPFabricante>(), 999);
+             return d.ConsultaFabricante(false, f, false);
+         },
+         "Fabricante não localizado ou inativo no sistema!"},
+        {"Consulta Funcionário", [](cDisplayCadastros& d) { return d.ConsultaFuncionario(true, {}, false, ""); },
+         [&](cDisplayCadastros& d) {
+             auto f = codigo(std::make_shared<cDPFuncionario>(), 999);
+             return d.ConsultaFuncionario(false, f, false, "");
+         },
+         "Funcionário não localizado ou inativo no sistema!"},
+        {"Consulta Convênio", [](cDisplayCadastros& d) { return d.ConsultaConvenio(true, {}, false); },
+         [](cDisplayCadastros& d) {
+             auto c = std::make_shared<cDPConveniado>();
+             c->CodigoFuncConveniado = 999;
+             return d.ConsultaConvenio(false, c, false);
+         },
+         "Conveniado não localizado ou inativo no sistema!"},
+        {"Consulta Plano de Contas", [](cDisplayCadastros& d) { return d.ConsultaPlanoContas(true, {}, false); },
+         [](cDisplayCadastros& d) {
+             auto c = std::make_shared<cDPPlanoConta>();
+             c->ContaReduzida = 999;
+             return d.ConsultaPlanoContas(false, c, false);
+         },
+         "Plano de Contas não localizado ou inativo no sistema!"},
+    };
+    cDisplayCadastros display;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.legenda);
+        EXPECT_TRUE(c.manutencao(display));
+        ui::Form* tela = ui::FindOpenForm(c.legenda);
+        ASSERT_NE(tela, nullptr);
+        EXPECT_GT(tela->FindControlAs<ui::ComboBox>("cbo_campo")->ListCount(), 0);  // the mapper's fields
+        display.FechaTelas();
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        EXPECT_FALSE(c.ausente(display));
+        EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
+    }
 }
 
 TEST_F(ConsultaFamiliaTest, ControllerConditionFromFieldCriterionAndValue) {
