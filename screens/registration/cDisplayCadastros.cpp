@@ -112,6 +112,18 @@ void Escolhe(std::shared_ptr<T>& objeto, std::shared_ptr<T> Tela::*propriedade, 
     objeto = (*tela).*propriedade;
 }
 
+// Runs the body of a Consulta member: an error reported on the way answers
+// false, whatever the member had decided before it.
+template <class F>
+bool Membro(const char* nome, bool& resultado, F corpo) {
+    if (!ProtegeChamada(Origem(nome), false, [&] {
+            corpo();
+            return true;
+        }))
+        resultado = false;
+    return resultado;
+}
+
 // The open check of the members that have one: a lookup already open has
 // been told ("Tela já se encontra aberta").
 bool JaAberta(const char* legenda) { return cUtlGeral().VerificaTelaAberta(legenda, ""); }
@@ -121,7 +133,7 @@ bool JaAberta(const char* legenda) { return cUtlGeral().VerificaTelaAberta(legen
 bool cDisplayCadastros::ConsultaFuncionario(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPFuncionario>> cDPFuncionarios,
                                             bool bolBuscaInativo, const std::string& strCategoria) {
     bool resultado = true;
-    ProtegeChamada(Origem("ConsultaFuncionario"), [&] {
+    return Membro("ConsultaFuncionario", resultado, [&] {
         auto& funcionario = cDPFuncionarios();
         if (bolApenasCRUD) {
             Manutencao<consulta_funcionario>(false);
@@ -140,7 +152,6 @@ bool cDisplayCadastros::ConsultaFuncionario(bool bolApenasCRUD, RefOpcional<std:
             },
             "Funcionário não localizado ou inativo no sistema!");
     });
-    return resultado;
 }
 
 bool cDisplayCadastros::ConsultaLinhaProduto(bool, RefOpcional<std::shared_ptr<cDPLinhaProduto>>, bool) {
@@ -162,7 +173,7 @@ bool cDisplayCadastros::ConsultaGrupoProduto(bool, RefOpcional<std::shared_ptr<c
 
 bool cDisplayCadastros::ConsultaPortador(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPPortador>> DPPortador) {
     bool resultado = true;
-    ProtegeChamada(Origem("ConsultaPortador"), [&] {
+    return Membro("ConsultaPortador", resultado, [&] {
         auto& portador = DPPortador();
         if (bolApenasCRUD) {
             Manutencao<consulta_portador>(true);
@@ -180,13 +191,12 @@ bool cDisplayCadastros::ConsultaPortador(bool bolApenasCRUD, RefOpcional<std::sh
             },
             "Portador/Banco não localizado ou inativo no sistema!");
     });
-    return resultado;
 }
 
 bool cDisplayCadastros::ConsultaPlanoContas(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPPlanoConta>> cDPPlanoContas,
                                             bool bolBuscaInativo) {
     bool resultado = true;
-    ProtegeChamada(Origem("ConsultaPlanoContas"), [&] {
+    return Membro("ConsultaPlanoContas", resultado, [&] {
         auto& conta = cDPPlanoContas();
         if (bolApenasCRUD) {
             Manutencao<consulta_planocontas>(bolBuscaInativo);
@@ -204,13 +214,12 @@ bool cDisplayCadastros::ConsultaPlanoContas(bool bolApenasCRUD, RefOpcional<std:
             },
             "Plano de Contas não localizado ou inativo no sistema!");
     });
-    return resultado;
 }
 
 bool cDisplayCadastros::ConsultaGrupoPessoa(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPGrupoPessoa>> cDPGrupoPessoas,
                                             bool bolBuscaInativo) {
     bool resultado = true;
-    ProtegeChamada(Origem("ConsultaGrupoPessoa"), [&] {
+    return Membro("ConsultaGrupoPessoa", resultado, [&] {
         auto& grupo = cDPGrupoPessoas();
         if (bolApenasCRUD) {
             Manutencao<consulta_grupopessoa>(false);
@@ -228,13 +237,12 @@ bool cDisplayCadastros::ConsultaGrupoPessoa(bool bolApenasCRUD, RefOpcional<std:
             },
             "Grupo de pessoa não localizado ou inativo no sistema!");
     });
-    return resultado;
 }
 
 bool cDisplayCadastros::ConsultaCidade(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPCidades>> cDPCidade,
                                        bool bolBuscaInativo, bool bolBuscaPeloCodigoMunicipio) {
     bool resultado = true;
-    ProtegeChamada(Origem("ConsultaCidade"), [&] {
+    return Membro("ConsultaCidade", resultado, [&] {
         auto& cidade = cDPCidade();
         const int32_t codigo = cidade ? cidade->Codigo : 0;
         if (bolApenasCRUD) {
@@ -263,13 +271,12 @@ bool cDisplayCadastros::ConsultaCidade(bool bolApenasCRUD, RefOpcional<std::shar
         }
         cidade = achada;
     });
-    return resultado;
 }
 
 bool cDisplayCadastros::ConsultaFabricante(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPFabricante>> DPFabricante,
                                            bool bolBuscaInativo) {
     bool resultado = false;
-    ProtegeChamada(Origem("ConsultaFabricante"), [&] {
+    return Membro("ConsultaFabricante", resultado, [&] {
         if (JaAberta("Consulta Fabricante")) return;
         resultado = true;
         auto& fabricante = DPFabricante();
@@ -289,7 +296,6 @@ bool cDisplayCadastros::ConsultaFabricante(bool bolApenasCRUD, RefOpcional<std::
             },
             "Fabricante não localizado ou inativo no sistema!");
     });
-    return resultado;
 }
 
 bool cDisplayCadastros::ConsultaEmpresa(bool, RefOpcional<std::shared_ptr<cDPEmpresas>>, bool) {
@@ -306,7 +312,7 @@ bool cDisplayCadastros::ConsultaTransportadora(bool bolApenasCRUD,
                                                RefOpcional<std::shared_ptr<cDPTransportadora>> cDPTransportadoras,
                                                bool bolBuscaInativo) {
     bool resultado = false;
-    ProtegeChamada(Origem("ConsultaTransportadora"), [&] {
+    return Membro("ConsultaTransportadora", resultado, [&] {
         if (JaAberta("Consulta Transportadora")) return;
         resultado = true;
         auto& transportadora = cDPTransportadoras();
@@ -326,7 +332,6 @@ bool cDisplayCadastros::ConsultaTransportadora(bool bolApenasCRUD,
             },
             "Transportadora não localizado ou inativa no sistema!");
     });
-    return resultado;
 }
 
 bool cDisplayCadastros::Senha(std::shared_ptr<dtoTelaSenha>& TelaSenha) {
@@ -380,7 +385,7 @@ bool cDisplayCadastros::ObtemDadosPorDefinicaoPessoa(bool, RefOpcional<std::shar
 bool cDisplayCadastros::ConsultaConvenio(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPConveniado>> DPConvenio,
                                          bool bolBuscaInativo) {
     bool resultado = false;
-    ProtegeChamada(Origem("ConsultaConvenio"), [&] {
+    return Membro("ConsultaConvenio", resultado, [&] {
         if (JaAberta("Consulta Convênio")) return;
         resultado = true;
         auto& conveniado = DPConvenio();
@@ -399,7 +404,6 @@ bool cDisplayCadastros::ConsultaConvenio(bool bolApenasCRUD, RefOpcional<std::sh
             resultado = false;
         }
     });
-    return resultado;
 }
 
 void cDisplayCadastros::ConsultaGerenciadorTEF() { TelaIndisponivel("ConsultaGerenciadorTEF"); }

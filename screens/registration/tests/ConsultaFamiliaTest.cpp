@@ -13,6 +13,7 @@
 #include <domain/pessoas/cDPConveniado.h>
 #include <domain/pessoas/cDPFabricante.h>
 #include <domain/pessoas/cDPFuncionario.h>
+#include <domain/pessoas/cDPGrupoPessoa.h>
 #include <domain/pessoas/cDPCidades.h>
 #include <domain/pessoas/cDPTransportadora.h>
 #include <domain/resultados/dtoTelasConsulta.h>
@@ -220,6 +221,16 @@ TEST_F(ConsultaFamiliaTest, EveryMemberOpensItsLookupAndTellsAMissingCode) {
         EXPECT_FALSE(c.ausente(display));
         EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
     }
+}
+
+TEST_F(ConsultaFamiliaTest, MemberThatReportsAnErrorAnswersFalse) {
+    // A lookup that cannot be shown (here: nobody scripted it) is an error
+    // the member reports; it then answers false, not the true it started with.
+    telas->SetFailureHandler([](const std::string&) {});
+    caixas->ExpectInputBox("");
+    auto grupo = std::make_shared<cDPGrupoPessoa>();
+    EXPECT_FALSE(cDisplayCadastros().ConsultaGrupoPessoa(false, grupo, false));
+    EXPECT_NE(caixas->LastBox().prompt.find("cDisplayCadastros - ConsultaGrupoPessoa"), std::string::npos);
 }
 
 TEST_F(ConsultaFamiliaTest, ControllerConditionFromFieldCriterionAndValue) {
