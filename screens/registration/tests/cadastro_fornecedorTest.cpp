@@ -5,6 +5,8 @@
 #include "TelasCadastroTest.h"
 
 #include <domain/empresa/dtoTelaSenha.h>
+#include <domain/pessoas/cDPPessoa.h>
+#include <domain/pessoas/cDPfornecedor.h>
 #include <screens/registration/Senha.h>
 #include <screens/registration/cDisplayCadastros.h>
 #include <screens/registration/cadastro_fornecedor.h>
@@ -338,6 +340,36 @@ TEST_F(cadastro_fornecedorTest, DeleteGuardsAndTheAccountOfTheCompanyOnly) {
     }
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM log_senhas WHERE historico LIKE 'Exclusão do Cadastro de Fornecedor %'"),
               "3");
+}
+
+TEST_F(cadastro_fornecedorTest, IncomingInvoiceSupplierIsPrefilledSavedAndTheScreenCloses) {
+    auto fornecedor = std::make_shared<cDPfornecedor>();
+    auto p = fornecedor->DPPessoa();
+    p->RazaoSocial = "EMITENTE DA NOTA LTDA";
+    p->NomeFantasia = "EMITENTE";
+    p->CNPJ("11444777000161");
+    p->Endereco = "RUA DA NOTA, 1";
+    p->Bairro = "CENTRO";
+    p->Telefone("1133334444");
+    p->DPCidade()->CodigoMunicipio = 3550308;  // SAO PAULO, code 10
+    p->DPCidade()->Descricao = "SAO PAULO";
+    p->DPCidade()->Estado = "SP";
+    telas->ExpectModal<cadastro_fornecedor>("cadastro_fornecedor", [this](cadastro_fornecedor& t) {
+        EXPECT_EQ(t.txt_razao_social.Text(), "EMITENTE DA NOTA LTDA");
+        EXPECT_EQ(t.txt_codigo_cidade.Text(), "10");
+        EXPECT_EQ(t.msk_cgc.Text(), "11.444.777/0001-61");
+        EXPECT_EQ(t.msk_fax.Text(), "(000)0000-0000");
+        EXPECT_EQ(t.cbo_tipo_cliente.Text(), "0 - Não Cadastrado");
+        ui::user::Click(t.ubInserir);
+        EXPECT_EQ(t.txt_razao_social.Text(), "EMITENTE DA NOTA LTDA");  // Inserir clears into the pre-fill
+        SalvaComSim(t);
+        EXPECT_FALSE(t.IsLoaded());
+    });
+    bool pelaNota = true;
+    EXPECT_TRUE(cDisplayCadastros().chamaTelaCadastroFornecedorPeloXMLEntrada(pelaNota, fornecedor));
+    EXPECT_EQ(caixas->LastBox().prompt, "Registro atualizado com sucesso!");
+    EXPECT_EQ(Linhas("SELECT razao_social, cgc, codigo_cidade, conta_contabil FROM fornecedor"),
+              "EMITENTE DA NOTA LTDA,11444777000161,10,2101002");
 }
 
 TEST_F(cadastro_fornecedorTest, StatesKeysAndFieldHelpers) {
