@@ -363,7 +363,8 @@ std::shared_ptr<cDPfornecedor> FornecedorDaPessoa(cDisplayCadastros& display, co
 
 } // namespace
 
-bool cDisplayCadastros::ObtemDadosPorDefinicaoPessoa(bool, RefOpcional<std::shared_ptr<cDPPessoa>> DPPessoa, bool) {
+bool cDisplayCadastros::ObtemDadosPorDefinicaoPessoa(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPPessoa>> DPPessoa,
+                                                     bool bolBuscaInativo) {
     ProtegeChamada(Origem("ObtemDadosPorDefinicaoPessoa"), [&] {
         auto& pessoa = DPPessoa();
         if (!pessoa) return;
@@ -374,8 +375,16 @@ bool cDisplayCadastros::ObtemDadosPorDefinicaoPessoa(bool, RefOpcional<std::shar
                 pessoa->RazaoSocial = f->DPPessoa()->RazaoSocial;
             }
             break;
-        case eTipoDefinicaoPessoa::Cliente:
-        case eTipoDefinicaoPessoa::Funcionario: TelaIndisponivel("ObtemDadosPorDefinicaoPessoa"); break;
+        case eTipoDefinicaoPessoa::Funcionario: {
+            auto funcionario = std::make_shared<cDPFuncionario>();
+            funcionario->Codigo = pessoa->Codigo;
+            if (ConsultaFuncionario(bolApenasCRUD, funcionario, bolBuscaInativo, "") && funcionario) {
+                pessoa->Codigo = funcionario->Codigo;
+                pessoa->RazaoSocial = funcionario->DPPessoa()->RazaoSocial;
+            }
+            break;
+        }
+        case eTipoDefinicaoPessoa::Cliente: TelaIndisponivel("ObtemDadosPorDefinicaoPessoa"); break;
         default: break;
         }
     });

@@ -372,6 +372,34 @@ TEST_F(cadastro_fornecedorTest, IncomingInvoiceSupplierIsPrefilledSavedAndTheScr
               "EMITENTE DA NOTA LTDA,11444777000161,10,2101002");
 }
 
+TEST_F(cadastro_fornecedorTest, PersonDispatchersReachTheSupplierAndTheEmployee) {
+    Fornecedor(7, "SETE LTDA", "2101001", "11222333000181");
+    cDisplayCadastros display;
+    auto pessoa = std::make_shared<cDPPessoa>();
+    pessoa->TipoDefPessoa = eTipoDefinicaoPessoa::Fornecedor;
+    pessoa->Codigo = 7;
+    EXPECT_FALSE(display.ObtemDadosPorDefinicaoPessoa(false, pessoa, false));  // the outcome is in the person
+    EXPECT_EQ(pessoa->RazaoSocial, "SETE LTDA");
+
+    auto completa = std::make_shared<cDPPessoa>();
+    completa->TipoDefPessoa = eTipoDefinicaoPessoa::Fornecedor;
+    completa->Codigo = 7;
+    display.ObtemDadosCompletoPorDefinicaoPessoa(false, completa, false);
+    EXPECT_EQ(completa->CNPJ(), "11.222.333/0001-81");  // stored as digits, read in its mask
+    EXPECT_EQ(completa->Endereco, "RUA B");
+    EXPECT_EQ(completa->DPCidade()->Descricao, "SAO PAULO");
+
+    // An employee that does not exist: told, and the person stays as it was.
+    auto funcionario = std::make_shared<cDPPessoa>();
+    funcionario->TipoDefPessoa = eTipoDefinicaoPessoa::Funcionario;
+    funcionario->Codigo = 99;
+    funcionario->RazaoSocial = "ANTES";
+    caixas->ExpectMsgBox();
+    EXPECT_FALSE(display.ObtemDadosPorDefinicaoPessoa(false, funcionario, false));
+    EXPECT_EQ(caixas->LastBox().prompt, "Funcionário não localizado ou inativo no sistema!");
+    EXPECT_EQ(funcionario->RazaoSocial, "ANTES");
+}
+
 TEST_F(cadastro_fornecedorTest, StatesKeysAndFieldHelpers) {
     auto& t = Abre();
     // Browse: only the search, new, change and delete buttons and the code.
