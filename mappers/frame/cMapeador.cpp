@@ -2,6 +2,7 @@
 
 #include <core/cColecaoMetaDados.h>
 #include <core/cGerentePrpsCompartilhadas.h>
+#include <domain/resultados/cDPRetorno.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 
 #include <ado/Recordset.h>
@@ -229,4 +230,12 @@ bool cMapeador::Audita(std::string_view historico, std::string_view tela, int32_
 
 std::shared_ptr<ado::Recordset> cMapeador::Consulta(std::string_view sql, int32_t limite) {
     return Gerente().ExecutaQuery(sql, limite);
+}
+
+std::shared_ptr<cDPRetorno> cMapeador::Retorno(bool resultado, int32_t codigoRegistro, std::string mensagemDaFalha) {
+    auto r = std::make_shared<cDPRetorno>();
+    r->Resultado = resultado;
+    r->CodigoRegistro = codigoRegistro;
+    if (!resultado) r->Mensagem = std::move(mensagemDaFalha);
+    return r;
 }

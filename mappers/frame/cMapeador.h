@@ -38,6 +38,7 @@
 namespace ado {
 class Recordset;
 }
+class cDPRetorno;
 class dtoTelasConsulta;
 
 class cMapeador : public virtual rt::Object {
@@ -176,6 +177,10 @@ protected:
     // The audit row of a write: history, screen, company, the logged-in user,
     // empty observation.
     bool Audita(std::string_view historico, std::string_view tela, int32_t empresa);
+
+    // The answer of a newer mapper's write: Resultado, CodigoRegistro, and
+    // the failure's text only when it failed.
+    static std::shared_ptr<cDPRetorno> Retorno(bool resultado, int32_t codigoRegistro, std::string mensagemDaFalha = {});
 
     // The manager's recordset of a query (nullptr when it failed: the
     // manager has reported it).

@@ -30,7 +30,7 @@ constexpr const char* kSalvo = "Registro salvo com sucesso!";
 constexpr const char* kFalhaGravar = "Falha ao salvar o registro!";
 constexpr const char* kFalhaLog = "Falha ao inserir o log de senhas!";
 
-std::shared_ptr<cDPRetorno> Retorno(bool resultado, std::string mensagem) {
+std::shared_ptr<cDPRetorno> Resposta(bool resultado, std::string mensagem) {
     auto r = std::make_shared<cDPRetorno>();
     r->Resultado = resultado;
     r->Mensagem = std::move(mensagem);
@@ -163,11 +163,11 @@ std::shared_ptr<cDPRetorno> cMapDescontoProgressivo::GravaDescontoProduto(cDPDes
                                             "quantidade, percentual_desconto, percentual_apresentacao",
                                             valores, empresa, false);
         }
-        if (!ok) return Retorno(false, kFalhaGravar);
+        if (!ok) return Resposta(false, kFalhaGravar);
         const char* frase = alterar ? "Alteração - Desconto progressivo por produto:"
                                     : "Inclusão - Desconto progressivo por produto:";
-        if (!Audita(Historico(frase, d, u, false), kTelaProduto, empresa)) return Retorno(false, kFalhaLog);
-        auto r = Retorno(true, kSalvo);
+        if (!Audita(Historico(frase, d, u, false), kTelaProduto, empresa)) return Resposta(false, kFalhaLog);
+        auto r = Resposta(true, kSalvo);
         if (alterar) r->CodigoRegistro = d.Identificador;
         return r;
     };
@@ -204,11 +204,11 @@ std::shared_ptr<cDPRetorno> cMapDescontoProgressivo::ExcluirDescontoProduto(
         }
         // Deleting no row is fine; a delete that fails fails the operation.
         if (!Gerente().DeleteSintetico(kProduto, onde->Sql(), EmpresaLogada(), false, false))
-            return Retorno(false, "Falha ao excluir o registro!");
+            return Resposta(false, "Falha ao excluir o registro!");
         if (!Audita(Historico("Exclusão - Desconto progressivo por produto:", d, u, true), kTelaProduto,
                     d.DPEmpresa()->Codigo))
-            return Retorno(false, kFalhaLog);
-        return Retorno(true, "Registro excluído com sucesso!");
+            return Resposta(false, kFalhaLog);
+        return Resposta(true, "Registro excluído com sucesso!");
     };
     if (bolControleTransacao) return EmTransacao("cIMapDescontoProgressivo_ExcluirDescontoProduto", exclui);
     return Protege("cIMapDescontoProgressivo_ExcluirDescontoProduto", std::shared_ptr<cDPRetorno>(), exclui);
@@ -236,7 +236,7 @@ std::shared_ptr<cDPRetorno> cMapDescontoProgressivo::SalvarDescontoProgressivoPr
             auto r = d->Identificador != 0 ? EditarDescontoProduto(d, semTransacao) : CriarDescontoProduto(d, semTransacao);
             if (!r || !r->Resultado) return r;
         }
-        return Retorno(true, kSalvo);
+        return Resposta(true, kSalvo);
     });
 }
 
@@ -251,7 +251,7 @@ std::shared_ptr<cDPRetorno> cMapDescontoProgressivo::ExcluirDescontoProgressivoP
             auto r = ExcluirDescontoProduto(d, semTransacao);
             if (!r || !r->Resultado) return r;
         }
-        return Retorno(true, "Desconto(s) excluído(s) com sucesso!");
+        return Resposta(true, "Desconto(s) excluído(s) com sucesso!");
     });
 }
 
@@ -260,7 +260,7 @@ std::shared_ptr<cDPRetorno> cMapDescontoProgressivo::CriarDescontoValor(
     return EmTransacao("cIMapDescontoProgressivo_CriarDescontoValor", [&]() -> std::shared_ptr<cDPRetorno> {
         // A removal that fails fails the replace; removing no row is fine.
         if (!Gerente().DeleteSintetico(kValor, "pk_desconto_progressivo_valor > 0", EmpresaLogada(), false, false))
-            return Retorno(false, kFalhaGravar);
+            return Resposta(false, kFalhaGravar);
         const int32_t total = colDescontoProgressivoValor ? colDescontoProgressivoValor->Count() : 0;
         for (int32_t i = 0; i < total; ++i) {
             auto v = ItemNaChave<cDPDescontoProgressivoValor>(*colDescontoProgressivoValor, i);
@@ -270,15 +270,15 @@ std::shared_ptr<cDPRetorno> cMapDescontoProgressivo::CriarDescontoValor(
                        Decimal(rt::Variant(v->PercentualApresentacao));
             if (!Gerente().InserirRecordset(kValor, "fk_empresa, valor, percentual_desconto, percentual_apresentacao",
                                             valores, empresa, false))
-                return Retorno(false, kFalhaGravar);
+                return Resposta(false, kFalhaGravar);
             const std::string historico =
                 "Inclusão/Alteração - Desconto progressivo por valor: Venda R$ " +
                 rt::Format(rt::Variant(v->Valor), "##,###,##0.00") + " Desconto liberado: " +
                 Numero(rt::Variant(v->PercentualDesconto)) + " % | Percentual de apresentação: " +
                 Numero(rt::Variant(v->PercentualApresentacao)) + " % ";
-            if (!Audita(historico, kTelaValor, empresa)) return Retorno(false, kFalhaLog);
+            if (!Audita(historico, kTelaValor, empresa)) return Resposta(false, kFalhaLog);
         }
-        return Retorno(true, kSalvo);
+        return Resposta(true, kSalvo);
     });
 }
 
