@@ -11,19 +11,23 @@
 #include <domain/Propriedades.h>
 #include <domain/produtos/cDPProduto.h>
 
+class cCondicao;
+
 class dtoListProduto : public rt::Object {
 public:
     int32_t TotalProdutosAtivos = 0;
     prop::CriadoNaLeitura<cDPProduto> DPProduto;
     prop::CriadoNaLeitura<rt::Collection> colProdutos;
-    std::string Condicao;
+    // The products listed: a condition over the product lookup's fields,
+    // never SQL text.
+    std::shared_ptr<cCondicao> Condicao;
     std::string Agrupador;
     std::string TipoAgrupamento;
     std::string NomeAgrupador;
     std::string TipoPreco;
     std::string NomeRelatorio;
     prop::CriadoNaLeitura<rt::Collection> colFiltros;
-    std::string Ordenacao;
+    std::string Ordenacao;  // one column of the product lookup's fields, " DESC" allowed
     int32_t TotalProdutosInativos = 0;
     bool ApresentarDescontoProgressivo = false;
 };

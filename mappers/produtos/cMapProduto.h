@@ -2,7 +2,8 @@
 // The product mapper: products are registered outside this system; it
 // reads them and changes a few of their columns. Here: the changed marker
 // that sends a product to the points of sale again, the bulk setting of one
-// flag, the automatic-scale list, the counts and the movement-block check.
+// flag, the automatic-scale list, the counts and the movement-block check;
+// the product reads (cMapProduto_Consultas.cpp).
 // Raises one level of the shared connection for its life. Its long
 // calculations (the purchase suggestion and the ABC(D) curve,
 // mappers/compras/) keep three progress members that the screen's timer
@@ -44,6 +45,42 @@ public:
     // telling which, when one of them is blocked for movements.
     bool VerificaBloqueioMovimentacao(const std::string& strCodigoProdutos) override;
 
+    // --- Reads (mappers/produtos/cMapProduto_Consultas.cpp) ---
+    // The product lookup: Codigo (any text) selects that product, else the
+    // caller's condition over the lookup's own fields (the supplier and
+    // manufacturer joins follow its columns), else every product; active
+    // ones unless BuscaInativos; the filters of dtoConsultaProduto.
+    // Products keyed by code, each with its suppliers.
+    bool ObtemDadosProduto(std::shared_ptr<dtoTelasConsulta>& dtoTelaConsulta,
+                           const std::shared_ptr<dtoTelaConsultaProdutos>& dtoConsultaProduto = nullptr) override;
+    // The product of cDPProdutos.Codigo, inactive ones too, replaces the
+    // object; False (object untouched) when there is none.
+    bool RetornaDPProduto(std::shared_ptr<cDPProduto>& cDPProdutos);
+    // An empty new product when the code names none.
+    std::shared_ptr<cDPProduto> ObterInformacoesProduto(std::string& strCodigoProduto) override;
+    std::shared_ptr<cDPProduto> obtemProdutoConsumo(std::string& strCodigoProduto) override;
+    // Nothing when the code names no product.
+    std::shared_ptr<cDPProduto> retornaDPProdutoSemFornecedorProduto(const std::string& strCodigoProduto);
+    // The listing: the condition over the lookup's own fields, Ordenacao one
+    // of their columns (" DESC" allowed); Nothing for no product. The counts
+    // of active and inactive products are set either way.
+    std::shared_ptr<rt::Collection> obtenhaListagemProdutos(std::shared_ptr<dtoListProduto>& dtoListagem) override;
+    void PreencheComboPesquisaProduto(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
+                                      std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) override;
+    // The open recordset (column embalagem) of a product sold in whole
+    // packages only.
+    std::shared_ptr<ado::Recordset> ValidaBloqueioEmbalagem(const std::string& strCodProduto) override;
+    bool MontaConsultaRelPedidosCompras(std::shared_ptr<dtoTelaRelPedidosCompra>& dtoTela) override;
+    // The candidates of the tax-group change keyed by code.
+    bool MontaConsultaTributacaoProduto(std::shared_ptr<dtoTelaAlteraGrupoTribProduto>& dtoTela,
+                                        const std::shared_ptr<cCondicao>& strCondicao) override;
+    // The tax group and/or NCM of each product, with its audit row, in one
+    // transaction.
+    bool Salvar(std::shared_ptr<rt::Collection>& colColecao, bool bolAtualizaTributacao, bool bolAtualizaNCM) override;
+
+    // The product lookup's search fields.
+    static const std::vector<CampoPesquisa>& CamposPesquisa();
+
     // --- Purchase suggestion (mappers/compras/cMapProduto_SugestaoCompras.cpp) ---
     bool MontaConsultaSugestaoComprasGiro(std::shared_ptr<dtoTelaCalcSugestaoCompras>& dtoTelaSugCompras) override;
     void RetornaDadosProgressBar(int32_t& lngTotalRegistro, int32_t& lngRegistro, std::string& strDescBarras) override;
@@ -60,6 +97,8 @@ public:
                                 std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) override;
 
 private:
+    std::shared_ptr<cDPProduto> LeUmProduto(const std::string& sql, int leitura);
+    void CarregaDescontos(cDPProduto& produto);
     // A phase of a long calculation begins: its text and total, count 0.
     void IniciaFase(std::string_view texto, int32_t total);
     void AvancaFase() { ++registroAtual_; }
