@@ -77,6 +77,7 @@ const std::vector<frm_principal::Membro>& frm_principal::Membros() {
         {"Fabricantes", [](cIDisplayCadastros& d) { d.ConsultaFabricante(true, {}, false); }},
         {"Funcionários", [](cIDisplayCadastros& d) { d.ConsultaFuncionario(true, {}, false, ""); }},
         {"Conveniados", [](cIDisplayCadastros& d) { d.ConsultaConvenio(true, {}, false); }},
+        {"Linhas de Produtos", [](cIDisplayCadastros& d) { d.ConsultaLinhaProduto(true, {}, false); }},
     };
     return membros;
 }

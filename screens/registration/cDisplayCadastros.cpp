@@ -27,6 +27,9 @@
 #include <domain/pessoas/cDPFuncionario.h>
 #include <screens/registration/consulta_fornecedor.h>
 #include <screens/registration/consulta_grupopessoa.h>
+#include <screens/registration/consulta_linhaproduto.h>
+#include <domain/interfaces/cIMapLinhaProduto.h>
+#include <domain/produtos/cDPLinhaProduto.h>
 #include <screens/registration/consulta_planocontas.h>
 #include <screens/registration/consulta_transportadora.h>
 #include <domain/contabil/cDPPlanoConta.h>
@@ -154,9 +157,35 @@ bool cDisplayCadastros::ConsultaFuncionario(bool bolApenasCRUD, RefOpcional<std:
     });
 }
 
-bool cDisplayCadastros::ConsultaLinhaProduto(bool, RefOpcional<std::shared_ptr<cDPLinhaProduto>>, bool) {
-    TelaIndisponivel("ConsultaLinhaProduto");
-    return false;
+bool cDisplayCadastros::ConsultaLinhaProduto(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPLinhaProduto>> DPLinhaProduto,
+                                             bool bolBuscaInativo) {
+    bool resultado = true;
+    return Membro("ConsultaLinhaProduto", resultado, [&] {
+        auto& linha = DPLinhaProduto();
+        if (bolApenasCRUD) {
+            Manutencao<consulta_linhaproduto>(false);
+            return;
+        }
+        const std::string grupo = linha ? linha->IDGrupo : std::string();
+        if (!linha || linha->Codigo == 0) {
+            Escolhe<consulta_linhaproduto>(linha, &consulta_linhaproduto::cDPLinhaProdutos, bolBuscaInativo,
+                                           [&](consulta_linhaproduto& t) { t.strCodGrupoPesq = grupo; });
+            return;
+        }
+        auto pedido = PedidoPorCodigo(std::to_string(linha->Codigo), bolBuscaInativo);
+        pedido->IDGrupo = grupo;
+        // The mapper numbers the lines it finds: the one line is the first.
+        auto mapa = cCrdCadastros().CrieMapLinhaProdutos();
+        auto achada = mapa && mapa->ObtemDadosLinhaProduto(pedido) && pedido->colecao()->Count() > 0
+                          ? pedido->colecao()->ItemAs<cDPLinhaProduto>(rt::Variant(int32_t{1}))
+                          : nullptr;
+        if (!achada) {
+            cErros().Alerta("Linha de produto não localizado ou inativo no sistema!");
+            resultado = false;
+            return;
+        }
+        linha = achada;
+    });
 }
 
 void cDisplayCadastros::CadastroLinhaProduto(uint8_t) { TelaIndisponivel("CadastroLinhaProduto"); }

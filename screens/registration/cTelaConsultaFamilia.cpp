@@ -116,7 +116,12 @@ cTelaConsultaFamilia::cTelaConsultaFamilia(std::string nome, std::string legenda
     grdOutlook.KeyPress = [this](int& k) {
         if (k != ui::vbKeyReturn) return;
         k = 0;
-        Fecha();
+        if (!opcoes_.enterEdita) {
+            Fecha();
+            return;
+        }
+        const std::string codigo = CodigoSelecionado();
+        if (!codigo.empty()) ChamaTelaNovo(codigo, 0);
     };
     grdOutlook.DblClick = [this] {
         ProtegeChamada(Origem("grdOutlook_DblClick"), [&] {

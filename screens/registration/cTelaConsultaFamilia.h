@@ -78,6 +78,7 @@ public:
         bool abreCampo = false;         // the boxes open their list on getting the focus
         bool abreCriterio = false;
         bool semNovoEditar = false;     // F2 and F3 are ignored
+        bool enterEdita = false;        // Enter in the grid edits the row instead of closing
         std::string colunaChave = "Codigo";  // whose text keys the row's object in colecao
         int colunaCodigo = 0;           // the code column of the edit actions (from 0)
     };

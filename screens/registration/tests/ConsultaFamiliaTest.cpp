@@ -14,11 +14,13 @@
 #include <domain/pessoas/cDPFabricante.h>
 #include <domain/pessoas/cDPFuncionario.h>
 #include <domain/pessoas/cDPGrupoPessoa.h>
+#include <domain/produtos/cDPLinhaProduto.h>
 #include <domain/pessoas/cDPCidades.h>
 #include <domain/pessoas/cDPTransportadora.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 #include <screens/registration/cDisplayCadastros.h>
 #include <screens/registration/consulta_cidades.h>
+#include <screens/registration/consulta_linhaproduto.h>
 #include <screens/registration/consulta_planocontas.h>
 #include <screens/registration/consulta_transportadora.h>
 #include <screens/registration/mdl_migrado.h>
@@ -200,6 +202,12 @@ TEST_F(ConsultaFamiliaTest, EveryMemberOpensItsLookupAndTellsAMissingCode) {
              return d.ConsultaConvenio(false, c, false);
          },
          "Conveniado não localizado ou inativo no sistema!"},
+        {"Consulta Linha de Produtos", [](cDisplayCadastros& d) { return d.ConsultaLinhaProduto(true, {}, false); },
+         [&](cDisplayCadastros& d) {
+             auto l = codigo(std::make_shared<cDPLinhaProduto>(), 999);
+             return d.ConsultaLinhaProduto(false, l, false);
+         },
+         "Linha de produto não localizado ou inativo no sistema!"},
         {"Consulta Plano de Contas", [](cDisplayCadastros& d) { return d.ConsultaPlanoContas(true, {}, false); },
          [](cDisplayCadastros& d) {
              auto c = std::make_shared<cDPPlanoConta>();
@@ -221,6 +229,28 @@ TEST_F(ConsultaFamiliaTest, EveryMemberOpensItsLookupAndTellsAMissingCode) {
         EXPECT_FALSE(c.ausente(display));
         EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
     }
+}
+
+TEST_F(ConsultaFamiliaTest, ProductLinesOfTheOpenersGroupAndEnterThatEdits) {
+    Db().Exec("DELETE FROM tb_cad_linha_produto; DELETE FROM grupo; "
+              "INSERT INTO grupo (codigo, nome, empresa, status) VALUES ('01', 'BEBIDAS', 3, 1), ('02', 'LIMPEZA', 3, 1); "
+              "INSERT INTO tb_cad_linha_produto (pk_codigo, descricao, fk_grupo, inativo) VALUES "
+              "(1, 'REFRIGERANTES', '01', 0), (2, 'SUCOS', '01', 0), (3, 'DETERGENTES', '02', 0)");
+    auto linha = std::make_shared<cDPLinhaProduto>();
+    linha->IDGrupo = "01";
+    telas->ExpectModal<consulta_linhaproduto>("consulta_linhaproduto", [this](consulta_linhaproduto& t) {
+        ui::user::ChooseItem(t.cbo_campo, "Descrição");
+        ui::user::Type(t.txt_condicao, "");
+        ui::user::Keystroke(t, ui::vbKeyReturn);
+        ASSERT_EQ(t.grdOutlook.DataRowCount(), 2);  // the group's lines only
+        ui::user::ClickCell(t.grdOutlook, t.grdOutlook.RowBase() + 1, t.grdOutlook.ColumnIndex("Descrição"));
+        caixas->ExpectMsgBox();
+        ui::user::Keystroke(t, ui::vbKeyReturn);  // edits: the line screen is not in this build
+        EXPECT_TRUE(t.IsLoaded());
+        ui::user::PressKey(t, ui::vbKeyF10);
+    });
+    EXPECT_TRUE(cDisplayCadastros().ConsultaLinhaProduto(false, linha, false));
+    EXPECT_EQ(linha->Descricao, "SUCOS");
 }
 
 TEST_F(ConsultaFamiliaTest, MemberThatReportsAnErrorAnswersFalse) {

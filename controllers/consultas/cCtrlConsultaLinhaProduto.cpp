@@ -1,0 +1,28 @@
+#include <controllers/consultas/cCtrlConsultaLinhaProduto.h>
+
+#include <core/cColecaoMetaDados.h>
+#include <core/cCondicao.h>
+#include <creators/cCrdCadastros.h>
+#include <domain/interfaces/cIMapLinhaProduto.h>
+
+#include <com/Registry.h>
+
+COM_REGISTER_CLASS(cCtrlConsultaLinhaProduto, "Mirtox.cCtrlConsultaLinhaProduto");
+
+cCtrlConsultaLinhaProduto::cCtrlConsultaLinhaProduto() : cCtrlConsultaFamilia("cCtrlConsultaLinhaProduto") {}
+
+void cCtrlConsultaLinhaProduto::CamposDoMapeador(cCrdCadastros& criador, std::shared_ptr<cColecaoMetaDados>& campos,
+                                                 std::vector<std::shared_ptr<cDPMetaDados>>& metaDados) {
+    if (auto mapa = criador.CrieMapLinhaProdutos()) mapa->PreencheComboPesquisa(campos, metaDados);
+}
+
+bool cCtrlConsultaLinhaProduto::BuscaNoMapeador(cCrdCadastros& criador, std::shared_ptr<dtoTelasConsulta>& pedido) {
+    auto mapa = criador.CrieMapLinhaProdutos();
+    return mapa && mapa->ObtemDadosLinhaProduto(pedido);
+}
+
+std::shared_ptr<cCondicao> cCtrlConsultaLinhaProduto::FiltroExtra() {
+    if (strCodGrupoPesq.empty()) return nullptr;
+    return cColecaoMetaDados::CondicaoFixa("TLP.fk_grupo", cCondicao::Operador::Igual, cCondicao::Comparacao::Texto,
+                                           strCodGrupoPesq);
+}
