@@ -105,9 +105,10 @@ void QtPrinterService::Print(const rpt::Document& doc, const std::string& name) 
         return;
     }
     // Only a printer the system knows by exactly that name; never the
-    // default one in its place.
-    QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(name));
-    if (info.isNull() || info.printerName() != QString::fromStdString(name)) rpt::RaiseUnknownPrinter(name);
+    // default one in its place. No name is the default printer.
+    QPrinterInfo info = name.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(QString::fromStdString(name));
+    if (name.empty() && info.isNull()) rt::Raise(482, "Nenhuma impressora está instalada.");
+    if (info.isNull() || (!name.empty() && info.printerName() != QString::fromStdString(name))) rpt::RaiseUnknownPrinter(name);
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setResolution(1440);
     printer.setFullPage(true);

@@ -24,6 +24,7 @@ void EnsureApplication() {
         (void)app;
     }
     uiqt::ConfigureFonts();
+    InstallPreview();
 }
 
 namespace {

@@ -124,13 +124,17 @@ Section* Report::FooterOf(const Section& groupHeader) const noexcept {
 void Report::FetchData(bool&) { fetchAnswered_ = false; }
 
 void Report::Release() {
-    if (!initialized_ || terminated_) return;
-    terminated_ = true;
-    try {
-        Terminate();
-    } catch (const rt::Error& e) {
-        ReportStageError(Name + " - ActiveReport_Terminate", e);
+    auto hook = std::move(releaseHook_);
+    releaseHook_ = nullptr;
+    if (initialized_ && !terminated_) {
+        terminated_ = true;
+        try {
+            Terminate();
+        } catch (const rt::Error& e) {
+            ReportStageError(Name + " - ActiveReport_Terminate", e);
+        }
     }
+    if (hook) hook();  // may drop the last reference: nothing after it
 }
 
 void SetErrorReporter(ErrorReporter reporter) { Reporter() = std::move(reporter); }

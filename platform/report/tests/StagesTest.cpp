@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include <report/Document.h>
+#include <rt/Date.h>
 #include <rt/Error.h>
 
 namespace {
@@ -235,6 +236,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{0.125, "0.00%", "12,50%"}, FormatCase{42, "000000", "000042"},
                       FormatCase{rt::Variant("1.234,56"), "##,###,##0.00", "1.234,56"},
                       FormatCase{rt::Variant("12345678000199"), "@@.@@@.@@@/@@@@-@@", "12.345.678/0001-99"},
-                      FormatCase{rt::Variant::Null(), "##0.00", ""}, FormatCase{7, "", "7"}));
+                      FormatCase{rt::Variant::Null(), "##0.00", ""}, FormatCase{7, "", "7"},
+                      FormatCase{rt::DateSerial(2025, 3, 5), "dd/mm/yyyy", "05/03/2025"},
+                      FormatCase{rt::DateSerial(2025, 3, 5), "mmmm", "março"},
+                      FormatCase{rt::Variant("88010000"), "@@.@@@-@@@", "88.010-000"},
+                      FormatCase{rt::Variant("1234567"), "@@.@@@-@@@", " 1.234-567"},
+                      FormatCase{rt::Variant("abc"), "0.00", "abc"}));
 
 } // namespace

@@ -34,6 +34,7 @@ const char* KindName(ControlKind kind) noexcept {
     case ControlKind::Timer: return "Timer";
     case ControlKind::Grid: return "Grid";
     case ControlKind::CodePicker: return "SeletorCodigo";
+    case ControlKind::PageView: return "PageView";
     }
     return "Control";
 }

@@ -952,6 +952,30 @@ void ProgressBar::SetValue(float v) {
     Assign(value_, v, Prop::Value);
 }
 
+// --- PageView --------------------------------------------------------------
+
+PageView::PageView(Form* form, std::string name, Placement at)
+    : Control(form, std::move(name), ControlKind::PageView, at) {}
+
+void PageView::SetSource(std::shared_ptr<const PageSource> source) {
+    Touch();
+    source_ = std::move(source);
+    page_ = PageCount() > 0 ? 1 : 0;
+    Notify(Prop::Range);
+}
+
+void PageView::SetPage(int page) {
+    Touch();
+    if (page < 1 || page > PageCount()) InvalidValue(*this);
+    Assign(page_, page, Prop::Value);
+}
+
+void PageView::SetZoom(int percent) {
+    Touch();
+    if (percent < 10 || percent > 800) InvalidValue(*this);
+    Assign(zoom_, percent, Prop::Value);
+}
+
 // --- Timer -----------------------------------------------------------------
 
 Timer::Timer(Form* form, std::string name, Placement at) : Control(form, std::move(name), ControlKind::Timer, at) {

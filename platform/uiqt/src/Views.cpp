@@ -21,7 +21,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -37,6 +39,7 @@
 #include <rt/Strings.h>
 #include <ui/Controls.h>
 #include <ui/Input.h>
+#include <uiqt/PageView.h>
 
 #include "Convert.h"
 #include "FormWindow.h"
@@ -354,6 +357,65 @@ public:
 private:
     ui::ProgressBar& bar_;
     QProgressBar* progress_;
+};
+
+// --- Page view ---------------------------------------------------------------------
+
+std::vector<PagePainter>& PagePainters() {
+    static std::vector<PagePainter> painters;
+    return painters;
+}
+
+// The sheet of the page shown, white on the area's grey, sized by the zoom;
+// painted only when Qt asks for it, and only that page.
+class PageCanvas final : public QWidget {
+public:
+    explicit PageCanvas(ui::PageView& view) : view_(view) {}
+    QSize SheetSize() const {
+        const ui::PageSource* source = view_.Source().get();
+        if (!source || view_.Page() < 1) return {0, 0};
+        const double scale = view_.Zoom() / 100.0 / 15.0;
+        return {qRound(source->PageWidth(view_.Page() - 1) * scale), qRound(source->PageHeight(view_.Page() - 1) * scale)};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const ui::PageSource* source = view_.Source().get();
+        if (!source || view_.Page() < 1) return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(rect(), Qt::white);
+        const double scale = view_.Zoom() / 100.0 / 15.0;
+        painter.scale(scale, scale);
+        for (const auto& paint : PagePainters())
+            if (paint(painter, *source, view_.Page() - 1)) break;
+    }
+
+private:
+    ui::PageView& view_;
+};
+
+class PageViewView final : public View {
+public:
+    PageViewView(FormWindow& window, ui::PageView& view) : View(window, view), view_(view) {
+        auto* area = new QScrollArea;
+        widget_ = area;
+        area->setBackgroundRole(QPalette::Dark);
+        area->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        canvas_ = new PageCanvas(view);
+        canvas_->setObjectName(QStringLiteral("pagina"));
+        area->setWidget(canvas_);
+    }
+    Flow FlowKind() const override { return Flow::Block; }
+    QSize AutoSize() const override { return {320, 240}; }
+    void Refresh() override {
+        canvas_->setFixedSize(canvas_->SheetSize());
+        canvas_->update();
+    }
+
+private:
+    ui::PageView& view_;
+    PageCanvas* canvas_;
 };
 
 // --- Buttons ------------------------------------------------------------------------
@@ -947,6 +1009,8 @@ private:
 
 } // namespace
 
+void RegisterPagePainter(PagePainter painter) { PagePainters().push_back(std::move(painter)); }
+
 std::unique_ptr<View> MakeView(FormWindow& window, ui::Control& c) {
     using K = ui::ControlKind;
     switch (c.Kind()) {
@@ -969,6 +1033,7 @@ std::unique_ptr<View> MakeView(FormWindow& window, ui::Control& c) {
     case K::ProgressBar: return std::make_unique<ProgressView>(window, static_cast<ui::ProgressBar&>(c));
     case K::Grid: return MakeGridView(window, c);
     case K::CodePicker: return std::make_unique<CodePickerView>(window, static_cast<ui::CodePicker&>(c));
+    case K::PageView: return std::make_unique<PageViewView>(window, static_cast<ui::PageView&>(c));
     case K::ImageList:
     case K::ContextMenu:
     case K::Timer: return nullptr;

@@ -28,7 +28,7 @@ TEST_F(RenderTest, EveryKindOfControlRendersAsAWidget) {
     // The sample holds every kind of the model.
     std::set<ui::ControlKind> kinds;
     for (ui::Control* c : form->Controls()) kinds.insert(c->Kind());
-    EXPECT_EQ(kinds.size(), static_cast<size_t>(ui::ControlKind::CodePicker) + 1);
+    EXPECT_EQ(kinds.size(), static_cast<size_t>(ui::ControlKind::PageView) + 1);
     for (ui::Control* c : form->Controls()) {
         QWidget* w = WidgetOf(*c);
         const bool hasWidget = c->Kind() != ui::ControlKind::Timer && c->Kind() != ui::ControlKind::ImageList &&

@@ -55,6 +55,7 @@ public:
     ui::Grid ufgListagem{this, "ufgListagem", ui::GridFamily::Data, SSTab1.Page(1)};
     ui::PictureBox picLogo{this, "picLogo", SSTab1.Page(1)};
     ui::ProgressBar pbProgresso{this, "pbProgresso"};
+    ui::PageView pvPaginas{this, "pvPaginas"};
     ui::CommandButton cmdPesquisar{this, "ubPesquisar"};
     ui::CommandButton cmdSalvar{this, "ubSalvar"};
     ui::CommandButton cmdSair{this, "ubSair"};

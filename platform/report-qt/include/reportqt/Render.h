@@ -16,7 +16,13 @@ namespace reportqt {
 
 // Makes the QApplication when there is none (off-screen when there is no
 // display) and maps the fonts ("Tahoma" as the screens' binding maps it).
+// Also installs the preview's page painter (InstallPreview).
 void EnsureApplication();
+
+// Lets the screens' Qt binding draw the pages of report previews
+// (rpt::Viewer's page view) with the page painter. A host that makes its own
+// uiqt::Platform calls it once.
+void InstallPreview();
 
 // Paints pages of one document. The painter's unit must be the twip (a
 // device at 1440 dpi, or a painter scaled to it). Texts are shaped glyph by
@@ -45,8 +51,9 @@ private:
 void WritePdf(const rpt::Document& doc, const std::filesystem::path& file);
 
 // Prints through QPrinter on a printer named as the system knows it, or on
-// one of the file printers given (a name that prints to a PDF file). An
-// unknown name is refused; it never falls back to the default printer.
+// one of the file printers given (a name that prints to a PDF file); an
+// empty name is the system's default printer. An unknown name is refused;
+// it never falls back to the default printer.
 class QtPrinterService : public rpt::PrinterService {
 public:
     explicit QtPrinterService(std::map<std::string, std::filesystem::path> filePrinters = {});

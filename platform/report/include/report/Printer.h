@@ -13,7 +13,8 @@ class PrinterService {
 public:
     virtual ~PrinterService() = default;
     // Raises "A impressora \"<nome>\" não foi encontrada." for a name it does
-    // not know, and then prints nothing anywhere.
+    // not know, and then prints nothing anywhere. An empty name is the
+    // system's default printer.
     virtual void Print(const Document& doc, const std::string& printer) = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <rt/Variant.h>
+#include <ui/Form.h>
 
 // The banded report model: a layout derives from rpt::Report, declares its
 // sections and controls, and answers the engine's stages; rpt::Run walks the
@@ -210,6 +211,9 @@ public:
     std::string DocumentName;
     rpt::PageSettings PageSettings;
     int PrintWidth = 0;
+    // The printer the layout prints on when printed without a dialog (the
+    // preview's print tool, rpt::Print); empty for the system's default.
+    std::string PrinterName;
     FieldList Fields;
 
     Section& AddSection(SectionKind kind, std::string name, int height = 0);
@@ -244,8 +248,12 @@ public:
     virtual void Terminate() {}
 
     // Runs Terminate once (if the object was ever initialised); the owner
-    // of a layout calls it on release (rpt::New does).
+    // of a layout calls it on release (rpt::New does, and so does closing
+    // its preview). A default instance is dropped by it, so the next touch
+    // builds a fresh one.
     void Release();
+    // What Release does last (rpt::DefaultInstance empties its slot).
+    void SetReleaseHook(std::function<void()> hook) { releaseHook_ = std::move(hook); }
 
 private:
     friend class Engine;
@@ -255,6 +263,7 @@ private:
     bool initialized_ = false;
     bool terminated_ = false;
     bool fetchAnswered_ = true;
+    std::function<void()> releaseHook_;
 };
 
 // A layout held so that releasing the last reference terminates it.
@@ -265,6 +274,25 @@ std::shared_ptr<T> New(A&&... args) {
         delete r;
     });
 }
+
+// The one default instance of a layout class, made on first use; releasing
+// it (closing its preview) drops it, and the next call makes a fresh one.
+// The slot is the screen model's, so ui::ResetForms empties it too.
+template <class T>
+std::shared_ptr<T> DefaultInstance() {
+    auto& slot = ui::detail::DefaultSlot<T>();
+    if (!slot) {
+        slot = New<T>();
+        slot->SetReleaseHook([] {
+            // Keeps the object alive to the end of its Release.
+            auto held = std::move(ui::detail::DefaultSlot<T>());
+            (void)held;
+        });
+    }
+    return slot;
+}
+using ui::HasDefaultInstance;
+using ui::ReleaseDefaultInstance;
 
 // Where a stage's escaping run-time error goes: the origin is the layout's
 // name, " - " and the stage ("arVendas - ActiveReport_FetchData"). By

@@ -52,6 +52,7 @@ enum class ControlKind {
     Timer,
     Grid,
     CodePicker,
+    PageView,
 };
 
 // "TextBox", "ComboBox", ... (what TypeName gives for the kind's standard

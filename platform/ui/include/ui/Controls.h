@@ -887,6 +887,40 @@ private:
     std::shared_ptr<void> design_;
 };
 
+// Pages of a finished document as a page view shows them: how many, and
+// each one's size in twips. What draws a page is the rendering's (the Qt
+// binding asks the painter registered for the source).
+class PageSource {
+public:
+    virtual ~PageSource() = default;
+    virtual int PageCount() const = 0;
+    // index from 0
+    virtual int PageWidth(int index) const = 0;
+    virtual int PageHeight(int index) const = 0;
+};
+
+// A print preview's page area: one page of its source at a time, at a zoom
+// in percent. Only the page shown is drawn.
+class PageView : public Control {
+public:
+    PageView(Form* form, std::string name, Placement at = {});
+    const std::shared_ptr<const PageSource>& Source() const noexcept { return source_; }
+    // A new source shows its first page.
+    void SetSource(std::shared_ptr<const PageSource> source);
+    int PageCount() const noexcept { return source_ ? source_->PageCount() : 0; }
+    // The page shown, from 1 (0 when there are none); outside 1..PageCount
+    // raises 380.
+    int Page() const noexcept { return page_; }
+    void SetPage(int page);
+    // 10 to 800 percent; anything else raises 380.
+    int Zoom() const noexcept { return zoom_; }
+    void SetZoom(int percent);
+
+private:
+    std::shared_ptr<const PageSource> source_;
+    int page_ = 0, zoom_ = 100;
+};
+
 // The outside certificate picker: a modal choice; the serial number of the
 // chosen certificate, or "" when the user gave up. The active form is
 // deactivated around it, as around every box.

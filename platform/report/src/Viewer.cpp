@@ -1,0 +1,85 @@
+#include <report/Viewer.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include <dlg/Dialogs.h>
+#include <report/Printer.h>
+#include <rt/Error.h>
+
+#include "Stage.h"
+
+namespace rpt {
+
+namespace {
+
+constexpr int ZoomSteps[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
+constexpr const char* BuiltIn = "rpt";  // the tag of the built-in tools
+
+} // namespace
+
+const rpt::Page& DocumentPages::At(int index) const {
+    if (index != index_) {
+        doc_.Read(index, page_);
+        index_ = index;
+    }
+    return page_;
+}
+
+Viewer::Viewer(std::shared_ptr<Report> layout, Document doc)
+    : Form("Visualizador"), layout_(std::move(layout)), pages_(std::make_shared<DocumentPages>(std::move(doc))) {
+    SetCaption(layout_->Caption.empty() ? Doc().Title() : layout_->Caption);
+    Move(0, 0, 13500, 11000);
+    tbFerramentas.Move(0, 0, 13500, 420);
+    pvPaginas.Move(0, 420, 13380, 10100);
+    for (const char* caption : {Print, PreviousPage, NextPage, ZoomOut, ZoomIn}) tbFerramentas.AddButton(caption).SetTag(BuiltIn);
+    if (!layout_->Tools().empty()) tbFerramentas.AddSeparator();
+    for (const auto& caption : layout_->Tools()) tbFerramentas.AddButton(caption);
+    pvPaginas.SetSource(pages_);
+    tbFerramentas.ButtonClick = [this](ui::ToolbarButton& tool) { ToolClicked(tool); };
+}
+
+void Viewer::ToolClicked(ui::ToolbarButton& tool) {
+    if (tool.Tag() != BuiltIn) {
+        if (!layout_) return;
+        std::shared_ptr<Report> layout = layout_;  // the handler may close the window
+        std::string caption = tool.Caption();
+        RunStage(layout->Name, "ActiveReport_ToolbarClick", [&] { layout->ToolbarClick(caption); });
+        return;
+    }
+    const std::string& caption = tool.Caption();
+    if (caption == Print) {
+        try {
+            rpt::PrintTo(Doc(), layout_ ? layout_->PrinterName : std::string());
+        } catch (const rt::Error& e) {
+            dlg::MsgBox(e.Description(), dlg::vbCritical, Caption());
+        }
+    } else if (caption == PreviousPage) {
+        if (pvPaginas.Page() > 1) pvPaginas.SetPage(pvPaginas.Page() - 1);
+    } else if (caption == NextPage) {
+        if (pvPaginas.Page() < pvPaginas.PageCount()) pvPaginas.SetPage(pvPaginas.Page() + 1);
+    } else if (caption == ZoomIn) {
+        auto next = std::upper_bound(std::begin(ZoomSteps), std::end(ZoomSteps), pvPaginas.Zoom());
+        if (next != std::end(ZoomSteps)) pvPaginas.SetZoom(*next);
+    } else if (caption == ZoomOut) {
+        auto at = std::lower_bound(std::begin(ZoomSteps), std::end(ZoomSteps), pvPaginas.Zoom());
+        if (at != std::begin(ZoomSteps)) pvPaginas.SetZoom(*std::prev(at));
+    }
+}
+
+void Viewer::Form_Unload(int&) {
+    if (!layout_) return;
+    std::shared_ptr<Report> layout = std::move(layout_);
+    layout->Release();
+}
+
+std::shared_ptr<Viewer> Show(std::shared_ptr<Report> layout, ui::Modality modality) {
+    Document doc = Run(*layout);
+    auto viewer = ui::New<Viewer>(std::move(layout), std::move(doc));
+    viewer->Show(modality);
+    return viewer;
+}
+
+void Print(Report& layout) { PrintTo(Run(layout), layout.PrinterName); }
+
+} // namespace rpt
