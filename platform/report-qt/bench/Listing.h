@@ -1,7 +1,10 @@
 #pragma once
 // The benchmark's listing: five columns on a 240-twip detail, a page header
 // and "Página N de M" in the page footer, rows made up as they are fetched.
+#include <chrono>
+#include <cstdio>
 #include <string>
+#include <sys/resource.h>
 
 #include <report/Document.h>
 
@@ -72,5 +75,21 @@ private:
     int rows_;
     int next_ = 0;
 };
+
+// The benchmarks' child mode: one listing of that many rows laid out and
+// handed to write, then its pages, seconds and peak memory on standard
+// output (what the memory tests and the comparison script read).
+template <class Write>
+int RunOnce(int rows, Write&& write) {
+    auto start = std::chrono::steady_clock::now();
+    arListagem layout(rows);
+    rpt::Document doc = rpt::Run(layout);
+    write(doc);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    std::printf("pages %d seconds %.2f peak_kb %ld\n", doc.PageCount(), seconds, use.ru_maxrss);
+    return 0;
+}
 
 } // namespace bench

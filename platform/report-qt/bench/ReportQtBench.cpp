@@ -56,16 +56,8 @@ BENCHMARK(ListingRunOnly)->Arg(100000)->Unit(benchmark::kMillisecond)->Iteration
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--listing") == 0) {
-        auto start = std::chrono::steady_clock::now();
         reportqt::EnsureApplication();
-        bench::arListagem layout(std::atoi(argv[2]));
-        rpt::Document doc = rpt::Run(layout);
-        reportqt::WritePdf(doc, argv[3]);
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        rusage use{};
-        getrusage(RUSAGE_SELF, &use);
-        std::printf("pages %d seconds %.2f peak_kb %ld\n", doc.PageCount(), seconds, use.ru_maxrss);
-        return 0;
+        return bench::RunOnce(std::atoi(argv[2]), [&](const rpt::Document& doc) { reportqt::WritePdf(doc, argv[3]); });
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -7,9 +7,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <malloc.h>
-#include <random>
 #include <system_error>
 
+#include <report/Files.h>
 #include <rt/Error.h>
 
 namespace reportqt {
@@ -20,12 +20,6 @@ QPageLayout LayoutOf(const rpt::Page& page) {
     // Twips are 1/1440 inch; the sheet is given as it lies.
     QPageSize size(QSizeF(page.Width / 1440.0, page.Height / 1440.0), QPageSize::Inch, QString(), QPageSize::ExactMatch);
     return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-}
-
-std::filesystem::path TemporaryBeside(const std::filesystem::path& file) {
-    std::random_device rd;
-    std::string suffix = ".tmp" + std::to_string(rd() % 1000000);
-    return file.parent_path() / ("." + file.filename().string() + suffix);
 }
 
 // Qt's PDF engine compresses each page through buffers of several
@@ -71,21 +65,13 @@ bool PaintAll(Device& device, const rpt::Document& doc) {
 
 void WritePdf(const rpt::Document& doc, const std::filesystem::path& file) {
     EnsureApplication();
-    const auto temporary = TemporaryBeside(file);
-    bool ok = false;
-    {
+    rpt::WriteReplacing(file, [&](const std::filesystem::path& temporary) {
         QPdfWriter writer(QString::fromStdString(temporary.string()));
         writer.setResolution(1440);
         writer.setTitle(QString::fromStdString(doc.Title()));
         writer.setCreator(QStringLiteral("Retaguarda"));
-        ok = PaintAll(writer, doc);
-    }
-    std::error_code ec;
-    if (ok) std::filesystem::rename(temporary, file, ec);
-    if (!ok || ec) {
-        std::filesystem::remove(temporary, ec);
-        rt::Raise(75, "Não foi possível gravar o arquivo " + file.string() + ".");
-    }
+        return PaintAll(writer, doc);
+    });
 }
 
 QtPrinterService::QtPrinterService(std::map<std::string, std::filesystem::path> filePrinters)

@@ -64,6 +64,7 @@ public:
             doc.Name = r_.DocumentName;
             doc.Caption = r_.Caption;
             doc.LayoutName = r_.Name;
+            doc.Settings = r_.PageSettings;
             OpenPage();
             if (reportHeader_) Print(*reportHeader_);
             PageHeader();
@@ -400,6 +401,7 @@ private:
             Item& it = page.Items.emplace_back();
             it.Control = c.Name;
             it.Section = s.Name;
+            it.Band = s.Kind();
             it.Chain = chain_;
             if (auto* line = dynamic_cast<const Line*>(&c)) {
                 if (!inSlice(std::min(line->Y1, line->Y2))) {

@@ -84,6 +84,7 @@ void WriteItem(Out& o, const Item& it) {
     o.Int(static_cast<int>(it.Kind));
     o.Text(it.Control);
     o.Text(it.Section);
+    o.Int(static_cast<int>(it.Band));
     o.Text(it.Chain);
     for (int v : {it.Left, it.Top, it.Width, it.Height}) o.Int(v);
     o.Text(it.Text);
@@ -102,6 +103,7 @@ void ReadItem(In& in, Item& it) {
     it.Kind = static_cast<ItemKind>(in.Int());
     it.Control = in.Text();
     it.Section = in.Text();
+    it.Band = static_cast<SectionKind>(in.Int());
     it.Chain = in.Text();
     for (int* v : {&it.Left, &it.Top, &it.Width, &it.Height}) *v = in.Int();
     it.Text = in.Text();

@@ -16,6 +16,7 @@ struct Item {
     ItemKind Kind = ItemKind::Text;
     std::string Control;  // the control's name
     std::string Section;  // the section it printed in
+    SectionKind Band = SectionKind::Detail;  // that section's kind
     std::string Chain;    // the layouts it came from, outermost first ("arPedido/arSubItens")
     int Left = 0, Top = 0, Width = 0, Height = 0;
     // Texts: what prints, and the value and format it came from. Bar codes:
@@ -68,6 +69,7 @@ public:
     std::string Caption;  // the layout's caption
     std::string Title() const;  // the document name, else the caption, else the layout's name
     std::string LayoutName;
+    rpt::PageSettings Settings;  // the layout's paper and margins
 
     int PageCount() const noexcept;
     // The page at index (0 for page 1), read from the spool with the page
