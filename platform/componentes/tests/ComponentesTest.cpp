@@ -196,6 +196,29 @@ TEST_F(Componentes, OEmailVaiPelaPortaECadaCopiaOcultaSozinha) {
               rt::errnum::InvalidProcedureCall);
 }
 
+// The production sender speaks SMTP: a server that refuses the connection
+// is an error, never the success text.
+TEST_F(Componentes, OEmailRecusadoPeloServidorNaoDaSucesso) {
+    email::DefineFabrica(nullptr);
+    auto conta = Crie("ContaEmailNet");
+    conta->Define("Usuario", "loja@exemplo.com.br");
+    conta->DefineSegredo("Senha", "senha-smtp");
+    conta->Define("ServidorSmtp", "127.0.0.1");
+    conta->Define("Porta", "1");  // nobody listens there
+    auto mensagem = Crie("MensagemEmailNet");
+    mensagem->Define("Assunto", "NF-e");
+    mensagem->Define("Corpo", "Segue.");
+    mensagem->Adiciona("Destinatarios", "cliente@exemplo.com.br");
+    std::string texto;
+    try {
+        Crie("EnviadorEmailNet")->Chama("Envie", {mensagem, conta});
+    } catch (const rt::Error& e) {
+        texto = e.Description();
+    }
+    EXPECT_EQ(texto, "Não foi possível enviar o e-mail: Não foi possível conectar ao servidor de e-mail 127.0.0.1:1.");
+    EXPECT_FALSE(DiarioContem("senha-smtp"));
+}
+
 TEST_F(Componentes, OXmlEhGravadoSoComNomeDeArquivo) {
     auto gravador = Crie("GravadorXmlNFeNet");
     EXPECT_TRUE(gravador->Chama("Grave", {"<NFe/>", pasta.string(), "nota.xml"}).ToBool());

@@ -10,12 +10,6 @@ Fabrica& FabricaAtual() {
 
 }  // namespace
 
-void RemetenteIndisponivel::Envia(const Mensagem&) {
-    throw ErroEnvio(
-        "O envio de e-mail não está disponível nesta instalação: nenhum servidor de envio (SMTP) "
-        "foi configurado. A mensagem não foi enviada.");
-}
-
 void RemetenteGravador::Envia(const Mensagem& mensagem) {
     if (falhar) throw ErroEnvio("Falha simulada no envio do e-mail.");
     enviadas.push_back(mensagem);
@@ -23,7 +17,7 @@ void RemetenteGravador::Envia(const Mensagem& mensagem) {
 
 std::shared_ptr<IRemetente> CriaRemetente(uint8_t plataformaEmissao) {
     if (auto& f = FabricaAtual()) return f(plataformaEmissao);
-    return std::make_shared<RemetenteIndisponivel>();
+    return std::make_shared<RemetenteSmtp>();
 }
 
 void DefineFabrica(Fabrica fabrica) { FabricaAtual() = std::move(fabrica); }

@@ -9,6 +9,7 @@
 
 #include <report/Code128.h>
 #include <report/Files.h>
+#include <rt/Base64.h>
 
 namespace rpt {
 
@@ -45,22 +46,6 @@ void Escape(std::ostream& out, std::string_view text) {
         default: out << c;
         }
     }
-}
-
-std::string Base64(const std::string& bytes) {
-    static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        uint32_t n = static_cast<unsigned char>(bytes[i]) << 16;
-        if (i + 1 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-        if (i + 2 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 2]);
-        out += digits[(n >> 18) & 63];
-        out += digits[(n >> 12) & 63];
-        out += i + 1 < bytes.size() ? digits[(n >> 6) & 63] : '=';
-        out += i + 2 < bytes.size() ? digits[n & 63] : '=';
-    }
-    return out;
 }
 
 // The picture's type by its first bytes.
@@ -114,7 +99,7 @@ void WriteItem(std::ostream& out, const Document& doc, const Item& it) {
         if (it.Picture < 0 || it.Picture >= doc.PictureCount()) break;
         out << "<img alt=\"\" style=\"position:absolute;";
         Box(out, it.Left, it.Top, it.Width, it.Height);
-        out << "\" src=\"data:" << MimeOf(doc.PictureData(it.Picture)) << ";base64," << Base64(doc.PictureData(it.Picture)) << "\">\n";
+        out << "\" src=\"data:" << MimeOf(doc.PictureData(it.Picture)) << ";base64," << rt::Base64(doc.PictureData(it.Picture)) << "\">\n";
         break;
     case ItemKind::Barcode: {
         // The bars as blocks across the item's width, the text under them.

@@ -1,4 +1,5 @@
 #include <rt/Error.h>
+#include <rt/Base64.h>
 #include <rt/Strings.h>
 
 #include <algorithm>
@@ -356,6 +357,22 @@ std::string Join(const std::vector<std::string>& parts, std::string_view delimit
     for (size_t i = 0; i < parts.size(); ++i) {
         if (i) out.append(delimiter);
         out.append(parts[i]);
+    }
+    return out;
+}
+
+std::string Base64(std::string_view bytes) {
+    static constexpr char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        uint32_t n = static_cast<unsigned char>(bytes[i]) << 16;
+        if (i + 1 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+        if (i + 2 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 2]);
+        out += digits[(n >> 18) & 63];
+        out += digits[(n >> 12) & 63];
+        out += i + 1 < bytes.size() ? digits[(n >> 6) & 63] : '=';
+        out += i + 2 < bytes.size() ? digits[n & 63] : '=';
     }
     return out;
 }
