@@ -239,3 +239,14 @@ std::shared_ptr<cDPRetorno> cMapeador::Retorno(bool resultado, int32_t codigoReg
     if (!resultado) r->Mensagem = std::move(mensagemDaFalha);
     return r;
 }
+
+std::shared_ptr<cCondicao> cMapeador::Fixa(std::string_view coluna, cCondicao::Operador operador,
+                                           cCondicao::Comparacao comparacao, std::string_view valor) {
+    auto c = cColecaoMetaDados::CondicaoFixa(coluna, operador, comparacao, valor);
+    if (!c) rt::Raise(rt::errnum::InvalidProcedureCall, "Valor de pesquisa inválido: " + std::string(valor));
+    return c;
+}
+
+std::shared_ptr<cCondicao> cMapeador::Igual(std::string_view coluna, int32_t valor) {
+    return Fixa(coluna, cCondicao::Operador::Igual, cCondicao::Comparacao::Numero, std::to_string(valor));
+}

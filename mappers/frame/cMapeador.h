@@ -56,6 +56,13 @@ public:
     std::shared_ptr<cGerentePersistencia> gPersistencia() const { return gerente_; }
     void gPersistencia(std::shared_ptr<cGerentePersistencia> gerente) { gerente_ = std::move(gerente); }
 
+    // A condition on one of the mapper's own fixed columns
+    // (cColecaoMetaDados::CondicaoFixa); a value the builder refuses raises 5.
+    static std::shared_ptr<cCondicao> Fixa(std::string_view coluna, cCondicao::Operador operador,
+                                           cCondicao::Comparacao comparacao, std::string_view valor);
+    // coluna = valor, a number.
+    static std::shared_ptr<cCondicao> Igual(std::string_view coluna, int32_t valor);
+
     cMapeador(const cMapeador&) = delete;
     cMapeador& operator=(const cMapeador&) = delete;
 

@@ -65,11 +65,7 @@ Unidade UnidadeDe(cDPDescontoProgressivoProduto& d) {
     return u;
 }
 
-std::shared_ptr<const cCondicao> Fixa(std::string_view coluna, Op op, Como como, const std::string& valor) {
-    auto c = cColecaoMetaDados::CondicaoFixa(coluna, op, como, valor);
-    if (!c) rt::Raise(rt::errnum::InvalidProcedureCall, "Valor de pesquisa inválido: " + valor);
-    return c;
-}
+constexpr auto Fixa = &cMapeador::Fixa;
 
 // The filter of one product and unit every step lookup shares.
 std::shared_ptr<const cCondicao> ProdutoEUnidade(const std::string& produto, int32_t unidade, bool secundaria,

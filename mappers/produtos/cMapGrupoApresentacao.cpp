@@ -27,9 +27,8 @@ constexpr const char* kProduto = "tb_grupo_apresentacao_produto";
 constexpr const char* kUnidade = "tb_grupo_apresentacao_unidade";
 constexpr const char* kReferencia = "tb_grupo_apresentacao_unidades_referencia";
 
-std::string Igual(const char* coluna, int32_t valor) {
-    return cColecaoMetaDados::CondicaoFixa(coluna, Op::Igual, Como::Numero, std::to_string(valor))->Sql();
-}
+// coluna = valor as SQL text.
+std::string IgualSql(std::string_view coluna, int32_t valor) { return cMapeador::Igual(coluna, valor)->Sql(); }
 
 template <class T>
 std::shared_ptr<T> NaPosicao(rt::Collection& colecao, int32_t i) {
@@ -49,7 +48,7 @@ std::shared_ptr<cDPRetorno> cMapGrupoApresentacao::GravaLinha(
     if (id != 0) {
         std::string campos;
         for (const auto& [coluna, valor] : colunas) campos += (campos.empty() ? "" : ", ") + std::string(coluna) + " = " + valor;
-        ok = Gerente().AlterarRecordset(tabela, campos, Igual(chave, id), EmpresaLogada(), false);
+        ok = Gerente().AlterarRecordset(tabela, campos, IgualSql(chave, id), EmpresaLogada(), false);
         return Retorno(ok, id, falhaAlteracao);
     }
     id = ProximoCodigo(tabela, chave);
@@ -131,7 +130,7 @@ std::shared_ptr<cDPRetorno> cMapGrupoApresentacao::Referencias(cDPGrupoApresenta
     for (int32_t i = 1; i <= excluidas->Count(); ++i) {
         bool resposta = true;
         const int32_t chave = rt::CLng(excluidas->Item(rt::Variant(i)));
-        if (!Gerente().DeleteSintetico(kReferencia, Igual("pk_grupo_apresentacao_unidade_referencia", chave),
+        if (!Gerente().DeleteSintetico(kReferencia, IgualSql("pk_grupo_apresentacao_unidade_referencia", chave),
                                        EmpresaLogada(), resposta, false))
             todas = false;
     }
@@ -217,7 +216,7 @@ std::shared_ptr<cDPGrupoApresentacao> cMapGrupoApresentacao::ObterGrupoApresenta
             sql += " INNER JOIN " + std::string(kProduto) +
                    " GP ON GP.fk_grupo_apresentacao = GA.pk_grupo_apresentacao WHERE GP.fk_produto = " + produto;
         else
-            sql += " WHERE " + Igual("GA.pk_grupo_apresentacao", lngIdentificador);
+            sql += " WHERE " + IgualSql("GA.pk_grupo_apresentacao", lngIdentificador);
         std::shared_ptr<cDPGrupoApresentacao> g;
         PercorreLinhas(sql, nullptr, {}, [&](ado::Recordset& rs, int32_t) {
             if (!g) g = std::make_shared<cDPGrupoApresentacao>();
@@ -228,7 +227,7 @@ std::shared_ptr<cDPGrupoApresentacao> cMapGrupoApresentacao::ObterGrupoApresenta
         if (!g) return nullptr;
         // The products (only the one asked for, by product), each with its units.
         std::string itensSql = "SELECT pk_grupo_apresentacao_produto, fk_grupo_apresentacao, fk_produto FROM " +
-                               std::string(kProduto) + " WHERE " + Igual("fk_grupo_apresentacao", g->Identificador);
+                               std::string(kProduto) + " WHERE " + IgualSql("fk_grupo_apresentacao", g->Identificador);
         if (porProduto) itensSql += " AND fk_produto = " + produto;
         std::vector<std::shared_ptr<cDPGrupoApresentacaoItem>> itens;
         PercorreLinhas(itensSql, nullptr, {}, [&](ado::Recordset& rs, int32_t) {
@@ -243,7 +242,7 @@ std::shared_ptr<cDPGrupoApresentacao> cMapGrupoApresentacao::ObterGrupoApresenta
             auto unidades = UnidadesDaLinha(
                 "SELECT GU.pk_grupo_apresentacao_unidade AS chave, GU.fk_unidade, CU.unidade, GU.fator_conversao FROM " +
                 std::string(kUnidade) + " GU INNER JOIN cadastro_unidades CU ON CU.codigo = GU.fk_unidade WHERE " +
-                Igual("GU.fk_grupo_apresentacao_produto", item->IdentificadorItem));
+                IgualSql("GU.fk_grupo_apresentacao_produto", item->IdentificadorItem));
             item->ColecaoUnidades(unidades);
             colecaoItens->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(std::to_string(colecaoItens->Count() + 1)));
         }
@@ -252,7 +251,7 @@ std::shared_ptr<cDPGrupoApresentacao> cMapGrupoApresentacao::ObterGrupoApresenta
             "SELECT GR.pk_grupo_apresentacao_unidade_referencia AS chave, GR.fk_unidade, CU.unidade, NULL AS "
             "fator_conversao FROM " +
             std::string(kReferencia) + " GR INNER JOIN cadastro_unidades CU ON CU.codigo = GR.fk_unidade WHERE " +
-            Igual("GR.fk_grupo_apresentacao", g->Identificador)));
+            IgualSql("GR.fk_grupo_apresentacao", g->Identificador)));
         return g;
     });
 }
@@ -263,7 +262,7 @@ std::shared_ptr<rt::Collection> cMapGrupoApresentacao::ObterProdutosGrupoApresen
         auto colecao = std::make_shared<rt::Collection>();
         PercorreLinhas("SELECT PD.codigo, PD.descricao FROM produto PD INNER JOIN " + std::string(kProduto) +
                            " GP ON PD.codigo = GP.fk_produto WHERE " +
-                           Igual("GP.fk_grupo_apresentacao", lngGrupoApresentacao),
+                           IgualSql("GP.fk_grupo_apresentacao", lngGrupoApresentacao),
                        nullptr, {}, [&](ado::Recordset& rs, int32_t) {
                            auto item = std::make_shared<cDPGrupoApresentacaoItem>();
                            item->IDProduto = campo::Texto(rs, "codigo");

@@ -21,10 +21,6 @@ namespace {
 constexpr const char* kLayout = "tb_layout_importacao_rastreabilidade";
 constexpr const char* kCampos = "tb_layout_importacao_rastreabilidade_campos";
 
-std::shared_ptr<const cCondicao> Igual(const char* coluna, int32_t valor) {
-    return cColecaoMetaDados::CondicaoFixa(coluna, cCondicao::Operador::Igual, cCondicao::Comparacao::Numero,
-                                           std::to_string(valor));
-}
 
 }  // namespace
 

@@ -17,10 +17,7 @@ constexpr const char* kProdutosDaLicenca =
     "INNER JOIN tb_cliente_licenca_pf_produtos clpp ON clpp.fk_tbprodutocontroladopf = pcp.pk_codigo "
     "INNER JOIN tb_cliente_licenca_pf clp ON clp.pk_codigo = clpp.fk_clientelicencapf";
 
-std::shared_ptr<const cCondicao> Igual(const char* coluna, int32_t valor) {
-    return cColecaoMetaDados::CondicaoFixa(coluna, cCondicao::Operador::Igual, cCondicao::Comparacao::Numero,
-                                           std::to_string(valor));
-}
+constexpr auto Igual = &cMapeador::Igual;
 
 // The row of one product on one licence.
 std::shared_ptr<const cCondicao> DaLicenca(const cDPLicencaProdutoPF& p, const char* produto, const char* licenca) {

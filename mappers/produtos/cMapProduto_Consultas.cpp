@@ -30,11 +30,7 @@ namespace {
 using Op = cCondicao::Operador;
 using Como = cCondicao::Comparacao;
 
-std::shared_ptr<cCondicao> Fixa(std::string_view coluna, Op op, Como como, const std::string& valor) {
-    auto c = cColecaoMetaDados::CondicaoFixa(coluna, op, como, valor);
-    if (!c) rt::Raise(rt::errnum::InvalidProcedureCall, "Valor de pesquisa inválido: " + valor);
-    return c;
-}
+constexpr auto Fixa = &cMapeador::Fixa;
 
 // Whether a condition compares the column anywhere in it.
 bool UsaColuna(const cCondicao& c, std::string_view coluna) {

@@ -32,9 +32,7 @@ constexpr const char* kUnidades =
     "INNER JOIN cadastro_unidades UN ON UN.codigo = US.fk_unidade_secundaria "
     "INNER JOIN codigo_barras CB ON CB.codigo_barras = RUC.fk_codigo_barras AND RUC.fk_empresa = CB.empresa";
 
-std::shared_ptr<const cCondicao> Fixa(std::string_view coluna, Op op, Como como, const std::string& valor) {
-    return cColecaoMetaDados::CondicaoFixa(coluna, op, como, valor);
-}
+constexpr auto Fixa = &cMapeador::Fixa;
 std::shared_ptr<const cCondicao> DoProduto(const std::string& codigo) {
     return Fixa("PD.codigo", Op::Igual, Como::Texto, codigo);
 }
