@@ -2,8 +2,11 @@
 // outside screens.
 #include <bridge/cChamadorDotNet.h>
 
+#include <com/Registry.h>
 #include <core/ProtegeChamada.h>
 #include <domain/empresa/cDPParametrosSistema.h>
+
+COM_REGISTER_CLASS(cChamadorDotNet, "Nubrel.cChamadorDotNet");
 
 using pontonet::Crie;
 

@@ -3,10 +3,13 @@
 #include <core/ProtegeChamada.h>
 #include <domain/resultados/cDPRetorno.h>
 
+#include <com/Registry.h>
 #include <rt/Convert.h>
 #include <rt/Date.h>
 #include <rt/Format.h>
 #include <rt/Strings.h>
+
+COM_REGISTER_CLASS(cCobrancaPontoNet, "Nubrel.cCobrancaPontoNet");
 
 namespace {
 // No object with a constructor at file scope: loading the library runs no code.

@@ -1,6 +1,9 @@
 #include <bridge/cForcaVendaPontoNet.h>
 
+#include <com/Registry.h>
 #include <core/ProtegeChamada.h>
+
+COM_REGISTER_CLASS(cForcaVendaPontoNet, "Nubrel.cForcaVendaPontoNet");
 
 cForcaVendaPontoNet::cForcaVendaPontoNet() {
     ProtegeChamada("cForcaDeVendasPontoNet - Class_Initialize",

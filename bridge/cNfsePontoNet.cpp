@@ -7,8 +7,11 @@
 #include <domain/fiscal/cDPLocalPrestacaoNFSe.h>
 #include <domain/resultados/cDPRetorno.h>
 
+#include <com/Registry.h>
 #include <rt/Convert.h>
 #include <rt/Format.h>
+
+COM_REGISTER_CLASS(cNfsePontoNet, "Nubrel.cNfsePontoNet");
 
 using pontonet::Crie;
 using pontonet::Externo;
@@ -202,8 +205,6 @@ std::string cNfsePontoNet::EnviarEmail(std::shared_ptr<cDPEmailNFSe>& dpEmailNfs
     try {
         auto servico = Crie("ServicoCobrancaNet");
         return servico->Chama("EnvieEmailNFSe", {Registro(AdaptarEmail(dpEmailNfse))}).ToString();
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
     } catch (const rt::Error& e) {
         return e.Description();
     } catch (const std::exception& e) {

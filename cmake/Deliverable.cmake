@@ -1,9 +1,48 @@
+# The precompiled header of the deliverables: the standard headers most of
+# their files include, the language (rt) and the boxes (dlg); the screen
+# libraries' one adds the control model (ui). Each is built once, as an
+# object library compiled like the deliverables' own objects, and reused
+# (REUSE_FROM) by every deliverable: a data-object file compiles in about
+# half the time with it.
+#
+#   use_deliverable_pch(<target> [UI])
+set(DELIVERABLE_PCH_HEADERS
+  <algorithm> <cstdint> <functional> <map> <memory> <optional> <stdexcept>
+  <string> <string_view> <utility> <vector>
+  <rt/Object.h> <rt/Variant.h> <rt/Collection.h> <rt/Convert.h> <rt/Currency.h>
+  <rt/Date.h> <rt/Error.h> <rt/Format.h> <rt/Strings.h>
+  <dlg/Dialogs.h>)
+
+function(use_deliverable_pch target)
+  cmake_parse_arguments(P "UI" "" "" ${ARGN})
+  if(P_UI)
+    set(pch deliverable_ui_pch)
+  else()
+    set(pch deliverable_pch)
+  endif()
+  if(NOT TARGET ${pch})
+    # Made where it is first asked for, so that it has the compile options
+    # of the deliverables' folders.
+    add_library(${pch} OBJECT ${PROJECT_SOURCE_DIR}/cmake/deliverable_pch.cpp)
+    target_link_libraries(${pch} PRIVATE runtime dlg)
+    if(P_UI)
+      target_link_libraries(${pch} PRIVATE ui)
+      target_precompile_headers(${pch} PRIVATE ${DELIVERABLE_PCH_HEADERS}
+        <ui/Control.h> <ui/Controls.h> <ui/Form.h> <ui/Grid.h> <ui/Input.h> <ui/Keys.h>)
+    else()
+      target_precompile_headers(${pch} PRIVATE ${DELIVERABLE_PCH_HEADERS})
+    endif()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${pch})
+endfunction()
+
 # One deliverable: a shared library of every .cpp under its folder (tests/
 # and bench/ folders apart), so a new class is built without touching CMake.
 #
 #   add_deliverable(<name>
 #       LIBS <targets...>        # what its headers and sources use (PUBLIC)
 #       [TEST_LIBS <targets...>] # what its tests use besides the library
+#       [UI]                     # a screen library: the precompiled header with ui
 #       [DATABASE])              # its tests need the throwaway cluster
 #
 # Each class publishes itself from its own .cpp (COM_REGISTER_CLASS); the
@@ -13,7 +52,7 @@
 # Jarnel_tests; ctest runs them in parallel. Likewise every bench/ folder is
 # one benchmark (mappers/consultas/bench -> Jarnel_consultas_bench).
 function(add_deliverable name)
-  cmake_parse_arguments(D "DATABASE" "" "LIBS;TEST_LIBS" ${ARGN})
+  cmake_parse_arguments(D "DATABASE;UI" "" "LIBS;TEST_LIBS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   # Relative paths, so that the filters never see the folders above the tree.
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS RELATIVE ${dir} ${dir}/*.cpp)
@@ -22,6 +61,11 @@ function(add_deliverable name)
   add_library(${name} SHARED ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${D_LIBS})
+  if(D_UI)
+    use_deliverable_pch(${name} UI)
+  else()
+    use_deliverable_pch(${name})
+  endif()
 
   if(NOT TARGET testsupport_db)
     return()

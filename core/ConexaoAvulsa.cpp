@@ -7,7 +7,7 @@
 
 bool ExecutaEmConexaoAvulsa(std::string_view sql) noexcept {
     try {
-        auto dados = cGerentePrpsCompartilhadas().ObtenhaObjComo<cDPDadosConexao>("0");
+        auto dados = cGerentePrpsCompartilhadas().DadosConexao();
         if (!dados) return false;
         ado::Connection conexao;
         conexao.Open(dados->StringConexao());
@@ -15,7 +15,7 @@ bool ExecutaEmConexaoAvulsa(std::string_view sql) noexcept {
         conexao.Execute(sql, &linhas, ado::adCmdText | ado::adExecuteNoRecords);
         conexao.Close();
         return linhas > 0;
-    } catch (...) {
+    } catch (const std::exception&) {
         return false;
     }
 }

@@ -8,7 +8,6 @@
 #include <core/cUtlGeral.h>
 
 #include <dlg/Dialogs.h>
-#include <dlg/ScriptedDialogs.h>
 #include <rt/Convert.h>
 #include <rt/Date.h>
 #include <rt/MessageLoop.h>
@@ -88,9 +87,7 @@ void SalvaImagemDaTela(int32_t numero) {
         }
         rt::DoEvents();
         rt::DoEvents();
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
-    } catch (...) {
+    } catch (const std::exception&) {
         // The picture only helps the support; the report goes on without it.
     }
 }
@@ -193,12 +190,7 @@ void cErros::GravaLogInconsistencia(std::string_view strComplementoUsuario, std:
         const std::string fonte = rt::Err().Source();
 
         // An empty or odd key "1" would leave a hole in the statement.
-        int32_t empresa = 0;
-        try {
-            const rt::Variant chave = cGerentePrpsCompartilhadas().ObtenhaItem("1");
-            if (!chave.IsNull() && !chave.IsEmpty() && rt::IsNumeric(chave)) empresa = rt::CLng(chave);
-        } catch (const rt::Error&) {
-        }
+        const int32_t empresa = cGerentePrpsCompartilhadas().EmpresaLogadaOuZero();
 
         std::string sql =
             "INSERT INTO LogInconsistencia (Logi_Empresa, Logi_NumErro, Logi_Origem, Logi_UsrCad, Logi_DataCad, "
@@ -215,9 +207,7 @@ void cErros::GravaLogInconsistencia(std::string_view strComplementoUsuario, std:
         sql += " , " + cUtlGeral::TextoCitado(rt::Trim(BuscaSistemaOperacional()));
         sql += ")";
         ExecutaEmConexaoAvulsa(sql);
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
-    } catch (...) {
+    } catch (const std::exception&) {
         // When the row cannot be written nothing more is shown.
     }
 }

@@ -12,7 +12,6 @@
 #include <ado/Connection.h>
 #include <ado/Recordset.h>
 #include <dlg/Dialogs.h>
-#include <dlg/ScriptedDialogs.h>
 #include <rt/Convert.h>
 #include <rt/Strings.h>
 
@@ -21,15 +20,6 @@
 namespace {
 
 constexpr std::string_view kOrigemNaoQuery = "cGeerentePersistencia - ExecutaNaoQuery";
-
-bool EhVazio(const rt::Variant& v) {
-    if (v.IsEmpty() || v.IsNull()) return true;
-    const auto* texto = v.TryGet<std::string>();
-    return texto && rt::Trim(*texto).empty();
-}
-
-// A value key the host never wrote reads as Empty: zero for every reader.
-double ValorNumerico(const rt::Variant& v) { return EhVazio(v) ? 0.0 : rt::CDbl(v); }
 
 // A box of a writer: shown when a box service exists; without one the False
 // result still tells the caller.
@@ -55,8 +45,8 @@ std::string TextoInsert(std::string_view tabela, std::string_view campos, std::s
 } // namespace
 
 cGerentePersistencia::cGerentePersistencia() {
-    pilha_ = Prps().ObtenhaObjComo<cPilha>("8");
-    dadosConexao_ = Prps().ObtenhaObjComo<cDPDadosConexao>("0");
+    pilha_ = Prps().Pilha();
+    dadosConexao_ = Prps().DadosConexao();
 }
 
 cGerentePersistencia::~cGerentePersistencia() = default;
@@ -85,7 +75,7 @@ void cGerentePersistencia::AbrirConexao(bool bolEmpilhar) {
         if (!pilha_) rt::Raise(rt::errnum::ObjectNotSet, "Contador de conexões não compartilhado");
         pilha_->Push("");
     }
-    if (auto publicado = Prps().ObtenhaObjComo<cConn>("2")) {
+    if (auto publicado = Prps().ConexaoAtiva()) {
         conexao_ = std::move(publicado);
         RetomaConexao();
         return;
@@ -93,10 +83,8 @@ void cGerentePersistencia::AbrirConexao(bool bolEmpilhar) {
     if (!dadosConexao_) rt::Raise(rt::errnum::ObjectNotSet, "Dados de conexão não compartilhados");
     auto holder = Conexao();
     holder->Conectar(dadosConexao_->StringConexao());
-    Prps().CompartilharObj("2", holder);
-    // An empty key "1" is company 0 (the host has not logged a company in).
-    const rt::Variant chave = Prps().ObtenhaItem("1");
-    empresa_ = EhVazio(chave) ? 0 : rt::CLng(chave);
+    Prps().CompartilharObj(PropriedadesCompartilhadas::conexaoAtiva, holder);
+    empresa_ = Prps().EmpresaLogada();
 }
 
 void cGerentePersistencia::RetomaConexao() {
@@ -120,8 +108,8 @@ void cGerentePersistencia::FechaConexao() {
     // Only the holder that is published may take the shared connection down:
     // a manager with a holder of its own closing it would split the
     // transaction of everyone else in two.
-    auto publicado = Prps().ObtenhaObjComo<cConn>("2");
-    if (!publicado || publicado == holder) Prps().CompartilharObj("2", nullptr);
+    auto publicado = Prps().ConexaoAtiva();
+    if (!publicado || publicado == holder) Prps().CompartilharObj(PropriedadesCompartilhadas::conexaoAtiva, nullptr);
 }
 
 void cGerentePersistencia::FechaConexaoExtranet() {
@@ -188,7 +176,7 @@ bool cGerentePersistencia::GravaLinhasReplicacao(std::string_view statement, int
 }
 
 bool cGerentePersistencia::ReplicacaoDevida(int32_t Empresa, bool bolGravaReplCad) {
-    return bolGravaReplCad || (ValorNumerico(Prps().ObtenhaItem("3")) > 0 && Empresa > 0);
+    return bolGravaReplCad || (Prps().UtilizaReplicacao() && Empresa > 0);
 }
 
 bool cGerentePersistencia::EmUnidade(const std::function<bool()>& corpo) {
@@ -243,7 +231,7 @@ bool cGerentePersistencia::ExecutaComReplicacao(const std::string& statement, in
 
 bool cGerentePersistencia::InserirRecordset(std::string_view pTabela, std::string_view pCampos,
                                             std::string_view pValores, int32_t Empresa, bool bolGravaReplCad) {
-    try {
+    return ProtegeComCaixa("Inserir Registro", false, [&] {
         std::string statement;
         if (!rt::Trim(pCampos).empty()) {
             statement = TextoInsert(pTabela, pCampos, pValores);
@@ -256,12 +244,7 @@ bool cGerentePersistencia::InserirRecordset(std::string_view pTabela, std::strin
             statement = std::string(pValores);
         }
         return ExecutaComReplicacao(statement, Empresa, bolGravaReplCad);
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
-    } catch (const std::exception& e) {
-        MostraCaixa(std::string("Erro na Atualização do Registro\n") + e.what(), dlg::vbCritical, "Inserir Registro");
-        return false;
-    }
+    }, "Erro na Atualização do Registro\n");
 }
 
 std::optional<int64_t> cGerentePersistencia::InserirRetornandoChave(std::string_view pTabela,
@@ -361,13 +344,11 @@ bool cGerentePersistencia::FalhaDeReplicacao(const std::exception& e, bool cadas
 
 bool cGerentePersistencia::GravaReplicacao(std::string_view sqlQuery, int32_t Empresa) {
     try {
-        if (!(ValorNumerico(Prps().ObtenhaItem("3")) > 0 && Empresa > 0)) return true;
+        if (!(Prps().UtilizaReplicacao() && Empresa > 0)) return true;
         AbrirConexao(false);
         if (Executa(replicacao::SqlLinhaReplicacao(Empresa, sqlQuery)) < 1)
             rt::Raise(rt::errnum::InvalidProcedureCall, "A linha de replicação não foi gravada");
         return true;
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
     } catch (const std::exception& e) {
         return FalhaDeReplicacao(e, false);
     }
@@ -378,8 +359,6 @@ bool cGerentePersistencia::GravaReplicacaoCadastro(std::string_view sqlQuery, in
         AbrirConexao(false);
         if (Executa(replicacao::SqlLinhaReplicacaoCadastro(Empresa, sqlQuery)) < 1)
             rt::Raise(rt::errnum::InvalidProcedureCall, "A linha de replicação de cadastro não foi gravada");
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
     } catch (const std::exception& e) {
         return FalhaDeReplicacao(e, true);
     }
@@ -387,7 +366,7 @@ bool cGerentePersistencia::GravaReplicacaoCadastro(std::string_view sqlQuery, in
 }
 
 bool cGerentePersistencia::GravaReplicacaoEmpresaDestino(std::string_view statement, int32_t Empresa) {
-    try {
+    return ProtegeComCaixa("Lorvan", false, [&] {
         const auto tabela = replicacao::TabelaDoInsert(statement);
         if (!tabela) return true;
         const auto coluna = verificaCampoEmpresa(*tabela);
@@ -396,24 +375,14 @@ bool cGerentePersistencia::GravaReplicacaoEmpresaDestino(std::string_view statem
         if (Executa(replicacao::SqlLinhaEmpresaDestino(Empresa, *tabela, *coluna)) < 1)
             rt::Raise(rt::errnum::InvalidProcedureCall, "A linha da empresa de destino não foi gravada");
         return true;
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
-    } catch (const std::exception& e) {
-        MostraCaixa(e.what(), dlg::vbCritical, "Lorvan");
-        return false;
-    }
+    });
 }
 
 std::optional<std::string> cGerentePersistencia::verificaCampoEmpresa(std::string_view tabela) {
-    try {
+    return ProtegeComCaixa("verificaCampoEmpresa", std::optional<std::string>(), [&]() -> std::optional<std::string> {
         if (!TemConexao()) SemConexao();
         return replicacao::CampoEmpresa(*conexao_->Connection(), tabela);
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
-    } catch (const std::exception& e) {
-        MostraCaixa(e.what(), dlg::vbCritical, "verificaCampoEmpresa");
-        return std::nullopt;
-    }
+    });
 }
 
 rt::Variant cGerentePersistencia::BeginTrans() {

@@ -21,11 +21,7 @@ std::string HoraAtual() {
     return texto;
 }
 
-int32_t UsuarioLogado() {
-    const rt::Variant chave = cGerentePrpsCompartilhadas().ObtenhaItem("7");
-    if (chave.IsEmpty() || chave.IsNull()) return 0;
-    return rt::CLng(chave);
-}
+int32_t UsuarioLogado() { return cGerentePrpsCompartilhadas().Usuario(); }
 
 } // namespace
 

@@ -76,12 +76,12 @@ auto ChamaComponente(const char* componente, F&& f) {
 
 int32_t cUtlGeral::RetornaCodigoEmpresaLogada() {
     return ProtegeChamada("cUtlGeral - RetornaCodigoEmpresaLogada", int32_t{0},
-                          [&] { return rt::CLng(cGerentePrpsCompartilhadas().ObtenhaItem("1")); });
+                          [&] { return cGerentePrpsCompartilhadas().EmpresaLogada(); });
 }
 
 int32_t cUtlGeral::RetornaCodigoUsuarioLogado() {
     return ProtegeChamada("cUtlGeral - RetornaCodigoUsuarioLogado", int32_t{0},
-                          [&] { return rt::CLng(cGerentePrpsCompartilhadas().ObtenhaItem("7")); });
+                          [&] { return cGerentePrpsCompartilhadas().Usuario(); });
 }
 
 bool cUtlGeral::VerificaTelaAberta(std::string_view strNomeForm, std::string_view strMensagem) {

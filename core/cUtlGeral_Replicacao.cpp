@@ -12,7 +12,7 @@
 
 namespace {
 
-rt::Variant Chave(std::string_view nome) { return cGerentePrpsCompartilhadas().ObtenhaItem(nome); }
+rt::Variant Chave(PropriedadesCompartilhadas chave) { return cGerentePrpsCompartilhadas().ObtenhaItem(chave); }
 
 std::string Texto(const rt::Variant& v) { return v.IsNull() ? std::string() : rt::CStr(v); }
 
@@ -20,7 +20,7 @@ std::string Texto(const rt::Variant& v) { return v.IsNull() ? std::string() : rt
 
 bool cUtlGeral::VerificaseTrabalhacomReplicacao() {
     return ProtegeChamada("cUtlGeral - VerificaseTrabalhacomReplicacao", false, [&] {
-        const rt::Variant chave = Chave("3");
+        const rt::Variant chave = Chave(PropriedadesCompartilhadas::UtilizaReplicacao);
         if (chave.IsEmpty() || chave.IsNull()) return false;
         return rt::CDbl(chave) == 1.0;
     });
@@ -28,7 +28,7 @@ bool cUtlGeral::VerificaseTrabalhacomReplicacao() {
 
 uint8_t cUtlGeral::RetornaAcrescimoSeqReplicacao() {
     return ProtegeChamada("cUtlGeral - RetornaAcrescimoSeqReplicacao", uint8_t{0}, [&] {
-        const rt::Variant chave = Chave("4");
+        const rt::Variant chave = Chave(PropriedadesCompartilhadas::AcrescimoSeqRep);
         if (chave.IsEmpty() || chave.IsNull()) return uint8_t{0};
         return rt::CByte(chave);
     });
@@ -36,7 +36,7 @@ uint8_t cUtlGeral::RetornaAcrescimoSeqReplicacao() {
 
 bool cUtlGeral::DisparaReplicacaoCadastro() {
     return ProtegeChamada("cUtlGeral - DisparaReplicacaoCadastro", false, [&] {
-        auto dados = cGerentePrpsCompartilhadas().ObtenhaObjComo<cDPDadosConexao>("0");
+        auto dados = cGerentePrpsCompartilhadas().DadosConexao();
         if (!dados) rt::Raise(rt::errnum::ObjectNotSet, "Dados de conexão não compartilhados");
         rt::DoEvents();
 

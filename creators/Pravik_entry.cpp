@@ -1,18 +1,9 @@
-// The classes deliverable Pravik publishes by ProgID, handed to the object
-// registry when a ProgID "Pravik.<Class>" is first created.
+// The one entry of Pravik, called by the object registry when a ProgID
+// "Pravik.<Class>" is first created. It publishes every class that registered
+// itself in its own .cpp, so a new class never touches this file:
+//     COM_REGISTER_CLASS(cClasse, "Pravik.cClasse");
 #include <com/Registry.h>
-
-#include <creators/cCrdCadastros.h>
-#include <creators/cCrdChamadoDotNet.h>
-#include <creators/cCrdDisplayTelas.h>
-#include <creators/cCrdMovimento.h>
-#include <creators/cCrdRelatorios.h>
 
 COM_EXPORT_CLASSES(Pravik)
 {
-    r.Add<cCrdCadastros>("Pravik.cCrdCadastros");
-    r.Add<cCrdMovimento>("Pravik.cCrdMovimento");
-    r.Add<cCrdRelatorios>("Pravik.cCrdRelatorios");
-    r.Add<cCrdDisplayTelas>("Pravik.cCrdDisplayTelas");
-    r.Add<cCrdChamadoDotNet>("Pravik.cCrdChamadoDotNet");
 }

@@ -1,5 +1,6 @@
 #include <creators/cCrdCadastros.h>
 
+#include <com/Registry.h>
 #include <domain/interfaces/cIMapAliquotas.h>
 #include <domain/interfaces/cIMapBancos.h>
 #include <domain/interfaces/cIMapBemImobilizado.h>
@@ -57,6 +58,8 @@
 #include <domain/interfaces/cIMapUnidadeSecundaria.h>
 #include <domain/interfaces/cIUtilitariosCadastros.h>
 #include <domain/interfaces/cImapCadastroRotas.h>
+
+COM_REGISTER_CLASS(cCrdCadastros, "Pravik.cCrdCadastros");
 
 cCrdCadastros::cCrdCadastros() {
     DispatchMember("CrieMapProduto", this, &cCrdCadastros::CrieMapProduto);

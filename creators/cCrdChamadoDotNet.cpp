@@ -1,9 +1,12 @@
 #include <creators/cCrdChamadoDotNet.h>
 
+#include <com/Registry.h>
 #include <domain/interfaces/cIChamadorPontoNet.h>
 #include <domain/interfaces/cICobrancaPontoNet.h>
 #include <domain/interfaces/cIForcaVendaPontoNet.h>
 #include <domain/interfaces/cINfsePontoNet.h>
+
+COM_REGISTER_CLASS(cCrdChamadoDotNet, "Pravik.cCrdChamadoDotNet");
 
 cCrdChamadoDotNet::cCrdChamadoDotNet() {
     DispatchMember("CrieChamadorPontoNet", this, &cCrdChamadoDotNet::CrieChamadorPontoNet);

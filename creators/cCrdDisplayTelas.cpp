@@ -1,7 +1,10 @@
 #include <creators/cCrdDisplayTelas.h>
 
+#include <com/Registry.h>
 #include <domain/interfaces/cIDisplayCadastros.h>
 #include <domain/interfaces/cIDisplayMovimento.h>
+
+COM_REGISTER_CLASS(cCrdDisplayTelas, "Pravik.cCrdDisplayTelas");
 
 cCrdDisplayTelas::cCrdDisplayTelas() {
     DispatchMember("CrieDisplayTelasCadastro", this, &cCrdDisplayTelas::CrieDisplayTelasCadastro);

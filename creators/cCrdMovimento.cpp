@@ -1,5 +1,6 @@
 #include <creators/cCrdMovimento.h>
 
+#include <com/Registry.h>
 #include <domain/interfaces/cIMapBalanco.h>
 #include <domain/interfaces/cIMapCategoriaProdEcom.h>
 #include <domain/interfaces/cIMapComissaoVenda.h>
@@ -37,6 +38,8 @@
 #include <domain/interfaces/cIMapResumoMovimentacao.h>
 #include <domain/interfaces/cIMapServidorEmail.h>
 #include <domain/interfaces/cIMapTransEspecieCaixa.h>
+
+COM_REGISTER_CLASS(cCrdMovimento, "Pravik.cCrdMovimento");
 
 cCrdMovimento::cCrdMovimento() {
     DispatchMember("CrieMapMovimentoCaixaDiario", this, &cCrdMovimento::CrieMapMovimentoCaixaDiario);

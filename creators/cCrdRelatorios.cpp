@@ -1,5 +1,6 @@
 #include <creators/cCrdRelatorios.h>
 
+#include <com/Registry.h>
 #include <domain/interfaces/cIDisplayRelatorios.h>
 #include <domain/interfaces/cIMapAnaliseVendas.h>
 #include <domain/interfaces/cIMapPrevisaoInsumo.h>
@@ -13,6 +14,8 @@
 #include <domain/interfaces/cIMapRelatoriosInventarioProduto.h>
 #include <domain/interfaces/cIMapRelatoriosPedidoProducao.h>
 #include <domain/interfaces/cIMapVariacaoVendas.h>
+
+COM_REGISTER_CLASS(cCrdRelatorios, "Pravik.cCrdRelatorios");
 
 cCrdRelatorios::cCrdRelatorios() {
     DispatchMember("CrieDisplayRelatorio", this, &cCrdRelatorios::CrieDisplayRelatorio);

@@ -4,7 +4,6 @@
 
 #include <core/ProtegeChamada.h>
 #include <dlg/Dialogs.h>
-#include <dlg/ScriptedDialogs.h>
 #include <rt/Error.h>
 
 #include <domain/CriadorCadastros.h>
@@ -28,8 +27,6 @@ bool cDPFormaFaturamento::ObtemColecaoPropTributacao() {
     std::shared_ptr<cIMapPropTributacao> mapper;
     try {
         mapper = CrieMapperPeloCriadorCadastros<cIMapPropTributacao>("CrieMapCadPropTributacao");
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;  // a box a test did not script fails the test
     } catch (const rt::Error& e) {
         dlg::MsgBox(std::to_string(e.Number()), dlg::vbOKOnly, kOrigem);
         return false;

@@ -15,7 +15,7 @@
 #include <domain/produtos/cDPLote.h>
 #include <domain/produtos/cDPProduto.h>
 
-#include "NumeroDoErro.h"
+#include <rt/testing/ErrorNumber.h>
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(AdicioneDatasAtualizacoes, FilesByTypeAndADuplicateTypeRaises457AfterTaking
     empresa->AdicioneDatasAtualizacoes(Data(eTipoDatasVerificacaoSistema::DataBackup));
 
     auto repetida = Data(eTipoDatasVerificacaoSistema::DataEstoque);
-    EXPECT_EQ(NumeroDoErro([&] { empresa->AdicioneDatasAtualizacoes(repetida); }), rt::errnum::KeyAlreadyAssociated);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { empresa->AdicioneDatasAtualizacoes(repetida); }), rt::errnum::KeyAlreadyAssociated);
 
     auto datas = empresa->colDatasAtualizacoes();
     ASSERT_EQ(datas->Count(), 2);
@@ -65,7 +65,7 @@ TEST(AdicioneDoProduto, BarCodesDifferingOnlyInCaseCollideAndTheFirstStays) {
     auto segundo = std::make_shared<cDPCodigoBarras>();
     segundo->CodigoBarras = "abc123";
     produto->AdicioneCodigoBarras(primeiro);
-    EXPECT_EQ(NumeroDoErro([&] { produto->AdicioneCodigoBarras(segundo); }), rt::errnum::KeyAlreadyAssociated);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { produto->AdicioneCodigoBarras(segundo); }), rt::errnum::KeyAlreadyAssociated);
     ASSERT_EQ(produto->colCodigoBarras()->Count(), 1);
     EXPECT_EQ(produto->colCodigoBarras()->ItemAs<cDPCodigoBarras>("abc123"), primeiro);
 }
@@ -84,7 +84,7 @@ TEST(AdicioneDoProduto, BatchesAndManufacturersAreKeyedByTheirNumbers) {
     EXPECT_EQ(produto->colFabricante()->ItemAs<cDPFabricante>("4"), fabricante);
     auto outro = std::make_shared<cDPFabricante>();
     outro->Codigo = 4;
-    EXPECT_EQ(NumeroDoErro([&] { produto->AdicioneFabricante(outro); }), rt::errnum::KeyAlreadyAssociated);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { produto->AdicioneFabricante(outro); }), rt::errnum::KeyAlreadyAssociated);
 }
 
 TEST(AdicioneSemObjeto, NoObjectRaisesObjectNotSetToTheCallerAndAddsNothing) {
@@ -98,7 +98,7 @@ TEST(AdicioneSemObjeto, NoObjectRaisesObjectNotSetToTheCallerAndAddsNothing) {
         [&] { empresa->AdicioneDatasAtualizacoes(nullptr); },
     };
     for (size_t i = 0; i < adicoes.size(); ++i)
-        EXPECT_EQ(NumeroDoErro(adicoes[i]), rt::errnum::ObjectNotSet) << "adição " << i;
+        EXPECT_EQ(rt::test::ErrorNumberOf(adicoes[i]), rt::errnum::ObjectNotSet) << "adição " << i;
     EXPECT_EQ(produto->colFornecedor()->Count() + produto->colCodigoBarras()->Count() + produto->colLotes()->Count() +
                   produto->colFabricante()->Count() + empresa->colDatasAtualizacoes()->Count(),
               0);

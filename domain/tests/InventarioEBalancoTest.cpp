@@ -14,7 +14,7 @@
 #include <domain/estoque/cDPInventario.h>
 #include <domain/produtos/cDPProduto.h>
 
-#include "NumeroDoErro.h"
+#include <rt/testing/ErrorNumber.h>
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(AdicioneItemBalanco, FilesByProductCodeAndASecondItemOfTheProductRaises457K
     balanco->AdicioneItemBalanco(DoProduto<cDPItemBalanco>("12"));
 
     auto repetido = DoProduto<cDPItemBalanco>("88");
-    EXPECT_EQ(NumeroDoErro([&] { balanco->AdicioneItemBalanco(repetido); }), rt::errnum::KeyAlreadyAssociated);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { balanco->AdicioneItemBalanco(repetido); }), rt::errnum::KeyAlreadyAssociated);
 
     auto itens = balanco->ItemBalanco();
     ASSERT_EQ(itens->Count(), 2);
@@ -46,7 +46,7 @@ TEST(AdicioneItemBalanco, FilesByProductCodeAndASecondItemOfTheProductRaises457K
 
 TEST(AdicioneItemBalanco, NoItemRaisesObjectNotSetAndAddsNothing) {
     auto balanco = std::make_shared<cDPBalanco>();
-    EXPECT_EQ(NumeroDoErro([&] { balanco->AdicioneItemBalanco(nullptr); }), rt::errnum::ObjectNotSet);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { balanco->AdicioneItemBalanco(nullptr); }), rt::errnum::ObjectNotSet);
     EXPECT_EQ(balanco->ItemBalanco()->Count(), 0);
 }
 
@@ -68,7 +68,7 @@ TEST(AdicioneItemInventario, TheKeyIsTheInventoryIdentifierAtTheTimeFollowedByTh
     auto alteracao = DoProduto<cDPItemAlteracaoInventario>("5");
     inventario->AdicioneItemAlteracaoInventario(alteracao);
     EXPECT_EQ(inventario->ItemAltInventario()->ItemAs<cDPItemAlteracaoInventario>("75"), alteracao);
-    EXPECT_EQ(NumeroDoErro([&] { inventario->AdicioneItemAlteracaoInventario(DoProduto<cDPItemAlteracaoInventario>("5")); }),
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { inventario->AdicioneItemAlteracaoInventario(DoProduto<cDPItemAlteracaoInventario>("5")); }),
               rt::errnum::KeyAlreadyAssociated);
 }
 

@@ -136,18 +136,8 @@ bool cUtlNCalculoTributacao::CalculaTributacao(const std::shared_ptr<cDPCalculoT
         prop::Definido(DPICMSCompartilhado).BCIcms = d.BaseCalculo.ToDouble();
         d.BaseCalculo = d.ImpostoDebitado = d.BcServico = d.ValorISS = kZero;
         return true;
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
-    } catch (...) {
-        std::string descricao;
-        try {
-            throw;
-        } catch (const rt::Error& e) {
-            descricao = e.Description();
-        } catch (const std::exception& e) {
-            descricao = e.what();
-        } catch (...) {
-        }
+    } catch (const std::exception& e) {
+        const std::string descricao = e.what();  // an rt::Error's description
         SemFalhaDeCaixa([&] {
             dlg::MsgBox(std::string("Erro no Calculo da Tributação!") + '\r' + descricao, dlg::vbCritical, "Atenção!");
         });

@@ -7,7 +7,11 @@
 #include <core/TransacaoPersistencia.h>
 
 #include <ado/Recordset.h>
+#include <com/Registry.h>
 #include <rt/Convert.h>
+
+COM_REGISTER_CLASS(cMapCadReplicacao, "Jarnel.cMapCadReplicacao");
+COM_REGISTER_CLASS(cMapInformacoesLiberacaoSenha, "Jarnel.cMapInformacoesLiberacaoSenha");
 
 cMapCadReplicacao::cMapCadReplicacao() : cMapeador("cMapCadReplicacao", Nivel::Nenhum) {}
 

@@ -9,7 +9,11 @@
 #include <domain/resultados/dtoTelasConsulta.h>
 
 #include <ado/Recordset.h>
+#include <com/Registry.h>
 #include <rt/Convert.h>
+
+COM_REGISTER_CLASS(cMapUsuario, "Jarnel.cMapUsuario");
+COM_REGISTER_CLASS(cMapParametrosAcessos, "Jarnel.cMapParametrosAcessos");
 
 cMapUsuario::cMapUsuario() : cMapeador("cMapUsuario", Nivel::Proprio) {}
 

@@ -8,8 +8,11 @@
 #include <rt/Error.h>
 #include <rt/Strings.h>
 
+#include <com/Registry.h>
 #include <functional>
 #include <vector>
+
+COM_REGISTER_CLASS(cMapParametrosSistema, "Jarnel.cMapParametrosSistema");
 
 namespace {
 

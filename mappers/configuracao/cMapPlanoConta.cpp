@@ -14,7 +14,10 @@
 #include <rt/Strings.h>
 
 #include <cctype>
+#include <com/Registry.h>
 #include <utility>
+
+COM_REGISTER_CLASS(cMapPlanoConta, "Jarnel.cMapPlanoConta");
 
 namespace {
 using Op = cCondicao::Operador;

@@ -42,7 +42,10 @@
 #include <rt/Convert.h>
 
 #include <algorithm>
+#include <com/Registry.h>
 #include <vector>
+
+COM_REGISTER_CLASS(cMapConsultasCadastros, "Jarnel.cMapConsultasCadastros");
 
 namespace {
 

@@ -6,7 +6,10 @@
 #include <domain/empresa/cDPEmpresas.h>
 
 #include <ado/Recordset.h>
+#include <com/Registry.h>
 #include <rt/Convert.h>
+
+COM_REGISTER_CLASS(cMapEmpresaDataAt, "Jarnel.cMapEmpresaDataAt");
 
 namespace {
 constexpr const char* kTabela = "tb_data_atualizacao";

@@ -12,8 +12,11 @@
 #include <ado/Recordset.h>
 #include <rt/Convert.h>
 
+#include <com/Registry.h>
 #include <functional>
 #include <vector>
+
+COM_REGISTER_CLASS(cMapEmpresas, "Jarnel.cMapEmpresas");
 
 namespace {
 
@@ -299,8 +302,8 @@ bool cMapEmpresas::Salvar(std::shared_ptr<rt::Collection>& colColecao, bool& bol
     });
     if (!ok || !ultima) return false;
     cGerentePrpsCompartilhadas prps;
-    auto logada = prps.ObtenhaObjComo<cDPEmpresas>("5");
-    if (logada && logada->Codigo == ultima->Codigo) prps.CompartilharObj("5", ultima);
+    auto logada = prps.ObtenhaObjComo<cDPEmpresas>(PropriedadesCompartilhadas::CadEmpresa);
+    if (logada && logada->Codigo == ultima->Codigo) prps.CompartilharObj(PropriedadesCompartilhadas::CadEmpresa, ultima);
     return true;
 }
 

@@ -52,9 +52,7 @@ cUtlGeral& cMapeador::Utl() {
 }
 
 bool cMapeador::ReplicaCadastro() {
-    const rt::Variant v = cGerentePrpsCompartilhadas().ObtenhaItem("9");
-    if (v.IsEmpty() || v.IsNull()) return false;
-    return rt::CBool(v);
+    return cGerentePrpsCompartilhadas().GravaReplCad();
 }
 
 int32_t cMapeador::EmpresaLogada() { return Utl().RetornaCodigoEmpresaLogada(); }

@@ -10,7 +10,11 @@
 #include <ado/Recordset.h>
 #include <rt/Convert.h>
 
+#include <com/Registry.h>
 #include <functional>
+
+COM_REGISTER_CLASS(cMapCadastroRegiao, "Jarnel.cMapCadastroRegiao");
+COM_REGISTER_CLASS(cMapCadastroRotas, "Jarnel.cMapCadastroRotas");
 
 namespace {
 

@@ -15,6 +15,11 @@
 #include <rt/Strings.h>
 
 #include <cctype>
+#include <com/Registry.h>
+
+COM_REGISTER_CLASS(cMapGrupoPessoa, "Jarnel.cMapGrupoPessoa");
+COM_REGISTER_CLASS(cMapPais, "Jarnel.cMapPais");
+COM_REGISTER_CLASS(cMapTipoDocumento, "Jarnel.cMapTipoDocumento");
 
 cMapGrupoPessoa::cMapGrupoPessoa() : cMapeador("cMapGrupoPessoa", Nivel::Proprio) {}
 

@@ -6,8 +6,11 @@
 #include <domain/resultados/dtoTelasConsulta.h>
 
 #include <ado/Recordset.h>
+#include <com/Registry.h>
 #include <rt/Convert.h>
 #include <rt/Strings.h>
+
+COM_REGISTER_CLASS(cMapCidades, "Jarnel.cMapCidades");
 
 namespace {
 using Op = cCondicao::Operador;

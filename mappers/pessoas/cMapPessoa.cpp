@@ -12,7 +12,10 @@
 #include <rt/Convert.h>
 #include <rt/Strings.h>
 
+#include <com/Registry.h>
 #include <functional>
+
+COM_REGISTER_CLASS(cMapPessoa, "Jarnel.cMapPessoa");
 
 namespace {
 

@@ -3,8 +3,11 @@
 #include <domain/produtos/cDPGrupo.h>
 
 #include <ado/Recordset.h>
+#include <com/Registry.h>
 #include <rt/Convert.h>
 #include <rt/Strings.h>
+
+COM_REGISTER_CLASS(cMapGrupoProd, "Jarnel.cMapGrupoProd");
 
 namespace {
 const std::vector<cMapeador::CampoPesquisa>& Campos() {

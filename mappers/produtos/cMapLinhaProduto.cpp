@@ -3,7 +3,10 @@
 #include <domain/produtos/cDPLinhaProduto.h>
 
 #include <ado/Recordset.h>
+#include <com/Registry.h>
 #include <rt/Convert.h>
+
+COM_REGISTER_CLASS(cMapLinhaProduto, "Jarnel.cMapLinhaProduto");
 
 namespace {
 constexpr const char* kTabela = "tb_cad_linha_produto";

@@ -4,6 +4,8 @@
 #include <com/Registry.h>
 #include <rt/Convert.h>
 
+COM_REGISTER_CLASS(cMapMarca, "Jarnel.cMapMarca");
+
 namespace {
 constexpr const char* kTabela = "tb_marca";
 }

@@ -3,7 +3,7 @@
 // logged-in user 5 and the registration-replication flag off. An area's
 // fixture derives from it and only empties its own tables.
 
-#include <core/tests/PersistenciaFixture.h>
+#include <core/testing/PersistenciaTest.h>
 
 #include <string>
 #include <string_view>
@@ -12,8 +12,8 @@ class MapeadoresTest : public PersistenciaTest {
 protected:
     void SetUp() override {
         PersistenciaTest::SetUp();
-        prps.CompartilharItem("7", int32_t{5});
-        prps.CompartilharItem("9", false);
+        prps.CompartilharItem(PropriedadesCompartilhadas::Usuario, int32_t{5});
+        prps.CompartilharItem(PropriedadesCompartilhadas::GravaReplCad, false);
     }
 
     int16_t Nivel() const { return pilha->Profundidade(); }

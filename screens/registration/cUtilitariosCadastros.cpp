@@ -26,7 +26,7 @@ bool cUtilitariosCadastros::ConsultaValidaReplicacao(const std::string& xtabela)
 std::shared_ptr<cDPEmpresas> cUtilitariosCadastros::CarregaDominioProblemaEmpresa() {
     return ProtegeChamada("cUtilitariosCadastros - CarregaDominioProblemaEmpresa", std::shared_ptr<cDPEmpresas>(),
                           [&] {
-                              auto empresa = cGerentePrpsCompartilhadas().ObtenhaObjComo<cDPEmpresas>("5");
+                              auto empresa = cGerentePrpsCompartilhadas().ObtenhaObjComo<cDPEmpresas>(PropriedadesCompartilhadas::CadEmpresa);
                               if (!empresa)
                                   rt::Raise(rt::errnum::ObjectRequired,
                                             "A empresa logada não foi informada ao sistema.");
@@ -53,7 +53,7 @@ std::shared_ptr<cDPUsuario> cUtilitariosCadastros::CarregaDominioProblemaUsuario
     return ProtegeChamada("cUtilitariosCadastros - CarregaDominioProblemaUsuario", std::shared_ptr<cDPUsuario>(),
                           [&]() -> std::shared_ptr<cDPUsuario> {
                               auto pedido = std::make_shared<dtoTelasConsulta>();
-                              pedido->Codigo = rt::CStr(cGerentePrpsCompartilhadas().ObtenhaItem("7"));
+                              pedido->Codigo = rt::CStr(cGerentePrpsCompartilhadas().ObtenhaItem(PropriedadesCompartilhadas::Usuario));
                               auto mapa = cCrdCadastros().CrieMapCadastroUsuario();
                               if (!mapa || !mapa->ObtemDadosUsuario(pedido)) return nullptr;
                               auto colecao = pedido->colecao();

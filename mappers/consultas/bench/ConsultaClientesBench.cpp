@@ -5,10 +5,10 @@
 // condition, fetching, filling the data objects), and the same statement
 // walked straight through the data-access layer to tell the engine's part
 // from the fetch.
-#include <core/tests/DadosBancoTeste.h>
 #include <core/cGerentePersistencia.h>
 #include <core/cGerentePrpsCompartilhadas.h>
 #include <core/cPilha.h>
+#include <core/testing/PersistenciaTest.h>
 #include <mappers/consultas/cMapConsultasCadastros.h>
 
 #include <testsupport/TestDatabase.h>
@@ -42,12 +42,7 @@ void PreparaBanco() {
 }
 
 void PreparaHost() {
-    spm::ResetForTests();
-    cGerentePrpsCompartilhadas prps;
-    prps.CompartilharObj("0", DadosDoBancoDeTeste());
-    prps.CompartilharObj("8", std::make_shared<cPilha>());
-    prps.CompartilharItem("1", int32_t{1});
-    prps.CompartilharItem("3", int32_t{0});
+    CompartilhaComoOHost(1);
 }
 
 double TempoNoServidor = 0;  // ms, planning + execution of kSql

@@ -4,6 +4,7 @@
 
 #include <email/Remetente.h>
 #include <rt/Error.h>
+#include <rt/testing/ErrorNumber.h>
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,6 @@ namespace fs = std::filesystem;
 using componentes::Crie;
 
 namespace {
-
-int32_t NumeroDoErro(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const rt::Error& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 bool DiarioContem(std::string_view texto) {
     for (const auto& c : componentes::Diario()) {
@@ -98,16 +90,16 @@ TEST_F(Componentes, OsQueNaoEstaoNestaMaquinaFalhamComo429) {
         componentes::ScopedComponente falso("TelaSpedNet", [] { return std::make_shared<componentes::Objeto>("TelaSpedNet"); });
         EXPECT_EQ(Crie("telaspednet")->Classe(), "TelaSpedNet");
     }
-    EXPECT_EQ(NumeroDoErro([] { Crie("TelaSpedNet"); }), rt::errnum::CannotCreateObject);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { Crie("TelaSpedNet"); }), rt::errnum::CannotCreateObject);
     {
         componentes::ScopedComponente semLancador("LancadorJavaNet", nullptr);
-        EXPECT_EQ(NumeroDoErro([] { Crie("LancadorJavaNet"); }), rt::errnum::CannotCreateObject);
+        EXPECT_EQ(rt::test::ErrorNumberOf([] { Crie("LancadorJavaNet"); }), rt::errnum::CannotCreateObject);
     }
     EXPECT_TRUE(componentes::Instalado("LancadorJavaNet"));
 }
 
 TEST_F(Componentes, UmaOperacaoQueOComponenteNaoTemEh438) {
-    EXPECT_EQ(NumeroDoErro([] { Crie("ImpressoraPedidoNet")->Chama("ImpressaoVendasEnderecoEstoque"); }),
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { Crie("ImpressoraPedidoNet")->Chama("ImpressaoVendasEnderecoEstoque"); }),
               rt::errnum::NotSupported);
 }
 
@@ -147,13 +139,13 @@ TEST_F(Componentes, OProgramaJavaRecebeCadaArgumentoTalComoVeioSemShell) {
 TEST_F(Componentes, OProgramaJavaQueFalhaOuNaoExisteEhUmErro) {
     ConfiguraJava();
     ::setenv("CODIGO_SAIDA", "3", 1);
-    EXPECT_EQ(NumeroDoErro([] { Crie("LancadorJavaNet")->Chama("Execute", {"Quillet.jar", "C:\\", true}); }),
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { Crie("LancadorJavaNet")->Chama("Execute", {"Quillet.jar", "C:\\", true}); }),
               rt::errnum::InvalidProcedureCall);
     componentes::Configuracao c = componentes::ConfiguracaoAtual();
     c.comandoJava = {(pasta / "nao-existe").string()};
     componentes::DefineConfiguracao(c);
-    EXPECT_EQ(NumeroDoErro([] { Crie("LancadorJavaNet")->Chama("Execute", {"Quillet.jar", "C:\\", true}); }), 53);
-    EXPECT_EQ(NumeroDoErro([] { Crie("LancadorJavaNet")->Chama("Execute", {"../x.jar", "C:\\", true}); }),
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { Crie("LancadorJavaNet")->Chama("Execute", {"Quillet.jar", "C:\\", true}); }), 53);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { Crie("LancadorJavaNet")->Chama("Execute", {"../x.jar", "C:\\", true}); }),
               rt::errnum::InvalidProcedureCall);
 }
 
@@ -192,7 +184,7 @@ TEST_F(Componentes, OEmailVaiPelaPortaECadaCopiaOcultaSozinha) {
     EXPECT_FALSE(DiarioContem("senha-smtp"));
 
     gravador->falhar = true;
-    EXPECT_EQ(NumeroDoErro([&] { Crie("EnviadorEmailNet")->Chama("Envie", {mensagem, conta}); }),
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { Crie("EnviadorEmailNet")->Chama("Envie", {mensagem, conta}); }),
               rt::errnum::InvalidProcedureCall);
 }
 
@@ -227,7 +219,7 @@ TEST_F(Componentes, OXmlEhGravadoSoComNomeDeArquivo) {
     s << in.rdbuf();
     EXPECT_EQ(s.str(), "<NFe/>");
     for (const char* nome : {"../fora.xml", "sub/nota.xml", "", ".."})
-        EXPECT_EQ(NumeroDoErro([&] { gravador->Chama("Grave", {"<NFe/>", pasta.string(), nome}); }),
+        EXPECT_EQ(rt::test::ErrorNumberOf([&] { gravador->Chama("Grave", {"<NFe/>", pasta.string(), nome}); }),
                   rt::errnum::InvalidProcedureCall)
             << nome;
     EXPECT_FALSE(fs::exists(pasta.parent_path() / "fora.xml"));

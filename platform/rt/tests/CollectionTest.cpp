@@ -1,7 +1,7 @@
 #include <rt/Collection.h>
 #include <rt/Convert.h>
 
-#include "RaisesError.h"
+#include <rt/testing/ErrorNumber.h>
 
 using rt::Collection;
 using rt::Variant;
@@ -34,7 +34,7 @@ TEST_F(KeyedCollectionFixture, KeysInAnyCaseAccentsIncluded) {
     EXPECT_EQ(rt::CStr(c.Item(Variant("AÇÃO"))), "primeiro");
     EXPECT_EQ(rt::CStr(c.Item(Variant("ação"))), "primeiro");
     EXPECT_EQ(rt::CStr(c(Variant("b"))), "segundo");
-    EXPECT_EQ(RaisedNumber([&] { c.Item(Variant("Acao")); }), rt::errnum::InvalidProcedureCall);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { c.Item(Variant("Acao")); }), rt::errnum::InvalidProcedureCall);
 }
 
 TEST_F(KeyedCollectionFixture, ANumberIsAnIndexAndATextIsAKey) {
@@ -42,7 +42,7 @@ TEST_F(KeyedCollectionFixture, ANumberIsAnIndexAndATextIsAKey) {
     EXPECT_EQ(rt::CStr(c.Item(Variant(int32_t{4}))), "quarto");
     EXPECT_EQ(rt::CStr(c.Item(Variant("12"))), "quarto");
     EXPECT_EQ(rt::CStr(c.Item(Variant(1.6))), "segundo");  // rounded like CLng
-    EXPECT_EQ(RaisedNumber([&] { c.Item(Variant("1")); }), rt::errnum::InvalidProcedureCall);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { c.Item(Variant("1")); }), rt::errnum::InvalidProcedureCall);
 }
 
 TEST_F(KeyedCollectionFixture, FailuresLeaveTheCollectionUnchanged) {
@@ -68,7 +68,7 @@ TEST_F(KeyedCollectionFixture, FailuresLeaveTheCollectionUnchanged) {
         {"null key", [&] { c.Item(Variant::Null()); }, rt::errnum::InvalidUseOfNull},
     };
     for (const auto& k : cases) {
-        EXPECT_EQ(RaisedNumber(k.call), k.error) << k.what;
+        EXPECT_EQ(rt::test::ErrorNumberOf(k.call), k.error) << k.what;
         EXPECT_EQ(Items(), before) << k.what;
         EXPECT_EQ(c.Count(), 4) << k.what;
         EXPECT_FALSE(c.Exists("novo")) << k.what;
@@ -83,7 +83,7 @@ TEST_F(KeyedCollectionFixture, RemoveKeepsOrderAndFreesTheKey) {
     EXPECT_EQ(rt::CStr(c.Item(Variant(int32_t{4}))), "de novo");
     c.Remove(Variant(int32_t{1}));
     EXPECT_EQ(Items(), (std::vector<std::string>{"sem chave", "quarto", "de novo"}));
-    EXPECT_EQ(RaisedNumber([&] { c.Item(Variant("ação")); }), rt::errnum::InvalidProcedureCall);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { c.Item(Variant("ação")); }), rt::errnum::InvalidProcedureCall);
 }
 
 TEST_F(KeyedCollectionFixture, AddBeforeAndAfter) {
@@ -108,7 +108,7 @@ TEST(KeyedCollectionOfObjects, TypedViewSharesTheRules) {
     EXPECT_EQ(itens.Item("1")->nome, "um");
     EXPECT_EQ(itens[2]->nome, "dois");
     EXPECT_EQ(itens.Find("3"), nullptr);
-    EXPECT_EQ(RaisedNumber([&] { itens.Add(std::make_shared<cItem>("x"), "2"); }), rt::errnum::KeyAlreadyAssociated);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { itens.Add(std::make_shared<cItem>("x"), "2"); }), rt::errnum::KeyAlreadyAssociated);
     std::vector<std::string> nomes;
     for (const auto& i : itens) nomes.push_back(i->nome);
     EXPECT_EQ(nomes, (std::vector<std::string>{"um", "dois"}));
@@ -122,8 +122,8 @@ TEST(KeyedCollectionOfObjects, AnItemOfAnotherClassAddedThroughThePlainCollectio
     itens.Add(std::make_shared<cItem>("um"), "1");
     itens.AsCollection()->Add(Variant(std::make_shared<cOutro>()), Variant("2"));
     EXPECT_EQ(itens.Item("1")->nome, "um");
-    EXPECT_EQ(RaisedNumber([&] { itens.Item("2"); }), rt::errnum::TypeMismatch);
-    EXPECT_EQ(RaisedNumber([&] { itens.Find("2"); }), rt::errnum::TypeMismatch);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { itens.Item("2"); }), rt::errnum::TypeMismatch);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { itens.Find("2"); }), rt::errnum::TypeMismatch);
 }
 
 } // namespace

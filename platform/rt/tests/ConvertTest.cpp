@@ -2,7 +2,7 @@
 #include <rt/Format.h>
 #include <rt/Locale.h>
 
-#include "RaisesError.h"
+#include <rt/testing/ErrorNumber.h>
 
 using rt::Variant;
 namespace errnum = rt::errnum;
@@ -22,9 +22,9 @@ class IntegerConversion : public ::testing::TestWithParam<IntCase> {};
 
 TEST_P(IntegerConversion, CLngAndCInt) {
     const auto& c = GetParam();
-    if (c.lngErr) EXPECT_EQ(RaisedNumber([&] { rt::CLng(c.in); }), c.lngErr);
+    if (c.lngErr) EXPECT_EQ(rt::test::ErrorNumberOf([&] { rt::CLng(c.in); }), c.lngErr);
     else EXPECT_EQ(rt::CLng(c.in), c.lng);
-    if (c.intErr) EXPECT_EQ(RaisedNumber([&] { rt::CInt(c.in); }), c.intErr);
+    if (c.intErr) EXPECT_EQ(rt::test::ErrorNumberOf([&] { rt::CInt(c.in); }), c.intErr);
     else EXPECT_EQ(rt::CInt(c.in), c.integer);
 }
 
@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Conversion, ByteRangeAndHalves) {
     EXPECT_EQ(rt::CByte(Variant("254,5")), 254);
     EXPECT_EQ(rt::CByte(Variant(255.4)), 255);
-    EXPECT_EQ(RaisedNumber([] { rt::CByte(Variant(-1)); }), errnum::Overflow);
-    EXPECT_EQ(RaisedNumber([] { rt::CByte(Variant(255.5)); }), errnum::Overflow);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::CByte(Variant(-1)); }), errnum::Overflow);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::CByte(Variant(255.5)); }), errnum::Overflow);
 }
 
 TEST(Conversion, CurrencyAndDoubleFromRegionalText) {
@@ -63,10 +63,10 @@ TEST(Conversion, CurrencyAndDoubleFromRegionalText) {
     EXPECT_DOUBLE_EQ(rt::CDbl(Variant("5-")), -5);
     EXPECT_DOUBLE_EQ(rt::CDbl(Variant("1E3")), 1000);
     // After the decimal comma a point is no longer grouping: not a number.
-    EXPECT_EQ(RaisedNumber([] { rt::CDbl(Variant("1,234.56")); }), errnum::TypeMismatch);
-    EXPECT_EQ(RaisedNumber([] { rt::CCur(Variant("12a")); }), errnum::TypeMismatch);
-    EXPECT_EQ(RaisedNumber([] { rt::CDbl(Variant::Null()); }), errnum::InvalidUseOfNull);
-    EXPECT_EQ(RaisedNumber([] { rt::CCur(Variant(1e20)); }), errnum::Overflow);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::CDbl(Variant("1,234.56")); }), errnum::TypeMismatch);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::CCur(Variant("12a")); }), errnum::TypeMismatch);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::CDbl(Variant::Null()); }), errnum::InvalidUseOfNull);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::CCur(Variant(1e20)); }), errnum::Overflow);
 }
 
 TEST(Conversion, DigitsTypedPastTheCapacityStillBreakAHalf) {
@@ -104,7 +104,7 @@ TEST(Conversion, CStrOfEachSubtype) {
     EXPECT_EQ(rt::CStr(Variant(rt::Date(0.0))), "00:00:00");
     EXPECT_EQ(rt::CStr(Variant(rt::DateSerial(2024, 3, 5))), "05/03/2024");
     EXPECT_EQ(rt::CStr(Variant(rt::DateFromParts(2024, 3, 5, 14, 7, 9))), "05/03/2024 14:07:09");
-    EXPECT_EQ(RaisedNumber([] { rt::CStr(Variant::Null()); }), errnum::InvalidUseOfNull);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::CStr(Variant::Null()); }), errnum::InvalidUseOfNull);
 }
 
 TEST(Conversion, CBool) {
@@ -113,7 +113,7 @@ TEST(Conversion, CBool) {
     EXPECT_TRUE(rt::CBool(Variant("0,5")));
     EXPECT_FALSE(rt::CBool(Variant(0.0)));
     EXPECT_TRUE(rt::CBool(Variant(-1)));
-    EXPECT_EQ(RaisedNumber([] { rt::CBool(Variant("sim")); }), errnum::TypeMismatch);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::CBool(Variant("sim")); }), errnum::TypeMismatch);
 }
 
 struct ValCase {
@@ -141,10 +141,10 @@ TEST(Conversion, ValTakesTextsOfEveryKindAsText) {
 }
 
 TEST(Conversion, ValOfANumberBeyondTheDoubleRangeRaises6) {
-    EXPECT_EQ(RaisedNumber([] { rt::Val(std::string_view("1e999")); }), errnum::Overflow);
-    EXPECT_EQ(RaisedNumber([] { rt::Val(std::string_view("-1e99999")); }), errnum::Overflow);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::Val(std::string_view("1e999")); }), errnum::Overflow);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::Val(std::string_view("-1e99999")); }), errnum::Overflow);
     EXPECT_EQ(rt::Val(std::string_view("1e-999")), 0.0);
-    EXPECT_EQ(RaisedNumber([] { rt::CDbl(Variant("1E999")); }), errnum::Overflow);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::CDbl(Variant("1E999")); }), errnum::Overflow);
 }
 
 TEST(Conversion, ValIgnoresRegionalSettingsAndTakesNumbersAsTheyAre) {
@@ -184,7 +184,7 @@ TEST_P(DateText, IsDateAndCDate) {
         rt::Date d = rt::CDate(Variant(c.text));
         EXPECT_EQ(d, rt::DateFromParts(c.y, c.m, c.d, c.hh, c.mi, c.ss)) << c.text;
     } else {
-        EXPECT_EQ(RaisedNumber([&] { rt::CDate(Variant(c.text)); }), errnum::TypeMismatch) << c.text;
+        EXPECT_EQ(rt::test::ErrorNumberOf([&] { rt::CDate(Variant(c.text)); }), errnum::TypeMismatch) << c.text;
     }
 }
 
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Conversion, CDateOfNumbersIsADayCount) {
     EXPECT_EQ(rt::CDate(Variant(45356.5)), rt::DateFromParts(2024, 3, 5, 12, 0, 0));
-    EXPECT_EQ(RaisedNumber([] { rt::CDate(Variant(1e9)); }), errnum::Overflow);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::CDate(Variant(1e9)); }), errnum::Overflow);
     EXPECT_FALSE(rt::IsDate(Variant(45356.0)));
 }
 

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "RaisesError.h"
+#include <rt/testing/ErrorNumber.h>
 
 using rt::Date;
 
@@ -54,7 +54,7 @@ TEST(Date, DateSerialRollsOverAndReadsTwoDigitYears) {
     EXPECT_EQ(rt::DateSerial(2024, 0, 1), rt::DateFromParts(2023, 12, 1));
     EXPECT_EQ(rt::DateSerial(24, 3, 5), rt::DateFromParts(2024, 3, 5));
     EXPECT_EQ(rt::DateSerial(45, 3, 5), rt::DateFromParts(1945, 3, 5));
-    EXPECT_EQ(RaisedNumber([] { rt::DateSerial(10000, 1, 1); }), rt::errnum::InvalidProcedureCall);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::DateSerial(10000, 1, 1); }), rt::errnum::InvalidProcedureCall);
 }
 
 TEST(Date, TimeSerialAndParts) {
@@ -91,8 +91,8 @@ TEST(Date, DayCountsOutsideTheRangeHaveThePartsOfTheNearestLimit) {
 }
 
 TEST(Date, TimeSerialOutsideTheDateRangeRaises5) {
-    EXPECT_EQ(RaisedNumber([] { rt::TimeSerial(2000000000, 2000000000, 0); }), rt::errnum::InvalidProcedureCall);
-    EXPECT_EQ(RaisedNumber([] { rt::TimeSerial(-2000000000, -2000000000, 0); }), rt::errnum::InvalidProcedureCall);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::TimeSerial(2000000000, 2000000000, 0); }), rt::errnum::InvalidProcedureCall);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::TimeSerial(-2000000000, -2000000000, 0); }), rt::errnum::InvalidProcedureCall);
     EXPECT_EQ(rt::TimeSerial(48, 0, 0), Date(2.0));
 }
 
@@ -115,7 +115,7 @@ TEST(Date, DateAdd) {
     EXPECT_EQ(rt::DateAdd("n", -61, jan31), rt::DateFromParts(2024, 1, 31, 8, 59, 0));
     EXPECT_EQ(rt::DateAdd("q", 1, jan31), rt::DateFromParts(2024, 4, 30, 10, 0, 0));
     EXPECT_EQ(rt::DateAdd("d", -1, Date(0.0)), Date(-1.0));
-    EXPECT_EQ(RaisedNumber([&] { rt::DateAdd("x", 1, jan31); }), rt::errnum::InvalidProcedureCall);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { rt::DateAdd("x", 1, jan31); }), rt::errnum::InvalidProcedureCall);
 }
 
 TEST(Date, DateDiffCountsBoundaries) {

@@ -1,7 +1,7 @@
 #include <rt/Currency.h>
 #include <rt/Decimal.h>
 
-#include "RaisesError.h"
+#include <rt/testing/ErrorNumber.h>
 
 using rt::Decimal;
 
@@ -19,8 +19,8 @@ TEST(Decimal, KeepsEveryDigitOfNumericText) {
     EXPECT_EQ(Decimal::Parse("-000000000000000000000000000000000000000000000000000000000000000000012.5").ToString(),
               "-12.5");
     EXPECT_EQ(Decimal::Parse("0.0").ToString(), "0.0");
-    EXPECT_EQ(RaisedNumber([] { Decimal::Parse("12x"); }), rt::errnum::TypeMismatch);
-    EXPECT_EQ(RaisedNumber([] { Decimal::Parse("123456789012345678901234567890123456789"); }), rt::errnum::Overflow);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { Decimal::Parse("12x"); }), rt::errnum::TypeMismatch);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { Decimal::Parse("123456789012345678901234567890123456789"); }), rt::errnum::Overflow);
 }
 
 TEST(Decimal, ConversionsRoundHalfToEven) {
@@ -28,7 +28,7 @@ TEST(Decimal, ConversionsRoundHalfToEven) {
     EXPECT_EQ(Decimal::Parse("1.23455").ToCurrency().Raw(), 12346);
     EXPECT_EQ(Decimal::Parse("-2.5").ToInt64(), -2);
     EXPECT_DOUBLE_EQ(Decimal::Parse("-123.4567890").ToDouble(), -123.456789);
-    EXPECT_EQ(RaisedNumber([] { Decimal::Parse("1e30").ToCurrency(); }), rt::errnum::Overflow);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { Decimal::Parse("1e30").ToCurrency(); }), rt::errnum::Overflow);
     EXPECT_EQ(Decimal::FromDouble(0.1).ToString(), "0.1");
     EXPECT_EQ(Decimal::FromCurrency(rt::Currency::FromRaw(-5)).ToString(), "-0.0005");
 }
@@ -39,7 +39,7 @@ TEST(Decimal, ArithmeticIsExact) {
     EXPECT_EQ((Decimal::Parse("1.5") * Decimal::Parse("-1.5")).ToString(), "-2.25");
     EXPECT_EQ((Decimal::Parse("1") / Decimal::Parse("3")).ToString(), "0.3333333333333333333333333333");
     EXPECT_EQ((Decimal::Parse("10") / Decimal::Parse("4")).ToString(), "2.5");
-    EXPECT_EQ(RaisedNumber([] { (void)(Decimal::Parse("1") / Decimal()); }), rt::errnum::DivisionByZero);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { (void)(Decimal::Parse("1") / Decimal()); }), rt::errnum::DivisionByZero);
     EXPECT_EQ(Decimal::Parse("2.675").Round(2).ToString(), "2.68");
     EXPECT_EQ(Decimal::Parse("2.665").Round(2).ToString(), "2.66");
     EXPECT_EQ(Decimal::Parse("2.665").RoundHalfAway(2).ToString(), "2.67");
@@ -70,9 +70,9 @@ TEST(Decimal, ProductsAndSumsAreExactThenRoundedOnce) {
         Decimal r = c.op == '*' ? a * b : c.op == '+' ? a + b : a - b;
         EXPECT_EQ(r.ToString(), c.result) << c.a << ' ' << c.op << ' ' << c.b;
     }
-    EXPECT_EQ(RaisedNumber([] { (void)(Decimal::Parse("99999999999999999999999999999999999999") + Decimal::Parse("1")); }),
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { (void)(Decimal::Parse("99999999999999999999999999999999999999") + Decimal::Parse("1")); }),
               rt::errnum::Overflow);
-    EXPECT_EQ(RaisedNumber([] { (void)(Decimal::Parse("1e30") * Decimal::Parse("1e10")); }), rt::errnum::Overflow);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { (void)(Decimal::Parse("1e30") * Decimal::Parse("1e10")); }), rt::errnum::Overflow);
 }
 
 TEST(Decimal, QuotientIsRoundedOnceToEveryDigitItHolds) {
@@ -93,7 +93,7 @@ TEST(Decimal, QuotientIsRoundedOnceToEveryDigitItHolds) {
     };
     for (const auto& c : cases)
         EXPECT_EQ((Decimal::Parse(c.a) / Decimal::Parse(c.b)).ToString(), c.quotient) << c.a << " / " << c.b;
-    EXPECT_EQ(RaisedNumber([] { (void)(Decimal::Parse("99999999999999999999999999999999999999") / Decimal::Parse("0.1")); }),
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { (void)(Decimal::Parse("99999999999999999999999999999999999999") / Decimal::Parse("0.1")); }),
               rt::errnum::Overflow);
 }
 

@@ -2,7 +2,7 @@
 #include <rt/Format.h>
 #include <rt/Locale.h>
 
-#include "RaisesError.h"
+#include <rt/testing/ErrorNumber.h>
 
 #include <limits>
 
@@ -157,8 +157,8 @@ TEST(Format, DigitsBeyondAnyFixedBufferArePrinted) {
 }
 
 TEST(Format, NumericTextOutsideTheDateRangeUnderADateMaskRaises6) {
-    EXPECT_EQ(RaisedNumber([] { rt::Format(Variant("1e300"), "dd/mm/yyyy"); }), rt::errnum::Overflow);
-    EXPECT_EQ(RaisedNumber([] { rt::Format(Variant(1e300), "dd/mm/yyyy"); }), rt::errnum::Overflow);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::Format(Variant("1e300"), "dd/mm/yyyy"); }), rt::errnum::Overflow);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::Format(Variant(1e300), "dd/mm/yyyy"); }), rt::errnum::Overflow);
     EXPECT_EQ(rt::Format(Variant("45356"), "dd/mm/yyyy"), "05/03/2024");
 }
 
@@ -169,7 +169,7 @@ TEST(Format, NaNAndInfinitiesUnderANumericMaskRaise6) {
     for (const Variant& v : {Variant(nan), Variant(inf), Variant(-inf), Variant(static_cast<float>(inf)),
                              Variant(static_cast<float>(nan))})
         for (const char* mask : {"#######0.0000000", "##,###,##0.00", "0%", "Fixed", "Currency", "0.00E+00"})
-            EXPECT_EQ(RaisedNumber([&] { rt::Format(v, mask); }), rt::errnum::Overflow) << mask;
+            EXPECT_EQ(rt::test::ErrorNumberOf([&] { rt::Format(v, mask); }), rt::errnum::Overflow) << mask;
 }
 
 TEST(Format, EmptyMaskIsTheTextOfTheValue) {
@@ -197,7 +197,7 @@ TEST(Format, NamedNumberFormats) {
     EXPECT_EQ(rt::FormatNumber(Variant(-1234.567), 1, true, true), "(1.234,6)");
     EXPECT_EQ(rt::FormatCurrency(Variant(-5.5)), "-R$ 5,50");
     EXPECT_EQ(rt::FormatPercent(Variant(0.1234)), "12,34%");
-    EXPECT_EQ(RaisedNumber([] { rt::FormatNumber(Variant::Null()); }), rt::errnum::InvalidUseOfNull);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::FormatNumber(Variant::Null()); }), rt::errnum::InvalidUseOfNull);
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 
 #include <random>
 
-#include "RaisesError.h"
-
 using rt::Currency;
 using rt::Variant;
 

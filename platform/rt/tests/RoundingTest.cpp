@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "RaisesError.h"
+#include <rt/testing/ErrorNumber.h>
 
 using rt::Currency;
 
@@ -48,7 +48,7 @@ TEST(Rounding, LargeValuesKeepTheirIntegerDigits) {
 }
 
 TEST(Rounding, NegativePlacesRaise5) {
-    EXPECT_EQ(RaisedNumber([] { rt::Round(1.5, -1); }), rt::errnum::InvalidProcedureCall);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::Round(1.5, -1); }), rt::errnum::InvalidProcedureCall);
 }
 
 TEST(Rounding, VariantRoundKeepsTheSubtype) {
@@ -128,19 +128,19 @@ TEST(CurrencyArithmetic, FromDoubleKeepsTheFourDecimalsOfLargeAmounts) {
 }
 
 TEST(CurrencyArithmetic, OverflowRaises6) {
-    EXPECT_EQ(RaisedNumber([] { Currency::FromDouble(1e15); }), rt::errnum::Overflow);
-    EXPECT_EQ(RaisedNumber([] { Currency::FromDouble(NAN); }), rt::errnum::Overflow);
-    EXPECT_EQ(RaisedNumber([] { (void)(Currency::Max() + Currency::FromRaw(1)); }), rt::errnum::Overflow);
-    EXPECT_EQ(RaisedNumber([] { (void)(Currency(1000000000) * Currency(1000000000)); }), rt::errnum::Overflow);
-    EXPECT_EQ(RaisedNumber([] { (void)Currency(int64_t{1} << 62); }), rt::errnum::Overflow);
-    EXPECT_EQ(RaisedNumber([] { (void)-Currency::Min(); }), rt::errnum::Overflow);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { Currency::FromDouble(1e15); }), rt::errnum::Overflow);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { Currency::FromDouble(NAN); }), rt::errnum::Overflow);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { (void)(Currency::Max() + Currency::FromRaw(1)); }), rt::errnum::Overflow);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { (void)(Currency(1000000000) * Currency(1000000000)); }), rt::errnum::Overflow);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { (void)Currency(int64_t{1} << 62); }), rt::errnum::Overflow);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { (void)-Currency::Min(); }), rt::errnum::Overflow);
 }
 
 TEST(CurrencyArithmetic, DivisionIsDoneInDouble) {
     EXPECT_DOUBLE_EQ(Currency(10) / Currency(4), 2.5);
     EXPECT_DOUBLE_EQ(Currency(1) / 3.0, 1.0 / 3.0);
-    EXPECT_EQ(RaisedNumber([] { (void)(Currency(1) / Currency(0)); }), rt::errnum::DivisionByZero);
-    EXPECT_EQ(RaisedNumber([] { (void)(Currency(0) / Currency(0)); }), rt::errnum::Overflow);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { (void)(Currency(1) / Currency(0)); }), rt::errnum::DivisionByZero);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { (void)(Currency(0) / Currency(0)); }), rt::errnum::Overflow);
 }
 
 TEST(CurrencyArithmetic, AmountTimesRateIsMadeCurrencyOnce) {

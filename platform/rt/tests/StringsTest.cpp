@@ -1,6 +1,6 @@
 #include <rt/Strings.h>
 
-#include "RaisesError.h"
+#include <rt/testing/ErrorNumber.h>
 
 namespace {
 
@@ -32,10 +32,10 @@ TEST(Strings, PositionsCountCharactersNotBytes) {
 }
 
 TEST(Strings, BadArgumentsRaise5) {
-    EXPECT_EQ(RaisedNumber([] { rt::Mid("abc", 0, 1); }), rt::errnum::InvalidProcedureCall);
-    EXPECT_EQ(RaisedNumber([] { rt::Left("abc", -1); }), rt::errnum::InvalidProcedureCall);
-    EXPECT_EQ(RaisedNumber([] { rt::InStr(0, "abc", "a"); }), rt::errnum::InvalidProcedureCall);
-    EXPECT_EQ(RaisedNumber([] { rt::AscW(""); }), rt::errnum::InvalidProcedureCall);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::Mid("abc", 0, 1); }), rt::errnum::InvalidProcedureCall);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::Left("abc", -1); }), rt::errnum::InvalidProcedureCall);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::InStr(0, "abc", "a"); }), rt::errnum::InvalidProcedureCall);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::AscW(""); }), rt::errnum::InvalidProcedureCall);
 }
 
 TEST(Strings, TrimOnlyBlanks) {

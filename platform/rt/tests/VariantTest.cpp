@@ -3,7 +3,7 @@
 #include <rt/Strings.h>
 #include <rt/Variant.h>
 
-#include "RaisesError.h"
+#include <rt/testing/ErrorNumber.h>
 
 using rt::Variant;
 using rt::VarType;
@@ -48,11 +48,11 @@ TEST(Variant, SubtypeIsObservable) {
 }
 
 TEST(Variant, TypedGettersFollowTheLanguage) {
-    EXPECT_EQ(RaisedNumber([] { Variant::Null().ToLong(); }), rt::errnum::InvalidUseOfNull);
-    EXPECT_EQ(RaisedNumber([] { Variant::Null().ToString(); }), rt::errnum::InvalidUseOfNull);
-    EXPECT_EQ(RaisedNumber([] { Variant(int32_t{40000}).ToInteger(); }), rt::errnum::Overflow);
-    EXPECT_EQ(RaisedNumber([] { Variant("doze").ToDouble(); }), rt::errnum::TypeMismatch);
-    EXPECT_EQ(RaisedNumber([] { Variant(std::make_shared<cPessoa>()).ToLong(); }), rt::errnum::TypeMismatch);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { Variant::Null().ToLong(); }), rt::errnum::InvalidUseOfNull);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { Variant::Null().ToString(); }), rt::errnum::InvalidUseOfNull);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { Variant(int32_t{40000}).ToInteger(); }), rt::errnum::Overflow);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { Variant("doze").ToDouble(); }), rt::errnum::TypeMismatch);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { Variant(std::make_shared<cPessoa>()).ToLong(); }), rt::errnum::TypeMismatch);
     EXPECT_EQ(Variant("12,5").ToCurrency().Raw(), 125000);
     EXPECT_EQ(Variant().ToLong(), 0);
     EXPECT_EQ(Variant().ToString(), "");
@@ -64,10 +64,10 @@ TEST(Variant, AsObject) {
     Variant v(p);
     EXPECT_EQ(v.AsObject<cPessoa>(), p);
     EXPECT_EQ(v.AsObject(), p);
-    EXPECT_EQ(RaisedNumber([&] { v.AsObject<cEmpresa>(); }), rt::errnum::TypeMismatch);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { v.AsObject<cEmpresa>(); }), rt::errnum::TypeMismatch);
     EXPECT_EQ(Variant::Nothing().AsObject<cPessoa>(), nullptr);
     EXPECT_TRUE(Variant::Nothing().IsNothing());
-    EXPECT_EQ(RaisedNumber([] { Variant(int32_t{1}).AsObject<cPessoa>(); }), rt::errnum::ObjectRequired);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { Variant(int32_t{1}).AsObject<cPessoa>(); }), rt::errnum::ObjectRequired);
 }
 
 TEST(Variant, EqualityAndComparison) {
@@ -82,7 +82,7 @@ TEST(Variant, EqualityAndComparison) {
     EXPECT_EQ(rt::Compare(Variant("10"), Variant(int32_t{9})), 1);
     EXPECT_EQ(rt::Compare(Variant(), Variant(int32_t{0})), 0);
     EXPECT_EQ(rt::Compare(Variant(), Variant("")), 0);
-    EXPECT_EQ(RaisedNumber([] { rt::Compare(Variant::Null(), Variant(int32_t{1})); }), rt::errnum::InvalidUseOfNull);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::Compare(Variant::Null(), Variant(int32_t{1})); }), rt::errnum::InvalidUseOfNull);
 }
 
 TEST(Error, StandardTextsAndTheCurrentError) {
@@ -101,7 +101,7 @@ TEST(Error, StandardTextsAndTheCurrentError) {
     EXPECT_EQ(rt::Err().Number(), rt::vbObjectError + 1);
     EXPECT_EQ(rt::Err().Description(), "Falhou");
     EXPECT_TRUE(static_cast<bool>(rt::Err()));
-    EXPECT_EQ(RaisedNumber([] { rt::Err().Raise(); }), rt::vbObjectError + 1);
+    EXPECT_EQ(rt::test::ErrorNumberOf([] { rt::Err().Raise(); }), rt::vbObjectError + 1);
     rt::Err().Clear();
     EXPECT_EQ(rt::Err().Number(), 0);
     EXPECT_EQ(rt::Err().Description(), "");

@@ -5,6 +5,7 @@
 
 #include <rt/Date.h>
 #include <rt/Error.h>
+#include <rt/testing/ErrorNumber.h>
 #include <rt/MessageLoop.h>
 #include <rt/Strings.h>
 #include <ui/Controls.h>
@@ -49,15 +50,6 @@ protected:
     std::shared_ptr<Painel> p;
 };
 
-int Number(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const rt::Error& e) {
-        return e.Number();
-    }
-    return 0;
-}
-
 TEST_F(Controls, CheckBoxValueSetByCodeFiresClickLikeAUserClick) {
     int clicks = 0;
     p->chkInativo.Click = [&] { ++clicks; };
@@ -68,7 +60,7 @@ TEST_F(Controls, CheckBoxValueSetByCodeFiresClickLikeAUserClick) {
     ui::user::Click(p->chkInativo);
     EXPECT_EQ(p->chkInativo.Value(), ui::vbUnchecked);
     EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(Number([&] { p->chkInativo.SetValue(3); }), 380);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { p->chkInativo.SetValue(3); }), 380);
 }
 
 TEST_F(Controls, SpaceTogglesTheFocusedCheckBoxAndTicksTheCurrentListItem) {
@@ -106,11 +98,11 @@ TEST_F(Controls, ComboListIndexSetByCodeFiresClickAndChange) {
     EXPECT_EQ(p->cboTipo.ItemData(p->cboTipo.ListIndex()), 2);
     EXPECT_EQ(p->cboTipo.IndexOfItemData(1), 0);
     // A drop-down list takes only its own entries as text.
-    EXPECT_EQ(Number([&] { p->cboTipo.SetText("3 - Outro"); }), 383);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { p->cboTipo.SetText("3 - Outro"); }), 383);
     p->cboTipo.SetText("1 - Física");
     EXPECT_EQ(p->cboTipo.ListIndex(), 0);
-    EXPECT_EQ(Number([&] { p->cboTipo.SetListIndex(2); }), 380);
-    EXPECT_EQ(Number([&] { (void)p->cboTipo.ItemData(5); }), 381);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { p->cboTipo.SetListIndex(2); }), 380);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { (void)p->cboTipo.ItemData(5); }), 381);
     EXPECT_EQ(p->cboTipo.List(9), "");
     p->cboTipo.Clear();
     EXPECT_EQ(p->cboTipo.ListIndex(), -1);
@@ -230,8 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Controls, MaskRefusesCharactersWithoutAPlace) {
     p->msk.SetMask("###.###.###-##");
     p->msk.SetText("111");
-    EXPECT_EQ(Number([&] { p->msk.SetText("12A"); }), 380);
-    EXPECT_EQ(Number([&] { p->msk.SetText("123456789012"); }), 380);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { p->msk.SetText("12A"); }), 380);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { p->msk.SetText("123456789012"); }), 380);
     EXPECT_EQ(p->msk.ClipText(), "111") << "a refused text changes nothing";
     p->msk.SetMask(">?\?-####");
     p->msk.SetText("ab1234");
@@ -281,12 +273,12 @@ TEST_F(Controls, DateBoxEmptyTextAndValue) {
 TEST_F(Controls, DatePickerRangeNullAndText) {
     p->dtp.SetValue(rt::Variant(rt::DateSerial(2024, 5, 10)));
     EXPECT_EQ(p->dtp.Text(), "10/05/2024");
-    EXPECT_EQ(Number([&] { p->dtp.SetValue(rt::Variant::Null()); }), 380) << "Null needs the check box";
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { p->dtp.SetValue(rt::Variant::Null()); }), 380) << "Null needs the check box";
     p->dtp.SetShowCheckBox(true);
     p->dtp.SetValue(rt::Variant::Null());
     EXPECT_EQ(p->dtp.Text(), ui::DatePicker::EmptyText);
     p->dtp.SetRange(rt::DateSerial(2024, 1, 1), rt::DateSerial(2024, 12, 31));
-    EXPECT_EQ(Number([&] { p->dtp.SetValue(rt::Variant(rt::DateSerial(2025, 1, 1))); }), 35775);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { p->dtp.SetValue(rt::Variant(rt::DateSerial(2025, 1, 1))); }), 35775);
 }
 
 TEST_F(Controls, CheckListItemsByKeyWithItemCheck) {
@@ -294,7 +286,7 @@ TEST_F(Controls, CheckListItemsByKeyWithItemCheck) {
     p->clb.ItemCheck = [&](int i) { checks.push_back(i); };
     p->clb.AddItem("Loja 1", "L1");
     p->clb.AddItem("Loja 2", "L2", true);
-    EXPECT_EQ(Number([&] { p->clb.AddItem("Outra", "l1"); }), 457);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { p->clb.AddItem("Outra", "l1"); }), 457);
     p->clb.SetCheckedByKey("l1", true);
     ui::user::CheckItem(p->clb, 1, false);
     EXPECT_EQ(checks, (std::vector<int>{0, 1}));
@@ -308,7 +300,7 @@ TEST_F(Controls, TabStripShowsOnlyTheCurrentPagesControls) {
     std::vector<int> previous;
     p->SSTab1.TabClick = [&](int prev) { previous.push_back(prev); };
     EXPECT_FALSE(p->txtPagina1.EffectiveVisible());
-    EXPECT_EQ(Number([&] { p->txtPagina1.SetFocus(); }), 5);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { p->txtPagina1.SetFocus(); }), 5);
     p->SSTab1.SetTab(1);
     EXPECT_TRUE(p->txtPagina1.EffectiveVisible());
     p->txtPagina1.SetFocus();
@@ -349,7 +341,7 @@ TEST_F(Controls, ToolbarButtonsByCaptionWithBlanksIgnored) {
     p->Toolbar1.Button(3).SetEnabled(false);
     ui::user::ClickButton(p->Toolbar1, "Sair");
     EXPECT_EQ(clicked, (std::vector<std::string>{"Limpa Tela"}));
-    EXPECT_EQ(Number([&] { p->Toolbar1.Button(4); }), 9);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { p->Toolbar1.Button(4); }), 9);
 }
 
 TEST_F(Controls, ContextMenuPopupRunsTheScriptedChoice) {
@@ -366,7 +358,7 @@ TEST_F(Controls, ContextMenuPopupRunsTheScriptedChoice) {
 TEST_F(Controls, ProgressBarRefusesValuesOutsideItsRange) {
     p->pb.SetMax(10);
     p->pb.SetValue(10);
-    EXPECT_EQ(Number([&] { p->pb.SetValue(11); }), 380);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { p->pb.SetValue(11); }), 380);
     EXPECT_EQ(p->pb.Value(), 10);
 }
 
@@ -374,12 +366,12 @@ TEST_F(Controls, ImageListPositionsFromOneAndUnknownKeyRaises) {
     p->ils.Add("CHECK");
     p->ils.Add("UNCHECK");
     EXPECT_EQ(p->ils.Index("uncheck"), 2);
-    EXPECT_EQ(Number([&] { p->ils.Index("CHECKHEADER"); }), 35601);
-    EXPECT_EQ(Number([&] { p->ils.Add("CHECK"); }), 35602);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { p->ils.Index("CHECKHEADER"); }), 35601);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { p->ils.Add("CHECK"); }), 35602);
 }
 
 TEST_F(Controls, PictureLoadsExistingFilesOnly) {
-    EXPECT_EQ(Number([&] { p->picLogo.LoadPicture("/nao/existe/logo.jpg"); }), 53);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { p->picLogo.LoadPicture("/nao/existe/logo.jpg"); }), 53);
     p->picLogo.LoadPicture("/proc/self/status");
     EXPECT_EQ(p->picLogo.Picture(), "/proc/self/status");
     p->picLogo.ClearPicture();
@@ -481,8 +473,8 @@ TEST_F(Controls, PropertiesByNameReachEveryKindThatPublishesThem) {
     EXPECT_FALSE(p->tmr.HasProperty("TabStop"));
     EXPECT_TRUE(p->tmr.HasProperty("Enabled"));
     EXPECT_FALSE(p->fraA.HasProperty("TabStop")) << "a frame takes no focus";
-    EXPECT_EQ(Number([&] { p->fraA.Property("SelStart"); }), 438);
-    EXPECT_EQ(Number([&] { p->fraA.SetProperty("Name", rt::Variant("x")); }), 438);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { p->fraA.Property("SelStart"); }), 438);
+    EXPECT_EQ(rt::test::ErrorNumberOf([&] { p->fraA.SetProperty("Name", rt::Variant("x")); }), 438);
 }
 
 TEST_F(Controls, ScreenMousePointerReachesTheHost) {

@@ -4,8 +4,10 @@
 // scripted answers. A box nobody scripted, a box of the other kind, or an
 // answer that the box does not offer is a failure: it is recorded, handed to
 // the failure handler (the GoogleTest helper in dlg/testing/GTestDialogs.h
-// fails the running test) and thrown as UnscriptedDialog, an exception the
-// system's error traps (which catch rt::Error) do not swallow.
+// fails the running test) and thrown as UnscriptedDialog. That type stands
+// outside the std::exception family on purpose: every trap of the system
+// catches std::exception (rt::Error among them), so an unscripted box goes
+// through all of them to the test without a trap having to know of it.
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -18,9 +20,13 @@
 
 namespace dlg {
 
-class UnscriptedDialog : public std::logic_error {
+class UnscriptedDialog {
 public:
-    using std::logic_error::logic_error;
+    explicit UnscriptedDialog(std::string message) : message_(std::move(message)) {}
+    const char* what() const noexcept { return message_.c_str(); }
+
+private:
+    std::string message_;
 };
 
 class ScriptedDialogs : public DialogService {

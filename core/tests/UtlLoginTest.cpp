@@ -1,7 +1,7 @@
-#include "test_utl_apoio.h"
+#include "UtlApoio.h"
 
 #include <core/IRegistroTelas.h>
-#include "PersistenciaFixture.h"
+#include <core/testing/PersistenciaTest.h>
 #include <core/cGerentePrpsCompartilhadas.h>
 
 #include <lookup/TabelaConsulta.h>

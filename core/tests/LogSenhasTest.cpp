@@ -1,5 +1,5 @@
 // The audit writer: one log_senhas row inside the caller's transaction.
-#include "PersistenciaFixture.h"
+#include <core/testing/PersistenciaTest.h>
 
 #include <core/cMapLogSenhas.h>
 

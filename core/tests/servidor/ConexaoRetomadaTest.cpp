@@ -2,7 +2,7 @@
 // session, a restart, a first connect while the server was down), outside
 // a transaction; inside one the save fails whole. These tests stop and
 // start the run's cluster, so ctest runs them alone.
-#include "PersistenciaFixture.h"
+#include <core/testing/PersistenciaTest.h>
 
 #include <core/TransacaoPersistencia.h>
 

@@ -1,6 +1,6 @@
 // A password never reaches a log: not the server's, not the report box, not
 // the error table, not the replication error rows.
-#include "PersistenciaFixture.h"
+#include <core/testing/PersistenciaTest.h>
 
 #include <core/cMapLogSenhas.h>
 #include <core/cUtlGeral.h>

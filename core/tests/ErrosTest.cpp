@@ -1,11 +1,12 @@
 // The error sink, the standard boxes and the debug log.
-#include "PersistenciaFixture.h"
+#include <core/testing/PersistenciaTest.h>
 
 #include <core/ICapturaTela.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
 #include <core/cGerenteLog.h>
 
+#include <dlg/ScriptedDialogs.h>
 #include <rt/Date.h>
 
 #include <fstream>
@@ -208,6 +209,31 @@ TEST_F(Erros, ProtegeChamadaDevolveONeutroERelataComAOrigem) {
               "n");
     EXPECT_NE(caixas->LastBox().prompt.find("Descrição: fora\r\nOrigem: cTeste - Excecao"), std::string::npos);
     EXPECT_EQ(Valor("SELECT string_agg(logi_numerro::text, ',' ORDER BY logi_codigo) FROM loginconsistencia"), "9,9");
+}
+
+TEST(ProtegeComCaixa, MostraACaixaDoProcedimentoEDevolveONeutro) {
+    dlg::test::ScriptedDialogsGuard caixas;
+    caixas->ExpectMsgBox(dlg::vbOK);
+    EXPECT_EQ(ProtegeComCaixa("Inserir Registro", -1, []() -> int { rt::Raise(5, "sem tabela"); },
+                              "Erro na Atualização do Registro\n"),
+              -1);
+    const auto b = caixas->LastBox();
+    EXPECT_EQ(b.prompt, "Erro na Atualização do Registro\nsem tabela");
+    EXPECT_EQ(b.title, "Inserir Registro");
+    EXPECT_EQ(b.Icon(), dlg::vbCritical);
+    EXPECT_EQ(ProtegeComCaixa("t", 0, [] { return 7; }), 7);
+}
+
+// A box a test did not script is no failure of the procedure: neither trap
+// form reports it or hides it behind the neutral value.
+TEST(ProtegeChamada, CaixaNaoRoteirizadaAtravessaAsDuasFormas) {
+    auto caixas = std::make_shared<dlg::ScriptedDialogs>();
+    dlg::ScopedService servico(caixas);
+    caixas->SetFailureHandler([](const std::string&) {});
+    const auto caixa = [] () -> int { return dlg::MsgBox("inesperada"); };
+    EXPECT_THROW(ProtegeChamada("cTeste - Caixa", -1, caixa), dlg::UnscriptedDialog);
+    EXPECT_THROW(ProtegeComCaixa("Caixa", -1, caixa), dlg::UnscriptedDialog);
+    EXPECT_EQ(caixas->Boxes().size(), 2u);  // only the two unscripted ones: nothing was reported
 }
 
 TEST(Alerta, SoTresIconesSaoAceitos) {

@@ -3,13 +3,13 @@
 // straight through the data-access layer in autocommit. Iterations of 1,000
 // inserts follow --benchmark_min_time; three repetitions, and the ratio of
 // the medians is printed.
-#include "../tests/DadosBancoTeste.h"
 #include <core/ReplicacaoSql.h>
 #include <core/cDPDadosConexao.h>
 #include <core/cGerentePersistencia.h>
 #include <core/cGerentePrpsCompartilhadas.h>
 #include <core/cPilha.h>
 #include <core/cUtlGeral.h>
+#include <core/testing/PersistenciaTest.h>
 
 #include <testsupport/TestDatabase.h>
 
@@ -28,12 +28,8 @@ namespace {
 constexpr int kInsercoes = 1000;
 
 void PreparaHost() {
-    spm::ResetForTests();
-    cGerentePrpsCompartilhadas prps;
-    prps.CompartilharObj("0", DadosDoBancoDeTeste());
-    prps.CompartilharObj("8", std::make_shared<cPilha>());
-    prps.CompartilharItem("1", int32_t{3});
-    prps.CompartilharItem("3", int32_t{1});
+    CompartilhaComoOHost(3);
+    cGerentePrpsCompartilhadas().CompartilharItem(PropriedadesCompartilhadas::UtilizaReplicacao, int32_t{1});
 }
 
 void LimpaTabelas() {

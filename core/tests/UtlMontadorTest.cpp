@@ -1,4 +1,4 @@
-#include "test_utl_apoio.h"
+#include "UtlApoio.h"
 
 #include <core/cDPTipoTributacao.h>
 #include <core/cMontadorUpdate.h>

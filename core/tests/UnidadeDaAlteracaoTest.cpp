@@ -1,6 +1,6 @@
 // A change and its replication rows stand or fall together; a wait behind
 // another station's lock ends with the known box.
-#include "PersistenciaFixture.h"
+#include <core/testing/PersistenciaTest.h>
 
 #include <core/TransacaoPersistencia.h>
 #include <core/cMapLogSenhas.h>

@@ -1,6 +1,6 @@
 // The replication switches and the call of the server function that starts
 // the registration replication.
-#include "PersistenciaFixture.h"
+#include <core/testing/PersistenciaTest.h>
 
 #include <core/cUtlGeral.h>
 

@@ -1,6 +1,6 @@
 // The persistence manager on a real database: the shared connection and its
 // nesting, the three builders with their replication rows, transactions.
-#include "PersistenciaFixture.h"
+#include <core/testing/PersistenciaTest.h>
 
 #include <core/TransacaoPersistencia.h>
 #include <core/cUtlGeral.h>

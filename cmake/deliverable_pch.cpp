@@ -1,0 +1,2 @@
+// The precompiled headers of the deliverables are built once, with this
+// file, and reused by every deliverable's objects.
