@@ -17,14 +17,15 @@
 namespace host {
 
 bool PreparaSessao(const ConfiguracaoConexao& config, std::string& erro) {
+    using Chave = PropriedadesCompartilhadas;
     cGerentePrpsCompartilhadas prps;
-    prps.CompartilharObj("0", config.DadosConexao());
-    prps.CompartilharObj("8", std::make_shared<cPilha>());
-    prps.CompartilharItem("1", config.empresa);
-    prps.CompartilharItem("3", config.replicacao);
-    prps.CompartilharItem("4", config.prefixo);
-    prps.CompartilharItem("7", config.usuarioSistema);
-    prps.CompartilharItem("9", config.replicacaoCadastros != 0);
+    prps.CompartilharObj(Chave::DadosConexao, config.DadosConexao());
+    prps.CompartilharObj(Chave::PilhaConexoes, std::make_shared<cPilha>());
+    prps.CompartilharItem(Chave::EmpresaLogada, config.empresa);
+    prps.CompartilharItem(Chave::UtilizaReplicacao, config.replicacao);
+    prps.CompartilharItem(Chave::AcrescimoSeqRep, config.prefixo);
+    prps.CompartilharItem(Chave::Usuario, config.usuarioSistema);
+    prps.CompartilharItem(Chave::GravaReplCad, config.replicacaoCadastros != 0);
 
     auto mapa = cCrdCadastros().CrieMapCadEmpresa();
     if (!mapa) {
@@ -41,7 +42,7 @@ bool PreparaSessao(const ConfiguracaoConexao& config, std::string& erro) {
         erro = "a empresa " + pedido->Codigo + " (chave \"empresa\") não está cadastrada no banco de dados.";
         return false;
     }
-    prps.CompartilharObj("5", empresa);
+    prps.CompartilharObj(Chave::CadEmpresa, empresa);
     return true;
 }
 
@@ -105,7 +106,7 @@ frm_principal::frm_principal(std::shared_ptr<cIDisplayCadastros> display)
 }
 
 void frm_principal::Form_Load() {
-    auto empresa = cGerentePrpsCompartilhadas().ObtenhaObjComo<cDPEmpresas>("5");
+    auto empresa = cGerentePrpsCompartilhadas().ObtenhaObjComo<cDPEmpresas>(PropriedadesCompartilhadas::CadEmpresa);
     lblLoja.SetCaption(empresa ? "Empresa " + std::to_string(empresa->Codigo) + " - " + empresa->Nome : "");
 }
 

@@ -433,8 +433,7 @@ cGerentePersistencia& cadastro_fornecedor::Gerente() {
 int32_t cadastro_fornecedor::Empresa() const { return empresa_ ? empresa_->Codigo : 0; }
 
 bool cadastro_fornecedor::ReplicaCadastro() const {
-    const rt::Variant v = cGerentePrpsCompartilhadas().ObtenhaItem("9");
-    return !v.IsEmpty() && !v.IsNull() && rt::CBool(v);
+    return cGerentePrpsCompartilhadas().GravaReplCad();
 }
 
 std::string cadastro_fornecedor::Digitos(const std::string& texto) const {
