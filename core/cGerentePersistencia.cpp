@@ -252,7 +252,7 @@ std::optional<int64_t> cGerentePersistencia::InserirRetornandoChave(std::string_
                                                                    std::string_view pValores,
                                                                    std::string_view colunaChave, int32_t Empresa,
                                                                    bool bolGravaReplCad) {
-    try {
+    return ProtegeComCaixa("Inserir Registro", std::optional<int64_t>(), [&]() -> std::optional<int64_t> {
         cUtlGeral::ExigeIdentificador(pTabela);
         cUtlGeral::ExigeIdentificador(colunaChave);
         const std::string statement = TextoInsert(pTabela, pCampos, pValores) + " RETURNING " + std::string(colunaChave);
@@ -278,12 +278,7 @@ std::optional<int64_t> cGerentePersistencia::InserirRetornandoChave(std::string_
                                : insere();
         if (!feito) return std::nullopt;
         return chave;
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
-    } catch (const std::exception& e) {
-        MostraCaixa(std::string("Erro na Atualização do Registro\n") + e.what(), dlg::vbCritical, "Inserir Registro");
-        return std::nullopt;
-    }
+    }, "Erro na Atualização do Registro\n");
 }
 
 bool cGerentePersistencia::AlterarRecordset(std::string_view pTabela, std::string_view pCamposAlterar,

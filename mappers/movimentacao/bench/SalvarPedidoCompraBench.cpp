@@ -2,10 +2,10 @@
 // taxes and order data each, marks, invoice totals, order row, audit row and
 // terms) in one transaction, with replication on as in a store. Prints the
 // time of one save and the statements it sends per item.
-#include <core/tests/DadosBancoTeste.h>
 #include <core/cGerentePersistencia.h>
 #include <core/cGerentePrpsCompartilhadas.h>
 #include <core/cPilha.h>
+#include <core/testing/PersistenciaTest.h>
 #include <domain/movimentacao/cDPItemMovimentacao.h>
 #include <domain/movimentacao/cDPMovimentacao.h>
 #include <domain/movimentacao/cDPValorTributo.h>
@@ -57,16 +57,13 @@ double Declaracoes = 0;  // statements per item of the last save
 double Milissegundos = 0;
 
 void BM_SalvarPedidoCompra200Itens(benchmark::State& state) {
-    spm::ResetForTests();
     auto& db = testsupport::TestDatabase::Suite();
     db.Exec("DELETE FROM tb_tributo; INSERT INTO tb_tributo VALUES (1, 1, 1), (3, 2, 1)");
+    CompartilhaComoOHost(1);
     cGerentePrpsCompartilhadas prps;
-    prps.CompartilharObj("0", DadosDoBancoDeTeste());
-    prps.CompartilharObj("8", std::make_shared<cPilha>());
-    prps.CompartilharItem("1", int32_t{1});
-    prps.CompartilharItem("3", int32_t{1});
-    prps.CompartilharItem("4", int32_t{7});
-    prps.CompartilharItem("7", int32_t{5});
+    prps.CompartilharItem(PropriedadesCompartilhadas::UtilizaReplicacao, int32_t{1});
+    prps.CompartilharItem(PropriedadesCompartilhadas::AcrescimoSeqRep, int32_t{7});
+    prps.CompartilharItem(PropriedadesCompartilhadas::Usuario, int32_t{5});
     // The host holds its level of the shared connection while it runs.
     cGerentePersistencia host;
     host.AbrirConexao(true);
