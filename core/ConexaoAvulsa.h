@@ -8,3 +8,7 @@
 
 // True when the statement ran; never throws and never shows anything.
 bool ExecutaEmConexaoAvulsa(std::string_view sql) noexcept;
+
+// The same on a connection opened from the given connection string (the
+// business-rule entities work over a connection of their own).
+bool ExecutaEmConexaoAvulsa(std::string_view sql, std::string_view stringConexao) noexcept;

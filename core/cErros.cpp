@@ -197,7 +197,8 @@ void cErros::GravaLogInconsistencia(std::string_view strComplementoUsuario, std:
             "Logi_Descr,  Logi_Atividade, Logi_Objeto, Logi_NomePC, Logi_SistemaOp) VALUES (";
         sql += std::to_string(empresa);
         sql += " ,  " + std::to_string(numero);
-        sql += " , " + cUtlGeral::TextoCitado(rt::Left(rt::Trim(strOrigem), 50));
+        sql += " , " + cUtlGeral::TextoCitado(origemInteira_ ? rt::Trim(strOrigem)
+                                                                 : rt::Left(rt::Trim(strOrigem), 50));
         sql += " , 'TESTE'";
         sql += " , " + cUtlGeral::TextoCitado(DataCadastro());
         sql += " , " + cUtlGeral::TextoCitado(rt::Trim(descricao));

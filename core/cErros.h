@@ -15,6 +15,11 @@
 
 class cErros : public rt::Object {
 public:
+    cErros() = default;
+    // bolOrigemInteira: the log row keeps the whole origin instead of its
+    // first 50 characters (the business-rule entities' handler).
+    explicit cErros(bool bolOrigemInteira) : origemInteira_(bolOrigemInteira) {}
+
     // Information box, title "Atenção!". Only the critical (16),
     // exclamation (48) and information (64) icons are honoured; any other
     // value shows the information icon.
@@ -42,4 +47,7 @@ public:
 
     // The text of the full report (the prompt of the "Suporte Técnico" box).
     static std::string TextoRelatorio(int32_t numero, std::string_view descricao, std::string_view origem);
+
+private:
+    bool origemInteira_ = false;
 };

@@ -3,6 +3,7 @@
 #include <core/ConexaoAvulsa.h>
 #include <core/ProtegeChamada.h>
 #include <core/ReplicacaoSql.h>
+#include <core/UnidadeConexao.h>
 #include <core/cConn.h>
 #include <core/cDPDadosConexao.h>
 #include <core/cGerentePrpsCompartilhadas.h>
@@ -183,40 +184,7 @@ bool cGerentePersistencia::EmUnidade(const std::function<bool()>& corpo) {
     AbrirConexao(false);
     if (!TemConexao()) return false;
     const std::shared_ptr<ado::Connection> conexao = conexao_->Connection();
-    const bool transacaoPropria = !conexao->InTransaction();
-    auto executa = [&](std::string_view sql) {
-        conexao->Execute(sql, nullptr, ado::adCmdText | ado::adExecuteNoRecords);
-    };
-    if (transacaoPropria)
-        conexao->BeginTrans();
-    else
-        executa("SAVEPOINT gerente_persistencia");
-    auto desfaz = [&] {
-        try {
-            if (transacaoPropria)
-                conexao->RollbackTrans();
-            else
-                executa("ROLLBACK TO SAVEPOINT gerente_persistencia");
-        } catch (const rt::Error&) {
-            // A lost connection has discarded the unit already.
-        }
-    };
-    bool mantida = false;
-    try {
-        mantida = corpo();
-    } catch (...) {
-        desfaz();
-        throw;
-    }
-    if (!mantida) {
-        desfaz();
-        return false;
-    }
-    if (transacaoPropria)
-        conexao->CommitTrans();
-    else
-        executa("RELEASE SAVEPOINT gerente_persistencia");
-    return true;
+    return ExecutaEmUnidade(*conexao, corpo);
 }
 
 bool cGerentePersistencia::ExecutaComReplicacao(const std::string& statement, int32_t Empresa, bool bolGravaReplCad) {

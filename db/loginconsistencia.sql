@@ -4,7 +4,7 @@ CREATE TABLE loginconsistencia (
     logi_codigo    bigserial PRIMARY KEY,
     logi_empresa   integer,
     logi_numerro   integer,
-    logi_origem    varchar(50),
+    logi_origem    text,
     logi_usrcad    varchar(20),
     logi_datacad   varchar(19),
     logi_descr     text,
