@@ -101,7 +101,9 @@ std::string SqlUpdate(std::string_view tabela, const Colunas& colunas, std::stri
 
 namespace {
 
-void CopiaValor(const Membro& membro, const rt::Variant& v) {
+void CopiaValor(const Coluna& coluna, const rt::Variant& v) {
+    if (coluna.nuloEhErro && v.IsNull()) rt::Raise(rt::errnum::InvalidUseOfNull);
+    const Membro& membro = coluna.membro;
     std::visit(Visita{
                    [&](int32_t* p) { *p = rt::CLng(v); },
                    [&](int16_t* p) { *p = rt::CInt(v); },
@@ -120,11 +122,11 @@ void CopiaValor(const Membro& membro, const rt::Variant& v) {
 void CopiaLinha(ado::Recordset& rs, const Colunas& colunas, Copia copia) {
     for (const auto& c : colunas) {
         if (copia == Copia::Estrita) {
-            CopiaValor(c.membro, rs.Fields()[c.nome].Value());
+            CopiaValor(c, rs.Fields()[c.nome].Value());
             continue;
         }
         try {
-            CopiaValor(c.membro, rs.Fields()[c.nome].Value());
+            CopiaValor(c, rs.Fields()[c.nome].Value());
         } catch (const rt::Error& e) {
             // A NULL (or a value of another kind) in a number or text column:
             // the property keeps what it held.

@@ -31,6 +31,7 @@ using Membro = std::variant<int32_t*, int16_t*, uint8_t*, bool*, rt::Currency*, 
 struct Coluna {
     std::string_view nome;
     Membro membro;
+    bool nuloEhErro = false;  // a date read straight: NULL does not give the zero date
 };
 using Colunas = std::vector<Coluna>;
 

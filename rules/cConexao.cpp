@@ -51,6 +51,17 @@ bool AlteraComReplicacao(std::string statement, int32_t empresa, bool bolGravaRe
     });
 }
 
+int32_t NumeroDaSequencia(std::string_view sequencia) {
+    const auto& estado = Estado();
+    return entidade::NumeroDaSequencia(Conexao(), sequencia, estado.central, estado.sequenciaCentral);
+}
+
+int32_t ProximaSequenciaPrefixada(std::string_view sequencia) {
+    const auto& estado = Estado();
+    return entidade::ProximoNumeroComCaixa(Conexao, sequencia, estado.central, estado.sequenciaCentral,
+                                           entidade::NumeroPadraoPrefixado(estado.sequenciaCentral));
+}
+
 } // namespace lorvan
 
 namespace {

@@ -75,4 +75,11 @@ namespace lorvan {
 // whatever it removed.
 bool AlteraComReplicacao(std::string statement, int32_t empresa, bool bolGravaReplCad, bool bolEhExclusao = false);
 
+// The next key of an entity's sequence with the store's prefix of the
+// replication state; raises when it cannot be made (inside an insert).
+int32_t NumeroDaSequencia(std::string_view sequencia);
+// The public numbering method: after the plain box, the default number
+// (the prefix followed by 1).
+int32_t ProximaSequenciaPrefixada(std::string_view sequencia);
+
 } // namespace lorvan

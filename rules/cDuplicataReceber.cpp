@@ -1,5 +1,6 @@
 #include <rules/cDuplicataReceber.h>
 
+#include <rules/Amarracao.h>
 #include <rules/EstadoConexao.h>
 #include <rules/cConexao.h>
 #include <rules/mFuncoesDiversas.h>
@@ -86,9 +87,7 @@ bool cDuplicataReceber::LocalizarCodigo(int32_t pEmpresa, int32_t pNumeroDocumen
 }
 
 int32_t cDuplicataReceber::ProximaSequencia(int32_t) {
-    const auto& estado = lorvan::Estado();
-    return ProximoNumeroComCaixa(lorvan::Conexao, kSequencia, estado.central, estado.sequenciaCentral,
-                                 NumeroPadraoPrefixado(estado.sequenciaCentral));
+    return lorvan::ProximaSequenciaPrefixada(kSequencia);
 }
 
 bool cDuplicataReceber::Incluir(int32_t fNumeroDocumento, std::string_view strTela) {
@@ -108,10 +107,9 @@ bool cDuplicataReceber::Incluir(int32_t fNumeroDocumento, std::string_view strTe
 
 bool cDuplicataReceber::IncluirUmaVez(int32_t fNumeroDocumento, std::string_view strTela) {
     auto& conexao = lorvan::Conexao();
-    const auto& estado = lorvan::Estado();
     NumeroDocumento = fNumeroDocumento != 0
                           ? fNumeroDocumento
-                          : NumeroDaSequencia(conexao, kSequencia, estado.central, estado.sequenciaCentral);
+                          : lorvan::NumeroDaSequencia(kSequencia);
     const std::string sql =
         SqlInsert(kTabela, Colunas(), {{"numero_da_nf", std::to_string(rt::CLng(rt::Variant(NumeroNf)))}});
 
@@ -122,7 +120,8 @@ bool cDuplicataReceber::IncluirUmaVez(int32_t fNumeroDocumento, std::string_view
                            [&](Aviso& aviso) {
                                if (lorvan::Executa(conexao, sql) < 1) return false;
                                if (!mFuncoesDiversas::GravaReplicacao(sql, Empresa)) return false;
-                               if (PersistirRelacaoAmarracao(Empresa, NumeroDocumento, TipoDocumento)) return true;
+                               if (amarracao::Persistir(amarracao::Titulo::Receber, Empresa, NumeroDocumento, TipoDocumento,
+                                                        "cDuplicataReceber  - PersistirRelacaoAmarracao")) return true;
                                aviso.Define("Erro na inclusão do registro");
                                return false;
                            });
@@ -141,7 +140,8 @@ bool cDuplicataReceber::Alterar(int32_t pEmpresa, int32_t pNumeroDocumento, std:
                 if (linhas > 0 && !mFuncoesDiversas::GravaReplicacao(sql, Empresa)) return false;
                 // A title that was not found, or has no link row, changes
                 // nothing and says so.
-                if (linhas > 0 && AtualizarRelacaoAmarracao(pEmpresa, pNumeroDocumento, TipoDocumento)) return true;
+                if (linhas > 0 && amarracao::Atualizar(amarracao::Titulo::Receber, pEmpresa, pNumeroDocumento,
+                                                       TipoDocumento, "cDuplicataReceber  - AtualizarRelacaoAmarracao")) return true;
                 aviso.Define("Não foi possível atualizar o registro!");
                 return false;
             });
@@ -160,7 +160,9 @@ bool cDuplicataReceber::Excluir(int32_t lngNumeroDocumento, int32_t pEmpresa, in
         return EscritaAuditada(
             conexao, {std::to_string(lngCodUsuario), rt::CStr(strNomeUsuario), historico, std::string(strTela)},
             [&](Aviso& aviso) {
-                if (!ExcluirRelacaoAmarracao(pEmpresa, lngNumeroDocumento, lngCodigoTipoDeDocumento)) {
+                if (!amarracao::Excluir(amarracao::Titulo::Receber, pEmpresa, lngNumeroDocumento,
+                                        lngCodigoTipoDeDocumento, amarracao::Exclusao::SemTipo,
+                                        "cDuplicataReceber  - ExcluirRelacaoAmarracao")) {
                     aviso.Define("Não foi possível desbloquear o registro!", "Atenção", dlg::vbCritical);
                     return false;
                 }
@@ -202,32 +204,3 @@ bool cDuplicataReceber::PersisteDadosFinanceiroPontoLocacao(int32_t lngEmpresa, 
     });
 }
 
-bool cDuplicataReceber::PersistirRelacaoAmarracao(int32_t empresa, int32_t numero, int32_t tipo) {
-    return mdl_Controle::ProtegeEntidade("cDuplicataReceber  - PersistirRelacaoAmarracao", false, [&] {
-        return lorvan::AlteraComReplicacao(
-            " INSERT INTO tb_tipo_documento_titulo(fk_empresa, fk_tipo_documento_receber, fk_titulo_receber) VALUES (" +
-                std::to_string(empresa) + "," + std::to_string(tipo) + "," + std::to_string(numero) + "); ",
-            empresa, false);
-    });
-}
-
-bool cDuplicataReceber::AtualizarRelacaoAmarracao(int32_t empresa, int32_t numero, int32_t tipo) {
-    return mdl_Controle::ProtegeEntidade("cDuplicataReceber  - AtualizarRelacaoAmarracao", false, [&] {
-        return lorvan::AlteraComReplicacao(" UPDATE tb_tipo_documento_titulo SET fk_tipo_documento_receber = " +
-                                               std::to_string(tipo) + " WHERE fk_empresa = " +
-                                               std::to_string(empresa) + " AND fk_titulo_receber =" +
-                                               std::to_string(numero) + "; ",
-                                           empresa, false);
-    });
-}
-
-bool cDuplicataReceber::ExcluirRelacaoAmarracao(int32_t empresa, int32_t numero, int32_t) {
-    return mdl_Controle::ProtegeEntidade("cDuplicataReceber  - ExcluirRelacaoAmarracao", false, [&] {
-        const std::string sql = " DELETE FROM tb_tipo_documento_titulo WHERE fk_empresa = " + std::to_string(empresa) +
-                                " AND fk_titulo_receber = " + std::to_string(numero) + "; ";
-        auto& conexao = lorvan::Conexao();
-        // No link row is no obstacle to deleting the title.
-        if (lorvan::Executa(conexao, sql) < 1) return true;
-        return mFuncoesDiversas::GravaReplicacao(sql, empresa);
-    });
-}

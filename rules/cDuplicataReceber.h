@@ -85,9 +85,6 @@ public:
 private:
     entidade::Colunas Colunas();
     bool IncluirUmaVez(int32_t fNumeroDocumento, std::string_view strTela);
-    bool PersistirRelacaoAmarracao(int32_t empresa, int32_t numero, int32_t tipo);
-    bool AtualizarRelacaoAmarracao(int32_t empresa, int32_t numero, int32_t tipo);
-    bool ExcluirRelacaoAmarracao(int32_t empresa, int32_t numero, int32_t tipo);
 
     entidade::Retentativa retentativa_{0, true, "Erro na inclusão do registro", "Inclusão Contas a Receber"};
 };
