@@ -33,18 +33,18 @@ bool GravaLinhas(const std::string& statement, int32_t empresa, bool bolGravaRep
 
 } // namespace
 
-bool AlteraComReplicacao(std::string statement, int32_t empresa, bool bolGravaReplCad, bool bolEhExclusao) {
+bool AlteraComReplicacao(std::string statement, int32_t empresa, bool bolGravaReplCad, bool bolEhExclusao,
+                         bool bolExigeLinha) {
     auto& conexao = Conexao();
     if (!ReplicacaoDevida(empresa, bolGravaReplCad)) {
         const int64_t linhas = Executa(conexao, statement);
-        return bolEhExclusao || linhas > 0;
+        return (bolEhExclusao && !bolExigeLinha) || linhas > 0;
     }
     return ExecutaEmUnidade(conexao, [&] {
         if (bolEhExclusao) {
             // Recorded before it runs; the two stand or fall together.
             if (!GravaLinhas(statement, empresa, bolGravaReplCad)) return false;
-            Executa(conexao, statement);
-            return true;
+            return Executa(conexao, statement) > 0 || !bolExigeLinha;
         }
         if (Executa(conexao, statement) < 1) return false;
         return GravaLinhas(statement, empresa, bolGravaReplCad);

@@ -73,7 +73,9 @@ namespace lorvan {
 // false (undone) when the change touched no row or a row was not written.
 // bolEhExclusao: a delete, whose rows go first and which succeeds
 // whatever it removed.
-bool AlteraComReplicacao(std::string statement, int32_t empresa, bool bolGravaReplCad, bool bolEhExclusao = false);
+// bolExigeLinha: a delete that must remove a row (undone when it removed none).
+bool AlteraComReplicacao(std::string statement, int32_t empresa, bool bolGravaReplCad, bool bolEhExclusao = false,
+                         bool bolExigeLinha = false);
 
 // The next key of an entity's sequence with the store's prefix of the
 // replication state; raises when it cannot be made (inside an insert).
