@@ -1,0 +1,32 @@
+#include <rules/cProdutoControladoPF.h>
+
+#include <rules/EntidadePorCodigo.h>
+
+#include <com/Registry.h>
+
+COM_REGISTER_CLASS(cProdutoControladoPF, "Lorvan.cProdutoControladoPF");
+
+namespace {
+constexpr std::string_view kTabela = "tb_produto_controlado_pf";
+}
+
+entidade::Colunas cProdutoControladoPF::Colunas() {
+    return {{"pk_codigo", &PcpfId},         {"fk_produto", &PcpfProdFk},    {"unidade", &PcpfUnidade},
+            {"quantidade", &PcpfQuantidade}, {"fk_usuario", &PcpfUsuarioFk}, {"data_alteracao", &PcpfDataAlteracao}};
+}
+
+bool cProdutoControladoPF::LocalizarCodigo(int32_t, int32_t pSequencia) {
+    return entidade::LocalizaPorCodigo("cProdutoControladoPF - LocalizarCodigo", kTabela, Colunas(), pSequencia);
+}
+
+bool cProdutoControladoPF::Incluir(int32_t& mEmpresa) {
+    return entidade::IncluiLinha("cProdutoControladoPF - Incluir", kTabela, Colunas(), mEmpresa);
+}
+
+bool cProdutoControladoPF::Alterar(int32_t pEmpresa, int32_t) {
+    return entidade::AlteraPorCodigo("cProdutoControladoPF - Alterar", kTabela, Colunas(), PcpfId, pEmpresa);
+}
+
+bool cProdutoControladoPF::Excluir(int32_t pEmpresa, int32_t pSequencia) {
+    return entidade::ExcluiPorCodigo("cProdutoControladoPF - Excluir", kTabela, pSequencia, pEmpresa);
+}
