@@ -1,0 +1,65 @@
+#include <rules/cListaPrecoProduto.h>
+
+#include <rules/EntidadePorCodigo.h>
+#include <rules/EstadoConexao.h>
+#include <rules/cConexao.h>
+#include <rules/mdl_Controle.h>
+
+#include <core/cUtlGeral.h>
+
+#include <com/Registry.h>
+#include <rt/Convert.h>
+
+COM_REGISTER_CLASS(cListaPrecoProduto, "Lorvan.cListaPrecoProduto");
+
+using namespace entidade;
+
+namespace {
+constexpr std::string_view kTabela = "tb_preco_produto_lista";
+}
+
+std::string cListaPrecoProduto::Chave(int32_t lista) const {
+    return "fk_lista_precos = " + std::to_string(lista) + " AND fk_produto = " + cUtlGeral::TextoCitado(FkProduto);
+}
+
+bool cListaPrecoProduto::LocalizarCodigo(int32_t, int32_t pSequencia) {
+    return mdl_Controle::ProtegeEntidade("cListaPrecoProduto - LocalizarCodigo", false, [&] {
+        Colunas colunas{{"val_preco_varejo", &ValPrecoVarejo},
+                        {"val_preco_atacado", &ValPrecoAtacado},
+                        {"fk_produto", &FkProduto},
+                        {"fk_lista_precos", &FkListaPrecos}};
+        return LeLinha(lorvan::Conexao(), SqlSelect(colunas, kTabela, " WHERE " + Chave(pSequencia)), colunas,
+                       Copia::Tolerante);
+    });
+}
+
+bool cListaPrecoProduto::Incluir() {
+    return IncluiLinha("cListaPrecoProduto - Incluir", kTabela,
+                       {{"val_preco_varejo", &ValPrecoVarejo},
+                        {"val_preco_atacado", &ValPrecoAtacado},
+                        {"val_markup_varejo", &ValMarkupVarejo},
+                        {"val_markup_atacado", &ValMarkupAtacado},
+                        {"fk_produto", &FkProduto},
+                        {"fk_lista_precos", &FkListaPrecos},
+                        {"desconto_max_varejo", &DescontoMaxVarejo},
+                        {"desconto_max_atacado", &DescontoMaxAtacado}},
+                       Empresa);
+}
+
+bool cListaPrecoProduto::Alterar(int32_t pEmpresa, int32_t pSequencia) {
+    return mdl_Controle::ProtegeEntidade("cListaPrecoProduto - Alterar", false, [&] {
+        Colunas colunas{{"val_preco_varejo", &ValPrecoVarejo},   {"val_preco_atacado", &ValPrecoAtacado},
+                        {"fk_produto", &FkProduto},             {"fk_lista_precos", &FkListaPrecos},
+                        {"desconto_max_varejo", &DescontoMaxVarejo}, {"desconto_max_atacado", &DescontoMaxAtacado}};
+        // The discounts are whole percentages, halves to the even number.
+        const Substituicoes inteiros{
+            {"desconto_max_varejo", std::to_string(rt::CLng(rt::Variant(DescontoMaxVarejo)))},
+            {"desconto_max_atacado", std::to_string(rt::CLng(rt::Variant(DescontoMaxAtacado)))}};
+        return lorvan::AlteraComReplicacao(SqlUpdate(kTabela, colunas, Chave(pSequencia), inteiros), pEmpresa, false);
+    });
+}
+
+bool cListaPrecoProduto::Excluir(int32_t pEmpresa, int32_t pSequencia) {
+    return lorvan::AlteraComReplicacao("DELETE FROM tb_preco_produto_lista WHERE " + Chave(pSequencia), pEmpresa, false,
+                                       true, true);
+}
