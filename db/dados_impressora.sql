@@ -45,6 +45,7 @@ CREATE TABLE dados_impressora (
     utiliza_acrescimo_como_outras       smallint DEFAULT 0,
     utiliza_dravix_commerce             smallint DEFAULT 0,
     controlar_contabil                  smallint,
+    codigo_produto_numerico             smallint,
     conta_cancelamento                  integer,
     conta_cliente                       integer,
     conta_fornecedor                    integer,

@@ -32,31 +32,16 @@ protected:
         std::string limpa;
         for (const auto& t : kTabelas) limpa += "DELETE FROM " + t + "; ";
         Db().Exec(limpa + "DELETE FROM tb_tributo; DELETE FROM tb_parametro_calculo; "
-                          "DROP FUNCTION IF EXISTS falha_injetada() CASCADE; "
                           // ICMS rate and amount, IPI rate, PIS rate.
                           "INSERT INTO tb_tributo VALUES (1, 1, 1), (2, 1, 2), (3, 2, 1), (4, 3, 1); "
                           // ICMS with freight on the invoice (1) and freight bill (6); IPI with discount (4).
                           "INSERT INTO tb_parametro_calculo VALUES (10, 1, 1, 1), (11, 1, 6, 0), (12, 3, 4, 1);");
-    }
-    void TearDown() override {
-        Db().Exec("DROP FUNCTION IF EXISTS falha_injetada() CASCADE");
-        MapeadoresTest::TearDown();
     }
 
     void LigaReplicacao(int32_t prefixo = 0) {
         prps.CompartilharItem("3", int32_t{1});
         prps.CompartilharItem("4", prefixo);
     }
-
-    // The next statement of that kind (INSERT, UPDATE or DELETE) on the
-    // table fails in the database.
-    void Falha(const std::string& tabela, const std::string& evento) {
-        Db().Exec("CREATE OR REPLACE FUNCTION falha_injetada() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                  "RAISE EXCEPTION 'falha injetada'; END $$; "
-                  "CREATE TRIGGER falha_injetada BEFORE " + evento + " ON " + tabela +
-                  " FOR EACH ROW EXECUTE FUNCTION falha_injetada()");
-    }
-    void SemFalha() { Db().Exec("DROP FUNCTION IF EXISTS falha_injetada() CASCADE"); }
 
     // Rows in every table of an order, "tabela=n" joined by spaces; the
     // replication rows after them.

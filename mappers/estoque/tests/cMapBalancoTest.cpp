@@ -1,0 +1,131 @@
+#include "MapeadoresEstoqueFixture.h"
+
+#include <mappers/estoque/cMapBalanco.h>
+
+#include <core/cColecaoMetaDados.h>
+#include <core/cDPMetaDados.h>
+#include <domain/estoque/cDPBalanco.h>
+#include <domain/estoque/cDPItemBalanco.h>
+#include <domain/estoque/dtoRelBalanco.h>
+#include <domain/resultados/dtoTelasConsulta.h>
+
+#include <dlg/Dialogs.h>
+
+#include <string>
+
+namespace {
+
+class BalancoTest : public MapeadoresEstoqueTest {
+protected:
+    void SetUp() override {
+        MapeadoresEstoqueTest::SetUp();
+        Db().Exec("DELETE FROM tb_balanco; DELETE FROM tb_item_balanco; DELETE FROM tb_contagem_balanco; "
+                  "DELETE FROM tb_item_contagem_balanco; DELETE FROM codigo_barras; DELETE FROM fornecedor_produtos; "
+                  "DELETE FROM fornecedor");
+        Produto("P1", 3, "10");
+        Produto("P2", 1, "20");
+        Produto("P3", 2, "30");
+        Db().Exec("UPDATE produto SET marca = 'Zeta' WHERE codigo = 'P2'; UPDATE produto SET marca = 'Alfa' WHERE "
+                  "codigo <> 'P2'; UPDATE produto SET codigo_barras = '789' || codigo; "
+                  "INSERT INTO tb_balanco VALUES (12, 3, 'Contagem de junho', 'obs', '2024-06-01', '2024-06-30', 1), "
+                  "(13, 3, 'Contagem fechada', NULL, '2024-05-01', '2024-05-31', 2), (14, 4, 'outra', NULL, NULL, "
+                  "NULL, 1); "
+                  "INSERT INTO tb_item_balanco VALUES (1, 3, 12, 'P1', 10, 0, 12, 2), (2, 3, 12, 'P2', 20, 0, 20, 0), "
+                  "(3, 3, 12, 'P3', 30, 0, 25, -5); "
+                  "INSERT INTO tb_contagem_balanco VALUES (3, 1, 1), (3, 2, 2); "
+                  "INSERT INTO tb_item_contagem_balanco VALUES (3, 1, 1, 11, false), (3, 1, 2, 12, true), "
+                  "(3, 3, 1, 25, true); "
+                  "INSERT INTO codigo_barras (codigo, codigo_barras) VALUES ('P3', '555'); "
+                  "INSERT INTO fornecedor (codigo, razao_social) VALUES (41, 'Distribuidora Sol'); "
+                  "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor) VALUES ('P1', 3, 41)");
+    }
+    static std::shared_ptr<cDPBalanco> Contagem() {
+        auto b = std::make_shared<cDPBalanco>();
+        b->DPEmpresa()->Codigo = 3;
+        b->IDBalanco = 12;
+        b->Situacao = eTipoSituacaoBalanco::Aberto;
+        b->Alteracao("0");
+        return b;
+    }
+    // "codigo:contagem" of the items, in order.
+    static std::string Itens(const cDPBalanco& b) {
+        std::string r;
+        for (const auto& e : *b.ItemBalanco()) {
+            auto i = e.AsObject<cDPItemBalanco>();
+            r += (r.empty() ? "" : "|") + i->DPProduto()->Codigo + ":" + rt::CStr(rt::Variant(i->Contagem));
+        }
+        return r;
+    }
+};
+
+TEST_F(BalancoTest, ListaDasContagens) {
+    cMapBalanco mapa;
+    for (const char* codigo : {"0", ""}) {
+        auto dto = std::make_shared<dtoTelasConsulta>();
+        dto->Empresa = 3;
+        dto->Codigo = codigo;
+        ASSERT_TRUE(mapa.ObtemBalanco(dto));
+        EXPECT_EQ(dto->colecao()->Count(), 2);
+        EXPECT_EQ(dto->colecao()->ItemAs<cDPBalanco>(rt::Variant(1))->IDBalanco, 13);  // newest first
+    }
+    auto doze = std::make_shared<dtoTelasConsulta>();
+    doze->Empresa = 3;
+    doze->Codigo = "12";
+    ASSERT_TRUE(mapa.ObtemBalanco(doze));
+    ASSERT_EQ(doze->colecao()->Count(), 1);
+    auto aberta = doze->colecao()->ItemAs<cDPBalanco>(rt::Variant("12"));
+    EXPECT_EQ(aberta->Descricao, "Contagem de junho");
+    EXPECT_EQ(rt::Month(aberta->DataInicial), 6);
+    EXPECT_TRUE(aberta->DataFinal.IsZero());  // an open count has no end
+    EXPECT_TRUE(mapa.VerificaBalancoemAberto(3));
+    EXPECT_FALSE(mapa.VerificaBalancoemAberto(5));
+}
+
+TEST_F(BalancoTest, ItensDaContagem) {
+    cMapBalanco mapa;
+    auto todos = Contagem();
+    ASSERT_TRUE(mapa.ObtemDadosItemBalanco(todos));
+    // By subcodigo; P2 has no selected counting.
+    EXPECT_EQ(Itens(*todos), "P2:0|P3:25|P1:12");
+    EXPECT_EQ(todos->ItemBalanco()->ItemAs<cDPItemBalanco>(rt::Variant("P3"))->DPProduto()->DPEstoque()->Quantidade,
+              rt::Currency::FromRaw(300000));
+
+    auto diferentes = Contagem();
+    diferentes->Alteracao("1");
+    ASSERT_TRUE(mapa.ObtemDadosItemBalanco(diferentes));
+    EXPECT_EQ(Itens(*diferentes), "P3:25|P1:12");
+
+    // A supplier-name condition joins the suppliers: products without one drop out.
+    std::shared_ptr<cColecaoMetaDados> campos;
+    std::vector<std::shared_ptr<cDPMetaDados>> lista;
+    mapa.PreencheComboPesquisaBalanco(campos, lista);
+    auto porFornecedor = Contagem();
+    porFornecedor->Condicao = campos->CondicaoCriterio("Nome Fornecedor", "Contém", "sol");
+    ASSERT_TRUE(mapa.ObtemDadosItemBalanco(porFornecedor));
+    EXPECT_EQ(Itens(*porFornecedor), "P1:12");
+    // A bar-code condition: the products whose bar codes match.
+    auto porBarras = Contagem();
+    porBarras->Condicao = campos->CondicaoCriterio("Código de Barras", "Igual", "555");
+    ASSERT_TRUE(mapa.ObtemDadosItemBalanco(porBarras));
+    EXPECT_EQ(Itens(*porBarras), "P3:25");
+
+    // The report by brand.
+    auto rel = std::make_shared<dtoRelBalanco>();
+    rel->DPBalanco(Contagem());
+    rel->TipoAgrupamento = "Por Marca";
+    ASSERT_TRUE(mapa.ConcatenaDadosRelBalanco(rel));
+    const std::string porMarca = Itens(*rel->DPBalanco());
+    EXPECT_EQ(porMarca.substr(porMarca.size() - 5), "|P2:0") << porMarca;
+}
+
+TEST_F(BalancoTest, ProdutoDuasVezesAvisaESegue) {
+    Db().Exec("INSERT INTO tb_item_balanco VALUES (4, 3, 12, 'P1', 10, 0, 1, 9)");
+    cMapBalanco mapa;
+    auto b = Contagem();
+    caixas->ExpectMsgBox(dlg::vbOK);
+    ASSERT_TRUE(mapa.ObtemDadosItemBalanco(b));
+    EXPECT_EQ(caixas->LastBox().prompt, "Verifique código de barras 789P1 pode estar associado a produtos diferentes");
+    EXPECT_EQ(b->ItemBalanco()->Count(), 3);
+}
+
+}  // namespace
