@@ -217,6 +217,27 @@ std::shared_ptr<cCondicao> cColecaoMetaDados::CondicaoFixa(std::string_view strC
     });
 }
 
+std::shared_ptr<cCondicao> cColecaoMetaDados::CondicaoExiste(
+    std::string_view tabela, std::string_view alias, const std::vector<std::pair<std::string, std::string>>& ligacao,
+    const std::shared_ptr<const cCondicao>& dentro) {
+    return ProtegeChamada("cColecaoMetaDados - CondicaoExiste", std::shared_ptr<cCondicao>(), [&] {
+        cUtlGeral::ExigeIdentificador(tabela);
+        cUtlGeral::ExigeIdentificador(alias);
+        if (ligacao.empty()) rt::Raise(rt::errnum::InvalidProcedureCall, "Existe sem ligação");
+        for (const auto& [a, b] : ligacao) {
+            cUtlGeral::ExigeIdentificador(a);
+            cUtlGeral::ExigeIdentificador(b);
+        }
+        auto c = std::make_shared<cCondicao>();
+        c->forma_ = cCondicao::Tipo::Existe;
+        c->coluna_ = std::string(tabela);
+        c->valor_ = std::string(alias);
+        c->ligacao_ = ligacao;
+        if (dentro) c->partes_.push_back(dentro);
+        return c;
+    });
+}
+
 std::shared_ptr<cCondicao> cColecaoMetaDados::ComOrdem(const std::shared_ptr<const cCondicao>& condicao,
                                                        std::string coluna, bool descendente) {
     auto r = condicao ? std::make_shared<cCondicao>(*condicao) : std::make_shared<cCondicao>();

@@ -92,6 +92,13 @@ public:
                                                    cCondicao::Comparacao comparacao, std::string_view strValor,
                                                    std::string_view strValor2 = {});
 
+    // The rows of another table tied to the outer query exist and meet
+    // dentro: EXISTS (SELECT 1 FROM tabela alias WHERE a = b ... AND dentro).
+    // Every name must be a plain column or table name.
+    static std::shared_ptr<cCondicao> CondicaoExiste(std::string_view tabela, std::string_view alias,
+                                                     const std::vector<std::pair<std::string, std::string>>& ligacao,
+                                                     const std::shared_ptr<const cCondicao>& dentro);
+
     // The condition with the ordering by the field of that label added
     // (an ordering chosen from the list; the condition itself unchanged).
     std::shared_ptr<cCondicao> Ordenada(const std::shared_ptr<const cCondicao>& condicao, std::string_view strRotulo,

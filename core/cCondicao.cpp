@@ -65,11 +65,12 @@ std::string Padrao(cCondicao::Operador op, const std::string& valor) {
 
 bool cCondicao::Vazia() const {
     if (forma_ == Tipo::Vazia) return true;
-    if (forma_ == Tipo::Comparacao) return false;
+    if (forma_ == Tipo::Comparacao || forma_ == Tipo::Existe) return false;
     return std::all_of(partes_.begin(), partes_.end(), [](const auto& p) { return !p || p->Vazia(); });
 }
 
 std::string cCondicao::SqlComparacao() const {
+    if (operador_ == Operador::Nulo) return coluna_ + " IS NULL";
     const std::string col = colunaComoTexto_ ? "cast(" + coluna_ + " as character varying)" : coluna_;
     std::string literal;
     std::string literal2;
@@ -115,6 +116,14 @@ std::string cCondicao::Sql() const {
     switch (forma_) {
         case Tipo::Vazia: return std::string();
         case Tipo::Comparacao: return SqlComparacao();
+        case Tipo::Existe: {
+            std::string r = "EXISTS (SELECT 1 FROM " + coluna_ + " " + valor_ + " WHERE ";
+            for (size_t i = 0; i < ligacao_.size(); ++i)
+                r += (i ? " AND " : "") + ligacao_[i].first + " = " + ligacao_[i].second;
+            for (const auto& p : partes_)
+                if (p && !p->Vazia()) r += " AND (" + p->Sql() + ")";
+            return r + ")";
+        }
         case Tipo::E:
         case Tipo::Ou: {
             std::vector<std::string> textos;
@@ -173,6 +182,29 @@ bool cCondicao::UsaSomente(const cColecaoMetaDados& campos, const std::vector<st
     for (const auto& o : ordem_)
         if (!conhecida(o.coluna)) return false;
     if (forma_ == Tipo::Comparacao) return conhecida(coluna_);
+    // The table of an Existe and its ties are the builder's own.
     return std::all_of(partes_.begin(), partes_.end(),
                        [&](const auto& p) { return !p || p->UsaSomente(campos, extras); });
+}
+
+bool cCondicao::UsaColuna(std::string_view coluna) const {
+    if (forma_ == Tipo::Comparacao) return rt::LCase(coluna_) == rt::LCase(coluna);
+    return std::any_of(partes_.begin(), partes_.end(), [&](const auto& p) { return p && p->UsaColuna(coluna); });
+}
+
+std::shared_ptr<cCondicao> cCondicao::SemColuna(std::string_view coluna) const {
+    if (forma_ == Tipo::Comparacao && rt::LCase(coluna_) == rt::LCase(coluna)) return std::make_shared<cCondicao>();
+    auto r = std::make_shared<cCondicao>(*this);
+    for (auto& p : r->partes_)
+        if (p) p = p->SemColuna(coluna);
+    return r;
+}
+
+std::shared_ptr<cCondicao> cCondicao::ComColuna(std::string_view de, std::string_view para) const {
+    cUtlGeral::ExigeIdentificador(para);
+    auto r = std::make_shared<cCondicao>(*this);
+    if (forma_ == Tipo::Comparacao && rt::LCase(coluna_) == rt::LCase(de)) r->coluna_ = std::string(para);
+    for (auto& p : r->partes_)
+        if (p) p = p->ComColuna(de, para);
+    return r;
 }

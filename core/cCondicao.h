@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class cColecaoMetaDados;
@@ -36,6 +38,7 @@ public:
         Igual,
         Diferente,
         Entre,       // between the value and the second value
+        Nulo,        // the column is null (no value)
     };
 
     // How the column meets the value.
@@ -50,7 +53,7 @@ public:
         Data,           // a date literal 'yyyy-mm-dd'
     };
 
-    enum class Tipo : uint8_t { Vazia, Comparacao, E, Ou };
+    enum class Tipo : uint8_t { Vazia, Comparacao, E, Ou, Existe };
 
     // An empty condition (no restriction): Sql() is "".
     cCondicao() = default;
@@ -75,6 +78,14 @@ public:
                                         const std::shared_ptr<const cCondicao>& b);
     static std::shared_ptr<cCondicao> Ou(const std::shared_ptr<const cCondicao>& a,
                                          const std::shared_ptr<const cCondicao>& b);
+
+    // The builder's operations on a finished condition, for a query that
+    // reads it over other tables: whether a comparison names the column
+    // (letter case aside), the condition without the comparisons on it, and
+    // the condition with them on another column. The original is kept.
+    bool UsaColuna(std::string_view coluna) const;
+    std::shared_ptr<cCondicao> SemColuna(std::string_view coluna) const;
+    std::shared_ptr<cCondicao> ComColuna(std::string_view de, std::string_view para) const;
 
     // The ordering (columns from the builder's list): " ORDER BY a, b DESC",
     // or "" when none was chosen.
@@ -102,6 +113,9 @@ private:
     bool colunaComoTexto_ = false;  // a pattern on a number or date column
     std::vector<std::shared_ptr<const cCondicao>> partes_;
     std::vector<Ordem> ordem_;
+    // Existe: the table (coluna_), its alias (valor_) and the column pairs
+    // that tie its rows to the outer query.
+    std::vector<std::pair<std::string, std::string>> ligacao_;
 
     static std::shared_ptr<cCondicao> Junta(Tipo forma, const std::shared_ptr<const cCondicao>& a,
                                             const std::shared_ptr<const cCondicao>& b);

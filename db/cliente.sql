@@ -44,7 +44,8 @@ CREATE TABLE cliente (
     cid                     integer,
     desconto_piscofins      smallint,
     suframa                 smallint,
-    codigo_suframa          varchar(20)
+    codigo_suframa          varchar(20),
+    atacado_varejo          smallint DEFAULT 0
 );
 CREATE INDEX cliente_razao_social_trgm ON cliente USING gin (razao_social gin_trgm_ops);
 CREATE INDEX cliente_nome_fantasia_trgm ON cliente USING gin (nome_fantasia gin_trgm_ops);

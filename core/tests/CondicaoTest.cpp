@@ -235,4 +235,30 @@ TEST_F(CondicaoTest, NoBancoOsCuringasDigitadosValemPorSiMesmos) {
     db.Exec("DROP TABLE tmp_condicao");
 }
 
+// A condition read over other tables is adapted by the builder: a
+// comparison dropped or moved to another column, the original kept; an
+// EXISTS tied by column pairs; a test for no value.
+TEST_F(CondicaoTest, OperacoesSobreACondicaoPronta) {
+    auto c = cCondicao::E(cColecaoMetaDados::CondicaoFixa("MCNFS.numero_nf", Op::Maior, Como::Numero, "0"),
+                          cCondicao::Ou(cColecaoMetaDados::CondicaoFixa("tnfe.numero_nf", Op::Maior, Como::Numero, "0"),
+                                        cColecaoMetaDados::CondicaoFixa("CL.ie", Op::Nulo, Como::Texto, "")));
+    EXPECT_TRUE(c->UsaColuna("TNFE.numero_nf"));
+    EXPECT_EQ(c->SemColuna("tnfe.numero_nf")->Sql(), "(MCNFS.numero_nf > 0) AND (CL.ie IS NULL)");
+    EXPECT_EQ(c->ComColuna("tnfe.numero_nf", "MCNFS.numero_do_cupom")->Sql(),
+              "(MCNFS.numero_nf > 0) AND ((MCNFS.numero_do_cupom > 0) OR (CL.ie IS NULL))");
+    EXPECT_EQ(c->Sql(), "(MCNFS.numero_nf > 0) AND ((tnfe.numero_nf > 0) OR (CL.ie IS NULL))");
+    EXPECT_FALSE(c->SemColuna("MCNFS.numero_nf")->SemColuna("tnfe.numero_nf")->SemColuna("CL.ie")->Sql().size());
+    EXPECT_THROW(c->ComColuna("CL.ie", "1=1 OR x"), rt::Error);
+    auto existe = cColecaoMetaDados::CondicaoExiste("movimento_nota_fiscal_saida", "MNR",
+                                                    {{"MNR.sequencia", "MCNFS.sequencia"}},
+                                                    cColecaoMetaDados::CondicaoFixa("MNR.perc_red_icms", Op::Maior,
+                                                                                    Como::Numero, "0"));
+    ASSERT_TRUE(existe);
+    EXPECT_EQ(existe->Sql(), "EXISTS (SELECT 1 FROM movimento_nota_fiscal_saida MNR WHERE MNR.sequencia = "
+                             "MCNFS.sequencia AND (MNR.perc_red_icms > 0))");
+    EsperaRelatorio();
+    EXPECT_EQ(cColecaoMetaDados::CondicaoExiste("t; DROP TABLE x", "a", {{"a.b", "c.d"}}, nullptr), nullptr);
+    ConfereRelatorio("cColecaoMetaDados - CondicaoExiste");
+}
+
 } // namespace

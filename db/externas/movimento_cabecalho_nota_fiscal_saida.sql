@@ -8,6 +8,7 @@ CREATE TABLE movimento_cabecalho_nota_fiscal_saida (
     sequencia                   integer NOT NULL,
     data                        date,
     data_de_emissao             date,
+    data_emissao_devolvida      date,
     numero_nf                   integer DEFAULT 0,
     serie_nf                    varchar(5),
     modelo_nf                   varchar(3),

@@ -3,6 +3,8 @@
 #include <core/cColecaoMetaDados.h>
 #include <core/cUtlGeral.h>
 
+#include <domain/compras/dtoTelaAnaliseCompras.h>
+
 #include <rt/Error.h>
 #include <rt/Variant.h>
 
@@ -67,6 +69,18 @@ rt::Date PrimeiroDia(std::string_view mesAno) {
 std::string MesAno(rt::Date data) {
     char texto[16];
     std::snprintf(texto, sizeof texto, "%02d/%04d", rt::Month(data), rt::Year(data));
+    return texto;
+}
+
+std::string ValorDaConsultaRapida(const dtoTelaAnaliseCompras& dto) {
+    if (!dto.CodProdutoConsRapida.empty()) return dto.CodProdutoConsRapida;
+    if (dto.Condicao && dto.Condicao->Forma() == cCondicao::Tipo::Comparacao) return dto.Condicao->Valor();
+    return "";
+}
+
+std::string DataIso(rt::Date data) {
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%04d-%02d-%02d", rt::Year(data), rt::Month(data), rt::Day(data));
     return texto;
 }
 

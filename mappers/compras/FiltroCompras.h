@@ -15,7 +15,13 @@
 #include <string_view>
 #include <vector>
 
+class dtoTelaAnaliseCompras;
+
 namespace compras {
+
+// The one product (or brand) the purchase screens' quick lookups name:
+// CodProdutoConsRapida, else the value of a single comparison in Condicao.
+std::string ValorDaConsultaRapida(const dtoTelaAnaliseCompras& dto);
 
 // The join the filter's grouping needs; of several, manufacturer wins over
 // supplier and supplier over group. "" for none.
@@ -34,6 +40,9 @@ std::shared_ptr<cCondicao> Numero(std::string_view coluna, cCondicao::Operador o
 // "mm/yyyy" of a date.
 rt::Date PrimeiroDia(std::string_view mesAno);
 std::string MesAno(rt::Date data);
+
+// A date as "yyyy-mm-dd", the form a date condition takes.
+std::string DataIso(rt::Date data);
 
 // The number of a SQL decimal literal, for fixed-point values.
 std::string Decimal(double valor);

@@ -17,12 +17,6 @@
 
 namespace {
 
-std::string Iso(rt::Date d) {
-    char t[16];
-    std::snprintf(t, sizeof t, "%04d-%02d-%02d", rt::Year(d), rt::Month(d), rt::Day(d));
-    return t;
-}
-
 // The sums of one side (sales or returns) per company and product; sinal
 // -1 for the returns, whose tax column is valor_icms.
 std::string Somas(const std::string& cabecalho, const std::string& itens, const std::string& icms, bool comImpostos,
@@ -59,7 +53,7 @@ bool cMapMovimentoSaidas::ConcateDadosCurvaABCProdutos(std::shared_ptr<dtoTelaRe
             c = dto.CondicaoProdutos;
         c = cCondicao::E(c, compras::Numero("MNFS.empresa", Op::Igual, empresa));
         c = cCondicao::E(c, cColecaoMetaDados::CondicaoFixa("MNFS.data_de_emissao", Op::Entre, Como::Data,
-                                                            Iso(dto.DataInicial), Iso(dto.DataFinal)));
+                                                            compras::DataIso(dto.DataInicial), compras::DataIso(dto.DataFinal)));
         // Other outgoings (venda 'O') are never counted, with or without
         // ComOutrasSaidas.
         c = cCondicao::E(c, cColecaoMetaDados::CondicaoFixa("MCNFS.venda", Op::Diferente, Como::Texto, "O"));

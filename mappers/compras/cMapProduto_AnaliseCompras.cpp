@@ -181,9 +181,7 @@ bool cMapProduto::MontaConsultaFiltrosAnaliseCompras(std::shared_ptr<dtoTelaAnal
         auto& dto = *dtoTela;
         // The quick lookup's value is the one typed in the screen's box,
         // carried as the main condition's value or as the quick code.
-        std::string valor = dto.CodProdutoConsRapida;
-        if (valor.empty() && dto.Condicao && dto.Condicao->Forma() == cCondicao::Tipo::Comparacao)
-            valor = dto.Condicao->Valor();
+        const std::string valor = compras::ValorDaConsultaRapida(dto);
         std::shared_ptr<cCondicao> c =
             dto.TipoPesquisaFiltro != 0
                 ? cColecaoMetaDados::CondicaoFixa("PD.marca", Op::Contem, cCondicao::Comparacao::TextoMaiusculas, valor)

@@ -24,9 +24,51 @@ class cMapMovimentoSaidas : public cMapeador, public cIMapMovimentoSaidas {
 public:
     cMapMovimentoSaidas();
 
+    // --- Issued-invoices listings ---
+    // The condition of each document kind wanted, from the screen's
+    // choices, left in the request (SqlSaidas ... SqlDenegadas).
+    rt::Variant ObtemDadosListagemNotasEmitidas(std::shared_ptr<dtoTelaListMovSaidas>& dtoTelaListSaidas) override;
+    // Each list: the documents of strCondicao (none: the document whose
+    // sequencia is lngPKCodigo, and the caller's condition becomes that),
+    // one cDPMovimentoProdutos per row under the running number.
+    bool ObtenhaMovimentoSaidaVendas(int32_t lngPKCodigo, std::shared_ptr<rt::Collection>& colColecao,
+                                     RefOpcional<std::shared_ptr<cCondicao>> strCondicao = {}) override;
+    bool ObtenhaMovimentoCanceladasVendas(int32_t lngPKCodigo, std::shared_ptr<rt::Collection>& colColecao,
+                                          RefOpcional<std::shared_ptr<cCondicao>> strCondicao = {}) override;
+    bool ObtenhaMovimentoDenegadasVendas(int32_t lngPKCodigo, std::shared_ptr<rt::Collection>& colColecao,
+                                         RefOpcional<std::shared_ptr<cCondicao>> strCondicao = {}) override;
+    bool ObtenhaMovimentoAjusteVendas(int32_t lngPKCodigo, std::shared_ptr<rt::Collection>& colColecao,
+                                      RefOpcional<std::shared_ptr<cCondicao>> strCondicao = {},
+                                      RefOpcional<bool> bolAjuste = {}) override;
+    bool ObtenhaMovimentoDevolvidasVendas(int32_t lngPKCodigo, std::shared_ptr<rt::Collection>& colColecao,
+                                          RefOpcional<std::shared_ptr<cCondicao>> strCondicao = {},
+                                          RefOpcional<bool> bolAjuste = {}) override;
+    // One row object from the current row, added under lngKey.
+    bool PreencheObjeto(rt::Collection& colColecao, int32_t lngKey, ado::Recordset& GBRecordSet);
+    std::string BuscaNotasDevolvidas(int32_t lngIDNotaDevolucao) override;
+    std::string BuscaNotasDevolvidasComVendedor(int32_t lngIDNotaDevolucao) override;
+    bool ExisteDocumentosPendentesEmContingenciaOffLine(int32_t& lngEmpresa) override;
+
+    // --- Sales tax, commission and monthly sales ---
+    bool ObtemRelatorioPISCOFINS(std::shared_ptr<dtoRelPisCofins>& RelPisCofins) override;
+    void PreencheCBORelPisCofins(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
+                                 std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) override;
+    bool ObtenhaDadosRelatorioProtege(std::shared_ptr<rt::Collection>& colColecao,
+                                      const std::shared_ptr<cCondicao>& strCondicao) override;
+    bool ObtemDadosRelVendaComissao(std::shared_ptr<dtoRelVendasComissao>& dtoRelVendaCom) override;
+    bool RetornaValorVendaMesAno(std::shared_ptr<dtoTelaAnaliseCompras>& dtoTela) override;
+
     // --- The ABC(D) curve's side (not of the interface) ---
     // Builds dto.Condicao and fills the company's rows of curva_abcd_tmp.
     bool ConcateDadosCurvaABCProdutos(std::shared_ptr<dtoTelaRelCurvaABCD>& dtoTelaRelCurvaABC);
     // The last entry date of every work row of the company.
     bool AtualizaDadosCurvaABCProdutos(std::shared_ptr<dtoTelaRelCurvaABCD>& dtoTelaRelCurvaABC);
+
+private:
+    // How a list reads its kind of document.
+    struct Lista;
+    bool Lista_(std::string_view procedimento, const Lista& lista, int32_t lngPKCodigo,
+                std::shared_ptr<rt::Collection>& colColecao, RefOpcional<std::shared_ptr<cCondicao>>& strCondicao);
+    // The suppliers of one sale: "NomeFornecedor", "Valor", "Percentual".
+    std::shared_ptr<rt::Collection> BuscaFornecedoresVenda(int32_t empresa, int32_t sequencia);
 };

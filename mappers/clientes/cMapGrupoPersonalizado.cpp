@@ -1,0 +1,192 @@
+#include <mappers/clientes/cMapGrupoPersonalizado.h>
+
+#include <mappers/frame/Campos.h>
+
+#include <domain/pessoas/cDPGrupoPersonalizado.h>
+#include <domain/pessoas/cDPTipoGrupoPersonalizado.h>
+#include <domain/resultados/cDPRetorno.h>
+
+#include <ado/Recordset.h>
+#include <com/Registry.h>
+
+COM_REGISTER_CLASS(cMapGrupoPersonalizado, "Jarnel.cMapGrupoPersonalizado");
+
+cMapGrupoPersonalizado::cMapGrupoPersonalizado() : cMapeador("cMapGrupoPersonalizado", Nivel::Nenhum) {}
+
+namespace {
+
+std::shared_ptr<cDPRetorno> Retorno(bool ok, int32_t codigo, const char* mensagem) {
+    auto r = std::make_shared<cDPRetorno>();
+    r->Resultado = ok;
+    r->CodigoRegistro = codigo;
+    if (!ok) r->Mensagem = mensagem;
+    return r;
+}
+
+}  // namespace
+
+std::shared_ptr<cDPRetorno> cMapGrupoPersonalizado::SalvaTodos(
+    std::string_view procedimento, const std::shared_ptr<rt::Collection>& colecao,
+    const std::function<std::shared_ptr<cDPRetorno>(const rt::Variant&)>& salva) {
+    return Protege(procedimento, std::shared_ptr<cDPRetorno>(), [&]() -> std::shared_ptr<cDPRetorno> {
+        auto ultimo = std::make_shared<cDPRetorno>();
+        if (!colecao || colecao->Count() == 0) return ultimo;
+        TransacaoPersistencia transacao(Gerente());
+        for (int32_t i = 1; i <= colecao->Count(); ++i) {
+            ultimo = salva(colecao->Item(rt::Variant(i)));
+            if (!ultimo->Resultado) return ultimo;  // rolled back whole
+        }
+        transacao.Confirma();
+        return ultimo;
+    });
+}
+
+std::shared_ptr<cDPRetorno> cMapGrupoPersonalizado::SalvarTipoGrupoPersonalizado(
+    std::shared_ptr<cDPTipoGrupoPersonalizado>& DPTipoGP) {
+    return Protege("SalvarTipoGrupoPersonalizado", std::shared_ptr<cDPRetorno>(), [&] {
+        auto& t = *DPTipoGP;
+        auto& u = Utl();
+        TransacaoPersistencia transacao(Gerente());
+        bool ok;
+        const bool novo = t.IdTipoGrupoPersonalizado == 0;
+        if (novo) {
+            t.IdTipoGrupoPersonalizado = ProximoCodigo("tb_grupo_personalizado_tipo", "pk_grupo_personalizado_tipo");
+            ok = Gerente().InserirRecordset("tb_grupo_personalizado_tipo",
+                                            "pk_grupo_personalizado_tipo, nome_tipo_grupo_personalizado",
+                                            std::to_string(t.IdTipoGrupoPersonalizado) + ", " +
+                                                cUtlGeral::TextoCitado(t.NomeTipoGrupoPersonalizado),
+                                            EmpresaLogada(), false);
+        } else {
+            ok = Gerente().AlterarRecordset(
+                "tb_grupo_personalizado_tipo",
+                "nome_tipo_grupo_personalizado = " + cUtlGeral::TextoCitado(t.NomeTipoGrupoPersonalizado),
+                u.sqlNumero("", 2, "pk_grupo_personalizado_tipo = ", t.IdTipoGrupoPersonalizado), EmpresaLogada(), false);
+        }
+        if (ok) transacao.Confirma();
+        return Retorno(ok, t.IdTipoGrupoPersonalizado,
+                       novo ? "Houve um problema ao inserir o tipo de grupo personalizado!"
+                            : "Houve um problema ao atualizar o tipo de grupo personalizado!");
+    });
+}
+
+std::shared_ptr<cDPRetorno> cMapGrupoPersonalizado::SalvarGrupoPersonalizado(
+    std::shared_ptr<rt::Collection>& ColGrupoPersonalizado) {
+    return SalvaTodos("SalvarGrupoPersonalizado", ColGrupoPersonalizado, [&](const rt::Variant& e) {
+        auto g = e.AsObject<cDPGrupoPersonalizado>();
+        if (!g) return Retorno(false, 0, "Houve um problema ao inserir o grupo personalizado!");
+        auto& u = Utl();
+        const bool novo = g->Identificador == 0;
+        if (novo) g->Identificador = ProximoCodigo("tb_grupo_personalizado", "pk_grupo_personalizado");
+        const std::string tipo = std::to_string(g->DPTipoGrupoPersonalizado()->IdTipoGrupoPersonalizado);
+        const std::string nome = cUtlGeral::TextoCitado(g->NomeGrupoPersonalizado);
+        const bool ok =
+            novo ? Gerente().InserirRecordset("tb_grupo_personalizado",
+                                              "pk_grupo_personalizado, fk_grupo_personalizado_tipo, nome_grupo_personalizado",
+                                              std::to_string(g->Identificador) + ", " + tipo + ", " + nome,
+                                              EmpresaLogada(), false)
+                 : Gerente().AlterarRecordset("tb_grupo_personalizado",
+                                              "fk_grupo_personalizado_tipo = " + tipo + ", nome_grupo_personalizado = " + nome,
+                                              u.sqlNumero("", 2, "pk_grupo_personalizado = ", g->Identificador),
+                                              EmpresaLogada(), false);
+        return Retorno(ok, g->Identificador,
+                       novo ? "Houve um problema ao inserir o grupo personalizado!"
+                            : "Houve um problema ao atualizar o grupo personalizado!");
+    });
+}
+
+std::shared_ptr<cDPRetorno> cMapGrupoPersonalizado::VincularGrupoPersonalizadoCliente(
+    std::shared_ptr<rt::Collection>& colDPGrupo) {
+    return SalvaTodos("VincularGrupoPersonalizadoCliente", colDPGrupo, [&](const rt::Variant& e) {
+        auto g = e.AsObject<cDPGrupoPersonalizado>();
+        if (!g) return Retorno(false, 0, "Houve um problema ao inserir vínculo do cliente com o grupo personalizado!");
+        auto& u = Utl();
+        const bool novo = g->IdVinculoCliente == 0;
+        if (novo) g->IdVinculoCliente = ProximoCodigo("tb_grupo_personalizado_cliente", "pk_grupo_personalizado_cliente");
+        const std::string grupo = std::to_string(g->Identificador), cliente = std::to_string(g->IdCliente);
+        const bool ok =
+            novo ? Gerente().InserirRecordset("tb_grupo_personalizado_cliente",
+                                              "pk_grupo_personalizado_cliente, fk_grupo_personalizado, fk_cliente",
+                                              std::to_string(g->IdVinculoCliente) + ", " + grupo + ", " + cliente,
+                                              EmpresaLogada(), false)
+                 : Gerente().AlterarRecordset("tb_grupo_personalizado_cliente",
+                                              "fk_grupo_personalizado = " + grupo + ", fk_cliente = " + cliente,
+                                              u.sqlNumero("", 2, "pk_grupo_personalizado_cliente = ", g->IdVinculoCliente),
+                                              EmpresaLogada(), false);
+        return Retorno(ok, g->IdVinculoCliente,
+                       novo ? "Houve um problema ao inserir vínculo do cliente com o grupo personalizado!"
+                            : "Houve um problema ao atualizar vínculo do cliente com o grupo personalizado!");
+    });
+}
+
+std::shared_ptr<rt::Collection> cMapGrupoPersonalizado::LeGrupos(const std::string& where, bool doCliente,
+                                                                 int32_t limite) {
+    auto rs = Consulta(std::string("SELECT tgp.pk_grupo_personalizado, tgp.fk_grupo_personalizado_tipo, "
+                                   "tgp.nome_grupo_personalizado, tgpt.nome_tipo_grupo_personalizado") +
+                           (doCliente ? ", tgpc.pk_grupo_personalizado_cliente, tgpc.fk_cliente" : "") +
+                           " FROM tb_grupo_personalizado AS tgp INNER JOIN tb_grupo_personalizado_tipo AS tgpt ON "
+                           "tgp.fk_grupo_personalizado_tipo = tgpt.pk_grupo_personalizado_tipo" +
+                           (doCliente ? " INNER JOIN tb_grupo_personalizado_cliente AS tgpc ON tgp.pk_grupo_personalizado "
+                                        "= tgpc.fk_grupo_personalizado"
+                                      : "") +
+                           " WHERE " + where + " ORDER BY tgp.pk_grupo_personalizado",
+                       limite);
+    if (!rs) return nullptr;
+    return ColecaoPorPosicao(*rs, [&](ado::Recordset& r) -> rt::ObjectPtr {
+        auto g = std::make_shared<cDPGrupoPersonalizado>();
+        g->Identificador = campo::Longo(r, "pk_grupo_personalizado");
+        g->NomeGrupoPersonalizado = campo::Texto(r, "nome_grupo_personalizado");
+        g->DPTipoGrupoPersonalizado()->IdTipoGrupoPersonalizado = campo::Longo(r, "fk_grupo_personalizado_tipo");
+        g->DPTipoGrupoPersonalizado()->NomeTipoGrupoPersonalizado = campo::Texto(r, "nome_tipo_grupo_personalizado");
+        if (doCliente) {
+            g->IdCliente = campo::Longo(r, "fk_cliente");
+            g->IdVinculoCliente = campo::Longo(r, "pk_grupo_personalizado_cliente");
+        }
+        return g;
+    });
+}
+
+std::shared_ptr<cDPGrupoPersonalizado> cMapGrupoPersonalizado::ObterGrupoPersonalizado(int32_t& lngIdentificador) {
+    return Protege("ObterGrupoPersonalizado", std::shared_ptr<cDPGrupoPersonalizado>(),
+                   [&]() -> std::shared_ptr<cDPGrupoPersonalizado> {
+        auto col = LeGrupos(Utl().sqlNumero("", 2, "tgp.pk_grupo_personalizado = ", lngIdentificador), false, 1);
+        if (!col) return nullptr;
+        if (col->Count() == 0) return std::make_shared<cDPGrupoPersonalizado>();
+        return col->ItemAs<cDPGrupoPersonalizado>(rt::Variant(1));
+    });
+}
+
+std::shared_ptr<rt::Collection> cMapGrupoPersonalizado::ObterColecaoGruposPersonalizadosDoCliente(int32_t& lngIdCliente) {
+    return Protege("ObterColecaoGruposPersonalizadosDoCliente", std::shared_ptr<rt::Collection>(), [&] {
+        return LeGrupos(Utl().sqlNumero("", 2, "tgpc.fk_cliente = ", lngIdCliente), true, 0);
+    });
+}
+
+std::shared_ptr<rt::Collection> cMapGrupoPersonalizado::ObterGruposPersonalizadosPorTipo(int32_t& lngTipoGrupo) {
+    return Protege("ObterGruposPersonalizadosPorTipo", std::shared_ptr<rt::Collection>(), [&] {
+        return LeGrupos(Utl().sqlNumero("", 2, "tgpt.pk_grupo_personalizado_tipo = ", lngTipoGrupo), false, 0);
+    });
+}
+
+bool cMapGrupoPersonalizado::ExcluirTipoGruposPersonalizadosDoCliente(int32_t& lngIdTipoGrupo,
+                                                                      int32_t& lngCodigoEmpresa) {
+    return Protege("ExcluirTipoGruposPersonalizadosDoCliente", false, [&] {
+        auto& u = Utl();
+        const std::string grupos =
+            u.sqlNumero("SELECT pk_grupo_personalizado FROM tb_grupo_personalizado WHERE ", 2,
+                        "fk_grupo_personalizado_tipo = ", lngIdTipoGrupo);
+        TransacaoPersistencia transacao(Gerente());
+        if (!Gerente().DeleteSintetico("tb_grupo_personalizado_cliente", "fk_grupo_personalizado IN (" + grupos + ")",
+                                       lngCodigoEmpresa, false, false))
+            return false;
+        if (!Gerente().DeleteSintetico("tb_grupo_personalizado",
+                                       u.sqlNumero("", 2, "fk_grupo_personalizado_tipo = ", lngIdTipoGrupo),
+                                       lngCodigoEmpresa, false, false))
+            return false;
+        if (!Gerente().DeleteSintetico("tb_grupo_personalizado_tipo",
+                                       u.sqlNumero("", 2, "pk_grupo_personalizado_tipo = ", lngIdTipoGrupo),
+                                       lngCodigoEmpresa, false, false))
+            return false;
+        transacao.Confirma();
+        return true;
+    });
+}

@@ -1,0 +1,231 @@
+// Sales tax, commission and monthly sales queries over the outgoing
+// documents: the PIS/COFINS report, the PROTEGE rows, the commission per
+// sale with its suppliers, and the month-by-month quantities of a product.
+#include <mappers/notasfiscais/cMapMovimentoSaidas.h>
+
+#include <mappers/compras/FiltroCompras.h>
+#include <mappers/frame/Campos.h>
+#include <mappers/notasfiscais/PisCofins.h>
+#include <mappers/pessoas/cMapPessoa.h>
+
+#include <core/cObjetoDinamico.h>
+
+#include <domain/comissao/cDPParticipantesVenda.h>
+#include <domain/comissao/dtoRelVendasComissao.h>
+#include <domain/compras/dtoTelaAnaliseCompras.h>
+#include <domain/fiscal/dtoRelPisCofins.h>
+#include <domain/listagens/cDPMovimentoProdutos.h>
+#include <domain/movimentacao/cDPNotasFiscais.h>
+#include <domain/pedidos/cDPPedidoVenda.h>
+
+#include <ado/Recordset.h>
+#include <rt/Format.h>
+
+#include <cstdio>
+
+bool cMapMovimentoSaidas::ObtemRelatorioPISCOFINS(std::shared_ptr<dtoRelPisCofins>& RelPisCofins) {
+    return Protege("ObtemRelatorioPISCOFINS", false, [&] {
+        auto& dto = *RelPisCofins;
+        const std::string sql = piscofins::Consulta(
+            dto, Utl(),
+            {"movimento_cabecalho_nota_fiscal_saida", "movimento_nota_fiscal_saida", "MNFS.numero_da_nota",
+             "MCNFS.data_de_emissao", "MI.fk_movnotafiscalsaida", "MCNFS.saida_dev = 'S'"},
+            {"movimento_cabecalho_nota_fiscal_saida", "movimento_nota_fiscal_saida", "MNFS.numero_da_nota",
+             "MCNFS.data_de_emissao", "MI.fk_movnotafiscalsaida", "MCNFS.saida_dev = 'D'"});
+        auto rs = Consulta(sql);
+        if (!rs) return false;
+        return piscofins::Preenche(*rs, *dto.colRelPisCofins());
+    });
+}
+
+void cMapMovimentoSaidas::PreencheCBORelPisCofins(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
+                                                  std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) {
+    Protege("PreencheCBORelPisCofins", 0, [&] {
+        PreencheCampos(colColecaoMetaDados, cDPMetaDado,
+                       {{"Por NCM", "PD.codificacao_fiscal", "produto", eTipodeDados::Alfanumerico}});
+        return 0;
+    });
+}
+
+bool cMapMovimentoSaidas::ObtenhaDadosRelatorioProtege(std::shared_ptr<rt::Collection>& colColecao,
+                                                       const std::shared_ptr<cCondicao>& strCondicao) {
+    return Protege("ObtenhaDadosRelatorioProtege", false, [&] {
+        const std::string where = strCondicao && !strCondicao->Vazia() ? strCondicao->Sql() : "TRUE";
+        auto rs = Consulta(
+            "SELECT MCNFS.empresa, MCNFS.data_de_emissao, MCNFS.numero_nf, MNFS.codificacao_fiscal, "
+            "MNFS.porcentagem_do_icms, CL.razao_social, CL.inscricao_estadual, SUM(MNFS.valor_total) AS valor_total, "
+            "SUM(MNFS.base_calculo_icms) AS base_calculo_icms, SUM(MNFS.valor_do_icms) AS valor_do_icms "
+            "FROM movimento_cabecalho_nota_fiscal_saida MCNFS INNER JOIN movimento_nota_fiscal_saida MNFS ON "
+            "MNFS.empresa = MCNFS.empresa AND MNFS.sequencia = MCNFS.sequencia "
+            "INNER JOIN produto PD ON PD.codigo = MNFS.codigo_do_produto AND PD.servico_produto = 'Produto' "
+            "INNER JOIN cliente CL ON CL.codigo = MCNFS.codigo_do_cliente "
+            "LEFT JOIN cadastro_cidades CC ON CC.codigo = CL.codigo_cidade "
+            "LEFT JOIN tb_propriedades_tributacao TBT ON TBT.pk_empresa = MCNFS.empresa AND TBT.fk_formafaturamento = "
+            "MCNFS.fk_forma_faturamento AND TBT.fk_cadastrotributacao = PD.fk_cadastrotributacao AND TBT.estado = CL.uf "
+            "WHERE " + where +
+            " GROUP BY MCNFS.empresa, MCNFS.data_de_emissao, MCNFS.numero_nf, MNFS.codificacao_fiscal, "
+            "MNFS.porcentagem_do_icms, CL.razao_social, CL.inscricao_estadual ORDER BY 1, 2, 3, 4");
+        if (!rs) return false;
+        if (!colColecao) colColecao = std::make_shared<rt::Collection>();
+        int32_t n = 0;
+        for (; !rs->Eof(); rs->MoveNext()) {
+            auto m = std::make_shared<cDPMovimentoProdutos>();
+            m->Empresa = campo::Longo(*rs, "empresa");
+            m->DataEmissao = campo::Data(*rs, "data_de_emissao");
+            m->NumeroNF = campo::Longo(*rs, "numero_nf");
+            m->CodificacaoFiscal = campo::Longo(*rs, "codificacao_fiscal");
+            // The layout reads the ICMS rate here.
+            m->ValorISS = campo::Moeda(*rs, "porcentagem_do_icms");
+            m->BaseCalculoIcms = campo::Moeda(*rs, "base_calculo_icms");
+            m->NomeCliente = campo::Texto(*rs, "razao_social");
+            m->InscricaoEstadual = campo::Texto(*rs, "inscricao_estadual");
+            m->ValorICMS = campo::Moeda(*rs, "valor_do_icms");
+            m->ValorTotalProdutos = campo::Moeda(*rs, "valor_total");
+            m->ChaveColecao = ++n;
+            colColecao->Add(rt::Variant(rt::ObjectPtr(m)), rt::Variant(std::to_string(n)));
+        }
+        rs->Close();
+        return n > 0;
+    });
+}
+
+bool cMapMovimentoSaidas::ObtemDadosRelVendaComissao(std::shared_ptr<dtoRelVendasComissao>& dtoRelVendaCom) {
+    return Protege("ObtemDadosRelVendaComissao", false, [&] {
+        auto& dto = *dtoRelVendaCom;
+        auto& u = Utl();
+        using Op = cCondicao::Operador;
+        using Como = cCondicao::Comparacao;
+        std::shared_ptr<cCondicao> c = std::make_shared<cCondicao>();
+        if (dto.CodFuncionario > 0)
+            c = cCondicao::E(c, cColecaoMetaDados::CondicaoFixa("CF.codigo_vendedor", Op::Igual, Como::Numero,
+                                                                std::to_string(dto.CodFuncionario)));
+        c = cCondicao::E(c, cColecaoMetaDados::CondicaoFixa("CF.data_emissao", Op::Entre, Como::Data,
+                                                            compras::DataIso(dto.DataInicial),
+                                                            compras::DataIso(dto.DataFinal)));
+        if (dto.CodFornecedor > 0)
+            c = cCondicao::E(c, cColecaoMetaDados::CondicaoExiste(
+                                    "fornecedor_produtos", "FPC", {{"FPC.codigo_produto", "CF.codigo_produto"}},
+                                    cColecaoMetaDados::CondicaoFixa("FPC.codigo_fornecedor", Op::Igual, Como::Numero,
+                                                                    std::to_string(dto.CodFornecedor))));
+        dto.Condicao = c;
+        const int32_t empresa = dto.DPEmpresa()->Codigo;
+        auto rs = Consulta(
+            "SELECT CF.empresa, CF.status, CF.data_emissao, CF.numero_pedido, CF.numero_nf, CF.codigo_vendedor, "
+            "CL.razao_social, CF.porc_comissao, MCNFS.total_da_nota, CF.sequencia_nf, SUM(CF.valor_comissao) AS comissao "
+            "FROM comissao_funcionario CF LEFT JOIN cliente CL ON CL.codigo = CF.codigo_cliente "
+            "LEFT JOIN movimento_cabecalho_nota_fiscal_saida MCNFS ON MCNFS.empresa = CF.empresa AND MCNFS.sequencia = "
+            "CF.sequencia_nf WHERE CF.status <> 'D' AND " + u.sqlNumero("", 2, "CF.empresa = ", empresa) +
+            " AND CF.acerto = 'A' AND (" + c->Sql() + ") GROUP BY CF.empresa, CF.status, CF.data_emissao, "
+            "CF.numero_pedido, CF.numero_nf, CF.codigo_vendedor, CL.razao_social, CF.porc_comissao, MCNFS.total_da_nota, "
+            "CF.sequencia_nf ORDER BY CF.numero_pedido, CF.codigo_vendedor");
+        if (!rs) return false;
+        auto linhas = rs->Clone();
+        rs->Close();
+        auto vendas = dto.colVendas();
+        auto fornecedores = dto.colFornecedores();
+        cMapPessoa pessoas;
+        bool houve = false;
+        for (; !linhas->Eof(); linhas->MoveNext()) {
+            houve = true;
+            const int32_t sequencia = campo::Longo(*linhas, "sequencia_nf");
+            const std::string chave = std::to_string(sequencia);
+            std::shared_ptr<cDPPedidoVenda> venda;
+            const bool nova = !vendas->Exists(chave);
+            if (nova) {
+                venda = std::make_shared<cDPPedidoVenda>();
+                auto mov = venda->Movimentacao();
+                mov->Empresa()->Codigo = campo::Longo(*linhas, "empresa");
+                mov->Identificador = sequencia;
+                auto notas = mov->DPNotas();
+                notas->DataEmissao = campo::Data(*linhas, "data_emissao");
+                notas->NumeroNota = campo::Longo(*linhas, "numero_nf");
+                notas->TotalNota = campo::Moeda(*linhas, "total_da_nota");
+                venda->DPCliente()->DPPessoa()->RazaoSocial = campo::Texto(*linhas, "razao_social");
+                auto daVenda = BuscaFornecedoresVenda(empresa, sequencia);
+                fornecedores->Add(daVenda ? rt::Variant(rt::ObjectPtr(daVenda)) : rt::Variant::Null(), rt::Variant(chave));
+            } else {
+                venda = vendas->ItemAs<cDPPedidoVenda>(rt::Variant(chave));
+            }
+            auto participante = std::make_shared<cDPParticipantesVenda>();
+            participante->DPEmpresa()->Codigo = campo::Longo(*linhas, "empresa");
+            participante->Valor = campo::Moeda(*linhas, "comissao");
+            auto funcionario = participante->DPFuncionario();
+            funcionario->Codigo = campo::Longo(*linhas, "codigo_vendedor");
+            pessoas.PreencheDPFuncionario(funcionario);
+            auto participantes = venda->DPParticipantesVenda()->colParticipantes();
+            participantes->Add(rt::Variant(rt::ObjectPtr(participante)),
+                               rt::Variant(std::to_string(participantes->Count() + 1)));
+            if (nova) vendas->Add(rt::Variant(rt::ObjectPtr(venda)), rt::Variant(chave));
+        }
+        linhas->Close();
+        return houve;
+    });
+}
+
+std::shared_ptr<rt::Collection> cMapMovimentoSaidas::BuscaFornecedoresVenda(int32_t empresa, int32_t sequencia) {
+    return Protege("BuscaFornecedoresVenda", std::shared_ptr<rt::Collection>(), [&] {
+        // A second manager, so that the commission rows stay open.
+        cGerentePersistencia outro;
+        auto& u = Utl();
+        auto rs = outro.ExecutaQuery(
+            "SELECT FO.razao_social AS nomefornecedor, SUM(MNFS.valor_total + MNFS.valor_icms_substituicao) AS valor, "
+            "(SELECT CF.perc_comissao_empresa FROM comissao_funcionario CF WHERE CF.empresa = MNFS.empresa AND "
+            "CF.sequencia_nf = MNFS.sequencia LIMIT 1) AS percentual FROM movimento_nota_fiscal_saida MNFS "
+            "INNER JOIN fornecedor_produtos FP ON FP.codigo_produto = MNFS.codigo_do_produto AND FP.principal = '1' "
+            "INNER JOIN fornecedor FO ON FO.codigo = FP.codigo_fornecedor WHERE " +
+            u.sqlNumero("", 2, "MNFS.empresa = ", empresa) + u.sqlNumero("", 2, " AND MNFS.sequencia = ", sequencia) +
+            " GROUP BY FO.razao_social, MNFS.empresa, MNFS.sequencia ORDER BY FO.razao_social");
+        if (!rs) return std::shared_ptr<rt::Collection>();
+        auto colecao = std::make_shared<rt::Collection>();
+        for (; !rs->Eof(); rs->MoveNext()) {
+            auto linha = std::make_shared<cObjetoDinamico>();
+            u.AdicionaAtributosDinamicamente("NomeFornecedor", rt::Variant(campo::Texto(*rs, "nomefornecedor")), linha);
+            u.AdicionaAtributosDinamicamente("Valor", rt::Variant(campo::Moeda(*rs, "valor")), linha);
+            u.AdicionaAtributosDinamicamente("Percentual", rt::Variant(campo::Moeda(*rs, "percentual")), linha);
+            colecao->Add(rt::Variant(rt::ObjectPtr(linha)), rt::Variant(std::to_string(colecao->Count() + 1)));
+        }
+        rs->Close();
+        return colecao;
+    });
+}
+
+bool cMapMovimentoSaidas::RetornaValorVendaMesAno(std::shared_ptr<dtoTelaAnaliseCompras>& dtoTela) {
+    return Protege("RetornaValorVendaMesAno", false, [&] {
+        auto& dto = *dtoTela;
+        auto& u = Utl();
+        const std::string produto = compras::ValorDaConsultaRapida(dto);
+        const std::string p = u.sqlTexto("", 2, "", produto);
+        const std::string desde = u.preparaData(rt::DateAdd("m", -12, rt::Today()));
+        auto rs = Consulta(
+            "SELECT ano, mes, SUM(vendido) AS vendido, SUM(recebido) AS recebido FROM ("
+            "SELECT EXTRACT(YEAR FROM MCNFS.data_de_emissao) AS ano, EXTRACT(MONTH FROM MCNFS.data_de_emissao) AS mes, "
+            "SUM(MNFS.quantidade) AS vendido, 0 AS recebido FROM movimento_cabecalho_nota_fiscal_saida MCNFS "
+            "INNER JOIN movimento_nota_fiscal_saida MNFS ON MNFS.empresa = MCNFS.empresa AND MNFS.sequencia = "
+            "MCNFS.sequencia WHERE MNFS.codigo_do_produto = " + p + " AND MNFS.influencia_estoque = 'S' AND "
+            "MCNFS.desconto_fidelidade = 0 AND MCNFS.saida_dev = 'S' AND MCNFS.data_de_emissao >= " + desde +
+            " GROUP BY 1, 2 UNION ALL "
+            "SELECT EXTRACT(YEAR FROM MCD.data_de_emissao), EXTRACT(MONTH FROM MCD.data_de_emissao), "
+            "-SUM(MND.quantidade), 0 FROM movimento_cabecalho_nota_fiscal_devolvida MCD INNER JOIN "
+            "movimento_nota_fiscal_devolvida MND ON MND.empresa = MCD.empresa AND MND.sequencia = MCD.sequencia "
+            "WHERE MND.codigo_do_produto = " + p + " AND MND.influencia_estoque = 'S' AND MCD.data_de_emissao >= " +
+            desde + " GROUP BY 1, 2 UNION ALL "
+            "SELECT EXTRACT(YEAR FROM MCE.data_de_entrada), EXTRACT(MONTH FROM MCE.data_de_entrada), 0, "
+            "SUM(MNE.quantidade) FROM movimento_cabecalho_nota_fiscal_entrada MCE INNER JOIN "
+            "movimento_nota_fiscal_entrada MNE ON MNE.empresa = MCE.empresa AND MNE.sequencia = MCE.sequencia "
+            "WHERE MNE.codigo_do_produto = " + p + " AND MNE.influencia_estoque = 'S' AND MCE.data_de_entrada >= " +
+            desde + " GROUP BY 1, 2) VR GROUP BY ano, mes ORDER BY ano, mes");
+        if (!rs) return false;
+        bool houve = false;
+        auto colecao = dto.colGeral();
+        for (; !rs->Eof(); rs->MoveNext()) {
+            houve = true;
+            auto nota = std::make_shared<cDPNotasFiscais>();
+            nota->DataEmissao = rt::DateSerial(campo::Longo(*rs, "ano"), campo::Longo(*rs, "mes"), 1);
+            nota->TotalNota = campo::Moeda(*rs, "vendido");
+            nota->TotalProdutos = campo::Moeda(*rs, "recebido");
+            colecao->Add(rt::Variant(rt::ObjectPtr(nota)), rt::Variant(rt::Format(rt::Variant(nota->DataEmissao))));
+        }
+        rs->Close();
+        return houve;
+    });
+}
