@@ -27,24 +27,24 @@ using Como = cCondicao::Comparacao;
 
 constexpr const char* kMarcador = "tnfe.numero_nf";
 
-std::shared_ptr<cCondicao> Fixa(std::string_view coluna, Op op, Como como, std::string_view valor,
+std::shared_ptr<cCondicao> Fixada(std::string_view coluna, Op op, Como como, std::string_view valor,
                                 std::string_view valor2 = {}) {
     auto c = cColecaoMetaDados::CondicaoFixa(coluna, op, como, valor, valor2);
     if (!c) rt::Raise(rt::errnum::InvalidProcedureCall, "Condição da listagem recusada");
     return c;
 }
-std::shared_ptr<cCondicao> Maior0(std::string_view coluna) { return Fixa(coluna, Op::Maior, Como::Numero, "0"); }
+std::shared_ptr<cCondicao> Maior0(std::string_view coluna) { return Fixada(coluna, Op::Maior, Como::Numero, "0"); }
 
 // The contributor: a state registration that is neither "ISENTO" nor
 // empty and above '0'.
 std::shared_ptr<cCondicao> Contribuinte() {
-    auto c = cCondicao::E(Fixa("CL.inscricao_estadual", Op::Diferente, Como::Texto, "ISENTO"),
-                          Fixa("CL.inscricao_estadual", Op::Diferente, Como::Texto, ""));
-    return cCondicao::E(c, Fixa("CL.inscricao_estadual", Op::Maior, Como::Texto, "0"));
+    auto c = cCondicao::E(Fixada("CL.inscricao_estadual", Op::Diferente, Como::Texto, "ISENTO"),
+                          Fixada("CL.inscricao_estadual", Op::Diferente, Como::Texto, ""));
+    return cCondicao::E(c, Fixada("CL.inscricao_estadual", Op::Maior, Como::Texto, "0"));
 }
 std::shared_ptr<cCondicao> SemReducao() {
-    return cCondicao::Ou(Fixa("TBT.reducao_baseicms", Op::Igual, Como::Numero, "0"),
-                         Fixa("TBT.reducao_baseicms", Op::Nulo, Como::Texto, ""));
+    return cCondicao::Ou(Fixada("TBT.reducao_baseicms", Op::Igual, Como::Numero, "0"),
+                         Fixada("TBT.reducao_baseicms", Op::Nulo, Como::Texto, ""));
 }
 
 }  // namespace
@@ -55,13 +55,13 @@ rt::Variant cMapMovimentoSaidas::ObtemDadosListagemNotasEmitidas(std::shared_ptr
         std::shared_ptr<cCondicao> f = std::make_shared<cCondicao>();
         auto e = [&](const std::shared_ptr<cCondicao>& termo) { f = cCondicao::E(f, termo); };
         if (dto.TipoPessoa >= 1 && dto.TipoPessoa <= 4)
-            e(Fixa("CL.pessoa", Op::Igual, Como::Numero, std::to_string(dto.TipoPessoa)));
+            e(Fixada("CL.pessoa", Op::Igual, Como::Numero, std::to_string(dto.TipoPessoa)));
         if (dto.TipoPessoa == 5) {
             e(Contribuinte());
             if (dto.TipoRelatorio == 2 || dto.TipoRelatorio == 3) e(SemReducao());
         }
         if (dto.TipoPessoa == 6) {
-            e(cCondicao::Ou(Contribuinte(), Fixa("CL.atacado_varejo", Op::Igual, Como::Numero, "1")));
+            e(cCondicao::Ou(Contribuinte(), Fixada("CL.atacado_varejo", Op::Igual, Como::Numero, "1")));
             auto item = cColecaoMetaDados::CondicaoExiste(
                 "movimento_nota_fiscal_saida", "MNR", {{"MNR.empresa", "MCNFS.empresa"}, {"MNR.sequencia", "MCNFS.sequencia"}},
                 Maior0("MNR.perc_red_icms"));
@@ -70,13 +70,13 @@ rt::Variant cMapMovimentoSaidas::ObtemDadosListagemNotasEmitidas(std::shared_ptr
             if (dto.TipoRelatorio == 3) e(SemReducao());
         }
         const std::string uf = dto.Empresa ? dto.Empresa->Estado : std::string();
-        if (dto.DentroForaUf == 1) e(Fixa("CC.estado", Op::Diferente, Como::Texto, uf));
-        if (dto.DentroForaUf == 2) e(Fixa("CC.estado", Op::Igual, Como::Texto, uf));
+        if (dto.DentroForaUf == 1) e(Fixada("CC.estado", Op::Diferente, Como::Texto, uf));
+        if (dto.DentroForaUf == 2) e(Fixada("CC.estado", Op::Igual, Como::Texto, uf));
         switch (dto.TipoDocumento) {
             case 1: e(Maior0("MCNFS.numero_nf")); break;
             case 2:
                 e(Maior0("MCNFS.numero_nf"));
-                e(Fixa("MCNFS.modelo_nf", Op::Diferente, Como::Texto, "65"));
+                e(Fixada("MCNFS.modelo_nf", Op::Diferente, Como::Texto, "65"));
                 e(Maior0(kMarcador));
                 break;
             case 3: e(Maior0("MCNFS.numero_do_cupom")); break;
@@ -86,7 +86,7 @@ rt::Variant cMapMovimentoSaidas::ObtemDadosListagemNotasEmitidas(std::shared_ptr
                 break;
             case 5:
                 e(Maior0("MCNFS.numero_nf"));
-                e(Fixa("MCNFS.modelo_nf", Op::Igual, Como::Texto, "65"));
+                e(Fixada("MCNFS.modelo_nf", Op::Igual, Como::Texto, "65"));
                 break;
             case 6:
                 e(Maior0("MCNFS.numero_nf"));
@@ -97,11 +97,11 @@ rt::Variant cMapMovimentoSaidas::ObtemDadosListagemNotasEmitidas(std::shared_ptr
         }
         if (dto.TipoRelatorio == 2) e(Maior0("MNFS.porcentagem_do_icms"));
         if (dto.TipoRelatorio == 3) {
-            e(Fixa("MNFS.perc_red_icms", Op::Igual, Como::Numero, "0"));
+            e(Fixada("MNFS.perc_red_icms", Op::Igual, Como::Numero, "0"));
             e(Maior0("MNFS.porcentagem_do_icms"));
         }
         auto periodo = [&](std::string_view coluna, const std::shared_ptr<cCondicao>& filtro) {
-            return cCondicao::E(Fixa(coluna, Op::Entre, Como::Data, compras::DataIso(dto.DataInicial), compras::DataIso(dto.DataFinal)), filtro);
+            return cCondicao::E(Fixada(coluna, Op::Entre, Como::Data, compras::DataIso(dto.DataInicial), compras::DataIso(dto.DataFinal)), filtro);
         };
         // The coupon number read as the invoice number (a return or a denied
         // document carries no coupon).
@@ -166,7 +166,7 @@ bool cMapMovimentoSaidas::Lista_(std::string_view procedimento, const Lista& lis
     return Protege(procedimento, false, [&] {
         auto& condicao = strCondicao();
         if (!condicao || condicao->Vazia())
-            condicao = Fixa("MCNFS.sequencia", Op::Igual, Como::Numero, std::to_string(lngPKCodigo));
+            condicao = Fixada("MCNFS.sequencia", Op::Igual, Como::Numero, std::to_string(lngPKCodigo));
         const bool comNFeDeCupom = lista.clienteDoCabecalho && condicao->UsaColuna(kMarcador);
         std::shared_ptr<cCondicao> adaptada = condicao->SemColuna(kMarcador);
         if (!lista.clienteDoCabecalho) {

@@ -4,7 +4,7 @@
 // entities' own connection opened by a cConexao as the host opens it, the
 // entity tables emptied, and no real wait on a reconnection.
 
-#include <core/tests/PersistenciaFixture.h>
+#include <core/testing/PersistenciaTest.h>
 
 #include <rules/EstadoConexao.h>
 #include <rules/cConexao.h>

@@ -4,7 +4,7 @@
 // the run recorded in Replicacao, each followed by its replication row, in
 // autocommit. The run's own reads (one query per phase) are counted on the
 // mapper's side only. Prints each time and the ratio.
-#include <core/tests/DadosBancoTeste.h>
+#include <core/testing/PersistenciaTest.h>
 #include <core/ReplicacaoSql.h>
 #include <core/cGerentePersistencia.h>
 #include <core/cGerentePrpsCompartilhadas.h>

@@ -3,7 +3,7 @@
 // read, movement query, batch updates) sent straight through
 // ado::Connection. Prints the time of one processing, the statements it
 // sent and the ratio of the medians.
-#include <core/tests/DadosBancoTeste.h>
+#include <core/testing/PersistenciaTest.h>
 #include <core/cGerentePersistencia.h>
 #include <core/cGerentePrpsCompartilhadas.h>
 #include <core/cPilha.h>
