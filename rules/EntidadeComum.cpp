@@ -10,7 +10,6 @@
 #include <ado/Recordset.h>
 #include <ado/Types.h>
 #include <dlg/Dialogs.h>
-#include <dlg/ScriptedDialogs.h>
 #include <rt/Convert.h>
 #include <rt/Format.h>
 #include <rt/Strings.h>
@@ -159,8 +158,6 @@ bool LeLinhaComCaixa(Conector conector, const std::string& sql, const Colunas& c
         if (rs->Eof()) return false;
         achou = true;
         CopiaLinha(*rs, colunas, copia);
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
     } catch (const std::exception& e) {
         CaixaNumeroDescricao(e);
     }
@@ -171,8 +168,6 @@ int32_t ProximoNumeroComCaixa(Conector conector, std::string_view sequencia, uin
                               int16_t sequenciaCentral, int32_t padrao) {
     try {
         return NumeroDaSequencia(conector(), sequencia, central, sequenciaCentral);
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
     } catch (const std::exception& e) {
         CaixaNumeroDescricao(e);
         return padrao;
@@ -258,8 +253,6 @@ bool ComRetentativa(Retentativa& retentativa, const std::function<bool()>& tenta
     for (;;) {
         try {
             return tentativa();
-        } catch (const dlg::UnscriptedDialog&) {
-            throw;
         } catch (const std::exception& e) {
             if (retentativa.contador > 5 || !ErroPassageiro(e, emTransacao(), retentativa.numeroDaSequencia)) {
                 CaixaErro(retentativa.texto + "\n" + Descricao(e), retentativa.titulo);

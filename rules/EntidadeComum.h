@@ -6,7 +6,6 @@
 // write, and the retry of an insert. Every step takes the connection it
 // runs on, so nothing here knows which connection that is.
 
-#include <dlg/ScriptedDialogs.h>
 #include <rt/Currency.h>
 #include <rt/Date.h>
 
@@ -165,8 +164,6 @@ template <class F>
 bool ProtegeComCaixa(std::string_view texto, std::string_view separador, std::string_view titulo, F&& corpo) {
     try {
         return corpo();
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
     } catch (const std::exception& e) {
         CaixaErro(std::string(texto) + std::string(separador) + Descricao(e), titulo);
         return false;

@@ -8,7 +8,6 @@
 
 #include <ado/Recordset.h>
 #include <com/Registry.h>
-#include <dlg/ScriptedDialogs.h>
 #include <rt/Convert.h>
 
 COM_REGISTER_CLASS(cCadastroFabricantes, "Lorvan.cCadastroFabricantes");
@@ -33,8 +32,6 @@ int32_t cCadastroFabricantes::ProximaSequencia(int32_t pEmpresa) {
         const int32_t proximo = rs->Eof() ? 1 : rt::CLng((*rs)("codigo")) + 1;
         rs->Close();
         return proximo;
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
     } catch (const std::exception& e) {
         CaixaNumeroDescricao(e);
         return 1;
@@ -63,8 +60,6 @@ bool cCadastroFabricantes::Incluir(int32_t mEmpresa, int32_t, std::string_view m
             if (tentativas_ > 4) return false;
             ++tentativas_;
         }
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
     } catch (const std::exception&) {
         CaixaErro("Erro na inclusão do registro", "Inclusão Cadastro Fabricantes");
         return false;

@@ -12,7 +12,6 @@
 #include <ado/Recordset.h>
 #include <com/Registry.h>
 #include <dlg/Dialogs.h>
-#include <dlg/ScriptedDialogs.h>
 #include <rt/Convert.h>
 
 COM_REGISTER_CLASS(cConexao, "Lorvan.cConexao");
@@ -107,8 +106,6 @@ bool cConexao::AbreConexao(std::string_view, std::string_view pStringConexao, bo
             estado.sequenciaCentral = sequencia;
         }
         return true;
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
     } catch (const std::exception& e) {
         lorvan::FechaConexao();
         const auto* erro = dynamic_cast<const rt::Error*>(&e);

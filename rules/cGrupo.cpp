@@ -7,7 +7,6 @@
 #include <core/cUtlGeral.h>
 
 #include <com/Registry.h>
-#include <dlg/ScriptedDialogs.h>
 
 COM_REGISTER_CLASS(cGrupo, "Lorvan.cGrupo");
 
@@ -39,8 +38,6 @@ bool cGrupo::LocalizarUltimo() { return Le(" WHERE codigo < '99999' ORDER BY cod
 bool cGrupo::Escreve(std::string statement, int32_t empresa, bool exclusao) {
     try {
         return lorvan::AlteraComReplicacao(std::move(statement), empresa, false, exclusao, true);
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
     } catch (const std::exception&) {
         return false;
     }

@@ -9,7 +9,6 @@
 
 #include <ado/Recordset.h>
 #include <com/Registry.h>
-#include <dlg/ScriptedDialogs.h>
 #include <rt/Convert.h>
 #include <rt/Strings.h>
 
@@ -76,8 +75,6 @@ bool cMovimentoCaixa::LocalizarCodigo(int32_t pEmpresa, std::string_view pData, 
     try {
         const std::string condicao = " WHERE " + Chave(pEmpresa, pData, pNumeroIdentificador);
         return LeLinhaComCaixa(lorvan::Conexao, SqlSelect(Colunas(), kTabela, condicao), Colunas(), Copia::Estrita);
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
     } catch (const std::exception& e) {
         CaixaNumeroDescricao(e);  // a date text that is no date
         return false;
@@ -112,8 +109,6 @@ int32_t cMovimentoCaixa::ObterPKCaixaAtual() {
         const int32_t chave = abertura->Eof() ? 0 : rt::CLng((*abertura)("pk_aberturacaixa"));
         abertura->Close();
         return chave;
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
     } catch (const std::exception&) {
         return 0;  // no opening found: the entry belongs to none
     }
@@ -160,8 +155,6 @@ bool cMovimentoCaixa::Excluir(int32_t pEmpresa, std::string_view pData, int32_t 
                                    if (lorvan::Executa(conexao, sql) < 1) return false;
                                    return mFuncoesDiversas::GravaReplicacao(sql, pEmpresa);
                                });
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
     } catch (const std::exception&) {
         return false;  // this class shows nothing on that path
     }

@@ -9,7 +9,6 @@
 #include <ado/Recordset.h>
 #include <com/Registry.h>
 #include <dlg/Dialogs.h>
-#include <dlg/ScriptedDialogs.h>
 #include <rt/Convert.h>
 #include <rt/Strings.h>
 
@@ -85,8 +84,6 @@ bool cMovimentoCaixaGeral::LeMovimento(std::string_view condicao, bool copia) {
         PreparaSQL(condicao, "");
         achou = AtualizaRecordset(1);
         if (achou && copia) CopiaLinha(*registro_, Colunas(), Copia::Tolerante);
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
     } catch (const rt::Error& e) {
         if (e.Number() != rt::errnum::InvalidUseOfNull) CaixaNumeroDescricao(e);
     } catch (const std::exception& e) {

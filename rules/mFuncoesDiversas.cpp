@@ -9,7 +9,6 @@
 
 #include <ado/Connection.h>
 #include <dlg/Dialogs.h>
-#include <dlg/ScriptedDialogs.h>
 #include <rt/Convert.h>
 #include <rt/Format.h>
 
@@ -99,8 +98,6 @@ bool GravaReplicacao(std::string statement, int32_t empresa) {
         ExigeLinha(lorvan::ExecutaAuxiliar(c, replicacao::SqlLinhaReplicacao(empresa, statement)),
                    "A linha de replicação não foi gravada");
         return true;
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
     } catch (const std::exception& e) {
         return FalhaDoEscritor(e, false);
     }
@@ -111,8 +108,6 @@ bool GravaReplicacaoCadastro(std::string statement, int32_t empresa) {
         auto& c = lorvan::Conexao();
         ExigeLinha(lorvan::ExecutaAuxiliar(c, replicacao::SqlLinhaReplicacaoCadastro(empresa, statement)),
                    "A linha de replicação de cadastro não foi gravada");
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
     } catch (const std::exception& e) {
         return FalhaDoEscritor(e, true);
     }
@@ -128,8 +123,6 @@ bool GravaReplicacaoEmpresaDestino(std::string statement, int32_t empresa) {
         ExigeLinha(lorvan::ExecutaAuxiliar(lorvan::Conexao(), replicacao::SqlLinhaEmpresaDestino(empresa, *tabela, coluna)),
                    "A linha da empresa de destino não foi gravada");
         return true;
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
     } catch (const std::exception& e) {
         Caixa(e.what(), "Lorvan");
         return false;
@@ -139,8 +132,6 @@ bool GravaReplicacaoEmpresaDestino(std::string statement, int32_t empresa) {
 std::string verificaCampoEmpresa(std::string_view tabela) {
     try {
         return replicacao::CampoEmpresa(lorvan::Conexao(), tabela);
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
     } catch (const std::exception& e) {
         Caixa(e.what(), "verificaCampoEmpresa");
         return {};

@@ -8,7 +8,6 @@
 // menus) goes through ServicosControle, which the screen platform or a test
 // replaces; the default waits for real and knows no screen.
 
-#include <dlg/ScriptedDialogs.h>
 #include <rt/Error.h>
 #include <rt/Variant.h>
 
@@ -77,8 +76,6 @@ template <class R, class F>
 R ProtegeEntidade(std::string_view origem, R neutro, F&& corpo) {
     try {
         return static_cast<R>(corpo());
-    } catch (const dlg::UnscriptedDialog&) {
-        throw;
     } catch (const rt::Error& e) {
         ValidaErros(e, origem);
     } catch (const std::exception& e) {
