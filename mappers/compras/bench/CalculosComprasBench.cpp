@@ -48,7 +48,7 @@ void PreparaBanco() {
             "FROM generate_series(1, " + n + ") g;"
             "INSERT INTO tb_dados_produto (fk_empresa, fk_produto, tempo_reposicao) SELECT 3, codigo, 10 FROM produto;"
             "INSERT INTO estoque (empresa, codigo_do_produto, quantidade) SELECT 3, codigo, subcodigo % 90 FROM produto;"
-            "INSERT INTO tb_inventario VALUES (1, 3, '2023-12-31'), (2, 3, '2024-12-31');"
+            "INSERT INTO tb_inventario (pk_inventario, fk_empresa, data_inventario) VALUES (1, 3, '2023-12-31'), (2, 3, '2024-12-31');"
             "INSERT INTO tb_item_inventario SELECT i, 3, codigo, subcodigo % 40 FROM produto, generate_series(1, 2) i;"
             // One header per day of 2024, and each product sold on twelve of them.
             "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, saida_dev, venda) "

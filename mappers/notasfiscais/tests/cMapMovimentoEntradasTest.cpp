@@ -73,7 +73,7 @@ TEST_F(MovimentoEntradasTest, UltimasDezCompras) {
         std::snprintf(dia, sizeof dia, "2024-01-%02d", i);
         Entrada(i, 1, 5, dia, "A", i, i == 12 ? "'2024-01-20'" : "NULL");
     }
-    Db().Exec("INSERT INTO variacao_preco VALUES ('A', '2024-01-05', 4), ('A', '2023-12-01', 3), ('A', '2024-01-11', 5), "
+    Db().Exec("INSERT INTO variacao_preco (codigo, data_alteracao, custo) VALUES ('A', '2024-01-05', 4), ('A', '2023-12-01', 3), ('A', '2024-01-11', 5), "
               "('A', '2024-02-01', 9)");
     auto dto = std::make_shared<dtoTelaAnaliseCompras>();
     dto->CodProdutoConsRapida = "A";
