@@ -2,8 +2,9 @@
 # their files include, the language (rt) and the boxes (dlg); the screen
 # libraries' one adds the control model (ui). Each is built once, as an
 # object library compiled like the deliverables' own objects, and reused
-# (REUSE_FROM) by every deliverable: a data-object file compiles in about
-# half the time with it.
+# (REUSE_FROM) by every deliverable. Measured on one compile each: a
+# mapper takes about 30 % less CPU time with it, a screen about 20 %, a
+# small data object only a few per cent.
 #
 #   use_deliverable_pch(<target> [UI])
 set(DELIVERABLE_PCH_HEADERS
