@@ -56,7 +56,10 @@ CREATE TABLE produto (
     ativo_ecommerce            smallint NOT NULL DEFAULT 0,
     alterar                    varchar(1),
     data_cadastro              timestamp,
-    data_alteracao             timestamp
+    data_alteracao             timestamp,
+    -- the CNAE row of a service product (tb_cnae_servico), read by the
+    -- service invoices
+    fk_cnae_servico            integer
 );
 CREATE INDEX produto_subcodigo ON produto (subcodigo);
 CREATE INDEX produto_codigo_grupo ON produto (codigo_grupo);

@@ -11,7 +11,7 @@ public:
     std::string Empresa;
     std::string Ip;
     std::string Usuario;
-    std::string Senha;  // enciphered as the file keeps it; the reader deciphers
+    std::string Senha;  // in the stored shift form, as the file keeps it; the caller deciphers
     std::string BancoDados;
     std::string BDConfig;
     std::string ImpressoraPedido;
