@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <report/Printer.h>
+#include <reportqt/Render.h>
 #include <uiqt/Platform.h>
 
 #include <core/ICapturaTela.h>
@@ -17,5 +19,10 @@ public:
 }  // namespace
 
 void LigaCapturaTelaQt() { DefineCapturaTela(std::make_shared<CapturaTelaQt>()); }
+
+void LigaRelatoriosQt() {
+    reportqt::InstallPreview();
+    rpt::SetPrinterService(std::make_shared<reportqt::QtPrinterService>());
+}
 
 }  // namespace host

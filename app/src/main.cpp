@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
 
     uiqt::Platform telas(argc, argv);
     host::LigaCapturaTelaQt();
+    host::LigaRelatoriosQt();
     auto display = host::CrieDisplayCadastros();
     if (!display) {
         std::fprintf(stderr, "Não foi possível obter as telas de cadastro (Pravik.cCrdDisplayTelas).\n");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <report/Printer.h>
+#include <reportqt/Render.h>
 #include <ui/Form.h>
 #include <uiqt/Platform.h>
 
@@ -34,6 +36,16 @@ TEST(LigacaoTelasQtTest, ErrorReportCaptureWritesAPictureOfTheScreen) {
 
     tela->Unload();
     DefineCapturaTela(nullptr);
+}
+
+// Reports the screens open print on the workstation's printers, not on
+// whatever service a test or nobody left installed.
+TEST(LigacaoTelasQtTest, ReportsPrintThroughQtOnceTheHostIsUp) {
+    uiqt::Platform telas;
+    auto anterior = rpt::SetPrinterService(nullptr);
+    host::LigaRelatoriosQt();
+    EXPECT_NE(dynamic_cast<reportqt::QtPrinterService*>(rpt::CurrentPrinterService().get()), nullptr);
+    rpt::SetPrinterService(anterior);
 }
 
 }  // namespace
