@@ -155,6 +155,7 @@ const cColecaoMetaDados& cMapEmpresas::CamposPesquisa() {
         // The column name itself, as the branch-cash import asks for the
         // other companies ("codigo", "Diferente", the logged-in company).
         c.Adicione("codigo", "EM.codigo", "empresas", eTipodeDados::Numerico, 4);
+        c.Adicione("CNPJ", "EM.cgc", "empresas", eTipodeDados::Alfanumerico, 5);
         return c;
     }();
     return campos;

@@ -25,7 +25,19 @@
 #include <domain/pessoas/cDPConveniado.h>
 #include <domain/pessoas/cDPFabricante.h>
 #include <domain/pessoas/cDPFuncionario.h>
+#include <screens/registration/consulta_empresa.h>
+#include <screens/registration/consulta_faturamento.h>
+#include <domain/empresa/cDPEmpresas.h>
+#include <domain/interfaces/cIMapCadEmpresas.h>
 #include <screens/registration/consulta_fornecedor.h>
+#include <screens/registration/consulta_grupo.h>
+#include <screens/registration/consulta_produtos.h>
+#include <domain/faturamento/cDPFormaFaturamento.h>
+#include <domain/interfaces/cIMapFormaFaturamento.h>
+#include <domain/interfaces/cIMapGrupoProd.h>
+#include <domain/interfaces/cIMapProduto.h>
+#include <domain/produtos/cDPGrupo.h>
+#include <domain/produtos/cDPProduto.h>
 #include <screens/registration/consulta_grupopessoa.h>
 #include <screens/registration/consulta_linhaproduto.h>
 #include <domain/interfaces/cIMapLinhaProduto.h>
@@ -57,10 +69,7 @@ std::string Origem(const char* membro) { return std::string(kOrigem) + membro; }
 // The screen behind this member is not part of this build: the user is
 // told, and the caller gets the member's neutral value.
 void TelaIndisponivel(const char* membro) {
-    ProtegeChamada(Origem(membro), [&] {
-        cErros().Alerta(std::string("Esta tela ainda não está disponível nesta versão do sistema (") + membro + ").",
-                        48);
-    });
+    ProtegeChamada(Origem(membro), [&] { cTelaConsultaFamilia::TelaIndisponivel(membro); });
 }
 
 // A fetch by code: a request carrying the code; the object the mapper
@@ -190,14 +199,64 @@ bool cDisplayCadastros::ConsultaLinhaProduto(bool bolApenasCRUD, RefOpcional<std
 
 void cDisplayCadastros::CadastroLinhaProduto(uint8_t) { TelaIndisponivel("CadastroLinhaProduto"); }
 
-bool cDisplayCadastros::ConsultaProdutos(bool, RefOpcional<std::shared_ptr<cDPProduto>>, bool, const std::string&) {
-    TelaIndisponivel("ConsultaProdutos");
-    return false;
+bool cDisplayCadastros::ConsultaProdutos(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPProduto>> cDPProd,
+                                         bool bolBuscaInativo, const std::string& strTipoProduto) {
+    bool resultado = true;
+    return Membro("ConsultaProdutos", resultado, [&] {
+        auto& produto = cDPProd();
+        if (bolApenasCRUD) {
+            Manutencao<consulta_produtos>(false);
+            return;
+        }
+        if (!produto || rt::Trim(produto->Codigo).empty()) {
+            const uint8_t status = produto ? produto->Status : 0;
+            Escolhe<consulta_produtos>(produto, &consulta_produtos::cDPProduto, bolBuscaInativo,
+                                       [&](consulta_produtos& t) {
+                                           if (!strTipoProduto.empty()) t.dtoTelasCons()->tipo = strTipoProduto;
+                                           t.bytStatus = status;
+                                       });
+            return;
+        }
+        resultado = TrocaPeloCodigo(
+            produto, PedidoPorCodigo(rt::Trim(produto->Codigo), bolBuscaInativo),
+            [](auto& pedido) {
+                auto mapa = cCrdCadastros().CrieMapProduto();
+                return mapa && mapa->ObtemDadosProduto(pedido, nullptr);
+            },
+            "Produto não localizado ou inativo no sistema!");
+    });
 }
 
-bool cDisplayCadastros::ConsultaGrupoProduto(bool, RefOpcional<std::shared_ptr<cDPGrupo>>) {
-    TelaIndisponivel("ConsultaGrupoProduto");
-    return false;
+bool cDisplayCadastros::ConsultaGrupoProduto(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPGrupo>> cDPGrupoProd) {
+    bool resultado = true;
+    return Membro("ConsultaGrupoProduto", resultado, [&] {
+        auto& grupo = cDPGrupoProd();
+        if (bolApenasCRUD) {
+            auto tela = ui::New<consulta_grupo>();
+            tela->bolCadastro = true;
+            tela->Show(ui::Modality::Modeless);
+            return;
+        }
+        const uint8_t status = grupo ? grupo->Status : 0;
+        if (!grupo || rt::Trim(grupo->Codigo).empty()) {
+            // The picker sets no inactive switch.
+            Escolhe<consulta_grupo>(grupo, &consulta_grupo::cDPGrupoProd, false,
+                                    [&](consulta_grupo& t) { t.bytStatus = status; });
+            return;
+        }
+        // A group that exists but does not load (another status) leaves the
+        // caller's object as it was, and still answers true.
+        std::string codigo = rt::Trim(grupo->Codigo);
+        auto mapa = cCrdCadastros().CrieMapGrupoProduto();
+        if (!mapa || !mapa->VerificarExistenciaGrupo(codigo)) {
+            cErros().Alerta("Grupo de produto não localizado ou inativo no sistema!");
+            resultado = false;
+            return;
+        }
+        auto pedido = PedidoPorCodigo(codigo);
+        if (mapa->ObtemDadosGrupo(pedido, status))
+            if (auto achado = Armazenado<cDPGrupo>(pedido, codigo)) grupo = achado;
+    });
 }
 
 bool cDisplayCadastros::ConsultaPortador(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPPortador>> DPPortador) {
@@ -327,14 +386,69 @@ bool cDisplayCadastros::ConsultaFabricante(bool bolApenasCRUD, RefOpcional<std::
     });
 }
 
-bool cDisplayCadastros::ConsultaEmpresa(bool, RefOpcional<std::shared_ptr<cDPEmpresas>>, bool) {
-    TelaIndisponivel("ConsultaEmpresa");
-    return false;
+bool cDisplayCadastros::ConsultaEmpresa(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPEmpresas>> DPEmpresas,
+                                        bool) {
+    bool resultado = false;
+    return Membro("ConsultaEmpresa", resultado, [&] {
+        if (JaAberta("Consulta Empresas")) return;
+        resultado = true;
+        auto& empresa = DPEmpresas();
+        if (bolApenasCRUD) {
+            ui::New<consulta_empresa>()->Show(ui::Modality::Modeless);
+            return;
+        }
+        if (!empresa || empresa->Codigo == 0) {
+            // The company picked comes back; leaving without one gives the
+            // caller its own object.
+            auto tela = ui::New<consulta_empresa>();
+            tela->Show(ui::Modality::Modal);
+            if (tela->DPEmpresaSelecionada) empresa = tela->DPEmpresaSelecionada;
+            return;
+        }
+        resultado = TrocaPeloCodigo(
+            empresa, PedidoPorCodigo(std::to_string(empresa->Codigo)),
+            [](auto& pedido) {
+                auto mapa = cCrdCadastros().CrieMapCadEmpresa();
+                return mapa && mapa->ObtemDadosEmpresa(pedido, 0);
+            },
+            "Grupo de pessoa não localizado ou inativo no sistema!");
+    });
 }
 
-bool cDisplayCadastros::ConsultaFormaFat(bool, RefOpcional<std::shared_ptr<cDPFormaFaturamento>>, bool) {
-    TelaIndisponivel("ConsultaFormaFat");
-    return false;
+bool cDisplayCadastros::ConsultaFormaFat(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPFormaFaturamento>> cDPFormaFat,
+                                         bool bolBuscaInativo) {
+    bool resultado = false;
+    return Membro("ConsultaFormaFat", resultado, [&] {
+        if (JaAberta("Consulta Forma Faturamento")) return;
+        resultado = true;
+        auto& forma = cDPFormaFat();
+        if (bolApenasCRUD) {
+            auto tela = ui::New<consulta_faturamento>();
+            tela->dtoTelasCons()->BuscaInativos = true;
+            tela->bolCadastro = true;
+            tela->Show(ui::Modality::Modeless);
+            return;
+        }
+        if (!forma || forma->Codigo == 0) {
+            Escolhe(forma, &consulta_faturamento::cDPFormaFat, bolBuscaInativo);
+            return;
+        }
+        const std::string chave = std::to_string(forma->Codigo);
+        auto pedido = PedidoPorCodigo(chave, bolBuscaInativo);
+        resultado = TrocaPeloCodigo(
+            forma, pedido,
+            [&](auto& p) {
+                auto mapa = cCrdCadastros().CrieMapFormaFaturamento();
+                if (!mapa) return false;
+                int32_t codigo = forma->Codigo;
+                bool preenche = true, inativos = bolBuscaInativo;
+                std::shared_ptr<cCondicao> nenhuma;
+                auto colecao = p->colecao();
+                return mapa->BuscaDadosFormaFaturamento(codigo, preenche, colecao, nenhuma, forma->EntradaSaida,
+                                                        inativos);
+            },
+            "Forma de faturamento não localizado ou inativo no sistema!");
+    });
 }
 
 bool cDisplayCadastros::ConsultaTransportadora(bool bolApenasCRUD,

@@ -2,8 +2,10 @@
 
 #include <controllers/consultas/cCtrlConsultaFamilia.h>
 #include <core/ProtegeChamada.h>
+#include <core/cErros.h>
 #include <core/cColecaoMetaDados.h>
 #include <core/cDPMetaDados.h>
+#include <screens/registration/frm_help.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <rt/Collection.h>
@@ -42,6 +44,9 @@ cTelaConsultaFamilia::cTelaConsultaFamilia(std::string nome, std::string legenda
         for (ui::Control* c : std::initializer_list<ui::Control*>{&ugbPainel, &ubPesquisar, &ubLimpar, &ubSair,
                                                                   &txt_condicao})
             c->SetLibrary(ui::ControlLibrary::Suite);
+        if (opcoes_.botoesDoMembro)
+            for (ui::Control* c : std::initializer_list<ui::Control*>{&ubPesquisar, &ubLimpar, &ubSair})
+                c->SetVisible(false);
     } else {
         ugbPainel.SetVisible(false);
     }
@@ -50,14 +55,15 @@ cTelaConsultaFamilia::cTelaConsultaFamilia(std::string nome, std::string legenda
         ProtegeChamada(Origem("Toolbar1_ButtonClick"), [&] {
             const std::string legenda = rt::Replace(b.Caption(), " ", "");
             if (legenda == "Novo") {
-                ChamaTelaNovo("", 1);
+                Novo(Acao::BotaoNovo, 1);
             } else if (legenda == "Editar") {
-                const std::string codigo = CodigoSelecionado();
-                if (!codigo.empty()) ChamaTelaNovo(codigo, 1);
+                Editar(Acao::BotaoEditar, 1);
             } else if (legenda == "Pesquisar") {
                 Pesquisar();
             } else if (legenda == "LimpaTela") {
                 LimpaTela();
+            } else if (legenda == "Ajuda") {
+                frm_help::Mostra();
             } else if (legenda == "Sair") {
                 Fecha();
             }
@@ -116,19 +122,49 @@ cTelaConsultaFamilia::cTelaConsultaFamilia(std::string nome, std::string legenda
     grdOutlook.KeyPress = [this](int& k) {
         if (k != ui::vbKeyReturn) return;
         k = 0;
-        if (!opcoes_.enterEdita) {
-            Fecha();
-            return;
-        }
-        const std::string codigo = CodigoSelecionado();
-        if (!codigo.empty()) ChamaTelaNovo(codigo, 0);
+        EnterNaGrade();
     };
     grdOutlook.DblClick = [this] {
         ProtegeChamada(Origem("grdOutlook_DblClick"), [&] {
             const std::string codigo = CodigoSelecionado();
-            if (rt::IsNumeric(rt::Variant(codigo)) && rt::CDbl(rt::Variant(codigo)) > 0) ChamaTelaNovo(codigo, 1);
+            if (rt::IsNumeric(rt::Variant(codigo)) && rt::CDbl(rt::Variant(codigo)) > 0)
+                ChamaTelaNovo(codigo, Modalidade(Acao::DuploClique, 1));
         });
     };
+}
+
+void cTelaConsultaFamilia::EnterNaGrade() {
+    if (opcoes_.enterEdita)
+        Editar(Acao::EnterNaGrade, 0);
+    else
+        Fecha();
+}
+
+void cTelaConsultaFamilia::LigaPainel(ui::CommandButton& pesquisar, ui::CommandButton& novo,
+                                      ui::CommandButton& alterar, ui::CommandButton& limpar, ui::CommandButton& sair,
+                                      uint8_t modalAlterar) {
+    pesquisar.SetCaption("Pesquisar");
+    novo.SetCaption("Novo");
+    alterar.SetCaption("Alterar");
+    limpar.SetCaption("Limpar");
+    sair.SetCaption("Sair");
+    for (ui::CommandButton* b : {&pesquisar, &novo, &alterar, &limpar, &sair}) b->SetLibrary(ui::ControlLibrary::Suite);
+    pesquisar.Click = [this] { Pesquisar(); };
+    novo.Click = [this] { Novo(Acao::BotaoNovo, 1); };
+    alterar.Click = [this, modalAlterar] { Editar(Acao::BotaoEditar, modalAlterar); };
+    limpar.Click = [this] { LimpaTela(); };
+    sair.Click = [this] { Fecha(); };
+}
+
+void cTelaConsultaFamilia::Novo(Acao acao, uint8_t padrao) { ChamaTelaNovo("", Modalidade(acao, padrao)); }
+
+void cTelaConsultaFamilia::Editar(Acao acao, uint8_t padrao) {
+    const std::string codigo = CodigoSelecionado();
+    if (!codigo.empty()) ChamaTelaNovo(codigo, Modalidade(acao, padrao));
+}
+
+void cTelaConsultaFamilia::TelaIndisponivel(const std::string& tela) {
+    cErros().Alerta("Esta tela ainda não está disponível nesta versão do sistema (" + tela + ").", 48);
 }
 
 cTelaConsultaFamilia::~cTelaConsultaFamilia() = default;
@@ -160,13 +196,10 @@ void cTelaConsultaFamilia::Form_KeyDown(int& KeyCode, int) {
     ProtegeChamada(Origem("Form_KeyDown"), [&] {
         switch (KeyCode) {
         case ui::vbKeyF2:
-            if (!opcoes_.semNovoEditar) ChamaTelaNovo("", 0);
+            if (!opcoes_.semNovoEditar) Novo(Acao::TeclaNovo, 0);
             break;
         case ui::vbKeyF3:
-            if (!opcoes_.semNovoEditar) {
-                const std::string codigo = CodigoSelecionado();
-                if (!codigo.empty()) ChamaTelaNovo(codigo, 0);
-            }
+            if (!opcoes_.semNovoEditar) Editar(Acao::TeclaEditar, 0);
             break;
         case ui::vbKeyF7: LimpaTela(); break;
         case ui::vbKeyF10: Fecha(); break;
@@ -258,8 +291,10 @@ std::string cTelaConsultaFamilia::ChaveDaLinha(int linha) const {
     return grdOutlook.CellText(linha, grdOutlook.ColumnIndex(opcoes_.colunaChave));
 }
 
-std::string cTelaConsultaFamilia::CodigoSelecionado() const {
-    return mdl_migrado::MarcaCelulasGridPesquisa(grdOutlook, grdOutlook.ColBase() + opcoes_.colunaCodigo);
+std::string cTelaConsultaFamilia::CodigoSelecionado() const { return TextoSelecionado(opcoes_.colunaCodigo); }
+
+std::string cTelaConsultaFamilia::TextoSelecionado(int coluna) const {
+    return mdl_migrado::MarcaCelulasGridPesquisa(grdOutlook, grdOutlook.ColBase() + coluna);
 }
 
 void cTelaConsultaFamilia::Form_Unload(int&) {

@@ -52,6 +52,10 @@ public:
     // The code text of the selected row's code column ("" without a row).
     std::string CodigoSelecionado() const;
 
+    // Tells the user that the screen named is not in this build (an
+    // exclamation box); nothing opens.
+    static void TelaIndisponivel(const std::string& tela);
+
     // One grid column: header, key (the header when empty), width in pixels,
     // right-aligned or not, and the cell of a row's object.
     struct Coluna {
@@ -72,6 +76,7 @@ public:
 
     struct Opcoes {
         bool painel = false;            // the button panel instead of the toolbar
+        bool botoesDoMembro = false;    // the panel holds the member's own buttons, not Pesquisar, Limpar, Sair
         bool gradeDepois = false;       // the grid laid out after the field list
         int contagemFixa = -1;          // the field list takes positions 0..n whatever the array holds
         bool focoNaCondicao = false;    // the first activation focuses the condition box
@@ -86,6 +91,18 @@ public:
 
 protected:
     cTelaConsultaFamilia(std::string nome, std::string legenda, Opcoes opcoes, std::vector<Coluna> colunas);
+
+    // What started a new or edit action, for the members whose modality
+    // differs from the family's (F2 and F3 modeless, the toolbar and the
+    // double click modal).
+    enum class Acao { TeclaNovo, TeclaEditar, BotaoNovo, BotaoEditar, DuploClique, EnterNaGrade };
+    virtual uint8_t Modalidade(Acao, uint8_t padrao) const { return padrao; }
+    // Enter (key press) in the grid: closes, or edits the selected row in
+    // the members that edit on Enter.
+    virtual void EnterNaGrade();
+    // The text of a column of the selected row, the columns counted from 0
+    // ("" without a row).
+    std::string TextoSelecionado(int coluna) const;
 
     // The member's controller, created on first use by the member.
     virtual cCtrlConsultaFamilia& Controlador() = 0;
@@ -105,12 +122,20 @@ protected:
     void Pesquisar();
     void LimpaTela();
     void Fecha();
+    // The member's own panel buttons: captions "Pesquisar", "Novo",
+    // "Alterar", "Limpar", "Sair", and their actions ("Novo" modal,
+    // "Alterar" with the modality given).
+    void LigaPainel(ui::CommandButton& pesquisar, ui::CommandButton& novo, ui::CommandButton& alterar,
+                    ui::CommandButton& limpar, ui::CommandButton& sair, uint8_t modalAlterar);
+    // New (code "") and edit of the selected row, as started by acao.
+    void Novo(Acao acao, uint8_t padrao);
+    void Editar(Acao acao, uint8_t padrao);
+    std::string Origem(const char* rotina) const;
 
 private:
     void FormataGridPesquisa();
     void PreencheComboPesquisa();
     void PreencheGridOCX();
-    std::string Origem(const char* rotina) const;
 
     Opcoes opcoes_;
     std::vector<Coluna> colunas_;

@@ -25,6 +25,7 @@
 #include <screens/registration/LeituraCampos.h>
 #include <screens/registration/Senha.h>
 #include <screens/registration/cUtilitariosCadastros.h>
+#include <screens/registration/frm_help.h>
 
 #include <ado/Recordset.h>
 #include <dlg/Dialogs.h>
@@ -198,7 +199,7 @@ cadastro_fornecedor::cadastro_fornecedor() : Form("cadastro_fornecedor", "Fenrow
               })
         .Bind(ui::vbKeyF7, ubSair, [this] { Unload(); });
     SSTab1.KeyDown = [this](int& k, int) {
-        if (k == ui::vbKeyF1) dlg::MsgBox("Ajuda\rInformações Sobre Teclas de Atalho", dlg::vbInformation, "Ajuda");
+        if (k == ui::vbKeyF1) frm_help::Mostra();
     };
     timerHoraData.Tick = [this] {
         if (modo_ != 1) return;

@@ -1,45 +1,31 @@
 #pragma once
-// The supplier lookup: a field, a criterion and a condition, the matching
-// suppliers in a grid that sorts by a header click, and the code of the row
-// the user takes (double click or Enter on the grid) in strCodigoFornecedor.
-// "Sair" closes without taking a row.
+// The supplier lookup (the field-criterion lookups' flow, cTelaConsultaCriterio,
+// with its own steps): Enter in the condition searches at once, the grid
+// sorts by a header click, and the row the user takes (double click or Enter
+// on the grid) leaves its code in strCodigoFornecedor. "Sair" closes without
+// taking a row.
 //
 //     auto tela = ui::DefaultInstance<consulta_fornecedor>();
 //     tela->strCodigoFornecedor.clear();
 //     tela->Show(ui::Modality::Modal);
 //     if (!tela->strCodigoFornecedor.empty()) ...   // the code picked
 
-#include <ui/Controls.h>
-#include <ui/Form.h>
-#include <ui/Grid.h>
+#include <screens/registration/cTelaConsultaCriterio.h>
 
 #include <string>
 
-class consulta_fornecedor : public ui::Form {
+class consulta_fornecedor : public cTelaConsultaCriterio {
 public:
     consulta_fornecedor();
 
     // Set only when the user takes a row.
     std::string strCodigoFornecedor;
 
-    ui::Label lblCampo{this, "lblCampo"};
-    ui::SuiteComboBox ucbCampo{this, "ucbCampo"};
-    ui::Label lblCriterio{this, "lblCriterio"};
-    ui::SuiteComboBox ucbCriterio{this, "ucbCriterio"};
-    ui::Label lblCondicao{this, "lblCondicao"};
-    ui::TextBox utxtCondicao{this, "utxtCondicao"};
-    ui::CommandButton uBuscar{this, "uBuscar"};
-    ui::CommandButton ubSair{this, "ubSair"};
-    ui::Grid ufgListagem{this, "ufgListagem", ui::GridFamily::Flex};
-
 protected:
-    void Form_Load() override;
-    void Form_Activate() override;
+    std::shared_ptr<rt::Collection> Busca(std::string& campo, std::string& criterio, std::string& condicao) override;
+    std::vector<std::string> Linha(const rt::Object& objeto) const override;
+    void CondicaoEnter() override;
 
 private:
-    void ucbCampo_Change();
-    void PopularListagem();
     void ObterCodigoFornecedorNaGrid();
-
-    bool carregando_ = false;
 };

@@ -32,5 +32,5 @@ void consulta_grupopessoa::Escolhido(const rt::ObjectPtr& objeto) {
 // The person-group registration screen is not in this build: the user is
 // told, and nothing opens.
 void consulta_grupopessoa::ChamaTelaNovo(const std::string&, uint8_t) {
-    cErros().Alerta("Esta tela ainda não está disponível nesta versão do sistema (cadastro_grupo_cliente).", 48);
+    TelaIndisponivel("cadastro_grupo_cliente");
 }

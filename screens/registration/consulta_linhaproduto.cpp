@@ -32,6 +32,4 @@ void consulta_linhaproduto::Escolhido(const rt::ObjectPtr& objeto) {
 
 // The product-line registration screen is not in this build: the user is
 // told, and nothing opens.
-void consulta_linhaproduto::ChamaTelaNovo(const std::string&, uint8_t) {
-    cErros().Alerta("Esta tela ainda não está disponível nesta versão do sistema (cadastro_linha_produto).", 48);
-}
+void consulta_linhaproduto::ChamaTelaNovo(const std::string&, uint8_t) { TelaIndisponivel("cadastro_linha_produto"); }

@@ -1,6 +1,8 @@
 #include <screens/registration/mdl_migrado.h>
 
 #include <core/ProtegeChamada.h>
+#include <core/cColecaoMetaDados.h>
+#include <core/cCondicao.h>
 
 #include <rt/Convert.h>
 #include <rt/Strings.h>
@@ -199,6 +201,92 @@ std::string MarcaCelulasGridPesquisa(const ui::Grid& grade, int32_t colunaCodigo
         }
     });
     return r;
+}
+
+int32_t ObterIndiceIcone(std::string_view chave, const ui::ImageList& imagens) { return imagens.Index(chave) - 1; }
+
+void AlternarSelecionar(int32_t linha, ui::Grid& grade, const ui::ImageList& imagens) {
+    ProtegeChamada("mdl_migrado - AlternarSelecionar", [&] {
+        const int marca = grade.ColBase();
+        const bool marcada = grade.CellIcon(linha, marca) == ObterIndiceIcone("CHECK", imagens);
+        grade.SetCellIcon(linha, marca, ObterIndiceIcone(marcada ? "UNCHECK" : "CHECK", imagens));
+        for (int col = marca + 1; col <= marca + 4 && col < grade.ColBase() + grade.Cols(); ++col) {
+            if (marcada) {
+                grade.SetCellFont(linha, col, "", 0, false);
+                grade.SetCellForeColor(linha, col, ui::vbWindowText);
+            } else {
+                grade.SetCellFont(linha, col, grade.FontName(), grade.FontSize(), grade.FontBold());
+                grade.SetCellForeColor(linha, col, ui::vbBlack);
+            }
+        }
+    });
+}
+
+void MarcaCheckBoxGrid(ui::Grid& grade, int32_t linha, const ui::ImageList& imagens, int32_t coluna) {
+    ProtegeChamada("Module1 - MarcaCheckBoxGrid", [&] {
+        grade.SetRedraw(false);
+        const bool marcada = grade.CellIcon(linha, coluna) == ObterIndiceIcone("CHECK", imagens);
+        grade.SetCellIcon(linha, coluna, ObterIndiceIcone(marcada ? "UNCHECK" : "CHECK", imagens));
+        grade.SetRedraw(true);
+    });
+}
+
+void EditaMarcacaoCheckBoxnaGrid(ui::Grid& grade, int32_t coluna, bool& Cancel, int32_t linha, int32_t colunaIcone,
+                                 const ui::ImageList& imagens) {
+    ProtegeChamada("Module1 - EditaMarcacaoCheckBoxnaGrid", [&] {
+        if (grade.ColumnSortType(coluna) != ui::SortType::Icon) return;
+        Cancel = true;
+        if (linha != 0 && rt::EqualsText(grade.ColumnKey(coluna), "Complete"))
+            MarcaCheckBoxGrid(grade, linha, imagens, colunaIcone);
+    });
+}
+
+namespace {
+
+// The code of a list entry: the text before its first "-", trimmed.
+std::string CodigoDaEntrada(const std::string& entrada) {
+    const size_t traco = entrada.find('-');
+    return rt::Trim(traco == std::string::npos ? entrada : entrada.substr(0, traco));
+}
+
+// An option button of this library's own kind (the suite's are not looked for).
+const ui::OptionButton& Opcao(const ui::Form& form, std::string_view nome) {
+    auto& c = dynamic_cast<const ui::OptionButton&>(form.ControlByName(nome));
+    if (c.Library() != ui::ControlLibrary::Standard) rt::Raise(rt::errnum::TypeMismatch, "", std::string(nome));
+    return c;
+}
+
+} // namespace
+
+std::shared_ptr<cCondicao> BuscaListagens(std::string_view lista, std::string_view intervalo,
+                                          std::string_view selecao, std::string_view omitir, const ui::Form& form,
+                                          std::string_view coluna) {
+    return ProtegeChamada("mdl_migrado - BuscaListagens", std::shared_ptr<cCondicao>(), [&] {
+        const auto& entradas = dynamic_cast<const ui::ListBox&>(form.ControlByName(lista));
+        const bool porIntervalo = Opcao(form, intervalo).Value();
+        const bool porSelecao = Opcao(form, selecao).Value();
+        const bool omite = Opcao(form, omitir).Value();
+        if (entradas.ListCount() == 0) return std::make_shared<cCondicao>();
+
+        using Op = cCondicao::Operador;
+        const auto texto = cCondicao::Comparacao::Texto;
+        // The column is checked once: every comparison below is on it.
+        auto primeira = cColecaoMetaDados::CondicaoFixa(coluna, Op::Igual, texto, CodigoDaEntrada(entradas.List(0)));
+        if (!primeira) return std::shared_ptr<cCondicao>();
+        if (porIntervalo)
+            return cColecaoMetaDados::CondicaoFixa(coluna, Op::Entre, texto, CodigoDaEntrada(entradas.List(0)),
+                                                   CodigoDaEntrada(entradas.List(entradas.ListCount() - 1)));
+        if (porSelecao || omite) {
+            std::shared_ptr<cCondicao> c;
+            for (int i = 0; i < entradas.ListCount(); ++i) {
+                auto uma = cColecaoMetaDados::CondicaoFixa(coluna, omite && !porSelecao ? Op::Diferente : Op::Igual,
+                                                           texto, CodigoDaEntrada(entradas.List(i)));
+                c = porSelecao ? cCondicao::Ou(c, uma) : cCondicao::E(c, uma);
+            }
+            return c;
+        }
+        return cColecaoMetaDados::CondicaoFixa(coluna, Op::MaiorOuIgual, texto, "0");
+    });
 }
 
 } // namespace mdl_migrado

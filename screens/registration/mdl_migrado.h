@@ -2,20 +2,25 @@
 // The registration screens' shared procedures for focus, combo boxes, the
 // search bar and the search grids: moving the focus with Enter, Down and
 // Esc, finding and selecting combo items, highlighting a field, giving a
-// search grid its look, sorting it by a clicked header, and reading the code
-// of the selected (or marked) rows.
+// search grid its look, sorting it by a clicked header, marking rows with
+// the check icons, reading the code of the selected (or marked) rows, and
+// the code filter of the listing screens.
 //
 //     void Form_KeyDown(int& KeyCode, int Shift) override { mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift); }
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+
+class cCondicao;
 
 namespace ui {
 class ComboBox;
 class Control;
 class Form;
 class Grid;
+class ImageList;
 class TextBox;
 } // namespace ui
 
@@ -60,5 +65,32 @@ void OrdenaColunaPesquisa(int32_t coluna, ui::Grid& grade);
 // mark column holding the marked icon, or the text "S") as ('12','15').
 std::string MarcaCelulasGridPesquisa(const ui::Grid& grade, int32_t colunaCodigo, bool varias = false,
                                      int32_t colunaMarca = 0, int32_t iconeMarcado = 0);
+
+// The icon index of the grid cells for a key of the image list (its
+// position from 1, minus one); an unknown key raises 35601.
+int32_t ObterIndiceIcone(std::string_view chave, const ui::ImageList& imagens);
+// Column 1 of the row holds "CHECK" or "UNCHECK": flips it; a row marked
+// now shows columns 2 to 5 in black in a copy of the grid's font, a row
+// unmarked goes back to the grid's font and the window-text colour.
+void AlternarSelecionar(int32_t linha, ui::Grid& grade, const ui::ImageList& imagens);
+// Flips the "CHECK"/"UNCHECK" icon of one cell.
+void MarcaCheckBoxGrid(ui::Grid& grade, int32_t linha, const ui::ImageList& imagens, int32_t coluna);
+// The grid's edit request: an icon column is never edited as text (Cancel);
+// a click on a data row in the column keyed "Complete" flips the icon of
+// (row, iconColumn). Other columns edit as usual.
+void EditaMarcacaoCheckBoxnaGrid(ui::Grid& grade, int32_t coluna, bool& Cancel, int32_t linha, int32_t colunaIcone,
+                                 const ui::ImageList& imagens);
+
+// The code filter of a listing screen, as a condition on the column: its
+// list box holds the chosen entries ("12 - ALFA"; the code is the text
+// before the first "-"), and the standard option buttons " Inicial e
+// Final", "Por Seleção" and "Omitir" say how they count: from the first
+// code to the last, one of the codes, none of them; with none of the three
+// on, every code from '0'. An empty list is an empty condition (no
+// restriction). A control not on the form is reported and gives no
+// condition (nullptr), so nothing is listed.
+std::shared_ptr<cCondicao> BuscaListagens(std::string_view lista, std::string_view intervalo,
+                                          std::string_view selecao, std::string_view omitir, const ui::Form& form,
+                                          std::string_view coluna);
 
 } // namespace mdl_migrado

@@ -194,8 +194,9 @@ struct CasoBusca {
 class EmpresaBusca : public EmpresasTest, public ::testing::WithParamInterface<CasoBusca> {};
 
 TEST_P(EmpresaBusca, CriterioDaTelaDeConsulta) {
-    Db().Exec("INSERT INTO empresas (codigo, nome, fantasia, cod_cidade) VALUES (5, 'Casa Azul', 'Azul', 10), "
-              "(2, 'Loja da Casa', 'Casa', NULL), (9, 'Mercado', 'Merc', 10)");
+    Db().Exec("INSERT INTO empresas (codigo, nome, fantasia, cod_cidade, cgc) VALUES "
+              "(5, 'Casa Azul', 'Azul', 10, '11.222.333/0001-81'), (2, 'Loja da Casa', 'Casa', NULL, NULL), "
+              "(9, 'Mercado', 'Merc', 10, '44.555.666/0001-10')");
     const auto& c = GetParam();
     const bool recusa = std::string(c.codigos) == "<nothing>";
     if (recusa) caixas->ExpectInputBox("");
@@ -221,6 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoBusca{"Código", "Maior", "2", "5,9"},
                       CasoBusca{"codigo", "Diferente", "5", "2,9"},
                       CasoBusca{"Cidade", "Contém", "maring", "5,9"},
+                      CasoBusca{"CNPJ", "Inicia", "44.555", "9"},
                       CasoBusca{"nome; DELETE FROM empresas", "Contém", "x", "<nothing>"},
                       CasoBusca{"Código", "Maior", "2 OR 1=1", "<nothing>"}));
 

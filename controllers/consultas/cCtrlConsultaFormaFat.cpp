@@ -1,0 +1,28 @@
+#include <controllers/consultas/cCtrlConsultaFormaFat.h>
+
+#include <creators/cCrdCadastros.h>
+#include <domain/interfaces/cIMapFormaFaturamento.h>
+#include <domain/resultados/dtoTelasConsulta.h>
+
+#include <com/Registry.h>
+
+COM_REGISTER_CLASS(cCtrlConsultaFormaFat, "Mirtox.cCtrlConsultaFormaFat");
+
+cCtrlConsultaFormaFat::cCtrlConsultaFormaFat() : cCtrlConsultaFamilia("cCtrlConsultaFormaFat") {}
+
+void cCtrlConsultaFormaFat::CamposDoMapeador(cCrdCadastros& criador, std::shared_ptr<cColecaoMetaDados>& campos,
+                                             std::vector<std::shared_ptr<cDPMetaDados>>& metaDados) {
+    if (auto mapa = criador.CrieMapFormaFaturamento()) mapa->PreencheComboPesquisaFormaFat(campos, metaDados);
+}
+
+// The billing-form search takes no request: the mapper fills the request's
+// collection from its condition, direction and inactive switch.
+bool cCtrlConsultaFormaFat::BuscaNoMapeador(cCrdCadastros& criador, std::shared_ptr<dtoTelasConsulta>& pedido) {
+    auto mapa = criador.CrieMapFormaFaturamento();
+    if (!mapa) return false;
+    int32_t codigo = 0;
+    bool preenche = true;
+    auto colecao = pedido->colecao();
+    return mapa->BuscaDadosFormaFaturamento(codigo, preenche, colecao, pedido->Condicao, strEntradaSaida,
+                                            pedido->BuscaInativos);
+}

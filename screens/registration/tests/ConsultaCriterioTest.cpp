@@ -1,0 +1,150 @@
+// The field-criterion lookups as the registration display opens them, over
+// the real company and supplier tables: the company lookup's criteria per
+// field, its search by CNPJ, the company of the row left with handed back to
+// the picker's caller and the fetch by code; the supplier lookup's own steps
+// (Enter searches, Enter on the grid takes the row, "Sair" takes none).
+#include "TelasCadastroTest.h"
+
+#include <screens/registration/cDisplayCadastros.h>
+#include <domain/pessoas/cDPPessoa.h>
+#include <domain/pessoas/cDPfornecedor.h>
+#include <screens/registration/consulta_empresa.h>
+#include <screens/registration/consulta_fornecedor.h>
+
+#include <ui/Input.h>
+#include <ui/Keys.h>
+
+#include <string>
+
+namespace {
+
+class ConsultaCriterioTest : public TelasCadastroTest {
+protected:
+    void SetUp() override {
+        TelasCadastroTest::SetUp();
+        Db().Exec("DELETE FROM empresas; INSERT INTO empresas (codigo, nome, fantasia, cgc, telefone) VALUES "
+                  "(3, 'LOJA TESTE LTDA', 'TESTE', '11.222.333/0001-81', '4433221100'), "
+                  "(4, 'FILIAL NORTE LTDA', 'NORTE', '44.555.666/0001-10', NULL), "
+                  "(7, 'FILIAL SUL LTDA', 'SUL', '44.555.666/0002-00', NULL); "
+                  "DELETE FROM cadastro_cidades; INSERT INTO cadastro_cidades (codigo, cidade, estado) VALUES "
+                  "(1, 'LAPA', 'PR'); DELETE FROM fornecedor; INSERT INTO fornecedor (codigo, razao_social, "
+                  "nome_fantasia, cgc, cidade, codigo_cidade, inativo) VALUES "
+                  "(11, 'CEREALISTA SUL', 'CEREAIS', '1', 'LAPA', 1, 0), (12, 'DOCES DO SUL', 'DOCES', '2', 'LAPA', 1, 0), "
+                  "(13, 'MOINHO NORTE', 'MOINHO', '3', 'LAPA', 1, 0)");
+    }
+    template <class Tela>
+    static std::string Codigos(const Tela& t) {
+        std::string r;
+        for (int l = t.ufgListagem.RowBase(); l < t.ufgListagem.RowBase() + t.ufgListagem.DataRowCount(); ++l)
+            r += (r.empty() ? "" : ",") + t.ufgListagem.CellText(l, 0);
+        return r;
+    }
+    static void Busca(consulta_empresa& t, const char* campo, const char* criterio, const std::string& valor) {
+        ui::user::ChooseItem(t.ucbCampo, campo);
+        ui::user::ChooseItem(t.ucbCriterio, criterio);
+        ui::user::Type(t.utxtCondicao, valor);
+        ui::user::Click(t.uBuscar);
+    }
+};
+
+TEST_F(ConsultaCriterioTest, PickerHandsBackTheCompanyOfTheRowLeftWith) {
+    auto propria = std::make_shared<cDPEmpresas>();
+    auto escolhida = propria;
+    // Left at once: nothing chosen, the caller keeps its own object.
+    telas->ExpectModal<consulta_empresa>("consulta_empresa", [](consulta_empresa& t) {
+        EXPECT_EQ(t.Caption(), "Consulta Empresas");
+        EXPECT_EQ(t.ucbCampo.Text(), "Razão Social");
+        EXPECT_EQ(t.ucbCriterio.Text(), "Igual");
+        EXPECT_EQ(t.ucbCriterio.ListCount(), 4);
+        EXPECT_EQ(t.ActiveControl(), &t.utxtCondicao);
+        ui::user::ChooseItem(t.ucbCampo, "Código");
+        EXPECT_EQ(t.ucbCriterio.List(1), "Maior");
+        EXPECT_EQ(t.ActiveControl(), &t.ucbCriterio);  // a field change after loading
+        ui::user::Click(t.ubSair);
+    });
+    EXPECT_TRUE(cDisplayCadastros().ConsultaEmpresa(false, escolhida, false));
+    EXPECT_EQ(escolhida, propria);
+
+    telas->ExpectModal<consulta_empresa>("consulta_empresa", [](consulta_empresa& t) {
+        Busca(t, "CNPJ", "Inicia", "44.555");
+        EXPECT_EQ(Codigos(t), "4,7");
+        EXPECT_EQ(t.ActiveControl(), &t.ufgListagem);
+        ui::user::ClickCell(t.ufgListagem, t.ufgListagem.RowBase() + 1, 1);
+        ui::user::Keystroke(t, ui::vbKeyReturn);  // Enter in the grid goes to "Sair"
+        EXPECT_EQ(t.ActiveControl(), &t.ubSair);
+        ui::user::Keystroke(t, ui::vbKeyReturn);
+    });
+    EXPECT_TRUE(cDisplayCadastros().ConsultaEmpresa(false, escolhida, false));
+    ASSERT_TRUE(escolhida);
+    EXPECT_EQ(escolhida->Codigo, 7);
+    EXPECT_EQ(escolhida->Cgc, "44.555.666/0002-00");
+
+    // A search that finds nothing empties the grid; leaving then sets nothing.
+    escolhida = propria;
+    telas->ExpectModal<consulta_empresa>("consulta_empresa", [](consulta_empresa& t) {
+        Busca(t, "Razão Social", "Contém", "filial");
+        EXPECT_EQ(Codigos(t), "4,7");
+        Busca(t, "Nome Fantasia", "Igual", "oeste");
+        EXPECT_EQ(t.ufgListagem.DataRowCount(), 0);
+        ui::user::Click(t.ubSair);
+    });
+    EXPECT_TRUE(cDisplayCadastros().ConsultaEmpresa(false, escolhida, false));
+    EXPECT_EQ(escolhida, propria);
+    EXPECT_TRUE(telas->Failures().empty());
+}
+
+TEST_F(ConsultaCriterioTest, FetchByCodeShowsNothing) {
+    cDisplayCadastros display;
+    auto empresa = std::make_shared<cDPEmpresas>();
+    empresa->Codigo = 4;
+    EXPECT_TRUE(display.ConsultaEmpresa(false, empresa, false));
+    EXPECT_EQ(empresa->Nome, "FILIAL NORTE LTDA");
+    auto ausente = std::make_shared<cDPEmpresas>();
+    ausente->Codigo = 99;
+    caixas->ExpectMsgBox();
+    EXPECT_FALSE(display.ConsultaEmpresa(false, ausente, false));
+    EXPECT_EQ(caixas->LastBox().prompt, "Grupo de pessoa não localizado ou inativo no sistema!");
+    EXPECT_EQ(ausente->Codigo, 99);
+}
+
+TEST_F(ConsultaCriterioTest, SupplierLookupSearchesOnEnterAndTakesTheRowOnEnter) {
+    // "Sair" takes no row: nothing comes back, the caller's object stays.
+    auto fornecedor = std::make_shared<cDPfornecedor>();
+    telas->ExpectModal<consulta_fornecedor>("consulta_fornecedor", [](consulta_fornecedor& t) {
+        EXPECT_EQ(t.Caption(), "Consulta Fornecedores");
+        EXPECT_EQ(t.ucbCampo.Text(), "Razão Social");
+        EXPECT_EQ(t.ucbCriterio.Text(), "Contém");
+        ui::user::Type(t.utxtCondicao, "sul");
+        ui::user::Keystroke(t, ui::vbKeyReturn);  // searches at once
+        EXPECT_EQ(Codigos(t), "11,12");
+        EXPECT_EQ(t.ActiveControl(), &t.ufgListagem);
+        ui::user::Click(t.ubSair);
+    });
+    EXPECT_EQ(cDisplayCadastros().ConsultaFornecedor(fornecedor), "");
+    EXPECT_EQ(fornecedor->Codigo, 0);
+
+    // A field change selects the first criterion and moves to the list; Esc
+    // goes back a box; Enter on the grid takes the row under the sort.
+    telas->ExpectModal<consulta_fornecedor>("consulta_fornecedor", [](consulta_fornecedor& t) {
+        ui::user::ChooseItem(t.ucbCampo, "Código");
+        EXPECT_EQ(t.ucbCriterio.Text(), "Igual");
+        EXPECT_EQ(t.ActiveControl(), &t.ucbCriterio);
+        ui::user::PressKey(t, ui::vbKeyEscape);
+        EXPECT_EQ(t.ActiveControl(), &t.ucbCampo);
+        ui::user::ChooseItem(t.ucbCampo, "Nome Fantasia");
+        ui::user::ChooseItem(t.ucbCriterio, "Termina");
+        ui::user::Type(t.utxtCondicao, "s");
+        ui::user::Click(t.uBuscar);
+        EXPECT_EQ(Codigos(t), "11,12");
+        EXPECT_EQ(t.ActiveControl(), &t.uBuscar);  // the search itself keeps the focus
+        ui::user::ClickHeader(t.ufgListagem, 1);
+        ui::user::ClickHeader(t.ufgListagem, 1);  // descending
+        EXPECT_EQ(Codigos(t), "12,11");
+        ui::user::ClickCell(t.ufgListagem, t.ufgListagem.RowBase(), 1);
+        ui::user::Keystroke(t, ui::vbKeyReturn);
+    });
+    EXPECT_EQ(cDisplayCadastros().ConsultaFornecedor(fornecedor), "12");
+    EXPECT_EQ(fornecedor->DPPessoa()->RazaoSocial, "DOCES DO SUL");
+}
+
+} // namespace
