@@ -1,7 +1,6 @@
 -- The prices of a product on a price list, retail and wholesale, with their
--- markups and the largest discounts allowed (whole percentages once
--- changed). A row is the product (fk_produto, the product code as text) on
--- the list (fk_lista_precos).
+-- markups and the largest discounts allowed. A row is the product
+-- (fk_produto, the product code as text) on the list (fk_lista_precos).
 CREATE TABLE tb_preco_produto_lista (
     val_preco_varejo     numeric(19,4),
     val_preco_atacado    numeric(19,4),

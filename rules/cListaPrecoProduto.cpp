@@ -8,7 +8,6 @@
 #include <core/cUtlGeral.h>
 
 #include <com/Registry.h>
-#include <rt/Convert.h>
 
 COM_REGISTER_CLASS(cListaPrecoProduto, "Lorvan.cListaPrecoProduto");
 
@@ -51,11 +50,8 @@ bool cListaPrecoProduto::Alterar(int32_t pEmpresa, int32_t pSequencia) {
         Colunas colunas{{"val_preco_varejo", &ValPrecoVarejo},   {"val_preco_atacado", &ValPrecoAtacado},
                         {"fk_produto", &FkProduto},             {"fk_lista_precos", &FkListaPrecos},
                         {"desconto_max_varejo", &DescontoMaxVarejo}, {"desconto_max_atacado", &DescontoMaxAtacado}};
-        // The discounts are whole percentages, halves to the even number.
-        const Substituicoes inteiros{
-            {"desconto_max_varejo", std::to_string(rt::CLng(rt::Variant(DescontoMaxVarejo)))},
-            {"desconto_max_atacado", std::to_string(rt::CLng(rt::Variant(DescontoMaxAtacado)))}};
-        return lorvan::AlteraComReplicacao(SqlUpdate(kTabela, colunas, Chave(pSequencia), inteiros), pEmpresa, false);
+        // The discounts keep their decimals, as the insert writes them.
+        return lorvan::AlteraComReplicacao(SqlUpdate(kTabela, colunas, Chave(pSequencia)), pEmpresa, false);
     });
 }
 

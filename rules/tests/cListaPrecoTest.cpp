@@ -91,7 +91,7 @@ TEST_F(ListaPreco, OneRowOfAListChangesAtATime) {
     ASSERT_TRUE(p.Alterar(3, 2));
     EXPECT_EQ(Consulta("SELECT fk_produto, val_preco_varejo, desconto_max_varejo, desconto_max_atacado "
                        "FROM tb_preco_produto_lista WHERE fk_lista_precos = 2 ORDER BY 1"),
-              (std::vector<std::string>{"100|12.5000|8.0000|6.0000", "200|20.0000|0.0000|0.0000"}));
+              (std::vector<std::string>{"100|12.5000|7.5000|6.5000", "200|20.0000|0.0000|0.0000"}));
     ASSERT_TRUE(p.Excluir(3, 2));
     EXPECT_EQ(Consulta("SELECT fk_produto FROM tb_preco_produto_lista WHERE fk_lista_precos = 2"),
               std::vector<std::string>{"200"});

@@ -60,7 +60,7 @@ void PreparaBanco() {
             "make_date(2024, m, 10) FROM generate_series(1, 12) m; "
             "INSERT INTO tb_item_movimentacaoconsumo (pk_item, fk_movimentacaoconsumo, fk_produto, quantidade) SELECT "
             "m * 100000 + g, m, 'P' || g, 1 FROM generate_series(1, 12) m, generate_series(1, " + n + ", 3) g; "
-            "INSERT INTO movimento_cabecalho_orcamento (numero_pedido, empresa, status) SELECT m, 1, 'R' FROM "
+            "INSERT INTO movimento_cabecalho_orcamento (numero_pedido, empresa, status, sequencia) SELECT m, 1, 'R', m FROM "
             "generate_series(1, 12) m; "
             "INSERT INTO movimento_orcamento (empresa, numero_pedido, codigo_do_produto, quantidade, data_de_emissao) "
             "SELECT 1, m, 'P' || g, 1, make_date(2024, m, 11) FROM generate_series(1, 12) m, generate_series(1, " + n +

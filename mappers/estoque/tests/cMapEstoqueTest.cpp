@@ -56,7 +56,8 @@ protected:
             "(1, 3, '2024-06-15'); INSERT INTO tb_item_movimentacaoconsumo (pk_item, fk_movimentacaoconsumo, "
             "fk_produto, quantidade) VALUES (1, 1, 'P2', 1); "
             // Open quotes (P1 -1, of any date) and service orders (P2 -2); closed ones do not count.
-            "INSERT INTO movimento_cabecalho_orcamento (numero_pedido, empresa, status) VALUES (1, 3, 'R'), (2, 3, 'F'); "
+            "INSERT INTO movimento_cabecalho_orcamento (numero_pedido, empresa, status, sequencia) VALUES (1, 3, 'R', 1), "
+            "(2, 3, 'F', 2); "
             "INSERT INTO movimento_orcamento (empresa, numero_pedido, codigo_do_produto, quantidade, data_de_emissao) "
             "VALUES (3, 1, 'P1', 1, '2023-01-01'), (3, 2, 'P1', 30, '2024-06-01'); "
             "INSERT INTO movimento_cabecalho_servicos (empresa, numero_servico, status, data_abertura) VALUES "

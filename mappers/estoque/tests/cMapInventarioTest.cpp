@@ -225,7 +225,7 @@ TEST_F(InventarioTest, SaldoInicialDeUmProduto) {
               "codigo_do_produto, quantidade) VALUES (1, 3, 1, 'P1', 4); "
               "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, quantidade, "
               "data_de_emissao) VALUES (1, 3, 1, 'P1', 3, '2024-06-12'), (2, 3, 2, 'P2', 2, '2024-03-01'); "
-              "INSERT INTO movimento_cabecalho_orcamento (numero_pedido, empresa, status) VALUES (1, 3, 'R'); "
+              "INSERT INTO movimento_cabecalho_orcamento (numero_pedido, empresa, status, sequencia) VALUES (1, 3, 'R', 1); "
               "INSERT INTO movimento_orcamento (empresa, numero_pedido, codigo_do_produto, quantidade, data_de_emissao) "
               "VALUES (3, 1, 'P1', 1, '2024-05-20'), (3, 1, 'P1', 30, '2024-06-05')");
     auto junho = std::make_shared<cDPInventario>();
