@@ -24,4 +24,10 @@ public:
     // The item taxes, the order items, then the items; the transport rows
     // stay (a change updates them, the order's delete removes them first).
     bool ExcluirItemMovimentacao(const std::shared_ptr<cDPMovimentacao>& cDPMovimentacao);
+    // The stored items in ordem order, each with its product (its data and
+    // unit), transport, order item and taxes, added to the movement. An item
+    // without tax rows is added without tax values. True when at least one
+    // item was added; the first item that cannot be built ends the read with
+    // False (the ones before it stay).
+    bool ObtemItensMovimentacao(std::shared_ptr<cDPMovimentacao>& DPMovimentacao) override;
 };

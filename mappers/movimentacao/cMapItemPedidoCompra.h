@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class cDPItemMovimentacao;
 class cDPMovimentacao;
 
 class cMapItemPedidoCompra : public cMapeador, public cIMapItemPedidoCompra {
@@ -25,6 +26,10 @@ public:
     // situacao_item of every order item of the movement becomes the order's
     // status; True only when at least one row changed.
     bool AtualizaStatusTodosItemPedido(const std::shared_ptr<cDPPedidoCompra>& DPPedidoCompra);
+    // The stored order data of the item (its DPItemPedidoCompra), and the
+    // product's price and cost as they were when the order was saved in
+    // place of the current ones. True whether or not a row was found.
+    bool ObtemItensPedidoCompra(const std::shared_ptr<cDPItemMovimentacao>& DPItemMovimentacao);
 
     // The latest delivery date and the quantity still to receive of the
     // product's open order items (orders neither closed nor cancelled),

@@ -24,4 +24,9 @@ public:
     // taxes, order items and items, then the header. The terms stay (the
     // order mapper deletes them).
     bool ExcluirMovimentacao(const std::shared_ptr<cDPMovimentacao>& cDPMovimentacao);
+    // The stored header of the movement's company and Identificador with
+    // its billing form, invoice totals, employee, calculation parameters
+    // and items, each read by a mapper of its own. Always False (callers
+    // ignore it); a movement that does not exist leaves the object as it was.
+    bool ObtemMovimentacao(const std::shared_ptr<cDPMovimentacao>& cDPMovimentacao);
 };

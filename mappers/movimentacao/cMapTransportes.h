@@ -19,4 +19,7 @@ public:
     // is inserted, even when the object already carried a key.
     bool PersisteDadosTransportes(const std::shared_ptr<cDPTransportes>& cDPTransportes, bool bolAlterar);
     bool ExcluirDadosTransporte(const std::shared_ptr<cDPTransportes>& cDPTransportes);
+    // The stored transport of the object's Identificador and company, with
+    // its carrier when it names one. Always False (callers ignore it).
+    bool ObterDadosTransporte(const std::shared_ptr<cDPTransportes>& cDPTransportes);
 };

@@ -27,6 +27,8 @@ public:
     // that kind, else every kind or the caller's condition. True when one
     // was found.
     bool ObtemDadosTributo(std::shared_ptr<dtoTelasConsulta>& dtoTelaConsulta);
+    // The stored tax figures of the item added to it; True when it has any.
+    bool ObtemTributopelaMovimentacao(const std::shared_ptr<cDPItemMovimentacao>& cdpItemMovimento);
 
 private:
     bool ObtemCatalogo(rt::Collection& colecao, const std::shared_ptr<const cCondicao>& condicao);
