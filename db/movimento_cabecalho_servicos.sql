@@ -1,0 +1,57 @@
+-- Service-order headers, one row per order taken in at the store, written
+-- by the service-order entity (cMovimentoCabOrdemServico) and the service
+-- program. The database numbers each header (pk_movimento_cabecalho_servicos),
+-- which its items carry; the order's own number (numero_servico) is the
+-- host's. status 'EA' is an order in progress (the stock processing
+-- subtracts its product lines). The hora_ columns hold the time of each
+-- stage as typed; data is the moment of the insert.
+CREATE TABLE movimento_cabecalho_servicos (
+    pk_movimento_cabecalho_servicos serial PRIMARY KEY,
+    empresa                integer NOT NULL,
+    numero_servico         integer NOT NULL,
+    data_abertura          date,
+    hora_abertura          text,
+    data_entrada           date,
+    hora_entrada           text,
+    data_concerto          date,
+    hora_concerto          text,
+    data_saida             date,
+    hora_saida             text,
+    data_entrega           date,
+    hora_entrega           text,
+    entregue_para          text,
+    data_fechamento        date,
+    codigo_cliente         integer,
+    contato                text,
+    prazo_entrega          integer,
+    tipo_garantia          smallint,
+    prazo_garantia         integer,
+    outras1                text,
+    outras2                text,
+    outras3                text,
+    cod_tecnico            integer,
+    cod_vendedor           integer,
+    cod_pagamento          integer,
+    tipo_frete             smallint,
+    valor_frete            numeric(19,4),
+    outras_despesas        numeric(19,4),
+    total_produtos         numeric(19,4),
+    total_servicos         numeric(19,4),
+    observacoes            text,
+    libera_negativo_spc    integer,
+    libera_debito_carteira integer,
+    libera_estoque_negativo smallint,
+    libera_restricao       integer,
+    status                 varchar(2),
+    numero_pedido          integer,
+    numero_tecnicos        integer,
+    total_desconto         numeric(19,4),
+    libera_compartilhada   smallint,
+    libera_forma_venda     smallint,
+    nome_cliente           text,
+    cidade                 text,
+    uf                     text,
+    tipo_os                text,
+    data                   timestamp
+);
+CREATE INDEX movimento_cabecalho_servicos_numero_idx ON movimento_cabecalho_servicos (empresa, numero_servico);
