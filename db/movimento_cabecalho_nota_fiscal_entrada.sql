@@ -1,0 +1,75 @@
+-- The incoming invoices (entries), one row per invoice, written by the
+-- entry entity (cMovCabNotaFiscalEntrada) and the invoicing programs; the
+-- mappers and reports read them. A header is its store and sequencia (from
+-- the sequence, with the store's prefix under replication); as a document
+-- it is store, entry date, number, series and supplier. tipo_do_documento
+-- is the billing form (forma_faturamento.codigo). Totals and taxes are
+-- stored as the caller computed them; data is the moment of the insert.
+-- An entry whose goods are still being conferred goes to the _tmp twin.
+CREATE SEQUENCE movimento_cabecalho_nota_fiscal_entrada_sequencia_seq;
+CREATE TABLE movimento_cabecalho_nota_fiscal_entrada (
+    empresa                        integer NOT NULL,
+    data_de_entrada                date,
+    data_de_emissao                date,
+    numero                         integer,
+    serie                          varchar(5),
+    modelo_nf                      varchar(3),
+    tipo_do_documento              integer,
+    codificacao_fiscal             integer,
+    codigo_do_fornecedor           integer,
+    nome_fornecedor                varchar(100),
+    uf                             text,
+    cgc                            text,
+    inscricao_estadual             text,
+    valor_total_produtos           numeric(19,4) DEFAULT 0,
+    base_calculo_do_icms           numeric(19,4) DEFAULT 0,
+    valor_do_icms                  numeric(19,4) DEFAULT 0,
+    base_calculo_substituicao_icms numeric(19,4) DEFAULT 0,
+    valor_icms_substituicao        numeric(19,4) DEFAULT 0,
+    valor_ipi                      numeric(19,4) DEFAULT 0,
+    frete                          numeric(19,4) DEFAULT 0,
+    frete_conhecimento             numeric(19,4) DEFAULT 0,
+    seguro                         numeric(19,4) DEFAULT 0,
+    outras_despesas                numeric(19,4) DEFAULT 0,
+    valor_do_desconto              numeric(19,4) DEFAULT 0,
+    total_da_nota                  numeric(19,4) DEFAULT 0,
+    total_custo                    numeric(19,4) DEFAULT 0,
+    numero_movimento_caixa         integer,
+    impresso_nf                    integer,
+    imposto_retido                 integer,
+    atualiza_custo                 integer,
+    codigo_transportadora          integer,
+    placa                          text,
+    uf_placa                       text,
+    tipo_frete                     integer,
+    observacoes                    text,
+    usuario                        integer,
+    calculo_nota                   integer,
+    atualiza_carteira              integer,
+    atualiza_caixa                 integer,
+    tipo_caixa                     text,
+    data_caixa                     date,
+    data_chegada                   date,
+    sequencia                      integer NOT NULL,
+    total_pis                      numeric(19,4) DEFAULT 0,
+    total_cofins                   numeric(19,4) DEFAULT 0,
+    total_importacao               numeric(19,4) DEFAULT 0,
+    quantidade                     numeric(19,4),
+    especie                        text,
+    peso_bruto                     text,
+    peso_liquido                   text,
+    fk_codigo_importacao           integer,
+    conta_consumo                  integer,
+    fk_codigo_conta_consumo        text,
+    chave_acesso_nfe               text,
+    nf_complementar                smallint,
+    valor_total_impostos           numeric(19,4) DEFAULT 0,
+    codigo_situacao_sped           integer,
+    data                           timestamp,
+    prazo_medio                    numeric(19,4) DEFAULT 0,
+    id_nfe                         integer,
+    fornecedor_simples_nacional    smallint,
+    PRIMARY KEY (empresa, sequencia)
+);
+CREATE INDEX movimento_cabecalho_nota_fiscal_entrada_documento ON movimento_cabecalho_nota_fiscal_entrada
+    (empresa, data_de_entrada, numero, serie, codigo_do_fornecedor);
