@@ -2,6 +2,7 @@
 // the table lookups, the password shift, key tests, the duplicate test of
 // the registrations and the version text.
 #include <core/cUtlGeral.h>
+#include <core/DeslocamentoSenha.h>
 
 #include <core/IRegistroTelas.h>
 #include <core/ProtegeChamada.h>
@@ -43,22 +44,6 @@ std::atomic<int>& Deslocamento() {
     return d;
 }
 
-// The shift works on the 8-bit (Windows-1252) code of each character, as the
-// stored texts were written. Codes 32..255 move within 32..255, wrapping
-// at the top, so no shifted character is a control character (a NUL would
-// not even be storable); codes below 32 stay as they are.
-std::string Desloca(std::string_view texto, int passo) {
-    std::string r;
-    for (size_t i = 0; i < texto.size();) {
-        size_t inicio = i;
-        rt::utf8::Next(texto, i);
-        int codigo = rt::Asc(texto.substr(inicio, i - inicio));
-        if (codigo >= 32 && codigo <= 255) codigo = 32 + ((codigo - 32 + passo) % 224 + 224) % 224;
-        r += rt::Chr(codigo);
-    }
-    return r;
-}
-
 // The answer of the outside components: their own failures arrive as
 // run-time errors of the component, in the number range components use.
 template <class F>
@@ -73,6 +58,22 @@ auto ChamaComponente(const char* componente, F&& f) {
 }
 
 }  // namespace
+
+// The shift works on the 8-bit (Windows-1252) code of each character, as the
+// stored texts were written. Codes 32..255 move within 32..255, wrapping
+// at the top, so no shifted character is a control character (a NUL would
+// not even be storable); codes below 32 stay as they are.
+std::string DeslocaCaracteres(std::string_view texto, int passo) {
+    std::string r;
+    for (size_t i = 0; i < texto.size();) {
+        size_t inicio = i;
+        rt::utf8::Next(texto, i);
+        int codigo = rt::Asc(texto.substr(inicio, i - inicio));
+        if (codigo >= 32 && codigo <= 255) codigo = 32 + ((codigo - 32 + passo) % 224 + 224) % 224;
+        r += rt::Chr(codigo);
+    }
+    return r;
+}
 
 int32_t cUtlGeral::RetornaCodigoEmpresaLogada() {
     return ProtegeChamada("cUtlGeral - RetornaCodigoEmpresaLogada", int32_t{0},
@@ -158,11 +159,11 @@ int16_t cUtlGeral::ObtenhaCodigoEstado(std::string_view strDescricao) {
 
 std::string cUtlGeral::Kriptografa(std::string& x_senha) {
     x_senha = rt::UCase(x_senha);
-    x_senha = Desloca(x_senha, DeslocamentoSenha());
+    x_senha = DeslocaCaracteres(x_senha, DeslocamentoSenha());
     return x_senha;
 }
 
-std::string cUtlGeral::DesKriptografa(std::string_view x_senha) { return Desloca(x_senha, -DeslocamentoSenha()); }
+std::string cUtlGeral::DesKriptografa(std::string_view x_senha) { return DeslocaCaracteres(x_senha, -DeslocamentoSenha()); }
 
 int cUtlGeral::DeslocamentoSenha() { return Deslocamento().load(); }
 

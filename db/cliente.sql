@@ -45,7 +45,12 @@ CREATE TABLE cliente (
     desconto_piscofins      smallint,
     suframa                 smallint,
     codigo_suframa          varchar(20),
-    atacado_varejo          smallint DEFAULT 0
+    atacado_varejo          smallint DEFAULT 0,
+    -- the billing of service invoices: the holder (bank) that collects the
+    -- installments, their due day and value
+    cod_banco               integer,
+    vencimento_parcelas     integer,
+    valor_parcelas          numeric(19,4)
 );
 CREATE INDEX cliente_razao_social_trgm ON cliente USING gin (razao_social gin_trgm_ops);
 CREATE INDEX cliente_nome_fantasia_trgm ON cliente USING gin (nome_fantasia gin_trgm_ops);

@@ -1,5 +1,7 @@
 #include <mappers/configuracao/cMapParametrosSistema.h>
 
+#include <mappers/frame/LeituraTolerante.h>
+
 #include <domain/empresa/cDPParametrosSistema.h>
 
 #include <ado/Recordset.h>
@@ -98,17 +100,6 @@ const std::vector<Coluna>& Colunas() {
     return colunas;
 }
 
-// The column's value, or false when the row has no column of that name.
-bool Valor(ado::Recordset& rs, const char* nome, rt::Variant& valor) {
-    try {
-        valor = rs(nome);
-        return true;
-    } catch (const rt::Error& e) {
-        if (e.Number() == ado::kErrItemNotFound) return false;
-        throw;
-    }
-}
-
 }  // namespace
 
 cMapParametrosSistema::cMapParametrosSistema() : cMapeador("cMapParametrosSistema", Nivel::Proprio) {}
@@ -119,7 +110,7 @@ bool cMapParametrosSistema::PreencheObjeto(ado::Recordset& rs, rt::Collection& c
         auto p = std::make_shared<cDPParametrosSistema>();
         for (const auto& c : Colunas()) {
             rt::Variant v;
-            if (!Valor(rs, c.nome, v)) continue;  // a column of a later version
+            if (!campo::SeExiste(rs, c.nome, v)) continue;  // a column of a later version
             switch (c.nulo) {
                 case Nulo::Zero: v = Utl().TrataNulos(v, false); break;
                 case Nulo::Um: v = rt::Variant(!v.IsNull() && !v.IsEmpty() && rt::CDbl(v) == 1); break;

@@ -3,6 +3,7 @@
 #include <core/cUtlGeral.h>
 
 #include <rt/Convert.h>
+#include <rt/Format.h>
 #include <rt/Variant.h>
 
 ColunasSql& ColunasSql::Acrescenta(std::string_view coluna, const std::string& literal) {
@@ -41,3 +42,10 @@ ColunasSql& ColunasSql::Texto(std::string_view coluna, std::string_view texto) {
 ColunasSql& ColunasSql::Data(std::string_view coluna, const rt::Date& data) {
     return Acrescenta(coluna, rt::CStr(cUtlGeral().FormataData(rt::Variant(data))));
 }
+
+ColunasSql& ColunasSql::DataHora(std::string_view coluna, const rt::Date& momento) {
+    if (momento.IsZero()) return Acrescenta(coluna, "Null");
+    return Acrescenta(coluna, cUtlGeral::TextoCitado(rt::Format(rt::Variant(momento), "yyyy-mm-dd hh:nn:ss")));
+}
+
+ColunasSql& ColunasSql::Logico(std::string_view coluna, bool valor) { return Acrescenta(coluna, valor ? "True" : "False"); }

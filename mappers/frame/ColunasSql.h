@@ -25,6 +25,9 @@ public:
     ColunasSql& Texto(std::string_view coluna, std::string_view texto);
     // The zero date is written as Null.
     ColunasSql& Data(std::string_view coluna, const rt::Date& data);
+    // The date with its time ('yyyy-mm-dd hh:nn:ss'); the zero date as Null.
+    ColunasSql& DataHora(std::string_view coluna, const rt::Date& momento);
+    ColunasSql& Logico(std::string_view coluna, bool valor);
 
     // "a, b, c" / "1, 'x', Null" / "a = 1, b = 'x', c = Null"
     const std::string& Colunas() const { return colunas_; }

@@ -1,0 +1,41 @@
+-- The amounts of a service-invoice summary (tb_nfse_servico), one row per
+-- summary. iss_retido 1 is retained by the taker (responsavel_retencao
+-- "1"), 2 not retained.
+CREATE TABLE tb_nfse_servico_valores (
+    pk_nfse_servico_valores       serial PRIMARY KEY,
+    fk_nfse_servico               integer NOT NULL,
+    valor_servico                 double precision,
+    valor_deducoes                double precision,
+    valor_pis                     double precision,
+    valor_cofins                  double precision,
+    valor_inss                    double precision,
+    valor_ir                      double precision,
+    valor_csll                    double precision,
+    iss_retido                    smallint,
+    responsavel_retencao          varchar(2),
+    valor_iss_retido              double precision,
+    base_calculo_iss_retido       double precision,
+    valor_liquido                 double precision,
+    valor_liquido_total_parcelas  double precision,
+    item_tributavel               varchar(10),
+    valor_iss                     double precision,
+    valor_outras_retencoes        double precision,
+    base_de_calculo               double precision,
+    aliquota_iss                  double precision,
+    aliquota_pis                  double precision,
+    aliquota_cofins               double precision,
+    aliquota_ir                   double precision,
+    aliquota_csll                 double precision,
+    aliquota_inss                 double precision,
+    valor_desconto_incondicionado double precision,
+    valor_desconto_condicionado   double precision,
+    aliquota_iss_outro_municipio  double precision,
+    informacao_valor_pis          double precision,
+    informacao_valor_cofins       double precision,
+    numero_fatura                 integer,
+    valor_carga_tributaria        double precision,
+    percentual_carga_tributaria   double precision,
+    fonte_carga_tributaria        varchar(50),
+    justificativa_deducao         varchar(255)
+);
+CREATE INDEX tb_nfse_servico_valores_servico ON tb_nfse_servico_valores (fk_nfse_servico);

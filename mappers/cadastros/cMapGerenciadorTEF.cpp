@@ -1,0 +1,76 @@
+#include <mappers/cadastros/cMapGerenciadorTEF.h>
+
+#include <mappers/frame/Campos.h>
+#include <mappers/frame/ColunasSql.h>
+
+#include <domain/financeiro/cDPGerenciadorTEF.h>
+
+#include <ado/Recordset.h>
+#include <com/Registry.h>
+
+COM_REGISTER_CLASS(cMapGerenciadorTEF, "Jarnel.cMapGerenciadorTEF");
+
+namespace {
+constexpr const char* kTabela = "tb_gerenciador_tef";
+
+ColunasSql Colunas(const cDPGerenciadorTEF& g) {
+    ColunasSql c;
+    c.Texto("descricao", g.Descricao)
+        .Texto("endereco_pasta_principal", g.EnderecoPastaPrincipal)
+        .Texto("nome_executavel_gerenciador", g.EnderecoExecutavel)
+        .Texto("cnpj", g.CNPJ);
+    return c;
+}
+}  // namespace
+
+cMapGerenciadorTEF::cMapGerenciadorTEF() : cMapeador("cMapGerenciadorTEF", Nivel::Nenhum) {}
+
+const cColecaoMetaDados& cMapGerenciadorTEF::CamposPesquisa() {
+    static const cColecaoMetaDados campos = [] {
+        cColecaoMetaDados c;
+        c.Adicione("Código", "pk_gerenciadortef", kTabela, eTipodeDados::Numerico, 0);
+        c.Adicione("Descrição", "descricao", kTabela, eTipodeDados::Alfanumerico, 1);
+        return c;
+    }();
+    return campos;
+}
+
+bool cMapGerenciadorTEF::InserirGerenciador(std::shared_ptr<cDPGerenciadorTEF>& DPGerenciadorTEF) {
+    return Protege("cIMapGerenciadorTEF_InserirGerenciador", false, [&] {
+        const ColunasSql c = Colunas(*DPGerenciadorTEF);
+        return Gerente().InserirRecordset(kTabela, c.Colunas(), c.Valores(), EmpresaLogada(), false);
+    });
+}
+
+bool cMapGerenciadorTEF::AlterarGerenciador(std::shared_ptr<cDPGerenciadorTEF>& DPGerenciadorTEF) {
+    return Protege("cIMapGerenciadorTEF_AlterarGerenciador", false, [&] {
+        return Gerente().AlterarRecordset(kTabela, Colunas(*DPGerenciadorTEF).Atribuicoes(),
+                                          Igual("pk_gerenciadortef", DPGerenciadorTEF->Codigo)->Sql(), EmpresaLogada(),
+                                          false);
+    });
+}
+
+bool cMapGerenciadorTEF::ExcluirGerenciador(int32_t& lngCodigo) {
+    return Protege("cIMapGerenciadorTEF_ExcluirGerenciador", false, [&] {
+        return Gerente().DeleteSintetico(kTabela, Igual("pk_gerenciadortef", lngCodigo)->Sql(), EmpresaLogada(), false,
+                                         false);
+    });
+}
+
+std::shared_ptr<rt::Collection> cMapGerenciadorTEF::ObterGerenciadores(std::string& strCampo, std::string& strCriterio,
+                                                                       std::string& strFiltro) {
+    return Protege("cIMapGerenciadorTEF_ObterGerenciadores", std::shared_ptr<rt::Collection>(), [&] {
+        cColecaoMetaDados::RegrasCriterio regras;
+        regras.SensivelCaixa = true;
+        return BuscaPorCriterio(CamposPesquisa(), strCampo, strCriterio, strFiltro, regras,
+                                std::string("SELECT * FROM ") + kTabela, nullptr, "", [](ado::Recordset& r) {
+                                    auto g = std::make_shared<cDPGerenciadorTEF>();
+                                    g->Codigo = campo::Longo(r, "pk_gerenciadortef");
+                                    g->Descricao = campo::Texto(r, "descricao");
+                                    g->EnderecoPastaPrincipal = campo::Texto(r, "endereco_pasta_principal");
+                                    g->EnderecoExecutavel = campo::Texto(r, "nome_executavel_gerenciador");
+                                    g->CNPJ = campo::Texto(r, "cnpj");
+                                    return rt::ObjectPtr(g);
+                                });
+    });
+}
