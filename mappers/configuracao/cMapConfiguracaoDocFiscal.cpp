@@ -29,93 +29,189 @@ constexpr const char* kLigacao = "fk_configuracao_documento_fiscal_eletronico";
 
 using Config = cDPConfiguracaoDocumentoFiscal;
 
+// One column of a table and its property: how a write puts it (nothing for
+// a column only read) and how a read takes it (a column the database
+// lacks is skipped).
+template <class O>
+struct Coluna {
+    std::function<void(ColunasSql&, const O&, bool alteracao)> escreve;
+    std::function<void(LeituraTolerante&, O&)> le;
+};
+
+template <class O, class T>
+Coluna<O> Inteiro(const char* nome, T O::*m) {
+    return {[=](ColunasSql& c, const O& o, bool) { c.Numero(nome, o.*m); },
+            [=](LeituraTolerante& l, O& o) { l.Inteiro(nome, o.*m); }};
+}
+template <class O>
+Coluna<O> Texto(const char* nome, std::string O::*m) {
+    return {[=](ColunasSql& c, const O& o, bool) { c.Texto(nome, o.*m); },
+            [=](LeituraTolerante& l, O& o) { l.Texto(nome, o.*m); }};
+}
+template <class O>
+Coluna<O> Logico(const char* nome, bool O::*m) {
+    return {[=](ColunasSql& c, const O& o, bool) { c.Logico(nome, o.*m); },
+            [=](LeituraTolerante& l, O& o) { l.Logico(nome, o.*m); }};
+}
+// Read as it is: the column is never Null.
+template <class O>
+Coluna<O> LogicoBruto(const char* nome, bool O::*m) {
+    return {[=](ColunasSql& c, const O& o, bool) { c.Logico(nome, o.*m); },
+            [=](LeituraTolerante& l, O& o) {
+                if (rt::Variant v; l.Le(nome, v)) o.*m = rt::CBool(v);
+            }};
+}
 // The NFS-e rates: as typed on insert, to two decimals on a change (the
 // fixed-pattern rounding, half away from zero).
-double Taxa(double valor, bool alteracao) { return alteracao ? rt::RoundHalfAway(valor, 2) : valor; }
-
-// A moment that was set: neither empty nor "00:00:00".
-bool DataDefinida(const rt::Date& d) { return !d.IsZero(); }
-
-ColunasSql ColunasNFe(const cDPConfiguracaoNFe& n, bool alteracao) {
-    ColunasSql c;
-    c.Numero("ambiente", n.Ambiente)
-        .Texto("versao", n.Versao)
-        .Numero("plataforma_emissao", n.PlataformaEmissao)
-        // The change writes the path with forward slashes.
-        .Texto("logo", alteracao ? rt::Replace(n.Logo, "\\", "/") : n.Logo)
-        .Texto("numero_serie_certificado", n.NumeroSerieCertificado)
-        .Texto("tipo_certificado", n.TipoCertificado)
-        .Texto("protocolo_seguranca", n.ProtocoloSeguranca)
-        .Numero("timeout", n.TimeOut)
-        .Logico("imprimir_valor_total_produto_liquido", n.ImprimirValorTotalProdutoLiquido);
-    return c;
+template <class O>
+Coluna<O> Taxa(const char* nome, double O::*m) {
+    return {[=](ColunasSql& c, const O& o, bool alteracao) {
+                c.Decimal(nome, alteracao ? rt::RoundHalfAway(o.*m, 2) : o.*m);
+            },
+            [=](LeituraTolerante& l, O& o) { l.Duplo(nome, o.*m); }};
+}
+// The link to the main row: read here, written by the save with the key
+// of the main row.
+template <class O>
+Coluna<O> Ligacao(int32_t O::*m) {
+    return {nullptr, [=](LeituraTolerante& l, O& o) { l.Inteiro(kLigacao, o.*m); }};
 }
 
-ColunasSql ColunasNFCe(const cDPConfiguracaoNFCe& n, bool) {
-    ColunasSql c;
-    c.Numero("numero", n.Numero)
-        .Texto("modelo", n.Modelo)
-        .Numero("serie", n.Serie)
-        .Numero("ambiente", n.Ambiente)
-        .Texto("versao", n.Versao)
-        .Texto("id_token", n.IdTokenCSC)
-        .Texto("csc", n.CSCSefaz)
-        .Logico("contingencia_offline", n.ContingenciaOffLine);
+using NFe = cDPConfiguracaoNFe;
+using NFCe = cDPConfiguracaoNFCe;
+using MDFe = cDPConfiguracaoMDFe;
+using NFSe = cDPConfiguracaoNFSe;
+using Email = cDPConfiguracaoEmail;
+using Proxy = cDPConfiguracaoProxy;
+
+const std::vector<Coluna<NFe>> kNFe = {
+    Ligacao(&NFe::FKConfiguracaoDocumentoFiscal),
+    Inteiro("ambiente", &NFe::Ambiente),
+    Texto("versao", &NFe::Versao),
+    Inteiro("plataforma_emissao", &NFe::PlataformaEmissao),
+    // The change writes the path with forward slashes.
+    {[](ColunasSql& c, const NFe& n, bool alteracao) { c.Texto("logo", alteracao ? rt::Replace(n.Logo, "\\", "/") : n.Logo); },
+     [](LeituraTolerante& l, NFe& n) { l.Texto("logo", n.Logo); }},
+    Texto("numero_serie_certificado", &NFe::NumeroSerieCertificado),
+    Texto("tipo_certificado", &NFe::TipoCertificado),
+    Texto("protocolo_seguranca", &NFe::ProtocoloSeguranca),
+    Inteiro("timeout", &NFe::TimeOut),
+    LogicoBruto("imprimir_valor_total_produto_liquido", &NFe::ImprimirValorTotalProdutoLiquido),
+};
+
+const std::vector<Coluna<NFCe>> kNFCe = {
+    Ligacao(&NFCe::FKConfiguracaoDocumentoFiscal),
+    Inteiro("numero", &NFCe::Numero),
+    Texto("modelo", &NFCe::Modelo),
+    Inteiro("serie", &NFCe::Serie),
+    Inteiro("ambiente", &NFCe::Ambiente),
+    Texto("versao", &NFCe::Versao),
+    // Read with at least six digits, zeros on the left.
+    {[](ColunasSql& c, const NFCe& n, bool) { c.Texto("id_token", n.IdTokenCSC); },
+     [](LeituraTolerante& l, NFCe& n) {
+         if (rt::Variant v; l.Le("id_token", v) && !v.IsNull())
+             n.IdTokenCSC = rt::IsNumeric(v) ? rt::Format(v, "######000000") : rt::CStr(v);
+     }},
+    Texto("csc", &NFCe::CSCSefaz),
+    Logico("contingencia_offline", &NFCe::ContingenciaOffLine),
     // Only a moment that was set: otherwise the column is left as it is.
-    if (DataDefinida(n.DataAtivacaoContigencia))
-        c.DataHora("data_hora_ativacao_contingencia", n.DataAtivacaoContigencia);
-    c.Texto("justificativa_contingencia", n.JustificativaContingencia).Logico("impressao_resumida", n.ImpressaoResumida);
+    {[](ColunasSql& c, const NFCe& n, bool) {
+         if (!n.DataAtivacaoContigencia.IsZero()) c.DataHora("data_hora_ativacao_contingencia", n.DataAtivacaoContigencia);
+     },
+     [](LeituraTolerante& l, NFCe& n) { l.Data("data_hora_ativacao_contingencia", n.DataAtivacaoContigencia); }},
+    Texto("justificativa_contingencia", &NFCe::JustificativaContingencia),
+    Logico("impressao_resumida", &NFCe::ImpressaoResumida),
+};
+
+const std::vector<Coluna<MDFe>> kMDFe = {
+    Ligacao(&MDFe::FKConfiguracaoDocumentoFiscal),
+    Inteiro("numero", &MDFe::Numero),
+    Texto("modelo", &MDFe::Modelo),
+    Inteiro("serie", &MDFe::Serie),
+    Inteiro("ambiente", &MDFe::Ambiente),
+    Texto("versao", &MDFe::Versao),
+    Inteiro("tipo_emitente", &MDFe::TipoEmitente),
+    Inteiro("tipo_emissao", &MDFe::TipoEmissao),
+    Inteiro("rntrc", &MDFe::RNTRC),
+};
+
+const std::vector<Coluna<NFSe>> kNFSe = {
+    Ligacao(&NFSe::FKConfiguracaoDocumentoFiscal),
+    Inteiro("ambiente", &NFSe::Ambiente),
+    Texto("url_retorno_municipio", &NFSe::URLRetornoMunicipio),
+    Texto("versao", &NFSe::Versao),
+    Taxa("aliquota_pis", &NFSe::AliquotaPIS),
+    Taxa("aliquota_cofins", &NFSe::AliquotaCOFINS),
+    Taxa("aliquota_inss", &NFSe::AliquotaINSS),
+    Taxa("aliquota_ir", &NFSe::AliquotaIR),
+    Taxa("aliquota_csll", &NFSe::AliquotaCSLL),
+    Taxa("aliquota_iss", &NFSe::AliquotaISS),
+    Inteiro("timeout", &NFSe::TimeOutNFSe),
+};
+
+const std::vector<Coluna<Email>> kEmail = {
+    Ligacao(&Email::FKConfiguracaoDocumentoFiscal),
+    Texto("titulo_email", &Email::NomeExibicao),
+    Texto("servidor", &Email::ServidorSmtp),
+    Texto("usuario", &Email::Email),
+    // Stored shifted; the screen shows the plain password.
+    {[](ColunasSql& c, const Email& e, bool) { c.Texto("senha", CriptografarSenhaEmail(e.Senha, false)); },
+     [](LeituraTolerante& l, Email& e) {
+         std::string senha;
+         l.Texto("senha", senha);
+         e.Senha = CriptografarSenhaEmail(senha, true);
+     }},
+    Texto("porta", &Email::Porta),
+    Inteiro("ssl", &Email::SSL),
+    LogicoBruto("enviar_copia_oculta", &Email::EnviarCopiaOculta),
+};
+
+// Stored as typed.
+const std::vector<Coluna<Proxy>> kProxy = {
+    Ligacao(&Proxy::FKConfiguracaoDocumentoFiscal),
+    Texto("host", &Proxy::Host),
+    Texto("usuario", &Proxy::Usuario),
+    Texto("senha", &Proxy::Senha),
+    Texto("porta", &Proxy::Porta),
+};
+
+// The main row; the company is not changed, the state's technical code
+// only read.
+const std::vector<Coluna<Config>> kPrincipalColunas = {
+    {nullptr, [](LeituraTolerante& l, Config& c) { l.Inteiro("pk_codigo", c.PKCodigo); }},
+    {[](ColunasSql& s, const Config& c, bool alteracao) {
+         if (!alteracao) s.Numero("fk_empresa", c.FKEmpresa);
+     },
+     [](LeituraTolerante& l, Config& c) { l.Inteiro("fk_empresa", c.FKEmpresa); }},
+    Inteiro("codigo_uf", &Config::CodigoUF),
+    Texto("chave_parceiro", &Config::ChaveParceiro),
+    Texto("chave_comunicacao", &Config::ChaveComunicacao),
+    Texto("fuso_horario", &Config::FusoHorario),
+    Logico("imprimir_nome_fantasia_emitente", &Config::ImprimirNomeFantasiaEmitente),
+    Texto("resp_tecnico_cnpj", &Config::RTCNPJ),
+    Texto("resp_tecnico_contato", &Config::RTContato),
+    Texto("resp_tecnico_email", &Config::RTEmail),
+    Texto("resp_tecnico_telefone", &Config::RTTelefone),
+    {nullptr, [](LeituraTolerante& l, Config& c) { l.Inteiro("id_csrt", c.IdCSRT); }},
+    {nullptr, [](LeituraTolerante& l, Config& c) { l.Texto("csrt_sefaz", c.CSRT); }},
+};
+
+template <class O>
+ColunasSql Escritas(const std::vector<Coluna<O>>& colunas, const O& o, bool alteracao) {
+    ColunasSql c;
+    for (const auto& coluna : colunas)
+        if (coluna.escreve) coluna.escreve(c, o, alteracao);
     return c;
 }
 
-ColunasSql ColunasMDFe(const cDPConfiguracaoMDFe& m, bool) {
-    ColunasSql c;
-    c.Numero("numero", m.Numero)
-        .Texto("modelo", m.Modelo)
-        .Numero("serie", m.Serie)
-        .Numero("ambiente", m.Ambiente)
-        .Texto("versao", m.Versao)
-        .Numero("tipo_emitente", m.TipoEmitente)
-        .Numero("tipo_emissao", m.TipoEmissao)
-        .Numero("rntrc", m.RNTRC);
-    return c;
-}
-
-ColunasSql ColunasNFSe(const cDPConfiguracaoNFSe& n, bool alteracao) {
-    ColunasSql c;
-    c.Numero("ambiente", n.Ambiente)
-        .Texto("url_retorno_municipio", n.URLRetornoMunicipio)
-        .Texto("versao", n.Versao)
-        .Decimal("aliquota_pis", Taxa(n.AliquotaPIS, alteracao))
-        .Decimal("aliquota_cofins", Taxa(n.AliquotaCOFINS, alteracao))
-        .Decimal("aliquota_inss", Taxa(n.AliquotaINSS, alteracao))
-        .Decimal("aliquota_ir", Taxa(n.AliquotaIR, alteracao))
-        .Decimal("aliquota_csll", Taxa(n.AliquotaCSLL, alteracao))
-        .Decimal("aliquota_iss", Taxa(n.AliquotaISS, alteracao))
-        .Numero("timeout", n.TimeOutNFSe);
-    return c;
-}
-
-ColunasSql ColunasEmail(const cDPConfiguracaoEmail& e, bool) {
-    ColunasSql c;
-    c.Texto("titulo_email", e.NomeExibicao)
-        .Texto("servidor", e.ServidorSmtp)
-        .Texto("usuario", e.Email)
-        .Texto("senha", CriptografarSenhaEmail(e.Senha, false))
-        .Texto("porta", e.Porta)
-        .Numero("ssl", e.SSL)
-        .Logico("enviar_copia_oculta", e.EnviarCopiaOculta);
-    return c;
-}
-
-ColunasSql ColunasProxy(const cDPConfiguracaoProxy& p, bool) {
-    ColunasSql c;
-    c.Texto("host", p.Host).Texto("usuario", p.Usuario).Texto("senha", p.Senha).Texto("porta", p.Porta);
-    return c;
+template <class O>
+void Leitura(const std::vector<Coluna<O>>& colunas, ado::Recordset& rs, O& o) {
+    LeituraTolerante l(rs);
+    for (const auto& coluna : colunas) coluna.le(l, o);
 }
 
 // One child: its table, the step's name (the origin of its failure), its
-// columns and its read.
+// columns over the configuration's child object.
 struct Filho {
     const char* tabela;
     const char* passo;
@@ -123,134 +219,28 @@ struct Filho {
     std::function<void(Config&, ado::Recordset&)> le;
 };
 
-void LeNFe(Config& c, ado::Recordset& rs) {
-    auto n = std::make_shared<cDPConfiguracaoNFe>();
-    LeituraTolerante le(rs);
-    le.Inteiro(kLigacao, n->FKConfiguracaoDocumentoFiscal)
-        .Inteiro("ambiente", n->Ambiente)
-        .Texto("versao", n->Versao)
-        .Inteiro("plataforma_emissao", n->PlataformaEmissao)
-        .Texto("logo", n->Logo)
-        .Texto("numero_serie_certificado", n->NumeroSerieCertificado)
-        .Texto("tipo_certificado", n->TipoCertificado)
-        .Texto("protocolo_seguranca", n->ProtocoloSeguranca)
-        .Inteiro("timeout", n->TimeOut);
-    if (rt::Variant v; le.Le("imprimir_valor_total_produto_liquido", v)) n->ImprimirValorTotalProdutoLiquido = rt::CBool(v);
-    c.ConfiguracaoNFe(n);
-}
-
-void LeNFCe(Config& c, ado::Recordset& rs) {
-    auto n = std::make_shared<cDPConfiguracaoNFCe>();
-    LeituraTolerante le(rs);
-    le.Inteiro(kLigacao, n->FKConfiguracaoDocumentoFiscal)
-        .Inteiro("numero", n->Numero)
-        .Texto("modelo", n->Modelo)
-        .Inteiro("serie", n->Serie)
-        .Inteiro("ambiente", n->Ambiente)
-        .Texto("versao", n->Versao)
-        .Texto("csc", n->CSCSefaz)
-        .Logico("contingencia_offline", n->ContingenciaOffLine)
-        .Data("data_hora_ativacao_contingencia", n->DataAtivacaoContigencia)
-        .Texto("justificativa_contingencia", n->JustificativaContingencia)
-        .Logico("impressao_resumida", n->ImpressaoResumida);
-    // At least six digits, zeros on the left.
-    if (rt::Variant v; le.Le("id_token", v) && !v.IsNull())
-        n->IdTokenCSC = rt::IsNumeric(v) ? rt::Format(v, "######000000") : rt::CStr(v);
-    c.ConfiguracaoNFCe(n);
-}
-
-void LeMDFe(Config& c, ado::Recordset& rs) {
-    auto m = std::make_shared<cDPConfiguracaoMDFe>();
-    LeituraTolerante(rs)
-        .Inteiro(kLigacao, m->FKConfiguracaoDocumentoFiscal)
-        .Inteiro("numero", m->Numero)
-        .Texto("modelo", m->Modelo)
-        .Inteiro("serie", m->Serie)
-        .Inteiro("ambiente", m->Ambiente)
-        .Texto("versao", m->Versao)
-        .Inteiro("tipo_emitente", m->TipoEmitente)
-        .Inteiro("tipo_emissao", m->TipoEmissao)
-        .Inteiro("rntrc", m->RNTRC);
-    c.ConfiguracaoMDFe(m);
-}
-
-void LeNFSe(Config& c, ado::Recordset& rs) {
-    auto n = std::make_shared<cDPConfiguracaoNFSe>();
-    LeituraTolerante(rs)
-        .Inteiro(kLigacao, n->FKConfiguracaoDocumentoFiscal)
-        .Inteiro("ambiente", n->Ambiente)
-        .Texto("url_retorno_municipio", n->URLRetornoMunicipio)
-        .Texto("versao", n->Versao)
-        .Duplo("aliquota_pis", n->AliquotaPIS)
-        .Duplo("aliquota_cofins", n->AliquotaCOFINS)
-        .Duplo("aliquota_inss", n->AliquotaINSS)
-        .Duplo("aliquota_ir", n->AliquotaIR)
-        .Duplo("aliquota_csll", n->AliquotaCSLL)
-        .Duplo("aliquota_iss", n->AliquotaISS)
-        .Inteiro("timeout", n->TimeOutNFSe);
-    c.ConfiguracaoNFSe(n);
-}
-
-void LeEmail(Config& c, ado::Recordset& rs) {
-    auto e = std::make_shared<cDPConfiguracaoEmail>();
-    LeituraTolerante le(rs);
-    le.Inteiro(kLigacao, e->FKConfiguracaoDocumentoFiscal)
-        .Texto("titulo_email", e->NomeExibicao)
-        .Texto("servidor", e->ServidorSmtp)
-        .Texto("usuario", e->Email)
-        .Texto("porta", e->Porta)
-        .Inteiro("ssl", e->SSL);
-    // The screen shows the plain password.
-    std::string senha;
-    le.Texto("senha", senha);
-    e->Senha = CriptografarSenhaEmail(senha, true);
-    if (rt::Variant v; le.Le("enviar_copia_oculta", v)) e->EnviarCopiaOculta = rt::CBool(v);
-    c.ConfiguracaoEmail(e);
-}
-
-void LeProxy(Config& c, ado::Recordset& rs) {
-    auto p = std::make_shared<cDPConfiguracaoProxy>();
-    LeituraTolerante(rs)
-        .Inteiro(kLigacao, p->FKConfiguracaoDocumentoFiscal)
-        .Texto("host", p->Host)
-        .Texto("usuario", p->Usuario)
-        .Texto("senha", p->Senha)
-        .Texto("porta", p->Porta);
-    c.ConfiguracaoProxy(p);
+template <class O>
+Filho Do(const char* tabela, const char* passo, prop::CriadoNaLeitura<O> Config::*filho,
+         const std::vector<Coluna<O>>& colunas) {
+    return {tabela, passo, [=, &colunas](const Config& c, bool alteracao) { return Escritas(colunas, *(c.*filho)(), alteracao); },
+            [=, &colunas](Config& c, ado::Recordset& rs) {
+                auto o = std::make_shared<O>();
+                Leitura(colunas, rs, *o);
+                (c.*filho)(o);
+            }};
 }
 
 // In the order of the writes: NF-e, NFC-e, NFS-e, MDF-e, e-mail, proxy.
 const std::vector<Filho>& Filhos() {
     static const std::vector<Filho> filhos = {
-        {"tb_configuracao_nfe", "ConfiguracaoNFe",
-         [](const Config& c, bool a) { return ColunasNFe(*c.ConfiguracaoNFe(), a); }, LeNFe},
-        {"tb_configuracao_nfce", "ConfiguracaoNFCe",
-         [](const Config& c, bool a) { return ColunasNFCe(*c.ConfiguracaoNFCe(), a); }, LeNFCe},
-        {"tb_configuracao_nfse", "ConfiguracaoNFSe",
-         [](const Config& c, bool a) { return ColunasNFSe(*c.ConfiguracaoNFSe(), a); }, LeNFSe},
-        {"tb_configuracao_mdfe", "ConfiguracaoMDFe",
-         [](const Config& c, bool a) { return ColunasMDFe(*c.ConfiguracaoMDFe(), a); }, LeMDFe},
-        {"cad_servidoremail", "ConfiguracaoEmail",
-         [](const Config& c, bool a) { return ColunasEmail(*c.ConfiguracaoEmail(), a); }, LeEmail},
-        {"tb_configuracao_proxy", "ConfiguracaoProxy",
-         [](const Config& c, bool a) { return ColunasProxy(*c.ConfiguracaoProxy(), a); }, LeProxy},
+        Do("tb_configuracao_nfe", "ConfiguracaoNFe", &Config::ConfiguracaoNFe, kNFe),
+        Do("tb_configuracao_nfce", "ConfiguracaoNFCe", &Config::ConfiguracaoNFCe, kNFCe),
+        Do("tb_configuracao_nfse", "ConfiguracaoNFSe", &Config::ConfiguracaoNFSe, kNFSe),
+        Do("tb_configuracao_mdfe", "ConfiguracaoMDFe", &Config::ConfiguracaoMDFe, kMDFe),
+        Do("cad_servidoremail", "ConfiguracaoEmail", &Config::ConfiguracaoEmail, kEmail),
+        Do("tb_configuracao_proxy", "ConfiguracaoProxy", &Config::ConfiguracaoProxy, kProxy),
     };
     return filhos;
-}
-
-ColunasSql ColunasPrincipal(const Config& c) {
-    ColunasSql colunas;
-    colunas.Numero("fk_empresa", c.FKEmpresa)
-        .Numero("codigo_uf", c.CodigoUF)
-        .Texto("chave_parceiro", c.ChaveParceiro)
-        .Texto("chave_comunicacao", c.ChaveComunicacao)
-        .Texto("fuso_horario", c.FusoHorario)
-        .Logico("imprimir_nome_fantasia_emitente", c.ImprimirNomeFantasiaEmitente)
-        .Texto("resp_tecnico_cnpj", c.RTCNPJ)
-        .Texto("resp_tecnico_contato", c.RTContato)
-        .Texto("resp_tecnico_email", c.RTEmail)
-        .Texto("resp_tecnico_telefone", c.RTTelefone);
-    return colunas;
 }
 
 }  // namespace
@@ -288,7 +278,7 @@ bool cMapConfiguracaoDocFiscal::InsereFilhos(const Config& c, int32_t chave, boo
 bool cMapConfiguracaoDocFiscal::InserirConfiguracao(std::shared_ptr<Config>& dpConfiguracaoDocFiscal) {
     return Protege("cIMapConfiguracaoDocFiscal_InserirConfiguracao", false, [&] {
         const Config& c = *dpConfiguracaoDocFiscal;
-        const ColunasSql colunas = ColunasPrincipal(c);
+        const ColunasSql colunas = Escritas(kPrincipalColunas, c, false);
         TransacaoPersistencia transacao(Gerente());
         const auto chave =
             Gerente().InserirRetornandoChave(kPrincipal, colunas.Colunas(), colunas.Valores(), "pk_codigo", c.FKEmpresa, false);
@@ -311,20 +301,11 @@ bool cMapConfiguracaoDocFiscal::AlterarConfiguracao(std::shared_ptr<Config>& dpC
         int32_t chave = c.PKCodigo;
         if (existe) {
             // Every written column but the company.
-            ColunasSql colunas;
-            colunas.Numero("codigo_uf", c.CodigoUF)
-                .Texto("chave_parceiro", c.ChaveParceiro)
-                .Texto("chave_comunicacao", c.ChaveComunicacao)
-                .Texto("fuso_horario", c.FusoHorario)
-                .Logico("imprimir_nome_fantasia_emitente", c.ImprimirNomeFantasiaEmitente)
-                .Texto("resp_tecnico_cnpj", c.RTCNPJ)
-                .Texto("resp_tecnico_contato", c.RTContato)
-                .Texto("resp_tecnico_email", c.RTEmail)
-                .Texto("resp_tecnico_telefone", c.RTTelefone);
+            const ColunasSql colunas = Escritas(kPrincipalColunas, c, true);
             if (!Gerente().AlterarRecordset(kPrincipal, colunas.Atribuicoes(), daEmpresa->Sql(), c.FKEmpresa, false))
                 return false;
         } else {
-            const ColunasSql colunas = ColunasPrincipal(c);
+            const ColunasSql colunas = Escritas(kPrincipalColunas, c, false);
             const auto nova = Gerente().InserirRetornandoChave(kPrincipal, colunas.Colunas(), colunas.Valores(),
                                                                "pk_codigo", c.FKEmpresa, false);
             if (!nova) return false;
@@ -348,20 +329,7 @@ std::shared_ptr<Config> cMapConfiguracaoDocFiscal::ObterConfiguracao(int32_t& ln
             return nullptr;
         }
         auto c = std::make_shared<Config>();
-        LeituraTolerante(*rs)
-            .Inteiro("pk_codigo", c->PKCodigo)
-            .Inteiro("fk_empresa", c->FKEmpresa)
-            .Inteiro("codigo_uf", c->CodigoUF)
-            .Texto("chave_parceiro", c->ChaveParceiro)
-            .Texto("chave_comunicacao", c->ChaveComunicacao)
-            .Texto("fuso_horario", c->FusoHorario)
-            .Logico("imprimir_nome_fantasia_emitente", c->ImprimirNomeFantasiaEmitente)
-            .Texto("resp_tecnico_cnpj", c->RTCNPJ)
-            .Texto("resp_tecnico_contato", c->RTContato)
-            .Texto("resp_tecnico_email", c->RTEmail)
-            .Texto("resp_tecnico_telefone", c->RTTelefone)
-            .Inteiro("id_csrt", c->IdCSRT)
-            .Texto("csrt_sefaz", c->CSRT);
+        Leitura(kPrincipalColunas, *rs, *c);
         rs->Close();
         for (const auto& f : Filhos()) {
             auto filho = Consulta("SELECT * FROM " + std::string(f.tabela) + " WHERE " + Igual(kLigacao, c->PKCodigo)->Sql());

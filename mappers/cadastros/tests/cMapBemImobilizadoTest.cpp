@@ -100,7 +100,7 @@ TEST_F(BemImobilizadoTest, FaixasComChaveEAuditoria) {
     lida->QtdeDiasFaixa = 15;
     ASSERT_TRUE(mapa.Alterar(lida));
     EXPECT_TRUE(mapa.Excluir(g));
-    EXPECT_EQ(Linhas("SELECT historico, tela FROM log_senhas ORDER BY hora, historico"),
+    EXPECT_EQ(Linhas("SELECT historico, tela FROM log_senhas ORDER BY historico"),
               "Alteração de Cadastro Faixa Periodo Mensal,Cadastro Faixa Periodo|"
               "Exclusão Cadastro Faixa Periodo Semanal,Cadastro Faixa Periodo|"
               "Inclusão de Cadastro Faixa Periodo Mensal,Cadastro Faixa Periodo|"

@@ -42,7 +42,7 @@ TEST_F(CadPOSTest, SalvaLeEExclui) {
     EXPECT_EQ(b->Codigo, 6);
     a->Descricao = "Balcão 2";
     ASSERT_TRUE(Salva({a}, true));
-    EXPECT_EQ(Linhas("SELECT historico FROM log_senhas ORDER BY hora, historico"),
+    EXPECT_EQ(Linhas("SELECT historico FROM log_senhas ORDER BY historico"),
               "Alteração Cadastro POS Balcão 2|Inserido Cadastro POS Balcão|Inserido Cadastro POS Sem credenciadora");
 
     cMapCadPOS mapa;

@@ -57,7 +57,7 @@ TEST_F(NCMTest, CriaEditaExcluiComAuditoria) {
     EXPECT_TRUE(excluido->Resultado);
     EXPECT_EQ(excluido->Mensagem, "Registro excluído com sucesso!");
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_ncm"), "0");
-    EXPECT_EQ(Linhas("SELECT historico, tela, codigo_usuario FROM log_senhas ORDER BY hora, historico"),
+    EXPECT_EQ(Linhas("SELECT historico, tela, codigo_usuario FROM log_senhas ORDER BY historico"),
               "Alteração - Cadastro NCM: 22021000 - AGUAS,Cadastro NCM,5|"
               "Exclusão NCM:  " + std::to_string(chave) + " - AGUAS,Cadastro NCM,5|"
               "Inclusão - Cadastro NCM: AGUAS MINERAIS,Cadastro NCM,5");
@@ -172,7 +172,7 @@ TEST_F(NCMTest, TiposDeServicoComSeusTextos) {
     int32_t limite = 3;
     EXPECT_EQ(mapa->ObtenhaCodigoListaServico(campo, texto, limite)->Count(), 1);
     EXPECT_TRUE(mapa->Excluir(t)->Resultado);
-    EXPECT_EQ(Linhas("SELECT historico, tela FROM log_senhas ORDER BY hora, historico"),
+    EXPECT_EQ(Linhas("SELECT historico, tela FROM log_senhas ORDER BY historico"),
               "Alteração - Cadastro Tipo de Serviço: 01.07 - SUPORTE TECNICO,Cadastro Tipo de Serviço|"
               "Exclusão Tipo de Serviço:  01.07 - SUPORTE TECNICO,Cadastro Tipo de Serviço|"
               "Inclusão - Cadastro Tipo de Serviço: 01.07 - SUPORTE TECNICO,Cadastro Tipo de Serviço");
