@@ -31,7 +31,9 @@ int32_t ServicosControle::MostraMenu(int64_t, int32_t, int32_t, const std::vecto
     rt::Raise(rt::errnum::InvalidProcedureCall, "Não há menu disponível");
 }
 
-bool ServicosControle::ExibeJanelaSobre(std::string_view, int32_t, int32_t, int32_t, int32_t) { return false; }
+bool ServicosControle::PoeJanelaSobre(std::string_view, int32_t, int32_t, int32_t, int32_t) { return false; }
+
+void ServicosControle::EsperaFechar(std::string_view) {}
 
 namespace {
 
@@ -160,6 +162,26 @@ int32_t ExibeMenuPopup(int64_t janela, int32_t x, int32_t y, const std::vector<s
             menu.push_back(std::move(item));
     }
     return Servicos().MostraMenu(janela, x, y, menu);
+}
+
+void ExibeTela(const rt::Variant& legenda, const ui::Form& form, ui::Form* desabilitar) {
+    // Forms measure in twips; the machine's windows in pixels.
+    constexpr int32_t kTwipsPorPixel = 15;
+    bool desabilitado = false;
+    ProtegeEntidade("mdl_contrle - ExibeTela", false, [&] {
+        const std::string titulo = rt::CStr(legenda);
+        if (!Servicos().PoeJanelaSobre(titulo, form.Left() / kTwipsPorPixel, form.Top() / kTwipsPorPixel,
+                                       form.Width() / kTwipsPorPixel, form.Height() / kTwipsPorPixel))
+            return false;
+        if (desabilitar) {
+            desabilitar->SetEnabled(false);
+            desabilitado = true;
+        }
+        Servicos().EsperaFechar(titulo);
+        return true;
+    });
+    // A failure while waiting must not leave the form out of reach.
+    if (desabilitado) desabilitar->SetEnabled(true);
 }
 
 } // namespace mdl_Controle

@@ -10,6 +10,7 @@
 
 #include <rt/Error.h>
 #include <rt/Variant.h>
+#include <ui/Form.h>
 
 #include <cstdint>
 #include <memory>
@@ -32,11 +33,12 @@ public:
         int32_t comando = 0;
     };
     virtual int32_t MostraMenu(int64_t janela, int32_t x, int32_t y, const std::vector<ItemMenu>& itens);
-    // Puts the top-level window of that caption over the form's rectangle
-    // (pixels) and waits, letting messages run, until it closes; false when
-    // there is no such window.
-    virtual bool ExibeJanelaSobre(std::string_view titulo, int32_t esquerda, int32_t topo, int32_t largura,
-                                  int32_t altura);
+    // Puts the top-level window of that caption over the rectangle (pixels),
+    // on top and shown; false when there is no such window.
+    virtual bool PoeJanelaSobre(std::string_view titulo, int32_t esquerda, int32_t topo, int32_t largura,
+                                int32_t altura);
+    // Waits, letting messages run, until no window of that caption is open.
+    virtual void EsperaFechar(std::string_view titulo);
 };
 
 // The services in use; the default when none was installed.
@@ -68,6 +70,10 @@ bool ObtemProcessoWindows(std::string_view nome);
 // 0 after a failure.
 int16_t BuscaResolucao();
 int32_t ExibeMenuPopup(int64_t janela, int32_t x, int32_t y, const std::vector<std::string>& itens);
+// Shows the window of that caption over the form and waits until it closes,
+// the second form (when given) disabled meanwhile; nothing when no window
+// has that caption.
+void ExibeTela(const rt::Variant& legenda, const ui::Form& form, ui::Form* desabilitar = nullptr);
 
 // The handler style of the entities' smaller methods: a failure goes to
 // ValidaErros with the method's origin and the caller gets its neutral

@@ -14,9 +14,27 @@ public:
         menu = itens;
         return escolha;
     }
+    bool PoeJanelaSobre(std::string_view titulo, int32_t esquerda, int32_t topo, int32_t largura,
+                        int32_t altura) override {
+        posta = {std::string(titulo), esquerda, topo, largura, altura};
+        return janelaAberta;
+    }
+    void EsperaFechar(std::string_view titulo) override {
+        // What the user sees while the other window is up.
+        desabilitadaDurante = fundo && !fundo->Enabled();
+        if (falhaAoEsperar) rt::Raise(rt::errnum::InvalidProcedureCall, "janela perdida");
+    }
     std::pair<int32_t, int32_t> tamanho{800, 600};
     std::vector<ItemMenu> menu;
     int32_t escolha = 0;
+    struct Posta {
+        std::string titulo;
+        int32_t esquerda = 0, topo = 0, largura = 0, altura = 0;
+        bool operator==(const Posta&) const = default;
+    };
+    Posta posta;
+    bool janelaAberta = true, falhaAoEsperar = false, desabilitadaDurante = false;
+    ui::Form* fundo = nullptr;
 };
 
 class ControleEntidades : public EntidadesTest {
@@ -78,6 +96,39 @@ TEST_F(ControleEntidades, ScreenSizeMenuAndFiles) {
     EXPECT_THROW(mdl_Controle::ExecutarPing("1.2.3.4; rm -rf /"), rt::Error);
     EXPECT_TRUE(mdl_Controle::ObtemProcessoWindows("Lorvan_tests"));
     EXPECT_FALSE(mdl_Controle::ObtemProcessoWindows("nao_existe_processo"));
+}
+
+// The other window goes over the form, in pixels, and the form behind waits
+// disabled until it closes; with no such window nothing changes, and a
+// failure while waiting leaves the form usable.
+TEST_F(ControleEntidades, ExibeTelaPutsTheWindowOverTheFormAndDisablesTheOtherUntilItCloses) {
+    auto sobre = ui::New<ui::Form>("frm_movimento");
+    sobre->Move(1500, 3000, 6000, 4500);
+    auto fundo = ui::New<ui::Form>("frm_principal");
+    tela->fundo = fundo.get();
+
+    mdl_Controle::ExibeTela(rt::Variant("Consulta de Preços"), *sobre, fundo.get());
+    EXPECT_EQ(tela->posta, (Tela::Posta{"Consulta de Preços", 100, 200, 400, 300}));
+    EXPECT_TRUE(tela->desabilitadaDurante);
+    EXPECT_TRUE(fundo->Enabled());
+
+    tela->janelaAberta = false;
+    tela->desabilitadaDurante = false;
+    mdl_Controle::ExibeTela(rt::Variant("Nenhuma"), *sobre, fundo.get());
+    EXPECT_FALSE(tela->desabilitadaDurante);
+    EXPECT_TRUE(fundo->Enabled());
+
+    tela->janelaAberta = true;
+    tela->falhaAoEsperar = true;
+    caixas->ExpectInputBox("");
+    mdl_Controle::ExibeTela(rt::Variant("Consulta de Preços"), *sobre, fundo.get());
+    EXPECT_NE(caixas->LastBox().prompt.find("mdl_contrle - ExibeTela"), std::string::npos);
+    EXPECT_TRUE(fundo->Enabled());
+
+    // Without a form to disable.
+    tela->falhaAoEsperar = false;
+    mdl_Controle::ExibeTela(rt::Variant("Consulta de Preços"), *sobre);
+    EXPECT_EQ(tela->posta.largura, 400);
 }
 
 } // namespace
