@@ -6,6 +6,7 @@
 
 #include <mappers/financeiro/cMapFinanceiro.h>
 
+#include <mappers/financeiro/TituloComum.h>
 #include <mappers/financeiro/cMapFinanceiroPontoLoc.h>
 #include <mappers/frame/ChaveDaLoja.h>
 #include <mappers/frame/ColunasSql.h>
@@ -15,14 +16,10 @@
 #include <com/Registry.h>
 #include <rt/Convert.h>
 #include <rt/Date.h>
-#include <rt/Format.h>
 
 COM_REGISTER_CLASS(cMapFinanceiro, "Jarnel.cMapFinanceiro");
 
 namespace {
-
-// The time of day as the title tables keep it in `time`: "HH:mm:ss", 24 hours.
-std::string HoraDoRegistro() { return rt::Format(rt::Variant(rt::Now()), "hh:mm:ss"); }
 
 // An amount in an audit history: two decimals, a comma before them, no
 // thousands separator ("1234,50").
@@ -71,7 +68,7 @@ ColunasSql ColunasReceber(const cDPFinanceiro& t) {
         .Numero("codigo_usuario", t.DPUsuario()->Codigo)
         .Texto("nome_usuario", t.DPUsuario()->Nome)
         .Data("data", rt::Today())
-        .Texto("time", HoraDoRegistro())
+        .Texto("time", titulocomum::HoraDoRegistro())
         .Numero("liquidacao_titulos", t.LiquidacaoTitulos)
         .Texto("cgc_terceiro", t.CgcTerceiro)
         .Numero("codigo_conveniado", t.CodigoConveniado)
@@ -114,7 +111,7 @@ void ColunasPagar(const cDPFinanceiro& t, ColunasSql& c) {
         .Numero("codigo_usuario", t.DPUsuario()->Codigo)
         .Texto("nome_usuario", t.DPUsuario()->Nome)
         .Data("data", rt::Today())
-        .Texto("time", HoraDoRegistro())
+        .Texto("time", titulocomum::HoraDoRegistro())
         .Numero("cod_custo", t.CodigoCentroCusto);
 }
 

@@ -31,6 +31,30 @@ protected:
             "DELETE FROM comissao_funcionario; DELETE FROM movimento_cabecalho_nota_fiscal_saida;");
     }
 
+    // The registrations the title queries join: store 3 and 4, the client 41
+    // in city 10, the supplier 77, the seller 8, the document kinds 2
+    // (receivable), 4 (payable), 8 (employee) and 12 (credit), the bearer 5,
+    // the ledger account 21010001 and the cost centre 2.
+    void Cadastros() {
+        Db().Exec(
+            "INSERT INTO empresas (codigo, nome, fantasia) VALUES (3, 'Loja Centro Ltda', 'Centro'), "
+            "(4, 'Loja Norte Ltda', 'Norte'); "
+            "INSERT INTO cadastro_cidades (codigo, cidade, estado) VALUES (10, 'Londrina', 'PR'); "
+            "INSERT INTO cliente (codigo, razao_social, nome_fantasia, cgc, endereco, bairro, cep, telefone, "
+            "codigo_cidade) VALUES (41, 'Maria d''Ávila', 'Ateliê Maria', '12345678901', 'Rua A, 1', 'Centro', "
+            "'86000000', '4333221100', 10); "
+            "INSERT INTO fornecedor (codigo, razao_social, cgc, endereco, bairro, cep, cidade, uf, telefone) VALUES "
+            "(77, 'Atacado Sul', '11222333000144', 'Av. B, 2', 'Porto', '90000000', 'Porto Alegre', 'RS', "
+            "'5133334444'); "
+            "INSERT INTO funcionario (codigo, nome) VALUES (8, 'Rui Vendas'); "
+            "INSERT INTO tipo_documento (codigo, descricao, tipo) VALUES (2, '02-DUPLICATA', 5), "
+            "(4, '04-BOLETO', 6), (8, '08-VALE FUNCIONARIO', 0), (12, '12-CREDITO', 4); "
+            "INSERT INTO tipo_documento_pagar (codigo, descricao) VALUES (4, 'BOLETO'); "
+            "INSERT INTO banco (codigo, nome) VALUES (5, 'Caixa Loja'), (6, 'Banco Itaparica'); "
+            "INSERT INTO plano_conta (conta, nome, conta_reduzida) VALUES ('21010001', 'Fornecedores', 210); "
+            "INSERT INTO cadastro_centro_custo (codigo, descricao) VALUES (2, 'Administração');");
+    }
+
     void LigaReplicacao(int32_t prefixo) {
         prps.CompartilharItem("3", int32_t{1});
         prps.CompartilharItem("4", prefixo);
