@@ -77,6 +77,10 @@ void cGerentePersistencia::AbrirConexao(bool bolEmpilhar) {
         pilha_->Push("");
     }
     if (auto publicado = Prps().ConexaoAtiva()) {
+        // A connection handed in to this manager while another one is
+        // published (a journal put on the entities' connection) stays its
+        // own: switching back would split its caller's transaction.
+        if (conexao_ && conexao_ != publicado && conexao_->UtilizaConexaoGlobal()) return;
         conexao_ = std::move(publicado);
         RetomaConexao();
         return;

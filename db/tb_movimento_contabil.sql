@@ -1,8 +1,8 @@
--- The accounting journal's entries (provisional: the columns the inventory
--- closing writes; the accounting side owns the table). The key is given by
--- the database and taken back from the insert.
+-- The accounting journal's entries: date and history. The key is given by
+-- the database and taken back from the insert itself.
 CREATE TABLE tb_movimento_contabil (
     pk_movimento_contabil  serial PRIMARY KEY,
     data_movimento         date,
     historico              text
 );
+CREATE INDEX tb_movimento_contabil_data ON tb_movimento_contabil (data_movimento);

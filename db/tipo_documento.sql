@@ -1,5 +1,7 @@
 -- The document kinds of financial titles. A description may carry a
--- numbered prefix such as "01-".
+-- numbered prefix such as "01-". tipo is the kind that maps to a cash
+-- species; lanca_caixa_geral marks the kinds a register closing carries into
+-- the general cash.
 CREATE TABLE tipo_documento (
     codigo              integer PRIMARY KEY,
     descricao           varchar(120),
@@ -9,5 +11,6 @@ CREATE TABLE tipo_documento (
     atualizacarteira    smallint,
     documento_venda     smallint,
     tipo                integer,
+    lanca_caixa_geral   boolean DEFAULT false,
     inativo             integer NOT NULL DEFAULT 0
 );

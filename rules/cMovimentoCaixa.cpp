@@ -7,6 +7,7 @@
 
 #include <core/cUtlGeral.h>
 
+#include <ado/Connection.h>
 #include <ado/Recordset.h>
 #include <com/Registry.h>
 #include <rt/Convert.h>
@@ -98,7 +99,7 @@ int32_t cMovimentoCaixa::ObterPKCaixaAtual() {
                                      std::to_string(Empresa) +
                                      " AND data_abertura = " + mFuncoesDiversas::FormataDataSql(Data.DatePart()) +
                                      " AND codigo = " + std::to_string(CodigoResponsavel);
-        auto& conexao = lorvan::Conexao();
+        auto& conexao = ConexaoDoChamador ? *ConexaoDoChamador : lorvan::Conexao();
         auto ultima = lorvan::Abre(conexao, "SELECT MAX(hora_abertura) AS hora FROM abertura_caixa" + condicao);
         const rt::Variant hora = ultima->Eof() ? rt::Variant() : (*ultima)("hora");
         ultima->Close();
@@ -117,13 +118,15 @@ int32_t cMovimentoCaixa::ObterPKCaixaAtual() {
 bool cMovimentoCaixa::Incluir(std::string_view strTela, const rt::Variant& strCodigoUsuario,
                               const rt::Variant& strNomeUsuario) {
     return ComRetentativa(
-        retentativa_, [&] { return IncluirUmaVez(strTela, strCodigoUsuario, strNomeUsuario); }, lorvan::EmTransacao);
+        retentativa_, [&] { return IncluirUmaVez(strTela, strCodigoUsuario, strNomeUsuario); },
+        [&] { return ConexaoDoChamador ? ConexaoDoChamador->InTransaction() : lorvan::EmTransacao(); });
 }
 
 bool cMovimentoCaixa::IncluirUmaVez(std::string_view strTela, const rt::Variant& strCodigoUsuario,
                                     const rt::Variant& strNomeUsuario) {
-    auto& conexao = lorvan::Conexao();
-    NumeroIdentificador = lorvan::NumeroDaSequencia(kSequencia);
+    auto& conexao = ConexaoDoChamador ? *ConexaoDoChamador : lorvan::Conexao();
+    const auto& estado = lorvan::Estado();
+    NumeroIdentificador = entidade::NumeroDaSequencia(conexao, kSequencia, estado.central, estado.sequenciaCentral);
     std::string historico = rt::Left(ComplementoHistorico, 100);
     const std::string sql =
         SqlInsert(kTabela, Colunas(),
@@ -135,7 +138,7 @@ bool cMovimentoCaixa::IncluirUmaVez(std::string_view strTela, const rt::Variant&
     return EscritaAuditada(conexao, {rt::CStr(strCodigoUsuario), rt::CStr(strNomeUsuario), auditoria, std::string(strTela)},
                            [&](Aviso&) {
                                if (lorvan::Executa(conexao, sql) < 1) return false;
-                               return mFuncoesDiversas::GravaReplicacao(sql, Empresa);
+                               return mFuncoesDiversas::GravaReplicacao(conexao, sql, Empresa);
                            });
 }
 

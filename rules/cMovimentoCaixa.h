@@ -12,6 +12,7 @@
 #include <rt/Variant.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,11 @@ public:
     std::string Observacoes;
     int32_t RelacaoPagarReceber = 0;
     int32_t PkAberturaCaixa = 0;  // 0: the operator's latest opening of that register and day
+    // The connection Incluir writes on: the entities' own, unless a caller
+    // that must keep the entry inside its own transaction hands in its
+    // connection (the register closing, on the core's); the number, audit row
+    // and replication row then go on it as well.
+    std::shared_ptr<ado::Connection> ConexaoDoChamador;
     int32_t SequenciaSaida = 0;    // held only
     int32_t SequenciaEntrada = 0;  // held only
 

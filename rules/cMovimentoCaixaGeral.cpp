@@ -6,6 +6,7 @@
 
 #include <core/cUtlGeral.h>
 
+#include <ado/Connection.h>
 #include <ado/Recordset.h>
 #include <com/Registry.h>
 #include <dlg/Dialogs.h>
@@ -118,13 +119,15 @@ int32_t cMovimentoCaixaGeral::ProximaSequencia(int32_t) {
 bool cMovimentoCaixaGeral::Incluir(std::string_view strTela, const rt::Variant& strCodigoUsuario,
                                    const rt::Variant& strNomeUsuario) {
     return ComRetentativa(
-        retentativa_, [&] { return IncluirUmaVez(strTela, strCodigoUsuario, strNomeUsuario); }, lorvan::EmTransacao);
+        retentativa_, [&] { return IncluirUmaVez(strTela, strCodigoUsuario, strNomeUsuario); },
+        [&] { return ConexaoDoChamador ? ConexaoDoChamador->InTransaction() : lorvan::EmTransacao(); });
 }
 
 bool cMovimentoCaixaGeral::IncluirUmaVez(std::string_view strTela, const rt::Variant& strCodigoUsuario,
                                          const rt::Variant& strNomeUsuario) {
-    auto& conexao = lorvan::Conexao();
-    NumeroIdentificador = lorvan::NumeroDaSequencia(kSequencia);
+    auto& conexao = ConexaoDoChamador ? *ConexaoDoChamador : lorvan::Conexao();
+    const auto& estado = lorvan::Estado();
+    NumeroIdentificador = entidade::NumeroDaSequencia(conexao, kSequencia, estado.central, estado.sequenciaCentral);
     std::string historico = rt::Left(ComplementoHistorico, 100);
     const std::string sql = SqlInsert(
         kTabela, Colunas(),
@@ -140,7 +143,7 @@ bool cMovimentoCaixaGeral::IncluirUmaVez(std::string_view strTela, const rt::Var
                            {rt::CStr(strCodigoUsuario), rt::CStr(strNomeUsuario), auditoria, std::string(strTela)},
                            [&](Aviso&) {
                                if (lorvan::Executa(conexao, sql) < 1) return false;
-                               return mFuncoesDiversas::GravaReplicacao(sql, CodigoEmpresa);
+                               return mFuncoesDiversas::GravaReplicacao(conexao, sql, CodigoEmpresa);
                            });
 }
 

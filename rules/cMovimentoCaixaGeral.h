@@ -54,6 +54,11 @@ public:
     int32_t ContaPartida = 0;
     std::string Conciliado;
     int32_t CentroCusto = 0;
+    // The connection Incluir writes on: the entities' own, unless a caller
+    // that must keep the entry inside its own transaction hands in its
+    // connection (the register closing, on the core's); the number, audit row
+    // and replication row then go on it as well.
+    std::shared_ptr<ado::Connection> ConexaoDoChamador;
 
     bool LocalizarCodigo(int32_t pEmpresa, int32_t pNumeroIdentificador);
     // Whether an entry equal to this one in store, date, account, title

@@ -94,8 +94,16 @@ std::string DuplicaAspasSimples(std::string_view texto) { return replicacao::Dob
 bool GravaReplicacao(std::string statement, int32_t empresa) {
     try {
         if (lorvan::Estado().central == 0 || empresa <= 0) return true;
-        auto& c = lorvan::Conexao();
-        ExigeLinha(lorvan::ExecutaAuxiliar(c, replicacao::SqlLinhaReplicacao(empresa, statement)),
+        return GravaReplicacao(lorvan::Conexao(), std::move(statement), empresa);
+    } catch (const std::exception& e) {
+        return FalhaDoEscritor(e, false);
+    }
+}
+
+bool GravaReplicacao(ado::Connection& conexao, std::string statement, int32_t empresa) {
+    try {
+        if (lorvan::Estado().central == 0 || empresa <= 0) return true;
+        ExigeLinha(lorvan::ExecutaAuxiliar(conexao, replicacao::SqlLinhaReplicacao(empresa, statement)),
                    "A linha de replicação não foi gravada");
         return true;
     } catch (const std::exception& e) {

@@ -14,6 +14,10 @@
 #include <string>
 #include <string_view>
 
+namespace ado {
+class Connection;
+}
+
 namespace mFuncoesDiversas {
 
 std::string& BufferSql();
@@ -44,6 +48,9 @@ std::string DuplicaAspasSimples(std::string_view texto);
 // box, leaves its error row on a short connection of its own (so it
 // survives the undoing of the change) and answers false.
 bool GravaReplicacao(std::string statement, int32_t empresa);
+// The same row on the connection an entity was handed (the caller's), so
+// that it joins the caller's transaction.
+bool GravaReplicacao(ado::Connection& conexao, std::string statement, int32_t empresa);
 // The replicacao_cadastros row (no gate of its own) and, for an INSERT into
 // a table with a company column, the row that remaps that column.
 bool GravaReplicacaoCadastro(std::string statement, int32_t empresa);

@@ -327,8 +327,10 @@ TEST_F(InventarioTest, ValoresDoFechamentoSemItensDeRevendaSaoZero) {
     EXPECT_EQ(valores->ContaSaldoInicial->NumeroConta, "3110");
     EXPECT_FALSE(valores->LancarContabil);
 
-    Db().Exec("UPDATE produto SET industria_revenda = 'R'; INSERT INTO tb_fechamento_contabil VALUES "
-              "(1, '2024-04-30', false), (2, '2024-05-31', true); INSERT INTO tb_fechamento_contabil_item VALUES "
+    Db().Exec("UPDATE produto SET industria_revenda = 'R'; INSERT INTO tb_fechamento_contabil "
+              "(pk_fechamento_contabil, data_final, substituido) VALUES (1, '2024-04-30', false), "
+              "(2, '2024-05-31', true); INSERT INTO tb_fechamento_contabil_item "
+              "(fk_fechamento_contabil, fk_conta_contabil, saldo_final) VALUES "
               "(1, '3120', 70), (2, '3120', 90)");
     valores = cMapInventario().ObterValoresFechamentoEstoque(chave, data);
     ASSERT_NE(valores, nullptr);
