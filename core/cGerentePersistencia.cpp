@@ -1,6 +1,7 @@
 #include <core/cGerentePersistencia.h>
 
 #include <core/ConexaoAvulsa.h>
+#include <core/InstrucoesEnviadas.h>
 #include <core/ProtegeChamada.h>
 #include <core/ReplicacaoSql.h>
 #include <core/UnidadeConexao.h>
@@ -124,6 +125,7 @@ void cGerentePersistencia::FechaConexaoExtranet() {
 
 int64_t cGerentePersistencia::Executa(std::string_view query) {
     if (!TemConexao()) SemConexao();
+    GravadorInstrucoes::Anota(query);
     long linhas = 0;
     conexao_->Connection()->Execute(query, &linhas, ado::adCmdText | ado::adExecuteNoRecords);
     return linhas;
@@ -145,6 +147,7 @@ std::shared_ptr<ado::Recordset> cGerentePersistencia::AbreRegistro(std::string_v
     // On a line of its own: a query that ends in a "--" comment is still
     // limited.
     if (lngQtdReg > 0) texto += "\nLIMIT " + std::to_string(lngQtdReg);
+    GravadorInstrucoes::Anota(texto);
     auto registro = Registro();
     registro->SetCursorLocation(ado::adUseClient);
     registro->Open(texto, conexao_->Connection(), ado::adOpenForwardOnly, ado::adLockReadOnly,
