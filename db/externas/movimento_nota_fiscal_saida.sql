@@ -1,6 +1,7 @@
 -- The items of the outgoing fiscal documents (see the header's file),
 -- written by the point of sale and invoicing programs. influencia_estoque
--- 'S' for an item that moves stock.
+-- 'S' for an item that moves stock; fator_conversao is the conversion
+-- factor of the unit the item was sold in; codigo_do_vendedor its seller.
 CREATE TABLE movimento_nota_fiscal_saida (
     pk_codigo                bigint PRIMARY KEY,
     empresa                  integer NOT NULL,
@@ -8,9 +9,11 @@ CREATE TABLE movimento_nota_fiscal_saida (
     numero_da_nota           integer,
     data_de_emissao          date,
     codigo_do_produto        varchar(20),
+    codigo_do_vendedor       integer,
     codificacao_fiscal       integer,
     unidade                  varchar(6),
     quantidade               numeric(19,4) DEFAULT 0,
+    fator_conversao          numeric(19,4) DEFAULT 1,
     valor_unitario           numeric(19,4) DEFAULT 0,
     porc_desconto            numeric(19,4) DEFAULT 0,
     valor_do_ipi             numeric(19,4) DEFAULT 0,
