@@ -153,13 +153,19 @@ std::shared_ptr<cDPRetorno> cMapMetaVendas::SalvarDadosMetaVendas(cDPMetaVendas&
         .Decimal("valor_meta", meta.Meta)
         .Valor("valor_apurado", meta.ValorApurado)
         .Numero("tipo_meta", meta.TipoMeta);
-    if (meta.IdentificadorMeta > 0)
-        // An update never touches the periods, whatever changed.
-        return GravaLinha(kMeta, "pk_movimento_meta_vendas", meta.IdentificadorMeta, c, "",
-                          "Ocorreu um problema ao atualizar os dados na tabela tb_meta_vendas!", nullptr);
+    return meta.IdentificadorMeta > 0 ? AtualizarMetaVendas(meta, c) : CriarDadosMetaVendas(meta, c);
+}
+
+std::shared_ptr<cDPRetorno> cMapMetaVendas::AtualizarMetaVendas(cDPMetaVendas& meta, const ColunasSql& colunas) {
+    // An update never touches the periods, whatever changed.
+    return GravaLinha(kMeta, "pk_movimento_meta_vendas", meta.IdentificadorMeta, colunas, "",
+                      "Ocorreu um problema ao atualizar os dados na tabela tb_meta_vendas!", nullptr);
+}
+
+std::shared_ptr<cDPRetorno> cMapMetaVendas::CriarDadosMetaVendas(cDPMetaVendas& meta, const ColunasSql& colunas) {
     // The goal and its periods are one unit: a refused period leaves no goal.
     return SalvaEmUnidade([&](Chaves& novas) -> std::shared_ptr<cDPRetorno> {
-        auto r = GravaLinha(kMeta, "pk_movimento_meta_vendas", meta.IdentificadorMeta, c,
+        auto r = GravaLinha(kMeta, "pk_movimento_meta_vendas", meta.IdentificadorMeta, colunas,
                             "Ocorreu um problema ao salvar os dados na tabela tb_meta_vendas!", "", &novas);
         if (!r->Resultado) return r;
         meta.ColecaoCotaPeriodos(CriarPeriodosMensais(meta));

@@ -42,11 +42,9 @@ class cMapMetaVendas : public cMapeador, public cIMapMetaVendas {
 public:
     cMapMetaVendas();
 
-    // --- goals, periods and period items ---
     // A new goal (IdentificadorMeta 0 or less) is written with its monthly
     // periods, all or nothing; an existing one has only its row updated.
     std::shared_ptr<cDPRetorno> SalvarMetaVendas(std::shared_ptr<cDPMetaVendas>& DPMetaVendas) override;
-    // --- seller quotas ---
     std::shared_ptr<cDPRetorno> SalvarMetaVendasVendedor(std::shared_ptr<cDPMetaVendasCota>& DPCota,
                                                          int32_t& lngIdMetaVenda) override;
     std::shared_ptr<cDPRetorno> SalvarMetaVendasPeriodo(std::shared_ptr<cDPMetaVendasCota>& DPCota,
@@ -72,9 +70,7 @@ public:
     std::shared_ptr<rt::Collection> ObterMetaVendasPeriodo(std::shared_ptr<cDPMetaVendas>& DPMetaVendas) override;
     std::shared_ptr<rt::Collection> ObterMetaVendasPeriodoItem(std::shared_ptr<cDPMetaVendasCota>& DPMetaPeriodoItem,
                                                                ETipoMetaVenda& TipoMeta) override;
-    // --- recalculation of the totals ---
     std::shared_ptr<cDPRetorno> CalcularTotalMeta(int32_t& lngIdMeta) override;
-    // --- products of the goals and the quota suggestion ---
     std::shared_ptr<cDPRetorno> SalvarVinculoProduto(std::shared_ptr<rt::Collection>& colecao) override;
     std::shared_ptr<cDPRetorno> ExcluirMetaVendasVinculo(int32_t& lngIdentificadorVinculo) override;
     // strOpcao "Não vinculados", "Vinculados", any other word all active products.
@@ -118,6 +114,8 @@ private:
                                            std::string_view falhaAtualizar, Chaves* novas);
 
     std::shared_ptr<cDPRetorno> SalvarDadosMetaVendas(cDPMetaVendas& meta);
+    std::shared_ptr<cDPRetorno> CriarDadosMetaVendas(cDPMetaVendas& meta, const ColunasSql& colunas);
+    std::shared_ptr<cDPRetorno> AtualizarMetaVendas(cDPMetaVendas& meta, const ColunasSql& colunas);
     std::shared_ptr<rt::Collection> CriarPeriodosMensais(const cDPMetaVendas& meta);
     std::shared_ptr<cDPRetorno> SalvarColecaoPeriodos(cDPMetaVendas& meta, Chaves& novas);
     std::shared_ptr<cDPRetorno> GravaPeriodo(cDPMetaVendasCota& periodo, int32_t idMeta, Chaves* novas);
