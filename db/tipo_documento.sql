@@ -12,5 +12,7 @@ CREATE TABLE tipo_documento (
     documento_venda     smallint,
     tipo                integer,
     lanca_caixa_geral   boolean DEFAULT false,
+    -- 1: titles of this kind do not count against a client's credit limit.
+    ignora_limite_credito smallint DEFAULT 0,
     inativo             integer NOT NULL DEFAULT 0
 );

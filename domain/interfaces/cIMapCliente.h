@@ -12,6 +12,7 @@
 #include <rt/Object.h>
 
 class cColecaoMetaDados;
+class cCondicao;
 class cDPCliente;
 class cDPMetaDados;
 class cDPParametrosAdicionaisCliente;
@@ -26,9 +27,12 @@ public:
     virtual bool PreencheDPCliente(std::shared_ptr<cDPCliente>& DPCliente, bool bolBuscaInativo = false) { return false; }
     virtual bool MontaConsultaFormaFaturamentoCliente(std::shared_ptr<dtoTelaFaturamentoCliente>& dtoTela) { return false; }
     virtual bool Salvar(std::shared_ptr<rt::Collection>& colColecao, bool bolAlterar) { return false; }
+    // The listing's condition travels as the structured condition of the
+    // search builder, never as SQL text.
     virtual bool ObtenhaDadosParaDtoRelatorioCliente(std::shared_ptr<rt::Collection>& colColecao,
                                                      int16_t& intTipoAgrupamento, int16_t intTipoOrdem,
-                                                     std::string& strCondicao, std::string& strTipoAgrupamento,
+                                                     std::shared_ptr<cCondicao>& Condicao,
+                                                     std::string& strTipoAgrupamento,
                                                      const std::string& strDefinicaoAgrupamento, bool bolRazaoFantasia,
                                                      bool* bolAtividades = nullptr) {
         return false;

@@ -638,8 +638,9 @@ public:
     bool PreencheDPCliente(std::shared_ptr<cDPCliente>&, bool) override { return {}; }
     bool MontaConsultaFormaFaturamentoCliente(std::shared_ptr<dtoTelaFaturamentoCliente>&) override { return {}; }
     bool Salvar(std::shared_ptr<rt::Collection>&, bool) override { return {}; }
-    bool ObtenhaDadosParaDtoRelatorioCliente(std::shared_ptr<rt::Collection>&, int16_t&, int16_t, std::string&,
-                                             std::string&, const std::string&, bool, bool*) override {
+    bool ObtenhaDadosParaDtoRelatorioCliente(std::shared_ptr<rt::Collection>&, int16_t&, int16_t,
+                                             std::shared_ptr<cCondicao>&, std::string&, const std::string&, bool,
+                                             bool*) override {
         return {};
     }
     void PreencheComboPesquisaCliente(std::shared_ptr<cColecaoMetaDados>&,
