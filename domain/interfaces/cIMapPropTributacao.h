@@ -10,12 +10,18 @@
 #include <rt/Currency.h>
 #include <rt/Object.h>
 
+#include <domain/interfaces/RefOpcional.h>
+
+class cCondicao;
 class dtoTelasConsulta;
 
 class cIMapPropTributacao : public virtual rt::Object {
 public:
+    // The caller's filter travels as the search builder's structured
+    // condition (with its ordering), never as SQL text.
     virtual bool BuscaDadosPropTributacao(int32_t& lngPKCodigo, int32_t& lngEmpresa, bool& bolPreencheVetor,
-                                          std::shared_ptr<rt::Collection>& colColecao, std::string* strCondicao = nullptr,
+                                          std::shared_ptr<rt::Collection>& colColecao,
+                                          RefOpcional<std::shared_ptr<cCondicao>> strCondicao = {},
                                           bool* bolConcatenaChave = nullptr) {
         return false;
     }
@@ -43,7 +49,8 @@ public:
                         bool& bolLancaTodos) {
         return false;
     }
-    virtual bool BuscaCodigoCFOPAgrupado(std::shared_ptr<rt::Collection>& colColecao, std::string& strCondicao) {
+    virtual bool BuscaCodigoCFOPAgrupado(std::shared_ptr<rt::Collection>& colColecao,
+                                         std::shared_ptr<cCondicao>& strCondicao) {
         return false;
     }
     // Adds to dtoTelaCons->colecao() one cDPPropTributacao per rule of the

@@ -1694,8 +1694,8 @@ template <>
 class Falso<cIMapPropTributacao> : public cIMapPropTributacao {
 public:
     static constexpr const char* Nome = "cIMapPropTributacao";
-    bool BuscaDadosPropTributacao(int32_t&, int32_t&, bool&, std::shared_ptr<rt::Collection>&, std::string*,
-                                  bool*) override {
+    bool BuscaDadosPropTributacao(int32_t&, int32_t&, bool&, std::shared_ptr<rt::Collection>&,
+                                  RefOpcional<std::shared_ptr<cCondicao>>, bool*) override {
         return {};
     }
     bool PreencheObjeto(std::shared_ptr<rt::Collection>&, int32_t, int32_t&, int16_t&, int16_t&, std::string&, int16_t&,
@@ -1709,7 +1709,9 @@ public:
     void Excluir(int32_t&, int32_t&, std::string&) override {}
     bool EfetuarExclusao(int32_t&, int32_t&, std::string&) override { return {}; }
     bool Salvar(std::shared_ptr<rt::Collection>&, bool&, int32_t&, bool&) override { return {}; }
-    bool BuscaCodigoCFOPAgrupado(std::shared_ptr<rt::Collection>&, std::string&) override { return {}; }
+    bool BuscaCodigoCFOPAgrupado(std::shared_ptr<rt::Collection>&, std::shared_ptr<cCondicao>&) override {
+        return {};
+    }
     bool ObtemPropTributacaoPorFormaFaturamento(std::shared_ptr<dtoTelasConsulta>&) override { return {}; }
 };
 

@@ -20,7 +20,10 @@
 #include <ado/Recordset.h>
 #include <com/Registry.h>
 #include <rt/Convert.h>
+#include <rt/Strings.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 COM_REGISTER_CLASS(cMapInventario, "Jarnel.cMapInventario");
@@ -351,7 +354,16 @@ std::string cMapInventario::ObterCodigoProdutoFormatado(std::string& strCodigo) 
         const bool numerico = !rs->Eof() && campo::Longo(*rs, "codigo_produto_numerico") == 1;
         rs->Close();
         if (!numerico) return strCodigo;
-        return std::to_string(static_cast<int64_t>(rt::Val(strCodigo)));
+        // The leading zeros are dropped from the digits themselves: a code
+        // of any length keeps every digit (through a number, a long bar code
+        // would lose its last ones), and a code that is no whole number
+        // ("ABC", "12A") is no numeric code and stays as it is.
+        const std::string digitos = rt::Trim(strCodigo);
+        if (digitos.empty() || !std::all_of(digitos.begin(), digitos.end(),
+                                            [](unsigned char c) { return std::isdigit(c) != 0; }))
+            return strCodigo;
+        const size_t primeiro = digitos.find_first_not_of('0');
+        return primeiro == std::string::npos ? std::string("0") : digitos.substr(primeiro);
     });
 }
 

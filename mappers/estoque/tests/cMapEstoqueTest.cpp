@@ -344,4 +344,43 @@ TEST_F(EstoqueTest, AcertoPelaContagemSoDosQueDiferemEmLotes) {
     EXPECT_EQ(Db().CountRows("replicacao"), 0);
 }
 
+// The inventory screen's read takes each product's costs from its first
+// price change after the end of the period (by date, then time); a cost of
+// 0 or Null keeps the product's own; a change on the last day itself does
+// not count; without the inventory screen the costs stay the product's.
+TEST_F(EstoqueTest, CustosDaPrimeiraVariacaoDepoisDoFimDoPeriodo) {
+    for (const char* p : {"P1", "P2", "P3", "P4"}) Produto(p, p[1] - '0');  // custo 10, custo_medio 9
+    Db().Exec("INSERT INTO variacao_preco (codigo, data_alteracao, horario, custo, custo_medio) VALUES "
+              "('P1', '2024-06-30', '23:00:00', 50, 40), ('P1', '2024-07-02', '08:00:00', 20, 19), "
+              "('P1', '2024-07-01', '18:00:00', 30, 25), ('P1', '2024-07-01', '09:00:00', 31, 26), "
+              "('P2', '2024-07-05', '10:00:00', 0, 15), ('P3', '2024-07-05', '10:00:00', NULL, NULL), "
+              "('P9', '2024-07-05', '10:00:00', 70, 70)");
+    struct Caso {
+        const char* produto;
+        const char* custo;
+        const char* medio;
+    };
+    const Caso comTela[] = {{"P1", "31", "26"}, {"P2", "10", "15"}, {"P3", "10", "9"}, {"P4", "10", "9"}};
+    const Caso semTela[] = {{"P1", "10", "9"}, {"P2", "10", "9"}, {"P3", "10", "9"}, {"P4", "10", "9"}};
+    for (bool tela : {true, false}) {
+        auto dto = Pedido();
+        dto->TelaInvetario = tela;
+        cMapEstoque mapa;
+        rt::Date dataInventario;
+        ASSERT_TRUE(mapa.PreencheColecaoProcessamentoEstoque(dto, false, nullptr, dataInventario));
+        auto itens = dto->DPInventario()->ItemInventario();
+        ASSERT_EQ(itens->Count(), 4);
+        for (const auto& k : tela ? comTela : semTela) {
+            std::shared_ptr<cDPItemInventario> item;
+            for (int32_t i = 1; i <= itens->Count(); ++i) {
+                auto candidato = itens->ItemAs<cDPItemInventario>(rt::Variant(i));
+                if (candidato->DPProduto()->Codigo == k.produto) item = candidato;
+            }
+            ASSERT_TRUE(item) << k.produto;
+            EXPECT_EQ(item->PrecoCusto, rt::Currency::Parse(k.custo)) << k.produto << " tela " << tela;
+            EXPECT_EQ(item->PrecoCustoMedio, rt::Currency::Parse(k.medio)) << k.produto << " tela " << tela;
+        }
+    }
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include <domain/resultados/dtoTelasConsulta.h>
 
 #include <dlg/Dialogs.h>
+#include <rt/Convert.h>
 
 #include <string>
 
@@ -337,6 +338,102 @@ TEST_F(InventarioTest, ValoresDoFechamentoSemItensDeRevendaSaoZero) {
     EXPECT_EQ(valores->SaldoFinal, 20.0);       // 2 items x 5 x 2.00
     EXPECT_EQ(valores->SaldoFinalMedio, 15.0);  // 2 items x 5 x 1.50
     EXPECT_EQ(valores->SaldoInicial, 70.0);     // the replaced closing does not count
+}
+
+// Only the quantities change: costs, other companies' rows and other
+// inventories stay; an item without a row gives False.
+TEST_F(InventarioTest, AlteraApenasQuantidade) {
+    auto inventario = Salvo();
+    const std::string chave = std::to_string(inventario->Identificador);
+    Db().Exec("INSERT INTO tb_item_inventario (fk_inventario, fk_empresa, fk_produto, quantidade, preco_de_custo) "
+              "VALUES (" + chave + ", 4, 'P1', 1, 1), (" + chave + " + 1, 3, 'P1', 1, 1)");
+    auto p1 = inventario->ItemInventario()->ItemAs<cDPItemInventario>(rt::Variant(1));
+    auto p2 = inventario->ItemInventario()->ItemAs<cDPItemInventario>(rt::Variant(2));
+    ASSERT_EQ(p1->DPProduto()->Codigo, "P1");
+    p1->Quantidade = rt::Currency::Parse("7.25");
+    p1->PrecoCusto = rt::Currency::Parse("99");
+    p1->PrecoCustoMedio = rt::Currency::Parse("98");
+    p2->Quantidade = rt::Currency();
+    p2->QuantidadeProducao = rt::Currency::Parse("3");
+    cMapItemInventario itens;
+    EXPECT_TRUE(rt::CBool(itens.AlteraApenasQuantidade(inventario)));
+    EXPECT_EQ(Linhas("SELECT fk_inventario - " + chave + ", fk_empresa, fk_produto, quantidade, preco_de_custo, "
+                     "preco_custo_medio, producao FROM tb_item_inventario ORDER BY 1, 2, 3"),
+              "0,3,P1,7.2500,2.0000,1.5000,0.0000|0,3,P2,0.0000,2.0000,1.5000,0.0000|"
+              "0,4,P1,1.0000,1.0000,<NULL>,<NULL>|1,3,P1,1.0000,1.0000,<NULL>,<NULL>");
+
+    auto semLinha = std::make_shared<cDPItemInventario>();
+    semLinha->DPProduto()->Codigo = "P3";
+    semLinha->Quantidade = rt::Currency::Parse("4");
+    inventario->AdicioneItemInventario(semLinha);
+    EXPECT_FALSE(rt::CBool(itens.AlteraApenasQuantidade(inventario)));
+    EXPECT_EQ(Linhas("SELECT count(*) FROM tb_item_inventario WHERE fk_produto = 'P3'"), "0");
+}
+
+// An inventory whose entries use an account of a closing of that month and
+// year (not replaced) is blocked; another month or year, a replaced
+// closing, another account, another inventory or a link of another kind is
+// not.
+TEST_F(InventarioTest, FechamentoContabilDoMesBloqueia) {
+    Db().Exec("INSERT INTO tb_movimento_contabil (pk_movimento_contabil, historico) VALUES (1, 'INV 10'), "
+              "(2, 'INV 11'), (3, 'NFE'); "
+              "INSERT INTO tb_movimento_fiscal_movimento_contabil (empresa, fk_inventario, tipo_movimento, "
+              "fk_movimento_contabil) VALUES (3, 10, 'INV', 1), (3, 11, 'INV', 2), (3, 12, 'NFE', 3); "
+              "INSERT INTO tb_movimento_conta_contabil (fk_movimento_contabil, fk_conta_contabil, empresa, "
+              "tipo_movimento, valor) VALUES (1, '3110', 3, 'D', 10), (1, '1130', 3, 'C', 10), "
+              "(2, '2000', 3, 'D', 5), (3, '1130', 3, 'D', 5); "
+              "INSERT INTO tb_fechamento_contabil (pk_fechamento_contabil, data_final, substituido) VALUES "
+              "(1, '2024-10-31', false), (2, '2024-09-30', true); "
+              "INSERT INTO tb_fechamento_contabil_item (fk_fechamento_contabil, fk_conta_contabil, saldo_final) VALUES "
+              "(1, '1130', 100), (2, '3110', 100), (2, '2000', 5)");
+    struct Caso {
+        int32_t inventario;
+        const char* data;
+        bool bloqueia;
+    };
+    const Caso casos[] = {
+        {10, "01/10/2024", true},  {10, "31/10/2024", true},  {10, "10/2024", true},
+        {10, "01/11/2024", false}, {10, "01/10/2023", false}, {10, "01/09/2024", false},  // replaced closing
+        {11, "01/10/2024", false}, {11, "01/09/2024", false}, {12, "01/10/2024", false},
+        {99, "01/10/2024", false},
+    };
+    cMapInventario mapa;
+    for (const auto& k : casos) {
+        int32_t inventario = k.inventario;
+        std::string data = k.data;
+        EXPECT_EQ(mapa.VerificarFechamentoContabil(inventario, data), k.bloqueia) << k.inventario << " " << k.data;
+    }
+}
+
+// With numeric product codes the leading zeros go, whatever the length of
+// the code; a code that is no number, or numeric codes off or no
+// parameters row, leave it as it is.
+TEST_F(InventarioTest, CodigoDoProdutoFormatado) {
+    cMapInventario mapa;
+    std::string codigo = "0012";
+    EXPECT_EQ(mapa.ObterCodigoProdutoFormatado(codigo), "0012");  // no parameters row
+    Db().Exec("INSERT INTO dados_impressora (fk_empresa, codigo_produto_numerico) VALUES (1, 0)");
+    EXPECT_EQ(mapa.ObterCodigoProdutoFormatado(codigo), "0012");
+    Db().Exec("UPDATE dados_impressora SET codigo_produto_numerico = 1");
+    struct Caso {
+        const char* codigo;
+        const char* formatado;
+    };
+    const Caso casos[] = {
+        {"0012", "12"},
+        {"12", "12"},
+        {"000", "0"},
+        {" 0045 ", "45"},
+        {"00012345678901234567890", "12345678901234567890"},  // past 64 bits: digits, not a float
+        {"ABC", "ABC"},
+        {"12A", "12A"},
+        {"1.5", "1.5"},
+        {"", ""},
+    };
+    for (const auto& k : casos) {
+        std::string c = k.codigo;
+        EXPECT_EQ(mapa.ObterCodigoProdutoFormatado(c), k.formatado) << "'" << k.codigo << "'";
+    }
 }
 
 }  // namespace
