@@ -39,10 +39,6 @@ ColunasSql& ColunasSql::Texto(std::string_view coluna, std::string_view texto) {
     return Acrescenta(coluna, cUtlGeral().preparaTexto(texto));
 }
 
-ColunasSql& ColunasSql::Logico(std::string_view coluna, bool valor) {
-    return Acrescenta(coluna, valor ? "True" : "False");
-}
-
 ColunasSql& ColunasSql::Data(std::string_view coluna, const rt::Date& data) {
     return Acrescenta(coluna, rt::CStr(cUtlGeral().FormataData(rt::Variant(data))));
 }

@@ -23,7 +23,6 @@ public:
     ColunasSql& Valor(std::string_view coluna, const rt::Currency& valor);
     ColunasSql& Decimal(std::string_view coluna, double valor);
     ColunasSql& Texto(std::string_view coluna, std::string_view texto);
-    ColunasSql& Logico(std::string_view coluna, bool valor);  // True / False
     // The zero date is written as Null.
     ColunasSql& Data(std::string_view coluna, const rt::Date& data);
     // The date with its time ('yyyy-mm-dd hh:nn:ss'); the zero date as Null.
