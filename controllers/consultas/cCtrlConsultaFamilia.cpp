@@ -27,7 +27,7 @@ bool cCtrlConsultaFamilia::AtualizaGrid(std::shared_ptr<cColecaoMetaDados>& colC
                                         std::vector<std::shared_ptr<cDPMetaDados>>&,
                                         std::shared_ptr<dtoTelasConsulta>& dtoTelaConsulta,
                                         const std::string& strCondicao) {
-    return ProtegeChamada(classe_ + " - AtualizaGrid", false, [&] {
+    try {
         if (!colColecaoMetaDados || !dtoTelaConsulta) return false;
         auto& pedido = *dtoTelaConsulta;
         std::shared_ptr<cCondicao> condicao;
@@ -36,5 +36,12 @@ bool cCtrlConsultaFamilia::AtualizaGrid(std::shared_ptr<cColecaoMetaDados>& colC
         if (auto extra = FiltroExtra()) condicao = cCondicao::E(condicao, extra);
         pedido.Condicao = condicao;
         return BuscaNoMapeador(Criador(), dtoTelaConsulta);
-    });
+    } catch (const std::exception&) {
+        RelataFalha(classe_ + " - AtualizaGrid", std::current_exception());
+        return false;
+    }
+}
+
+void cCtrlConsultaFamilia::RelataFalha(const std::string& origem, std::exception_ptr falha) {
+    ReportaExcecao(origem, std::move(falha));
 }

@@ -13,6 +13,7 @@
 
 #include <rt/Object.h>
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ protected:
     virtual bool BuscaNoMapeador(cCrdCadastros& criador, std::shared_ptr<dtoTelasConsulta>& pedido) = 0;
     // The member's extra filter, joined to the user's condition (none by default).
     virtual std::shared_ptr<cCondicao> FiltroExtra() { return nullptr; }
+    // A failure of the search, reported through the error handler under
+    // the origin unless the member shows it otherwise.
+    virtual void RelataFalha(const std::string& origem, std::exception_ptr falha);
 
 private:
     cCrdCadastros& Criador();

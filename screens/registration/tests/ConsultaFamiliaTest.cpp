@@ -5,7 +5,13 @@
 // the controller builds.
 #include "TelasCadastroTest.h"
 
+#include <controllers/consultas/cCtrlConsultaCadTributacao.h>
 #include <controllers/consultas/cCtrlConsultaCidade.h>
+#include <controllers/consultas/cCtrlConsultaEmpresas.h>
+#include <controllers/consultas/cCtrlConsultaFornecedor.h>
+#include <domain/empresa/cDPEmpresas.h>
+#include <domain/pessoas/cDPfornecedor.h>
+#include <domain/faturamento/cDPCadastroTributacao.h>
 #include <core/IRegistroTelas.h>
 #include <core/cColecaoMetaDados.h>
 #include <domain/contabil/cDPPlanoConta.h>
@@ -30,6 +36,7 @@
 #include <ui/Keys.h>
 
 #include <functional>
+#include <type_traits>
 #include <string>
 
 namespace {
@@ -292,6 +299,56 @@ TEST_F(ConsultaFamiliaTest, ControllerConditionFromFieldCriterionAndValue) {
         std::string codigos;
         for (const rt::Variant& v : *pedido->colecao())
             codigos += (codigos.empty() ? "" : ",") + std::to_string(v.AsObject<cDPCidades>()->Codigo);
+        EXPECT_EQ(codigos, c.codigos);
+    }
+}
+
+// The lookup controllers the host uses without a screen of this library:
+// each searches its own mapper with the family's condition.
+TEST_F(ConsultaFamiliaTest, HostControllersSearchTheirMappers) {
+    Db().Exec("DELETE FROM fornecedor; INSERT INTO fornecedor (codigo, razao_social, codigo_cidade, inativo) VALUES "
+              "(11, 'CEREALISTA SUL', 10, 0), (12, 'DOCES DO SUL', 10, 1), (13, 'MOINHO', 10, 0); "
+              "DELETE FROM empresas; INSERT INTO empresas (codigo, nome) VALUES (3, 'LOJA TESTE'), (4, 'FILIAL NORTE'), "
+              "(7, 'FILIAL SUL'); DELETE FROM tb_cadastro_tributacao; INSERT INTO tb_cadastro_tributacao "
+              "(pk_codigo, descricao, inativo) VALUES (1, 'TRIBUTADO 18', 0), (2, 'ISENTO', 0), (3, 'TRIBUTADO 7', 1)");
+    struct Caso {
+        const char* nome;
+        std::function<std::unique_ptr<cCtrlConsultaFamilia>()> cria;
+        bool inativos;
+        const char* valor;
+        std::function<std::string(const rt::Variant&)> codigo;
+        const char* codigos;
+    };
+    auto codigoDe = [](auto* tipo) {
+        return [](const rt::Variant& v) {
+            using T = std::remove_pointer_t<decltype(tipo)>;
+            return std::to_string(v.AsObject<T>()->Codigo);
+        };
+    };
+    const Caso casos[] = {
+        {"suppliers, active only", [] { return std::make_unique<cCtrlConsultaFornecedor>(); }, false, "sul",
+         codigoDe(static_cast<cDPfornecedor*>(nullptr)), "11"},
+        {"suppliers, inactive too", [] { return std::make_unique<cCtrlConsultaFornecedor>(); }, true, "sul",
+         codigoDe(static_cast<cDPfornecedor*>(nullptr)), "11,12"},
+        {"companies", [] { return std::make_unique<cCtrlConsultaEmpresas>(); }, false, "filial",
+         codigoDe(static_cast<cDPEmpresas*>(nullptr)), "4,7"},
+        {"tax groups, every one", [] { return std::make_unique<cCtrlConsultaCadTributacao>(); }, false, "tributado",
+         codigoDe(static_cast<cDPCadastroTributacao*>(nullptr)), "1,3"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto ctrl = c.cria();
+        std::shared_ptr<cColecaoMetaDados> campos;
+        std::vector<std::shared_ptr<cDPMetaDados>> metaDados;
+        ctrl->PreencheComboPesquisa(campos, metaDados);
+        ASSERT_FALSE(metaDados.empty());
+        auto pedido = std::make_shared<dtoTelasConsulta>();
+        pedido->IndexCampo = 0;
+        pedido->Criterio = cColecaoMetaDados::Contem;
+        pedido->BuscaInativos = c.inativos;
+        EXPECT_TRUE(ctrl->AtualizaGrid(campos, metaDados, pedido, c.valor));
+        std::string codigos;
+        for (const rt::Variant& v : *pedido->colecao()) codigos += (codigos.empty() ? "" : ",") + c.codigo(v);
         EXPECT_EQ(codigos, c.codigos);
     }
 }
