@@ -31,6 +31,7 @@
 #include <domain/interfaces/cIMapCadEmpresas.h>
 #include <screens/registration/consulta_fornecedor.h>
 #include <screens/registration/consulta_grupo.h>
+#include <screens/registration/consulta_marca.h>
 #include <screens/registration/consulta_produtos.h>
 #include <domain/faturamento/cDPFormaFaturamento.h>
 #include <domain/interfaces/cIMapFormaFaturamento.h>
@@ -561,8 +562,16 @@ bool cDisplayCadastros::ConsultaConvenio(bool bolApenasCRUD, RefOpcional<std::sh
 void cDisplayCadastros::ConsultaGerenciadorTEF() { TelaIndisponivel("ConsultaGerenciadorTEF"); }
 
 int32_t cDisplayCadastros::ConsultaMarca() {
-    TelaIndisponivel("ConsultaMarca");
-    return 0;
+    return ProtegeChamada(Origem("ConsultaMarca"), int32_t{0}, [&] {
+        // The lookup is kept between showings, so its outputs are cleared
+        // each time: a showing left without a row answers 0.
+        auto& tela = ui::DefaultInstance<consulta_marca>();
+        tela.lngCodigoSelecionado = 0;
+        tela.strDescricaoSelecionada.clear();
+        tela.lngStatusInativo = 0;
+        tela.Show(ui::Modality::Modal);
+        return tela.lngCodigoSelecionado;
+    });
 }
 
 void cDisplayCadastros::CadastroLacre(uint8_t) { TelaIndisponivel("CadastroLacre"); }

@@ -39,6 +39,7 @@ protected:
         std::vector<std::string> criteriosCodigo = {"Igual", "Maior", "Menor"};
         std::vector<std::string> criteriosTexto = {"Igual", "Contém", "Inicia", "Termina"};
         bool selecionaCriterio = false;    // a field change after loading selects the first criterion too
+        bool campoMoveFoco = true;         // a field change after loading moves to the criterion list
         bool esc = false;                  // Esc in the condition and the criterion goes one box back
         bool buscaFocaGrade = true;        // "Buscar" gives the grid the focus
         ui::GridFamily grade = ui::GridFamily::Data;

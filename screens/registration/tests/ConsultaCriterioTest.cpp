@@ -2,18 +2,24 @@
 // the real company and supplier tables: the company lookup's criteria per
 // field, its search by CNPJ, the company of the row left with handed back to
 // the picker's caller and the fetch by code; the supplier lookup's own steps
-// (Enter searches, Enter on the grid takes the row, "Sair" takes none).
+// (Enter searches, Enter on the grid takes the row, "Sair" takes none); the
+// brand lookup with its "Inativo" box, and its controller's answers.
 #include "TelasCadastroTest.h"
 
 #include <screens/registration/cDisplayCadastros.h>
+#include <controllers/cadastros/cCtrlCadastroMarca.h>
+#include <domain/produtos/cDPMarca.h>
+#include <domain/resultados/cDPRetorno.h>
 #include <domain/pessoas/cDPPessoa.h>
 #include <domain/pessoas/cDPfornecedor.h>
 #include <screens/registration/consulta_empresa.h>
 #include <screens/registration/consulta_fornecedor.h>
+#include <screens/registration/consulta_marca.h>
 
 #include <ui/Input.h>
 #include <ui/Keys.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -145,6 +151,80 @@ TEST_F(ConsultaCriterioTest, SupplierLookupSearchesOnEnterAndTakesTheRowOnEnter)
     });
     EXPECT_EQ(cDisplayCadastros().ConsultaFornecedor(fornecedor), "12");
     EXPECT_EQ(fornecedor->DPPessoa()->RazaoSocial, "DOCES DO SUL");
+}
+
+TEST_F(ConsultaCriterioTest, BrandLookupHandsBackTheInativoBoxAsItWasWhenLeaving) {
+    Db().Exec("DELETE FROM tb_marca; INSERT INTO tb_marca (pk_marca, descricao, inativo) VALUES "
+              "(1, 'ACME', 0), (2, 'BRAVA', 1), (3, 'CASA ALTA', 0)");
+    telas->ExpectModal<consulta_marca>("consulta_marca", [](consulta_marca& t) {
+        EXPECT_EQ(t.Caption(), "Consulta de Marca");
+        EXPECT_EQ(t.ucbCampo.Text(), "Descrição");
+        EXPECT_EQ(t.ucbCriterio.Text(), "Contém");
+        ui::user::ChooseItem(t.ucbCampo, "Código");
+        EXPECT_EQ(t.ucbCriterio.Text(), "Igual");  // the first criterion, the focus stays
+        EXPECT_NE(t.ActiveControl(), &t.ucbCriterio);
+        ui::user::ChooseItem(t.ucbCampo, "Descrição");
+        ui::user::Type(t.utxtCondicao, "a");
+        ui::user::Click(t.uBuscar);
+        EXPECT_EQ(Codigos(t), "1,3");  // active brands only
+        EXPECT_EQ(t.ufgListagem.CellText(t.ufgListagem.RowBase(), 2), "Ativo");
+        ui::user::ClickCell(t.ufgListagem, t.ufgListagem.RowBase() + 1, 1);
+        ui::user::Click(t.chk_inativo);  // changed after the search
+        ui::user::Click(t.ubSair);
+    });
+    EXPECT_EQ(cDisplayCadastros().ConsultaMarca(), 3);
+    EXPECT_EQ(ui::DefaultInstance<consulta_marca>().strDescricaoSelecionada, "CASA ALTA");
+    EXPECT_EQ(ui::DefaultInstance<consulta_marca>().lngStatusInativo, 1);
+
+    // The lookup is kept, its outputs cleared: a showing left without a row answers 0.
+    telas->ExpectModal<consulta_marca>("consulta_marca", [](consulta_marca& t) {
+        EXPECT_EQ(t.ufgListagem.DataRowCount(), 0);
+        ui::user::Click(t.chk_inativo);
+        ui::user::Click(t.uBuscar);
+        EXPECT_EQ(Codigos(t), "2");  // the inactive ones
+        EXPECT_EQ(t.ufgListagem.CellText(t.ufgListagem.RowBase(), 2), "Inativo");
+        t.ufgListagem.SetSelectedRow(t.ufgListagem.NoRow());
+        ui::user::Click(t.ubSair);
+    });
+    EXPECT_EQ(cDisplayCadastros().ConsultaMarca(), 0);
+    ui::ReleaseDefaultInstance<consulta_marca>();
+}
+
+TEST_F(ConsultaCriterioTest, BrandControllerAnswersForTheScreenToShow) {
+    Db().Exec("DELETE FROM tb_marca; INSERT INTO tb_marca (pk_marca, descricao, inativo) VALUES (1, 'ACME', 0)");
+    cCtrlCadastroMarca ctrl;
+    auto marca = [](int32_t codigo, std::string descricao) {
+        auto m = std::make_shared<cDPMarca>();
+        m->Codigo = codigo;
+        m->Descricao = std::move(descricao);
+        return m;
+    };
+    struct Caso {
+        const char* nome;
+        std::function<std::shared_ptr<cDPRetorno>()> operacao;
+        bool resultado;
+        const char* mensagem;
+        const char* marcas;
+    };
+    const Caso casos[] = {
+        {"a blank description is refused", [&] { return ctrl.InserirAlterarMarca(marca(0, "  ")); }, false,
+         "Descrição não preenchida!", "1:ACME"},
+        {"code 0 inserts", [&] { return ctrl.InserirAlterarMarca(marca(0, "BRAVA")); }, true,
+         "Registro inserido com Sucesso!", "1:ACME|2:BRAVA"},
+        {"another code updates", [&] { return ctrl.InserirAlterarMarca(marca(1, "ACME S.A.")); }, true,
+         "Registro alterado com Sucesso!", "1:ACME S.A.|2:BRAVA"},
+        {"-1 is an update, of no brand", [&] { return ctrl.InserirAlterarMarca(marca(-1, "NOVA")); }, false,
+         "Não foi possível alterar o registro!", "1:ACME S.A.|2:BRAVA"},
+        {"delete", [&] { return ctrl.ExcluirMarca(2); }, true, "Registro excluido com Sucesso!", "1:ACME S.A."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto r = c.operacao();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->Resultado, c.resultado);
+        EXPECT_EQ(r->Mensagem, c.mensagem);
+        EXPECT_EQ(Linhas("SELECT pk_marca || ':' || descricao FROM tb_marca ORDER BY pk_marca"), c.marcas);
+    }
 }
 
 } // namespace

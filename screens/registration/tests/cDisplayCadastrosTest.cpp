@@ -148,11 +148,10 @@ TEST_F(cDisplayCadastrosTest, FechaTelasClosesEveryScreenOnceAndLeavesTheOneThat
 }
 
 TEST_F(cDisplayCadastrosTest, MembersWithoutTheirScreenSayItAndAnswerNoSuccess) {
-    caixas->ExpectMsgBox().ExpectMsgBox().ExpectMsgBox();
+    caixas->ExpectMsgBox().ExpectMsgBox();
     cDisplayCadastros tela;
     cIDisplayCadastros& display = tela;
     EXPECT_FALSE(display.ConsultaCliente(false));
-    EXPECT_EQ(display.ConsultaMarca(), 0);
     EXPECT_EQ(display.ConsultaListaPrecoCliente(), nullptr);
     EXPECT_EQ(caixas->LastBox().prompt,
               "Esta tela ainda não está disponível nesta versão do sistema (ConsultaListaPrecoCliente).");
