@@ -1,5 +1,7 @@
 #include <mappers/produtos/cMapListaPreco.h>
 
+#include <rt/Convert.h>
+
 #include <mappers/frame/Campos.h>
 
 #include <domain/produtos/cDPListaPreco.h>
@@ -35,7 +37,13 @@ bool PalavraDePadrao(const std::string& criterio) {
 
 }  // namespace
 
-cMapListaPreco::cMapListaPreco() : cMapeador("cMapListaPreco", Nivel::Proprio) {}
+cMapListaPreco::cMapListaPreco() : cMapeador("cMapListaPreco", Nivel::Proprio) {
+    DispatchMember("ObtenhaListaPrecoCliente", [this](std::vector<rt::Variant>& args) {
+        RequireArgumentCount(args, 3);
+        return rt::Variant(
+            rt::ObjectPtr(ObtenhaListaPrecoCliente(rt::CStr(args[0]), rt::CStr(args[1]), rt::CStr(args[2]))));
+    });
+}
 
 std::shared_ptr<rt::Collection> cMapListaPreco::ListasDoProduto(const std::string& produto,
                                                                 std::optional<int32_t> endereco) {

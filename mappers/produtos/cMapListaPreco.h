@@ -9,12 +9,16 @@
 
 #include <domain/interfaces/cIMapListaPreco.h>
 
+#include <com/Dispatch.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
-class cMapListaPreco : public cMapeador, public cIMapListaPreco {
+// The client screen's list search is no member of the interface: it is also
+// reached by name (com::CallByName "ObtenhaListaPrecoCliente").
+class cMapListaPreco : public cMapeador, public cIMapListaPreco, public com::Dispatch {
 public:
     cMapListaPreco();
 

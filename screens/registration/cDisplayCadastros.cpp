@@ -25,7 +25,9 @@
 #include <domain/pessoas/cDPConveniado.h>
 #include <domain/pessoas/cDPFabricante.h>
 #include <domain/pessoas/cDPFuncionario.h>
+#include <screens/registration/consulta_ListaPreco.h>
 #include <screens/registration/consulta_empresa.h>
+#include <domain/produtos/cDPListaPrecoCliente.h>
 #include <screens/registration/consulta_faturamento.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/interfaces/cIMapCadEmpresas.h>
@@ -644,8 +646,14 @@ std::shared_ptr<cDPRetornoConsulta> cDisplayCadastros::ConsultasCadastros(eConsu
 void cDisplayCadastros::CadastroPOS() { TelaIndisponivel("CadastroPOS"); }
 
 std::shared_ptr<cDPListaPrecoCliente> cDisplayCadastros::ConsultaListaPrecoCliente() {
-    TelaIndisponivel("ConsultaListaPrecoCliente");
-    return nullptr;
+    return ProtegeChamada(Origem("ConsultaListaPrecoCliente"), std::shared_ptr<cDPListaPrecoCliente>(), [&] {
+        // The lookup hides itself when left: its choice is read, then it is closed.
+        auto tela = ui::New<consulta_ListaPreco>();
+        tela->Show(ui::Modality::Modal);
+        auto escolhida = tela->listaPrecoClienteSelecionada;
+        tela->Unload();
+        return escolhida;
+    });
 }
 
 bool cDisplayCadastros::ObtemDadosCompletoPorDefinicaoPessoa(bool, RefOpcional<std::shared_ptr<cDPPessoa>> DPPessoa,

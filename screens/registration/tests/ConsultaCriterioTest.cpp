@@ -3,15 +3,18 @@
 // field, its search by CNPJ, the company of the row left with handed back to
 // the picker's caller and the fetch by code; the supplier lookup's own steps
 // (Enter searches, Enter on the grid takes the row, "Sair" takes none); the
-// brand lookup with its "Inativo" box, and its controller's answers.
+// brand lookup with its "Inativo" box, and its controller's answers; the
+// price-list lookup that answers on every exit.
 #include "TelasCadastroTest.h"
 
 #include <screens/registration/cDisplayCadastros.h>
 #include <controllers/cadastros/cCtrlCadastroMarca.h>
+#include <domain/produtos/cDPListaPrecoCliente.h>
 #include <domain/produtos/cDPMarca.h>
 #include <domain/resultados/cDPRetorno.h>
 #include <domain/pessoas/cDPPessoa.h>
 #include <domain/pessoas/cDPfornecedor.h>
+#include <screens/registration/consulta_ListaPreco.h>
 #include <screens/registration/consulta_empresa.h>
 #include <screens/registration/consulta_fornecedor.h>
 #include <screens/registration/consulta_marca.h>
@@ -225,6 +228,48 @@ TEST_F(ConsultaCriterioTest, BrandControllerAnswersForTheScreenToShow) {
         EXPECT_EQ(r->Mensagem, c.mensagem);
         EXPECT_EQ(Linhas("SELECT pk_marca || ':' || descricao FROM tb_marca ORDER BY pk_marca"), c.marcas);
     }
+}
+
+TEST_F(ConsultaCriterioTest, PriceListLookupAnswersOnEveryExit) {
+    Db().Exec("DELETE FROM tb_lista_precos; INSERT INTO tb_lista_precos (pk_lista_precos, nom_lista_precos) VALUES "
+              "(1, 'Promoções'), (2, 'Atacado Norte'), (3, 'Varejo'), (4, 'Atacado Sul')");
+    // Left at once: code 0 and an empty description, never nothing.
+    telas->ExpectModal<consulta_ListaPreco>("consulta_ListaPreco", [](consulta_ListaPreco& t) {
+        EXPECT_EQ(t.Caption(), "Consulta Lista De Preco");
+        EXPECT_EQ(t.ucbCampo.Text(), "Nome");
+        ui::user::Click(t.ubSair);
+    });
+    auto lista = cDisplayCadastros().ConsultaListaPrecoCliente();
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->Codigo, 0);
+    EXPECT_EQ(lista->Descricao, "");
+
+    telas->ExpectModal<consulta_ListaPreco>("consulta_ListaPreco", [this](consulta_ListaPreco& t) {
+        // The code compared by "Igual" needs a code: told, nothing searched.
+        ui::user::ChooseItem(t.ucbCampo, "Código");
+        ui::user::ChooseItem(t.ucbCriterio, "Igual");
+        caixas->ExpectMsgBox();
+        ui::user::Click(t.uBuscar);
+        EXPECT_EQ(caixas->LastBox().prompt, "Condição Invalido !");
+        EXPECT_EQ(t.ActiveControl(), &t.utxtCondicao);
+        EXPECT_EQ(t.ufgListagem.DataRowCount(), 0);
+        // The name with nothing typed lists every list; compared as typed.
+        ui::user::ChooseItem(t.ucbCampo, "Nome");
+        ui::user::ChooseItem(t.ucbCriterio, "Igual");
+        ui::user::Click(t.uBuscar);
+        EXPECT_EQ(Codigos(t), "1,2,3,4");
+        ui::user::ChooseItem(t.ucbCriterio, "Inicia");
+        ui::user::Type(t.utxtCondicao, "Atacado");
+        ui::user::Click(t.uBuscar);
+        EXPECT_EQ(Codigos(t), "2,4");
+        ui::user::ClickCell(t.ufgListagem, t.ufgListagem.RowBase() + 1, 1);
+        ui::user::Click(t.ubSair);
+    });
+    lista = cDisplayCadastros().ConsultaListaPrecoCliente();
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->Codigo, 4);
+    EXPECT_EQ(lista->Descricao, "Atacado Sul");
+    EXPECT_EQ(ui::FindOpenForm("Consulta Lista De Preco"), nullptr);  // closed by the display
 }
 
 } // namespace

@@ -148,13 +148,12 @@ TEST_F(cDisplayCadastrosTest, FechaTelasClosesEveryScreenOnceAndLeavesTheOneThat
 }
 
 TEST_F(cDisplayCadastrosTest, MembersWithoutTheirScreenSayItAndAnswerNoSuccess) {
-    caixas->ExpectMsgBox().ExpectMsgBox();
+    caixas->ExpectMsgBox();
     cDisplayCadastros tela;
     cIDisplayCadastros& display = tela;
     EXPECT_FALSE(display.ConsultaCliente(false));
-    EXPECT_EQ(display.ConsultaListaPrecoCliente(), nullptr);
     EXPECT_EQ(caixas->LastBox().prompt,
-              "Esta tela ainda não está disponível nesta versão do sistema (ConsultaListaPrecoCliente).");
+              "Esta tela ainda não está disponível nesta versão do sistema (ConsultaCliente).");
 }
 
 } // namespace
