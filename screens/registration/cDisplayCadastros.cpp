@@ -26,6 +26,7 @@
 #include <domain/pessoas/cDPFabricante.h>
 #include <domain/pessoas/cDPFuncionario.h>
 #include <screens/registration/consulta_ListaPreco.h>
+#include <screens/registration/consulta_cadastropos.h>
 #include <screens/registration/consulta_empresa.h>
 #include <domain/produtos/cDPListaPrecoCliente.h>
 #include <screens/registration/consulta_faturamento.h>
@@ -643,7 +644,9 @@ std::shared_ptr<cDPRetornoConsulta> cDisplayCadastros::ConsultasCadastros(eConsu
     });
 }
 
-void cDisplayCadastros::CadastroPOS() { TelaIndisponivel("CadastroPOS"); }
+void cDisplayCadastros::CadastroPOS() {
+    ProtegeChamada(Origem("CadastroPOS"), [&] { ui::New<consulta_cadastropos>()->Show(ui::Modality::Modeless); });
+}
 
 std::shared_ptr<cDPListaPrecoCliente> cDisplayCadastros::ConsultaListaPrecoCliente() {
     return ProtegeChamada(Origem("ConsultaListaPrecoCliente"), std::shared_ptr<cDPListaPrecoCliente>(), [&] {

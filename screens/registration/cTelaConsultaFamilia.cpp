@@ -235,8 +235,10 @@ void cTelaConsultaFamilia::FormataGridPesquisa() {
         }
         const int id = grdOutlook.AddColumn("ID", "", 0);
         grdOutlook.SetColumnVisible(id, false);
-        const int corpo = grdOutlook.AddColumn("body", "", 758);
-        grdOutlook.SetRowTextColumn(corpo);
+        if (!opcoes_.semCorpo) {
+            const int corpo = grdOutlook.AddColumn("body", "", 758);
+            grdOutlook.SetRowTextColumn(corpo);
+        }
         grdOutlook.SetRedraw(true);
     });
 }

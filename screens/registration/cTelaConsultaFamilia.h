@@ -84,6 +84,7 @@ public:
         bool abreCriterio = false;
         bool semNovoEditar = false;     // F2 and F3 are ignored
         bool enterEdita = false;        // Enter in the grid edits the row instead of closing
+        bool semCorpo = false;          // no preview line under the rows
         std::string colunaChave = "Codigo";  // whose text keys the row's object in colecao
         int colunaCodigo = 0;           // the code column of the edit actions (from 0)
     };
