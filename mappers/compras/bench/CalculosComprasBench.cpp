@@ -1,11 +1,12 @@
 // The purchase suggestion and the ABC(D) curve over 10,000 products with a
-// year of sales, replication on, against the statements they wrote sent
-// straight through the data-access layer: every UPDATE, INSERT and DELETE
-// the run recorded in Replicacao, each followed by its replication row, in
-// autocommit. The run's own reads (one query per phase) are counted on the
-// mapper's side only. Prints each time and the ratio.
+// year of sales, replication on, against the very statements the run sent
+// (recorded as they went out: its queries, its UPDATEs, INSERTs and DELETEs
+// and their replication rows) replayed straight through the data-access
+// layer in autocommit, every row of every query fetched. What the mapper adds
+// is its own work: the transaction of each write and its replication row,
+// the conversions and the loops. Prints each time and the ratio.
 #include <core/testing/PersistenciaTest.h>
-#include <core/ReplicacaoSql.h>
+#include <core/InstrucoesEnviadas.h>
 #include <core/cGerentePersistencia.h>
 #include <core/cGerentePrpsCompartilhadas.h>
 #include <core/cPilha.h>
@@ -72,14 +73,6 @@ void PreparaHost() {
     prps.CompartilharItem("9", false);
 }
 
-// The statements the last run wrote, as it sent them.
-std::vector<std::string> Gravados() {
-    std::vector<std::string> r;
-    for (auto& l : testsupport::TestDatabase::Suite().Query("SELECT descricao FROM replicacao ORDER BY codigo"))
-        r.push_back(l[0].value_or(""));
-    return r;
-}
-
 std::vector<std::string> gSugestao, gCurva;
 
 void BM_Sugestao(benchmark::State& state) {
@@ -95,13 +88,17 @@ void BM_Sugestao(benchmark::State& state) {
         dto->PeriodoInicial = "01/2024";
         dto->PeriodoFinal = "12/2024";
         dto->TempoCobertura = 5;
+        GravadorInstrucoes gravador;
         state.ResumeTiming();
-        if (!mapa.MontaConsultaSugestaoComprasGiro(dto)) {
+        const bool feito = mapa.MontaConsultaSugestaoComprasGiro(dto);
+        state.PauseTiming();
+        gSugestao = gravador.Instrucoes();
+        state.ResumeTiming();
+        if (!feito) {
             state.SkipWithError("a sugestão falhou");
             break;
         }
     }
-    gSugestao = Gravados();
     state.counters["comandos"] = static_cast<double>(gSugestao.size());
     host.FechaConexao();
 }
@@ -126,15 +123,24 @@ void BM_Curva(benchmark::State& state) {
         dto->PercClasseC = 30;
         dto->PercClasseD = 20;
         dto->ApenasProdVendidos = true;
+        GravadorInstrucoes gravador;
         state.ResumeTiming();
-        if (!mapa.IniciaCalculoCurvaABC(dto)) {
+        const bool feito = mapa.IniciaCalculoCurvaABC(dto);
+        state.PauseTiming();
+        gCurva = gravador.Instrucoes();
+        state.ResumeTiming();
+        if (!feito) {
             state.SkipWithError("a curva falhou");
             break;
         }
     }
-    gCurva = Gravados();
     state.counters["comandos"] = static_cast<double>(gCurva.size());
     host.FechaConexao();
+}
+
+bool Consulta(const std::string& texto) {
+    const auto inicio = texto.find_first_not_of(" \t\r\n(");
+    return inicio != std::string::npos && (texto.compare(inicio, 6, "SELECT") == 0 || texto.compare(inicio, 4, "WITH") == 0);
 }
 
 void Direto(benchmark::State& state, const std::vector<std::string>& comandos) {
@@ -143,9 +149,16 @@ void Direto(benchmark::State& state, const std::vector<std::string>& comandos) {
     conexao.Open(dados->StringConexao());
     for (auto _ : state) {
         for (const auto& c : comandos) {
-            long linhas = 0;
-            conexao.Execute(c, &linhas, ado::adCmdText | ado::adExecuteNoRecords);
-            conexao.Execute(replicacao::SqlLinhaReplicacao(3, c), &linhas, ado::adCmdText | ado::adExecuteNoRecords);
+            if (Consulta(c)) {
+                ado::Recordset rs;
+                rs.SetCursorLocation(ado::adUseClient);
+                rs.Open(c, conexao, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adOptionUnspecified);
+                for (; !rs.Eof(); rs.MoveNext()) benchmark::DoNotOptimize(rs(0L));
+                rs.Close();
+            } else {
+                long linhas = 0;
+                conexao.Execute(c, &linhas, ado::adCmdText | ado::adExecuteNoRecords);
+            }
         }
     }
     conexao.Close();
