@@ -1,7 +1,7 @@
 #include <mappers/caixa/cMapFechamentoCaixa.h>
 
 #include <mappers/caixa/ValoresCaixa.h>
-#include <mappers/caixa/NivelConexao.h>
+#include <mappers/frame/NivelConexao.h>
 #include <mappers/configuracao/cMapPlanoConta.h>
 #include <mappers/empresa/cMapEmpresas.h>
 #include <mappers/frame/Campos.h>

@@ -1,7 +1,7 @@
 #include <mappers/caixa/cMapImportarMovimentoCaixa.h>
 
 #include <mappers/caixa/ValoresCaixa.h>
-#include <mappers/caixa/NivelConexao.h>
+#include <mappers/frame/NivelConexao.h>
 #include <mappers/caixa/cMapMovimentoCaixaGeral.h>
 #include <mappers/configuracao/cMapParametrosMDB.h>
 #include <mappers/contabil/cMapMovimentacaoContabil.h>

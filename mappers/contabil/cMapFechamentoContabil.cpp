@@ -1,7 +1,7 @@
 #include <mappers/contabil/cMapFechamentoContabil.h>
 
 #include <mappers/caixa/ValoresCaixa.h>
-#include <mappers/caixa/NivelConexao.h>
+#include <mappers/frame/NivelConexao.h>
 #include <mappers/configuracao/cMapPlanoConta.h>
 #include <mappers/frame/Campos.h>
 #include <mappers/frame/ColunasSql.h>

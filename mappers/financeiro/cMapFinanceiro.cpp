@@ -10,6 +10,7 @@
 #include <mappers/financeiro/cMapFinanceiroPontoLoc.h>
 #include <mappers/frame/ChaveDaLoja.h>
 #include <mappers/frame/ColunasSql.h>
+#include <mappers/frame/NivelConexao.h>
 
 #include <domain/financeiro/cDPFinanceiro.h>
 
@@ -120,30 +121,12 @@ std::string HistoricoPagar(const char* inicio, const cDPFinanceiro& t) {
            t.DPPessoa()->RazaoSocial + " Seq.: " + std::to_string(t.IDFinanceiro);
 }
 
-// Gives back the level taken by ComNivel, also when the body raised.
-class NivelTomado {
-public:
-    explicit NivelTomado(cGerentePersistencia& g) : g_(g) { g_.AbrirConexao(true); }
-    ~NivelTomado() {
-        try {
-            g_.FechaConexao();
-        } catch (const std::exception&) {
-            // A connection already gone has nothing left to close.
-        }
-    }
-    NivelTomado(const NivelTomado&) = delete;
-    NivelTomado& operator=(const NivelTomado&) = delete;
-
-private:
-    cGerentePersistencia& g_;
-};
-
 }  // namespace
 
 cMapFinanceiro::cMapFinanceiro() : cMapeador("cMapFinanceiro", Nivel::Nenhum) {}
 
 bool cMapFinanceiro::ComNivel(const std::function<bool()>& corpo) {
-    NivelTomado nivel(Gerente());
+    NivelConexao nivel(Gerente());
     return corpo();
 }
 
