@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Loads db/*.sql and db/externas/*.sql (the tables only other programs of
 # the store write) into one database, together in C-locale order of their
-# names, each file in one transaction (conventions: db/README.md).
+# names, each file in one transaction (a new database: all of them in one;
+# conventions: db/README.md).
 #
 #   load-schema.sh <host> <port> <user> <database> <db-dir> [--track]
 #
@@ -26,8 +27,24 @@ if [[ "$track" == --track ]]; then
   loaded=$(sql -A -t -c "SELECT arquivo FROM esquema_arquivo")
 fi
 
+files=()
+while IFS= read -r file; do files+=("$file"); done < <(
+  find "$dbdir" "$dbdir/externas" -maxdepth 1 -name '*.sql' -type f -printf '%f\t%p\n' 2>/dev/null |
+    LC_ALL=C sort | cut -f2)
+
+if [[ "$track" != --track ]]; then
+  # A new database: every file in one session and one transaction (a failed
+  # file fails the whole load either way). One connection instead of one per
+  # file keeps a test run's cluster start short on a busy machine.
+  args=()
+  for file in "${files[@]}"; do args+=(-f "$file"); done
+  sql --single-transaction "${args[@]}" >/dev/null || { echo "load-schema: loading $dbdir failed" >&2; exit 1; }
+  echo "load-schema: ${#files[@]} file(s) loaded into $database"
+  exit 0
+fi
+
 count=0
-while IFS= read -r file; do
+for file in "${files[@]}"; do
   name=$(basename "$file")
   if [[ -n "$track" ]] && grep -qxF "$name" <<<"$loaded"; then
     continue
@@ -41,6 +58,5 @@ while IFS= read -r file; do
   fi
   sql --single-transaction -f "$file" "${record[@]}" >/dev/null || { echo "load-schema: $name failed" >&2; exit 1; }
   count=$((count + 1))
-done < <(find "$dbdir" "$dbdir/externas" -maxdepth 1 -name '*.sql' -type f -printf '%f\t%p\n' 2>/dev/null |
-         LC_ALL=C sort | cut -f2)
+done
 echo "load-schema: $count file(s) loaded into $database"
