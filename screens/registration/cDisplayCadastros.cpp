@@ -15,6 +15,9 @@
 #include <screens/registration/Senha.h>
 #include <screens/registration/cadastro_fornecedor.h>
 #include <screens/registration/consulta_cidades.h>
+#include <screens/registration/consulta_cliente.h>
+#include <domain/interfaces/cIMapCliente.h>
+#include <domain/pessoas/cDPCliente.h>
 #include <screens/registration/consulta_convenio.h>
 #include <screens/registration/consulta_fabricante.h>
 #include <screens/registration/consulta_funcionario.h>
@@ -491,9 +494,28 @@ bool cDisplayCadastros::Senha(std::shared_ptr<dtoTelaSenha>& TelaSenha) {
     });
 }
 
-bool cDisplayCadastros::ConsultaCliente(bool, RefOpcional<std::shared_ptr<cDPCliente>>, bool) {
-    TelaIndisponivel("ConsultaCliente");
-    return false;
+bool cDisplayCadastros::ConsultaCliente(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPCliente>> DPCliente,
+                                        bool bolBuscaInativo) {
+    bool resultado = false;
+    return Membro("ConsultaCliente", resultado, [&] {
+        if (JaAberta("Consulta Cliente")) return;
+        resultado = true;
+        auto& cliente = DPCliente();
+        if (bolApenasCRUD) {
+            Manutencao<consulta_cliente>(bolBuscaInativo);
+            return;
+        }
+        if (!cliente || cliente->Codigo == 0) {
+            Escolhe(cliente, &consulta_cliente::DPCliente, bolBuscaInativo);
+            return;
+        }
+        // The mapper replaces the caller's object with the client it read.
+        auto mapa = cCrdCadastros().CrieMapCliente();
+        if (!mapa || !mapa->PreencheDPCliente(cliente, bolBuscaInativo)) {
+            cErros().Alerta("Cliente não localizado ou inativo no sistema!");
+            resultado = false;
+        }
+    });
 }
 
 namespace {
@@ -531,7 +553,15 @@ bool cDisplayCadastros::ObtemDadosPorDefinicaoPessoa(bool bolApenasCRUD, RefOpci
             }
             break;
         }
-        case eTipoDefinicaoPessoa::Cliente: TelaIndisponivel("ObtemDadosPorDefinicaoPessoa"); break;
+        case eTipoDefinicaoPessoa::Cliente: {
+            auto cliente = std::make_shared<cDPCliente>();
+            cliente->Codigo = pessoa->Codigo;
+            if (ConsultaCliente(bolApenasCRUD, cliente, bolBuscaInativo) && cliente) {
+                pessoa->Codigo = cliente->Codigo;
+                pessoa->RazaoSocial = cliente->DPPessoa()->RazaoSocial;
+            }
+            break;
+        }
         default: break;
         }
     });
@@ -659,21 +689,30 @@ std::shared_ptr<cDPListaPrecoCliente> cDisplayCadastros::ConsultaListaPrecoClien
     });
 }
 
-bool cDisplayCadastros::ObtemDadosCompletoPorDefinicaoPessoa(bool, RefOpcional<std::shared_ptr<cDPPessoa>> DPPessoa,
-                                                             bool) {
+bool cDisplayCadastros::ObtemDadosCompletoPorDefinicaoPessoa(bool bolApenasCRUD,
+                                                             RefOpcional<std::shared_ptr<cDPPessoa>> DPPessoa,
+                                                             bool bolBuscaInativo) {
     ProtegeChamada(Origem("ObtemDadosCompletoPorDefinicaoPessoa"), [&] {
         auto& pessoa = DPPessoa();
         if (!pessoa) return;
+        int32_t codigo = 0;
+        std::shared_ptr<cDPPessoa> dados;
         if (pessoa->TipoDefPessoa == eTipoDefinicaoPessoa::Cliente) {
-            TelaIndisponivel("ObtemDadosCompletoPorDefinicaoPessoa");
+            auto cliente = std::make_shared<cDPCliente>();
+            cliente->Codigo = pessoa->Codigo;
+            if (!ConsultaCliente(bolApenasCRUD, cliente, bolBuscaInativo) || !cliente) return;
+            codigo = cliente->Codigo;
+            dados = cliente->DPPessoa();
+        } else if (pessoa->TipoDefPessoa == eTipoDefinicaoPessoa::Fornecedor) {
+            auto f = FornecedorDaPessoa(*this, *pessoa);
+            if (!f) return;
+            codigo = f->Codigo;
+            dados = f->DPPessoa();
+        } else {
             return;
         }
-        if (pessoa->TipoDefPessoa != eTipoDefinicaoPessoa::Fornecedor) return;
-        auto f = FornecedorDaPessoa(*this, *pessoa);
-        if (!f) return;
-        auto dados = f->DPPessoa();
         cUtlGeral utl;
-        pessoa->Codigo = f->Codigo;
+        pessoa->Codigo = codigo;
         pessoa->RazaoSocial = dados->RazaoSocial;
         pessoa->CNPJ(rt::CStr(utl.RetiraCaracter(rt::Variant(dados->CNPJ()))));
         pessoa->Endereco = dados->Endereco;

@@ -43,10 +43,7 @@ protected:
     }
     template <class Tela>
     static std::string Codigos(const Tela& t) {
-        std::string r;
-        for (int l = t.ufgListagem.RowBase(); l < t.ufgListagem.RowBase() + t.ufgListagem.DataRowCount(); ++l)
-            r += (r.empty() ? "" : ",") + t.ufgListagem.CellText(l, 0);
-        return r;
+        return ColunaDaGrade(t.ufgListagem, 0);
     }
     static void Busca(consulta_empresa& t, const char* campo, const char* criterio, const std::string& valor) {
         ui::user::ChooseItem(t.ucbCampo, campo);

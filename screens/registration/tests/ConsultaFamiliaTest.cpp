@@ -12,7 +12,6 @@
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/pessoas/cDPfornecedor.h>
 #include <domain/faturamento/cDPCadastroTributacao.h>
-#include <core/IRegistroTelas.h>
 #include <core/cColecaoMetaDados.h>
 #include <domain/contabil/cDPPlanoConta.h>
 #include <domain/financeiro/cDPPortador.h>
@@ -146,12 +145,6 @@ TEST_F(ConsultaFamiliaTest, FetchByCodeShowsNothing) {
     EXPECT_EQ(conta->Descricao, "FORNECEDOR A");
     EXPECT_TRUE(caixas->Boxes().size() == 1);
 }
-
-// The open-window question answered by the screen model, as the host plugs it in.
-class RegistroDoModelo : public IRegistroTelas {
-public:
-    bool TelaAberta(std::string_view legenda) const override { return ui::FindOpenForm(legenda) != nullptr; }
-};
 
 TEST_F(ConsultaFamiliaTest, OpenCheckAndMaintenanceMode) {
     IRegistroTelas::Define(std::make_shared<RegistroDoModelo>());

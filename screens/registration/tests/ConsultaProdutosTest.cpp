@@ -5,7 +5,6 @@
 // maintenance mode whose Enter edits, and the member's own keys.
 #include "TelasCadastroTest.h"
 
-#include <core/IRegistroTelas.h>
 #include <domain/faturamento/cDPFormaFaturamento.h>
 #include <domain/produtos/cDPGrupo.h>
 #include <domain/produtos/cDPProduto.h>
@@ -195,12 +194,6 @@ TEST_F(ConsultaProdutosTest, GroupsOfTheOpenersStatusAndEnterByMode) {
     ui::user::Click(tela->btnSair);
     EXPECT_EQ(ui::FindOpenForm("Consulta Grupos"), nullptr);
 }
-
-// The open-window question answered by the screen model, as the host plugs it in.
-class RegistroDoModelo : public IRegistroTelas {
-public:
-    bool TelaAberta(std::string_view legenda) const override { return ui::FindOpenForm(legenda) != nullptr; }
-};
 
 TEST_F(ConsultaProdutosTest, BillingFormsOfTheOpenersDirectionWithTheirOwnKeys) {
     auto forma = std::make_shared<cDPFormaFaturamento>();

@@ -6,12 +6,17 @@
 
 #include <mappers/testing/MapeadoresTest.h>
 
+#include <core/IRegistroTelas.h>
+
 #include <domain/empresa/cDPEmpresas.h>
 
 #include <ui/Form.h>
+#include <ui/Grid.h>
 #include <ui/testing/GTestScreens.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 class TelasCadastroTest : public MapeadoresTest {
 protected:
@@ -29,6 +34,20 @@ protected:
         MapeadoresTest::TearDown();
     }
 
+    // The texts of one column of a grid's data rows, in grid order, joined by ",".
+    static std::string ColunaDaGrade(const ui::Grid& grade, int coluna) {
+        std::string r;
+        for (int l = grade.RowBase(); l < grade.RowBase() + grade.DataRowCount(); ++l)
+            r += (r.empty() ? "" : ",") + grade.CellText(l, coluna);
+        return r;
+    }
+
     ui::test::ScreensGuard telas;
     std::shared_ptr<cDPEmpresas> empresa;
+};
+
+// The open-window question answered by the screen model, as the host plugs it in.
+class RegistroDoModelo : public IRegistroTelas {
+public:
+    bool TelaAberta(std::string_view legenda) const override { return ui::FindOpenForm(legenda) != nullptr; }
 };

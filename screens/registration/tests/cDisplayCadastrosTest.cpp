@@ -11,6 +11,7 @@
 #include <ui/Keys.h>
 
 #include <functional>
+#include <utility>
 #include <string>
 
 namespace {
@@ -148,12 +149,22 @@ TEST_F(cDisplayCadastrosTest, FechaTelasClosesEveryScreenOnceAndLeavesTheOneThat
 }
 
 TEST_F(cDisplayCadastrosTest, MembersWithoutTheirScreenSayItAndAnswerNoSuccess) {
-    caixas->ExpectMsgBox();
     cDisplayCadastros tela;
     cIDisplayCadastros& display = tela;
-    EXPECT_FALSE(display.ConsultaCliente(false));
-    EXPECT_EQ(caixas->LastBox().prompt,
-              "Esta tela ainda não está disponível nesta versão do sistema (ConsultaCliente).");
+    const std::pair<const char*, std::function<void()>> membros[] = {
+        {"PesquisaLacrePelaOS",
+         [&] {
+             auto lacre = std::shared_ptr<dtoLacre>();
+             EXPECT_FALSE(display.PesquisaLacrePelaOS(lacre, 1, 2));
+         }},
+    };
+    for (const auto& [membro, chama] : membros) {
+        SCOPED_TRACE(membro);
+        caixas->ExpectMsgBox();
+        chama();
+        EXPECT_EQ(caixas->LastBox().prompt,
+                  std::string("Esta tela ainda não está disponível nesta versão do sistema (") + membro + ").");
+    }
 }
 
 } // namespace
