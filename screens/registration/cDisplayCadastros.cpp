@@ -609,6 +609,12 @@ int32_t cDisplayCadastros::ConsultaMarca() {
 
 void cDisplayCadastros::CadastroLacre(uint8_t) { TelaIndisponivel("CadastroLacre"); }
 
+void cDisplayCadastros::cadastroConfiguracaoBalanca() { TelaIndisponivel("cadastroConfiguracaoBalanca"); }
+
+void cDisplayCadastros::cadastroCNAE() { TelaIndisponivel("cadastroCNAE"); }
+
+void cDisplayCadastros::CadastroCredenciadora() { TelaIndisponivel("CadastroCredenciadora"); }
+
 bool cDisplayCadastros::PesquisaLacrePelaOS(std::shared_ptr<dtoLacre>&, int32_t, int32_t) {
     TelaIndisponivel("PesquisaLacrePelaOS");
     return false;

@@ -48,6 +48,9 @@ public:
     void ConsultaGerenciadorTEF() override;
     int32_t ConsultaMarca() override;
     void CadastroLacre(uint8_t bytModal) override;
+    void cadastroConfiguracaoBalanca() override;
+    void cadastroCNAE() override;
+    void CadastroCredenciadora() override;
     bool PesquisaLacrePelaOS(std::shared_ptr<dtoLacre>& Lacre, int32_t lngCodigoFuncionario,
                              int32_t lngNumeroOS) override;
     void FechaTelas() override;

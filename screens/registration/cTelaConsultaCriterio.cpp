@@ -86,7 +86,8 @@ void cTelaConsultaCriterio::ucbCampo_Change() {
         for (const std::string& c : codigo ? opcoes_.criteriosCodigo : opcoes_.criteriosTexto) ucbCriterio.AddItem(c);
         utxtCondicao.SetDigitsOnly(codigo);
         if (carregando_ || opcoes_.selecionaCriterio) ucbCriterio.SetListIndex(0);
-        if (!carregando_ && opcoes_.campoMoveFoco) ucbCriterio.SetFocus();
+        CampoAlterado(carregando_);
+        if (!carregando_ && opcoes_.campoMoveFoco) FocoAposCampo();
     });
 }
 

@@ -57,6 +57,11 @@ protected:
     virtual void CondicaoEnter() { uBuscar.SetFocus(); }
     // "Sair": the member sets its outputs from the current row, then the screen closes.
     virtual void Sair() { Unload(); }
+    // After a field change has rebuilt the criteria: what the member shows
+    // for that field (nothing by default).
+    virtual void CampoAlterado(bool carregando) {}
+    // Where a field change after loading moves the focus: the criterion list.
+    virtual void FocoAposCampo() { ucbCriterio.SetFocus(); }
 
     void Form_Load() override;
     void Form_Activate() override;
