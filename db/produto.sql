@@ -48,6 +48,8 @@ CREATE TABLE produto (
     marckup_atacado            numeric(15,4),
     produto_fornecedor         varchar(30),
     estoque_minimo             numeric(15,4),
+    -- the principal supplier, as the raw-material forecast filters it
+    codigo_fornecedor          integer,
     estoque_maximo             numeric(15,4),
     inativo                    smallint NOT NULL DEFAULT 0,
     envia_pocket               smallint NOT NULL DEFAULT 0,

@@ -2,7 +2,9 @@
 // Contract of cMapRelatoriosInventarioProduto (Jarnel), made by
 // cCrdRelatorios.CrieMapRelatoriosInventarioProduto. Creatable: every member
 // does nothing and answers the empty value of its result, so a caller left
-// without the implementing object can still call it.
+// without the implementing object can still call it. classificacaoFiscal is
+// a condition on the product's columns (PD.codificacao_fiscal, ...), none or
+// empty for no restriction.
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +13,7 @@
 #include <rt/Date.h>
 #include <rt/Object.h>
 
+class cCondicao;
 class cDPEmpresas;
 class dtoInventarioProduto;
 
@@ -21,7 +24,7 @@ public:
         uint8_t& chk_por_aliquota, rt::Date& msk_data, uint8_t& chk_consumo, uint8_t& opt_numerica,
         uint8_t& opt_alfabetica, uint8_t& opt_custo, uint8_t& opt_custo_medio, uint8_t& opt_precocompra,
         uint8_t& g_sub_codigos, std::string& mesEscolhido, std::string& txt_ano, uint8_t& chk_quantidades_zeradas,
-        std::string& classificacaoFiscal) {
+        std::shared_ptr<cCondicao>& classificacaoFiscal) {
         return nullptr;
     }
 };

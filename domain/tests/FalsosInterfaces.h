@@ -1865,7 +1865,8 @@ public:
     static constexpr const char* Nome = "cIMapRelatoriosInventarioProduto";
     std::shared_ptr<dtoInventarioProduto> ObterRelatorioInventarioProduto(
         std::shared_ptr<cDPEmpresas>&, uint8_t&, std::string&, uint8_t&, rt::Date&, uint8_t&, uint8_t&, uint8_t&,
-        uint8_t&, uint8_t&, uint8_t&, uint8_t&, std::string&, std::string&, uint8_t&, std::string&) override {
+        uint8_t&, uint8_t&, uint8_t&, uint8_t&, std::string&, std::string&, uint8_t&,
+        std::shared_ptr<cCondicao>&) override {
         return {};
     }
 };

@@ -1,0 +1,275 @@
+#include <mappers/relatorios/producao/cMapRelatoriosEstoquePorGrade.h>
+
+#include <mappers/frame/Campos.h>
+#include <mappers/relatorios/producao/ProducaoComum.h>
+
+#include <domain/empresa/cDPEmpresas.h>
+#include <domain/estoque/cDPDetGrade.h>
+#include <domain/estoque/cDPEstoqueGrade.h>
+#include <domain/estoque/cDPGradeDadosDetCores.h>
+#include <domain/estoque/cDPGradeDadosDetCoresItens.h>
+#include <domain/estoque/cDPGradeItens.h>
+
+#include <ado/Recordset.h>
+#include <com/Registry.h>
+#include <rt/Convert.h>
+#include <rt/Error.h>
+
+#include <algorithm>
+#include <cctype>
+
+COM_REGISTER_CLASS(cMapRelatoriosEstoquePorGrade, "Jarnel.cMapRelatoriosEstoquePorGrade");
+
+namespace {
+
+// The grid tables from a movement line to its product: colour x size,
+// characteristic, size and its grade.
+constexpr const char* kLinhasDaGrade =
+    "FROM movimento_entrada_saida_grade MESG INNER JOIN cadastro_tamanhocaracteristica CT "
+    "ON CT.id_cadtamanhocaracteristica = MESG.id_cadtamanhocaracteristica INNER JOIN cadastro_caracteristica CC "
+    "ON CC.codigo = CT.codigo_caract INNER JOIN movimento_grade MG ON MG.codigo = CT.codigo_tamanho "
+    "INNER JOIN cad_grade CG ON CG.grade_id = MG.movg_cadg_id ";
+
+std::string Lista(const std::vector<std::string>& codigos) {
+    std::string r;
+    for (const auto& c : codigos) r += (r.empty() ? "" : ", ") + cUtlGeral::TextoCitado(c);
+    return r;
+}
+
+std::string SemBrancos(std::string s) {
+    const auto branco = [](unsigned char c) { return std::isspace(c) != 0; };
+    s.erase(s.begin(), std::find_if_not(s.begin(), s.end(), branco));
+    s.erase(std::find_if_not(s.rbegin(), s.rend(), branco).base(), s.end());
+    return s;
+}
+
+}  // namespace
+
+cMapRelatoriosEstoquePorGrade::cMapRelatoriosEstoquePorGrade()
+    : cMapeador("cMapRelatoriosEstoquePorGrade", Nivel::Nenhum) {}
+
+cMapRelatoriosEstoquePorGrade::Filtro cMapRelatoriosEstoquePorGrade::LeFiltro(
+    const std::string& tabela, const std::string& filtros, const std::string& ordem,
+    const std::shared_ptr<rt::Collection>& codigos) {
+    Filtro f{tabela, filtros, ordem, {}};
+    if (codigos)
+        for (const auto& c : *codigos) {
+            const std::string codigo = SemBrancos(c.IsNull() || c.IsEmpty() ? std::string() : rt::CStr(c));
+            if (!codigo.empty()) f.codigos.push_back(codigo);
+        }
+    return f;
+}
+
+bool cMapRelatoriosEstoquePorGrade::Listado(const std::string& estoque, double quantidade) {
+    if (estoque == "COM") return quantidade > 0;
+    if (estoque == "SEM") return quantidade <= 0;
+    return estoque == "TODOS";
+}
+
+std::string cMapRelatoriosEstoquePorGrade::ObtenhaGrades(int32_t empresa) const {
+    return "SELECT DISTINCT CG.grade_id AS id, CG.categoria, CG.grade_descricao AS descricao FROM produto PD "
+           "INNER JOIN grupo GP ON GP.codigo = PD.codigo_grupo INNER JOIN cadastro_caracteristica CC "
+           "ON CC.codigo_produto = PD.codigo INNER JOIN cadastro_tamanhocaracteristica CT ON CT.codigo_caract = "
+           "CC.codigo AND COALESCE(CT.inativo, 0) <> 1 INNER JOIN cadastro_cores CO ON CO.codigo = CT.codigo_cores "
+           "INNER JOIN movimento_grade MG ON MG.codigo = CT.codigo_tamanho INNER JOIN cad_grade CG "
+           "ON CG.grade_id = MG.movg_cadg_id INNER JOIN estoque_tamanho ET ON ET.id_cadtamanhocaracteristica = "
+           "CT.id_cadtamanhocaracteristica AND ET.empresa = " +
+           std::to_string(empresa) + " ORDER BY id";
+}
+
+std::pair<int32_t, int32_t> cMapRelatoriosEstoquePorGrade::ObtemSubCodigoProduto(const std::string& primeiro,
+                                                                                 const std::string& segundo) {
+    auto rs = Consulta("SELECT subcodigo FROM produto WHERE codigo IN (" + Lista({primeiro, segundo}) + ")");
+    if (!rs) rt::Raise(rt::errnum::InvalidProcedureCall, "Não foi possível ler os subcódigos da faixa.");
+    std::vector<int32_t> subcodigos;
+    for (; !rs->Eof(); rs->MoveNext()) subcodigos.push_back(campo::Longo(*rs, "subcodigo"));
+    rs->Close();
+    if (subcodigos.size() < 2)
+        rt::Raise(rt::errnum::InvalidProcedureCall, "Os dois produtos da faixa não foram encontrados.");
+    // The range runs from the lower subcode, whichever product was listed
+    // first.
+    return {std::min(subcodigos[0], subcodigos[1]), std::max(subcodigos[0], subcodigos[1])};
+}
+
+std::string cMapRelatoriosEstoquePorGrade::ObtemSqlProdutos(int32_t grade, const Filtro& filtro) {
+    std::string sub = "SELECT DISTINCT PD.codigo " + std::string(kLinhasDaGrade) +
+                      "INNER JOIN produto PD ON PD.codigo = CC.codigo_produto INNER JOIN grupo GP "
+                      "ON GP.codigo = PD.codigo_grupo WHERE PD.utiliza_grade = 1";
+    if (grade != 0) sub += " AND CG.grade_id = " + std::to_string(grade);
+    if (!filtro.codigos.empty() && (filtro.tabela == "GRP" || filtro.tabela == "PRT")) {
+        const bool grupo = filtro.tabela == "GRP";
+        const std::string coluna = grupo ? "PD.codigo_grupo" : "PD.codigo";
+        if (filtro.filtros == "SELEC") {
+            sub += " AND " + coluna + " IN (" + Lista(filtro.codigos) + ")";
+        } else if (filtro.filtros == "OMIT") {
+            sub += " AND " + coluna + " NOT IN (" + Lista(filtro.codigos) + ")";
+        } else if (filtro.filtros == "INIFIN") {
+            if (filtro.codigos.size() < 2) rt::Raise(rt::errnum::InvalidProcedureCall, "A faixa pede dois códigos.");
+            if (grupo) {
+                sub += " AND PD.codigo_grupo BETWEEN " + cUtlGeral::TextoCitado(filtro.codigos[0]) + " AND " +
+                       cUtlGeral::TextoCitado(filtro.codigos[1]);
+            } else {
+                const auto [de, ate] = ObtemSubCodigoProduto(filtro.codigos[0], filtro.codigos[1]);
+                sub += " AND PD.subcodigo BETWEEN " + std::to_string(de) + " AND " + std::to_string(ate);
+            }
+        }
+    }
+    std::string sql = "SELECT * FROM produto WHERE codigo IN (" + sub + ")";
+    if (filtro.ordem == "ALFA")
+        sql += " ORDER BY descricao";
+    else if (filtro.ordem == "NUMERIC")
+        sql += " ORDER BY subcodigo";
+    return sql;
+}
+
+std::string cMapRelatoriosEstoquePorGrade::ObtemTamanhosProduto(const std::string& produto) const {
+    return "SELECT DISTINCT MG.movg_tamanho, CO.descricao, CG.categoria, MG.codigo AS codigo_tamanho, "
+           "CO.codigo AS codigo_cor " +
+           std::string(kLinhasDaGrade) +
+           "INNER JOIN cadastro_cores CO ON CO.codigo = CT.codigo_cores WHERE CC.codigo_produto = " +
+           cUtlGeral::TextoCitado(produto) + " ORDER BY MG.movg_tamanho, CO.descricao";
+}
+
+std::string cMapRelatoriosEstoquePorGrade::ObtemSqlQuantidade(const std::string& produto, int32_t tamanho, int32_t cor,
+                                                              int32_t grade, int32_t empresa) const {
+    std::string sql =
+        "SELECT COALESCE(SUM(ET.quantidade), 0) AS quantidade FROM cadastro_tamanhocaracteristica CT "
+        "INNER JOIN cadastro_caracteristica CC ON CC.codigo = CT.codigo_caract INNER JOIN movimento_grade MG "
+        "ON MG.codigo = CT.codigo_tamanho INNER JOIN estoque_tamanho ET ON ET.id_cadtamanhocaracteristica = "
+        "CT.id_cadtamanhocaracteristica WHERE CC.codigo_produto = " +
+        cUtlGeral::TextoCitado(produto) + " AND CT.codigo_tamanho = " + std::to_string(tamanho) +
+        " AND CT.codigo_cores = " + std::to_string(cor) + " AND ET.empresa = " + std::to_string(empresa);
+    if (grade != 0) sql += " AND MG.movg_cadg_id = " + std::to_string(grade);
+    return sql;
+}
+
+double cMapRelatoriosEstoquePorGrade::Quantidade(const std::string& produto, int32_t tamanho, int32_t cor,
+                                                 int32_t grade, int32_t empresa) {
+    auto rs = Consulta(ObtemSqlQuantidade(produto, tamanho, cor, grade, empresa));
+    if (!rs) rt::Raise(rt::errnum::InvalidProcedureCall, "Não foi possível ler o estoque do tamanho.");
+    const double q = rs->Eof() ? 0.0 : campo::Duplo(*rs, "quantidade");
+    rs->Close();
+    return q;
+}
+
+std::shared_ptr<cDPEstoqueGrade> cMapRelatoriosEstoquePorGrade::ObterRelatorioEstoquePorGrade(
+    rt::Date& dtDataRelatorio, std::string& strOrdem, std::string& strNomeempresa,
+    std::shared_ptr<cDPEmpresas>& DPEmpresa, std::string& strTabelaFiltro, std::string& strEstoque,
+    std::string& strFiltros, std::shared_ptr<rt::Collection>& colProdutos) {
+    return Protege("ObterRelatorioEstoquePorGrade", std::shared_ptr<cDPEstoqueGrade>(),
+                   [&]() -> std::shared_ptr<cDPEstoqueGrade> {
+                       const int32_t empresa = prop::Definido(DPEmpresa).Codigo;
+                       const Filtro filtro = LeFiltro(strTabelaFiltro, strFiltros, strOrdem, colProdutos);
+                       auto rs = Consulta(ObtenhaGrades(empresa));
+                       if (!rs) return nullptr;
+                       auto grades = rs->Clone();
+                       rs->Close();
+
+                       auto resultado = std::make_shared<cDPEstoqueGrade>();
+                       for (; !grades->Eof(); grades->MoveNext()) {
+                           const int32_t chave = campo::Longo(*grades, "id");
+                           auto grade = std::make_shared<cDPDetGrade>();
+                           grade->CategoriaGrade = campo::Texto(*grades, "categoria");
+                           grade->DescricaoGrade = campo::Texto(*grades, "descricao");
+
+                           auto rp = Consulta(ObtemSqlProdutos(chave, filtro));
+                           if (!rp) return nullptr;
+                           auto produtos = rp->Clone();
+                           rp->Close();
+                           for (; !produtos->Eof(); produtos->MoveNext()) {
+                               const std::string codigo = campo::Texto(*produtos, "codigo");
+                               auto rt_ = Consulta(ObtemTamanhosProduto(codigo));
+                               if (!rt_) return nullptr;
+                               auto tamanhos = rt_->Clone();
+                               rt_->Close();
+                               for (; !tamanhos->Eof(); tamanhos->MoveNext()) {
+                                   const double q = Quantidade(codigo, campo::Longo(*tamanhos, "codigo_tamanho"),
+                                                               campo::Longo(*tamanhos, "codigo_cor"), chave, empresa);
+                                   if (!Listado(strEstoque, q)) continue;
+                                   auto item = std::make_shared<cDPGradeItens>();
+                                   item->CodigoProduto = producao::Codigo(codigo);
+                                   item->DescricaoProduto = campo::Texto(*produtos, "descricao");
+                                   item->ReferenciaProduto = campo::Texto(*produtos, "referencia");
+                                   item->MarcaProduto = campo::Texto(*produtos, "marca");
+                                   item->CorProduto = campo::Texto(*tamanhos, "descricao");
+                                   item->TamanhoProduto = campo::Texto(*tamanhos, "movg_tamanho");
+                                   item->PrecoAtacado = campo::Duplo(*produtos, "preco_atacado");
+                                   item->PrecoVarejo = campo::Duplo(*produtos, "preco_varejo");
+                                   item->QuantidadeProduto = q;
+                                   producao::Adiciona(*grade->Itens(), item);
+                               }
+                               tamanhos->Close();
+                           }
+                           produtos->Close();
+                           producao::Adiciona(*resultado->Grades(), grade);
+                       }
+                       grades->Close();
+
+                       resultado->CidadeEmpresa = strNomeempresa;
+                       resultado->DataRelatorio = dtDataRelatorio;
+                       resultado->Empresa(DPEmpresa);
+                       return resultado;
+                   });
+}
+
+std::shared_ptr<cDPEstoqueGrade> cMapRelatoriosEstoquePorGrade::ObterRelatorioAnaliticoEstoquePorGrade(
+    rt::Date& dtDataRelatorio, std::string& strOrdem, std::string& strMostraPreco, std::string& strNomeempresa,
+    std::shared_ptr<cDPEmpresas>& DPEmpresa, std::string& strTabelaFiltro, std::string& strEstoque,
+    std::string& strFiltros, std::shared_ptr<rt::Collection>& colProdutos) {
+    return Protege("ObterRelatorioAnaliticoEstoquePorGrade", std::shared_ptr<cDPEstoqueGrade>(),
+                   [&]() -> std::shared_ptr<cDPEstoqueGrade> {
+                       const int32_t empresa = prop::Definido(DPEmpresa).Codigo;
+                       const Filtro filtro = LeFiltro(strTabelaFiltro, strFiltros, strOrdem, colProdutos);
+                       auto rp = Consulta(ObtemSqlProdutos(0, filtro));
+                       if (!rp) return nullptr;
+                       auto produtos = rp->Clone();
+                       rp->Close();
+
+                       auto resultado = std::make_shared<cDPEstoqueGrade>();
+                       for (; !produtos->Eof(); produtos->MoveNext()) {
+                           const std::string codigo = campo::Texto(*produtos, "codigo");
+                           const double atacado = campo::Duplo(*produtos, "preco_atacado");
+                           const double varejo = campo::Duplo(*produtos, "preco_varejo");
+                           auto detalhe = std::make_shared<cDPGradeDadosDetCores>();
+                           auto produto = detalhe->Produto();
+                           produto->CodigoProduto = producao::Codigo(codigo);
+                           produto->DescricaoProduto = campo::Texto(*produtos, "descricao");
+                           produto->ReferenciaProduto = campo::Texto(*produtos, "referencia");
+                           produto->MarcaProduto = campo::Texto(*produtos, "marca");
+
+                           auto rt_ = Consulta(ObtemTamanhosProduto(codigo));
+                           if (!rt_) return nullptr;
+                           auto tamanhos = rt_->Clone();
+                           rt_->Close();
+                           double soma = 0;
+                           for (; !tamanhos->Eof(); tamanhos->MoveNext()) {
+                               if (produto->Categoria.empty())
+                                   produto->Categoria = campo::Texto(*tamanhos, "categoria");
+                               const double q = Quantidade(codigo, campo::Longo(*tamanhos, "codigo_tamanho"),
+                                                           campo::Longo(*tamanhos, "codigo_cor"), 0, empresa);
+                               if (!Listado(strEstoque, q)) continue;
+                               auto item = std::make_shared<cDPGradeDadosDetCoresItens>();
+                               item->Cor = campo::Texto(*tamanhos, "descricao");
+                               item->Tamanho = campo::Texto(*tamanhos, "movg_tamanho");
+                               item->Quantidade = q;
+                               item->ValorTotal = strMostraPreco == "ATAC"  ? q * atacado
+                                                  : strMostraPreco == "VAR" ? q * varejo
+                                                                            : 0.0;
+                               soma += q;
+                               producao::Adiciona(*detalhe->Itens(), item);
+                           }
+                           tamanhos->Close();
+                           if (detalhe->Itens()->Count() == 0) continue;
+                           produto->QuantidadeTotal = soma;
+                           produto->PrecoAtacado = atacado * soma;
+                           produto->PrecoVarejo = varejo * soma;
+                           producao::Adiciona(*resultado->Grades(), detalhe);
+                       }
+                       produtos->Close();
+
+                       resultado->CidadeEmpresa = strNomeempresa;
+                       resultado->DataRelatorio = dtDataRelatorio;
+                       resultado->Empresa(DPEmpresa);
+                       return resultado;
+                   });
+}

@@ -1,0 +1,250 @@
+#include "MapeadoresProducaoFixture.h"
+
+#include <mappers/relatorios/producao/cMapRelatoriosEstoquePorGrade.h>
+
+#include <domain/estoque/cDPDetGrade.h>
+#include <domain/estoque/cDPEstoqueGrade.h>
+#include <domain/estoque/cDPGradeDadosDetCores.h>
+#include <domain/estoque/cDPGradeDadosDetCoresItens.h>
+#include <domain/estoque/cDPGradeItens.h>
+
+#include <rt/Date.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Grade 1 (adult: sizes M and G) and grade 2 (children: size 8). Products
+// 101 CAMISA (group 1, subcode 3) in M blue 3, M green 5, G blue 0; 102
+// BERMUDA (group 1, subcode 1) in G blue -2; 103 AGASALHO (group 2, subcode
+// 2) in 8 green 1 and M blue 4; 104 is no grid product. Company 4 holds 50
+// of 101 M blue.
+class EstoquePorGradeTest : public MapeadoresProducaoTest {
+protected:
+    void SetUp() override {
+        MapeadoresProducaoTest::SetUp();
+        Db().Exec(
+            "INSERT INTO grupo (codigo, nome) VALUES ('1', 'ADULTO'), ('2', 'INFANTIL');"
+            "INSERT INTO produto (codigo, subcodigo, descricao, referencia, marca, preco_atacado, preco_varejo, "
+            "codigo_grupo, utiliza_grade) VALUES ('101', 3, 'CAMISA', 'REF1', 'ACME', 10, 15, '1', 1), "
+            "('102', 1, 'BERMUDA', 'REF2', 'ACME', 20, 30, '1', 1), ('103', 2, 'AGASALHO', 'REF3', 'KIDS', 40, 50, "
+            "'2', 1), ('104', 4, 'AVULSO', 'REF4', 'ACME', 1, 1, '1', 0);"
+            "INSERT INTO cad_grade (grade_id, grade_descricao, categoria) VALUES (1, 'ADULTO PMG', 'ROUPA ADULTA'), "
+            "(2, 'INFANTIL', 'ROUPA INFANTIL');"
+            "INSERT INTO movimento_grade (codigo, movg_tamanho, movg_cadg_id) VALUES (10, 'M', 1), (11, 'G', 1), "
+            "(20, '8', 2);"
+            "INSERT INTO cadastro_cores (codigo, descricao) VALUES (1, 'AZUL'), (2, 'VERDE');"
+            "INSERT INTO cadastro_caracteristica (codigo, codigo_produto) VALUES (1, '101'), (2, '102'), (3, '103'), "
+            "(4, '104');"
+            "INSERT INTO cadastro_tamanhocaracteristica (id_cadtamanhocaracteristica, codigo_caract, codigo_tamanho, "
+            "codigo_cores, inativo) VALUES (1001, 1, 10, 1, 0), (1002, 1, 10, 2, 0), (1003, 1, 11, 1, 0), "
+            "(2001, 2, 11, 1, 0), (3001, 3, 20, 2, 0), (3002, 3, 10, 1, 0), (4001, 4, 10, 1, 0);"
+            "INSERT INTO estoque_tamanho (id_cadtamanhocaracteristica, empresa, quantidade) VALUES (1001, 3, 3), "
+            "(1002, 3, 5), (1003, 3, 0), (2001, 3, -2), (3001, 3, 1), (3002, 3, 4), (4001, 3, 7), (1001, 4, 50);"
+            // The green M moved last: a colour must not take another colour's stock.
+            "INSERT INTO movimento_entrada_saida_grade (id_cadtamanhocaracteristica) VALUES (1001), (1003), (2001), "
+            "(3001), (3002), (4001), (1002)");
+    }
+
+    struct Pedido {
+        std::string tabela = "GRP", filtros = "TODOS", estoque = "TODOS", ordem = "NUMERIC", preco = "ATAC";
+        std::vector<std::string> codigos;
+        int32_t empresa = 3;
+    };
+    static std::shared_ptr<rt::Collection> Codigos(const std::vector<std::string>& codigos) {
+        auto c = std::make_shared<rt::Collection>();
+        for (const auto& codigo : codigos) c->Add(rt::Variant(codigo));
+        return c;
+    }
+    std::shared_ptr<cDPEstoqueGrade> Analitico(cMapRelatoriosEstoquePorGrade& mapa, const Pedido& p) {
+        rt::Date dia = rt::DateSerial(2024, 7, 1);
+        std::string ordem = p.ordem, preco = p.preco, cidade = "Curitiba", tabela = p.tabela, estoque = p.estoque,
+                    filtros = p.filtros;
+        auto empresa = Empresa();
+        empresa->Codigo = p.empresa;
+        auto codigos = Codigos(p.codigos);
+        return mapa.ObterRelatorioAnaliticoEstoquePorGrade(dia, ordem, preco, cidade, empresa, tabela, estoque, filtros,
+                                                           codigos);
+    }
+    std::shared_ptr<cDPEstoqueGrade> Sintetico(const Pedido& p) {
+        rt::Date dia = rt::DateSerial(2024, 7, 1);
+        std::string ordem = p.ordem, cidade = "Curitiba", tabela = p.tabela, estoque = p.estoque, filtros = p.filtros;
+        auto empresa = Empresa();
+        empresa->Codigo = p.empresa;
+        auto codigos = Codigos(p.codigos);
+        return cMapRelatoriosEstoquePorGrade().ObterRelatorioEstoquePorGrade(dia, ordem, cidade, empresa, tabela,
+                                                                             estoque, filtros, codigos);
+    }
+    // "101:G/AZUL=0,M/AZUL=3|..." per product of the analytic form.
+    static std::string Produtos(const cDPEstoqueGrade& r, bool comTamanhos = true) {
+        std::ostringstream s;
+        for (int32_t i = 1; i <= r.Grades()->Count(); ++i) {
+            auto d = r.Grades()->ItemAs<cDPGradeDadosDetCores>(rt::Variant(std::to_string(i)));
+            s << (i > 1 ? "|" : "") << d->Produto()->CodigoProduto;
+            if (!comTamanhos) continue;
+            s << ":";
+            for (int32_t j = 1; j <= d->Itens()->Count(); ++j) {
+                auto t = d->Itens()->ItemAs<cDPGradeDadosDetCoresItens>(rt::Variant(std::to_string(j)));
+                s << (j > 1 ? "," : "") << t->Tamanho << "/" << t->Cor << "=" << t->Quantidade;
+            }
+        }
+        return s.str();
+    }
+    // "ADULTO PMG:102 G AZUL -2,...|INFANTIL:..." per grade of the synthetic form.
+    static std::string Grades(const cDPEstoqueGrade& r) {
+        std::ostringstream s;
+        for (int32_t i = 1; i <= r.Grades()->Count(); ++i) {
+            auto g = r.Grades()->ItemAs<cDPDetGrade>(rt::Variant(std::to_string(i)));
+            s << (i > 1 ? "|" : "") << g->DescricaoGrade << ":";
+            for (int32_t j = 1; j <= g->Itens()->Count(); ++j) {
+                auto t = g->Itens()->ItemAs<cDPGradeItens>(rt::Variant(std::to_string(j)));
+                s << (j > 1 ? "," : "") << t->CodigoProduto << " " << t->TamanhoProduto << " " << t->CorProduto << " "
+                  << t->QuantidadeProduto;
+            }
+        }
+        return s.str();
+    }
+};
+
+// The list restricts the grid products by group or product code: only
+// listed, all but listed, the range (for products the range of their
+// subcodes, whichever product is listed first), or none; grid products
+// only; by subcode or by name.
+TEST_F(EstoquePorGradeTest, FiltrosDaLista) {
+    struct Caso {
+        const char* tabela;
+        const char* filtros;
+        std::vector<std::string> codigos;
+        const char* ordem;
+        const char* esperado;
+    };
+    for (const Caso& c :
+         {Caso{"GRP", "SELEC", {"1"}, "NUMERIC", "102|101"}, Caso{"GRP", "OMIT", {"1"}, "NUMERIC", "103"},
+          Caso{"GRP", "INIFIN", {"1", "2"}, "NUMERIC", "102|103|101"},
+          Caso{"GRP", "TODOS", {"1"}, "NUMERIC", "102|103|101"},
+          Caso{"PRT", "SELEC", {"101", " ", "103"}, "NUMERIC", "103|101"},
+          Caso{"PRT", "OMIT", {"101"}, "NUMERIC", "102|103"},
+          Caso{"PRT", "INIFIN", {"101", "103"}, "NUMERIC", "103|101"},
+          Caso{"PRT", "INIFIN", {"102", "103"}, "NUMERIC", "102|103"},
+          Caso{"PRT", "TODOS", {}, "ALFA", "103|102|101"}}) {
+        SCOPED_TRACE(std::string(c.tabela) + " " + c.filtros);
+        cMapRelatoriosEstoquePorGrade mapa;
+        Pedido p;
+        p.tabela = c.tabela;
+        p.filtros = c.filtros;
+        p.codigos = c.codigos;
+        p.ordem = c.ordem;
+        auto r = Analitico(mapa, p);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(Produtos(*r, false), c.esperado);
+    }
+}
+
+// Each colour of a size shows its own stock in the report's company; 3
+// units at wholesale price 10 are valued 30; the product's totals are the
+// listed quantity (8) and price x quantity; a second call on the same
+// mapper gives the same result.
+TEST_F(EstoquePorGradeTest, AnaliticoPorCorETamanho) {
+    cMapRelatoriosEstoquePorGrade mapa;
+    Pedido p;
+    p.tabela = "PRT";
+    p.filtros = "SELEC";
+    p.codigos = {"101"};
+    for (int chamada = 1; chamada <= 2; ++chamada) {
+        SCOPED_TRACE(chamada);
+        auto r = Analitico(mapa, p);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(Produtos(*r), "101:G/AZUL=0,M/AZUL=3,M/VERDE=5");
+        auto d = r->Grades()->ItemAs<cDPGradeDadosDetCores>(rt::Variant("1"));
+        auto azul = d->Itens()->ItemAs<cDPGradeDadosDetCoresItens>(rt::Variant("2"));
+        EXPECT_DOUBLE_EQ(azul->ValorTotal, 30);
+        EXPECT_DOUBLE_EQ(d->Produto()->QuantidadeTotal, 8);
+        EXPECT_DOUBLE_EQ(d->Produto()->PrecoAtacado, 80);
+        EXPECT_DOUBLE_EQ(d->Produto()->PrecoVarejo, 120);
+        EXPECT_EQ(d->Produto()->Categoria, "ROUPA ADULTA");
+        EXPECT_EQ(d->Produto()->DescricaoProduto, "CAMISA");
+        EXPECT_EQ(d->Produto()->ReferenciaProduto, "REF1");
+        EXPECT_EQ(d->Produto()->MarcaProduto, "ACME");
+        EXPECT_EQ(r->CidadeEmpresa, "Curitiba");
+        EXPECT_EQ(r->DataRelatorio, rt::DateSerial(2024, 7, 1));
+    }
+    p.preco = "VAR";
+    auto varejo = Analitico(mapa, p);
+    ASSERT_TRUE(varejo);
+    EXPECT_DOUBLE_EQ(varejo->Grades()
+                         ->ItemAs<cDPGradeDadosDetCores>(rt::Variant("1"))
+                         ->Itens()
+                         ->ItemAs<cDPGradeDadosDetCoresItens>(rt::Variant("2"))
+                         ->ValorTotal,
+                     45);
+    p.empresa = 4;
+    auto outra = Analitico(mapa, p);
+    ASSERT_TRUE(outra);
+    EXPECT_EQ(Produtos(*outra), "101:G/AZUL=0,M/AZUL=50,M/VERDE=0");
+}
+
+// The stock word: with stock, without (negative included), every size, and
+// any other word none (the product is then left out).
+TEST_F(EstoquePorGradeTest, PalavraDoEstoque) {
+    struct Caso {
+        const char* estoque;
+        const char* esperado;
+    };
+    for (const Caso& c :
+         {Caso{"COM", "103:8/VERDE=1,M/AZUL=4|101:M/AZUL=3,M/VERDE=5"}, Caso{"SEM", "102:G/AZUL=-2|101:G/AZUL=0"},
+          Caso{"TODOS", "102:G/AZUL=-2|103:8/VERDE=1,M/AZUL=4|101:G/AZUL=0,M/AZUL=3,M/VERDE=5"}, Caso{"com", ""}}) {
+        SCOPED_TRACE(c.estoque);
+        cMapRelatoriosEstoquePorGrade mapa;
+        Pedido p;
+        p.estoque = c.estoque;
+        auto r = Analitico(mapa, p);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(Produtos(*r), c.esperado);
+    }
+}
+
+// The synthetic form lists grade by grade the products that moved in it
+// with their sizes; a size the product has only in another grade shows 0
+// there; every grade of the company is listed, also without items.
+TEST_F(EstoquePorGradeTest, SinteticoPorGrade) {
+    Pedido p;
+    auto r = Sintetico(p);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(Grades(*r),
+              "ADULTO PMG:102 G AZUL -2,103 8 VERDE 0,103 M AZUL 4,101 G AZUL 0,101 M AZUL 3,101 M VERDE 5"
+              "|INFANTIL:103 8 VERDE 1,103 M AZUL 0");
+    auto adulto = r->Grades()->ItemAs<cDPDetGrade>(rt::Variant("1"));
+    EXPECT_EQ(adulto->CategoriaGrade, "ROUPA ADULTA");
+    auto item = adulto->Itens()->ItemAs<cDPGradeItens>(rt::Variant("1"));
+    EXPECT_EQ(item->DescricaoProduto, "BERMUDA");
+    EXPECT_EQ(item->ReferenciaProduto, "REF2");
+    EXPECT_DOUBLE_EQ(item->PrecoAtacado, 20);
+    EXPECT_DOUBLE_EQ(item->PrecoVarejo, 30);
+
+    p.estoque = "OUTRA";
+    auto vazio = Sintetico(p);
+    ASSERT_TRUE(vazio);
+    EXPECT_EQ(Grades(*vazio), "ADULTO PMG:|INFANTIL:");
+
+    p.estoque = "TODOS";
+    p.empresa = 4;
+    auto outra = Sintetico(p);
+    ASSERT_TRUE(outra);
+    EXPECT_EQ(outra->Grades()->Count(), 1);
+}
+
+// A range of products needs two products found; otherwise no result.
+TEST_F(EstoquePorGradeTest, FaixaSemDoisProdutos) {
+    caixas->ExpectInputBox("");
+    cMapRelatoriosEstoquePorGrade mapa;
+    Pedido p;
+    p.tabela = "PRT";
+    p.filtros = "INIFIN";
+    p.codigos = {"101", "999"};
+    EXPECT_FALSE(Analitico(mapa, p));
+    EXPECT_NE(caixas->LastBox().prompt.find("Os dois produtos da faixa não foram encontrados."), std::string::npos);
+}
+
+}  // namespace
