@@ -109,6 +109,20 @@ TEST_F(PrevisaoInsumoTest, NecessidadesContraEstoque) {
     EXPECT_EQ(segunda->Count(), 3);
 }
 
+// Two orders that need the same of a component each count: order 14 is a
+// copy of order 11 (1 unit, TECIDO 4 launched), so BOTAO needs 10 + 2 + 2.
+TEST_F(PrevisaoInsumoTest, PedidosIguaisContamCadaUm) {
+    Db().Exec("INSERT INTO movimento_industria (empresa, numero_pedido, codigo_produto, nome_produto, data_pedido, "
+              "quantidade, status, status_etapa, tipo_movimento, etapa_atual, sequencia_etapa, codigo_mp, descricao_mp, "
+              "unidade_mp, quantidade_mp) VALUES (3, 14, 'PA', 'CAMISA', '2024-05-15', 1, 'P', 'A', 'MP', '1', 1, "
+              "'MP1', 'TECIDO', 'M', 4)");
+    auto filtro = Filtro();
+    auto r = cMapRelatorioPrevisaoInsumo().ObterPrevisaoInsumos(filtro);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(Previsao(*r), "MP1 20/10/5 [10:10,11:5,14:5]|MP2 3.5/0/0 [10:2.5,11:0.5,14:0.5]|"
+                            "MP3 14/7/0 [10:10,11:2,14:2]");
+}
+
 // The filter's lists restrict the raw materials (in both branches) and the
 // orders; a stage all of whose orders launched it gives nothing of the
 // second branch; an unset date gives an empty forecast.

@@ -125,6 +125,17 @@ TEST_F(InventarioProdutoTest, TotaisPorSituacaoTributaria) {
     }
 }
 
+// A product whose service mark was never set is no service: it is listed.
+TEST_F(InventarioProdutoTest, ProdutoSemMarcaDeServico) {
+    Item("A", "R", 4, 2, 10);
+    Db().Exec("UPDATE produto SET servico_produto = NULL");
+    cMapRelatoriosInventarioProduto mapa;
+    auto r = Livro(mapa, 0);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(Tipos(*r), "R:A");
+    EXPECT_DOUBLE_EQ(r->TotalGeral, 20);
+}
+
 // A second book on the same mapper starts from totals at 0.
 TEST_F(InventarioProdutoTest, DuasChamadasMesmosTotais) {
     Item("A", "R", 4, 2, 10);
