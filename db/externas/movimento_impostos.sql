@@ -1,4 +1,5 @@
--- The tax situation of each invoice item (PIS and COFINS CSTs and rates),
+-- The tax situation of each invoice item (PIS and COFINS CSTs, rates and
+-- the PIS, COFINS and IPI bases),
 -- written by the invoicing programs with the item; the item is the
 -- outgoing, incoming or returned one its key names.
 CREATE TABLE movimento_impostos (
@@ -9,7 +10,10 @@ CREATE TABLE movimento_impostos (
     cst_pis                     varchar(3),
     cst_cofins                  varchar(3),
     percentual_pis              numeric(19,4) DEFAULT 0,
-    percentual_cofins           numeric(19,4) DEFAULT 0
+    percentual_cofins           numeric(19,4) DEFAULT 0,
+    base_calculo_pis            numeric(19,4) DEFAULT 0,
+    base_calculo_cofins         numeric(19,4) DEFAULT 0,
+    base_calculo_ipi            numeric(19,4) DEFAULT 0
 );
 CREATE INDEX movimento_impostos_saida ON movimento_impostos (pk_empresa, fk_movnotafiscalsaida);
 CREATE INDEX movimento_impostos_entrada ON movimento_impostos (pk_empresa, fk_movnotafiscalentrada);

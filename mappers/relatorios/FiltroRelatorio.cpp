@@ -1,0 +1,48 @@
+#include <mappers/relatorios/FiltroRelatorio.h>
+
+#include <mappers/caixa/ValoresCaixa.h>
+
+#include <core/cUtlGeral.h>
+
+#include <rt/Convert.h>
+#include <rt/Error.h>
+#include <rt/Strings.h>
+#include <rt/Variant.h>
+
+#include <regex>
+
+namespace relatorios {
+
+std::string DataDoFiltro(std::string_view texto) {
+    const auto data = DataEstrita(texto);
+    if (!data) rt::Raise(rt::errnum::TypeMismatch, "Data inválida no filtro: " + std::string(texto));
+    return LiteralData(*data);
+}
+
+std::string ListaIn(std::string_view coluna, const std::shared_ptr<rt::Collection>& codigos) {
+    if (!codigos || codigos->Count() == 0) return "";
+    std::string lista;
+    for (int32_t i = 1; i <= codigos->Count(); ++i)
+        lista += (i > 1 ? "," : "") + cUtlGeral::TextoCitado(rt::CStr(codigos->Item(rt::Variant(i))));
+    return " AND " + std::string(coluna) + " IN(" + lista + ") ";
+}
+
+std::string Inteiro(std::string_view codigo) {
+    static const std::regex inteiro(R"(-?[0-9]{1,18})");
+    const std::string texto = rt::Trim(codigo);
+    if (!std::regex_match(texto, inteiro)) rt::Raise(rt::errnum::TypeMismatch, "Código inválido: " + std::string(codigo));
+    return std::to_string(std::stoll(texto));
+}
+
+double Percentual(double parte, double base) { return base == 0 ? 0.0 : 100.0 / base * parte; }
+
+std::string Fator(std::string_view coluna) {
+    return "COALESCE(NULLIF(" + std::string(coluna) + ", 0), 1)";
+}
+
+std::string Razao(std::string_view parte, std::string_view base) {
+    const std::string b(base);
+    return "COALESCE(" + std::string(parte) + " / NULLIF(" + b + ", 0), 0)";
+}
+
+}  // namespace relatorios

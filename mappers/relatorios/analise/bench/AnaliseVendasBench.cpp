@@ -1,0 +1,193 @@
+// The three-level sales analysis (clients, their suppliers, their
+// products) over a month of sale lines, against PostgreSQL's own time for
+// the same statements: the texts the persistence manager sent in a first
+// run (its recorder), replayed through libpq fetching every row. Prints
+// both medians, the statements and rows and their ratio.
+//
+// Under ctest the store is small (20 clients x 10 suppliers, 2,000 sale
+// lines) so the run takes seconds; ANALISE_VENDAS_COMPLETA=1 measures the
+// full store: 200 clients x 50 suppliers x 500 products, 100,000 sale lines
+// (10,201 statements).
+#include <core/testing/PersistenciaTest.h>
+#include <core/InstrucoesEnviadas.h>
+#include <core/cGerentePersistencia.h>
+#include <domain/relatorios/cDPAnaliseVendasNivel.h>
+#include <domain/relatorios/cDPAnaliseVendasNivelItem.h>
+#include <domain/relatorios/cDPAnaliseVendasReferencias.h>
+#include <domain/relatorios/cDPFiltrosVendas.h>
+#include <mappers/relatorios/analise/cMapAnaliseVendas.h>
+
+#include <testsupport/TestDatabase.h>
+
+#include <spm/SharedProperties.h>
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Tamanho {
+    int clientes, fornecedores, produtos, linhas;
+};
+
+Tamanho Escolhido() {
+    const char* v = std::getenv("ANALISE_VENDAS_COMPLETA");
+    if (v && std::string(v) == "1") return {200, 50, 500, 100000};
+    return {20, 10, 100, 2000};
+}
+
+const Tamanho kTamanho = Escolhido();
+
+// Each client has 2 x suppliers headers of 5 lines in March 2025; over
+// them it buys every product once, so it meets every supplier (10 products
+// each).
+void PreparaBanco() {
+    auto& db = testsupport::TestDatabase::Suite();
+    const std::string c = std::to_string(kTamanho.clientes), s = std::to_string(kTamanho.fornecedores),
+                      p = std::to_string(kTamanho.produtos), l = std::to_string(kTamanho.linhas);
+    db.Exec("INSERT INTO condicao_pagamento (codigo, descricao) VALUES (1, 'À vista'); "
+            "INSERT INTO cliente (codigo, razao_social, nome_fantasia) SELECT c, 'Cliente ' || lpad(c::text, 3, '0'), "
+            "'Cliente ' || c FROM generate_series(1, " + c + ") c; "
+            "INSERT INTO fornecedor (codigo, razao_social, nome_fantasia) SELECT f, 'Fornecedor ' || lpad(f::text, 2, "
+            "'0'), 'F' || f FROM generate_series(1, " + s + ") f; "
+            "INSERT INTO produto (codigo, descricao, fk_marca) SELECT 'P' || p, 'Produto ' || lpad(p::text, 3, '0'), "
+            "p % 7 FROM generate_series(1, " + p + ") p; "
+            "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) SELECT 'P' || p, "
+            "1, (p - 1) % " + s + " + 1, 1 FROM generate_series(1, " + p + ") p; "
+            "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, "
+            "codigo_do_cliente, forma_pagamento, codigo_do_vendedor, nome_do_vendedor, saida_dev, venda, "
+            "valor_total_produtos, frete) SELECT 1, h, DATE '2025-03-01' + h % 28, (h - 1) % " + c + " + 1, 1, 1, "
+            "'Vendedor', 'S', 'V', 150, 5 FROM generate_series(1, " + l + " / 5) h; "
+            "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, quantidade, "
+            "valor_total, desconto_produto, preco_custo) SELECT i, 1, (i - 1) / 5 + 1, 'P' || ((5 * (((i - 1) / 5) / " +
+            c + ") + (i - 1) % 5) % " + p + " + 1), 1 + i % 3, 10 * (1 + i % 3), 0.5, 6 * (1 + i % 3) "
+            "FROM generate_series(1, " + l + ") i; "
+            "ANALYZE");
+}
+
+std::shared_ptr<cDPAnaliseVendasReferencias> Referencias() {
+    auto r = std::make_shared<cDPAnaliseVendasReferencias>();
+    r->ReferenciaTerciaria = "Cliente";
+    r->ReferenciaSecundaria = "Fornecedor";
+    r->ReferenciaPrimaria = "Produto";
+    return r;
+}
+
+std::shared_ptr<cDPFiltrosVendas> Filtros() {
+    auto f = std::make_shared<cDPFiltrosVendas>();
+    f->DataInicial = "01/03/2025";
+    f->DataFinal = "31/03/2025";
+    f->OutrasDespesasFrete = true;
+    return f;
+}
+
+double Mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double Ms(std::chrono::steady_clock::time_point desde) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
+}
+
+std::vector<double> TemposMapeador, TemposDireto;
+std::vector<std::string> Instrucoes;
+double ItensInternos = 0, LinhasDireto = 0;
+
+double ContaInternos(const std::shared_ptr<cDPAnaliseVendasNivel>& nivel) {
+    double n = 0;
+    for (int32_t i = 1; i <= nivel->Itens->Count(); ++i) {
+        auto item = nivel->Itens->ItemAs<cDPAnaliseVendasNivelItem>(rt::Variant(i));
+        n += item->SubNivel ? ContaInternos(item->SubNivel) : 1;
+    }
+    return n;
+}
+
+void BM_AnaliseTresNiveis(benchmark::State& state) {
+    cGerentePersistencia host;
+    host.AbrirConexao(true);  // the host's level, as the report screen holds it
+    for (auto _ : state) {
+        cMapAnaliseVendas mapa;
+        auto refs = Referencias();
+        auto filtros = Filtros();
+        const auto inicio = std::chrono::steady_clock::now();
+        auto nivel = mapa.ObterRegistrosAnaliseVendas(refs, filtros);
+        TemposMapeador.push_back(Ms(inicio));
+        if (!nivel || nivel->Itens->Count() != kTamanho.clientes) {
+            state.SkipWithError("a análise falhou");
+            break;
+        }
+        ItensInternos = ContaInternos(nivel);
+    }
+    host.FechaConexao();
+    state.counters["produtos"] = ItensInternos;
+}
+
+void BM_MesmasInstrucoesPeloLibpq(benchmark::State& state) {
+    const std::string conninfo = testsupport::TestDatabase::Suite().LibpqConninfo();
+    PGconn* conexao = PQconnectdb(conninfo.c_str());
+    if (PQstatus(conexao) != CONNECTION_OK) {
+        state.SkipWithError(PQerrorMessage(conexao));
+        PQfinish(conexao);
+        return;
+    }
+    for (auto _ : state) {
+        const auto inicio = std::chrono::steady_clock::now();
+        double linhas = 0;
+        for (const auto& sql : Instrucoes) {
+            PGresult* r = PQexec(conexao, sql.c_str());
+            if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+                state.SkipWithError(PQresultErrorMessage(r));
+                PQclear(r);
+                break;
+            }
+            const int n = PQntuples(r), colunas = PQnfields(r);
+            for (int i = 0; i < n; ++i)
+                for (int c = 0; c < colunas; ++c) benchmark::DoNotOptimize(PQgetvalue(r, i, c));
+            linhas += n;
+            PQclear(r);
+        }
+        TemposDireto.push_back(Ms(inicio));
+        LinhasDireto = linhas;
+    }
+    PQfinish(conexao);
+    state.counters["linhas"] = LinhasDireto;
+}
+
+}  // namespace
+
+BENCHMARK(BM_AnaliseTresNiveis)->Repetitions(3)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MesmasInstrucoesPeloLibpq)->Repetitions(3)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv) {
+    CompartilhaComoOHost(1);
+    PreparaBanco();
+    benchmark::Initialize(&argc, argv);
+    // The statements as the analysis sends them, from a first run.
+    {
+        GravadorInstrucoes gravador;
+        cMapAnaliseVendas mapa;
+        auto refs = Referencias();
+        auto filtros = Filtros();
+        mapa.ObterRegistrosAnaliseVendas(refs, filtros);
+        Instrucoes = gravador.Instrucoes();
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const double mapeador = Mediana(TemposMapeador), direto = Mediana(TemposDireto);
+    std::printf("Análise de vendas em três níveis (cliente / fornecedor / produto), %d clientes x %d fornecedores x "
+                "%d produtos, %d linhas de venda: %.0f ms (%.0f itens de produto); as mesmas %zu instruções pelo "
+                "libpq lendo as %.0f linhas: %.0f ms; razão %.2f\n",
+                kTamanho.clientes, kTamanho.fornecedores, kTamanho.produtos, kTamanho.linhas, mapeador, ItensInternos,
+                Instrucoes.size(), LinhasDireto, direto, direto > 0 ? mapeador / direto : 0.0);
+    spm::ResetForTests();
+    return 0;
+}
