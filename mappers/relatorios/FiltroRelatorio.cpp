@@ -30,11 +30,14 @@ std::string ListaIn(std::string_view coluna, const std::shared_ptr<rt::Collectio
 std::string Inteiro(std::string_view codigo) {
     static const std::regex inteiro(R"(-?[0-9]{1,18})");
     const std::string texto = rt::Trim(codigo);
-    if (!std::regex_match(texto, inteiro)) rt::Raise(rt::errnum::TypeMismatch, "Código inválido: " + std::string(codigo));
+    if (!std::regex_match(texto, inteiro))
+        rt::Raise(rt::errnum::TypeMismatch, "Código inválido: " + std::string(codigo));
     return std::to_string(std::stoll(texto));
 }
 
-double Percentual(double parte, double base) { return base == 0 ? 0.0 : 100.0 / base * parte; }
+double Percentual(double parte, double base) {
+    return base == 0 ? 0.0 : 100.0 / base * parte;
+}
 
 std::string Fator(std::string_view coluna) {
     return "COALESCE(NULLIF(" + std::string(coluna) + ", 0), 1)";

@@ -24,7 +24,7 @@ struct Coluna {
 
 // The supplier of a product is its principal one; a product without one,
 // or whose supplier has no company name, is 0 "SEM FORNECEDOR".
-Coluna Fornecedor(const std::string& fo, const std::string& pro) {
+Coluna Fornecedor(const std::string& fo) {
     const std::string comNome = "COALESCE(" + fo + ".razao_social, '') <> ''";
     return {"CASE WHEN " + comNome + " THEN " + fo + ".codigo ELSE 0 END",
             "CASE WHEN " + comNome + " THEN " + fo + ".razao_social ELSE 'SEM FORNECEDOR' END",
@@ -36,7 +36,7 @@ Coluna DaReferencia(const std::string& referencia, bool devolucao) {
                       cp = devolucao ? "cpd" : "cp", pro = devolucao ? "prod" : "pro", fo = devolucao ? "fod" : "fo";
     if (referencia == "Cliente")
         return {cli + ".codigo", cli + ".razao_social", cli + ".codigo, " + cli + ".nome_fantasia", cli + ".codigo"};
-    if (referencia == "Fornecedor") return Fornecedor(fo, pro);
+    if (referencia == "Fornecedor") return Fornecedor(fo);
     if (referencia == "Produto")
         return {pro + ".codigo", pro + ".descricao", pro + ".codigo, " + pro + ".descricao", pro + ".codigo", true};
     if (referencia == "Vendedor")
@@ -60,14 +60,50 @@ struct Somas {
     double qtdVenda, qtdVendida, bruto, custo, desc, qtdDevolvida, brutoDev, custoDev, descDev;
     bool semDevolucao;  // vlr_bruto_dev is null
     explicit Somas(ado::Recordset& rs)
-        : qtdVenda(campo::Duplo(rs, "qtd_venda")), qtdVendida(campo::Duplo(rs, "qtd_vendida")),
-          bruto(campo::Duplo(rs, "vlr_bruto")), custo(campo::Duplo(rs, "vlr_custo")),
-          desc(campo::Duplo(rs, "vlr_desc")), qtdDevolvida(campo::Duplo(rs, "qtd_devolvida")),
-          brutoDev(campo::Duplo(rs, "vlr_bruto_dev")), custoDev(campo::Duplo(rs, "vlr_custo_dev")),
-          descDev(campo::Duplo(rs, "vlr_desc_dev")), semDevolucao(rs("vlr_bruto_dev").IsNull()) {}
+        : qtdVenda(campo::Duplo(rs, "qtd_venda")),
+          qtdVendida(campo::Duplo(rs, "qtd_vendida")),
+          bruto(campo::Duplo(rs, "vlr_bruto")),
+          custo(campo::Duplo(rs, "vlr_custo")),
+          desc(campo::Duplo(rs, "vlr_desc")),
+          qtdDevolvida(campo::Duplo(rs, "qtd_devolvida")),
+          brutoDev(campo::Duplo(rs, "vlr_bruto_dev")),
+          custoDev(campo::Duplo(rs, "vlr_custo_dev")),
+          descDev(campo::Duplo(rs, "vlr_desc_dev")),
+          semDevolucao(rs("vlr_bruto_dev").IsNull()) {}
     // What was given back: the returned gross value and its discount.
     double ValorDevolvido() const { return semDevolucao ? 0.0 : brutoDev + descDev; }
+
+    // The row's figures, net of its returns when they are included;
+    // QtdVenda is the quantity sold when an analysis level is the product,
+    // else the number of sale documents.
+    struct Figuras {
+        double qtdVenda = 0, qtdDev = 0, valorDev = 0, bruto = 0, desc = 0, custo = 0;
+    };
+    Figuras Liquidas(bool quantidades, bool devolucoes) const {
+        Figuras f;
+        f.qtdVenda = quantidades ? qtdVendida : qtdVenda;
+        if (!devolucoes) {
+            f.bruto = bruto;
+            f.desc = desc;
+            f.custo = custo;
+            return f;
+        }
+        f.qtdDev = qtdDevolvida;
+        f.valorDev = ValorDevolvido();
+        f.bruto = bruto - f.valorDev;
+        f.desc = desc - descDev;
+        f.custo = custo - custoDev;
+        return f;
+    }
 };
+
+void Soma(cDPAnaliseVendasNivel& nivel, const Somas::Figuras& f) {
+    nivel.QtdVendaTotal += f.qtdVenda;
+    nivel.QtdDevTotal += f.qtdDev;
+    nivel.VlrBrutoTotal += f.bruto;
+    nivel.VlrDescTotal += f.desc;
+    nivel.CustoTotal += f.custo;
+}
 
 void CodigoEDescricao(ado::Recordset& rs, cDPAnaliseVendasNivelItem& item) {
     item.Codigo = rs("codigo").IsNull() ? std::string("0") : campo::Texto(rs, "codigo");
@@ -104,49 +140,41 @@ std::shared_ptr<cDPAnaliseVendasNivel> cMapAnaliseVendas::ObterRegistrosUmNivel(
                                                                                 const Filtros& filtro) {
     return Protege("ObterRegistrosUmNivel", std::shared_ptr<cDPAnaliseVendasNivel>(),
                    [&]() -> std::shared_ptr<cDPAnaliseVendasNivel> {
-        const std::string sql = ObterSQL(refs, filtro, 1);
-        if (sql.empty()) return nullptr;  // reported
-        auto rs = Consulta(sql);
-        if (!rs) return nullptr;
-        auto linhas = rs->Clone();
-        rs->Close();
-        const bool quantidades = TemProduto(refs), devolucoes = filtro.IncluirDevolucoes;
-        auto nivel = std::make_shared<cDPAnaliseVendasNivel>();
-        for (; !linhas->Eof(); linhas->MoveNext()) {
-            const Somas s(*linhas);
-            auto item = std::make_shared<cDPAnaliseVendasNivelItem>();
-            CodigoEDescricao(*linhas, *item);
-            item->QtdVenda = quantidades ? s.qtdVendida : s.qtdVenda;
-            if (devolucoes) {
-                item->QtdDev = s.qtdDevolvida;
-                item->ValorDev = s.ValorDevolvido();
-                item->VlrBruto = s.bruto - item->ValorDev;
-                item->VlrDesc = s.desc - s.descDev;
-                if (item->VlrDesc > 0) item->PercDesc = relatorios::Percentual(item->VlrDesc, item->VlrBruto);
-                item->VlrLiquido = item->VlrBruto - item->VlrDesc;
-                item->Custo = s.custo - s.custoDev;
-                item->VlrLucro = item->VlrLiquido - item->Custo;
-                // A loss leaves the percentage 0.
-                if (item->VlrLucro > 0) item->PercLucro = relatorios::Percentual(item->VlrLucro, item->VlrLiquido);
-            } else {
-                item->VlrBruto = s.bruto;
-                item->VlrDesc = s.desc;
-                item->PercDesc = relatorios::Percentual(item->VlrDesc, item->VlrBruto);
-                item->VlrLiquido = item->VlrBruto - item->VlrDesc;
-                item->Custo = s.custo;
-                item->VlrLucro = item->VlrLiquido - item->Custo;
-                item->PercLucro = relatorios::Percentual(item->VlrLucro, item->VlrLiquido);  // negative for a loss
-            }
-            nivel->QtdVendaTotal += item->QtdVenda;
-            nivel->QtdDevTotal += item->QtdDev;
-            nivel->VlrBrutoTotal += item->VlrBruto;
-            nivel->VlrDescTotal += item->VlrDesc;
-            nivel->CustoTotal += item->Custo;
-            nivel->Itens->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(std::to_string(nivel->Itens->Count() + 1)));
-        }
-        TotaisDerivados(*nivel);
-        return nivel;
-    });
+                       auto linhas = LinhasDoNivel(refs, filtro, 1);
+                       if (!linhas) return nullptr;
+                       const bool quantidades = TemProduto(refs), devolucoes = filtro.IncluirDevolucoes;
+                       auto nivel = std::make_shared<cDPAnaliseVendasNivel>();
+                       for (; !linhas->Eof(); linhas->MoveNext()) {
+                           const auto f = Somas(*linhas).Liquidas(quantidades, devolucoes);
+                           auto item = std::make_shared<cDPAnaliseVendasNivelItem>();
+                           CodigoEDescricao(*linhas, *item);
+                           item->QtdVenda = f.qtdVenda;
+                           item->QtdDev = f.qtdDev;
+                           item->ValorDev = f.valorDev;
+                           item->VlrBruto = f.bruto;
+                           item->VlrDesc = f.desc;
+                           item->VlrLiquido = item->VlrBruto - item->VlrDesc;
+                           item->Custo = f.custo;
+                           item->VlrLucro = item->VlrLiquido - item->Custo;
+                           if (devolucoes) {
+                               // Only a discount and a profit have a percentage: a loss
+                               // leaves it 0.
+                               if (item->VlrDesc > 0)
+                                   item->PercDesc = relatorios::Percentual(item->VlrDesc, item->VlrBruto);
+                               if (item->VlrLucro > 0)
+                                   item->PercLucro = relatorios::Percentual(item->VlrLucro, item->VlrLiquido);
+                           } else {
+                               item->PercDesc = relatorios::Percentual(item->VlrDesc, item->VlrBruto);
+                               item->PercLucro =
+                                   relatorios::Percentual(item->VlrLucro, item->VlrLiquido);  // negative for a loss
+                           }
+                           Soma(*nivel, f);
+                           nivel->Itens->Add(rt::Variant(rt::ObjectPtr(item)),
+                                             rt::Variant(std::to_string(nivel->Itens->Count() + 1)));
+                       }
+                       TotaisDerivados(*nivel);
+                       return nivel;
+                   });
 }
 
 std::shared_ptr<cDPAnaliseVendasNivel> cMapAnaliseVendas::ObterRegistrosDoisNiveis(Referencias& refs,
@@ -161,9 +189,9 @@ std::shared_ptr<cDPAnaliseVendasNivel> cMapAnaliseVendas::ObterRegistrosTresNive
                    [&] { return NivelExterno(refs, filtro, 3); });
 }
 
-std::shared_ptr<cDPAnaliseVendasNivel> cMapAnaliseVendas::NivelExterno(Referencias& refs, const Filtros& filtro,
-                                                                       int nivelSql) {
-    const std::string sql = ObterSQL(refs, filtro, nivelSql);
+std::shared_ptr<ado::Recordset> cMapAnaliseVendas::LinhasDoNivel(const Referencias& refs, const Filtros& filtro,
+                                                                 int nivel) {
+    const std::string sql = ObterSQL(refs, filtro, nivel);
     if (sql.empty()) return nullptr;  // reported
     auto rs = Consulta(sql);
     if (!rs) return nullptr;
@@ -171,6 +199,13 @@ std::shared_ptr<cDPAnaliseVendasNivel> cMapAnaliseVendas::NivelExterno(Referenci
     // own recordset.
     auto linhas = rs->Clone();
     rs->Close();
+    return linhas;
+}
+
+std::shared_ptr<cDPAnaliseVendasNivel> cMapAnaliseVendas::NivelExterno(Referencias& refs, const Filtros& filtro,
+                                                                       int nivelSql) {
+    auto linhas = LinhasDoNivel(refs, filtro, nivelSql);
+    if (!linhas) return nullptr;
     const bool quantidades = TemProduto(refs), devolucoes = filtro.IncluirDevolucoes;
     auto nivel = std::make_shared<cDPAnaliseVendasNivel>();
     for (; !linhas->Eof(); linhas->MoveNext()) {
@@ -184,17 +219,7 @@ std::shared_ptr<cDPAnaliseVendasNivel> cMapAnaliseVendas::NivelExterno(Referenci
             refs.CodigoTerciario = item->Codigo;
             item->SubNivel = ObterRegistrosDoisNiveis(refs, filtro);
         }
-        nivel->QtdVendaTotal += quantidades ? s.qtdVendida : s.qtdVenda;
-        if (devolucoes) {
-            nivel->QtdDevTotal += s.qtdDevolvida;
-            nivel->VlrBrutoTotal += s.bruto - (s.brutoDev + s.descDev);
-            nivel->VlrDescTotal += s.desc - s.descDev;
-            nivel->CustoTotal += s.custo - s.custoDev;
-        } else {
-            nivel->VlrBrutoTotal += s.bruto;
-            nivel->VlrDescTotal += s.desc;
-            nivel->CustoTotal += s.custo;
-        }
+        Soma(*nivel, s.Liquidas(quantidades, devolucoes));
         nivel->Itens->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(std::to_string(nivel->Itens->Count() + 1)));
     }
     TotaisDerivados(*nivel);
@@ -262,8 +287,7 @@ std::string cMapAnaliseVendas::ObterCondicaoReferencia(const Referencias& refs, 
                    ".codigo NOT IN (SELECT codigo_produto FROM fornecedor_produtos WHERE principal = '1')";
             continue;
         }
-        sql += " AND " + c.condicao + " = " +
-               (c.texto ? cUtlGeral::TextoCitado(codigo) : relatorios::Inteiro(codigo));
+        sql += " AND " + c.condicao + " = " + (c.texto ? cUtlGeral::TextoCitado(codigo) : relatorios::Inteiro(codigo));
     }
     return sql;
 }
@@ -279,8 +303,8 @@ std::string cMapAnaliseVendas::ObterFiltrosColecoes(const Filtros& filtro, bool 
 
 std::string cMapAnaliseVendas::ObterCondicoesVenda(const Referencias& refs, const Filtros& filtro, int nivel) {
     std::string sql = " WHERE mnfs.valor_total > 0" + ObterCondicaoReferencia(refs, nivel, false) +
-                      " AND mcnfs.data_de_emissao BETWEEN " + relatorios::DataDoFiltro(filtro.DataInicial) +
-                      " AND " + relatorios::DataDoFiltro(filtro.DataFinal) + " AND mcnfs.saida_dev <> 'D'";
+                      " AND mcnfs.data_de_emissao BETWEEN " + relatorios::DataDoFiltro(filtro.DataInicial) + " AND " +
+                      relatorios::DataDoFiltro(filtro.DataFinal) + " AND mcnfs.saida_dev <> 'D'";
     if (!filtro.IncluirOutrasSaidas) sql += " AND mcnfs.venda <> 'O'";
     return sql + ObterFiltrosColecoes(filtro, false);
 }
@@ -331,7 +355,9 @@ std::string cMapAnaliseVendas::ObterSQL(const Referencias& refs, const Filtros& 
                " SUM(vlr_bruto) AS vlr_bruto, SUM(vlr_custo) AS vlr_custo, SUM(vlr_desc) AS vlr_desc,"
                " SUM(sequencia_dev) AS qtd_devolucoes, SUM(qtd_devolvida) AS qtd_devolvida,"
                " SUM(vlr_bruto_dev) AS vlr_bruto_dev, SUM(vlr_custo_dev) AS vlr_custo_dev,"
-               " SUM(vlr_desc_dev) AS vlr_desc_dev FROM (" + vendas + ") AS analise GROUP BY codigo, descricao"
+               " SUM(vlr_desc_dev) AS vlr_desc_dev FROM (" +
+               vendas +
+               ") AS analise GROUP BY codigo, descricao"
                " ORDER BY descricao";
     });
 }

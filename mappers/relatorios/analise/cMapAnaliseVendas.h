@@ -16,6 +16,9 @@
 #include <memory>
 #include <string>
 
+namespace ado {
+class Recordset;
+}
 class cDPAnaliseVendasNivel;
 class cDPAnaliseVendasReferencias;
 class cDPFiltrosVendas;
@@ -41,6 +44,9 @@ private:
     // Level 2 or 3: each row's code written as that level's code, and its
     // inner level built under it.
     std::shared_ptr<cDPAnaliseVendasNivel> NivelExterno(Referencias& refs, const Filtros& filtro, int nivel);
+    // The rows of a level's statement, a copy the walk owns; none when the
+    // statement could not be built or failed (reported).
+    std::shared_ptr<ado::Recordset> LinhasDoNivel(const Referencias& refs, const Filtros& filtro, int nivel);
 
     // The statement of level 1, 2 or 3 and its parts.
     std::string ObterSQL(const Referencias& refs, const Filtros& filtro, int nivel);

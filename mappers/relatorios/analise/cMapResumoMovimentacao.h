@@ -10,6 +10,7 @@
 #include <domain/interfaces/cIMapResumoMovimentacao.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,8 @@ public:
     // The movements of the query (list rows, without lines), in the order
     // sales, returns of sales, purchases, returns of purchases; nothing when
     // a period text is no date.
-    std::shared_ptr<rt::Collection> ConsultarMovimentacao(std::shared_ptr<cDPConsultaMovimentacoes>& cDPConsulta) override;
+    std::shared_ptr<rt::Collection> ConsultarMovimentacao(
+        std::shared_ptr<cDPConsultaMovimentacoes>& cDPConsulta) override;
 
 private:
     using Consulta_ = cDPConsultaMovimentacoes;
@@ -43,4 +45,9 @@ private:
     std::shared_ptr<cDPResumoMovimento> BuscarDevolucaoVenda(int32_t sequencia);
     std::shared_ptr<cDPResumoMovimento> BuscarCompra(int32_t sequencia);
     std::shared_ptr<cDPResumoMovimento> BuscarPedidoOrcamento(int32_t sequencia, bool pedido);
+    // A header statement whose row preenche reads, then the lines'
+    // statement (columns named as Linhas reads them).
+    std::shared_ptr<cDPResumoMovimento> Detalhe(
+        const std::string& cabecalho, const std::function<void(ado::Recordset&, cDPResumoMovimento&)>& preenche,
+        const std::string& linhas);
 };

@@ -42,8 +42,10 @@ Agrupamento DoAgrupamento(const cDPFiltrosVariacaoVendas& f) {
     using F = cDPFiltrosVariacaoVendas;
     auto comCodigo = [](std::string coluna, std::string sem, std::string nome, std::string juncao,
                         std::shared_ptr<rt::Collection> F::*lista) {
-        return Agrupamento{coluna, "CASE WHEN " + coluna + " = 0 THEN '" + sem + "' ELSE " + nome + " END", juncao,
-                           lista ? coluna : std::string(), "codigo", lista, coluna};
+        return Agrupamento{coluna,   "CASE WHEN " + coluna + " = 0 THEN '" + sem + "' ELSE " + nome + " END",
+                           juncao,   lista ? coluna : std::string(),
+                           "codigo", lista,
+                           coluna};
     };
     if (f.AgruparPor == "Vendedor")
         return comCodigo("cli.codigo_vendedor", "SEM VENDEDOR", "fun.nome",
@@ -83,7 +85,8 @@ std::string DiaMes(const rt::Date& data) {
 
 std::shared_ptr<rt::Collection> cMapVariacaoVendas::ObterVariacaoVendas(
     std::shared_ptr<cDPFiltrosVariacaoVendas>& DPFiltros) {
-    return Protege("ObterVariacaoVendas", std::shared_ptr<rt::Collection>(), [&] { return ObterAgrupadores(*DPFiltros); });
+    return Protege("ObterVariacaoVendas", std::shared_ptr<rt::Collection>(),
+                   [&] { return ObterAgrupadores(*DPFiltros); });
 }
 
 std::shared_ptr<rt::Collection> cMapVariacaoVendas::ObterVariacaoVendasSimplificado(
@@ -92,15 +95,16 @@ std::shared_ptr<rt::Collection> cMapVariacaoVendas::ObterVariacaoVendasSimplific
                    [&] { return ObterItens(*DPFiltros, std::string(), false); });
 }
 
-std::string cMapVariacaoVendas::ObterColecao(const std::string& coluna, const std::shared_ptr<rt::Collection>& codigos) {
+std::string cMapVariacaoVendas::ObterColecao(const std::string& coluna,
+                                             const std::shared_ptr<rt::Collection>& codigos) {
     return relatorios::ListaIn(coluna, codigos);
 }
 
 std::string cMapVariacaoVendas::ObterFiltrosColecoes(const Filtros& filtro) {
     return Protege("ObterFiltrosColecoes", std::string(), [&] {
         const Agrupamento a = DoAgrupamento(filtro);
-        std::string sql = "SELECT DISTINCT " + (a.codigo.empty() ? std::string() : a.codigo + " AS codigo, ") +
-                          a.nome + " AS nome FROM cliente cli" + a.juncao;
+        std::string sql = "SELECT DISTINCT " + (a.codigo.empty() ? std::string() : a.codigo + " AS codigo, ") + a.nome +
+                          " AS nome FROM cliente cli" + a.juncao;
         const std::string lista = a.lista ? ObterColecao(a.colunaLista, filtro.*a.lista) : std::string();
         if (!lista.empty()) sql += " WHERE cli.codigo > -1 " + lista;
         return sql + " ORDER BY " + a.ordem;
@@ -137,8 +141,8 @@ std::shared_ptr<rt::Collection> cMapVariacaoVendas::ObterAgrupadores(const Filtr
 
 std::string cMapVariacaoVendas::ObterSQLReferencia(const Filtros& filtro, const std::string& chave) {
     return Protege("ObterSQLReferencia", std::string(), [&] {
-        static const std::vector<std::string> palavras = {"Vendedor", "Grupo de Clientes", "Cidade", "Estado",
-                                                          "Região",   "Rota",              "Bairro"};
+        static const std::vector<std::string> palavras = {
+            "Vendedor", "Grupo de Clientes", "Cidade", "Estado", "Região", "Rota", "Bairro"};
         if (std::find(palavras.begin(), palavras.end(), filtro.AgruparPor) == palavras.end()) return std::string();
         const Agrupamento a = DoAgrupamento(filtro);
         const bool porNome = a.codigo.empty();
@@ -161,49 +165,57 @@ std::string cMapVariacaoVendas::ObterSQLOrdenacao(const Filtros& filtro) {
 
 std::string cMapVariacaoVendas::ObterSQLItens(const Filtros& filtro, const std::string& chave, bool temChave) {
     return Protege("ObterSQLItens", std::string(), [&] {
-        const std::string colunas = "SELECT cli.codigo, cli.razao_social, cli.telefone, cli.data_nascimento, cli.inativo";
+        const std::string colunas =
+            "SELECT cli.codigo, cli.razao_social, cli.telefone, cli.data_nascimento, cli.inativo";
         const std::string adicionais = filtro.MostrarDadosAdicionais ? ", cli.nome_fantasia, cli.contatos" : "";
-        const std::string grupo = " GROUP BY cli.codigo, cli.razao_social, cli.telefone, cli.data_nascimento, cli.inativo";
+        const std::string grupo =
+            " GROUP BY cli.codigo, cli.razao_social, cli.telefone, cli.data_nascimento, cli.inativo";
         // The headers of the last N days with a sale.
         const std::string recentes =
             " (SELECT codigo_do_cliente FROM movimento_cabecalho_nota_fiscal_saida WHERE codigo_do_cliente IS NOT NULL"
-            " AND data_de_emissao >= (current_date - " + std::to_string(filtro.QtdDias) + ") AND saida_dev = 'S')";
+            " AND data_de_emissao >= (current_date - " +
+            std::to_string(filtro.QtdDias) + ") AND saida_dev = 'S')";
         // The total of the client's header on its last date (in the period
         // for analysis 0), the latest first.
         auto ultimaVenda = [&](const std::string& periodo) {
             return filtro.ConsultaBasica
                        ? std::string()
                        : ", (SELECT mcnfsi.total_da_nota FROM movimento_cabecalho_nota_fiscal_saida mcnfsi WHERE "
-                         "mcnfsi.codigo_do_cliente = cli.codigo AND mcnfsi.data_de_emissao = max(mcnfs.data_de_emissao)" +
+                         "mcnfsi.codigo_do_cliente = cli.codigo AND mcnfsi.data_de_emissao = "
+                         "max(mcnfs.data_de_emissao)" +
                              periodo + " ORDER BY mcnfsi.sequencia DESC LIMIT 1) AS ultima_venda";
         };
-        const std::string compras = ", MAX(mcnfs.total_da_nota) AS maior_venda, max(mcnfs.data_de_emissao) AS ultima_data";
+        const std::string compras =
+            ", MAX(mcnfs.total_da_nota) AS maior_venda, max(mcnfs.data_de_emissao) AS ultima_data";
         const std::string juncao =
-            " FROM cliente cli INNER JOIN movimento_cabecalho_nota_fiscal_saida mcnfs ON mcnfs.codigo_do_cliente = cli.codigo";
+            " FROM cliente cli INNER JOIN movimento_cabecalho_nota_fiscal_saida mcnfs ON mcnfs.codigo_do_cliente = "
+            "cli.codigo";
         std::string sql;
         bool agrupado = true;
         switch (filtro.Analise) {
-        case 0: {
-            const std::string de = relatorios::DataDoFiltro(filtro.DataInicial),
-                              ate = relatorios::DataDoFiltro(filtro.DataFinal);
-            sql = colunas + adicionais + compras + ultimaVenda(" AND mcnfsi.data_de_emissao BETWEEN " + de + " AND " + ate) +
-                  juncao + " WHERE mcnfs.data_de_emissao BETWEEN " + de + " AND " + ate;
-            break;
-        }
-        case 1:
-            // Inactive clients never appear here.
-            sql = colunas + adicionais + ", 0 AS maior_venda, '' AS ultima_data, 0 AS ultima_venda FROM cliente cli "
-                  "WHERE cli.codigo NOT IN (SELECT codigo_do_cliente FROM movimento_cabecalho_nota_fiscal_saida "
-                  "WHERE codigo_do_cliente IS NOT NULL) AND cli.inativo = 0";
-            agrupado = false;
-            break;
-        case 2:
-        case 3:
-            sql = colunas + adicionais + compras + ultimaVenda("") + juncao + " WHERE cli.codigo " +
-                  (filtro.Analise == 2 ? "IN" : "NOT IN") + recentes;
-            break;
-        default:
-            rt::Raise(rt::errnum::InvalidProcedureCall, "Análise desconhecida: " + std::to_string(filtro.Analise));
+            case 0: {
+                const std::string de = relatorios::DataDoFiltro(filtro.DataInicial),
+                                  ate = relatorios::DataDoFiltro(filtro.DataFinal);
+                sql = colunas + adicionais + compras +
+                      ultimaVenda(" AND mcnfsi.data_de_emissao BETWEEN " + de + " AND " + ate) + juncao +
+                      " WHERE mcnfs.data_de_emissao BETWEEN " + de + " AND " + ate;
+                break;
+            }
+            case 1:
+                // Inactive clients never appear here.
+                sql = colunas + adicionais +
+                      ", 0 AS maior_venda, '' AS ultima_data, 0 AS ultima_venda FROM cliente cli "
+                      "WHERE cli.codigo NOT IN (SELECT codigo_do_cliente FROM movimento_cabecalho_nota_fiscal_saida "
+                      "WHERE codigo_do_cliente IS NOT NULL) AND cli.inativo = 0";
+                agrupado = false;
+                break;
+            case 2:
+            case 3:
+                sql = colunas + adicionais + compras + ultimaVenda("") + juncao + " WHERE cli.codigo " +
+                      (filtro.Analise == 2 ? "IN" : "NOT IN") + recentes;
+                break;
+            default:
+                rt::Raise(rt::errnum::InvalidProcedureCall, "Análise desconhecida: " + std::to_string(filtro.Analise));
         }
         if (!filtro.ConsultaBasica && temChave) {
             const std::string referencia = ObterSQLReferencia(filtro, chave);
@@ -217,7 +229,7 @@ std::string cMapVariacaoVendas::ObterSQLItens(const Filtros& filtro, const std::
 }
 
 std::shared_ptr<rt::Collection> cMapVariacaoVendas::ObterItens(const Filtros& filtro, const std::string& chave,
-                                                              bool temChave) {
+                                                               bool temChave) {
     return Protege("ObterItens", std::shared_ptr<rt::Collection>(), [&]() -> std::shared_ptr<rt::Collection> {
         const std::string sql = ObterSQLItens(filtro, chave, temChave);
         if (sql.empty()) return nullptr;  // reported
@@ -260,8 +272,9 @@ int32_t cMapVariacaoVendas::InativarClientes(std::shared_ptr<rt::Collection>& co
         int32_t alterados = 0;
         TransacaoPersistencia transacao(Gerente());
         for (const auto& codigo : codigos) {
-            auto rs = Gerente().AbreConsulta("WITH alterados AS (UPDATE cliente SET inativo = " + valor +
-                                             " WHERE codigo = " + codigo + " RETURNING 1) SELECT count(*) FROM alterados");
+            auto rs =
+                Gerente().AbreConsulta("WITH alterados AS (UPDATE cliente SET inativo = " + valor +
+                                       " WHERE codigo = " + codigo + " RETURNING 1) SELECT count(*) FROM alterados");
             if (!rs) rt::Raise(rt::errnum::InvalidProcedureCall, "Falha ao alterar o cliente " + codigo);
             if (!rs->Eof() && campo::Longo(*rs, "count") > 0) ++alterados;
             rs->Close();

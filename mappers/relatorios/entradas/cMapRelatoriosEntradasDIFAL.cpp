@@ -3,6 +3,7 @@
 #include <mappers/caixa/ValoresCaixa.h>
 #include <mappers/frame/Campos.h>
 #include <mappers/relatorios/FiltroRelatorio.h>
+#include <mappers/relatorios/entradas/GruposFornecedor.h>
 
 #include <domain/fiscal/cDPAgrupadorEntradasDIFAL.h>
 #include <domain/fiscal/cDPFiltrosEntradasFunRural.h>
@@ -29,9 +30,12 @@ const char* const kTabelas =
 
 const char* const kAgrupamento =
     "GROUP BY MCNFE.sequencia,MCNFE.nome_fornecedor,MCNFE.data_de_entrada,MCNFE.numero,MCNFE.chave_acesso_nfe, "
-    "         MNFE.codificacao_fiscal,MNFE.perc_icms,MNFE.perc_red_icms,PT.aliquota_icms_destino,MNFE.porcentagem_do_ipi";
+    "         "
+    "MNFE.codificacao_fiscal,MNFE.perc_icms,MNFE.perc_red_icms,PT.aliquota_icms_destino,MNFE.porcentagem_do_ipi";
 
-std::string DataTexto(ado::Recordset& rs, const char* coluna) { return DataCurta(campo::Data(rs, coluna)); }
+std::string DataTexto(ado::Recordset& rs, const char* coluna) {
+    return DataCurta(campo::Data(rs, coluna));
+}
 
 }  // namespace
 
@@ -51,16 +55,12 @@ std::shared_ptr<rt::Collection> cMapRelatoriosEntradasDIFAL::Relatorio(const cDP
     const Periodo periodo{relatorios::DataDoFiltro(filtro.DataInicial), relatorios::DataDoFiltro(filtro.DataFinal)};
     auto grupos = ObterAgrupadores(filtro, periodo);
     if (!grupos) return nullptr;
-    // Only the groups that got a line, renumbered in the same order.
-    auto resultado = std::make_shared<rt::Collection>();
-    for (int32_t i = 1; i <= grupos->Count(); ++i) {
-        auto grupo = grupos->ItemAs<cDPAgrupadorEntradasDIFAL>(rt::Variant(i));
-        if (excel) ObterItensExcelDIFAL(*grupo, filtro, periodo);
-        else ObterNotas(*grupo, filtro, periodo);
-        if (grupo->Itens->Count() > 0)
-            resultado->Add(rt::Variant(rt::ObjectPtr(grupo)), rt::Variant(std::to_string(resultado->Count() + 1)));
-    }
-    return resultado;
+    return entradas::ComLinhas<cDPAgrupadorEntradasDIFAL>(*grupos, [&](cDPAgrupadorEntradasDIFAL& grupo) {
+        if (excel)
+            ObterItensExcelDIFAL(grupo, filtro, periodo);
+        else
+            ObterNotas(grupo, filtro, periodo);
+    });
 }
 
 std::shared_ptr<rt::Collection> cMapRelatoriosEntradasDIFAL::ObterAgrupadores(const cDPFiltrosEntradasFunRural& filtro,
@@ -68,25 +68,18 @@ std::shared_ptr<rt::Collection> cMapRelatoriosEntradasDIFAL::ObterAgrupadores(co
     return Protege("ObterAgrupadores", std::shared_ptr<rt::Collection>(), [&]() -> std::shared_ptr<rt::Collection> {
         // The suppliers with an invoice entered in the period, whatever
         // the date kind of the lines.
-        std::string sql = "SELECT fo.codigo,fo.nome_fantasia,fo.cgc FROM fornecedor fo "
-                          " inner join movimento_cabecalho_nota_fiscal_entrada mc"
-                          " ON mc.codigo_do_fornecedor = fo.codigo"
-                          " WHERE fo.codigo > 0 "
-                          " AND mc.data_de_entrada between " + periodo.inicial + " AND " + periodo.final_;
+        std::string sql =
+            "SELECT fo.codigo,fo.nome_fantasia,fo.cgc FROM fornecedor fo "
+            " inner join movimento_cabecalho_nota_fiscal_entrada mc"
+            " ON mc.codigo_do_fornecedor = fo.codigo"
+            " WHERE fo.codigo > 0 "
+            " AND mc.data_de_entrada between " +
+            periodo.inicial + " AND " + periodo.final_;
         if (filtro.Fornecedor > 0) sql += " AND fo.codigo = " + std::to_string(filtro.Fornecedor);
         sql += " GROUP BY fo.codigo,fo.nome_fantasia,fo.cgc ORDER BY fo.codigo";
         auto rs = Consulta(sql);
         if (!rs) return nullptr;
-        auto grupos = std::make_shared<rt::Collection>();
-        for (; !rs->Eof(); rs->MoveNext()) {
-            auto g = std::make_shared<cDPAgrupadorEntradasDIFAL>();
-            g->Codigo = campo::Longo(*rs, "codigo");
-            g->Nome = campo::Texto(*rs, "nome_fantasia");
-            g->CPF = campo::Texto(*rs, "cgc");
-            grupos->Add(rt::Variant(rt::ObjectPtr(g)), rt::Variant(std::to_string(grupos->Count() + 1)));
-        }
-        rs->Close();
-        return grupos;
+        return entradas::GruposDeFornecedores<cDPAgrupadorEntradasDIFAL>(*rs);
     });
 }
 
@@ -96,7 +89,8 @@ namespace {
 std::string CondicoesDaNota(int32_t fornecedor, const cDPFiltrosEntradasFunRural& filtro, const std::string& inicial,
                             const std::string& final_) {
     std::string sql = "      MCNFE.codigo_do_fornecedor = " + std::to_string(fornecedor) + " AND ";
-    sql += filtro.TipoData != "Data de Entrada" ? "  MCNFE.data_de_emissao BETWEEN " : "  MCNFE.data_de_entrada BETWEEN ";
+    sql +=
+        filtro.TipoData != "Data de Entrada" ? "  MCNFE.data_de_emissao BETWEEN " : "  MCNFE.data_de_entrada BETWEEN ";
     sql += inicial + " AND " + final_ + " ";
     if (filtro.Nota > 0) sql += " AND MCNFE.numero = " + std::to_string(filtro.Nota) + " ";
     return sql;
@@ -111,8 +105,8 @@ bool cMapRelatoriosEntradasDIFAL::ObterNotas(cDPAgrupadorEntradasDIFAL& grupo, c
             "SELECT MCNFE.sequencia,MCNFE.nome_fornecedor,MCNFE.data_de_entrada,MCNFE.numero,MCNFE.chave_acesso_nfe, "
             "       MNFE.codificacao_fiscal,MNFE.perc_icms,PT.aliquota_icms_destino,MNFE.perc_red_icms,"
             "MNFE.porcentagem_do_ipi,SUM(valor_total) AS valor_total,SUM(valor_do_ipi) AS total_ipi, "
-            "SUM(valor_icms) as total_icms " + std::string(kTabelas) +
-            "WHERE MCNFE.uf <> EMP.estado AND MNFE.perc_icms > 0 AND " +
+            "SUM(valor_icms) as total_icms " +
+            std::string(kTabelas) + "WHERE MCNFE.uf <> EMP.estado AND MNFE.perc_icms > 0 AND " +
             CondicoesDaNota(grupo.Codigo, filtro, periodo.inicial, periodo.final_) + kAgrupamento +
             " ORDER BY MCNFE.data_de_entrada, MCNFE.numero, MCNFE.sequencia, MNFE.codificacao_fiscal, MNFE.perc_icms";
         auto rs = Consulta(sql);
@@ -148,8 +142,9 @@ void cMapRelatoriosEntradasDIFAL::CalcularDIFAL(cDPNotaEntradaDIFAL& linha, bool
         const double dest = linha.AliqICMSDest, orig = linha.AliqICMSOri;
         // The difference is taken "by the inside" of the destination rate:
         // a rate of 100 has no inside, and the line keeps no DIFAL.
-        if (dest == 100) rt::Raise(rt::errnum::DivisionByZero, "Alíquota de destino de 100% na nota " +
-                                                                    std::to_string(linha.Numero));
+        if (dest == 100)
+            rt::Raise(rt::errnum::DivisionByZero,
+                      "Alíquota de destino de 100% na nota " + std::to_string(linha.Numero));
         const double base = linha.ValorOperacao + linha.ValorIPI;
         const double difal = base / (1 - dest / 100) * (dest - orig) / 100;
         if (utilizarBeneficio) {
@@ -185,7 +180,8 @@ bool cMapRelatoriosEntradasDIFAL::ObterItensExcelDIFAL(cDPAgrupadorEntradasDIFAL
             "       SUM(MNFE.icms_substituicao) AS valor_subst, SUM(MNFE.base_calculo_icms) AS base_icms, "
             "MNFE.perc_icms, SUM(MNFE.valor_icms) As total_icms, SUM(MI.base_calculo_ipi) As base_ipi, "
             "SUM(MNFE.valor_do_ipi) AS total_ipi, MNFE.porcentagem_do_ipi, SUM(MNFE.outras_despesas) as outras, "
-            "MCNFE.chave_acesso_nfe " + std::string(kTabelas) +
+            "MCNFE.chave_acesso_nfe " +
+            std::string(kTabelas) +
             "     INNER JOIN forma_faturamento FF ON MCNFE.tipo_do_documento =  FF.codigo INNER JOIN "
             "movimento_impostos MI ON MNFE.pk_codigo = MI.fk_movnotafiscalentrada "
             "      WHERE MCNFE.uf <> EMP.estado AND MNFE.perc_icms > 0 AND " +

@@ -40,8 +40,7 @@ private:
     void CalcularDIFAL(cDPNotaEntradaDIFAL& linha, bool utilizarBeneficio);
     std::shared_ptr<rt::Collection> Relatorio(const cDPFiltrosEntradasFunRural& filtro, bool excel);
     std::shared_ptr<rt::Collection> ObterAgrupadores(const cDPFiltrosEntradasFunRural& filtro, const Periodo& periodo);
-    bool ObterNotas(cDPAgrupadorEntradasDIFAL& grupo, const cDPFiltrosEntradasFunRural& filtro,
-                    const Periodo& periodo);
+    bool ObterNotas(cDPAgrupadorEntradasDIFAL& grupo, const cDPFiltrosEntradasFunRural& filtro, const Periodo& periodo);
     bool ObterItensExcelDIFAL(cDPAgrupadorEntradasDIFAL& grupo, const cDPFiltrosEntradasFunRural& filtro,
                               const Periodo& periodo);
 };

@@ -3,6 +3,7 @@
 #include <mappers/caixa/ValoresCaixa.h>
 #include <mappers/frame/Campos.h>
 #include <mappers/relatorios/FiltroRelatorio.h>
+#include <mappers/relatorios/entradas/GruposFornecedor.h>
 
 #include <domain/fiscal/cDPAgrupadorEntradasFunRural.h>
 #include <domain/fiscal/cDPEntradaFunRural.h>
@@ -18,12 +19,16 @@ namespace {
 // The period's condition by the date kind; "" for any other word.
 std::string CondicaoPeriodo(const cDPFiltrosEntradasFunRural& filtro) {
     std::string coluna;
-    if (filtro.TipoData == "Data de Entrada") coluna = " AND MCNFE.data_de_entrada BETWEEN ";
-    else if (filtro.TipoData == "Data de Emissão") coluna = " AND MCNFE.data_de_emissao BETWEEN ";
-    else if (filtro.TipoData == "Data de Vencimento") coluna = " AND CAST(CP.data_do_vencimento AS date) BETWEEN ";
-    else return "";
-    return coluna + relatorios::DataDoFiltro(filtro.DataInicial) + " AND " +
-           relatorios::DataDoFiltro(filtro.DataFinal);
+    if (filtro.TipoData == "Data de Entrada")
+        coluna = " AND MCNFE.data_de_entrada BETWEEN ";
+    else if (filtro.TipoData == "Data de Emissão")
+        coluna = " AND MCNFE.data_de_emissao BETWEEN ";
+    // The due dates of the invoice's payable installments, as days.
+    else if (filtro.TipoData == "Data de Vencimento")
+        coluna = " AND CAST(CP.data_do_vencimento AS date) BETWEEN ";
+    else
+        return "";
+    return coluna + relatorios::DataDoFiltro(filtro.DataInicial) + " AND " + relatorios::DataDoFiltro(filtro.DataFinal);
 }
 
 }  // namespace
@@ -36,15 +41,8 @@ std::shared_ptr<rt::Collection> cMapRelatoriosEntradasFunRural::ObterEntradasFun
                        const std::string periodo = CondicaoPeriodo(filtro);
                        auto grupos = ObterAgrupadores(filtro);
                        if (!grupos) return nullptr;
-                       auto resultado = std::make_shared<rt::Collection>();
-                       for (int32_t i = 1; i <= grupos->Count(); ++i) {
-                           auto grupo = grupos->ItemAs<cDPAgrupadorEntradasFunRural>(rt::Variant(i));
-                           ObterItens(*grupo, periodo, filtro);
-                           if (grupo->Itens->Count() > 0)
-                               resultado->Add(rt::Variant(rt::ObjectPtr(grupo)),
-                                              rt::Variant(std::to_string(resultado->Count() + 1)));
-                       }
-                       return resultado;
+                       return entradas::ComLinhas<cDPAgrupadorEntradasFunRural>(
+                           *grupos, [&](cDPAgrupadorEntradasFunRural& grupo) { ObterItens(grupo, periodo, filtro); });
                    });
 }
 
@@ -55,16 +53,7 @@ std::shared_ptr<rt::Collection> cMapRelatoriosEntradasFunRural::ObterAgrupadores
         if (filtro.Fornecedor > 0) sql += " AND codigo = " + std::to_string(filtro.Fornecedor);
         auto rs = Consulta(sql + " ORDER BY codigo");
         if (!rs) return nullptr;
-        auto grupos = std::make_shared<rt::Collection>();
-        for (; !rs->Eof(); rs->MoveNext()) {
-            auto g = std::make_shared<cDPAgrupadorEntradasFunRural>();
-            g->Codigo = campo::Longo(*rs, "codigo");
-            g->Nome = campo::Texto(*rs, "nome_fantasia");
-            g->CPF = campo::Texto(*rs, "cgc");
-            grupos->Add(rt::Variant(rt::ObjectPtr(g)), rt::Variant(std::to_string(grupos->Count() + 1)));
-        }
-        rs->Close();
-        return grupos;
+        return entradas::GruposDeFornecedores<cDPAgrupadorEntradasFunRural>(*rs);
     });
 }
 
@@ -81,10 +70,12 @@ bool cMapRelatoriosEntradasFunRural::ObterItens(cDPAgrupadorEntradasFunRural& gr
             "MCNFE.sequencia = FR.fk_entrada "
             "LEFT JOIN contas_apagar CP ON CP.codigo = MCNFE.codigo_do_fornecedor AND CP.data_de_entrada = "
             "MCNFE.data_de_entrada AND CP.numero_nf = MCNFE.numero "
-            "WHERE MCNFE.codigo_do_fornecedor = " + std::to_string(grupo.Codigo) + periodo;
+            "WHERE MCNFE.codigo_do_fornecedor = " +
+            std::to_string(grupo.Codigo) + periodo;
         if (filtro.Nota > 0) sql += " AND MCNFE.numero = " + std::to_string(filtro.Nota);
-        sql += " GROUP BY MCNFE.data_de_entrada,MCNFE.data_de_emissao,MCNFE.numero,MCNFE.valor_total_produtos,"
-               "MCNFE.total_da_nota,FR.aliquota,FR.valor ORDER BY MCNFE.data_de_entrada, MCNFE.numero";
+        sql +=
+            " GROUP BY MCNFE.data_de_entrada,MCNFE.data_de_emissao,MCNFE.numero,MCNFE.valor_total_produtos,"
+            "MCNFE.total_da_nota,FR.aliquota,FR.valor ORDER BY MCNFE.data_de_entrada, MCNFE.numero";
         auto rs = Consulta(sql);
         if (!rs) return false;
         for (; !rs->Eof(); rs->MoveNext()) {

@@ -7,10 +7,10 @@
 // Under ctest the store is small (20 clients x 10 suppliers, 2,000 sale
 // lines) so the run takes seconds; ANALISE_VENDAS_COMPLETA=1 measures the
 // full store: 200 clients x 50 suppliers x 500 products, 100,000 sale lines
-// (10,201 statements).
-#include <core/testing/PersistenciaTest.h>
+// (10,201 statements, each side measured once).
 #include <core/InstrucoesEnviadas.h>
 #include <core/cGerentePersistencia.h>
+#include <core/testing/PersistenciaTest.h>
 #include <domain/relatorios/cDPAnaliseVendasNivel.h>
 #include <domain/relatorios/cDPAnaliseVendasNivelItem.h>
 #include <domain/relatorios/cDPAnaliseVendasReferencias.h>
@@ -53,24 +53,40 @@ void PreparaBanco() {
     auto& db = testsupport::TestDatabase::Suite();
     const std::string c = std::to_string(kTamanho.clientes), s = std::to_string(kTamanho.fornecedores),
                       p = std::to_string(kTamanho.produtos), l = std::to_string(kTamanho.linhas);
-    db.Exec("INSERT INTO condicao_pagamento (codigo, descricao) VALUES (1, 'À vista'); "
-            "INSERT INTO cliente (codigo, razao_social, nome_fantasia) SELECT c, 'Cliente ' || lpad(c::text, 3, '0'), "
-            "'Cliente ' || c FROM generate_series(1, " + c + ") c; "
-            "INSERT INTO fornecedor (codigo, razao_social, nome_fantasia) SELECT f, 'Fornecedor ' || lpad(f::text, 2, "
-            "'0'), 'F' || f FROM generate_series(1, " + s + ") f; "
-            "INSERT INTO produto (codigo, descricao, fk_marca) SELECT 'P' || p, 'Produto ' || lpad(p::text, 3, '0'), "
-            "p % 7 FROM generate_series(1, " + p + ") p; "
-            "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) SELECT 'P' || p, "
-            "1, (p - 1) % " + s + " + 1, 1 FROM generate_series(1, " + p + ") p; "
-            "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, "
-            "codigo_do_cliente, forma_pagamento, codigo_do_vendedor, nome_do_vendedor, saida_dev, venda, "
-            "valor_total_produtos, frete) SELECT 1, h, DATE '2025-03-01' + h % 28, (h - 1) % " + c + " + 1, 1, 1, "
-            "'Vendedor', 'S', 'V', 150, 5 FROM generate_series(1, " + l + " / 5) h; "
-            "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, quantidade, "
-            "valor_total, desconto_produto, preco_custo) SELECT i, 1, (i - 1) / 5 + 1, 'P' || ((5 * (((i - 1) / 5) / " +
-            c + ") + (i - 1) % 5) % " + p + " + 1), 1 + i % 3, 10 * (1 + i % 3), 0.5, 6 * (1 + i % 3) "
-            "FROM generate_series(1, " + l + ") i; "
-            "ANALYZE");
+    db.Exec(
+        "INSERT INTO condicao_pagamento (codigo, descricao) VALUES (1, 'À vista'); "
+        "INSERT INTO cliente (codigo, razao_social, nome_fantasia) SELECT c, 'Cliente ' || lpad(c::text, 3, '0'), "
+        "'Cliente ' || c FROM generate_series(1, " +
+        c +
+        ") c; "
+        "INSERT INTO fornecedor (codigo, razao_social, nome_fantasia) SELECT f, 'Fornecedor ' || lpad(f::text, 2, "
+        "'0'), 'F' || f FROM generate_series(1, " +
+        s +
+        ") f; "
+        "INSERT INTO produto (codigo, descricao, fk_marca) SELECT 'P' || p, 'Produto ' || lpad(p::text, 3, '0'), "
+        "p % 7 FROM generate_series(1, " +
+        p +
+        ") p; "
+        "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) SELECT 'P' || p, "
+        "1, (p - 1) % " +
+        s + " + 1, 1 FROM generate_series(1, " + p +
+        ") p; "
+        "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, "
+        "codigo_do_cliente, forma_pagamento, codigo_do_vendedor, nome_do_vendedor, saida_dev, venda, "
+        "valor_total_produtos, frete) SELECT 1, h, DATE '2025-03-01' + h % 28, (h - 1) % " +
+        c +
+        " + 1, 1, 1, "
+        "'Vendedor', 'S', 'V', 150, 5 FROM generate_series(1, " +
+        l +
+        " / 5) h; "
+        "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, quantidade, "
+        "valor_total, desconto_produto, preco_custo) SELECT i, 1, (i - 1) / 5 + 1, 'P' || ((5 * (((i - 1) / 5) / " +
+        c + ") + (i - 1) % 5) % " + p +
+        " + 1), 1 + i % 3, 10 * (1 + i % 3), 0.5, 6 * (1 + i % 3) "
+        "FROM generate_series(1, " +
+        l +
+        ") i; "
+        "ANALYZE");
 }
 
 std::shared_ptr<cDPAnaliseVendasReferencias> Referencias() {
@@ -164,13 +180,22 @@ void BM_MesmasInstrucoesPeloLibpq(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_AnaliseTresNiveis)->Repetitions(3)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_MesmasInstrucoesPeloLibpq)->Repetitions(3)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 int main(int argc, char** argv) {
     CompartilhaComoOHost(1);
     PreparaBanco();
     benchmark::Initialize(&argc, argv);
+    // The full store runs each side once: its 10,201 statements take minutes.
+    const int repeticoes = kTamanho.linhas > 10000 ? 1 : 3;
+    benchmark::RegisterBenchmark("BM_AnaliseTresNiveis", BM_AnaliseTresNiveis)
+        ->Repetitions(repeticoes)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_MesmasInstrucoesPeloLibpq", BM_MesmasInstrucoesPeloLibpq)
+        ->Repetitions(repeticoes)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     // The statements as the analysis sends them, from a first run.
     {
         GravadorInstrucoes gravador;
@@ -183,11 +208,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const double mapeador = Mediana(TemposMapeador), direto = Mediana(TemposDireto);
-    std::printf("Análise de vendas em três níveis (cliente / fornecedor / produto), %d clientes x %d fornecedores x "
-                "%d produtos, %d linhas de venda: %.0f ms (%.0f itens de produto); as mesmas %zu instruções pelo "
-                "libpq lendo as %.0f linhas: %.0f ms; razão %.2f\n",
-                kTamanho.clientes, kTamanho.fornecedores, kTamanho.produtos, kTamanho.linhas, mapeador, ItensInternos,
-                Instrucoes.size(), LinhasDireto, direto, direto > 0 ? mapeador / direto : 0.0);
+    std::printf(
+        "Análise de vendas em três níveis (cliente / fornecedor / produto), %d clientes x %d fornecedores x "
+        "%d produtos, %d linhas de venda: %.0f ms (%.0f itens de produto); as mesmas %zu instruções pelo "
+        "libpq lendo as %.0f linhas: %.0f ms; razão %.2f\n",
+        kTamanho.clientes, kTamanho.fornecedores, kTamanho.produtos, kTamanho.linhas, mapeador, ItensInternos,
+        Instrucoes.size(), LinhasDireto, direto, direto > 0 ? mapeador / direto : 0.0);
     spm::ResetForTests();
     return 0;
 }

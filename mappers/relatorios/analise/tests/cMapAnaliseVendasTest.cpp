@@ -27,17 +27,18 @@ protected:
         MapeadoresAnaliseTest::SetUp();
         Cliente(1, "Alfa Comércio");
         Cliente(2, "Beta Ltda");
-        Db().Exec("INSERT INTO condicao_pagamento (codigo, descricao) VALUES (1, 'À vista'); "
-                  "INSERT INTO fornecedor (codigo, razao_social, nome_fantasia) VALUES (10, 'Acme Ltda', 'Acme'), "
-                  "(11, 'Bravo SA', 'Bravo'); "
-                  "INSERT INTO produto (codigo, descricao, fk_marca) VALUES ('P1', 'Parafuso', 1), "
-                  "('P2', 'Prego', 2), ('P3', 'Porca', 1); "
-                  "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES "
-                  "('P1', 3, 10, 1), ('P2', 3, 11, 1), ('P3', 3, 11, 0); "
-                  "INSERT INTO tb_grupo_apresentacao (pk_grupo_apresentacao, nome_grupo_apresentacao) VALUES "
-                  "(5, 'Ferragens'); "
-                  "INSERT INTO tb_grupo_apresentacao_produto (pk_grupo_apresentacao_produto, fk_grupo_apresentacao, "
-                  "fk_produto) VALUES (1, 5, 'P1')");
+        Db().Exec(
+            "INSERT INTO condicao_pagamento (codigo, descricao) VALUES (1, 'À vista'); "
+            "INSERT INTO fornecedor (codigo, razao_social, nome_fantasia) VALUES (10, 'Acme Ltda', 'Acme'), "
+            "(11, 'Bravo SA', 'Bravo'); "
+            "INSERT INTO produto (codigo, descricao, fk_marca) VALUES ('P1', 'Parafuso', 1), "
+            "('P2', 'Prego', 2), ('P3', 'Porca', 1); "
+            "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES "
+            "('P1', 3, 10, 1), ('P2', 3, 11, 1), ('P3', 3, 11, 0); "
+            "INSERT INTO tb_grupo_apresentacao (pk_grupo_apresentacao, nome_grupo_apresentacao) VALUES "
+            "(5, 'Ferragens'); "
+            "INSERT INTO tb_grupo_apresentacao_produto (pk_grupo_apresentacao_produto, fk_grupo_apresentacao, "
+            "fk_produto) VALUES (1, 5, 'P1')");
         Venda(1, 1, "2024-03-05");
         Linha(1, 1, "P1", 2, 90, 5, 40);
         Linha(2, 1, "P3", 1, 50, 0, 20);
@@ -81,9 +82,9 @@ protected:
         return r;
     }
     static std::string Totais(const cDPAnaliseVendasNivel& n) {
-        return F(n.QtdVendaTotal) + " " + F(n.QtdDevTotal) + " " + F(n.VlrBrutoTotal) + " " + F(n.VlrDescTotal) +
-               " " + F(n.PercDescTotal) + " " + F(n.VlrLiquidoTotal) + " " + F(n.CustoTotal) + " " +
-               F(n.VlrLucroTotal) + " " + F(n.PercLucroTotal);
+        return F(n.QtdVendaTotal) + " " + F(n.QtdDevTotal) + " " + F(n.VlrBrutoTotal) + " " + F(n.VlrDescTotal) + " " +
+               F(n.PercDescTotal) + " " + F(n.VlrLiquidoTotal) + " " + F(n.CustoTotal) + " " + F(n.VlrLucroTotal) +
+               " " + F(n.PercLucroTotal);
     }
     static std::string Derivados(const cDPAnaliseVendasNivelItem& it) {
         return F(it.QtdDev) + " " + F(it.ValorDev) + " " + F(it.PercDesc) + " " + F(it.VlrLiquido) + " " +
@@ -122,7 +123,8 @@ TEST_F(AnaliseVendasTest, OutrasSaidasEQuantidadesPorProduto) {
     EXPECT_EQ(Itens(Analise("Produto")), "P1 Parafuso 4 200 15 85 | P3 Porca 1 50 0 20 | P2 Prego 3 150 0 60");
     auto n = Analise("Produto", "Cliente");
     EXPECT_EQ(n->QtdVendaTotal, 8);
-    EXPECT_EQ(Itens(Item<cDPAnaliseVendasNivelItem>(n->Itens, 1)->SubNivel), "P1 Parafuso 3 150 10 65 | P3 Porca 1 50 0 20");
+    EXPECT_EQ(Itens(Item<cDPAnaliseVendasNivelItem>(n->Itens, 1)->SubNivel),
+              "P1 Parafuso 3 150 10 65 | P3 Porca 1 50 0 20");
 }
 
 // A product without a presentation group reads code 0, "NÃO INFORMADO".
@@ -185,8 +187,9 @@ TEST_F(AnaliseVendasTest, PrejuizoComESemDevolucoes) {
 // shares nothing (no division by zero).
 TEST_F(AnaliseVendasTest, RateioDeFreteEOutrasDespesas) {
     Venda(6, 2, "2024-06-03");
-    Db().Exec("UPDATE movimento_cabecalho_nota_fiscal_saida SET valor_total_produtos = 200, frete = 20, "
-              "outras_despesas = 10 WHERE sequencia = 6");
+    Db().Exec(
+        "UPDATE movimento_cabecalho_nota_fiscal_saida SET valor_total_produtos = 200, frete = 20, "
+        "outras_despesas = 10 WHERE sequencia = 6");
     Linha(8, 6, "P2", 1, 100, 0, 10);
     Linha(9, 6, "P1", 1, 100, 0, 10);
     Venda(7, 1, "2024-06-04");

@@ -23,47 +23,48 @@ class ResumoMovimentacaoTest : public MapeadoresAnaliseTest {
 protected:
     void SetUp() override {
         MapeadoresAnaliseTest::SetUp();
-        Db().Exec("INSERT INTO forma_faturamento (codigo, descricao) VALUES (1, 'Venda'), (2, 'Compra'); "
-                  "INSERT INTO movimento_nfe (id_nfe, num_nfe) VALUES (9, 'NFE-CHAVE-9'); "
-                  "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, numero_nf, "
-                  "numero_do_cupom, serie_nf, modelo_nf, id_nfe, saida_dev, codigo_do_cliente, nome_do_cliente, "
-                  "fk_forma_faturamento, valor_do_icms, valor_icms_substituicao, valor_ipi, frete, outras_despesas, "
-                  "valor_total_seguro, valor_total_produtos, total_da_nota) VALUES "
-                  "(3, 1, '2024-03-05', 0, 77, '1', '65', 9, 'S', 15, 'Cliente 15', 1, 18, 2, 3, 4, 5, 6, 100, 120), "
-                  "(3, 2, '2024-03-06', 500, 0, '1', '55', 0, 'S', 16, 'Cliente 16', 1, 0, 0, 0, 0, 0, NULL, 200, 200), "
-                  "(3, 3, '2024-03-07', 501, 0, '1', '55', 0, 'D', 40, 'Fornecedor 40', 1, 0, 0, 0, 0, 0, NULL, 30, 30); "
-                  "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, "
-                  "nome_do_produto, unidade, quantidade, fator_conversao, valor_unitario, valor_total, "
-                  "desconto_produto, valor_do_icms, valor_icms_substituicao, preco_ipi, codificacao_fiscal) VALUES "
-                  "(1, 3, 1, 'P1', 'Parafuso', 'CX', 4, 2, 25, 100, 1, 18, 2, 3, 5102), "
-                  "(2, 3, 1, 'P2', 'Prego', 'UN', 3, 0, 10, 30, 0, 0, 0, 0, 5102), "
-                  "(3, 3, 2, 'P2', 'Prego', 'UN', 20, 1, 10, 200, 0, 0, 0, 0, 5102), "
-                  "(4, 3, 3, 'P1', 'Parafuso', 'UN', 1, 1, 30, 30, 0, 0, 0, 0, 5202); "
-                  "INSERT INTO movimento_cabecalho_nota_fiscal_devolvida (empresa, sequencia, data_de_emissao, "
-                  "numero_nf, serie_nf, modelo_nf, codigo_do_cliente, nome_do_cliente, fk_forma_faturamento, "
-                  "total_ipi, valor_total_produtos, total_da_nota) VALUES "
-                  "(3, 4, '2024-03-08', 600, '1', '55', 15, 'Cliente 15', 1, 7, 45, 45); "
-                  "INSERT INTO movimento_nota_fiscal_devolvida (pk_codigo, empresa, sequencia, codigo_do_produto, "
-                  "nome_do_produto, unidade, quantidade, fator_conversao, valor_unitario, valor_total, "
-                  "desconto_produto, valor_icms, preco_ipi, codificacao_fiscal) VALUES "
-                  "(1, 3, 4, 'P1', 'Parafuso', 'CX', 2, 2, 25, 45, 2.5, 5, 7, 1202); "
-                  "INSERT INTO movimento_cabecalho_nota_fiscal_entrada (empresa, sequencia, data_de_emissao, "
-                  "data_de_entrada, numero, serie, modelo_nf, id_nfe, chave_acesso_nfe, codigo_do_fornecedor, "
-                  "nome_fornecedor, tipo_do_documento, seguro, valor_total_produtos, total_da_nota) VALUES "
-                  "(3, 5, '2024-02-25', '2024-03-02', 900, '2', '55', 0, 'CHAVE-PROPRIA', 40, 'Fornecedor 40', 2, 8, "
-                  "300, 310), "
-                  "(3, 6, '2024-03-10', '2024-04-01', 901, '2', '55', 9, 'CHAVE-6', 41, 'Fornecedor 41', 2, 0, 50, 50); "
-                  "INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, codigo_do_produto, "
-                  "nome_do_produto, unidade, quantidade, valor_unitario, valor_total, desconto_pe, valor_icms, "
-                  "icms_substituicao, valor_do_ipi, codificacao_fiscal) VALUES "
-                  "(1, 3, 5, 'P3', 'Porca', 'KG', 10, 30, 300, 1.5, 36, 0, 9, 1102), "
-                  "(2, 3, 6, 'P3', 'Porca', 'KG', 1, 50, 50, 0, 0, 0, 0, 1102); "
-                  "INSERT INTO movimento_cabecalho_orcamento (empresa, sequencia, data_de_emissao, codigo_do_cliente, "
-                  "nome_do_cliente, fk_formafaturamento, frete, outras_despesas, total_da_nota) VALUES "
-                  "(3, 7, '2024-03-09', 15, 'Cliente 15', 1, 15, 5, 120); "
-                  "INSERT INTO movimento_orcamento (pk_codigo, empresa, numero_pedido, sequencia, codigo_do_produto, "
-                  "nome_do_produto, unidade, quantidade, valor_unitario, valor_total, desconto_produto) VALUES "
-                  "(1, 3, 7, 7, 'P1', 'Parafuso', 'UN', 4, 25, 100, 0.5)");
+        Db().Exec(
+            "INSERT INTO forma_faturamento (codigo, descricao) VALUES (1, 'Venda'), (2, 'Compra'); "
+            "INSERT INTO movimento_nfe (id_nfe, num_nfe) VALUES (9, 'NFE-CHAVE-9'); "
+            "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, numero_nf, "
+            "numero_do_cupom, serie_nf, modelo_nf, id_nfe, saida_dev, codigo_do_cliente, nome_do_cliente, "
+            "fk_forma_faturamento, valor_do_icms, valor_icms_substituicao, valor_ipi, frete, outras_despesas, "
+            "valor_total_seguro, valor_total_produtos, total_da_nota) VALUES "
+            "(3, 1, '2024-03-05', 0, 77, '1', '65', 9, 'S', 15, 'Cliente 15', 1, 18, 2, 3, 4, 5, 6, 100, 120), "
+            "(3, 2, '2024-03-06', 500, 0, '1', '55', 0, 'S', 16, 'Cliente 16', 1, 0, 0, 0, 0, 0, NULL, 200, 200), "
+            "(3, 3, '2024-03-07', 501, 0, '1', '55', 0, 'D', 40, 'Fornecedor 40', 1, 0, 0, 0, 0, 0, NULL, 30, 30); "
+            "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, "
+            "nome_do_produto, unidade, quantidade, fator_conversao, valor_unitario, valor_total, "
+            "desconto_produto, valor_do_icms, valor_icms_substituicao, preco_ipi, codificacao_fiscal) VALUES "
+            "(1, 3, 1, 'P1', 'Parafuso', 'CX', 4, 2, 25, 100, 1, 18, 2, 3, 5102), "
+            "(2, 3, 1, 'P2', 'Prego', 'UN', 3, 0, 10, 30, 0, 0, 0, 0, 5102), "
+            "(3, 3, 2, 'P2', 'Prego', 'UN', 20, 1, 10, 200, 0, 0, 0, 0, 5102), "
+            "(4, 3, 3, 'P1', 'Parafuso', 'UN', 1, 1, 30, 30, 0, 0, 0, 0, 5202); "
+            "INSERT INTO movimento_cabecalho_nota_fiscal_devolvida (empresa, sequencia, data_de_emissao, "
+            "numero_nf, serie_nf, modelo_nf, codigo_do_cliente, nome_do_cliente, fk_forma_faturamento, "
+            "total_ipi, valor_total_produtos, total_da_nota) VALUES "
+            "(3, 4, '2024-03-08', 600, '1', '55', 15, 'Cliente 15', 1, 7, 45, 45); "
+            "INSERT INTO movimento_nota_fiscal_devolvida (pk_codigo, empresa, sequencia, codigo_do_produto, "
+            "nome_do_produto, unidade, quantidade, fator_conversao, valor_unitario, valor_total, "
+            "desconto_produto, valor_icms, preco_ipi, codificacao_fiscal) VALUES "
+            "(1, 3, 4, 'P1', 'Parafuso', 'CX', 2, 2, 25, 45, 2.5, 5, 7, 1202); "
+            "INSERT INTO movimento_cabecalho_nota_fiscal_entrada (empresa, sequencia, data_de_emissao, "
+            "data_de_entrada, numero, serie, modelo_nf, id_nfe, chave_acesso_nfe, codigo_do_fornecedor, "
+            "nome_fornecedor, tipo_do_documento, seguro, valor_total_produtos, total_da_nota) VALUES "
+            "(3, 5, '2024-02-25', '2024-03-02', 900, '2', '55', 0, 'CHAVE-PROPRIA', 40, 'Fornecedor 40', 2, 8, "
+            "300, 310), "
+            "(3, 6, '2024-03-10', '2024-04-01', 901, '2', '55', 9, 'CHAVE-6', 41, 'Fornecedor 41', 2, 0, 50, 50); "
+            "INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, codigo_do_produto, "
+            "nome_do_produto, unidade, quantidade, valor_unitario, valor_total, desconto_pe, valor_icms, "
+            "icms_substituicao, valor_do_ipi, codificacao_fiscal) VALUES "
+            "(1, 3, 5, 'P3', 'Porca', 'KG', 10, 30, 300, 1.5, 36, 0, 9, 1102), "
+            "(2, 3, 6, 'P3', 'Porca', 'KG', 1, 50, 50, 0, 0, 0, 0, 1102); "
+            "INSERT INTO movimento_cabecalho_orcamento (empresa, sequencia, data_de_emissao, codigo_do_cliente, "
+            "nome_do_cliente, fk_formafaturamento, frete, outras_despesas, total_da_nota) VALUES "
+            "(3, 7, '2024-03-09', 15, 'Cliente 15', 1, 15, 5, 120); "
+            "INSERT INTO movimento_orcamento (pk_codigo, empresa, numero_pedido, sequencia, codigo_do_produto, "
+            "nome_do_produto, unidade, quantidade, valor_unitario, valor_total, desconto_produto) VALUES "
+            "(1, 3, 7, 7, 'P1', 'Parafuso', 'UN', 4, 25, 100, 0.5)");
     }
     std::shared_ptr<cDPConsultaMovimentacoes> Consulta(const std::string& tipo, const std::string& destinatario = "",
                                                        int codigo = 0) {
@@ -101,7 +102,8 @@ TEST_F(ResumoMovimentacaoTest, ListasPorTipoEPessoa) {
         const char* esperado;
     } casos[] = {
         {Consulta("Todos"),
-         "Venda 1 77 15 | Venda 2 500 16 | Devolução de Venda 4 600 15 | Compra 5 900 40 | Devolução de Compra 3 501 40"},
+         "Venda 1 77 15 | Venda 2 500 16 | Devolução de Venda 4 600 15 | Compra 5 900 40 | Devolução de Compra 3 501 "
+         "40"},
         {Consulta("Todos", "Cliente", 15), "Venda 1 77 15 | Devolução de Venda 4 600 15"},
         {Consulta("Todos", "Fornecedor", 40), "Compra 5 900 40 | Devolução de Compra 3 501 40"},
         {Consulta("Vendas"), "Venda 1 77 15 | Venda 2 500 16"},
@@ -167,8 +169,8 @@ TEST_F(ResumoMovimentacaoTest, DetalheDaDevolucaoDeVenda) {
     EXPECT_EQ(m->NumeroNota, 600);
     EXPECT_EQ(m->ValorIPI, 7);
     auto l = Item<cDPResumoMovimentoItem>(m->Itens, 1);
-    EXPECT_EQ(F(l->Quantidade) + " " + F(l->ValorUnitario) + " " + F(l->ValorDesconto) + " " + F(l->ValorICMS) +
-                  " " + F(l->ValorIPI),
+    EXPECT_EQ(F(l->Quantidade) + " " + F(l->ValorUnitario) + " " + F(l->ValorDesconto) + " " + F(l->ValorICMS) + " " +
+                  F(l->ValorIPI),
               "2 25 2.5 5 7");
 }
 
@@ -186,8 +188,8 @@ TEST_F(ResumoMovimentacaoTest, DetalheDaCompra) {
     EXPECT_EQ(m->ValorSeguro, 8);
     EXPECT_EQ(m->DescricaoFormaFaturamento, "Compra");
     auto l = Item<cDPResumoMovimentoItem>(m->Itens, 1);
-    EXPECT_EQ(F(l->Quantidade) + " " + F(l->ValorUnitario) + " " + F(l->ValorDesconto) + " " + F(l->ValorICMS) +
-                  " " + F(l->ValorIPI) + " " + std::to_string(l->CFOP),
+    EXPECT_EQ(F(l->Quantidade) + " " + F(l->ValorUnitario) + " " + F(l->ValorDesconto) + " " + F(l->ValorICMS) + " " +
+                  F(l->ValorIPI) + " " + std::to_string(l->CFOP),
               "10 30 1.5 36 9 1102");
     EXPECT_EQ(Detalhe(6, "COMPRA")->ChaveAcesso, "NFE-CHAVE-9");
 }

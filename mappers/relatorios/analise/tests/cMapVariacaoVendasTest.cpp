@@ -27,21 +27,22 @@ class VariacaoVendasTest : public MapeadoresAnaliseTest {
 protected:
     void SetUp() override {
         MapeadoresAnaliseTest::SetUp();
-        Db().Exec("INSERT INTO funcionario (codigo, nome) VALUES (7, 'Carlos'), (9, 'Zeca'); "
-                  "INSERT INTO grupo_clientes (codigo, descricao) VALUES (2, 'Atacado'); "
-                  "INSERT INTO cadastro_cidades (codigo, cidade) VALUES (100, 'Curitiba'), (101, 'Londrina'); "
-                  "INSERT INTO cadastro_regioes (codigo, descricao) VALUES (4, 'Sul'); "
-                  "INSERT INTO cadastro_rotas (codigo, descricao) VALUES (8, 'rota norte'); "
-                  "INSERT INTO cliente (codigo, razao_social, nome_fantasia, contatos, telefone, data_nascimento, "
-                  "codigo_vendedor, codigo_grupo_cliente, codigo_cidade, uf, codigo_regiao, codigo_rota, bairro, "
-                  "inativo, cgc) VALUES "
-                  "(1, 'Ana', 'Ana Modas', 'falar com Ana', '4133330000', '1980-07-09', 7, 2, 100, 'PR', 4, 8, "
-                  "'  centro ', 0, '333'), "
-                  "(2, 'Bruno', 'Bruno', '', '', NULL, 0, 0, 0, 'SP', 0, 0, '', 0, '111'), "
-                  "(3, 'Carla', 'Carla', '', '', NULL, 7, 2, 101, 'PR', 4, 0, 'Centro', 0, '222'), "
-                  "(4, 'Davi', 'Davi', '', '', NULL, 7, 0, 100, 'PR', 0, 8, NULL, 1, '444'), "
-                  "(5, 'Edu', 'Edu', '', '', NULL, 9, 2, 0, 'SC', 4, 8, 'Vila Nova', 0, '000'), "
-                  "(6, 'Fábio', 'Fábio', '', '', NULL, 9, 0, 0, 'SC', 0, 0, 'Vila Nova', 1, '555')");
+        Db().Exec(
+            "INSERT INTO funcionario (codigo, nome) VALUES (7, 'Carlos'), (9, 'Zeca'); "
+            "INSERT INTO grupo_clientes (codigo, descricao) VALUES (2, 'Atacado'); "
+            "INSERT INTO cadastro_cidades (codigo, cidade) VALUES (100, 'Curitiba'), (101, 'Londrina'); "
+            "INSERT INTO cadastro_regioes (codigo, descricao) VALUES (4, 'Sul'); "
+            "INSERT INTO cadastro_rotas (codigo, descricao) VALUES (8, 'rota norte'); "
+            "INSERT INTO cliente (codigo, razao_social, nome_fantasia, contatos, telefone, data_nascimento, "
+            "codigo_vendedor, codigo_grupo_cliente, codigo_cidade, uf, codigo_regiao, codigo_rota, bairro, "
+            "inativo, cgc) VALUES "
+            "(1, 'Ana', 'Ana Modas', 'falar com Ana', '4133330000', '1980-07-09', 7, 2, 100, 'PR', 4, 8, "
+            "'  centro ', 0, '333'), "
+            "(2, 'Bruno', 'Bruno', '', '', NULL, 0, 0, 0, 'SP', 0, 0, '', 0, '111'), "
+            "(3, 'Carla', 'Carla', '', '', NULL, 7, 2, 101, 'PR', 4, 0, 'Centro', 0, '222'), "
+            "(4, 'Davi', 'Davi', '', '', NULL, 7, 0, 100, 'PR', 0, 8, NULL, 1, '444'), "
+            "(5, 'Edu', 'Edu', '', '', NULL, 9, 2, 0, 'SC', 4, 8, 'Vila Nova', 0, '000'), "
+            "(6, 'Fábio', 'Fábio', '', '', NULL, 9, 0, 0, 'SC', 0, 0, 'Vila Nova', 1, '555')");
         Compra(1, 1, -10, 300);
         Compra(2, 1, -100, 500);
         Compra(3, 2, -60, 200);
@@ -50,9 +51,11 @@ protected:
         Compra(6, 5, -90, 40);
     }
     void Compra(int sequencia, int cliente, int dias, double total, const std::string& saidaDev = "S") {
-        Db().Exec("INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, codigo_do_cliente, "
-                  "data_de_emissao, total_da_nota, saida_dev) VALUES (3, " + N(sequencia) + ", " + N(cliente) +
-                  ", current_date + " + N(dias) + ", " + N(total) + ", '" + saidaDev + "')");
+        Db().Exec(
+            "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, codigo_do_cliente, "
+            "data_de_emissao, total_da_nota, saida_dev) VALUES (3, " +
+            N(sequencia) + ", " + N(cliente) + ", current_date + " + N(dias) + ", " + N(total) + ", '" + saidaDev +
+            "')");
     }
     static std::string DiaAtras(int dias) { return DataCurta(rt::DateAdd("d", -dias, rt::Today())); }
 
@@ -88,7 +91,8 @@ protected:
             s += (j > 1 ? "," : "") + std::to_string(Item<cDPVariacaoVendasItem>(itens, j)->Codigo);
         return s;
     }
-    std::shared_ptr<cDPVariacaoVendasItem> ClienteDoGrupo(std::shared_ptr<cDPFiltrosVariacaoVendas> f, int grupo, int i) {
+    std::shared_ptr<cDPVariacaoVendasItem> ClienteDoGrupo(std::shared_ptr<cDPFiltrosVariacaoVendas> f, int grupo,
+                                                          int i) {
         auto r = cMapVariacaoVendas().ObterVariacaoVendas(f);
         return Item<cDPVariacaoVendasItem>(r->ItemAs<cDPVariacaoVendasAgrupador>(rt::Variant(grupo))->Itens, i);
     }
@@ -172,8 +176,9 @@ TEST_F(VariacaoVendasTest, CompraramNosUltimosDiasPorBairro) {
 
 TEST_F(VariacaoVendasTest, Ordenacoes) {
     auto f = Filtro(3, "Cidade");
-    const std::pair<const char*, const char*> casos[] = {
-        {"Código", "1:0:SEM CIDADE[2,5]"}, {"Razão Social", "1:0:SEM CIDADE[2,5]"}, {"CNPJ/CPF", "1:0:SEM CIDADE[5,2]"}};
+    const std::pair<const char*, const char*> casos[] = {{"Código", "1:0:SEM CIDADE[2,5]"},
+                                                         {"Razão Social", "1:0:SEM CIDADE[2,5]"},
+                                                         {"CNPJ/CPF", "1:0:SEM CIDADE[5,2]"}};
     for (auto [ordem, esperado] : casos) {
         f->OrdenarPor = ordem;
         EXPECT_EQ(Grupos(f), esperado) << ordem;
@@ -227,9 +232,10 @@ TEST_F(InativarClientesTest, Contagens) {
     EXPECT_EQ(Inativar({"1", "3", "4"}, false), 3);
     EXPECT_EQ(Inativos(), "6");
     // The update of client 3 fails at the database.
-    Db().Exec("CREATE OR REPLACE FUNCTION falha_injetada() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-              "IF NEW.codigo = 3 THEN RAISE EXCEPTION 'falha injetada'; END IF; RETURN NEW; END $$; "
-              "CREATE TRIGGER falha_injetada BEFORE UPDATE ON cliente FOR EACH ROW EXECUTE FUNCTION falha_injetada()");
+    Db().Exec(
+        "CREATE OR REPLACE FUNCTION falha_injetada() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "IF NEW.codigo = 3 THEN RAISE EXCEPTION 'falha injetada'; END IF; RETURN NEW; END $$; "
+        "CREATE TRIGGER falha_injetada BEFORE UPDATE ON cliente FOR EACH ROW EXECUTE FUNCTION falha_injetada()");
     caixas->ExpectInputBox("");
     EXPECT_EQ(Inativar({"1", "3"}, true), 0);
     EXPECT_EQ(Inativos(), "6");

@@ -17,29 +17,36 @@ protected:
     void SetUp() override {
         MapeadoresEntradasTest::SetUp();
         Fornecedor(10, "Fornecedor Paraná");
-        Db().Exec("INSERT INTO forma_faturamento (codigo, descricao) VALUES (1, 'Compra'); "
-                  "INSERT INTO produto (codigo, descricao, fk_cadastrotributacao, codificacao_fiscal) VALUES "
-                  "('P1', 'Produto 1', 7, '84713012')");
+        Db().Exec(
+            "INSERT INTO forma_faturamento (codigo, descricao) VALUES (1, 'Compra'); "
+            "INSERT INTO produto (codigo, descricao, fk_cadastrotributacao, codificacao_fiscal) VALUES "
+            "('P1', 'Produto 1', 7, '84713012')");
         // The rule of the billing form 1 and tax group 7 for goods from Paraná.
-        Db().Exec("INSERT INTO tb_propriedades_tributacao (pk_codigo, pk_empresa, fk_formafaturamento, "
-                  "fk_cadastrotributacao, estado, aliquota_icms_destino, cst, cst_ipi, cst_pis) VALUES "
-                  "(1, 3, 1, 7, 'PR', 18, '000', '50', '01')");
+        Db().Exec(
+            "INSERT INTO tb_propriedades_tributacao (pk_codigo, pk_empresa, fk_formafaturamento, "
+            "fk_cadastrotributacao, estado, aliquota_icms_destino, cst, cst_ipi, cst_pis) VALUES "
+            "(1, 3, 1, 7, 'PR', 18, '000', '50', '01')");
         Nota(1, 10, "PR", 100, "2024-03-05", "2024-03-01");
         Item(1, 1, 12, 1000, 100, 120);
     }
     // An item of an invoice: origin ICMS rate, operation value, IPI, ICMS.
     void Item(int pk, int sequencia, double icms, double total, double ipi, double valorIcms,
               const std::string& produto = "P1") {
-        Db().Exec("INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, codigo_do_produto, "
-                  "nome_do_produto, tipo_do_documento, codificacao_fiscal, perc_icms, perc_red_icms, "
-                  "porcentagem_do_ipi, valor_total, valor_do_ipi, valor_icms, quantidade, preco_pis, preco_cofins, "
-                  "base_calculo_subst, icms_substituicao, base_calculo_icms, outras_despesas) VALUES (" +
-                  std::to_string(pk) + ", 3, " + std::to_string(sequencia) + ", '" + produto + "', 'Produto 1', 1, "
-                  "2102, " + std::to_string(icms) + ", 0, 10, " + std::to_string(total) + ", " + std::to_string(ipi) +
-                  ", " + std::to_string(valorIcms) + ", 2, 6.5, 30, 0, 0, " + std::to_string(total) + ", 4); "
-                  "INSERT INTO movimento_impostos (pk_empresa, fk_movnotafiscalentrada, base_calculo_pis, "
-                  "base_calculo_cofins, base_calculo_ipi) VALUES (3, " + std::to_string(pk) + ", " +
-                  std::to_string(total) + ", " + std::to_string(total) + ", " + std::to_string(total) + ")");
+        Db().Exec(
+            "INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, codigo_do_produto, "
+            "nome_do_produto, tipo_do_documento, codificacao_fiscal, perc_icms, perc_red_icms, "
+            "porcentagem_do_ipi, valor_total, valor_do_ipi, valor_icms, quantidade, preco_pis, preco_cofins, "
+            "base_calculo_subst, icms_substituicao, base_calculo_icms, outras_despesas) VALUES (" +
+            std::to_string(pk) + ", 3, " + std::to_string(sequencia) + ", '" + produto +
+            "', 'Produto 1', 1, "
+            "2102, " +
+            std::to_string(icms) + ", 0, 10, " + std::to_string(total) + ", " + std::to_string(ipi) + ", " +
+            std::to_string(valorIcms) + ", 2, 6.5, 30, 0, 0, " + std::to_string(total) +
+            ", 4); "
+            "INSERT INTO movimento_impostos (pk_empresa, fk_movnotafiscalentrada, base_calculo_pis, "
+            "base_calculo_cofins, base_calculo_ipi) VALUES (3, " +
+            std::to_string(pk) + ", " + std::to_string(total) + ", " + std::to_string(total) + ", " +
+            std::to_string(total) + ")");
     }
     std::shared_ptr<rt::Collection> Relatorio(std::shared_ptr<cDPFiltrosEntradasFunRural> filtro) {
         return cMapRelatoriosEntradasDIFAL().ObterEntradasDIFAL(filtro);
@@ -63,11 +70,11 @@ TEST_F(EntradasDIFALTest, DifalPorAliquotasEBeneficio) {
         const char* usado;
         double aliquota;
     } casos[] = {
-        {12, 18, false, 80.4878, "NÃO", 6},     // 1,100 / 0.82 x 0.06
-        {12, 18, true, 49.39, "SIM", 4.49},     // capped at 1,100 x 4.49 %
-        {4, 18, false, 187.8049, "NÃO", 14},    // 1,100 / 0.82 x 0.14
-        {4, 18, true, 86.57, "SIM", 7.87},      // capped at 1,100 x 7.87 %
-        {18, 18, true, 0, "NÃO", 0},            // equal rates
+        {12, 18, false, 80.4878, "NÃO", 6},           // 1,100 / 0.82 x 0.06
+        {12, 18, true, 49.39, "SIM", 4.49},           // capped at 1,100 x 4.49 %
+        {4, 18, false, 187.8049, "NÃO", 14},          // 1,100 / 0.82 x 0.14
+        {4, 18, true, 86.57, "SIM", 7.87},            // capped at 1,100 x 7.87 %
+        {18, 18, true, 0, "NÃO", 0},                  // equal rates
         {12, std::nullopt, false, -132, "NÃO", -12},  // no destination rate: 0
         {12, std::nullopt, true, -132, "NÃO", -12},   // a negative difference is never capped
     };
@@ -162,9 +169,10 @@ TEST_F(EntradasDIFALTest, PeriodoPorEmissaoEscolheFornecedoresPelaEntrada) {
 // A destination rate of 100 is reported; that line keeps no DIFAL and the
 // report goes on with the others.
 TEST_F(EntradasDIFALTest, AliquotaDeDestinoCemRelatadaSemDifal) {
-    Db().Exec("INSERT INTO produto (codigo, descricao, fk_cadastrotributacao) VALUES ('P2', 'Produto 2', 8); "
-              "INSERT INTO tb_propriedades_tributacao (pk_codigo, pk_empresa, fk_formafaturamento, "
-              "fk_cadastrotributacao, estado, aliquota_icms_destino) VALUES (2, 3, 1, 8, 'PR', 100)");
+    Db().Exec(
+        "INSERT INTO produto (codigo, descricao, fk_cadastrotributacao) VALUES ('P2', 'Produto 2', 8); "
+        "INSERT INTO tb_propriedades_tributacao (pk_codigo, pk_empresa, fk_formafaturamento, "
+        "fk_cadastrotributacao, estado, aliquota_icms_destino) VALUES (2, 3, 1, 8, 'PR', 100)");
     Item(2, 1, 7, 200, 0, 14, "P2");
     caixas->ExpectInputBox("");
     auto r = Relatorio(Filtro("01/03/2024", "31/03/2024"));

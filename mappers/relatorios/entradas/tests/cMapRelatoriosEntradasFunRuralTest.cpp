@@ -22,10 +22,11 @@ protected:
         // Invoice 500: entered 05/03, emitted 28/02, 1.5 % withheld, two
         // installments due 20/03 and 20/04.
         Nota(5, 20, "SP", 500, "2024-03-05", "2024-02-28", 900, 1000);
-        Db().Exec("INSERT INTO tb_funrural_entrada (fk_entrada, aliquota, valor) VALUES (5, 1.5, 15); "
-                  "INSERT INTO contas_apagar (empresa, sequencia, codigo, data_de_entrada, numero_nf, "
-                  "data_do_vencimento) VALUES (3, 1, 20, '2024-03-05', 500, '2024-03-20'), "
-                  "(3, 2, 20, '2024-03-05', 500, '2024-04-20')");
+        Db().Exec(
+            "INSERT INTO tb_funrural_entrada (fk_entrada, aliquota, valor) VALUES (5, 1.5, 15); "
+            "INSERT INTO contas_apagar (empresa, sequencia, codigo, data_de_entrada, numero_nf, "
+            "data_do_vencimento) VALUES (3, 1, 20, '2024-03-05', 500, '2024-03-20'), "
+            "(3, 2, 20, '2024-03-05', 500, '2024-04-20')");
         // Invoice 600: entered and emitted 10/03, no payable title.
         Nota(6, 20, "SP", 600, "2024-03-10", "2024-03-10", 180, 200);
         Db().Exec("INSERT INTO tb_funrural_entrada (fk_entrada, aliquota, valor) VALUES (6, 2, 4)");
@@ -43,7 +44,8 @@ protected:
             auto g = r->ItemAs<cDPAgrupadorEntradasFunRural>(rt::Variant(std::to_string(i)));
             texto += (i > 1 ? " / " : "") + std::to_string(g->Codigo) + ":";
             for (int j = 1; j <= g->Itens->Count(); ++j)
-                texto += " " + std::to_string(g->Itens->ItemAs<cDPEntradaFunRural>(rt::Variant(std::to_string(j)))->Numero);
+                texto +=
+                    " " + std::to_string(g->Itens->ItemAs<cDPEntradaFunRural>(rt::Variant(std::to_string(j)))->Numero);
             texto += " = " + rt::CStr(rt::Variant(g->TotalValorFundos));
         }
         return texto;
