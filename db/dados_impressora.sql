@@ -42,6 +42,7 @@ CREATE TABLE dados_impressora (
     desconto_progressivo                smallint,
     imprimir_referencia                 smallint DEFAULT 0,
     aplicar_desconto_total_produto      smallint DEFAULT 0,
+    pedido_ordem_localizacao            smallint DEFAULT 0,
     utiliza_acrescimo_como_outras       smallint DEFAULT 0,
     utiliza_dravix_commerce             smallint DEFAULT 0,
     controlar_contabil                  smallint,

@@ -3,12 +3,16 @@
 -- saida_dev 'S' is a sale, 'D' a return to a supplier; venda 'O' marks
 -- other outgoings; status_nfe 'D' a denied NF-e, 'CO' one issued in offline
 -- contingency; modelo_nf '65' the electronic consumer invoice.
+-- forma_pagamento is the payment condition (condicao_pagamento.codigo);
+-- hora_saida the time of day the goods left, as "hh:mm:ss".
 CREATE TABLE movimento_cabecalho_nota_fiscal_saida (
     empresa                     integer NOT NULL,
     sequencia                   integer NOT NULL,
     data                        date,
     data_de_emissao             date,
     data_emissao_devolvida      date,
+    hora_saida                  varchar(8),
+    codigo_transportadora       integer,
     numero_nf                   integer DEFAULT 0,
     serie_nf                    varchar(5),
     modelo_nf                   varchar(3),

@@ -2,6 +2,9 @@
 -- written by the point of sale and invoicing programs. influencia_estoque
 -- 'S' for an item that moves stock; fator_conversao is the conversion
 -- factor of the unit the item was sold in; codigo_do_vendedor its seller.
+-- desconto_produto is the line's discount, desconto_pe the share of the
+-- document's footer discount it carries; locacao the stock location it
+-- left from.
 CREATE TABLE movimento_nota_fiscal_saida (
     pk_codigo                bigint PRIMARY KEY,
     empresa                  integer NOT NULL,
@@ -29,7 +32,9 @@ CREATE TABLE movimento_nota_fiscal_saida (
     valor_icms_substituicao  numeric(19,4) DEFAULT 0,
     preco_pis                numeric(19,4) DEFAULT 0,
     preco_cofins             numeric(19,4) DEFAULT 0,
-    influencia_estoque       varchar(1) DEFAULT 'S'
+    influencia_estoque       varchar(1) DEFAULT 'S',
+    desconto_pe              numeric(19,4) DEFAULT 0,
+    locacao                  varchar(30)
 );
 CREATE INDEX movimento_nota_fiscal_saida_seq ON movimento_nota_fiscal_saida (empresa, sequencia);
 CREATE INDEX movimento_nota_fiscal_saida_prod ON movimento_nota_fiscal_saida (codigo_do_produto, data_de_emissao);

@@ -1,0 +1,39 @@
+#pragma once
+// What the printouts of a sale document and of an incoming invoice share
+// for each printed line: the conversion factor as the divisions use it, the
+// statements of the size-and-colour grid and of the traceability records
+// (each document names its own condition), and the rows of the grid, lots,
+// stock addresses and traceability as their data objects.
+
+#include <rt/Object.h>
+
+#include <string>
+#include <string_view>
+
+namespace ado {
+class Recordset;
+}
+
+namespace subitens {
+
+// The factor of <alias>.fator_conversao as quantities are divided and unit
+// values multiplied by it: a factor 0 or none counts as 1 (a line typed
+// without a factor is in its own unit), never a division by zero.
+std::string Fator(std::string_view alias);
+
+// The grid lines (tamanho, quantidade, cor) of the product whose literal is
+// produto on the document that condicaoDocumento names over mesg (a
+// parenthesised condition when it has an OR); lines of quantity 0 are left
+// out.
+std::string SqlGrade(std::string_view condicaoDocumento, std::string_view produto);
+// The traceability records (identificador, descricao, quantidade) of the
+// document lines that condicaoDocumento names over RMD.
+std::string SqlRastreabilidade(std::string_view condicaoDocumento);
+
+// One row as its data object.
+rt::ObjectPtr LinhaGrade(ado::Recordset& rs);             // cDPItemMovimentacaoGrade
+rt::ObjectPtr LinhaLote(ado::Recordset& rs);              // cDPLote
+rt::ObjectPtr LinhaEndereco(ado::Recordset& rs);          // cDPSaldoEnderecoEstoque
+rt::ObjectPtr LinhaRastreabilidade(ado::Recordset& rs);   // cDPRastreabilidade
+
+}  // namespace subitens
