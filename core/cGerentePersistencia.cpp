@@ -12,12 +12,15 @@
 #include <core/cUtlGeral.h>
 
 #include <ado/Connection.h>
+#include <ado/ExecuteEach.h>
 #include <ado/Recordset.h>
 #include <dlg/Dialogs.h>
 #include <rt/Convert.h>
 #include <rt/Strings.h>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -194,10 +197,56 @@ bool cGerentePersistencia::EmUnidade(const std::function<bool()>& corpo) {
     return ExecutaEmUnidade(*conexao, corpo);
 }
 
+namespace {
+
+// A change and its replication row sent in one text, inside a unit: true
+// when the change hit a row. A refusal by the server leaves incerto set
+// (which of the two was refused is not known), with the error not reported.
+bool ExecutaJuntoDaLinha(cGerentePersistencia& g, const std::string& statement, int32_t Empresa, bool& incerto) {
+    const std::string linha = replicacao::SqlLinhaReplicacao(Empresa, statement);
+    const int16_t alteradas = ProtegeChamada(kOrigemNaoQuery, int16_t{0}, [&]() -> int16_t {
+        g.AbrirConexao(false);
+        const std::shared_ptr<ado::Connection> conexao = g.Conexao()->Connection();
+        if (!conexao) return 0;
+        GravadorInstrucoes::Anota(statement);
+        GravadorInstrucoes::Anota(linha);
+        std::vector<long> linhas;
+        try {
+            // The line break ends a "--" comment the change may close with.
+            ado::ExecuteEach(*conexao, statement + "\n;\n" + linha, linhas);
+        } catch (const rt::Error& e) {
+            // A lost connection, a lock or a deadlock are the change's own
+            // (the row insert takes no lock another station holds), and a
+            // lost unit must not be sent again: reported as before.
+            if (e.Number() != ado::kErrProvider || conexao->Lost()) throw;
+            incerto = true;
+            return 0;
+        }
+        if (linhas.size() != 2 || linhas[1] < 1) {
+            incerto = true;  // sent apart, the row that did not go in is reported
+            return 0;
+        }
+        return static_cast<int16_t>(std::clamp<long>(linhas[0], 0, std::numeric_limits<int16_t>::max()));
+    });
+    return !incerto && alteradas >= 1;
+}
+
+}  // namespace
+
 bool cGerentePersistencia::ExecutaComReplicacao(const std::string& statement, int32_t Empresa, bool bolGravaReplCad) {
     // A change whose replication rows did not go in must not stay: the other
     // stores would never get it, and the retry would hit its own key.
     if (!ReplicacaoDevida(Empresa, bolGravaReplCad)) return ExecutaNaoQuery(statement) >= 1;
+    // The usual change, one statement with the one row of Replicacao, goes
+    // with its row in a single round trip to the server (two statements
+    // sent apart would make three with the unit's own).
+    if (!bolGravaReplCad && statement.find(';') == std::string::npos) {
+        bool incerto = false;
+        const bool feito = EmUnidade([&] { return ExecutaJuntoDaLinha(*this, statement, Empresa, incerto); });
+        if (!incerto) return feito;
+        // The server refused one of the two, and the unit is undone: sent
+        // apart, they tell which, and each failure is reported as its own.
+    }
     return EmUnidade([&] {
         if (ExecutaNaoQuery(statement) < 1) return false;
         return GravaLinhasReplicacao(statement, Empresa, bolGravaReplCad);

@@ -2,10 +2,12 @@
 // another station's lock ends with the known box.
 #include <core/testing/PersistenciaTest.h>
 
+#include <core/InstrucoesEnviadas.h>
 #include <core/TransacaoPersistencia.h>
 #include <core/cMapLogSenhas.h>
 
 #include <ado/Ado.h>
+#include <ado/StatementsSent.h>
 #include <rt/Convert.h>
 
 #include <chrono>
@@ -98,6 +100,45 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoUnidade{"AlteracaoCadastro", "replicacao_cadastros", true, false},
                       CasoUnidade{"AlteracaoCadastroNaTransacao", "replicacao_cadastros", true, true}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// The usual replicated change goes with its row in one text, one round trip
+// to the server; the recorder still shows the two statements apart, as a
+// replay sends them.
+TEST_F(UnidadeDaAlteracao, AlteracaoESuaLinhaVaoNumaSoIda) {
+    prps.CompartilharItem(PropriedadesCompartilhadas::UtilizaReplicacao, int32_t{1});
+    Db().Exec("INSERT INTO tb_teste_unidade VALUES (1, 'antes')");
+    struct Caso {
+        const char* nome;
+        const char* campos;
+        const char* condicao;
+        bool feito;
+        const char* nomeDepois;
+        uint64_t textosEnviados;
+    } casos[] = {
+        {"alteracao", "nome = 'depois'", "codigo = 1", true, "depois", 1},
+        {"nenhuma linha", "nome = 'outro'", "codigo = 9", false, "depois", 1},
+        // A semicolon anywhere in the change sends the two apart.
+        {"com ponto e virgula", "nome = 'a;b'", "codigo = 1", true, "a;b", 2},
+        {"comentario no fim", "nome = 'c'", "codigo = 1 -- fim", true, "c", 1},
+    };
+    cGerentePersistencia g;
+    g.AbrirConexao(false);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Db().Exec("TRUNCATE replicacao");
+        GravadorInstrucoes gravador;
+        const uint64_t antes = ado::StatementsSent();
+        EXPECT_EQ(g.AlterarRecordset("tb_teste_unidade", c.campos, c.condicao, 3, false), c.feito);
+        EXPECT_EQ(ado::StatementsSent() - antes, c.textosEnviados);
+        EXPECT_EQ(Nome(1), c.nomeDepois);
+        const std::string alteracao = std::string("UPDATE tb_teste_unidade SET ") + c.campos + " WHERE " + c.condicao;
+        EXPECT_EQ(Linhas("replicacao"), c.feito ? 1 : 0);
+        if (c.feito) EXPECT_EQ(Descricoes("replicacao"), std::vector<std::string>{alteracao});
+        ASSERT_GE(gravador.Instrucoes().size(), 1u);
+        EXPECT_EQ(gravador.Instrucoes()[0], alteracao);
+    }
+    EXPECT_FALSE(Publicado()->Connection()->InTransaction());
+}
 
 TEST_F(UnidadeDaAlteracao, AuditoriaQueNaoReplicaNaoFica) {
     prps.CompartilharItem("3", int32_t{1});

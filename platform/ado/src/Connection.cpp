@@ -1,6 +1,7 @@
 #include <ado/Connection.h>
 #include <ado/StatementsSent.h>
 #include <ado/ConnectionString.h>
+#include <ado/ExecuteEach.h>
 #include <ado/Recordset.h>
 
 #include "Odbc.h"
@@ -111,6 +112,21 @@ detail::ConnectionHandles& Connection::Handles() {
 }
 
 uint64_t StatementsSent() { return detail::statementsSent.load(std::memory_order_relaxed); }
+
+void ExecuteEach(Connection& connection, std::string_view sql, std::vector<long>& rows) {
+    detail::Statement st(connection);
+    SQLHSTMT h = st.get();
+    SQLSMALLINT columns = detail::ExecuteText(st, sql, {});
+    for (;;) {
+        SQLLEN count = -1;
+        if (columns == 0 && !SQL_SUCCEEDED(SQLRowCount(h, &count))) count = -1;
+        rows.push_back(columns == 0 ? static_cast<long>(count) : -1L);
+        SQLRETURN rc = SQLMoreResults(h);
+        if (rc == SQL_NO_DATA) break;
+        detail::Check(rc, SQL_HANDLE_STMT, h, &connection);
+        detail::Check(SQLNumResultCols(h, &columns), SQL_HANDLE_STMT, h, &connection);
+    }
+}
 
 std::shared_ptr<Recordset> Connection::Execute(std::string_view sql, long* rowsAffected, int options) {
     return Execute(sql, {}, rowsAffected, options);

@@ -1,5 +1,7 @@
 #include "AdoTestSupport.h"
 
+#include <ado/ExecuteEach.h>
+
 #include <libpq-fe.h>
 #include <sql.h>
 #include <sqlext.h>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <vector>
 
 using adotest::Db;
 using adotest::ErrorOf;
@@ -138,6 +141,48 @@ TEST(Connection, ExecuteReportsRowsAffected) {
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->State(), ado::adStateClosed);
     EXPECT_EQ(rows, 1);
+}
+
+TEST(Connection, ExecuteEachTellsTheRowsOfEveryStatementOfOneText) {
+    FreshTable("ado_cada", "codigo int primary key, nome text");
+    FreshTable("ado_cada_linha", "descricao text CHECK (descricao <> 'recusada')");
+    auto cn = Open();
+    cn->Execute("INSERT INTO ado_cada VALUES (1, 'a'), (2, 'b')", nullptr, 129);
+    struct Caso {
+        const char* texto;
+        std::vector<long> linhas;  // empty: refused
+    } casos[] = {
+        {"UPDATE ado_cada SET nome = 'x'\n;\nINSERT INTO ado_cada_linha VALUES ('1')", {2, 1}},
+        {"UPDATE ado_cada SET nome = 'x' WHERE codigo = 9\n;\nINSERT INTO ado_cada_linha VALUES ('2')", {0, 1}},
+        // A closing "--" comment ends at the line break.
+        {"UPDATE ado_cada SET nome = 'y' WHERE codigo = 1 -- comentário\n;\nINSERT INTO ado_cada_linha VALUES ('3')", {1, 1}},
+        {"SELECT * FROM ado_cada\n;\nDELETE FROM ado_cada_linha WHERE descricao = '2'", {-1, 1}},
+        {"UPDATE ado_cada SET nome = 'z' WHERE codigo = 2\n;\nINSERT INTO ado_cada_linha VALUES ('recusada')", {}},
+        {"UPDATE ado_cada SET codigo = 'z'\n;\nINSERT INTO ado_cada_linha VALUES ('4')", {}},
+    };
+    for (bool emTransacao : {false, true}) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.texto) + (emTransacao ? " (transação)" : ""));
+            if (emTransacao) cn->BeginTrans();
+            std::vector<long> linhas{7};
+            if (c.linhas.empty()) {
+                const long antesDaFalha = Count(*cn, "ado_cada_linha");
+                auto e = ErrorOf([&] { ado::ExecuteEach(*cn, c.texto, linhas); });
+                EXPECT_EQ(e.Number(), ado::kErrProvider);
+                EXPECT_EQ(linhas, std::vector<long>{7});
+                // Nothing of the refused text stays, and a transaction goes on.
+                EXPECT_EQ(Count(*cn, "ado_cada_linha"), antesDaFalha);
+                EXPECT_EQ(Count(*cn, "ado_cada WHERE nome = 'z'"), 0);
+                EXPECT_EQ(cn->InTransaction(), emTransacao);
+            } else {
+                ado::ExecuteEach(*cn, c.texto, linhas);
+                std::vector<long> esperadas{7};
+                esperadas.insert(esperadas.end(), c.linhas.begin(), c.linhas.end());
+                EXPECT_EQ(linhas, esperadas);
+            }
+            if (emTransacao) cn->CommitTrans();
+        }
+    }
 }
 
 TEST(Connection, CommitAndRollbackAsSeenFromAnotherConnection) {
