@@ -145,8 +145,11 @@ TEST_F(VariacaoVendasTest, CompraramNoPeriodo) {
     EXPECT_EQ(ClienteDoGrupo(f, 1, 1)->Observacoes, "falar com Ana");
 }
 
-// Analysis 1: active clients who never bought, whatever MostrarInativos.
+// Analysis 1: active clients who never bought, whatever MostrarInativos;
+// a header without a client (a counter sale) hides nobody.
 TEST_F(VariacaoVendasTest, NuncaCompraram) {
+    Db().Exec("INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, codigo_do_cliente, "
+              "data_de_emissao, total_da_nota, saida_dev) VALUES (3, 99, NULL, current_date, 10, 'S')");
     auto f = Filtro(1, "Cidade");
     f->MostrarInativos = true;
     EXPECT_EQ(Grupos(f), "3:101:Londrina[3]");
