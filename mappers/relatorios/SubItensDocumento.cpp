@@ -13,10 +13,6 @@
 
 namespace subitens {
 
-std::string Fator(std::string_view alias) {
-    return "COALESCE(NULLIF(" + std::string(alias) + ".fator_conversao, 0), 1)";
-}
-
 std::string SqlGrade(std::string_view condicaoDocumento, std::string_view produto) {
     return "SELECT mg.movg_tamanho AS tamanho, mesg.quantidade, ccor.descricao AS cor "
            "FROM cadastro_tamanhocaracteristica ctc "

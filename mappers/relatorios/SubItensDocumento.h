@@ -1,7 +1,6 @@
 #pragma once
 // What the printouts of a sale document and of an incoming invoice share
-// for each printed line: the conversion factor as the divisions use it, the
-// statements of the size-and-colour grid and of the traceability records
+// for each printed line: the statements of the size-and-colour grid and of the traceability records
 // (each document names its own condition), and the rows of the grid, lots,
 // stock addresses and traceability as their data objects.
 
@@ -15,11 +14,6 @@ class Recordset;
 }
 
 namespace subitens {
-
-// The factor of <alias>.fator_conversao as quantities are divided and unit
-// values multiplied by it: a factor 0 or none counts as 1 (a line typed
-// without a factor is in its own unit), never a division by zero.
-std::string Fator(std::string_view alias);
 
 // The grid lines (tamanho, quantidade, cor) of the product whose literal is
 // produto on the document that condicaoDocumento names over mesg (a

@@ -2,6 +2,7 @@
 
 #include <mappers/caixa/ValoresCaixa.h>
 #include <mappers/frame/Campos.h>
+#include <mappers/relatorios/FiltroRelatorio.h>
 #include <mappers/relatorios/SubItensDocumento.h>
 
 #include <domain/documentos/cDPCompra.h>
@@ -57,7 +58,7 @@ std::string cMapRelatoriosCompra::ObterSQLEntrada(int32_t sequencia) {
                        "MCN.base_calculo_substituicao_icms, MCN.valor_icms_substituicao, MCN.valor_total_produtos, "
                        "MCN.valor_ipi, MCN.frete, MCN.seguro, MCN.outras_despesas, MCN.valor_do_desconto, "
                        "MCN.total_da_nota, (SELECT SUM(MN.quantidade / ") +
-                   subitens::Fator("MN") + ") FROM " + t.itens +
+                   relatorios::Fator("MN.fator_conversao") + ") FROM " + t.itens +
                    " MN WHERE MN.sequencia = MCN.sequencia) AS totalquantidades FROM " + t.cabecalho +
                    " MCN INNER JOIN forma_faturamento FF ON FF.codigo = MCN.tipo_do_documento "
                    "INNER JOIN fornecedor FO ON FO.codigo = MCN.codigo_do_fornecedor WHERE MCN.sequencia = " + seq;
@@ -155,7 +156,7 @@ std::string cMapRelatoriosCompra::ObterSQLItens(int32_t sequencia) {
         return NasDuas([&](const Tabelas& t) {
                    return "SELECT MN.pk_codigo, MN.codigo_do_grupo AS numeropedido, MN.codigo_do_produto, "
                           "MN.nome_do_produto, MN.codificacao_fiscal, MN.unidade, MN.quantidade / " +
-                          subitens::Fator("MN") +
+                          relatorios::Fator("MN.fator_conversao") +
                           " AS quantidade, MN.valor_unitario, MN.valor_total, MN.perc_icms, MN.valor_icms, "
                           "MN.preco_custo, PD.marca, PD.locacao_1 AS localizacao FROM " + std::string(t.itens) +
                           " MN INNER JOIN produto PD ON PD.codigo = MN.codigo_do_produto WHERE MN.sequencia = " + seq;

@@ -2,6 +2,7 @@
 
 #include <mappers/caixa/ValoresCaixa.h>
 #include <mappers/frame/Campos.h>
+#include <mappers/relatorios/FiltroRelatorio.h>
 #include <mappers/relatorios/SubItensDocumento.h>
 
 #include <domain/documentos/cDPVenda.h>
@@ -146,7 +147,7 @@ std::string cMapRelatoriosVenda::ObterSQLPedido(int32_t sequencia, eImpressaoVen
                  "TRAN.nome AS nome_transportadora", "MCN.valor_total_produtos AS total_produtos",
                  "MCN.valor_icms_substituicao AS impostos", "MCN.outras_despesas", "MCN.valor_ipi AS total_ipi",
                  "MCN.frete", "MCN.total_da_nota", "MCN.numero_nf", "CL.nome_fantasia", "CL.telefone", "MCO.entrega"},
-                {"count(MN.pk_codigo) AS qtditens", "sum(MN.quantidade / " + subitens::Fator("MN") + ") AS quantidades"},
+                {"count(MN.pk_codigo) AS qtditens", "sum(MN.quantidade / " + relatorios::Fator("MN.fator_conversao") + ") AS quantidades"},
                 "FROM movimento_cabecalho_nota_fiscal_saida MCN "
                 "INNER JOIN movimento_nota_fiscal_saida MN ON MN.sequencia = MCN.sequencia "
                 "INNER JOIN condicao_pagamento CP ON MCN.forma_pagamento = CP.codigo "
@@ -167,7 +168,7 @@ std::string cMapRelatoriosVenda::ObterSQLPedido(int32_t sequencia, eImpressaoVen
              "TRAN.nome AS nome_transportadora", "MCO.total_icmssubstituicao AS impostos", "MCO.outras_despesas",
              "MCO.frete", "MCO.total_da_nota", "MCNFS.numero_nf", "CL.nome_fantasia", "CL.telefone", "MCO.entrega",
              "MC.descricao AS descricaocancelamento"},
-            {"count(MO.ordem_item) AS qtditens", "sum(MO.quantidade / " + subitens::Fator("MO") + ") AS quantidades",
+            {"count(MO.ordem_item) AS qtditens", "sum(MO.quantidade / " + relatorios::Fator("MO.fator_conversao") + ") AS quantidades",
              "sum(MO.valor_total) AS total_produtos", "SUM(MO.valor_ipi) AS total_ipi"},
             "FROM movimento_cabecalho_orcamento MCO "
             "LEFT JOIN transportadora TRAN ON TRAN.codigo = MCO.codigo_transportadora "
@@ -229,7 +230,7 @@ std::string cMapRelatoriosVenda::ObterSQLItensPedido(int32_t sequencia, eImpress
     return Protege("ObterSQLItensPedido", std::string(), [&] {
         const bool venda = TabelasDaVenda(tipo);
         const std::string L = venda ? "MN" : "MO";
-        const std::string fator = subitens::Fator(L);
+        const std::string fator = relatorios::Fator(L + ".fator_conversao");
         std::string sql = "SELECT " + L + (venda ? ".numero_da_nota AS numero_pedido, " : ".numero_pedido, ") + L +
                           ".codigo_do_produto, PROD.referencia, " +
                           (venda ? "PROD.descricao AS nome_do_produto, " : "MO.nome_do_produto, ") +

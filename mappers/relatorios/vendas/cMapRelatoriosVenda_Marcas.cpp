@@ -3,8 +3,8 @@
 
 #include <mappers/relatorios/vendas/cMapRelatoriosVenda.h>
 
-#include <mappers/caixa/ValoresCaixa.h>
 #include <mappers/frame/Campos.h>
+#include <mappers/relatorios/FiltroRelatorio.h>
 #include <mappers/relatorios/SubItensDocumento.h>
 
 #include <domain/documentos/cDPVenda.h>
@@ -17,23 +17,12 @@
 
 #include <ado/Recordset.h>
 #include <rt/Convert.h>
-#include <rt/Error.h>
 
 #include <vector>
 
 namespace {
 
 std::string Numero(int64_t valor) { return cUtlGeral().sqlNumero("", 1, "", rt::Variant(valor)); }
-
-// part / base x 100; 0 when the base is 0.
-double Percentual(double parte, double base) { return base != 0 ? parte / base * 100 : 0; }
-
-// A date text of the filter, strictly, as its literal.
-std::string DataDoFiltro(const std::string& texto) {
-    const auto d = DataEstrita(texto);
-    if (!d) rt::Raise(rt::errnum::TypeMismatch, "Data inválida: " + texto + ".");
-    return LiteralData(*d);
-}
 
 const char* const kVendas =
     " FROM movimento_cabecalho_nota_fiscal_saida MCNFS INNER JOIN movimento_nota_fiscal_saida MNFS ON "
@@ -46,11 +35,7 @@ const char* const kVendas =
 // without that restriction.
 std::string cMapRelatoriosVenda::ObterColecao(const std::string& coluna,
                                               const std::shared_ptr<rt::Collection>& colecao) {
-    if (!colecao || colecao->Count() == 0) return std::string();
-    std::string lista;
-    for (int32_t i = 1; i <= colecao->Count(); ++i)
-        lista += (i > 1 ? "," : "") + cUtlGeral::TextoCitado(rt::CStr(colecao->Item(rt::Variant(i))));
-    return " AND " + coluna + " IN(" + lista + ") ";
+    return relatorios::ListaIn(coluna, colecao);
 }
 
 std::string cMapRelatoriosVenda::ObterFiltroClientes(const cDPFiltrosVendas& filtro) {
@@ -70,8 +55,8 @@ std::string cMapRelatoriosVenda::ObterFiltroProdutos(const cDPFiltrosVendas& fil
 }
 
 std::string cMapRelatoriosVenda::CondicaoPeriodo(const cDPFiltrosVendas& filtro) {
-    return " AND MNFS.data_de_emissao BETWEEN " + DataDoFiltro(filtro.DataInicial) + " AND " +
-           DataDoFiltro(filtro.DataFinal);
+    return " AND MNFS.data_de_emissao BETWEEN " + relatorios::DataDoFiltro(filtro.DataInicial) + " AND " +
+           relatorios::DataDoFiltro(filtro.DataFinal);
 }
 
 std::shared_ptr<rt::Collection> cMapRelatoriosVenda::ObterMarcas(std::shared_ptr<cDPFiltrosVendas>& dpFiltrosVenda) {
@@ -133,8 +118,8 @@ std::shared_ptr<cDPRelatorioVenda> cMapRelatoriosVenda::ObterClientesPelaMarca(
             c->ValorImpostos = campo::Duplo(r, "valorimpostos");
             c->ValorItem = campo::Duplo(r, "valoritens");
             c->ValorSubTotal = c->ValorItem - c->ValorDevolvido;
-            c->PercDesconto = Percentual(c->ValorDesconto, c->ValorSubTotal);
-            c->PercLucro = Percentual(c->ValorSubTotal - c->ValorCusto - c->ValorImpostos, c->ValorSubTotal);
+            c->PercDesconto = relatorios::Percentual(c->ValorDesconto, c->ValorSubTotal);
+            c->PercLucro = relatorios::Percentual(c->ValorSubTotal - c->ValorCusto - c->ValorImpostos, c->ValorSubTotal);
             t.ValorDesconto += c->ValorDesconto;
             t.ValorItem += c->ValorItem;
             t.ValorDevolvido += c->ValorDevolvido;
@@ -145,8 +130,8 @@ std::shared_ptr<cDPRelatorioVenda> cMapRelatoriosVenda::ObterClientesPelaMarca(
         });
         // The report's discount is on the gross items value, its profit on
         // the net value.
-        t.PercDesconto = Percentual(t.ValorDesconto, t.ValorItem);
-        t.PercLucro = Percentual(t.ValorSubTotal - t.ValorCusto - t.ValorImpostos, t.ValorSubTotal);
+        t.PercDesconto = relatorios::Percentual(t.ValorDesconto, t.ValorItem);
+        t.PercLucro = relatorios::Percentual(t.ValorSubTotal - t.ValorCusto - t.ValorImpostos, t.ValorSubTotal);
         return relatorio;
     });
 }
@@ -194,7 +179,7 @@ std::shared_ptr<rt::Collection> cMapRelatoriosVenda::ObterItensAlturaLargura(con
                                                                             int32_t sequencia) {
     return Protege("ObterItensAlturaLargura", std::shared_ptr<rt::Collection>(),
                    [&]() -> std::shared_ptr<rt::Collection> {
-        const std::string fator = subitens::Fator("MNFS");
+        const std::string fator = relatorios::Fator("MNFS.fator_conversao");
         // One item per measure row of a line; a line without one still comes.
         auto rs = Consulta(
             "SELECT PROD.codigo AS codigo_produto, PROD.descricao AS descricao_produto, MNFS.unidade, ALI.quantidade, "
