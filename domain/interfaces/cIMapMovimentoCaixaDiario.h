@@ -1,12 +1,15 @@
 #pragma once
 // Contract of cMapMovimentoCaixaDiario (Jarnel), made by
 // cCrdMovimento.CrieMapMovimentoCaixaDiario. It serves the host application.
+// The history codes of ObtenhaValorCaixa travel as a list of numbers (an
+// empty list: every history), its conditions as cCondicao objects.
 // Creatable: every member does nothing and answers the empty value of its
 // result, so a caller left without the implementing object can still call it.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <rt/Collection.h>
 #include <rt/Currency.h>
@@ -42,7 +45,7 @@ public:
     }
     virtual rt::Currency ObtenhaValorCaixa(std::shared_ptr<dtoRelatorioCaixaDiario>& dtoRelCaixa, bool& bolEspecie,
                                            bool& bolFiltroDocumento, int16_t& intTipoDocumento,
-                                           std::string& strHistorico,
+                                           std::vector<int32_t>& strHistorico,
                                            std::shared_ptr<cCondicao>& strFiltrosAdicionais) {
         return {};
     }

@@ -1370,8 +1370,8 @@ public:
         return {};
     }
     std::shared_ptr<rt::Collection> ObterCaixas(rt::Date&, rt::Date&) override { return {}; }
-    rt::Currency ObtenhaValorCaixa(std::shared_ptr<dtoRelatorioCaixaDiario>&, bool&, bool&, int16_t&, std::string&,
-                                   std::shared_ptr<cCondicao>&) override {
+    rt::Currency ObtenhaValorCaixa(std::shared_ptr<dtoRelatorioCaixaDiario>&, bool&, bool&, int16_t&,
+                                   std::vector<int32_t>&, std::shared_ptr<cCondicao>&) override {
         return {};
     }
     std::string ObtenhaDescricaoEspecie(int16_t&, int16_t&) override { return {}; }
