@@ -34,6 +34,7 @@ CREATE TABLE produto (
     utiliza_grade              smallint NOT NULL DEFAULT 0,
     controle_lote              smallint NOT NULL DEFAULT 0,
     controlar_rastreabilidade  smallint NOT NULL DEFAULT 0,
+    controle_numero_serie      smallint NOT NULL DEFAULT 0,
     controlar_altura_largura   smallint NOT NULL DEFAULT 0,
     embalagem                  numeric(15,4) NOT NULL DEFAULT 0,
     bloqueio_embalagem         smallint NOT NULL DEFAULT 0,

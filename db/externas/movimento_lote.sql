@@ -8,6 +8,7 @@
 -- of sequencia.
 CREATE TABLE movimento_lote (
     lote_seq            serial PRIMARY KEY,
+    empresa             integer,
     codigo_produto      varchar(20),
     codigo_fornecedor   integer,
     numero_pedido       integer,

@@ -2,7 +2,10 @@
 -- batch code and its description), written by the sales and purchasing
 -- side of the store; their movements are in tb_rastreabilidade_movimento.
 CREATE TABLE tb_rastreabilidade (
-    pk_rastreabilidade  integer PRIMARY KEY,
-    identificador       varchar(60),
-    descricao           text
+    pk_rastreabilidade  serial PRIMARY KEY,
+    fk_produto          varchar(20),
+    identificador       varchar(100),
+    descricao           text,
+    quantidade_atual    numeric(19,4) DEFAULT 0
 );
+CREATE INDEX tb_rastreabilidade_produto_idx ON tb_rastreabilidade (fk_produto);

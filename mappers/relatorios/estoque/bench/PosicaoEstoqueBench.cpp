@@ -1,0 +1,168 @@
+// The stock position grouped by supplier over products that all control
+// lots, each with two lot rows, two stock-address balances and a
+// traceability record (every tenth product without a principal supplier),
+// against PostgreSQL's own time for the same statements: the texts the
+// persistence manager sent in a first run (its recorder), replayed through
+// libpq fetching every row. Prints both medians, the statements and rows
+// and their ratio. 1,000 products under ctest; POSICAO_ESTOQUE_PRODUTOS
+// sets the size (10000 for the full measurement).
+#include <core/testing/PersistenciaTest.h>
+#include <core/InstrucoesEnviadas.h>
+#include <core/cGerentePersistencia.h>
+#include <domain/estoque/cDPFiltrosEstoque.h>
+#include <domain/estoque/cDPPosicaoEstoqueAgrupador.h>
+#include <mappers/relatorios/estoque/cMapRelatorioPosicaoEstoque.h>
+
+#include <testsupport/TestDatabase.h>
+
+#include <spm/SharedProperties.h>
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+int Produtos() {
+    const char* v = std::getenv("POSICAO_ESTOQUE_PRODUTOS");
+    const int n = v ? std::atoi(v) : 0;
+    return n > 0 ? n : 1000;
+}
+
+void PreparaBanco(int produtos) {
+    const std::string n = std::to_string(produtos);
+    testsupport::TestDatabase::Suite().Exec(
+        "INSERT INTO fornecedor (codigo, razao_social) SELECT f, 'Fornecedor ' || f FROM generate_series(1, 50) f; "
+        "INSERT INTO grupo (codigo, nome) SELECT lpad(g::text, 2, '0'), 'Grupo ' || g FROM generate_series(1, 10) g; "
+        "INSERT INTO produto (codigo, subcodigo, descricao, unidade, codigo_grupo, controle_lote) SELECT 'P' || p, p, "
+        "'Produto ' || p, 'UN', lpad((p % 10 + 1)::text, 2, '0'), 1 FROM generate_series(1, " + n + ") p; "
+        "INSERT INTO estoque (empresa, codigo_do_produto, quantidade) SELECT 1, 'P' || p, p % 7 FROM "
+        "generate_series(1, " + n + ") p; "
+        "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) SELECT 'P' || p, 1, "
+        "p % 50 + 1, 1 FROM generate_series(1, " + n + ") p WHERE p % 10 <> 0; "
+        "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) SELECT 'P' || p, 1, "
+        "(p + 7) % 50 + 1, 0 FROM generate_series(1, " + n + ") p; "
+        "INSERT INTO movimento_lote (codigo_produto, codigo_fornecedor, numero_lote, data_fabricacao, data_vencimento, "
+        "qtde_atual, preco_consumidor, status) SELECT 'P' || p, p % 50 + 1, 'L' || l, DATE '2026-01-01', "
+        "DATE '2027-01-01' + l, 5, 10 + l, 'E' FROM generate_series(1, " + n + ") p, generate_series(1, 2) l; "
+        "INSERT INTO tb_endereco_estoque (pk_endereco_estoque, descricao) SELECT e, 'Endereco ' || e FROM "
+        "generate_series(1, 20) e; "
+        "INSERT INTO tb_endereco_estoque_saldo (fk_empresa, fk_endereco_estoque, fk_produto, quantidade) SELECT 1, "
+        "(p + e) % 20 + 1, 'P' || p, e FROM generate_series(1, " + n + ") p, generate_series(1, 2) e; "
+        "INSERT INTO tb_rastreabilidade (fk_produto, identificador, descricao, quantidade_atual) SELECT 'P' || p, "
+        "'S' || p, 'Serie ' || p, 1 FROM generate_series(1, " + n + ") p; "
+        "ANALYZE");
+}
+
+std::shared_ptr<cDPFiltrosEstoque> Filtro() {
+    auto f = std::make_shared<cDPFiltrosEstoque>();
+    f->Agrupador = "Fornecedor";
+    f->TipoOrdem = "Alfabética";
+    f->EnderecoEstoque = true;
+    f->Rastreabilidade = true;
+    return f;
+}
+
+double Mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double Ms(std::chrono::steady_clock::time_point desde) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
+}
+
+std::vector<double> TemposMapeador, TemposDireto;
+std::vector<std::string> Instrucoes;
+double Grupos = 0, Itens = 0, LinhasDireto = 0;
+
+void BM_PosicaoEstoquePorFornecedor(benchmark::State& state) {
+    cGerentePersistencia host;
+    host.AbrirConexao(true);  // the host's level, as the report screen holds it
+    for (auto _ : state) {
+        cMapRelatorioPosicaoEstoque mapa;
+        auto filtro = Filtro();
+        const auto inicio = std::chrono::steady_clock::now();
+        auto grupos = mapa.ObterItensPosicaoEstoque(filtro);
+        TemposMapeador.push_back(Ms(inicio));
+        if (!grupos || grupos->Count() == 0) {
+            state.SkipWithError("a posição de estoque falhou");
+            break;
+        }
+        Grupos = grupos->Count();
+        Itens = 0;
+        for (int32_t i = 1; i <= grupos->Count(); ++i)
+            Itens += grupos->ItemAs<cDPPosicaoEstoqueAgrupador>(rt::Variant(i))->Itens->Count();
+    }
+    host.FechaConexao();
+    state.counters["grupos"] = Grupos;
+    state.counters["itens"] = Itens;
+}
+
+void BM_MesmasInstrucoesPeloLibpq(benchmark::State& state) {
+    const std::string conninfo = testsupport::TestDatabase::Suite().LibpqConninfo();
+    PGconn* conexao = PQconnectdb(conninfo.c_str());
+    if (PQstatus(conexao) != CONNECTION_OK) {
+        state.SkipWithError(PQerrorMessage(conexao));
+        PQfinish(conexao);
+        return;
+    }
+    for (auto _ : state) {
+        const auto inicio = std::chrono::steady_clock::now();
+        double linhas = 0;
+        for (const auto& sql : Instrucoes) {
+            PGresult* r = PQexec(conexao, sql.c_str());
+            if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+                state.SkipWithError(PQresultErrorMessage(r));
+                PQclear(r);
+                break;
+            }
+            const int n = PQntuples(r), colunas = PQnfields(r);
+            for (int l = 0; l < n; ++l)
+                for (int c = 0; c < colunas; ++c) benchmark::DoNotOptimize(PQgetvalue(r, l, c));
+            linhas += n;
+            PQclear(r);
+        }
+        TemposDireto.push_back(Ms(inicio));
+        LinhasDireto = linhas;
+    }
+    PQfinish(conexao);
+    state.counters["linhas"] = LinhasDireto;
+}
+
+}  // namespace
+
+BENCHMARK(BM_PosicaoEstoquePorFornecedor)->Repetitions(3)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MesmasInstrucoesPeloLibpq)->Repetitions(3)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv) {
+    const int produtos = Produtos();
+    CompartilhaComoOHost(1);
+    PreparaBanco(produtos);
+    benchmark::Initialize(&argc, argv);
+    // The statements as the report sends them, from a first run.
+    {
+        GravadorInstrucoes gravador;
+        cMapRelatorioPosicaoEstoque mapa;
+        auto filtro = Filtro();
+        mapa.ObterItensPosicaoEstoque(filtro);
+        Instrucoes = gravador.Instrucoes();
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const double mapeador = Mediana(TemposMapeador), direto = Mediana(TemposDireto);
+    std::printf("Posição de estoque por fornecedor, %d produtos com lotes, endereços e rastreabilidade: %.0f ms "
+                "(%.0f grupos, %.0f itens); as mesmas %zu instruções pelo libpq lendo as %.0f linhas: %.0f ms; "
+                "razão %.2f\n",
+                produtos, mapeador, Grupos, Itens, Instrucoes.size(), LinhasDireto, direto,
+                direto > 0 ? mapeador / direto : 0.0);
+    spm::ResetForTests();
+    return 0;
+}

@@ -1,0 +1,140 @@
+#include <mappers/relatorios/estoque/cMapRelatorioEstoque.h>
+
+#include <mappers/frame/Campos.h>
+
+#include <domain/estoque/cDPFiltrosEstoque.h>
+
+#include <ado/Recordset.h>
+#include <rt/Convert.h>
+
+namespace {
+
+// The stock and registration tables as every query of these reports names
+// them.
+constexpr const char* kProdutoEstoque = " FROM produto PRO LEFT JOIN estoque EST ON PRO.codigo = EST.codigo_do_produto";
+
+// A grouping code read from its row is a number in text (a supplier, a
+// brand) or a group's digits; 0 stands for the products of no group.
+bool CodigoZero(const std::string& codigo) { return rt::Val(codigo) == 0; }
+
+}  // namespace
+
+std::string cMapRelatorioEstoque::ObterColecao(std::string_view coluna, const std::shared_ptr<rt::Collection>& colecao) {
+    if (!colecao || colecao->Count() == 0) return {};
+    std::string lista;
+    for (const rt::Variant& codigo : *colecao) {
+        if (!lista.empty()) lista += ",";
+        lista += cUtlGeral::TextoCitado(rt::CStr(codigo));
+    }
+    return " AND " + std::string(coluna) + " IN(" + lista + ") ";
+}
+
+std::string cMapRelatorioEstoque::ObterFiltrosColecoes(const cDPFiltrosEstoque& filtro) {
+    return Protege("ObterFiltrosColecoes", std::string(), [&] {
+        std::string condicao;
+        if (filtro.Fornecedores->Count() > 0)
+            condicao += " AND PRO.codigo IN (SELECT FP.codigo_produto FROM fornecedor_produtos FP INNER JOIN fornecedor F "
+                        "ON F.codigo = FP.codigo_fornecedor WHERE FP.principal = '1' AND F.razao_social <> ''" +
+                        ObterColecao("FP.codigo_fornecedor", filtro.Fornecedores) + ")";
+        condicao += ObterColecao("PRO.fk_marca", filtro.Marcas);
+        condicao += ObterColecao("PRO.codigo", filtro.Produtos);
+        condicao += ObterColecao("PRO.codigo_grupo", filtro.Grupos);
+        return condicao;
+    });
+}
+
+namespace {
+
+// The quantity and activity conditions of the filter, on the recorded
+// quantity whatever a report shows.
+std::string CondicoesQuantidade(const cDPFiltrosEstoque& filtro) {
+    std::string condicao;
+    if (filtro.ApenasQtdNegativadas) condicao += " AND EST.quantidade < 0";
+    if (filtro.ApenasQtdZeradas) condicao += " AND EST.quantidade = 0";
+    if (filtro.ApenasAtivos) condicao += " AND PRO.inativo = 0";
+    return condicao;
+}
+
+struct FormaAgrupamento {
+    const char* agrupador;
+    const char* ligacao;
+    const char* codigo;
+    const char* descricao;
+};
+
+// One row per grouping. The rows are grouped by the code and text they
+// show, so the products of no group form one "SEM ..." row even when some
+// point to a registration without a name.
+constexpr FormaAgrupamento kFormas[] = {
+    {"Fornecedor",
+     " LEFT JOIN fornecedor_produtos FP ON FP.codigo_produto = PRO.codigo LEFT JOIN fornecedor F ON F.codigo = "
+     "FP.codigo_fornecedor AND FP.principal = '1'",
+     "CASE WHEN F.razao_social <> '' THEN F.codigo ELSE 0 END",
+     "CASE WHEN F.razao_social <> '' THEN F.razao_social ELSE 'SEM FORNECEDOR' END"},
+    {"Grupo", " LEFT JOIN grupo G ON PRO.codigo_grupo = G.codigo", "CASE WHEN G.nome <> '' THEN G.codigo ELSE '0' END",
+     "CASE WHEN G.nome <> '' THEN G.nome ELSE 'SEM GRUPO' END"},
+    {"Marca", " LEFT JOIN tb_marca M ON PRO.fk_marca = M.pk_marca", "COALESCE(M.pk_marca, 0)",
+     "CASE WHEN M.descricao <> '' THEN M.descricao ELSE 'SEM MARCA' END"},
+};
+
+}  // namespace
+
+std::string cMapRelatorioEstoque::ObterSQLAgrupamento(const cDPFiltrosEstoque& filtro) {
+    return Protege("ObterSQLAgrupamento", std::string(), [&]() -> std::string {
+        for (const auto& forma : kFormas) {
+            if (filtro.Agrupador != forma.agrupador) continue;
+            return std::string("SELECT ") + forma.codigo + " AS codigo, " + forma.descricao + " AS descricao" +
+                   kProdutoEstoque + forma.ligacao + " WHERE PRO.descricao <> ''" + ObterFiltrosColecoes(filtro) +
+                   CondicoesQuantidade(filtro) + " GROUP BY 1, 2 ORDER BY " +
+                   (filtro.TipoOrdem == "Numérica" ? "1" : "2");
+        }
+        return {};
+    });
+}
+
+std::string cMapRelatorioEstoque::CondicaoGrupo(const cDPFiltrosEstoque& filtro, const std::string& codigo) {
+    const bool zero = CodigoZero(codigo);
+    if (filtro.Agrupador == "Fornecedor")
+        return zero ? "NOT EXISTS (SELECT 1 FROM fornecedor_produtos FP WHERE FP.codigo_produto = PRO.codigo AND "
+                      "FP.principal = '1')"
+                    : Utl().sqlNumero("PRO.codigo IN (SELECT FP.codigo_produto FROM fornecedor_produtos FP WHERE "
+                                      "FP.principal = '1' AND FP.codigo_fornecedor = ",
+                                      1, ")", rt::Variant(codigo));
+    if (filtro.Agrupador == "Grupo")
+        return zero ? "(PRO.codigo_grupo IS NULL OR PRO.codigo_grupo = '')"
+                    : "PRO.codigo_grupo = " + cUtlGeral::TextoCitado(codigo);
+    if (filtro.Agrupador == "Marca")
+        return zero ? "(PRO.fk_marca IS NULL OR PRO.fk_marca = 0)"
+                    : Utl().sqlNumero("PRO.fk_marca = ", 1, "", rt::Variant(codigo));
+    return "PRO.codigo <> ''";
+}
+
+std::string cMapRelatorioEstoque::CorpoDetalhe(const cDPFiltrosEstoque& filtro, const std::string* codigoGrupo) {
+    return std::string(kProdutoEstoque) + " WHERE " +
+           (codigoGrupo ? CondicaoGrupo(filtro, *codigoGrupo) : std::string("PRO.codigo <> ''")) +
+           CondicoesQuantidade(filtro) + ObterFiltrosColecoes(filtro) + " ORDER BY " +
+           (filtro.TipoOrdem == "Numérica" ? "PRO.subcodigo" : "PRO.descricao");
+}
+
+std::shared_ptr<ado::Recordset> cMapRelatorioEstoque::Linhas(std::string_view sql) {
+    auto rs = Consulta(sql);
+    if (!rs) return nullptr;
+    auto copia = rs->Clone();
+    rs->Close();
+    return copia;
+}
+
+std::shared_ptr<rt::Collection> cMapRelatorioEstoque::ItensDasLinhas(
+    std::string_view sql, std::shared_ptr<rt::Collection> itens,
+    const std::function<rt::ObjectPtr(ado::Recordset& linha)>& preenche) {
+    if (sql.empty()) return nullptr;
+    auto linhas = Linhas(sql);
+    if (!linhas) return nullptr;
+    for (; !linhas->Eof(); linhas->MoveNext())
+        if (auto item = preenche(*linhas)) itens->Add(rt::Variant(item), rt::Variant(std::to_string(itens->Count() + 1)));
+    return itens;
+}
+
+std::string cMapRelatorioEstoque::TextoDaLinha(ado::Recordset& linhas, std::string_view coluna) {
+    return campo::Texto(linhas, coluna);
+}

@@ -1,0 +1,144 @@
+#include <mappers/relatorios/estoque/cMapRelatorioEstoqueFinanceiro.h>
+
+#include <mappers/frame/Campos.h>
+
+#include <domain/estoque/cDPEstoqueFinanceiroAgrupador.h>
+#include <domain/estoque/cDPEstoqueFinanceiroItem.h>
+#include <domain/estoque/cDPFiltrosEstoque.h>
+#include <domain/produtos/cDPSaldoEnderecoEstoque.h>
+
+#include <ado/Recordset.h>
+#include <com/Registry.h>
+
+COM_REGISTER_CLASS(cMapRelatorioEstoqueFinanceiro, "Jarnel.cMapRelatorioEstoqueFinanceiro");
+
+std::shared_ptr<rt::Collection> cMapRelatorioEstoqueFinanceiro::ObterItensEstoqueFinanceiro(
+    std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) {
+    return Protege("ObterItensEstoqueFinanceiro", std::shared_ptr<rt::Collection>(),
+                   [&]() -> std::shared_ptr<rt::Collection> {
+                       const cDPFiltrosEstoque& filtro = prop::Definido(DPFiltros);
+                       if (filtro.Agrupador == "Nenhum") return ObterItensDetalhados(filtro, nullptr);
+                       return ObterItensAgrupadores(filtro);
+                   });
+}
+
+std::shared_ptr<rt::Collection> cMapRelatorioEstoqueFinanceiro::ObterItensAgrupadores(const cDPFiltrosEstoque& filtro) {
+    return Agrupa<cDPEstoqueFinanceiroAgrupador>(filtro, [&](cDPEstoqueFinanceiroAgrupador& grupo) -> int32_t {
+        auto itens = ObterItensDetalhados(filtro, &grupo);
+        return itens ? itens->Count() : -1;
+    });
+}
+
+std::string cMapRelatorioEstoqueFinanceiro::ObterCampoQuantidade(const cDPFiltrosEstoque& filtro) {
+    return Protege("ObterCampoQuantidade", std::string(), [&]() -> std::string {
+        // Both flags: the net quantity.
+        if (filtro.MostarQtdTransito) return "(EST.quantidade - EST.qtde_transito)";
+        if (filtro.ApenasQtdTransito) return "EST.qtde_transito";
+        return "EST.quantidade";
+    });
+}
+
+std::string cMapRelatorioEstoqueFinanceiro::ObterCampoCusto(const cDPFiltrosEstoque& filtro) {
+    return Protege("ObterCampoCusto", std::string(), [&]() -> std::string {
+        if (filtro.TipoCusto == "Custo") return "PRO.custo";
+        if (filtro.TipoCusto == "Custo Médio") return "PRO.custo_medio";
+        return {};
+    });
+}
+
+std::string cMapRelatorioEstoqueFinanceiro::ObterCampoValor(const cDPFiltrosEstoque& filtro) {
+    return Protege("ObterCampoValor", std::string(), [&]() -> std::string {
+        if (filtro.TipoValor == "Varejo") return "PRO.preco_varejo";
+        if (filtro.TipoValor == "Atacado") return "PRO.preco_atacado";
+        return {};
+    });
+}
+
+std::string cMapRelatorioEstoqueFinanceiro::ObterSQLDetalhes(const cDPFiltrosEstoque& filtro,
+                                                             const cDPEstoqueFinanceiroAgrupador* grupo) {
+    return Protege("ObterSQLDetalhes", std::string(), [&]() -> std::string {
+        const std::string quantidade = ObterCampoQuantidade(filtro), custo = ObterCampoCusto(filtro),
+                          valor = ObterCampoValor(filtro);
+        if (quantidade.empty() || custo.empty() || valor.empty()) return {};
+        return "SELECT PRO.codigo, PRO.descricao, PRO.unidade, " + quantidade + " AS quantidade, " + custo +
+               " AS custo, " + valor + " AS vlrunitario, " + quantidade + " * " + valor + " AS vlrtotal" +
+               CorpoDetalhe(filtro, grupo ? &grupo->Codigo : nullptr);
+    });
+}
+
+std::shared_ptr<rt::Collection> cMapRelatorioEstoqueFinanceiro::ObterItensDetalhados(const cDPFiltrosEstoque& filtro,
+                                                                                      cDPEstoqueFinanceiroAgrupador* grupo) {
+    return Protege("ObterItensDetalhados", std::shared_ptr<rt::Collection>(),
+                   [&]() -> std::shared_ptr<rt::Collection> {
+                       return ItensDasLinhas(
+                           ObterSQLDetalhes(filtro, grupo), grupo ? grupo->Itens : std::make_shared<rt::Collection>(),
+                           [&](ado::Recordset& linha) -> rt::ObjectPtr {
+                               auto item = std::make_shared<cDPEstoqueFinanceiroItem>();
+                               item->Codigo = campo::Texto(linha, "codigo");
+                               item->Descricao = campo::Texto(linha, "descricao");
+                               item->Unidade = campo::Texto(linha, "unidade");
+                               if (filtro.EnderecoEstoque)
+                                   if (auto enderecos = ObterEnderecosEstoque(filtro.TipoValor, item->Codigo))
+                                       item->Enderecos = enderecos;
+                               item->Qtd = campo::Duplo(linha, "quantidade");
+                               item->CustoUnitario = campo::Duplo(linha, "custo");
+                               item->VlrUnitario = campo::Duplo(linha, "vlrunitario");
+                               item->VlrTotal = campo::Duplo(linha, "vlrtotal");
+                               item->CustoTotal = item->Qtd * item->CustoUnitario;
+                               if (grupo) {
+                                   grupo->QtdTotal += item->Qtd;
+                                   grupo->CustoUnitarioTotal += item->CustoUnitario;
+                                   grupo->CustoGeralTotal += item->CustoTotal;
+                                   grupo->VlrUnitarioTotal += item->VlrUnitario;
+                                   grupo->VlrTotalGeral += item->VlrTotal;
+                               }
+                               return item;
+                           });
+                   });
+}
+
+std::shared_ptr<rt::Collection> cMapRelatorioEstoqueFinanceiro::ObterEnderecosEstoque(const std::string& strTipoValor,
+                                                                                       const std::string& codigoProduto) {
+    return Protege("ObterEnderecosEstoque", std::shared_ptr<rt::Collection>(),
+                   [&]() -> std::shared_ptr<rt::Collection> {
+                       const std::string produto = cUtlGeral::TextoCitado(codigoProduto);
+                       // The price lists that hold the product, by the addresses
+                       // they are linked to: an address on two such lists gives
+                       // two rows; an address on none gives one row without
+                       // list prices.
+                       const std::string listas =
+                           " FROM tb_ligacao_listaprecos LLP INNER JOIN tb_lista_precos LP ON LP.pk_lista_precos = "
+                           "LLP.fk_listaprecos INNER JOIN tb_preco_produto_lista PPL ON PPL.fk_lista_precos = "
+                           "LP.pk_lista_precos AND PPL.fk_produto = EES.fk_produto";
+                       const std::string saldos =
+                           " FROM tb_endereco_estoque_saldo EES INNER JOIN tb_endereco_estoque EE ON "
+                           "EE.pk_endereco_estoque = EES.fk_endereco_estoque INNER JOIN produto PRO ON PRO.codigo = "
+                           "EES.fk_produto";
+                       auto linhas = Linhas(
+                           "(SELECT EE.pk_endereco_estoque, EE.descricao, EES.quantidade, PPL.val_preco_varejo, "
+                           "PPL.val_preco_atacado, PRO.custo, PRO.custo_medio" + saldos +
+                           " INNER JOIN tb_ligacao_listaprecos LLP ON LLP.fk_endereco_estoque = EES.fk_endereco_estoque "
+                           "INNER JOIN tb_lista_precos LP ON LP.pk_lista_precos = LLP.fk_listaprecos INNER JOIN "
+                           "tb_preco_produto_lista PPL ON PPL.fk_lista_precos = LP.pk_lista_precos AND PPL.fk_produto = "
+                           "EES.fk_produto WHERE EES.fk_produto = " + produto +
+                           " ORDER BY EE.pk_endereco_estoque, LP.pk_lista_precos) UNION ALL "
+                           "(SELECT EE.pk_endereco_estoque, EE.descricao, EES.quantidade, 0, 0, PRO.custo, "
+                           "PRO.custo_medio" + saldos + " WHERE EES.fk_produto = " + produto +
+                           " AND NOT EXISTS (SELECT 1" + listas +
+                           " WHERE LLP.fk_endereco_estoque = EES.fk_endereco_estoque) ORDER BY EE.pk_endereco_estoque)");
+                       if (!linhas) return nullptr;
+                       const char* coluna = strTipoValor == "Varejo"        ? "val_preco_varejo"
+                                            : strTipoValor == "Atacado"     ? "val_preco_atacado"
+                                            : strTipoValor == "Custo"       ? "custo"
+                                            : strTipoValor == "Custo Médio" ? "custo_medio"
+                                                                            : nullptr;
+                       return ColecaoPorPosicao(*linhas, [&](ado::Recordset& rs) -> rt::ObjectPtr {
+                           auto saldo = std::make_shared<cDPSaldoEnderecoEstoque>();
+                           saldo->CodigoEnderecoEstoque = campo::Longo(rs, "pk_endereco_estoque");
+                           saldo->DescricaoEnderecoEstoque = campo::Texto(rs, "descricao");
+                           saldo->Saldo = campo::Duplo(rs, "quantidade");
+                           if (coluna) saldo->ValorFinanceiro = campo::Duplo(rs, coluna);
+                           return saldo;
+                       });
+                   });
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The stock value report: every product that passes the filter with its
+// quantity (recorded, in transit, or net of the transit), unit cost, unit
+// price and both totals, plain or grouped as the stock position is, with
+// its stock-address balances valued at each address's price lists. It
+// never runs the stock processing.
+
+#include <mappers/relatorios/estoque/cMapRelatorioEstoque.h>
+
+#include <domain/interfaces/cIMapRelatorioEstoqueFinanceiro.h>
+
+#include <rt/Collection.h>
+
+#include <memory>
+#include <string>
+
+class cDPEstoqueFinanceiroAgrupador;
+class cDPFiltrosEstoque;
+
+class cMapRelatorioEstoqueFinanceiro : public cMapRelatorioEstoque, public cIMapRelatorioEstoqueFinanceiro {
+public:
+    cMapRelatorioEstoqueFinanceiro() : cMapRelatorioEstoque("cMapRelatorioEstoqueFinanceiro") {}
+
+    // The items ("Nenhum") or the groups that got an item, keyed "1", "2", …;
+    // nothing after a failed query or for a cost or value word it does not
+    // know.
+    std::shared_ptr<rt::Collection> ObterItensEstoqueFinanceiro(std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) override;
+
+private:
+    std::shared_ptr<rt::Collection> ObterItensAgrupadores(const cDPFiltrosEstoque& filtro);
+    std::shared_ptr<rt::Collection> ObterItensDetalhados(const cDPFiltrosEstoque& filtro,
+                                                         cDPEstoqueFinanceiroAgrupador* grupo);
+    std::string ObterSQLDetalhes(const cDPFiltrosEstoque& filtro, const cDPEstoqueFinanceiroAgrupador* grupo);
+    // The column expressions; "" for a word they do not know.
+    std::string ObterCampoQuantidade(const cDPFiltrosEstoque& filtro);
+    std::string ObterCampoCusto(const cDPFiltrosEstoque& filtro);
+    std::string ObterCampoValor(const cDPFiltrosEstoque& filtro);
+    // The product's address balances, each with the unit value the word
+    // names (a list price of the address, or the product's cost).
+    std::shared_ptr<rt::Collection> ObterEnderecosEstoque(const std::string& strTipoValor,
+                                                          const std::string& codigoProduto);
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The stock position report: every product that passes the filter with its
+// recorded stock, optionally set against what the stock processing of the
+// movements gives for today, with its lots, stock-address balances and
+// traceability records; plain or grouped by supplier, product group or
+// brand. Nothing is written by the report itself; the movement analysis
+// runs the stock processing, which only locks the stock table.
+
+#include <mappers/relatorios/estoque/cMapRelatorioEstoque.h>
+
+#include <domain/interfaces/cIMapRelatorioPosicaoEstoque.h>
+
+#include <rt/Collection.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class cDPFiltrosEstoque;
+class cDPPosicaoEstoqueAgrupador;
+class cIMapEstoque;
+
+class cMapRelatorioPosicaoEstoque : public cMapRelatorioEstoque, public cIMapRelatorioPosicaoEstoque {
+public:
+    cMapRelatorioPosicaoEstoque() : cMapRelatorioEstoque("cMapRelatorioPosicaoEstoque") {}
+
+    // The items ("Nenhum") or the groups that got an item, keyed "1", "2", …;
+    // nothing after a failure of the grouping or detail query.
+    std::shared_ptr<rt::Collection> ObterItensPosicaoEstoque(std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) override;
+
+protected:
+    // The stock processing of the movement analysis, a new one per call.
+    virtual std::shared_ptr<cIMapEstoque> CriaProcessamentoEstoque();
+
+private:
+    std::shared_ptr<rt::Collection> ObterItensAgrupadores(const cDPFiltrosEstoque& filtro);
+    // The items of one group (added to it, with its totals) or of none.
+    // With the analysis and no quantities handed in, they are read here.
+    std::shared_ptr<rt::Collection> ObterItensDetalhados(const cDPFiltrosEstoque& filtro,
+                                                         cDPPosicaoEstoqueAgrupador* grupo,
+                                                         std::shared_ptr<rt::Collection> quantidades);
+    // The processed quantities of the company's products, keyed by product
+    // code: the stock processing run for today (from the last inventory,
+    // nothing written to the stock table). Nothing when they could not be
+    // read at all.
+    std::shared_ptr<rt::Collection> ObterQuantidadeMovimentacao(int32_t empresa);
+    std::string ObterSQLDetalhes(const cDPFiltrosEstoque& filtro, const cDPPosicaoEstoqueAgrupador* grupo);
+    std::shared_ptr<rt::Collection> ObterLotes(const std::string& codigoProduto);
+    std::shared_ptr<rt::Collection> ObterEnderecosEstoque(const std::string& codigoProduto);
+    std::shared_ptr<rt::Collection> ObterRastreabilidades(const std::string& codigoProduto);
+};

@@ -1,0 +1,305 @@
+#include "RelatoriosEstoqueFixture.h"
+
+#include <mappers/relatorios/estoque/cMapRelatorioPosicaoEstoque.h>
+
+#include <core/InstrucoesEnviadas.h>
+#include <domain/estoque/cDPInventario.h>
+#include <domain/estoque/cDPItemInventario.h>
+#include <domain/estoque/cDPPosicaoEstoqueAgrupador.h>
+#include <domain/estoque/cDPPosicaoEstoqueItem.h>
+#include <domain/estoque/dtoTelaProcessamentoEstoque.h>
+#include <domain/interfaces/cIMapEstoque.h>
+#include <domain/produtos/cDPLote.h>
+#include <domain/produtos/cDPProduto.h>
+#include <domain/produtos/cDPRastreabilidade.h>
+#include <domain/produtos/cDPSaldoEnderecoEstoque.h>
+
+#include <rt/Date.h>
+#include <rt/Format.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The stock processing as the report relies on it: it keeps each request
+// it was handed and fills its inventory items with the quantities given,
+// one item per product code.
+class ProcessamentoGravado : public cIMapEstoque {
+public:
+    explicit ProcessamentoGravado(std::map<std::string, double> quantidades) : quantidades_(std::move(quantidades)) {}
+
+    bool ProcessaEstoqueNormal(std::shared_ptr<dtoTelaProcessamentoEstoque>& dto) override {
+        pedidos.push_back(*dto);
+        for (const auto& [codigo, quantidade] : quantidades_) {
+            auto item = std::make_shared<cDPItemInventario>();
+            item->DPProduto()->Codigo = codigo;
+            item->Quantidade = rt::Currency::FromDouble(quantidade);
+            dto->DPInventario()->AdicioneItemInventario(item);
+        }
+        return true;
+    }
+
+    std::vector<dtoTelaProcessamentoEstoque> pedidos;
+
+private:
+    std::map<std::string, double> quantidades_;
+};
+
+// The report with the recorded processing in place of the real one.
+class PosicaoComProcessamentoGravado : public cMapRelatorioPosicaoEstoque {
+public:
+    explicit PosicaoComProcessamentoGravado(std::map<std::string, double> quantidades = {})
+        : processamento(std::make_shared<ProcessamentoGravado>(std::move(quantidades))) {}
+    std::shared_ptr<ProcessamentoGravado> processamento;
+
+protected:
+    std::shared_ptr<cIMapEstoque> CriaProcessamentoEstoque() override { return processamento; }
+};
+
+// "codigo estoque/movimentacao/diferenca" of each item, by key.
+std::string Itens(const rt::Collection& itens) {
+    std::string r;
+    for (int32_t i = 1; i <= itens.Count(); ++i) {
+        auto item = itens.ItemAs<cDPPosicaoEstoqueItem>(rt::Variant(std::to_string(i)));
+        if (!r.empty()) r += " ";
+        r += item->Codigo + "=" + Num(item->Estoque) + "/" + Num(item->Movimentacao) + "/" + Num(item->Diferenca);
+    }
+    return r;
+}
+
+// "codigo:descricao[itens](totais)" of each group, by key.
+std::string Grupos(const rt::Collection& grupos) {
+    std::string r;
+    for (int32_t i = 1; i <= grupos.Count(); ++i) {
+        auto g = grupos.ItemAs<cDPPosicaoEstoqueAgrupador>(rt::Variant(std::to_string(i)));
+        if (!r.empty()) r += " | ";
+        r += g->Codigo + ":" + g->Descricao + "[" + Itens(*g->Itens) + "](" + Num(g->EstoqueTotal) + "/" +
+             Num(g->MovimentacaoTotal) + "/" + Num(g->DiferencaTotal) + ")";
+    }
+    return r;
+}
+
+class PosicaoEstoque : public RelatoriosEstoqueTest {
+protected:
+    // A principal supplier for A; B's principal is Beta; C has only a link
+    // that is not principal; D none. Group 01 for A and B, C without a
+    // group, D with an empty one; brand Acme for A and C, B none, D 0.
+    void Cadastros() {
+        Db().Exec("INSERT INTO fornecedor (codigo, razao_social) VALUES (1, 'Alfa'), (2, 'Beta'); "
+                  "INSERT INTO grupo (codigo, nome) VALUES ('01', 'Ferragens'); "
+                  "INSERT INTO tb_marca (pk_marca, descricao) VALUES (1, 'Acme'); "
+                  "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES "
+                  "('A', 3, 1, 1), ('A', 3, 2, 0), ('B', 3, 2, 1), ('C', 3, 1, 0)");
+        Produto("A", 4, "5", "01", "1");
+        Produto("B", 3, "-2", "01", "NULL");
+        Produto("C", 2, "0", "NULL", "1");
+        Produto("D", 1, "", "", "0");
+    }
+};
+
+TEST_F(PosicaoEstoque, NenhumDaItensSemConsultaDeAgrupamento) {
+    Cadastros();
+    PosicaoComProcessamentoGravado mapa;
+    auto filtro = Filtro("Nenhum", "Numérica");
+    GravadorInstrucoes gravador;
+    auto itens = mapa.ObterItensPosicaoEstoque(filtro);
+    ASSERT_NE(itens, nullptr);
+    // By sub-code; D has no stock row and reads 0; without the analysis the
+    // difference is the stock and the processing never runs.
+    EXPECT_EQ(Itens(*itens), "D=0/0/0 C=0/0/0 B=-2/0/-2 A=5/0/5");
+    EXPECT_TRUE(mapa.processamento->pedidos.empty());
+    ASSERT_EQ(gravador.Instrucoes().size(), 1u);
+    EXPECT_EQ(gravador.Instrucoes()[0].find("GROUP BY"), std::string::npos);
+    EXPECT_EQ(itens->ItemAs<cDPPosicaoEstoqueItem>(rt::Variant("4"))->Unidade, "UN");
+
+    filtro->TipoOrdem = "Alfabética";
+    EXPECT_EQ(Itens(*mapa.ObterItensPosicaoEstoque(filtro)), "A=5/0/5 B=-2/0/-2 C=0/0/0 D=0/0/0");
+}
+
+TEST_F(PosicaoEstoque, GruposPorAgrupador) {
+    Cadastros();
+    struct Caso {
+        const char* agrupador;
+        const char* ordem;
+        const char* grupos;
+    } casos[] = {
+        // A product with a principal supplier is never under "SEM FORNECEDOR",
+        // even with another link; C's only link is not principal.
+        {"Fornecedor", "Alfabética", "1:Alfa[A=5/0/5](5/0/5) | 2:Beta[B=-2/0/-2](-2/0/-2) | "
+                                     "0:SEM FORNECEDOR[C=0/0/0 D=0/0/0](0/0/0)"},
+        {"Fornecedor", "Numérica", "0:SEM FORNECEDOR[D=0/0/0 C=0/0/0](0/0/0) | 1:Alfa[A=5/0/5](5/0/5) | "
+                                   "2:Beta[B=-2/0/-2](-2/0/-2)"},
+        {"Grupo", "Alfabética", "01:Ferragens[A=5/0/5 B=-2/0/-2](3/0/3) | 0:SEM GRUPO[C=0/0/0 D=0/0/0](0/0/0)"},
+        {"Marca", "Numérica", "0:SEM MARCA[D=0/0/0 B=-2/0/-2](-2/0/-2) | 1:Acme[C=0/0/0 A=5/0/5](5/0/5)"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.agrupador) + " " + caso.ordem);
+        cMapRelatorioPosicaoEstoque mapa;
+        auto filtro = Filtro(caso.agrupador, caso.ordem);
+        auto grupos = mapa.ObterItensPosicaoEstoque(filtro);
+        ASSERT_NE(grupos, nullptr);
+        EXPECT_EQ(Grupos(*grupos), caso.grupos);
+    }
+    // Any other word: no query, no result.
+    cMapRelatorioPosicaoEstoque mapa;
+    auto filtro = Filtro("Cor");
+    EXPECT_EQ(mapa.ObterItensPosicaoEstoque(filtro), nullptr);
+}
+
+TEST_F(PosicaoEstoque, FiltrosDasColecoesEQuantidades) {
+    Cadastros();
+    struct Caso {
+        const char* nome;
+        std::function<void(cDPFiltrosEstoque&)> prepara;
+        const char* itens;
+    } casos[] = {
+        {"fornecedor principal", [](cDPFiltrosEstoque& f) { Adiciona(*f.Fornecedores, "1"); }, "A=5/0/5"},
+        {"marca", [](cDPFiltrosEstoque& f) { Adiciona(*f.Marcas, "1"); }, "C=0/0/0 A=5/0/5"},
+        {"produtos", [](cDPFiltrosEstoque& f) { Adiciona(*f.Produtos, "B"); Adiciona(*f.Produtos, "D"); },
+         "D=0/0/0 B=-2/0/-2"},
+        {"grupos", [](cDPFiltrosEstoque& f) { Adiciona(*f.Grupos, "01"); }, "B=-2/0/-2 A=5/0/5"},
+        {"código com aspa", [](cDPFiltrosEstoque& f) { Adiciona(*f.Produtos, "X' OR '1'='1"); }, ""},
+        {"negativas", [](cDPFiltrosEstoque& f) { f.ApenasQtdNegativadas = true; }, "B=-2/0/-2"},
+        // D has no stock row: its quantity is null, not 0.
+        {"zeradas", [](cDPFiltrosEstoque& f) { f.ApenasQtdZeradas = true; }, "C=0/0/0"},
+        {"negativas e zeradas", [](cDPFiltrosEstoque& f) { f.ApenasQtdNegativadas = f.ApenasQtdZeradas = true; }, ""},
+    };
+    Db().Exec("UPDATE produto SET inativo = 1 WHERE codigo = 'C'");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        cMapRelatorioPosicaoEstoque mapa;
+        auto filtro = Filtro();
+        caso.prepara(*filtro);
+        auto itens = mapa.ObterItensPosicaoEstoque(filtro);
+        ASSERT_NE(itens, nullptr);
+        EXPECT_EQ(Itens(*itens), caso.itens);
+    }
+    cMapRelatorioPosicaoEstoque mapa;
+    auto filtro = Filtro("Grupo");
+    filtro->ApenasAtivos = true;
+    EXPECT_EQ(Grupos(*mapa.ObterItensPosicaoEstoque(filtro)),
+              "0:SEM GRUPO[D=0/0/0](0/0/0) | 01:Ferragens[B=-2/0/-2 A=5/0/5](3/0/3)");
+    filtro->ApenasQtdNegativadas = filtro->ApenasQtdZeradas = true;
+    EXPECT_EQ(mapa.ObterItensPosicaoEstoque(filtro)->Count(), 0);
+}
+
+TEST_F(PosicaoEstoque, GrupoSemItensSaiEAsChavesSeguem) {
+    Db().Exec("INSERT INTO grupo (codigo, nome) VALUES ('01', 'Um'), ('02', 'Dois'), ('03', 'Tres')");
+    Produto("A", 1, "3", "01");
+    Produto("B", 2, "0", "02");
+    Produto("C", 3, "4", "03");
+    cMapRelatorioPosicaoEstoque mapa;
+    auto filtro = Filtro("Grupo", "Numérica");
+    filtro->ApenasComDiferenca = true;  // without the analysis: the stock itself
+    auto grupos = mapa.ObterItensPosicaoEstoque(filtro);
+    ASSERT_NE(grupos, nullptr);
+    EXPECT_EQ(Grupos(*grupos), "01:Um[A=3/0/3](3/0/3) | 03:Tres[C=4/0/4](4/0/4)");
+    EXPECT_EQ(Chaves(*grupos), "1,2");
+}
+
+TEST_F(PosicaoEstoque, LotesEnderecosERastreabilidade) {
+    Produto("L", 1, "5", "01", "NULL", 1);
+    Produto("N", 2, "5", "01", "NULL", 0);
+    Db().Exec("INSERT INTO fornecedor (codigo, razao_social) VALUES (1, 'Alfa'); "
+              // Lot 77: the row of seq 1 is used up, so the price is seq 2's
+              // (10) for both rows still in stock; an exit row and an empty
+              // one never show. N does not control lots.
+              "INSERT INTO movimento_lote (lote_seq, codigo_produto, codigo_fornecedor, numero_lote, data_fabricacao, "
+              "data_vencimento, qtde_atual, preco_consumidor, status) VALUES "
+              "(1, 'L', 1, '77', '2026-01-01', '2027-01-01', 0, 5, 'E'), "
+              "(2, 'L', 1, '77', '2026-01-01', '2027-01-01', 2, 10, 'E'), "
+              "(3, 'L', 1, '77', '2026-01-01', '2027-01-01', 3, 12, 'I'), "
+              "(4, 'L', 1, '77', '2026-01-01', '2027-01-01', 9, 15, 'S'), "
+              "(5, 'L', 1, '55', '2026-02-01', '2026-06-30', 1, 8, 'E'), "
+              "(6, 'N', 1, '99', '2026-01-01', '2027-01-01', 4, 9, 'E'); "
+              "INSERT INTO tb_endereco_estoque (pk_endereco_estoque, descricao) VALUES (1, 'Prateleira'), (2, 'Fundo'); "
+              "INSERT INTO tb_endereco_estoque_saldo (fk_empresa, fk_endereco_estoque, fk_produto, quantidade) VALUES "
+              "(3, 2, 'L', 1.5), (3, 1, 'L', 3.5); "
+              "INSERT INTO tb_rastreabilidade (fk_produto, identificador, descricao, quantidade_atual) VALUES "
+              "('L', 'S-1', 'Serie 1', 1), ('N', 'S-9', 'Serie 9', 2)");
+    cMapRelatorioPosicaoEstoque mapa;
+    auto filtro = Filtro();
+    auto itens = mapa.ObterItensPosicaoEstoque(filtro);
+    ASSERT_NE(itens, nullptr);
+    auto l = itens->ItemAs<cDPPosicaoEstoqueItem>(rt::Variant("1"));
+    auto n = itens->ItemAs<cDPPosicaoEstoqueItem>(rt::Variant("2"));
+    // Lots by expiry; addresses and traceability only when asked.
+    std::string lotes;
+    for (int32_t i = 1; i <= l->Lotes()->Count(); ++i) {
+        auto lote = l->Lotes()->ItemAs<cDPLote>(rt::Variant(std::to_string(i)));
+        lotes += lote->NumeroLote + " " + rt::Format(rt::Variant(lote->DataFabricacao), "dd/mm/yyyy") + "-" +
+                 rt::Format(rt::Variant(lote->DataVencimento), "dd/mm/yyyy") + " " + Num(lote->QtdEstoque.ToDouble()) +
+                 "x" + Num(lote->PrecoConsumidor.ToDouble()) + ";";
+    }
+    EXPECT_EQ(lotes, "55 01/02/2026-30/06/2026 1x8;77 01/01/2026-01/01/2027 2x10;77 01/01/2026-01/01/2027 3x10;");
+    EXPECT_EQ(n->Lotes()->Count(), 0);
+    EXPECT_EQ(l->Enderecos->Count(), 0);
+    EXPECT_EQ(l->Rastreabilidades->Count(), 0);
+
+    filtro->EnderecoEstoque = filtro->Rastreabilidade = true;
+    itens = mapa.ObterItensPosicaoEstoque(filtro);
+    l = itens->ItemAs<cDPPosicaoEstoqueItem>(rt::Variant("1"));
+    ASSERT_EQ(l->Enderecos->Count(), 2);
+    auto e1 = l->Enderecos->ItemAs<cDPSaldoEnderecoEstoque>(rt::Variant("1"));
+    auto e2 = l->Enderecos->ItemAs<cDPSaldoEnderecoEstoque>(rt::Variant("2"));
+    EXPECT_EQ(std::to_string(e1->CodigoEnderecoEstoque) + e1->DescricaoEnderecoEstoque + Num(e1->Saldo) + " " +
+                  std::to_string(e2->CodigoEnderecoEstoque) + e2->DescricaoEnderecoEstoque + Num(e2->Saldo),
+              "1Prateleira3.5 2Fundo1.5");
+    ASSERT_EQ(l->Rastreabilidades->Count(), 1);
+    auto r = l->Rastreabilidades->ItemAs<cDPRastreabilidade>(rt::Variant("1"));
+    EXPECT_EQ(r->Identificador + " " + r->Descricao + " " + Num(r->QtdAtual), "S-1 Serie 1 1");
+}
+
+TEST_F(PosicaoEstoque, AnaliseDaMovimentacaoPeloProcessamento) {
+    Cadastros();
+    rt::ScopedClock relogio(rt::DateSerial(2026, 3, 9));
+    // The processing gives A 2 and B -2; C and D are not covered.
+    PosicaoComProcessamentoGravado mapa({{"A", 2}, {"B", -2}, {"Z", 7}});
+    auto filtro = Filtro("Nenhum");
+    filtro->Empresa("7");
+    filtro->AnaliseMovimentacao = true;
+    EXPECT_EQ(Itens(*mapa.ObterItensPosicaoEstoque(filtro)), "D=0/0/0 C=0/0/0 B=-2/-2/0 A=5/2/3");
+    ASSERT_EQ(mapa.processamento->pedidos.size(), 1u);
+    const auto& pedido = mapa.processamento->pedidos[0];
+    EXPECT_EQ(pedido.DataInicial, "03/2026");
+    EXPECT_EQ(pedido.DataFinal, "09/03/2026");
+    EXPECT_EQ(pedido.Empresa, 7);
+    EXPECT_TRUE(pedido.ProcPeloInventario);
+    EXPECT_TRUE(pedido.LerEntidadeOrcamento);
+    EXPECT_FALSE(pedido.BuscaSaldoInicial);
+
+    // Only the differences; grouped, the processing still runs once.
+    filtro->ApenasComDiferenca = true;
+    EXPECT_EQ(Itens(*mapa.ObterItensPosicaoEstoque(filtro)), "A=5/2/3");
+    filtro->Agrupador = "Fornecedor";
+    filtro->ApenasComDiferenca = false;
+    EXPECT_EQ(Grupos(*mapa.ObterItensPosicaoEstoque(filtro)),
+              "0:SEM FORNECEDOR[D=0/0/0 C=0/0/0](0/0/0) | 1:Alfa[A=5/2/3](5/2/3) | 2:Beta[B=-2/-2/0](-2/-2/0)");
+    EXPECT_EQ(mapa.processamento->pedidos.size(), 3u);
+}
+
+TEST_F(PosicaoEstoque, AnaliseComOProcessamentoDeEstoque) {
+    // The real processing: no inventory, so from 1900 to today; the
+    // incoming invoice of 4 units is the movement. The stock table is left
+    // as it was and the start audit row written.
+    rt::ScopedClock relogio(rt::DateSerial(2026, 3, 9));
+    Produto("A", 1, "10");
+    Db().Exec("INSERT INTO grupo (codigo, nome) VALUES ('01', 'Ferragens'); "
+              "INSERT INTO movimento_cabecalho_nota_fiscal_entrada (empresa, sequencia, data_de_entrada) VALUES "
+              "(3, 1, '2026-03-02'); INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, "
+              "codigo_do_produto, quantidade, influencia_estoque) VALUES (1, 3, 1, 'A', 4, 'S')");
+    cMapRelatorioPosicaoEstoque mapa;
+    auto filtro = Filtro("Nenhum");
+    filtro->AnaliseMovimentacao = true;
+    auto itens = mapa.ObterItensPosicaoEstoque(filtro);
+    ASSERT_NE(itens, nullptr);
+    EXPECT_EQ(Itens(*itens), "A=10/4/6");
+    EXPECT_EQ(Linhas("SELECT quantidade::numeric(19,1) FROM estoque WHERE empresa = 3"), "10.0");
+    EXPECT_EQ(Linhas("SELECT historico, tela FROM log_senhas"),
+              "Inicio Processamento Estoque Periodo 01/1900 a 09/03/2026,Processamento de Estoque");
+}
+
+}  // namespace
