@@ -1,6 +1,6 @@
 -- The cities of the registrations. codigo_municipio and codigo_pais are the
--- municipality and country codes an electronic invoice carries; inativo 0
--- is an active city.
+-- municipality and country codes an electronic invoice carries; fk_pais the
+-- country row (tb_pais); inativo 0 is an active city.
 CREATE TABLE cadastro_cidades (
     codigo           integer PRIMARY KEY,
     cidade           varchar(60),
@@ -13,5 +13,6 @@ CREATE TABLE cadastro_cidades (
     empresa          integer,
     data_cadastro    timestamp,
     data_alteracao   timestamp,
-    inativo          integer NOT NULL DEFAULT 0
+    inativo          integer NOT NULL DEFAULT 0,
+    fk_pais          integer
 );

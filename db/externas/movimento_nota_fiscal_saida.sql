@@ -34,7 +34,7 @@ CREATE TABLE movimento_nota_fiscal_saida (
     preco_cofins             numeric(19,4) DEFAULT 0,
     influencia_estoque       varchar(1) DEFAULT 'S',
     desconto_pe              numeric(19,4) DEFAULT 0,
-    locacao                  varchar(30)
+    locacao                  text
 );
 CREATE INDEX movimento_nota_fiscal_saida_seq ON movimento_nota_fiscal_saida (empresa, sequencia);
 CREATE INDEX movimento_nota_fiscal_saida_prod ON movimento_nota_fiscal_saida (codigo_do_produto, data_de_emissao);

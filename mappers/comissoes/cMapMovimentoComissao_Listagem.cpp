@@ -1,0 +1,261 @@
+// The commission listing by sale item and the rows of the commission export.
+#include <mappers/comissoes/cMapMovimentoComissao.h>
+
+#include <mappers/frame/Campos.h>
+
+#include <domain/comissao/cDPMovimentoComissao.h>
+#include <domain/comissao/dtoRelComissaoParticipante.h>
+#include <domain/comissao/dtoRelVendasComPartArquivo.h>
+#include <domain/documentos/cDPVendaItem.h>
+
+#include <ado/Recordset.h>
+
+#include <cmath>
+#include <cstdio>
+
+using comissoes::ColunasFiltro;
+using comissoes::TipoColuna;
+
+namespace {
+
+// The listing's sold and returned items (MC the header of either).
+ColunasFiltro ColunasListagem() {
+    return {{"MC.nome_do_vendedor", "MC.nome_do_vendedor", TipoColuna::Texto},
+            {"MCOM.fk_grupo_participante", "MCOM.fk_grupo_participante", TipoColuna::Numero},
+            {"CCG.nome_grupo_participantes", "CCG.nome_grupo_participantes", TipoColuna::Texto},
+            {"PD.codigo", "PROD.codigo", TipoColuna::Texto},
+            {"PD.codigo_grupo", "PROD.codigo_grupo", TipoColuna::Texto},
+            {"PD.descricao", "PROD.descricao", TipoColuna::Texto},
+            {"Municipio", "MC.cidade", TipoColuna::Texto},
+            {"MN.data_de_emissao", "MN.data_de_emissao", TipoColuna::Data}};
+}
+
+// The listing's manual adjustments: the period is the movement's date.
+ColunasFiltro ColunasListagemAjustes() {
+    return {{"MCOM.fk_grupo_participante", "MCOM.fk_grupo_participante", TipoColuna::Numero},
+            {"CCG.nome_grupo_participantes", "CCG.nome_grupo_participantes", TipoColuna::Texto},
+            {"MN.data_de_emissao", "MCOM.data_movimento", TipoColuna::Data}};
+}
+
+// The export's items; a return's seller is its item's.
+ColunasFiltro ColunasExportacao(bool devolucao) {
+    return {{"MC.codigo_do_vendedor", devolucao ? "MN.codigo_do_vendedor" : "MC.codigo_do_vendedor",
+             TipoColuna::Numero},
+            {"MC.nome_do_vendedor", "MC.nome_do_vendedor", TipoColuna::Texto},
+            {"PD.codigo", "PD.codigo", TipoColuna::Texto},
+            {"PD.codigo_grupo", "PD.codigo_grupo", TipoColuna::Texto},
+            {"PD.descricao", "PD.descricao", TipoColuna::Texto},
+            {"Municipio", "MC.cidade", TipoColuna::Texto},
+            {"MN.data_de_emissao", "MN.data_de_emissao", TipoColuna::Data}};
+}
+
+// A conversion factor that is none (0 or Null) counts as 1.
+constexpr const char* kFator = "coalesce(nullif(MN.fator_conversao, 0), 1)";
+
+std::string Numero(double valor) {
+    if (valor == std::floor(valor)) return std::to_string(static_cast<long long>(valor));
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%g", valor);
+    return texto;
+}
+
+}  // namespace
+
+// --- the listing ---
+
+std::string cMapMovimentoComissao::ObterSqlComissaoVendas(const rt::Collection& filtros) {
+    return Protege("ObterSqlComissaoVendas", std::string(), [&]() -> std::string {
+        auto itens = ObterFiltros(filtros, true, ColunasListagem());
+        if (!itens) return std::string();
+        auto ajustes = ObterFiltros(filtros, false, ColunasListagemAjustes());
+        if (!ajustes) return std::string();
+        const std::string fator = kFator;
+        const std::string grupo =
+            " INNER JOIN tb_cadastro_comissao_grupo_participantes CCG ON CCG.pk_grupo_participante = "
+            "MCOM.fk_grupo_participante";
+        auto parte = [&](const char* tabelaItens, const char* tabelaCabecalho, const char* numero,
+                         const char* idVenda, const char* idDev, const char* ligacao) {
+            return std::string("SELECT MN.") + numero + " AS numero_pedido, MN.codigo_do_produto, PROD.descricao, " +
+                   idVenda + " AS id_venda, " + idDev + " AS id_dev, MN.data_de_emissao, MN.unidade, MN.quantidade / " +
+                   fator + " AS quantidade, " + fator + " AS fator_conversao, MN.valor_unitario * " + fator +
+                   " AS valor_unitario, MN.desconto_produto, MN.valor_total, MN.locacao AS localizacao, "
+                   "MCOM.fk_grupo_participante, CCG.nome_grupo_participantes, MCOM.percentual_comissao, MN.sequencia, "
+                   "MCOM.valor_comissao, MCOM.pk_movimento_comissao, MCOM.fk_empresa, MN.pk_codigo, "
+                   "MCOM.tipo_movimento AS tipo_mov FROM " + tabelaItens + " MN INNER JOIN " + tabelaCabecalho +
+                   " MC ON MC.sequencia = MN.sequencia INNER JOIN produto PROD ON MN.codigo_do_produto = PROD.codigo "
+                   "INNER JOIN tb_movimento_comissao MCOM ON MCOM." + ligacao + " = MN.pk_codigo" + grupo +
+                   " WHERE MN.sequencia > 0" + comissoes::E(itens);
+        };
+        const std::string avulsos =
+            "SELECT 0 AS numero_pedido, '0' AS codigo_do_produto, '' AS descricao, 0 AS id_venda, 0 AS id_dev, "
+            "MCOM.data_movimento AS data_de_emissao, '' AS unidade, 0 AS quantidade, 1 AS fator_conversao, "
+            "0 AS valor_unitario, 0 AS desconto_produto, 0 AS valor_total, '' AS localizacao, "
+            "MCOM.fk_grupo_participante, CCG.nome_grupo_participantes, MCOM.percentual_comissao, 0 AS sequencia, "
+            "MCOM.valor_comissao, MCOM.pk_movimento_comissao, MCOM.fk_empresa, 0 AS pk_codigo, "
+            "MCOM.tipo_movimento AS tipo_mov FROM tb_movimento_comissao MCOM" + grupo +
+            " WHERE MCOM.tipo_movimento = 3" + comissoes::E(ajustes);
+        return "SELECT numero_pedido, codigo_do_produto, descricao, id_venda, id_dev, data_de_emissao, unidade, "
+               "quantidade, fator_conversao, valor_unitario, desconto_produto, valor_total, localizacao, "
+               "fk_grupo_participante, nome_grupo_participantes, percentual_comissao, sequencia, valor_comissao, "
+               "pk_movimento_comissao, fk_empresa, tipo_mov FROM (" +
+               parte("movimento_nota_fiscal_saida", "movimento_cabecalho_nota_fiscal_saida", "numero_da_nota",
+                     "MN.pk_codigo", "0", "fk_item_venda") +
+               " UNION " +
+               parte("movimento_nota_fiscal_devolvida", "movimento_cabecalho_nota_fiscal_devolvida", "numero", "0",
+                     "MN.pk_codigo", "fk_item_dev") +
+               " UNION " + avulsos + ") rel ORDER BY data_de_emissao, pk_codigo, pk_movimento_comissao";
+    });
+}
+
+std::shared_ptr<rt::Collection> cMapMovimentoComissao::PreencherColcaoComissaoVendas(ado::Recordset& rs) {
+    return Protege("PreencherColcaoComissaoVendas", std::shared_ptr<rt::Collection>(),
+                   [&]() -> std::shared_ptr<rt::Collection> {
+        auto colecao = std::make_shared<rt::Collection>();
+        for (int32_t n = 0; !rs.Eof(); rs.MoveNext(), ++n) {
+            auto item = std::make_shared<cDPVendaItem>();
+            const int32_t idVenda = campo::Longo(rs, "id_venda");
+            const int32_t idDev = campo::Longo(rs, "id_dev");
+            item->Codigo = idVenda > 0 ? idVenda : idDev;
+            item->NotaFiscal = campo::Longo(rs, "numero_pedido");
+            item->DataEmissao = campo::Data(rs, "data_de_emissao");
+            item->DescricaoProduto = campo::Texto(rs, "descricao");
+            item->Sequencia = campo::Longo(rs, "sequencia");
+            const double fator = campo::Duplo(rs, "fator_conversao");
+            item->Unidade = campo::Texto(rs, "unidade") + (fator > 1 ? " C/" + Numero(fator) : std::string());
+            item->Quantidade = campo::Duplo(rs, "quantidade");
+            item->ValorUnitario = campo::Duplo(rs, "valor_unitario");
+            item->Desconto = campo::Duplo(rs, "desconto_produto");
+            item->Total = campo::Duplo(rs, "valor_total");
+            item->Localizacao = campo::Texto(rs, "localizacao");
+            auto mov = item->DPMovimentoComissao();
+            mov->Identificador = campo::Longo(rs, "pk_movimento_comissao");
+            mov->PercentualComissao = campo::Moeda(rs, "percentual_comissao");
+            mov->ValorComissao = campo::Moeda(rs, "valor_comissao");
+            mov->GrupoParticipante()->Identificador = campo::Longo(rs, "fk_grupo_participante");
+            mov->GrupoParticipante()->NomeGrupoParticipante = campo::Texto(rs, "nome_grupo_participantes");
+            mov->IdItemVenda = idVenda;
+            mov->IdItemDevolucao = idDev;
+            mov->IdEmpresa = campo::Longo(rs, "fk_empresa");
+            mov->TipoMovimento = static_cast<int16_t>(campo::Longo(rs, "tipo_mov"));
+            auto participantes = ObterComissaoDosParticipantes(mov->Identificador);
+            if (!participantes) return nullptr;
+            mov->ColecaoComissaoParticipante(participantes);
+            colecao->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(std::to_string(n)));
+        }
+        return colecao;
+    });
+}
+
+std::shared_ptr<rt::Collection> cMapMovimentoComissao::ObterComissaoVendas(std::shared_ptr<rt::Collection>& colFiltros) {
+    return Protege("ObterComissaoVendas", std::shared_ptr<rt::Collection>(), [&] {
+        const rt::Collection nenhum;
+        return Relatorio(ObterSqlComissaoVendas(colFiltros ? *colFiltros : nenhum),
+                         &cMapMovimentoComissao::PreencherColcaoComissaoVendas);
+    });
+}
+
+// --- the export ---
+
+std::string cMapMovimentoComissao::ObterSQLDadosVendasComissaoParaArquivo(dtoRelComissaoParticipante& pedido) {
+    return Protege("ObterSQLDadosVendasComissaoParaArquivo", std::string(), [&]() -> std::string {
+        auto tipo = ObterFiltroTipoVenda(pedido.TipoVenda, "MC.venda");
+        if (!tipo) return std::string();
+        auto vendas = ObterFiltros(*pedido.Filtros(), true, ColunasExportacao(false));
+        if (!vendas) return std::string();
+        auto devolucoes = ObterFiltros(*pedido.Filtros(), true, ColunasExportacao(true));
+        if (!devolucoes) return std::string();
+        const std::string fator = kFator;
+        // The item's share of the invoice's freight and other expenses, in
+        // proportion to its value (none when the invoice has no products total).
+        const std::string parcela =
+            "(CASE WHEN coalesce(MC.valor_total_produtos, 0) = 0 THEN 0 ELSE MN.valor_total / "
+            "MC.valor_total_produtos END)";
+        auto parte = [&](const char* tabelaCabecalho, const char* tabelaItens, const char* data, const char* numero,
+                         const std::string& quantidade, const std::string& total, const char* ordem,
+                         const std::shared_ptr<cCondicao>& condicao) {
+            return std::string("SELECT ") + data + " AS data_de_emissao, MN." + numero +
+                   " AS numero_da_nota, MN.codigo_do_vendedor, (SELECT f.nome FROM funcionario f WHERE f.codigo = "
+                   "MN.codigo_do_vendedor) AS vendedor, PD.codigo_grupo, PD.codigo AS codigo_do_produto, "
+                   "PD.descricao AS nome_do_produto, MC.uf, CL.codigo, pais.nome_pais, CL.razao_social, "
+                   "CL.codigo_cidade, CL.cgc, cidade.cidade AS municipio, MN.unidade, sum(" + quantidade +
+                   ") AS quantidade, sum(MN.valor_unitario) AS valor_unitario, " + total +
+                   " AS valor_total, MN.pk_codigo, '" + ordem + "' AS ordem FROM " + tabelaCabecalho + " MC, " +
+                   tabelaItens + " MN, produto PD, cliente CL, cadastro_cidades cidade, tb_pais pais "
+                   "WHERE MN.empresa = MC.empresa AND MN.sequencia = MC.sequencia AND CL.codigo = "
+                   "MC.codigo_do_cliente AND PD.codigo = MN.codigo_do_produto AND cidade.codigo = MC.codigo_cidade "
+                   "AND cidade.fk_pais = pais.pk_pais" + comissoes::E(cCondicao::E(tipo, condicao)) + " GROUP BY " +
+                   data + ", MN." + numero +
+                   ", MN.pk_codigo, MN.codigo_do_vendedor, PD.codigo_grupo, PD.codigo, PD.descricao, CL.codigo, "
+                   "CL.razao_social, CL.codigo_cidade, cidade.cidade, CL.cgc, MN.unidade, MC.uf, pais.nome_pais";
+        };
+        const std::string totalVenda =
+            "trunc(sum(MN.valor_total + coalesce(MN.valor_icms_substituicao, 0) + " + parcela +
+            " * coalesce(MC.frete, 0) + " + parcela + " * coalesce(MC.outras_despesas, 0)), 12)";
+        const std::string totalDevolucao = "sum((MN.valor_total + coalesce(MN.valor_icms_substituicao, 0)) * -1)";
+        return parte("movimento_cabecalho_nota_fiscal_saida", "movimento_nota_fiscal_saida", "MN.data_de_emissao",
+                     "numero_da_nota", "MN.quantidade / " + fator, totalVenda, "V", vendas) +
+               " UNION ALL " +
+               parte("movimento_cabecalho_nota_fiscal_devolvida", "movimento_nota_fiscal_devolvida",
+                     "MC.data_emissao_devolvida", "numero", "MN.quantidade * -1", totalDevolucao, "D", devolucoes) +
+               " ORDER BY ordem DESC, data_de_emissao, codigo_do_vendedor, codigo_grupo, codigo_do_produto, codigo, "
+               "codigo_cidade, uf, pk_codigo";
+    });
+}
+
+std::shared_ptr<rt::Collection> cMapMovimentoComissao::ObterComissaoDosParticipantePorItemVenda(int64_t idItem,
+                                                                                                bool devolucao) {
+    return Protege("ObterComissaoDosParticipantePorItemVenda", std::shared_ptr<rt::Collection>(), [&] {
+        return Lista("SELECT mcp.pk_movimento_comissao_participante, mcp.fk_participante, "
+                     "mcp.percentual_participacao, mcp.valor_comissao_participante, ccp.nome "
+                     "FROM tb_movimento_comissao_participante mcp INNER JOIN tb_movimento_comissao mc ON "
+                     "mc.pk_movimento_comissao = mcp.fk_movimento_comissao INNER JOIN funcionario ccp ON ccp.codigo = "
+                     "mcp.fk_participante WHERE " +
+                         IgualA(devolucao ? "mc.fk_item_dev" : "mc.fk_item_venda", idItem) +
+                         " ORDER BY mcp.pk_movimento_comissao_participante",
+                     LeParticipante, 3);
+    });
+}
+
+std::shared_ptr<rt::Collection> cMapMovimentoComissao::PreencherDadosVendasComissaoParaArquivo(ado::Recordset& rs) {
+    return Protege("PreencherDadosVendasComissaoParaArquivo", std::shared_ptr<rt::Collection>(),
+                   [&]() -> std::shared_ptr<rt::Collection> {
+        auto colecao = std::make_shared<rt::Collection>();
+        for (int32_t n = 0; !rs.Eof(); rs.MoveNext(), ++n) {
+            auto a = std::make_shared<dtoRelVendasComPartArquivo>();
+            a->Data = campo::Data(rs, "data_de_emissao");
+            a->NumeroNF = campo::Texto(rs, "numero_da_nota");
+            a->Vendedor = campo::Texto(rs, "vendedor");
+            a->GrupoProduto = campo::Texto(rs, "codigo_grupo");
+            a->CodigoProduto = campo::Texto(rs, "codigo_do_produto");
+            a->DescricaoProduto = campo::Texto(rs, "nome_do_produto");
+            a->Quantidade = campo::Duplo(rs, "quantidade");
+            a->Unidade = campo::Texto(rs, "unidade");
+            a->ValorUnitario = campo::Duplo(rs, "valor_unitario");
+            a->ValorTotal = campo::Duplo(rs, "valor_total");
+            a->PrecoMedio = a->Quantidade != 0 ? a->ValorTotal / a->Quantidade : 0;
+            a->CodigoCliente = campo::Longo(rs, "codigo");
+            a->Cliente = campo::Texto(rs, "razao_social");
+            a->CNPJ = campo::Texto(rs, "cgc");
+            a->Municipio = campo::Texto(rs, "municipio");
+            a->UF = campo::Texto(rs, "uf");
+            a->Pais = campo::Texto(rs, "nome_pais");
+            a->VendaDevolucao = campo::Texto(rs, "ordem");
+            // A returned item's participants are those of its return's movement.
+            const rt::Variant chave = rs("pk_codigo");
+            auto participantes = ObterComissaoDosParticipantePorItemVenda(
+                chave.IsNull() ? 0 : static_cast<int64_t>(rt::CDbl(chave)), a->VendaDevolucao == "D");
+            if (!participantes) return nullptr;
+            a->colComissoes(participantes);
+            colecao->Add(rt::Variant(rt::ObjectPtr(a)), rt::Variant(std::to_string(n)));
+        }
+        return colecao;
+    });
+}
+
+std::shared_ptr<rt::Collection> cMapMovimentoComissao::ObterDadosVendasComissaoParaArquivo(
+    std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) {
+    return Protege("ObterDadosVendasComissaoParaArquivo", std::shared_ptr<rt::Collection>(), [&] {
+        return Relatorio(ObterSQLDadosVendasComissaoParaArquivo(*dtoRelatorio),
+                         &cMapMovimentoComissao::PreencherDadosVendasComissaoParaArquivo);
+    });
+}
