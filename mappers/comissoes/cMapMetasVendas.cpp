@@ -1,6 +1,7 @@
 #include <mappers/comissoes/cMapMetasVendas.h>
 
 #include <mappers/frame/Campos.h>
+#include <mappers/relatorios/FiltroRelatorio.h>
 
 #include <domain/metas/cDPAgrupadorMetasVendas.h>
 #include <domain/metas/cDPFiltrosMetas.h>
@@ -10,30 +11,14 @@
 #include <ado/Recordset.h>
 #include <com/Registry.h>
 #include <rt/Convert.h>
-#include <rt/Date.h>
-#include <rt/Error.h>
-
-#include <cstdio>
 
 COM_REGISTER_CLASS(cMapMetasVendas, "Jarnel.cMapMetasVendas");
 
 namespace {
 
-// A period's text as a date: dd/mm/yyyy or yyyy-mm-dd naming a real day;
-// anything else is refused.
-rt::Date DataDoPeriodo(const std::string& texto) {
-    int dia = 0, mes = 0, ano = 0;
-    char resto = 0;
-    const bool lida = std::sscanf(texto.c_str(), "%2d/%2d/%4d%c", &dia, &mes, &ano, &resto) == 3 ||
-                      std::sscanf(texto.c_str(), "%4d-%2d-%2d%c", &ano, &mes, &dia, &resto) == 3;
-    if (lida && ano >= 1000 && mes >= 1 && mes <= 12 && dia >= 1 && dia <= rt::DaysInMonth(ano, mes))
-        return rt::DateSerial(ano, mes, dia);
-    rt::Raise(rt::errnum::TypeMismatch, "Período da meta inválido: " + texto);
-}
-
-std::string DataSql(const std::string& texto) {
-    return rt::CStr(cUtlGeral().FormataData(rt::Variant(DataDoPeriodo(texto))));
-}
+// A period's text as a date literal: dd/mm/yyyy or yyyy-mm-dd naming a real
+// day; anything else is refused.
+std::string DataSql(const std::string& texto) { return relatorios::DataDoFiltro(texto); }
 
 // part ÷ base, 0 for a base of 0.
 double Divide(double parte, double base) { return base != 0 ? parte / base : 0; }
@@ -76,12 +61,8 @@ std::shared_ptr<cDPRelatorioMetasVendas> cMapMetasVendas::ObterMetasVendas(std::
     });
 }
 
-std::string cMapMetasVendas::ObterColecao(const std::string& coluna, const rt::Collection& codigos) {
-    if (codigos.Count() == 0) return std::string();
-    std::string lista;
-    for (int32_t i = 1; i <= codigos.Count(); ++i)
-        lista += (i > 1 ? "," : "") + cUtlGeral::TextoCitado(rt::CStr(codigos.Item(rt::Variant(i))));
-    return " AND " + coluna + " IN(" + lista + ") ";
+std::string cMapMetasVendas::ObterColecao(const std::string& coluna, const std::shared_ptr<rt::Collection>& codigos) {
+    return relatorios::ListaIn(coluna, codigos);
 }
 
 std::string cMapMetasVendas::VendasDoPeriodo(const cDPFiltrosMetas& filtro, const std::string& vendedor) {
@@ -104,7 +85,7 @@ std::string cMapMetasVendas::ObterSQLMetasPorValor(const cDPFiltrosMetas& filtro
                "MVI.valor AS meta, (SELECT sum(MC.total_da_nota) FROM movimento_cabecalho_nota_fiscal_saida MC "
                "WHERE " + VendasDoPeriodo(filtro, "FUN.codigo") + ") AS total_vendido" + kMetaVendedores +
                "INNER JOIN funcionario FUN ON MVI.fk_funcionario = FUN.codigo WHERE MV.pk_meta_vendas = " +
-               std::to_string(filtro.Meta) + ObterColecao("FUN.codigo", *filtro.Vendedores) +
+               std::to_string(filtro.Meta) + ObterColecao("FUN.codigo", filtro.Vendedores) +
                " ORDER BY MVI.pk_meta_vendas_item";
     });
 }
@@ -119,8 +100,8 @@ std::string cMapMetasVendas::ObterSQLMetasPorProduto(const cDPFiltrosMetas& filt
                "INNER JOIN produto PRO ON MVP.fk_produto = PRO.codigo LEFT JOIN fornecedor_produtos FP ON "
                "PRO.codigo = FP.codigo_produto AND FP.principal = 1 WHERE MVI.fk_meta_vendas = " +
                std::to_string(filtro.Meta) + " AND MVI.fk_funcionario = " + vendedor +
-               ObterColecao("FP.codigo_fornecedor", *filtro.Fornecedores) +
-               ObterColecao("PRO.codigo", *filtro.Produtos) + " ORDER BY PRO.codigo";
+               ObterColecao("FP.codigo_fornecedor", filtro.Fornecedores) +
+               ObterColecao("PRO.codigo", filtro.Produtos) + " ORDER BY PRO.codigo";
     });
 }
 
@@ -133,11 +114,11 @@ std::string cMapMetasVendas::ObterSQLMetasPorFornecedor(const cDPFiltrosMetas& f
                "movimento_cabecalho_nota_fiscal_saida MC ON MC.sequencia = MN.sequencia WHERE EXISTS (SELECT 1 FROM "
                "fornecedor_produtos FP WHERE FP.codigo_produto = MN.codigo_do_produto AND FP.codigo_fornecedor = "
                "FO.codigo AND FP.principal = 1) AND " + VendasDoPeriodo(filtro, vendedor) +
-               ObterColecao("MN.codigo_do_produto", *filtro.Produtos) + ") AS total_vendido" + kMetaVendedores +
+               ObterColecao("MN.codigo_do_produto", filtro.Produtos) + ") AS total_vendido" + kMetaVendedores +
                "INNER JOIN tb_meta_vendas_fornecedor MVF ON MVI.pk_meta_vendas_item = MVF.fk_meta_vendas_item "
                "INNER JOIN fornecedor FO ON MVF.fk_fornecedor = FO.codigo WHERE MVI.fk_meta_vendas = " +
                std::to_string(filtro.Meta) + " AND MVI.fk_funcionario = " + vendedor +
-               ObterColecao("FO.codigo", *filtro.Fornecedores) + " ORDER BY FO.codigo";
+               ObterColecao("FO.codigo", filtro.Fornecedores) + " ORDER BY FO.codigo";
     });
 }
 
@@ -171,7 +152,7 @@ std::shared_ptr<rt::Collection> cMapMetasVendas::ObterVendedores(const cDPFiltro
     return Protege("ObterVendedores", std::shared_ptr<rt::Collection>(), [&]() -> std::shared_ptr<rt::Collection> {
         auto rs = Consulta("SELECT FUN.codigo, FUN.nome FROM tb_meta_vendas_item MVI INNER JOIN funcionario FUN ON "
                            "MVI.fk_funcionario = FUN.codigo WHERE MVI.fk_meta_vendas = " +
-                           std::to_string(filtro.Meta) + ObterColecao("FUN.codigo", *filtro.Vendedores) +
+                           std::to_string(filtro.Meta) + ObterColecao("FUN.codigo", filtro.Vendedores) +
                            " ORDER BY MVI.pk_meta_vendas_item");
         if (!rs) return nullptr;
         return ColecaoPorPosicao(*rs, [](ado::Recordset& linha) -> rt::ObjectPtr {

@@ -31,7 +31,7 @@ public:
 
 private:
     // " AND coluna IN('a','b') ", or "" for an empty collection.
-    static std::string ObterColecao(const std::string& coluna, const rt::Collection& codigos);
+    static std::string ObterColecao(const std::string& coluna, const std::shared_ptr<rt::Collection>& codigos);
     std::shared_ptr<rt::Collection> ObterVendedores(const cDPFiltrosMetas& filtro);
     std::string ObterSQLMetasPorValor(const cDPFiltrosMetas& filtro);
     std::string ObterSQLMetasPorProduto(const cDPFiltrosMetas& filtro, const std::string& vendedor);

@@ -2,6 +2,7 @@
 #include <mappers/comissoes/cMapMovimentoComissao.h>
 
 #include <mappers/frame/Campos.h>
+#include <mappers/relatorios/FiltroRelatorio.h>
 
 #include <domain/comissao/cDPMovimentoComissao.h>
 #include <domain/comissao/dtoRelComissaoParticipante.h>
@@ -50,7 +51,7 @@ ColunasFiltro ColunasExportacao(bool devolucao) {
 }
 
 // A conversion factor that is none (0 or Null) counts as 1.
-constexpr const char* kFator = "coalesce(nullif(MN.fator_conversao, 0), 1)";
+std::string Fator() { return relatorios::Fator("MN.fator_conversao"); }
 
 std::string Numero(double valor) {
     if (valor == std::floor(valor)) return std::to_string(static_cast<long long>(valor));
@@ -69,7 +70,7 @@ std::string cMapMovimentoComissao::ObterSqlComissaoVendas(const rt::Collection& 
         if (!itens) return std::string();
         auto ajustes = ObterFiltros(filtros, false, ColunasListagemAjustes());
         if (!ajustes) return std::string();
-        const std::string fator = kFator;
+        const std::string fator = Fator();
         const std::string grupo =
             " INNER JOIN tb_cadastro_comissao_grupo_participantes CCG ON CCG.pk_grupo_participante = "
             "MCOM.fk_grupo_participante";
@@ -164,12 +165,10 @@ std::string cMapMovimentoComissao::ObterSQLDadosVendasComissaoParaArquivo(dtoRel
         if (!vendas) return std::string();
         auto devolucoes = ObterFiltros(*pedido.Filtros(), true, ColunasExportacao(true));
         if (!devolucoes) return std::string();
-        const std::string fator = kFator;
+        const std::string fator = Fator();
         // The item's share of the invoice's freight and other expenses, in
         // proportion to its value (none when the invoice has no products total).
-        const std::string parcela =
-            "(CASE WHEN coalesce(MC.valor_total_produtos, 0) = 0 THEN 0 ELSE MN.valor_total / "
-            "MC.valor_total_produtos END)";
+        const std::string parcela = relatorios::Razao("MN.valor_total", "MC.valor_total_produtos");
         auto parte = [&](const char* tabelaCabecalho, const char* tabelaItens, const char* data, const char* numero,
                          const std::string& quantidade, const std::string& total, const char* ordem,
                          const std::shared_ptr<cCondicao>& condicao) {
