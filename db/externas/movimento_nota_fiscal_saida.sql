@@ -4,7 +4,7 @@
 -- factor of the unit the item was sold in; codigo_do_vendedor its seller.
 -- desconto_produto is the line's discount, desconto_pe the share of the
 -- document's footer discount it carries; locacao the stock location it
--- left from.
+-- left from; codigo_do_grupo the product group the item was sold under.
 CREATE TABLE movimento_nota_fiscal_saida (
     pk_codigo                bigint PRIMARY KEY,
     empresa                  integer NOT NULL,
@@ -34,7 +34,8 @@ CREATE TABLE movimento_nota_fiscal_saida (
     preco_cofins             numeric(19,4) DEFAULT 0,
     influencia_estoque       varchar(1) DEFAULT 'S',
     desconto_pe              numeric(19,4) DEFAULT 0,
-    locacao                  text
+    locacao                  text,
+    codigo_do_grupo          varchar(20)
 );
 CREATE INDEX movimento_nota_fiscal_saida_seq ON movimento_nota_fiscal_saida (empresa, sequencia);
 CREATE INDEX movimento_nota_fiscal_saida_prod ON movimento_nota_fiscal_saida (codigo_do_produto, data_de_emissao);

@@ -1,0 +1,330 @@
+// The receivables and payables reports: each row of the report's statement
+// made one report row, the interest and fine of the open receivables, the
+// payment lines of the settled ones, the totals; and the receivables split
+// by product group.
+
+#include <mappers/relatorios/financeiro/cMapRelatoriosFinanceiro.h>
+
+#include <mappers/caixa/ValoresCaixa.h>
+#include <mappers/financeiro/cMapFinanceiro.h>
+#include <mappers/frame/Campos.h>
+
+#include <domain/financeiro/cDPConsultasFinanceiro.h>
+#include <domain/financeiro/cDPFinanceiroRelatorio.h>
+#include <domain/financeiro/cDPRelatorioFinanceiro.h>
+#include <domain/financeiro/dtoRelFinanceiroGrupoProduto.h>
+#include <domain/relatorios/cDPFinRelatorioTotalizadores.h>
+
+#include <core/cUtlPessoa.h>
+
+#include <ado/Recordset.h>
+#include <com/Registry.h>
+#include <rt/Convert.h>
+#include <rt/Error.h>
+#include <rt/Format.h>
+
+#include <optional>
+
+COM_REGISTER_CLASS(cMapRelatoriosFinanceiro, "Jarnel.cMapRelatoriosFinanceiro");
+
+namespace {
+
+constexpr int32_t kCreditoCliente = 12;  // the document type that never bears interest
+
+int64_t DiasDeAtraso(const rt::Date& vencimento) {
+    return rt::DateDiff("d", vencimento.DatePart(), rt::Today());
+}
+
+std::string Data(ado::Recordset& rs, std::string_view coluna) {
+    return DataCurta(campo::Data(rs, coluna));
+}
+
+void Soma(cDPFinRelatorioTotalizadores& t, const cDPFinanceiroRelatorio& l) {
+    t.TotalJuros += l.ValorJuros;
+    t.TotalTitulo += l.ValorTitulo;
+    t.TotalDesconto += l.ValorDesconto;
+    t.TotalBruto += l.ValorTotal;
+    t.Quantidade += 1;
+}
+
+}  // namespace
+
+cMapRelatoriosFinanceiro::cMapRelatoriosFinanceiro() : cMapeador("cMapRelatoriosFinanceiro", Nivel::Nenhum) {}
+
+rt::Currency cMapRelatoriosFinanceiro::CalculaJurosCompostos(int32_t Dias, rt::Currency juros, rt::Currency valor,
+                                                             uint8_t xopcao) {
+    return Protege("CalculaJurosCompostos", rt::Currency(),
+                   [&] { return Utl().CalculaJurosCompostos(Dias, juros, valor, xopcao); });
+}
+
+// ------------------------------------------------------------ receivables
+
+cMapRelatoriosFinanceiro::ConfiguracaoJuros cMapRelatoriosFinanceiro::LeConfiguracaoJuros() {
+    ConfiguracaoJuros semJuros;
+    semJuros.modo = -1;
+    return Protege("CalculaJuros", semJuros, [&] {
+        ConfiguracaoJuros c;  // no row: simple interest at 0 % with no fine
+        auto rs = Gerente().AbreConsulta("SELECT juros_composto, juros_carteira, multa FROM dados_impressora", 1);
+        if (!rs->Eof()) {
+            c.modo = campo::Longo(*rs, "juros_composto");
+            c.taxa = campo::Moeda(*rs, "juros_carteira");
+            c.multa = campo::Moeda(*rs, "multa");
+        }
+        rs->Close();  // the manager's one recordset, which the report's query takes next
+        return c;
+    });
+}
+
+double cMapRelatoriosFinanceiro::CalculaJuros(const rt::Date& vencimento, int32_t tipoDocumento, double multaCliente,
+                                              double jurosCliente, double saldo, const ConfiguracaoJuros& config) {
+    return Protege("CalculaJuros", 0.0, [&]() -> double {
+        double taxa = config.taxa.ToDouble(), multa = config.multa.ToDouble();
+        if (jurosCliente > 0) taxa = jurosCliente;
+        if (multaCliente > 0) multa = multaCliente;
+        if (vencimento.IsZero()) rt::Raise(rt::errnum::InvalidUseOfNull, "Título sem data de vencimento.");
+        const int64_t dias = DiasDeAtraso(vencimento);
+        if (dias <= 0 || tipoDocumento == kCreditoCliente) return 0.0;
+        // The fine is charged once, however late.
+        const double valorMulta = rt::RoundHalfAway(saldo * multa / 100, 3);
+        switch (config.modo) {
+            case 0:
+            case 2:
+                return rt::RoundHalfAway(saldo * dias * (taxa / 30) / 100, 3) + valorMulta;
+            case 1:
+            case 3: {
+                // The daily rate as an amount of four decimals.
+                const rt::Currency diaria = rt::Currency::FromDouble(taxa / 30);
+                const rt::Currency montante =
+                    Utl().CalculaJurosCompostos(static_cast<int32_t>(dias), diaria, rt::Currency::FromDouble(saldo), 0);
+                return rt::RoundHalfAway(montante.ToDouble() + valorMulta - saldo, 2);
+            }
+            default:
+                return 0.0;
+        }
+    });
+}
+
+void cMapRelatoriosFinanceiro::PreencheReceber(ado::Recordset& rs, const cDPConsultasFinanceiro& f,
+                                               cDPFinanceiroRelatorio& l, const ConfiguracaoJuros* config,
+                                               std::unique_ptr<cMapFinanceiro>& pagamentos) {
+    const bool aberto = f.Status == "Pendentes";
+    if (f.Visualizacao == "Sintético") {
+        if (f.tipo == "Data")
+            l.Emissao = Data(rs, "data_de_emissao");
+        else if (f.tipo == "Cliente")
+            l.Cliente = campo::Texto(rs, "nome_do_cliente");
+        else if (f.tipo == "Ponto Locação")
+            l.Empresa = campo::Texto(rs, "nome_empresa");
+        else if (f.tipo == "Tipo Documento")
+            l.Documento = campo::Texto(rs, "nome_documento");
+        l.ValorTitulo = campo::Duplo(rs, "SubTotal");
+        l.NumeroDocumento = campo::Texto(rs, "QtdTitulo");
+        if (!aberto) {
+            l.ValorDesconto = campo::Duplo(rs, "valor_desconto");
+            l.ValorJuros = campo::Duplo(rs, "valor_juros");
+            l.ValorTotal = campo::Duplo(rs, "valor_pago");
+        } else {
+            l.ValorTotal = l.ValorTitulo + l.ValorJuros;
+        }
+    } else {
+        cUtlPessoa pessoa;
+        l.Banco = campo::Texto(rs, "codigo_portador");
+        l.Identificador = campo::Longo(rs, "numero_do_documento");
+        l.NumeroDocumento = campo::Texto(rs, "numero_da_duplicata");
+        l.CodigoCliente = campo::Longo(rs, "codigo_do_cliente");
+        l.Telefone = Utl().FormataTelefone(rt::CStr(Utl().TrataNulos(rs("Telefone"), false)), 2);
+        l.Cliente = campo::Texto(rs, "nome_do_cliente");
+        l.Emissao = Data(rs, "data_de_emissao");
+        l.CpfCnpj = pessoa.RetornaCpfCnpjFormatado(rt::CStr(Utl().TrataNulos(rs("cgc"), false)));
+        l.Ponto = campo::Texto(rs, "nome_empresa");
+        l.Documento = campo::Texto(rs, "nome_do_documento");
+        if (aberto) {
+            rt::Date vencimento = campo::Data(rs, "data_prorrogado");
+            if (vencimento.IsZero()) vencimento = campo::Data(rs, "data_do_vencimento");
+            l.Vencimento = DataCurta(vencimento);
+            l.ValorTitulo = campo::Duplo(rs, "saldo");
+            l.Nota = rt::CLng(Utl().TrataNulos(rs("numero_da_nf"), false));
+            l.ValorJuros = CalculaJuros(vencimento, campo::Longo(rs, "tipo_de_documento"),
+                                        rt::CDbl(Utl().TrataNulos(rs("multa"), false)),
+                                        rt::CDbl(Utl().TrataNulos(rs("juros"), false)), l.ValorTitulo, *config);
+            l.ValorTotal = l.ValorTitulo + l.ValorJuros;
+        } else {
+            l.Vencimento = Data(rs, "data_do_vencimento");
+            l.ValorTitulo = campo::Duplo(rs, "Valor_do_vencimento");
+            const rt::Variant nota = rs("numero_nf");
+            l.Nota = rt::IsNumeric(nota) ? rt::CLng(nota) : 0;
+            l.ValorJuros = campo::Duplo(rs, "valor_dos_juros");
+            l.ValorDesconto = campo::Duplo(rs, "desconto");
+            l.Baixa = Data(rs, "data_do_pagamento");
+            l.ValorTotal = campo::Duplo(rs, "valor_pago");
+            if (f.DadosPagamento) {
+                if (!pagamentos) pagamentos = std::make_unique<cMapFinanceiro>();
+                bool receber = true;
+                if (auto linhas =
+                        pagamentos->ObtemDadosPagamento(l.Identificador, campo::Data(rs, "data_do_pagamento"), receber))
+                    l.ColecaoDadosPagamento(linhas);
+            }
+        }
+        if (campo::Logico(rs, "CreditoCliente")) {
+            l.ValorTitulo = -l.ValorTitulo;
+            l.ValorTotal = -l.ValorTotal;
+        }
+    }
+    l.Observacoes = campo::Texto(rs, "observacoes");
+    l.Status = f.Status;
+}
+
+std::shared_ptr<cDPRelatorioFinanceiro> cMapRelatoriosFinanceiro::ObterRelatorioFinanceiroReceber(
+    std::shared_ptr<cDPConsultasFinanceiro>& DPConsulta) {
+    return Protege(
+        "ObterRelatorioFinanceiroReceber", std::shared_ptr<cDPRelatorioFinanceiro>(),
+        [&]() -> std::shared_ptr<cDPRelatorioFinanceiro> {
+            if (!DPConsulta) rt::Raise(rt::errnum::ObjectNotSet, "Filtro do relatório não informado.");
+            const auto& f = *DPConsulta;
+            const std::string sql = ConstruirSQLRelatorioFinanceiro(f);
+            if (sql.empty()) return nullptr;  // a refused value, reported by its step
+            // The store's interest settings once for the whole report.
+            std::optional<ConfiguracaoJuros> config;
+            if (f.Visualizacao != "Sintético" && f.Status == "Pendentes") config = LeConfiguracaoJuros();
+            auto rs = Gerente().AbreConsulta(sql);
+            auto resultado = std::make_shared<cDPRelatorioFinanceiro>();
+            auto linhas = std::make_shared<rt::Collection>();
+            auto totais = std::make_shared<cDPFinRelatorioTotalizadores>();
+            std::unique_ptr<cMapFinanceiro> pagamentos;  // the payment lines, created for the first settled title
+            int32_t n = 0;
+            for (; !rs->Eof(); rs->MoveNext()) {
+                auto linha = std::make_shared<cDPFinanceiroRelatorio>();
+                PreencheReceber(*rs, f, *linha, config ? &*config : nullptr, pagamentos);
+                Soma(*totais, *linha);
+                linhas->Add(rt::Variant(rt::ObjectPtr(linha)), rt::Variant(std::to_string(++n)));
+            }
+            rs->Close();
+            resultado->Financeiro(linhas);
+            resultado->TotalizadorReceberAnalitico(totais);
+            return resultado;
+        });
+}
+
+// --------------------------------------------------------------- payables
+
+void cMapRelatoriosFinanceiro::PreenchePagar(ado::Recordset& rs, const cDPConsultasFinanceiro& f,
+                                             cDPFinanceiroRelatorio& l) {
+    const bool aberto = f.Status == "Pendentes";
+    if (f.Visualizacao == "Sintético") {
+        if (f.tipo == "Data")
+            l.Emissao = Data(rs, "data_de_emissao");
+        else if (f.tipo == "Fornecedor" || f.tipo == "Transportadora" || f.tipo == "Funcionário")
+            l.Fornecedor = campo::Texto(rs, "Nome");
+        else if (f.tipo == "Tipo Documento")
+            l.Documento = campo::Texto(rs, "nome_documento");
+        l.ValorTitulo = campo::Duplo(rs, "SubTotal");
+        l.ValorTotal = campo::Duplo(rs, "Saldo");
+        l.NumeroDocumento = campo::Texto(rs, "QtdTitulo");
+        l.ValorDesconto = campo::Duplo(rs, "Desconto");
+        l.ValorJuros = campo::Duplo(rs, "valor_juros");
+    } else {
+        l.Banco = campo::Texto(rs, "codigo_portador");
+        l.NumeroDocumento = campo::Texto(rs, "numero_do_documento");
+        if (!rs("codigo").IsNull()) {
+            l.CodigoFornecedor = campo::Longo(rs, "codigo");
+            l.CpfCnpj = campo::Texto(rs, "cgc");
+        }
+        l.Fornecedor = campo::Texto(rs, "Nome");
+        l.Emissao = Data(rs, "data_de_emissao");
+        l.Vencimento = Data(rs, "data_do_vencimento");
+        l.Ponto = campo::Texto(rs, "nome_empresa");
+        l.Documento = campo::Texto(rs, "nome_documento");
+        l.Nota = campo::Longo(rs, "numero_nf");
+        if (aberto) {
+            l.ValorTitulo = campo::Duplo(rs, "valor");
+            l.ValorTotal = campo::Duplo(rs, "valor_restante");
+            const bool fornecedores = f.Fornecedores()->Count() > 0 || f.ApenasFornecedores;
+            const double juros = fornecedores ? campo::Duplo(rs, "juros") : 0.0;
+            if (juros > 0) {
+                // Late from the extended due date; a title without one is
+                // late from its due date.
+                rt::Date desde = campo::Data(rs, "data_prorrogacao");
+                if (desde.IsZero()) desde = campo::Data(rs, "data_do_vencimento");
+                const int64_t dias = desde.IsZero() ? 0 : DiasDeAtraso(desde);
+                l.ValorJuros = dias <= 0 ? 0.0 : rt::RoundHalfAway((juros / 30) * dias * l.ValorTotal / 100, 3);
+            } else {
+                l.ValorJuros = campo::Duplo(rs, "valor_juros");
+            }
+        } else {
+            l.ValorTitulo = campo::Duplo(rs, "valor_a_pagar");
+            l.ValorTotal = campo::Duplo(rs, "valor_pago");
+            l.Baixa = Data(rs, "data_da_baixa");
+            l.ValorDesconto = campo::Duplo(rs, "Desconto");
+            l.ValorJuros = campo::Duplo(rs, "valor_juros");
+        }
+    }
+    l.Status = f.Status;
+}
+
+std::shared_ptr<cDPRelatorioFinanceiro> cMapRelatoriosFinanceiro::ObterRelatorioFinanceiroPagar(
+    std::shared_ptr<cDPConsultasFinanceiro>& DPConsulta) {
+    return Protege("ObterRelatorioFinanceiroPagar", std::shared_ptr<cDPRelatorioFinanceiro>(),
+                   [&]() -> std::shared_ptr<cDPRelatorioFinanceiro> {
+                       if (!DPConsulta) rt::Raise(rt::errnum::ObjectNotSet, "Filtro do relatório não informado.");
+                       const auto& f = *DPConsulta;
+                       const std::string sql = ConstruirSQLRelatorioFinanceiro(f);
+                       if (sql.empty()) return nullptr;
+                       auto rs = Gerente().AbreConsulta(sql);
+                       const bool aberto = f.Status == "Pendentes";
+                       auto resultado = std::make_shared<cDPRelatorioFinanceiro>();
+                       auto linhas = std::make_shared<rt::Collection>();
+                       auto totais = std::make_shared<cDPFinRelatorioTotalizadores>();
+                       int32_t n = 0;
+                       for (; !rs->Eof(); rs->MoveNext()) {
+                           auto linha = std::make_shared<cDPFinanceiroRelatorio>();
+                           PreenchePagar(*rs, f, *linha);
+                           totais->TotalJuros += linha->ValorJuros;
+                           totais->TotalTitulo += linha->ValorTitulo;
+                           totais->Quantidade += 1;
+                           if (aberto) {
+                               totais->TotalBruto += linha->ValorTotal + linha->ValorJuros;
+                           } else {
+                               totais->TotalBruto += linha->ValorTotal;
+                               totais->TotalDesconto += linha->ValorDesconto;
+                           }
+                           linhas->Add(rt::Variant(rt::ObjectPtr(linha)), rt::Variant(std::to_string(++n)));
+                       }
+                       rs->Close();
+                       resultado->Financeiro(linhas);
+                       resultado->TotalizadorReceberAnalitico(totais);
+                       return resultado;
+                   });
+}
+
+// ------------------------------------------------------ product-group split
+
+std::shared_ptr<rt::Collection> cMapRelatoriosFinanceiro::ObterRelatorioFinanceiroPorGrupoProdutos(
+    std::shared_ptr<cDPConsultasFinanceiro>& DPConsulta) {
+    return Protege("ObterRelatorioFinanceiroPorGrupoProdutos", std::shared_ptr<rt::Collection>(),
+                   [&]() -> std::shared_ptr<rt::Collection> {
+                       if (!DPConsulta) rt::Raise(rt::errnum::ObjectNotSet, "Filtro do relatório não informado.");
+                       const std::string sql = ObterSQLRelFinanceiroPorGrupoProduto(*DPConsulta);
+                       if (sql.empty()) return nullptr;
+                       auto rs = Gerente().AbreConsulta(sql);
+                       auto colecao = std::make_shared<rt::Collection>();
+                       int32_t n = 0;
+                       for (; !rs->Eof(); rs->MoveNext()) {
+                           auto g = std::make_shared<dtoRelFinanceiroGrupoProduto>();
+                           g->CodigoGrupo = campo::Texto(*rs, "codigo_grupo");
+                           g->NomeGrupo = campo::Texto(*rs, "nome_grupo");
+                           g->Agrupador = g->CodigoGrupo + " - " + g->NomeGrupo;
+                           g->NumeroTitulo = campo::Texto(*rs, "titulo");
+                           g->NotaFiscal = campo::Texto(*rs, "nota_fiscal");
+                           g->CodigoCliente = campo::Longo(*rs, "codigo_cliente");
+                           g->NomeCliente = campo::Texto(*rs, "nome_cliente");
+                           // A title without a date leaves the date unset.
+                           g->Emissao = campo::Data(*rs, "emissao");
+                           g->Vencimento = campo::Data(*rs, "vencimento");
+                           g->ValorGrupoTitulo = campo::Moeda(*rs, "valor_grupo_titulo");
+                           g->ValorTitulo = campo::Moeda(*rs, "valor_titulo");
+                           colecao->Add(rt::Variant(rt::ObjectPtr(g)), rt::Variant(std::to_string(++n)));
+                       }
+                       rs->Close();
+                       return colecao;
+                   });
+}
