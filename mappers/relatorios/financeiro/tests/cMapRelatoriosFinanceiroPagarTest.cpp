@@ -160,6 +160,18 @@ TEST_F(PagarTest, LinhaJurosDoFornecedorETotais) {
     EXPECT_EQ(pagos->TotalizadorReceberAnalitico()->TotalDesconto, 10);
 }
 
+TEST_F(PagarTest, SemProrrogacaoOsJurosContamDoVencimento) {
+    Db().Exec("UPDATE contas_apagar SET data_prorrogacao = NULL, data_do_vencimento = '2025-03-05' "
+              "WHERE sequencia = 5");
+    auto f = Filtro(false);
+    f->ApenasFornecedores = true;
+    auto l = Linhas(mapa.ObterRelatorioFinanceiroPagar(f));
+    ASSERT_EQ(l.size(), 2u);
+    auto sem = l[0]->NumeroDocumento == "NF5" ? l[0] : l[1];
+    EXPECT_EQ(sem->NumeroDocumento, "NF5");
+    EXPECT_NEAR(sem->ValorJuros, 1.5, 1e-9);  // five days after its due date
+}
+
 TEST_F(PagarTest, AgrupadosEOrdemPorLoja) {
     auto f = Filtro(false, "Pendentes", "Sintético", "Fornecedor");
     auto l = Linhas(mapa.ObterRelatorioFinanceiroPagar(f));
