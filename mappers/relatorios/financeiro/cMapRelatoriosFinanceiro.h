@@ -105,7 +105,7 @@ private:
     std::string ObterFiltroCentroCusto(const cDPConsultasFinanceiro& f);
     std::string ObterFiltroContaContabil(const cDPConsultasFinanceiro& f);
     // " AND coluna BETWEEN 'yyyy-mm-dd' AND 'yyyy-mm-dd' " of Inicial and
-    // Final; a text that is no date raises.
+    // Final (relatorios::DataDoFiltro); a text that is no date raises.
     std::string Periodo(std::string_view coluna, const cDPConsultasFinanceiro& f);
 
     bool montagemFalhou_ = false;

@@ -4,7 +4,7 @@
 
 #include <mappers/relatorios/financeiro/cMapRelatoriosFinanceiro.h>
 
-#include <mappers/caixa/ValoresCaixa.h>
+#include <mappers/relatorios/FiltroRelatorio.h>
 
 #include <domain/financeiro/cDPConsultasFinanceiro.h>
 
@@ -160,10 +160,8 @@ std::string cMapRelatoriosFinanceiro::ObterSQLReceber(const cDPConsultasFinancei
 }
 
 std::string cMapRelatoriosFinanceiro::Periodo(std::string_view coluna, const cDPConsultasFinanceiro& f) {
-    const auto inicial = DataEstrita(f.Inicial), final_ = DataEstrita(f.Final);
-    if (!inicial || !final_)
-        rt::Raise(rt::errnum::TypeMismatch, "Período inválido: " + f.Inicial + " a " + f.Final + ".");
-    return " AND " + std::string(coluna) + " BETWEEN " + LiteralData(*inicial) + " AND " + LiteralData(*final_) + " ";
+    return " AND " + std::string(coluna) + " BETWEEN " + relatorios::DataDoFiltro(f.Inicial) + " AND " +
+           relatorios::DataDoFiltro(f.Final) + " ";
 }
 
 std::string cMapRelatoriosFinanceiro::ObterSQLCondicaoReceber(const cDPConsultasFinanceiro& f) {
@@ -363,13 +361,7 @@ std::string cMapRelatoriosFinanceiro::ObterOrdenacaoPagar(const cDPConsultasFina
 
 std::string cMapRelatoriosFinanceiro::ObterColecao(std::string_view coluna,
                                                    const std::shared_ptr<rt::Collection>& colecao) {
-    return Passo("ObterColecao", [&]() -> std::string {
-        if (!colecao || colecao->Count() == 0) return std::string();
-        std::string lista;
-        for (const auto& valor : *colecao) lista += cUtlGeral::TextoCitado(rt::CStr(valor)) + ",";
-        lista.pop_back();
-        return " AND " + std::string(coluna) + " IN(" + lista + ") ";
-    });
+    return Passo("ObterColecao", [&] { return relatorios::ListaIn(coluna, colecao); });
 }
 
 std::string cMapRelatoriosFinanceiro::ObterFiltroCliente(const cDPConsultasFinanceiro& f) {

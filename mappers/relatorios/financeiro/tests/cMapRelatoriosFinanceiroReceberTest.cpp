@@ -282,7 +282,7 @@ TEST_F(ReceberTest, DataOuValorQueNaoEOQueDizRecusaORelatorio) {
     f->Final = "2025-01-31' OR '1'='1";
     caixas->ExpectInputBox("");
     EXPECT_EQ(mapa.ObterRelatorioFinanceiroReceber(f), nullptr);
-    EXPECT_NE(caixas->LastBox().prompt.find("Período inválido"), std::string::npos);
+    EXPECT_NE(caixas->LastBox().prompt.find("Data inválida no filtro"), std::string::npos);
     f = Filtro();
     Adiciona(f->Valores(), {"100", "cem"});
     caixas->ExpectInputBox("");
