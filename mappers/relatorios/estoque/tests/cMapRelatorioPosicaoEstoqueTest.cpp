@@ -302,4 +302,52 @@ TEST_F(PosicaoEstoque, AnaliseComOProcessamentoDeEstoque) {
               "Inicio Processamento Estoque Periodo 01/1900 a 09/03/2026,Processamento de Estoque");
 }
 
+TEST_F(PosicaoEstoque, ConsultaQueFalha) {
+    Cadastros();
+    // A table the report cannot read for the time of the test.
+    struct Fora {
+        testsupport::TestDatabase& db;
+        std::string tabela;
+        Fora(testsupport::TestDatabase& d, std::string t) : db(d), tabela(std::move(t)) {
+            db.Exec("ALTER TABLE " + tabela + " RENAME TO " + tabela + "_fora");
+        }
+        ~Fora() { db.Exec("ALTER TABLE " + tabela + "_fora RENAME TO " + tabela); }
+    };
+    {
+        // A failed traceability read leaves each item without its records,
+        // reported once per product, and the report goes on.
+        Fora fora(Db(), "tb_rastreabilidade");
+        for (int i = 0; i < 4; ++i) caixas->ExpectInputBox("");
+        cMapRelatorioPosicaoEstoque mapa;
+        auto filtro = Filtro();
+        filtro->Rastreabilidade = true;
+        auto itens = mapa.ObterItensPosicaoEstoque(filtro);
+        ASSERT_NE(itens, nullptr);
+        EXPECT_EQ(Itens(*itens), "D=0/0/0 C=0/0/0 B=-2/0/-2 A=5/0/5");
+        EXPECT_EQ(itens->ItemAs<cDPPosicaoEstoqueItem>(rt::Variant("1"))->Rastreabilidades->Count(), 0);
+        EXPECT_EQ(caixas->Boxes().size(), 4u);
+    }
+    {
+        // A failed grouping query gives no result.
+        Fora fora(Db(), "tb_marca");
+        caixas->Clear();
+        caixas->ExpectInputBox("");
+        cMapRelatorioPosicaoEstoque mapa;
+        auto filtro = Filtro("Marca");
+        EXPECT_EQ(mapa.ObterItensPosicaoEstoque(filtro), nullptr);
+        EXPECT_EQ(caixas->Boxes().size(), 1u);
+    }
+}
+
+TEST_F(PosicaoEstoque, UmSoGrupoDosProdutosSemGrupo) {
+    // A group without a name and products without any group both read as
+    // "SEM GRUPO": one group, not the same products listed twice.
+    Db().Exec("INSERT INTO grupo (codigo, nome) VALUES ('09', '')");
+    Produto("A", 1, "1", "09");
+    Produto("B", 2, "2", "NULL");
+    cMapRelatorioPosicaoEstoque mapa;
+    auto filtro = Filtro("Grupo");
+    EXPECT_EQ(Grupos(*mapa.ObterItensPosicaoEstoque(filtro)), "0:SEM GRUPO[B=2/0/2](2/0/2)");
+}
+
 }  // namespace
