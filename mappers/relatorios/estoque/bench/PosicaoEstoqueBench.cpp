@@ -8,6 +8,7 @@
 // sets the size (10000 for the full measurement).
 #include <core/testing/PersistenciaTest.h>
 #include <core/InstrucoesEnviadas.h>
+#include <core/testing/ReproducaoLibpq.h>
 #include <core/cGerentePersistencia.h>
 #include <domain/estoque/cDPFiltrosEstoque.h>
 #include <domain/estoque/cDPPosicaoEstoqueAgrupador.h>
@@ -18,7 +19,6 @@
 #include <spm/SharedProperties.h>
 
 #include <benchmark/benchmark.h>
-#include <libpq-fe.h>
 
 #include <algorithm>
 #include <chrono>
@@ -107,33 +107,22 @@ void BM_PosicaoEstoquePorFornecedor(benchmark::State& state) {
 }
 
 void BM_MesmasInstrucoesPeloLibpq(benchmark::State& state) {
-    const std::string conninfo = testsupport::TestDatabase::Suite().LibpqConninfo();
-    PGconn* conexao = PQconnectdb(conninfo.c_str());
-    if (PQstatus(conexao) != CONNECTION_OK) {
-        state.SkipWithError(PQerrorMessage(conexao));
-        PQfinish(conexao);
+    ReproducaoLibpq direto(testsupport::TestDatabase::Suite().LibpqConninfo());
+    if (!direto.Conectada()) {
+        state.SkipWithError(direto.Erro().c_str());
         return;
     }
     for (auto _ : state) {
         const auto inicio = std::chrono::steady_clock::now();
-        double linhas = 0;
-        for (const auto& sql : Instrucoes) {
-            PGresult* r = PQexec(conexao, sql.c_str());
-            if (PQresultStatus(r) != PGRES_TUPLES_OK) {
-                state.SkipWithError(PQresultErrorMessage(r));
-                PQclear(r);
-                break;
-            }
-            const int n = PQntuples(r), colunas = PQnfields(r);
-            for (int l = 0; l < n; ++l)
-                for (int c = 0; c < colunas; ++c) benchmark::DoNotOptimize(PQgetvalue(r, l, c));
-            linhas += n;
-            PQclear(r);
+        const long linhas = direto.Reproduz(Instrucoes);
+        if (linhas < 0) {
+            state.SkipWithError(direto.Erro().c_str());
+            break;
         }
         TemposDireto.push_back(Ms(inicio));
-        LinhasDireto = linhas;
+        LinhasDireto = static_cast<double>(linhas);
     }
-    PQfinish(conexao);
+    benchmark::DoNotOptimize(direto.Lido());
     state.counters["linhas"] = LinhasDireto;
 }
 

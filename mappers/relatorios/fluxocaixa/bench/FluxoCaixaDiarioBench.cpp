@@ -9,6 +9,7 @@
 // size, the payables always half of it.
 #include <core/testing/PersistenciaTest.h>
 #include <core/InstrucoesEnviadas.h>
+#include <core/testing/ReproducaoLibpq.h>
 #include <core/cGerentePersistencia.h>
 #include <domain/caixa/cDPFiltrosFluxoCaixaAnalitico.h>
 #include <domain/caixa/cDPRelatorioFCaixaResultado.h>
@@ -20,7 +21,6 @@
 #include <spm/SharedProperties.h>
 
 #include <benchmark/benchmark.h>
-#include <libpq-fe.h>
 
 #include <algorithm>
 #include <chrono>
@@ -100,33 +100,22 @@ void BM_FluxoCaixaDiarioDeUmAno(benchmark::State& state) {
 }
 
 void BM_MesmasInstrucoesPeloLibpq(benchmark::State& state) {
-    const std::string conninfo = testsupport::TestDatabase::Suite().LibpqConninfo();
-    PGconn* conexao = PQconnectdb(conninfo.c_str());
-    if (PQstatus(conexao) != CONNECTION_OK) {
-        state.SkipWithError(PQerrorMessage(conexao));
-        PQfinish(conexao);
+    ReproducaoLibpq direto(testsupport::TestDatabase::Suite().LibpqConninfo());
+    if (!direto.Conectada()) {
+        state.SkipWithError(direto.Erro().c_str());
         return;
     }
     for (auto _ : state) {
         const auto inicio = std::chrono::steady_clock::now();
-        double linhas = 0;
-        for (const auto& sql : Instrucoes) {
-            PGresult* r = PQexec(conexao, sql.c_str());
-            if (PQresultStatus(r) != PGRES_TUPLES_OK) {
-                state.SkipWithError(PQresultErrorMessage(r));
-                PQclear(r);
-                break;
-            }
-            const int n = PQntuples(r), colunas = PQnfields(r);
-            for (int l = 0; l < n; ++l)
-                for (int c = 0; c < colunas; ++c) benchmark::DoNotOptimize(PQgetvalue(r, l, c));
-            linhas += n;
-            PQclear(r);
+        const long linhas = direto.Reproduz(Instrucoes);
+        if (linhas < 0) {
+            state.SkipWithError(direto.Erro().c_str());
+            break;
         }
         TemposDireto.push_back(Ms(inicio));
-        LinhasDireto = linhas;
+        LinhasDireto = static_cast<double>(linhas);
     }
-    PQfinish(conexao);
+    benchmark::DoNotOptimize(direto.Lido());
     state.counters["linhas"] = LinhasDireto;
 }
 
