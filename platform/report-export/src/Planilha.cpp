@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
+#include <vector>
 #include <unordered_map>
 
 #include <xlsxwriter.h>
@@ -11,6 +13,7 @@
 #include <report/Files.h>
 #include <rt/Convert.h>
 #include <rt/Error.h>
+#include <rt/Strings.h>
 
 #include "Lines.h"
 
@@ -21,17 +24,109 @@ namespace {
 constexpr lxw_row_t RowsPerSheet = 1048576;
 constexpr lxw_col_t MaxColumns = 16384;
 
-// A number format of the layouts as the spreadsheet writes it: the integer
-// part reduced to its zeros and, with thousands, "#,##0"; decimals, percent
-// and literals as given ("##,###,##0.00" is "#,##0.00", "000000" stays).
+// A number format of the layouts as the sheet writes it, read by its parts:
+// literal prefix and suffix (quoted for the sheet, "%" kept as the operator
+// it is in both), the integer part reduced to its zeros and, with
+// thousands, "#,##0" ("##,###,##0.00" is "#,##0.00", "000000" stays), the
+// decimals as given, a section per sign. Reading the first character as the
+// integer part made "R$ #,##0.00" the sheet's "0R$ #,##0.00".
+std::string SheetSection(std::string_view section) {
+    std::string out, literal;
+    auto flush = [&] {
+        if (literal.empty()) return;
+        // Signs, brackets and blanks the sheet shows as they are; any other
+        // literal is quoted (a quote inside it escaped apart).
+        if (literal.find_first_not_of("$-+():!^&'~{}<>= ") == std::string::npos) {
+            out += literal;
+        } else {
+            std::string quoted = "\"";
+            for (char c : literal) quoted += c == '"' ? std::string("\"\\\"\"") : std::string(1, c);
+            out += quoted + "\"";
+        }
+        literal.clear();
+    };
+    bool body = false;
+    for (std::size_t i = 0; i < section.size(); ++i) {
+        const char c = section[i];
+        if (c == '"') {
+            const std::size_t end = section.find('"', i + 1);
+            literal += section.substr(i + 1, (end == std::string_view::npos ? section.size() : end) - i - 1);
+            i = end == std::string_view::npos ? section.size() : end;
+        } else if (c == '\\' && i + 1 < section.size()) {
+            literal += section[++i];
+        } else if (c == '%') {
+            flush();
+            out += '%';
+        } else if (!body && (c == '#' || c == '0' || c == '.' ||
+                             (c == ',' && section.find_first_of("#0", i) != std::string_view::npos))) {
+            flush();
+            body = true;
+            std::size_t end = section.find_first_not_of("#0,.", i);
+            if (end == std::string_view::npos) end = section.size();
+            const std::string_view number = section.substr(i, end - i);
+            const std::size_t point = number.find('.');
+            const std::string_view integer = number.substr(0, point);
+            const auto zeros = std::count(integer.begin(), integer.end(), '0');
+            if (integer.find(',') != std::string_view::npos)
+                out += zeros > 1 ? "#," + std::string(zeros, '0') : "#,##0";
+            else
+                out += zeros > 0 ? std::string(zeros, '0') : "#";
+            if (point != std::string_view::npos) {
+                std::string decimals(number.substr(point + 1));
+                std::erase(decimals, ',');
+                if (!decimals.empty()) out += "." + decimals;
+            }
+            i = end - 1;
+        } else if (body && (c == 'E' || c == 'e') && i + 2 < section.size() && (section[i + 1] == '+' || section[i + 1] == '-') &&
+                   (section[i + 2] == '0' || section[i + 2] == '#')) {
+            // The exponent is written alike in both.
+            flush();
+            const std::size_t end = std::min(section.find_first_not_of("#0", i + 2), section.size());
+            out += section.substr(i, end - i);
+            i = end - 1;
+        } else {
+            literal += c;
+        }
+    }
+    flush();
+    return out;
+}
+
 std::string SheetNumberFormat(const std::string& format) {
     if (format.empty()) return "General";
-    std::size_t end = format.find_first_not_of("#0,");
-    std::string integer = format.substr(0, end), rest = end == std::string::npos ? "" : format.substr(end);
-    const auto zeros = std::count(integer.begin(), integer.end(), '0');
-    const bool thousands = integer.find(',') != std::string::npos;
-    std::string shaped = thousands ? (zeros > 1 ? "#," + std::string(zeros, '0') : "#,##0") : std::string(std::max<long>(zeros, 1), '0');
-    return shaped + rest;
+    // The named formats of the value layer, by their masks.
+    static const std::pair<std::string_view, std::string_view> named[] = {
+        {"general number", "General"}, {"fixed", "0.00"}, {"standard", "#,##0.00"}, {"percent", "0.00%"},
+        {"scientific", "0.00E+00"}};
+    for (auto [name, mask] : named)
+        if (rt::LCase(format) == name) return std::string(mask);
+    // Sections split at ';' outside quotes and escapes; the sheet has no
+    // fourth section for an empty value, and an empty section prints as the
+    // first one does, its sign kept.
+    std::vector<std::string> sections(1);
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (c == ';') {
+            sections.emplace_back();
+            continue;
+        }
+        sections.back() += c;
+        if (c == '\\' && i + 1 < format.size()) {
+            sections.back() += format[++i];
+        } else if (c == '"') {
+            const std::size_t end = format.find('"', i + 1);
+            const std::size_t stop = end == std::string::npos ? format.size() : end + 1;
+            sections.back() += format.substr(i + 1, stop - i - 1);
+            i = stop - 1;
+        }
+    }
+    if (sections.size() > 3) sections.resize(3);
+    std::string out = SheetSection(sections[0]);
+    for (std::size_t s = 1; s < sections.size(); ++s) {
+        if (sections[s].empty()) out += ";" + std::string(s == 1 ? "-" : "") + SheetSection(sections[0]);
+        else out += ";" + SheetSection(sections[s]);
+    }
+    return out;
 }
 
 bool IsDateFormat(const std::string& format) {

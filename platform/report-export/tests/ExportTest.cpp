@@ -12,20 +12,13 @@
 #include <rt/Error.h>
 
 #include "Vendas.h"
+#include "Comando.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen((command + " 2>&1").c_str(), "r")) {
-        char buf[4096];
-        for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
+using exporta::testing::Output;
 
 std::string Contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
