@@ -9,6 +9,7 @@
 
 #include <core/cColecaoMetaDados.h>
 #include <core/cCondicao.h>
+#include <core/cDPMetaDados.h>
 #include <domain/compras/dtoTelaAnaliseCompras.h>
 #include <domain/compras/dtoTelaCalcSugestaoCompras.h>
 #include <domain/interfaces/cIMapProduto.h>
@@ -68,6 +69,35 @@ TEST_F(AnaliseComprasTest, FornecedoresPeloCodigoDigitado) {
         ASSERT_EQ(dto->colGeral()->Count(), static_cast<int32_t>(c.chaves.size()));
         for (const auto& chave : c.chaves) EXPECT_NO_THROW(dto->colGeral()->Item(rt::Variant(chave))) << chave;
     }
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+TEST_F(AnaliseComprasTest, FabricantesECamposDaPesquisa) {
+    Db().Exec("DELETE FROM cadastro_fabricante; "
+              "INSERT INTO cadastro_fabricante (codigo, nome_fabricante, codigo_cidade) VALUES (4, 'Doceria', 1), "
+              "(5, 'Metalúrgica', 1); "
+              "INSERT INTO fabricante_produtos (codigo_produto, empresa, codigo_fabricante) VALUES ('A1', 3, 5)");
+    auto dto = Codigo("5");
+    EXPECT_TRUE(rt::CBool(ctrl.MontaPesquisaDeFabricante(dto)));
+    EXPECT_EQ(dto->colGeral()->Count(), 1);
+    dto = Codigo("");
+    EXPECT_TRUE(rt::CBool(ctrl.MontaPesquisaDeFabricante(dto)));
+    EXPECT_EQ(dto->colGeral()->Count(), 2);
+
+    auto produto = std::make_shared<cDPProduto>();
+    produto->Codigo = "A1";
+    produto->Empresa = 3;
+    EXPECT_TRUE(cCtrlFabFornecedorporProduto().RetornaFabricanteProduto(produto));
+    EXPECT_EQ(produto->colFabricante()->Count(), 1);
+
+    std::shared_ptr<cColecaoMetaDados> campos;
+    std::vector<std::shared_ptr<cDPMetaDados>> metaDados;
+    ctrl.PreencheComboPesquisa(campos, metaDados);
+    std::vector<std::string> legendas;
+    for (const auto& m : metaDados) legendas.push_back(m->ValorVisao);
+    EXPECT_EQ(legendas, (std::vector<std::string>{"Por Produto", "Por Marca", "Por Grupo", "Por Fornecedor",
+                                                   "Por Fabricante", "Por Cod.Prod.Forn.", "Por Referência",
+                                                   "Por Modelo", "Por Localização_01", "Por Localização_02"}));
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 

@@ -3,6 +3,7 @@
 // their order, the billing form of the sale, and the lists over the real
 // mappers.
 #include <controllers/vendas/cCtrlEntradaSaida.h>
+#include <controllers/vendas/cCtrlParticipantesVenda.h>
 
 #include <mappers/testing/MapeadoresTest.h>
 
@@ -379,10 +380,56 @@ TEST_F(EntradaSaidaTest, PropriedadesTributariasSoDaEmpresa) {
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
-TEST_F(EntradaSaidaTest, ExclusaoDeParticipantesSoDeVendaGravada) {
+// The participants entered in the sale dialog, written with the sale, read
+// back in their order and deleted with it; a sale not yet written deletes
+// nothing.
+TEST_F(EntradaSaidaTest, ParticipantesDaVendaGravadosLidosEExcluidos) {
+    Db().Exec("DELETE FROM movimento_tecnicos; INSERT INTO movimento_tecnicos (empresa, originado, ordem, "
+              "cod_tecnico, fk_movcaborcamento) VALUES (3, 900, 1, 5, 32)");
+    auto novo = std::make_shared<cDPParticipantesVenda>();
+    EXPECT_FALSE(ctrl.ExcluiParticipantesVenda(novo));
+
     auto venda = std::make_shared<cDPParticipantesVenda>();
-    EXPECT_FALSE(ctrl.ExcluiParticipantesVenda(venda));
+    venda->IDOrcamento = 31;
+    venda->DPEmpresa()->Codigo = 3;
+    cCtrlParticipantesVenda dialogo;
+    for (int32_t codigo : {12, 8}) {
+        venda->DPFuncionario()->Codigo = codigo;
+        ASSERT_TRUE(dialogo.LancaParticipante(venda));
+    }
+    EXPECT_TRUE(ctrl.PersisteParticipantesVenda(venda));
+    EXPECT_EQ(Linhas("SELECT cod_tecnico, ordem FROM movimento_tecnicos WHERE fk_movcaborcamento = 31 ORDER BY ordem"),
+              "12,1|8,2");
+
+    auto lida = std::make_shared<cDPParticipantesVenda>();
+    lida->IDOrcamento = 31;
+    lida->DPEmpresa()->Codigo = 3;
+    EXPECT_TRUE(ctrl.ObtemParticipantesVenda(lida));
+    std::string codigos;
+    for (const rt::Variant& v : *lida->colParticipantes())
+        codigos += std::to_string(v.AsObject<cDPParticipantesVenda>()->DPFuncionario()->Codigo) + " ";
+    EXPECT_EQ(codigos, "12 8 ");
+
+    EXPECT_TRUE(ctrl.ExcluiParticipantesVenda(lida));
+    EXPECT_EQ(Linhas("SELECT fk_movcaborcamento FROM movimento_tecnicos"), "32");
     EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+TEST_F(EntradaSaidaTest, BloqueioDeMovimentacaoEFormaPeloCodigo) {
+    Db().Exec("DELETE FROM produto; DELETE FROM forma_faturamento; "
+              "INSERT INTO produto (codigo, descricao, bloqueia_movimentacao) VALUES ('A1', 'Arroz', 0), "
+              "('B2', 'Balde', 1); "
+              "INSERT INTO forma_faturamento (codigo, descricao, entrada_saida) VALUES (3, 'Venda', 'S')");
+    EXPECT_FALSE(ctrl.Validabloqueiomovimentacao("'A1'"));
+    EXPECT_FALSE(ctrl.Validabloqueiomovimentacao(" "));
+    EXPECT_TRUE(caixas->Boxes().empty());
+    caixas->ExpectMsgBox();
+    EXPECT_TRUE(ctrl.Validabloqueiomovimentacao("'A1', 'B2'"));
+    EXPECT_EQ(caixas->LastBox().prompt.rfind("Produto B2 bloqueado para movimentação!", 0), 0u) << caixas->LastBox().prompt;
+
+    auto forma = ctrl.ObterFormaFaturamento(3);
+    ASSERT_TRUE(forma);
+    EXPECT_EQ(forma->Descricao, "Venda");
 }
 
 } // namespace
