@@ -14,6 +14,7 @@
 
 class cCondicao;
 class cDPEmpresas;
+class dtoRelPisCofins;
 
 class dtoTelaListMovSaidas : public rt::Object {
 public:
@@ -39,4 +40,7 @@ public:
     std::string DescricaoDocumento;
     uint8_t Denegadas = 0;  // 1 = list denied documents
     std::shared_ptr<cCondicao> SqlDenegadas;
+    // The PIS/COFINS rows of the listing's period, when the listing is asked
+    // with them; none otherwise.
+    std::shared_ptr<dtoRelPisCofins> RelPisCofins;
 };

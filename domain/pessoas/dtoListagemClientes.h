@@ -10,6 +10,8 @@
 
 #include <domain/Propriedades.h>
 
+class cCondicao;
+
 class dtoListagemClientes : public rt::Object {
 public:
     prop::CriadoNaLeitura<rt::Collection> colFiltros;
@@ -19,7 +21,8 @@ public:
     bool ApresentaTributacao = false;
     int16_t TipoAgrupamento = 0;
     int16_t TipoOrdem = 0;
-    std::string Condicao;
+    // Over the clients, built by the screen; none lists them all.
+    std::shared_ptr<cCondicao> Condicao;
     std::string NomeAgrupamento;
     std::string NomeRelatorio;
     std::string TipoRelatorio;

@@ -21,17 +21,25 @@
 // Every box answered with OK (an input box with an empty text) and its text
 // kept: for a test that injects a fault at each step and asserts the rows
 // left, whatever the steps on the way report.
+// With simAsPerguntas every Yes/No question is answered Yes (a run that
+// goes through a save's confirmations).
 class CaixasAceitas : public dlg::DialogService {
 public:
+    CaixasAceitas() = default;
+    explicit CaixasAceitas(bool simAsPerguntas) : simAsPerguntas_(simAsPerguntas) {}
     int MessageBox(const dlg::MessageBoxRequest& r) override {
         textos.push_back(r.prompt);
-        return dlg::vbOK;
+        const int botoes = r.buttons & dlg::kButtonsMask;
+        return simAsPerguntas_ && (botoes == dlg::vbYesNo || botoes == dlg::vbYesNoCancel) ? dlg::vbYes : dlg::vbOK;
     }
     std::optional<std::string> InputBox(const dlg::InputBoxRequest& r) override {
         textos.push_back(r.prompt);
         return std::string();
     }
     std::vector<std::string> textos;
+
+private:
+    bool simAsPerguntas_ = false;
 };
 
 class MapeadoresCaixaTest : public MapeadoresTest {

@@ -1,0 +1,32 @@
+#include <controllers/relatorios/cCtrlRelBalanco.h>
+
+#include <core/ProtegeChamada.h>
+#include <creators/cCrdMovimento.h>
+#include <domain/estoque/dtoRelBalanco.h>
+#include <domain/interfaces/cIMapBalanco.h>
+#include <domain/resultados/dtoTelasConsulta.h>
+
+#include <com/Registry.h>
+
+COM_REGISTER_CLASS(cCtrlRelBalanco, "Mirtox.cCtrlRelBalanco");
+
+void cCtrlRelBalanco::PreencheComboPesquisa(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
+                                            std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) {
+    ProtegeChamada("cCtrlRelBalanco - PreencheComboPesquisa", [&] {
+        if (auto mapa = cCrdMovimento().CrieMapBalanco())
+            mapa->PreencheCBOPesqRelBalanco(colColecaoMetaDados, cDPMetaDado);
+    });
+}
+
+void cCtrlRelBalanco::relatorioBalanco(std::shared_ptr<dtoRelBalanco>& dtoRelBalanco) {
+    ProtegeChamada("cCtrlRelBalanco - relatorioBalanco", [&] {
+        if (auto mapa = cCrdMovimento().CrieMapBalanco()) mapa->ConcatenaDadosRelBalanco(dtoRelBalanco);
+    });
+}
+
+rt::Variant cCtrlRelBalanco::ObtemDadosSinteticoBalanco(std::shared_ptr<dtoTelasConsulta>& dtoTelaCons) {
+    return ProtegeChamada("cCtrlRelBalanco - ObtemDadosSinteticoBalanco", rt::Variant(), [&] {
+        if (auto mapa = cCrdMovimento().CrieMapBalanco()) mapa->ObtemBalanco(dtoTelaCons);
+        return rt::Variant();
+    });
+}

@@ -1,0 +1,28 @@
+#include <controllers/relatorios/cCtrlRelVendaComissao.h>
+
+#include <core/ProtegeChamada.h>
+#include <core/cErros.h>
+#include <creators/cCrdMovimento.h>
+#include <domain/comissao/dtoRelVendasComissao.h>
+#include <domain/interfaces/cIMapMovimentoSaidas.h>
+
+#include <com/Registry.h>
+#include <rt/Error.h>
+
+COM_REGISTER_CLASS(cCtrlRelVendaComissao, "Mirtox.cCtrlRelVendaComissao");
+
+bool cCtrlRelVendaComissao::ObtemDadosMapeador(std::shared_ptr<dtoRelVendasComissao>& dtoRelVendaCom) {
+    return ProtegeChamada("cCtrlRelVendaComissao - ObtemDadosMapeador", false, [&] {
+        if (!dtoRelVendaCom) rt::Raise(rt::errnum::ObjectNotSet);
+        const auto& dto = *dtoRelVendaCom;
+        const char* recusa = dto.DataInicial.IsZero() || dto.DataFinal.IsZero() ? "Data de impressão inválida!"
+                             : dto.DataInicial > dto.DataFinal ? "Data inicial não pode ser maior que data final!"
+                                                               : nullptr;
+        if (recusa) {
+            cErros().Alerta(recusa, 0);
+            return false;
+        }
+        auto mapa = cCrdMovimento().CrieMapMovimentoSaidas();
+        return mapa && mapa->ObtemDadosRelVendaComissao(dtoRelVendaCom);
+    });
+}
