@@ -7,6 +7,9 @@
 
 #include <mappers/testing/MapeadoresTest.h>
 
+#include <ado/Recordset.h>
+#include <core/cGerentePersistencia.h>
+
 #include <domain/comissao/cDPParticipantesVenda.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/faturamento/cDPFormaFaturamento.h>
@@ -412,6 +415,38 @@ TEST_F(EntradaSaidaTest, ParticipantesDaVendaGravadosLidosEExcluidos) {
 
     EXPECT_TRUE(ctrl.ExcluiParticipantesVenda(lida));
     EXPECT_EQ(Linhas("SELECT fk_movcaborcamento FROM movimento_tecnicos"), "32");
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+// The client row of the sale as the invoice screen reads it: the simplified
+// regime's substitution rate and flag, only for a company in the special
+// regime.
+TEST_F(EntradaSaidaTest, ClienteDoSimplesNaSubstituicao) {
+    Db().Exec("DELETE FROM cliente; INSERT INTO cliente (codigo, super_simples, aliquota_subst_super_simples) VALUES "
+              "(1, '1', '5'), (2, '0', 'x'), (3, NULL, NULL)");
+    struct Caso {
+        const char* tare;
+        int32_t cliente;
+        const char* aliquota;  // afterwards, from 9 and true before
+        bool simples;
+    };
+    const Caso casos[] = {
+        {"1", 1, "5", true}, {"1", 2, "0", false}, {"1", 3, "0", false}, {"0", 1, "9", true},
+    };
+    auto empresa = std::make_shared<cDPEmpresas>();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.tare) + " cliente " + std::to_string(c.cliente));
+        empresa->OptanteTare = c.tare;
+        cGerentePersistencia gerente;
+        auto linha = gerente.ExecutaQuery("SELECT * FROM cliente WHERE codigo = " + std::to_string(c.cliente));
+        ASSERT_TRUE(linha);
+        rt::Currency aliquota = R(9);
+        bool simples = true;
+        ctrl.PreencheDadosClienteSubstSuperSimples(linha, aliquota, simples, empresa);
+        EXPECT_EQ(aliquota, R(std::stod(c.aliquota)));
+        EXPECT_EQ(simples, c.simples);
+        linha->Close();
+    }
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
