@@ -1,5 +1,6 @@
 #include <controllers/compras/cCtrlMovimentoDadosProduto.h>
 
+#include <controllers/comum/ChamadasControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
 #include <core/cUtlGeral.h>
@@ -21,8 +22,9 @@ bool cCtrlMovimentoDadosProduto::ObtemProduto(std::shared_ptr<dtoTelaLancTributa
         auto& item = *dtoTelaLanc->ItemMovimento;
         auto produto = std::make_shared<cDPProduto>();
         produto->Codigo = item.cDPProduto()->Codigo;
-        auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
-        if (!display || !display->ConsultaProdutos(false, produto, false, std::string())) return false;
+        if (!chamadas_controlador::PeloDisplayCadastros(
+                [&](cIDisplayCadastros& display) { return display.ConsultaProdutos(false, produto, false, std::string()); }))
+            return false;
         if (!produto || produto->Codigo.empty()) return false;
         if (dtoTelaLanc->colGeral && rt::CBool(cUtlGeral().KeyExistis(dtoTelaLanc->colGeral, produto->Codigo))) {
             cErros().Alerta("Item já lançado na grade!", 0);

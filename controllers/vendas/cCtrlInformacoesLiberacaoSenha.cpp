@@ -1,6 +1,7 @@
 #include <controllers/vendas/cCtrlInformacoesLiberacaoSenha.h>
 
 #include <controllers/NumeroBrasileiro.h>
+#include <controllers/comum/ChamadasControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/empresa/cDPInformacoesLiberacaoSenha.h>
@@ -9,7 +10,6 @@
 #include <domain/interfaces/cIMapCondicaoPagamento.h>
 #include <domain/interfaces/cIMapInformacoesLiberacaoSenha.h>
 #include <domain/interfaces/cIMapProduto.h>
-#include <domain/interfaces/cIMapTipoDocumento.h>
 #include <domain/produtos/cDPProduto.h>
 
 #include <com/Registry.h>
@@ -102,13 +102,7 @@ std::shared_ptr<cDPProduto> cCtrlInformacoesLiberacaoSenha::ObterDPProduto(const
 
 std::shared_ptr<cDPTipoDocumento> cCtrlInformacoesLiberacaoSenha::ObterDPTipoDocumento(int32_t lngCodigoTipoDocumento) {
     return ProtegeChamada(kClasse + "ObterDPTipoDocumento", std::shared_ptr<cDPTipoDocumento>(),
-                          [&]() -> std::shared_ptr<cDPTipoDocumento> {
-                              auto mapa = cCrdCadastros().CrieMapTipoDocumento();
-                              auto colecao = std::make_shared<rt::Collection>();
-                              if (!mapa || !mapa->ObtenhaDados(colecao, lngCodigoTipoDocumento)) return nullptr;
-                              return colecao->ItemAs<cDPTipoDocumento>(
-                                  rt::Variant(std::to_string(lngCodigoTipoDocumento)));
-                          });
+                          [&] { return chamadas_controlador::TipoDocumentoPorCodigo(lngCodigoTipoDocumento); });
 }
 
 std::shared_ptr<cDPCondicaoPagamento>
