@@ -450,6 +450,20 @@ TEST_F(EntradaSaidaTest, ClienteDoSimplesNaSubstituicao) {
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
+// The model of the note kind, from the company as stored now, not as the
+// screen loaded it.
+TEST_F(EntradaSaidaTest, ModeloDaNotaDaEmpresaRelida) {
+    Db().Exec("DELETE FROM tb_data_atualizacao; DELETE FROM empresas; INSERT INTO empresas (codigo, nome, modelo, "
+              "modelo_nf_servico) VALUES (3, 'Três', 55, 'NFS-e')");
+    auto empresa = std::make_shared<cDPEmpresas>();
+    empresa->Codigo = 3;
+    empresa->Modelo = 1;
+    EXPECT_EQ(ctrl.ObtenhaModeloNF(1, empresa), "55");
+    EXPECT_EQ(ctrl.ObtenhaModeloNF(2, empresa), "NFS-e");
+    EXPECT_EQ(empresa->Modelo, 55);
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
 TEST_F(EntradaSaidaTest, BloqueioDeMovimentacaoEFormaPeloCodigo) {
     Db().Exec("DELETE FROM produto; DELETE FROM forma_faturamento; "
               "INSERT INTO produto (codigo, descricao, bloqueia_movimentacao) VALUES ('A1', 'Arroz', 0), "
