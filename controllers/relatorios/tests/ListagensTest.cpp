@@ -6,12 +6,14 @@
 #include <controllers/relatorios/cCtrlListagemNotasSaidas.h>
 #include <controllers/relatorios/cCtrlListagemdeClientes.h>
 #include <controllers/relatorios/cCtrlRelPedidosCompra.h>
+#include <controllers/relatorios/cCtrlRelPisCofins.h>
 #include <controllers/testing/FalsosControladores.h>
 
 #include <mappers/notasfiscais/tests/MapeadoresNotasFiscaisFixture.h>
 
 #include <domain/compras/dtoTelaRelPedidosCompra.h>
 #include <domain/empresa/cDPEmpresas.h>
+#include <domain/fiscal/dtoRelPisCofins.h>
 #include <domain/interfaces/cIMapPedidoCompra.h>
 
 #include <com/Registry.h>
@@ -98,6 +100,45 @@ TEST_F(Listagens, ClientListingOpensWithNoClient) {
     ASSERT_TRUE(falsos->listagensClientes[0].second);
     EXPECT_EQ(falsos->listagensClientes[0].second->Count(), 0);
 }
+
+struct CasoLados {
+    const char* nome;
+    bool saidas;
+    bool entradas;
+};
+
+class LadosDoPisCofins : public Listagens, public ::testing::WithParamInterface<CasoLados> {};
+
+TEST_P(LadosDoPisCofins, EachSwitchReadsItsSide) {
+    const auto& c = GetParam();
+    Db().Exec(
+        "INSERT INTO fornecedor (codigo, razao_social) VALUES (1, 'ATACADO SUL');"
+        "INSERT INTO movimento_cabecalho_nota_fiscal_entrada (empresa, sequencia, numero, serie, "
+        "data_de_emissao, data_de_entrada, codigo_do_fornecedor, nome_fornecedor, tipo_do_documento, "
+        "total_da_nota) VALUES (3, 1, 10, '1', '2024-03-10', '2024-03-10', 1, 'ATACADO SUL', 5, 6);"
+        "INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, numero, codigo_do_produto, "
+        "nome_do_produto, quantidade, valor_unitario, valor_total, preco_pis, preco_cofins, "
+        "codificacao_fiscal) VALUES (50, 3, 1, 10, 'A', 'Arroz', 3, 2, 6, 0.2, 0.9, 1102);"
+        "INSERT INTO movimento_impostos (pk_empresa, fk_movnotafiscalentrada, cst_pis, cst_cofins, "
+        "percentual_pis, percentual_cofins) VALUES (3, 50, '50', '50', 1.65, 7.6)");
+    auto dto = std::make_shared<dtoRelPisCofins>();
+    dto->DataInicial = rt::DateSerial(2024, 3, 1);
+    dto->DataFinal = rt::DateSerial(2024, 3, 31);
+    dto->BuscaSaida = c.saidas;
+    dto->BuscaEntrada = c.entradas;
+    EXPECT_TRUE(cCtrlRelPisCofins().ObtemDados(dto));
+    EXPECT_EQ(dto->colRelPisCofins()->Count(), c.saidas ? 2 : 0);
+    if (c.entradas)
+        EXPECT_GT(dto->colEntrada()->Count(), 0);
+    else
+        EXPECT_EQ(dto->colEntrada()->Count(), 0);
+    EXPECT_TRUE(caixas->Boxes().empty()) << caixas->LastBox().prompt;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LadosDoPisCofins,
+                         ::testing::Values(CasoLados{"Both", true, true}, CasoLados{"OutgoingOnly", true, false},
+                                           CasoLados{"IncomingOnly", false, true}, CasoLados{"Neither", false, false}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 // The purchase-order mapper, recording which report it was asked for.
 class PedidoCompraGravado : public cIMapPedidoCompra {
