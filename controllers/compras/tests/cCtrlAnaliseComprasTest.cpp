@@ -101,6 +101,18 @@ TEST_F(AnaliseComprasTest, FabricantesECamposDaPesquisa) {
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
+TEST_F(AnaliseComprasTest, GruposPeloCodigoComSeusZeros) {
+    Db().Exec("DELETE FROM grupo; INSERT INTO grupo (codigo, nome, empresa, status) VALUES "
+              "('01', 'Mercearia', 3, 1), ('0100', 'Cereais', 3, 0), ('02', 'Bazar', 3, 1)");
+    for (auto [codigo, linhas] : {std::pair{"0100", 1}, std::pair{"03", 0}, std::pair{"", 3}}) {
+        SCOPED_TRACE(codigo);
+        auto dto = Codigo(codigo);
+        EXPECT_EQ(rt::CBool(ctrl.MontaPesquisaDeGrupos(dto)), linhas > 0);
+        EXPECT_EQ(dto->colGeral()->Count(), linhas);
+    }
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
 TEST_F(AnaliseComprasTest, TotalDeProdutosAtivosEInativos) { EXPECT_EQ(ctrl.ObtemTotalProdutosCadastrados(), 3); }
 
 TEST_F(AnaliseComprasTest, FornecedoresDoProduto) {
