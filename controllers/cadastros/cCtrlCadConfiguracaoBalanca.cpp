@@ -3,6 +3,7 @@
 #include <controllers/cadastros/RetornoCadastro.h>
 #include <controllers/cadastros/cIDriverBalanca.h>
 #include <core/ProtegeChamada.h>
+#include <core/cGerenteLog.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/fiscal/cDPConfiguracaoBalanca.h>
 #include <domain/interfaces/cIMapConfiguracaoBalanca.h>
@@ -11,6 +12,9 @@
 #include <dlg/Dialogs.h>
 #include <rt/Error.h>
 #include <rt/Strings.h>
+
+#include <filesystem>
+#include <system_error>
 
 COM_REGISTER_CLASS(cCtrlCadConfiguracaoBalanca, "Mirtox.cCtrlCadConfiguracaoBalanca");
 
@@ -49,14 +53,31 @@ void cCtrlCadConfiguracaoBalanca::DesativarComunicacao() {
 double cCtrlCadConfiguracaoBalanca::LerPeso() {
     for (int tentativa = 1; tentativa <= kTentativasLeitura; ++tentativa) {
         try {
-            return Driver().LerPesoAtual();
+            const double peso = Driver().LerPesoAtual();
+            falhaNoLog_ = false;
+            return peso;
         } catch (const rt::Error& e) {
-            if (e.Number() != rt::errnum::ObjectRequired) return 0;
-        } catch (const std::exception&) {
-            return 0;
+            if (e.Number() != rt::errnum::ObjectRequired) return FalhaDeLeitura(e.Number(), e.Description());
+        } catch (const std::exception& e) {
+            return FalhaDeLeitura(rt::errnum::InvalidProcedureCall, e.what());
         }
     }
     SemFalhaDeCaixa([] { dlg::MsgBox("Houve um  problema na comunicação com a balança!"); });
+    return 0;
+}
+
+double cCtrlCadConfiguracaoBalanca::FalhaDeLeitura(int32_t numero, const std::string& descricao) {
+    // The caller polls: a box, or a line per read, would drown the user.
+    // A missing log folder would make the log show boxes of its own, so
+    // then the line is left out.
+    if (!falhaNoLog_) {
+        falhaNoLog_ = true;
+        std::error_code erro;
+        if (std::filesystem::is_directory(cGerenteLog::ArquivoDoDia().parent_path(), erro)) {
+            std::string linha = Origem("LerPeso") + " - Erro " + std::to_string(numero) + ": " + descricao;
+            SemFalhaDeCaixa([&] { cGerenteLog().CriaLog(linha); });
+        }
+    }
     return 0;
 }
 

@@ -34,7 +34,8 @@ public:
     void DesativarComunicacao();
     // The weight of the open communication. A scale that does not answer
     // (424) is asked up to seven times, then the user is told and the
-    // weight is 0; any other failure gives 0 at once, silently.
+    // weight is 0; any other failure gives 0 at once, without a box, and
+    // its number and text go to the debug log once until a read succeeds.
     double LerPeso();
     std::vector<std::string> ObterModelos();
     std::vector<std::string> ObterPortas();
@@ -54,7 +55,9 @@ public:
 
 private:
     cIDriverBalanca& Driver() const;
+    double FalhaDeLeitura(int32_t numero, const std::string& descricao);
 
     std::shared_ptr<cIMapConfiguracaoBalanca> mapa_;
     std::shared_ptr<cIDriverBalanca> driver_;
+    bool falhaNoLog_ = false;  // the failing streak of LerPeso is in the log
 };

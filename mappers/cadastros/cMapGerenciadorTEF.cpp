@@ -38,7 +38,13 @@ const cColecaoMetaDados& cMapGerenciadorTEF::CamposPesquisa() {
 bool cMapGerenciadorTEF::InserirGerenciador(std::shared_ptr<cDPGerenciadorTEF>& DPGerenciadorTEF) {
     return Protege("cIMapGerenciadorTEF_InserirGerenciador", false, [&] {
         const ColunasSql c = Colunas(*DPGerenciadorTEF);
-        return Gerente().InserirRecordset(kTabela, c.Colunas(), c.Valores(), EmpresaLogada(), false);
+        // The manager screen keeps editing the row it just saved: it needs
+        // the key this very insert got.
+        const auto chave =
+            Gerente().InserirRetornandoChave(kTabela, c.Colunas(), c.Valores(), "pk_gerenciadortef", EmpresaLogada(), false);
+        if (!chave) return false;
+        DPGerenciadorTEF->Codigo = static_cast<int32_t>(*chave);
+        return true;
     });
 }
 

@@ -122,6 +122,10 @@ TEST_F(CadPOSTest, GerenciadoresTEF) {
         g->EnderecoPastaPrincipal = "C:\\TEF";
         g->EnderecoExecutavel = "gp.exe";
         ASSERT_TRUE(mapa.InserirGerenciador(g));
+        // The key this insert got comes back in the object.
+        EXPECT_EQ(std::to_string(g->Codigo),
+                  Valor("SELECT max(pk_gerenciadortef) FROM tb_gerenciador_tef WHERE descricao = " +
+                        testsupport::TestDatabase::Literal(nome)));
     }
     Db().Exec("UPDATE tb_gerenciador_tef SET cnpj = NULL");
     auto busca = [&](std::string campo, std::string criterio, std::string filtro) {
