@@ -77,6 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoDestinatario{"LookupLeft", "Cliente", nullptr, eConsultaCadastroNet::Cliente, 0}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+TEST_F(ConsultasExternas, SummaryPrintoutGoesToTheBridgeWithItsPeriod) {
+    auto movimentacoes = std::make_shared<rt::Collection>();
+    movimentacoes->Add(rt::Variant(std::string("linha")));
+    std::string inicial = "01/03/2024", final_ = "31/03/2024";
+    cCtrlListagemMovimentacoes().Imprimir(inicial, final_, movimentacoes);
+    EXPECT_EQ(falsos->impressoes, std::vector<std::string>{"01/03/2024..31/03/2024:1"});
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
 TEST_F(ConsultasExternas, UnknownCarrierCodeIsNothingWithoutAMessage) {
     Db().Exec("DELETE FROM banco; INSERT INTO banco (codigo, nome) VALUES (5, 'Caixa Loja')");
     cCtrlRelEmissaoDuplicata ctrl;
