@@ -64,7 +64,10 @@ cMapRelatoriosFinanceiro::ConfiguracaoJuros cMapRelatoriosFinanceiro::LeConfigur
     semJuros.modo = -1;
     return Protege("CalculaJuros", semJuros, [&] {
         ConfiguracaoJuros c;  // no row: simple interest at 0 % with no fine
-        auto rs = Gerente().AbreConsulta("SELECT juros_composto, juros_carteira, multa FROM dados_impressora", 1);
+        auto rs = Gerente().AbreConsulta(
+            "SELECT juros_composto, juros_carteira, multa FROM dados_impressora WHERE fk_empresa = " +
+                std::to_string(EmpresaLogada()),
+            1);
         if (!rs->Eof()) {
             c.modo = campo::Longo(*rs, "juros_composto");
             c.taxa = campo::Moeda(*rs, "juros_carteira");
@@ -108,7 +111,7 @@ void cMapRelatoriosFinanceiro::PreencheReceber(ado::Recordset& rs, const cDPCons
                                                cDPFinanceiroRelatorio& l, const ConfiguracaoJuros* config,
                                                std::unique_ptr<cMapFinanceiro>& pagamentos) {
     const bool aberto = f.Status == "Pendentes";
-    if (f.Visualizacao == "Sintético") {
+    if (Agrupado(f)) {
         if (f.tipo == "Data")
             l.Emissao = Data(rs, "data_de_emissao");
         else if (f.tipo == "Cliente")
@@ -185,7 +188,7 @@ std::shared_ptr<cDPRelatorioFinanceiro> cMapRelatoriosFinanceiro::ObterRelatorio
             if (sql.empty()) return nullptr;  // a refused value, reported by its step
             // The store's interest settings once for the whole report.
             std::optional<ConfiguracaoJuros> config;
-            if (f.Visualizacao != "Sintético" && f.Status == "Pendentes") config = LeConfiguracaoJuros();
+            if (!Agrupado(f) && f.Status == "Pendentes") config = LeConfiguracaoJuros();
             auto rs = Gerente().AbreConsulta(sql);
             auto resultado = std::make_shared<cDPRelatorioFinanceiro>();
             auto linhas = std::make_shared<rt::Collection>();
@@ -210,7 +213,7 @@ std::shared_ptr<cDPRelatorioFinanceiro> cMapRelatoriosFinanceiro::ObterRelatorio
 void cMapRelatoriosFinanceiro::PreenchePagar(ado::Recordset& rs, const cDPConsultasFinanceiro& f,
                                              cDPFinanceiroRelatorio& l) {
     const bool aberto = f.Status == "Pendentes";
-    if (f.Visualizacao == "Sintético") {
+    if (Agrupado(f)) {
         if (f.tipo == "Data")
             l.Emissao = Data(rs, "data_de_emissao");
         else if (f.tipo == "Fornecedor" || f.tipo == "Transportadora" || f.tipo == "Funcionário")

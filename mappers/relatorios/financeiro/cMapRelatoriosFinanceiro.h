@@ -48,8 +48,8 @@ public:
     rt::Currency CalculaJurosCompostos(int32_t Dias, rt::Currency juros, rt::Currency valor, uint8_t xopcao);
 
 private:
-    // The interest settings of the store (first row of dados_impressora),
-    // read once per report.
+    // The interest settings of the logged-in store (its dados_impressora
+    // row), read once per report.
     struct ConfiguracaoJuros {
         int32_t modo = 0;    // 0 or 2 simple, 1 or 3 compound, other none
         rt::Currency taxa;   // monthly rate, percent
@@ -108,5 +108,10 @@ private:
     // Final (relatorios::DataDoFiltro); a text that is no date raises.
     std::string Periodo(std::string_view coluna, const cDPConsultasFinanceiro& f);
 
+    // The grouped view: "Sintético" with a grouping word; "Geral" groups
+    // nothing and lists the titles as the per-title view does.
+    static bool Agrupado(const cDPConsultasFinanceiro& f);
+
     bool montagemFalhou_ = false;
+    bool divisaoPorGrupo_ = false;  // the product-group split is being built
 };

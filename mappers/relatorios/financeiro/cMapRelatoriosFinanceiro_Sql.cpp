@@ -19,6 +19,14 @@ bool Pendentes(const cDPConsultasFinanceiro& f) {
     return f.Status == "Pendentes";
 }
 
+// The grouping words of the grouped view; "Geral" groups nothing and lists
+// the titles one by one.
+void ConfereAgrupamento(const cDPConsultasFinanceiro& f, std::initializer_list<std::string_view> palavras) {
+    for (auto p : palavras)
+        if (f.tipo == p) return;
+    rt::Raise(rt::errnum::InvalidProcedureCall, "Agrupamento do relatório inválido: " + f.tipo + ".");
+}
+
 bool ComFornecedores(const cDPConsultasFinanceiro& f) {
     return f.Fornecedores()->Count() > 0 || f.ApenasFornecedores;
 }
@@ -71,6 +79,10 @@ std::string JuncoesCondicaoReceber(const std::string& chave) {
 
 }  // namespace
 
+bool cMapRelatoriosFinanceiro::Agrupado(const cDPConsultasFinanceiro& f) {
+    return f.Visualizacao != "Analítico" && f.tipo != "Geral";
+}
+
 template <class F>
 std::string cMapRelatoriosFinanceiro::Passo(std::string_view procedimento, F&& corpo) {
     bool feito = false;
@@ -87,7 +99,7 @@ std::string cMapRelatoriosFinanceiro::ConstruirSQLRelatorioFinanceiro(const cDPC
     montagemFalhou_ = false;
     std::string sql = Passo("ConstruirSQLRelatorioFinanceiro", [&] {
         if (f.Receber) {
-            if (f.Visualizacao == "Analítico")
+            if (!Agrupado(f))
                 return ObterSQLReceberAnalitico(f) + " WHERE DP.empresa = EMP.codigo " + ObterSQLCondicaoReceber(f) +
                        ObterOrdenacaoReceber(f);
             return ObterSQLReceber(f) + ObterSQLFiltroReceber(f) + ObterSQLCondicaoReceber(f) +
@@ -128,6 +140,7 @@ std::string cMapRelatoriosFinanceiro::ObterSQLReceberAnalitico(const cDPConsulta
 
 std::string cMapRelatoriosFinanceiro::ObterSQLReceber(const cDPConsultasFinanceiro& f) {
     return Passo("ObterSQLReceber", [&] {
+        ConfereAgrupamento(f, {"Data", "Cliente", "Ponto Locação", "Tipo Documento"});
         const bool aberto = Pendentes(f);
         const std::string vencimento = aberto ? "DP.data_prorrogado," : "DP.data_do_vencimento as data_prorrogado,";
         std::string s;
@@ -172,10 +185,17 @@ std::string cMapRelatoriosFinanceiro::ObterSQLCondicaoReceber(const cDPConsultas
             {"Entrada", "DP.data_de_entrada"},   {"Vencimento", "DP.data_do_vencimento"},
             {"Baixa", "DP.data_do_pagamento"},   {"Alteração", "DP.data"},
             {"Prorrogado", "DP.data_prorrogado"}};
-        for (const auto& [palavra, coluna] : kPeriodos)
-            if (f.Periodo == palavra) s += Periodo(coluna, f);
+        // An open title has no settlement date and a settled one keeps no
+        // extended due date: there the option is left out.
+        const bool aberto = Pendentes(f);
+        for (const auto& [palavra, coluna] : kPeriodos) {
+            if (f.Periodo != palavra) continue;
+            if ((aberto && f.Periodo == "Baixa") || (!aberto && f.Periodo == "Prorrogado")) continue;
+            s += Periodo(coluna, f);
+        }
 
-        if (!Pendentes(f) && !f.BaixaDevolucao) s += " AND DP.perdidos <> 'D'";
+        // A title without a marker is no return.
+        if (!aberto && !f.BaixaDevolucao) s += " AND COALESCE(DP.perdidos, '') <> 'D'";
 
         if (f.ApenasDevolucao)
             s += " AND DP.perdidos = 'D'";
@@ -186,12 +206,16 @@ std::string cMapRelatoriosFinanceiro::ObterSQLCondicaoReceber(const cDPConsultas
         else if (f.ApenasLiqTitulos)
             s += " AND DP.liquidacao_titulos = 1 ";
         else if (f.ApenasVendas)
-            s += " AND DP.perdidos = 'EM' ";
+            // A sale writes its titles without a marker (the species
+            // transfer marks the settled copy of one "EC"): the titles that
+            // are neither generated automatically ("G") nor settled by a
+            // return ("D").
+            s += " AND COALESCE(DP.perdidos, '') NOT IN ('G', 'D') ";
 
         if (f.ComPrevInativa)
             s += " AND BC.previsao_inativa = 0 ";
         else if (f.ComDescontado && !f.ApenasDescontados)
-            s += " AND DP.descontados <> '1'";
+            s += " AND COALESCE(DP.descontados, 0) <> 1";
         else if (f.ComLiquidada)
             s += " AND DP.liquidacao_titulos = 0 ";
 
@@ -221,7 +245,7 @@ std::string cMapRelatoriosFinanceiro::ObterSQLFiltroReceber(const cDPConsultasFi
 std::string cMapRelatoriosFinanceiro::ObterOrdenacaoReceber(const cDPConsultasFinanceiro& f) {
     return Passo("ObterOrdenacaoReceber", [&]() -> std::string {
         const bool aberto = Pendentes(f);
-        if (f.Visualizacao == "Analítico") {
+        if (!Agrupado(f)) {
             const std::string emissao = " data_de_emissao ASC,numero_pedido ASC,numero_do_documento ASC ";
             const std::string vencimento = " data_do_vencimento ASC,numero_pedido ASC,numero_do_documento ASC ";
             const std::string seguinte = aberto ? vencimento : emissao;
@@ -263,11 +287,12 @@ std::string cMapRelatoriosFinanceiro::ObterSQLPagar(const cDPConsultasFinanceiro
     return Passo("ObterSQLPagar", [&] {
         const bool aberto = Pendentes(f);
         std::string s;
-        if (f.Visualizacao == "Analítico") {
+        if (!Agrupado(f)) {
             s = "SELECT CP.*,TP.*,";
             if (ComFuncionarios(f)) s += "(TP.cpf) as cgc, ";
             s += "(EMP.nome) AS nome_empresa,(POS.descricao) AS descpos ";
         } else {
+            ConfereAgrupamento(f, {"Data", "Fornecedor", "Transportadora", "Funcionário", "Tipo Documento"});
             if (f.tipo == "Data")
                 s = "SELECT CP.data_de_emissao,";
             else if (f.tipo == "Fornecedor" || f.tipo == "Transportadora" || f.tipo == "Funcionário")
@@ -294,7 +319,9 @@ std::string cMapRelatoriosFinanceiro::ObterSQLPagar(const cDPConsultasFinanceiro
         else if (ComFuncionarios(f))
             s += "INNER JOIN funcionario TP ON TP.codigo = CP.codigo AND CP.tipo_pessoa = 3 ";
         else
-            s += "LEFT JOIN fornecedor TP ON TP.codigo = CP.codigo ";
+            // Only a supplier's payable names a supplier: a carrier or an
+            // employee may have the same code.
+            s += "LEFT JOIN fornecedor TP ON TP.codigo = CP.codigo AND CP.tipo_pessoa = 2 ";
         s += "LEFT JOIN empresas EMP ON EMP.codigo = CP.empresa ";
         s += "LEFT JOIN " + MistoDoTitulo("fk_contasapagar") +
              " TMFM ON TMFM.fk_empresa = CP.empresa and TMFM.fk_contasapagar = " + chave + " ";
@@ -315,15 +342,18 @@ std::string cMapRelatoriosFinanceiro::ObterSQLFiltroPagar(const cDPConsultasFina
 std::string cMapRelatoriosFinanceiro::ObterSQLCondicaoPagar(const cDPConsultasFinanceiro& f) {
     return Passo("ObterSQLCondicaoPagar", [&] {
         std::string s;
+        // An open payable has no settlement date and a paid one keeps no
+        // extended due date: there the option is left out.
+        const bool aberto = Pendentes(f);
         if (f.Periodo == "Emissão")
             s += Periodo("CP.data_de_emissao", f);
         else if (f.Periodo == "Entrada")
             s += Periodo("CP.data_de_entrada", f);
-        else if (f.Periodo == "Vencimento" && !f.JuntarDataProrrogado)
+        else if (f.Periodo == "Vencimento" && (!f.JuntarDataProrrogado || !aberto))
             s += Periodo("CP.data_do_vencimento", f);
-        else if (f.Periodo == "Baixa")
-            s += Periodo("CP.data_da_baixa", f);
-        else if (f.JuntarDataProrrogado || f.Periodo == "Prorrogado")
+        else if (f.Periodo == "Baixa") {
+            if (!aberto) s += Periodo("CP.data_da_baixa", f);
+        } else if ((f.JuntarDataProrrogado || f.Periodo == "Prorrogado") && aberto)
             s += Periodo("CP.data_prorrogacao", f);
         if (f.ApenasRecebiveis) s += " AND CP.codigo_portador = BC.codigo ";
         return s;
@@ -333,14 +363,16 @@ std::string cMapRelatoriosFinanceiro::ObterSQLCondicaoPagar(const cDPConsultasFi
 std::string cMapRelatoriosFinanceiro::ObterOrdenacaoPagar(const cDPConsultasFinanceiro& f) {
     return Passo("ObterOrdenacaoPagar", [&]() -> std::string {
         const bool aberto = Pendentes(f);
-        if (f.Visualizacao == "Analítico") {
+        if (!Agrupado(f)) {
             const std::string emissao = " data_de_emissao ASC,numero_do_documento ASC ";
             const std::string vencimento = " data_do_vencimento ASC,numero_do_documento ASC ";
             std::string ordem;
             if (f.tipo == "Data")
                 ordem = aberto ? emissao : "data_da_baixa ASC,seq_contas_apagar ASC ";
             else if (f.tipo == "Fornecedor")
-                ordem = "nome," + (aberto ? vencimento : emissao);
+                // The name the line shows: a carrier's or employee's row
+                // has a name column of its own.
+                ordem = "CP.nome," + (aberto ? vencimento : emissao);
             else if (f.tipo == "Geral")
                 ordem = aberto ? vencimento : emissao;
             else
@@ -436,8 +468,17 @@ std::string cMapRelatoriosFinanceiro::ObterFiltroValor(const cDPConsultasFinance
 }
 
 std::string cMapRelatoriosFinanceiro::ObterFiltroGrupoProduto(const cDPConsultasFinanceiro& f) {
-    return Passo("ObterFiltroGrupoProduto",
-                 [&] { return f.Receber ? ObterColecao("MN.codigo_do_grupo", f.GrupoProduto()) : std::string(); });
+    return Passo("ObterFiltroGrupoProduto", [&]() -> std::string {
+        if (!f.Receber) return std::string();
+        // The split keeps the invoice lines of the chosen groups; a per-title
+        // statement keeps the titles whose invoice holds one of them.
+        if (divisaoPorGrupo_) return ObterColecao("MN.codigo_do_grupo", f.GrupoProduto());
+        const std::string grupos = ObterColecao("MN.codigo_do_grupo", f.GrupoProduto());
+        if (grupos.empty()) return std::string();
+        return " AND EXISTS (SELECT 1 FROM movimento_nota_fiscal_saida MN WHERE MN.empresa = DP.empresa AND "
+               "MN.sequencia = DP.sequencia_nf" +
+               grupos + ") ";
+    });
 }
 
 std::string cMapRelatoriosFinanceiro::ObterFiltroFornecedor(const cDPConsultasFinanceiro& f) {
@@ -460,6 +501,7 @@ std::string cMapRelatoriosFinanceiro::ObterFiltroContaContabil(const cDPConsulta
 
 std::string cMapRelatoriosFinanceiro::ObterSQLRelFinanceiroPorGrupoProduto(const cDPConsultasFinanceiro& f) {
     montagemFalhou_ = false;
+    divisaoPorGrupo_ = true;
     std::string sql = Passo("ObterSQLRelFinanceiroPorGrupoProduto", [&] {
         const bool aberto = Pendentes(f);
         const std::string valor = aberto ? "dp.saldo" : "dp.valor_do_vencimento";
@@ -481,9 +523,10 @@ std::string cMapRelatoriosFinanceiro::ObterSQLRelFinanceiroPorGrupoProduto(const
         s += " from " + tabela + " AS dp";
         // The invoice header only with the columns read: its own city
         // column would make the client's city of the conditions ambiguous.
-        s += " inner join (select sequencia, numero_nf, total_da_nota from movimento_cabecalho_nota_fiscal_saida) mc "
-             "on dp.sequencia_nf = mc.sequencia";
-        s += " inner join movimento_nota_fiscal_saida mn on mn.sequencia = mc.sequencia";
+        // Every store numbers its invoices: the title's own store's invoice.
+        s += " inner join (select empresa, sequencia, numero_nf, total_da_nota from "
+             "movimento_cabecalho_nota_fiscal_saida) mc on mc.empresa = dp.empresa and dp.sequencia_nf = mc.sequencia";
+        s += " inner join movimento_nota_fiscal_saida mn on mn.empresa = mc.empresa and mn.sequencia = mc.sequencia";
         s += " inner join produto pd on pd.codigo = mn.codigo_do_produto";
         s += " inner join grupo gp on gp.codigo = pd.codigo_grupo";
         // What the shared conditions name: the bearer, the client and the
@@ -498,5 +541,6 @@ std::string cMapRelatoriosFinanceiro::ObterSQLRelFinanceiroPorGrupoProduto(const
         s += " order by codigo asc";
         return s;
     });
+    divisaoPorGrupo_ = false;
     return montagemFalhou_ ? std::string() : sql;
 }

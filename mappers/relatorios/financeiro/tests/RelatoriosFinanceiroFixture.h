@@ -2,7 +2,7 @@
 // The mapper test base with the title tables and what the financial report
 // joins emptied, the clock fixed on 10/03/2025, one store, and the titles
 // the tests build: a base row adjusted by an UPDATE of the columns that
-// matter to the case.
+// matter to the case. Store 1 is the logged-in store.
 
 #include <mappers/relatorios/financeiro/cMapRelatoriosFinanceiro.h>
 #include <mappers/testing/MapeadoresTest.h>
@@ -25,6 +25,7 @@ class RelatoriosFinanceiroTest : public MapeadoresTest {
 protected:
     void SetUp() override {
         MapeadoresTest::SetUp();
+        prps.CompartilharItem(PropriedadesCompartilhadas::EmpresaLogada, int32_t{1});
         Db().Exec(
             "DELETE FROM duplicata_receber; DELETE FROM duplicatas_baixadas; DELETE FROM contas_apagar; "
             "DELETE FROM contas_pagas; DELETE FROM tipo_documento; DELETE FROM tipo_documento_pagar; "
@@ -76,6 +77,23 @@ protected:
             n + ", 'N', 'obs', 0, 0, '')");
         if (!ajuste.empty())
             Db().Exec("UPDATE duplicatas_baixadas SET " + ajuste + " WHERE numero_do_documento = " + n);
+    }
+
+    // A payable of store 1 (code -1: of no person): due 01/02/2025,
+    // extended to 05/03/2025, 200.00 with 150.00 left, named "Credor n".
+    void Pagar(int sequencia, int codigo, int tipoPessoa, const std::string& ajuste = {}) {
+        const std::string n = std::to_string(sequencia);
+        Db().Exec(
+            "INSERT INTO contas_apagar (empresa, sequencia, numero_do_documento, codigo, nome, tipo_pessoa, "
+            "tipo_documento, nome_documento, data_de_entrada, data_de_emissao, data_do_vencimento, "
+            "data_prorrogacao, valor, valor_restante, valor_juros, desconto, codigo_portador, numero_nf) VALUES "
+            "(1, " +
+            n + ", 'NF" + n + "', " + (codigo < 0 ? std::string("NULL") : std::to_string(codigo)) + ", 'Credor " + n +
+            "', " + std::to_string(tipoPessoa) +
+            ", 1, 'DUPLICATA', '2025-01-10', "
+            "'2025-01-10', '2025-02-01', '2025-03-05', 200, 150, 0.7, 0, 1, 7" +
+            n + ")");
+        if (!ajuste.empty()) Db().Exec("UPDATE contas_apagar SET " + ajuste + " WHERE sequencia = " + n);
     }
 
     std::shared_ptr<cDPConsultasFinanceiro> Filtro(bool receber = true, const std::string& status = "Pendentes",

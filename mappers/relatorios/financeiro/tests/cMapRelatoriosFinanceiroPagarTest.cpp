@@ -24,20 +24,6 @@ protected:
         Pagar(4, -1, 0, "codigo_portador = NULL");
         Pagar(5, 20, 2, "data_prorrogacao = '2025-04-01'");
     }
-    void Pagar(int sequencia, int codigo, int tipoPessoa, const std::string& ajuste = {}) {
-        const std::string n = std::to_string(sequencia);
-        Db().Exec(
-            "INSERT INTO contas_apagar (empresa, sequencia, numero_do_documento, codigo, nome, tipo_pessoa, "
-            "tipo_documento, nome_documento, data_de_entrada, data_de_emissao, data_do_vencimento, "
-            "data_prorrogacao, valor, valor_restante, valor_juros, desconto, codigo_portador, numero_nf) VALUES "
-            "(1, " +
-            n + ", 'NF" + n + "', " + (codigo < 0 ? std::string("NULL") : std::to_string(codigo)) + ", 'Credor " + n +
-            "', " + std::to_string(tipoPessoa) +
-            ", 1, 'DUPLICATA', '2025-01-10', "
-            "'2025-01-10', '2025-02-01', '2025-03-05', 200, 150, 0.7, 0, 1, 7" +
-            n + ")");
-        if (!ajuste.empty()) Db().Exec("UPDATE contas_apagar SET " + ajuste + " WHERE sequencia = " + n);
-    }
     // The payables by their document numbers, sorted: "NF1,NF3".
     std::string Documentos(std::shared_ptr<cDPConsultasFinanceiro>& f) {
         auto r = mapa.ObterRelatorioFinanceiroPagar(f);

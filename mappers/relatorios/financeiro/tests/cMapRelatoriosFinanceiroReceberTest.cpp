@@ -143,8 +143,15 @@ TEST_F(ReceberTest, BaixadosDeixamDeForaOsDevolvidosSalvoPedido) {
     f->ApenasVendas = true;  // the first option set wins
     EXPECT_EQ(Titulos(mapa.ObterRelatorioFinanceiroReceber(f)), "2");
     f->ApenasDevolucao = false;
-    Baixado(4, 104, "perdidos = 'EM'");
-    EXPECT_EQ(Titulos(mapa.ObterRelatorioFinanceiroReceber(f)), "4");
+    // A sale's title has no marker the system gives (or "EC" once the
+    // species transfer settled it); a generated one and a returned one are
+    // no sale.
+    Baixado(4, 104, "perdidos = NULL");
+    Baixado(5, 105, "perdidos = 'G'");
+    Baixado(6, 106, "perdidos = 'EC'");
+    EXPECT_EQ(Titulos(mapa.ObterRelatorioFinanceiroReceber(f)), "1,3,4,6");
+    f->BaixaDevolucao = false;
+    EXPECT_EQ(Titulos(mapa.ObterRelatorioFinanceiroReceber(f)), "1,3,4,6");
     f = Filtro(true, "Baixados");
     f->Periodo = "Baixa";
     f->Inicial = "01/01/2025";
