@@ -56,7 +56,10 @@ std::shared_ptr<cCondicao> Termo(const ColunaFiltro& c, const cDPFiltroRelatorio
         termo = cColecaoMetaDados::CondicaoFixa(c.coluna, Op::Igual, data ? Como::Data : Como::Texto, valor);
     } else {
         const Op op = f.Criterio == "Maior" ? Op::Maior : Op::Menor;
-        const Como como = data ? Como::Data : modo == Modo::Avulsa ? Como::Numero : Como::Texto;
+        // A name compared as a number would refuse every value.
+        const Como como = data                                                  ? Como::Data
+                          : modo == Modo::Avulsa && c.tipo == TipoColuna::Numero ? Como::Numero
+                                                                                 : Como::Texto;
         termo = cColecaoMetaDados::CondicaoFixa(c.coluna, op, como, valor);
     }
     if (!termo || c.grupoPor.empty()) return termo;
@@ -81,6 +84,7 @@ std::shared_ptr<cCondicao> Condicao(const rt::Collection& filtros, const Colunas
                                          [&](const ColunaFiltro& c) { return c.rotulo == f->Filtro; });
         if (coluna == colunas.end())
             rt::Raise(rt::errnum::InvalidProcedureCall, "Filtro não aceito por este relatório: " + f->Filtro);
+        if (coluna->coluna.empty()) continue;
         auto termo = Termo(*coluna, *f, modo);
         if (!termo) return nullptr;
         condicao = cCondicao::E(condicao, termo);

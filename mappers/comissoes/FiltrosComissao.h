@@ -24,7 +24,9 @@ struct ColunaFiltro {
         : rotulo(std::move(rotulo_)), coluna(std::move(coluna_)), tipo(tipo_), grupoPor(std::move(grupoPor_)) {}
 
     std::string rotulo;  // as the screen writes it: "PD.descricao"
-    std::string coluna;  // in the statement: "pd.descricao"
+    // In the statement: "pd.descricao"; empty for a label the statement
+    // takes and ignores (what only a sold item has, in an adjustments part).
+    std::string coluna;
     TipoColuna tipo = TipoColuna::Texto;
     // Not empty: the column is the group's name, read through the group
     // table tied to this movement column (the statement has no join of it).
@@ -35,7 +37,8 @@ using ColunasFiltro = std::vector<ColunaFiltro>;
 enum class Modo {
     Todos,    // every word; "Maior", "Menor" and "Igual" against a quoted value
     SoEntre,  // "Entre" only, the other words add nothing
-    Avulsa,   // every word, "Maior" and "Menor" against a number (a value that is none is refused)
+    Avulsa,   // every word, "Maior" and "Menor" on a number column against a number (a value that is
+              // none is refused)
 };
 
 // The filters in collection order, each one AND term; a word other than

@@ -67,7 +67,7 @@ std::string cMapMetasVendas::ObterColecao(const std::string& coluna, const std::
 
 std::string cMapMetasVendas::VendasDoPeriodo(const cDPFiltrosMetas& filtro, const std::string& vendedor) {
     return "MC.data_de_emissao BETWEEN " + DataSql(filtro.DataInicial) + " AND " + DataSql(filtro.DataFinal) +
-           " AND MC.venda <> 'O' AND MC.saida_dev = 'S' AND MC.codigo_do_vendedor = " + vendedor;
+           " AND COALESCE(MC.venda, '') <> 'O' AND MC.saida_dev = 'S' AND MC.codigo_do_vendedor = " + vendedor;
 }
 
 namespace {
@@ -94,7 +94,7 @@ std::string cMapMetasVendas::ObterSQLMetasPorProduto(const cDPFiltrosMetas& filt
     return Protege("ObterSQLMetasPorProduto", std::string(), [&] {
         return "SELECT SM.tipo AS sazonalidade, PRO.codigo AS codigo, PRO.descricao AS descricao, MVP.valor AS meta, "
                "(SELECT sum(MN.valor_total) FROM movimento_nota_fiscal_saida MN INNER JOIN "
-               "movimento_cabecalho_nota_fiscal_saida MC ON MC.sequencia = MN.sequencia WHERE MN.codigo_do_produto = "
+               "movimento_cabecalho_nota_fiscal_saida MC ON MC.empresa = MN.empresa AND MC.sequencia = MN.sequencia WHERE MN.codigo_do_produto = "
                "PRO.codigo AND " + VendasDoPeriodo(filtro, vendedor) + ") AS total_vendido" + kMetaVendedores +
                "INNER JOIN tb_meta_vendas_produto MVP ON MVI.pk_meta_vendas_item = MVP.fk_meta_vendas_item "
                "INNER JOIN produto PRO ON MVP.fk_produto = PRO.codigo LEFT JOIN fornecedor_produtos FP ON "
@@ -111,7 +111,7 @@ std::string cMapMetasVendas::ObterSQLMetasPorFornecedor(const cDPFiltrosMetas& f
         // main supplier, and of those only the products listed, if any.
         return "SELECT SM.tipo AS sazonalidade, FO.codigo AS codigo, FO.razao_social AS descricao, MVF.valor AS meta, "
                "(SELECT sum(MN.valor_total) FROM movimento_nota_fiscal_saida MN INNER JOIN "
-               "movimento_cabecalho_nota_fiscal_saida MC ON MC.sequencia = MN.sequencia WHERE EXISTS (SELECT 1 FROM "
+               "movimento_cabecalho_nota_fiscal_saida MC ON MC.empresa = MN.empresa AND MC.sequencia = MN.sequencia WHERE EXISTS (SELECT 1 FROM "
                "fornecedor_produtos FP WHERE FP.codigo_produto = MN.codigo_do_produto AND FP.codigo_fornecedor = "
                "FO.codigo AND FP.principal = 1) AND " + VendasDoPeriodo(filtro, vendedor) +
                ObterColecao("MN.codigo_do_produto", filtro.Produtos) + ") AS total_vendido" + kMetaVendedores +

@@ -31,11 +31,17 @@ ColunasFiltro ColunasListagem() {
             {"MN.data_de_emissao", "MN.data_de_emissao", TipoColuna::Data}};
 }
 
-// The listing's manual adjustments: the period is the movement's date.
+// The listing's manual adjustments: the period is the movement's date;
+// what only a sold item has (its sale, its product) leaves them all.
 ColunasFiltro ColunasListagemAjustes() {
     return {{"MCOM.fk_grupo_participante", "MCOM.fk_grupo_participante", TipoColuna::Numero},
             {"CCG.nome_grupo_participantes", "CCG.nome_grupo_participantes", TipoColuna::Texto},
-            {"MN.data_de_emissao", "MCOM.data_movimento", TipoColuna::Data}};
+            {"MN.data_de_emissao", "MCOM.data_movimento", TipoColuna::Data},
+            {"MC.nome_do_vendedor", "", TipoColuna::Texto},
+            {"PD.codigo", "", TipoColuna::Texto},
+            {"PD.codigo_grupo", "", TipoColuna::Texto},
+            {"PD.descricao", "", TipoColuna::Texto},
+            {"Municipio", "", TipoColuna::Texto}};
 }
 
 // The export's items; a return's seller is its item's.
@@ -83,7 +89,8 @@ std::string cMapMovimentoComissao::ObterSqlComissaoVendas(const rt::Collection& 
                    "MCOM.fk_grupo_participante, CCG.nome_grupo_participantes, MCOM.percentual_comissao, MN.sequencia, "
                    "MCOM.valor_comissao, MCOM.pk_movimento_comissao, MCOM.fk_empresa, MN.pk_codigo, "
                    "MCOM.tipo_movimento AS tipo_mov FROM " + tabelaItens + " MN INNER JOIN " + tabelaCabecalho +
-                   " MC ON MC.sequencia = MN.sequencia INNER JOIN produto PROD ON MN.codigo_do_produto = PROD.codigo "
+                   " MC ON MC.empresa = MN.empresa AND MC.sequencia = MN.sequencia INNER JOIN produto PROD ON "
+                   "MN.codigo_do_produto = PROD.codigo "
                    "INNER JOIN tb_movimento_comissao MCOM ON MCOM." + ligacao + " = MN.pk_codigo" + grupo +
                    " WHERE MN.sequencia > 0" + comissoes::E(itens);
         };

@@ -33,9 +33,11 @@ ColunasFiltro ColunasRelatorio() {
             {"MN.data_de_emissao", "mn.data_de_emissao", TipoColuna::Data}};
 }
 
-// The manual adjustments have no item: the period is the movement's date.
+// The manual adjustments have no item: the period is the movement's date;
+// ccp is the participant there as in the items' parts.
 ColunasFiltro ColunasAjustes() {
-    return {{"CCP.nome", "ccp.nome", TipoColuna::Texto},
+    return {{"CCP.codigo", "ccp.codigo", TipoColuna::Numero},
+            {"CCP.nome", "ccp.nome", TipoColuna::Texto},
             {"MCOM.fk_grupo_participante", "mcom.fk_grupo_participante", TipoColuna::Numero},
             {"CCG.nome_grupo_participantes", "ccg.nome_grupo_participantes", TipoColuna::Texto,
              "mcom.fk_grupo_participante"},
@@ -68,10 +70,10 @@ std::shared_ptr<cCondicao> cMapMovimentoComissao::ObterFiltros(const rt::Collect
 std::shared_ptr<cCondicao> cMapMovimentoComissao::ObterFiltrosComissaoAvulsa(const rt::Collection& filtros,
                                                                              const ColunasFiltro& colunas) {
     return Protege("ObterFiltrosComissaoAvulsa", std::shared_ptr<cCondicao>(), [&] {
-        // What only an item has (its seller, its product) does not restrict
-        // the adjustments.
+        // What only an item has (its sale's seller and city, its product)
+        // does not restrict the adjustments; the participant does.
         return comissoes::Condicao(filtros, colunas, comissoes::Modo::Avulsa,
-                                   {"CCP.codigo", "MC.nome_do_vendedor", "PD.codigo", "PD.descricao"});
+                                   {"MC.nome_do_vendedor", "Municipio", "PD.codigo", "PD.descricao"});
     });
 }
 
@@ -124,7 +126,8 @@ std::string cMapMovimentoComissao::ObterSqlRelatorioComissao(dtoRelComissaoParti
                    "mc.codigo_do_cliente AS id_cliente, mc.nome_do_cliente AS nome_cliente, mc.cidade AS municipio, "
                    "mc.uf AS uf, mc.data_de_emissao AS data_emissao, sum(" + valor + ") AS valor_venda, " + comissao +
                    "pd.codigo_grupo AS grupo_produto FROM " + tabelaItens + " mn INNER JOIN " + tabelaCabecalho +
-                   " mc ON mn.sequencia = mc.sequencia INNER JOIN produto pd ON pd.codigo = mn.codigo_do_produto "
+                   " mc ON mc.empresa = mn.empresa AND mn.sequencia = mc.sequencia INNER JOIN produto pd ON pd.codigo = "
+                   "mn.codigo_do_produto "
                    "INNER JOIN tb_movimento_comissao mcom ON mcom." + ligacao + " = mn.pk_codigo" + participantes +
                    " WHERE mn.pk_codigo > 0" + comissoes::E(itens) + " GROUP BY " + grupos +
                    ", mcom.tipo_movimento, mc.codigo_do_cliente, mc.nome_do_cliente, mc.cidade, mc.uf, "
@@ -217,7 +220,8 @@ std::string cMapMovimentoComissao::ObterSqlRelatorioVendaNaoComissionada(dtoRelC
                    "mc.cidade AS municipio, mc.uf AS uf, mc.data_de_emissao AS data_emissao, sum(mn.valor_total) AS "
                    "valor_venda, pd.codigo_grupo AS grupo_produto, " + nota + " AS numero_nota FROM " +
                    tabelaItens + " mn INNER JOIN " + tabelaCabecalho +
-                   " mc ON mn.sequencia = mc.sequencia INNER JOIN produto pd ON pd.codigo = mn.codigo_do_produto "
+                   " mc ON mc.empresa = mn.empresa AND mn.sequencia = mc.sequencia INNER JOIN produto pd ON pd.codigo = "
+                   "mn.codigo_do_produto "
                    "INNER JOIN funcionario ccp ON " + vendedor + " = ccp.codigo WHERE mn.pk_codigo > 0" +
                    comissoes::E(filtros) + " AND NOT EXISTS (SELECT 1 FROM tb_movimento_comissao sc WHERE sc." +
                    ligacao + " = mn.pk_codigo) GROUP BY ccp.codigo, ccp.nome, pd.codigo, pd.descricao, " + nota +

@@ -106,6 +106,43 @@ TEST_F(ListagemComissaoTest, AjustesSoPeloPeriodoDoMovimento) {
               "3|1");
 }
 
+// Another store's sale and return with the same numbers leave the listing
+// as it was; a sold item's filter leaves the adjustments, whatever its word.
+TEST_F(ListagemComissaoTest, OutraLojaEFiltrosDoItemNosAjustes) {
+    auto filtros = std::make_shared<rt::Collection>();
+    const std::string antes = Cada<cDPVendaItem>(mapa.ObterComissaoVendas(filtros), Item, 0);
+    Db().Exec("INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, codigo_do_cliente, cidade, "
+              "data_de_emissao, venda) VALUES (4, 1, 7, 'Santos', '2025-03-10', 'V'); "
+              "INSERT INTO movimento_cabecalho_nota_fiscal_devolvida (empresa, sequencia, codigo_do_cliente, "
+              "data_de_emissao, venda) VALUES (4, 3, 7, '2025-03-12', 'A')");
+    EXPECT_EQ(Cada<cDPVendaItem>(mapa.ObterComissaoVendas(filtros), Item, 0), antes);
+
+    const auto movimentos = [&](const std::shared_ptr<rt::Collection>& f) {
+        auto c = f;
+        return Cada<cDPVendaItem>(
+            mapa.ObterComissaoVendas(c),
+            [](const cDPVendaItem& i) { return std::to_string(i.DPMovimentoComissao()->Identificador); }, 0);
+    };
+    struct Caso {
+        const char* palavra;
+        const char* rotulo;
+        const char* valor;
+        const char* valor2;
+        const char* movimentos;
+    };
+    const std::vector<Caso> casos = {
+        {"Igual", "Municipio", "Campinas", "", "3|1|4"},
+        {"Entre", "Municipio", "A", "D", "3|1|4"},
+        {"Entre", "PD.descricao", "Pa", "Pb", "3|1|4"},
+        {"Entre", "MC.nome_do_vendedor", "X", "Y", "3|4"},
+    };
+    for (const auto& c : casos) {
+        auto f = std::make_shared<rt::Collection>();
+        Acrescenta(*f, Filtro(c.palavra, c.rotulo, c.valor, c.valor2));
+        EXPECT_EQ(movimentos(f), c.movimentos) << c.palavra << " " << c.rotulo;
+    }
+}
+
 TEST_F(ListagemComissaoTest, ExportacaoVendasDepoisDevolucoes) {
     auto pedido = std::make_shared<dtoRelComissaoParticipante>();
     pedido->TipoVenda = "Geral";

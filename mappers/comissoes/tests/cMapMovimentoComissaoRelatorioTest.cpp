@@ -11,6 +11,8 @@
 #include <rt/Date.h>
 #include <rt/Format.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -154,12 +156,126 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFiltro{"Entre", "MN.data_de_emissao", "'2025-03-11'", "'2025-03-31'", "Ana/P2/-30|Bia/0/0"},
         CasoFiltro{"Entre", "MN.data_de_emissao", "'2025-03-01'", "'2025-03-10'", "Ana/P1/100|Ana/P2/50|Bia/P1/100"},
         CasoFiltro{"Contém", "CCG.nome_grupo_participantes", "nor", "", "Ana/P2/-30|Bia/0/0"},
-        CasoFiltro{"Igual", "Municipio", "Campinas", "", "<nothing>"},  // the adjustments have no city
+        // The adjustments have no sale, hence no city: the filter leaves them.
+        CasoFiltro{"Igual", "Municipio", "Campinas", "", "Ana/P1/100|Ana/P2/50|Bia/0/0|Bia/P1/100"},
+        // The participant's code restricts the adjustments too.
+        CasoFiltro{"Igual", "CCP.codigo", "10", "", "Ana/P1/100|Ana/P2/50|Ana/P2/-30"},
+        // A name compared with a text, in the adjustments as in the items.
+        CasoFiltro{"Maior", "CCP.nome", "Az", "", "Bia/0/0|Bia/P1/100"},
         CasoFiltro{"Contém", "MC.nome_do_vendedor", "Cai", "", "Ana/P1/100|Ana/P2/50|Bia/0/0|Bia/P1/100"},
         // Words the report does not know add nothing.
         CasoFiltro{"Diferente", "CCP.nome", "Ana", "", "Ana/P1/100|Ana/P2/50|Ana/P2/-30|Bia/0/0|Bia/P1/100"},
         CasoFiltro{"Parecido", "XX.qualquer", "x", "", "Ana/P1/100|Ana/P2/50|Ana/P2/-30|Bia/0/0|Bia/P1/100"},
         CasoFiltro{"Contém", "XX.qualquer", "x", "", "<nothing>"}));
+
+// Every label of the screen with every word, on each statement of the
+// commission reports: a label the statement takes runs, one it does not
+// take is refused by name; none reaches the database as a faulty statement.
+TEST_F(RelatorioComissaoTest, TodoFiltroDaTelaRodaOuERecusado) {
+    struct Rotulo {
+        const char* rotulo;
+        const char* valor;
+        const char* valor2;
+    };
+    const std::vector<Rotulo> rotulos = {
+        {"CCP.codigo", "10", "20"},           {"CCP.nome", "Ana", "Bia"},
+        {"MC.nome_do_vendedor", "Caio", "Z"}, {"MC.codigo_do_vendedor", "30", "40"},
+        {"MCOM.fk_grupo_participante", "1", "2"}, {"CCG.nome_grupo_participantes", "Sul", "Z"},
+        {"PD.codigo", "P1", "P2"},            {"PD.codigo_grupo", "01", "02"},
+        {"PD.descricao", "Par", "Z"},         {"Municipio", "Campinas", "Z"},
+        {"MN.data_de_emissao", "'2025-03-01'", "'2025-03-31'"},
+    };
+    const char* palavras[] = {"Contém", "Inicia", "Começa com", "Termina", "Maior", "Menor", "Igual", "Entre"};
+    using Chamada = std::function<std::shared_ptr<rt::Collection>(const std::shared_ptr<cDPFiltroRelatorio>&)>;
+    struct Relatorio {
+        const char* nome;
+        Chamada chama;
+        std::vector<std::string> recusados;
+    };
+    const auto pedido = [this](int16_t tipo, const std::shared_ptr<cDPFiltroRelatorio>& filtro) {
+        auto p = Pedido(tipo);
+        Acrescenta(*p->Filtros(), filtro);
+        return p;
+    };
+    const std::vector<Relatorio> relatorios = {
+        {"participantes",
+         [&](const auto& f) {
+             auto p = pedido(0, f);
+             return mapa.ObterRelatorioComissao(p);
+         },
+         {"MC.codigo_do_vendedor"}},
+        {"produtos",
+         [&](const auto& f) {
+             auto p = pedido(1, f);
+             return mapa.ObterRelatorioComissao(p);
+         },
+         {"MC.codigo_do_vendedor"}},
+        {"sem comissão",
+         [&](const auto& f) {
+             auto p = pedido(0, f);
+             return mapa.ObterVendasNaoComissionadas(p);
+         },
+         {"MC.codigo_do_vendedor", "MCOM.fk_grupo_participante", "CCG.nome_grupo_participantes"}},
+        {"listagem",
+         [&](const auto& f) {
+             auto c = std::make_shared<rt::Collection>();
+             Acrescenta(*c, f);
+             return mapa.ObterComissaoVendas(c);
+         },
+         {"CCP.codigo", "CCP.nome", "MC.codigo_do_vendedor"}},
+        {"exportação",
+         [&](const auto& f) {
+             auto p = pedido(0, f);
+             return mapa.ObterDadosVendasComissaoParaArquivo(p);
+         },
+         {"CCP.codigo", "CCP.nome", "MCOM.fk_grupo_participante", "CCG.nome_grupo_participantes"}},
+    };
+    for (const auto& r : relatorios)
+        for (const auto& rot : rotulos)
+            for (const char* palavra : palavras) {
+                const auto filtro = Filtro(palavra, rot.rotulo, rot.valor, rot.valor2);
+                const bool recusado =
+                    std::find(r.recusados.begin(), r.recusados.end(), rot.rotulo) != r.recusados.end();
+                if (recusado) caixas->ExpectInputBox("");
+                const auto itens = r.chama(filtro);
+                const std::string caso = std::string(r.nome) + " " + palavra + " " + rot.rotulo;
+                if (recusado) {
+                    EXPECT_EQ(itens, nullptr) << caso;
+                    EXPECT_NE(caixas->LastBox().prompt.find("Filtro não aceito por este relatório: " +
+                                                            std::string(rot.rotulo)),
+                              std::string::npos)
+                        << caso;
+                } else {
+                    EXPECT_NE(itens, nullptr) << caso;
+                }
+                EXPECT_EQ(caixas->Pending(), 0u) << caso;
+            }
+}
+
+// Another store of the same database numbers its sales and returns from 1
+// too: its headers never join this store's items.
+TEST_F(RelatorioComissaoTest, CabecalhoDeOutraLojaComOMesmoNumero) {
+    const std::string participantes = Relatorio(Pedido(0));
+    auto p = Pedido(0);
+    const auto semComissao = [&] {
+        return Cada<dtoRelVendaNaoComissionada>(
+            mapa.ObterVendasNaoComissionadas(p),
+            [](const dtoRelVendaNaoComissionada& v) {
+                return v.NomeCliente + " " + v.Municipio + " q" + Num(v.Quantidade) + " v" + Num(v.Valor);
+            },
+            0);
+    };
+    const std::string vendas = semComissao();
+    EXPECT_EQ(vendas, "Cliente B  q4 v40|Cliente A Campinas q3 v75");
+    Db().Exec("INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, codigo_do_cliente, "
+              "nome_do_cliente, cidade, uf, data_de_emissao, venda) VALUES (4, 1, 9, 'Outra Loja', 'Santos', 'SP', "
+              "'2025-03-10', 'V'); "
+              "INSERT INTO movimento_cabecalho_nota_fiscal_devolvida (empresa, sequencia, codigo_do_cliente, "
+              "nome_do_cliente, cidade, uf, data_de_emissao, venda, codigo_do_vendedor) VALUES (4, 2, 9, "
+              "'Outra Loja', 'Santos', 'SP', '2025-03-12', 'A', 20)");
+    EXPECT_EQ(Relatorio(Pedido(0)), participantes);
+    EXPECT_EQ(semComissao(), vendas);
+}
 
 TEST_F(RelatorioComissaoTest, VendasSemComissaoPositivasPorVendedor) {
     auto p = Pedido();
