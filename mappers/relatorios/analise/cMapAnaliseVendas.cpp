@@ -70,8 +70,9 @@ struct Somas {
           custoDev(campo::Duplo(rs, "vlr_custo_dev")),
           descDev(campo::Duplo(rs, "vlr_desc_dev")),
           semDevolucao(rs("vlr_bruto_dev").IsNull()) {}
-    // What was given back: the returned gross value and its discount.
-    double ValorDevolvido() const { return semDevolucao ? 0.0 : brutoDev + descDev; }
+    // What was given back: the returned gross value (its discount comes off
+    // the discounts, once).
+    double ValorDevolvido() const { return semDevolucao ? 0.0 : brutoDev; }
 
     // The row's figures, net of its returns when they are included;
     // QtdVenda is the quantity sold when an analysis level is the product,
@@ -256,20 +257,24 @@ std::string cMapAnaliseVendas::ObterTabelas(bool devolucao) {
         return " FROM movimento_cabecalho_nota_fiscal_saida mcnfs"
                " INNER JOIN cliente cli ON mcnfs.codigo_do_cliente = cli.codigo"
                " INNER JOIN condicao_pagamento cp ON mcnfs.forma_pagamento = cp.codigo"
-               " INNER JOIN movimento_nota_fiscal_saida mnfs ON mcnfs.sequencia = mnfs.sequencia"
+               " INNER JOIN movimento_nota_fiscal_saida mnfs ON mcnfs.empresa = mnfs.empresa AND mcnfs.sequencia = "
+               "mnfs.sequencia"
                " INNER JOIN produto pro ON mnfs.codigo_do_produto = pro.codigo"
                " LEFT JOIN tb_grupo_apresentacao_produto tgap ON tgap.fk_produto = pro.codigo"
                " LEFT JOIN tb_grupo_apresentacao tga ON tga.pk_grupo_apresentacao = tgap.fk_grupo_apresentacao"
-               " LEFT JOIN fornecedor_produtos fp ON pro.codigo = fp.codigo_produto AND fp.principal = '1'"
+               " LEFT JOIN fornecedor_produtos fp ON pro.codigo = fp.codigo_produto AND fp.principal = '1' AND "
+               "fp.empresa = mcnfs.empresa"
                " LEFT JOIN fornecedor fo ON fp.codigo_fornecedor = fo.codigo";
     return " FROM movimento_cabecalho_nota_fiscal_devolvida mcnfd"
            " INNER JOIN cliente clid ON mcnfd.codigo_do_cliente = clid.codigo"
            " INNER JOIN condicao_pagamento cpd ON mcnfd.forma_pagamento = cpd.codigo"
-           " INNER JOIN movimento_nota_fiscal_devolvida mnfd ON mcnfd.sequencia = mnfd.sequencia"
+           " INNER JOIN movimento_nota_fiscal_devolvida mnfd ON mcnfd.empresa = mnfd.empresa AND mcnfd.sequencia = "
+           "mnfd.sequencia"
            " INNER JOIN produto prod ON mnfd.codigo_do_produto = prod.codigo"
            " LEFT JOIN tb_grupo_apresentacao_produto tgap ON tgap.fk_produto = prod.codigo"
            " LEFT JOIN tb_grupo_apresentacao tga ON tga.pk_grupo_apresentacao = tgap.fk_grupo_apresentacao"
-           " LEFT JOIN fornecedor_produtos fpd ON prod.codigo = fpd.codigo_produto AND fpd.principal = '1'"
+           " LEFT JOIN fornecedor_produtos fpd ON prod.codigo = fpd.codigo_produto AND fpd.principal = '1' AND "
+           "fpd.empresa = mcnfd.empresa"
            " LEFT JOIN fornecedor fod ON fpd.codigo_fornecedor = fod.codigo";
 }
 
@@ -282,9 +287,11 @@ std::string cMapAnaliseVendas::ObterCondicaoReferencia(const Referencias& refs, 
         const Coluna c = DaReferencia(referencia, devolucao);
         const std::string& codigo = ObterCodigoPorNivel(refs, externo);
         if (referencia == "Fornecedor" && relatorios::Inteiro(codigo) == "0") {
-            // The group of the products without a principal supplier.
+            // The group of the products without a principal supplier in the
+            // document's store.
             sql += std::string(" AND ") + (devolucao ? "prod" : "pro") +
-                   ".codigo NOT IN (SELECT codigo_produto FROM fornecedor_produtos WHERE principal = '1')";
+                   ".codigo NOT IN (SELECT codigo_produto FROM fornecedor_produtos WHERE principal = '1' AND empresa = " +
+                   (devolucao ? "mcnfd" : "mcnfs") + ".empresa)";
             continue;
         }
         sql += " AND " + c.condicao + " = " + (c.texto ? cUtlGeral::TextoCitado(codigo) : relatorios::Inteiro(codigo));
@@ -304,8 +311,9 @@ std::string cMapAnaliseVendas::ObterFiltrosColecoes(const Filtros& filtro, bool 
 std::string cMapAnaliseVendas::ObterCondicoesVenda(const Referencias& refs, const Filtros& filtro, int nivel) {
     std::string sql = " WHERE mnfs.valor_total > 0" + ObterCondicaoReferencia(refs, nivel, false) +
                       " AND mcnfs.data_de_emissao BETWEEN " + relatorios::DataDoFiltro(filtro.DataInicial) + " AND " +
-                      relatorios::DataDoFiltro(filtro.DataFinal) + " AND mcnfs.saida_dev <> 'D'";
-    if (!filtro.IncluirOutrasSaidas) sql += " AND mcnfs.venda <> 'O'";
+                      relatorios::DataDoFiltro(filtro.DataFinal) + " AND COALESCE(mcnfs.saida_dev, '') <> 'D'";
+    // A header without a kind is a sale.
+    if (!filtro.IncluirOutrasSaidas) sql += " AND COALESCE(mcnfs.venda, '') <> 'O'";
     return sql + ObterFiltrosColecoes(filtro, false);
 }
 

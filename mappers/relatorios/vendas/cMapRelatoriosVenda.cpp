@@ -136,6 +136,8 @@ std::shared_ptr<cDPVenda> cMapRelatoriosVenda::PreencherDPVenda(int32_t sequenci
 std::string cMapRelatoriosVenda::ObterSQLPedido(int32_t sequencia, eImpressaoVenda tipo) {
     return Protege("ObterSQLPedido", std::string(), [&] {
         const std::string seq = Numero(sequencia);
+        // Every store numbers its documents: the logged-in store's.
+        const std::string empresa = Numero(EmpresaLogada());
         if (TabelasDaVenda(tipo)) {
             return Agrupada(
                 {"MCN.numero_orcamento AS numero_pedido", "'I' AS status", "MCN.codigo_do_cliente",
@@ -149,15 +151,17 @@ std::string cMapRelatoriosVenda::ObterSQLPedido(int32_t sequencia, eImpressaoVen
                  "MCN.frete", "MCN.total_da_nota", "MCN.numero_nf", "CL.nome_fantasia", "CL.telefone", "MCO.entrega"},
                 {"count(MN.pk_codigo) AS qtditens", "sum(MN.quantidade / " + relatorios::Fator("MN.fator_conversao") + ") AS quantidades"},
                 "FROM movimento_cabecalho_nota_fiscal_saida MCN "
-                "INNER JOIN movimento_nota_fiscal_saida MN ON MN.sequencia = MCN.sequencia "
+                "INNER JOIN movimento_nota_fiscal_saida MN ON MN.empresa = MCN.empresa AND MN.sequencia = "
+                "MCN.sequencia "
                 "INNER JOIN condicao_pagamento CP ON MCN.forma_pagamento = CP.codigo "
                 "INNER JOIN cliente CL ON MCN.codigo_do_cliente = CL.codigo "
                 "LEFT JOIN cadastro_rotas ROT ON ROT.codigo = CL.codigo_rota "
                 "LEFT JOIN grupo_clientes GC ON GC.codigo = CL.codigo_grupo_cliente "
                 "LEFT JOIN transportadora TRAN ON TRAN.codigo = MCN.codigo_transportadora "
                 // The delivery is the order's: the sale of an order has its sequence.
-                "LEFT JOIN movimento_cabecalho_orcamento MCO ON MCO.sequencia = MCN.sequencia "
-                "WHERE MCN.sequencia = " + seq);
+                "LEFT JOIN movimento_cabecalho_orcamento MCO ON MCO.empresa = MCN.empresa AND MCO.sequencia = "
+                "MCN.sequencia "
+                "WHERE MCN.empresa = " + empresa + " AND MCN.sequencia = " + seq);
         }
         return Agrupada(
             {"MCO.numero_pedido", "MCO.status", "MCO.codigo_do_cliente", "MCO.nome_do_cliente", "MCO.endereco",
@@ -172,11 +176,15 @@ std::string cMapRelatoriosVenda::ObterSQLPedido(int32_t sequencia, eImpressaoVen
              "sum(MO.valor_total) AS total_produtos", "SUM(MO.valor_ipi) AS total_ipi"},
             "FROM movimento_cabecalho_orcamento MCO "
             "LEFT JOIN transportadora TRAN ON TRAN.codigo = MCO.codigo_transportadora "
-            "INNER JOIN movimento_orcamento MO ON MO.sequencia = MCO.sequencia "
-            "LEFT JOIN movimento_cabecalho_nota_fiscal_saida MCNFS ON MCNFS.sequencia = MCO.sequencia "
+            "INNER JOIN movimento_orcamento MO ON MO.empresa = MCO.empresa AND MO.sequencia = MCO.sequencia "
+            "LEFT JOIN movimento_cabecalho_nota_fiscal_saida MCNFS ON MCNFS.empresa = MCO.empresa AND "
+            "MCNFS.sequencia = MCO.sequencia "
             "INNER JOIN cliente CL ON CL.codigo = MCO.codigo_do_cliente "
-            "LEFT JOIN tb_motivo_cancelamento MC ON MC.fk_cancelamento = MCO.sequencia "
-            "WHERE MCO.sequencia = " + seq);
+            // One reason per order: the table keeps no date, the row written
+            // last is the latest.
+            "LEFT JOIN LATERAL (SELECT M.descricao FROM tb_motivo_cancelamento M WHERE M.fk_cancelamento = "
+            "MCO.sequencia ORDER BY M.ctid DESC LIMIT 1) MC ON TRUE "
+            "WHERE MCO.empresa = " + empresa + " AND MCO.sequencia = " + seq);
     });
 }
 
@@ -205,8 +213,8 @@ std::string cMapRelatoriosVenda::ObterSQLParcelamento(int32_t sequencia, const s
                    "valorvencimento FROM prazo_medio PA INNER JOIN movimento_cabecalho_orcamento MCO ON "
                    "MCO.codigo_prazo_medio = PA.codigo WHERE MCO.sequencia = " + seq;
         return "SELECT DR.numero_da_duplicata AS numerodocumento, DR.data_do_vencimento AS datavencimento, "
-               "DR.valor_do_vencimento AS valorvencimento FROM duplicata_receber DR WHERE DR.sequencia_nf = " +
-               seq + " AND DR.sequencia_nf > 0 ORDER BY DR.numero_da_duplicata, DR.data_do_vencimento";
+               "DR.valor_do_vencimento AS valorvencimento FROM duplicata_receber DR WHERE DR.empresa = " +
+               Numero(EmpresaLogada()) + " AND DR.sequencia_nf = " + seq + " AND DR.sequencia_nf > 0 ORDER BY DR.numero_da_duplicata, DR.data_do_vencimento";
     });
 }
 
@@ -233,18 +241,20 @@ std::string cMapRelatoriosVenda::ObterSQLItensPedido(int32_t sequencia, eImpress
         const std::string fator = relatorios::Fator(L + ".fator_conversao");
         std::string sql = "SELECT " + L + (venda ? ".numero_da_nota AS numero_pedido, " : ".numero_pedido, ") + L +
                           ".codigo_do_produto, PROD.referencia, " +
-                          (venda ? "PROD.descricao AS nome_do_produto, " : "MO.nome_do_produto, ") +
+                          // A line whose product row is gone prints its own description.
+                          (venda ? "COALESCE(PROD.descricao, MN.nome_do_produto) AS nome_do_produto, "
+                                 : "MO.nome_do_produto, ") +
                           "MAR.descricao AS marca, " + L + ".pk_codigo, " + L + ".unidade, " + L + ".quantidade / " +
                           fator + " AS quantidade, " + L + ".fator_conversao, " + L + ".valor_unitario" +
                           (venda ? " * " + fator : std::string()) + " AS valor_unitario, " + L +
                           ".desconto_produto, " + L + ".desconto_pe, " + L + ".valor_total, " + L +
                           ".locacao AS localizacao FROM " +
                           (venda ? "movimento_nota_fiscal_saida MN" : "movimento_orcamento MO") +
-                          " INNER JOIN produto PROD ON PROD.codigo = " + L + ".codigo_do_produto "
+                          " LEFT JOIN produto PROD ON PROD.codigo = " + L + ".codigo_do_produto "
                           // A product without a brand still prints its line (the
                           // totals count it), with an empty brand.
-                          "LEFT JOIN tb_marca MAR ON PROD.fk_marca = MAR.pk_marca WHERE " + L + ".sequencia = " +
-                          Numero(sequencia);
+                          "LEFT JOIN tb_marca MAR ON PROD.fk_marca = MAR.pk_marca WHERE " + L +
+                          ".empresa = " + Numero(EmpresaLogada()) + " AND " + L + ".sequencia = " + Numero(sequencia);
         return sql + (ordemLocalizacao ? " ORDER BY PROD.locacao_1 , " + L + ".pk_codigo" : " ORDER BY " + L + ".pk_codigo");
     });
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace {
@@ -105,13 +106,15 @@ TEST_F(AnaliseVendasTest, UmNivelPorFornecedor) {
 }
 
 // With returns the returned P1 is taken from Acme, P1's principal
-// supplier: returned value 50 + 5, discount 15 - 5, cost 60 - 20.
+// supplier: gross 150 - 50 (45 returned plus its discount of 5), discount
+// 15 - 5, cost 60 - 20; the returned discount comes off once.
 TEST_F(AnaliseVendasTest, DevolucoesPeloFornecedorPrincipal) {
     filtro->IncluirDevolucoes = true;
     auto n = Analise("Fornecedor");
-    EXPECT_EQ(Itens(n), "10 Acme Ltda 2 95 10 40 | 11 Bravo SA 1 150 0 60 | 0 SEM FORNECEDOR 1 50 0 20");
-    EXPECT_EQ(Derivados(*Item<cDPAnaliseVendasNivelItem>(n->Itens, 1)), "1 55 10.5263 85 45 52.9412");
-    EXPECT_EQ(Totais(*n), "4 1 295 10 3.3898 285 120 165 57.8947");
+    EXPECT_EQ(Itens(n), "10 Acme Ltda 2 100 10 40 | 11 Bravo SA 1 150 0 60 | 0 SEM FORNECEDOR 1 50 0 20");
+    // Net 135 sold less 45 returned.
+    EXPECT_EQ(Derivados(*Item<cDPAnaliseVendasNivelItem>(n->Itens, 1)), "1 50 10 90 50 55.5556");
+    EXPECT_EQ(Totais(*n), "4 1 300 10 3.3333 290 120 170 58.6207");
 }
 
 // Other exits count on request; "Produto" anywhere turns QtdVenda into
@@ -163,11 +166,11 @@ TEST_F(AnaliseVendasTest, TresNiveisComDevolucao) {
     EXPECT_EQ(Itens(Item<cDPAnaliseVendasNivelItem>(sem->SubNivel->Itens, 1)->SubNivel), "P3 Porca 1 50 0 20");
     EXPECT_EQ(Itens(acme), "1 Alfa Comércio 0 0 0 0 | 2 Beta Ltda 0 0 0 0");
     auto acmeAlfa = Item<cDPAnaliseVendasNivelItem>(acme->Itens, 1)->SubNivel;
-    EXPECT_EQ(Itens(acmeAlfa), "P1 Parafuso 2 45 5 20");
-    EXPECT_EQ(Derivados(*Item<cDPAnaliseVendasNivelItem>(acmeAlfa->Itens, 1)), "1 55 11.1111 40 20 50");
+    EXPECT_EQ(Itens(acmeAlfa), "P1 Parafuso 2 50 5 20");
+    EXPECT_EQ(Derivados(*Item<cDPAnaliseVendasNivelItem>(acmeAlfa->Itens, 1)), "1 50 10 45 25 55.5556");
     // Quantities at every level: 3 + 3 + 1 sold, 1 returned.
-    EXPECT_EQ(Totais(*n), "7 1 295 10 3.3898 285 120 165 57.8947");
-    EXPECT_EQ(Totais(*acme), "3 1 95 10 10.5263 85 40 45 52.9412");
+    EXPECT_EQ(Totais(*n), "7 1 300 10 3.3333 290 120 170 58.6207");
+    EXPECT_EQ(Totais(*acme), "3 1 100 10 10 90 40 50 55.5556");
     EXPECT_EQ(refs->CodigoTerciario, "0");
 }
 
@@ -208,7 +211,7 @@ TEST_F(AnaliseVendasTest, RateioDeFreteEOutrasDespesas) {
 TEST_F(AnaliseVendasTest, ListasEPeriodoVazio) {
     filtro->IncluirDevolucoes = true;
     filtro->Fornecedores->Add(rt::Variant("10"));
-    EXPECT_EQ(Itens(Analise("Cliente")), "1 Alfa Comércio 1 45 5 20 | 2 Beta Ltda 1 50 5 20");
+    EXPECT_EQ(Itens(Analise("Cliente")), "1 Alfa Comércio 1 50 5 20 | 2 Beta Ltda 1 50 5 20");
     filtro->Fornecedores = std::make_shared<rt::Collection>();
     filtro->Produtos->Add(rt::Variant("P3"));
     filtro->Produtos->Add(rt::Variant("P2"));
@@ -219,6 +222,51 @@ TEST_F(AnaliseVendasTest, ListasEPeriodoVazio) {
     ASSERT_TRUE(vazio);
     EXPECT_EQ(vazio->Itens->Count(), 0);
     EXPECT_EQ(Totais(*vazio), "0 0 0 0 0 0 0 0 0");
+}
+
+// Every reference word on one, two and three levels, with and without the
+// returns and the other exits, runs; another store's header of the same
+// number adds no line and its lines join no header of this store; its
+// principal suppliers move no product.
+TEST_F(AnaliseVendasTest, TodaReferenciaRodaEOutraLojaNaoSeMistura) {
+    const char* referencias[] = {"Cliente", "Fornecedor", "Produto", "Vendedor", "Condição de Pagamento",
+                                 "Grupo de Apresentação"};
+    std::map<std::string, std::string> antes;
+    const auto roda = [&](bool guarda) {
+        for (bool devolucoes : {false, true})
+            for (bool outras : {false, true})
+                for (const char* a : referencias)
+                    for (const char* b : {"", "Cliente", "Produto"})
+                        for (const char* c : {"", "Fornecedor"}) {
+                            if (std::string(b).empty() && !std::string(c).empty()) continue;
+                            if (std::string(a) == b || std::string(a) == c) continue;
+                            filtro->IncluirDevolucoes = devolucoes;
+                            filtro->IncluirOutrasSaidas = outras;
+                            refs->CodigoPrimario = refs->CodigoSecundario = refs->CodigoTerciario = "";
+                            auto n = Analise(a, b, c);
+                            const std::string caso = std::string(a) + "/" + b + "/" + c + (devolucoes ? " dev" : "") +
+                                                     (outras ? " outras" : "");
+                            ASSERT_TRUE(n) << caso;
+                            const std::string figuras = Totais(*n) + " " + Itens(n);
+                            if (guarda)
+                                antes[caso] = figuras;
+                            else
+                                EXPECT_EQ(figuras, antes[caso]) << caso;
+                        }
+    };
+    roda(true);
+    Db().Exec(
+        "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, codigo_do_cliente, "
+        "nome_do_cliente, forma_pagamento, codigo_do_vendedor, nome_do_vendedor, saida_dev, venda) VALUES "
+        "(4, 1, '2024-03-05', 2, 'Cliente 2', 1, 9, 'Vendedor 9', 'S', 'V'); "
+        "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, quantidade, "
+        "valor_total, desconto_produto, preco_custo) VALUES (90, 4, 2, 'P3', 7, 700, 0, 1); "
+        "INSERT INTO movimento_cabecalho_nota_fiscal_devolvida (empresa, sequencia, data_de_emissao, numero_nf, "
+        "codigo_do_cliente, nome_do_cliente, forma_pagamento, codigo_do_vendedor, nome_do_vendedor) VALUES "
+        "(4, 101, '2024-03-12', 101, 2, 'Cliente 2', 1, 0, 'Vendedor 0'); "
+        "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES "
+        "('P3', 4, 10, 1), ('P1', 4, 11, 1)");
+    roda(false);
 }
 
 // A period text that is no date, or a reference word the analysis does

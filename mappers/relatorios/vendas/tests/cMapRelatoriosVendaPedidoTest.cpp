@@ -347,6 +347,54 @@ TEST_F(PedidoTest, LotesEnderecosEGradeDeCadaLinha) {
     EXPECT_EQ(Item(*v, 2)->ItensRastreabilidade()->Count(), 0);
 }
 
+// The printout is the logged-in store's document: another store's order and
+// sale of the same sequence add no line, no total and no instalment; a line
+// whose product row is gone prints with its own code and description; two
+// cancellation reasons leave one header with the one written last.
+TEST_F(PedidoTest, SoDaLojaLinhaSemProdutoEUmMotivo) {
+    Db().Exec(
+        "INSERT INTO movimento_cabecalho_orcamento (empresa, sequencia, numero_pedido, status, codigo_do_cliente, "
+        "nome_do_cliente, total_da_nota) VALUES (4, 10, 800, 'V', 1, 'DA LOJA 4', 99); "
+        "INSERT INTO movimento_orcamento (pk_codigo, empresa, numero_pedido, sequencia, ordem_item, "
+        "codigo_do_produto, nome_do_produto, unidade, quantidade, fator_conversao, valor_unitario, valor_total) "
+        "VALUES (401, 4, 800, 10, 1, 'B', 'DA LOJA 4', 'UN', 7, 1, 1, 7); "
+        "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, numero_nf, codigo_do_cliente, "
+        "nome_do_cliente, forma_pagamento, total_da_nota) VALUES (4, 10, 4444, 1, 'DA LOJA 4', 1, 99); "
+        "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, unidade, "
+        "quantidade, fator_conversao, valor_unitario, valor_total) VALUES (402, 4, 10, 'B', 'UN', 7, 1, 1, 7), "
+        "(203, 3, 10, 'Z', 'UN', 1, 1, 4, 4); "
+        "UPDATE movimento_nota_fiscal_saida SET nome_do_produto = 'PRODUTO EXCLUIDO' WHERE pk_codigo = 203; "
+        "INSERT INTO movimento_orcamento (pk_codigo, empresa, numero_pedido, sequencia, ordem_item, "
+        "codigo_do_produto, nome_do_produto, unidade, quantidade, fator_conversao, valor_unitario, valor_total) "
+        "VALUES (103, 3, 500, 10, 2, 'Z', 'PRODUTO EXCLUIDO', 'UN', 1, 1, 4, 4); "
+        "INSERT INTO duplicata_receber (empresa, numero_do_documento, numero_da_duplicata, data_do_vencimento, "
+        "valor_do_vencimento, sequencia_nf) VALUES (4, 2, 'LOJA 4', '2024-04-06', 99, 10); "
+        "UPDATE movimento_cabecalho_orcamento SET status = 'CA' WHERE empresa = 3 AND sequencia = 10; "
+        "INSERT INTO tb_motivo_cancelamento (fk_cancelamento, descricao) VALUES (10, 'PRIMEIRO MOTIVO'), "
+        "(10, 'CLIENTE DESISTIU')");
+    const auto linhas = [&](const cDPVenda& v) {
+        std::string r;
+        for (int i = 1; i <= v.Itens()->Count(); ++i)
+            r += (i > 1 ? "," : "") + Item(v, i)->CodigoProduto + " " + Item(v, i)->DescricaoProduto;
+        return r;
+    };
+    auto venda = Pedido(10, T::ImpressaoVenda);
+    EXPECT_EQ(venda->Cliente()->DPPessoa()->RazaoSocial, "CLIENTE VENDA");
+    EXPECT_EQ(linhas(*venda), "A ARROZ,Z PRODUTO EXCLUIDO");
+    EXPECT_DOUBLE_EQ(venda->QtdItens, 2);
+    EXPECT_DOUBLE_EQ(venda->Quantidades, 3);
+    EXPECT_DOUBLE_EQ(venda->Total, 21.75);
+    ASSERT_EQ(venda->Parcelamento()->Count(), 1);
+    EXPECT_EQ(Primeiro<cDPVendaParcelamento>(venda->Parcelamento())->NumeroDocumento, "9001/1");
+
+    auto pedido = Pedido(10, T::ImpressaoCancelamento);
+    EXPECT_EQ(pedido->NumeroPedido, 500);
+    EXPECT_EQ(linhas(*pedido), "A ARROZ DO PEDIDO,Z PRODUTO EXCLUIDO");
+    EXPECT_DOUBLE_EQ(pedido->QtdItens, 2);  // one header: the lines counted once
+    EXPECT_DOUBLE_EQ(pedido->TotalProdutos, 24);
+    EXPECT_EQ(pedido->Observacao, "CLIENTE DESISTIU");
+}
+
 // A sequence without a document (or an order without lines) is reported and
 // gives an empty printout.
 TEST_F(PedidoTest, SequenciaDesconhecidaDaObjetoVazio) {
