@@ -31,12 +31,14 @@ struct Tabelas {
 constexpr Tabelas kFinalizada{"movimento_cabecalho_nota_fiscal_entrada", "movimento_nota_fiscal_entrada"};
 constexpr Tabelas kEmDigitacao{"movimento_cabecalho_nota_fiscal_entrada_tmp", "movimento_nota_fiscal_entrada_tmp"};
 
-// The UNION of one select over the finished tables and the same over the
-// _tmp ones.
+// One select over the finished tables and the same over the _tmp ones;
+// rows that are lines (items, instalments) all kept, so that two equal
+// lines print as two.
 template <class F>
-std::string NasDuas(F&& select) {
-    return select(kFinalizada) + " UNION " + select(kEmDigitacao);
+std::string NasDuas(F&& select, const char* uniao = " UNION ") {
+    return select(kFinalizada) + uniao + select(kEmDigitacao);
 }
+constexpr const char* kLinhas = " UNION ALL ";
 
 }  // namespace
 
@@ -48,6 +50,8 @@ std::shared_ptr<cDPCompra> cMapRelatoriosCompra::ObterEntradaMercadoria(int32_t&
 std::string cMapRelatoriosCompra::ObterSQLEntrada(int32_t sequencia) {
     return Protege("ObterSQLEntrada", std::string(), [&] {
         const std::string seq = Numero(sequencia);
+        // Every store numbers its invoices: the logged-in store's.
+        const std::string empresa = Numero(EmpresaLogada());
         return NasDuas([&](const Tabelas& t) {
             return std::string(
                        "SELECT MCN.numero, MCN.serie, MCN.modelo_nf, MCN.data_de_emissao, MCN.data_de_entrada, "
@@ -59,9 +63,11 @@ std::string cMapRelatoriosCompra::ObterSQLEntrada(int32_t sequencia) {
                        "MCN.valor_ipi, MCN.frete, MCN.seguro, MCN.outras_despesas, MCN.valor_do_desconto, "
                        "MCN.total_da_nota, (SELECT SUM(MN.quantidade / ") +
                    relatorios::Fator("MN.fator_conversao") + ") FROM " + t.itens +
-                   " MN WHERE MN.sequencia = MCN.sequencia) AS totalquantidades FROM " + t.cabecalho +
+                   " MN WHERE MN.empresa = MCN.empresa AND MN.sequencia = MCN.sequencia) AS totalquantidades FROM " +
+                   t.cabecalho +
                    " MCN INNER JOIN forma_faturamento FF ON FF.codigo = MCN.tipo_do_documento "
-                   "INNER JOIN fornecedor FO ON FO.codigo = MCN.codigo_do_fornecedor WHERE MCN.sequencia = " + seq;
+                   "INNER JOIN fornecedor FO ON FO.codigo = MCN.codigo_do_fornecedor WHERE MCN.empresa = " + empresa +
+                   " AND MCN.sequencia = " + seq;
         });
     });
 }
@@ -124,13 +130,16 @@ std::shared_ptr<cDPCompra> cMapRelatoriosCompra::PreencherDPCompra(int32_t seque
 std::string cMapRelatoriosCompra::ObterSQLParcelamento(int32_t sequencia) {
     return Protege("ObterSQLParcelamento", std::string(), [&] {
         const std::string seq = Numero(sequencia);
-        // The payables of the invoice's number and supplier.
-        return NasDuas([&](const Tabelas& t) {
-                   return "SELECT CP.numero_do_documento, CP.data_do_vencimento, CP.valor FROM contas_apagar CP "
-                          "INNER JOIN " + std::string(t.cabecalho) +
-                          " MCN ON CP.numero_nf = MCN.numero AND CP.codigo = MCN.codigo_do_fornecedor "
-                          "WHERE MCN.sequencia = " + seq;
-               }) +
+        // The payables of the invoice's store, number and supplier.
+        return NasDuas(
+                   [&](const Tabelas& t) {
+                       return "SELECT CP.numero_do_documento, CP.data_do_vencimento, CP.valor FROM contas_apagar CP "
+                              "INNER JOIN " + std::string(t.cabecalho) +
+                              " MCN ON CP.empresa = MCN.empresa AND CP.numero_nf = MCN.numero AND CP.codigo = "
+                              "MCN.codigo_do_fornecedor WHERE MCN.empresa = " + Numero(EmpresaLogada()) +
+                              " AND MCN.sequencia = " + seq;
+                   },
+                   kLinhas) +
                " ORDER BY data_do_vencimento, numero_do_documento";
     });
 }
@@ -153,14 +162,19 @@ std::shared_ptr<rt::Collection> cMapRelatoriosCompra::PreencherDPParcelamento(in
 std::string cMapRelatoriosCompra::ObterSQLItens(int32_t sequencia) {
     return Protege("ObterSQLItens", std::string(), [&] {
         const std::string seq = Numero(sequencia);
-        return NasDuas([&](const Tabelas& t) {
-                   return "SELECT MN.pk_codigo, MN.codigo_do_grupo AS numeropedido, MN.codigo_do_produto, "
-                          "MN.nome_do_produto, MN.codificacao_fiscal, MN.unidade, MN.quantidade / " +
-                          relatorios::Fator("MN.fator_conversao") +
-                          " AS quantidade, MN.valor_unitario, MN.valor_total, MN.perc_icms, MN.valor_icms, "
-                          "MN.preco_custo, PD.marca, PD.locacao_1 AS localizacao FROM " + std::string(t.itens) +
-                          " MN INNER JOIN produto PD ON PD.codigo = MN.codigo_do_produto WHERE MN.sequencia = " + seq;
-               }) +
+        // A line whose product row is gone prints with its own code and
+        // description.
+        return NasDuas(
+                   [&](const Tabelas& t) {
+                       return "SELECT MN.pk_codigo, MN.codigo_do_grupo AS numeropedido, MN.codigo_do_produto, "
+                              "MN.nome_do_produto, MN.codificacao_fiscal, MN.unidade, MN.quantidade / " +
+                              relatorios::Fator("MN.fator_conversao") +
+                              " AS quantidade, MN.valor_unitario, MN.valor_total, MN.perc_icms, MN.valor_icms, "
+                              "MN.preco_custo, PD.marca, PD.locacao_1 AS localizacao FROM " + std::string(t.itens) +
+                              " MN LEFT JOIN produto PD ON PD.codigo = MN.codigo_do_produto WHERE MN.empresa = " +
+                              Numero(EmpresaLogada()) + " AND MN.sequencia = " + seq;
+                   },
+                   kLinhas) +
                " ORDER BY pk_codigo";
     });
 }

@@ -18,14 +18,16 @@ COM_REGISTER_CLASS(cMapRelatoriosEntradasDIFAL, "Jarnel.cMapRelatoriosEntradasDI
 namespace {
 
 // The invoices and items of both statements: from another state than the
-// store's, items with ICMS, the tax rule of the item's billing form, the
-// product's tax group and the invoice's state.
+// store's, items with ICMS, the tax rule of the invoice's store, the item's
+// billing form, the product's tax group and the invoice's state.
 const char* const kTabelas =
     "FROM movimento_cabecalho_nota_fiscal_entrada AS MCNFE INNER JOIN "
-    "     movimento_nota_fiscal_entrada AS MNFE ON MCNFE.sequencia = MNFE.sequencia INNER JOIN "
+    "     movimento_nota_fiscal_entrada AS MNFE ON MCNFE.empresa = MNFE.empresa AND MCNFE.sequencia = "
+    "MNFE.sequencia INNER JOIN "
     "     empresas AS EMP ON MCNFE.empresa = EMP.codigo INNER JOIN "
     "     produto AS PROD ON MNFE.codigo_do_produto = PROD.codigo INNER JOIN "
-    "     tb_propriedades_tributacao AS PT ON MNFE.tipo_do_documento = PT.fk_formafaturamento AND "
+    "     tb_propriedades_tributacao AS PT ON PT.pk_empresa = MCNFE.empresa AND MNFE.tipo_do_documento = "
+    "PT.fk_formafaturamento AND "
     "PROD.fk_cadastrotributacao = PT.fk_cadastrotributacao AND MCNFE.UF = PT.estado ";
 
 const char* const kAgrupamento =

@@ -68,7 +68,8 @@ bool cMapRelatoriosEntradasFunRural::ObterItens(cDPAgrupadorEntradasFunRural& gr
             "MCNFE.total_da_nota,FR.aliquota,FR.valor AS fundo  "
             "FROM movimento_cabecalho_nota_fiscal_entrada AS MCNFE INNER JOIN tb_funrural_entrada AS FR ON "
             "MCNFE.sequencia = FR.fk_entrada "
-            "LEFT JOIN contas_apagar CP ON CP.codigo = MCNFE.codigo_do_fornecedor AND CP.data_de_entrada = "
+            "LEFT JOIN contas_apagar CP ON CP.empresa = MCNFE.empresa AND CP.codigo = MCNFE.codigo_do_fornecedor AND "
+            "CP.data_de_entrada = "
             "MCNFE.data_de_entrada AND CP.numero_nf = MCNFE.numero "
             "WHERE MCNFE.codigo_do_fornecedor = " +
             std::to_string(grupo.Codigo) + periodo;

@@ -208,6 +208,36 @@ TEST_F(EntradaMercadoriaTest, NotaEmDigitacaoSemLotes) {
     EXPECT_EQ(a->ItensGrade()->Count(), 1);
 }
 
+// What the printout lists line by line keeps every line: two equal
+// instalments, two equal items, an item whose product row is gone; another
+// store's invoice of the same sequence and its payables stay out.
+TEST_F(EntradaMercadoriaTest, CadaLinhaUmaVezSoDaPropriaLoja) {
+    Db().Exec(
+        "INSERT INTO contas_apagar (empresa, sequencia, numero_do_documento, codigo, data_do_vencimento, valor, "
+        "numero_nf) VALUES (3, 6, '1234/1', 1, '2024-03-31', 50, 1234), "
+        "(4, 7, 'LOJA 4', 1, '2024-03-31', 50, 1234); "
+        "INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, codigo_do_produto, "
+        "nome_do_produto, unidade, quantidade, fator_conversao, valor_unitario, valor_total) VALUES "
+        "(503, 3, 50, 'Z', 'PRODUTO EXCLUIDO', 'UN', 1, NULL, 3, 3), (504, 3, 50, 'Z', 'PRODUTO EXCLUIDO', 'UN', 1, "
+        "NULL, 3, 3), (505, 4, 50, 'A', 'DA LOJA 4', 'UN', 9, 1, 1, 9); "
+        "INSERT INTO movimento_cabecalho_nota_fiscal_entrada (empresa, sequencia, numero, tipo_do_documento, "
+        "codigo_do_fornecedor, total_da_nota) VALUES (4, 50, 1234, 2, 1, 999)");
+    auto c = Entrada(50);
+    ASSERT_TRUE(c);
+    EXPECT_DOUBLE_EQ(c->Total, 111);
+    EXPECT_DOUBLE_EQ(c->Quantidades, 9);  // 24 / 12 + 5 + 1 + 1
+    EXPECT_EQ(Lista<cDPVendaParcelamento>(c->Parcelamento(), Parcela),
+              "1234-ANTIGA@31/01/2023,1234/1@31/03/2024,1234/1@31/03/2024,1234/2@30/04/2024");
+    ASSERT_EQ(c->Itens()->Count(), 4);
+    std::string itens;
+    for (int i = 1; i <= 4; ++i) {
+        auto item = Item(*c, i);
+        itens += (i > 1 ? "," : "") + std::to_string(item->Codigo) + " " + item->CodigoProduto + " " +
+                 item->DescricaoProduto + " " + item->Marca;
+    }
+    EXPECT_EQ(itens, "501 A ARROZ 5KG MARCA UM,502 B BALA ,503 Z PRODUTO EXCLUIDO ,504 Z PRODUTO EXCLUIDO ");
+}
+
 // A sequence in neither header table gives nothing.
 TEST_F(EntradaMercadoriaTest, SequenciaDesconhecida) { EXPECT_FALSE(Entrada(99)); }
 

@@ -99,6 +99,27 @@ TEST_F(EntradasDIFALTest, DifalPorAliquotasEBeneficio) {
     }
 }
 
+// Store 4 has a tax rule of its own for the same billing form, tax group
+// and state, and an invoice line under the same sequence: store 3's
+// invoice takes its own rule and its own lines only.
+TEST_F(EntradasDIFALTest, RegraELinhasDaLojaDaNota) {
+    Db().Exec(
+        "INSERT INTO tb_propriedades_tributacao (pk_codigo, pk_empresa, fk_formafaturamento, fk_cadastrotributacao, "
+        "estado, aliquota_icms_destino) VALUES (2, 4, 1, 7, 'PR', 25); "
+        "INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, codigo_do_produto, "
+        "tipo_do_documento, codificacao_fiscal, perc_icms, perc_red_icms, porcentagem_do_ipi, valor_total, "
+        "valor_do_ipi, valor_icms, quantidade) VALUES (50, 4, 1, 'P1', 1, 2102, 12, 0, 0, 5000, 0, 600, 1)");
+    for (bool excel : {false, true}) {
+        auto filtro = Filtro("01/03/2024", "31/03/2024");
+        auto r = excel ? cMapRelatoriosEntradasDIFAL().ObterExcelDIFAL(filtro) : Relatorio(filtro);
+        ASSERT_TRUE(r) << excel;
+        ASSERT_EQ(r->Count(), 1) << excel;
+        auto g = Grupo(r, 1);
+        ASSERT_EQ(g->Itens->Count(), 1) << excel;
+        if (!excel) EXPECT_NEAR(g->TotalDIFAL, 80.4878, 0.00005);  // 1,100 / 0.82 x 0.06
+    }
+}
+
 // The line as printed and the group's totals; only items with ICMS of
 // invoices from another state count, and a supplier whose invoices are all
 // from the store's own state is left out.
