@@ -9,9 +9,22 @@
 
 namespace {
 
+// The report's store: its stock row and its suppliers of a product.
+std::string Empresa(const cDPFiltrosEstoque& filtro) { return filtro.Empresa(); }
+
 // The stock and registration tables as every query of these reports names
-// them.
-constexpr const char* kProdutoEstoque = " FROM produto PRO LEFT JOIN estoque EST ON PRO.codigo = EST.codigo_do_produto";
+// them: each product once, with the stock of the report's store.
+std::string ProdutoEstoque(const cDPFiltrosEstoque& filtro) {
+    return " FROM produto PRO LEFT JOIN estoque EST ON PRO.codigo = EST.codigo_do_produto AND EST.empresa = " +
+           Empresa(filtro);
+}
+
+// The products whose principal supplier in the report's store is one of
+// fornecedores (an IN list, or "" for any).
+std::string PrincipalDaLoja(const cDPFiltrosEstoque& filtro) {
+    return "SELECT FP.codigo_produto FROM fornecedor_produtos FP WHERE FP.principal = '1' AND FP.empresa = " +
+           Empresa(filtro);
+}
 
 // A grouping code read from its row is a number in text (a supplier, a
 // brand) or a group's digits; 0 stands for the products of no group.
@@ -34,7 +47,8 @@ std::string cMapRelatorioEstoque::ObterFiltrosColecoes(const cDPFiltrosEstoque& 
         std::string condicao;
         if (filtro.Fornecedores->Count() > 0)
             condicao += " AND PRO.codigo IN (SELECT FP.codigo_produto FROM fornecedor_produtos FP INNER JOIN fornecedor F "
-                        "ON F.codigo = FP.codigo_fornecedor WHERE FP.principal = '1' AND F.razao_social <> ''" +
+                        "ON F.codigo = FP.codigo_fornecedor WHERE FP.principal = '1' AND FP.empresa = " +
+                        Empresa(filtro) + " AND F.razao_social <> ''" +
                         ObterColecao("FP.codigo_fornecedor", filtro.Fornecedores) + ")";
         condicao += ObterColecao("PRO.fk_marca", filtro.Marcas);
         condicao += ObterColecao("PRO.codigo", filtro.Produtos);
@@ -64,11 +78,12 @@ struct FormaAgrupamento {
 
 // One row per grouping. The rows are grouped by the code and text they
 // show, so the products of no group form one "SEM ..." row even when some
-// point to a registration without a name.
+// point to a registration without a name. A product's supplier is its
+// principal one in the report's store (the store follows the link), so a
+// second supplier never adds a "SEM FORNECEDOR" row.
 constexpr FormaAgrupamento kFormas[] = {
     {"Fornecedor",
-     " LEFT JOIN fornecedor_produtos FP ON FP.codigo_produto = PRO.codigo LEFT JOIN fornecedor F ON F.codigo = "
-     "FP.codigo_fornecedor AND FP.principal = '1'",
+     " LEFT JOIN fornecedor_produtos FP ON FP.codigo_produto = PRO.codigo AND FP.principal = '1' AND FP.empresa = ",
      "CASE WHEN F.razao_social <> '' THEN F.codigo ELSE 0 END",
      "CASE WHEN F.razao_social <> '' THEN F.razao_social ELSE 'SEM FORNECEDOR' END"},
     {"Grupo", " LEFT JOIN grupo G ON PRO.codigo_grupo = G.codigo", "CASE WHEN G.nome <> '' THEN G.codigo ELSE '0' END",
@@ -83,8 +98,11 @@ std::string cMapRelatorioEstoque::ObterSQLAgrupamento(const cDPFiltrosEstoque& f
     return Protege("ObterSQLAgrupamento", std::string(), [&]() -> std::string {
         for (const auto& forma : kFormas) {
             if (filtro.Agrupador != forma.agrupador) continue;
+            std::string ligacao = forma.ligacao;
+            if (filtro.Agrupador == "Fornecedor")
+                ligacao += Empresa(filtro) + " LEFT JOIN fornecedor F ON F.codigo = FP.codigo_fornecedor";
             return std::string("SELECT ") + forma.codigo + " AS codigo, " + forma.descricao + " AS descricao" +
-                   kProdutoEstoque + forma.ligacao + " WHERE PRO.descricao <> ''" + ObterFiltrosColecoes(filtro) +
+                   ProdutoEstoque(filtro) + ligacao + " WHERE PRO.descricao <> ''" + ObterFiltrosColecoes(filtro) +
                    CondicoesQuantidade(filtro) + " GROUP BY 1, 2 ORDER BY " +
                    (filtro.TipoOrdem == "Numérica" ? "1" : "2");
         }
@@ -95,11 +113,9 @@ std::string cMapRelatorioEstoque::ObterSQLAgrupamento(const cDPFiltrosEstoque& f
 std::string cMapRelatorioEstoque::CondicaoGrupo(const cDPFiltrosEstoque& filtro, const std::string& codigo) {
     const bool zero = CodigoZero(codigo);
     if (filtro.Agrupador == "Fornecedor")
-        return zero ? "NOT EXISTS (SELECT 1 FROM fornecedor_produtos FP WHERE FP.codigo_produto = PRO.codigo AND "
-                      "FP.principal = '1')"
-                    : Utl().sqlNumero("PRO.codigo IN (SELECT FP.codigo_produto FROM fornecedor_produtos FP WHERE "
-                                      "FP.principal = '1' AND FP.codigo_fornecedor = ",
-                                      1, ")", rt::Variant(codigo));
+        return zero ? "PRO.codigo NOT IN (" + PrincipalDaLoja(filtro) + ")"
+                    : Utl().sqlNumero("PRO.codigo IN (" + PrincipalDaLoja(filtro) + " AND FP.codigo_fornecedor = ", 1,
+                                      ")", rt::Variant(codigo));
     if (filtro.Agrupador == "Grupo")
         return zero ? "(PRO.codigo_grupo IS NULL OR PRO.codigo_grupo = '')"
                     : "PRO.codigo_grupo = " + cUtlGeral::TextoCitado(codigo);
@@ -110,7 +126,7 @@ std::string cMapRelatorioEstoque::CondicaoGrupo(const cDPFiltrosEstoque& filtro,
 }
 
 std::string cMapRelatorioEstoque::CorpoDetalhe(const cDPFiltrosEstoque& filtro, const std::string* codigoGrupo) {
-    return std::string(kProdutoEstoque) + " WHERE " +
+    return ProdutoEstoque(filtro) + " WHERE " +
            (codigoGrupo ? CondicaoGrupo(filtro, *codigoGrupo) : std::string("PRO.codigo <> ''")) +
            CondicoesQuantidade(filtro) + ObterFiltrosColecoes(filtro) + " ORDER BY " +
            (filtro.TipoOrdem == "Numérica" ? "PRO.subcodigo" : "PRO.descricao");

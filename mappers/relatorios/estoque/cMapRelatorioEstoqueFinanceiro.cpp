@@ -1,6 +1,7 @@
 #include <mappers/relatorios/estoque/cMapRelatorioEstoqueFinanceiro.h>
 
 #include <mappers/frame/Campos.h>
+#include <mappers/relatorios/FiltroRelatorio.h>
 
 #include <domain/estoque/cDPEstoqueFinanceiroAgrupador.h>
 #include <domain/estoque/cDPEstoqueFinanceiroItem.h>
@@ -78,7 +79,7 @@ std::shared_ptr<rt::Collection> cMapRelatorioEstoqueFinanceiro::ObterItensDetalh
                                item->Descricao = campo::Texto(linha, "descricao");
                                item->Unidade = campo::Texto(linha, "unidade");
                                if (filtro.EnderecoEstoque)
-                                   if (auto enderecos = ObterEnderecosEstoque(filtro.TipoValor, item->Codigo))
+                                   if (auto enderecos = ObterEnderecosEstoque(filtro.Empresa(), filtro.TipoValor, item->Codigo))
                                        item->Enderecos = enderecos;
                                item->Qtd = campo::Duplo(linha, "quantidade");
                                item->CustoUnitario = campo::Duplo(linha, "custo");
@@ -97,7 +98,8 @@ std::shared_ptr<rt::Collection> cMapRelatorioEstoqueFinanceiro::ObterItensDetalh
                    });
 }
 
-std::shared_ptr<rt::Collection> cMapRelatorioEstoqueFinanceiro::ObterEnderecosEstoque(const std::string& strTipoValor,
+std::shared_ptr<rt::Collection> cMapRelatorioEstoqueFinanceiro::ObterEnderecosEstoque(const std::string& empresa,
+                                                                                       const std::string& strTipoValor,
                                                                                        const std::string& codigoProduto) {
     return Protege("ObterEnderecosEstoque", std::shared_ptr<rt::Collection>(),
                    [&]() -> std::shared_ptr<rt::Collection> {
@@ -114,16 +116,18 @@ std::shared_ptr<rt::Collection> cMapRelatorioEstoqueFinanceiro::ObterEnderecosEs
                            " FROM tb_endereco_estoque_saldo EES INNER JOIN tb_endereco_estoque EE ON "
                            "EE.pk_endereco_estoque = EES.fk_endereco_estoque INNER JOIN produto PRO ON PRO.codigo = "
                            "EES.fk_produto";
+                       // The balances of the report's store.
+                       const std::string daLoja = " AND EES.fk_empresa = " + relatorios::Inteiro(empresa);
                        auto linhas = Linhas(
                            "(SELECT EE.pk_endereco_estoque, EE.descricao, EES.quantidade, PPL.val_preco_varejo, "
                            "PPL.val_preco_atacado, PRO.custo, PRO.custo_medio" + saldos +
                            " INNER JOIN tb_ligacao_listaprecos LLP ON LLP.fk_endereco_estoque = EES.fk_endereco_estoque "
                            "INNER JOIN tb_lista_precos LP ON LP.pk_lista_precos = LLP.fk_listaprecos INNER JOIN "
                            "tb_preco_produto_lista PPL ON PPL.fk_lista_precos = LP.pk_lista_precos AND PPL.fk_produto = "
-                           "EES.fk_produto WHERE EES.fk_produto = " + produto +
+                           "EES.fk_produto WHERE EES.fk_produto = " + produto + daLoja +
                            " ORDER BY EE.pk_endereco_estoque, LP.pk_lista_precos) UNION ALL "
                            "(SELECT EE.pk_endereco_estoque, EE.descricao, EES.quantidade, 0, 0, PRO.custo, "
-                           "PRO.custo_medio" + saldos + " WHERE EES.fk_produto = " + produto +
+                           "PRO.custo_medio" + saldos + " WHERE EES.fk_produto = " + produto + daLoja +
                            " AND NOT EXISTS (SELECT 1" + listas +
                            " WHERE LLP.fk_endereco_estoque = EES.fk_endereco_estoque) ORDER BY EE.pk_endereco_estoque)");
                        if (!linhas) return nullptr;

@@ -37,6 +37,6 @@ private:
     std::string ObterCampoValor(const cDPFiltrosEstoque& filtro);
     // The product's address balances, each with the unit value the word
     // names (a list price of the address, or the product's cost).
-    std::shared_ptr<rt::Collection> ObterEnderecosEstoque(const std::string& strTipoValor,
+    std::shared_ptr<rt::Collection> ObterEnderecosEstoque(const std::string& empresa, const std::string& strTipoValor,
                                                           const std::string& codigoProduto);
 };

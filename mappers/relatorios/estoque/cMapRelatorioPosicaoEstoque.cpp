@@ -2,6 +2,7 @@
 
 #include <mappers/estoque/cMapEstoque.h>
 #include <mappers/frame/Campos.h>
+#include <mappers/relatorios/FiltroRelatorio.h>
 
 #include <domain/estoque/cDPFiltrosEstoque.h>
 #include <domain/estoque/cDPInventario.h>
@@ -74,7 +75,7 @@ std::shared_ptr<rt::Collection> cMapRelatorioPosicaoEstoque::ObterItensDetalhado
                                item->Descricao = campo::Texto(linha, "descricao");
                                item->Unidade = campo::Texto(linha, "unidade");
                                if (filtro.EnderecoEstoque)
-                                   if (auto enderecos = ObterEnderecosEstoque(item->Codigo)) item->Enderecos = enderecos;
+                                   if (auto enderecos = ObterEnderecosEstoque(filtro.Empresa(), item->Codigo)) item->Enderecos = enderecos;
                                if (filtro.Rastreabilidade)
                                    if (auto rastros = ObterRastreabilidades(item->Codigo))
                                        item->Rastreabilidades = rastros;
@@ -155,13 +156,14 @@ std::shared_ptr<rt::Collection> cMapRelatorioPosicaoEstoque::ObterLotes(const st
     });
 }
 
-std::shared_ptr<rt::Collection> cMapRelatorioPosicaoEstoque::ObterEnderecosEstoque(const std::string& codigoProduto) {
+std::shared_ptr<rt::Collection> cMapRelatorioPosicaoEstoque::ObterEnderecosEstoque(const std::string& empresa,
+                                                                                   const std::string& codigoProduto) {
     return Protege("ObterEnderecosEstoque", std::shared_ptr<rt::Collection>(),
                    [&]() -> std::shared_ptr<rt::Collection> {
                        auto linhas = Linhas(
                            "SELECT EE.pk_endereco_estoque, EE.descricao, EES.quantidade FROM tb_endereco_estoque_saldo "
                            "EES INNER JOIN tb_endereco_estoque EE ON EE.pk_endereco_estoque = EES.fk_endereco_estoque "
-                           "WHERE EES.fk_produto = " +
+                           "WHERE EES.fk_empresa = " + relatorios::Inteiro(empresa) + " AND EES.fk_produto = " +
                            cUtlGeral::TextoCitado(codigoProduto) + " ORDER BY EE.pk_endereco_estoque");
                        if (!linhas) return nullptr;
                        return ColecaoPorPosicao(*linhas, [](ado::Recordset& rs) -> rt::ObjectPtr {

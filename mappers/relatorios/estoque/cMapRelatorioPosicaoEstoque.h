@@ -46,6 +46,6 @@ private:
     std::shared_ptr<rt::Collection> ObterQuantidadeMovimentacao(int32_t empresa);
     std::string ObterSQLDetalhes(const cDPFiltrosEstoque& filtro, const cDPPosicaoEstoqueAgrupador* grupo);
     std::shared_ptr<rt::Collection> ObterLotes(const std::string& codigoProduto);
-    std::shared_ptr<rt::Collection> ObterEnderecosEstoque(const std::string& codigoProduto);
+    std::shared_ptr<rt::Collection> ObterEnderecosEstoque(const std::string& empresa, const std::string& codigoProduto);
     std::shared_ptr<rt::Collection> ObterRastreabilidades(const std::string& codigoProduto);
 };

@@ -1,6 +1,7 @@
 #include <mappers/relatorios/estoque/cMapRelatoriosEnderecoEstoque.h>
 
 #include <mappers/frame/Campos.h>
+#include <mappers/relatorios/FiltroRelatorio.h>
 #include <mappers/relatorios/estoque/cMapRelatorioEstoque.h>
 
 #include <domain/Propriedades.h>
@@ -45,11 +46,12 @@ constexpr const char* kNumeroDocumento =
     "ELSE MO.numero_pedido END";
 
 // Entries positive, exits negative; an order line counts in the stock unit
-// (its quantity times its conversion factor).
-constexpr const char* kQuantidadeAssinada =
+// (its quantity times its conversion factor, none or 0 counting as 1).
+const std::string kQuantidadeAssinada =
     "CASE MEE.tipo_movimentacao WHEN 'T' THEN AEE.quantidade WHEN 'E' THEN MNE.quantidade "
     "WHEN 'S' THEN -MNS.quantidade WHEN 'DC' THEN -MNS.quantidade WHEN 'DV' THEN MND.quantidade "
-    "WHEN 'V' THEN -(MO.quantidade * MO.fator_conversao) WHEN 'R' THEN -(MO.quantidade * MO.fator_conversao) END";
+    "WHEN 'V' THEN -(MO.quantidade * " + relatorios::Fator("MO.fator_conversao") + ") WHEN 'R' THEN -(MO.quantidade * " +
+    relatorios::Fator("MO.fator_conversao") + ") END";
 
 // The synthetic columns, both positive; an order line in its own unit, a
 // cancelled movement in neither.

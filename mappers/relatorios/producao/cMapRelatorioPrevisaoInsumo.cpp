@@ -55,8 +55,10 @@ cMapRelatorioPrevisaoInsumo::cMapRelatorioPrevisaoInsumo() : cMapeador("cMapRela
 
 std::string cMapRelatorioPrevisaoInsumo::ObterCondicoesPedido(const cDPFiltroRelatorioPrevisaoInsumo& filtro) const {
     cUtlGeral utl;
+    // The orders of the logged-in store, which the report's stock is of.
     std::string sql =
-        "MI.tipo_movimento = 'MP' AND MI.status_etapa = 'A' AND MI.status = 'P' AND MI.data_pedido "
+        "MI.empresa = " + std::to_string(utl.RetornaCodigoEmpresaLogada()) +
+        " AND MI.tipo_movimento = 'MP' AND MI.status_etapa = 'A' AND MI.status = 'P' AND MI.data_pedido "
         "BETWEEN " +
         rt::CStr(utl.FormataData(rt::Variant(filtro.DataInicial))) + " AND " +
         rt::CStr(utl.FormataData(rt::Variant(filtro.DataFinal)));
@@ -113,9 +115,12 @@ std::string cMapRelatorioPrevisaoInsumo::ObterSqlNecessidadeInsumos(
     const cDPFiltroRelatorioPrevisaoInsumo& filtro) const {
     const std::string pedido = ObterCondicoesPedido(filtro);
     // One row per raw material: the needs of both branches summed, its stock
-    // (every stock row of it, once) and minimum, 0 when it has none.
+    // in the logged-in store (its row read once) and minimum, 0 when it has
+    // none.
     return "SELECT N.codigo, MIN(N.descricao) AS descricao, MIN(N.unidade) AS unidade, SUM(N.necessaria) AS "
-           "necessaria, COALESCE((SELECT SUM(E.quantidade) FROM estoque E WHERE E.codigo_do_produto = N.codigo), 0) "
+           "necessaria, COALESCE((SELECT SUM(E.quantidade) FROM estoque E WHERE E.empresa = " +
+           std::to_string(cUtlGeral().RetornaCodigoEmpresaLogada()) +
+           " AND E.codigo_do_produto = N.codigo), 0) "
            "AS estoque, COALESCE(MIN(PM.estoque_minimo), 0) AS estoque_minimo FROM (" +
            Lancadas(
                "MI.codigo_mp AS codigo, MI.descricao_mp AS descricao, MI.unidade_mp AS unidade, "

@@ -29,21 +29,23 @@ std::string cMapRelatoriosComposicaoProduto::ObterSQLEtapas(int32_t empresa, con
            "CP.sequencia_etapa, CE.descricao ORDER BY CP.sequencia_etapa";
 }
 
-std::string cMapRelatoriosComposicaoProduto::ObterSQLCustos(const std::string& produto,
+// Each store composes its products: the costs and components of the
+// stage's rows of the report's store.
+std::string cMapRelatoriosComposicaoProduto::ObterSQLCustos(int32_t empresa, const std::string& produto,
                                                             const std::string& etapa) const {
     return "SELECT codigo_custo, descricao_custo, unidade_custo, quantidade_custo, custo_custo "
-           "FROM composicao_produto WHERE codigo_produto = " +
-           cUtlGeral::TextoCitado(produto) + " AND codigo_etapa = " + cUtlGeral::TextoCitado(etapa) +
-           " AND codigo_custo <> ''";
+           "FROM composicao_produto WHERE empresa = " +
+           std::to_string(empresa) + " AND codigo_produto = " + cUtlGeral::TextoCitado(produto) +
+           " AND codigo_etapa = " + cUtlGeral::TextoCitado(etapa) + " AND COALESCE(codigo_custo, '') <> ''";
 }
 
-std::string cMapRelatoriosComposicaoProduto::ObterSQLComponentes(const std::string& produto,
+std::string cMapRelatoriosComposicaoProduto::ObterSQLComponentes(int32_t empresa, const std::string& produto,
                                                                  const std::string& etapa) const {
     return "SELECT CP.codigo_composicao, CP.descricao_composicao, CP.unidade_composicao, CP.quantidade_composicao, "
            "CP.qtd_perda, CP.custo_composicao FROM composicao_produto CP INNER JOIN cadastro_etapas CE "
-           "ON CE.codigo = CP.codigo_etapa WHERE CP.codigo_produto = " +
-           cUtlGeral::TextoCitado(produto) + " AND CP.codigo_etapa = " + cUtlGeral::TextoCitado(etapa) +
-           " AND CP.codigo_custo = ''";
+           "ON CE.codigo = CP.codigo_etapa WHERE CP.empresa = " +
+           std::to_string(empresa) + " AND CP.codigo_produto = " + cUtlGeral::TextoCitado(produto) +
+           " AND CP.codigo_etapa = " + cUtlGeral::TextoCitado(etapa) + " AND CP.codigo_custo = ''";
 }
 
 std::shared_ptr<cDPComposicaoProducao> cMapRelatoriosComposicaoProduto::ObterRelatorioComposicaoProduto(
@@ -74,7 +76,7 @@ std::shared_ptr<cDPComposicaoProducao> cMapRelatoriosComposicaoProduto::ObterRel
                     etapa->Observacao = campo::Texto(*etapas, "observacoes");
                     etapa->PorcentagemPerdaMax = campo::Duplo(*etapas, "qtd_maxima_perda");
 
-                    auto custos = Consulta(ObterSQLCustos(produto, codigo));
+                    auto custos = Consulta(ObterSQLCustos(empresa.Codigo, produto, codigo));
                     if (!custos) return nullptr;
                     int32_t c = 0;
                     for (; !custos->Eof(); custos->MoveNext()) {
@@ -90,7 +92,7 @@ std::shared_ptr<cDPComposicaoProducao> cMapRelatoriosComposicaoProduto::ObterRel
                     }
                     custos->Close();
 
-                    auto componentes = Consulta(ObterSQLComponentes(produto, codigo));
+                    auto componentes = Consulta(ObterSQLComponentes(empresa.Codigo, produto, codigo));
                     if (!componentes) return nullptr;
                     int32_t i = 0;
                     for (; !componentes->Eof(); componentes->MoveNext()) {

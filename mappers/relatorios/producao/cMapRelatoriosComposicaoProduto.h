@@ -26,6 +26,6 @@ private:
     std::string ObterSQLEtapas(int32_t empresa, const std::string& produto) const;
     // The cost rows (a codigo_custo) and the component rows (an empty
     // codigo_custo) of the product's stage; a Null codigo_custo is neither.
-    std::string ObterSQLCustos(const std::string& produto, const std::string& etapa) const;
-    std::string ObterSQLComponentes(const std::string& produto, const std::string& etapa) const;
+    std::string ObterSQLCustos(int32_t empresa, const std::string& produto, const std::string& etapa) const;
+    std::string ObterSQLComponentes(int32_t empresa, const std::string& produto, const std::string& etapa) const;
 };

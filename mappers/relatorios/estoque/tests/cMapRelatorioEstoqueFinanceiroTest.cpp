@@ -107,11 +107,13 @@ TEST_F(EstoqueFinanceiro, SomasDoGrupoSaoSomasSimples) {
 TEST_F(EstoqueFinanceiro, EnderecosValoradosPelasListas) {
     ProdutoValorado("P", 1, "10", "0");
     // Address 1 is on lists 10 and 20, both with P; address 2 on list 30,
-    // which does not hold P; address 3 on no list.
+    // which does not hold P; address 3 on no list. Store 4's stock and
+    // balances of P stay out of store 3's report.
     Db().Exec("INSERT INTO tb_endereco_estoque (pk_endereco_estoque, descricao) VALUES (1, 'Loja'), (2, 'Deposito'), "
               "(3, 'Fundo'); "
               "INSERT INTO tb_endereco_estoque_saldo (fk_empresa, fk_endereco_estoque, fk_produto, quantidade) VALUES "
-              "(3, 1, 'P', 4), (3, 2, 'P', 5), (3, 3, 'P', 1); "
+              "(3, 1, 'P', 4), (3, 2, 'P', 5), (3, 3, 'P', 1), (4, 1, 'P', 40), (4, 3, 'P', 9); "
+              "INSERT INTO estoque (empresa, codigo_do_produto, quantidade, qtde_transito) VALUES (4, 'P', 99, 0); "
               "INSERT INTO tb_lista_precos (pk_lista_precos, nom_lista_precos) VALUES (10, 'A'), (20, 'B'), (30, 'C'); "
               "INSERT INTO tb_preco_produto_lista (fk_produto, fk_lista_precos, val_preco_varejo, val_preco_atacado) "
               "VALUES ('P', 10, 11, 9), ('P', 20, 12, 8); "
@@ -131,6 +133,7 @@ TEST_F(EstoqueFinanceiro, EnderecosValoradosPelasListas) {
         filtro->EnderecoEstoque = true;
         auto itens = mapa.ObterItensEstoqueFinanceiro(filtro);
         ASSERT_NE(itens, nullptr);
+        ASSERT_EQ(Itens(*itens), "P 10 2=20 " + std::string(caso.valor == std::string("Varejo") ? "5=50" : "6=60"));
         auto enderecos = itens->ItemAs<cDPEstoqueFinanceiroItem>(rt::Variant("1"))->Enderecos;
         std::string r;
         for (int32_t i = 1; i <= enderecos->Count(); ++i) {

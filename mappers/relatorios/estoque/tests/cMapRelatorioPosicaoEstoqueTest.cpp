@@ -253,8 +253,53 @@ TEST_F(PosicaoEstoque, LotesEnderecosERastreabilidade) {
     EXPECT_EQ(r->Identificador + " " + r->Descricao + " " + Num(r->QtdAtual), "S-1 Serie 1 1");
 }
 
+// Another store of the database keeps its own stock rows, principal
+// suppliers and address balances of the same products: the report of store
+// 3 lists each product once, with store 3's figures only.
+TEST_F(PosicaoEstoque, OutraLojaNaoEntraNoRelatorio) {
+    Cadastros();
+    Db().Exec("INSERT INTO estoque (empresa, codigo_do_produto, codigo_do_grupo, quantidade) VALUES "
+              "(4, 'A', '01', 100), (4, 'C', '01', 7); "
+              "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES "
+              "('C', 4, 2, 1), ('A', 4, 2, 1); "
+              "INSERT INTO tb_endereco_estoque (pk_endereco_estoque, descricao) VALUES (1, 'Prateleira'); "
+              "INSERT INTO tb_endereco_estoque_saldo (fk_empresa, fk_endereco_estoque, fk_produto, quantidade) VALUES "
+              "(3, 1, 'A', 2), (4, 1, 'A', 50)");
+    struct Caso {
+        const char* agrupador;
+        std::function<void(cDPFiltrosEstoque&)> prepara;
+        const char* resultado;
+    } casos[] = {
+        {"Nenhum", [](cDPFiltrosEstoque&) {}, "D=0/0/0 C=0/0/0 B=-2/0/-2 A=5/0/5"},
+        {"Nenhum", [](cDPFiltrosEstoque& f) { f.ApenasQtdZeradas = true; }, "C=0/0/0"},
+        {"Nenhum", [](cDPFiltrosEstoque& f) { Adiciona(*f.Fornecedores, "2"); }, "B=-2/0/-2"},
+        {"Fornecedor", [](cDPFiltrosEstoque&) {},
+         "1:Alfa[A=5/0/5](5/0/5) | 2:Beta[B=-2/0/-2](-2/0/-2) | 0:SEM FORNECEDOR[C=0/0/0 D=0/0/0](0/0/0)"},
+    };
+    for (const auto& caso : casos) {
+        cMapRelatorioPosicaoEstoque mapa;
+        auto filtro = Filtro(caso.agrupador, "Alfabética");
+        if (std::string(caso.agrupador) == "Nenhum") filtro->TipoOrdem = "Numérica";
+        caso.prepara(*filtro);
+        auto r = mapa.ObterItensPosicaoEstoque(filtro);
+        ASSERT_NE(r, nullptr) << caso.resultado;
+        EXPECT_EQ(std::string(caso.agrupador) == "Nenhum" ? Itens(*r) : Grupos(*r), caso.resultado);
+    }
+    cMapRelatorioPosicaoEstoque mapa;
+    auto filtro = Filtro();
+    filtro->EnderecoEstoque = true;
+    auto itens = mapa.ObterItensPosicaoEstoque(filtro);
+    ASSERT_NE(itens, nullptr);
+    auto a = itens->ItemAs<cDPPosicaoEstoqueItem>(rt::Variant("4"));
+    ASSERT_EQ(a->Codigo, "A");
+    ASSERT_EQ(a->Enderecos->Count(), 1);
+    EXPECT_EQ(Num(a->Enderecos->ItemAs<cDPSaldoEnderecoEstoque>(rt::Variant("1"))->Saldo), "2");
+}
+
 TEST_F(PosicaoEstoque, AnaliseDaMovimentacaoPeloProcessamento) {
     Cadastros();
+    // The report of store 7, which holds the stock and suppliers of Cadastros.
+    Db().Exec("UPDATE estoque SET empresa = 7 WHERE empresa = 3; UPDATE fornecedor_produtos SET empresa = 7");
     rt::ScopedClock relogio(rt::DateSerial(2026, 3, 9));
     // The processing gives A 2 and B -2; C and D are not covered.
     PosicaoComProcessamentoGravado mapa({{"A", 2}, {"B", -2}, {"Z", 7}});

@@ -109,6 +109,23 @@ TEST_F(PrevisaoInsumoTest, NecessidadesContraEstoque) {
     EXPECT_EQ(segunda->Count(), 3);
 }
 
+// Store 4 of the same database has its own pending order 10 and its own
+// stock of the raw materials: neither enters store 3's forecast.
+TEST_F(PrevisaoInsumoTest, PedidosEEstoqueDaPropriaLoja) {
+    Db().Exec("INSERT INTO estoque (empresa, codigo_do_produto, quantidade) VALUES (4, 'MP1', 500), (4, 'MP2', 40); "
+              "INSERT INTO composicao_produto (empresa, codigo_produto, codigo_etapa, sequencia_etapa, "
+              "codigo_composicao, descricao_composicao, unidade_composicao, quantidade_composicao, codigo_custo) "
+              "VALUES (4, 'PA', '2', 2, 'MP3', 'BOTAO', 'UN', 8, ''); "
+              "INSERT INTO movimento_industria (empresa, numero_pedido, codigo_produto, nome_produto, data_pedido, "
+              "quantidade, status, status_etapa, tipo_movimento, etapa_atual, sequencia_etapa, codigo_mp, descricao_mp, "
+              "unidade_mp, quantidade_mp) VALUES (4, 10, 'PA', 'CAMISA', '2024-05-10', 3, 'P', 'A', 'MP', '1', 1, "
+              "'MP1', 'TECIDO', 'M', 50)");
+    auto filtro = Filtro();
+    auto r = cMapRelatorioPrevisaoInsumo().ObterPrevisaoInsumos(filtro);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(Previsao(*r), "MP1 15/10/5 [10:10,11:5]|MP2 3/0/0 [10:2.5,11:0.5]|MP3 12/7/0 [10:10,11:2]");
+}
+
 // Two orders that need the same of a component each count: order 14 is a
 // copy of order 11 (1 unit, TECIDO 4 launched), so BOTAO needs 10 + 2 + 2.
 TEST_F(PrevisaoInsumoTest, PedidosIguaisContamCadaUm) {

@@ -95,4 +95,24 @@ TEST_F(ComposicaoProdutoTest, SemComposicaoNaEmpresa) {
     EXPECT_EQ(dados->DataRelatorio, rt::DateSerial(2024, 5, 2));
 }
 
+// Another company composes the same product in the same stage otherwise:
+// its costs and components stay out of this company's sheet.
+TEST_F(ComposicaoProdutoTest, CustosEComponentesDaPropriaEmpresa) {
+    Db().Exec(
+        "INSERT INTO cadastro_etapas (codigo, descricao) VALUES ('1', 'CORTE');"
+        "INSERT INTO composicao_produto (empresa, codigo_produto, codigo_etapa, sequencia_etapa, codigo_composicao, "
+        "descricao_composicao, quantidade_composicao, custo_composicao, codigo_custo, descricao_custo, "
+        "quantidade_custo, custo_custo) VALUES "
+        "(3, '50', '1', 1, '701', 'TECIDO', 2, 30, '', NULL, 0, 0), "
+        "(4, '50', '1', 1, '999', 'OUTRO TECIDO', 9, 90, '', NULL, 0, 0), "
+        "(4, '50', '1', 1, NULL, NULL, 0, 0, '88', 'FRETE', 1, 5)");
+    auto r = Relatorio(50);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->Etapas()->Count(), 1);
+    auto corte = r->Etapas()->ItemAs<cDPProducaoEtapas>(rt::Variant("1"));
+    EXPECT_EQ(corte->CustosProducao()->Count(), 0);
+    ASSERT_EQ(corte->ItensProducao()->Count(), 1);
+    EXPECT_EQ(corte->ItensProducao()->ItemAs<cDPProducaoItens>(rt::Variant("1"))->CodigoProduto, 701);
+}
+
 }  // namespace
