@@ -7,6 +7,7 @@
 #include <domain/produtos/cDPResultadoMovEndEstoque.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,54 @@ TEST_F(EnderecoEstoqueMovimentos, AnaliticoPorTipo) {
                                           "SAIDA 200 07/03/2026 P1/Produto P1/UN 1/Loja -3",
                                       }));
     EXPECT_EQ(Chaves(*movimentos), "1,2,3,4,5,6,7");
+}
+
+// An order line without a conversion factor (or with 0) counts in the
+// stock unit as factor 1, instead of dropping its quantity.
+TEST_F(EnderecoEstoqueMovimentos, PedidoSemFatorContaComoUm) {
+    Db().Exec("INSERT INTO movimento_orcamento (pk_codigo, empresa, numero_pedido, data_de_emissao, "
+              "codigo_do_produto, quantidade, fator_conversao) VALUES (5, 3, 403, '2026-03-11', 'P3', 3, NULL), "
+              "(6, 3, 404, '2026-03-11', 'P3', 2, 0); "
+              "INSERT INTO tb_movimento_endereco_estoque (fk_empresa, fk_produto, fk_endereco_estoque, "
+              "tipo_movimentacao, fk_item_orcamento) VALUES (3, 'P3', 2, 'V', 5), (3, 'P3', 2, 'R', 6)");
+    cMapRelatoriosEnderecoEstoque mapa;
+    auto filtro = Filtro();
+    filtro->CodigoProduto = "P3";
+    auto movimentos = mapa.ObterMovimentacoesAnalitico(filtro);
+    ASSERT_NE(movimentos, nullptr);
+    EXPECT_EQ(Analitico(*movimentos), (std::vector<std::string>{
+                                          "PEDIDO ABERTO 403 11/03/2026 P3/Produto P3/UN 2/Deposito -3",
+                                          "RESERVA 404 11/03/2026 P3/Produto P3/UN 2/Deposito -2",
+                                      }));
+}
+
+// Each kind of report and of movement, with and without a document number
+// and with each list, runs into a statement the database takes.
+TEST_F(EnderecoEstoqueMovimentos, TodaOpcaoRodaSemErroDoBanco) {
+    const char* tipos[] = {"", "ACERTO DE ENDEREÇO", "ENTRADA", "SAIDA", "DEVOLUÇÃO DE VENDA", "DEVOLUÇÃO DE COMPRA",
+                           "PEDIDO ABERTO", "RESERVA"};
+    using Ajuste = std::function<void(cDPFiltrosEnderecoEstoque&)>;
+    const std::vector<Ajuste> opcoes = {
+        [](auto&) {},
+        [](auto& f) { f.NumeroDocumento = "200"; },
+        [](auto& f) { f.CodigoGrupoProduto = "0%"; },
+        [](auto& f) { f.CodigoEnderecoEstoque = 1; },
+        [](auto& f) { f.CodigoProduto = "P%"; },
+        [](auto& f) { f.Produtos->Add(rt::Variant(std::string("P1"))); },
+        [](auto& f) { f.Grupos->Add(rt::Variant(std::string("01"))); },
+        [](auto& f) { f.Enderecos->Add(rt::Variant(std::string("2"))); },
+    };
+    for (const char* relatorio : {"ANALÍTICO", "SINTÉTICO POR PRODUTO", "SINTÉTICO POR ENDEREÇO"})
+        for (const char* tipo : tipos)
+            for (size_t i = 0; i < opcoes.size(); ++i) {
+                cMapRelatoriosEnderecoEstoque mapa;
+                auto filtro = Filtro(relatorio);
+                filtro->TipoMovimentacao = tipo;
+                opcoes[i](*filtro);
+                auto r = std::string(relatorio) == "ANALÍTICO" ? mapa.ObterMovimentacoesAnalitico(filtro)
+                                                               : mapa.ObterMovimentacoesSintetico(filtro);
+                EXPECT_NE(r, nullptr) << relatorio << " " << tipo << " " << i;
+            }
 }
 
 TEST_F(EnderecoEstoqueMovimentos, DocumentoPelaTabelaDeOrigem) {
