@@ -15,8 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -343,6 +346,75 @@ TEST_F(Carteiras, PagarDoPeriodoERetroativa) {
     // open ones (due before it) and the one paid after it.
     EXPECT_EQ(Cada(retro->Registros, [](const Registro& x) { return Carteira(x, false); }),
               "BOLETO:212.00/40.00/172.00/172.00");
+}
+
+// Every option of the filter, on each view of the report, over the titles
+// of two stores: a result and no statement refused by the database.
+TEST_F(Carteiras, TodaOpcaoRodaSemErroDoBanco) {
+    Db().Exec("INSERT INTO banco (codigo, nome, previsao_inativa) VALUES (3, 'Outro', 0); "
+              "INSERT INTO duplicata_receber (empresa, numero_do_documento, tipo_de_documento, codigo_portador, "
+              "data_de_entrada, data_prorrogado, saldo, descontados) VALUES (4, 9, 1, 2, '2024-01-03', "
+              "'2024-01-11', 70, 1), (4, 10, 12, 1, '2024-01-04', '2024-01-12', 20, 0); "
+              "INSERT INTO contas_apagar (empresa, sequencia, tipo_documento, codigo_portador, data_de_entrada, "
+              "data_do_vencimento, data_prorrogacao, valor, valor_restante) VALUES "
+              "(4, 9, 2, 1, '2024-01-04', '2024-01-11', '2024-01-11', 15, 15)");
+    using F = cDPFiltrosFluxoCaixaAnalitico;
+    const std::vector<std::pair<const char*, std::function<void(F&)>>> opcoes = {
+        {"nenhuma", [](F&) {}},
+        {"TitulosEnvFornecedor", [](F& f) { f.TitulosEnvFornecedor = true; }},
+        {"TitulosDescontados", [](F& f) { f.TitulosDescontados = true; }},
+        {"ambos os títulos",
+         [](F& f) {
+             f.TitulosEnvFornecedor = true;
+             f.TitulosDescontados = true;
+         }},
+        {"sem DataOmissao", [](F& f) { f.DataOmissao = rt::Date(); }},
+        {"Variacao", [](F& f) { f.Variacao = 12.5; }},
+        {"Previsao de três meses", [](F& f) { f.Previsao = 3; }},
+        {"um tipo de cada lado",
+         [](F& f) {
+             f.TiposDocumentosReceber = Codigos({"12"});
+             f.TiposDocumentosPagar = Codigos({"2"});
+         }},
+        {"tipos sem cadastro",
+         [](F& f) {
+             f.TiposDocumentosReceber = Codigos({"99"});
+             f.TiposDocumentosPagar = Codigos({"99"});
+         }},
+        {"um só dia", [](F& f) { f.DataFinal = f.DataInicial; }},
+        {"Retroativo e CreditoOuDebito",
+         [](F& f) {
+             f.Retroativo = true;
+             f.CreditoOuDebito = "D";
+         }},
+    };
+    using Visao = std::function<bool(cMapRelatoriosFluxoCaixa&, std::shared_ptr<F>&)>;
+    double saldo = 0;
+    const std::vector<std::pair<const char*, Visao>> visoes = {
+        {"diário", [&](auto& m, auto& f) { return m.ObterRegistrosDiario(f, saldo) != nullptr; }},
+        {"semanal", [&](auto& m, auto& f) { return m.ObterRegistrosSemanal(f, saldo) != nullptr; }},
+        {"previsões", [](auto& m, auto& f) { return m.ObterPrevisoes(f) != nullptr; }},
+        {"receber", [](auto& m, auto& f) { return m.ObterCarteiraReceber(f) != nullptr; }},
+        {"receber retroativa", [](auto& m, auto& f) { return m.ObterCarteiraReceberRetroativa(f) != nullptr; }},
+        {"pagar", [](auto& m, auto& f) { return m.ObterCarteiraPagar(f) != nullptr; }},
+        {"pagar retroativa", [](auto& m, auto& f) { return m.ObterCarteiraPagarRetroativa(f) != nullptr; }},
+    };
+    for (const auto& [nome, ajusta] : opcoes)
+        for (const auto& [visao, obtem] : visoes) {
+            auto f = Janeiro();
+            ajusta(*f);
+            caixas->Clear();
+            EXPECT_TRUE(obtem(mapa, f)) << visao << " " << nome;
+            EXPECT_EQ(caixas->Boxes().size(), 0u) << visao << " " << nome;
+        }
+    for (const char* tipo : {"Saldo", "Saldo Conciliado", "Saldo Futuro"}) {
+        int32_t empresa = 4;
+        auto portadores = Codigos({"1", "3"});
+        std::string t = tipo;
+        caixas->Clear();
+        EXPECT_NE(mapa.ObterSaldosPortadores(empresa, portadores, t), nullptr) << tipo;
+        EXPECT_EQ(caixas->Boxes().size(), 0u) << tipo;
+    }
 }
 
 // --- Bearers ---
