@@ -110,7 +110,8 @@ public:
                                   bool bolBuscaInativo = false) {
         return false;
     }
-    virtual bool cadastroLicencaProdutoPF(int16_t& intCodigo, std::string& strLicenca, std::string& strRazaoSocial) {
+    // intCodigo: the client's code, 32-bit like every client code.
+    virtual bool cadastroLicencaProdutoPF(int32_t& intCodigo, std::string& strLicenca, std::string& strRazaoSocial) {
         return false;
     }
     virtual void cadastroGerenciadorTEF(std::shared_ptr<cDPGerenciadorTEF>& DPGerenciadorTEF, int16_t& intOperacao) {}

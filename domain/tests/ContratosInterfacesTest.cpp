@@ -206,8 +206,8 @@ public:
 class CadastrosQueDevolvem : public cIDisplayCadastros {
 public:
     // The licence screen hands back what the user chose.
-    bool cadastroLicencaProdutoPF(int16_t& intCodigo, std::string& strLicenca, std::string& strRazaoSocial) override {
-        intCodigo = 12;
+    bool cadastroLicencaProdutoPF(int32_t& intCodigo, std::string& strLicenca, std::string& strRazaoSocial) override {
+        intCodigo = 40012;
         strLicenca = "PF-0042";
         strRazaoSocial = "Química Paraná Ltda";
         return true;
@@ -234,11 +234,11 @@ TEST(RecordsetNaInterface, AVariantCarriesTheRecordsetToTheImplementation) {
 
 TEST(SaidaPorReferencia, TheCallerReadsWhatTheMemberWrote) {
     std::shared_ptr<cIDisplayCadastros> tela = std::make_shared<CadastrosQueDevolvem>();
-    int16_t codigo = 0;
+    int32_t codigo = 0;
     std::string licenca, razao;
 
     EXPECT_TRUE(tela->cadastroLicencaProdutoPF(codigo, licenca, razao));
-    EXPECT_EQ(codigo, 12);
+    EXPECT_EQ(codigo, 40012);  // a client code above the 16-bit range
     EXPECT_EQ(licenca, "PF-0042");
     EXPECT_EQ(razao, "Química Paraná Ltda");
 }

@@ -280,7 +280,7 @@ public:
     bool ConsultaCliente(bool, RefOpcional<std::shared_ptr<cDPCliente>>, bool) override { return {}; }
     bool ObtemDadosPorDefinicaoPessoa(bool, RefOpcional<std::shared_ptr<cDPPessoa>>, bool) override { return {}; }
     bool ConsultaConvenio(bool, RefOpcional<std::shared_ptr<cDPConveniado>>, bool) override { return {}; }
-    bool cadastroLicencaProdutoPF(int16_t&, std::string&, std::string&) override { return {}; }
+    bool cadastroLicencaProdutoPF(int32_t&, std::string&, std::string&) override { return {}; }
     void cadastroGerenciadorTEF(std::shared_ptr<cDPGerenciadorTEF>&, int16_t&) override {}
     void ConsultaGerenciadorTEF() override {}
     void cadastroMarca() override {}
