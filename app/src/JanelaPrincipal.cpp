@@ -1,6 +1,7 @@
 #include "JanelaPrincipal.h"
 
 #include <core/ProtegeChamada.h>
+#include <core/cErros.h>
 #include <core/cGerentePrpsCompartilhadas.h>
 #include <core/cPilha.h>
 #include <creators/cCrdCadastros.h>
@@ -11,8 +12,10 @@
 #include <domain/pessoas/cDPfornecedor.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 
+#include <com/Dispatch.h>
 #include <com/Registry.h>
 #include <rt/Collection.h>
+#include <rt/Convert.h>
 
 namespace host {
 
@@ -105,9 +108,21 @@ frm_principal::frm_principal(std::shared_ptr<cIDisplayCadastros> display)
     cmdSair.Click = [this] { Unload(); };
 }
 
+std::string MensagemInventarioAberto(int32_t empresa) {
+    std::string texto;
+    ProtegeChamada("Retaguarda - MensagemInventarioAberto", [&] {
+        auto controlador = com::CreateObject("Mirtox.cCtrlTelaPrincipal");
+        texto = rt::CStr(com::CallByName(controlador, "MensagemInventarioAberto", {rt::Variant(empresa)}));
+    });
+    return texto;
+}
+
 void frm_principal::Form_Load() {
     auto empresa = cGerentePrpsCompartilhadas().ObtenhaObjComo<cDPEmpresas>(PropriedadesCompartilhadas::CadEmpresa);
     lblLoja.SetCaption(empresa ? "Empresa " + std::to_string(empresa->Codigo) + " - " + empresa->Nome : "");
+    if (!empresa) return;
+    const std::string aviso = MensagemInventarioAberto(empresa->Codigo);
+    if (!aviso.empty()) cErros().Alerta(aviso, 48);
 }
 
 void frm_principal::Form_Unload(int&) {

@@ -12,6 +12,7 @@
 #include <ui/Controls.h>
 #include <ui/Form.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,9 +35,15 @@ bool PreparaSessao(const ConfiguracaoConexao& config, std::string& erro);
 // the creator's report) when it cannot be made.
 std::shared_ptr<cIDisplayCadastros> CrieDisplayCadastros();
 
+// The notice of an inventory month left open in the company, from the
+// main-screen controller (Mirtox, by ProgID); empty when none is open or
+// the controller cannot be reached (after its report).
+std::string MensagemInventarioAberto(int32_t empresa);
+
 // The main window: one button per display member this build opens, each
 // with fixed arguments, and Sair. Closing it closes every screen of the
-// registration library.
+// registration library. Opening it shows the open-inventory notice of the
+// logged-in company, when there is one.
 class frm_principal : public ui::Form {
 public:
     explicit frm_principal(std::shared_ptr<cIDisplayCadastros> display);

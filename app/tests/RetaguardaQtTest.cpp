@@ -9,6 +9,7 @@
 
 #include <dlg/Dialogs.h>
 #include <rt/Convert.h>
+#include <rt/Date.h>
 #include <dlg/testing/GTestDialogs.h>
 #include <ui/Controls.h>
 #include <ui/Form.h>
@@ -31,8 +32,9 @@ class RetaguardaQtTest : public MapeadoresTest {
 protected:
     void SetUp() override {
         MapeadoresTest::SetUp();
-        Db().Exec("DELETE FROM fornecedor; DELETE FROM plano_conta; DELETE FROM dados_impressora; "
-                  "DELETE FROM cadastro_cidades; DELETE FROM grupo_clientes; DELETE FROM menu;");
+        Db().Exec(
+            "DELETE FROM fornecedor; DELETE FROM plano_conta; DELETE FROM dados_impressora; "
+            "DELETE FROM cadastro_cidades; DELETE FROM grupo_clientes; DELETE FROM menu; DELETE FROM tb_inventario;");
         std::ifstream arquivo(std::filesystem::path(RETAGUARDA_FONTES) / "scripts" / "dados-exemplo.sql");
         std::stringstream sql;
         sql << arquivo.rdbuf();
@@ -73,8 +75,12 @@ TEST_F(RetaguardaQtTest, SupplierTypedInTheRealWindowsLandsInTheDatabase) {
     auto display = host::CrieDisplayCadastros();
     ASSERT_TRUE(display);
     auto janela = ui::New<host::frm_principal>(display);
+    // The example store has never closed an inventory: the main window says so.
+    respostas->ExpectMsgBox();
     janela->Show();
     telas.ProcessEvents();
+    EXPECT_EQ(respostas->LastBox().prompt, "Inventário do mês 1 se encontra pendente de fechamento!");
+    respostas->Clear();
     EXPECT_NE(uiqt::WindowOf(*janela), nullptr);
     EXPECT_EQ(janela->lblLoja.Caption(), "Empresa 1 - LOJA EXEMPLO LTDA");
 
@@ -120,6 +126,36 @@ TEST_F(RetaguardaQtTest, SupplierTypedInTheRealWindowsLandsInTheDatabase) {
     janela->Unload();
     telas.ProcessEvents();
     EXPECT_EQ(ui::FindOpenForm("Cadastro de Fornecedores"), nullptr);
+}
+
+TEST_F(RetaguardaQtTest, TheMainWindowOpensWithTheNoticeOfAnInventoryLeftOpen) {
+    std::string erro;
+    ASSERT_TRUE(host::PreparaSessao(Configuracao(), erro)) << erro;
+    rt::ScopedClock relogio{rt::DateFromParts(2026, 6, 15, 9, 0, 0)};
+    struct Caso {
+        const char* ultimoFechado;
+        const char* aviso;  // "" = no box
+    } casos[] = {{"2026-03-01", "Inventário do mês 4 se encontra pendente de fechamento!"}, {"2026-05-01", ""}};
+    uiqt::Platform telas;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ultimoFechado);
+        Db().Exec(std::string("DELETE FROM tb_inventario; INSERT INTO tb_inventario VALUES (1, 1, 2, '") +
+                  c.ultimoFechado + "')");
+        dlg::test::ScriptedDialogsGuard respostas;
+        if (*c.aviso) respostas->ExpectMsgBox();
+        auto janela = ui::New<host::frm_principal>(nullptr);
+        janela->Show();
+        telas.ProcessEvents();
+        if (*c.aviso) {
+            EXPECT_EQ(respostas->LastBox().prompt, c.aviso);
+            EXPECT_EQ(respostas->LastBox().title, "Atenção!");
+            EXPECT_EQ(respostas->LastBox().Icon(), dlg::vbExclamation);
+        } else {
+            EXPECT_TRUE(respostas->Boxes().empty());
+        }
+        janela->Unload();
+        telas.ProcessEvents();
+    }
 }
 
 }  // namespace
