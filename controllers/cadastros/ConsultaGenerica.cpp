@@ -1,6 +1,6 @@
 #include <controllers/cadastros/ConsultaGenerica.h>
 
-#include <creators/cCrdDisplayTelas.h>
+#include <controllers/comum/ChamadasControlador.h>
 #include <domain/interfaces/cIDisplayCadastros.h>
 #include <domain/resultados/cDPRetornoConsulta.h>
 
@@ -15,9 +15,12 @@
 namespace consulta_generica {
 
 std::shared_ptr<cDPRetornoConsulta> Consulta(eConsultaCadastro tipo) {
-    auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
-    bool inativos = false;
-    auto escolhido = display ? display->ConsultasCadastros(tipo, inativos) : nullptr;
+    std::shared_ptr<cDPRetornoConsulta> escolhido;
+    chamadas_controlador::PeloDisplayCadastros([&](cIDisplayCadastros& display) {
+        bool inativos = false;
+        escolhido = display.ConsultasCadastros(tipo, inativos);
+        return true;
+    });
     return escolhido ? escolhido : std::make_shared<cDPRetornoConsulta>();
 }
 

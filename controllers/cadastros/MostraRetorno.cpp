@@ -1,5 +1,6 @@
 #include <controllers/cadastros/MostraRetorno.h>
 
+#include <controllers/cadastros/PassosCadastro.h>
 #include <core/cErros.h>
 #include <domain/resultados/cDPRetorno.h>
 
@@ -7,10 +8,10 @@ namespace retorno_cadastro {
 
 void MostraRetorno(const std::shared_ptr<cDPRetorno>& r, std::string_view sucesso) {
     if (!r) return;
-    if (r->Resultado)
-        cErros().Alerta(sucesso.empty() ? std::string_view(r->Mensagem) : sucesso, 64);
-    else if (!r->Mensagem.empty())
-        cErros().Alerta(r->Mensagem, 48);
+    if (r->Resultado && !sucesso.empty())
+        cErros().Alerta(sucesso, 64);
+    else if (r->Resultado || !r->Mensagem.empty())
+        passos_cadastro::MostraRetorno(*r);
 }
 
 }  // namespace retorno_cadastro

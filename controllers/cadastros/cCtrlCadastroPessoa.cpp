@@ -1,5 +1,6 @@
 #include <controllers/cadastros/cCtrlCadastroPessoa.h>
 
+#include <controllers/comum/ChamadasControlador.h>
 #include <core/Enumeracoes.h>
 #include <core/ProtegeChamada.h>
 #include <core/cUtlGeral.h>
@@ -175,7 +176,7 @@ void cCtrlCadastroPessoa::PesquisarPessoa(std::shared_ptr<cDPPessoa>&) {}
 
 void cCtrlCadastroPessoa::AbrirTelaCadastro(std::shared_ptr<cDPPessoa>& DPPessoa) {
     ProtegeChamada(Origem("AbrirTelaCadastro"), [&] {
-        auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
-        if (display) display->CadastroRapidoPessoa(DPPessoa);
+        chamadas_controlador::PeloDisplayCadastros(
+            [&](cIDisplayCadastros& display) { return display.CadastroRapidoPessoa(DPPessoa); });
     });
 }

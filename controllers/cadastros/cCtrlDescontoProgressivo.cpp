@@ -80,6 +80,13 @@ std::shared_ptr<cDPDescontoProgressivoProduto> PassoPorQuantidade(std::string pr
                 : nullptr;
 }
 
+// After the question; the answer is the screen's to show.
+std::shared_ptr<cDPRetorno> SalvaPassosDeProduto(std::shared_ptr<rt::Collection>& passos, bool buscaChave) {
+    if (!QuerSalvar()) return nullptr;
+    auto mapa = Mapa();
+    return mapa ? mapa->SalvarDescontoProgressivoProduto(passos, buscaChave) : nullptr;
+}
+
 bool EhCodigo(const std::string& filtro) {
     return filtro == "Código" || filtro == "Código Fornecedor" || filtro == "Fabricante";
 }
@@ -99,26 +106,16 @@ std::shared_ptr<cDPRetorno> cCtrlDescontoProgressivo::SalvarDescontoValor(
 
 std::shared_ptr<cDPRetorno> cCtrlDescontoProgressivo::SalvarDescontoProduto(
     std::shared_ptr<rt::Collection>& colDescontoProgressivo) {
-    return ProtegeChamada(Origem("SalvarDescontoProduto"), std::shared_ptr<cDPRetorno>(), [&] {
-        std::shared_ptr<cDPRetorno> r;
-        if (!QuerSalvar()) return r;
-        auto mapa = Mapa();
-        bool buscaChave = false;
-        return mapa ? mapa->SalvarDescontoProgressivoProduto(colDescontoProgressivo, buscaChave) : r;
-    });
+    return ProtegeChamada(Origem("SalvarDescontoProduto"), std::shared_ptr<cDPRetorno>(),
+                          [&] { return SalvaPassosDeProduto(colDescontoProgressivo, false); });
 }
 
 std::shared_ptr<cDPRetorno> cCtrlDescontoProgressivo::SalvarDescontoProdutoEmMassa(
     std::shared_ptr<rt::Collection>& colDescontoProgressivo) {
-    return ProtegeChamada(Origem("SalvarDescontoProdutoEmMassa"), std::shared_ptr<cDPRetorno>(), [&] {
-        std::shared_ptr<cDPRetorno> r;
-        if (!QuerSalvar()) return r;
-        auto mapa = Mapa();
-        // The key of each product's stored tier is looked up, so a repeated
-        // mass save updates instead of duplicating.
-        bool buscaChave = true;
-        return mapa ? mapa->SalvarDescontoProgressivoProduto(colDescontoProgressivo, buscaChave) : r;
-    });
+    // The key of each product's stored tier is looked up, so a repeated
+    // mass save updates instead of duplicating.
+    return ProtegeChamada(Origem("SalvarDescontoProdutoEmMassa"), std::shared_ptr<cDPRetorno>(),
+                          [&] { return SalvaPassosDeProduto(colDescontoProgressivo, true); });
 }
 
 std::shared_ptr<cDPRetorno> cCtrlDescontoProgressivo::ExcluirDescontoProduto(

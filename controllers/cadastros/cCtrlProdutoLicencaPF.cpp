@@ -1,5 +1,6 @@
 #include <controllers/cadastros/cCtrlProdutoLicencaPF.h>
 
+#include <controllers/comum/ChamadasControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
 #include <creators/cCrdCadastros.h>
@@ -30,8 +31,9 @@ bool JaNaLicenca(cIMapLicencaProdutoPF& mapa, std::shared_ptr<cDPLicencaProdutoP
 bool cCtrlProdutoLicencaPF::abreTelaCadastro(int32_t IntCodigoCliente, std::string strLicenca,
                                              std::string strRazaoSocial) {
     ProtegeChamada(Origem("abreTelaCadastro"), [&] {
-        auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
-        if (!display || !display->cadastroLicencaProdutoPF(IntCodigoCliente, strLicenca, strRazaoSocial))
+        if (!chamadas_controlador::PeloDisplayCadastros([&](cIDisplayCadastros& display) {
+                return display.cadastroLicencaProdutoPF(IntCodigoCliente, strLicenca, strRazaoSocial);
+            }))
             cErros().Alerta("Não foi possível abrir a tela de cadastro!", 16);
     });
     return false;

@@ -1,5 +1,6 @@
 #include <controllers/cadastros/cCtrlUnidadeSecundaria.h>
 
+#include <controllers/comum/ChamadasControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
 #include <creators/cCrdCadastros.h>
@@ -38,8 +39,8 @@ bool CodigoBarrasAutomaticoRepetido(cIMapUnidadeSecundaria& mapa, std::shared_pt
 bool cCtrlUnidadeSecundaria::ObtemDadosProduto(std::shared_ptr<cDPProduto>& DPProduto) {
     return ProtegeChamada(Origem("ObtemDadosProduto"), false, [&] {
         // Held only for the load: the display is the registration library's.
-        auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
-        return display && display->ConsultaProdutos(false, DPProduto, true, "");
+        return chamadas_controlador::PeloDisplayCadastros(
+            [&](cIDisplayCadastros& display) { return display.ConsultaProdutos(false, DPProduto, true, ""); });
     });
 }
 

@@ -79,7 +79,9 @@ TEST_P(ValidacaoDosPassos, AnAmountIsSetOnlyWhenItSurvivesAsCurrency) {
     auto valores =
         Colecao<cDPDescontoProgressivoValor>({{"0", PorValor(50, 1)}, {"1", PorValor(caso.valor, caso.desconto)}});
     EXPECT_EQ(ctrl.ValidaCamposDescontoProgressivoValor(valores), aceito);
-    if (!aceito) EXPECT_EQ(Caixas(), "48:" + sobreValor);
+    if (!aceito) {
+        EXPECT_EQ(Caixas(), "48:" + sobreValor);
+    }
 
     caixas->Clear();
     std::string sobreProduto = sobreValor;
@@ -89,14 +91,16 @@ TEST_P(ValidacaoDosPassos, AnAmountIsSetOnlyWhenItSurvivesAsCurrency) {
     auto produtos = Colecao<cDPDescontoProgressivoProduto>(
         {{"0", PorQuantidade(5, 1)}, {"1", PorQuantidade(caso.valor, caso.desconto)}});
     EXPECT_EQ(ctrl.ValidaCamposDescontoProgressivoProduto(produtos), aceito);
-    if (!aceito) EXPECT_EQ(Caixas(), "48:" + sobreProduto);
+    if (!aceito) {
+        EXPECT_EQ(Caixas(), "48:" + sobreProduto);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ValidacaoDosPassos,
                          ::testing::Values(CasoValidacao{"ok", 100, 2.5, ""},
                                            CasoValidacao{"menor_centesimo_de_milesimo", 100, 0.00004,
                                                          "Desconto não definido! Confira os seus dados."},
-                                           CasoValidacao{"meio_decimo_de_milesimo", 100, 0.00006, ""},
+                                           CasoValidacao{"arredonda_para_um_decimo_de_milesimo", 100, 0.00006, ""},
                                            CasoValidacao{"valor_zero", 0, 2,
                                                          "Valor da venda R$ não definido! Confira os seus dados."},
                                            CasoValidacao{"ambos_zero", 0.00001, 0,

@@ -134,7 +134,9 @@ TEST_P(EscolhaDaUnidade, OneCandidateIsTakenSeveralAreOfferedAndAClosedChoiceIsA
     EXPECT_EQ(ctrl.obtenhaUnidadeSecundaria(produto, pedida, caso.validacao), caso.resultado);
 
     EXPECT_EQ(movimento->escolhas, caso.escolhas);
-    if (caso.escolhas) EXPECT_EQ(movimento->candidatas, 2);
+    if (caso.escolhas) {
+        EXPECT_EQ(movimento->candidatas, 2);
+    }
     if (caso.unidade) {
         EXPECT_EQ(pedida->Codigo, caso.unidade);
         EXPECT_EQ(pedida->PrecoUnidadePrincipal, rt::Currency::FromDouble(3.99));
