@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -210,6 +213,48 @@ TEST_F(VariacaoVendasTest, RecusasRelatadas) {
     f->DataInicial = "30/02/2024";
     caixas->ExpectInputBox("");
     EXPECT_EQ(Grupos(f), "<nada>");
+}
+
+// Every grouping word, analysis, order, flag and list, with store 4's sale
+// headers beside store 3's: a result, and no statement refused by the
+// database.
+TEST_F(VariacaoVendasTest, TodaOpcaoRodaSemErroDoBanco) {
+    Db().Exec("INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, codigo_do_cliente, "
+              "data_de_emissao, total_da_nota, saida_dev) VALUES (4, 1, 3, current_date - 2, 70, 'S'), "
+              "(4, 6, 5, current_date - 90, 45, 'D')");
+    using F = cDPFiltrosVariacaoVendas;
+    const std::vector<std::pair<const char*, std::function<void(F&)>>> opcoes = {
+        {"nenhuma", [](F&) {}},
+        {"MostrarInativos", [](F& f) { f.MostrarInativos = true; }},
+        {"MostrarDadosAdicionais", [](F& f) { f.MostrarDadosAdicionais = true; }},
+        {"ConsultaBasica", [](F& f) { f.ConsultaBasica = true; }},
+        {"todas as marcas",
+         [](F& f) {
+             f.MostrarInativos = true;
+             f.MostrarDadosAdicionais = true;
+             f.ConsultaBasica = true;
+         }},
+        {"Vendedores", [](F& f) { f.Vendedores->Add(rt::Variant("7")); }},
+        {"GruposClientes", [](F& f) { f.GruposClientes->Add(rt::Variant("2")); }},
+        {"Cidades", [](F& f) { f.Cidades->Add(rt::Variant("100")); }},
+        {"Estados", [](F& f) { f.Estados->Add(rt::Variant("PR")); }},
+        {"Regioes", [](F& f) { f.Regioes->Add(rt::Variant("4")); }},
+        {"QtdDias 0", [](F& f) { f.QtdDias = 0; }},
+    };
+    for (const char* agrupar : {"Vendedor", "Grupo de Clientes", "Cidade", "Estado", "Região", "Rota", "Bairro"})
+        for (int16_t analise = 0; analise <= 3; ++analise)
+            for (const char* ordem : {"Código", "Razão Social", "CNPJ/CPF", ""})
+                for (const auto& [nome, ajusta] : opcoes) {
+                    auto f = Filtro(analise, agrupar);
+                    f->OrdenarPor = ordem;
+                    ajusta(*f);
+                    const std::string caso =
+                        std::string(agrupar) + " " + std::to_string(analise) + " '" + ordem + "' " + nome;
+                    caixas->Clear();
+                    EXPECT_NE(cMapVariacaoVendas().ObterVariacaoVendas(f), nullptr) << caso;
+                    EXPECT_NE(cMapVariacaoVendas().ObterVariacaoVendasSimplificado(f), nullptr) << caso;
+                    EXPECT_EQ(caixas->Boxes().size(), 0u) << caso;
+                }
 }
 
 class InativarClientesTest : public VariacaoVendasTest {
