@@ -6,8 +6,11 @@
 
 #include <core/cColecaoMetaDados.h>
 #include <domain/financeiro/cDPFaixaPeriodoInadimplencia.h>
+#include <domain/financeiro/dtoRelInadimplenciaPorFaixa.h>
 
 #include <dlg/Dialogs.h>
+#include <rt/Convert.h>
+#include <rt/Date.h>
 
 namespace {
 
@@ -89,6 +92,30 @@ TEST_F(FaixaPeriodoTest, AFailedWriteSaysItCouldNotAndAnswersFalse) {
     EXPECT_EQ(caixas->LastBox().prompt, "Não foi possível incluir o registro!");
     EXPECT_EQ(caixas->LastBox().Icon(), dlg::vbExclamation);
     EXPECT_EQ(Db().CountRows("tb_cadastro_faixa_periodo"), 1);
+}
+
+TEST_F(FaixaPeriodoTest, ADefinitionIsCompletedWithTheReceivablesOfEachBand) {
+    // Today 15/06/2026; bands from 1 day overdue, two of 30 days, then the rest.
+    rt::ScopedClock relogio{rt::DateFromParts(2026, 6, 15, 9, 0, 0)};
+    Db().Exec(
+        "DELETE FROM duplicata_receber; INSERT INTO duplicata_receber (empresa, numero_do_documento, saldo, "
+        "data_prorrogado) VALUES (3, 1, 100, '2026-06-10'), (3, 2, 50, '2026-06-01'), (3, 3, 70, '2026-05-01'), "
+        "(3, 4, 30, '2025-01-01'), (3, 5, 999, '2026-06-15')");
+    auto faixa = Faixa(5, "ATRASO CURTO");
+    faixa->QtdeInicial = 1;
+    faixa->QtdeFaixas = 2;
+    faixa->QtdeDiasFaixa = 30;
+    ctrl.obtenhaDPFaixaPeriodoCompleto(faixa);
+    auto bandas = faixa->colPeriodosFaixa();
+    ASSERT_EQ(bandas->Count(), 3);
+    std::string r;
+    for (int32_t i = 1; i <= bandas->Count(); ++i) {
+        auto b = bandas->ItemAs<dtoRelInadimplenciaPorFaixa>(rt::Variant(std::to_string(i)));
+        r += (i > 1 ? "|" : "") + std::to_string(b->QtdeTitulos) + ":" + rt::CStr(rt::Variant(b->ValorTitulos));
+    }
+    // Due today is not overdue; the last band takes everything older.
+    EXPECT_EQ(r, "2:150|1:70|1:30");
+    EXPECT_TRUE(caixas->Boxes().empty());
 }
 
 TEST_F(FaixaPeriodoTest, TheGridHasNoSearch) {
