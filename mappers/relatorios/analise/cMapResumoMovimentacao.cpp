@@ -83,6 +83,10 @@ void Linhas(ado::Recordset& rs, cDPResumoMovimento& m) {
 
 }  // namespace
 
+std::string cMapResumoMovimentacao::DaLoja(const char* tabela) {
+    return std::string(tabela) + "empresa = " + std::to_string(EmpresaLogada()) + " AND ";
+}
+
 std::shared_ptr<rt::Collection> cMapResumoMovimentacao::ConsultarMovimentacao(
     std::shared_ptr<cDPConsultaMovimentacoes>& cDPConsulta) {
     return Protege("ConsultarMovimentacao", std::shared_ptr<rt::Collection>(),
@@ -126,7 +130,7 @@ bool cMapResumoMovimentacao::ConsultarVendasDevolucoesCompra(rt::Collection& col
         auto rs =
             Consulta("SELECT " + colunas +
                      " FROM movimento_cabecalho_nota_fiscal_saida MCNF INNER JOIN movimento_nota_fiscal_saida MNF "
-                     "ON MNF.empresa = MCNF.empresa AND MNF.sequencia = MCNF.sequencia WHERE " +
+                     "ON MNF.empresa = MCNF.empresa AND MNF.sequencia = MCNF.sequencia WHERE " + DaLoja() +
                      Periodo("MCNF.data_de_emissao", c) + " AND MCNF.saida_dev = '" + (venda ? "S" : "D") + "'" +
                      Condicoes(c, "MCNF.numero_nf", "MNF.codigo_do_produto", "MCNF.codigo_do_cliente", pessoa) +
                      " GROUP BY MCNF.empresa, " + colunas + " ORDER BY MCNF.data_de_emissao, MCNF.sequencia");
@@ -156,7 +160,7 @@ bool cMapResumoMovimentacao::ConsultarDevolucoesVenda(rt::Collection& colecao, c
         auto rs = Consulta("SELECT " + colunas +
                            " FROM movimento_cabecalho_nota_fiscal_devolvida MCNF INNER JOIN "
                            "movimento_nota_fiscal_devolvida MNF ON MNF.empresa = MCNF.empresa AND MNF.sequencia = "
-                           "MCNF.sequencia WHERE " +
+                           "MCNF.sequencia WHERE " + DaLoja() +
                            Periodo("MCNF.data_de_emissao", c) +
                            Condicoes(c, "MCNF.numero_nf", "MNF.codigo_do_produto", "MCNF.codigo_do_cliente",
                                      c.TipoDestinatario == "Cliente") +
@@ -188,7 +192,7 @@ bool cMapResumoMovimentacao::ConsultarCompras(rt::Collection& colecao, const Con
         auto rs =
             Consulta("SELECT " + colunas +
                      " FROM movimento_cabecalho_nota_fiscal_entrada MCNF INNER JOIN movimento_nota_fiscal_entrada "
-                     "MNF ON MNF.empresa = MCNF.empresa AND MNF.sequencia = MCNF.sequencia WHERE " +
+                     "MNF ON MNF.empresa = MCNF.empresa AND MNF.sequencia = MCNF.sequencia WHERE " + DaLoja() +
                      Periodo(data, c) +
                      Condicoes(c, "MCNF.numero", "MNF.codigo_do_produto", "MCNF.codigo_do_fornecedor",
                                c.TipoDestinatario == "Fornecedor") +
@@ -254,7 +258,7 @@ std::shared_ptr<cDPResumoMovimento> cMapResumoMovimentacao::BuscarVendaDevolucao
                            "SELECT MCNF.*, FF.codigo AS ff_codigo, FF.descricao AS ff_descricao, NFE.num_nfe "
                            "FROM movimento_cabecalho_nota_fiscal_saida MCNF INNER JOIN forma_faturamento FF ON "
                            "MCNF.fk_forma_faturamento = FF.codigo LEFT JOIN movimento_nfe NFE ON NFE.id_nfe = "
-                           "MCNF.id_nfe WHERE MCNF.sequencia = " +
+                           "MCNF.id_nfe WHERE " + DaLoja() + "MCNF.sequencia = " +
                                seq,
                            [&](ado::Recordset& rs, cDPResumoMovimento& m) {
                                m.Sequencia = campo::Longo(rs, "sequencia");
@@ -275,7 +279,7 @@ std::shared_ptr<cDPResumoMovimento> cMapResumoMovimentacao::BuscarVendaDevolucao
                                fator +
                                " AS desconto, valor_do_icms AS icms, "
                                "valor_icms_substituicao AS icms_st, preco_ipi AS ipi, codificacao_fiscal "
-                               "FROM movimento_nota_fiscal_saida WHERE sequencia = " +
+                               "FROM movimento_nota_fiscal_saida WHERE " + DaLoja("") + "sequencia = " +
                                seq + " ORDER BY pk_codigo");
                    });
 }
@@ -288,7 +292,7 @@ std::shared_ptr<cDPResumoMovimento> cMapResumoMovimentacao::BuscarDevolucaoVenda
                            "SELECT MCNF.*, FF.codigo AS ff_codigo, FF.descricao AS ff_descricao, NFE.num_nfe "
                            "FROM movimento_cabecalho_nota_fiscal_devolvida MCNF INNER JOIN forma_faturamento FF ON "
                            "MCNF.fk_forma_faturamento = FF.codigo LEFT JOIN movimento_nfe NFE ON NFE.id_nfe = "
-                           "MCNF.id_nfe WHERE MCNF.sequencia = " +
+                           "MCNF.id_nfe WHERE " + DaLoja() + "MCNF.sequencia = " +
                                seq,
                            [&](ado::Recordset& rs, cDPResumoMovimento& m) {
                                m.Sequencia = campo::Longo(rs, "sequencia");
@@ -306,7 +310,7 @@ std::shared_ptr<cDPResumoMovimento> cMapResumoMovimentacao::BuscarDevolucaoVenda
                            "SELECT codigo_do_produto, nome_do_produto, unidade, quantidade, valor_unitario, "
                            "valor_total, desconto_produto AS desconto, valor_icms AS icms, valor_icms_substituicao "
                            "AS icms_st, preco_ipi AS ipi, codificacao_fiscal FROM movimento_nota_fiscal_devolvida "
-                           "WHERE sequencia = " +
+                           "WHERE " + DaLoja("") + "sequencia = " +
                                seq + " ORDER BY pk_codigo");
                    });
 }
@@ -318,7 +322,7 @@ std::shared_ptr<cDPResumoMovimento> cMapResumoMovimentacao::BuscarCompra(int32_t
             "SELECT MCNF.*, FF.codigo AS ff_codigo, FF.descricao AS ff_descricao, NFE.num_nfe "
             "FROM movimento_cabecalho_nota_fiscal_entrada MCNF INNER JOIN forma_faturamento FF ON "
             "MCNF.tipo_do_documento = FF.codigo LEFT JOIN movimento_nfe NFE ON NFE.id_nfe = "
-            "MCNF.id_nfe WHERE MCNF.sequencia = " +
+            "MCNF.id_nfe WHERE " + DaLoja() + "MCNF.sequencia = " +
                 seq,
             [&](ado::Recordset& rs, cDPResumoMovimento& m) {
                 m.Sequencia = campo::Longo(rs, "sequencia");
@@ -339,7 +343,7 @@ std::shared_ptr<cDPResumoMovimento> cMapResumoMovimentacao::BuscarCompra(int32_t
             "SELECT codigo_do_produto, nome_do_produto, unidade, quantidade, valor_unitario, "
             "valor_total, desconto_pe AS desconto, valor_icms AS icms, icms_substituicao AS icms_st, "
             "valor_do_ipi AS ipi, codificacao_fiscal FROM movimento_nota_fiscal_entrada "
-            "WHERE sequencia = " +
+            "WHERE " + DaLoja("") + "sequencia = " +
                 seq + " ORDER BY pk_codigo");
     });
 }
@@ -353,7 +357,7 @@ std::shared_ptr<cDPResumoMovimento> cMapResumoMovimentacao::BuscarPedidoOrcament
                            "FF.codigo AS ff_codigo, FF.descricao AS ff_descricao, MCNF.frete, MCNF.outras_despesas, "
                            "MCNF.total_da_nota, MCNF.total_da_nota - MCNF.frete - MCNF.outras_despesas AS produtos "
                            "FROM movimento_cabecalho_orcamento MCNF INNER JOIN forma_faturamento FF ON "
-                           "MCNF.fk_formafaturamento = FF.codigo WHERE MCNF.sequencia = " +
+                           "MCNF.fk_formafaturamento = FF.codigo WHERE " + DaLoja() + "MCNF.sequencia = " +
                                seq,
                            [&](ado::Recordset& rs, cDPResumoMovimento& m) {
                                m.Sequencia = campo::Longo(rs, "sequencia");
@@ -370,7 +374,7 @@ std::shared_ptr<cDPResumoMovimento> cMapResumoMovimentacao::BuscarPedidoOrcament
                            },
                            "SELECT codigo_do_produto, nome_do_produto, unidade, quantidade, valor_unitario, "
                            "valor_total, desconto_produto AS desconto, 0 AS icms, 0 AS icms_st, 0 AS ipi, "
-                           "0 AS codificacao_fiscal FROM movimento_orcamento WHERE sequencia = " +
+                           "0 AS codificacao_fiscal FROM movimento_orcamento WHERE " + DaLoja("") + "sequencia = " +
                                seq + " ORDER BY pk_codigo");
                    });
 }

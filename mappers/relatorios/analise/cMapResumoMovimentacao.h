@@ -22,14 +22,14 @@ public:
     cMapResumoMovimentacao() : cMapeador("cMapResumoMovimentacao", Nivel::Nenhum) {}
 
     // "VENDA", "DEVOLUÇÃO DE VENDA", "COMPRA", "DEVOLUÇÃO DE COMPRA",
-    // "ORÇAMENTO", "PEDIDO" or "CANCELAMENTO" (an order): the movement with
-    // its lines, an empty one when the sequence has no header; nothing for
-    // any other kind or on failure.
+    // "ORÇAMENTO", "PEDIDO" or "CANCELAMENTO" (an order): the logged-in
+    // store's movement with its lines, an empty one when the sequence has
+    // no header there; nothing for any other kind or on failure.
     std::shared_ptr<cDPResumoMovimento> ObterMovimento(int32_t& lngSequencia,
                                                        std::string& strTipoMovimentacao) override;
-    // The movements of the query (list rows, without lines), in the order
-    // sales, returns of sales, purchases, returns of purchases; nothing when
-    // a period text is no date.
+    // The logged-in store's movements of the query (list rows, without
+    // lines), in the order sales, returns of sales, purchases, returns of
+    // purchases; nothing when a period text is no date.
     std::shared_ptr<rt::Collection> ConsultarMovimentacao(
         std::shared_ptr<cDPConsultaMovimentacoes>& cDPConsulta) override;
 
@@ -45,6 +45,9 @@ private:
     std::shared_ptr<cDPResumoMovimento> BuscarDevolucaoVenda(int32_t sequencia);
     std::shared_ptr<cDPResumoMovimento> BuscarCompra(int32_t sequencia);
     std::shared_ptr<cDPResumoMovimento> BuscarPedidoOrcamento(int32_t sequencia, bool pedido);
+    // "<tabela>empresa = <logged-in store> AND ": the movements are the
+    // store's, and a sequence names a document only within its store.
+    std::string DaLoja(const char* tabela = "MCNF.");
     // A header statement whose row preenche reads, then the lines'
     // statement (columns named as Linhas reads them).
     std::shared_ptr<cDPResumoMovimento> Detalhe(

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -218,6 +221,118 @@ TEST_F(ResumoMovimentacaoTest, SemCabecalhoOuTipoDesconhecido) {
     EXPECT_EQ(vazio->Sequencia, 0);
     EXPECT_EQ(vazio->Itens->Count(), 0);
     EXPECT_FALSE(Detalhe(1, "Venda"));
+}
+
+// Store 4 keeps documents of the same sequences (and one of its own, 8) in
+// the same period: the lists and details of the logged-in store 3 stay its
+// own.
+class ResumoDuasLojasTest : public ResumoMovimentacaoTest {
+protected:
+    void SetUp() override {
+        ResumoMovimentacaoTest::SetUp();
+        Db().Exec(
+            "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, numero_nf, "
+            "numero_do_cupom, modelo_nf, saida_dev, codigo_do_cliente, fk_forma_faturamento, total_da_nota) VALUES "
+            "(4, 1, '2024-03-05', 4001, 0, '55', 'S', 15, 2, 999), (4, 3, '2024-03-07', 4003, 0, '55', 'D', 40, 2, 9), "
+            "(4, 8, '2024-03-07', 4008, 0, '55', 'S', 15, 2, 9); "
+            "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, quantidade, "
+            "fator_conversao) VALUES (11, 4, 1, 'P1', 9, 1), (12, 4, 3, 'P1', 9, 1), (13, 4, 8, 'P1', 9, 1); "
+            "INSERT INTO movimento_cabecalho_nota_fiscal_devolvida (empresa, sequencia, data_de_emissao, numero_nf, "
+            "codigo_do_cliente, fk_forma_faturamento, total_da_nota) VALUES (4, 4, '2024-03-08', 4004, 15, 2, 9); "
+            "INSERT INTO movimento_nota_fiscal_devolvida (pk_codigo, empresa, sequencia, codigo_do_produto, "
+            "quantidade) VALUES (11, 4, 4, 'P1', 9); "
+            "INSERT INTO movimento_cabecalho_nota_fiscal_entrada (empresa, sequencia, data_de_emissao, "
+            "data_de_entrada, numero, codigo_do_fornecedor, tipo_do_documento, total_da_nota) VALUES "
+            "(4, 5, '2024-03-02', '2024-03-02', 4005, 40, 1, 9); "
+            "INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, codigo_do_produto, "
+            "quantidade) VALUES (11, 4, 5, 'P1', 9); "
+            "INSERT INTO movimento_cabecalho_orcamento (empresa, sequencia, data_de_emissao, codigo_do_cliente, "
+            "fk_formafaturamento, frete, outras_despesas, total_da_nota) VALUES (4, 7, '2024-03-09', 15, 2, 0, 0, 9); "
+            "INSERT INTO movimento_orcamento (pk_codigo, empresa, numero_pedido, sequencia, codigo_do_produto, "
+            "quantidade) VALUES (11, 4, 7, 7, 'P1', 9)");
+    }
+};
+
+TEST_F(ResumoDuasLojasTest, ListasDaLojaLogada) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"Todos",
+         "Venda 1 77 15 | Venda 2 500 16 | Devolução de Venda 4 600 15 | Compra 5 900 40 | Devolução de Compra 3 501 "
+         "40"},
+        {"Vendas", "Venda 1 77 15 | Venda 2 500 16"},
+        {"Devoluções de Vendas", "Devolução de Venda 4 600 15"},
+        {"Compras", "Compra 5 900 40"},
+        {"Devoluções de Compras", "Devolução de Compra 3 501 40"},
+    };
+    for (auto [tipo, esperado] : casos) EXPECT_EQ(Lista(Consulta(tipo)), esperado) << tipo;
+}
+
+// The header and lines of store 3's document; a sequence only store 4 has
+// gives the empty movement.
+TEST_F(ResumoDuasLojasTest, DetalheDaLojaLogada) {
+    struct {
+        int32_t sequencia;
+        const char* tipo;
+        int32_t numero;  // of store 3's header
+        int linhas;
+    } casos[] = {
+        {1, "VENDA", 77, 2},          {3, "DEVOLUÇÃO DE COMPRA", 501, 1}, {4, "DEVOLUÇÃO DE VENDA", 600, 1},
+        {5, "COMPRA", 900, 1},        {7, "ORÇAMENTO", 0, 1},             {7, "PEDIDO", 0, 1},
+        {8, "VENDA", 0, 0},
+    };
+    for (const auto& c : casos) {
+        auto m = Detalhe(c.sequencia, c.tipo);
+        ASSERT_TRUE(m) << c.tipo;
+        EXPECT_EQ(m->NumeroNota, c.numero) << c.tipo;
+        EXPECT_EQ(m->Sequencia, c.linhas ? c.sequencia : 0) << c.tipo;
+        EXPECT_EQ(m->Itens->Count(), c.linhas) << c.tipo;
+        if (c.linhas) EXPECT_NE(F(m->ValorNota), "999") << c.tipo;
+    }
+}
+
+// Every kind, date, person, number and product of the query, and every
+// detail kind: a result, and no statement refused by the database.
+TEST_F(ResumoDuasLojasTest, TodaOpcaoRodaSemErroDoBanco) {
+    using C = cDPConsultaMovimentacoes;
+    const std::vector<std::pair<const char*, std::function<void(C&)>>> opcoes = {
+        {"nenhuma", [](C&) {}},
+        {"Emissão", [](C& c) { c.TipoData = "Emissão"; }},
+        {"Cliente 15",
+         [](C& c) {
+             c.TipoDestinatario = "Cliente";
+             c.CodigoDestinatario = 15;
+         }},
+        {"Fornecedor 40",
+         [](C& c) {
+             c.TipoDestinatario = "Fornecedor";
+             c.CodigoDestinatario = 40;
+         }},
+        {"Cliente sem código", [](C& c) { c.TipoDestinatario = "Cliente"; }},
+        {"Numero", [](C& c) { c.Numero = 500; }},
+        {"CodigoProduto", [](C& c) { c.CodigoProduto = "P1"; }},
+        {"tudo junto",
+         [](C& c) {
+             c.TipoData = "Emissão";
+             c.TipoDestinatario = "Fornecedor";
+             c.CodigoDestinatario = 40;
+             c.Numero = 900;
+             c.CodigoProduto = "P3";
+         }},
+    };
+    for (const char* tipo : {"Todos", "Vendas", "Compras", "Devoluções de Vendas", "Devoluções de Compras", ""})
+        for (const auto& [nome, ajusta] : opcoes) {
+            auto c = Consulta(tipo);
+            ajusta(*c);
+            caixas->Clear();
+            EXPECT_NE(cMapResumoMovimentacao().ConsultarMovimentacao(c), nullptr) << tipo << " " << nome;
+            EXPECT_EQ(caixas->Boxes().size(), 0u) << tipo << " " << nome;
+        }
+    for (const char* tipo :
+         {"VENDA", "DEVOLUÇÃO DE VENDA", "COMPRA", "DEVOLUÇÃO DE COMPRA", "ORÇAMENTO", "PEDIDO", "CANCELAMENTO"})
+        for (int32_t sequencia : {1, 3, 4, 5, 7, 8, 0}) {
+            caixas->Clear();
+            EXPECT_NE(Detalhe(sequencia, tipo), nullptr) << tipo << " " << sequencia;
+            EXPECT_EQ(caixas->Boxes().size(), 0u) << tipo << " " << sequencia;
+        }
 }
 
 }  // namespace
