@@ -7,8 +7,11 @@
 #include <domain/interfaces/cIChamadorPontoNet.h>
 #include <domain/interfaces/cIMapBancos.h>
 #include <domain/interfaces/cIMapCliente.h>
+#include <domain/interfaces/cIMapConsultasCadastros.h>
 #include <domain/interfaces/cIMapTipoDocumento.h>
 #include <domain/pessoas/cDPCliente.h>
+#include <domain/resultados/cDPConsultasCadastros.h>
+#include <domain/resultados/cDPRetornoConsulta.h>
 #include <domain/resultados/cDPRetornoConsultaCadastro.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 
@@ -48,6 +51,19 @@ std::shared_ptr<cDPTipoDocumento> TipoDocumentoPorCodigo(int32_t lngCodigo) {
     auto colecao = std::make_shared<rt::Collection>();
     if (!mapa || !mapa->ObtenhaDados(colecao, lngCodigo)) return nullptr;
     return Primeiro<cDPTipoDocumento>(colecao);
+}
+
+std::shared_ptr<rt::Collection> CadastrosIguais(eConsultaCadastro tipo, const std::string& strCampo,
+                                                const std::string& strValor, bool bolTexto) {
+    auto mapa = cCrdCadastros().CrieMapConsultasCadastros();
+    if (!mapa) return nullptr;
+    auto pesquisa = std::make_shared<cDPConsultasCadastros>();
+    pesquisa->Consulta = tipo;
+    pesquisa->Criterio = "Igual";
+    pesquisa->Campo = strCampo;
+    pesquisa->Filtro = strValor;
+    pesquisa->TipoString = bolTexto;
+    return mapa->ObterCadastros(tipo, pesquisa);
 }
 
 }  // namespace chamadas_controlador

@@ -8,12 +8,15 @@
 
 #include <rt/Collection.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include <cstdint>
 #include <string>
 
 class cDPCliente;
+class cDPRetornoConsulta;
 class cDPPortador;
 class cDPRetornoConsultaCadastro;
 class cDPTipoDocumento;
@@ -47,4 +50,37 @@ std::shared_ptr<T> Primeiro(const std::shared_ptr<rt::Collection>& colecao) {
     return colecao->ItemAs<T>(rt::Variant(int32_t{1}));
 }
 
+// The rows of a kind whose field (its caption) equals the value, through a
+// generic lookup engine made for the call: numerically for a number field,
+// case-blind for a text one. Nothing when the engine cannot be made.
+std::shared_ptr<rt::Collection> CadastrosIguais(eConsultaCadastro tipo, const std::string& strCampo,
+                                                const std::string& strValor, bool bolTexto);
+
+// A registration of that kind chosen by its code, or through the generic
+// lookup dialog (consulta_generica::Consulta) when there is no code (an
+// empty text). `chaveENome` reads
+// the key and the name of the first row found; an empty answer when none
+// is found.
+template <class T>
+std::shared_ptr<cDPRetornoConsulta> EscolhaCadastro(
+    eConsultaCadastro tipo, const std::string& strCodigo, const std::string& strCampo, bool bolTexto,
+    const std::function<std::pair<std::string, std::string>(const T&)>& chaveENome);
+
 }  // namespace chamadas_controlador
+
+#include <controllers/cadastros/ConsultaGenerica.h>
+#include <domain/resultados/cDPRetornoConsulta.h>
+
+template <class T>
+std::shared_ptr<cDPRetornoConsulta> chamadas_controlador::EscolhaCadastro(
+    eConsultaCadastro tipo, const std::string& strCodigo, const std::string& strCampo, bool bolTexto,
+    const std::function<std::pair<std::string, std::string>(const T&)>& chaveENome) {
+    if (strCodigo.empty()) return consulta_generica::Consulta(tipo);
+    auto retorno = std::make_shared<cDPRetornoConsulta>();
+    if (auto primeiro = Primeiro<T>(CadastrosIguais(tipo, strCampo, strCodigo, bolTexto))) {
+        auto [codigo, descricao] = chaveENome(*primeiro);
+        retorno->Codigo = std::move(codigo);
+        retorno->Descricao = std::move(descricao);
+    }
+    return retorno;
+}
