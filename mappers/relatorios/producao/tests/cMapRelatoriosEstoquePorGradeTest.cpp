@@ -12,6 +12,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -245,6 +246,35 @@ TEST_F(EstoquePorGradeTest, FaixaSemDoisProdutos) {
     p.codigos = {"101", "999"};
     EXPECT_FALSE(Analitico(mapa, p));
     EXPECT_NE(caixas->LastBox().prompt.find("Os dois produtos da faixa não foram encontrados."), std::string::npos);
+}
+
+// Every list table, list filter, stock word, order and price, for both
+// stores and both forms: a result, and no statement refused by the
+// database.
+TEST_F(EstoquePorGradeTest, TodaOpcaoRodaSemErroDoBanco) {
+    const std::pair<const char*, std::vector<std::string>> tabelas[] = {{"GRP", {"1", "2"}}, {"PRT", {"101", "103"}}};
+    for (const auto& [tabela, codigos] : tabelas)
+        for (const char* filtros : {"SELEC", "OMIT", "INIFIN", "TODOS"})
+            for (const char* estoque : {"COM", "SEM", "TODOS"})
+                for (const char* ordem : {"ALFA", "NUMERIC"})
+                    for (const char* preco : {"ATAC", "VAR"})
+                        for (int32_t empresa : {3, 4}) {
+                            Pedido p;
+                            p.tabela = tabela;
+                            p.filtros = filtros;
+                            p.estoque = estoque;
+                            p.ordem = ordem;
+                            p.preco = preco;
+                            p.codigos = codigos;
+                            p.empresa = empresa;
+                            const std::string caso = std::string(tabela) + " " + filtros + " " + estoque + " " +
+                                                     ordem + " " + preco + " " + std::to_string(empresa);
+                            caixas->Clear();
+                            cMapRelatoriosEstoquePorGrade mapa;
+                            EXPECT_TRUE(Analitico(mapa, p)) << caso;
+                            EXPECT_TRUE(Sintetico(p)) << caso;
+                            EXPECT_EQ(caixas->Boxes().size(), 0u) << caso;
+                        }
 }
 
 }  // namespace
