@@ -1,6 +1,7 @@
 #include <mappers/relatorios/producao/cMapRelatoriosInventarioProduto.h>
 
 #include <mappers/frame/Campos.h>
+#include <mappers/relatorios/FiltroRelatorio.h>
 
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/estoque/dtoDetInventario.h>
@@ -11,6 +12,7 @@
 #include <com/Registry.h>
 #include <rt/Date.h>
 #include <rt/Format.h>
+#include <rt/Strings.h>
 
 #include <cstdio>
 #include <vector>
@@ -91,7 +93,11 @@ std::string cMapRelatoriosInventarioProduto::ObtemSqlInventario(
     // Services are never part of the book.
     sql += " AND PD.codigo > '0' AND COALESCE(PD.servico_produto, '') <> 'Serviço'";
     sql += chk_bloqueado == 1 ? " AND PD.inativo >= 0" : " AND PD.inativo = 0";
-    if (chk_por_aliquota == 1) sql += " AND PD.aliquota_estadual = " + cUtlGeral::TextoCitado(cdbo_aliquota);
+    // The tax code is a number: none chosen restricts nothing, and a text
+    // that is no number is refused (reported) instead of failing at the
+    // database.
+    if (chk_por_aliquota == 1 && !rt::Trim(cdbo_aliquota).empty())
+        sql += " AND PD.aliquota_estadual = " + relatorios::Inteiro(cdbo_aliquota);
     if (chk_consumo == 0) sql += " AND COALESCE(PD.industria_revenda, '') <> 'C'";
     if (classificacaoFiscal && !classificacaoFiscal->Vazia()) sql += " AND (" + classificacaoFiscal->Sql() + ")";
     if (porCodigo)

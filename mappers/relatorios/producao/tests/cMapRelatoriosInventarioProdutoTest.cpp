@@ -201,4 +201,101 @@ TEST_F(InventarioProdutoTest, MesSemInventario) {
     EXPECT_EQ(r->Situacao, "");
 }
 
+// Only the chosen tax code: the products of that code; none chosen
+// restricts nothing; a text that is no number is refused with its report
+// and the call gives nothing.
+TEST_F(InventarioProdutoTest, ApenasDaAliquotaEscolhida) {
+    Item("A", "R", 4, 2, 10);
+    Item("B", "R", 17, 1, 20);
+    Item("C", "I", 17, 3, 1);
+    struct Caso {
+        const char* aliquota;
+        const char* tipos;  // sorted by the book's order of types; "<nada>" refused
+        double geral;
+    };
+    for (const Caso& c : {Caso{"17", "I:C|R:B", 23}, Caso{" 4 ", "R:A", 20}, Caso{"", "I:C|R:A,B", 43},
+                          Caso{"9", "", 0}, Caso{"17' OR '1'='1", "<nada>", 0}}) {
+        SCOPED_TRACE(c.aliquota);
+        auto empresa = Empresa();
+        uint8_t bloqueado = 0, porAliquota = 1, consumo = 0, numerica = 1, alfabetica = 0, custo = 1, custoMedio = 0,
+                precoCompra = 0, subCodigos = 1, zeradas = 0;
+        std::string aliquota = c.aliquota, mes = "3", ano = "2024";
+        rt::Date data = rt::DateSerial(2024, 4, 5);
+        std::shared_ptr<cCondicao> condicao;
+        const bool recusa = std::string(c.tipos) == "<nada>";
+        caixas->Clear();
+        if (recusa) caixas->ExpectInputBox("");
+        cMapRelatoriosInventarioProduto mapa;
+        auto r = mapa.ObterRelatorioInventarioProduto(empresa, bloqueado, aliquota, porAliquota, data, consumo,
+                                                      numerica, alfabetica, custo, custoMedio, precoCompra,
+                                                      subCodigos, mes, ano, zeradas, condicao);
+        if (recusa) {
+            EXPECT_FALSE(r);
+            EXPECT_NE(caixas->LastBox().prompt.find("Código inválido"), std::string::npos);
+            continue;
+        }
+        ASSERT_TRUE(r);
+        std::vector<std::string> partes;
+        for (int32_t i = 1; i <= r->Itens()->Count(); ++i) {
+            auto g = r->Itens()->ItemAs<dtoDetInventario>(rt::Variant(std::to_string(i)));
+            std::string parte = g->tipo + ":";
+            for (int32_t j = 1; j <= g->Itens()->Count(); ++j)
+                parte += (j > 1 ? "," : "") +
+                         g->Itens()->ItemAs<dtoInventarioItens>(rt::Variant(std::to_string(j)))->Codigo;
+            if (g->Itens()->Count() > 0) partes.push_back(parte);
+        }
+        std::sort(partes.begin(), partes.end());
+        std::string tipos;
+        for (const auto& p : partes) tipos += (tipos.empty() ? "" : "|") + p;
+        EXPECT_EQ(tipos, c.tipos);
+        EXPECT_DOUBLE_EQ(r->TotalGeral, c.geral);
+        EXPECT_EQ(caixas->Boxes().size(), 0u);
+    }
+}
+
+// Every flag, tax-rate choice, order and price of the book, for both
+// stores' inventories of the month: a result, and no statement refused by
+// the database.
+TEST_F(InventarioProdutoTest, TodaOpcaoRodaSemErroDoBanco) {
+    Item("A", "R", 4, 2, 10, "Produto", "6109");
+    Item("B", "I", 17, 0, 20);
+    Item("C", "C", 2, 1, 5);
+    Db().Exec("INSERT INTO tb_item_inventario (fk_inventario, fk_empresa, fk_produto, quantidade, preco_de_custo) "
+              "VALUES (2, 4, 'A', 5, 10)");
+    struct Opcoes {
+        const char* nome;
+        uint8_t bloqueado, porAliquota, consumo, subCodigos, zeradas;
+        const char* aliquota;
+    };
+    const Opcoes opcoes[] = {
+        {"nenhuma", 0, 0, 0, 0, 0, ""},        {"bloqueado", 1, 0, 0, 0, 0, ""},
+        {"por alíquota", 0, 1, 0, 0, 0, "17"}, {"por alíquota vazia", 0, 1, 0, 0, 0, ""},
+        {"consumo", 0, 0, 1, 0, 0, ""},        {"subcódigos", 0, 0, 0, 1, 0, ""},
+        {"zeradas", 0, 0, 0, 0, 1, ""},        {"todas", 1, 1, 1, 1, 1, "4"},
+    };
+    for (const auto& o : opcoes)
+        for (int preco = 0; preco < 3; ++preco)
+            for (uint8_t numerica : {0, 1})
+                for (int32_t codigoEmpresa : {3, 4}) {
+                    auto empresa = Empresa();
+                    empresa->Codigo = codigoEmpresa;
+                    uint8_t bloqueado = o.bloqueado, porAliquota = o.porAliquota, consumo = o.consumo,
+                            alfabetica = !numerica, numericaV = numerica, custo = preco == 0, custoMedio = preco == 1,
+                            precoCompra = preco == 2, subCodigos = o.subCodigos, zeradas = o.zeradas;
+                    std::string aliquota = o.aliquota, mes = "3", ano = "2024";
+                    rt::Date data = rt::DateSerial(2024, 4, 5);
+                    std::shared_ptr<cCondicao> condicao;
+                    const std::string caso = std::string(o.nome) + " preço " + std::to_string(preco) +
+                                             (numerica ? " numérica " : " alfabética ") +
+                                             std::to_string(codigoEmpresa);
+                    caixas->Clear();
+                    cMapRelatoriosInventarioProduto mapa;
+                    EXPECT_TRUE(mapa.ObterRelatorioInventarioProduto(
+                        empresa, bloqueado, aliquota, porAliquota, data, consumo, numericaV, alfabetica, custo,
+                        custoMedio, precoCompra, subCodigos, mes, ano, zeradas, condicao))
+                        << caso;
+                    EXPECT_EQ(caixas->Boxes().size(), 0u) << caso;
+                }
+}
+
 }  // namespace
