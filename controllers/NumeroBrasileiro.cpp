@@ -4,6 +4,7 @@
 #include <rt/Error.h>
 #include <rt/Format.h>
 #include <rt/Locale.h>
+#include <rt/Strings.h>
 
 #include <cctype>
 
@@ -37,6 +38,11 @@ double Le(std::string_view texto) {
         rt::Raise(rt::errnum::TypeMismatch, "Número inválido: " + std::string(texto));
     rt::ScopedLocale br(rt::Locale::PtBR());
     return rt::CDbl(rt::Variant(std::string(texto)));
+}
+
+rt::Currency Moeda(std::string_view texto) {
+    rt::ScopedLocale br(rt::Locale::PtBR());
+    return rt::CCur(rt::Variant(rt::Trim(std::string(texto))));
 }
 
 } // namespace numero_br

@@ -1,5 +1,6 @@
 #include <controllers/compras/cCtrlManutencaoPedidosCompra.h>
 
+#include <controllers/comum/ChamadasControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cColecaoMetaDados.h>
 #include <core/cCondicao.h>
@@ -112,11 +113,9 @@ bool cCtrlManutencaoPedidosCompra::PesquisaPedidos(std::shared_ptr<cColecaoMetaD
                                                    std::shared_ptr<dtoTelaManutencaoPedidosCompras>& dtoTela,
                                                    const std::string& strCondicao) {
     return ProtegeChamada(Origem("PesquisaPedidos"), false, [&] {
-        if (!colColecaoMetaDados || !dtoTela) rt::Raise(rt::errnum::ObjectNotSet);
-        auto& pedido = *dtoTela;
-        pedido.Condicao = pedido.Criterio <= cColecaoMetaDados::Diferente
-                              ? colColecaoMetaDados->CondicaoOpcao(pedido.IndexCampo, pedido.Criterio, strCondicao)
-                              : nullptr;
+        if (!dtoTela) rt::Raise(rt::errnum::ObjectNotSet);
+        dtoTela->Condicao = chamadas_controlador::CondicaoDaEscolha(colColecaoMetaDados, dtoTela->IndexCampo,
+                                                                    dtoTela->Criterio, strCondicao);
         auto mapa = CriadorMovimento().CrieMapPedidoCompra();
         return mapa && mapa->MontaConsultaTelaManutencao(dtoTela);
     });

@@ -1,5 +1,7 @@
 #include <controllers/comum/ChamadasControlador.h>
 
+#include <core/cColecaoMetaDados.h>
+#include <core/cCondicao.h>
 #include <creators/cCrdCadastros.h>
 #include <creators/cCrdChamadoDotNet.h>
 #include <domain/financeiro/cDPPortador.h>
@@ -16,6 +18,7 @@
 #include <domain/resultados/dtoTelasConsulta.h>
 
 #include <rt/Convert.h>
+#include <rt/Error.h>
 #include <rt/Strings.h>
 
 namespace chamadas_controlador {
@@ -24,6 +27,13 @@ std::shared_ptr<cDPRetornoConsultaCadastro> ConsultaCadastroNet(eConsultaCadastr
     auto chamador = cCrdChamadoDotNet().CrieChamadorPontoNet();
     if (!chamador) return nullptr;
     return chamador->ConsultarCadastro(tipo);
+}
+
+std::shared_ptr<cCondicao> CondicaoDaEscolha(const std::shared_ptr<cColecaoMetaDados>& campos, uint8_t IndexCampo,
+                                             uint8_t Criterio, const std::string& strValor) {
+    if (!campos) rt::Raise(rt::errnum::ObjectNotSet);
+    if (Criterio > cColecaoMetaDados::Diferente) return nullptr;
+    return campos->CondicaoOpcao(IndexCampo, Criterio, strValor);
 }
 
 std::shared_ptr<cDPPortador> PortadorPorCodigo(const std::string& strCodigo) {

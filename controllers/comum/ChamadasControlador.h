@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <string>
 
+class cColecaoMetaDados;
+class cCondicao;
 class cDPCliente;
 class cDPRetornoConsulta;
 class cDPPortador;
@@ -26,6 +28,12 @@ namespace chamadas_controlador {
 // The code and description chosen in the external lookup of that kind;
 // nothing when the bridge cannot be created (its creator has reported it).
 std::shared_ptr<cDPRetornoConsultaCadastro> ConsultaCadastroNet(eConsultaCadastroNet tipo);
+
+// The search condition of a lookup screen's choice: the field at
+// IndexCampo, the criterion Criterio (0 to 5; any other gives no condition
+// of the user's) and the value typed. Raises 91 without the field list.
+std::shared_ptr<cCondicao> CondicaoDaEscolha(const std::shared_ptr<cColecaoMetaDados>& campos, uint8_t IndexCampo,
+                                             uint8_t Criterio, const std::string& strValor);
 
 // One registration by its code, through a mapper made for the call;
 // nothing when none has it. Code 0 (or an empty text) is no registration:
