@@ -98,7 +98,8 @@ std::string cMapRelatoriosPedidoProducao::ObtenhaCustoEtapa(int32_t empresa, int
            " AND MI.tipo_movimento = 'CU' AND MI.etapa_atual = " + cUtlGeral::TextoCitado(etapa);
 }
 
-std::string cMapRelatoriosPedidoProducao::ObtemMovimentoLote(int32_t pedido, const std::string& tipo) const {
+std::string cMapRelatoriosPedidoProducao::ObtemMovimentoLote(int32_t empresa, int32_t pedido,
+                                                             const std::string& tipo) const {
     std::string coluna, quantidade;
     if (tipo == "I") {
         coluna = "codigo_produto";
@@ -114,7 +115,7 @@ std::string cMapRelatoriosPedidoProducao::ObtemMovimentoLote(int32_t pedido, con
            " AS quantidade FROM movimento_lote ML INNER JOIN produto PD ON PD.codigo = ML.codigo_produto "
            "WHERE ML.numero_pedido = " +
            n + " AND ML.sequencia = " + n + " AND ML.codigo_produto IN (SELECT MI." + coluna +
-           " FROM movimento_industria MI WHERE MI.numero_pedido = " + n +
+           " FROM movimento_industria MI WHERE MI.empresa = " + Citado(empresa) + " AND MI.numero_pedido = " + n +
            ") ORDER BY ML.codigo_produto, "
            "ML.lote_seq";
 }
@@ -349,7 +350,7 @@ std::shared_ptr<cDPControleExpedicao> cMapRelatoriosPedidoProducao::ObterRelator
                                                         [](unsigned char c) { return std::isdigit(c) != 0; }))
                 rt::Raise(rt::errnum::InvalidProcedureCall, "O número do pedido deve ter somente dígitos.");
             const int32_t pedido = rt::CLng(rt::Variant(strNumeroPedido));
-            const std::string sql = ObtemMovimentoLote(pedido, strTipo);
+            const std::string sql = ObtemMovimentoLote(empresa.Codigo, pedido, strTipo);
             if (sql.empty()) rt::Raise(rt::errnum::InvalidProcedureCall, "Tipo de movimento desconhecido: " + strTipo);
             auto rs = Consulta(sql);
             if (!rs) return nullptr;

@@ -61,8 +61,9 @@ private:
     std::string ObtenhaCustoEtapa(int32_t empresa, int32_t produto, int32_t pedido, const std::string& etapa) const;
     std::string ObtenhaLoteProdutoPrincipal(int32_t produto, int32_t pedido) const;
     std::string ObtenhaSqlMovimentoLote(const std::string& materiaPrima, int32_t pedido) const;
-    // The dispatch control's lots; "" for a kind other than "I" and "SI".
-    std::string ObtemMovimentoLote(int32_t pedido, const std::string& tipo) const;
+    // The dispatch control's lots of the products of the store's order
+    // (the lots keep no store); "" for a kind other than "I" and "SI".
+    std::string ObtemMovimentoLote(int32_t empresa, int32_t pedido, const std::string& tipo) const;
     std::string ObtenhaCliente(int32_t codigo) const;
     std::string ObtenhaFuncionario(int32_t codigo) const;
 };

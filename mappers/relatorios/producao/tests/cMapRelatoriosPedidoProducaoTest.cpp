@@ -230,6 +230,36 @@ TEST_F(PedidoProducaoTest, ControleDeExpedicao) {
     EXPECT_EQ(r->Cliente()->NomeCliente, "");
 }
 
+// Store 4's order 77 uses raw material 702: its lots show in store 4's
+// dispatch control, never in store 3's; every kind, for both stores, runs
+// without a database error.
+TEST_F(PedidoProducaoTest, ControleDeExpedicaoDaLoja) {
+    Db().Exec("INSERT INTO movimento_industria (empresa, numero_pedido, codigo_produto, etapa_atual, tipo_movimento, "
+              "codigo_mp, quantidade_mp, quantidade) VALUES (4, 77, '60', '1', 'MP', '702', 3, 1)");
+    struct Caso {
+        int32_t empresa;
+        const char* tipo;
+        const char* lotes;
+    };
+    for (const Caso& c : {Caso{3, "SI", "L-MP"}, Caso{4, "SI", "L-OUTRO"}, Caso{3, "I", "L-PA"}, Caso{4, "I", ""}}) {
+        SCOPED_TRACE(std::to_string(c.empresa) + " " + c.tipo);
+        cMapRelatoriosPedidoProducao mapa;
+        std::string numero = "77", tipo = c.tipo;
+        rt::Date dia = rt::DateSerial(2024, 6, 1);
+        auto empresa = Empresa();
+        empresa->Codigo = c.empresa;
+        int32_t produto = 0, cliente = 8;
+        caixas->Clear();
+        auto r = mapa.ObterRelatorioControleExpedicao(numero, dia, empresa, produto, cliente, tipo);
+        ASSERT_TRUE(r);
+        std::string lotes;
+        for (int32_t i = 1; i <= r->Itens()->Count(); ++i)
+            lotes += (i > 1 ? "," : "") + r->Itens()->ItemAs<cDPLote>(rt::Variant(std::to_string(i)))->NumeroLote;
+        EXPECT_EQ(lotes, c.lotes);
+        EXPECT_EQ(caixas->Boxes().size(), 0u);
+    }
+}
+
 // An order number that is not digits and an unknown kind are refused
 // (reported): no printout.
 TEST_F(PedidoProducaoTest, ControleDeExpedicaoRecusado) {
