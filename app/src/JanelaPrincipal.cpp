@@ -82,6 +82,8 @@ const std::vector<frm_principal::Membro>& frm_principal::Membros() {
         {"Funcionários", [](cIDisplayCadastros& d) { d.ConsultaFuncionario(true, {}, false, ""); }},
         {"Conveniados", [](cIDisplayCadastros& d) { d.ConsultaConvenio(true, {}, false); }},
         {"Linhas de Produtos", [](cIDisplayCadastros& d) { d.ConsultaLinhaProduto(true, {}, false); }},
+        {"Cadastro de CNAE", [](cIDisplayCadastros& d) { d.cadastroCNAE(); }},
+        {"Cadastro de Credenciadora", [](cIDisplayCadastros& d) { d.CadastroCredenciadora(); }},
     };
     return membros;
 }

@@ -55,6 +55,8 @@
 #include <domain/interfaces/cIMapPlanoContas.h>
 #include <domain/interfaces/cIMapTransportadora.h>
 #include <domain/pessoas/cDPTransportadora.h>
+#include <screens/registration/frm_cadastro_cnae.h>
+#include <screens/registration/frm_cadastro_credenciadora.h>
 #include <screens/registration/frm_consulta_cadastros.h>
 
 #include <core/cUtlGeral.h>
@@ -611,9 +613,15 @@ void cDisplayCadastros::CadastroLacre(uint8_t) { TelaIndisponivel("CadastroLacre
 
 void cDisplayCadastros::cadastroConfiguracaoBalanca() { TelaIndisponivel("cadastroConfiguracaoBalanca"); }
 
-void cDisplayCadastros::cadastroCNAE() { TelaIndisponivel("cadastroCNAE"); }
+void cDisplayCadastros::cadastroCNAE() {
+    ProtegeChamada(Origem("cadastroCNAE"), [&] { ui::DefaultInstance<frm_cadastro_cnae>().Show(ui::Modality::Modal); });
+}
 
-void cDisplayCadastros::CadastroCredenciadora() { TelaIndisponivel("CadastroCredenciadora"); }
+// Modeless: shown again, the open screen comes forward as it is.
+void cDisplayCadastros::CadastroCredenciadora() {
+    ProtegeChamada(Origem("CadastroCredenciadora"),
+                   [&] { ui::DefaultInstance<frm_cadastro_credenciadora>().Show(ui::Modality::Modeless); });
+}
 
 bool cDisplayCadastros::PesquisaLacrePelaOS(std::shared_ptr<dtoLacre>&, int32_t, int32_t) {
     TelaIndisponivel("PesquisaLacrePelaOS");

@@ -127,12 +127,8 @@ void cTelaCadastroTeclas::PoeTexto(ui::Control& c, const std::string& texto) {
     if (auto* t = dynamic_cast<ui::TextBox*>(&c)) {
         t->SetText(texto);
     } else if (auto* m = dynamic_cast<ui::MaskEdBox*>(&c)) {
-        // A masked box empties through its mask: the literals stay, the
-        // places go back to prompts.
-        const std::string mascara = m->Mask();
-        m->SetMask("");
+        // The places are filled from the text with or without its literals.
         m->SetText(texto);
-        m->SetMask(mascara);
     }
 }
 

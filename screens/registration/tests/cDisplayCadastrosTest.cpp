@@ -157,8 +157,6 @@ TEST_F(cDisplayCadastrosTest, MembersWithoutTheirScreenSayItAndAnswerNoSuccess) 
              auto lacre = std::shared_ptr<dtoLacre>();
              EXPECT_FALSE(display.PesquisaLacrePelaOS(lacre, 1, 2));
          }},
-        {"cadastroCNAE", [&] { display.cadastroCNAE(); }},
-        {"CadastroCredenciadora", [&] { display.CadastroCredenciadora(); }},
         {"cadastroConfiguracaoBalanca", [&] { display.cadastroConfiguracaoBalanca(); }},
     };
     for (const auto& [membro, chama] : membros) {
