@@ -59,7 +59,8 @@ private:
     int32_t ObterItemCancelado(int32_t itemOrcamento);
 
     // The reports' steps.
-    std::shared_ptr<rt::Collection> ObterItensAlturaLargura(const cDPFiltrosVendas& filtro, int32_t sequencia);
+    std::shared_ptr<rt::Collection> ObterItensAlturaLargura(const cDPFiltrosVendas& filtro, int32_t empresa,
+                                                            int32_t sequencia);
     // " AND coluna IN('a','b') ", or "" for an empty list (or none).
     std::string ObterColecao(const std::string& coluna, const std::shared_ptr<rt::Collection>& colecao);
     std::string ObterFiltroClientes(const cDPFiltrosVendas& filtro);

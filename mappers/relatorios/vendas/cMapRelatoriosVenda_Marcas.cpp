@@ -18,6 +18,7 @@
 #include <ado/Recordset.h>
 #include <rt/Convert.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,7 +27,7 @@ std::string Numero(int64_t valor) { return cUtlGeral().sqlNumero("", 1, "", rt::
 
 const char* const kVendas =
     " FROM movimento_cabecalho_nota_fiscal_saida MCNFS INNER JOIN movimento_nota_fiscal_saida MNFS ON "
-    "MNFS.sequencia = MCNFS.sequencia INNER JOIN produto PROD ON MNFS.codigo_do_produto = PROD.codigo";
+    "MNFS.empresa = MCNFS.empresa AND MNFS.sequencia = MCNFS.sequencia INNER JOIN produto PROD ON MNFS.codigo_do_produto = PROD.codigo";
 
 }  // namespace
 
@@ -90,16 +91,17 @@ std::shared_ptr<cDPRelatorioVenda> cMapRelatoriosVenda::ObterClientesPelaMarca(
             "valordesconto, SUM(V.itens) AS valoritens, SUM(V.custo) AS valorcusto, SUM(CASE WHEN "
             "D.sequencia_devolvida > 0 THEN 0 ELSE V.impostos END) AS valorimpostos, SUM(D.desconto) AS "
             "valordescontodevolvido, SUM(D.itens) AS valoritensdevolvido, SUM(D.custo) AS valorcustodevolvido "
-            "FROM (SELECT MCNFS.sequencia, MCNFS.codigo_do_cliente, MCNFS.nome_do_cliente, "
+            "FROM (SELECT MCNFS.empresa, MCNFS.sequencia, MCNFS.codigo_do_cliente, MCNFS.nome_do_cliente, "
             "SUM(MNFS.desconto_produto) AS desconto, SUM(MNFS.valor_total) AS itens, SUM(MNFS.preco_custo) AS custo, "
             "SUM(MNFS.valor_do_icms+MNFS.preco_ipi+MNFS.preco_pis+MNFS.preco_cofins) AS impostos" +
             std::string(kVendas) + " WHERE PROD.fk_marca = " + marca + CondicaoPeriodo(f) + ObterFiltroClientes(f) +
             ObterFiltroVendedores(f) +
-            " GROUP BY MCNFS.sequencia, MCNFS.codigo_do_cliente, MCNFS.nome_do_cliente) V "
-            "LEFT JOIN (SELECT MNFD.sequencia_devolvida, SUM(MNFD.desconto_produto) AS desconto, "
+            " GROUP BY MCNFS.empresa, MCNFS.sequencia, MCNFS.codigo_do_cliente, MCNFS.nome_do_cliente) V "
+            "LEFT JOIN (SELECT MNFD.empresa, MNFD.sequencia_devolvida, SUM(MNFD.desconto_produto) AS desconto, "
             "SUM(MNFD.valor_total) AS itens, SUM(MNFD.preco_custo) AS custo FROM movimento_nota_fiscal_devolvida MNFD "
             "INNER JOIN produto PROD ON MNFD.codigo_do_produto = PROD.codigo WHERE PROD.fk_marca = " + marca +
-            " GROUP BY MNFD.sequencia_devolvida) D ON D.sequencia_devolvida = V.sequencia "
+            " GROUP BY MNFD.empresa, MNFD.sequencia_devolvida) D ON D.empresa = V.empresa AND D.sequencia_devolvida = "
+            "V.sequencia "
             "GROUP BY V.codigo_do_cliente, V.nome_do_cliente");
         if (!rs) return nullptr;
         auto relatorio = std::make_shared<cDPRelatorioVenda>();
@@ -142,14 +144,14 @@ std::shared_ptr<rt::Collection> cMapRelatoriosVenda::ObterVendasAlturaLargura(
                    [&]() -> std::shared_ptr<rt::Collection> {
         const auto& f = prop::Definido(dpFiltrosVenda);
         const std::string colunas =
-            "MCNFS.sequencia, MCNFS.data_de_emissao, MCNFS.numero_nf, MCNFS.codigo_do_cliente, MCNFS.nome_do_cliente, "
+            "MCNFS.empresa, MCNFS.sequencia, MCNFS.data_de_emissao, MCNFS.numero_nf, MCNFS.codigo_do_cliente, MCNFS.nome_do_cliente, "
             "MCNFS.cgc, MCNFS.codigo_do_vendedor, MCNFS.nome_do_vendedor, MCNFS.total_da_nota";
         auto rs = Consulta("SELECT " + colunas + kVendas + " WHERE 1 = 1" + CondicaoPeriodo(f) +
                            ObterFiltroClientes(f) + ObterFiltroVendedores(f) + ObterFiltroMarcas(f) +
                            ObterFiltroProdutos(f) + " GROUP BY " + colunas);
         if (!rs) return nullptr;
         // Every sale read and the result closed before the lines' queries.
-        std::vector<std::shared_ptr<cDPVenda>> vendas;
+        std::vector<std::pair<int32_t, std::shared_ptr<cDPVenda>>> vendas;  // with the sale's store
         for (; !rs->Eof(); rs->MoveNext()) {
             auto& r = *rs;
             auto v = std::make_shared<cDPVenda>();
@@ -162,13 +164,13 @@ std::shared_ptr<rt::Collection> cMapRelatoriosVenda::ObterVendasAlturaLargura(
             v->CodigoVendedor = campo::Longo(r, "codigo_do_vendedor");
             v->Vendedor = campo::Texto(r, "nome_do_vendedor");
             v->Total = campo::Duplo(r, "total_da_nota");
-            vendas.push_back(v);
+            vendas.emplace_back(campo::Longo(r, "empresa"), v);
         }
         rs->Close();
         auto colecao = std::make_shared<rt::Collection>();
         int32_t n = 0;
-        for (auto& v : vendas) {
-            if (auto itens = ObterItensAlturaLargura(f, v->Sequencia)) v->Itens(itens);
+        for (auto& [empresa, v] : vendas) {
+            if (auto itens = ObterItensAlturaLargura(f, empresa, v->Sequencia)) v->Itens(itens);
             colecao->Add(rt::Variant(rt::ObjectPtr(v)), rt::Variant(std::to_string(++n)));
         }
         return colecao;
@@ -176,7 +178,7 @@ std::shared_ptr<rt::Collection> cMapRelatoriosVenda::ObterVendasAlturaLargura(
 }
 
 std::shared_ptr<rt::Collection> cMapRelatoriosVenda::ObterItensAlturaLargura(const cDPFiltrosVendas& filtro,
-                                                                            int32_t sequencia) {
+                                                                            int32_t empresa, int32_t sequencia) {
     return Protege("ObterItensAlturaLargura", std::shared_ptr<rt::Collection>(),
                    [&]() -> std::shared_ptr<rt::Collection> {
         const std::string fator = relatorios::Fator("MNFS.fator_conversao");
@@ -186,7 +188,8 @@ std::shared_ptr<rt::Collection> cMapRelatoriosVenda::ObterItensAlturaLargura(con
             "ALI.altura, ALI.largura, MNFS.quantidade * " + fator + " AS qtd_total, MNFS.valor_unitario * " + fator +
             " AS valor_unitario, MNFS.valor_total FROM movimento_nota_fiscal_saida MNFS INNER JOIN produto PROD ON "
             "PROD.codigo = MNFS.codigo_do_produto LEFT JOIN tb_altura_largura_item ALI ON MNFS.pk_codigo = "
-            "ALI.fk_item AND ALI.tipo_movimento = 'S' WHERE MNFS.sequencia = " + Numero(sequencia) +
+            "ALI.fk_item AND ALI.tipo_movimento = 'S' WHERE MNFS.empresa = " + Numero(empresa) +
+            " AND MNFS.sequencia = " + Numero(sequencia) +
             CondicaoPeriodo(filtro) + ObterFiltroMarcas(filtro) + ObterFiltroProdutos(filtro));
         if (!rs) return nullptr;
         return ColecaoPorPosicao(*rs, [](ado::Recordset& r) -> rt::ObjectPtr {
