@@ -66,6 +66,12 @@ std::string SqlLinhaErroReplicacao(bool cadastro, std::string_view descricaoErro
     return Linha(cadastro, "0", descricao);
 }
 
+std::string SqlInsertComChave(std::string_view tabela, std::string_view campos, std::string_view valores,
+                              std::string_view colunaChave, int64_t chave) {
+    return "INSERT INTO " + std::string(tabela) + " (" + std::string(colunaChave) + ", " + std::string(campos) +
+           ") VALUES (" + std::to_string(chave) + ", " + std::string(valores) + ")";
+}
+
 std::optional<std::string> TabelaDoInsert(std::string_view statement) {
     std::size_t pos = PulaBrancos(statement, 0);
     if (!ComecaComPalavra(statement, pos, "insert")) return std::nullopt;

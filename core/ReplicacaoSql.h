@@ -20,6 +20,12 @@ std::string SqlLinhaReplicacaoCadastro(int32_t empresa, std::string_view stateme
 // description (double quotes removed, single quotes doubled).
 std::string SqlLinhaErroReplicacao(bool cadastro, std::string_view descricaoErro);
 
+// The text another store replays for an insert whose key this store's
+// database gave: "INSERT INTO <tabela> (<colunaChave>, <campos>) VALUES
+// (<chave>, <valores>)", so the rows that name the key find it there too.
+std::string SqlInsertComChave(std::string_view tabela, std::string_view campos, std::string_view valores,
+                              std::string_view colunaChave, int64_t chave);
+
 // The table of an INSERT: the statement must begin with INSERT (after
 // leading blanks, any letter case) followed by INTO; the name runs up to the
 // next blank or "(". nullopt for any other statement.

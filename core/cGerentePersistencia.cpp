@@ -297,8 +297,14 @@ std::optional<int64_t> cGerentePersistencia::InserirRetornandoChave(std::string_
             });
             return chave.has_value();
         };
+        // The other stores replay the insert with the key this store gave:
+        // their own next serial would leave every row that names the key
+        // pointing at nothing, or at another row of theirs.
+        auto replicado = [&] { return replicacao::SqlInsertComChave(pTabela, pCampos, pValores, colunaChave, *chave); };
         const bool feito = ReplicacaoDevida(Empresa, bolGravaReplCad)
-                               ? EmUnidade([&] { return insere() && GravaLinhasReplicacao(statement, Empresa, bolGravaReplCad); })
+                               ? EmUnidade([&] {
+                                     return insere() && GravaLinhasReplicacao(replicado(), Empresa, bolGravaReplCad);
+                                 })
                                : insere();
         if (!feito) return std::nullopt;
         return chave;

@@ -80,8 +80,9 @@ public:
                           std::string_view pValores, int32_t Empresa, bool bolGravaReplCad);
     // The INSERT with "RETURNING colunaChave": the key the database gave this
     // very row (never the highest of the table, which may be another
-    // workstation's), and the replication rows written with the statement as
-    // executed, in the same unit. Nothing when no row went in, its key came
+    // workstation's), and the replication rows written in the same unit with
+    // the insert as it ran, the key it was given among its columns (so the
+    // rows that name the key find it in every store). Nothing when no row went in, its key came
     // back Null or its rows could not be written (the change is undone).
     std::optional<int64_t> InserirRetornandoChave(std::string_view pTabela, std::string_view pCampos,
                                                   std::string_view pValores, std::string_view colunaChave,

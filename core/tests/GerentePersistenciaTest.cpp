@@ -280,6 +280,27 @@ TEST_F(GerentePersistencia, AspasDoValorReplicamOTextoExecutado) {
     EXPECT_EQ(Descricoes("replicacao_cadastros"), std::vector<std::string>{executado});
 }
 
+// The key the database gave goes into the text the other stores replay:
+// there, with a serial of their own already further on, the row keeps this
+// store's key and the rows that name it find it.
+TEST_F(GerentePersistencia, InsercaoQueRetornaAChaveReplicaComAChaveDada) {
+    Db().Exec("CREATE TABLE IF NOT EXISTS tb_teste_serial (chave serial PRIMARY KEY, fk_empresa integer, nome text);"
+              "DELETE FROM tb_teste_serial; SELECT setval('tb_teste_serial_chave_seq', 40)");
+    LigaReplicacao();
+    cGerentePersistencia g;
+    const auto chave = g.InserirRetornandoChave("tb_teste_serial", "fk_empresa, nome", "3, 'd''agua'", "chave", 3, false);
+    ASSERT_TRUE(chave);
+    EXPECT_EQ(*chave, 41);
+    const std::string replicado = "INSERT INTO tb_teste_serial (chave, fk_empresa, nome) VALUES (41, 3, 'd''agua')";
+    EXPECT_EQ(Descricoes("replicacao"), std::vector<std::string>{replicado});
+
+    auto outra = testsupport::TestDatabase::Create("outra_loja", 2);
+    outra->Exec("CREATE TABLE tb_teste_serial (chave serial PRIMARY KEY, fk_empresa integer, nome text);"
+                "SELECT setval('tb_teste_serial_chave_seq', 500)");
+    outra->Exec(replicado);
+    EXPECT_EQ(outra->QueryValue("SELECT chave || ',' || nome FROM tb_teste_serial"), "41,d'agua");
+}
+
 TEST_F(GerentePersistencia, InsercaoDeCadastroRemapeiaAColunaDaEmpresa) {
     cGerentePersistencia g;
     ASSERT_TRUE(g.InserirRecordset("tb_teste_fk", "codigo, fk_empresa, nome", "1, 3, 'x'", 3, true));

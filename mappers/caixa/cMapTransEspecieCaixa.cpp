@@ -20,6 +20,7 @@
 #include <rules/cMovimentoCaixaGeral.h>
 #include <rules/mFuncoesDiversas.h>
 
+#include <core/ReplicacaoSql.h>
 #include <core/UnidadeConexao.h>
 
 #include <ado/Connection.h>
@@ -233,7 +234,10 @@ std::optional<int64_t> cMapTransEspecieCaixa::InsereCabecalho(const std::string&
         rs->Close();
         if (v.IsNull() || v.IsEmpty()) return false;
         lida = static_cast<int64_t>(rt::CDbl(v));
-        return mFuncoesDiversas::GravaReplicacao(*conexao, sql, empresa);
+        // The other stores replay it with this store's key, which the
+        // entries below name.
+        return mFuncoesDiversas::GravaReplicacao(
+            *conexao, replicacao::SqlInsertComChave(tabela, colunas, valores, chave, *lida), empresa);
     });
     if (!feito) return std::nullopt;
     return lida;

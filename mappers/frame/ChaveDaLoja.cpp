@@ -1,5 +1,7 @@
 #include <mappers/frame/ChaveDaLoja.h>
 
+#include <mappers/frame/ColunasSql.h>
+
 #include <core/cGerentePersistencia.h>
 #include <core/cUtlGeral.h>
 
@@ -31,4 +33,16 @@ int32_t ProximaChaveDaLoja(cGerentePersistencia& gerente, cUtlGeral& utl, std::s
     if (semLinha) rt::Raise(rt::errnum::InvalidProcedureCall, "Não foi possível obter a chave de " + std::string(sequencia) + ".");
     const uint8_t prefixo = utl.VerificaseTrabalhacomReplicacao() ? utl.RetornaAcrescimoSeqReplicacao() : 0;
     return ChaveComPrefixo(prefixo, static_cast<int64_t>(valor));
+}
+
+int32_t InsereComChaveDaLoja(cGerentePersistencia& gerente, cUtlGeral& utl, std::string_view tabela,
+                             std::string_view colunaChave, std::string_view sequencia, const ColunasSql& colunas,
+                             int32_t empresa) {
+    const int32_t chave = ProximaChaveDaLoja(gerente, utl, sequencia);
+    ColunasSql c;
+    c.Numero(colunaChave, chave);
+    if (!gerente.InserirRecordset(tabela, c.Colunas() + ", " + colunas.Colunas(), c.Valores() + ", " + colunas.Valores(),
+                                  empresa, false))
+        return 0;
+    return chave;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
+class ColunasSql;
 class cGerentePersistencia;
 class cUtlGeral;
 
@@ -20,3 +21,11 @@ int32_t ChaveComPrefixo(uint8_t prefixo, int64_t valor);
 // nextval of the sequence on the manager (inside the caller's transaction),
 // prefixed as above. No row or a failed query raises as well.
 int32_t ProximaChaveDaLoja(cGerentePersistencia& gerente, cUtlGeral& utl, std::string_view sequencia);
+
+// The insert of a row under the store's next key of the sequence, written
+// in colunaChave ahead of the other columns, so the statement the other
+// stores replay carries it: the key, or 0 when the insert did not go in (it
+// has reported). A key that cannot be made raises, as above.
+int32_t InsereComChaveDaLoja(cGerentePersistencia& gerente, cUtlGeral& utl, std::string_view tabela,
+                             std::string_view colunaChave, std::string_view sequencia, const ColunasSql& colunas,
+                             int32_t empresa);

@@ -1,5 +1,6 @@
 #include <mappers/movimentacao/cMapMovimentacao.h>
 
+#include <mappers/frame/ChaveDaLoja.h>
 #include <mappers/frame/ColunasSql.h>
 #include <mappers/movimentacao/DoMovimento.h>
 #include <mappers/movimentacao/cMapItemMovimentacao.h>
@@ -37,12 +38,11 @@ bool cMapMovimentacao::PersisteDadosnaTabela(const std::shared_ptr<cDPMovimentac
                                             empresa, false))
                 return false;
         } else {
-            // The key this very insert got: no table lock, and never another
-            // workstation's header.
-            const auto chave = Gerente().InserirRetornandoChave("tb_movimentacao", c.Colunas(), c.Valores(),
-                                                                "pk_movimentacao", empresa, false);
-            if (!chave) return false;
-            mov->Identificador = static_cast<int32_t>(*chave);
+            // A key no other store gives: the items, taxes and totals that
+            // name it find this header when the other stores replay them.
+            mov->Identificador = InsereComChaveDaLoja(Gerente(), Utl(), "tb_movimentacao", "pk_movimentacao",
+                                                      "tb_movimentacao_pk_movimentacao_seq", c, empresa);
+            if (mov->Identificador == 0) return false;
         }
         if (!itens.PersisteDadosItemMovimentacao(mov, bolAlterar)) return false;
         if (mov->UtilizaParamCalcCadastro && !rt::CBool(parametros.PersisteDadosRelacMovimentacao(mov, bolAlterar)))

@@ -1,6 +1,7 @@
 #include <mappers/movimentacao/cMapNotasFiscais.h>
 
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/ChaveDaLoja.h>
 #include <mappers/frame/ColunasSql.h>
 #include <mappers/movimentacao/DoMovimento.h>
 
@@ -39,10 +40,11 @@ bool cMapNotasFiscais::PersisteDadosNotasFiscais(const std::shared_ptr<cDPNotasF
                                                   " AND fk_empresa = " + std::to_string(empresa),
                                               empresa, false);
         c.Numero("fk_movimentacao", mov.Identificador);
-        const auto chave = Gerente().InserirRetornandoChave("tb_notas_fiscais", c.Colunas(), c.Valores(),
-                                                            "pk_notasfiscais", empresa, false);
-        if (!chave) return false;
-        notas.Identificador = static_cast<int32_t>(*chave);
+        // Unique across the stores: a later change of these totals, replayed
+        // there, finds this row and no other.
+        notas.Identificador = InsereComChaveDaLoja(Gerente(), Utl(), "tb_notas_fiscais", "pk_notasfiscais",
+                                                   "tb_notas_fiscais_pk_notasfiscais_seq", c, empresa);
+        if (notas.Identificador == 0) return false;
         return true;
     });
 }

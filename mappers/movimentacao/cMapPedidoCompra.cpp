@@ -1,5 +1,6 @@
 #include <mappers/movimentacao/cMapPedidoCompra.h>
 
+#include <mappers/frame/ChaveDaLoja.h>
 #include <mappers/frame/ColunasSql.h>
 #include <mappers/movimentacao/DoMovimento.h>
 #include <mappers/movimentacao/cMapItemPedidoCompra.h>
@@ -18,9 +19,16 @@ cMapPedidoCompra::cMapPedidoCompra() : cMapeador("cMapPedidoCompra", Nivel::Prop
 
 bool cMapPedidoCompra::SalvarPedidoCompra(const std::shared_ptr<cDPPedidoCompra>& DPPedidoCompra, bool& bolAlterar) {
     return Protege("cIMapPedidoCompra_SalvarPedidoCompra", false, [&] {
+        auto& pedido = prop::Definido(DPPedidoCompra);
+        // A save that does not commit gives every key back: saved again, the
+        // new rows are inserted again and the old ones updated.
+        ChavesDadas chaves;
+        chaves.Guarda(pedido.NumeroPedido);
+        movimento::GuardaChaves(*pedido.Movimentacao(), chaves);
         TransacaoPersistencia transacao(Gerente());
         if (PersisteDadosPedidoCompra(DPPedidoCompra, bolAlterar)) {
             transacao.Confirma();
+            chaves.Confirma();
             return true;
         }
         transacao.Desfaz();
@@ -53,10 +61,10 @@ bool cMapPedidoCompra::PersisteDadosPedidoCompra(const std::shared_ptr<cDPPedido
                 return false;
             historico = "Alterado Pedido de Mercadoria ";
         } else {
-            const auto numero = Gerente().InserirRetornandoChave("tb_pedido_compra", c.Colunas(), c.Valores(),
-                                                                 "numeropedido", empresa, false);
-            if (!numero) return false;
-            pedido.NumeroPedido = static_cast<int32_t>(*numero);
+            // Unique across the stores, like the header it stands on.
+            pedido.NumeroPedido = InsereComChaveDaLoja(Gerente(), Utl(), "tb_pedido_compra", "numeropedido",
+                                                       "tb_pedido_compra_numeropedido_seq", c, empresa);
+            if (pedido.NumeroPedido == 0) return false;
             historico = "Inserido Pedido de Mercadoria ";
         }
         if (!Audita(historico + std::to_string(pedido.NumeroPedido), "Pedido de Mercadoria", empresa)) return false;

@@ -205,6 +205,38 @@ TEST_F(TransfereEspecie, ContabilDesligadoNaoLancaELiberarOMapeadorNaoFechaACone
     EXPECT_NO_THROW(lorvan::Conexao());
 }
 
+// The headers whose key the database gives go to the other stores with that
+// key, which their entries and title rows name.
+TEST_F(TransfereEspecie, CabecalhosReplicamComAChaveQueReceberam) {
+    LigaReplicacao(3);
+    Db().Exec("DELETE FROM replicacao");
+    cMapTransEspecieCaixa m;
+    ASSERT_TRUE(Transfere(m, Titulos({1, 3}))->Resultado);
+    struct Cabecalho {
+        const char* tabela;
+        const char* chave;
+        const char* filha;  // a table whose rows name the key
+        const char* coluna;
+    };
+    for (const auto& c : {Cabecalho{"tb_movimento_contabil", "pk_movimento_contabil", "tb_movimento_conta_contabil",
+                                    "fk_movimento_contabil"},
+                          Cabecalho{"tb_transferencia_portadores", "pk_transferencia_portadores",
+                                    "tb_transferencia_portadores_titulos", "fk_transferencia_portadores"}}) {
+        SCOPED_TRACE(c.tabela);
+        const auto chaves = Db().Query(std::string("SELECT ") + c.chave + " FROM " + c.tabela + " ORDER BY 1");
+        ASSERT_FALSE(chaves.empty());
+        for (const auto& k : chaves) {
+            const std::string chave = *k[0];
+            EXPECT_EQ(Valor(std::string("SELECT count(*) FROM replicacao WHERE descricao LIKE 'INSERT INTO ") +
+                            c.tabela + " (" + c.chave + ", %) VALUES (" + chave + ", %'"),
+                      "1");
+            EXPECT_NE(Valor(std::string("SELECT count(*) FROM ") + c.filha + " WHERE " + c.coluna + " = " + chave),
+                      "0");
+        }
+        EXPECT_EQ(Valor(std::string("SELECT count(*) FROM replicacao WHERE descricao LIKE '%RETURNING%'")), "0");
+    }
+}
+
 TEST_F(TransfereEspecie, ConsultaPorDataDeEntradaOuVencimentoComDatasEstritas) {
     cMapTransEspecieCaixa m;
     auto f = std::make_shared<cDPConsultaReceberPortador>();

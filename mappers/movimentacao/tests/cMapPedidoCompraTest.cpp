@@ -1,6 +1,9 @@
 #include "MapeadoresMovimentacaoFixture.h"
 
+#include <mappers/movimentacao/cMapMovimentacao.h>
 #include <mappers/movimentacao/cMapPedidoCompra.h>
+
+#include <core/TransacaoPersistencia.h>
 
 #include <ado/Connection.h>
 #include <dlg/Dialogs.h>
@@ -82,14 +85,16 @@ TEST_F(PedidoCompraTest, NovoPedidoTomaAsChavesDoProprioInsertEReplicaCadaLinhaU
     EXPECT_EQ(Linhas("SELECT historico, tela, codigo_usuario FROM log_senhas"),
               "Inserido Pedido de Mercadoria " + std::to_string(pedido->NumeroPedido) + ",Pedido de Mercadoria,5");
 
-    // Every row written went to the other stores exactly once, the inserts
-    // that returned a key as they ran.
+    // Every row written went to the other stores exactly once, each insert
+    // with the key it was given.
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM replicacao"), "18");
     EXPECT_EQ(Valor("SELECT COUNT(DISTINCT descricao) FROM replicacao"), "18");
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM replicacao WHERE empresa = 3 AND descricao LIKE "
-                    "'INSERT INTO tb_movimentacao (%) RETURNING pk_movimentacao'"),
+                    "'INSERT INTO tb_movimentacao (pk_movimentacao, %) VALUES (" + chave + ", %'"),
               "1");
-    EXPECT_EQ(Valor("SELECT COUNT(*) FROM replicacao WHERE descricao LIKE '%RETURNING numeropedido'"), "1");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM replicacao WHERE descricao LIKE 'INSERT INTO tb_pedido_compra "
+                    "(numeropedido, %) VALUES (" + std::to_string(pedido->NumeroPedido) + ", %'"),
+              "1");
 }
 
 TEST_F(PedidoCompraTest, ChavesComOPrefixoDaLoja) {
@@ -281,6 +286,57 @@ TEST_F(PedidoCompraTest, AlteracaoQueFalhaDeixaOPedidoComoEstava) {
     }
 }
 
+// A change that brings a new item and fails at any of its writes gives back
+// the keys it handed out (the new transport's among them): saved again once
+// the fault is gone, the same order goes in whole, one copy of each row.
+class FalhaNaAlteracaoComItemNovo : public PedidoCompraTest, public ::testing::WithParamInterface<Injecao> {};
+
+TEST_P(FalhaNaAlteracaoComItemNovo, MesmoPedidoGravaUmaVezDepoisDaFalha) {
+    auto pedido = Salvo(1);
+    auto mov = pedido->Movimentacao();
+    const int32_t numero = pedido->NumeroPedido, chave = mov->Identificador, notas = mov->DPNotas()->Identificador;
+    auto p1 = mov->ObtenhaItemPeloCodigoDoProduto("P1");
+    const int32_t itemP1 = p1->Identificador, transporteP1 = p1->DPTransportes()->Identificador;
+    auto p2 = Item("P2", 2);
+    mov->AdicioneItemMovimentacao(p2);
+    mov->Observacao = "Com P2";
+
+    Falha(GetParam().tabela, GetParam().evento);
+    caixas->ExpectInputBox("").ExpectMsgBox(dlg::vbOK);
+    bool alterar = true;
+    EXPECT_FALSE(cMapPedidoCompra().SalvarPedidoCompra(pedido, alterar));
+    EsperaInconsistencia("Inconsistência na atualização dos dados");
+    EXPECT_EQ(pedido->NumeroPedido, numero);
+    EXPECT_EQ(mov->Identificador, chave);
+    EXPECT_EQ(mov->DPNotas()->Identificador, notas);
+    EXPECT_EQ(p1->Identificador, itemP1);
+    EXPECT_EQ(p1->DPTransportes()->Identificador, transporteP1);
+    EXPECT_EQ(p2->Identificador, 0);
+    EXPECT_EQ(p2->DPTransportes()->Identificador, 0);
+    EXPECT_EQ(p2->DPItemPedidoCompra()->Identificador, 0);
+
+    SemFalha();
+    ASSERT_TRUE(cMapPedidoCompra().SalvarPedidoCompra(pedido, alterar));
+    EXPECT_EQ(Contagem(), "tb_movimentacao=1 tb_pedido_compra=1 tb_item_movimentacao=2 tb_item_pedidocompra=2 "
+                          "tb_transporte=2 tb_tributo_itemmovimentacao=4 tb_notas_fiscais=1 tb_prazo_faturamento=2 "
+                          "tb_parametro_calculo_movimentacao=2 replicacao=0");
+    EXPECT_EQ(Linhas("SELECT IM.fk_produto, T.valor_frete FROM tb_item_movimentacao IM JOIN tb_transporte T ON "
+                     "T.pk_transporte = IM.fk_transporte ORDER BY IM.ordem"),
+              "P1,2.0000|P2,2.0000");
+    EXPECT_EQ(Valor("SELECT observacoes FROM tb_movimentacao"), "Com P2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CadaEscrita, FalhaNaAlteracaoComItemNovo,
+    ::testing::Values(Injecao{"tb_movimentacao", "UPDATE"}, Injecao{"tb_transporte", "INSERT"},
+                      Injecao{"tb_transporte", "UPDATE"}, Injecao{"tb_item_movimentacao", "DELETE"},
+                      Injecao{"tb_item_movimentacao", "INSERT"},
+                      Injecao{"tb_tributo_itemmovimentacao", "INSERT"}, Injecao{"tb_item_pedidocompra", "INSERT"},
+                      Injecao{"tb_parametro_calculo_movimentacao", "INSERT"}, Injecao{"tb_notas_fiscais", "UPDATE"},
+                      Injecao{"tb_pedido_compra", "UPDATE"}, Injecao{"log_senhas", "INSERT"},
+                      Injecao{"tb_prazo_faturamento", "INSERT"}),
+    [](const auto& info) { return std::string(info.param.tabela) + "_" + info.param.evento; });
+
 TEST_F(PedidoCompraTest, ExclusaoNaOrdemDadaELinhasAlheiasFicam) {
     LigaReplicacao(0);
     auto pedido = Salvo(2);
@@ -386,3 +442,91 @@ TEST_F(PedidoCompraTest, SituacaoSemItensDoPedidoNaoMudaNada) {
 }
 
 }  // namespace
+
+// What another store reads once it replays this store's replication rows,
+// in the order they were written: the same rows, joined by their keys.
+namespace replicacao_em_outra_loja {
+
+// Each read walks from the header down through the keys, so a child that
+// names a key the other store gave to something else (or to nothing) drops
+// out or shows another row.
+const char* const kLeituras[] = {
+    "SELECT M.pk_movimentacao, M.fk_empresa, M.data_criacao, M.observacoes, M.fk_funcionario FROM tb_movimentacao M "
+    "ORDER BY 1",
+    "SELECT P.numeropedido, P.fk_fornecedor, P.situacao, P.numeropedidofornecedor, P.nomevendedorfornecedor FROM "
+    "tb_pedido_compra P JOIN tb_movimentacao M ON M.pk_movimentacao = P.fk_movimentacao AND M.fk_empresa = "
+    "P.fk_empresa ORDER BY 1",
+    "SELECT IM.pk_item_movimentacao, IM.fk_produto, IM.ordem, IM.quantidade, T.valor_frete, T.tipo_frete FROM "
+    "tb_item_movimentacao IM JOIN tb_movimentacao M ON M.pk_movimentacao = IM.fk_movimentacao JOIN tb_transporte T "
+    "ON T.pk_transporte = IM.fk_transporte ORDER BY IM.ordem",
+    "SELECT IM.ordem, TI.fk_tributo, TI.valor_tributo FROM tb_tributo_itemmovimentacao TI JOIN tb_item_movimentacao "
+    "IM ON IM.pk_item_movimentacao = TI.fk_item_movimentacao AND IM.fk_movimentacao = TI.fk_movimentacao ORDER BY "
+    "1, 2",
+    "SELECT IM.ordem, IP.situacao_item, IP.preco_compra_anterior FROM tb_item_pedidocompra IP JOIN "
+    "tb_item_movimentacao IM ON IM.pk_item_movimentacao = IP.fk_item_movimentacao AND IM.fk_movimentacao = "
+    "IP.fk_movimentacao ORDER BY 1",
+    "SELECT N.pk_notasfiscais, N.serie, N.total_produtos, N.total_nota FROM tb_notas_fiscais N JOIN tb_movimentacao "
+    "M ON M.pk_movimentacao = N.fk_movimentacao ORDER BY 1",
+    "SELECT PF.quantidade_dias FROM tb_prazo_faturamento PF JOIN tb_movimentacao M ON M.pk_movimentacao = "
+    "PF.fk_movimentacao ORDER BY 1",
+    "SELECT PC.fk_parametro_calculo, PC.valor FROM tb_parametro_calculo_movimentacao PC JOIN tb_movimentacao M ON "
+    "M.pk_movimentacao = PC.fk_movimentacao ORDER BY 1",
+};
+
+struct Caso {
+    const char* nome;
+    bool pedido;     // saved as a purchase order; else the movement header alone
+    size_t vazias;   // reads with no row for the movement alone (order, order items, terms)
+};
+
+class ReplicacaoEmOutraLoja : public PedidoCompraTest, public ::testing::WithParamInterface<Caso> {};
+
+TEST_P(ReplicacaoEmOutraLoja, MesmasLinhasLigadasPelasMesmasChaves) {
+    LigaReplicacao(1);
+    Db().Exec("DELETE FROM replicacao");
+    auto outra = testsupport::TestDatabase::Create("segunda_loja", 2);
+    // The second store has numbered movements of its own already: its
+    // sequences are further on than this store's.
+    std::string adianta;
+    for (const char* seq : {"tb_movimentacao_pk_movimentacao_seq", "tb_pedido_compra_numeropedido_seq",
+                            "tb_notas_fiscais_pk_notasfiscais_seq", "tb_item_movimentacao_pk_item_movimentacao_seq",
+                            "tb_transporte_pk_transporte_seq", "tb_item_pedidocompra_pk_itempedidocompra_seq"})
+        adianta += std::string("SELECT setval('") + seq + "', 30); ";
+    outra->Exec(adianta);
+    Db().Exec("SELECT setval('tb_movimentacao_pk_movimentacao_seq', 40)");
+
+    auto pedido = Pedido(3);
+    auto mov = pedido->Movimentacao();
+    bool alterar = false;
+    if (GetParam().pedido) {
+        ASSERT_TRUE(cMapPedidoCompra().SalvarPedidoCompra(pedido, alterar));
+    } else {
+        mov->TelaOrigem = eTipoTela::Entrada;
+        auto gerente = std::make_shared<cGerentePersistencia>();
+        cMapMovimentacao movimentacao;
+        movimentacao.gPersistencia(gerente);
+        TransacaoPersistencia transacao(*gerente);
+        ASSERT_TRUE(movimentacao.PersisteDadosnaTabela(mov, alterar));
+        transacao.Confirma();
+    }
+    EXPECT_EQ(mov->Identificador, 141);  // store 1's prefix before the sequence's 41
+
+    for (const auto& linha : Db().Query("SELECT descricao FROM replicacao ORDER BY codigo")) outra->Exec(*linha[0]);
+
+    size_t vazias = 0;
+    for (const char* leitura : kLeituras) {
+        SCOPED_TRACE(leitura);
+        const auto aqui = Db().Query(leitura);
+        EXPECT_EQ(outra->Query(leitura), aqui);
+        if (aqui.empty()) ++vazias;
+    }
+    EXPECT_EQ(vazias, GetParam().vazias);
+    EXPECT_EQ(outra->CountRows("tb_item_movimentacao"), 3);
+    EXPECT_EQ(outra->CountRows("tb_tributo_itemmovimentacao"), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ReplicacaoEmOutraLoja,
+                         ::testing::Values(Caso{"PedidoComTresItens", true, 0}, Caso{"SoOMovimento", false, 3}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace replicacao_em_outra_loja
