@@ -1,18 +1,21 @@
 // The workstation host: reads where the store database is, checks that it
 // answers, fills the shared properties, asks the creators for the
-// registration display and shows the main window from which the screens
-// open. It logs nobody in and runs no SQL of its own.
+// registration display, opens the business-rule entities' connection for
+// the session and shows the main window from which the screens open. It
+// logs nobody in and runs no SQL of its own.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
 
+#include "ConexaoEntidades.h"
 #include "ConfiguracaoConexao.h"
 #include "JanelaPrincipal.h"
 #include "LigacaoTelas.h"
 #include "VerificaConexao.h"
 #include <domain/interfaces/cIDisplayCadastros.h>
+#include <dlg/Dialogs.h>
 #include <ui/Form.h>
 #include <uiqt/Platform.h>
 
@@ -117,6 +120,16 @@ int main(int argc, char** argv) {
     uiqt::Platform telas(argc, argv);
     host::LigaCapturaTelaQt();
     host::LigaRelatoriosQt();
+    // Held until the host closes: the title and cash writes of the screens
+    // run on it, and no mapper's release takes it down meanwhile.
+    std::string erroEntidades;
+    const auto entidades = host::AbreConexaoEntidades(config, erroEntidades);
+    if (!entidades) {
+        const std::string texto = host::TextoSemConexaoEntidades(erroEntidades);
+        std::fprintf(stderr, "%s\n", texto.c_str());
+        dlg::MsgBox(texto, dlg::vbCritical, "Retaguarda");
+        return 1;
+    }
     auto display = host::CrieDisplayCadastros();
     if (!display) {
         std::fprintf(stderr, "Não foi possível obter as telas de cadastro (Pravik.cCrdDisplayTelas).\n");

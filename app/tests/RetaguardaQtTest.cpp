@@ -18,6 +18,7 @@
 #include <uiqt/Platform.h>
 
 #include "ConfiguracaoConexao.h"
+#include "ConfiguracaoDoTeste.h"
 #include "JanelaPrincipal.h"
 
 #include <cstdlib>
@@ -43,16 +44,7 @@ protected:
     }
 
     // The settings the host reads, pointing at the test database.
-    host::ConfiguracaoConexao Configuracao() const {
-        host::ConfiguracaoConexao c;
-        c.servidor = dados->Servidor;
-        c.porta = dados->Porta;
-        c.base = dados->NomeBaseDados;
-        c.loja = dados->Loja;
-        c.usuario = dados->Usuario;
-        c.senha = dados->Senha;
-        return c;
-    }
+    host::ConfiguracaoConexao Configuracao() const { return ConfiguracaoDoTeste(*dados); }
 
     template <class T>
     static T& Controle(ui::Form& f, const char* nome) {
