@@ -1,6 +1,7 @@
 #include <mappers/clientes/cMapGrupoPersonalizado.h>
 
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/ChavesDadas.h>
 
 #include <domain/pessoas/cDPGrupoPersonalizado.h>
 #include <domain/pessoas/cDPTipoGrupoPersonalizado.h>
@@ -27,16 +28,18 @@ std::shared_ptr<cDPRetorno> Retorno(bool ok, int32_t codigo, const char* mensage
 
 std::shared_ptr<cDPRetorno> cMapGrupoPersonalizado::SalvaTodos(
     std::string_view procedimento, const std::shared_ptr<rt::Collection>& colecao,
-    const std::function<std::shared_ptr<cDPRetorno>(const rt::Variant&)>& salva) {
+    const std::function<std::shared_ptr<cDPRetorno>(const rt::Variant&, ChavesDadas&)>& salva) {
     return Protege(procedimento, std::shared_ptr<cDPRetorno>(), [&]() -> std::shared_ptr<cDPRetorno> {
         auto ultimo = std::make_shared<cDPRetorno>();
         if (!colecao || colecao->Count() == 0) return ultimo;
+        ChavesDadas chaves;
         TransacaoPersistencia transacao(Gerente());
         for (int32_t i = 1; i <= colecao->Count(); ++i) {
-            ultimo = salva(colecao->Item(rt::Variant(i)));
-            if (!ultimo->Resultado) return ultimo;  // rolled back whole
+            ultimo = salva(colecao->Item(rt::Variant(i)), chaves);
+            if (!ultimo->Resultado) return ultimo;  // rolled back whole, the keys given put back
         }
         transacao.Confirma();
+        chaves.Confirma();
         return ultimo;
     });
 }
@@ -46,6 +49,8 @@ std::shared_ptr<cDPRetorno> cMapGrupoPersonalizado::SalvarTipoGrupoPersonalizado
     return Protege("SalvarTipoGrupoPersonalizado", std::shared_ptr<cDPRetorno>(), [&] {
         auto& t = *DPTipoGP;
         auto& u = Utl();
+        ChavesDadas chaves;
+        chaves.Guarda(t.IdTipoGrupoPersonalizado);
         TransacaoPersistencia transacao(Gerente());
         bool ok;
         const bool novo = t.IdTipoGrupoPersonalizado == 0;
@@ -62,7 +67,10 @@ std::shared_ptr<cDPRetorno> cMapGrupoPersonalizado::SalvarTipoGrupoPersonalizado
                 "nome_tipo_grupo_personalizado = " + cUtlGeral::TextoCitado(t.NomeTipoGrupoPersonalizado),
                 u.sqlNumero("", 2, "pk_grupo_personalizado_tipo = ", t.IdTipoGrupoPersonalizado), EmpresaLogada(), false);
         }
-        if (ok) transacao.Confirma();
+        if (ok) {
+            transacao.Confirma();
+            chaves.Confirma();
+        }
         return Retorno(ok, t.IdTipoGrupoPersonalizado,
                        novo ? "Houve um problema ao inserir o tipo de grupo personalizado!"
                             : "Houve um problema ao atualizar o tipo de grupo personalizado!");
@@ -71,11 +79,12 @@ std::shared_ptr<cDPRetorno> cMapGrupoPersonalizado::SalvarTipoGrupoPersonalizado
 
 std::shared_ptr<cDPRetorno> cMapGrupoPersonalizado::SalvarGrupoPersonalizado(
     std::shared_ptr<rt::Collection>& ColGrupoPersonalizado) {
-    return SalvaTodos("SalvarGrupoPersonalizado", ColGrupoPersonalizado, [&](const rt::Variant& e) {
+    return SalvaTodos("SalvarGrupoPersonalizado", ColGrupoPersonalizado, [&](const rt::Variant& e, ChavesDadas& chaves) {
         auto g = e.AsObject<cDPGrupoPersonalizado>();
         if (!g) return Retorno(false, 0, "Houve um problema ao inserir o grupo personalizado!");
         auto& u = Utl();
         const bool novo = g->Identificador == 0;
+        chaves.Guarda(g->Identificador);
         if (novo) g->Identificador = ProximoCodigo("tb_grupo_personalizado", "pk_grupo_personalizado");
         const std::string tipo = std::to_string(g->DPTipoGrupoPersonalizado()->IdTipoGrupoPersonalizado);
         const std::string nome = cUtlGeral::TextoCitado(g->NomeGrupoPersonalizado);
@@ -96,11 +105,12 @@ std::shared_ptr<cDPRetorno> cMapGrupoPersonalizado::SalvarGrupoPersonalizado(
 
 std::shared_ptr<cDPRetorno> cMapGrupoPersonalizado::VincularGrupoPersonalizadoCliente(
     std::shared_ptr<rt::Collection>& colDPGrupo) {
-    return SalvaTodos("VincularGrupoPersonalizadoCliente", colDPGrupo, [&](const rt::Variant& e) {
+    return SalvaTodos("VincularGrupoPersonalizadoCliente", colDPGrupo, [&](const rt::Variant& e, ChavesDadas& chaves) {
         auto g = e.AsObject<cDPGrupoPersonalizado>();
         if (!g) return Retorno(false, 0, "Houve um problema ao inserir vínculo do cliente com o grupo personalizado!");
         auto& u = Utl();
         const bool novo = g->IdVinculoCliente == 0;
+        chaves.Guarda(g->IdVinculoCliente);
         if (novo) g->IdVinculoCliente = ProximoCodigo("tb_grupo_personalizado_cliente", "pk_grupo_personalizado_cliente");
         const std::string grupo = std::to_string(g->Identificador), cliente = std::to_string(g->IdCliente);
         const bool ok =

@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+class ChavesDadas;
+
 class cMapGrupoPersonalizado : public cMapeador, public cIMapGrupoPersonalizado {
 public:
     cMapGrupoPersonalizado();
@@ -29,8 +31,10 @@ public:
 
 private:
     // Each element saved by salva in one transaction; the first failure
-    // rolls back and is answered; an empty collection answers the default.
-    std::shared_ptr<cDPRetorno> SalvaTodos(std::string_view procedimento, const std::shared_ptr<rt::Collection>& colecao,
-                                           const std::function<std::shared_ptr<cDPRetorno>(const rt::Variant&)>& salva);
+    // rolls back, puts back every key salva kept, and is answered; an empty
+    // collection answers the default.
+    std::shared_ptr<cDPRetorno> SalvaTodos(
+        std::string_view procedimento, const std::shared_ptr<rt::Collection>& colecao,
+        const std::function<std::shared_ptr<cDPRetorno>(const rt::Variant&, ChavesDadas&)>& salva);
     std::shared_ptr<rt::Collection> LeGrupos(const std::string& where, bool doCliente, int32_t limite);
 };

@@ -8,6 +8,7 @@
 #include <mappers/estoque/cMapItemInventario.h>
 #include <mappers/frame/Campos.h>
 #include <mappers/frame/ChaveDaLoja.h>
+#include <mappers/frame/ChavesDadas.h>
 #include <mappers/frame/ColunasSql.h>
 
 #include <domain/contabil/cDPContaContabil.h>
@@ -120,13 +121,19 @@ bool cMapInventario::SalvarInventario(const std::shared_ptr<cDPInventario>& DPIn
             return rt::CBool(itens.PersisteDadosnaTabela(DPInventario, true));
         };
         bool feito = false;
+        ChavesDadas chaves;
+        chaves.Guarda(inventario.Identificador);
         {
             TransacaoPersistencia transacao(Gerente());
-            feito = passos();
+            // A step that raises (a key that cannot be made) is reported
+            // and ends the save like a failed write: rolled back, with the
+            // save's own message.
+            feito = Protege("cIMapInventario_SalvarInventario", false, passos);
             if (feito) transacao.Confirma();
             else transacao.Desfaz();
         }
-        if (!feito) Erros().Alerta("Inconsistência na atualização dos dados", 48);
+        if (feito) chaves.Confirma();
+        else Erros().Alerta("Inconsistência na atualização dos dados", 48);
         return feito;
     });
 }

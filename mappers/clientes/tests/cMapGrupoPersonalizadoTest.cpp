@@ -6,6 +6,8 @@
 #include <domain/pessoas/cDPTipoGrupoPersonalizado.h>
 #include <domain/resultados/cDPRetorno.h>
 
+#include <dlg/Dialogs.h>
+
 namespace {
 
 class GrupoPersonalizadoTest : public MapeadoresTest {
@@ -76,6 +78,68 @@ TEST_F(GrupoPersonalizadoTest, FalhaNoMeioNaoDeixaNada) {
     EXPECT_EQ(r->Mensagem, "Houve um problema ao atualizar o grupo personalizado!");
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_grupo_personalizado"), "0");
 }
+
+// A save that fails at any of its writes leaves the objects' keys as they
+// were: the same objects saved again once the fault is gone insert one copy
+// each, instead of updating rows the rollback took away.
+struct FalhaNaEscrita {
+    const char* tabela;
+    const char* contagem;  // what the retried save leaves
+};
+
+class NovaTentativa : public GrupoPersonalizadoTest, public ::testing::WithParamInterface<FalhaNaEscrita> {};
+
+TEST_P(NovaTentativa, MesmosObjetosGravamUmaVezDepoisDaFalha) {
+    const std::string tabela = GetParam().tabela;
+    if (tabela != "tb_grupo_personalizado_tipo") NovoTipo("REGIAO");
+    if (tabela == "tb_grupo_personalizado_cliente") {
+        auto grupos = Colecao({Grupo(1, "NORTE"), Grupo(1, "SUL")});
+        ASSERT_TRUE(mapa.SalvarGrupoPersonalizado(grupos)->Resultado);
+    }
+    auto tipo = std::make_shared<cDPTipoGrupoPersonalizado>();
+    tipo->NomeTipoGrupoPersonalizado = "PORTE";
+    auto a = Grupo(1, "LESTE"), b = Grupo(1, "OESTE");
+    auto v1 = Grupo(1, "", 1), v2 = Grupo(1, "", 2);
+    v1->IdCliente = v2->IdCliente = 7;
+    auto salva = [&] {
+        if (tabela == "tb_grupo_personalizado_tipo") return mapa.SalvarTipoGrupoPersonalizado(tipo);
+        if (tabela == "tb_grupo_personalizado") {
+            auto grupos = Colecao({a, b});
+            return mapa.SalvarGrupoPersonalizado(grupos);
+        }
+        auto vinculos = Colecao({v1, v2});
+        return mapa.VincularGrupoPersonalizadoCliente(vinculos);
+    };
+    // The second row of a collection fails, after the first took its key.
+    Db().Exec("CREATE OR REPLACE FUNCTION falha_injetada() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+              "IF (SELECT count(*) FROM " + tabela + ") >= " +
+              (tabela == "tb_grupo_personalizado_tipo" ? "0" : "1") +
+              " THEN RAISE EXCEPTION 'falha injetada'; END IF; RETURN NEW; END $$; "
+              "CREATE TRIGGER falha_injetada BEFORE INSERT ON " + tabela +
+              " FOR EACH ROW EXECUTE FUNCTION falha_injetada()");
+    caixas->ExpectInputBox("");  // the database's error report
+    auto r = salva();
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->Resultado);
+    EXPECT_EQ(tipo->IdTipoGrupoPersonalizado, 0);
+    EXPECT_EQ(a->Identificador, 0);
+    EXPECT_EQ(b->Identificador, 0);
+    EXPECT_EQ(v1->IdVinculoCliente, 0);
+    EXPECT_EQ(v2->IdVinculoCliente, 0);
+
+    SemFalha();
+    r = salva();
+    ASSERT_TRUE(r && r->Resultado) << r->Mensagem;
+    EXPECT_EQ(Linhas("SELECT (SELECT count(*) FROM tb_grupo_personalizado_tipo) || '/' || (SELECT count(*) FROM "
+                     "tb_grupo_personalizado) || '/' || (SELECT count(*) FROM tb_grupo_personalizado_cliente)"),
+              GetParam().contagem);
+}
+
+INSTANTIATE_TEST_SUITE_P(CadaTabela, NovaTentativa,
+                         ::testing::Values(FalhaNaEscrita{"tb_grupo_personalizado_tipo", "1/0/0"},
+                                           FalhaNaEscrita{"tb_grupo_personalizado", "1/2/0"},
+                                           FalhaNaEscrita{"tb_grupo_personalizado_cliente", "1/2/2"}),
+                         [](const auto& info) { return std::string(info.param.tabela); });
 
 // Deleting a type takes its groups and their links with it.
 TEST_F(GrupoPersonalizadoTest, ExclusaoDoTipoLevaGruposEVinculos) {

@@ -141,6 +141,52 @@ TEST_F(InventarioTest, CorrecoesDoMesmoProdutoSeJuntamEItemAusenteParaOSalvament
     EXPECT_TRUE(inventario->colConsertaEstoque()->Exists("P9"));
 }
 
+// A new inventory that fails at any write, or whose key cannot be made,
+// shows the save's message, leaves nothing and gives its key back: the same
+// inventory saved once the fault is gone goes in once.
+struct FalhaNoInventario {
+    const char* nome;
+    const char* tabela;  // the trigger's table; none: the key cannot be made
+};
+
+class InventarioNovaTentativa : public InventarioTest, public ::testing::WithParamInterface<FalhaNoInventario> {};
+
+TEST_P(InventarioNovaTentativa, MensagemDoSalvamentoEUmaCopiaDepois) {
+    const std::string tabela = GetParam().tabela;
+    prps.CompartilharItem("3", int32_t{1});
+    if (tabela.empty()) {
+        prps.CompartilharItem("4", int32_t{255});
+        Db().Exec("SELECT setval('tb_inventario_pk_inventario_seq', 99999998)");  // 255 99999999: past 32 bits
+    } else {
+        prps.CompartilharItem("4", int32_t{0});
+        Falha(tabela, "INSERT");
+    }
+    auto inventario = Novo();
+    bool alterar = false;
+    caixas->ExpectInputBox("").ExpectMsgBox(dlg::vbOK);
+    EXPECT_FALSE(cMapInventario().SalvarInventario(inventario, alterar));
+    EXPECT_EQ(caixas->LastBox().prompt, "Inconsistência na atualização dos dados");
+    EXPECT_EQ(inventario->Identificador, 0);
+    EXPECT_EQ(Linhas("SELECT (SELECT count(*) FROM tb_inventario) || '/' || (SELECT count(*) FROM tb_item_inventario) "
+                     "|| '/' || (SELECT count(*) FROM log_senhas)"),
+              "0/0/0");
+
+    SemFalha();
+    prps.CompartilharItem("4", int32_t{0});
+    ASSERT_TRUE(cMapInventario().SalvarInventario(inventario, alterar));
+    EXPECT_NE(inventario->Identificador, 0);
+    EXPECT_EQ(Linhas("SELECT (SELECT count(*) FROM tb_inventario) || '/' || (SELECT count(*) FROM tb_item_inventario) "
+                     "|| '/' || (SELECT count(*) FROM log_senhas)"),
+              "1/2/1");
+}
+
+INSTANTIATE_TEST_SUITE_P(CadaEscrita, InventarioNovaTentativa,
+                         ::testing::Values(FalhaNoInventario{"ChaveQueNaoCabe", ""},
+                                           FalhaNoInventario{"Cabecalho", "tb_inventario"},
+                                           FalhaNoInventario{"Auditoria", "log_senhas"},
+                                           FalhaNoInventario{"Itens", "tb_item_inventario"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 TEST_F(InventarioTest, ExclusaoMantemCorrecoes) {
     auto inventario = Salvo();
     Db().Exec("INSERT INTO conserta_estoque (codigo, quantidade, data_emissao, motivo) VALUES ('P1', 2, "
