@@ -103,27 +103,30 @@ bool cMapUsuario::Salvar(const std::shared_ptr<dtoCadastroUsuario>& dtoCadUsuari
 }
 
 bool cMapUsuario::ChamaExclusaoRegistro(const std::shared_ptr<cDPUsuario>& cDPUsuarios) {
-    return ChamaExclusao("cIMapCadastroUsuario_ChamaExclusaoRegistro", [&] { return Excluir(cDPUsuarios); });
+    return ChamaExclusao("cIMapCadastroUsuario_ChamaExclusaoRegistro", [&] { return ExcluiSemPerguntar(*cDPUsuarios); });
 }
 
+// The question first, then the delete and its audit row in one unit: a
+// failed audit row leaves the user where it was.
 bool cMapUsuario::Excluir(const std::shared_ptr<cDPUsuario>& cDPUsuarios) {
-    return Protege("cIMapCadastroUsuario_Excluir", false, [&] {
-        const auto& us = *cDPUsuarios;
-        auto rs = Consulta(Utl().sqlNumero("SELECT codigo_usuario FROM log_senhas WHERE ", 2, "codigo_usuario = ",
-                                           us.Codigo),
-                           1);
-        if (!rs) return false;
-        const bool usado = !rs->Eof();
-        rs->Close();
-        if (usado) {
-            Erros().Alerta("Usuário com movimentação no sistema", 64);
-            return false;
-        }
-        if (!Gerente().DeleteSintetico("usuario", Utl().sqlNumero("", 2, "codigo = ", us.Codigo), us.Empresa, false,
-                                       ReplicaCadastro()))
-            return false;
-        return Audita("Exclusão Cadastro Usuário " + us.Nome, "Cadastro de Usuário", us.Empresa);
-    });
+    return ChamaExclusao("cIMapCadastroUsuario_Excluir", [&] { return ExcluiSemPerguntar(*cDPUsuarios); });
+}
+
+bool cMapUsuario::ExcluiSemPerguntar(const cDPUsuario& us) {
+    auto rs = Consulta(Utl().sqlNumero("SELECT codigo_usuario FROM log_senhas WHERE ", 2, "codigo_usuario = ",
+                                       us.Codigo),
+                       1);
+    if (!rs) return false;
+    const bool usado = !rs->Eof();
+    rs->Close();
+    if (usado) {
+        Erros().Alerta("Usuário com movimentação no sistema", 64);
+        return false;
+    }
+    if (!Gerente().DeleteSintetico("usuario", Utl().sqlNumero("", 2, "codigo = ", us.Codigo), us.Empresa, false,
+                                   ReplicaCadastro()))
+        return false;
+    return Audita("Exclusão Cadastro Usuário " + us.Nome, "Cadastro de Usuário", us.Empresa);
 }
 
 cMapMenuAcessoSistema::cMapMenuAcessoSistema() : cMapeador("cMapMenuAcessoSistema", Nivel::Proprio) {}

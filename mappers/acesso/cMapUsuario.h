@@ -21,7 +21,8 @@ public:
     // Over US, inactive users included; cDPUsuario keyed by code with the
     // rights of the user's own company.
     bool ObtemDadosUsuario(std::shared_ptr<dtoTelasConsulta>& dtoTelaConsulta) override;
-    // Asks first; a user who ever wrote an audit row is not deleted.
+    // Both ask first and delete in one unit with the audit row; a user who
+    // ever wrote an audit row is not deleted.
     bool ChamaExclusaoRegistro(const std::shared_ptr<cDPUsuario>& cDPUsuarios) override;
     bool Excluir(const std::shared_ptr<cDPUsuario>& cDPUsuarios) override;
     bool Salvar(const std::shared_ptr<dtoCadastroUsuario>& dtoCadUsuario) override;
@@ -31,6 +32,8 @@ public:
 
 private:
     bool PersisteDadosnaTabela(const std::shared_ptr<cDPUsuario>& usuario, bool alterar);
+    // The usage check, the delete and its audit row, inside the caller's unit.
+    bool ExcluiSemPerguntar(const cDPUsuario& us);
 };
 
 // Loads the rights of one user of its own company into colMenuAcessos.

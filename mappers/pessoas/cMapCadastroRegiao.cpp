@@ -109,24 +109,27 @@ bool cMapCadastroRegiao::Salvar(std::shared_ptr<rt::Collection>& colColecao,
 }
 
 bool cMapCadastroRegiao::ChamaExclusaoRegistro(const std::shared_ptr<dtoCadastroRegiao>& dto) {
-    return ChamaExclusao("cIMapCadastroRegiao_ChamaExclusaoRegistro", [&] { return Excluir(dto); });
+    return ChamaExclusao("cIMapCadastroRegiao_ChamaExclusaoRegistro", [&] { return ExcluiSemPerguntar(*dto); });
 }
 
+// The question first, then the deletes and the audit row in one unit.
 bool cMapCadastroRegiao::Excluir(const std::shared_ptr<dtoCadastroRegiao>& dto) {
-    return Protege("cIMapCadastroRegiao_Excluir", false, [&] {
-        auto r = dto->DPCadastroRegiao();
-        if (EmUsoPorCliente([&](const std::string& sql) { return Consulta(sql); }, Utl(), Erros(),
-                            "codigo_regiao", r->Codigo, "Registro com movimentação no cliente :"))
-            return false;
-        if (dto->VinculoListaPreco == 2 &&
-            !Gerente().DeleteSintetico("tb_ligacao_listaprecos", Utl().sqlNumero("", 2, "fk_cadastroregioes = ", r->Codigo),
-                                       r->Empresa, false, ReplicaCadastro()))
-            return false;
-        if (!Gerente().DeleteSintetico("cadastro_regioes", Utl().sqlTexto("", 2, "codigo = ", std::to_string(r->Codigo)),
-                                       r->Empresa, false, ReplicaCadastro()))
-            return false;
-        return Audita("Exclusão Cadastro Região " + r->Descricao, "Cadastro Região", r->Empresa);
-    });
+    return ChamaExclusao("cIMapCadastroRegiao_Excluir", [&] { return ExcluiSemPerguntar(*dto); });
+}
+
+bool cMapCadastroRegiao::ExcluiSemPerguntar(dtoCadastroRegiao& dto) {
+    auto r = dto.DPCadastroRegiao();
+    if (EmUsoPorCliente([&](const std::string& sql) { return Consulta(sql); }, Utl(), Erros(),
+                        "codigo_regiao", r->Codigo, "Registro com movimentação no cliente :"))
+        return false;
+    if (dto.VinculoListaPreco == 2 &&
+        !Gerente().DeleteSintetico("tb_ligacao_listaprecos", Utl().sqlNumero("", 2, "fk_cadastroregioes = ", r->Codigo),
+                                   r->Empresa, false, ReplicaCadastro()))
+        return false;
+    if (!Gerente().DeleteSintetico("cadastro_regioes", Utl().sqlTexto("", 2, "codigo = ", std::to_string(r->Codigo)),
+                                   r->Empresa, false, ReplicaCadastro()))
+        return false;
+    return Audita("Exclusão Cadastro Região " + r->Descricao, "Cadastro Região", r->Empresa);
 }
 
 cMapCadastroRotas::cMapCadastroRotas() : cMapeador("cMapCadastroRotas", Nivel::Proprio) {}
@@ -189,18 +192,21 @@ bool cMapCadastroRotas::Salvar(std::shared_ptr<rt::Collection>& colColecao,
 }
 
 bool cMapCadastroRotas::ChamaExclusaoRegistro(const std::shared_ptr<dtoCadastroRotas>& dto) {
-    return ChamaExclusao("cImapCadastroRotas_ChamaExclusaoRegistro", [&] { return Excluir(dto); });
+    return ChamaExclusao("cImapCadastroRotas_ChamaExclusaoRegistro", [&] { return ExcluiSemPerguntar(*dto); });
 }
 
+// The question first, then the deletes and the audit row in one unit.
 bool cMapCadastroRotas::Excluir(const std::shared_ptr<dtoCadastroRotas>& dto) {
-    return Protege("cImapCadastroRotas_Excluir", false, [&] {
-        auto r = dto->DPCadastroRotas();
-        if (EmUsoPorCliente([&](const std::string& sql) { return Consulta(sql); }, Utl(), Erros(),
-                            "codigo_rota", r->Codigo, "Registro com movimentação no cliente: "))
-            return false;
-        if (!Gerente().DeleteSintetico("cadastro_rotas", Utl().sqlTexto("", 2, "codigo = ", std::to_string(r->Codigo)),
-                                       r->Empresa, false, ReplicaCadastro()))
-            return false;
-        return Audita("Exclusão Cadastro Rotas " + r->Descricao, "Cadastro Rotas", r->Empresa);
-    });
+    return ChamaExclusao("cImapCadastroRotas_Excluir", [&] { return ExcluiSemPerguntar(*dto); });
+}
+
+bool cMapCadastroRotas::ExcluiSemPerguntar(dtoCadastroRotas& dto) {
+    auto r = dto.DPCadastroRotas();
+    if (EmUsoPorCliente([&](const std::string& sql) { return Consulta(sql); }, Utl(), Erros(),
+                        "codigo_rota", r->Codigo, "Registro com movimentação no cliente: "))
+        return false;
+    if (!Gerente().DeleteSintetico("cadastro_rotas", Utl().sqlTexto("", 2, "codigo = ", std::to_string(r->Codigo)),
+                                   r->Empresa, false, ReplicaCadastro()))
+        return false;
+    return Audita("Exclusão Cadastro Rotas " + r->Descricao, "Cadastro Rotas", r->Empresa);
 }

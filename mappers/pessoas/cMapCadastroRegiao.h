@@ -34,6 +34,8 @@ public:
 
 private:
     bool PreencheLinha(ado::Recordset& DBRecordSet, int32_t lngKey, rt::Collection& colColecao);
+    // The usage check, the deletes and the audit row, inside the caller's unit.
+    bool ExcluiSemPerguntar(dtoCadastroRegiao& dto);
 };
 
 class cMapCadastroRotas : public cMapeador, public cImapCadastroRotas {
@@ -49,4 +51,6 @@ public:
 
 private:
     bool PreencheLinha(ado::Recordset& DBRecordSet, int32_t lngKey, rt::Collection& colColecao);
+    // The usage check, the deletes and the audit row, inside the caller's unit.
+    bool ExcluiSemPerguntar(dtoCadastroRotas& dto);
 };

@@ -1,6 +1,7 @@
 #include <mappers/pessoas/cMapCadastrosPessoa.h>
 
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/ChavesDadas.h>
 
 #include <domain/cadastros/cDPPais.h>
 #include <domain/financeiro/cDPTipoDocumento.h>
@@ -71,10 +72,13 @@ std::shared_ptr<cDPPais> cMapPais::ObterPais(int32_t& lngIdentificador) {
 
 std::shared_ptr<cDPRetorno> cMapPais::Salvar(std::shared_ptr<cDPPais>& DPPais) {
     auto retorno = std::make_shared<cDPRetorno>();
+    ChavesDadas chaves;
+    chaves.Guarda(DPPais->Identificador);
     const bool ok = Protege("cIMapPais_Salvar", false, [&] {
         auto& p = *DPPais;
         // The next identifier and the insert in one unit, so that no other
-        // workstation takes the same identifier in between.
+        // workstation takes the same identifier in between; a save that
+        // rolls back gives it back, so the next one takes a free one.
         TransacaoPersistencia transacao(Gerente());
         if (p.Identificador == 0) p.Identificador = ProximoCodigo("tb_pais", "pk_pais");
         std::string valores = Utl().sqlNumero("", 1, ", ", p.Identificador);
@@ -83,6 +87,7 @@ std::shared_ptr<cDPRetorno> cMapPais::Salvar(std::shared_ptr<cDPPais>& DPPais) {
         if (!Gerente().InserirRecordset("tb_pais", "pk_pais, nome_pais, codigo_bacen", valores, EmpresaLogada(), false))
             return false;
         transacao.Confirma();
+        chaves.Confirma();
         return true;
     });
     retorno->Resultado = ok;

@@ -105,12 +105,18 @@ bool cMapLicencaProdutoPF::Salvar(std::shared_ptr<cDPLicencaProdutoPF>& DPLicenc
 bool cMapLicencaProdutoPF::Excluir(std::shared_ptr<cDPLicencaProdutoPF>& DPLicencaProdutoPF) {
     return Protege("cIMapLicencaProdutoPF_Excluir", false, [&] {
         auto& l = *DPLicencaProdutoPF;
+        // The delete and its audit row in one unit: a failed audit row
+        // leaves the link where it was.
+        TransacaoPersistencia transacao(Gerente());
         if (!Gerente().DeleteSintetico("tb_cliente_licenca_pf_produtos",
                                        DaLicenca(l, "fk_tbprodutocontroladopf", "fk_clientelicencapf")->Sql(),
                                        l.DPCliente()->DPPessoa()->Empresa, false, false))
             return false;
-        return Audita("Exclusão do vínculo do produto " + l.CodigoProduto + " do cliente " +
-                          std::to_string(l.IDLicencaCliente),
-                      "Cadastro Cliente", EmpresaLogada());
+        if (!Audita("Exclusão do vínculo do produto " + l.CodigoProduto + " do cliente " +
+                        std::to_string(l.IDLicencaCliente),
+                    "Cadastro Cliente", EmpresaLogada()))
+            return false;
+        transacao.Confirma();
+        return true;
     });
 }

@@ -116,11 +116,10 @@ bool cMapLinhaProduto::ExcluiSemPerguntar(const cDPLinhaProduto& linha) {
     return Audita("Exclusão Cadastro Linha de Produto " + linha.Descricao, kTela, linha.Empresa);
 }
 
+// The question first, then the delete and its audit row in one unit.
 bool cMapLinhaProduto::Excluir(const std::shared_ptr<dtoTelaLinhaProduto>& dtoLinhaProduto) {
-    return Protege("cIMapLinhaProduto_Excluir", false, [&] {
-        if (!ConfirmaExclusao()) return false;
-        return ExcluiSemPerguntar(*dtoLinhaProduto->DPLinhaProduto());
-    });
+    auto linha = dtoLinhaProduto->DPLinhaProduto();
+    return ChamaExclusao("cIMapLinhaProduto_Excluir", [&] { return ExcluiSemPerguntar(*linha); });
 }
 
 bool cMapLinhaProduto::ChamaExclusaoRegistro(const std::shared_ptr<dtoTelaLinhaProduto>& dtoLinhaProduto) {

@@ -109,6 +109,33 @@ TEST_F(UsuarioTest, ExclusaoDeUsuarioComMovimentacaoNaoApaga) {
               "Exclusão Cadastro Usuário Bia,Cadastro de Usuário");
 }
 
+// The delete through the interface asks first, and the delete, its
+// replication row and its audit row stand or fall together.
+TEST_F(UsuarioTest, ExcluirPerguntaEApagaNumaUnidadeComAuditoria) {
+    prps.CompartilharItem("3", int32_t{1});
+    Db().Exec("INSERT INTO usuario (codigo, nome, empresa) VALUES (3, 'Caio', 3); DELETE FROM replicacao");
+    cMapUsuario mapa;
+    const auto caio = Usuario(3, "Caio", "");
+    caixas->ExpectMsgBox(dlg::vbNo);
+    EXPECT_FALSE(mapa.Excluir(caio));
+    EXPECT_EQ(caixas->LastBox().prompt, "Confirma exclusão do registro?");
+    EXPECT_EQ(Linhas("SELECT codigo FROM usuario"), "3");
+
+    Falha("log_senhas", "INSERT");
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectInputBox("");
+    EXPECT_FALSE(mapa.Excluir(caio));
+    EXPECT_EQ(Linhas("SELECT codigo FROM usuario"), "3");
+    EXPECT_EQ(Linhas("SELECT (SELECT count(*) FROM replicacao) || '/' || (SELECT count(*) FROM log_senhas)"), "0/0");
+
+    SemFalha();
+    caixas->ExpectMsgBox(dlg::vbYes);
+    EXPECT_TRUE(mapa.Excluir(caio));
+    EXPECT_EQ(Linhas("SELECT count(*) FROM usuario"), "0");
+    EXPECT_EQ(Linhas("SELECT descricao FROM replicacao WHERE descricao LIKE 'DELETE%'"),
+              "DELETE FROM usuario WHERE codigo = 3");
+    EXPECT_EQ(Linhas("SELECT historico FROM log_senhas"), "Exclusão Cadastro Usuário Caio");
+}
+
 TEST_F(UsuarioTest, DireitoVerificadoNaEmpresaPedida) {
     Db().Exec("INSERT INTO menu (empresa, usuario, nome, sistema) VALUES (3, 5, 'Cadastro Cliente', 1), "
               "(4, 5, 'Compras', 1), (3, 6, 'Caixa', 1), (3, 5, 'Caixa', 2)");

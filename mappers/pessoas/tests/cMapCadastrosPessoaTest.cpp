@@ -63,6 +63,60 @@ TEST_F(CadastrosPessoaTest, RegiaoAlteradaRenomeiaNosClientes) {
     EXPECT_FALSE(mapa.ObtemDadosCadastroRegiao(9, vazia));
 }
 
+// The delete through the interface asks first, and the delete, its
+// replication row and its audit row stand or fall together.
+struct ExclusaoCaso {
+    const char* tabela;
+    const char* historico;
+};
+
+class ExcluirNumaUnidade : public CadastrosPessoaTest, public ::testing::WithParamInterface<ExclusaoCaso> {
+protected:
+    bool Excluir() {
+        if (std::string(GetParam().tabela) == "cadastro_regioes") {
+            auto dto = std::make_shared<dtoCadastroRegiao>();
+            dto->DPCadastroRegiao()->Codigo = 7;
+            dto->DPCadastroRegiao()->Descricao = "Oeste";
+            dto->DPCadastroRegiao()->Empresa = 3;
+            return cMapCadastroRegiao().Excluir(dto);
+        }
+        auto dto = std::make_shared<dtoCadastroRotas>();
+        dto->DPCadastroRotas()->Codigo = 7;
+        dto->DPCadastroRotas()->Descricao = "Oeste";
+        dto->DPCadastroRotas()->Empresa = 3;
+        return cMapCadastroRotas().Excluir(dto);
+    }
+};
+
+TEST_P(ExcluirNumaUnidade, NaoGuardaORegistroEAuditoriaQueFalhaDesfazTudo) {
+    const std::string tabela = GetParam().tabela;
+    prps.CompartilharItem("3", int32_t{1});
+    Db().Exec("INSERT INTO " + tabela + " (codigo, descricao, empresa) VALUES (7, 'Oeste', 3); DELETE FROM replicacao");
+    caixas->ExpectMsgBox(dlg::vbNo);
+    EXPECT_FALSE(Excluir());
+    EXPECT_EQ(caixas->LastBox().prompt, "Confirma exclusão do registro?");
+    EXPECT_EQ(Linhas("SELECT codigo FROM " + tabela), "7");
+
+    Falha("log_senhas", "INSERT");
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectInputBox("");
+    EXPECT_FALSE(Excluir());
+    EXPECT_EQ(Linhas("SELECT codigo FROM " + tabela), "7");
+    EXPECT_EQ(Linhas("SELECT (SELECT count(*) FROM replicacao) || '/' || (SELECT count(*) FROM log_senhas)"), "0/0");
+
+    SemFalha();
+    caixas->ExpectMsgBox(dlg::vbYes);
+    EXPECT_TRUE(Excluir());
+    EXPECT_EQ(Linhas("SELECT count(*) FROM " + tabela), "0");
+    EXPECT_EQ(Linhas("SELECT descricao FROM replicacao WHERE descricao LIKE 'DELETE%'"),
+              "DELETE FROM " + tabela + " WHERE codigo = '7'");
+    EXPECT_EQ(Linhas("SELECT historico FROM log_senhas"), GetParam().historico);
+}
+
+INSTANTIATE_TEST_SUITE_P(RegioesERotas, ExcluirNumaUnidade,
+                         ::testing::Values(ExclusaoCaso{"cadastro_regioes", "Exclusão Cadastro Região Oeste"},
+                                           ExclusaoCaso{"cadastro_rotas", "Exclusão Cadastro Rotas Oeste"}),
+                         [](const auto& info) { return std::string(info.param.tabela); });
+
 TEST_F(CadastrosPessoaTest, RotaEmUsoNaoEExcluida) {
     Db().Exec("INSERT INTO cadastro_rotas (codigo, descricao, quilometro, empresa) VALUES (1, 'Centro', '12', 3), "
               "(2, 'Vale', '40', 3); INSERT INTO cliente (codigo, nome_fantasia, codigo_rota) VALUES (8, 'Bar do Zé', 1)");
@@ -119,6 +173,20 @@ TEST_F(CadastrosPessoaTest, GruposPaisesETiposDeDocumento) {
     r = paises.Salvar(repetido);
     EXPECT_FALSE(r->Resultado);
     EXPECT_EQ(r->Mensagem, "Houve um problema ao inserir o País!");
+    EXPECT_EQ(repetido->Identificador, 1);  // a key of its own stays
+
+    // A new country whose insert fails gives its key back: saved again,
+    // after another workstation took that key, it takes the next free one.
+    auto argentina = std::make_shared<cDPPais>();
+    argentina->NomePais = "Argentina";
+    Falha("tb_pais", "INSERT");
+    caixas->ExpectInputBox("");
+    EXPECT_FALSE(paises.Salvar(argentina)->Resultado);
+    EXPECT_EQ(argentina->Identificador, 0);
+    SemFalha();
+    Db().Exec("INSERT INTO tb_pais (pk_pais, nome_pais) VALUES (2, 'Chile')");
+    EXPECT_TRUE(paises.Salvar(argentina)->Resultado);
+    EXPECT_EQ(Linhas("SELECT pk_pais, nome_pais FROM tb_pais ORDER BY 1"), "1,Brasil|2,Chile|3,Argentina");
 }
 
 TEST_F(CadastrosPessoaTest, CriadosPeloProgIdRespondemPelaInterface) {

@@ -77,6 +77,15 @@ TEST_F(LicencaTest, ProdutoControladoIncluidoVerificadoEExcluido) {
               "Exclusão do vínculo do produto 11 do cliente 21,Cadastro Cliente,5|"
               "Exclusão do vínculo do produto 11 do cliente 21,Cadastro Cliente,5");
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_cliente_licenca_pf_produtos"), "2");
+
+    // A link whose audit row fails stays.
+    EXPECT_TRUE(mapa.Salvar(p));
+    Db().Exec("DELETE FROM log_senhas");
+    Falha("log_senhas", "INSERT");
+    caixas->ExpectInputBox("");
+    EXPECT_FALSE(mapa.Excluir(p));
+    EXPECT_TRUE(mapa.verificaExistenciaRegistro(p));
+    SemFalha();
 }
 
 class BalancaTest : public MapeadoresProdutoTest {

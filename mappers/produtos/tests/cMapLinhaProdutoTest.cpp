@@ -110,6 +110,28 @@ TEST_F(LinhaProdutoTest, ExclusaoPerguntaAntesEMensagemDeUso) {
     EXPECT_EQ(Linhas("SELECT historico FROM log_senhas"), "Exclusão Cadastro Linha de Produto Livre");
 }
 
+// Excluir asks as well, and its delete goes with its audit row or not at all.
+TEST_F(LinhaProdutoTest, ExcluirComAuditoriaQueFalhaNaoApaga) {
+    Db().Exec("INSERT INTO tb_cad_linha_produto VALUES (2, 'Livre', '001000', 0)");
+    cMapLinhaProduto mapa;
+    auto dto = std::make_shared<dtoTelaLinhaProduto>();
+    dto->DPLinhaProduto(Linha(0, "Livre", "001000", 2));
+    caixas->ExpectMsgBox(dlg::vbNo);
+    EXPECT_FALSE(mapa.Excluir(dto));
+    EXPECT_EQ(caixas->LastBox().prompt, "Confirma exclusão do registro?");
+
+    Falha("log_senhas", "INSERT");
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectInputBox("");
+    EXPECT_FALSE(mapa.Excluir(dto));
+    EXPECT_EQ(Linhas("SELECT pk_codigo FROM tb_cad_linha_produto"), "2");
+
+    SemFalha();
+    caixas->ExpectMsgBox(dlg::vbYes);
+    EXPECT_TRUE(mapa.Excluir(dto));
+    EXPECT_EQ(Linhas("SELECT count(*) FROM tb_cad_linha_produto"), "0");
+    EXPECT_EQ(Linhas("SELECT historico FROM log_senhas"), "Exclusão Cadastro Linha de Produto Livre");
+}
+
 TEST_F(LinhaProdutoTest, ConsultaPorCodigoGrupoECondicao) {
     Db().Exec("INSERT INTO tb_cad_linha_produto VALUES (1, 'Cozinha', '001000', 0), (2, 'Mesa posta', '002000', 1), "
               "(3, 'Jantar', '002000', 0)");
