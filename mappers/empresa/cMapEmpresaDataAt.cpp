@@ -5,6 +5,10 @@
 #include <domain/empresa/cDPDatasAtualizacoes.h>
 #include <domain/empresa/cDPEmpresas.h>
 
+#include <core/UnidadeConexao.h>
+#include <core/cConn.h>
+
+#include <ado/Connection.h>
 #include <ado/Recordset.h>
 #include <com/Registry.h>
 #include <rt/Convert.h>
@@ -38,11 +42,19 @@ bool cMapEmpresaDataAt::PersisteDadosnaTabela(const std::shared_ptr<cDPDatasAtua
         const int32_t tipo = static_cast<int32_t>(data.tipo);
         std::string condicao = Utl().sqlNumero("", 2, "fk_empresa = ", empresa);
         Utl().sqlNumero1(condicao, 2, " AND tipo_atualizacao = ", tipo);
-        if (!Gerente().DeleteSintetico(kTabela, condicao, empresa, false, false)) return false;
         std::string valores = Utl().sqlNumero("", 1, ", ", tipo);
         Utl().sqlData1(valores, 1, ", ", rt::Variant(data.Data));
         Utl().sqlNumero1(valores, 1, "", empresa);
-        return Gerente().InserirRecordset(kTabela, "tipo_atualizacao, data, fk_empresa", valores, empresa, false);
+        // The old date goes only with the new one in: a savepoint inside the
+        // caller's transaction, a transaction of its own outside one.
+        Gerente().AbrirConexao(false);
+        auto holder = Gerente().Conexao();
+        std::shared_ptr<ado::Connection> conexao = holder ? holder->Connection() : nullptr;
+        if (!conexao) rt::Raise(rt::errnum::ObjectNotSet, "Não há conexão com o banco de dados.");
+        return ExecutaEmUnidade(*conexao, [&] {
+            return Gerente().DeleteSintetico(kTabela, condicao, empresa, false, false) &&
+                   Gerente().InserirRecordset(kTabela, "tipo_atualizacao, data, fk_empresa", valores, empresa, false);
+        });
     });
 }
 

@@ -7,6 +7,8 @@
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 
+#include <core/TransacaoPersistencia.h>
+
 #include <dlg/Dialogs.h>
 #include <com/Registry.h>
 
@@ -45,6 +47,15 @@ protected:
     }
     static bool Exclui(cIMapCadEmpresas&& mapa, int32_t empresa, std::string nome) {
         return mapa.Excluir(empresa, nome);
+    }
+    // A backup date of 17/12/2026 attached to the company (which must
+    // outlive it).
+    static std::shared_ptr<cDPDatasAtualizacoes> DataDeBackup(cDPEmpresas& empresa) {
+        auto data = std::make_shared<cDPDatasAtualizacoes>();
+        data->tipo = eTipoDatasVerificacaoSistema::DataBackup;
+        data->Data = rt::DateSerial(2026, 12, 17);
+        empresa.AdicioneDatasAtualizacoes(data);
+        return data;
     }
     std::shared_ptr<cDPEmpresas> Le(int32_t codigo) {
         auto e = std::make_shared<cDPEmpresas>();
@@ -172,16 +183,42 @@ TEST_F(EmpresasTest, GuardarUmaDataTrocaSoADoMesmoTipo) {
     Db().Exec("INSERT INTO empresas (codigo, nome) VALUES (3, 'Três'), (4, 'Quatro'); "
               "INSERT INTO tb_data_atualizacao VALUES (3, 2, '2026-01-10'), (3, 3, '2026-02-20'), (4, 3, '2026-03-01')");
     auto empresa = Empresa(3, "Três");
-    auto data = std::make_shared<cDPDatasAtualizacoes>();
-    data->tipo = eTipoDatasVerificacaoSistema::DataBackup;
-    data->Data = rt::DateSerial(2026, 12, 17);
-    empresa->AdicioneDatasAtualizacoes(data);
+    auto data = DataDeBackup(*empresa);
     cMapEmpresaDataAt datas;
     ASSERT_TRUE(datas.PersisteDadosnaTabela(data));
     EXPECT_EQ(Linhas("SELECT fk_empresa, tipo_atualizacao, data::date FROM tb_data_atualizacao ORDER BY 1, 2"),
               "3,2,2026-01-10|3,3,2026-12-17|4,3,2026-03-01");
     ASSERT_TRUE(datas.Excluir(data));
     EXPECT_EQ(Linhas("SELECT fk_empresa, tipo_atualizacao FROM tb_data_atualizacao"), "4,3");
+}
+
+// The old date leaves only with the new one in: a failure at either write
+// keeps the old one, and the same save once the fault is gone stores one
+// date of the kind; inside a caller's transaction it is part of it.
+TEST_F(EmpresasTest, DataNovaEAAntigaNumaUnidade) {
+    Db().Exec("INSERT INTO empresas (codigo, nome) VALUES (3, 'Três'); "
+              "INSERT INTO tb_data_atualizacao VALUES (3, 3, '2026-02-20')");
+    auto empresa = Empresa(3, "Três");
+    auto data = DataDeBackup(*empresa);
+    cMapEmpresaDataAt datas;
+    for (const char* evento : {"INSERT", "DELETE"}) {
+        SCOPED_TRACE(evento);
+        Falha("tb_data_atualizacao", evento);
+        caixas->ExpectInputBox("");
+        EXPECT_FALSE(datas.PersisteDadosnaTabela(data));
+        EXPECT_EQ(Linhas("SELECT tipo_atualizacao, data::date FROM tb_data_atualizacao"), "3,2026-02-20");
+        SemFalha();
+    }
+    ASSERT_TRUE(datas.PersisteDadosnaTabela(data));
+    EXPECT_EQ(Linhas("SELECT tipo_atualizacao, data::date FROM tb_data_atualizacao"), "3,2026-12-17");
+
+    data->Data = rt::DateSerial(2027, 1, 5);
+    {
+        cGerentePersistencia g;
+        TransacaoPersistencia transacao(g);
+        ASSERT_TRUE(datas.PersisteDadosnaTabela(data));
+    }  // not confirmed: undone with the caller's transaction
+    EXPECT_EQ(Linhas("SELECT tipo_atualizacao, data::date FROM tb_data_atualizacao"), "3,2026-12-17");
 }
 
 struct CasoBusca {
