@@ -192,6 +192,15 @@ int32_t cMapPlanoConta::BuscaQuantPlanoConta() {
     });
 }
 
+int32_t cMapPlanoConta::MaiorReduzidaDaEmpresa(int32_t empresa) {
+    auto rs = Consulta(Utl().sqlNumero("SELECT MAX(conta_reduzida) AS maior FROM plano_conta WHERE ", 2, "empresa = ",
+                                       empresa));
+    if (!rs) rt::Raise(rt::errnum::InvalidProcedureCall, "Não foi possível ler a última conta reduzida da empresa.");
+    const int32_t maior = rs->Eof() ? 0 : campo::Longo(*rs, "maior");
+    rs->Close();
+    return maior;
+}
+
 void cMapPlanoConta::PreencheComboPesquisaPlanoConta(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
                                                      std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) {
     Protege("cIMapPlanoContas_PreencheComboPesquisaPlanoConta", 0, [&] {
@@ -370,7 +379,15 @@ std::string cMapPlanoConta::CrieContaNoGrupo(std::string_view colunaGrupo, const
 
         auto conta = std::make_shared<cDPContaContabil>();
         conta->NumeroConta = ProximaContaDoGrupo(grupoNumero, maiorConta, tamanho);
-        conta->ContaReduzida = std::to_string(BuscaQuantPlanoConta() + 1);
+        // The last account of the group plus one would be the first of the
+        // next group (210199999999 + 1 = 210200000000).
+        if (conta->NumeroConta.size() != tamanho || conta->NumeroConta.compare(0, grupoNumero.size(), grupoNumero) != 0) {
+            Erros().Alerta("O grupo de contas " + grupoNumero + " - " + grupo->Descricao +
+                               " está completo: não há mais número livre para uma nova conta nele.",
+                           48);
+            return {};
+        }
+        conta->ContaReduzida = std::to_string(MaiorReduzidaDaEmpresa(intEmpresa) + 1);
         conta->Descricao = strDescricao;
         conta->CreditoDebito = grupo->CreditoDebito;
         conta->TipoConta = grupo->TipoConta;

@@ -54,8 +54,9 @@ public:
     // and kind, strDescricao as its name. The number of the account created;
     // empty when there is no parameters row or group account, or the insert
     // failed (also after one retry when another workstation took the same
-    // numbers in between). Raises on a failed query: the caller traps it
-    // under its own origin.
+    // numbers in between), or the group is full (a box names it). The
+    // reduced code is the company's next. Raises on a failed query: the
+    // caller traps it under its own origin.
     std::string CrieContaNoGrupo(std::string_view colunaGrupo, const std::string& strDescricao, int16_t intEmpresa);
 
     // The check digit of an account number: its first eight digits (the
@@ -71,5 +72,8 @@ public:
 
 private:
     std::shared_ptr<cDPContaContabil> LeConta(const std::string& strConta, int32_t lngReduzida);
+    // The highest reduced code of the company's accounts, 0 for none: each
+    // company numbers its own. A failed read raises.
+    int32_t MaiorReduzidaDaEmpresa(int32_t empresa);
     std::shared_ptr<rt::Collection> ObterEsquemaCentrosCusto(const std::string& strConta);
 };

@@ -10,6 +10,7 @@
 #include <domain/relatorios/dtoRelatorioPessoa.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 
+#include <dlg/Dialogs.h>
 #include <rt/Date.h>
 
 #include <algorithm>
@@ -297,7 +298,8 @@ TEST_F(ClienteTest, CreditoDoCliente) {
 }
 
 // The client's account under group 21 of a 5-digit chart: 21001, then
-// 21002; past 9 digits the decimal digits still give the next one.
+// 21002, with company 3's own reduced codes; past 9 digits the decimal
+// digits still give the next one, and a full group is refused.
 TEST_F(ClienteTest, ContaContabilDoCliente) {
     Db().Exec("INSERT INTO dados_impressora (fk_empresa, formato_plano, conta_contabil_cliente) VALUES "
               "(1, '9.9.999', 21); "
@@ -309,13 +311,20 @@ TEST_F(ClienteTest, ContaContabilDoCliente) {
     EXPECT_EQ(mapa().ObterContaContabilCliente(bia, empresa), "21002");
     EXPECT_EQ(Linhas("SELECT conta, nome, natureza, conta_reduzida, tipo_conta, empresa FROM plano_conta "
                      "WHERE conta <> '21' ORDER BY conta"),
-              "21001,Ana,D,31,S,3|21002,Bia,D,32,S,3");
+              "21001,Ana,D,1,S,3|21002,Bia,D,2,S,3");
 
     Db().Exec("UPDATE dados_impressora SET formato_plano = '9.9.999.999999'; "
               "INSERT INTO plano_conta (conta, digito, nome, natureza, conta_reduzida, tipo_conta, inativo, empresa) "
-              "VALUES ('21999999999', '0', 'Último', 'D', 40, 'A', 0, 1)");
+              "VALUES ('21999999998', '0', 'Penúltimo', 'D', 40, 'A', 0, 1)");
     std::string caio = "Caio";
-    EXPECT_EQ(mapa().ObterContaContabilCliente(caio, empresa), "22000000000");
+    EXPECT_EQ(mapa().ObterContaContabilCliente(caio, empresa), "21999999999");
+    // The group is full: 21999999999 + 1 would be the next group's.
+    caixas->ExpectMsgBox(dlg::vbOK);
+    std::string davi = "Davi";
+    EXPECT_EQ(mapa().ObterContaContabilCliente(davi, empresa), "");
+    EXPECT_EQ(caixas->LastBox().prompt,
+              "O grupo de contas 21 - Clientes está completo: não há mais número livre para uma nova conta nele.");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM plano_conta WHERE conta LIKE '22%'"), "0");
 }
 
 class ListagemClientesTest : public ClienteTest {

@@ -9,6 +9,7 @@
 #include <domain/contabil/cDPPlanoConta.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 
+#include <dlg/Dialogs.h>
 #include <rt/Collection.h>
 #include <com/Registry.h>
 
@@ -76,9 +77,19 @@ TEST_F(PlanoContaTest, ContaDeFuncionarioSobOGrupo) {
     cMapPlanoConta mapa;
     EXPECT_EQ(ContaFuncionario(mapa, "Ana", 3), "21010001");
     EXPECT_EQ(ContaFuncionario(mapa, "Bia d'Ávila", 3), "21010002");
+    // Company 3 numbers its reduced codes apart from company 1's.
     EXPECT_EQ(Linhas("SELECT conta, digito, nome, natureza, conta_reduzida, tipo_conta, inativo, empresa FROM "
-                     "plano_conta WHERE conta_reduzida > 41 ORDER BY conta"),
-              "21010001,0,Ana,C,42,S,0,3|21010002,8,Bia d'Ávila,C,43,S,0,3");
+                     "plano_conta WHERE empresa = 3 ORDER BY conta"),
+              "21010001,0,Ana,C,1,S,0,3|21010002,8,Bia d'Ávila,C,2,S,0,3");
+    EXPECT_EQ(ContaFuncionario(mapa, "Caio", 1), "21010003");
+    EXPECT_EQ(Linhas("SELECT conta_reduzida, empresa FROM plano_conta WHERE conta = '21010003'"), "42,1");
+}
+
+// Two companies may hold the same reduced code; one company never twice.
+TEST_F(PlanoContaTest, ReduzidaUnicaPorEmpresa) {
+    Conta("(1, '1101', '0', 'Caixa', 'D', 7, 'A', 0, '0', 1), (2, '1102', '0', 'Caixa', 'D', 7, 'A', 0, '0', 3)");
+    EXPECT_THROW(Conta("(3, '1103', '0', 'Banco', 'D', 7, 'A', 0, '0', 3)"), std::runtime_error);
+    EXPECT_EQ(Linhas("SELECT count(*) FROM plano_conta WHERE conta_reduzida = 7"), "2");
 }
 
 TEST_F(PlanoContaTest, ContaDeFuncionarioAlemDeNoveDigitos) {
@@ -87,8 +98,16 @@ TEST_F(PlanoContaTest, ContaDeFuncionarioAlemDeNoveDigitos) {
     Conta("(1, '2101', '0', 'Funcionários', 'D', 1, 'S', 0, '0', 1), "
           "(2, '210199999999', '0', 'Último', 'D', 2, 'A', 0, '0', 1)");
     cMapPlanoConta mapa;
-    EXPECT_EQ(ContaFuncionario(mapa, "Caio", 1), "210200000000");
-    EXPECT_EQ(Linhas("SELECT count(*) FROM plano_conta WHERE conta = '210200000000'"), "1");
+    // The group is full: the next number would be the next group's.
+    caixas->ExpectMsgBox(dlg::vbOK);
+    EXPECT_EQ(ContaFuncionario(mapa, "Caio", 1), "");
+    EXPECT_EQ(caixas->LastBox().prompt,
+              "O grupo de contas 2101 - Funcionários está completo: não há mais número livre para uma nova conta nele.");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM plano_conta"), "2");
+
+    // One number short of full: the last one is given.
+    Db().Exec("UPDATE plano_conta SET conta = '210199999998' WHERE pk_codigo = 2");
+    EXPECT_EQ(ContaFuncionario(mapa, "Caio", 1), "210199999999");
 }
 
 TEST_F(PlanoContaTest, SemParametrosOuSemGrupoNaoCriaConta) {

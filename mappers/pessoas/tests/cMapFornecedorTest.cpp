@@ -120,9 +120,10 @@ TEST_F(FornecedorTest, ContaContabilSobOGrupoDosFornecedores) {
     EXPECT_EQ(mapa.ObterContaContabilFornecedor(nome, empresa), "21001");
     nome = "Madeireira d'Oeste";
     EXPECT_EQ(mapa.ObterContaContabilFornecedor(nome, empresa), "21002");
+    // Company 3 numbers its reduced codes itself.
     EXPECT_EQ(Linhas("SELECT conta, nome, natureza, conta_reduzida, tipo_conta, empresa FROM plano_conta "
-                     "WHERE conta_reduzida > 31 ORDER BY conta"),
-              "21001,Casa das Tintas,C,32,S,3|21002,Madeireira d'Oeste,C,33,S,3");
+                     "WHERE empresa = 3 ORDER BY conta"),
+              "21001,Casa das Tintas,C,1,S,3|21002,Madeireira d'Oeste,C,2,S,3");
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
