@@ -80,7 +80,16 @@ std::shared_ptr<rt::Collection> cMapImportarMovimentoCaixa::ConsultarMovimentoCa
         if (!DPFiltros) rt::Raise(rt::errnum::ObjectNotSet, "Filtro não informado.");
         const auto& f = *DPFiltros;
         FechaAoSair filial{std::make_shared<ado::Connection>()};
-        filial.conexao->Open(MontaStringConexao(f.Empresa));
+        try {
+            filial.conexao->Open(MontaStringConexao(f.Empresa));
+        } catch (const std::exception& e) {
+            // Never taken for a dropped connection of the store's own: the
+            // user is told which branch did not answer.
+            Erros().Alerta("Não foi possível conectar ao banco de dados da filial " + std::to_string(f.Empresa) +
+                               ".\n" + e.what(),
+                           16);
+            return std::shared_ptr<rt::Collection>();
+        }
 
         std::string where = "data BETWEEN " + LiteralData(f.DataInicial.DatePart()) + " AND " +
                             LiteralData(f.DataFinal.DatePart());
@@ -271,12 +280,17 @@ bool cMapImportarMovimentoCaixa::ImportarMovimentoCaixaFilial(std::shared_ptr<rt
         // interest rows) share one local movement number: the first
         // imported row's.
         std::map<int32_t, int32_t> movimentoLocal;
+        // Two equal branch rows are two real movements: the n-th of them
+        // goes in while the store holds fewer than n equal rows, so an
+        // import done again adds nothing.
+        std::map<std::string, int64_t> vistos;
         for (const auto& elemento : *colMovCaixa) {
             auto mov = elemento.AsObject<cDPMovimentoCaixaDiario>();
             if (!mov) rt::Raise(rt::errnum::ObjectNotSet, "Movimento vazio na importação.");
             cMapMovimentoCaixaGeral geral;
             PreencheMovimentoCaixaGeral(*mov, geral, empresa->Codigo, empresa->Nome);
-            if (!geral.ExisteNoMovimento()) {
+            const int64_t ordem = ++vistos[geral.CondicaoDoMesmoLancamento()];
+            if (geral.QuantosNoMovimento() < ordem) {
                 const auto local = movimentoLocal.find(mov->NumeroMovimento);
                 if (mov->NumeroMovimento != 0 && local != movimentoLocal.end()) geral.NumeroMovimento = local->second;
                 if (!geral.Incluir()) return false;

@@ -153,14 +153,23 @@ bool cMapMovimentoCaixaGeral::LocalizarCodigo(int32_t pEmpresa, int32_t pNumeroI
                    true);
 }
 
-bool cMapMovimentoCaixaGeral::ExisteNoMovimento() {
+std::string cMapMovimentoCaixaGeral::CondicaoDoMesmoLancamento() {
     auto& u = Utl();
-    return LeLinha("codigo_empresa = " + std::to_string(CodigoEmpresa) + " AND data = " + LiteralData(Data) +
-                       " AND numero_da_conta = " + u.preparaTexto(NumeroConta) +
-                       " AND numero_da_duplicata = " + u.preparaTexto(NumeroDuplicata) +
-                       " AND valor = " + cUtlGeral::LiteralDecimal(rt::Variant(valor)) +
-                       " AND codigo_historico = " + std::to_string(CodigoHistorico),
-                   false);
+    return "codigo_empresa = " + std::to_string(CodigoEmpresa) + " AND data = " + LiteralData(Data) +
+           " AND numero_da_conta = " + u.preparaTexto(NumeroConta) +
+           " AND numero_da_duplicata = " + u.preparaTexto(NumeroDuplicata) +
+           " AND valor = " + cUtlGeral::LiteralDecimal(rt::Variant(valor)) +
+           " AND codigo_historico = " + std::to_string(CodigoHistorico);
+}
+
+bool cMapMovimentoCaixaGeral::ExisteNoMovimento() { return LeLinha(CondicaoDoMesmoLancamento(), false); }
+
+int64_t cMapMovimentoCaixaGeral::QuantosNoMovimento() {
+    auto rs = Gerente().AbreConsulta("SELECT count(*) AS n FROM movimento_caixa_geral WHERE " +
+                                     CondicaoDoMesmoLancamento());
+    const int64_t n = rs->Eof() ? 0 : static_cast<int64_t>(rt::CDbl((*rs)("n")));
+    rs->Close();
+    return n;
 }
 
 int32_t cMapMovimentoCaixaGeral::ProximaSequencia(int32_t) {

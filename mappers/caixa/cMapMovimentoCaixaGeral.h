@@ -67,6 +67,11 @@ public:
 
     bool LocalizarCodigo(int32_t pEmpresa, int32_t pNumeroIdentificador);
     bool ExisteNoMovimento();
+    // How many rows equal to this one (company, date, account, bill, value,
+    // history) are booked. A failed read raises.
+    int64_t QuantosNoMovimento();
+    // The condition of the rows equal to this one.
+    std::string CondicaoDoMesmoLancamento();
     // The properties as a new row; NumeroIdentificador then holds its number.
     bool Incluir();
     bool Excluir(int32_t pEmpresa, int32_t pNumeroIdentificador);

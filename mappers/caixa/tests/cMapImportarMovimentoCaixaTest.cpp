@@ -149,6 +149,43 @@ TEST_F(ImportaFilial, ImportaComNumeroLocalDiarioEAuditoria) {
     EXPECT_TRUE(m.ExisteNoMovimentoCaixaLocal(primeiro, empresa));
 }
 
+// Two equal branch rows are two movements: as many go in as the branch holds
+// beyond what the store already holds of that row, so a second import adds
+// nothing and one already booked here is not booked twice.
+TEST_F(ImportaFilial, LinhasIguaisDaFilialContamUmaAUma) {
+    filial->Exec("INSERT INTO movimento_caixa_geral (codigo_empresa, nome_empresa, numero_identificador, data, caixa, "
+                 "codigo_banco, nome_banco, numero_do_movimento, numero_da_conta, credito_ou_debito, valor, especie, "
+                 "codigo_historico, complemento_historico, numero_da_duplicata, serie_nota) VALUES "
+                 "(9, 'Filial', 510, '2024-01-15', 1, 7, 'Cofre', 510, '1110', 'C', 30, 1, 1, 'RECEB. F9', 'F9', 'NF'), "
+                 "(9, 'Filial', 511, '2024-01-15', 1, 7, 'Cofre', 511, '1110', 'C', 30, 1, 1, 'RECEB. F9', 'F9', 'NF'), "
+                 "(9, 'Filial', 512, '2024-01-15', 1, 7, 'Cofre', 512, '1110', 'C', 30, 1, 1, 'RECEB. F9', 'F9', 'NF')");
+    struct Caso {
+        const char* nome;
+        int jaNaLoja;   // equal rows the store holds before
+        int filial;     // equal rows chosen at the branch
+        int depois;     // equal rows in the store after each of two imports
+    };
+    for (const auto& c : {Caso{"duas iguais", 0, 2, 2}, Caso{"uma já lançada", 1, 3, 3}, Caso{"todas lançadas", 3, 2, 3}}) {
+        SCOPED_TRACE(c.nome);
+        Db().Exec("DELETE FROM movimento_caixa_geral; DELETE FROM log_senhas");
+        for (int i = 0; i < c.jaNaLoja; ++i)
+            Db().Exec("INSERT INTO movimento_caixa_geral (codigo_empresa, numero_identificador, data, numero_da_conta, "
+                      "credito_ou_debito, valor, codigo_historico, numero_da_duplicata) VALUES (3, " +
+                      std::to_string(900 + i) + ", '2024-01-15', '1110', 'C', 30, 1, 'F9')");
+        auto todas = Consulta("S", "F9");
+        ASSERT_NE(todas, nullptr);
+        ASSERT_EQ(todas->Count(), 3);
+        auto col = std::make_shared<rt::Collection>();
+        for (int i = 1; i <= c.filial; ++i) col->Add(todas->Item(rt::Variant(i)));
+        cMapImportarMovimentoCaixa m;
+        for (int vez = 1; vez <= 2; ++vez) {
+            ASSERT_TRUE(m.ImportarMovimentoCaixaFilial(col)) << vez;
+            EXPECT_EQ(Db().CountRows("movimento_caixa_geral"), c.depois) << vez;
+        }
+        EXPECT_EQ(Db().CountRows("log_senhas"), 2 * c.filial);  // every chosen row audited
+    }
+}
+
 TEST_F(ImportaFilial, FalhaNoMeioOuColecaoVaziaNaoGravaNada) {
     auto col = Consulta("S");
     ASSERT_NE(col, nullptr);
@@ -178,6 +215,10 @@ TEST_F(ImportaFilial, FilialForaDoArOuConfiguracaoComSeparadores) {
         // Reported (a connection that fails is reported silently); the
         // password is shown nowhere.
         for (const auto& t : aceitas->textos) EXPECT_EQ(t.find("PWD="), std::string::npos) << t;
+        // The branch that did not answer is named.
+        ASSERT_FALSE(aceitas->textos.empty());
+        EXPECT_EQ(aceitas->textos.front().rfind("Não foi possível conectar ao banco de dados da filial 9.\n", 0), 0u)
+            << aceitas->textos.front();
     }
     EXPECT_EQ(Db().CountRows("movimento_caixa_geral"), 0);
 
