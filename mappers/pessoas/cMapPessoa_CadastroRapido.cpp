@@ -80,6 +80,11 @@ std::shared_ptr<cDPRetorno> cMapPessoa::InsereSimplificado(std::string_view tabe
     const bool calculado = codigo == 0;
     const int32_t empresa = EmpresaLogada();
     for (int tentativa = 0; tentativa < 2; ++tentativa) {
+        // The next code and the insert in one unit: another workstation's
+        // save of the same table waits until this one ends, so it never
+        // takes the same code and no failure is shown for a save that goes
+        // in.
+        TransacaoPersistencia transacao(Gerente());
         if (calculado) {
             codigo = ObterNovoCodigoPessoa(tabela);
             if (codigo == 0) break;
@@ -88,12 +93,14 @@ std::shared_ptr<cDPRetorno> cMapPessoa::InsereSimplificado(std::string_view tabe
         c.Numero("codigo", codigo);
         colunas(c);
         if (Gerente().InserirRecordset(tabela, c.Colunas(), c.Valores(), empresa, true)) {
-            // The audit row's own outcome does not undo a registration made.
+            // The audit row's own outcome does not undo a registration made
+            // (it runs in a unit of its own inside this one).
             Audita(std::string(frase) + std::to_string(codigo) + " - " + nome, "Cadastro rápido", empresa);
+            transacao.Confirma();
             return Retorno(true, codigo);
         }
-        // Without a transaction the next code is not reserved: when another
-        // workstation took it in between, the next one is tried once more.
+        // A writer outside the system that took the code: the next one is
+        // tried once more.
         if (!calculado) break;
         auto rs = Consulta(Utl().sqlNumero("SELECT 1 FROM " + std::string(tabela) + " WHERE ", 2, "codigo = ", codigo), 1);
         const bool tomado = rs && !rs->Eof();

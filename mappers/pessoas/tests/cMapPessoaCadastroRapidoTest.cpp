@@ -9,7 +9,11 @@
 #include <domain/pessoas/cDPfornecedor.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 
+#include <ado/Connection.h>
 #include <rt/Date.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -119,6 +123,30 @@ TEST_F(CadastroRapidoTest, CodigoDadoRepetidoEObjetoSemPapel) {
     pessoa->RazaoSocial = "Sem papel";
     EXPECT_EQ(Salva(pessoa), 0);
     EXPECT_EQ(Linhas("SELECT count(*) FROM cliente"), "1");
+}
+
+// Another workstation is saving a quick client at the same moment and has
+// taken the next code: this save waits for it and goes in under the code
+// after, with no failure shown.
+TEST_F(CadastroRapidoTest, CodigoQueOutraEstacaoTomouNaoMostraFalha) {
+    ado::Connection outra(Db().OdbcConnectionString());
+    outra.Open();
+    outra.BeginTrans();
+    outra.Execute("SELECT pg_advisory_xact_lock(hashtext('codigo:cliente'))", nullptr, ado::adExecuteNoRecords);
+    outra.Execute("INSERT INTO cliente (codigo, razao_social) VALUES (1, 'Outra estação')", nullptr,
+                  ado::adExecuteNoRecords);
+    int32_t codigo = -1;
+    std::thread salva([&] { codigo = Salva(Papel<cDPCliente>("Esta estação")); });
+    // Until this save waits for the other one.
+    for (int i = 0; i < 600 && Valor("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND "
+                                     "datname = current_database()") == "0";
+         ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    outra.CommitTrans();
+    salva.join();
+    EXPECT_EQ(codigo, 2);
+    EXPECT_TRUE(caixas->Boxes().empty());
+    EXPECT_EQ(Linhas("SELECT codigo, razao_social FROM cliente ORDER BY codigo"), "1,Outra estação|2,Esta estação");
 }
 
 }  // namespace
