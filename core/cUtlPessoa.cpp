@@ -57,6 +57,13 @@ bool EhTextoDeDocumento(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return EhDigito(c) || EhLetraCnpj(c); });
 }
 
+// Nothing but blanks after the document's last place: a longer number is
+// another document, not this one with extra digits.
+bool SemSobra(std::string_view s, size_t tamanho) {
+    return s.size() <= tamanho ||
+           std::all_of(s.begin() + static_cast<std::ptrdiff_t>(tamanho), s.end(), [](char c) { return c == ' '; });
+}
+
 int Modulo11(int soma) {
     int r = soma % 11;
     return r < 2 ? 0 : 11 - r;
@@ -182,7 +189,7 @@ bool cUtlPessoa::CalculaDigitoCPF(std::string_view x_cpf) {
     }
     int d1 = Modulo11(s1);
     int d2 = Modulo11(s2 + d1 * 2);
-    if (soDigitos && d1 == Digito(x_cpf, 10) && d2 == Digito(x_cpf, 11)) return true;
+    if (soDigitos && SemSobra(x_cpf, 11) && d1 == Digito(x_cpf, 10) && d2 == Digito(x_cpf, 11)) return true;
     dlg::MsgBox("O CPF: " + Trecho(x_cpf, 1, 3) + "." + Trecho(x_cpf, 4, 6) + "." + Trecho(x_cpf, 7, 9) + "-" +
                     Trecho(x_cpf, 10, 11) + " está com o dígito errado!",
                 dlg::vbInformation, "Dígito de CPF Inválido!");
@@ -202,7 +209,7 @@ bool cUtlPessoa::CalculaDigitoCGC(std::string_view x_cgc) {
     }
     int d1 = Modulo11(s1);
     int d2 = Modulo11(s2 + d1 * 2);
-    if (valido && d1 == Digito(x_cgc, 13) && d2 == Digito(x_cgc, 14)) return true;
+    if (valido && SemSobra(x_cgc, 14) && d1 == Digito(x_cgc, 13) && d2 == Digito(x_cgc, 14)) return true;
     dlg::MsgBox("O CGC: " + Trecho(x_cgc, 1, 2) + "." + Trecho(x_cgc, 3, 5) + "." + Trecho(x_cgc, 6, 8) + "/" +
                     Trecho(x_cgc, 9, 12) + "-" + Trecho(x_cgc, 13, 14) + " está com o dígito errado!",
                 dlg::vbInformation, "Dígito de CGC Inválido!");

@@ -22,8 +22,9 @@ public:
                                           uint8_t bytTipoPessoa);
     bool ValidaCGCCPF(std::string_view strUF, std::string_view strCGC, uint8_t bytTipoPessoa,
                       std::string& strContribuinte, std::string_view strInscEstadual);
-    // Digits 1 to 14 (CNPJ) or 1 to 11 (CPF) of the text; a missing digit or
-    // a character that is no digit is a mismatch. Documents whose digits are
+    // Digits 1 to 14 (CNPJ) or 1 to 11 (CPF) of the text; a missing digit, a
+    // character that is no digit or anything but blanks after the last
+    // place is a mismatch. Documents whose digits are
     // all equal pass: stored records hold such placeholders.
     bool CalculaDigitoCGC(std::string_view x_cgc);
     bool CalculaDigitoCPF(std::string_view x_cpf);

@@ -111,7 +111,24 @@ INSTANTIATE_TEST_SUITE_P(
         Documento{"1A2B3C4D5E6F34", true, true},
         // Lower case, letters among the check digits, other signs.
         Documento{"12abc34501de35", true, false}, Documento{"12ABC34501DEA5", true, false},
-        Documento{"12ABC34501D#35", true, false}));
+        Documento{"12ABC34501D#35", true, false},
+        // A longer number is another document, whatever its first places:
+        // 12 and 15 characters; blanks after the last place are no digits.
+        Documento{"357570210120", false, false}, Documento{"357570210129", false, false},
+        Documento{"35757021012 ", false, true}, Documento{"112223330001810", true, false},
+        Documento{"12ABC34501DE351", true, false}, Documento{"11222333000181  ", true, true}));
+
+// Through the registration's check as well: the CPF of a person, the CNPJ of
+// a company without a state registration.
+TEST_F(PessoaTest, DocumentoMaisLongoRecusadoPeloCadastro) {
+    std::string c;
+    dialogs->ExpectMsgBox();
+    EXPECT_FALSE(pessoa.ValidaCGCCPF("SP", "357570210125", 1, c, ""));
+    EXPECT_EQ(dialogs->LastBox().title, "Dígito de CPF Inválido!");
+    dialogs->ExpectMsgBox();
+    EXPECT_FALSE(pessoa.ValidaCGCCPF("SP", "112223330001819", 3, c, ""));
+    EXPECT_EQ(dialogs->LastBox().title, "Dígito de CGC Inválido!");
+}
 
 TEST_F(PessoaTest, CnpjAlfanumericoPassaPelaValidacaoDoCadastro) {
     std::string c = "S";
