@@ -10,6 +10,7 @@
 #include <domain/interfaces/cIDisplayRelatorios.h>
 #include <domain/listagens/dtoTelaListMovSaidas.h>
 #include <domain/pessoas/dtoListagemClientes.h>
+#include <domain/relatorios/cDPRelatorio.h>
 #include <domain/resultados/cDPRetornoConsultaCadastro.h>
 
 #include <com/Registry.h>
@@ -29,6 +30,8 @@ struct RegistroFalsos {
     std::vector<eConsultaCadastroNet> consultas;
     std::shared_ptr<cDPRetornoConsultaCadastro> escolha;
     std::vector<std::string> impressoes;
+    // The stock-address movement printouts: header and rows.
+    std::vector<std::pair<std::shared_ptr<cDPRelatorio>, std::shared_ptr<rt::Collection>>> movimentosEndereco;
 
     static RegistroFalsos& Atual() {
         static RegistroFalsos r;
@@ -46,6 +49,10 @@ public:
     void RelatorioListagemCliente(std::shared_ptr<dtoListagemClientes>& dto,
                                   const std::shared_ptr<rt::Collection>& clientes) override {
         RegistroFalsos::Atual().listagensClientes.emplace_back(dto, clientes);
+    }
+    void ImprimirMovimentacoesEnderecoEstoque(std::shared_ptr<cDPRelatorio>& DPRelatorio,
+                                              std::shared_ptr<rt::Collection>& colRegistros) override {
+        RegistroFalsos::Atual().movimentosEndereco.emplace_back(DPRelatorio, colRegistros);
     }
 };
 
