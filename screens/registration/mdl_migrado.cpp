@@ -91,6 +91,17 @@ int32_t ObterIndiceComboUC(const ui::ComboBox& combo, std::string_view texto) {
     });
 }
 
+int32_t ObterIndiceComboPorItemDataUC(const ui::ComboBox& combo, std::string_view texto) {
+    return ProtegeChamada("Module 1 - ObterIndiceComboPorItemDataUC", int32_t{0}, [&] {
+        const rt::Variant numero{std::string(texto)};
+        if (!rt::IsNumeric(numero)) rt::Raise(rt::errnum::TypeMismatch);
+        const double valor = rt::CDbl(numero);
+        for (int i = 0; i < combo.ListCount(); ++i)
+            if (combo.ItemData(i) == valor) return int32_t{i};
+        return int32_t{0};
+    });
+}
+
 void SelecionarComboPorItemData(ui::ComboBox& combo, int32_t valor, int16_t indicePadrao) {
     const int i = combo.IndexOfItemData(valor);
     combo.SetListIndex(i >= 0 ? i : indicePadrao);
@@ -118,7 +129,8 @@ void SelecionarComboPorTexto(ui::ComboBox& combo, std::string_view texto) {
     combo.SetText(combo.List(i));
 }
 
-void SelecionarComboPorTextoUC(ui::ComboBox& combo, std::string_view texto) {
+void SelecionarComboPorTextoUC(ui::ComboBox& combo, std::string_view texto, Biblioteca biblioteca) {
+    if (biblioteca == Biblioteca::Relatorios) return SelecionarComboPorTexto(combo, texto);
     const int i = IndicePorTexto(combo, texto);
     if (i >= 0) combo.SetListIndex(i);
 }
@@ -243,16 +255,19 @@ void EditaMarcacaoCheckBoxnaGrid(ui::Grid& grade, int32_t coluna, bool& Cancel, 
 
 namespace {
 
-// The code of a list entry: the text before its first "-", trimmed.
-std::string CodigoDaEntrada(const std::string& entrada) {
-    const size_t traco = entrada.find('-');
+// The code of a list entry: the text before its first "-" (or the whole
+// entry), trimmed.
+std::string CodigoDaEntrada(const std::string& entrada, EntradaLista modo) {
+    const size_t traco = modo == EntradaLista::EntradaInteira ? std::string::npos : entrada.find('-');
     return rt::Trim(traco == std::string::npos ? entrada : entrada.substr(0, traco));
 }
 
-// An option button of this library's own kind (the suite's are not looked for).
-const ui::OptionButton& Opcao(const ui::Form& form, std::string_view nome) {
+// An option button the library looks for: the registration screens know
+// only the standard one.
+const ui::OptionButton& Opcao(const ui::Form& form, std::string_view nome, Biblioteca biblioteca) {
     auto& c = dynamic_cast<const ui::OptionButton&>(form.ControlByName(nome));
-    if (c.Library() != ui::ControlLibrary::Standard) rt::Raise(rt::errnum::TypeMismatch, "", std::string(nome));
+    if (biblioteca == Biblioteca::Cadastros && c.Library() != ui::ControlLibrary::Standard)
+        rt::Raise(rt::errnum::TypeMismatch, "", std::string(nome));
     return c;
 }
 
@@ -260,27 +275,28 @@ const ui::OptionButton& Opcao(const ui::Form& form, std::string_view nome) {
 
 std::shared_ptr<cCondicao> BuscaListagens(std::string_view lista, std::string_view intervalo,
                                           std::string_view selecao, std::string_view omitir, const ui::Form& form,
-                                          std::string_view coluna) {
+                                          std::string_view coluna, Biblioteca biblioteca, EntradaLista modo) {
     return ProtegeChamada("mdl_migrado - BuscaListagens", std::shared_ptr<cCondicao>(), [&] {
         const auto& entradas = dynamic_cast<const ui::ListBox&>(form.ControlByName(lista));
-        const bool porIntervalo = Opcao(form, intervalo).Value();
-        const bool porSelecao = Opcao(form, selecao).Value();
-        const bool omite = Opcao(form, omitir).Value();
+        const bool porIntervalo = Opcao(form, intervalo, biblioteca).Value();
+        const bool porSelecao = Opcao(form, selecao, biblioteca).Value();
+        const bool omite = Opcao(form, omitir, biblioteca).Value();
+        auto codigo = [&](int i) { return CodigoDaEntrada(entradas.List(i), modo); };
         if (entradas.ListCount() == 0) return std::make_shared<cCondicao>();
 
         using Op = cCondicao::Operador;
         const auto texto = cCondicao::Comparacao::Texto;
         // The column is checked once: every comparison below is on it.
-        auto primeira = cColecaoMetaDados::CondicaoFixa(coluna, Op::Igual, texto, CodigoDaEntrada(entradas.List(0)));
+        auto primeira = cColecaoMetaDados::CondicaoFixa(coluna, Op::Igual, texto, codigo(0));
         if (!primeira) return std::shared_ptr<cCondicao>();
         if (porIntervalo)
-            return cColecaoMetaDados::CondicaoFixa(coluna, Op::Entre, texto, CodigoDaEntrada(entradas.List(0)),
-                                                   CodigoDaEntrada(entradas.List(entradas.ListCount() - 1)));
+            return cColecaoMetaDados::CondicaoFixa(coluna, Op::Entre, texto, codigo(0),
+                                                   codigo(entradas.ListCount() - 1));
         if (porSelecao || omite) {
             std::shared_ptr<cCondicao> c;
             for (int i = 0; i < entradas.ListCount(); ++i) {
                 auto uma = cColecaoMetaDados::CondicaoFixa(coluna, omite && !porSelecao ? Op::Diferente : Op::Igual,
-                                                           texto, CodigoDaEntrada(entradas.List(i)));
+                                                           texto, codigo(i));
                 c = porSelecao ? cCondicao::Ou(c, uma) : cCondicao::E(c, uma);
             }
             return c;

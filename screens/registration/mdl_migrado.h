@@ -26,6 +26,19 @@ class TextBox;
 
 namespace mdl_migrado {
 
+// The libraries that link these procedures differ in two behaviours, kept
+// as they were in each: the registration screens select a combo item by
+// text without writing it back and look only for the standard option
+// buttons of a listing filter; the movement and report screens find the
+// suite's option buttons too, and the report screens write the item's text
+// back.
+enum class Biblioteca { Cadastros, Movimento, Relatorios };
+
+// How a listing filter reads its list's entries: the code before the first
+// "-" ("12 - ALFA"), or the whole entry for the lists that hold a name
+// alone (brands: "COCA-COLA" is one name).
+enum class EntradaLista { CodigoAntesDoTraco, EntradaInteira };
+
 // Enter or Down: the next focusable control by tab index; Esc: the
 // previous one. The key is then swallowed; any other key is left alone.
 void MudarFocoComponente(ui::Form& form, int& KeyCode, int Shift);
@@ -39,14 +52,19 @@ bool ComponentePodeReceberFoco(const ui::Control& controle);
 
 // The first item with exactly this text; 0 when none (as for the first item).
 int32_t ObterIndiceComboUC(const ui::ComboBox& combo, std::string_view texto);
+// The first item whose item data is the text read as a number; 0 when none.
+// A text that is no number is reported and gives 0.
+int32_t ObterIndiceComboPorItemDataUC(const ui::ComboBox& combo, std::string_view texto);
 // The first item whose item data is the value, or the default index.
 void SelecionarComboPorItemData(ui::ComboBox& combo, int32_t valor, int16_t indicePadrao);
 void SelecionarComboPorItemDataUC(ui::ComboBox& combo, int32_t valor, int16_t indicePadrao);
 // The first item equal in capitals: selected, and its text shown as stored;
 // the combo stays as it was when none matches.
 void SelecionarComboPorTexto(ui::ComboBox& combo, std::string_view texto);
-// The same without writing the item's text back (the suite's combo).
-void SelecionarComboPorTextoUC(ui::ComboBox& combo, std::string_view texto);
+// The suite's combo: the same, the item's text written back only by the
+// report screens.
+void SelecionarComboPorTextoUC(ui::ComboBox& combo, std::string_view texto,
+                               Biblioteca biblioteca = Biblioteca::Cadastros);
 
 // The six criteria of the search bar, "contém" shown.
 void PreencheCriteriosTelaPesquisa(ui::Form& form, std::string_view nomeCombo);
@@ -83,14 +101,16 @@ void EditaMarcacaoCheckBoxnaGrid(ui::Grid& grade, int32_t coluna, bool& Cancel, 
 
 // The code filter of a listing screen, as a condition on the column: its
 // list box holds the chosen entries ("12 - ALFA"; the code is the text
-// before the first "-"), and the standard option buttons " Inicial e
-// Final", "Por Seleção" and "Omitir" say how they count: from the first
-// code to the last, one of the codes, none of them; with none of the three
-// on, every code from '0'. An empty list is an empty condition (no
-// restriction). A control not on the form is reported and gives no
+// before the first "-", or the whole entry), and the option buttons
+// " Inicial e Final", "Por Seleção" and "Omitir" (standard ones; the
+// suite's too outside the registration screens) say how they count: from
+// the first code to the last, one of the codes, none of them; with none of
+// the three on, every code from '0'. An empty list is an empty condition
+// (no restriction). A control not on the form is reported and gives no
 // condition (nullptr), so nothing is listed.
 std::shared_ptr<cCondicao> BuscaListagens(std::string_view lista, std::string_view intervalo,
                                           std::string_view selecao, std::string_view omitir, const ui::Form& form,
-                                          std::string_view coluna);
+                                          std::string_view coluna, Biblioteca biblioteca = Biblioteca::Cadastros,
+                                          EntradaLista entradas = EntradaLista::CodigoAntesDoTraco);
 
 } // namespace mdl_migrado

@@ -9,11 +9,13 @@
 #include <screens/registration/frm_help.h>
 #include <screens/registration/mdl_migrado.h>
 
+#include <rt/Strings.h>
 #include <ui/Controls.h>
 #include <ui/Grid.h>
 #include <ui/Input.h>
 #include <ui/Keys.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,140 @@ TEST_F(mdl_migradoTest, ListingFilterIsAConditionOnTheColumn) {
                                                    "codigo; DELETE FROM cadastro_cidades")),
               "<nenhuma>");
     EXPECT_EQ(Linhas("SELECT count(*) FROM cadastro_cidades"), "5");
+    t->Unload();
+}
+
+// The condition of a listing filter written as the listing screens always
+// wrote it: "codigo  BETWEEN '12' and '30'", "codigo IN ('12','30')",
+// "codigo NOT IN (...)", "codigo >= '0'", each code with its quotes doubled.
+std::string ComoNaListagem(const std::shared_ptr<cCondicao>& c) {
+    if (!c) return "<nenhuma>";
+    auto literal = [](const std::string& v) { return "'" + rt::Replace(v, "'", "''") + "'"; };
+    // The comparisons of the condition, in order, however its parts nest.
+    std::vector<const cCondicao*> comparacoes;
+    std::function<void(const cCondicao&)> junta = [&](const cCondicao& e) {
+        if (e.Forma() == cCondicao::Tipo::Comparacao) comparacoes.push_back(&e);
+        for (const auto& p : e.Partes()) junta(*p);
+    };
+    junta(*c);
+    if (c->Vazia() || comparacoes.empty()) return "";
+    auto lista = [&](const cCondicao&) {
+        std::string codigos;
+        for (const cCondicao* p : comparacoes) codigos += (codigos.empty() ? "" : ",") + literal(p->Valor());
+        return codigos;
+    };
+    const cCondicao* uma = comparacoes.front();
+    switch (uma->Op()) {
+    case cCondicao::Operador::Entre:
+        return uma->Coluna() + "  BETWEEN " + literal(uma->Valor()) + " and " + literal(uma->Valor2());
+    case cCondicao::Operador::Igual: return uma->Coluna() + " IN (" + lista(*c) + ")";
+    case cCondicao::Operador::Diferente: return uma->Coluna() + " NOT IN (" + lista(*c) + ")";
+    case cCondicao::Operador::MaiorOuIgual: return uma->Coluna() + " >= " + literal(uma->Valor());
+    default: return "?";
+    }
+}
+
+// A report screen's listing filter: the suite's option buttons and combo.
+class tela_listagem_relatorio : public ui::Form {
+public:
+    tela_listagem_relatorio() : Form("tela_listagem_relatorio", "Gastiq") {
+        for (ui::OptionButton* o : {&optIntervalo, &optSelecao, &optOmitir}) o->SetLibrary(ui::ControlLibrary::Suite);
+        cboLogradouro.SetLibrary(ui::ControlLibrary::Suite);
+    }
+    ui::ListBox lstMarcas{this, "lstMarcas"};
+    ui::OptionButton optIntervalo{this, "optIntervalo"};
+    ui::OptionButton optSelecao{this, "optSelecao"};
+    ui::OptionButton optOmitir{this, "optOmitir"};
+    ui::SuiteComboBox cboLogradouro{this, "cboLogradouro"};
+    ui::Grid grade{this, "grade", ui::GridFamily::List};
+};
+
+TEST_F(mdl_migradoTest, ListingFilterOfTheReportScreensAsTheListingsWroteIt) {
+    using mdl_migrado::Biblioteca;
+    using mdl_migrado::EntradaLista;
+    auto t = ui::New<tela_listagem_relatorio>();
+    t->Show();
+    auto filtro = [&](EntradaLista modo = EntradaLista::CodigoAntesDoTraco) {
+        return ComoNaListagem(mdl_migrado::BuscaListagens("lstMarcas", "optIntervalo", "optSelecao", "optOmitir", *t,
+                                                          "codigo", Biblioteca::Relatorios, modo));
+    };
+    EXPECT_EQ(filtro(), "");  // an empty list: no condition
+    t->lstMarcas.AddItem("12 - ALFA");
+    t->lstMarcas.AddItem("30 - BETA");
+    struct Caso {
+        ui::OptionButton* opcao;
+        const char* condicao;
+    };
+    const Caso casos[] = {
+        {&t->optIntervalo, "codigo  BETWEEN '12' and '30'"},
+        {&t->optSelecao, "codigo IN ('12','30')"},
+        {&t->optOmitir, "codigo NOT IN ('12','30')"},
+        {nullptr, "codigo >= '0'"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.condicao);
+        for (ui::OptionButton* o : {&t->optIntervalo, &t->optSelecao, &t->optOmitir}) o->SetValue(o == c.opcao);
+        EXPECT_EQ(filtro(), c.condicao);
+    }
+    // Brands hold the name alone: the whole entry is the code.
+    t->lstMarcas.Clear();
+    t->lstMarcas.AddItem("COCA-COLA");
+    t->lstMarcas.AddItem("D'ANTONIO");
+    t->optSelecao.SetValue(true);
+    EXPECT_EQ(filtro(EntradaLista::EntradaInteira), "codigo IN ('COCA-COLA','D''ANTONIO')");
+    EXPECT_EQ(filtro(), "codigo IN ('COCA','D''ANTONIO')");
+    // The registration screens know only the standard option buttons.
+    caixas->ExpectInputBox("");
+    EXPECT_EQ(ComoNaListagem(mdl_migrado::BuscaListagens("lstMarcas", "optIntervalo", "optSelecao", "optOmitir", *t,
+                                                         "codigo")),
+              "<nenhuma>");
+    t->Unload();
+}
+
+TEST_F(mdl_migradoTest, SuiteComboByTextAndByItemDataPerLibrary) {
+    using mdl_migrado::Biblioteca;
+    auto t = ui::New<tela_listagem_relatorio>();
+    t->Show();
+    auto& combo = t->cboLogradouro;
+    for (auto [texto, dado] : {std::pair{"AVENIDA", 3}, {"RUA", 7}, {"TRAVESSA", 12}}) combo.AddItem(texto, dado);
+
+    // The report screens show the item as stored; the registration screens
+    // select it and leave the text as it was.
+    mdl_migrado::SelecionarComboPorTextoUC(combo, "rua", Biblioteca::Relatorios);
+    EXPECT_EQ(combo.ListIndex(), 1);
+    EXPECT_EQ(combo.Text(), "RUA");
+    combo.SetListIndex(-1);
+    mdl_migrado::SelecionarComboPorTextoUC(combo, "travessa");
+    EXPECT_EQ(combo.ListIndex(), 2);
+    // No item of that text: the combo stays.
+    mdl_migrado::SelecionarComboPorTextoUC(combo, "alameda", Biblioteca::Relatorios);
+    EXPECT_EQ(combo.ListIndex(), 2);
+
+    struct Caso {
+        const char* texto;
+        int32_t indice;
+        bool reportado;
+    };
+    for (Caso c : {Caso{"7", 1, false}, Caso{"12", 2, false}, Caso{"99", 0, false}, Caso{"sete", 0, true}}) {
+        SCOPED_TRACE(c.texto);
+        if (c.reportado) caixas->ExpectInputBox("");
+        EXPECT_EQ(mdl_migrado::ObterIndiceComboPorItemDataUC(combo, c.texto), c.indice);
+        if (c.reportado)
+            EXPECT_NE(caixas->LastBox().prompt.find("Module 1 - ObterIndiceComboPorItemDataUC"), std::string::npos);
+    }
+    EXPECT_EQ(mdl_migrado::ObterIndiceComboUC(combo, "ALAMEDA"), 0);
+
+    // Marked codes: a code that is no number stops the walk, reported, with
+    // the codes read before it.
+    auto& g = t->grade;
+    const int codigo = g.AddColumn("Codigo", "Código");
+    const int marca = g.AddColumn("Sel", "Sel.");
+    for (const char* cod : {"0012", "15", "X9", "20"}) g.SetCellText(g.AddRow(), codigo, cod);
+    for (int l = g.RowBase(); l < g.RowBase() + g.DataRowCount(); ++l) g.SetCellText(l, marca, "S");
+    g.SetSelectedRow(g.RowBase());
+    caixas->ExpectInputBox("");
+    EXPECT_EQ(mdl_migrado::MarcaCelulasGridPesquisa(g, codigo, true, marca, -2), "('12','15')");
+    EXPECT_NE(caixas->LastBox().prompt.find("mdl_migrado - MarcaCelulasGridPesquisa"), std::string::npos);
     t->Unload();
 }
 
