@@ -6,8 +6,10 @@
 #include <core/cPilha.h>
 #include <creators/cCrdCadastros.h>
 #include <creators/cCrdDisplayTelas.h>
+#include <creators/cCrdRelatorios.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/interfaces/cIDisplayCadastros.h>
+#include <domain/interfaces/cIDisplayRelatorios.h>
 #include <domain/interfaces/cIMapCadEmpresas.h>
 #include <domain/pessoas/cDPfornecedor.h>
 #include <domain/resultados/dtoTelasConsulta.h>
@@ -54,6 +56,15 @@ std::shared_ptr<cIDisplayCadastros> CrieDisplayCadastros() {
     ProtegeChamada("Retaguarda - CrieDisplayCadastros", [&] {
         auto criador = com::CreateObjectAs<cCrdDisplayTelas>("Pravik.cCrdDisplayTelas");
         display = criador->CrieDisplayTelasCadastro();
+    });
+    return display;
+}
+
+std::shared_ptr<cIDisplayRelatorios> CrieDisplayRelatorios() {
+    std::shared_ptr<cIDisplayRelatorios> display;
+    ProtegeChamada("Retaguarda - CrieDisplayRelatorios", [&] {
+        auto criador = com::CreateObjectAs<cCrdRelatorios>("Pravik.cCrdRelatorios");
+        display = criador->CrieDisplayRelatorio();
     });
     return display;
 }
@@ -106,6 +117,14 @@ frm_principal::frm_principal(std::shared_ptr<cIDisplayCadastros> display)
         };
         botoes.push_back(std::move(botao));
     }
+    fraRelatorios.SetCaption("Relatórios");
+    cmdCentralRelatorios.SetCaption("Central de Relatórios");
+    cmdCentralRelatorios.Click = [this] {
+        ProtegeChamada("Retaguarda - frm_principal", [&] {
+            if (!relatorios_) relatorios_ = CrieDisplayRelatorios();
+            if (relatorios_) relatorios_->CentralRelatorios();
+        });
+    };
     cmdSair.SetCaption("Sair");
     cmdSair.Click = [this] { Unload(); };
 }
@@ -129,12 +148,13 @@ void frm_principal::Form_Load() {
 
 void frm_principal::Form_Unload(int&) {
     if (display_) display_->FechaTelas();
+    if (relatorios_) relatorios_->FechaTelas();
 }
 
 ui::CommandButton* frm_principal::Botao(const std::string& legenda) const {
     for (const auto& b : botoes)
         if (b->Caption() == legenda) return b.get();
-    return nullptr;
+    return cmdCentralRelatorios.Caption() == legenda ? const_cast<ui::CommandButton*>(&cmdCentralRelatorios) : nullptr;
 }
 
 }  // namespace host

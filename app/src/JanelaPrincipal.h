@@ -20,6 +20,7 @@
 #include "ConfiguracaoConexao.h"
 
 class cIDisplayCadastros;
+class cIDisplayRelatorios;
 
 namespace host {
 
@@ -40,10 +41,14 @@ std::shared_ptr<cIDisplayCadastros> CrieDisplayCadastros();
 // the controller cannot be reached (after its report).
 std::string MensagemInventarioAberto(int32_t empresa);
 
+// The report display, through the report creator; nothing (after the
+// creator's report) when it cannot be made.
+std::shared_ptr<cIDisplayRelatorios> CrieDisplayRelatorios();
+
 // The main window: one button per display member this build opens, each
-// with fixed arguments, and Sair. Closing it closes every screen of the
-// registration library. Opening it shows the open-inventory notice of the
-// logged-in company, when there is one.
+// with fixed arguments, the report centre, and Sair. Closing it closes
+// every screen of the registration and report libraries. Opening it shows
+// the open-inventory notice of the logged-in company, when there is one.
 class frm_principal : public ui::Form {
 public:
     explicit frm_principal(std::shared_ptr<cIDisplayCadastros> display);
@@ -59,6 +64,9 @@ public:
     ui::Label lblLoja{this, "lblLoja"};
     ui::Frame fraCadastros{this, "fraCadastros"};
     std::vector<std::unique_ptr<ui::CommandButton>> botoes;
+    // The report centre; the report screens open from it.
+    ui::Frame fraRelatorios{this, "fraRelatorios"};
+    ui::CommandButton cmdCentralRelatorios{this, "cmdCentralRelatorios", fraRelatorios};
     ui::CommandButton cmdSair{this, "cmdSair"};
 
     // The button that opens the member with this caption (nullptr when none).
@@ -70,6 +78,7 @@ protected:
 
 private:
     std::shared_ptr<cIDisplayCadastros> display_;
+    std::shared_ptr<cIDisplayRelatorios> relatorios_;  // made once, closed at exit
 };
 
 }  // namespace host

@@ -1,0 +1,198 @@
+#include <reports/cDisplaydeRelatorios.h>
+
+#include <reports/frm_central_relatorios.h>
+
+#include <com/Registry.h>
+#include <core/ProtegeChamada.h>
+#include <domain/listagens/dtoTelaListMovSaidas.h>
+#include <domain/pessoas/dtoListagemClientes.h>
+#include <screens/registration/cTelaConsultaFamilia.h>
+
+#include <report/Viewer.h>
+#include <ui/Form.h>
+
+#include <algorithm>
+#include <vector>
+
+COM_REGISTER_CLASS(cDisplaydeRelatorios, "Gastiq.cDisplaydeRelatorios");
+
+namespace {
+
+// The origins the members always reported under, odd ones as they were.
+std::string DeRelatorios(const char* membro) { return std::string("cDisplaydeRelatorios - ") + membro; }
+std::string DaInterface(const char* membro) {
+    return std::string("cDisplaydeRelatorios - cIDisplayRelatorios_") + membro;
+}
+std::string DoContrato(const char* membro) { return std::string("cIDisplaydeRelatorios - ") + membro; }
+
+// The screen or layout behind the member is not part of this build: the
+// user is told which, and the caller gets the member's neutral value.
+void Indisponivel(const std::string& origem, const char* alvo) {
+    ProtegeChamada(origem, [&] { cTelaConsultaFamilia::TelaIndisponivel(alvo); });
+}
+
+} // namespace
+
+bool cDisplaydeRelatorios::ImpressaoPedidoMercadoria(int32_t, bool) {
+    Indisponivel(DeRelatorios("ImpressaoPedidoMercadoria"), "ar_PedidoMercadoria");
+    return false;
+}
+
+bool cDisplaydeRelatorios::ChamaTelaRelPedidoCompra() {
+    Indisponivel(DeRelatorios("ChamaTelaRelPedidoCompra"), "lst_pedido_compra");
+    return false;
+}
+
+bool cDisplaydeRelatorios::ChamaTelaRelAnvisa() {
+    Indisponivel(DeRelatorios("ChamaTelaRelAnvisa"), "lst_anvisa_entorpecente");
+    return false;
+}
+
+void cDisplaydeRelatorios::chamaTelaRelControladoPF() {
+    Indisponivel(DoContrato("ChamaTelaRelControladoPF"), "lst_produto_controlado_pf");
+}
+
+void cDisplaydeRelatorios::RelatorioRetornoBancario(std::shared_ptr<dtoTelaRetornoBancario>&) {
+    Indisponivel(DoContrato("RelatorioRetornoBancario"), "ar_RelRetornoBancario");
+}
+
+void cDisplaydeRelatorios::RelatorioListagemCliente(std::shared_ptr<dtoListagemClientes>& IListagemCliente,
+                                                    const std::shared_ptr<rt::Collection>&) {
+    ProtegeChamada(DoContrato("RelatorioListagemCliente"), [&] {
+        const bool sintetico = IListagemCliente && IListagemCliente->TipoRelatorio.rfind("1", 0) == 0;
+        cTelaConsultaFamilia::TelaIndisponivel(sintetico ? "ar_ListPessoaSintetico" : "ar_ListClienteAnalitico");
+    });
+}
+
+void cDisplaydeRelatorios::ListagemNotasEmitidas(std::shared_ptr<dtoTelaListMovSaidas>& dtoTelaListSaidas) {
+    ProtegeChamada(DoContrato("ListagemNotasEmitidas"), [&] {
+        static const char* const layouts[] = {"ar_ListNotasSaidas", "ar_ListNotasEmiContr", "ar_ListCredOutorgado",
+                                              "ar_TodasListNotasSaidas"};
+        const int tipo = dtoTelaListSaidas ? dtoTelaListSaidas->TipoRelatorio : 0;
+        // Any other kind shows nothing.
+        if (tipo >= 1 && tipo <= 4) cTelaConsultaFamilia::TelaIndisponivel(layouts[tipo - 1]);
+    });
+}
+
+void cDisplaydeRelatorios::ChamaTelaListagemNotasEmitidas() {
+    Indisponivel(DoContrato("ChamaTelaListagemNotasEmitidas"), "lst_nota_emitida");
+}
+
+void cDisplaydeRelatorios::ChamaTelaRelPisCofins() { Indisponivel(DoContrato("ChamaTelaRelPisCofins"), "lst_pisccofins"); }
+
+void cDisplaydeRelatorios::ChamaTelaRelBalanco() { Indisponivel(DoContrato("ChamaTelaRelBalanco"), "lst_balanco"); }
+
+bool cDisplaydeRelatorios::RelatorioBalanco(const std::shared_ptr<dtoRelBalanco>&) {
+    Indisponivel(DeRelatorios("RelatorioBalanco"), "ar_RelatorioBalanco");
+    return false;
+}
+
+void cDisplaydeRelatorios::ChamaTelaRelCurvaABCProdutos(uint8_t) {
+    Indisponivel("cIDisplaydeRelatorios - ChamaTelaRelCurvaABCProdutoso", "lst_curva_abcd");
+}
+
+void cDisplaydeRelatorios::ChamaTelaExtratoFinanceiro() {
+    Indisponivel("cIDisplaydeRelatorios - ChamaTelaExtratoFinanceiroo", "lst_extratopessoa");
+}
+
+void cDisplaydeRelatorios::ChamaTelaRelVendaComissaoParticipantes() {
+    Indisponivel("cDisplayRelatorios - cIDisplayRelatorios_ChamaTelaRelVendaComissaoParticipantes",
+                 "lst_vendascomissoespart");
+}
+
+void cDisplaydeRelatorios::ChamaTelaRelEmissaoRecibo() {
+    Indisponivel(DoContrato("ChamaTelaRelEmissaoRecibo"), "lst_EmitirRecibo");
+}
+
+void cDisplaydeRelatorios::ChamaTelaRelEmissaoDuplicata() {
+    Indisponivel(DoContrato("ChamaTelaRelEmissaoDuplicata"), "frmEmitirDuplicata");
+}
+
+bool cDisplaydeRelatorios::EmissaoRecibo(const std::shared_ptr<dtoTelaEmissaoRecibo>&, uint8_t) {
+    Indisponivel(DeRelatorios("EmissaoRecibo"), "ar_RelRecibo");
+    return false;
+}
+
+rt::Variant cDisplaydeRelatorios::ImpressaoConsumo(std::shared_ptr<cDPMovimentacaoConsumo>&, bool&) {
+    // No trap of its own: only the box of the layout that is missing.
+    cTelaConsultaFamilia::TelaIndisponivel("ar_impressaoConsumo");
+    return {};
+}
+
+void cDisplaydeRelatorios::ChamaListagemProdutos() {
+    Indisponivel("cDisplaydeRelatorios - cIDisplayRelatorios_ChamaListagemProdutos", "list_produtos");
+}
+
+void cDisplaydeRelatorios::RelatorioVendaGeral(rt::Variant&, std::shared_ptr<dtoRelVendaGeral>&) {
+    Indisponivel(DoContrato("RelatorioVendaGeral"), "ar_relatorio_vendas_geral");
+}
+
+void cDisplaydeRelatorios::CentralRelatorios() {
+    ProtegeChamada(DoContrato("CentralRelatorios"),
+                   [&] { ui::DefaultInstance<frm_central_relatorios>().Show(ui::Modality::Modeless); });
+}
+
+void cDisplaydeRelatorios::FechaTelas() {
+    ProtegeChamada("cDisplayRelatorios - FechaTelas", [&] {
+        auto nossa = [](ui::Form* f) { return f->Library() == "Gastiq" || dynamic_cast<rpt::Viewer*>(f); };
+        std::vector<ui::Form*> abertas;
+        for (ui::Form* f : ui::OpenForms())
+            if (nossa(f)) abertas.push_back(f);
+        for (auto it = abertas.rbegin(); it != abertas.rend(); ++it) {
+            // A form closed by another's unloading is not visited again.
+            const auto agora = ui::OpenForms();
+            if (std::find(agora.begin(), agora.end(), *it) == agora.end()) continue;
+            (*it)->Unload();
+        }
+    });
+}
+
+void cDisplaydeRelatorios::ChamaTelaRelInadimplenciaPorFaixa() {
+    Indisponivel(DoContrato("ChamaTelaRelInadimplenciaPorFaixa"), "lst_relatorioFaixaInadimplencia");
+}
+
+void cDisplaydeRelatorios::ImprimirPedido(std::shared_ptr<cDPImpressaoPedido>&) {
+    Indisponivel(DoContrato("ImprimirPedido"), "cCtrlRelatoriosVenda");
+}
+
+void cDisplaydeRelatorios::ChamaRelatorioInventarioProdutoActive(std::shared_ptr<dtoInventarioProduto>&) {
+    Indisponivel(DoContrato("ChamaRelatorioInventarioProdutoActive"), "ar_InventarioProduto");
+}
+
+void cDisplaydeRelatorios::ImprimirMovimentacoesEnderecoEstoque(std::shared_ptr<cDPRelatorio>&,
+                                                                std::shared_ptr<rt::Collection>&) {
+    Indisponivel(DoContrato("ImprimirMovimentacoesEnderecoEstoque"), "arMovimentacaoEndEstoqueAnalitico");
+}
+
+void cDisplaydeRelatorios::ImprimirRelatorioBalancete(std::shared_ptr<dtoRelatorioBalancete>&) {
+    Indisponivel(DoContrato("ImprimirRelatorioBalancete"), "frm_ImpressaoBalancete");
+}
+
+void cDisplaydeRelatorios::ImprimirEntradaMercadoria(int32_t&) {
+    Indisponivel(DoContrato("ImprimirEntradaMercadoria"), "cCtrlRelatoriosCompras");
+}
+
+void cDisplaydeRelatorios::ImprimirSeparacaoEntrada(int32_t&) {
+    Indisponivel(DoContrato("ImprimirSeparacaoEntrada"), "cCtrlRelatoriosCompras");
+}
+
+void cDisplaydeRelatorios::ChamaTelaRelatorioMovimentoMetaVendas() {
+    Indisponivel(DaInterface("ChamaTelaRelatorioMovimentoMetaVendas"), "frm_relatorio_movimento_meta_vendas");
+}
+
+void cDisplaydeRelatorios::ChamaTelaRelatorioComissaoParticipantes() {
+    Indisponivel(DaInterface("ChamaTelaRelatorioComissaoParticipantes"), "frm_relatorio_movimento_comissao");
+}
+
+void cDisplaydeRelatorios::ImprimirPrevisaoInsumo(std::shared_ptr<cDPEmpresas>&, std::shared_ptr<rt::Collection>&,
+                                                  std::string&) {
+    Indisponivel(DaInterface("ImprimirPrevisaoInsumo"), "ar_PrevisaoInsumo");
+}
+
+void cDisplaydeRelatorios::ChamaTelaRelatorioNotaFiscalEntrada() {
+    Indisponivel(DaInterface("ChamaTelaRelatorioNotaFiscalEntrada"), "frm_relatorio_nota_fiscal_entrada");
+}
+
+void cDisplaydeRelatorios::ChamaRelatorioMovimentoComissaoParticipante(std::shared_ptr<dtoRelComissaoParticipante>&) {
+    Indisponivel(DaInterface("ChamaRelatorioMovimentoComissaoParticipante"), "ar_RelMovComissaoParticipante");
+}

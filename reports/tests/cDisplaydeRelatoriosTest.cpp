@@ -1,0 +1,179 @@
+// The report display: a member whose screen or layout is not in this build
+// says which in a box and answers its neutral value; the issued-invoice
+// listing of an unknown kind does nothing at all; the report centre opens;
+// FechaTelas closes the library's screens newest first, keeps one that
+// refuses, and closes the previews still open.
+#include "RelatoriosTest.h"
+#include "arCabecalhoTeste.h"
+
+#include <reports/cDisplaydeRelatorios.h>
+#include <reports/frm_central_relatorios.h>
+
+#include <domain/listagens/dtoTelaListMovSaidas.h>
+#include <domain/pessoas/dtoListagemClientes.h>
+
+#include <com/Registry.h>
+#include <report/Viewer.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class cDisplaydeRelatoriosTest : public RelatoriosTest {
+protected:
+    std::shared_ptr<cIDisplayRelatorios> display = com::CreateObjectAs<cIDisplayRelatorios>("Gastiq.cDisplaydeRelatorios");
+};
+
+TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) {
+    ASSERT_TRUE(display);
+    auto& d = *display;
+    std::shared_ptr<dtoListagemClientes> sintetico = std::make_shared<dtoListagemClientes>(), analitico;
+    sintetico->TipoRelatorio = "1 - Sintético";
+    struct Caso {
+        const char* alvo;
+        std::function<bool()> chama;  // the member's answer, false for those without one
+    };
+    std::shared_ptr<dtoTelaRetornoBancario> retorno;
+    std::shared_ptr<cDPImpressaoPedido> pedido;
+    std::shared_ptr<dtoInventarioProduto> inventario;
+    std::shared_ptr<cDPRelatorio> cabecalho;
+    std::shared_ptr<rt::Collection> linhas;
+    std::shared_ptr<dtoRelatorioBalancete> balancete;
+    std::shared_ptr<cDPEmpresas> empresas;
+    std::shared_ptr<dtoRelComissaoParticipante> comissao;
+    std::shared_ptr<dtoRelVendaGeral> venda;
+    std::shared_ptr<cDPMovimentacaoConsumo> consumo;
+    std::string tipo;
+    int32_t sequencia = 1;
+    bool impressao = false;
+    rt::Variant vendas;
+    auto nada = [](auto f) { return [f] { f(); return false; }; };
+    const Caso casos[] = {
+        {"ar_PedidoMercadoria", [&] { return d.ImpressaoPedidoMercadoria(12, true); }},
+        {"lst_pedido_compra", [&] { return d.ChamaTelaRelPedidoCompra(); }},
+        {"lst_anvisa_entorpecente", [&] { return d.ChamaTelaRelAnvisa(); }},
+        {"lst_produto_controlado_pf", nada([&] { d.chamaTelaRelControladoPF(); })},
+        {"ar_RelRetornoBancario", nada([&] { d.RelatorioRetornoBancario(retorno); })},
+        {"ar_ListPessoaSintetico", nada([&] { d.RelatorioListagemCliente(sintetico, linhas); })},
+        {"ar_ListClienteAnalitico", nada([&] { d.RelatorioListagemCliente(analitico, linhas); })},
+        {"lst_nota_emitida", nada([&] { d.ChamaTelaListagemNotasEmitidas(); })},
+        {"lst_pisccofins", nada([&] { d.ChamaTelaRelPisCofins(); })},
+        {"lst_balanco", nada([&] { d.ChamaTelaRelBalanco(); })},
+        {"ar_RelatorioBalanco", [&] { return d.RelatorioBalanco(nullptr); }},
+        {"lst_curva_abcd", nada([&] { d.ChamaTelaRelCurvaABCProdutos(1); })},
+        {"lst_extratopessoa", nada([&] { d.ChamaTelaExtratoFinanceiro(); })},
+        {"lst_vendascomissoespart", nada([&] { d.ChamaTelaRelVendaComissaoParticipantes(); })},
+        {"lst_EmitirRecibo", nada([&] { d.ChamaTelaRelEmissaoRecibo(); })},
+        {"frmEmitirDuplicata", nada([&] { d.ChamaTelaRelEmissaoDuplicata(); })},
+        {"ar_RelRecibo", [&] { return d.EmissaoRecibo(nullptr, 1); }},
+        {"ar_impressaoConsumo", [&] { return !d.ImpressaoConsumo(consumo, impressao).IsEmpty(); }},
+        {"list_produtos", nada([&] { d.ChamaListagemProdutos(); })},
+        {"ar_relatorio_vendas_geral", nada([&] { d.RelatorioVendaGeral(vendas, venda); })},
+        {"lst_relatorioFaixaInadimplencia", nada([&] { d.ChamaTelaRelInadimplenciaPorFaixa(); })},
+        {"cCtrlRelatoriosVenda", nada([&] { d.ImprimirPedido(pedido); })},
+        {"ar_InventarioProduto", nada([&] { d.ChamaRelatorioInventarioProdutoActive(inventario); })},
+        {"arMovimentacaoEndEstoqueAnalitico", nada([&] { d.ImprimirMovimentacoesEnderecoEstoque(cabecalho, linhas); })},
+        {"frm_ImpressaoBalancete", nada([&] { d.ImprimirRelatorioBalancete(balancete); })},
+        {"cCtrlRelatoriosCompras", nada([&] { d.ImprimirEntradaMercadoria(sequencia); })},
+        {"cCtrlRelatoriosCompras", nada([&] { d.ImprimirSeparacaoEntrada(sequencia); })},
+        {"frm_relatorio_movimento_meta_vendas", nada([&] { d.ChamaTelaRelatorioMovimentoMetaVendas(); })},
+        {"frm_relatorio_movimento_comissao", nada([&] { d.ChamaTelaRelatorioComissaoParticipantes(); })},
+        {"ar_PrevisaoInsumo", nada([&] { d.ImprimirPrevisaoInsumo(empresas, linhas, tipo); })},
+        {"frm_relatorio_nota_fiscal_entrada", nada([&] { d.ChamaTelaRelatorioNotaFiscalEntrada(); })},
+        {"ar_RelMovComissaoParticipante", nada([&] { d.ChamaRelatorioMovimentoComissaoParticipante(comissao); })},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.alvo);
+        caixas->ExpectMsgBox();
+        EXPECT_FALSE(c.chama());
+        EXPECT_EQ(caixas->LastBox().prompt,
+                  std::string("Esta tela ainda não está disponível nesta versão do sistema (") + c.alvo + ").");
+        EXPECT_EQ(caixas->LastBox().Icon(), dlg::vbExclamation);
+    }
+    EXPECT_TRUE(ui::OpenForms("Gastiq").empty());
+}
+
+TEST_F(cDisplaydeRelatoriosTest, IssuedInvoiceListingsOfAnUnknownKindDoNothing) {
+    for (uint8_t tipo : {0, 5}) {
+        auto pedido = std::make_shared<dtoTelaListMovSaidas>();
+        pedido->TipoRelatorio = tipo;
+        display->ListagemNotasEmitidas(pedido);
+    }
+    std::shared_ptr<dtoTelaListMovSaidas> nenhum;
+    display->ListagemNotasEmitidas(nenhum);
+    EXPECT_TRUE(caixas->Boxes().empty());
+    // Kind 2 names its layout.
+    auto contribuinte = std::make_shared<dtoTelaListMovSaidas>();
+    contribuinte->TipoRelatorio = 2;
+    caixas->ExpectMsgBox();
+    display->ListagemNotasEmitidas(contribuinte);
+    EXPECT_NE(caixas->LastBox().prompt.find("(ar_ListNotasEmiContr)"), std::string::npos);
+}
+
+// A screen of the library that counts its unloads, possibly refusing.
+class tela_contada : public ui::Form {
+public:
+    tela_contada(std::string nome, std::vector<std::string>& ordem, bool recusa = false)
+        : Form(nome, "Gastiq"), ordem_(ordem), recusa_(recusa) {
+        SetCaption(nome);
+    }
+
+protected:
+    void Form_QueryUnload(int& Cancel, int) override {
+        ordem_.push_back(FormName());
+        Cancel = recusa_;
+    }
+
+private:
+    std::vector<std::string>& ordem_;
+    bool recusa_;
+};
+
+TEST_F(cDisplaydeRelatoriosTest, FechaTelasClosesTheScreensNewestFirstAndTheOpenPreviews) {
+    std::vector<std::string> ordem;
+    display->FechaTelas();  // none open: nothing happens
+    EXPECT_TRUE(caixas->Boxes().empty());
+
+    std::vector<std::shared_ptr<tela_contada>> telasAbertas;
+    for (const char* nome : {"lst_um", "lst_dois", "lst_tres"}) {
+        telasAbertas.push_back(ui::New<tela_contada>(nome, ordem));
+        telasAbertas.back()->Show();
+    }
+    auto outra = ui::New<ui::Form>("frm_de_outra_biblioteca", "Fenrow");
+    outra->Show();
+    display->FechaTelas();
+    EXPECT_EQ(ordem, (std::vector<std::string>{"lst_tres", "lst_dois", "lst_um"}));
+    EXPECT_TRUE(ui::OpenForms("Gastiq").empty());
+    EXPECT_TRUE(outra->IsLoaded()) << "another library's screens are its own";
+
+    // One refusing stays open; the others close all the same.
+    ordem.clear();
+    auto teimosa = ui::New<tela_contada>("lst_teimosa", ordem, true);
+    teimosa->Show();
+    auto ultima = ui::New<tela_contada>("lst_ultima", ordem);
+    ultima->Show();
+    auto preview = rpt::Show(rpt::New<arCabecalhoTeste>(), ui::Modality::Modeless);
+    ASSERT_TRUE(preview->IsLoaded());
+    display->FechaTelas();
+    EXPECT_EQ(ordem, (std::vector<std::string>{"lst_ultima", "lst_teimosa"}));
+    EXPECT_TRUE(teimosa->IsLoaded());
+    EXPECT_FALSE(ultima->IsLoaded());
+    EXPECT_FALSE(preview->IsLoaded());
+    outra->Unload();
+    teimosa.reset();
+}
+
+TEST_F(cDisplaydeRelatoriosTest, CentralRelatoriosOpensTheReportCentre) {
+    display->CentralRelatorios();
+    ui::Form* central = ui::FindOpenForm("Central de Relatórios");
+    ASSERT_NE(central, nullptr);
+    EXPECT_EQ(central->Window().borderStyle, 0);
+    EXPECT_FALSE(central->Window().showInTaskbar);
+    EXPECT_EQ(central->Window().startUpPosition, 2);
+    display->FechaTelas();
+    EXPECT_EQ(ui::FindOpenForm("Central de Relatórios"), nullptr);
+}
+
+} // namespace
