@@ -17,6 +17,8 @@
 #include <ui/Keys.h>
 #include <uiqt/Platform.h>
 
+#include <QLabel>
+
 #include "ConfiguracaoConexao.h"
 #include "ConfiguracaoDoTeste.h"
 #include "JanelaPrincipal.h"
@@ -102,6 +104,13 @@ TEST_F(RetaguardaQtTest, SupplierTypedInTheRealWindowsLandsInTheDatabase) {
     std::filesystem::remove(figura);
     EXPECT_TRUE(uiqt::SaveFormPicture(*tela, figura));
     EXPECT_GT(std::filesystem::file_size(figura), 0u);
+    // The group's name, set after the screen was shown, shows whole.
+    auto& grupo = Controle<ui::Label>(*tela, "lbl_grupo");
+    EXPECT_FALSE(grupo.Caption().empty());
+    auto* rotulo = qobject_cast<QLabel*>(uiqt::WidgetOf(grupo));
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_GE(rotulo->width(), rotulo->fontMetrics().horizontalAdvance(QString::fromStdString(grupo.Caption())))
+        << grupo.Caption();
 
     respostas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
     ui::user::Click(Controle<ui::CommandButton>(*tela, "ubSalvar"));

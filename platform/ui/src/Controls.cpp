@@ -33,6 +33,7 @@ void Label::SetForeColor(Color c) { Assign(fore_, c, Prop::ForeColor); }
 void Label::SetFontBold(bool b) { Assign(bold_, b, Prop::Font); }
 void Label::SetFontName(std::string name) { Assign(font_.name, std::move(name), Prop::Font); }
 void Label::SetFontSize(double points) { Assign(font_.size, points, Prop::Font); }
+void Label::SetAutoSize(bool autoSize) { Assign(autoSize_, autoSize, Prop::Position); }
 
 // --- TextBox ---------------------------------------------------------------
 

@@ -294,6 +294,12 @@ namespace {
 
 bool HasOwnSize(const ui::Control& c) { return c.Width() > 0 && c.Height() > 0; }
 
+// A label sized by its caption: auto-size, or given no width to keep.
+bool MeasuredLabel(const ui::Control& c) {
+    if (c.Kind() != ui::ControlKind::Label) return false;
+    return static_cast<const ui::Label&>(c).AutoSize() || c.Width() <= 0;
+}
+
 } // namespace
 
 // Controls with a position and size (twips) sit where the screen put them;
@@ -321,6 +327,7 @@ QSize FormWindow::LayoutChildren(View* container, int top) {
         for (View* k : placed) {
             const ui::Control& c = k->Control();
             QRect r(Px(c.Left()), Px(c.Top()), Px(c.Width()), Px(c.Height()));
+            if (MeasuredLabel(c)) r.setWidth(k->AutoSize().width());
             k->Widget()->setGeometry(r);
             if (k->ChildArea()) LayoutChildren(k, k->ContentTop());
             right = std::max(right, r.right() + 1);
@@ -329,6 +336,8 @@ QSize FormWindow::LayoutChildren(View* container, int top) {
         int y = (placed.empty() ? top : bottom) + gap;
         auto sizeOf = [&](View* k) {
             QSize s = k->AutoSize();
+            // A label given a width keeps it and cuts its caption there.
+            if (k->Control().Kind() == ui::ControlKind::Label && !MeasuredLabel(k->Control())) s.setWidth(Px(k->Control().Width()));
             if (k->ChildArea()) {
                 QSize inner = LayoutChildren(k, k->ContentTop());
                 s = s.expandedTo(QSize(inner.width() + margin, inner.height() + margin));
@@ -389,6 +398,11 @@ void FormWindow::Layout() {
     // The form's own size includes its border and caption.
     if (form_->Width() > 0) width = std::max(width, Px(form_->Width()) - 8);
     if (form_->Height() > 0) height = std::max(height, Px(form_->Height()) - 30);
+    // Laid out again while shown (a caption grew): the window only grows.
+    if (isVisible()) {
+        width = std::max(width, this->width());
+        height = std::max(height, this->height());
+    }
     for (View* t : toolbars) width = std::max(width, t->AutoSize().width());
     int y = 0;
     for (View* t : toolbars) {
@@ -453,6 +467,12 @@ void FormWindow::PropertyChanged(ui::Form&, ui::Control* control, const ui::Chan
     case ui::Prop::Enabled:
     case ui::Prop::CurrentTab: visibilityDirty_ = true; break;
     case ui::Prop::Position: layoutDirty_ = true; break;
+    case ui::Prop::Caption:
+    case ui::Prop::Font:
+        // A label sized by its caption takes its new size, and the controls
+        // laid out after it move with it.
+        if (MeasuredLabel(*control)) layoutDirty_ = true;
+        break;
     default: break;
     }
     QueueFlush();

@@ -252,16 +252,44 @@ private:
 
 // A row's preview line (the row-text column) under its cells, and the
 // elision a cell asks for.
+// A double click on an open cell editor belongs to the grid, as it does
+// in the headless model: the editor keeps its text and caret.
+class EditorDoubleClick final : public QObject {
+public:
+    std::function<void()> action;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonDblClick || static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton)
+            return false;
+        if (action) action();
+        return true;
+    }
+};
+
 class GridDelegate final : public QStyledItemDelegate {
 public:
     GridDelegate(ui::Grid& grid, GridTable& table, QTableView& view) : grid_(grid), table_(table), view_(view) {}
     std::function<bool()> alive;
+    EditorDoubleClick editorDoubleClick;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor) editor->installEventFilter(const_cast<EditorDoubleClick*>(&editorDoubleClick));
+        return editor;
+    }
+
+    // With a preview line the table draws no lines (its vertical ones would
+    // cross the line's text): the cells draw theirs, the vertical one over
+    // the cells' half only.
+    static bool DrawsOwnLines(const ui::Grid& grid) { return grid.GridLines() && grid.RowTextColumn() >= 0; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const int preview = alive() ? grid_.RowTextColumn() : -1;
         const int r = table_.GridRow(index.row());
         if (preview < 0 || !grid_.IsDataRow(r) || grid_.RowIsGroup(r)) {
             QStyledItemDelegate::paint(painter, option, index);
+            if (preview >= 0) Lines(painter, option, option.rect.height());
             return;
         }
         QStyleOptionViewItem top(option);
@@ -279,6 +307,7 @@ public:
         painter->drawText(QRect(6 - offset, below.top(), view_.viewport()->width() + offset, below.height()),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Q(grid_.CellText(r, preview)));
         painter->restore();
+        Lines(painter, option, line);
     }
 
 protected:
@@ -291,6 +320,19 @@ protected:
     }
 
 private:
+    // The cell's right line down to `down` pixels and its bottom line, in
+    // the table's line colour (the style's, or the grid's own).
+    void Lines(QPainter* painter, const QStyleOptionViewItem& option, int down) const {
+        if (!DrawsOwnLines(grid_)) return;
+        const QRgb rgb = static_cast<QRgb>(view_.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &view_));
+        painter->save();
+        painter->setPen(QColor::fromRgba(rgb));
+        const QRect& c = option.rect;
+        painter->drawLine(c.right(), c.top(), c.right(), c.top() + down - 1);
+        painter->drawLine(c.left(), c.bottom(), c.right(), c.bottom());
+        painter->restore();
+    }
+
     ui::Grid& grid_;
     GridTable& table_;
     QTableView& view_;
@@ -491,6 +533,7 @@ public:
             const int r = table_.GridRow(i.row()), c = table_.GridCol(i.column());
             if (Input([this, r, c] { ui::user::ClickCell(grid_, r, c); })) EditIfGranted(i);
         };
+        delegate_->editorDoubleClick.action = [this] { Input([this] { grid_.DblClick(); }); };
         view_->onDoubleClick = [this](QMouseEvent* e) {
             QModelIndex i = view_->indexAt(e->position().toPoint());
             if (!i.isValid() || e->button() != Qt::LeftButton) return;
@@ -618,7 +661,7 @@ private:
     void Look() {
         view_->setSelectionBehavior(grid_.FullRowSelect() ? QAbstractItemView::SelectRows
                                                           : QAbstractItemView::SelectItems);
-        view_->setShowGrid(grid_.GridLines());
+        view_->setShowGrid(grid_.GridLines() && !GridDelegate::DrawsOwnLines(grid_));
         if (grid_.GridLineColor() != lineColor_) {
             lineColor_ = grid_.GridLineColor();
             view_->setStyleSheet(lineColor_ == -1 ? QString()

@@ -165,6 +165,35 @@ TEST_F(GridLookTest, TickColumnWithItsHeaderPicturePreviewLinesAndATotalsLine) {
     ASSERT_TRUE(SaveFormPicture(*form, BuildFolder() / "screenshots" / "grade_marcacao_totais.png"));
 }
 
+// With a preview line under each row, the grid's vertical lines stop at
+// the cells' half: the line's text runs across the row uncrossed.
+TEST_F(GridLookTest, VerticalLinesDoNotCrossThePreviewLine) {
+    auto form = ui::New<TitulosForm>();
+    ShowAndWait(*form);
+    const ui::Color red = ui::RGB(255, 0, 0);
+    form->grdOutlook.SetGridLines(true);
+    form->grdOutlook.SetGridLineColor(red);
+    TestPlatform().ProcessEvents();
+    QTableView& titulos = Table(form->grdOutlook);
+    const QImage image = titulos.viewport()->grab().toImage();
+    const QRect cell = titulos.visualRect(titulos.model()->index(1, 1));
+    auto reddish = [&](int x, int y) {
+        const QColor c = image.pixelColor(x * image.width() / titulos.viewport()->width(),
+                                          y * image.height() / titulos.viewport()->height());
+        return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+    };
+    auto lineAt = [&](int y) {
+        for (int x = cell.right() - 1; x <= cell.right() + 2; ++x)
+            if (reddish(x, y)) return true;
+        return false;
+    };
+    EXPECT_TRUE(lineAt(cell.top() + cell.height() / 4)) << "the line between the cells";
+    EXPECT_FALSE(lineAt(cell.top() + 3 * cell.height() / 4)) << "no line across the preview";
+    bool under = false;
+    for (int y = cell.bottom() - 1; y <= cell.bottom() + 2; ++y) under = under || reddish(cell.center().x(), y);
+    EXPECT_TRUE(under) << "the line under the row";
+}
+
 class AgrupamentoForm : public ui::Form {
 public:
     AgrupamentoForm() : Form("analise_compras") { SetCaption("Análise de Compras"); }

@@ -1,6 +1,8 @@
 // The grid renders through a table model over the model grid: what it shows
 // is the model's formatted text, and clicks, keys and header clicks reach
 // the grid's events as the headless driver raises them.
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QTableView>
 
@@ -181,6 +183,38 @@ TEST_F(GridTest, EditingACellAsksTheGridsEditEvents) {
     EXPECT_EQ(form->events.back(), "AfterEdit 1 2 arroz agulhinha");
     edit(QString());
     EXPECT_EQ(form->grid.CellText(1, 2), "ARROZ AGULHINHA");
+}
+
+// On an editable text cell the first click opens the editor under the
+// pointer; the double click still belongs to the grid, once, as the
+// headless driver raises it.
+std::vector<std::string> HeadlessDoubleClickOnAnEditableCell() {
+    ui::HeadlessScreens screens;
+    auto form = ui::New<GradeForm>();
+    form->Show();
+    form->grid.SetEditable(true);
+    form->events.clear();
+    ui::user::DoubleClickCell(form->grid, 3, 2);
+    return form->events;
+}
+
+TEST_F(GridTest, ADoubleClickOnAnOpenCellEditorReachesTheGridOnce) {
+    const auto expected = HeadlessDoubleClickOnAnEditableCell();
+    ASSERT_EQ(std::count(expected.begin(), expected.end(), "DblClick"), 1);
+    auto form = ui::New<GradeForm>();
+    ShowAndWait(*form);
+    form->grid.SetEditable(true);
+    TestPlatform().ProcessEvents();
+    form->events.clear();
+    QTableView& table = TableOf(*form);
+    const QPoint cell = table.visualRect(table.model()->index(2, 1)).center();
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell);
+    TestPlatform().ProcessEvents();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "the click opened the cell's editor";
+    QTest::mouseDClick(editor, Qt::LeftButton, {}, editor->rect().center());
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(form->events, expected);
 }
 
 TEST_F(GridTest, SortingByTheModelReordersTheRowsShown) {

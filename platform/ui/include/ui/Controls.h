@@ -32,6 +32,11 @@ public:
     void SetFontName(std::string name);
     double FontSize() const noexcept { return font_.size; }
     void SetFontSize(double points);
+    // Auto-size: the rendering sizes the label to its caption again at every
+    // change of it; without, a label keeps the width it was given and cuts
+    // its caption there (one given no width is measured like an auto-size one).
+    bool AutoSize() const noexcept { return autoSize_; }
+    void SetAutoSize(bool autoSize);
 
 protected:
     void SaveDesign() override;
@@ -43,8 +48,9 @@ private:
     Color back_ = vbButtonFace;
     Color fore_ = vbWindowText;
     bool bold_ = false;
+    bool autoSize_ = false;
     FontFace font_;
-    auto State() { return std::tie(caption_, align_, back_, fore_, bold_, font_); }
+    auto State() { return std::tie(caption_, align_, back_, fore_, bold_, autoSize_, font_); }
     std::shared_ptr<void> design_;
 };
 
