@@ -84,10 +84,7 @@ TEST_F(EncerramentoInventarioTest, MesesQuePodemSerGerados) {
     rt::ScopedClock hoje(rt::DateSerial(2024, 7, 15));
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        Db().Exec("DELETE FROM tb_inventario");
-        if (*c.inventarios)
-            Db().Exec("INSERT INTO tb_inventario (pk_inventario, situacao, data_inventario, fk_empresa) SELECT k, s, "
-                      "d::date, 3 FROM (VALUES " + std::string(c.inventarios) + ") v(k, d, s)");
+        SoInventarios(c.inventarios);
         caixas->Clear();
         caixas->ExpectMsgBox(c.recusa ? dlg::vbOK : dlg::vbNo);
         cCtrlEncerramentoInventario ctrl;

@@ -75,10 +75,7 @@ TEST_F(MovimentacaoConsumoTest, MesDoMovimentoDiantedosInventarios) {
     cCtrlMovimentacaoConsumo ctrl;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        Db().Exec("DELETE FROM tb_inventario");
-        if (*c.inventarios)
-            Db().Exec("INSERT INTO tb_inventario (pk_inventario, situacao, data_inventario, fk_empresa) SELECT k, s, "
-                      "d::date, 3 FROM (VALUES " + std::string(c.inventarios) + ") v(k, d, s)");
+        SoInventarios(c.inventarios);
         caixas->Clear();
         if (!c.aceito) caixas->ExpectMsgBox();
         auto mov = Movimento(c.data);

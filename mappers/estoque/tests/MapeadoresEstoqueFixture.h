@@ -48,6 +48,14 @@ protected:
                       std::to_string(chave) + ", 3, p, q FROM (VALUES " + itens + ") v(p, q)");
     }
 
+    // Company 3's inventories replaced by `valores`: "(key, 'yyyy-mm-dd', status), ...".
+    void SoInventarios(const std::string& valores) {
+        Db().Exec("DELETE FROM tb_inventario");
+        if (!valores.empty())
+            Db().Exec("INSERT INTO tb_inventario (pk_inventario, situacao, data_inventario, fk_empresa) SELECT k, s, "
+                      "d::date, 3 FROM (VALUES " + valores + ") v(k, d, s)");
+    }
+
     static std::shared_ptr<dtoTelaProcessamentoEstoque> Pedido(const std::string& inicio = "01/06/2024",
                                                                const std::string& fim = "30/06/2024") {
         auto dto = std::make_shared<dtoTelaProcessamentoEstoque>();
