@@ -3,8 +3,9 @@
 -- used at once: company 1 with its parameters (the supplier account group
 -- 2101 and the chart mask), the group account with one account under it, a
 -- city with its municipality and country codes, the system user 1
--- (password 1234) holding the right to change a supplier's identity, and a
--- person group. Later runs keep whatever the store changed.
+-- (password 1234) holding the right to change a supplier's identity, a
+-- person group, and a technician holding two seals of a batch of three.
+-- Later runs keep whatever the store changed.
 INSERT INTO empresas (codigo, nome, fantasia, logradouro, numero, bairro, estado, cep, cgc, telefone)
 VALUES (1, 'LOJA EXEMPLO LTDA', 'LOJA EXEMPLO', 'RUA DAS PALMEIRAS', '100', 'CENTRO', 'SP', '01001000',
         '11222333000181', '1130000000');
@@ -29,3 +30,16 @@ VALUES (1, 1, 'Altera Fornecedor CNPJ/Insc./Ident./Nome', 1);
 
 INSERT INTO grupo_clientes (codigo, descricao, empresa, inativo)
 VALUES (1, 'FORNECEDORES', 1, 0);
+
+INSERT INTO funcionario (codigo, nome, empresa, inativo)
+VALUES (1, 'TECNICO EXEMPLO', 1, 0);
+
+INSERT INTO tb_autorizacao_lacre (pk_autorizacao, codigo_autorizacao, data_cadastro, quantidade, numero_inicial,
+                                  numero_final)
+VALUES (1, 'AUT-0001', '2026-01-05', 3, 5001, 5003);
+
+INSERT INTO tb_lacre (pk_lacre, fk_autorizacaolacre, numero_lacre)
+VALUES (1, 1, 5001), (2, 1, 5002), (3, 1, 5003);
+
+INSERT INTO tb_lacre_funcionario (fk_lacre, fk_funcionario)
+VALUES (1, 1), (2, 1);

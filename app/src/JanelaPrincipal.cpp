@@ -95,6 +95,8 @@ const std::vector<frm_principal::Membro>& frm_principal::Membros() {
         {"Linhas de Produtos", [](cIDisplayCadastros& d) { d.ConsultaLinhaProduto(true, {}, false); }},
         {"Cadastro de CNAE", [](cIDisplayCadastros& d) { d.cadastroCNAE(); }},
         {"Cadastro de Credenciadora", [](cIDisplayCadastros& d) { d.CadastroCredenciadora(); }},
+        {"Lacres", [](cIDisplayCadastros& d) { d.CadastroLacre(0); }},
+        {"Gerenciadores TEF", [](cIDisplayCadastros& d) { d.ConsultaGerenciadorTEF(); }},
     };
     return membros;
 }

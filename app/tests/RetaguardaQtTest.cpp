@@ -13,6 +13,7 @@
 #include <dlg/testing/GTestDialogs.h>
 #include <ui/Controls.h>
 #include <ui/Form.h>
+#include <ui/Grid.h>
 #include <ui/Input.h>
 #include <ui/Keys.h>
 #include <uiqt/Platform.h>
@@ -37,7 +38,9 @@ protected:
         MapeadoresTest::SetUp();
         Db().Exec(
             "DELETE FROM fornecedor; DELETE FROM plano_conta; DELETE FROM dados_impressora; "
-            "DELETE FROM cadastro_cidades; DELETE FROM grupo_clientes; DELETE FROM menu; DELETE FROM tb_inventario;");
+            "DELETE FROM cadastro_cidades; DELETE FROM grupo_clientes; DELETE FROM menu; DELETE FROM tb_inventario; "
+            "DELETE FROM funcionario; DELETE FROM tb_lacre_servico; DELETE FROM tb_lacre_funcionario; "
+            "DELETE FROM tb_lacre; DELETE FROM tb_autorizacao_lacre;");
         std::ifstream arquivo(std::filesystem::path(RETAGUARDA_FONTES) / "scripts" / "dados-exemplo.sql");
         std::stringstream sql;
         sql << arquivo.rdbuf();
@@ -53,6 +56,26 @@ protected:
         auto* c = f.FindControlAs<T>(nome);
         if (!c) throw std::runtime_error(std::string("controle ausente: ") + nome);
         return *c;
+    }
+
+    // The screen a main-window button opens, shown in a real window.
+    static ui::Form* AbrePelaJanela(host::frm_principal& janela, uiqt::Platform& telas, const char* botao,
+                                    const char* legenda) {
+        ui::CommandButton* abre = janela.Botao(botao);
+        if (!abre) return nullptr;
+        ui::user::Click(*abre);
+        telas.ProcessEvents();
+        ui::Form* tela = ui::FindOpenForm(legenda);
+        return tela && uiqt::WindowOf(*tela) ? tela : nullptr;
+    }
+    // The screen's picture, kept in the build folder's screenshots/.
+    static void GuardaFigura(ui::Form& tela, const char* arquivo) {
+        const auto pasta = std::filesystem::path(std::getenv("PROJECT_BINARY_DIR")) / "screenshots";
+        std::filesystem::create_directories(pasta);
+        const auto figura = pasta / arquivo;
+        std::filesystem::remove(figura);
+        EXPECT_TRUE(uiqt::SaveFormPicture(tela, figura));
+        EXPECT_GT(std::filesystem::file_size(figura), 0u);
     }
 };
 
@@ -78,13 +101,8 @@ TEST_F(RetaguardaQtTest, SupplierTypedInTheRealWindowsLandsInTheDatabase) {
     EXPECT_NE(uiqt::WindowOf(*janela), nullptr);
     EXPECT_EQ(janela->lblLoja.Caption(), "Empresa 1 - LOJA EXEMPLO LTDA");
 
-    ui::CommandButton* abre = janela->Botao("Cadastro de Fornecedores");
-    ASSERT_NE(abre, nullptr);
-    ui::user::Click(*abre);
-    telas.ProcessEvents();
-    ui::Form* tela = ui::FindOpenForm("Cadastro de Fornecedores");
+    ui::Form* tela = AbrePelaJanela(*janela, telas, "Cadastro de Fornecedores", "Cadastro de Fornecedores");
     ASSERT_NE(tela, nullptr);
-    ASSERT_NE(uiqt::WindowOf(*tela), nullptr);
 
     ui::user::Click(Controle<ui::CommandButton>(*tela, "ubInserir"));
     ui::user::ChooseItem(Controle<ui::ComboBox>(*tela, "cbo_tipo_cliente"), "2 - Jurídica");
@@ -98,12 +116,7 @@ TEST_F(RetaguardaQtTest, SupplierTypedInTheRealWindowsLandsInTheDatabase) {
     ui::user::Keystroke(*tela, ui::vbKeyReturn);
     telas.ProcessEvents();
 
-    const auto pasta = std::filesystem::path(std::getenv("PROJECT_BINARY_DIR")) / "screenshots";
-    std::filesystem::create_directories(pasta);
-    const auto figura = pasta / "cadastro_fornecedor.png";
-    std::filesystem::remove(figura);
-    EXPECT_TRUE(uiqt::SaveFormPicture(*tela, figura));
-    EXPECT_GT(std::filesystem::file_size(figura), 0u);
+    GuardaFigura(*tela, "cadastro_fornecedor.png");
     // The group's name, set after the screen was shown, shows whole.
     auto& grupo = Controle<ui::Label>(*tela, "lbl_grupo");
     EXPECT_FALSE(grupo.Caption().empty());
@@ -157,6 +170,53 @@ TEST_F(RetaguardaQtTest, TheMainWindowOpensWithTheNoticeOfAnInventoryLeftOpen) {
         janela->Unload();
         telas.ProcessEvents();
     }
+}
+
+// The seal lookup opened from the main window over the example store: the
+// technician's two seals linked, the third free; its picture is kept.
+TEST_F(RetaguardaQtTest, SealLookupFromTheMainWindowListsTheExampleSeals) {
+    std::string erro;
+    ASSERT_TRUE(host::PreparaSessao(Configuracao(), erro)) << erro;
+    uiqt::Platform telas;
+    dlg::test::ScriptedDialogsGuard respostas;
+    auto display = host::CrieDisplayCadastros();
+    ASSERT_TRUE(display);
+    auto janela = ui::New<host::frm_principal>(display);
+    respostas->ExpectMsgBox();
+    janela->Show();
+    telas.ProcessEvents();
+
+    ui::Form* tela = AbrePelaJanela(*janela, telas, "Lacres", "Consulta lacre");
+    ASSERT_NE(tela, nullptr);
+    ui::user::ClickButton(Controle<ui::Toolbar>(*tela, "Toolbar1"), "Pesquisar");
+    telas.ProcessEvents();
+    auto& grade = Controle<ui::Grid>(*tela, "gradeLacre");
+    ASSERT_EQ(grade.DataRowCount(), 3);
+    const int vinculado = grade.ColumnIndex("Vinculado");
+    EXPECT_EQ(grade.CellText(grade.RowBase(), vinculado), "Sim");
+    EXPECT_EQ(grade.CellText(grade.RowBase() + 2, vinculado), "Não");
+    EXPECT_EQ(grade.CellText(grade.RowBase(), grade.ColumnIndex("NomeFuncionario")), "TECNICO EXEMPLO");
+
+    GuardaFigura(*tela, "consulta_lacre.png");
+    janela->Unload();
+    telas.ProcessEvents();
+}
+
+// The TEF manager lookup opened from the main window; its picture is kept.
+TEST_F(RetaguardaQtTest, TefManagerLookupFromTheMainWindow) {
+    std::string erro;
+    ASSERT_TRUE(host::PreparaSessao(Configuracao(), erro)) << erro;
+    uiqt::Platform telas;
+    dlg::test::ScriptedDialogsGuard respostas;
+    auto janela = ui::New<host::frm_principal>(host::CrieDisplayCadastros());
+    respostas->ExpectMsgBox();
+    janela->Show();
+    telas.ProcessEvents();
+    ui::Form* tela = AbrePelaJanela(*janela, telas, "Gerenciadores TEF", "Consulta Gerenciador TEF");
+    ASSERT_NE(tela, nullptr);
+    GuardaFigura(*tela, "consulta_gerenciador_tef.png");
+    janela->Unload();
+    telas.ProcessEvents();
 }
 
 }  // namespace

@@ -27,17 +27,23 @@ bool cCtrlConsultaFamilia::AtualizaGrid(std::shared_ptr<cColecaoMetaDados>& colC
                                         std::vector<std::shared_ptr<cDPMetaDados>>&,
                                         std::shared_ptr<dtoTelasConsulta>& dtoTelaConsulta,
                                         const std::string& strCondicao) {
+    return BuscaComFiltro("AtualizaGrid", colColecaoMetaDados, dtoTelaConsulta, strCondicao, FiltroExtra());
+}
+
+bool cCtrlConsultaFamilia::BuscaComFiltro(const char* operacao, std::shared_ptr<cColecaoMetaDados>& campos,
+                                          std::shared_ptr<dtoTelasConsulta>& dtoTelaConsulta,
+                                          const std::string& strCondicao, const std::shared_ptr<cCondicao>& extra) {
     try {
-        if (!colColecaoMetaDados || !dtoTelaConsulta) return false;
+        if (!campos || !dtoTelaConsulta) return false;
         auto& pedido = *dtoTelaConsulta;
         std::shared_ptr<cCondicao> condicao;
         if (pedido.Criterio <= cColecaoMetaDados::Diferente)
-            condicao = colColecaoMetaDados->CondicaoOpcao(pedido.IndexCampo, pedido.Criterio, strCondicao);
-        if (auto extra = FiltroExtra()) condicao = cCondicao::E(condicao, extra);
+            condicao = campos->CondicaoOpcao(pedido.IndexCampo, pedido.Criterio, strCondicao);
+        if (extra) condicao = cCondicao::E(condicao, extra);
         pedido.Condicao = condicao;
         return BuscaNoMapeador(Criador(), dtoTelaConsulta);
     } catch (const std::exception&) {
-        RelataFalha(classe_ + " - AtualizaGrid", std::current_exception());
+        RelataFalha(classe_ + " - " + operacao, std::current_exception());
         return false;
     }
 }

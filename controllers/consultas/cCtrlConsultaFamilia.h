@@ -45,6 +45,11 @@ protected:
     virtual bool BuscaNoMapeador(cCrdCadastros& criador, std::shared_ptr<dtoTelasConsulta>& pedido) = 0;
     // The member's extra filter, joined to the user's condition (none by default).
     virtual std::shared_ptr<cCondicao> FiltroExtra() { return nullptr; }
+    // AtualizaGrid's steps with the extra filter given, failures reported
+    // under the member's operation (the members whose search has its own name).
+    bool BuscaComFiltro(const char* operacao, std::shared_ptr<cColecaoMetaDados>& campos,
+                        std::shared_ptr<dtoTelasConsulta>& pedido, const std::string& strCondicao,
+                        const std::shared_ptr<cCondicao>& extra);
     // A failure of the search, reported through the error handler under
     // the origin unless the member shows it otherwise.
     virtual void RelataFalha(const std::string& origem, std::exception_ptr falha);

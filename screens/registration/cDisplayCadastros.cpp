@@ -46,6 +46,9 @@
 #include <domain/produtos/cDPGrupo.h>
 #include <domain/produtos/cDPProduto.h>
 #include <screens/registration/consulta_grupopessoa.h>
+#include <domain/produtos/dtoLacre.h>
+#include <screens/registration/consulta_gerenciador_tef.h>
+#include <screens/registration/consulta_lacre.h>
 #include <screens/registration/consulta_linhaproduto.h>
 #include <domain/interfaces/cIMapLinhaProduto.h>
 #include <domain/produtos/cDPLinhaProduto.h>
@@ -594,7 +597,10 @@ bool cDisplayCadastros::ConsultaConvenio(bool bolApenasCRUD, RefOpcional<std::sh
     });
 }
 
-void cDisplayCadastros::ConsultaGerenciadorTEF() { TelaIndisponivel("ConsultaGerenciadorTEF"); }
+void cDisplayCadastros::ConsultaGerenciadorTEF() {
+    ProtegeChamada(Origem("ConsultaGerenciadorTEF"),
+                   [&] { ui::New<consulta_gerenciador_tef>()->Show(ui::Modality::Modeless); });
+}
 
 int32_t cDisplayCadastros::ConsultaMarca() {
     return ProtegeChamada(Origem("ConsultaMarca"), int32_t{0}, [&] {
@@ -609,7 +615,11 @@ int32_t cDisplayCadastros::ConsultaMarca() {
     });
 }
 
-void cDisplayCadastros::CadastroLacre(uint8_t) { TelaIndisponivel("CadastroLacre"); }
+void cDisplayCadastros::CadastroLacre(uint8_t bytModal) {
+    ProtegeChamada(Origem("CadastroLacre"), [&] {
+        ui::New<consulta_lacre>()->Show(bytModal == 1 ? ui::Modality::Modal : ui::Modality::Modeless);
+    });
+}
 
 void cDisplayCadastros::cadastroConfiguracaoBalanca() { TelaIndisponivel("cadastroConfiguracaoBalanca"); }
 
@@ -623,9 +633,18 @@ void cDisplayCadastros::CadastroCredenciadora() {
                    [&] { ui::DefaultInstance<frm_cadastro_credenciadora>().Show(ui::Modality::Modeless); });
 }
 
-bool cDisplayCadastros::PesquisaLacrePelaOS(std::shared_ptr<dtoLacre>&, int32_t, int32_t) {
-    TelaIndisponivel("PesquisaLacrePelaOS");
-    return false;
+// The service order's number is not used: the employee's seals are offered.
+bool cDisplayCadastros::PesquisaLacrePelaOS(std::shared_ptr<dtoLacre>& Lacre, int32_t lngCodigoFuncionario,
+                                            int32_t) {
+    return ProtegeChamada(Origem("PesquisaLacrePelaOS"), false, [&] {
+        if (!Lacre) Lacre = std::make_shared<dtoLacre>();
+        auto tela = ui::New<consulta_lacre>();
+        tela->dtoLacre = Lacre;
+        tela->bolPesquisaPelaOS = true;
+        tela->lngCodigoFuncionario = lngCodigoFuncionario;
+        tela->Show(ui::Modality::Modal);
+        return true;
+    });
 }
 
 void cDisplayCadastros::FechaTelas() {

@@ -15,7 +15,10 @@
 
 cTelaConsultaFamilia::cTelaConsultaFamilia(std::string nome, std::string legenda, Opcoes opcoes,
                                            std::vector<Coluna> colunas)
-    : Form(std::move(nome), "Fenrow"), opcoes_(std::move(opcoes)), colunas_(std::move(colunas)) {
+    : Form(std::move(nome), "Fenrow"),
+      grdOutlook(this, opcoes.nomeGrade, ui::GridFamily::List),
+      opcoes_(std::move(opcoes)),
+      colunas_(std::move(colunas)) {
     SetCaption(std::move(legenda));
     SetKeyPreview(true);
     ui::WindowLook janela = Window();
@@ -34,8 +37,7 @@ cTelaConsultaFamilia::cTelaConsultaFamilia(std::string nome, std::string legenda
     grdOutlook.SetGroupingAreaVisible(true);
     grdOutlook.SetGroupingAreaHint("Clique na coluna e arraste até aqui para agrupar.");
 
-    for (const char* botao : {"Novo", "Editar", "Imprimir", "Pesquisar", "Sel.Todos", "Limpa Tela", "Ajuda", "Sair"})
-        Toolbar1.AddButton(botao);
+    for (const std::string& botao : opcoes_.botoesBarra) Toolbar1.AddButton(botao);
     ubPesquisar.SetCaption("Pesquisar");
     ubLimpar.SetCaption("Limpar");
     ubSair.SetCaption("Sair");
@@ -251,9 +253,15 @@ void cTelaConsultaFamilia::Pesquisar() {
         pedido->Campo = cbo_campo.Text();
         pedido->Criterio = static_cast<uint8_t>(cbo_criterio.ListIndex() >= 0 ? cbo_criterio.ListIndex() : 0);
         pedido->colecao(std::make_shared<rt::Collection>());
-        Controlador().AtualizaGrid(campos_, metaDados_, pedido, txt_condicao.Text());
+        BuscaNoControlador(campos_, metaDados_, pedido, txt_condicao.Text());
         PreencheGridOCX();
     });
+}
+
+void cTelaConsultaFamilia::BuscaNoControlador(std::shared_ptr<cColecaoMetaDados>& campos,
+                                              std::vector<std::shared_ptr<cDPMetaDados>>& metaDados,
+                                              std::shared_ptr<dtoTelasConsulta>& pedido, const std::string& condicao) {
+    Controlador().AtualizaGrid(campos, metaDados, pedido, condicao);
 }
 
 void cTelaConsultaFamilia::PreencheGridOCX() {
@@ -274,7 +282,7 @@ void cTelaConsultaFamilia::PreencheGridOCX() {
             grdOutlook.SetCellText(linha, "ID", std::to_string(++numero));
         }
         grdOutlook.SetRedraw(true);
-        if (grdOutlook.DataRowCount() > 0) {
+        if (grdOutlook.DataRowCount() > 0 && !opcoes_.semSelecao) {
             grdOutlook.SetSelectedRow(grdOutlook.RowBase());
             grdOutlook.SetFocus();
         }

@@ -43,7 +43,7 @@ public:
     ui::ComboBox cbo_criterio{this, "cbo_criterio"};
     ui::TextBox txt_condicao{this, "txt_condicao"};
     ui::Label Label2{this, "Label2"};
-    ui::Grid grdOutlook{this, "grdOutlook", ui::GridFamily::List};
+    ui::Grid grdOutlook;  // named by the member's options (grdOutlook by default)
     ui::Frame ugbPainel{this, "ugbPainel"};
     ui::CommandButton ubPesquisar{this, "ubPesquisar", ugbPainel};
     ui::CommandButton ubLimpar{this, "ubLimpar", ugbPainel};
@@ -87,6 +87,10 @@ public:
         bool semCorpo = false;          // no preview line under the rows
         std::string colunaChave = "Codigo";  // whose text keys the row's object in colecao
         int colunaCodigo = 0;           // the code column of the edit actions (from 0)
+        std::string nomeGrade = "grdOutlook";
+        std::vector<std::string> botoesBarra = {"Novo",      "Editar",     "Imprimir", "Pesquisar",
+                                                "Sel.Todos", "Limpa Tela", "Ajuda",    "Sair"};
+        bool semSelecao = false;        // a search selects no row and leaves the focus where it was
     };
 
 
@@ -107,6 +111,11 @@ protected:
 
     // The member's controller, created on first use by the member.
     virtual cCtrlConsultaFamilia& Controlador() = 0;
+    // The search itself, once the request holds the field and criterion:
+    // the controller's AtualizaGrid unless the member searches otherwise.
+    virtual void BuscaNoControlador(std::shared_ptr<cColecaoMetaDados>& campos,
+                                    std::vector<std::shared_ptr<cDPMetaDados>>& metaDados,
+                                    std::shared_ptr<dtoTelasConsulta>& pedido, const std::string& condicao);
     // The row the user leaves with: the member stores it in its property.
     virtual void Escolhido(const rt::ObjectPtr& objeto) = 0;
     // New (code empty) and edit; nothing by default (members without them).

@@ -152,11 +152,6 @@ TEST_F(cDisplayCadastrosTest, MembersWithoutTheirScreenSayItAndAnswerNoSuccess) 
     cDisplayCadastros tela;
     cIDisplayCadastros& display = tela;
     const std::pair<const char*, std::function<void()>> membros[] = {
-        {"PesquisaLacrePelaOS",
-         [&] {
-             auto lacre = std::shared_ptr<dtoLacre>();
-             EXPECT_FALSE(display.PesquisaLacrePelaOS(lacre, 1, 2));
-         }},
         {"cadastroConfiguracaoBalanca", [&] { display.cadastroConfiguracaoBalanca(); }},
     };
     for (const auto& [membro, chama] : membros) {
