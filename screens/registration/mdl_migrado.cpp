@@ -5,6 +5,7 @@
 #include <core/cCondicao.h>
 
 #include <rt/Convert.h>
+#include <rt/Date.h>
 #include <rt/Strings.h>
 #include <ui/Controls.h>
 #include <ui/Form.h>
@@ -155,6 +156,35 @@ void RealcarCampo(ui::TextBox& campo) {
     campo.SetBackColor(ui::RGB(239, 246, 254));
     campo.SetSelStart(0);
     campo.SelectAll();
+}
+
+void RealcarFoco(ui::Control& controle) {
+    if (auto* data = dynamic_cast<ui::MaskEdBox*>(&controle)) {
+        data->SetBackColor(ui::RGB(255, 255, 192));
+        data->SetSelStart(0);
+        data->SetSelLength(5);
+    } else if (auto* texto = dynamic_cast<ui::TextBox*>(&controle)) {
+        RealcarTextBox(*texto);
+    } else if (auto* lista = dynamic_cast<ui::ComboBox*>(&controle)) {
+        lista->SetBackColor(ui::RGB(255, 255, 0));
+        lista->SetSelStart(0);
+        lista->SetSelLength(static_cast<int>(lista->Text().size()));
+    }
+}
+
+void RestaurarCorFoco(ui::Control& controle) {
+    if (auto* data = dynamic_cast<ui::MaskEdBox*>(&controle))
+        data->SetBackColor(ui::vbHighlightText);
+    else if (auto* texto = dynamic_cast<ui::TextBox*>(&controle))
+        texto->SetBackColor(ui::vbHighlightText);
+    else if (auto* lista = dynamic_cast<ui::ComboBox*>(&controle))
+        lista->SetBackColor(ui::vbHighlightText);
+}
+
+void CompletarAnoData(ui::DateBox& data) {
+    const std::string digitos = data.ClipText();
+    if (digitos.size() != 4) return;
+    data.SetText(digitos.substr(0, 2) + "/" + digitos.substr(2, 2) + "/" + std::to_string(rt::Year(rt::Today())));
 }
 
 void PropriedadesGridPesquisa(ui::Grid& grade) {

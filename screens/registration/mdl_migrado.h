@@ -18,6 +18,7 @@ class cCondicao;
 namespace ui {
 class ComboBox;
 class Control;
+class DateBox;
 class Form;
 class Grid;
 class ImageList;
@@ -73,6 +74,17 @@ void PreencheCriteriosTelaPesquisa(ui::Form& form, std::string_view nomeCombo);
 void RealcarTextBox(ui::TextBox& campo);
 // The same in the light blue of the newer screens.
 void RealcarCampo(ui::TextBox& campo);
+
+// The filter screens' focus colours: a box taking the focus gets a yellow
+// background and its text selected, a date box a light yellow one
+// (255,255,192) and its first five characters (day and month) selected;
+// leaving it gives it the system's highlight-text colour. Controls of other
+// kinds are left alone.
+void RealcarFoco(ui::Control& controle);
+void RestaurarCorFoco(ui::Control& controle);
+// A date box left with only day and month typed ("12/03/    ") gets the
+// current year; anything else stays as typed.
+void CompletarAnoData(ui::DateBox& data);
 
 // The search grid's look; leaves redraw off for the caller to fill it.
 void PropriedadesGridPesquisa(ui::Grid& grade);

@@ -1,0 +1,232 @@
+#include <reports/cLayoutRelatorio.h>
+
+#include <core/ProtegeChamada.h>
+#include <core/cErros.h>
+#include <domain/relatorios/cDPRelatorio.h>
+
+#include <rt/Error.h>
+#include <rt/Strings.h>
+
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// The orientation a row gives; Impressora keeps the printer's (the engine's
+// default).
+enum class Orientacao { Impressora, Retrato, Paisagem };
+
+struct Pagina {
+    std::vector<const char*> layouts;
+    Orientacao orientacao;
+    int esquerda, topo, direita, base;
+    bool a4 = true;  // false: the margins only, the printer's paper kept
+};
+
+// The page set-up of the top-level layouts and of the sub-layouts that set
+// their own; every other layout keeps the engine's defaults.
+const std::vector<Pagina>& Paginas() {
+    static const std::vector<Pagina> paginas = {
+        {{"arAnaliseVendas", "arVariacaoVendas", "arVendaClientePorMarca", "arVendasAlturaLargura", "arMetasVendas",
+          "arMetasVendasAgrupado", "arMovimentacaoEndEstoqueAnalitico", "arEntradasDIFAL", "arFinanceiroGenerico"},
+         Orientacao::Paisagem, 0, 300, 0, 840},
+        {{"ar_relatorio_vendas_geral"}, Orientacao::Paisagem, 200, 200, 200, 200},
+        {{"ar_ListClienteAnalitico", "ar_ListPessoaSintetico", "ar_RelatorioPedidosMercadoriaSintetico"},
+         Orientacao::Impressora, 840, 840, 400, 840},
+        {{"ar_subListClienteEndCobranca", "ar_subListNotasEmitidasSaidas", "ar_subTodasListNotasEmitidasSaidas"},
+         Orientacao::Impressora, 840, 840, 440, 840},
+        {{"ar_ListProdutos"}, Orientacao::Retrato, 640, 840, 200, 840},
+        {{"ar_ListNotasSaidas", "ar_TodasListNotasSaidas", "ar_ListNotasEmiContr", "ar_ListCredOutorgado",
+          "ar_RelPisCofins", "ar_ExtratoFinanceiro", "ar_RelatorioBalanco", "ar_RelPedidoMercadoriaAnalitico"},
+         Orientacao::Impressora, 640, 840, 200, 840},
+        {{"ar_SubRelPedidoMercAnalitico", "ar_SubListNotasCanceladas", "ar_SubTodasListNotasCanceladas",
+          "ar_subListNotasDenegadas", "ar_subListNotasDevolvidas", "ar_subTodasListNotasDevolvidas",
+          "ar_SubRelPisCofinsEntrada", "ar_SubRelPisCofinsSaida"},
+         Orientacao::Impressora, 840, 840, 200, 840},
+        {{"ar_RelMovimentoMetaVendas", "ar_RelMovComissaoParticipante"}, Orientacao::Paisagem, 360, 360, 360, 360},
+        {{"ar_VendaNaoComissionada", "ar_SubRelMetaVendaVendedorProduto", "ar_SubRelMetaVendasCotaProduto"},
+         Orientacao::Impressora, 360, 360, 360, 360},
+        {{"arMovimentacaoEndEstoqueSintetico"}, Orientacao::Retrato, 330, 300, 330, 840, false},
+        {{"arEntradasFunRural"}, Orientacao::Impressora, 330, 300, 330, 840, false},
+        {{"ar_ComposicaoProduto", "ar_PedidoProducao"}, Orientacao::Impressora, 400, 840, 400, 840},
+        {{"ar_ControleExpedicaoPedido"}, Orientacao::Retrato, 400, 840, 400, 840},
+        {{"ar_InventarioProduto"}, Orientacao::Impressora, 400, 480, 400, 840},
+        {{"ar_EstoqueGrades"}, Orientacao::Impressora, 220, 420, 50, 420},
+        {{"ar_ListInadimplenciaPorFaixa"}, Orientacao::Retrato, 240, 240, 200, 240},
+        {{"ar_RelNotaFiscalEntrada"}, Orientacao::Paisagem, 180, 440, 180, 440},
+        {{"arSubFinanceiroReceberClienteAnalitico", "arSubFinanceiroReceberClienteSintetico",
+          "arSubFinanceiroReceberDataAnalitico", "arSubFinanceiroReceberDataSintetico",
+          "arSubFinanceiroReceberLocacaoAnalitico", "arSubFinanceiroReceberLocacaoSintetico"},
+         Orientacao::Impressora, 0, 840, 0, 840},
+        {{"arSubFinanceiroReceberTipoDocSintetico"}, Orientacao::Impressora, 140, 210, 140, 210},
+        {{"arSubFinanceiroReceberGrupoProdutos"}, Orientacao::Paisagem, 60, 60, 60, 60},
+        // With the grade, production and colour sub-layouts of the stock reports.
+        {{"arSubFinanceiroGeralAnalitico"}, Orientacao::Impressora, 0, 0, 0, 0},
+    };
+    return paginas;
+}
+
+// The engine's stage errors go to the system's error report, once for the process.
+void EncaminhaErrosDoMotor() {
+    static std::once_flag feito;
+    std::call_once(feito, [] {
+        rpt::SetErrorReporter([](const std::string& origem, int numero, const std::string& descricao) {
+            SemFalhaDeCaixa([&] { cErros().ValidaErros(rt::Error(numero, descricao), origem); });
+        });
+    });
+}
+
+} // namespace
+
+const rt::Variant* CursorChaveado::ProximoItem() {
+    if (!colecao_ || posicao_ >= colecao_->Count()) return nullptr;
+    ++posicao_;
+    return &colecao_->Item(rt::Variant(std::to_string(posicao_)));
+}
+
+cLayoutRelatorio::cLayoutRelatorio(std::string nome) {
+    Name = std::move(nome);
+    ConfiguraPagina(*this);
+    EncaminhaErrosDoMotor();
+}
+
+bool cLayoutRelatorio::ConfiguraPagina(rpt::Report& layout) {
+    for (const Pagina& p : Paginas())
+        for (const char* nome : p.layouts)
+            if (rt::UCase(nome) == rt::UCase(layout.Name)) {
+                auto& s = layout.PageSettings;
+                if (p.a4) s.PaperSize = rpt::PaperA4;
+                if (p.orientacao == Orientacao::Paisagem) s.Orientation = rpt::Orientation::Landscape;
+                if (p.orientacao == Orientacao::Retrato) s.Orientation = rpt::Orientation::Portrait;
+                s.LeftMargin = p.esquerda;
+                s.TopMargin = p.topo;
+                s.RightMargin = p.direita;
+                s.BottomMargin = p.base;
+                return true;
+            }
+    return false;
+}
+
+void cLayoutRelatorio::MontaCabecalho(bool bolComFiltro, const std::string& titulo,
+                                      const std::shared_ptr<rt::Collection>& colFiltro,
+                                      const std::string& razaoFantasia) {
+    relatorios.MontaCabecalho(*this, bolComFiltro, titulo,
+                              colFiltro ? colFiltro : std::make_shared<rt::Collection>(), razaoFantasia);
+}
+
+void cLayoutRelatorio::PreencheCabecalhoDadosObjeto(const cDPRelatorio& dpRelatorio) {
+    DeclaraCampos({"txtEmpresa", "txtRelatorio", "txtPeriodo", "txtRodape"});
+    Campo("txtEmpresa") = dpRelatorio.Empresa;
+    Campo("txtRelatorio") = dpRelatorio.Relatorio;
+    Campo("txtPeriodo") = dpRelatorio.Periodo;
+    Campo("txtRodape") = dpRelatorio.Versao;
+}
+
+void cLayoutRelatorio::DeclaraCampos(std::initializer_list<const char*> nomes) {
+    for (const char* n : nomes) Fields.Add(n);
+}
+
+rpt::Control& cLayoutRelatorio::Controle(std::string_view nome) {
+    for (const auto& s : AllSections())
+        for (const auto& c : s->AllControls())
+            if (rt::UCase(c->Name) == rt::UCase(nome)) return *c;
+    rt::Raise(rt::errnum::SubscriptOutOfRange);
+}
+
+void cLayoutRelatorio::Protege(std::string_view nome, const std::function<void()>& corpo) {
+    ProtegeChamada(Name + " - " + std::string(nome), corpo);
+}
+
+void cLayoutRelatorio::ToolbarClick(const std::string& ferramenta) {
+    relatorios.GeraPDFExcel(ferramenta, *this, nullptr);
+}
+
+rpt::Label& cLayoutRelatorio::Rotulo(rpt::Section& s, std::string nome, std::string legenda, int left, int top,
+                                     int width, int height, rpt::Alignment alinhamento, bool negrito) {
+    auto& l = s.Add<rpt::Label>(std::move(nome));
+    l.Caption = std::move(legenda);
+    l.Left = left;
+    l.Top = top;
+    l.Width = width;
+    l.Height = height;
+    l.Alignment = alinhamento;
+    l.Font.Bold = negrito;
+    l.WordWrap = false;
+    return l;
+}
+
+rpt::TextBox& cLayoutRelatorio::Caixa(rpt::Section& s, std::string nome, int left, int top, int width,
+                                      std::string formato, rpt::Alignment alinhamento, int height) {
+    auto& t = s.Add<rpt::TextBox>(nome);
+    t.DataField = std::move(nome);
+    t.Left = left;
+    t.Top = top;
+    t.Width = width;
+    t.Height = height;
+    t.OutputFormat = std::move(formato);
+    t.Alignment = alinhamento;
+    return t;
+}
+
+rpt::Line& cLayoutRelatorio::Linha(rpt::Section& s, std::string nome, int top, int left, int right) {
+    auto& l = s.Add<rpt::Line>(std::move(nome));
+    l.X1 = l.Left = left;
+    l.X2 = right;
+    l.Width = right - left;
+    l.Y1 = l.Y2 = l.Top = top;
+    return l;
+}
+
+int cLayoutRelatorio::BlocoCabecalho(rpt::Section& s, int top, int largura) {
+    Rotulo(s, "lblEmpresaFixo", "Empresa:", 60, top, 1000, 240, rpt::Alignment::Left, true);
+    Rotulo(s, "lblempresa", "", 1100, top, 6000, 240, rpt::Alignment::Left, true);
+    Rotulo(s, "lbl_data_atual", "", largura - 1500, top, 1440, 240, rpt::Alignment::Right);
+    Rotulo(s, "lbl_cidade", "", 1100, top + 240, 4000);
+    Rotulo(s, "lblRelatorioFixo", "Relatório:", 60, top + 480, 1000, 240, rpt::Alignment::Left, true);
+    Rotulo(s, "lbl_tiporelatorio", "", 1100, top + 480, 8000, 240, rpt::Alignment::Left, true);
+    Rotulo(s, "lblFiltrosFixo", "Filtros:", 60, top + 720, 1000, 240, rpt::Alignment::Left, true);
+    const int coluna = (largura - 1100) / 4;
+    const char* filtros[][2] = {{"lbl_filtro", "Filtro"},
+                                {"lbl_filtronome", "FiltroNome"},
+                                {"lbl_filtro1", "Filtro1"},
+                                {"lbl_filtronome1", "FiltroNome1"}};
+    for (int i = 0; i < 4; ++i) {
+        auto& t = Caixa(s, filtros[i][0], 1100 + i * coluna, top + 720, coluna - 60);
+        t.DataField = filtros[i][1];
+        t.MultiLine = true;
+    }
+    return 960;
+}
+
+void cLayoutRelatorio::RotulosDoFrameOcultos(rpt::Section& s) {
+    int left = 0;
+    for (const char* nome : {"lblempresa", "lbl_cidade", "lbl_data_atual", "lbl_tiporelatorio", "lbl_datarodape"}) {
+        Rotulo(s, nome, "", left, s.Height + 60, 1000);
+        left += 1100;
+    }
+}
+
+void cLayoutRelatorio::RodapePadrao(rpt::Section& s, Rodape texto, int largura, bool comData,
+                                    const char* legendaPagina) {
+    Linha(s, "linRodape", 20, 60, largura - 60);
+    int esquerda = 60;
+    if (comData) {
+        Rotulo(s, "lbl_datarodape", "", 60, 60, 2200);
+        esquerda = 2300;
+    }
+    if (texto == Rodape::Campo)
+        Caixa(s, "txtRodape", esquerda, 60, 5000);
+    else
+        Rotulo(s, "lbl_tarvo", cRelatorios::TextoRodape(), esquerda, 60, 5000);
+    Rotulo(s, "lblPagina", legendaPagina, largura - 2100, 60, 700, 240, rpt::Alignment::Right);
+    auto& numero = Caixa(s, "txtPaginaNumero", largura - 1380, 60, 500, {}, rpt::Alignment::Center);
+    numero.DataField.clear();
+    numero.Summary = rpt::SummaryType::PageNumber;
+    numero.SummaryRunning = rpt::SummaryRunning::All;
+    Rotulo(s, "lblDe", "de", largura - 880, 60, 300, 240, rpt::Alignment::Center);
+    auto& total = Caixa(s, "txtPaginaTotal", largura - 560, 60, 500, {}, rpt::Alignment::Center);
+    total.DataField.clear();
+    total.Summary = rpt::SummaryType::PageCount;
+    total.SummaryRunning = rpt::SummaryRunning::All;
+    s.Height = std::max(s.Height, 340);
+}

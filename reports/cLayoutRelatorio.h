@@ -1,0 +1,138 @@
+#pragma once
+// What every report layout of this library does the same way, so that a
+// layout only declares its sections, its fields and how each value is
+// computed:
+//
+// - its page set-up comes from one table by layout name (paper code 9 and
+//   four margins in twips; the two layouts that keep the printer's paper;
+//   a layout not in the table keeps the engine's defaults);
+// - the engine's stage errors reach cErros.ValidaErros with the origin
+//   "<layout> - ActiveReport_<stage>", and the run goes on;
+// - the preview's tools go to the frame's exports, with no e-mail request;
+// - the two header styles: the frame's listing header (MontaCabecalho) and
+//   the data-object header (txtEmpresa, txtRelatorio, txtPeriodo, and the
+//   footer's txtRodape, which is the version text alone);
+// - the row cursor over a collection keyed "1" ... "n".
+//
+//     class arExemplo : public cLayoutRelatorio {
+//     public:
+//         arExemplo() : cLayoutRelatorio("arExemplo") { ... sections ... }
+//     private:
+//         void DataInitialize() override {
+//             MontaCabecalho(true, DPRelatorio->Relatorio, nullptr);
+//             DeclaraCampos({"txtValor"});
+//             cursor_.Inicia(colRegistros);
+//         }
+//         void FetchData(bool& eof) override {
+//             auto linha = cursor_.Proxima<cDPLinha>();
+//             if (!linha) return;                      // end of data
+//             Campo("txtValor") = linha->Valor;
+//             eof = false;
+//         }
+//         CursorChaveado cursor_;
+//     };
+
+#include <reports/cRelatorios.h>
+
+#include <report/Report.h>
+#include <rt/Collection.h>
+#include <rt/Variant.h>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class cDPRelatorio;
+
+// The walk over a collection of rows keyed by the decimal text of their
+// position, without gaps: row n is the item keyed "n", and the data ends
+// when n passes the count (or there is no collection).
+class CursorChaveado {
+public:
+    void Inicia(std::shared_ptr<rt::Collection> colecao) {
+        colecao_ = std::move(colecao);
+        posicao_ = 0;
+    }
+    // The next row, or nothing at the end of the data.
+    template <class T>
+    std::shared_ptr<T> Proxima() {
+        const rt::Variant* v = ProximoItem();
+        if (!v) return nullptr;
+        auto r = v->AsObject<T>();
+        if (!r) rt::Raise(rt::errnum::TypeMismatch);
+        return r;
+    }
+    // The position of the row last read (0 before the first).
+    int32_t Posicao() const noexcept { return posicao_; }
+    void Libera() { colecao_.reset(); }
+
+private:
+    const rt::Variant* ProximoItem();
+    std::shared_ptr<rt::Collection> colecao_;
+    int32_t posicao_ = 0;
+};
+
+class cLayoutRelatorio : public rpt::Report {
+public:
+    // Sets the name, the page set-up of the table and the error route.
+    explicit cLayoutRelatorio(std::string nome);
+
+    // The page set-up of a layout as the table gives it: false (and
+    // nothing changed) for a layout not in it.
+    static bool ConfiguraPagina(rpt::Report& layout);
+
+    cRelatorios relatorios;
+
+    // Formats the layouts share.
+    static constexpr const char* FormatoValor = "##,###,##0.00";
+    static constexpr const char* FormatoValorCurto = "#,##0.00";
+
+protected:
+    // Stage 2 (a): the frame's header on this layout.
+    void MontaCabecalho(bool bolComFiltro, const std::string& titulo,
+                        const std::shared_ptr<rt::Collection>& colFiltro = nullptr,
+                        const std::string& razaoFantasia = {});
+    // Stage 2 (c) of the data-object style.
+    void PreencheCabecalhoDadosObjeto(const cDPRelatorio& dpRelatorio);
+    // Declares the unbound fields by name.
+    void DeclaraCampos(std::initializer_list<const char*> nomes);
+    // The current value of a declared field (raises 9 for one never declared).
+    rt::Variant& Campo(std::string_view nome) { return Fields[nome].Value; }
+    // A control of any section, by name; raises 9 when there is none.
+    rpt::Control& Controle(std::string_view nome);
+    template <class T>
+    T& Controle(std::string_view nome) {
+        auto* c = dynamic_cast<T*>(&Controle(nome));
+        if (!c) rt::Raise(rt::errnum::TypeMismatch);
+        return *c;
+    }
+    // A procedure of the layout's own, trapped under "<layout> - <nome>".
+    void Protege(std::string_view nome, const std::function<void()>& corpo);
+
+    // Stage 6: the clicked tool to the frame's exports, no e-mail request.
+    void ToolbarClick(const std::string& ferramenta) override;
+
+    // Section builders: the sizes are twips.
+    static rpt::Label& Rotulo(rpt::Section& s, std::string nome, std::string legenda, int left, int top, int width,
+                              int height = 240, rpt::Alignment alinhamento = rpt::Alignment::Left, bool negrito = false);
+    static rpt::TextBox& Caixa(rpt::Section& s, std::string nome, int left, int top, int width,
+                               std::string formato = {}, rpt::Alignment alinhamento = rpt::Alignment::Left,
+                               int height = 240);
+    static rpt::Line& Linha(rpt::Section& s, std::string nome, int top, int left, int right);
+    // The standard block of the listing header: "Empresa:", lblempresa,
+    // lbl_cidade, lbl_data_atual; "Relatório:", lbl_tiporelatorio;
+    // "Filtros:" and the four filter boxes. Answers the height it took.
+    static int BlocoCabecalho(rpt::Section& s, int top, int largura);
+    // The frame's labels where they never print (below the section's
+    // height), for the data-object style, whose header is its own.
+    static void RotulosDoFrameOcultos(rpt::Section& s);
+    // The page footer: a line, the footer text (txtRodape bound to its
+    // field, or the empty label lbl_tarvo), "Página", the page number, "de",
+    // the page count; with comData, lbl_datarodape first.
+    enum class Rodape { Campo, Rotulo };
+    static void RodapePadrao(rpt::Section& s, Rodape texto, int largura, bool comData,
+                             const char* legendaPagina = "Página");
+};

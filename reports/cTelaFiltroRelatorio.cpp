@@ -1,0 +1,80 @@
+#include <reports/cTelaFiltroRelatorio.h>
+
+#include <core/ProtegeChamada.h>
+#include <screens/registration/mdl_migrado.h>
+
+#include <ui/Keys.h>
+
+cTelaFiltroRelatorio::cTelaFiltroRelatorio(std::string nome, std::string biblioteca)
+    : Form(std::move(nome), std::move(biblioteca)) {
+    SetKeyPreview(true);
+    ugbAguarde.SetCaption("Gerando Relatório");
+    ugbAguarde.SetVisible(false);
+    lblAguarde.SetCaption("Aguarde...");
+    lblAguarde.SetAlignment(ui::Alignment::Center);
+}
+
+cTelaFiltroRelatorio::EmEspera::EmEspera(cTelaFiltroRelatorio& tela) : tela_(tela) {
+    tela_.SetEnabled(false);
+    tela_.ugbAguarde.SetTop(tela_.topoAguarde_);
+    tela_.ugbAguarde.SetVisible(true);
+    tela_.Refresh();
+}
+
+cTelaFiltroRelatorio::EmEspera::~EmEspera() {
+    tela_.SetEnabled(true);
+    tela_.ugbAguarde.SetVisible(false);
+    tela_.ugbAguarde.SetTop(-tela_.topoAguarde_);
+    tela_.Refresh();
+}
+
+void cTelaFiltroRelatorio::DeclaraEnter(std::initializer_list<Passo> passos) { enter_.assign(passos); }
+void cTelaFiltroRelatorio::DeclaraEsc(std::initializer_list<Passo> passos) { esc_.assign(passos); }
+
+void cTelaFiltroRelatorio::DeclaraRealce(std::initializer_list<ui::Control*> controles) {
+    for (ui::Control* c : controles) {
+        c->GotFocus = [c] { mdl_migrado::RealcarFoco(*c); };
+        c->LostFocus = [c] {
+            if (auto* data = dynamic_cast<ui::DateBox*>(c)) mdl_migrado::CompletarAnoData(*data);
+            mdl_migrado::RestaurarCorFoco(*c);
+        };
+    }
+}
+
+void cTelaFiltroRelatorio::SelecionarBotao(ui::CommandButton& escolhido,
+                                           std::initializer_list<ui::CommandButton*> outros) {
+    escolhido.SetBackColor(CorBotaoEscolhido);
+    for (auto* b : outros) b->SetBackColor(CorBotaoNormal);
+}
+
+void cTelaFiltroRelatorio::EscondeAguarde() {
+    if (topoAguarde_ == 0) topoAguarde_ = ugbAguarde.Top();
+    ugbAguarde.SetTop(-topoAguarde_);
+}
+
+void cTelaFiltroRelatorio::Protege(std::string_view procedimento, const std::function<void()>& corpo) {
+    ProtegeChamada(FormName() + " - " + std::string(procedimento), corpo);
+}
+
+void cTelaFiltroRelatorio::Form_KeyDown(int& KeyCode, int Shift) {
+    if (SegueCadeia(KeyCode)) KeyCode = 0;
+}
+
+bool cTelaFiltroRelatorio::SegueCadeia(int tecla) {
+    const std::vector<Passo>* cadeia = tecla == ui::vbKeyReturn   ? &enter_
+                                       : tecla == ui::vbKeyEscape ? &esc_
+                                                                  : nullptr;
+    ui::Control* ativo = ActiveControl();
+    if (!cadeia || !ativo) return false;
+    for (const Passo& p : *cadeia) {
+        if (p.de != ativo) continue;
+        if (p.acao) {
+            p.acao();
+            return true;
+        }
+        ui::Control* alvo = p.escolha ? p.escolha() : p.para;
+        if (alvo && mdl_migrado::ComponentePodeReceberFoco(*alvo)) alvo->SetFocus();
+        return true;
+    }
+    return false;
+}

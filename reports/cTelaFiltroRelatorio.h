@@ -1,0 +1,84 @@
+#pragma once
+// The frame of the report-centre filter screens: what each of them does the
+// same way, so that a screen declares its controls, its chains and its
+// rules and writes only what is its own.
+//
+// - Focus colours: the boxes, lists and date boxes declared with
+//   DeclaraRealce are highlighted on entry (the shared mdl_migrado
+//   procedures: yellow and the text selected; date boxes light yellow and
+//   day and month selected) and take the highlight-text colour on exit; a
+//   date box left with day and month alone is completed with the year.
+// - Enter and Escape: chains as data (DeclaraEnter, DeclaraEsc), one step
+//   per control: a target, a target chosen when the key is pressed, or an
+//   action of the screen's (a search).
+// - The wait box "Gerando Relatório" / "Aguarde...", out of sight until a
+//   report is generated; EmEspera disables the screen and shows it for as
+//   long as it lives, repainting the screen at both ends.
+// - The mode buttons' colours: the chosen one 11298816, the others 11698954.
+// - The error trap: "<screen> - <procedure>", the screen left usable.
+//
+//     DeclaraEnter({{&ucbTipo, &ucbCondicao}, {&utxtCondicao, nullptr, {}, [this] { Buscar(); }}});
+//     { EmEspera espera(*this); GerarRelatorio(); }
+
+#include <ui/Controls.h>
+#include <ui/Form.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class cTelaFiltroRelatorio : public ui::Form {
+public:
+    static constexpr ui::Color CorBotaoEscolhido = 11298816;
+    static constexpr ui::Color CorBotaoNormal = 11698954;
+
+    cTelaFiltroRelatorio(std::string nome, std::string biblioteca = "Gastiq");
+
+    ui::Frame ugbAguarde{this, "ugbAguarde"};
+    ui::Label lblAguarde{this, "lblAguarde", ugbAguarde};
+
+    // The wait state for the life of the object.
+    class EmEspera {
+    public:
+        explicit EmEspera(cTelaFiltroRelatorio& tela);
+        ~EmEspera();
+        EmEspera(const EmEspera&) = delete;
+        EmEspera& operator=(const EmEspera&) = delete;
+
+    private:
+        cTelaFiltroRelatorio& tela_;
+    };
+
+protected:
+    // One step of a chain: from a control to a target, to the target that
+    // escolha names when the key is pressed, or to an action.
+    struct Passo {
+        ui::Control* de;
+        ui::Control* para = nullptr;
+        std::function<ui::Control*()> escolha = {};
+        std::function<void()> acao = {};
+    };
+    void DeclaraEnter(std::initializer_list<Passo> passos);
+    void DeclaraEsc(std::initializer_list<Passo> passos);
+    void DeclaraRealce(std::initializer_list<ui::Control*> controles);
+
+    // The chosen button in its colour, the others in the normal one.
+    static void SelecionarBotao(ui::CommandButton& escolhido, std::initializer_list<ui::CommandButton*> outros);
+    // The wait box moved above the window (its top the negative of its design top).
+    void EscondeAguarde();
+
+    void Protege(std::string_view procedimento, const std::function<void()>& corpo);
+
+    // The chains, on the screen's key preview; a screen with its own
+    // Form_KeyDown calls this first.
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    // True when a step took the key.
+    bool SegueCadeia(int tecla);
+
+private:
+    std::vector<Passo> enter_;
+    std::vector<Passo> esc_;
+    int topoAguarde_ = 0;
+};
