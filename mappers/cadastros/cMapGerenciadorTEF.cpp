@@ -58,7 +58,8 @@ bool cMapGerenciadorTEF::AlterarGerenciador(std::shared_ptr<cDPGerenciadorTEF>& 
 
 bool cMapGerenciadorTEF::ExcluirGerenciador(int32_t& lngCodigo) {
     return Protege("cIMapGerenciadorTEF_ExcluirGerenciador", false, [&] {
-        return Gerente().DeleteSintetico(kTabela, Igual("pk_gerenciadortef", lngCodigo)->Sql(), EmpresaLogada(), false,
+        // A code that names no manager deletes nothing, and that is no success.
+        return Gerente().DeleteSintetico(kTabela, Igual("pk_gerenciadortef", lngCodigo)->Sql(), EmpresaLogada(), true,
                                          false);
     });
 }

@@ -48,6 +48,7 @@
 #include <screens/registration/consulta_grupopessoa.h>
 #include <domain/produtos/dtoLacre.h>
 #include <screens/registration/consulta_gerenciador_tef.h>
+#include <screens/registration/frm_cadastro_gerenciador_tef.h>
 #include <screens/registration/consulta_lacre.h>
 #include <screens/registration/consulta_linhaproduto.h>
 #include <domain/interfaces/cIMapLinhaProduto.h>
@@ -594,6 +595,15 @@ bool cDisplayCadastros::ConsultaConvenio(bool bolApenasCRUD, RefOpcional<std::sh
             cErros().Alerta("Conveniado não localizado ou inativo no sistema!");
             resultado = false;
         }
+    });
+}
+
+// The screen decides from the manager it is given; the operation is not used.
+void cDisplayCadastros::cadastroGerenciadorTEF(std::shared_ptr<cDPGerenciadorTEF>& DPGerenciadorTEF, int16_t&) {
+    ProtegeChamada(Origem("cadastroGerenciadorTEF"), [&] {
+        auto tela = ui::New<frm_cadastro_gerenciador_tef>();
+        tela->DPGerenciadorTEF = DPGerenciadorTEF;
+        tela->Show(ui::Modality::Modal);
     });
 }
 

@@ -45,6 +45,7 @@ public:
                                       bool bolBuscaInativo) override;
     bool ConsultaConvenio(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPConveniado>> DPConvenio,
                           bool bolBuscaInativo) override;
+    void cadastroGerenciadorTEF(std::shared_ptr<cDPGerenciadorTEF>& DPGerenciadorTEF, int16_t& intOperacao) override;
     void ConsultaGerenciadorTEF() override;
     int32_t ConsultaMarca() override;
     void CadastroLacre(uint8_t bytModal) override;

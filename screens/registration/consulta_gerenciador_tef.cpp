@@ -3,7 +3,7 @@
 #include <controllers/cadastros/cCtrlCadastroGerenciadorTEF.h>
 #include <core/ProtegeChamada.h>
 #include <domain/financeiro/cDPGerenciadorTEF.h>
-#include <screens/registration/cTelaConsultaFamilia.h>
+#include <screens/registration/frm_cadastro_gerenciador_tef.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <dlg/Dialogs.h>
@@ -159,11 +159,13 @@ void consulta_gerenciador_tef::EditarRegistro() {
             dlg::MsgBox("Não há nenhum registro selecionado!", dlg::vbOKOnly, "Atenção");
             return;
         }
-        // The manager registration screen (modeless, on g) is not in this build yet.
-        cTelaConsultaFamilia::TelaIndisponivel("frm_cadastro_gerenciador_tef");
+        // A screen of its own per manager: each loads the manager it was given.
+        auto tela = ui::New<frm_cadastro_gerenciador_tef>();
+        tela->DPGerenciadorTEF = g;
+        tela->Show(ui::Modality::Modeless);
     });
 }
 
 void consulta_gerenciador_tef::Novo() {
-    ProtegeChamada(Origem("Novo"), [&] { cTelaConsultaFamilia::TelaIndisponivel("frm_cadastro_gerenciador_tef"); });
+    ProtegeChamada(Origem("Novo"), [&] { ui::New<frm_cadastro_gerenciador_tef>()->Show(ui::Modality::Modal); });
 }

@@ -149,6 +149,7 @@ TEST_F(CadPOSTest, GerenciadoresTEF) {
     int32_t codigo = g->Codigo;
     EXPECT_TRUE(mapa.ExcluirGerenciador(codigo));
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_gerenciador_tef"), "2");
+    EXPECT_FALSE(mapa.ExcluirGerenciador(codigo));  // gone already: nothing deleted
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// The function-key registration screens as real windows (Qt, offscreen):
-// one picture of each in the build folder's screenshots/.
+// The registration screens as real windows (Qt, offscreen): one picture
+// of each in the build folder's screenshots/
 #ifdef FENROW_COM_QT
 #include <mappers/testing/MapeadoresTest.h>
 
 #include <screens/registration/frm_cadastro_cnae.h>
 #include <screens/registration/frm_cadastro_credenciadora.h>
+#include <screens/registration/frm_cadastro_gerenciador_tef.h>
 
 #include <ui/Form.h>
 #include <uiqt/Platform.h>
@@ -34,6 +35,7 @@ TEST_F(FigurasTelasCadastroTest, EachScreenIsPicturedAsARealWindow) {
     uiqt::Platform telas;
     Fotografa<frm_cadastro_cnae>(telas, "frm_cadastro_cnae.png");
     Fotografa<frm_cadastro_credenciadora>(telas, "frm_cadastro_credenciadora.png");
+    Fotografa<frm_cadastro_gerenciador_tef>(telas, "frm_cadastro_gerenciador_tef.png");
 }
 
 } // namespace
