@@ -9,6 +9,7 @@
 #include <creators/cCrdRelatorios.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/interfaces/cIDisplayCadastros.h>
+#include <domain/interfaces/cIDisplayMovimento.h>
 #include <domain/interfaces/cIDisplayRelatorios.h>
 #include <domain/interfaces/cIMapCadEmpresas.h>
 #include <domain/pessoas/cDPfornecedor.h>
@@ -60,6 +61,15 @@ std::shared_ptr<cIDisplayCadastros> CrieDisplayCadastros() {
     return display;
 }
 
+std::shared_ptr<cIDisplayMovimento> CrieDisplayMovimentos() {
+    std::shared_ptr<cIDisplayMovimento> display;
+    ProtegeChamada("Retaguarda - CrieDisplayMovimentos", [&] {
+        auto criador = com::CreateObjectAs<cCrdDisplayTelas>("Pravik.cCrdDisplayTelas");
+        display = criador->CrieDisplayTelasMovimento();
+    });
+    return display;
+}
+
 std::shared_ptr<cIDisplayRelatorios> CrieDisplayRelatorios() {
     std::shared_ptr<cIDisplayRelatorios> display;
     ProtegeChamada("Retaguarda - CrieDisplayRelatorios", [&] {
@@ -101,6 +111,12 @@ const std::vector<frm_principal::Membro>& frm_principal::Membros() {
     return membros;
 }
 
+const std::vector<frm_principal::MembroMovimento>& frm_principal::MembrosMovimento() {
+    static const std::vector<MembroMovimento> membros = {
+    };
+    return membros;
+}
+
 frm_principal::frm_principal(std::shared_ptr<cIDisplayCadastros> display)
     : Form("frm_principal", "Retaguarda"), display_(std::move(display)) {
     SetCaption("Retaguarda");
@@ -118,6 +134,20 @@ frm_principal::frm_principal(std::shared_ptr<cIDisplayCadastros> display)
             });
         };
         botoes.push_back(std::move(botao));
+    }
+    fraMovimentos.SetCaption("Movimentos");
+    indice = 0;
+    for (const MembroMovimento& m : MembrosMovimento()) {
+        auto botao = std::make_unique<ui::CommandButton>(this, "cmdMovimento", fraMovimentos);
+        botao->SetIndex(indice++);
+        botao->SetCaption(m.legenda);
+        botao->Click = [this, abre = m.abre] {
+            ProtegeChamada("Retaguarda - frm_principal", [&] {
+                if (!movimentos_) movimentos_ = CrieDisplayMovimentos();
+                if (movimentos_) abre(*movimentos_);
+            });
+        };
+        botoesMovimento.push_back(std::move(botao));
     }
     fraRelatorios.SetCaption("Relatórios");
     cmdCentralRelatorios.SetCaption("Central de Relatórios");
@@ -150,11 +180,14 @@ void frm_principal::Form_Load() {
 
 void frm_principal::Form_Unload(int&) {
     if (display_) display_->FechaTelas();
+    if (movimentos_) movimentos_->FechaTelas();
     if (relatorios_) relatorios_->FechaTelas();
 }
 
 ui::CommandButton* frm_principal::Botao(const std::string& legenda) const {
     for (const auto& b : botoes)
+        if (b->Caption() == legenda) return b.get();
+    for (const auto& b : botoesMovimento)
         if (b->Caption() == legenda) return b.get();
     return cmdCentralRelatorios.Caption() == legenda ? const_cast<ui::CommandButton*>(&cmdCentralRelatorios) : nullptr;
 }

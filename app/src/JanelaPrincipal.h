@@ -20,6 +20,7 @@
 #include "ConfiguracaoConexao.h"
 
 class cIDisplayCadastros;
+class cIDisplayMovimento;
 class cIDisplayRelatorios;
 
 namespace host {
@@ -36,6 +37,10 @@ bool PreparaSessao(const ConfiguracaoConexao& config, std::string& erro);
 // the creator's report) when it cannot be made.
 std::shared_ptr<cIDisplayCadastros> CrieDisplayCadastros();
 
+// The movement display, through the display creator; nothing (after the
+// creator's report) when it cannot be made.
+std::shared_ptr<cIDisplayMovimento> CrieDisplayMovimentos();
+
 // The notice of an inventory month left open in the company, from the
 // main-screen controller (Mirtox, by ProgID); empty when none is open or
 // the controller cannot be reached (after its report).
@@ -46,8 +51,9 @@ std::string MensagemInventarioAberto(int32_t empresa);
 std::shared_ptr<cIDisplayRelatorios> CrieDisplayRelatorios();
 
 // The main window: one button per display member this build opens, each
-// with fixed arguments, the report centre, and Sair. Closing it closes
-// every screen of the registration and report libraries. Opening it shows
+// with fixed arguments (the registration display's, then the movement
+// display's), the report centre, and Sair. Closing it closes every screen
+// of the registration, movement and report libraries. Opening it shows
 // the open-inventory notice of the logged-in company, when there is one.
 class frm_principal : public ui::Form {
 public:
@@ -59,11 +65,18 @@ public:
     };
     // The members listed, in the order of the buttons.
     static const std::vector<Membro>& Membros();
+    struct MembroMovimento {
+        const char* legenda;
+        void (*abre)(cIDisplayMovimento&);
+    };
+    static const std::vector<MembroMovimento>& MembrosMovimento();
 
     ui::Label lblTitulo{this, "lblTitulo"};
     ui::Label lblLoja{this, "lblLoja"};
     ui::Frame fraCadastros{this, "fraCadastros"};
     std::vector<std::unique_ptr<ui::CommandButton>> botoes;
+    ui::Frame fraMovimentos{this, "fraMovimentos"};
+    std::vector<std::unique_ptr<ui::CommandButton>> botoesMovimento;
     // The report centre; the report screens open from it.
     ui::Frame fraRelatorios{this, "fraRelatorios"};
     ui::CommandButton cmdCentralRelatorios{this, "cmdCentralRelatorios", fraRelatorios};
@@ -78,6 +91,7 @@ protected:
 
 private:
     std::shared_ptr<cIDisplayCadastros> display_;
+    std::shared_ptr<cIDisplayMovimento> movimentos_;   // made once, closed at exit
     std::shared_ptr<cIDisplayRelatorios> relatorios_;  // made once, closed at exit
 };
 

@@ -1,0 +1,138 @@
+#pragma once
+// The public face of each movement screen that its openers hand something
+// to or read something back from: its form name, its fixed caption (the
+// identity of the open-screen test) and its public properties. The screen
+// derives from its face; an opener reaches it through the face only, so the
+// opener is built without the screen and a test can show the face itself.
+
+#include <ui/Controls.h>
+#include <ui/Form.h>
+
+#include <rt/Collection.h>
+#include <rt/Currency.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class cCondicao;
+class cDPFunRural;
+class cDPParticipantesVenda;
+class cDPProduto;
+class cDPSelecaoEnderecoEstoque;
+class cDPVendaItem;
+class dtoDadosEnvioEmail;
+class dtoParcelamentoBaixaPagar;
+class dtoTelaAnaliseCompras;
+
+namespace face {
+
+// A screen opened with nothing set.
+class TelaMovimento : public ui::Form {
+public:
+    TelaMovimento(std::string formulario, std::string legenda) : Form(std::move(formulario), "Holvex") {
+        SetCaption(std::move(legenda));
+    }
+};
+
+class movimento_pedido_mercadoria : public TelaMovimento {
+public:
+    movimento_pedido_mercadoria() : TelaMovimento("movimento_pedido_mercadoria", "Pedido Compra de Mercadoria") {}
+    int32_t lngCodigo = 0;  // the order to show; 0 a new one
+    // Shows the order now, also on a screen already open (the maintenance
+    // screen hands its choice over this way); then the opener shows it.
+    virtual void AbrePedido(int32_t numero) { lngCodigo = numero; }
+};
+
+class frm_email : public TelaMovimento {
+public:
+    frm_email() : TelaMovimento("frm_email", "Envio de email") {}
+    std::shared_ptr<dtoDadosEnvioEmail> dtoDadosEmail;
+};
+
+class frm_participantesvenda : public TelaMovimento {
+public:
+    frm_participantesvenda() : TelaMovimento("frm_participantesvenda", "Participantes da venda") {}
+    std::shared_ptr<cDPParticipantesVenda> DPPartVenda;  // the caller's, edited in place
+};
+
+class frm_loteporproduto : public TelaMovimento {
+public:
+    frm_loteporproduto() : TelaMovimento("frm_loteporproduto", "Detalhes do Lote por Produto") {}
+    std::string strCodProduto;
+    std::string strStatus;
+    std::string strSequencia;
+    ui::Label lbl_descricao{this, "lbl_descricao"};
+};
+
+class frm_consultapedidoscompraemaberto : public TelaMovimento {
+public:
+    frm_consultapedidoscompraemaberto();
+    // The request the screen owns: its movement's company chooses the store's
+    // parameters when the screen loads, its condition is searched when shown.
+    std::shared_ptr<dtoTelaAnaliseCompras> dtoTelaAnalise;
+    ui::Label lbl_descricao{this, "lbl_descricao"};
+};
+
+class frm_selecaoUndSecundaria : public TelaMovimento {
+public:
+    frm_selecaoUndSecundaria()
+        : TelaMovimento("frm_selecaoUndSecundaria", "Seleção de Unidade Secundária do  Produto") {}
+    std::shared_ptr<rt::Collection> colColecao;
+    std::string strCodigoUNSec;  // "" when none was chosen
+};
+
+class frm_selecao_endereco_estoque : public TelaMovimento {
+public:
+    frm_selecao_endereco_estoque()
+        : TelaMovimento("frm_selecao_endereco_estoque", "Selecione o Endereço de estoque") {}
+    std::shared_ptr<cDPSelecaoEnderecoEstoque> dpSelecaoEnderecoEstoque;
+};
+
+class frm_resumo_funrural : public TelaMovimento {
+public:
+    frm_resumo_funrural() : TelaMovimento("frm_resumo_funrural", "Resumo do FunRural") {}
+    std::shared_ptr<::cDPFunRural> cDPFunRural;
+};
+
+class frm_saldo_endereco_estoque : public TelaMovimento {
+public:
+    frm_saldo_endereco_estoque() : TelaMovimento("frm_saldo_endereco_estoque", "Saldo - Endereço de Estoque") {}
+    std::shared_ptr<cDPProduto> DPProduto;
+};
+
+class frm_parcelamentoBaixaPagar : public TelaMovimento {
+public:
+    frm_parcelamentoBaixaPagar() : TelaMovimento("frm_parcelamentoBaixaPagar", "Parcelamento a pagar") {}
+    std::shared_ptr<dtoParcelamentoBaixaPagar> dtoParcelamento;
+};
+
+class Movimento_comissao_manutencao : public TelaMovimento {
+public:
+    Movimento_comissao_manutencao()
+        : TelaMovimento("Movimento_comissao_manutencao", "Manutenção das comissões") {}
+    std::shared_ptr<cDPVendaItem> DPItem;
+    bool bolAvulso = false;
+};
+
+class frm_resumo_movimento : public TelaMovimento {
+public:
+    frm_resumo_movimento() : TelaMovimento("frm_resumo_movimento", "Resumo do Movimento") {}
+    int32_t lngSequencia = 0;
+    std::string strTipoMovimento;
+};
+
+// One screen in two modes: a current quantity of 0 puts the threshold on
+// the sale's total.
+class frm_oportunidade_desconto : public TelaMovimento {
+public:
+    frm_oportunidade_desconto() : TelaMovimento("frm_oportunidade_desconto", "Oportunidade de desconto!") {}
+    rt::Currency curQuantidadeAtual;
+    rt::Currency curValorUnitario;
+    rt::Currency curTotalDaVenda;
+    rt::Currency curDefinicaoNoDesconto;
+    rt::Currency curPercentualDesconto;
+    rt::Currency curValorSelecionado;
+};
+
+}  // namespace face
