@@ -18,12 +18,7 @@ constexpr const char* kMascaraCNPJ = "@@.@@@.@@@/@@@@-@@";
 
 consulta_gerenciador_tef::consulta_gerenciador_tef() : Form("consulta_gerenciador_tef", "Fenrow") {
     SetCaption("Consulta Gerenciador TEF");
-    ui::WindowLook janela = Window();
-    janela.minButton = false;
-    janela.maxButton = false;
-    janela.borderStyle = 1;
-    janela.startUpPosition = 2;
-    SetWindow(janela);
+    mdl_migrado::JanelaFixaCentrada(*this, 1);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&cbo_campo, &cbo_criterio, &txt_condicao})
         c->SetLibrary(ui::ControlLibrary::Suite);
     cbo_campo.SetStyle(ui::ComboStyle::DropDownList);

@@ -7,6 +7,7 @@
 #include <domain/pessoas/cDPFuncionario.h>
 #include <domain/pessoas/cDPPessoa.h>
 #include <domain/produtos/dtoLacre.h>
+#include <screens/registration/cadastro_lacre.h>
 
 #include <dlg/Dialogs.h>
 #include <rt/Convert.h>
@@ -161,9 +162,10 @@ void consulta_lacre::carregaAutorizacao() {
             if (rt::IsNumeric(rt::Variant(identificador))) {
                 auto autorizacao =
                     Ctrl().preencheDPAutorizacaoPeloIdentificadorDoLacre(rt::CLng(rt::Variant(identificador)));
-                // The batch screen on that authorization, deletion allowed, is not in this build yet.
-                (void)autorizacao;
-                TelaIndisponivel("cadastro_lacre");
+                auto tela = ui::New<cadastro_lacre>();
+                tela->DPAutorizacao = autorizacao;
+                tela->bolExcluir = true;
+                tela->Show(ui::Modality::Modal);
             } else {
                 cErros().Alerta("selecione um lacre na grade!", dlg::vbInformation);
             }
@@ -173,7 +175,7 @@ void consulta_lacre::carregaAutorizacao() {
 }
 
 void consulta_lacre::AbreCadastroLacre() {
-    TelaIndisponivel("cadastro_lacre");
+    ui::New<cadastro_lacre>()->Show(ui::Modality::Modal);
     Pesquisar();
 }
 

@@ -5,6 +5,7 @@
 #include <core/ProtegeChamada.h>
 #include <domain/financeiro/cDPGerenciadorTEF.h>
 #include <domain/resultados/cDPRetorno.h>
+#include <screens/registration/mdl_migrado.h>
 
 #include <dlg/Dialogs.h>
 #include <rt/Convert.h>
@@ -21,12 +22,7 @@ std::string Origem(const char* rotina) { return std::string(kOrigem) + rotina; }
 
 frm_cadastro_gerenciador_tef::frm_cadastro_gerenciador_tef() : Form("frm_cadastro_gerenciador_tef", "Fenrow") {
     SetCaption("Cadastro Gerenciador TEF");
-    ui::WindowLook janela = Window();
-    janela.minButton = false;
-    janela.maxButton = false;
-    janela.borderStyle = 3;
-    janela.startUpPosition = 2;
-    SetWindow(janela);
+    mdl_migrado::JanelaFixaCentrada(*this, 3);
 
     struct Linha {
         ui::Label& rotulo;

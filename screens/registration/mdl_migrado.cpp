@@ -136,6 +136,15 @@ void SelecionarComboPorTextoUC(ui::ComboBox& combo, std::string_view texto, Bibl
     if (i >= 0) combo.SetListIndex(i);
 }
 
+void JanelaFixaCentrada(ui::Form& form, int borda) {
+    ui::WindowLook janela = form.Window();
+    janela.minButton = false;
+    janela.maxButton = false;
+    janela.borderStyle = borda;
+    janela.startUpPosition = 2;
+    form.SetWindow(janela);
+}
+
 void PreencheCriteriosTelaPesquisa(ui::Form& form, std::string_view nomeCombo) {
     ProtegeChamada("mdl_migrado - PreencheCriteriosTelaPesquisa", [&] {
         auto& combo = dynamic_cast<ui::ComboBox&>(form.ControlByName(nomeCombo));

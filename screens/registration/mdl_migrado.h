@@ -67,6 +67,10 @@ void SelecionarComboPorTexto(ui::ComboBox& combo, std::string_view texto);
 void SelecionarComboPorTextoUC(ui::ComboBox& combo, std::string_view texto,
                                Biblioteca biblioteca = Biblioteca::Cadastros);
 
+// A window of fixed size without minimise and maximise buttons, centred on
+// the screen (borda: 1 fixed single, 3 fixed dialog).
+void JanelaFixaCentrada(ui::Form& form, int borda);
+
 // The six criteria of the search bar, "contém" shown.
 void PreencheCriteriosTelaPesquisa(ui::Form& form, std::string_view nomeCombo);
 

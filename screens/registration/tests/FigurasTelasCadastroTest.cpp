@@ -3,6 +3,7 @@
 #ifdef FENROW_COM_QT
 #include <mappers/testing/MapeadoresTest.h>
 
+#include <screens/registration/cadastro_lacre.h>
 #include <screens/registration/frm_cadastro_cnae.h>
 #include <screens/registration/frm_cadastro_credenciadora.h>
 #include <screens/registration/frm_cadastro_gerenciador_tef.h>
@@ -36,6 +37,7 @@ TEST_F(FigurasTelasCadastroTest, EachScreenIsPicturedAsARealWindow) {
     Fotografa<frm_cadastro_cnae>(telas, "frm_cadastro_cnae.png");
     Fotografa<frm_cadastro_credenciadora>(telas, "frm_cadastro_credenciadora.png");
     Fotografa<frm_cadastro_gerenciador_tef>(telas, "frm_cadastro_gerenciador_tef.png");
+    Fotografa<cadastro_lacre>(telas, "cadastro_lacre.png");
 }
 
 } // namespace

@@ -1,7 +1,11 @@
-// The seal lookup over the real seal tables: the check boxes' interlocks,
-// the filters they give (alone, combined and both of a pair), the search bar,
-// the service-order pick that hands back two fields of the caller's seal,
-// the authorization button's messages, and the display members that open it.
+// The seal lookup and seal screens over the real seal tables. The lookup:
+// the check boxes' interlocks, the filters they give (alone, combined and
+// both of a pair), the search bar, the service-order pick that hands back
+// two fields of the caller's seal, the authorization button's messages, and
+// the display members that open it. The authorization screen: the range
+// from first number and quantity, the refused quantities, the last number
+// the save writes, a second "Salvar" that stores nothing, and the deletion
+// view refused for a batch in use.
 #include "TelasCadastroTest.h"
 
 #include <controllers/consultas/cCtrlTelaConsultaLacre.h>
@@ -11,8 +15,10 @@
 #include <domain/produtos/dtoLacre.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 #include <screens/registration/cDisplayCadastros.h>
+#include <screens/registration/cadastro_lacre.h>
 #include <screens/registration/consulta_lacre.h>
 
+#include <dlg/Dialogs.h>
 #include <rt/Collection.h>
 #include <ui/Input.h>
 #include <ui/Keys.h>
@@ -293,6 +299,182 @@ TEST_F(ConsultaLacreTest, DisplayMembersOpenTheLookup) {
     EXPECT_TRUE(cDisplayCadastros().PesquisaLacrePelaOS(nenhum, 6, 0));
     ASSERT_TRUE(nenhum);
     EXPECT_EQ(nenhum->NumeroLacre, 1005);
+}
+
+class CadastroLacreTest : public ConsultaLacreTest {
+protected:
+    std::shared_ptr<cadastro_lacre> AbreCadastro(std::shared_ptr<cDPAutorizacaoLacre> autorizacao = nullptr) {
+        auto t = ui::New<cadastro_lacre>();
+        t->DPAutorizacao = std::move(autorizacao);
+        t->bolExcluir = t->DPAutorizacao != nullptr;
+        t->Show(ui::Modality::Modeless);
+        return t;
+    }
+    // The boxes typed as a user does: Enter in the quantity computes the last number.
+    static void Preenche(cadastro_lacre& t, const char* codigo, const char* inicial, const char* quantidade) {
+        ui::user::Type(t.txt_codigoAutorizacao, codigo);
+        t.msk_dataEmissao.SetText("05/03/2026");
+        ui::user::Type(t.txt_lacreInicial, inicial);
+        t.txt_quantidade.SetText("");
+        ui::user::Type(t.txt_quantidade, quantidade);
+        ui::user::PressKey(t, ui::vbKeyReturn);
+    }
+    // The authorization stored under the code as "first-last qty date" and its seal numbers.
+    std::string Gravado(const char* codigo) {
+        const std::string c = std::string("'") + codigo + "'";
+        return Linhas("SELECT numero_inicial || '-' || numero_final || ' ' || quantidade::numeric(10,2) || ' ' || "
+                      "to_char(data_cadastro, 'DD/MM/YYYY') FROM tb_autorizacao_lacre WHERE codigo_autorizacao = " + c) +
+               " " +
+               Linhas("SELECT coalesce(string_agg(numero_lacre::text, ',' ORDER BY numero_lacre), '') FROM tb_lacre l JOIN "
+                      "tb_autorizacao_lacre a ON a.pk_autorizacao = l.fk_autorizacaolacre WHERE a.codigo_autorizacao = " + c);
+    }
+    bool Habilitado(const cadastro_lacre& t, const char* botao) { return t.Toolbar1.ButtonByCaption(botao)->Enabled(); }
+};
+
+TEST_F(CadastroLacreTest, EnterInTheQuantityComputesTheLastNumber) {
+    struct Caso {
+        const char* inicial;
+        const char* quantidade;
+        const char* final;
+    } casos[] = {
+        {"1000", "10", "1009"},
+        {"500", "1", "500"},
+        {"1000", "0", "777"},  // left as it was
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.quantidade);
+        auto t = AbreCadastro();
+        t->txt_lacreFinal.SetText("777");
+        Preenche(*t, "AUT-9", c.inicial, c.quantidade);
+        EXPECT_EQ(t->txt_lacreFinal.Text(), c.final);
+        EXPECT_EQ(t->ActiveControl(), &t->txt_lacreFinal);
+        EXPECT_EQ(t->txt_quantidade.Text(), std::string(c.quantidade) + ",00");
+        t->Unload();
+    }
+}
+
+TEST_F(CadastroLacreTest, SaveStoresOneSealPerNumberOfTheRange) {
+    struct Caso {
+        const char* codigo;
+        const char* inicial;
+        const char* quantidade;
+        const char* finalDigitado;  // nullptr: as Enter left it
+        const char* recusa;         // nullptr: stored
+        const char* gravado;        // " ": nothing stored
+    } casos[] = {
+        {"AUT-10", "1000", "10", nullptr, nullptr,
+         "1000-1009 10.00 05/03/2026 1000,1001,1002,1003,1004,1005,1006,1007,1008,1009"},
+        {"AUT-11", "500", "1", nullptr, nullptr, "500-500 1.00 05/03/2026 500"},
+        // A typed last number that disagrees with the quantity is rewritten from the range.
+        {"AUT-12", "3000", "3", "3020", nullptr, "3000-3002 3.00 05/03/2026 3000,3001,3002"},
+        {"AUT-13", "4000", "0", nullptr, "Informe um quantidade válida!", " "},
+        {"AUT-14", "4000", "2,5", "4001", "Informe um quantidade válida!", " "},
+        {"AUT-15", "4000", "-2", "4001", "Informe um quantidade válida!", " "},
+        {"AUT-16", "4000", "dez", "4001", "Informe um quantidade válida!", " "},
+        {"AUT-17", "", "5", "4001", "Informe o número do lacre inicial!", " "},
+        {"", "4000", "5", nullptr, "Informe o código de autorização!", " "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + " " + c.quantidade);
+        auto t = AbreCadastro();
+        Preenche(*t, c.codigo, c.inicial, c.quantidade);
+        if (c.finalDigitado) t->txt_lacreFinal.SetText(c.finalDigitado);
+        if (c.recusa) {
+            caixas->ExpectMsgBox();
+            ui::user::ClickButton(t->Toolbar1, "Salvar");
+            EXPECT_EQ(caixas->LastBox().prompt, c.recusa);
+            EXPECT_EQ(caixas->LastBox().Icon(), dlg::vbExclamation);
+            EXPECT_TRUE(Habilitado(*t, "Salvar"));
+        } else {
+            caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+            ui::user::ClickButton(t->Toolbar1, "Salvar");
+            EXPECT_EQ(caixas->Boxes().end()[-2].prompt, "Confirma inclusão do cadastro?");
+            EXPECT_EQ(caixas->LastBox().prompt, "Cadastro incluido com sucesso!");
+        }
+        EXPECT_EQ(Gravado(c.codigo), c.gravado);
+        t->Unload();
+    }
+}
+
+TEST_F(CadastroLacreTest, AfterASaveSalvarStoresNothingUntilTheScreenIsCleared) {
+    auto t = AbreCadastro();
+    EXPECT_EQ(t->txt_identificador.Text(), "0");
+    EXPECT_FALSE(t->txt_identificador.Enabled());
+    EXPECT_FALSE(Habilitado(*t, "Excluir"));
+    Preenche(*t, "AUT-20", "7000", "2");
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+    ui::user::ClickButton(t->Toolbar1, "Salvar");
+    EXPECT_FALSE(Habilitado(*t, "Salvar"));
+    ui::user::ClickButton(t->Toolbar1, "Salvar");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM tb_autorizacao_lacre WHERE codigo_autorizacao = 'AUT-20'"), "1");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM tb_lacre WHERE numero_lacre IN (7000, 7001)"), "2");
+
+    ui::user::ClickButton(t->Toolbar1, "Limpar Tela");
+    EXPECT_TRUE(Habilitado(*t, "Salvar"));
+    EXPECT_EQ(t->txt_codigoAutorizacao.Text() + t->txt_lacreInicial.Text() + t->txt_lacreFinal.Text(), "");
+    EXPECT_EQ(t->txt_quantidade.Text(), "0,00");
+
+    // A No at the question writes nothing.
+    Preenche(*t, "AUT-21", "8000", "2");
+    caixas->ExpectMsgBox(dlg::vbNo);
+    ui::user::ClickButton(t->Toolbar1, "Salvar");
+    EXPECT_EQ(Gravado("AUT-21"), " ");
+}
+
+TEST_F(CadastroLacreTest, DeletionViewRefusesABatchInUseAndDeletesAFreeOne) {
+    // Authorization 1 has used and linked seals; 2 has two free ones.
+    Db().Exec("INSERT INTO tb_autorizacao_lacre (pk_autorizacao, codigo_autorizacao, data_cadastro, quantidade, "
+              "numero_inicial, numero_final) VALUES (2, 'AUT-2', '2026-03-05', 2, 2001, 2002); "
+              "INSERT INTO tb_lacre VALUES (6, 2, 2001), (7, 2, 2002)");
+    cCtrlTelaConsultaLacre ctrl;
+
+    auto emUso = AbreCadastro(ctrl.preencheDPAutorizacaoPeloIdentificadorDoLacre(3));
+    EXPECT_EQ(emUso->txt_codigoAutorizacao.Text(), "AUT-1");
+    EXPECT_FALSE(Habilitado(*emUso, "Salvar"));
+    EXPECT_TRUE(Habilitado(*emUso, "Excluir"));
+    caixas->ExpectMsgBox();  // the controller's refusal, no question
+    ui::user::ClickButton(emUso->Toolbar1, "Excluir");
+    EXPECT_EQ(caixas->Boxes().size(), 1u);
+    EXPECT_EQ(caixas->LastBox().prompt, "Não é possível excluir esta autorização pois exitem lacres utilizados!");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM tb_lacre WHERE fk_autorizacaolacre = 1"), "5");
+    emUso->Unload();
+
+    auto livre = AbreCadastro(ctrl.preencheDPAutorizacaoPeloIdentificadorDoLacre(6));
+    EXPECT_EQ(livre->txt_identificador.Text(), "2");
+    EXPECT_EQ(livre->msk_dataEmissao.Text(), "05/03/2026");
+    EXPECT_EQ(livre->txt_lacreInicial.Text() + "-" + livre->txt_lacreFinal.Text(), "2001-2002");
+    EXPECT_EQ(livre->txt_quantidade.Text(), "2,00");
+    caixas->ExpectMsgBox(dlg::vbNo);
+    ui::user::ClickButton(livre->Toolbar1, "Excluir");
+    EXPECT_EQ(Gravado("AUT-2"), "2001-2002 2.00 05/03/2026 2001,2002");
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+    ui::user::ClickButton(livre->Toolbar1, "Excluir");
+    EXPECT_EQ(caixas->LastBox().prompt, "Cadastro excluido com sucesso!");
+    EXPECT_EQ(Gravado("AUT-2"), " ");
+    // Cleared for a new authorization.
+    EXPECT_EQ(livre->txt_identificador.Text(), "0");
+    EXPECT_TRUE(Habilitado(*livre, "Salvar"));
+    EXPECT_FALSE(Habilitado(*livre, "Excluir"));
+}
+
+TEST_F(CadastroLacreTest, TheLookupOpensTheScreenEmptyOrOnTheSealsAuthorization) {
+    auto t = Abre();
+    telas->ExpectModal<cadastro_lacre>("cadastro_lacre", [](cadastro_lacre& c) {
+        EXPECT_FALSE(c.bolExcluir);
+        EXPECT_EQ(c.txt_identificador.Text(), "0");
+        ui::user::ClickButton(c.Toolbar1, "Sair");
+    });
+    ui::user::ClickButton(t->Toolbar1, "Novo");
+    ASSERT_EQ(Numeros(*t), "1001,1002,1003,1004,1005");  // searched again
+
+    ui::user::ClickCell(t->gradeLacre, t->gradeLacre.RowBase() + 2, t->gradeLacre.ColumnIndex("NumeroLacre"));
+    telas->ExpectModal<cadastro_lacre>("cadastro_lacre", [](cadastro_lacre& c) {
+        EXPECT_TRUE(c.bolExcluir);
+        EXPECT_EQ(c.txt_codigoAutorizacao.Text(), "AUT-1");
+        EXPECT_EQ(c.txt_lacreInicial.Text() + "-" + c.txt_lacreFinal.Text(), "1001-1005");
+        ui::user::ClickButton(c.Toolbar1, "Sair");
+    });
+    ui::user::ClickButton(t->Toolbar1, "Autorização");
 }
 
 }  // namespace
