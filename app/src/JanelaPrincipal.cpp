@@ -105,6 +105,8 @@ const std::vector<frm_principal::Membro>& frm_principal::Membros() {
         {"Linhas de Produtos", [](cIDisplayCadastros& d) { d.ConsultaLinhaProduto(true, {}, false); }},
         {"Cadastro de CNAE", [](cIDisplayCadastros& d) { d.cadastroCNAE(); }},
         {"Cadastro de Credenciadora", [](cIDisplayCadastros& d) { d.CadastroCredenciadora(); }},
+        {"Cadastro NCM", [](cIDisplayCadastros& d) { d.CadastroNCM(); }},
+        {"Cadastro - Tipo Serviço", [](cIDisplayCadastros& d) { d.CadastroTipoServico(); }},
         {"Lacres", [](cIDisplayCadastros& d) { d.CadastroLacre(0); }},
         {"Gerenciadores TEF", [](cIDisplayCadastros& d) { d.ConsultaGerenciadorTEF(); }},
     };

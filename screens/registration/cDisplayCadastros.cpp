@@ -59,6 +59,8 @@
 #include <domain/interfaces/cIMapPlanoContas.h>
 #include <domain/interfaces/cIMapTransportadora.h>
 #include <domain/pessoas/cDPTransportadora.h>
+#include <screens/registration/cadastro_ncm.h>
+#include <screens/registration/cadastro_tipo_servico.h>
 #include <screens/registration/frm_cadastro_cnae.h>
 #include <screens/registration/frm_cadastro_credenciadora.h>
 #include <screens/registration/frm_consulta_cadastros.h>
@@ -641,6 +643,15 @@ void cDisplayCadastros::cadastroCNAE() {
 void cDisplayCadastros::CadastroCredenciadora() {
     ProtegeChamada(Origem("CadastroCredenciadora"),
                    [&] { ui::DefaultInstance<frm_cadastro_credenciadora>().Show(ui::Modality::Modeless); });
+}
+
+void cDisplayCadastros::CadastroNCM() {
+    ProtegeChamada(Origem("CadastroNCM"), [&] { ui::New<cadastro_ncm>()->Show(ui::Modality::Modal); });
+}
+
+void cDisplayCadastros::CadastroTipoServico() {
+    ProtegeChamada(Origem("CadastroTipoServico"),
+                   [&] { ui::New<cadastro_tipo_servico>()->Show(ui::Modality::Modal); });
 }
 
 // The service order's number is not used: the employee's seals are offered.

@@ -52,6 +52,8 @@ public:
     void cadastroConfiguracaoBalanca() override;
     void cadastroCNAE() override;
     void CadastroCredenciadora() override;
+    void CadastroNCM() override;
+    void CadastroTipoServico() override;
     bool PesquisaLacrePelaOS(std::shared_ptr<dtoLacre>& Lacre, int32_t lngCodigoFuncionario,
                              int32_t lngNumeroOS) override;
     void FechaTelas() override;

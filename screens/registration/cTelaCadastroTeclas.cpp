@@ -49,6 +49,18 @@ cTelaCadastroTeclas::cTelaCadastroTeclas(std::string nome, std::string legenda, 
     }
 }
 
+void cTelaCadastroTeclas::DeclaraCampos(std::vector<Campo> campos) {
+    campos_ = std::move(campos);
+    for (const Campo& c : campos_) {
+        if (c.tipo != Tipo::Valor) continue;
+        if (auto* t = dynamic_cast<ui::TextBox*>(c.controle)) {
+            t->SetMaskType(ui::TextMaskType::Numeric);
+            t->SetMaxLength(29);
+            t->SetAlignment(ui::Alignment::Right);
+        }
+    }
+}
+
 void cTelaCadastroTeclas::Aciona(Botao b) {
     Protege(acoes_[static_cast<size_t>(b)], [&] {
         switch (b) {

@@ -16,6 +16,8 @@
 // table, focus and required lists in its constructor, and overrides the
 // button actions it has (Pesquisar ... Salvar); "Sair" unloads.
 
+#include <core/ProtegeChamada.h>
+
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/FunctionKeys.h>
@@ -84,8 +86,9 @@ protected:
 
     cTelaCadastroTeclas(std::string nome, std::string legenda, Variante variante);
 
-    // The screen's declarations, given once in its constructor.
-    void DeclaraCampos(std::vector<Campo> campos) { campos_ = std::move(campos); }
+    // The screen's declarations, given once in its constructor. A rate box
+    // of the table takes numbers only, at most 29 characters, right-aligned.
+    void DeclaraCampos(std::vector<Campo> campos);
     void DeclaraEnter(std::vector<Passo> passos) { enter_ = std::move(passos); }
     void DeclaraEsc(std::vector<Passo> passos) { esc_ = std::move(passos); }
     void DeclaraObrigatorios(std::vector<Obrigatorio> lista) { obrigatorios_ = std::move(lista); }
@@ -127,6 +130,12 @@ protected:
     // The handler's body inside the error trap: a failure goes to the error
     // sink as "<caption> - <handler>" and the screen stays as it is.
     void Protege(std::string_view handler, const std::function<void()>& corpo);
+    // The same for a handler that answers: its neutral value after a failure.
+    template <class T, class Corpo>
+    T Protege(std::string_view handler, T neutro, Corpo&& corpo) {
+        return ProtegeChamada(Caption() + " - " + std::string(handler), std::move(neutro),
+                              std::forward<Corpo>(corpo));
+    }
 
     void Form_Load() override;
     void Form_Activate() override;

@@ -4,6 +4,9 @@
 #include <mappers/testing/MapeadoresTest.h>
 
 #include <screens/registration/cadastro_lacre.h>
+#include <screens/registration/cadastro_ncm.h>
+#include <screens/registration/cadastro_tipo_servico.h>
+#include <screens/registration/consulta_ncm.h>
 #include <screens/registration/frm_cadastro_cnae.h>
 #include <screens/registration/frm_cadastro_credenciadora.h>
 #include <screens/registration/frm_cadastro_gerenciador_tef.h>
@@ -38,6 +41,9 @@ TEST_F(FigurasTelasCadastroTest, EachScreenIsPicturedAsARealWindow) {
     Fotografa<frm_cadastro_credenciadora>(telas, "frm_cadastro_credenciadora.png");
     Fotografa<frm_cadastro_gerenciador_tef>(telas, "frm_cadastro_gerenciador_tef.png");
     Fotografa<cadastro_lacre>(telas, "cadastro_lacre.png");
+    Fotografa<cadastro_ncm>(telas, "cadastro_ncm.png");
+    Fotografa<cadastro_tipo_servico>(telas, "cadastro_tipo_servico.png");
+    Fotografa<consulta_ncm>(telas, "consulta_ncm.png");
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 #pragma once
-// The base of the registration screens' tests: the mapper fixture (shared
-// group filled as the host fills it, boxes scripted, user 5), the headless
-// screens, the logged-in company 3 shared under "5", and the tables these
-// screens read or write emptied.
+// The base of the registration screens' tests: the controllers' fixture
+// (shared group filled as the host fills it, boxes scripted, user 5, the
+// replication gate open), the headless screens, the logged-in company 3
+// shared under "5", and the tables these screens read or write emptied.
 
-#include <mappers/testing/MapeadoresTest.h>
+#include <controllers/cadastros/tests/CadastrosTest.h>
 
 #include <core/IRegistroTelas.h>
+#include <screens/registration/cTelaCadastroTeclas.h>
 
 #include <domain/empresa/cDPEmpresas.h>
 
@@ -17,11 +18,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-class TelasCadastroTest : public MapeadoresTest {
+class TelasCadastroTest : public CadastrosTest {
 protected:
     void SetUp() override {
-        MapeadoresTest::SetUp();
+        CadastrosTest::SetUp();
         empresa = std::make_shared<cDPEmpresas>();
         empresa->Codigo = 3;
         empresa->Nome = "LOJA TESTE LTDA";
@@ -31,7 +33,7 @@ protected:
     }
     void TearDown() override {
         ui::CloseForms("Fenrow");
-        MapeadoresTest::TearDown();
+        CadastrosTest::TearDown();
     }
 
     // The texts of one column of a grid's data rows, in grid order, joined by ",".
@@ -39,6 +41,33 @@ protected:
         std::string r;
         for (int l = grade.RowBase(); l < grade.RowBase() + grade.DataRowCount(); ++l)
             r += (r.empty() ? "" : ",") + grade.CellText(l, coluna);
+        return r;
+    }
+
+    // A function-key screen's buttons that are shown (or, with `rotulos`,
+    // whose key labels are), and those shown and enabled, by caption.
+    static std::string Mostrados(cTelaCadastroTeclas& t, bool rotulos = false) {
+        std::string r;
+        for (int i = 0; i < 7; ++i) {
+            const auto b = static_cast<cTelaCadastroTeclas::Botao>(i);
+            const bool mostra = rotulos ? t.RotuloDe(b).Visible() : t.BotaoDe(b).Visible();
+            if (mostra) r += (r.empty() ? "" : ",") + t.BotaoDe(b).Caption();
+        }
+        return r;
+    }
+    static std::string Habilitados(cTelaCadastroTeclas& t) {
+        std::string r;
+        for (int i = 0; i < 7; ++i) {
+            auto& b = t.BotaoDe(static_cast<cTelaCadastroTeclas::Botao>(i));
+            if (b.Enabled() && b.Visible()) r += (r.empty() ? "" : ",") + b.Caption();
+        }
+        return r;
+    }
+    // The names of the controls the user can reach.
+    static std::string Editaveis(const std::vector<const ui::Control*>& controles) {
+        std::string r;
+        for (const ui::Control* c : controles)
+            if (c->Enabled()) r += (r.empty() ? "" : ",") + c->Name();
         return r;
     }
 

@@ -73,29 +73,8 @@ private:
 
 class TelaCadastroTeclasTest : public TelasCadastroTest {
 protected:
-    static std::string Mostrados(cTelaCadastroTeclas& t, bool rotulos) {
-        std::string r;
-        for (int i = 0; i < 7; ++i) {
-            const auto b = static_cast<cTelaCadastroTeclas::Botao>(i);
-            const bool mostra = rotulos ? t.RotuloDe(b).Visible() : t.BotaoDe(b).Visible();
-            if (mostra) r += (r.empty() ? "" : ",") + t.BotaoDe(b).Caption();
-        }
-        return r;
-    }
-    static std::string Habilitados(cTelaCadastroTeclas& t) {
-        std::string r;
-        for (int i = 0; i < 7; ++i) {
-            auto& b = t.BotaoDe(static_cast<cTelaCadastroTeclas::Botao>(i));
-            if (b.Enabled() && b.Visible()) r += (r.empty() ? "" : ",") + b.Caption();
-        }
-        return r;
-    }
     static std::string Editaveis(tela_teclas& t) {
-        std::string r;
-        for (const ui::Control* c : std::vector<const ui::Control*>{&t.txtCodigo, &t.txtNome, &t.txtApelido,
-                                                                     &t.chkAtivo, &t.txtTaxa})
-            if (c->Enabled()) r += (r.empty() ? "" : ",") + c->Name();
-        return r;
+        return TelasCadastroTest::Editaveis({&t.txtCodigo, &t.txtNome, &t.txtApelido, &t.chkAtivo, &t.txtTaxa});
     }
     std::unique_ptr<tela_teclas> Mostra(Variante v) {
         auto t = std::make_unique<tela_teclas>(v);

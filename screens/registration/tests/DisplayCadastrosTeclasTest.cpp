@@ -1,0 +1,67 @@
+// How the registration display opens the function-key registration screens:
+// a modal one returns once it closed and leaves nothing open; a modeless one
+// stays open beside its opener and, asked for again, comes forward as it is
+// instead of opening twice.
+#include "TelasCadastroTest.h"
+
+#include <screens/registration/cDisplayCadastros.h>
+
+#include <ui/Input.h>
+#include <ui/Keys.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+class DisplayCadastrosTeclasTest : public TelasCadastroTest {};
+
+// Any other window, to stand in front of a modeless screen.
+class outra_janela : public ui::Form {
+public:
+    outra_janela() : Form("outra_janela", "Fenrow") { SetCaption("Outra janela"); }
+};
+
+TEST_F(DisplayCadastrosTeclasTest, EachMemberOpensItsScreenModalOrModelessBroughtForward) {
+    struct Membro {
+        const char* membro;
+        const char* tela;
+        const char* legenda;
+        bool modal;
+        std::function<void(cDisplayCadastros&)> chama;
+    };
+    const Membro membros[] = {
+        {"CadastroNCM", "cadastro_ncm", "Cadastro NCM", true, [](cDisplayCadastros& d) { d.CadastroNCM(); }},
+        {"CadastroTipoServico", "cadastro_tipo_servico", "Cadastro - Tipo Serviço", true,
+         [](cDisplayCadastros& d) { d.CadastroTipoServico(); }},
+    };
+    cDisplayCadastros display;
+    for (const Membro& m : membros) {
+        SCOPED_TRACE(m.membro);
+        if (m.modal) {
+            std::string legenda;
+            telas->ExpectModal(m.tela, [&](ui::Form& f) {
+                legenda = f.Caption();
+                ui::user::PressKey(f, ui::vbKeyF7);
+            });
+            m.chama(display);  // returns once the screen closed
+            EXPECT_EQ(legenda, m.legenda);
+            EXPECT_TRUE(ui::OpenForms("Fenrow").empty());
+            continue;
+        }
+        m.chama(display);
+        ui::Form* tela = ui::FindOpenForm(m.legenda);
+        ASSERT_TRUE(tela);
+        EXPECT_EQ(ui::ActiveForm(), tela);
+        auto outra = ui::New<outra_janela>();
+        outra->Show(ui::Modality::Modeless);
+        EXPECT_EQ(ui::ActiveForm(), outra.get());
+        m.chama(display);
+        EXPECT_EQ(ui::ActiveForm(), tela);
+        EXPECT_EQ(ui::OpenForms("Fenrow").size(), 2u);
+        outra->Unload();
+        tela->Unload();
+    }
+}
+
+} // namespace
