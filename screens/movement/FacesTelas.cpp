@@ -1,11 +1,16 @@
 #include <screens/movement/FacesTelas.h>
 
 #include <domain/compras/dtoTelaAnaliseCompras.h>
+#include <domain/faturamento/dtoTelaLancTributacaoProd.h>
 
 namespace face {
 
 frm_consultapedidoscompraemaberto::frm_consultapedidoscompraemaberto()
     : TelaMovimento("frm_consultapedidoscompraemaberto", "Pedido de Compra Pendentes"),
       dtoTelaAnalise(std::make_shared<dtoTelaAnaliseCompras>()) {}
+
+frm_movimento_dados_produto::frm_movimento_dados_produto()
+    : TelaMovimento("frm_movimento_dados_produto", "Lançamento Dados Produtos"),
+      dtoTelaLanc(std::make_shared<dtoTelaLancTributacaoProd>()) {}
 
 }  // namespace face

@@ -24,6 +24,7 @@ class cDPVendaItem;
 class dtoDadosEnvioEmail;
 class dtoParcelamentoBaixaPagar;
 class dtoTelaAnaliseCompras;
+class dtoTelaLancTributacaoProd;
 
 namespace face {
 
@@ -42,6 +43,19 @@ public:
     // Shows the order now, also on a screen already open (the maintenance
     // screen hands its choice over this way); then the opener shows it.
     virtual void AbrePedido(int32_t numero) { lngCodigo = numero; }
+};
+
+// The item-data dialog of a purchase item, modal: the order entry screen
+// and the purchase analysis hand it the item and read the item and the
+// confirmation back, then let it go (the next item gets a fresh dialog).
+class frm_movimento_dados_produto : public TelaMovimento {
+public:
+    frm_movimento_dados_produto();
+    // ItemMovimento: the caller's item, kept as the dialog left it only when
+    // bolConfirmado; colGeral: the movement's items (manual mode).
+    std::shared_ptr<dtoTelaLancTributacaoProd> dtoTelaLanc;
+    bool bolLancamentoManual = false;  // the product is typed in the dialog
+    bool bolConfirmado = false;
 };
 
 class frm_email : public TelaMovimento {

@@ -18,6 +18,7 @@
 #include <domain/movimentacao/cDPTransportes.h>
 #include <domain/pedidos/cDPPedidoCompra.h>
 #include <domain/produtos/cDPProduto.h>
+#include <screens/movement/TelasMovimento.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <rt/Convert.h>
@@ -55,7 +56,6 @@ constexpr eTipoValor kTaxa = eTipoValor::Percentual;
 constexpr eTipoValor kValor = eTipoValor::Valor;
 constexpr const char* kDuasCasas = "##,###,##0.00";
 constexpr const char* kSeisCasas = "##,###,##0.000000";
-constexpr const char* kCaption = "Lançamento Dados Produtos";
 
 enum class Formato { Texto, Estoque, Venda, Custo, DuasCasas, Simples };
 // How a field is left: normalised to "##,###,##0.00"; the same only when
@@ -237,8 +237,9 @@ rt::Currency ComoMoeda(const std::string& texto) { return rt::CCur(rt::Variant(t
 
 }  // namespace
 
-frm_movimento_dados_produto::frm_movimento_dados_produto() : Form("frm_movimento_dados_produto", "Holvex") {
-    SetCaption(kCaption);
+HOLVEX_REGISTRA_TELA(frm_movimento_dados_produto);
+
+frm_movimento_dados_produto::frm_movimento_dados_produto() {
     ui::WindowLook janela = Window();
     janela.borderStyle = 3;
     janela.minButton = false;
@@ -310,44 +311,44 @@ frm_movimento_dados_produto::frm_movimento_dados_produto() : Form("frm_movimento
              {cmd_ok, 9060, 960, 600, 420}, {cmd_sair, 9700, 960, 600, 420},
 
              {fra_icms, 120, 1500, 5000, 1500},
-             {lblRedIcms, 120, 300, 1450, 240}, {txt_red_icms, 1600, 270, 1000, L},
-             {lblBaseIcms, 2700, 300, 1150, 240}, {txt_base_icms, 3880, 270, 1000, L},
-             {lblPctIcms, 120, 680, 1450, 240}, {txt_pct_icms, 1600, 650, 1000, L},
-             {lblValorIcms, 2700, 680, 1150, 240}, {txt_valor_icms, 3880, 650, 1000, L},
-             {lblOutras, 120, 1060, 1450, 240}, {txt_outras_desp, 1600, 1030, 1000, L},
-             {lblIsentas, 2700, 1060, 1150, 240}, {txt_isentas, 3880, 1030, 1000, L},
+             {lblRedIcms, 120, 300, 1250, 240}, {txt_red_icms, 1400, 270, 950, L},
+             {lblBaseIcms, 2450, 300, 1550, 240}, {txt_base_icms, 4000, 270, 900, L},
+             {lblPctIcms, 120, 680, 1250, 240}, {txt_pct_icms, 1400, 650, 950, L},
+             {lblValorIcms, 2450, 680, 1550, 240}, {txt_valor_icms, 4000, 650, 900, L},
+             {lblOutras, 120, 1060, 1250, 240}, {txt_outras_desp, 1400, 1030, 950, L},
+             {lblIsentas, 2450, 1060, 1550, 240}, {txt_isentas, 4000, 1030, 900, L},
 
              {fra_substituicao, 5220, 1500, 5100, 1500},
-             {lblIva, 120, 300, 1500, 240}, {txt_pct_iva, 1650, 270, 1000, L},
-             {lblRedSubst, 2750, 300, 1250, 240}, {txt_red_subst, 4000, 270, 1000, L},
-             {lblBaseSubst, 120, 680, 1500, 240}, {txt_base_subst, 1650, 650, 1000, L},
-             {lblAliqSubst, 2750, 680, 1250, 240}, {txt_aliq_subst, 4000, 650, 1000, L},
-             {lblValorSubst, 120, 1060, 1500, 240}, {txt_valor_susbt, 1650, 1030, 1000, L},
+             {lblIva, 120, 300, 1350, 240}, {txt_pct_iva, 1500, 270, 900, L},
+             {lblRedSubst, 2450, 300, 1700, 240}, {txt_red_subst, 4150, 270, 850, L},
+             {lblBaseSubst, 120, 680, 1350, 240}, {txt_base_subst, 1500, 650, 900, L},
+             {lblAliqSubst, 2450, 680, 1700, 240}, {txt_aliq_subst, 4150, 650, 850, L},
+             {lblValorSubst, 120, 1060, 1350, 240}, {txt_valor_susbt, 1500, 1030, 900, L},
 
              {fra_impostos, 120, 3100, 5000, 1500},
-             {lblCstCfop, 120, 300, 1450, 240}, {txt_cst, 1600, 270, 500, L}, {txt_cfop, 2150, 270, 550, L},
-             {lblCstIpi, 2800, 300, 1050, 240}, {txt_cstipi, 3880, 270, 500, L},
-             {lblValorIpi, 120, 680, 1450, 240}, {txt_valor_ipi, 1600, 650, 1100, L},
-             {lblPisCofins, 120, 1060, 1450, 240}, {txt_pis, 1600, 1030, 550, L}, {txt_cofins, 2150, 1030, 550, L},
-             {lblCstPisCofins, 2800, 1060, 1050, 240}, {txt_cstpis, 3880, 1030, 480, L},
-             {txt_cstcofins, 4400, 1030, 480, L},
+             {lblCstCfop, 120, 300, 1250, 240}, {txt_cst, 1400, 270, 450, L}, {txt_cfop, 1900, 270, 550, L},
+             {lblCstIpi, 2600, 300, 1350, 240}, {txt_cstipi, 4000, 270, 450, L},
+             {lblValorIpi, 120, 680, 1250, 240}, {txt_valor_ipi, 1400, 650, 1050, L},
+             {lblPisCofins, 120, 1060, 1250, 240}, {txt_pis, 1400, 1030, 500, L}, {txt_cofins, 1950, 1030, 500, L},
+             {lblCstPisCofins, 2600, 1060, 1350, 240}, {txt_cstpis, 4000, 1030, 430, L},
+             {txt_cstcofins, 4470, 1030, 430, L},
 
              {fra_importacao, 5220, 3100, 5100, 1500},
-             {lblBCImportacao, 120, 300, 1500, 240}, {txt_BCImportacao, 1650, 270, 1000, L},
-             {lblDespAduaneiras, 2750, 300, 1250, 240}, {TxtDespAduneiras, 4000, 270, 1000, L},
-             {lblImpostoImp, 120, 680, 1500, 240}, {TxtImpostoImp, 1650, 650, 1000, L},
-             {lblIof, 2750, 680, 1250, 240}, {txtiof, 4000, 650, 1000, L},
+             {lblBCImportacao, 120, 300, 1300, 240}, {txt_BCImportacao, 1450, 270, 850, L},
+             {lblDespAduaneiras, 2400, 300, 1750, 240}, {TxtDespAduneiras, 4150, 270, 850, L},
+             {lblImpostoImp, 120, 680, 1300, 240}, {TxtImpostoImp, 1450, 650, 850, L},
+             {lblIof, 2400, 680, 1750, 240}, {txtiof, 4150, 650, 850, L},
 
-             {fra_nota, 120, 4700, 10200, 1500},
-             {lblDespAcessorias, 120, 300, 1400, 240}, {txt_desp_acessorias, 1550, 270, 1000, L},
-             {lblFreteNota, 2650, 300, 1400, 240}, {txt_frete_nota, 4080, 270, 1000, L},
-             {lblValorSeguro, 5180, 300, 1400, 240}, {txt_valor_seguro, 6610, 270, 1000, L},
-             {lblDescontosExtras, 7710, 300, 1400, 240}, {txt_valor_descontoextras, 9140, 270, 1000, L},
-             {lblBonificacao, 120, 680, 1400, 240}, {txt_bonificacao, 1550, 650, 1000, L},
-             {lblFreteConhec, 2650, 680, 1400, 240}, {txt_frete_conhec, 4080, 650, 1000, L},
-             {lblIcmsConhec, 5180, 680, 1400, 240}, {txt_valor_icmsconh, 6610, 650, 1000, L},
+             {fra_nota, 120, 4700, 10200, 1200},
+             {lblDespAcessorias, 120, 300, 1500, 240}, {txt_desp_acessorias, 1650, 270, 900, L},
+             {lblFreteNota, 2650, 300, 1500, 240}, {txt_frete_nota, 4180, 270, 900, L},
+             {lblValorSeguro, 5180, 300, 1500, 240}, {txt_valor_seguro, 6710, 270, 900, L},
+             {lblDescontosExtras, 7710, 300, 1500, 240}, {txt_valor_descontoextras, 9240, 270, 900, L},
+             {lblBonificacao, 120, 680, 1500, 240}, {txt_bonificacao, 1650, 650, 900, L},
+             {lblFreteConhec, 2650, 680, 1500, 240}, {txt_frete_conhec, 4180, 650, 900, L},
+             {lblIcmsConhec, 5180, 680, 1500, 240}, {txt_valor_icmsconh, 6710, 650, 900, L},
 
-             {fra_custos, 120, 6300, 10200, 1500},
+             {fra_custos, 120, 6000, 10200, 1400},
              {lblUltimoCusto, 120, 300, 1400, 240}, {ultimo_custo, 1550, 270, 1000, L},
              {lblCustoMedio, 2650, 300, 1400, 240}, {custo_medio, 4080, 270, 1000, L},
              {lblPesoTotal, 5180, 300, 1400, 240}, {peso_bruto, 6610, 270, 1000, L},
@@ -368,7 +369,7 @@ frm_movimento_dados_produto::frm_movimento_dados_produto() : Form("frm_movimento
 frm_movimento_dados_produto::~frm_movimento_dados_produto() = default;
 
 std::string frm_movimento_dados_produto::Origem(const char* procedimento) const {
-    return std::string(kCaption) + " - " + procedimento;
+    return Caption() + " - " + procedimento;
 }
 
 cDPItemMovimentacao& frm_movimento_dados_produto::Item() {
@@ -720,7 +721,11 @@ bool frm_movimento_dados_produto::AnexaProduto() {
     if (filado(itens, chaveAdicionada_)) itens->Remove(rt::Variant(chaveAdicionada_));
     chaveAdicionada_.clear();
 
-    item.cDPProduto()->Codigo = codigo;
+    // The code goes to the controller on a product of its own: the one the
+    // item came with stays as the caller gave it.
+    auto pedido = std::make_shared<cDPProduto>();
+    pedido->Codigo = codigo;
+    item.cDPProduto(pedido);
     if (!ctrlProduto_) ctrlProduto_ = std::make_unique<cCtrlMovimentoDadosProduto>();
     if (!ctrlProduto_->ObtemProduto(dtoTelaLanc)) {
         item.cDPProduto(std::make_shared<cDPProduto>());

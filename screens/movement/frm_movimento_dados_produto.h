@@ -5,11 +5,14 @@
 // figures, the invoice's apportioned amounts, the final value, the weight
 // and the unit cost).
 //
-//     auto tela = ui::New<frm_movimento_dados_produto>();
+// Openers reach it through its face, a fresh one per item:
+//
+//     auto tela = telas_movimento::AtualComo<face::frm_movimento_dados_produto>("frm_movimento_dados_produto");
 //     tela->dtoTelaLanc->ItemMovimento = item;        // normal mode
 //     // manual mode: tela->bolLancamentoManual = true; item->Movimentacao(mov);
 //     //              tela->dtoTelaLanc->colGeral = mov->ItemMovimentacao();
 //     tela->Show(ui::Modality::Modal);
+//     telas_movimento::Solta("frm_movimento_dados_produto", tela.get());
 //     if (tela->bolConfirmado) ... tela->dtoTelaLanc->ItemMovimento ...
 //
 // The dialog works on the caller's item object. Only a confirmed OK keeps
@@ -19,6 +22,7 @@
 // once in the movement's collection under that product's code.
 
 #include <domain/faturamento/dtoTelaLancTributacaoProd.h>
+#include <screens/movement/FacesTelas.h>
 
 #include <ui/Controls.h>
 #include <ui/Form.h>
@@ -38,14 +42,10 @@ struct CopiaItemMovimento;
 // neither (the calculation or the form's design fills it).
 enum class BlocoDadosProduto { Nenhum, Tela, Tributacao };
 
-class frm_movimento_dados_produto : public ui::Form {
+class frm_movimento_dados_produto : public face::frm_movimento_dados_produto {
 public:
     frm_movimento_dados_produto();
     ~frm_movimento_dados_produto() override;
-
-    std::shared_ptr<dtoTelaLancTributacaoProd> dtoTelaLanc = std::make_shared<dtoTelaLancTributacaoProd>();
-    bool bolLancamentoManual = false;
-    bool bolConfirmado = false;
 
     void AtualizaTela();
     void AtualizaTelaTributacao();

@@ -5,9 +5,9 @@
 // discount"), two products of the tax group 3 (P1 whole, tax code 1; P2
 // fractional, tax code 2), the purchase billing form 2 with its tax rule for
 // suppliers of SC, and a purchase order of that form from a supplier of
-// Joinville (SC). The headless screens are installed; boxes are scripted.
+// Joinville (SC).
 
-#include <mappers/testing/MapeadoresTest.h>
+#include "TelasMovimentoTest.h"
 
 #include <creators/cCrdDisplayTelas.h>
 #include <domain/empresa/cDPEmpresas.h>
@@ -19,21 +19,16 @@
 #include <domain/produtos/cDPProduto.h>
 #include <screens/movement/frm_movimento_dados_produto.h>
 
-#include <ui/Form.h>
 #include <ui/Input.h>
-#include <ui/testing/GTestScreens.h>
 
 #include <memory>
 #include <string>
 
-class DadosProdutoTest : public MapeadoresTest {
+class DadosProdutoTest : public TelasMovimentoTest {
 protected:
     void SetUp() override {
-        MapeadoresTest::SetUp();
-        empresa = std::make_shared<cDPEmpresas>();
-        empresa->Codigo = 3;
+        TelasMovimentoTest::SetUp();
         empresa->TipoRegTributario = 1;
-        prps.CompartilharObj("5", empresa);
         Db().Exec(
             "DELETE FROM dados_impressora; DELETE FROM produto; DELETE FROM estoque; DELETE FROM grupo; "
             "DELETE FROM cadastro_unidades; DELETE FROM forma_faturamento; DELETE FROM tb_cadastro_tributacao; "
@@ -64,11 +59,6 @@ protected:
         mov->DPFormaFaturamento()->Codigo = 2;
         mov->DPFormaFaturamento()->Empresa = 3;
     }
-    void TearDown() override {
-        ui::CloseForms("Holvex");
-        MapeadoresTest::TearDown();
-    }
-
     // The product as the order screen hands it over: read by its code, with
     // the purchase figures of the analysis (suggested quantity, last price).
     static std::shared_ptr<cDPProduto> Produto(const std::string& codigo, double sugestao = 0, double ultimoPreco = 0) {
@@ -116,8 +106,6 @@ protected:
 
     static rt::Currency Moeda(double v) { return rt::Currency::FromDouble(v); }
 
-    ui::test::ScreensGuard telas;
-    std::shared_ptr<cDPEmpresas> empresa;
     std::shared_ptr<cDPPedidoCompra> pedido;
     std::shared_ptr<cDPMovimentacao> mov;
 };

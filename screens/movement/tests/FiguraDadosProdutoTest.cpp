@@ -1,0 +1,39 @@
+// The item-data dialog as a real window (Qt, offscreen), expanded: one
+// picture in the build folder's screenshots/.
+#ifdef HOLVEX_COM_QT
+#include "DadosProdutoTest.h"
+
+#include <uiqt/Platform.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+class FiguraDadosProdutoTest : public DadosProdutoTest {};
+
+TEST_F(FiguraDadosProdutoTest, TheExpandedDialogIsPicturedAsARealWindow) {
+    uiqt::Platform janelas;
+    const char* raiz = std::getenv("PROJECT_BINARY_DIR");
+    const auto pasta = std::filesystem::path(raiz ? raiz : ".") / "screenshots";
+    std::filesystem::create_directories(pasta);
+
+    auto item = ItemNoPedido(Produto("P2", 0, 3.8));
+    item->Quantidade = Moeda(12);
+    mov->DPNotas()->TotalFreteNota = Moeda(15);
+    auto tela = Abre(item);
+    ui::user::Click(tela->cmd_redimensiona);
+    ui::user::Type(tela->txt_pct_ipi, "5");
+    ui::user::Focus(tela->txt_pct_icms);
+    ui::user::Type(tela->txt_pct_icms, "12");
+    ui::user::Focus(tela->cmd_ok);  // calculates
+    janelas.ProcessEvents();
+    EXPECT_TRUE(tela->Expandida());
+    EXPECT_EQ(tela->lbl_valor_total.Caption(), "45,60");
+    EXPECT_TRUE(uiqt::SaveFormPicture(*tela, pasta / "frm_movimento_dados_produto.png"));
+    tela->Unload();
+    janelas.ProcessEvents();
+}
+
+}  // namespace
+#endif
