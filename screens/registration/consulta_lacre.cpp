@@ -8,6 +8,7 @@
 #include <domain/pessoas/cDPPessoa.h>
 #include <domain/produtos/dtoLacre.h>
 #include <screens/registration/cadastro_lacre.h>
+#include <screens/registration/frm_vincula_lacre.h>
 
 #include <dlg/Dialogs.h>
 #include <rt/Convert.h>
@@ -180,6 +181,6 @@ void consulta_lacre::AbreCadastroLacre() {
 }
 
 void consulta_lacre::AbreVinculo() {
-    TelaIndisponivel("frm_vincula_lacre");
+    ui::New<frm_vincula_lacre>()->Show(ui::Modality::Modal);
     Pesquisar();
 }

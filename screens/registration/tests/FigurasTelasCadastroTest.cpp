@@ -10,6 +10,7 @@
 #include <screens/registration/frm_cadastro_cnae.h>
 #include <screens/registration/frm_cadastro_credenciadora.h>
 #include <screens/registration/frm_cadastro_gerenciador_tef.h>
+#include <screens/registration/frm_vincula_lacre.h>
 
 #include <ui/Form.h>
 #include <uiqt/Platform.h>
@@ -44,6 +45,7 @@ TEST_F(FigurasTelasCadastroTest, EachScreenIsPicturedAsARealWindow) {
     Fotografa<cadastro_ncm>(telas, "cadastro_ncm.png");
     Fotografa<cadastro_tipo_servico>(telas, "cadastro_tipo_servico.png");
     Fotografa<consulta_ncm>(telas, "consulta_ncm.png");
+    Fotografa<frm_vincula_lacre>(telas, "frm_vincula_lacre.png");
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 // the display members that open it. The authorization screen: the range
 // from first number and quantity, the refused quantities, the last number
 // the save writes, a second "Salvar" that stores nothing, and the deletion
-// view refused for a batch in use.
+// view refused for a batch in use. The link screen: the seals each mode
+// lists, ticked seals linked and unlinked, its checks and question, and the
+// grid emptied when the mode or the technician changes.
 #include "TelasCadastroTest.h"
 
 #include <controllers/consultas/cCtrlTelaConsultaLacre.h>
@@ -17,6 +19,7 @@
 #include <screens/registration/cDisplayCadastros.h>
 #include <screens/registration/cadastro_lacre.h>
 #include <screens/registration/consulta_lacre.h>
+#include <screens/registration/frm_vincula_lacre.h>
 
 #include <dlg/Dialogs.h>
 #include <rt/Collection.h>
@@ -475,6 +478,165 @@ TEST_F(CadastroLacreTest, TheLookupOpensTheScreenEmptyOrOnTheSealsAuthorization)
         ui::user::ClickButton(c.Toolbar1, "Sair");
     });
     ui::user::ClickButton(t->Toolbar1, "Autorização");
+}
+
+class VinculoLacreTest : public ConsultaLacreTest {
+protected:
+    void SetUp() override {
+        ConsultaLacreTest::SetUp();
+        // 5 is a technician; 6 is of another category. 1006 and 1007 are free too.
+        Db().Exec("UPDATE funcionario SET categoria = '1' WHERE codigo = 5; "
+                  "UPDATE funcionario SET categoria = '2' WHERE codigo = 6; "
+                  "INSERT INTO tb_lacre VALUES (6, 1, 1006), (7, 1, 1007)");
+    }
+    std::shared_ptr<frm_vincula_lacre> AbreVinculo() {
+        auto t = ui::New<frm_vincula_lacre>();
+        t->Show(ui::Modality::Modeless);
+        return t;
+    }
+    static std::string Grade(const frm_vincula_lacre& t) {
+        return ColunaDaGrade(t.gradeLacre, t.gradeLacre.ColumnIndex("NumeroLacre"));
+    }
+    // The rows' marks, "x" ticked and "-" not.
+    static std::string Marcas(const frm_vincula_lacre& t) {
+        std::string r;
+        const int marca = t.gradeLacre.ColumnIndex("Selecionar");
+        for (int l = t.gradeLacre.RowBase(); l < t.gradeLacre.RowBase() + t.gradeLacre.DataRowCount(); ++l)
+            r += t.gradeLacre.CellIcon(l, marca) == t.ilsIcons.Index("CHECK") - 1 ? "x" : "-";
+        return r;
+    }
+    static void Marca(frm_vincula_lacre& t, const std::string& numero) {
+        for (int l = t.gradeLacre.RowBase(); l < t.gradeLacre.RowBase() + t.gradeLacre.DataRowCount(); ++l)
+            if (t.gradeLacre.CellText(l, t.gradeLacre.ColumnIndex("NumeroLacre")) == numero)
+                ui::user::ClickCell(t.gradeLacre, l, t.gradeLacre.ColumnIndex("Selecionar"));
+    }
+    static void Funcionario(frm_vincula_lacre& t, const char* codigo) {
+        t.txt_codigoFuncionario.SetText("");
+        ui::user::Type(t.txt_codigoFuncionario, codigo);
+        ui::user::PressKey(t, ui::vbKeyReturn);
+    }
+    std::string Vinculos() {
+        return Linhas("SELECT l.numero_lacre || ':' || v.fk_funcionario FROM tb_lacre_funcionario v JOIN tb_lacre l ON "
+                      "l.pk_lacre = v.fk_lacre ORDER BY 1");
+    }
+    // The boxes a save shows, "|"-separated.
+    std::string Salva(frm_vincula_lacre& t, int resposta) {
+        caixas->Clear();
+        caixas->ExpectMsgBox(resposta);
+        if (resposta == dlg::vbYes) caixas->ExpectMsgBox();
+        ui::user::ClickButton(t.Toolbar1, "Salvar");
+        std::string r;
+        for (const auto& b : caixas->Boxes()) r += (r.empty() ? "" : "|") + b.prompt;
+        return r;
+    }
+};
+
+TEST_F(VinculoLacreTest, TickedSealsAreLinkedToTheTechnicianThenUnlinked) {
+    auto t = AbreVinculo();
+    EXPECT_EQ(t->Caption(), "Vincular / desvincular lacres");
+    EXPECT_TRUE(t->opt_vincular.Value());
+    EXPECT_EQ(t->gradeLacre.ColumnHeaderImage(t->gradeLacre.ColumnIndex("Selecionar")), t->ilsIcons.Index("CHECKHEADER"));
+    // Free seals need no technician to be listed.
+    ui::user::ClickButton(t->Toolbar1, "Carregar");
+    EXPECT_EQ(Grade(*t), "1001,1006,1007");
+    EXPECT_EQ(Marcas(*t), "---");
+    Marca(*t, "1001");
+    Marca(*t, "1007");
+    Marca(*t, "1006");
+    Marca(*t, "1006");  // ticked and unticked again
+    EXPECT_EQ(Marcas(*t), "x-x");
+    EXPECT_EQ(Grade(*t), "1001,1006,1007");  // a click on a mark edits no text
+
+    Funcionario(*t, "5");
+    EXPECT_EQ(t->txt_nomeFuncionario.Text(), "TECNICO CINCO");
+    EXPECT_EQ(Grade(*t), "1001,1006,1007");  // "Vincular"'s free seals stay for any technician
+    EXPECT_EQ(Salva(*t, dlg::vbYes), "Deseja vincular  os lacres selecionados?|Lacres vinculados com sucesso!");
+    EXPECT_EQ(Vinculos(), "1001:5|1002:5|1004:5|1005:6|1007:5");
+    EXPECT_EQ(t->gradeLacre.DataRowCount(), 0);
+    EXPECT_EQ(t->ActiveControl(), &t->txt_codigoFuncionario);
+
+    ui::user::Click(t->opt_desvincular);
+    ui::user::ClickButton(t->Toolbar1, "Carregar");
+    EXPECT_EQ(Grade(*t), "1001,1002,1007");  // his unused seals: 1004 is used
+    Marca(*t, "1001");
+    Marca(*t, "1002");
+    EXPECT_EQ(Salva(*t, dlg::vbYes), "Deseja desvincular  os lacres selecionados?|Lacres desvinculados com sucesso!");
+    EXPECT_EQ(Vinculos(), "1004:5|1005:6|1007:5");
+}
+
+TEST_F(VinculoLacreTest, ChecksBeforeTheQuestionAndNothingTicked) {
+    auto t = AbreVinculo();
+    struct Caso {
+        const char* codigo;
+        bool carrega;
+        const char* caixa;
+    } casos[] = {
+        {"", true, "Informe um Funcionário!"},
+        {"0", true, "Informe um Funcionário!"},
+        {"5", false, "Não há itens na grade!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        ui::user::ClickButton(t->Toolbar1, "Limpar Tela");
+        t->txt_codigoFuncionario.SetText(c.codigo);
+        if (c.carrega) ui::user::ClickButton(t->Toolbar1, "Carregar");
+        caixas->ExpectMsgBox();
+        ui::user::ClickButton(t->Toolbar1, "Salvar");
+        EXPECT_EQ(caixas->LastBox().prompt, c.caixa);
+        EXPECT_EQ(caixas->LastBox().Icon(), dlg::vbExclamation);
+    }
+
+    // Nothing ticked still asks; the controller then writes nothing and says so.
+    ui::user::ClickButton(t->Toolbar1, "Carregar");
+    EXPECT_EQ(Salva(*t, dlg::vbYes), "Deseja vincular  os lacres selecionados?|Inconsistência ao salvar os dados!");
+    EXPECT_EQ(caixas->LastBox().Icon(), dlg::vbCritical);
+    EXPECT_EQ(Grade(*t), "1001,1006,1007");
+    // A No writes nothing either.
+    Marca(*t, "1006");
+    EXPECT_EQ(Salva(*t, dlg::vbNo), "Deseja vincular  os lacres selecionados?");
+    EXPECT_EQ(Vinculos(), "1002:5|1004:5|1005:6");
+}
+
+TEST_F(VinculoLacreTest, TheGridFollowsTheModeAndTheTechnician) {
+    auto t = AbreVinculo();
+    caixas->ExpectMsgBox();
+    ui::user::Click(t->opt_desvincular);
+    ui::user::ClickButton(t->Toolbar1, "Carregar");
+    EXPECT_EQ(caixas->LastBox().prompt, "Informe um Técnico válido!");
+    EXPECT_EQ(t->ActiveControl(), &t->txt_codigoFuncionario);
+
+    Funcionario(*t, "5");
+    ui::user::ClickButton(t->Toolbar1, "Carregar");
+    EXPECT_EQ(Grade(*t), "1002");
+    // Another technician's code: his seals are not the ones shown.
+    caixas->ExpectMsgBox();
+    Funcionario(*t, "6");  // not a technician: the lookup empties both boxes
+    EXPECT_EQ(caixas->LastBox().prompt, "Funcionário não localizado ou inativo no sistema!");
+    EXPECT_EQ(t->txt_codigoFuncionario.Text() + t->txt_nomeFuncionario.Text(), "");
+    EXPECT_EQ(t->gradeLacre.DataRowCount(), 0);
+
+    Funcionario(*t, "5");
+    ui::user::ClickButton(t->Toolbar1, "Carregar");
+    ASSERT_EQ(Grade(*t), "1002");
+    ui::user::Click(t->opt_vincular);
+    EXPECT_EQ(t->gradeLacre.DataRowCount(), 0);
+    ui::user::ClickButton(t->Toolbar1, "Carregar");
+    ui::user::Click(t->opt_desvincular);
+    EXPECT_EQ(t->gradeLacre.DataRowCount(), 0);
+
+    ui::user::ClickButton(t->Toolbar1, "Limpar Tela");
+    EXPECT_TRUE(t->opt_vincular.Value());
+    EXPECT_EQ(t->txt_codigoFuncionario.Text() + t->txt_nomeFuncionario.Text(), "");
+}
+
+TEST_F(VinculoLacreTest, TheLookupOpensItThenSearchesAgain) {
+    auto t = Abre();
+    telas->ExpectModal<frm_vincula_lacre>("frm_vincula_lacre", [](frm_vincula_lacre& v) {
+        EXPECT_TRUE(v.opt_vincular.Value());
+        ui::user::ClickButton(v.Toolbar1, "Sair");
+    });
+    ui::user::ClickButton(t->Toolbar1, "Vincular");
+    EXPECT_EQ(Numeros(*t), "1001,1002,1003,1004,1005,1006,1007");
 }
 
 }  // namespace
