@@ -31,8 +31,9 @@ VALUES (1, 1, 'Altera Fornecedor CNPJ/Insc./Ident./Nome', 1);
 INSERT INTO grupo_clientes (codigo, descricao, empresa, inativo)
 VALUES (1, 'FORNECEDORES', 1, 0);
 
-INSERT INTO funcionario (codigo, nome, empresa, inativo)
-VALUES (1, 'TECNICO EXEMPLO', 1, 0);
+-- Category 1: a technician, whom the seal link screen finds.
+INSERT INTO funcionario (codigo, nome, empresa, inativo, categoria)
+VALUES (1, 'TECNICO EXEMPLO', 1, 0, '1');
 
 INSERT INTO tb_autorizacao_lacre (pk_autorizacao, codigo_autorizacao, data_cadastro, quantidade, numero_inicial,
                                   numero_final)
@@ -43,3 +44,6 @@ VALUES (1, 1, 5001), (2, 1, 5002), (3, 1, 5003);
 
 INSERT INTO tb_lacre_funcionario (fk_lacre, fk_funcionario)
 VALUES (1, 1), (2, 1);
+
+INSERT INTO tb_gerenciador_tef (descricao, endereco_pasta_principal, nome_executavel_gerenciador, cnpj)
+VALUES ('TEF EXEMPLO', '/opt/tef', 'gerenciador', '11222333000181');

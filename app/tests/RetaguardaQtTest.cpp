@@ -40,7 +40,7 @@ protected:
             "DELETE FROM fornecedor; DELETE FROM plano_conta; DELETE FROM dados_impressora; "
             "DELETE FROM cadastro_cidades; DELETE FROM grupo_clientes; DELETE FROM menu; DELETE FROM tb_inventario; "
             "DELETE FROM funcionario; DELETE FROM tb_lacre_servico; DELETE FROM tb_lacre_funcionario; "
-            "DELETE FROM tb_lacre; DELETE FROM tb_autorizacao_lacre;");
+            "DELETE FROM tb_lacre; DELETE FROM tb_autorizacao_lacre; DELETE FROM tb_gerenciador_tef;");
         std::ifstream arquivo(std::filesystem::path(RETAGUARDA_FONTES) / "scripts" / "dados-exemplo.sql");
         std::stringstream sql;
         sql << arquivo.rdbuf();
