@@ -4,14 +4,18 @@
 -- 2101 and the chart mask), the group account with one account under it, a
 -- city with its municipality and country codes, the system user 1
 -- (password 1234) holding the right to change a supplier's identity, a
--- person group, and a technician holding two seals of a batch of three.
+-- person group, a technician holding two seals of a batch of three, and
+-- for a purchase item: the decimal places of quantities, values and
+-- costs, a product of a taxed group with its stock, and the purchase
+-- billing form with its tax rule for suppliers of SP.
 -- Later runs keep whatever the store changed.
 INSERT INTO empresas (codigo, nome, fantasia, logradouro, numero, bairro, estado, cep, cgc, telefone)
 VALUES (1, 'LOJA EXEMPLO LTDA', 'LOJA EXEMPLO', 'RUA DAS PALMEIRAS', '100', 'CENTRO', 'SP', '01001000',
         '11222333000181', '1130000000');
 
-INSERT INTO dados_impressora (fk_empresa, formato_plano, conta_contabil_fornecedor, replica_informacoes_cadastro)
-VALUES (1, '!@.@.@@.@@@', 2101, 0);
+INSERT INTO dados_impressora (fk_empresa, formato_plano, conta_contabil_fornecedor, replica_informacoes_cadastro,
+                              decimal_estoque, decimal_venda, decimal_custo, custo_sem_imposto_entrada)
+VALUES (1, '!@.@.@@.@@@', 2101, 0, 3, 2, 4, 1);
 
 INSERT INTO plano_conta (conta, digito, nome, natureza, conta_reduzida, tipo_conta, balancete, conta_mestre,
                          inativo, empresa)
@@ -47,3 +51,17 @@ VALUES (1, 1), (2, 1);
 
 INSERT INTO tb_gerenciador_tef (descricao, endereco_pasta_principal, nome_executavel_gerenciador, cnpj)
 VALUES ('TEF EXEMPLO', '/opt/tef', 'gerenciador', '11222333000181');
+
+INSERT INTO grupo (codigo, nome, empresa, status) VALUES ('01', 'FERRAGENS', 1, 1);
+INSERT INTO cadastro_unidades (codigo, descricao, unidade) VALUES (1, 'Unidade', 'UN');
+INSERT INTO tb_cadastro_tributacao (pk_codigo, descricao) VALUES (1, 'TRIBUTADO');
+INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, codigo_unidade, unidade, marca, industria_revenda,
+                     inativo, aliquota_estadual, fk_cadastrotributacao, fracionado, custo, custo_medio,
+                     ultimo_precocompra)
+VALUES ('1001', 1, 'PARAFUSO SEXTAVADO 1/4', '01', 1, 'UN', 'ACO FORTE', 'R', 0, 1, 1, 0, 0.45, 0.44, 0.48);
+INSERT INTO estoque (codigo_do_produto, empresa, quantidade) VALUES ('1001', 1, 250);
+INSERT INTO forma_faturamento (codigo, descricao, empresa, entrada_saida, inativo) VALUES (1, 'COMPRA', 1, 'E', 0);
+INSERT INTO tb_propriedades_tributacao (pk_codigo, pk_empresa, fk_formafaturamento, fk_cadastrotributacao,
+                                        origem_mercadoria, cst, iva, cst_ipi, cst_pis, aliquota_pis, cst_cofins,
+                                        aliquota_cofins, codigo_cfop, estado)
+VALUES (1, 1, 1, 1, '0', '00', 0, '49', '50', 1.65, '50', 7.6, '1102', 'SP');

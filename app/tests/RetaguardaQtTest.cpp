@@ -40,7 +40,9 @@ protected:
             "DELETE FROM fornecedor; DELETE FROM plano_conta; DELETE FROM dados_impressora; "
             "DELETE FROM cadastro_cidades; DELETE FROM grupo_clientes; DELETE FROM menu; DELETE FROM tb_inventario; "
             "DELETE FROM funcionario; DELETE FROM tb_lacre_servico; DELETE FROM tb_lacre_funcionario; "
-            "DELETE FROM tb_lacre; DELETE FROM tb_autorizacao_lacre; DELETE FROM tb_gerenciador_tef;");
+            "DELETE FROM tb_lacre; DELETE FROM tb_autorizacao_lacre; DELETE FROM tb_gerenciador_tef; "
+            "DELETE FROM produto; DELETE FROM estoque; DELETE FROM grupo; DELETE FROM cadastro_unidades; "
+            "DELETE FROM forma_faturamento; DELETE FROM tb_cadastro_tributacao; DELETE FROM tb_propriedades_tributacao;");
         std::ifstream arquivo(std::filesystem::path(RETAGUARDA_FONTES) / "scripts" / "dados-exemplo.sql");
         std::stringstream sql;
         sql << arquivo.rdbuf();
