@@ -10,6 +10,9 @@
 
 #include "JanelaPrincipal.h"
 
+#include <screens/movement/FacesTelas.h>
+#include <screens/movement/TelasMovimento.h>
+
 namespace {
 
 TEST(JanelaPrincipalTest, TheReportSectionOpensTheReportCentre) {
@@ -29,6 +32,28 @@ TEST(JanelaPrincipalTest, TheReportSectionOpensTheReportCentre) {
     EXPECT_EQ(ui::FindOpenForm("Central de Relatórios"), aberta);
     janela->Unload();
     EXPECT_EQ(ui::FindOpenForm("Central de Relatórios"), nullptr);
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+// The movement section's button reaches the maintenance screen through the
+// movement display the creators make; closing the main window closes it.
+TEST(JanelaPrincipalTest, TheMovementSectionOpensTheOrderMaintenance) {
+    ui::test::ScreensGuard telas;
+    dlg::test::ScriptedDialogsGuard caixas;
+    telas_movimento::TrocaTela manutencao("frm_manutencao_pedidos_compras", [] {
+        return ui::New<face::TelaMovimento>("frm_manutencao_pedidos_compras", "Manutenção Pedidos de Compras");
+    });
+    auto janela = ui::New<host::frm_principal>(nullptr);
+    janela->Show();
+    EXPECT_EQ(janela->fraMovimentos.Caption(), "Movimentos");
+    ui::CommandButton* botao = janela->Botao("Manutenção Pedidos de Compras");
+    ASSERT_NE(botao, nullptr);
+    ui::user::Click(*botao);
+    ui::Form* aberta = ui::FindOpenForm("Manutenção Pedidos de Compras");
+    ASSERT_NE(aberta, nullptr);
+    EXPECT_EQ(aberta->Library(), "Holvex");
+    janela->Unload();
+    EXPECT_EQ(ui::FindOpenForm("Manutenção Pedidos de Compras"), nullptr);
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
