@@ -50,7 +50,6 @@ TEST_F(frm_central_relatoriosTest, EachFamilyButtonAndAScreenNotInThisBuild) {
     const Caso casos[] = {
         {&central->ubVendas, "Vendas", "frm_relatorios_vendas"},
         {&central->ubCompras, "Compras", "frm_relatorios_compras"},
-        {&central->ubFinanceiro, "Financeiro", "frm_relatorios_financeiro"},
         {&central->ubFluxoCaixa, "Fluxo de Caixa", "frm_relatorios_fluxo_caixa"},
         {&central->ubEstoque, "Estoque", "frm_relatorios_estoque"},
         {&central->ubMetas, "Metas", "frm_relatorios_metas"},
@@ -64,6 +63,12 @@ TEST_F(frm_central_relatoriosTest, EachFamilyButtonAndAScreenNotInThisBuild) {
         EXPECT_EQ(caixas->LastBox().prompt,
                   std::string("Esta tela ainda não está disponível nesta versão do sistema (") + c.tela + ").");
     }
+    // A family whose screen is built opens it, modeless, one more per press.
+    ui::user::Click(central->ubFinanceiro);
+    ui::Form* financeiro = ui::FindOpenForm("Relatórios Financeiro");
+    ASSERT_NE(financeiro, nullptr);
+    EXPECT_EQ(financeiro->FormName(), "frm_relatorios_financeiro");
+    EXPECT_FALSE(financeiro->IsShownModally());
     EXPECT_TRUE(central->IsLoaded());
     central->Unload();
 }
