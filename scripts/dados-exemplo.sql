@@ -7,7 +7,8 @@
 -- person group, a technician holding two seals of a batch of three, and
 -- for a purchase item: the decimal places of quantities, values and
 -- costs, a product of a taxed group with its stock, and the purchase
--- billing form with its tax rule for suppliers of SP.
+-- billing form with its tax rule for suppliers of SP; three grocery products
+-- with their stock (one inactive).
 -- Later runs keep whatever the store changed.
 INSERT INTO empresas (codigo, nome, fantasia, logradouro, numero, bairro, estado, cep, cgc, telefone)
 VALUES (1, 'LOJA EXEMPLO LTDA', 'LOJA EXEMPLO', 'RUA DAS PALMEIRAS', '100', 'CENTRO', 'SP', '01001000',
@@ -65,3 +66,14 @@ INSERT INTO tb_propriedades_tributacao (pk_codigo, pk_empresa, fk_formafaturamen
                                         origem_mercadoria, cst, iva, cst_ipi, cst_pis, aliquota_pis, cst_cofins,
                                         aliquota_cofins, codigo_cfop, estado)
 VALUES (1, 1, 1, 1, '0', '00', 0, '49', '50', 1.65, '50', 7.6, '1102', 'SP');
+
+INSERT INTO grupo (codigo, nome, empresa)
+VALUES ('02', 'MERCEARIA', 1);
+
+INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, codigo_unidade, unidade, marca, inativo)
+VALUES ('000001', 2, 'ARROZ TIPO 1 5KG', '02', 1, 'UN', 'TIO JOAO', 0),
+       ('000002', 3, 'FEIJAO CARIOCA 1KG', '02', 1, 'UN', 'KICALDO', 0),
+       ('000003', 4, 'ACUCAR REFINADO 1KG', '02', 1, 'UN', 'UNIAO', 1);
+
+INSERT INTO estoque (codigo_do_produto, empresa, quantidade)
+VALUES ('000001', 1, 40), ('000002', 1, 25), ('000003', 1, 0);

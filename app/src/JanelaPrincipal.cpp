@@ -109,6 +109,7 @@ const std::vector<frm_principal::Membro>& frm_principal::Membros() {
         {"Cadastro - Tipo Serviço", [](cIDisplayCadastros& d) { d.CadastroTipoServico(); }},
         {"Lacres", [](cIDisplayCadastros& d) { d.CadastroLacre(0); }},
         {"Gerenciadores TEF", [](cIDisplayCadastros& d) { d.ConsultaGerenciadorTEF(); }},
+        {"Liberações/Bloqueios de Produtos", [](cIDisplayCadastros& d) { d.InativacaoProdutos(); }},
     };
     return membros;
 }

@@ -221,4 +221,26 @@ TEST_F(RetaguardaQtTest, TefManagerLookupFromTheMainWindow) {
     telas.ProcessEvents();
 }
 
+// The product release screen opened from the main window finds the example
+// products, the inactive one too.
+TEST_F(RetaguardaQtTest, ProductReleaseScreenFromTheMainWindowListsTheExampleProducts) {
+    std::string erro;
+    ASSERT_TRUE(host::PreparaSessao(Configuracao(), erro)) << erro;
+    uiqt::Platform telas;
+    dlg::test::ScriptedDialogsGuard respostas;
+    auto janela = ui::New<host::frm_principal>(host::CrieDisplayCadastros());
+    respostas->ExpectMsgBox();
+    janela->Show();
+    telas.ProcessEvents();
+    ui::Form* tela = AbrePelaJanela(*janela, telas, "Liberações/Bloqueios de Produtos", "Liberações/Bloqueios de Produtos");
+    ASSERT_NE(tela, nullptr);
+    ui::user::Type(Controle<ui::TextBox>(*tela, "txt_condicao"), "KG");
+    ui::user::PressKey(*tela, ui::vbKeyReturn);
+    telas.ProcessEvents();
+    EXPECT_EQ(Controle<ui::Grid>(*tela, "grdOutlook").DataRowCount(), 3);
+    tela->Unload();
+    janela->Unload();
+    telas.ProcessEvents();
+}
+
 }  // namespace

@@ -50,6 +50,7 @@
 #include <screens/registration/consulta_gerenciador_tef.h>
 #include <screens/registration/frm_cadastro_gerenciador_tef.h>
 #include <screens/registration/consulta_lacre.h>
+#include <screens/registration/frm_cadastro_inativo.h>
 #include <screens/registration/consulta_linhaproduto.h>
 #include <domain/interfaces/cIMapLinhaProduto.h>
 #include <domain/produtos/cDPLinhaProduto.h>
@@ -652,6 +653,13 @@ void cDisplayCadastros::CadastroNCM() {
 void cDisplayCadastros::CadastroTipoServico() {
     ProtegeChamada(Origem("CadastroTipoServico"),
                    [&] { ui::New<cadastro_tipo_servico>()->Show(ui::Modality::Modal); });
+}
+
+// Modeless; always true, whatever the screen does.
+bool cDisplayCadastros::InativacaoProdutos() {
+    ProtegeChamada(Origem("InativacaoProdutos"),
+                   [&] { ui::DefaultInstance<frm_cadastro_inativo>().Show(ui::Modality::Modeless); });
+    return true;
 }
 
 // The service order's number is not used: the employee's seals are offered.

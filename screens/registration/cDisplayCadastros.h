@@ -54,6 +54,7 @@ public:
     void CadastroCredenciadora() override;
     void CadastroNCM() override;
     void CadastroTipoServico() override;
+    bool InativacaoProdutos() override;
     bool PesquisaLacrePelaOS(std::shared_ptr<dtoLacre>& Lacre, int32_t lngCodigoFuncionario,
                              int32_t lngNumeroOS) override;
     void FechaTelas() override;

@@ -7,16 +7,22 @@
 #include <screens/registration/cadastro_ncm.h>
 #include <screens/registration/cadastro_tipo_servico.h>
 #include <screens/registration/consulta_ncm.h>
+#include <domain/empresa/cDPEmpresas.h>
+
 #include <screens/registration/frm_cadastro_cnae.h>
 #include <screens/registration/frm_cadastro_credenciadora.h>
 #include <screens/registration/frm_cadastro_gerenciador_tef.h>
 #include <screens/registration/frm_vincula_lacre.h>
+#include <screens/registration/frm_cadastro_inativo.h>
 
 #include <ui/Form.h>
+#include <ui/Input.h>
+#include <ui/Keys.h>
 #include <uiqt/Platform.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -24,12 +30,13 @@ namespace {
 class FigurasTelasCadastroTest : public MapeadoresTest {};
 
 template <class Tela>
-void Fotografa(uiqt::Platform& telas, const char* arquivo) {
+void Fotografa(uiqt::Platform& telas, const char* arquivo, const std::function<void(Tela&)>& prepara = {}) {
     const char* raiz = std::getenv("PROJECT_BINARY_DIR");
     const auto pasta = std::filesystem::path(raiz ? raiz : ".") / "screenshots";
     std::filesystem::create_directories(pasta);
     auto tela = ui::New<Tela>();
     tela->Show(ui::Modality::Modeless);
+    if (prepara) prepara(*tela);
     telas.ProcessEvents();
     EXPECT_TRUE(uiqt::SaveFormPicture(*tela, pasta / arquivo)) << arquivo;
     tela->Unload();
@@ -46,6 +53,20 @@ TEST_F(FigurasTelasCadastroTest, EachScreenIsPicturedAsARealWindow) {
     Fotografa<cadastro_tipo_servico>(telas, "cadastro_tipo_servico.png");
     Fotografa<consulta_ncm>(telas, "consulta_ncm.png");
     Fotografa<frm_vincula_lacre>(telas, "frm_vincula_lacre.png");
+
+    Db().Exec("DELETE FROM produto; DELETE FROM estoque; DELETE FROM grupo; DELETE FROM dados_impressora; "
+              "INSERT INTO dados_impressora (fk_empresa, decimal_estoque, integracao_ecommerce) VALUES (3, 3, 1); "
+              "INSERT INTO grupo (codigo, nome, empresa) VALUES ('G1', 'MERCEARIA', 3); "
+              "INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, marca, inativo) VALUES "
+              "('01', 1, 'ARROZ TIPO 1 5KG', 'G1', 'TIO', 0), ('02', 2, 'FEIJAO CARIOCA 1KG', 'G1', 'KI', 1); "
+              "INSERT INTO estoque (codigo_do_produto, empresa, quantidade) VALUES ('01', 3, 5), ('02', 3, 0)");
+    auto empresa = std::make_shared<cDPEmpresas>();
+    empresa->Codigo = 3;
+    prps.CompartilharObj("5", empresa);
+    Fotografa<frm_cadastro_inativo>(telas, "frm_cadastro_inativo.png", [](frm_cadastro_inativo& t) {
+        ui::user::Type(t.txt_condicao, "A");
+        ui::user::PressKey(t, ui::vbKeyReturn);
+    });
 }
 
 } // namespace
