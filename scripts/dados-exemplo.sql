@@ -8,7 +8,10 @@
 -- for a purchase item: the decimal places of quantities, values and
 -- costs, a product of a taxed group with its stock, and the purchase
 -- billing form with its tax rule for suppliers of SP; three grocery products
--- with their stock (one inactive).
+-- with their stock (one inactive); for the financial
+-- reports (report centre, "Financeiro"): two clients with open receivables
+-- due in January 2027 (one of them with two titles) and a supplier with an
+-- open payable, each of a document kind, on the store's bearer.
 -- Later runs keep whatever the store changed.
 INSERT INTO empresas (codigo, nome, fantasia, logradouro, numero, bairro, estado, cep, cgc, telefone)
 VALUES (1, 'LOJA EXEMPLO LTDA', 'LOJA EXEMPLO', 'RUA DAS PALMEIRAS', '100', 'CENTRO', 'SP', '01001000',
@@ -77,3 +80,28 @@ VALUES ('000001', 2, 'ARROZ TIPO 1 5KG', '02', 1, 'UN', 'TIO JOAO', 0),
 
 INSERT INTO estoque (codigo_do_produto, empresa, quantidade)
 VALUES ('000001', 1, 40), ('000002', 1, 25), ('000003', 1, 0);
+
+INSERT INTO tipo_documento (codigo, descricao, tipo, inativo) VALUES (1, 'BOLETO', 0, 0);
+INSERT INTO tipo_documento_pagar (codigo, descricao) VALUES (1, 'DUPLICATA');
+INSERT INTO banco (codigo, nome, previsao_inativa) VALUES (1, 'CAIXA LOJA', 0);
+INSERT INTO cliente (codigo, razao_social, nome_fantasia, cgc, telefone, juros, multa, inativo, empresa)
+VALUES (1, 'MERCADO BOA VISTA LTDA', 'BOA VISTA', '04252011000110', '1132221111', 0, 0, 0, 1),
+       (2, 'PADARIA SAO JORGE LTDA', 'SAO JORGE', '45997418000153', '1133332222', 0, 0, 0, 1);
+INSERT INTO duplicata_receber (empresa, numero_do_documento, tipo_de_documento, nome_do_documento, codigo_do_cliente,
+                               nome_do_cliente, codigo_portador, data_de_entrada, data_de_emissao, numero_da_duplicata,
+                               data_do_vencimento, valor_do_vencimento, saldo, valor_juros, perdidos, observacoes,
+                               descontados, liquidacao_titulos, data, vendedor, codigo_usuario, codigo_conveniado,
+                               numero_da_nf, numero_pedido)
+VALUES (1, 1, 1, 'BOLETO', 1, 'MERCADO BOA VISTA LTDA', 1, '2026-12-10', '2026-12-10', '1001-1', '2027-01-10', 350.00,
+        350.00, 0, 'N', '', 0, 0, '2026-12-10', 1, 1, 0, 1001, ''),
+       (1, 2, 1, 'BOLETO', 1, 'MERCADO BOA VISTA LTDA', 1, '2026-12-10', '2026-12-10', '1001-2', '2027-01-25', 350.00,
+        350.00, 0, 'N', '', 0, 0, '2026-12-10', 1, 1, 0, 1001, ''),
+       (1, 3, 1, 'BOLETO', 2, 'PADARIA SAO JORGE LTDA', 1, '2026-12-12', '2026-12-12', '1002-1', '2027-01-12', 128.90,
+        128.90, 0, 'N', '', 0, 0, '2026-12-12', 1, 1, 0, 1002, '');
+INSERT INTO fornecedor (codigo, razao_social, nome_fantasia, cgc, inativo, empresa)
+VALUES (1, 'DISTRIBUIDORA ACO FORTE LTDA', 'ACO FORTE', '60701190000104', 0, 1);
+INSERT INTO contas_apagar (empresa, sequencia, numero_do_documento, codigo, nome, tipo_pessoa, tipo_documento,
+                           nome_documento, data_de_entrada, data_de_emissao, data_do_vencimento, valor,
+                           valor_restante, valor_juros, desconto, codigo_portador, numero_nf)
+VALUES (1, 1, 'NF5501', 1, 'DISTRIBUIDORA ACO FORTE LTDA', 2, 1, 'DUPLICATA', '2026-12-05', '2026-12-05',
+        '2027-01-05', 1180.00, 1180.00, 0, 0, 1, 5501);

@@ -42,7 +42,9 @@ protected:
             "DELETE FROM funcionario; DELETE FROM tb_lacre_servico; DELETE FROM tb_lacre_funcionario; "
             "DELETE FROM tb_lacre; DELETE FROM tb_autorizacao_lacre; DELETE FROM tb_gerenciador_tef; "
             "DELETE FROM produto; DELETE FROM estoque; DELETE FROM grupo; DELETE FROM cadastro_unidades; "
-            "DELETE FROM forma_faturamento; DELETE FROM tb_cadastro_tributacao; DELETE FROM tb_propriedades_tributacao;");
+            "DELETE FROM forma_faturamento; DELETE FROM tb_cadastro_tributacao; DELETE FROM tb_propriedades_tributacao; "
+            "DELETE FROM tipo_documento; DELETE FROM tipo_documento_pagar; DELETE FROM banco; DELETE FROM cliente; "
+            "DELETE FROM duplicata_receber; DELETE FROM contas_apagar;");
         std::ifstream arquivo(std::filesystem::path(RETAGUARDA_FONTES) / "scripts" / "dados-exemplo.sql");
         std::stringstream sql;
         sql << arquivo.rdbuf();
@@ -131,8 +133,10 @@ TEST_F(RetaguardaQtTest, SupplierTypedInTheRealWindowsLandsInTheDatabase) {
     ui::user::Click(Controle<ui::CommandButton>(*tela, "ubSalvar"));
     telas.ProcessEvents();
     EXPECT_EQ(respostas->LastBox().prompt, "Registro atualizado com sucesso!");
-    EXPECT_EQ(Linhas("SELECT codigo, razao_social, cgc, cidade, conta_contabil, empresa FROM fornecedor"),
-              "1,DISTRIBUIDORA BOA VISTA LTDA,11444777000161,SAO PAULO,2101002,1");
+    // After the sample data's supplier.
+    EXPECT_EQ(Linhas("SELECT codigo, razao_social, cgc, cidade, conta_contabil, empresa FROM fornecedor "
+                     "WHERE codigo > 1"),
+              "2,DISTRIBUIDORA BOA VISTA LTDA,11444777000161,SAO PAULO,2101002,1");
     EXPECT_EQ(Linhas("SELECT nome, conta_reduzida FROM plano_conta WHERE conta = '2101002'"),
               "DISTRIBUIDORA BOA VISTA LTDA,3");
     EXPECT_EQ(Linhas("SELECT nome_usuario, historico FROM log_senhas"),
