@@ -19,4 +19,5 @@ public:
     std::string Mensagem;  // default message
     std::string email_responsavel;  // the sender shown
     bool EnviarCopiaOculta = false;  // send a blind copy to the sender
+    int16_t ssl = 0;  // 1: the connection must be encrypted
 };

@@ -1,6 +1,6 @@
 #include <mappers/configuracao/cMapConfiguracaoDocFiscal.h>
 
-#include <mappers/configuracao/SenhaEmail.h>
+#include <core/SenhaEmail.h>
 #include <mappers/frame/ColunasSql.h>
 #include <mappers/frame/LeituraTolerante.h>
 

@@ -2,6 +2,7 @@
 
 #include <domain/email/cDPServidoremail.h>
 #include <domain/resultados/dtoTelasConsulta.h>
+#include <mappers/frame/Campos.h>
 
 #include <ado/Recordset.h>
 #include <com/Registry.h>
@@ -16,7 +17,7 @@ bool cMapServidorEmail::ObtemDadosServidorEmail(std::shared_ptr<dtoTelasConsulta
         auto& dto = *dtoTelaConsulta;
         auto condicao = CondicaoDaConsulta(dto, "codigo");
         // Read as they are: a Null text raises, as the stored accounts
-        // always carry their texts.
+        // always carry their texts; a Null ssl is no encryption asked.
         return PreencheColecao("SELECT * FROM cad_servidoremail", condicao, "codigo", *dto.colecao(),
                                [&](ado::Recordset& r, std::string& chave) {
                                    auto conta = std::make_shared<cDPServidoremail>();
@@ -30,6 +31,7 @@ bool cMapServidorEmail::ObtemDadosServidorEmail(std::shared_ptr<dtoTelasConsulta
                                    conta->titulo_email = rt::CStr(r("titulo_email"));
                                    conta->url_logotipo = rt::CStr(r("url_logotipo"));
                                    conta->Usuario = rt::CStr(r("usuario"));
+                                   conta->ssl = static_cast<int16_t>(campo::Longo(r, "ssl"));
                                    chave = std::to_string(conta->Identificador);
                                    return rt::ObjectPtr(conta);
                                });

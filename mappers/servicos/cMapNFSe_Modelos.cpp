@@ -3,7 +3,7 @@
 // left (cMapNFSe).
 #include <mappers/servicos/cMapNFSe.h>
 
-#include <mappers/configuracao/SenhaEmail.h>
+#include <core/SenhaEmail.h>
 #include <mappers/frame/Campos.h>
 
 #include <domain/email/cDPTemplateEmail.h>

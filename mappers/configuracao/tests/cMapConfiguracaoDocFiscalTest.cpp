@@ -1,6 +1,6 @@
 #include "MapeadoresConfiguracaoFixture.h"
 
-#include <mappers/configuracao/SenhaEmail.h>
+#include <core/SenhaEmail.h>
 #include <mappers/configuracao/cMapConfiguracaoDocFiscal.h>
 
 #include <domain/email/cDPConfiguracaoEmail.h>

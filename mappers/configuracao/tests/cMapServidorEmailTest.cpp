@@ -12,10 +12,10 @@ protected:
     void SetUp() override {
         MapeadoresConfiguracaoTest::SetUp();
         Db().Exec("DELETE FROM cad_servidoremail; INSERT INTO cad_servidoremail (codigo, descricao, servidor, porta, "
-                  "usuario, senha, url_logotipo, titulo_email, mensagem, email_responsavel) VALUES "
+                  "usuario, senha, url_logotipo, titulo_email, mensagem, email_responsavel, ssl) VALUES "
                   "(2, 'Vendas', 'smtp.loja.com.br', '587', 'vendas@loja.com.br', 'x{z|', 'http://loja/logo.png', "
-                  "'Loja Modelo', 'Segue o pedido', 'gerente@loja.com.br'), "
-                  "(5, 'Compras', 'smtp.loja.com.br', '465', 'compras@loja.com.br', '', '', '', '', '')");
+                  "'Loja Modelo', 'Segue o pedido', 'gerente@loja.com.br', 1), "
+                  "(5, 'Compras', 'smtp.loja.com.br', '465', 'compras@loja.com.br', '', '', '', '', '', NULL)");
     }
 };
 
@@ -36,7 +36,9 @@ TEST_F(ServidorEmailTest, ContasPorCodigo) {
     EXPECT_EQ(vendas->titulo_email, "Loja Modelo");
     EXPECT_EQ(vendas->Mensagem, "Segue o pedido");
     EXPECT_EQ(vendas->email_responsavel, "gerente@loja.com.br");
+    EXPECT_EQ(vendas->ssl, 1);
     EXPECT_EQ(todas->colecao()->ItemAs<cDPServidoremail>(rt::Variant("5"))->Porta, "465");
+    EXPECT_EQ(todas->colecao()->ItemAs<cDPServidoremail>(rt::Variant("5"))->ssl, 0);  // Null
 
     auto uma = std::make_shared<dtoTelasConsulta>();
     uma->Codigo = "5";

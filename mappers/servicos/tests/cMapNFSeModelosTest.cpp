@@ -1,6 +1,6 @@
 #include <mappers/testing/MapeadoresTest.h>
 
-#include <mappers/configuracao/SenhaEmail.h>
+#include <core/SenhaEmail.h>
 #include <mappers/servicos/cMapNFSe.h>
 
 #include <domain/email/cDPTemplateEmail.h>

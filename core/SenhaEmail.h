@@ -1,8 +1,8 @@
 #pragma once
 // The password of the e-mail account of the electronic fiscal documents
 // (cad_servidoremail.senha), kept in the reversible shift form. The
-// configuration mapper writes it and the service-invoice mapper reads it
-// back, so both take the amount from here: RETAGUARDA_DESLOCAMENTO_SENHA_EMAIL,
+// configuration mapper writes it, the service-invoice mapper and the e-mail
+// dialog read it back, so all take the amount from here: RETAGUARDA_DESLOCAMENTO_SENHA_EMAIL,
 // else DefineDeslocamentoSenhaEmail, else the amount of the system's stored
 // passwords (cUtlGeral::DeslocamentoSenha). Every store sharing the data
 // must use the same amount.

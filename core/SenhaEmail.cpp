@@ -1,4 +1,4 @@
-#include <mappers/configuracao/SenhaEmail.h>
+#include <core/SenhaEmail.h>
 
 #include <core/DeslocamentoSenha.h>
 #include <core/cUtlGeral.h>
