@@ -13,6 +13,7 @@
 #include <domain/pessoas/cDPfornecedor.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 #include <screens/registration/Senha.h>
+#include <screens/registration/cadastro_empresa.h>
 #include <screens/registration/cadastro_fornecedor.h>
 #include <screens/registration/consulta_cidades.h>
 #include <screens/registration/consulta_cliente.h>
@@ -638,6 +639,12 @@ void cDisplayCadastros::cadastroConfiguracaoBalanca() { TelaIndisponivel("cadast
 
 void cDisplayCadastros::cadastroCNAE() {
     ProtegeChamada(Origem("cadastroCNAE"), [&] { ui::DefaultInstance<frm_cadastro_cnae>().Show(ui::Modality::Modal); });
+}
+
+// Modeless: shown again, the open screen comes forward as it is.
+void cDisplayCadastros::cadastroEmpresa() {
+    ProtegeChamada(Origem("cadastroEmpresa"),
+                   [&] { ui::DefaultInstance<cadastro_empresa>().Show(ui::Modality::Modeless); });
 }
 
 // Modeless: shown again, the open screen comes forward as it is.

@@ -51,6 +51,7 @@ public:
     void CadastroLacre(uint8_t bytModal) override;
     void cadastroConfiguracaoBalanca() override;
     void cadastroCNAE() override;
+    void cadastroEmpresa() override;
     void CadastroCredenciadora() override;
     void CadastroNCM() override;
     void CadastroTipoServico() override;

@@ -45,7 +45,7 @@ cTelaCadastroTeclas::cTelaCadastroTeclas(std::string nome, std::string legenda, 
         rotulos_[i]->SetCaption("F" + std::to_string(i + 1));
         rotulos_[i]->SetAlignment(ui::Alignment::Center);
         rotulos_[i]->Move(60 + static_cast<int>(i) * (kLarguraBotao + 30), 450, kLarguraBotao, 225);
-        teclas_.Bind(ui::vbKeyF1 + static_cast<int>(i), *botoes_[i], [this, b] { Aciona(b); });
+        teclas_.Bind(ui::vbKeyF1 + static_cast<int>(i), *botoes_[i], [this, b] { Aciona(b, true); });
     }
 }
 
@@ -61,7 +61,7 @@ void cTelaCadastroTeclas::DeclaraCampos(std::vector<Campo> campos) {
     }
 }
 
-void cTelaCadastroTeclas::Aciona(Botao b) {
+void cTelaCadastroTeclas::Aciona(Botao b, bool pelaTecla) {
     Protege(acoes_[static_cast<size_t>(b)], [&] {
         switch (b) {
         case Botao::Pesquisar:
@@ -77,7 +77,10 @@ void cTelaCadastroTeclas::Aciona(Botao b) {
         case Botao::Alterar: Alterar(); break;
         case Botao::Excluir: Excluir(); break;
         case Botao::Cancelar:
-            Cancelar();
+            if (pelaTecla)
+                CancelarPelaTecla();
+            else
+                Cancelar();
             reativacao_ = false;
             break;
         case Botao::Salvar: Salvar(); break;
@@ -202,6 +205,14 @@ bool cTelaCadastroTeclas::Anda(const std::vector<Passo>& passos, ui::Control* at
         const Passo* seguinte = passo(alvo);
         alvo = seguinte ? seguinte->para : nullptr;
     }
-    if (alvo && alvo->Enabled() && alvo->Visible()) alvo->SetFocus();
+    if (alvo && alvo->Enabled() && alvo->Visible()) Foca(*alvo);
     return true;
+}
+
+void cTelaCadastroTeclas::Foca(ui::Control& campo) {
+    for (ui::Control* c = &campo; c; c = c->Container()) {
+        auto* paginas = dynamic_cast<ui::TabStrip*>(c->Container());
+        if (paginas && c->ContainerPage() >= 0 && paginas->Tab() != c->ContainerPage()) paginas->SetTab(c->ContainerPage());
+    }
+    campo.SetFocus();
 }

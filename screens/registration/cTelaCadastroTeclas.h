@@ -102,6 +102,9 @@ protected:
     virtual void Excluir() {}
     virtual void Cancelar() {}
     virtual void Salvar() {}
+    // F5: as the button, unless the screen's key only leaves editing while
+    // its button does more (the company screen reshows the kept record).
+    virtual void CancelarPelaTecla() { Cancelar(); }
     // The first activation (the reactivation flag clear): the visibility
     // variant does as "Cancelar"; the enabled variant has entered Navegacao
     // at Form_Load.
@@ -123,6 +126,10 @@ protected:
     static void PoeTexto(ui::Control& c, const std::string& texto);
     // A rate as the rate boxes show it ("##,##0.00").
     static std::string FormataValor(double valor);
+
+    // The focus on a field, its tab page brought forward first when the
+    // field sits on a page not shown (Enter walks from page to page).
+    static void Foca(ui::Control& campo);
 
     void Avisa(std::string_view mensagem);
     bool Confirma(std::string_view pergunta);
@@ -146,7 +153,7 @@ protected:
     void DesligaReativacao() noexcept { reativacao_ = false; }
 
 private:
-    void Aciona(Botao b);
+    void Aciona(Botao b, bool pelaTecla = false);
     bool Anda(const std::vector<Passo>& passos, ui::Control* atual, bool passaAdiante);
     void Habilita(bool editando);
 

@@ -3,6 +3,7 @@
 #ifdef FENROW_COM_QT
 #include <mappers/testing/MapeadoresTest.h>
 
+#include <screens/registration/cadastro_empresa.h>
 #include <screens/registration/cadastro_lacre.h>
 #include <screens/registration/cadastro_ncm.h>
 #include <screens/registration/cadastro_tipo_servico.h>
@@ -67,6 +68,22 @@ TEST_F(FigurasTelasCadastroTest, EachScreenIsPicturedAsARealWindow) {
         ui::user::Type(t.txt_condicao, "A");
         ui::user::PressKey(t, ui::vbKeyReturn);
     });
+}
+
+TEST_F(FigurasTelasCadastroTest, TheCompanyScreenIsPicturedOnTheLoggedCompany) {
+    auto logada = std::make_shared<cDPEmpresas>();
+    logada->Codigo = 1;
+    prps.CompartilharObj("5", logada);
+    prps.CompartilharItem(PropriedadesCompartilhadas::EmpresaLogada, int32_t{1});
+    Db().Exec("DELETE FROM empresa_adicional; DELETE FROM empresas; DELETE FROM log_senhas; "
+              "DELETE FROM dados_impressora; INSERT INTO dados_impressora (fk_empresa) VALUES (1); "
+              "DELETE FROM usuario; INSERT INTO usuario (codigo, nome, tipo_de_acesso) VALUES (5, 'OPERADOR', 1); "
+              "INSERT INTO empresas (codigo, nome, fantasia, bairro, logradouro, numero, estado, cep, cgc, "
+              "inscricao_estadual, telefone, tipo_nfe, nota_fiscal_eletronica, modelo, serie, porta, super_simples) "
+              "VALUES (1, 'LOJA MODELO LTDA', 'LOJA MODELO', 'CENTRO', 'RUA DAS FLORES', '100', 'SP', '01001000', "
+              "'11222333000181', '110042490114', '011987654321', '1', '1', 55, 1, 5432, 3)");
+    uiqt::Platform telas;
+    Fotografa<cadastro_empresa>(telas, "cadastro_empresa.png");
 }
 
 } // namespace
