@@ -11,7 +11,10 @@
 -- with their stock (one inactive); for the financial
 -- reports (report centre, "Financeiro"): two clients with open receivables
 -- due in January 2027 (one of them with two titles) and a supplier with an
--- open payable, each of a document kind, on the store's bearer.
+-- open payable, each of a document kind, on the store's bearer; for the
+-- purchase-order maintenance ("Movimentos"): two orders of that supplier
+-- (one open, one authorized, of different totals and delivery dates), and
+-- user 1 holding the rights to authorize, confirm, close and cancel them.
 -- Later runs keep whatever the store changed.
 INSERT INTO empresas (codigo, nome, fantasia, logradouro, numero, bairro, estado, cep, cgc, telefone)
 VALUES (1, 'LOJA EXEMPLO LTDA', 'LOJA EXEMPLO', 'RUA DAS PALMEIRAS', '100', 'CENTRO', 'SP', '01001000',
@@ -105,3 +108,45 @@ INSERT INTO contas_apagar (empresa, sequencia, numero_do_documento, codigo, nome
                            valor_restante, valor_juros, desconto, codigo_portador, numero_nf)
 VALUES (1, 1, 'NF5501', 1, 'DISTRIBUIDORA ACO FORTE LTDA', 2, 1, 'DUPLICATA', '2026-12-05', '2026-12-05',
         '2027-01-05', 1180.00, 1180.00, 0, 0, 1, 5501);
+
+INSERT INTO menu (empresa, usuario, nome, sistema)
+VALUES (1, 1, 'Autoriza Pedido', 1), (1, 1, 'Confirma Pedido', 1), (1, 1, 'Fecha Pedido', 1),
+       (1, 1, 'Cancela Pedido', 1);
+
+-- Each order: its movement, the order row, one item with its order line,
+-- and its totals; the keys come from the tables' own sequences.
+WITH mov AS (
+    INSERT INTO tb_movimentacao (fk_empresa, data_criacao, data_entrega, fk_formafaturamento)
+    VALUES (1, '2026-12-01', '2026-12-20', 1) RETURNING pk_movimentacao),
+ped AS (
+    INSERT INTO tb_pedido_compra (fk_movimentacao, fk_empresa, fk_fornecedor, situacao)
+    SELECT pk_movimentacao, 1, 1, 1 FROM mov),
+item AS (
+    INSERT INTO tb_item_movimentacao (pk_item_movimentacao, fk_movimentacao, fk_empresa, fk_produto, fk_unidade,
+                                      ordem, quantidade, valor_bruto)
+    SELECT nextval('tb_item_movimentacao_pk_item_movimentacao_seq'), pk_movimentacao, 1, '1001', 1, 1, 2000, 0.48
+    FROM mov RETURNING pk_item_movimentacao, fk_movimentacao),
+linha AS (
+    INSERT INTO tb_item_pedidocompra (pk_itempedidocompra, fk_empresa, fk_movimentacao, fk_item_movimentacao,
+                                      situacao_item, quantidade_recebida)
+    SELECT nextval('tb_item_pedidocompra_pk_itempedidocompra_seq'), 1, fk_movimentacao, pk_item_movimentacao, 1, 0
+    FROM item)
+INSERT INTO tb_notas_fiscais (fk_empresa, fk_movimentacao, total_nota) SELECT 1, pk_movimentacao, 960 FROM mov;
+
+WITH mov AS (
+    INSERT INTO tb_movimentacao (fk_empresa, data_criacao, data_entrega, fk_formafaturamento)
+    VALUES (1, '2026-12-05', NULL, 1) RETURNING pk_movimentacao),
+ped AS (
+    INSERT INTO tb_pedido_compra (fk_movimentacao, fk_empresa, fk_fornecedor, situacao)
+    SELECT pk_movimentacao, 1, 1, 2 FROM mov),
+item AS (
+    INSERT INTO tb_item_movimentacao (pk_item_movimentacao, fk_movimentacao, fk_empresa, fk_produto, fk_unidade,
+                                      ordem, quantidade, valor_bruto)
+    SELECT nextval('tb_item_movimentacao_pk_item_movimentacao_seq'), pk_movimentacao, 1, '1001', 1, 1, 250, 0.48
+    FROM mov RETURNING pk_item_movimentacao, fk_movimentacao),
+linha AS (
+    INSERT INTO tb_item_pedidocompra (pk_itempedidocompra, fk_empresa, fk_movimentacao, fk_item_movimentacao,
+                                      situacao_item, quantidade_recebida)
+    SELECT nextval('tb_item_pedidocompra_pk_itempedidocompra_seq'), 1, fk_movimentacao, pk_item_movimentacao, 2, 0
+    FROM item)
+INSERT INTO tb_notas_fiscais (fk_empresa, fk_movimentacao, total_nota) SELECT 1, pk_movimentacao, 120 FROM mov;

@@ -44,7 +44,9 @@ protected:
             "DELETE FROM produto; DELETE FROM estoque; DELETE FROM grupo; DELETE FROM cadastro_unidades; "
             "DELETE FROM forma_faturamento; DELETE FROM tb_cadastro_tributacao; DELETE FROM tb_propriedades_tributacao; "
             "DELETE FROM tipo_documento; DELETE FROM tipo_documento_pagar; DELETE FROM banco; DELETE FROM cliente; "
-            "DELETE FROM duplicata_receber; DELETE FROM contas_apagar;");
+            "DELETE FROM duplicata_receber; DELETE FROM contas_apagar; DELETE FROM tb_movimentacao; "
+            "DELETE FROM tb_pedido_compra; DELETE FROM tb_item_movimentacao; DELETE FROM tb_item_pedidocompra; "
+            "DELETE FROM tb_notas_fiscais;");
         std::ifstream arquivo(std::filesystem::path(RETAGUARDA_FONTES) / "scripts" / "dados-exemplo.sql");
         std::stringstream sql;
         sql << arquivo.rdbuf();
@@ -204,6 +206,35 @@ TEST_F(RetaguardaQtTest, SealLookupFromTheMainWindowListsTheExampleSeals) {
     EXPECT_EQ(grade.CellText(grade.RowBase(), grade.ColumnIndex("NomeFuncionario")), "TECNICO EXEMPLO");
 
     GuardaFigura(*tela, "consulta_lacre.png");
+    janela->Unload();
+    telas.ProcessEvents();
+}
+
+// The order maintenance opened from the main window's movement section
+// lists the example store's two orders.
+TEST_F(RetaguardaQtTest, OrderMaintenanceFromTheMainWindowListsTheExampleOrders) {
+    std::string erro;
+    ASSERT_TRUE(host::PreparaSessao(Configuracao(), erro)) << erro;
+    uiqt::Platform telas;
+    dlg::test::ScriptedDialogsGuard respostas;
+    auto janela = ui::New<host::frm_principal>(host::CrieDisplayCadastros());
+    respostas->ExpectMsgBox();
+    janela->Show();
+    telas.ProcessEvents();
+    ui::Form* tela = AbrePelaJanela(*janela, telas, "Manutenção Pedidos de Compras", "Manutenção Pedidos de Compras");
+    ASSERT_NE(tela, nullptr);
+    ui::user::ChooseItem(Controle<ui::ComboBox>(*tela, "cbo_status"), "Todos");
+    ui::user::ChooseItem(Controle<ui::ComboBox>(*tela, "cbo_campo"), "Nome Fornecedor");
+    ui::user::Click(Controle<ui::CommandButton>(*tela, "cmdPEsquisar"));
+    telas.ProcessEvents();
+    auto& grade = Controle<ui::Grid>(*tela, "grdpedidos");
+    ASSERT_EQ(grade.DataRowCount(), 2);
+    EXPECT_EQ(grade.CellText(grade.RowBase(), 2), "Autorizado");
+    EXPECT_EQ(grade.CellText(grade.RowBase(), 6), "120,00");
+    EXPECT_EQ(grade.CellText(grade.RowBase(), 10), "");
+    EXPECT_EQ(grade.CellText(grade.RowBase() + 1, 2), "Aberto");
+    EXPECT_EQ(grade.CellText(grade.RowBase() + 1, 5), "DISTRIBUIDORA ACO FORTE LTDA");
+    EXPECT_EQ(grade.CellText(grade.RowBase() + 1, 6), "960,00");
     janela->Unload();
     telas.ProcessEvents();
 }
