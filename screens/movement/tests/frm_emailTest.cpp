@@ -220,6 +220,19 @@ TEST_F(EmailTest, RefusedLoginKeepsTheFieldsAndShowsTheReturn) {
     EXPECT_EQ(email::teste::Contents(servidor->Mensagem(1)), "");
 }
 
+// An account whose ssl is 1 asks the transport for an encrypted
+// connection: a server that offers none gets nothing.
+TEST_F(EmailTest, AccountWithSslRequiresEncryption) {
+    Servidor();
+    Db().Exec("UPDATE cad_servidoremail SET ssl = 1");
+    Abre(Pedido(), [&](frm_email& t) {
+        ui::user::Click(t.cmdEnviar);
+        EXPECT_EQ(t.lblRetorno.Caption().rfind("Retorno: ", 0), 0u) << t.lblRetorno.Caption();
+    });
+    EXPECT_EQ(email::teste::Contents(servidor->Mensagem(1)), "");
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
 // An empty attachment field sends the mail without attachment; a file
 // chosen with "Adicionar Anexo" goes with it.
 TEST_F(EmailTest, AttachmentOnlyWhenAPathIsGiven) {
