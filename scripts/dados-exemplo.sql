@@ -150,3 +150,14 @@ linha AS (
     SELECT nextval('tb_item_pedidocompra_pk_itempedidocompra_seq'), 1, fk_movimentacao, pk_item_movimentacao, 2, 0
     FROM item)
 INSERT INTO tb_notas_fiscais (fk_empresa, fk_movimentacao, total_nota) SELECT 1, pk_movimentacao, 120 FROM mov;
+
+INSERT INTO tb_ncm (ncm, descricao, aliquota_ibpt_nacional, aliquota_ibpt_internacional, aliquota_ibpt_estadual)
+VALUES ('09011110', 'CAFE NAO TORRADO, NAO DESCAFEINADO, EM GRAO', 13.45, 15.20, 18.00),
+       ('22021000', 'AGUAS MINERAIS ADICIONADAS DE ACUCAR', 21.17, 26.55, 18.00);
+
+INSERT INTO tb_tipo_servico (codigo, descricao, aliquota_ibpt_nacional, aliquota_ibpt_internacional,
+                             aliquota_ibpt_municipal)
+VALUES ('1.05', 'LICENCIAMENTO OU CESSAO DE DIREITO DE USO DE PROGRAMAS', 13.45, 15.20, 2.00);
+
+INSERT INTO tb_endereco_estoque (fk_empresa, descricao, permitir_entrada, permitir_saida, permitir_outras)
+VALUES (1, 'DEPOSITO PRINCIPAL', true, true, true);

@@ -108,6 +108,8 @@ const std::vector<frm_principal::Membro>& frm_principal::Membros() {
         {"Cadastro de Credenciadora", [](cIDisplayCadastros& d) { d.CadastroCredenciadora(); }},
         {"Cadastro NCM", [](cIDisplayCadastros& d) { d.CadastroNCM(); }},
         {"Cadastro - Tipo Serviço", [](cIDisplayCadastros& d) { d.CadastroTipoServico(); }},
+        {"Cadastro Endereço de estoque", [](cIDisplayCadastros& d) { d.CadastroEnderecoEstoque(); }},
+        {"Cadastro de Bem Imobilizado", [](cIDisplayCadastros& d) { d.CadastroBemImobilizado(); }},
         {"Lacres", [](cIDisplayCadastros& d) { d.CadastroLacre(0); }},
         {"Gerenciadores TEF", [](cIDisplayCadastros& d) { d.ConsultaGerenciadorTEF(); }},
         {"Liberações/Bloqueios de Produtos", [](cIDisplayCadastros& d) { d.InativacaoProdutos(); }},

@@ -61,8 +61,10 @@
 #include <domain/interfaces/cIMapPlanoContas.h>
 #include <domain/interfaces/cIMapTransportadora.h>
 #include <domain/pessoas/cDPTransportadora.h>
+#include <screens/registration/cadastro_endereco_estoque.h>
 #include <screens/registration/cadastro_ncm.h>
 #include <screens/registration/cadastro_tipo_servico.h>
+#include <screens/registration/frm_cadastro_bem_imobilizado.h>
 #include <screens/registration/frm_cadastro_cnae.h>
 #include <screens/registration/frm_cadastro_credenciadora.h>
 #include <screens/registration/frm_consulta_cadastros.h>
@@ -667,6 +669,18 @@ bool cDisplayCadastros::InativacaoProdutos() {
     ProtegeChamada(Origem("InativacaoProdutos"),
                    [&] { ui::DefaultInstance<frm_cadastro_inativo>().Show(ui::Modality::Modeless); });
     return true;
+}
+
+// Modeless: shown again, the open screen comes forward as it is.
+void cDisplayCadastros::CadastroEnderecoEstoque() {
+    ProtegeChamada(Origem("CadastroEnderecoEstoque"),
+                   [&] { ui::DefaultInstance<cadastro_endereco_estoque>().Show(ui::Modality::Modeless); });
+}
+
+// Modeless: shown again, the open screen comes forward as it is.
+void cDisplayCadastros::CadastroBemImobilizado() {
+    ProtegeChamada(Origem("CadastroBemImobilizado"),
+                   [&] { ui::DefaultInstance<frm_cadastro_bem_imobilizado>().Show(ui::Modality::Modeless); });
 }
 
 // The service order's number is not used: the employee's seals are offered.

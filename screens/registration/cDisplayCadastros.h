@@ -56,6 +56,8 @@ public:
     void CadastroNCM() override;
     void CadastroTipoServico() override;
     bool InativacaoProdutos() override;
+    void CadastroEnderecoEstoque() override;
+    void CadastroBemImobilizado() override;
     bool PesquisaLacrePelaOS(std::shared_ptr<dtoLacre>& Lacre, int32_t lngCodigoFuncionario,
                              int32_t lngNumeroOS) override;
     void FechaTelas() override;

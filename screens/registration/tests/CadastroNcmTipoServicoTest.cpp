@@ -61,23 +61,12 @@ protected:
         });
     }
     void EscolheNcm(const char* condicao) { Escolhe<consulta_ncm>("consulta_ncm", "NCM", condicao); }
-    static std::string Editaveis(cadastro_ncm& t) {
-        return TelasCadastroTest::Editaveis({&t.txt_ncm, &t.txt_descricao, &t.txt_AliquotaNacional,
-                                             &t.txt_AliquotaInternacional, &t.txt_AliquotaEstadual});
-    }
 };
 
 TEST_F(CadastroNcmTipoServicoTest, NcmStatesShowTheirButtonsWithLabelsAndKeysOfHiddenButtonsDoNothing) {
     const std::string tudo = "txt_ncm,txt_descricao,txt_AliquotaNacional,txt_AliquotaInternacional,"
                              "txt_AliquotaEstadual";
-    struct Passo {
-        const char* acao;
-        int tecla;  // 0: none, the state on opening
-        Modo modo;
-        const char* botoes;
-        std::string editaveis;
-    };
-    const Passo passos[] = {
+    const std::vector<PassoEstado> passos = {
         {"opened", 0, Modo::Vazio, "Pesquisar,Inserir,Sair", ""},
         {"F3 in Empty", ui::vbKeyF3, Modo::Vazio, "Pesquisar,Inserir,Sair", ""},
         {"F6 in Empty", ui::vbKeyF6, Modo::Vazio, "Pesquisar,Inserir,Sair", ""},
@@ -93,14 +82,9 @@ TEST_F(CadastroNcmTipoServicoTest, NcmStatesShowTheirButtonsWithLabelsAndKeysOfH
     };
     EscolheNcm("0901");
     auto t = Mostra<cadastro_ncm>();
-    for (const Passo& p : passos) {
-        SCOPED_TRACE(p.acao);
-        if (p.tecla) ui::user::PressKey(*t, p.tecla);
-        EXPECT_EQ(t->ModoAtual(), p.modo);
-        EXPECT_EQ(Mostrados(*t), p.botoes);
-        EXPECT_EQ(Mostrados(*t, true), p.botoes);
-        EXPECT_EQ(Editaveis(*t), p.editaveis);
-    }
+    PercorreEstados(*t, passos,
+                    {&t->txt_ncm, &t->txt_descricao, &t->txt_AliquotaNacional, &t->txt_AliquotaInternacional,
+                                  &t->txt_AliquotaEstadual});
     EXPECT_TRUE(caixas->Boxes().empty());
     EXPECT_EQ(t->txt_ncm.Text(), "09011110");
     EXPECT_EQ(t->txt_AliquotaNacional.Text(), "13,45");

@@ -5,6 +5,8 @@
 #include "TelasCadastroTest.h"
 
 #include <screens/registration/cDisplayCadastros.h>
+#include <screens/registration/cadastro_endereco_estoque.h>
+#include <screens/registration/frm_cadastro_bem_imobilizado.h>
 
 #include <ui/Input.h>
 #include <ui/Keys.h>
@@ -14,7 +16,14 @@
 
 namespace {
 
-class DisplayCadastrosTeclasTest : public TelasCadastroTest {};
+class DisplayCadastrosTeclasTest : public TelasCadastroTest {
+protected:
+    void TearDown() override {
+        ui::ReleaseDefaultInstance<cadastro_endereco_estoque>();
+        ui::ReleaseDefaultInstance<frm_cadastro_bem_imobilizado>();
+        TelasCadastroTest::TearDown();
+    }
+};
 
 // Any other window, to stand in front of a modeless screen.
 class outra_janela : public ui::Form {
@@ -34,6 +43,10 @@ TEST_F(DisplayCadastrosTeclasTest, EachMemberOpensItsScreenModalOrModelessBrough
         {"CadastroNCM", "cadastro_ncm", "Cadastro NCM", true, [](cDisplayCadastros& d) { d.CadastroNCM(); }},
         {"CadastroTipoServico", "cadastro_tipo_servico", "Cadastro - Tipo Serviço", true,
          [](cDisplayCadastros& d) { d.CadastroTipoServico(); }},
+        {"CadastroEnderecoEstoque", "cadastro_endereco_estoque", "Cadastro Endereço de estoque", false,
+         [](cDisplayCadastros& d) { d.CadastroEnderecoEstoque(); }},
+        {"CadastroBemImobilizado", "frm_cadastro_bem_imobilizado", "Cadastro de Bem Imobilizado", false,
+         [](cDisplayCadastros& d) { d.CadastroBemImobilizado(); }},
     };
     cDisplayCadastros display;
     for (const Membro& m : membros) {

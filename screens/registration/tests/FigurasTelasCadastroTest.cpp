@@ -4,12 +4,14 @@
 #include <mappers/testing/MapeadoresTest.h>
 
 #include <screens/registration/cadastro_empresa.h>
+#include <screens/registration/cadastro_endereco_estoque.h>
 #include <screens/registration/cadastro_lacre.h>
 #include <screens/registration/cadastro_ncm.h>
 #include <screens/registration/cadastro_tipo_servico.h>
 #include <screens/registration/consulta_ncm.h>
 #include <domain/empresa/cDPEmpresas.h>
 
+#include <screens/registration/frm_cadastro_bem_imobilizado.h>
 #include <screens/registration/frm_cadastro_cnae.h>
 #include <screens/registration/frm_cadastro_credenciadora.h>
 #include <screens/registration/frm_cadastro_gerenciador_tef.h>
@@ -68,6 +70,8 @@ TEST_F(FigurasTelasCadastroTest, EachScreenIsPicturedAsARealWindow) {
         ui::user::Type(t.txt_condicao, "A");
         ui::user::PressKey(t, ui::vbKeyReturn);
     });
+    Fotografa<cadastro_endereco_estoque>(telas, "cadastro_endereco_estoque.png");
+    Fotografa<frm_cadastro_bem_imobilizado>(telas, "frm_cadastro_bem_imobilizado.png");
 }
 
 TEST_F(FigurasTelasCadastroTest, TheCompanyScreenIsPicturedOnTheLoggedCompany) {

@@ -13,6 +13,7 @@
 
 #include <ui/Form.h>
 #include <ui/Grid.h>
+#include <ui/Input.h>
 #include <ui/testing/GTestScreens.h>
 
 #include <memory>
@@ -69,6 +70,28 @@ protected:
         for (const ui::Control* c : controles)
             if (c->Enabled()) r += (r.empty() ? "" : ",") + c->Name();
         return r;
+    }
+
+    // One step of a visibility-variant screen's walk through its states: the
+    // key pressed (0: none) and the state, buttons (labels alike) and
+    // editable controls it leaves.
+    struct PassoEstado {
+        const char* acao;
+        int tecla;
+        cTelaCadastroTeclas::Modo modo;
+        const char* botoes;
+        std::string editaveis;
+    };
+    void PercorreEstados(cTelaCadastroTeclas& t, const std::vector<PassoEstado>& passos,
+                         const std::vector<const ui::Control*>& controles) {
+        for (const PassoEstado& p : passos) {
+            SCOPED_TRACE(p.acao);
+            if (p.tecla) ui::user::PressKey(t, p.tecla);
+            EXPECT_EQ(t.ModoAtual(), p.modo);
+            EXPECT_EQ(Mostrados(t), p.botoes);
+            EXPECT_EQ(Mostrados(t, true), p.botoes);
+            EXPECT_EQ(Editaveis(controles), p.editaveis);
+        }
     }
 
     ui::test::ScreensGuard telas;
