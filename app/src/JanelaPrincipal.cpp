@@ -120,6 +120,7 @@ const std::vector<frm_principal::Membro>& frm_principal::Membros() {
 const std::vector<frm_principal::MembroMovimento>& frm_principal::MembrosMovimento() {
     static const std::vector<MembroMovimento> membros = {
         {"Manutenção Pedidos de Compras", [](cIDisplayMovimento& d) { d.ConsultaPedidoMercadoria(); }},
+        {"Pedido Compra de Mercadoria", [](cIDisplayMovimento& d) { d.PedidoMercadoria(); }},
     };
     return membros;
 }

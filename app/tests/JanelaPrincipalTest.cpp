@@ -13,6 +13,9 @@
 #include <screens/movement/FacesTelas.h>
 #include <screens/movement/TelasMovimento.h>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 TEST(JanelaPrincipalTest, TheReportSectionOpensTheReportCentre) {
@@ -35,26 +38,33 @@ TEST(JanelaPrincipalTest, TheReportSectionOpensTheReportCentre) {
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
-// The movement section's button reaches the maintenance screen through the
-// movement display the creators make; closing the main window closes it.
-TEST(JanelaPrincipalTest, TheMovementSectionOpensTheOrderMaintenance) {
-    ui::test::ScreensGuard telas;
-    dlg::test::ScriptedDialogsGuard caixas;
-    telas_movimento::TrocaTela manutencao("frm_manutencao_pedidos_compras", [] {
-        return ui::New<face::TelaMovimento>("frm_manutencao_pedidos_compras", "Manutenção Pedidos de Compras");
-    });
-    auto janela = ui::New<host::frm_principal>(nullptr);
-    janela->Show();
-    EXPECT_EQ(janela->fraMovimentos.Caption(), "Movimentos");
-    ui::CommandButton* botao = janela->Botao("Manutenção Pedidos de Compras");
-    ASSERT_NE(botao, nullptr);
-    ui::user::Click(*botao);
-    ui::Form* aberta = ui::FindOpenForm("Manutenção Pedidos de Compras");
-    ASSERT_NE(aberta, nullptr);
-    EXPECT_EQ(aberta->Library(), "Holvex");
-    janela->Unload();
-    EXPECT_EQ(ui::FindOpenForm("Manutenção Pedidos de Compras"), nullptr);
-    EXPECT_TRUE(caixas->Boxes().empty());
+// The movement section's buttons reach their screens through the movement
+// display the creators make; closing the main window closes them.
+TEST(JanelaPrincipalTest, TheMovementSectionOpensItsScreens) {
+    const std::pair<const char*, const char*> telasMovimento[] = {
+        {"frm_manutencao_pedidos_compras", "Manutenção Pedidos de Compras"},
+        {"movimento_pedido_mercadoria", "Pedido Compra de Mercadoria"},
+    };
+    for (const auto& [formulario, legenda] : telasMovimento) {
+        SCOPED_TRACE(legenda);
+        ui::test::ScreensGuard telas;
+        dlg::test::ScriptedDialogsGuard caixas;
+        telas_movimento::TrocaTela troca(formulario, [f = std::string(formulario), l = std::string(legenda)] {
+            return ui::New<face::TelaMovimento>(f, l);
+        });
+        auto janela = ui::New<host::frm_principal>(nullptr);
+        janela->Show();
+        EXPECT_EQ(janela->fraMovimentos.Caption(), "Movimentos");
+        ui::CommandButton* botao = janela->Botao(legenda);
+        ASSERT_NE(botao, nullptr);
+        ui::user::Click(*botao);
+        ui::Form* aberta = ui::FindOpenForm(legenda);
+        ASSERT_NE(aberta, nullptr);
+        EXPECT_EQ(aberta->Library(), "Holvex");
+        janela->Unload();
+        EXPECT_EQ(ui::FindOpenForm(legenda), nullptr);
+        EXPECT_TRUE(caixas->Boxes().empty());
+    }
 }
 
 } // namespace

@@ -45,6 +45,15 @@ public:
     virtual void AbrePedido(int32_t numero) { lngCodigo = numero; }
 };
 
+// The purchase analysis, modal from the order entry screen: it adds items
+// to the movement handed over (opening on the quick-lookup product when one
+// is given); the entry screen takes that movement's items back.
+class frm_analise_compras : public TelaMovimento {
+public:
+    frm_analise_compras() : TelaMovimento("frm_analise_compras", "Análise de produtos para compra") {}
+    std::shared_ptr<dtoTelaAnaliseCompras> dtoTelaACompras;
+};
+
 // The item-data dialog of a purchase item, modal: the order entry screen
 // and the purchase analysis hand it the item and read the item and the
 // confirmation back, then let it go (the next item gets a fresh dialog).

@@ -2,6 +2,7 @@
 // real order, item, supplier, parameter, user and rights tables: the first
 // search, the lists, the items read once per search, the four status
 // changes under the real supervisor dialog, open, insert and print.
+#include "RelatoriosGravados.h"
 #include "TelasMovimentoTest.h"
 
 #include <screens/movement/FacesTelas.h>
@@ -42,16 +43,6 @@
 namespace {
 
 using Situacao = eTipoSituacaoPedido;
-
-// The report display as this screen meets it: the printouts asked for.
-class RelatoriosGravados : public cIDisplayRelatorios {
-public:
-    std::vector<std::pair<int32_t, bool>> impressos;
-    bool ImpressaoPedidoMercadoria(int32_t lngNumeroPedido, bool bolImpObsFor) override {
-        impressos.emplace_back(lngNumeroPedido, bolImpObsFor);
-        return false;
-    }
-};
 
 // The entry screen as the maintenance screen meets it: the orders handed over.
 class EntradaGravada : public face::movimento_pedido_mercadoria {
