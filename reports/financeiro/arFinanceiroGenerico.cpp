@@ -38,17 +38,17 @@ std::string Valor(double v) { return rt::Format(rt::Variant(v), cLayoutRelatorio
 } // namespace
 
 void SubRelatorioDoTitulo(rpt::SubReport& controle, bool observacoes, bool dadosPagamento, bool baixado,
-                          const std::string& textoObservacoes, const std::shared_ptr<rt::Collection>& pagamentos) {
+                          const cDPFinanceiroRelatorio& titulo) {
     controle.Report.reset();
     if (observacoes) {
-        if (textoObservacoes.empty()) return;
+        if (titulo.Observacoes.empty()) return;
         auto filho = rpt::New<arSubFinanceiroObservacoes>();
-        filho->strObservacoes = textoObservacoes;
+        filho->strObservacoes = titulo.Observacoes;
         controle.Visible = true;
         controle.Report = filho;
     } else if (dadosPagamento && baixado) {
         auto filho = rpt::New<ar_SubFinanceiroDadosPgto>();
-        filho->colDadosPagamento = pagamentos;
+        filho->colDadosPagamento = titulo.ColecaoDadosPagamento();
         controle.Visible = true;
         controle.Report = filho;
     }
@@ -208,8 +208,7 @@ void arSubFinanceiroGeralAnalitico::FetchData(bool& eof) {
     Campo("txtValorTitulo") = r->ValorTitulo;
     Campo("txtJuros") = r->ValorJuros;
     Campo("txtDesconto") = r->ValorDesconto;
-    SubRelatorioDoTitulo(Controle<rpt::SubReport>("arSubDadosPagamento"), bolObservacoes, bolDadosPagamento, true,
-                         r->Observacoes, r->ColecaoDadosPagamento());
+    SubRelatorioDoTitulo(Controle<rpt::SubReport>("arSubDadosPagamento"), bolObservacoes, bolDadosPagamento, true, *r);
     eof = false;
 }
 

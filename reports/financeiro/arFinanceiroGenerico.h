@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+class cDPFinanceiroRelatorio;
+
 class arFinanceiroGenerico : public cLayoutFinanceiro {
 public:
     arFinanceiroGenerico();
@@ -70,5 +72,7 @@ private:
 // The control under a title line that holds its observations or payment
 // lines ("arSubDadosPagamento"), at the foot of the detail.
 void SubRelatorioSobTitulo(rpt::Section& detalhe, int largura);
+// The row's payment lines are read only when they print (reading them makes
+// an empty collection on every row that has none).
 void SubRelatorioDoTitulo(rpt::SubReport& controle, bool observacoes, bool dadosPagamento, bool baixado,
-                          const std::string& textoObservacoes, const std::shared_ptr<rt::Collection>& pagamentos);
+                          const cDPFinanceiroRelatorio& titulo);

@@ -119,7 +119,7 @@ void cLayoutFinanceiroAgrupado::FetchData(bool& eof) {
         if (c.le) Campo(c.campo) = c.le(*r, eRelatorio);
     const cDPRelatorio& cab = Cabecalho();
     SubRelatorioDoTitulo(Controle<rpt::SubReport>("arSubDadosPagamento"), cab.Observacoes, cab.DadosPagamento,
-                         r->Status != "Pendentes", r->Observacoes, r->ColecaoDadosPagamento());
+                         r->Status != "Pendentes", *r);
     eof = false;
 }
 

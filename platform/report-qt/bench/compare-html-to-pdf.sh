@@ -5,22 +5,8 @@
 # it by hand, never in CI).
 #   compare-html-to-pdf.sh <build dir> [rows...]      (default 10000 100000)
 set -euo pipefail
-build=${1:?usage: compare-html-to-pdf.sh <build dir> [rows...]}
-shift
-rows=("$@")
-(( ${#rows[@]} )) || rows=(10000 100000)
-bench="$build/bin/report_qt_bench"
-[[ -x $bench ]] || { echo "no $bench: build report_qt_bench first" >&2; exit 1; }
-if ! command -v wkhtmltopdf >/dev/null; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get install -y -q wkhtmltopdf >/dev/null
-fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=offscreen
-
-# Seconds and peak kilobytes of a command, from GNU time's format.
-measure() { /usr/bin/time -f '%e %M' -o "$work/time" "$@" >/dev/null 2>&1; cat "$work/time"; }
+source "$(dirname "$0")/peer.sh"
+peer_begin report_qt_bench "$@"
 
 printf '%8s | %10s %9s | %10s %9s | %7s %7s\n' rows "peer s" "peer MB" "ours s" "ours MB" "time x" "mem x"
 for n in "${rows[@]}"; do
