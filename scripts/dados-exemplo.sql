@@ -39,6 +39,12 @@ VALUES (1, 'ADMINISTRADOR', ';<=>', 1, 0, 1);
 INSERT INTO menu (empresa, usuario, nome, sistema)
 VALUES (1, 1, 'Altera Fornecedor CNPJ/Insc./Ident./Nome', 1);
 
+-- The parameters screen: its defaults, and the right user 1 grants a change with.
+UPDATE dados_impressora SET prazo_entrega_fornecedor = 7, tempo_reposicao_produto = 15, dias_envio_cobranca_aut = 3,
+                            analise_compras_qtd_mes = 6, desconto_progressivo = 0
+WHERE fk_empresa = 1;
+INSERT INTO menu (empresa, usuario, nome, sistema) VALUES (1, 1, 'Liberação (Parâmetros)', 1);
+
 INSERT INTO grupo_clientes (codigo, descricao, empresa, inativo)
 VALUES (1, 'FORNECEDORES', 1, 0);
 

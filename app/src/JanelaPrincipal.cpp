@@ -105,6 +105,7 @@ const std::vector<frm_principal::Membro>& frm_principal::Membros() {
         {"Linhas de Produtos", [](cIDisplayCadastros& d) { d.ConsultaLinhaProduto(true, {}, false); }},
         {"Cadastro de CNAE", [](cIDisplayCadastros& d) { d.cadastroCNAE(); }},
         {"Cadastro de Empresas", [](cIDisplayCadastros& d) { d.cadastroEmpresa(); }},
+        {"Parâmetros do Sistema", [](cIDisplayCadastros& d) { d.ParametrosSistema(); }},
         {"Cadastro de Credenciadora", [](cIDisplayCadastros& d) { d.CadastroCredenciadora(); }},
         {"Cadastro NCM", [](cIDisplayCadastros& d) { d.CadastroNCM(); }},
         {"Cadastro - Tipo Serviço", [](cIDisplayCadastros& d) { d.CadastroTipoServico(); }},

@@ -66,6 +66,7 @@
 #include <screens/registration/cadastro_tipo_servico.h>
 #include <screens/registration/frm_cadastro_bem_imobilizado.h>
 #include <screens/registration/frm_cadastro_cnae.h>
+#include <screens/registration/frm_parametros1.h>
 #include <screens/registration/frm_cadastro_credenciadora.h>
 #include <screens/registration/frm_consulta_cadastros.h>
 
@@ -681,6 +682,13 @@ void cDisplayCadastros::CadastroEnderecoEstoque() {
 void cDisplayCadastros::CadastroBemImobilizado() {
     ProtegeChamada(Origem("CadastroBemImobilizado"),
                    [&] { ui::DefaultInstance<frm_cadastro_bem_imobilizado>().Show(ui::Modality::Modeless); });
+}
+
+// Modeless; always true, whatever the screen does.
+bool cDisplayCadastros::ParametrosSistema() {
+    ProtegeChamada(Origem("ParametrosSistema"),
+                   [&] { ui::DefaultInstance<frm_parametros1>().Show(ui::Modality::Modeless); });
+    return true;
 }
 
 // The service order's number is not used: the employee's seals are offered.

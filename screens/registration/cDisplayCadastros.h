@@ -58,6 +58,7 @@ public:
     bool InativacaoProdutos() override;
     void CadastroEnderecoEstoque() override;
     void CadastroBemImobilizado() override;
+    bool ParametrosSistema() override;
     bool PesquisaLacrePelaOS(std::shared_ptr<dtoLacre>& Lacre, int32_t lngCodigoFuncionario,
                              int32_t lngNumeroOS) override;
     void FechaTelas() override;

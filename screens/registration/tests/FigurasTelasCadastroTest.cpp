@@ -17,6 +17,7 @@
 #include <screens/registration/frm_cadastro_gerenciador_tef.h>
 #include <screens/registration/frm_vincula_lacre.h>
 #include <screens/registration/frm_cadastro_inativo.h>
+#include <screens/registration/frm_parametros1.h>
 
 #include <ui/Form.h>
 #include <ui/Input.h>
@@ -88,6 +89,10 @@ TEST_F(FigurasTelasCadastroTest, TheCompanyScreenIsPicturedOnTheLoggedCompany) {
               "'11222333000181', '110042490114', '011987654321', '1', '1', 55, 1, 5432, 3)");
     uiqt::Platform telas;
     Fotografa<cadastro_empresa>(telas, "cadastro_empresa.png");
+    Db().Exec("UPDATE dados_impressora SET prazo_entrega_fornecedor = 7, tempo_reposicao_produto = 15, "
+              "dias_envio_cobranca_aut = 3, analise_compras_qtd_mes = 6, desconto_progressivo = 2, "
+              "calcula_peso_automatico_venda = 1, especie_padrao_venda = 'KG'");
+    Fotografa<frm_parametros1>(telas, "frm_parametros1.png");
 }
 
 } // namespace
