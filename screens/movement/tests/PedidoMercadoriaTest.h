@@ -76,8 +76,8 @@ protected:
             "('P9', 'REBITE', '01', NULL, '', 0, 0.2); "
             "INSERT INTO estoque (codigo_do_produto, empresa, quantidade) VALUES ('P1', 3, 10), ('P2', 3, 5), "
             "('P3', 3, 0), ('P8', 3, 0), ('P9', 3, 0); "
-            "INSERT INTO tb_tributo VALUES (1, 15, 2), (2, 10, 2); "
-            "INSERT INTO tb_parametro_calculo VALUES (1, 1, 1, 1), (2, 1, 4, 1), (3, 1, 6, 1), (4, 2, 1, 0)");
+            "INSERT INTO tb_tributo SELECT t * 10 + v, t, v FROM generate_series(1, 16) t, generate_series(1, 2) v; "
+            "INSERT INTO tb_parametro_calculo VALUES (1, 152, 1, 1), (2, 152, 4, 1), (3, 152, 6, 1), (4, 102, 1, 0)");
         registroRelatorios = std::make_unique<com::ScopedClassRegistration>(
             "Gastiq.cDisplaydeRelatorios", [r = relatorios] { return rt::ObjectPtr(r); });
         trocaDialogo = std::make_unique<telas_movimento::TrocaTela>(

@@ -1,0 +1,278 @@
+// The entry screen's order as a whole: the checks and questions of a save,
+// what a save stores, the delete, the reuse as a new order and the printout.
+#include "PedidoMercadoriaTest.h"
+
+#include <domain/movimentacao/cDPNotasFiscais.h>
+#include <domain/pessoas/cDPTransportadora.h>
+
+#include <functional>
+
+namespace {
+
+class SalvarPedidoTest : public PedidoMercadoriaTest {
+protected:
+    // Both items through one analysis, so no check runs between them.
+    void AdicionaPelaAnalise(Tela& t, std::vector<std::string> codigos) {
+        telas->ExpectModal<face::frm_analise_compras>("frm_analise_compras", [=](face::frm_analise_compras& a) {
+            for (const auto& codigo : codigos) {
+                auto item = std::make_shared<cDPItemMovimentacao>();
+                item->cDPProduto(Produto(codigo));
+                Valores(*item, 1, 2);
+                a.dtoTelaACompras->DPMovimentacao()->AdicioneItemMovimentacao(item);
+            }
+            a.Hide();
+        });
+        ui::user::Click(t.cmd_adicionaprodutos);
+    }
+    static void Data(ui::MaskEdBox& caixa, const char* texto) {
+        caixa.SetText("");
+        ui::user::Type(caixa, texto);
+    }
+};
+
+TEST_F(SalvarPedidoTest, TheChecksAndQuestionsOfASave) {
+    const int32_t confirmado = Pedido(Situacao::Confirmado, {{"P1", 3}});
+    const int32_t fechado = Pedido(Situacao::Fechado, {{"P1", 3}});
+    const std::string antes = Pedidos();
+    struct Caso {
+        const char* nome;
+        std::function<void(Tela&)> prepara;
+        std::vector<int> respostas;
+        const char* mensagens;
+    };
+    const Caso casos[] = {
+        {"no billing form",
+         [&](Tela& t) {
+             t.txt_codigo_fornecedor.SetText("");
+             ui::user::Type(t.txt_codigo_fornecedor, "41");
+             ui::user::Keystroke(t, ui::vbKeyReturn);
+         },
+         {dlg::vbOK}, "Forma de pagamento não informado!"},
+        {"no supplier",
+         [&](Tela& t) {
+             t.txt_codigo_forma.SetText("");
+             ui::user::Type(t.txt_codigo_forma, "2");
+             ui::user::Keystroke(t, ui::vbKeyReturn);
+         },
+         {dlg::vbOK}, "Fornecedor não informado!"},
+        {"confirmed, not reopened", [&](Tela& t) { t.AbrePedido(confirmado); }, {dlg::vbNo},
+         "Pedido com status Confirmado serão retornados para aberto\r Deseja Prosseguir?"},
+        {"closed", [&](Tela& t) { t.AbrePedido(fechado); }, {dlg::vbOK},
+         "Pedido com status Fechado não podem ser alterados"},
+        {"delivery beyond the lead time",
+         [&](Tela& t) {
+             Cabecalho(t, "42");
+             Data(t.msk_datasaida, "01062025");
+             ui::user::Focus(t.msk_data_entrega);
+             Data(t.msk_data_entrega, "10062025");
+         },
+         {dlg::vbNo}, "Prazo de entrega acima do informado pelo fornecedor!\rDeseja continuar?"},
+        {"delivery within the lead time",
+         [&](Tela& t) {
+             Cabecalho(t, "42");
+             Data(t.msk_datasaida, "01062025");
+             ui::user::Focus(t.msk_data_entrega);
+             EXPECT_EQ(t.msk_data_entrega.Text(), "06/06/2025");
+         },
+         {dlg::vbNo}, "Confirma Inclusão?"},
+        {"two products without a unit",
+         [&](Tela& t) {
+             Cabecalho(t);
+             AdicionaPelaAnalise(t, {"P8", "P9"});
+         },
+         {dlg::vbOK, dlg::vbOK},
+         "Cadastro de unidade do produto P8  não informado no cadastro de produto!\n"
+         "Cadastro de unidade do produto P9  não informado no cadastro de produto!"},
+    };
+    auto t = Abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        t->AbrePedido(0);
+        c.prepara(*t);
+        const std::string numero = t->txt_numero_pedido.Text();
+        const std::string grade = Codigos(t->grade1);
+        caixas->Clear();
+        for (int r : c.respostas) caixas->ExpectMsgBox(r);
+        ui::user::PressKey(*t, ui::vbKeyF6);
+        EXPECT_EQ(Prompts(caixas->Boxes()), c.mensagens);
+        // Nothing stored, the screen as it was.
+        EXPECT_EQ(Pedidos(), antes);
+        EXPECT_EQ(t->txt_numero_pedido.Text(), numero);
+        EXPECT_EQ(Codigos(t->grade1), grade);
+    }
+    // The confirmed order refused keeps its status.
+    t->AbrePedido(confirmado);
+    EXPECT_EQ(t->Pedido()->SituacaoPedido, Situacao::Confirmado);
+}
+
+TEST_F(SalvarPedidoTest, ASaveStoresTheWholeOrderAndStartsANewOneWithTheSupplierCodeKept) {
+    auto t = Abre();
+    Cabecalho(*t);
+    t->txt_codigo_comprador.SetText("");
+    ui::user::Type(t->txt_codigo_comprador, "5");
+    ui::user::Keystroke(*t, ui::vbKeyReturn);
+    ui::user::Type(t->txt_pedido_fornecedor, "PF-9");
+    ui::user::Type(t->txt_vendedor, "Bruna");
+    t->txt_codigo_transportadora.SetText("");
+    ui::user::Type(t->txt_codigo_transportadora, "7");
+    ui::user::Keystroke(*t, ui::vbKeyReturn);
+    ui::user::ChooseItem(t->cbo_frete, "2- FOB");
+    Data(t->msk_datasaida, "10032025");
+    ui::user::Focus(t->msk_data_entrega);
+    AdicionaDireto(*t, "P1", 10, 60);
+    AdicionaDireto(*t, "P2", 8, 50);
+    ui::user::Type(t->txt_prazo, "30");
+    ui::user::Click(t->cmd_lancar);
+    ui::user::SelectTab(t->tab_pedido, 1);
+    ui::user::Type(t->txt_observacao, "Entregar no depósito");
+    ui::user::SelectTab(t->tab_pedido, 0);
+    // Freight typed and the box not left: the totals are stale at the save.
+    t->txt_fretenota.SetText("");
+    ui::user::Type(t->txt_fretenota, "50");
+    EXPECT_TRUE(t->TotaisDesatualizados());
+    caixas->ExpectMsgBox(dlg::vbYes);
+    ui::user::PressKey(*t, ui::vbKeyF6);
+    EXPECT_EQ(Prompts(caixas->Boxes()), "Confirma Inclusão?");
+
+    // A new order on the screen, the supplier code still in its box.
+    EXPECT_EQ(t->txt_numero_pedido.Text(), "0");
+    EXPECT_EQ(Codigos(t->grade1), "");
+    EXPECT_EQ(t->txt_codigo_fornecedor.Text(), "41");
+    EXPECT_EQ(t->txt_nome_fornecedor.Text(), "");
+    EXPECT_EQ(t->Pedido()->DPFornecedor()->Codigo, 0);
+    ui::user::Focus(t->txt_codigo_fornecedor);
+    ui::user::Keystroke(*t, ui::vbKeyReturn);
+    EXPECT_EQ(t->txt_nome_fornecedor.Text(), "Zeta Ferragens");
+
+    // The order as stored.
+    const std::string numero = Linhas("SELECT numeropedido FROM tb_pedido_compra");
+    ASSERT_FALSE(numero.empty());
+    auto lido = Lido(std::stoi(numero));
+    auto mov = lido->Movimentacao();
+    EXPECT_EQ(lido->SituacaoPedido, Situacao::Aberto);
+    EXPECT_EQ(lido->DPFornecedor()->Codigo, 41);
+    EXPECT_EQ(lido->NumeroPedidoFornecedor, "PF-9");
+    EXPECT_EQ(lido->NomeVendedorFornecedor, "Bruna");
+    EXPECT_EQ(mov->DPFuncionario()->Codigo, 5);
+    EXPECT_EQ(mov->DPFormaFaturamento()->Codigo, 2);
+    EXPECT_EQ(mov->DataCriacao, rt::Today());
+    EXPECT_EQ(mov->DataSaida, rt::DateSerial(2025, 3, 10));
+    EXPECT_EQ(mov->DataEntrega, rt::DateSerial(2025, 3, 17));
+    EXPECT_EQ(mov->Observacao, "Entregar no depósito");
+    EXPECT_EQ(mov->ItemMovimentacao()->Count(), 2);
+    EXPECT_EQ(mov->ColecaoPrazos()->Count(), 1);
+    EXPECT_EQ(Linhas("SELECT tipo_frete, fk_transportadora FROM tb_transporte ORDER BY 1"), "2,7|2,7");
+    EXPECT_EQ(Linhas("SELECT serie, modelo, data_emissao = CURRENT_DATE, total_produtos, total_fretenota, "
+                     "total_nota FROM tb_notas_fiscais"),
+              "1,1,t,1000.0000,50.0000,1050.0000");
+}
+
+TEST_F(SalvarPedidoTest, DeleteRefusesANewOrAClosedOrderAsksAndClearsTheScreen) {
+    const int32_t fechado = Pedido(Situacao::Fechado, {{"P1", 1}});
+    const int32_t aberto = Pedido(Situacao::Aberto, {{"P1", 1}});
+    const int32_t autorizado = Pedido(Situacao::Autorizado, {{"P2", 1}});
+    auto t = Abre();
+    caixas->ExpectMsgBox();
+    ui::user::PressKey(*t, ui::vbKeyF4);
+    EXPECT_EQ(Prompts(caixas->Boxes()), "Escolha um item para exclusão!");
+
+    t->AbrePedido(fechado);
+    caixas->Clear();
+    caixas->ExpectMsgBox();
+    ui::user::Click(t->cmd_excluir);
+    EXPECT_EQ(Prompts(caixas->Boxes()), "Pedido com status Fechado não disponível para exclusão!");
+
+    t->AbrePedido(aberto);
+    caixas->Clear();
+    caixas->ExpectMsgBox(dlg::vbNo);
+    ui::user::Click(t->cmd_excluir);
+    EXPECT_EQ(Prompts(caixas->Boxes()), "Confirma exclusão do registro?");
+    EXPECT_EQ(t->txt_numero_pedido.Text(), std::to_string(aberto));
+
+    // By the button and by F4 alike: deleted, the screen a new order.
+    const std::pair<int32_t, bool> exclusoes[] = {{aberto, false}, {autorizado, true}};
+    for (const auto& [numero, tecla] : exclusoes) {
+        SCOPED_TRACE(numero);
+        t->AbrePedido(numero);
+        caixas->Clear();
+        caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox().ExpectMsgBox();
+        if (tecla)
+            ui::user::PressKey(*t, ui::vbKeyF4);
+        else
+            ui::user::Click(t->cmd_excluir);
+        // The mapper's own notice, then the controller's.
+        EXPECT_EQ(Prompts(caixas->Boxes()),
+                  "Confirma exclusão do registro?\nRegistros excluídos com sucesso!\nRegistro excluído com sucesso!");
+        EXPECT_EQ(t->txt_numero_pedido.Text(), "0");
+        EXPECT_EQ(Codigos(t->grade1), "");
+        EXPECT_EQ(Linhas("SELECT 1 FROM tb_pedido_compra WHERE numeropedido = " + std::to_string(numero)), "");
+    }
+    EXPECT_EQ(Pedidos(), std::to_string(fechado) + ",4");
+}
+
+TEST_F(SalvarPedidoTest, AReusedOrderIsSavedAsANewOneAndTheSourceStaysAsItWas) {
+    const int32_t origem = Pedido(Situacao::Confirmado, {{"P1", 3}, {"P2", 4}}, 2);
+    auto t = Abre(origem);
+    EXPECT_EQ(t->grade1.TextMatrix(1, 11), "2,000");
+    // Any answer but Yes leaves it.
+    caixas->ExpectMsgBox(dlg::vbNo);
+    ui::user::Click(t->cmd_reutilizar);
+    EXPECT_EQ(t->txt_numero_pedido.Text(), std::to_string(origem));
+    caixas->Clear();
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+    ui::user::Click(t->cmd_reutilizar);
+    EXPECT_EQ(Prompts(caixas->Boxes()), "Deseja reutilizar este pedido de mercadoria?\n"
+                                        "Reutilização liberada ao salvar o sistema irá gerar um novo pedido");
+    EXPECT_EQ(caixas->LastBox().Icon(), 64);
+    EXPECT_EQ(t->txt_numero_pedido.Text(), "0");
+    EXPECT_EQ(t->msk_data_entrega.Text(), "__/__/____");
+    EXPECT_FALSE(t->EmEdicao());
+    // The grid shows the reset items: nothing received, open.
+    EXPECT_EQ(Codigos(t->grade1), "P1|P2|");
+    EXPECT_EQ(t->grade1.TextMatrix(1, 11), "0,000");
+    EXPECT_EQ(t->grade1.TextMatrix(2, 15), "Aberto");
+    // A new order has no printout yet.
+    ui::user::Click(t->cmd_imprimir);
+    EXPECT_TRUE(relatorios->impressos.empty());
+
+    caixas->Clear();
+    caixas->ExpectMsgBox(dlg::vbYes);
+    ui::user::Click(t->cmd_salvar);
+    EXPECT_EQ(Prompts(caixas->Boxes()), "Confirma Inclusão?");
+    const std::string numeros = Linhas("SELECT numeropedido FROM tb_pedido_compra WHERE numeropedido <> " +
+                                       std::to_string(origem));
+    ASSERT_FALSE(numeros.empty());
+    auto novo = Lido(std::stoi(numeros));
+    EXPECT_EQ(novo->SituacaoPedido, Situacao::Aberto);
+    EXPECT_EQ(novo->Movimentacao()->ItemMovimentacao()->Count(), 2);
+    EXPECT_EQ(novo->Movimentacao()->DataCriacao, rt::Today());
+    EXPECT_EQ(novo->Movimentacao()->DPNotas()->DataEmissao, rt::Today());
+    EXPECT_EQ(Linhas("SELECT situacao_item, quantidade_recebida FROM tb_item_pedidocompra IP JOIN tb_pedido_compra "
+                     "P ON P.fk_movimentacao = IP.fk_movimentacao WHERE P.numeropedido = " + numeros),
+              "1,0.0000|1,0.0000");
+    // The order it came from is unchanged.
+    EXPECT_EQ(Linhas("SELECT situacao FROM tb_pedido_compra WHERE numeropedido = " + std::to_string(origem)), "3");
+    EXPECT_EQ(Linhas("SELECT situacao_item, quantidade_recebida FROM tb_item_pedidocompra IP JOIN tb_pedido_compra "
+                     "P ON P.fk_movimentacao = IP.fk_movimentacao WHERE P.numeropedido = " + std::to_string(origem) +
+                     " ORDER BY 1, 2"),
+              "3,2.0000|3,2.0000");
+    EXPECT_EQ(Linhas("SELECT data_emissao FROM tb_notas_fiscais N JOIN tb_pedido_compra P ON P.fk_movimentacao = "
+                     "N.fk_movimentacao WHERE P.numeropedido = " + std::to_string(origem)),
+              "2024-03-04");
+}
+
+TEST_F(SalvarPedidoTest, PrintingNeedsANumberAndTakesTheContactTick) {
+    const int32_t numero = Pedido(Situacao::Aberto, {{"P1", 1}});
+    auto t = Abre();
+    ui::user::Click(t->cmd_imprimir);
+    EXPECT_TRUE(relatorios->impressos.empty());
+    t->AbrePedido(numero);
+    ui::user::Click(t->cmd_imprimir);
+    ui::user::SelectTab(t->tab_pedido, 1);
+    ui::user::Click(t->chk_contato);
+    ui::user::Click(t->cmd_imprimir);
+    const std::vector<std::pair<int32_t, bool>> esperados = {{numero, false}, {numero, true}};
+    EXPECT_EQ(relatorios->impressos, esperados);
+}
+
+}  // namespace
