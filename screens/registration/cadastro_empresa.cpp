@@ -188,6 +188,9 @@ void cadastro_empresa::Desenha() {
     // Identity and address.
     Coloca(lbl_codigo, "Código", txt_codigo, 120, 60, 1000);
     Coloca(lbl_loja, "BD", txt_loja, 1200, 60, 600);
+    // Showing a company never fills the store number, and the box cannot be
+    // left without a number in it.
+    txt_loja.SetText("0");
     Coloca(lbl_nome, "Razão Social", txt_nome, 1880, 60, 4600);
     Coloca(lbl_fantasia, "Nome Fantasia", txt_fantasia, 6560, 60, 4360);
     Coloca(lbl_logradouro, "Endereço", txtlogradouro, 120, 660, 5200);

@@ -151,7 +151,7 @@ TEST_F(cadastro_empresaTest, OpensOnTheLoggedCompanyViewingAndRecordsEntryAndExi
     EXPECT_EQ(t.cbo_incidenciatributaria.Text(), "2- Regime cumulativo");
     EXPECT_EQ(t.cbo_indicadorapropriacaocredito.Text(), "2-Método Rateio Proporcional");
     EXPECT_EQ(t.cbcRegimeTributario.Text(), "3 - Lucro Presumido");
-    EXPECT_EQ(t.txt_loja.Text(), "");  // the store number is never loaded
+    EXPECT_EQ(t.txt_loja.Text(), "0");  // the store number is never loaded
     EXPECT_EQ(t.OrcamentoAnterior(), 57);
     EXPECT_TRUE(t.Alterando());
     EXPECT_EQ(t.ModoAtual(), Modo::Navegacao);
@@ -350,12 +350,12 @@ TEST_F(cadastro_empresaTest, RefusalsKeepWhatWasTypedAndNothingIsSaved) {
 
     // Declined at the question: viewing again, with the data typed.
     caixas->Clear();
-    ui::user::PressKey(t, ui::vbKeyF3);
-    t.txt_nome.SetText("NOVA LOJA LTDA");
+    DigitaNova(t);
     caixas->ExpectMsgBox(dlg::vbNo);
     ui::user::PressKey(t, ui::vbKeyF6);
-    EXPECT_EQ(Caixas(), "Confirma Alteração?");
+    EXPECT_EQ(Caixas(), "Confirma Inclusão?");
     EXPECT_EQ(t.txt_nome.Text(), "NOVA LOJA LTDA");
+    EXPECT_EQ(t.msk_cgc.ClipText(), "11444777000161");
     EXPECT_EQ(t.ModoAtual(), Modo::Navegacao);
 
     // A number or an amount that is none: reported, nothing reaches the controller.
@@ -379,6 +379,41 @@ TEST_F(cadastro_empresaTest, RefusalsKeepWhatWasTypedAndNothingIsSaved) {
         c.campo->SetText(original);
     }
     EXPECT_EQ(Linhas("SELECT * FROM empresas ORDER BY codigo"), antes);
+}
+
+TEST_F(cadastro_empresaTest, ClearingKeepsTheFieldsItDoesNotResetAndTakesTheLoggedCompanysReplication) {
+    empresa->Central = 1;
+    empresa->SequenciaCentral = 4;
+    auto& t = Abre();
+    t.PreencheTela(Empresa(4));
+    t.txtIEST.SetText("IE-ST");
+    t.utxtCmc.SetText("CMC1");
+    t.utxtCodigoTributarioMunicipio.SetText("0107");
+    t.ucbOptanteSN.SetListIndex(4);
+    t.ucbIncCult.SetListIndex(3);
+    t.txt_dolar.SetText("5,25");
+    t.chk_optante_tare.SetValue(ui::vbChecked);
+    t.LimpaTela();
+    EXPECT_EQ(t.cbo_uf.Text(), "SP");
+    EXPECT_EQ(t.txtIEST.Text(), "IE-ST");
+    EXPECT_EQ(t.utxtCmc.Text(), "CMC1");
+    EXPECT_EQ(t.utxtCodigoTributarioMunicipio.Text(), "0107");
+    EXPECT_EQ(t.ucbOptanteSN.Text(), "Simples Federal(Alíquota 0,5%)");
+    EXPECT_EQ(t.ucbIncCult.Text(), "Programa Minha Casa Minha Vida");
+    EXPECT_TRUE(t.chk_central.IsChecked());
+    EXPECT_EQ(t.txt_sequencia.Text(), "4");
+    EXPECT_EQ(t.txt_codigo.Text(), "0");
+    EXPECT_EQ(t.txt_porta.Text(), "5432");
+    EXPECT_EQ(t.txt_dolar.Text(), "0,00");
+    EXPECT_EQ(t.txt_perc_simples.Text(), "0,00");
+    EXPECT_FALSE(t.txt_perc_simples.Enabled());
+    EXPECT_EQ(t.cbcRegimeTributario.Text(), "3 - Lucro Presumido");
+    EXPECT_EQ(t.msktelefone.Mask(), "(###)####-####");
+    EXPECT_EQ(t.msktelefone.ClipText(), "");
+    EXPECT_FALSE(t.chk_optante_tare.IsChecked());
+    EXPECT_FALSE(t.txt_observacao_tare.Enabled());
+    EXPECT_FALSE(t.Alterando());
+    EXPECT_FALSE(t.EmpresaExibida());
 }
 
 TEST_F(cadastro_empresaTest, SaveNeedsACodeAndKeysActOnlyWhileTheirButtonIsEnabled) {

@@ -162,6 +162,21 @@ TEST_F(frm_parametros1Test, EachControlIsWrittenInItsFormAndReadBack) {
     EXPECT_EQ(Linhas("SELECT count(*) FROM log_senhas WHERE historico = 'Alteração dos Parâmetros do Sistema 1'"), "2");
 }
 
+TEST_F(frm_parametros1Test, AReplicatingStoreSendsTheUpdateOfItsRow) {
+    prps.CompartilharItem("3", int32_t{1});
+    prps.CompartilharItem(PropriedadesCompartilhadas::GravaReplCad, true);
+    Db().Exec("DELETE FROM replicacao; DELETE FROM replicacao_cadastros");
+    auto& t = Abre();
+    t.txt_def_fornecedor.SetText("9");
+    Supervisor(true);
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+    Salvar(t);
+    EXPECT_EQ(Linhas("SELECT empresa FROM replicacao "
+                     "WHERE descricao LIKE 'UPDATE dados_impressora SET prazo_entrega_fornecedor = 9,%'"),
+              "3");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM replicacao_cadastros WHERE descricao LIKE '%fk_empresa = 3'"), "1");
+}
+
 TEST_F(frm_parametros1Test, TheCashInterlockChecksThePostingAndSavesNothing) {
     auto& t = Abre();
     EXPECT_FALSE(t.chkExigeCaixaEmAberto.Enabled());
