@@ -23,13 +23,13 @@ const Coluna kColunas[] = {
     {"Numero", "txtNumeroDocumento", 2940, 1300, false},
     {"Nota", "txtNota", 4280, 900, false},
     {"Codigo", "txtCodigoCliente", 5220, 800, false},
-    {nullptr, "txtCliente", 6060, 3200, false},
-    {"Telefone", "txtTelefone", 9300, 1400, false},
-    {"Emissao", "txtEmissao", 10740, 1000, false},
-    {nullptr, "txtVencimento", 11780, 1000, false},
-    {"Valor Tit.", "txtValorTitulo", 12820, 1000, true},
-    {"Juros", "txtJuros", 13860, 900, true},
-    {"Desc/Taxas", "txtDesconto", 14800, 900, true},
+    {nullptr, "txtCliente", 6060, 2800, false},
+    {"Telefone", "txtTelefone", 8900, 1400, false},
+    {"Emissao", "txtEmissao", 10340, 1000, false},
+    {nullptr, "txtVencimento", 11380, 1150, false},
+    {"Valor Tit.", "txtValorTitulo", 12570, 1050, true},
+    {"Juros", "txtJuros", 13660, 900, true},
+    {"Desc/Taxas", "txtDesconto", 14600, 1100, true},
     {nullptr, "txtValorGeral", 15740, 1000, true},
 };
 
@@ -72,8 +72,8 @@ arFinanceiroGenerico::arFinanceiroGenerico() : cLayoutFinanceiro("arFinanceiroGe
         if (c->Name == "lblFiltrosFixo" || c->Name.rfind("lbl_filtro", 0) == 0) c->Top += 480;
     Rotulo(d, "lblPeriodoFixo", "Periodo:", 60, 780, 1000, 240, rpt::Alignment::Left, true);
     Caixa(d, "txtFiltroPeriodo", 1100, 780, 4000);
-    Rotulo(d, "lblCondicaoFixo", "Condição do Titulo:", 60, 1020, 1600, 240, rpt::Alignment::Left, true);
-    Caixa(d, "txtFiltroRelatorio", 1700, 1020, 3000);
+    Rotulo(d, "lblCondicaoFixo", "Condição do Titulo:", 60, 1020, 1900, 240, rpt::Alignment::Left, true);
+    Caixa(d, "txtFiltroRelatorio", 2000, 1020, 3000);
     y += 540;
     Linha(d, "linCabecalho", y, 60, kLargura - 60);
     y += 60;

@@ -23,8 +23,8 @@ const Coluna kColunas[] = {
     {"Emissão", "Emissao", 7220, 1100, false},
     {"Vencimento", "Vencimento", 8360, 1100, false},
     {"Grupo", "CodigoGrupo", 9500, 800, false},
-    {"Nome do Grupo", "NomeGrupo", 10340, 2600, false},
-    {"Valor do Grupo no Título", "ValorGrupoTitulo", 12980, 2000, true},
+    {"Nome do Grupo", "NomeGrupo", 10340, 2240, false},
+    {"Valor do Grupo no Título", "ValorGrupoTitulo", 12620, 2360, true},
     {"Valor do título", "ValorTitulo", 15020, 1500, true},
 };
 

@@ -4,8 +4,8 @@ void cLayoutFinanceiro::CabecalhoComPeriodo(rpt::Section& s, int largura) {
     const int y = 60 + BlocoCabecalho(s, 60, largura);
     Rotulo(s, "lblPeriodoFixo", "Periodo:", 60, y, 1000, 240, rpt::Alignment::Left, true);
     Caixa(s, "txtFiltroPeriodo", 1100, y, 4000);
-    Rotulo(s, "lblCondicaoFixo", "Condição do Titulo:", 5400, y, 1600, 240, rpt::Alignment::Left, true);
-    Caixa(s, "txtFiltroRelatorio", 7040, y, 3000);
+    Rotulo(s, "lblCondicaoFixo", "Condição do Titulo:", 5200, y, 1900, 240, rpt::Alignment::Left, true);
+    Caixa(s, "txtFiltroRelatorio", 7140, y, 3000);
     s.Height = y + 300;
 }
 

@@ -404,8 +404,8 @@ frm_relatorios_financeiro::frm_relatorios_financeiro()
         m.caixa->Move(120 + m.coluna * 2240, 300 + m.linha * 330, 2200, 300);
     }
     lblRelacaoPontoLocacao.SetCaption("Relação com P. de Locação");
-    lblRelacaoPontoLocacao.Move(120, 1680, 2200, 240);
-    ucbFIRelacaoPontoLocacao.Move(2360, 1640, 1800, 315);
+    lblRelacaoPontoLocacao.Move(120, 1680, 2600, 240);
+    ucbFIRelacaoPontoLocacao.Move(2760, 1640, 1800, 315);
     // Hidden while the condition is "Pendentes", as the screen opens.
     chkFIdadospagamento.SetVisible(false);
     chkFIbaixa_devolucao.SetVisible(false);

@@ -1,6 +1,8 @@
 // Receivables by client, analytic (kind 3), over titles handed to the
 // layout, 20 per client, to PDF: the run and the writer together.
-//   Gastiq_financeiro_bench                        Google Benchmark figures
+//   Gastiq_financeiro_bench                        Google Benchmark figures,
+//                                                  in process and in a child
+//                                                  (its peak memory alone)
 //   Gastiq_financeiro_bench --cliente TITULOS FILE one report to FILE, then
 //                                                  pages, seconds and peak
 //                                                  memory on standard output
@@ -20,9 +22,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -91,6 +98,39 @@ void ClienteAnaliticoParaPdf(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(n) * state.iterations(), benchmark::Counter::kIsRate);
     std::filesystem::remove(arquivo);
 }
+
+// The same report run by this program's --cliente mode in a child process,
+// so the peak resident memory is the report's alone, as the kernel counted it.
+void ClienteAnaliticoParaPdfEmFilho(benchmark::State& state) {
+    const auto arquivo = std::filesystem::temp_directory_path() /
+                         ("gastiq_financeiro_bench_filho_" + std::to_string(getpid()) + ".pdf");
+    std::string titulos = std::to_string(state.range(0)), destino = arquivo.string();
+    char programa[] = "/proc/self/exe";
+    char modo[] = "--cliente";
+    char* argv[] = {programa, modo, titulos.data(), destino.data(), nullptr};
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
+    long picoKb = 0;
+    for (auto _ : state) {
+        pid_t pid = 0;
+        int status = -1;
+        rusage uso{};
+        if (posix_spawn(&pid, programa, &acoes, nullptr, argv, environ) != 0 || wait4(pid, &status, 0, &uso) < 0 ||
+            !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the child run failed");
+            break;
+        }
+        picoKb = uso.ru_maxrss;
+    }
+    posix_spawn_file_actions_destroy(&acoes);
+    state.counters["peak_MB"] = static_cast<double>(picoKb) / 1024.0;
+    std::filesystem::remove(arquivo);
+}
+BENCHMARK(ClienteAnaliticoParaPdfEmFilho)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)
+    ->UseRealTime();
+// After the child runs: a child spawned by a process that has already grown
+// would be charged with the parent's peak.
 BENCHMARK(ClienteAnaliticoParaPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <domain/financeiro/cDPConsultasFinanceiro.h>
 #include <domain/financeiro/cDPFinanceiroRelatorio.h>
 #include <domain/financeiro/cDPRelatorioFinanceiro.h>
+#include <domain/financeiro/dtoRelFinanceiro.h>
+#include <domain/financeiro/dtoRelFinanceiroGrupoProduto.h>
 #include <domain/interfaces/cIMapRelatoriosFinanceiro.h>
 #include <domain/relatorios/cDPFinRelatorioTotalizadores.h>
 
@@ -89,6 +91,40 @@ inline std::shared_ptr<cDPRelatorioFinanceiro> Resultado(
         ++t->Quantidade;
     }
     return r;
+}
+
+// A title's share in one product group, as the product-group mapper lists it.
+struct ParteGrupo {
+    const char* grupo;  // "01 - BEBIDAS": the code is its first two characters
+    const char* titulo;
+    const char* cliente;
+    double parte;
+    double valor;
+};
+
+// The product-group request of March 2024, pending, with its lines keyed
+// "1".."n"; every line of client 12, invoice 55.
+inline std::shared_ptr<dtoRelFinanceiro> PedidoGrupoProdutos(std::initializer_list<ParteGrupo> partes) {
+    auto pedido = std::make_shared<dtoRelFinanceiro>();
+    pedido->DataInicio = rt::DateSerial(2024, 3, 1);
+    pedido->DataFinal = rt::DateSerial(2024, 3, 31);
+    pedido->Status = "Pendentes";
+    int n = 0;
+    for (const ParteGrupo& p : partes) {
+        auto r = std::make_shared<dtoRelFinanceiroGrupoProduto>();
+        r->Agrupador = p.grupo;
+        r->NumeroTitulo = p.titulo;
+        r->NotaFiscal = "55";
+        r->CodigoCliente = 12;
+        r->NomeCliente = p.cliente;
+        r->Emissao = rt::DateSerial(2024, 3, 1);
+        r->Vencimento = rt::DateSerial(2024, 3, 31);
+        r->CodigoGrupo = std::string(p.grupo).substr(0, 2);
+        r->ValorGrupoTitulo = rt::Currency::FromDouble(p.parte);
+        r->ValorTitulo = rt::Currency::FromDouble(p.valor);
+        pedido->Itens()->Add(rt::Variant(rt::ObjectPtr(r)), rt::Variant(std::to_string(++n)));
+    }
+    return pedido;
 }
 
 class FinanceiroTest : public RelatoriosTest {

@@ -11,8 +11,6 @@
 #include <reports/financeiro/arSubFinanceiroReceberGrupoProdutos.h>
 
 #include <domain/financeiro/cDPFinanceiro.h>
-#include <domain/financeiro/dtoRelFinanceiro.h>
-#include <domain/financeiro/dtoRelFinanceiroGrupoProduto.h>
 
 #include <report/Document.h>
 
@@ -329,29 +327,10 @@ TEST_F(LayoutsFinanceiro, ObservationsOrPaymentLinesUnderATitle) {
 }
 
 TEST_F(LayoutsFinanceiro, ProductGroupSharesAddUpToTheGrandTotal) {
-    auto linha = [](const char* grupo, const char* titulo, const char* cliente, double parte, double valor) {
-        auto r = std::make_shared<dtoRelFinanceiroGrupoProduto>();
-        r->Agrupador = grupo;
-        r->NumeroTitulo = titulo;
-        r->NotaFiscal = "55";
-        r->CodigoCliente = 12;
-        r->NomeCliente = cliente;
-        r->Emissao = rt::DateSerial(2024, 3, 1);
-        r->Vencimento = rt::DateSerial(2024, 3, 31);
-        r->CodigoGrupo = std::string(grupo).substr(0, 2);
-        r->ValorGrupoTitulo = rt::Currency::FromDouble(parte);
-        r->ValorTitulo = rt::Currency::FromDouble(valor);
-        return r;
-    };
-    auto pedido = std::make_shared<dtoRelFinanceiro>();
-    pedido->DataInicio = rt::DateSerial(2024, 3, 1);
-    pedido->DataFinal = rt::DateSerial(2024, 3, 31);
-    pedido->Status = "Pendentes";
-    int n = 0;
     // Title D1 (100,00) split 60/40 between the two groups.
-    for (auto r : {linha("01 - BEBIDAS", "D1", "ANA", 60, 100), linha("01 - BEBIDAS", "D2", "BETO", 25.5, 25.5),
-                   linha("02 - LIMPEZA", "D1", "ANA", 40, 100)})
-        pedido->Itens()->Add(rt::Variant(rt::ObjectPtr(r)), rt::Variant(std::to_string(++n)));
+    auto pedido = PedidoGrupoProdutos({{"01 - BEBIDAS", "D1", "ANA", 60, 100},
+                                       {"01 - BEBIDAS", "D2", "BETO", 25.5, 25.5},
+                                       {"02 - LIMPEZA", "D1", "ANA", 40, 100}});
     auto l = rpt::New<arSubFinanceiroReceberGrupoProdutos>();
     l->dtoRelatorio = pedido;
     const rpt::Document doc = rpt::Run(*l);

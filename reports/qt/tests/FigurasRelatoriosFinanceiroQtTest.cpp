@@ -1,0 +1,119 @@
+// The financial report screen as a real window and the first page of each
+// layout family (general, grouped analytic, synthetic, product group) drawn
+// by the Qt renderer, as pictures in the build folder's screenshots/.
+#include <reports/financeiro/tests/FinanceiroTest.h>
+
+#include <reports/financeiro/arFinanceiroGenerico.h>
+#include <reports/financeiro/arSubFinanceiroReceberClienteAnalitico.h>
+#include <reports/financeiro/arSubFinanceiroReceberDataSintetico.h>
+#include <reports/financeiro/arSubFinanceiroReceberGrupoProdutos.h>
+#include <reports/financeiro/frm_relatorios_financeiro.h>
+
+#include <report/Document.h>
+#include <reportqt/Render.h>
+#include <uiqt/Platform.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Pasta() {
+    const char* bin = std::getenv("PROJECT_BINARY_DIR");
+    const fs::path pasta = fs::path(bin ? bin : ".") / "screenshots";
+    fs::create_directories(pasta);
+    return pasta;
+}
+
+class FigurasRelatoriosFinanceiroQt : public MapeadoresTest {
+protected:
+    void SetUp() override {
+        MapeadoresTest::SetUp();
+        auto empresa = std::make_shared<cDPEmpresas>();
+        empresa->Codigo = 3;
+        empresa->Nome = "LOJA EXEMPLO LTDA";
+        empresa->NomeCidade = "CURITIBA";
+        prps.CompartilharObj("5", empresa);
+        Db().Exec("DELETE FROM dados_impressora; INSERT INTO dados_impressora (fk_empresa) VALUES (3)");
+    }
+
+    template <class L>
+    static std::shared_ptr<L> Layout(int16_t tipo, const char* titulo, std::shared_ptr<cDPRelatorioFinanceiro> r) {
+        auto l = rpt::New<L>();
+        l->DPRelatorio = std::make_shared<cDPRelatorio>();
+        l->DPRelatorio->Relatorio = titulo;
+        l->DPRelatorio->Periodo = "01/03/2024 A 31/03/2024";
+        l->DPRelatorio->Versao = "Pendentes";
+        l->DPRelatorioFinanceiro = r;
+        l->colFinanceiro = r->Financeiro();
+        l->eRelatorio = tipo;
+        return l;
+    }
+
+    // Page 1 of the layout's PDF as a PNG; the PDF is kept beside it.
+    static void Fotografa(rpt::Report& layout, const char* nome) {
+        const rpt::Document doc = rpt::Run(layout);
+        const fs::path pdf = Pasta() / (std::string(nome) + ".pdf");
+        const fs::path png = Pasta() / (std::string(nome) + ".png");
+        fs::remove(png);
+        reportqt::WritePdf(doc, pdf);
+        const std::string cmd = "pdftoppm -r 70 -f 1 -l 1 -png -singlefile '" + pdf.string() + "' '" +
+                                (Pasta() / nome).string() + "'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        EXPECT_GT(fs::file_size(png), 0u) << nome;
+    }
+};
+
+TEST_F(FigurasRelatoriosFinanceiroQt, TheScreenAndAPageOfEachLayoutFamily) {
+    uiqt::Platform telas;
+    reportqt::EnsureApplication();
+
+    auto tela = ui::New<frm_relatorios_financeiro>();
+    tela->Show(ui::Modality::Modeless);
+    telas.ProcessEvents();
+    const fs::path figura = Pasta() / "relatorios_financeiro.png";
+    fs::remove(figura);
+    EXPECT_TRUE(uiqt::SaveFormPicture(*tela, figura));
+    tela->Unload();
+    telas.ProcessEvents();
+
+    auto ana = [](const char* n, double v, double j) {
+        auto t = Titulo("ANA COMERCIO LTDA", n, v, j, 0, v + j);
+        t->CodigoCliente = 12;
+        return t;
+    };
+    auto beto = [](const char* n, double v) {
+        auto t = Titulo("BETO MATERIAIS", n, v, 0, 0, v);
+        t->CodigoCliente = 13;
+        return t;
+    };
+    Fotografa(*Layout<arFinanceiroGenerico>(1, "Contas a Receber - Geral",
+                                            Resultado({ana("D1", 100, 1.5), ana("D2", 50, 0), beto("D3", 200.25)})),
+              "financeiro_geral");
+    Fotografa(*Layout<arSubFinanceiroReceberClienteAnalitico>(
+                  3, "Contas a Receber por Cliente - Analítico",
+                  Resultado({ana("D1", 100, 1.5), ana("D2", 50, 0), beto("D3", 200.25), beto("D4", 19.9)})),
+              "financeiro_cliente_analitico");
+    auto dia = [](const char* data, const char* qtd, double sub, double juros) {
+        auto r = Titulo(data, qtd, sub, juros, 0, sub + juros);
+        r->Emissao = r->Empresa = r->Documento = data;
+        return r;
+    };
+    Fotografa(*Layout<arSubFinanceiroReceberDataSintetico>(
+                  5, "Contas a Receber por Data - Sintético",
+                  Resultado({dia("05/03/2024", "3", 300, 3), dia("12/03/2024", "2", 150.25, 0)})),
+              "financeiro_data_sintetico");
+
+    auto pedido = PedidoGrupoProdutos({{"01 - BEBIDAS", "D1", "ANA COMERCIO LTDA", 60, 100},
+                                       {"01 - BEBIDAS", "D2", "BETO MATERIAIS", 25.5, 25.5},
+                                       {"02 - LIMPEZA", "D1", "ANA COMERCIO LTDA", 40, 100}});
+    auto grupos = rpt::New<arSubFinanceiroReceberGrupoProdutos>();
+    grupos->dtoRelatorio = pedido;
+    Fotografa(*grupos, "financeiro_grupo_produtos");
+}
+
+} // namespace
