@@ -641,7 +641,7 @@ void cDisplayCadastros::CadastroLacre(uint8_t bytModal) {
 void cDisplayCadastros::cadastroConfiguracaoBalanca() { TelaIndisponivel("cadastroConfiguracaoBalanca"); }
 
 void cDisplayCadastros::cadastroCNAE() {
-    ProtegeChamada(Origem("cadastroCNAE"), [&] { ui::DefaultInstance<frm_cadastro_cnae>().Show(ui::Modality::Modal); });
+    ProtegeChamada(Origem("cadastroCNAE"), [&] { ui::New<frm_cadastro_cnae>()->Show(ui::Modality::Modal); });
 }
 
 // Modeless: shown again, the open screen comes forward as it is.

@@ -63,28 +63,33 @@ protected:
     void EscolheNcm(const char* condicao) { Escolhe<consulta_ncm>("consulta_ncm", "NCM", condicao); }
 };
 
-TEST_F(CadastroNcmTipoServicoTest, NcmStatesShowTheirButtonsWithLabelsAndKeysOfHiddenButtonsDoNothing) {
-    const std::string tudo = "txt_ncm,txt_descricao,txt_AliquotaNacional,txt_AliquotaInternacional,"
-                             "txt_AliquotaEstadual";
-    const std::vector<PassoEstado> passos = {
+// The walk of both screens through their states; `todos` are the boxes
+// that open while editing.
+std::vector<TelasCadastroTest::PassoEstado> Passos(const std::string& todos) {
+    return {
         {"opened", 0, Modo::Vazio, "Pesquisar,Inserir,Sair", ""},
         {"F3 in Empty", ui::vbKeyF3, Modo::Vazio, "Pesquisar,Inserir,Sair", ""},
         {"F6 in Empty", ui::vbKeyF6, Modo::Vazio, "Pesquisar,Inserir,Sair", ""},
-        {"F2", ui::vbKeyF2, Modo::Edicao, "Cancelar,Salvar,Sair", tudo},
-        {"F1 while editing", ui::vbKeyF1, Modo::Edicao, "Cancelar,Salvar,Sair", tudo},
+        {"F2", ui::vbKeyF2, Modo::Edicao, "Cancelar,Salvar,Sair", todos},
+        {"F1 while editing", ui::vbKeyF1, Modo::Edicao, "Cancelar,Salvar,Sair", todos},
         {"F5", ui::vbKeyF5, Modo::Vazio, "Pesquisar,Inserir,Sair", ""},
         {"F1 with a row", ui::vbKeyF1, Modo::RegistroExibido, "Pesquisar,Alterar,Excluir,Cancelar,Sair", ""},
         {"F2 with a record shown", ui::vbKeyF2, Modo::RegistroExibido, "Pesquisar,Alterar,Excluir,Cancelar,Sair",
          ""},
         {"F6 with a record shown", ui::vbKeyF6, Modo::RegistroExibido, "Pesquisar,Alterar,Excluir,Cancelar,Sair",
          ""},
-        {"F3", ui::vbKeyF3, Modo::Edicao, "Cancelar,Salvar,Sair", tudo},
+        {"F3", ui::vbKeyF3, Modo::Edicao, "Cancelar,Salvar,Sair", todos},
     };
+}
+
+TEST_F(CadastroNcmTipoServicoTest, NcmStatesShowTheirButtonsWithLabelsAndKeysOfHiddenButtonsDoNothing) {
+    const auto passos = Passos("txt_ncm,txt_descricao,txt_AliquotaNacional,txt_AliquotaInternacional,"
+                               "txt_AliquotaEstadual");
     EscolheNcm("0901");
     auto t = Mostra<cadastro_ncm>();
     PercorreEstados(*t, passos,
                     {&t->txt_ncm, &t->txt_descricao, &t->txt_AliquotaNacional, &t->txt_AliquotaInternacional,
-                                  &t->txt_AliquotaEstadual});
+                     &t->txt_AliquotaEstadual});
     EXPECT_TRUE(caixas->Boxes().empty());
     EXPECT_EQ(t->txt_ncm.Text(), "09011110");
     EXPECT_EQ(t->txt_AliquotaNacional.Text(), "13,45");
@@ -252,6 +257,19 @@ TEST_F(CadastroNcmTipoServicoTest, NcmLookupHandsBackOnlyTheChoiceOfItsOwnShowin
     EXPECT_EQ(c.ufgListagem.DataRowCount(), 0);
     ui::user::PressKey(c, ui::vbKeyF7);
     EXPECT_FALSE(c.dpNCM);
+}
+
+TEST_F(CadastroNcmTipoServicoTest, ServiceTypeStatesShowTheirButtonsWithLabelsAndKeysOfHiddenButtonsDoNothing) {
+    const auto passos = Passos("txt_codigo_servico,txt_descricao,txt_AliquotaNacional,txt_AliquotaInternacional,"
+                               "txt_AliquotaMunicipal");
+    Escolhe<consulta_tipo_servico>("consulta_tipo_servico", "Código", "1.05");
+    auto t = Mostra<cadastro_tipo_servico>();
+    PercorreEstados(*t, passos,
+                    {&t->txt_codigo_servico, &t->txt_descricao, &t->txt_AliquotaNacional,
+                     &t->txt_AliquotaInternacional, &t->txt_AliquotaMunicipal});
+    EXPECT_TRUE(caixas->Boxes().empty());
+    EXPECT_EQ(t->txt_codigo_servico.Text(), "1.05");
+    EXPECT_EQ(t->ActiveControl(), &t->txt_codigo_servico);
 }
 
 TEST_F(CadastroNcmTipoServicoTest, ServiceTypeShowsItsRatesWithTwoDecimalsAndSavesANewOne) {

@@ -7,6 +7,7 @@
 #include <screens/registration/cDisplayCadastros.h>
 #include <screens/registration/cadastro_endereco_estoque.h>
 #include <screens/registration/frm_cadastro_bem_imobilizado.h>
+#include <screens/registration/frm_cadastro_credenciadora.h>
 
 #include <ui/Input.h>
 #include <ui/Keys.h>
@@ -20,6 +21,7 @@ class DisplayCadastrosTeclasTest : public TelasCadastroTest {
 protected:
     void TearDown() override {
         ui::ReleaseDefaultInstance<cadastro_endereco_estoque>();
+        ui::ReleaseDefaultInstance<frm_cadastro_credenciadora>();
         ui::ReleaseDefaultInstance<frm_cadastro_bem_imobilizado>();
         TelasCadastroTest::TearDown();
     }
@@ -40,6 +42,9 @@ TEST_F(DisplayCadastrosTeclasTest, EachMemberOpensItsScreenModalOrModelessBrough
         std::function<void(cDisplayCadastros&)> chama;
     };
     const Membro membros[] = {
+        {"cadastroCNAE", "frm_cadastro_cnae", "Cadastro de CNAE", true, [](cDisplayCadastros& d) { d.cadastroCNAE(); }},
+        {"CadastroCredenciadora", "frm_cadastro_credenciadora", "Cadastro de Credenciadora", false,
+         [](cDisplayCadastros& d) { d.CadastroCredenciadora(); }},
         {"CadastroNCM", "cadastro_ncm", "Cadastro NCM", true, [](cDisplayCadastros& d) { d.CadastroNCM(); }},
         {"CadastroTipoServico", "cadastro_tipo_servico", "Cadastro - Tipo Serviço", true,
          [](cDisplayCadastros& d) { d.CadastroTipoServico(); }},

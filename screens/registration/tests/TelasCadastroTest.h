@@ -72,6 +72,7 @@ protected:
         return r;
     }
 
+public:
     // One step of a visibility-variant screen's walk through its states: the
     // key pressed (0: none) and the state, buttons (labels alike) and
     // editable controls it leaves.
@@ -82,6 +83,8 @@ protected:
         const char* botoes;
         std::string editaveis;
     };
+
+protected:
     void PercorreEstados(cTelaCadastroTeclas& t, const std::vector<PassoEstado>& passos,
                          const std::vector<const ui::Control*>& controles) {
         for (const PassoEstado& p : passos) {
