@@ -127,9 +127,15 @@ void cLayoutRelatorio::DeclaraCampos(std::initializer_list<const char*> nomes) {
 }
 
 rpt::Control& cLayoutRelatorio::Controle(std::string_view nome) {
+    // Layouts ask for their controls row after row, nearly always spelt as
+    // declared: the exact name first, the case-blind walk only when it fails.
     for (const auto& s : AllSections())
         for (const auto& c : s->AllControls())
-            if (rt::UCase(c->Name) == rt::UCase(nome)) return *c;
+            if (c->Name == nome) return *c;
+    const std::string procurado = rt::UCase(nome);
+    for (const auto& s : AllSections())
+        for (const auto& c : s->AllControls())
+            if (rt::UCase(c->Name) == procurado) return *c;
     rt::Raise(rt::errnum::SubscriptOutOfRange);
 }
 
