@@ -8,7 +8,8 @@
 -- for a purchase item: the decimal places of quantities, values and
 -- costs, a product of a taxed group with its stock, and the purchase
 -- billing form with its tax rule for suppliers of SP; three grocery products
--- with their stock (one inactive); for the financial
+-- with their stock (one inactive) and progressive-discount tiers by sale
+-- total and for the first product; for the financial
 -- reports (report centre, "Financeiro"): two clients with open receivables
 -- due in January 2027 (one of them with two titles) and a supplier with an
 -- open payable, each of a document kind, on the store's bearer; for the
@@ -167,3 +168,10 @@ VALUES ('1.05', 'LICENCIAMENTO OU CESSAO DE DIREITO DE USO DE PROGRAMAS', 13.45,
 
 INSERT INTO tb_endereco_estoque (fk_empresa, descricao, permitir_entrada, permitir_saida, permitir_outras)
 VALUES (1, 'DEPOSITO PRINCIPAL', true, true, true);
+
+INSERT INTO tb_desconto_progressivo_valor (fk_empresa, valor, percentual_desconto, percentual_apresentacao)
+VALUES (1, 500, 2, 1), (1, 1000, 4, 2);
+
+INSERT INTO tb_desconto_progressivo_produto (fk_empresa, fk_produto, fk_unidade, unidade_secundaria, fator_conversao,
+                                             quantidade, percentual_desconto, percentual_apresentacao)
+VALUES (1, '000001', 1, false, 1, 10, 3, 1);

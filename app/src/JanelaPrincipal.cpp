@@ -114,6 +114,8 @@ const std::vector<frm_principal::Membro>& frm_principal::Membros() {
         {"Lacres", [](cIDisplayCadastros& d) { d.CadastroLacre(0); }},
         {"Gerenciadores TEF", [](cIDisplayCadastros& d) { d.ConsultaGerenciadorTEF(); }},
         {"Liberações/Bloqueios de Produtos", [](cIDisplayCadastros& d) { d.InativacaoProdutos(); }},
+        {"Desconto progressivo - Por Produto", [](cIDisplayCadastros& d) { d.ConsultaDescontoProgressivoProduto(); }},
+        {"Desconto progressivo - Total da Venda", [](cIDisplayCadastros& d) { d.CadastroDescontoProgressivoValor(); }},
     };
     return membros;
 }

@@ -46,7 +46,8 @@ protected:
             "DELETE FROM tipo_documento; DELETE FROM tipo_documento_pagar; DELETE FROM banco; DELETE FROM cliente; "
             "DELETE FROM duplicata_receber; DELETE FROM contas_apagar; DELETE FROM tb_movimentacao; "
             "DELETE FROM tb_pedido_compra; DELETE FROM tb_item_movimentacao; DELETE FROM tb_item_pedidocompra; "
-            "DELETE FROM tb_notas_fiscais;");
+            "DELETE FROM tb_notas_fiscais; DELETE FROM tb_desconto_progressivo_valor; "
+            "DELETE FROM tb_desconto_progressivo_produto;");
         std::ifstream arquivo(std::filesystem::path(RETAGUARDA_FONTES) / "scripts" / "dados-exemplo.sql");
         std::stringstream sql;
         sql << arquivo.rdbuf();

@@ -52,6 +52,8 @@
 #include <screens/registration/frm_cadastro_gerenciador_tef.h>
 #include <screens/registration/consulta_lacre.h>
 #include <screens/registration/frm_cadastro_inativo.h>
+#include <screens/registration/cadastro_desconto_progressivo_valor.h>
+#include <screens/registration/consulta_desconto_progressivo_produto.h>
 #include <screens/registration/consulta_linhaproduto.h>
 #include <domain/interfaces/cIMapLinhaProduto.h>
 #include <domain/produtos/cDPLinhaProduto.h>
@@ -689,6 +691,18 @@ bool cDisplayCadastros::ParametrosSistema() {
     ProtegeChamada(Origem("ParametrosSistema"),
                    [&] { ui::DefaultInstance<frm_parametros1>().Show(ui::Modality::Modeless); });
     return true;
+}
+
+// Modal: a fresh screen every time, let go when it closes.
+void cDisplayCadastros::CadastroDescontoProgressivoValor() {
+    ProtegeChamada(Origem("CadastroDescontoProgressivoValor"),
+                   [&] { ui::New<cadastro_desconto_progressivo_valor>()->Show(ui::Modality::Modal); });
+}
+
+void cDisplayCadastros::ConsultaDescontoProgressivoProduto() {
+    ProtegeChamada(Origem("ConsultaDescontoProgressivoProduto"), [&] {
+        ui::DefaultInstance<consulta_desconto_progressivo_produto>().Show(ui::Modality::Modeless);
+    });
 }
 
 // The service order's number is not used: the employee's seals are offered.

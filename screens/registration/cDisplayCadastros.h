@@ -59,6 +59,8 @@ public:
     void CadastroEnderecoEstoque() override;
     void CadastroBemImobilizado() override;
     bool ParametrosSistema() override;
+    void CadastroDescontoProgressivoValor() override;
+    void ConsultaDescontoProgressivoProduto() override;
     bool PesquisaLacrePelaOS(std::shared_ptr<dtoLacre>& Lacre, int32_t lngCodigoFuncionario,
                              int32_t lngNumeroOS) override;
     void FechaTelas() override;

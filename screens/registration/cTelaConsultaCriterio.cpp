@@ -1,26 +1,10 @@
 #include <screens/registration/cTelaConsultaCriterio.h>
 
 #include <core/ProtegeChamada.h>
+#include <screens/registration/mdl_migrado.h>
 
 #include <rt/Strings.h>
 #include <ui/Keys.h>
-
-namespace {
-
-// Enter (key press) or Esc (key down) in one control moves to another.
-void Passa(ui::Control& de, int tecla, ui::Control& para) {
-    auto vai = [&para, tecla](int& k) {
-        if (k != tecla) return;
-        k = 0;
-        para.SetFocus();
-    };
-    if (tecla == ui::vbKeyEscape)
-        de.KeyDown = [vai](int& k, int) mutable { vai(k); };
-    else
-        de.KeyPress = vai;
-}
-
-} // namespace
 
 cTelaConsultaCriterio::cTelaConsultaCriterio(std::string nome, std::string legenda, Opcoes opcoes)
     : Form(std::move(nome), "Fenrow"), ufgListagem(this, "ufgListagem", opcoes.grade), opcoes_(std::move(opcoes)) {
@@ -45,18 +29,18 @@ cTelaConsultaCriterio::cTelaConsultaCriterio(std::string nome, std::string legen
     ucbCriterio.Click = [this] {
         if (!carregando_) utxtCondicao.SetFocus();
     };
-    Passa(ucbCampo, ui::vbKeyReturn, ucbCriterio);
-    Passa(ucbCriterio, ui::vbKeyReturn, utxtCondicao);
+    mdl_migrado::PassaFoco(ucbCampo, ui::vbKeyReturn, ucbCriterio);
+    mdl_migrado::PassaFoco(ucbCriterio, ui::vbKeyReturn, utxtCondicao);
     if (opcoes_.esc) {
-        Passa(ucbCriterio, ui::vbKeyEscape, ucbCampo);
-        Passa(utxtCondicao, ui::vbKeyEscape, ucbCriterio);
+        mdl_migrado::PassaFoco(ucbCriterio, ui::vbKeyEscape, ucbCampo);
+        mdl_migrado::PassaFoco(utxtCondicao, ui::vbKeyEscape, ucbCriterio);
     }
     utxtCondicao.KeyPress = [this](int& k) {
         if (k != ui::vbKeyReturn) return;
         k = 0;
         CondicaoEnter();
     };
-    Passa(ufgListagem, ui::vbKeyReturn, ubSair);
+    mdl_migrado::PassaFoco(ufgListagem, ui::vbKeyReturn, ubSair);
     uBuscar.Click = [this] {
         ProtegeChamada(Origem("uBuscar_Click"), [&] {
             if (PopularListagem() && opcoes_.buscaFocaGrade) ufgListagem.SetFocus();

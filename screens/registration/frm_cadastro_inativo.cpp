@@ -56,18 +56,6 @@ void Liga(cDPProduto& p, eTipoModoTrabalho modo, bool marcado) {
     }
 }
 
-// Enter (key press) or Esc (key down) in one control moves to another.
-void Passa(ui::Control& de, int tecla, ui::Control& para) {
-    auto vai = [&para, tecla](int& k) {
-        if (k != tecla) return;
-        k = 0;
-        para.SetFocus();
-    };
-    if (tecla == ui::vbKeyEscape)
-        de.KeyDown = [vai](int& k, int) mutable { vai(k); };
-    else
-        de.KeyPress = vai;
-}
 
 }  // namespace
 
@@ -128,10 +116,10 @@ frm_cadastro_inativo::frm_cadastro_inativo()
         k = 0;
         VisibilidadeDeCamposTela();
     };
-    Passa(cbo_campo, ui::vbKeyReturn, cbo_criterio);
-    Passa(cbo_criterio, ui::vbKeyReturn, txt_condicao);
-    Passa(cbo_criterio, ui::vbKeyEscape, cbo_campo);
-    Passa(txt_condicao, ui::vbKeyEscape, cbo_criterio);
+    mdl_migrado::PassaFoco(cbo_campo, ui::vbKeyReturn, cbo_criterio);
+    mdl_migrado::PassaFoco(cbo_criterio, ui::vbKeyReturn, txt_condicao);
+    mdl_migrado::PassaFoco(cbo_criterio, ui::vbKeyEscape, cbo_campo);
+    mdl_migrado::PassaFoco(txt_condicao, ui::vbKeyEscape, cbo_criterio);
     cbo_criterio.GotFocus = [this] { cbo_criterio.ShowDropDown(true); };
     txt_condicao.GotFocus = [this] { mdl_migrado::RealcarTextBox(txt_condicao); };
     txt_condicao.LostFocus = [this] {

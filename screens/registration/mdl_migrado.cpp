@@ -80,6 +80,18 @@ void FocarComponenteAnterior(ui::Form& form) {
     Foca(anterior);
 }
 
+void PassaFoco(ui::Control& de, int tecla, ui::Control& para) {
+    auto vai = [&para, tecla](int& k) {
+        if (k != tecla) return;
+        k = 0;
+        para.SetFocus();
+    };
+    if (tecla == ui::vbKeyEscape)
+        de.KeyDown = [vai](int& k, int) mutable { vai(k); };
+    else
+        de.KeyPress = vai;
+}
+
 bool ComponentePodeReceberFoco(const ui::Control& controle) {
     return controle.Visible() && controle.Enabled() && controle.TabStop();
 }

@@ -48,6 +48,9 @@ void MudarFocoComponente(ui::Form& form, int& KeyCode, int Shift);
 void FocarProximoComponente(ui::Form& form);
 // The mirror: the largest tab index below (the lowest of all when it is the first).
 void FocarComponenteAnterior(ui::Form& form);
+// Enter (the control's key press) or Esc (its key down) moves the focus to
+// another control; the key is swallowed. One chain step per key and control.
+void PassaFoco(ui::Control& de, int tecla, ui::Control& para);
 // Visible, enabled and a tab stop.
 bool ComponentePodeReceberFoco(const ui::Control& controle);
 

@@ -18,6 +18,10 @@
 #include <screens/registration/frm_vincula_lacre.h>
 #include <screens/registration/frm_cadastro_inativo.h>
 #include <screens/registration/frm_parametros1.h>
+#include <screens/registration/cadastro_desconto_progressivo_produto.h>
+#include <screens/registration/cadastro_desconto_progressivo_valor.h>
+#include <screens/registration/consulta_desconto_progressivo_produto.h>
+#include <domain/produtos/cDPDescontoProgressivoProduto.h>
 
 #include <ui/Form.h>
 #include <ui/Input.h>
@@ -34,11 +38,13 @@ namespace {
 class FigurasTelasCadastroTest : public MapeadoresTest {};
 
 template <class Tela>
-void Fotografa(uiqt::Platform& telas, const char* arquivo, const std::function<void(Tela&)>& prepara = {}) {
+void Fotografa(uiqt::Platform& telas, const char* arquivo, const std::function<void(Tela&)>& prepara = {},
+               const std::function<void(Tela&)>& antes = {}) {
     const char* raiz = std::getenv("PROJECT_BINARY_DIR");
     const auto pasta = std::filesystem::path(raiz ? raiz : ".") / "screenshots";
     std::filesystem::create_directories(pasta);
     auto tela = ui::New<Tela>();
+    if (antes) antes(*tela);
     tela->Show(ui::Modality::Modeless);
     if (prepara) prepara(*tela);
     telas.ProcessEvents();
@@ -73,6 +79,30 @@ TEST_F(FigurasTelasCadastroTest, EachScreenIsPicturedAsARealWindow) {
     });
     Fotografa<cadastro_endereco_estoque>(telas, "cadastro_endereco_estoque.png");
     Fotografa<frm_cadastro_bem_imobilizado>(telas, "frm_cadastro_bem_imobilizado.png");
+
+    Db().Exec("DELETE FROM cadastro_unidades; UPDATE produto SET codigo_unidade = 1; "
+              "INSERT INTO cadastro_unidades (codigo, descricao, unidade) VALUES (1, 'UNIDADE', 'UN'); "
+              "TRUNCATE tb_desconto_progressivo_produto, tb_desconto_progressivo_valor; "
+              "INSERT INTO tb_desconto_progressivo_valor (fk_empresa, valor, percentual_desconto, "
+              "percentual_apresentacao) VALUES (3, 500, 3, 1), (3, 1000, 5, 2); "
+              "INSERT INTO tb_desconto_progressivo_produto (fk_empresa, fk_produto, fk_unidade, unidade_secundaria, "
+              "fator_conversao, quantidade, percentual_desconto, percentual_apresentacao) VALUES "
+              "(3, '01', 1, false, 1, 10, 2, 1), (3, '01', 1, false, 1, 50, 4.5, 2)");
+    Fotografa<cadastro_desconto_progressivo_valor>(telas, "cadastro_desconto_progressivo_valor.png");
+    Fotografa<consulta_desconto_progressivo_produto>(
+        telas, "consulta_desconto_progressivo_produto.png", [](consulta_desconto_progressivo_produto& t) {
+            ui::user::Type(t.utxtCondicao, "A");
+            ui::user::Click(t.ubPesquisar);
+        });
+    Fotografa<cadastro_desconto_progressivo_produto>(
+        telas, "cadastro_desconto_progressivo_produto.png", {}, [](cadastro_desconto_progressivo_produto& t) {
+            auto d = std::make_shared<cDPDescontoProgressivoProduto>();
+            d->DPProduto()->Codigo = "01";
+            d->DPProduto()->Descricao = "ARROZ TIPO 1 5KG";
+            d->DPProduto()->DPUnidade()->Codigo = 1;
+            d->DPProduto()->DPUnidade()->Unidade = "UN";
+            t.dpDescontoProgressivoProduto = d;
+        });
 }
 
 TEST_F(FigurasTelasCadastroTest, TheCompanyScreenIsPicturedOnTheLoggedCompany) {
