@@ -350,9 +350,11 @@ void cadastro_propriedade_tributacao::Form_Activate() {
         ProtegeChamada(origem, [&] { LimpaTela(); });
         ProtegeChamada(origem, [&] { mdl_migrado::SelecionarComboPorTexto(cbo_formafaturamento, strFaturamento); });
         ProtegeChamada(origem, [&] { DefinirUFCombo(strEstado); });
-        ProtegeChamada(origem, [&] {
-            lbl_codigoestado.SetCaption(std::to_string(cUtlGeral().ObtenhaCodigoEstado(strEstado)));
-        });
+        // Without a state handed over the code stays the clearing's 0.
+        if (!strEstado.empty())
+            ProtegeChamada(origem, [&] {
+                lbl_codigoestado.SetCaption(std::to_string(cUtlGeral().ObtenhaCodigoEstado(strEstado)));
+            });
     }
     ProtegeChamada(origem, [&] { cbo_cfop.SetFocus(); });
 }
