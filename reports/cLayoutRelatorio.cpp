@@ -62,6 +62,15 @@ const std::vector<Pagina>& Paginas() {
         {{"arSubFinanceiroReceberGrupoProdutos"}, Orientacao::Paisagem, 60, 60, 60, 60},
         // With the grade, production and colour sub-layouts of the stock reports.
         {{"arSubFinanceiroGeralAnalitico"}, Orientacao::Impressora, 0, 0, 0, 0},
+        {{"ImpOrcamento", "ImpSeparacao"}, Orientacao::Retrato, 450, 400, 450, 400},
+        // The blocks and item details of the sales documents: a child prints
+        // from its own left margin, the document's.
+        {{"ImpOrcamentoCabecalhoCompleto", "ImpOrcamentoCabecalhoResumido", "ImpOrcamentoCliente",
+          "ImpOrcamentoEntrega", "ImpOrcamentoCancelamento", "impOrcamentoRastreabilidade",
+          "ImpSeparacaoEnderecoEstoque", "ImpOrcamentoLote", "ImpOrcamentoLoteItens", "ImpOrcamentoGrade",
+          "ImpOrcamentoGradeItens", "ImpOrcamentoAlturaLarguraItens", "ImpOrcamentoItens",
+          "ImpOrcamentoParcelamento", "ImpOrcamentoTotalizadores", "ImpSeparacaoItens"},
+         Orientacao::Impressora, 450, 0, 450, 0},
     };
     return paginas;
 }
