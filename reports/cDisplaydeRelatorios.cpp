@@ -1,5 +1,6 @@
 #include <reports/cDisplaydeRelatorios.h>
 
+#include <reports/contabil/frm_ImpressaoBalancete.h>
 #include <reports/frm_central_relatorios.h>
 
 #include <com/Registry.h>
@@ -164,8 +165,12 @@ void cDisplaydeRelatorios::ImprimirMovimentacoesEnderecoEstoque(std::shared_ptr<
     Indisponivel(DoContrato("ImprimirMovimentacoesEnderecoEstoque"), "arMovimentacaoEndEstoqueAnalitico");
 }
 
-void cDisplaydeRelatorios::ImprimirRelatorioBalancete(std::shared_ptr<dtoRelatorioBalancete>&) {
-    Indisponivel(DoContrato("ImprimirRelatorioBalancete"), "frm_ImpressaoBalancete");
+void cDisplaydeRelatorios::ImprimirRelatorioBalancete(std::shared_ptr<dtoRelatorioBalancete>& dtoRelatorio) {
+    ProtegeChamada(DoContrato("ImprimirRelatorioBalancete"), [&] {
+        auto tela = ui::New<frm_ImpressaoBalancete>();
+        tela->dtoRelatorio = dtoRelatorio;
+        tela->Show(ui::Modality::Modeless);
+    });
 }
 
 void cDisplaydeRelatorios::ImprimirEntradaMercadoria(int32_t&) {

@@ -7,6 +7,7 @@
 #include <creators/cCrdCadastros.h>
 #include <creators/cCrdDisplayTelas.h>
 #include <creators/cCrdRelatorios.h>
+#include <domain/contabil/dtoRelatorioBalancete.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/interfaces/cIDisplayCadastros.h>
 #include <domain/interfaces/cIDisplayMovimento.h>
@@ -128,6 +129,19 @@ const std::vector<frm_principal::MembroMovimento>& frm_principal::MembrosMovimen
     return membros;
 }
 
+const std::vector<frm_principal::MembroRelatorio>& frm_principal::MembrosRelatorio() {
+    static const std::vector<MembroRelatorio> membros = {
+        // The trial balance's opener hands it a closing and a period; from
+        // here the request is blank and the accounting component asks for them.
+        {"Impressão - Balancete",
+         [](cIDisplayRelatorios& d) {
+             auto pedido = std::make_shared<dtoRelatorioBalancete>();
+             d.ImprimirRelatorioBalancete(pedido);
+         }},
+    };
+    return membros;
+}
+
 frm_principal::frm_principal(std::shared_ptr<cIDisplayCadastros> display)
     : Form("frm_principal", "Retaguarda"), display_(std::move(display)) {
     SetCaption("Retaguarda");
@@ -168,6 +182,19 @@ frm_principal::frm_principal(std::shared_ptr<cIDisplayCadastros> display)
             if (relatorios_) relatorios_->CentralRelatorios();
         });
     };
+    indice = 0;
+    for (const MembroRelatorio& m : MembrosRelatorio()) {
+        auto botao = std::make_unique<ui::CommandButton>(this, "cmdRelatorio", fraRelatorios);
+        botao->SetIndex(indice++);
+        botao->SetCaption(m.legenda);
+        botao->Click = [this, abre = m.abre] {
+            ProtegeChamada("Retaguarda - frm_principal", [&] {
+                if (!relatorios_) relatorios_ = CrieDisplayRelatorios();
+                if (relatorios_) abre(*relatorios_);
+            });
+        };
+        botoesRelatorio.push_back(std::move(botao));
+    }
     cmdSair.SetCaption("Sair");
     cmdSair.Click = [this] { Unload(); };
 }
@@ -199,6 +226,8 @@ ui::CommandButton* frm_principal::Botao(const std::string& legenda) const {
     for (const auto& b : botoes)
         if (b->Caption() == legenda) return b.get();
     for (const auto& b : botoesMovimento)
+        if (b->Caption() == legenda) return b.get();
+    for (const auto& b : botoesRelatorio)
         if (b->Caption() == legenda) return b.get();
     return cmdCentralRelatorios.Caption() == legenda ? const_cast<ui::CommandButton*>(&cmdCentralRelatorios) : nullptr;
 }

@@ -70,6 +70,12 @@ public:
         void (*abre)(cIDisplayMovimento&);
     };
     static const std::vector<MembroMovimento>& MembrosMovimento();
+    struct MembroRelatorio {
+        const char* legenda;
+        void (*abre)(cIDisplayRelatorios&);
+    };
+    // The report screens opened from here rather than from the report centre.
+    static const std::vector<MembroRelatorio>& MembrosRelatorio();
 
     ui::Label lblTitulo{this, "lblTitulo"};
     ui::Label lblLoja{this, "lblLoja"};
@@ -80,6 +86,7 @@ public:
     // The report centre; the report screens open from it.
     ui::Frame fraRelatorios{this, "fraRelatorios"};
     ui::CommandButton cmdCentralRelatorios{this, "cmdCentralRelatorios", fraRelatorios};
+    std::vector<std::unique_ptr<ui::CommandButton>> botoesRelatorio;
     ui::CommandButton cmdSair{this, "cmdSair"};
 
     // The button that opens the member with this caption (nullptr when none).

@@ -67,4 +67,26 @@ TEST(JanelaPrincipalTest, TheMovementSectionOpensItsScreens) {
     }
 }
 
+// The report section's own buttons open their screens, modeless, through
+// the report display; closing the main window closes them.
+TEST(JanelaPrincipalTest, TheReportSectionOpensTheReportScreens) {
+    const char* const legendas[] = {"Impressão - Balancete"};
+    for (const char* legenda : legendas) {
+        SCOPED_TRACE(legenda);
+        ui::test::ScreensGuard telas;
+        dlg::test::ScriptedDialogsGuard caixas;
+        auto janela = ui::New<host::frm_principal>(nullptr);
+        janela->Show();
+        ui::CommandButton* botao = janela->Botao(legenda);
+        ASSERT_NE(botao, nullptr);
+        ui::user::Click(*botao);
+        ui::Form* aberta = ui::FindOpenForm(legenda);
+        ASSERT_NE(aberta, nullptr);
+        EXPECT_EQ(aberta->Library(), "Gastiq");
+        janela->Unload();
+        EXPECT_EQ(ui::FindOpenForm(legenda), nullptr);
+        EXPECT_TRUE(caixas->Boxes().empty());
+    }
+}
+
 } // namespace

@@ -40,7 +40,6 @@ TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) 
     std::shared_ptr<dtoInventarioProduto> inventario;
     std::shared_ptr<cDPRelatorio> cabecalho;
     std::shared_ptr<rt::Collection> linhas;
-    std::shared_ptr<dtoRelatorioBalancete> balancete;
     std::shared_ptr<cDPEmpresas> empresas;
     std::shared_ptr<dtoRelComissaoParticipante> comissao;
     std::shared_ptr<dtoRelVendaGeral> venda;
@@ -75,7 +74,6 @@ TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) 
         {"cCtrlRelatoriosVenda", nada([&] { d.ImprimirPedido(pedido); })},
         {"ar_InventarioProduto", nada([&] { d.ChamaRelatorioInventarioProdutoActive(inventario); })},
         {"arMovimentacaoEndEstoqueAnalitico", nada([&] { d.ImprimirMovimentacoesEnderecoEstoque(cabecalho, linhas); })},
-        {"frm_ImpressaoBalancete", nada([&] { d.ImprimirRelatorioBalancete(balancete); })},
         {"cCtrlRelatoriosCompras", nada([&] { d.ImprimirEntradaMercadoria(sequencia); })},
         {"cCtrlRelatoriosCompras", nada([&] { d.ImprimirSeparacaoEntrada(sequencia); })},
         {"frm_relatorio_movimento_meta_vendas", nada([&] { d.ChamaTelaRelatorioMovimentoMetaVendas(); })},

@@ -2,6 +2,7 @@
 // layout family (general, grouped analytic, synthetic, product group) drawn
 // by the Qt renderer, as pictures in the build folder's screenshots/.
 #include <reports/financeiro/tests/FinanceiroTest.h>
+#include <reports/qt/tests/FigurasQt.h>
 
 #include <reports/financeiro/arFinanceiroGenerico.h>
 #include <reports/financeiro/arSubFinanceiroReceberClienteAnalitico.h>
@@ -22,12 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Pasta() {
-    const char* bin = std::getenv("PROJECT_BINARY_DIR");
-    const fs::path pasta = fs::path(bin ? bin : ".") / "screenshots";
-    fs::create_directories(pasta);
-    return pasta;
-}
+using figuras::Fotografa;
+using figuras::Pasta;
 
 class FigurasRelatoriosFinanceiroQt : public MapeadoresTest {
 protected:
@@ -52,19 +49,6 @@ protected:
         l->colFinanceiro = r->Financeiro();
         l->eRelatorio = tipo;
         return l;
-    }
-
-    // Page 1 of the layout's PDF as a PNG; the PDF is kept beside it.
-    static void Fotografa(rpt::Report& layout, const char* nome) {
-        const rpt::Document doc = rpt::Run(layout);
-        const fs::path pdf = Pasta() / (std::string(nome) + ".pdf");
-        const fs::path png = Pasta() / (std::string(nome) + ".png");
-        fs::remove(png);
-        reportqt::WritePdf(doc, pdf);
-        const std::string cmd = "pdftoppm -r 70 -f 1 -l 1 -png -singlefile '" + pdf.string() + "' '" +
-                                (Pasta() / nome).string() + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-        EXPECT_GT(fs::file_size(png), 0u) << nome;
     }
 };
 

@@ -1,0 +1,35 @@
+#pragma once
+// Where the Qt picture tests put their pictures (the build folder's
+// screenshots/) and page 1 of a layout's PDF as a PNG, the PDF kept beside it.
+
+#include <report/Document.h>
+#include <reportqt/Render.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace figuras {
+
+inline std::filesystem::path Pasta() {
+    const char* bin = std::getenv("PROJECT_BINARY_DIR");
+    const std::filesystem::path pasta = std::filesystem::path(bin ? bin : ".") / "screenshots";
+    std::filesystem::create_directories(pasta);
+    return pasta;
+}
+
+inline void Fotografa(rpt::Report& layout, const char* nome) {
+    const rpt::Document doc = rpt::Run(layout);
+    const std::filesystem::path pdf = Pasta() / (std::string(nome) + ".pdf");
+    const std::filesystem::path png = Pasta() / (std::string(nome) + ".png");
+    std::filesystem::remove(png);
+    reportqt::WritePdf(doc, pdf);
+    const std::string cmd = "pdftoppm -r 70 -f 1 -l 1 -png -singlefile '" + pdf.string() + "' '" +
+                            (Pasta() / nome).string() + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    EXPECT_GT(std::filesystem::file_size(png), 0u) << nome;
+}
+
+} // namespace figuras
