@@ -15,8 +15,10 @@
 -- open payable, each of a document kind, on the store's bearer; for the
 -- purchase-order maintenance ("Movimentos"): two orders of that supplier
 -- (one open, one authorized, of different totals and delivery dates), and
--- user 1 holding the rights to authorize, confirm, close and cancel them.
--- Later runs keep whatever the store changed.
+-- user 1 holding the rights to authorize, confirm, close and cancel them;
+-- for the purchase-order entry: the supplier's lead time, a buyer, a
+-- carrier and the calculation switches. Later runs keep whatever the
+-- store changed.
 INSERT INTO empresas (codigo, nome, fantasia, logradouro, numero, bairro, estado, cep, cgc, telefone)
 VALUES (1, 'LOJA EXEMPLO LTDA', 'LOJA EXEMPLO', 'RUA DAS PALMEIRAS', '100', 'CENTRO', 'SP', '01001000',
         '11222333000181', '1130000000');
@@ -175,3 +177,19 @@ VALUES (1, 500, 2, 1), (1, 1000, 4, 2);
 INSERT INTO tb_desconto_progressivo_produto (fk_empresa, fk_produto, fk_unidade, unidade_secundaria, fator_conversao,
                                              quantidade, percentual_desconto, percentual_apresentacao)
 VALUES (1, '000001', 1, false, 1, 10, 3, 1);
+
+-- The purchase-order entry screen ("Movimentos", "Pedido Compra de
+-- Mercadoria"): the supplier's lead time and contact, a buyer, a carrier,
+-- and the tax catalog with the store's calculation switches (each tax kind
+-- with its rate and its amount; the order total takes the invoice freight,
+-- the accessory expenses, the IPI and the insurance and loses the discount;
+-- the ICMS base takes the invoice freight and the accessory expenses).
+UPDATE fornecedor SET prazo_entrega = 7, contatos = 'Sr. Alves (vendas)', observacoes = 'Entrega só pela manhã'
+WHERE codigo = 1;
+INSERT INTO funcionario (codigo, nome, empresa, inativo, categoria) VALUES (2, 'COMPRADOR EXEMPLO', 1, 0, '2');
+INSERT INTO transportadora (codigo, nome) VALUES (1, 'TRANSPORTES RAPIDO SUL LTDA');
+INSERT INTO tb_tributo (pk_tributo, tipo_tributo, tipo_valor_tributo)
+SELECT t * 10 + v, t, v FROM generate_series(1, 16) t, generate_series(1, 2) v;
+INSERT INTO tb_parametro_calculo (pk_parametro_calculo, fk_tributo, tipo_parametro, valor)
+VALUES (1, 152, 1, 1), (2, 152, 2, 1), (3, 152, 3, 1), (4, 152, 4, 1), (5, 152, 5, 1), (6, 152, 6, 0),
+       (7, 102, 1, 1), (8, 102, 2, 1), (9, 22, 1, 0), (10, 22, 2, 0);

@@ -47,7 +47,9 @@ protected:
             "DELETE FROM duplicata_receber; DELETE FROM contas_apagar; DELETE FROM tb_movimentacao; "
             "DELETE FROM tb_pedido_compra; DELETE FROM tb_item_movimentacao; DELETE FROM tb_item_pedidocompra; "
             "DELETE FROM tb_notas_fiscais; DELETE FROM tb_desconto_progressivo_valor; "
-            "DELETE FROM tb_desconto_progressivo_produto;");
+            "DELETE FROM tb_desconto_progressivo_produto; "
+            "DELETE FROM transportadora; DELETE FROM tb_tributo; "
+            "DELETE FROM tb_parametro_calculo;");
         std::ifstream arquivo(std::filesystem::path(RETAGUARDA_FONTES) / "scripts" / "dados-exemplo.sql");
         std::stringstream sql;
         sql << arquivo.rdbuf();

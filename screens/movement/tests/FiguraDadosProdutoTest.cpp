@@ -5,8 +5,6 @@
 
 #include <uiqt/Platform.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -14,9 +12,7 @@ class FiguraDadosProdutoTest : public DadosProdutoTest {};
 
 TEST_F(FiguraDadosProdutoTest, TheExpandedDialogIsPicturedAsARealWindow) {
     uiqt::Platform janelas;
-    const char* raiz = std::getenv("PROJECT_BINARY_DIR");
-    const auto pasta = std::filesystem::path(raiz ? raiz : ".") / "screenshots";
-    std::filesystem::create_directories(pasta);
+    const auto pasta = PastaFiguras();
 
     auto item = ItemNoPedido(Produto("P2", 0, 3.8));
     item->Quantidade = Moeda(12);

@@ -56,6 +56,37 @@ TEST_F(ItensPedidoTest, DirectAddsGiveRowsInOrderAndTheRemovalKeepsTheOrderAndTh
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
+TEST_F(ItensPedidoTest, ASubTotalIsMarkedWhileTheCostRoseAndTheMarkStays) {
+    auto t = Abre();
+    Cabecalho(*t);
+    struct Custos {
+        const char* codigo;
+        double ultimo, atual;
+    };
+    // The refresh writes each product's unit cost (10,00 here) as its current one.
+    for (const Custos& c : {Custos{"P1", 2, 3}, Custos{"P2", 50, 50}}) {
+        telas->ExpectModal<face::frm_movimento_dados_produto>(
+            "frm_movimento_dados_produto", [=, this](face::frm_movimento_dados_produto& d) {
+                auto item = d.dtoTelaLanc->ItemMovimento;
+                item->cDPProduto(Produto(c.codigo));
+                item->cDPProduto()->DadosProduto()->UltimoCusto = Moeda(c.ultimo);
+                item->cDPProduto()->DadosProduto()->CustoNormal = Moeda(c.atual);
+                Valores(*item, 1, 10);
+                item->Movimentacao()->AdicioneItemMovimentacao(item);
+                d.bolConfirmado = true;
+                d.Hide();
+            });
+        ui::user::Click(t->cmd_produtosdireto);
+    }
+    EXPECT_EQ(t->grade1.CellBackColor(1, 9), ui::RGB(255, 255, 128));
+    EXPECT_EQ(t->grade1.CellBackColor(2, 9), -1);
+    // The cost back at the last one: the mark is not taken off.
+    auto item = t->Pedido()->Movimentacao()->ItemMovimentacao()->ItemAs<cDPItemMovimentacao>(rt::Variant("P1"));
+    item->cDPProduto()->DadosProduto()->CustoNormal = Moeda(2);
+    t->PreencheGridDadosTributacao(1, *item);
+    EXPECT_EQ(t->grade1.CellBackColor(1, 9), ui::RGB(255, 255, 128));
+}
+
 TEST_F(ItensPedidoTest, TheDirectAddKeepsOnlyAnItemTheDialogConfirmed) {
     auto t = Abre();
     Cabecalho(*t);

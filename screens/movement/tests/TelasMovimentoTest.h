@@ -14,6 +14,8 @@
 #include <ui/Grid.h>
 #include <ui/testing/GTestScreens.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +27,15 @@ public:
 
 class TelasMovimentoTest : public MapeadoresTest {
 protected:
+    // The build folder's screenshots/, made when missing: where a screen's
+    // picture as a real window goes.
+    static std::filesystem::path PastaFiguras() {
+        const char* raiz = std::getenv("PROJECT_BINARY_DIR");
+        auto pasta = std::filesystem::path(raiz ? raiz : ".") / "screenshots";
+        std::filesystem::create_directories(pasta);
+        return pasta;
+    }
+
     void SetUp() override {
         MapeadoresTest::SetUp();
         empresa = std::make_shared<cDPEmpresas>();
