@@ -104,6 +104,7 @@ const std::vector<frm_principal::Membro>& frm_principal::Membros() {
         {"Funcionários", [](cIDisplayCadastros& d) { d.ConsultaFuncionario(true, {}, false, ""); }},
         {"Conveniados", [](cIDisplayCadastros& d) { d.ConsultaConvenio(true, {}, false); }},
         {"Linhas de Produtos", [](cIDisplayCadastros& d) { d.ConsultaLinhaProduto(true, {}, false); }},
+        {"Cadastro de Marcas", [](cIDisplayCadastros& d) { d.cadastroMarca(); }},
         {"Cadastro de CNAE", [](cIDisplayCadastros& d) { d.cadastroCNAE(); }},
         {"Cadastro de Empresas", [](cIDisplayCadastros& d) { d.cadastroEmpresa(); }},
         {"Parâmetros do Sistema", [](cIDisplayCadastros& d) { d.ParametrosSistema(); }},

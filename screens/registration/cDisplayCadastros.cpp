@@ -68,6 +68,7 @@
 #include <screens/registration/cadastro_tipo_servico.h>
 #include <screens/registration/frm_cadastro_bem_imobilizado.h>
 #include <screens/registration/frm_cadastro_cnae.h>
+#include <screens/registration/frm_cadastro_marca.h>
 #include <screens/registration/frm_parametros1.h>
 #include <screens/registration/frm_cadastro_credenciadora.h>
 #include <screens/registration/frm_consulta_cadastros.h>
@@ -641,6 +642,10 @@ void cDisplayCadastros::CadastroLacre(uint8_t bytModal) {
 }
 
 void cDisplayCadastros::cadastroConfiguracaoBalanca() { TelaIndisponivel("cadastroConfiguracaoBalanca"); }
+
+void cDisplayCadastros::cadastroMarca() {
+    ProtegeChamada(Origem("cadastroMarca"), [&] { ui::New<frm_cadastro_marca>()->Show(ui::Modality::Modal); });
+}
 
 void cDisplayCadastros::cadastroCNAE() {
     ProtegeChamada(Origem("cadastroCNAE"), [&] { ui::New<frm_cadastro_cnae>()->Show(ui::Modality::Modal); });

@@ -19,6 +19,12 @@ namespace {
 
 class DisplayCadastrosTeclasTest : public TelasCadastroTest {
 protected:
+    // The brand screen opens only for a user with its right.
+    void SetUp() override {
+        TelasCadastroTest::SetUp();
+        prps.CompartilharItem(PropriedadesCompartilhadas::EmpresaLogada, int32_t{3});
+        Db().Exec("INSERT INTO menu (empresa, usuario, nome, sistema) VALUES (3, 5, 'Cadastro de Marca', 1)");
+    }
     void TearDown() override {
         ui::ReleaseDefaultInstance<cadastro_endereco_estoque>();
         ui::ReleaseDefaultInstance<frm_cadastro_credenciadora>();
@@ -42,6 +48,8 @@ TEST_F(DisplayCadastrosTeclasTest, EachMemberOpensItsScreenModalOrModelessBrough
         std::function<void(cDisplayCadastros&)> chama;
     };
     const Membro membros[] = {
+        {"cadastroMarca", "frm_cadastro_marca", "Cadastro de Marcas", true,
+         [](cDisplayCadastros& d) { d.cadastroMarca(); }},
         {"cadastroCNAE", "frm_cadastro_cnae", "Cadastro de CNAE", true, [](cDisplayCadastros& d) { d.cadastroCNAE(); }},
         {"CadastroCredenciadora", "frm_cadastro_credenciadora", "Cadastro de Credenciadora", false,
          [](cDisplayCadastros& d) { d.CadastroCredenciadora(); }},
@@ -60,7 +68,7 @@ TEST_F(DisplayCadastrosTeclasTest, EachMemberOpensItsScreenModalOrModelessBrough
             std::string legenda;
             telas->ExpectModal(m.tela, [&](ui::Form& f) {
                 legenda = f.Caption();
-                ui::user::PressKey(f, ui::vbKeyF7);
+                ui::user::CloseWindow(f);
             });
             m.chama(display);  // returns once the screen closed
             EXPECT_EQ(legenda, m.legenda);

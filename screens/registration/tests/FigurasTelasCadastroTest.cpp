@@ -13,6 +13,7 @@
 
 #include <screens/registration/frm_cadastro_bem_imobilizado.h>
 #include <screens/registration/frm_cadastro_cnae.h>
+#include <screens/registration/frm_cadastro_marca.h>
 #include <screens/registration/frm_cadastro_credenciadora.h>
 #include <screens/registration/frm_cadastro_gerenciador_tef.h>
 #include <screens/registration/frm_vincula_lacre.h>
@@ -103,6 +104,11 @@ TEST_F(FigurasTelasCadastroTest, EachScreenIsPicturedAsARealWindow) {
             d->DPProduto()->DPUnidade()->Unidade = "UN";
             t.dpDescontoProgressivoProduto = d;
         });
+    // The brand screen asks for the user's right when it comes up.
+    prps.CompartilharItem(PropriedadesCompartilhadas::EmpresaLogada, int32_t{3});
+    Db().Exec("DELETE FROM menu; INSERT INTO menu (empresa, usuario, nome, sistema) VALUES (3, 5, "
+              "'Cadastro de Marca', 1)");
+    Fotografa<frm_cadastro_marca>(telas, "frm_cadastro_marca.png");
 }
 
 TEST_F(FigurasTelasCadastroTest, TheCompanyScreenIsPicturedOnTheLoggedCompany) {
