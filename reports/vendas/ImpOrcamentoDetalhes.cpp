@@ -243,7 +243,10 @@ void ImpSeparacaoEnderecoEstoque::FetchData(bool& eof) {
     if (!colItens || contador_ > colItens->Count()) return;
     const int32_t codigo = itemVenda ? itemVenda->Codigo : 0;
     if (ultimoItem_ == codigo && contador_ > 1) return;
-    auto e = colItens->ItemAs<cDPSaldoEnderecoEstoque>(rt::Variant(std::to_string(codigo)));
+    // The entry is the one under the item's own key; the sales mapper keeps a
+    // line's addresses by position, and then the first one is the line's.
+    const std::string chave = std::to_string(codigo);
+    auto e = colItens->ItemAs<cDPSaldoEnderecoEstoque>(rt::Variant(colItens->Exists(chave) ? chave : "1"));
     if (!e) rt::Raise(rt::errnum::ObjectNotSet);
     Campo("txtDescricao") = std::to_string(e->CodigoEnderecoEstoque) + " - " + e->DescricaoEnderecoEstoque;
     Campo("txtQuantidade") = FormataNumero(e->Saldo, FormatoValor);

@@ -13,12 +13,12 @@
 // nothing of one sale shows on the next.
 
 #include <domain/Propriedades.h>
+#include <reports/cCtrlRelatorios.h>
 
 #include <rt/Object.h>
 
 #include <memory>
 
-class cCtrlRelatorios;
 class cDPImpressaoPedido;
 
 class cCtrlRelatoriosVenda : public rt::Object {

@@ -83,6 +83,8 @@ std::shared_ptr<cDPVenda> cMapRelatoriosVenda::PreencherDPVenda(int32_t sequenci
         // lines) fails here with "no current record".
         auto venda = std::make_shared<cDPVenda>();
         auto& v = *venda;
+        // The key it was read by: an empty sale (nothing read) keeps 0.
+        v.Sequencia = sequencia;
         auto& r = *rs;
         v.NumeroDocumento = campo::Longo(r, "numero_nf");
         v.NumeroPedido = campo::Longo(r, "numero_pedido");

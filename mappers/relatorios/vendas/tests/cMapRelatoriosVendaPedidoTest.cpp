@@ -142,6 +142,7 @@ TEST_F(PedidoTest, CadaTipoDeImpressaoLeSuasTabelas) {
                                      parcela->NumeroDocumento;
         EXPECT_EQ(descrito, c.esperado) << int(c.tipo);
         EXPECT_EQ(item->AlturaLargura->CodigoItem, item->Codigo);
+        EXPECT_EQ(v->Sequencia, 10) << int(c.tipo);
     }
 }
 
