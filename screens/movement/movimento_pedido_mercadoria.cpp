@@ -789,8 +789,12 @@ void movimento_pedido_mercadoria::cmd_produtosdireto_Click() {
         if (codigo.empty()) return;
         // The dialog's lookup filed the item; it goes to the end of the
         // order only when the dialog confirmed it.
-        if (itens->Exists(codigo)) itens->Remove(rt::Variant(codigo));
-        if (dialogo->bolConfirmado && devolvido->Quantidade > rt::Currency()) mov->AdicioneItemMovimentacao(devolvido);
+        // An entry under that code that is another item (a product of the
+        // order typed again) stays where it is.
+        if (itens->Exists(codigo) && itens->ItemAs<cDPItemMovimentacao>(rt::Variant(codigo)) == devolvido)
+            itens->Remove(rt::Variant(codigo));
+        if (dialogo->bolConfirmado && devolvido->Quantidade > rt::Currency() && !itens->Exists(codigo))
+            mov->AdicioneItemMovimentacao(devolvido);
         if (itens->Count() != antes) {
             CarregaDadosnaGrid(antes);
             totaisDesatualizados_ = true;

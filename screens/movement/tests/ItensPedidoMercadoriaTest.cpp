@@ -107,6 +107,15 @@ TEST_F(ItensPedidoTest, TheDirectAddKeepsOnlyAnItemTheDialogConfirmed) {
         EXPECT_EQ(Codigos(t->grade1), c.grade);
         EXPECT_EQ(t->Pedido()->Movimentacao()->ItemMovimentacao()->Count(), *c.grade ? 1 : 0);
     }
+    // A product of the order typed again and left: the order's item stays.
+    telas->ExpectModal<face::frm_movimento_dados_produto>(
+        "frm_movimento_dados_produto", [this](face::frm_movimento_dados_produto& d) {
+            d.dtoTelaLanc->ItemMovimento->cDPProduto(Produto("P1"));
+            d.Hide();
+        });
+    ui::user::Click(t->cmd_produtosdireto);
+    EXPECT_EQ(Codigos(t->grade1), "P1|");
+    EXPECT_EQ(t->Pedido()->Movimentacao()->ItemMovimentacao()->Count(), 1);
     // A dialog closed without a product changes nothing.
     telas->ExpectModal("frm_movimento_dados_produto", [](ui::Form& f) { f.Hide(); });
     ui::user::Click(t->cmd_produtosdireto);
