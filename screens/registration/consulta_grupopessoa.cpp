@@ -1,5 +1,7 @@
 #include <screens/registration/consulta_grupopessoa.h>
 
+#include <screens/registration/cadastro_grupo_cliente.h>
+
 #include <controllers/consultas/cCtrlConsultaGrupoPessoa.h>
 #include <core/cErros.h>
 #include <domain/pessoas/cDPGrupoPessoa.h>
@@ -29,8 +31,10 @@ void consulta_grupopessoa::Escolhido(const rt::ObjectPtr& objeto) {
     if (auto d = std::dynamic_pointer_cast<cDPGrupoPessoa>(objeto)) cDPGrupoPessoas = d;
 }
 
-// The person-group registration screen is not in this build: the user is
-// told, and nothing opens.
-void consulta_grupopessoa::ChamaTelaNovo(const std::string&, uint8_t) {
-    TelaIndisponivel("cadastro_grupo_cliente");
+// Always modal, whatever the action asked: a fresh screen on the code, or
+// empty for a new group.
+void consulta_grupopessoa::ChamaTelaNovo(const std::string& codigo, uint8_t) {
+    auto tela = ui::New<cadastro_grupo_cliente>();
+    tela->strCodigo = codigo.empty() ? "0" : codigo;
+    tela->Show(ui::Modality::Modal);
 }

@@ -4,6 +4,7 @@
 #include <mappers/testing/MapeadoresTest.h>
 
 #include <screens/registration/cadastro_empresa.h>
+#include <screens/registration/cadastro_grupo_cliente.h>
 #include <screens/registration/cadastro_endereco_estoque.h>
 #include <screens/registration/cadastro_lacre.h>
 #include <screens/registration/cadastro_ncm.h>
@@ -129,6 +130,16 @@ TEST_F(FigurasTelasCadastroTest, TheCompanyScreenIsPicturedOnTheLoggedCompany) {
               "dias_envio_cobranca_aut = 3, analise_compras_qtd_mes = 6, desconto_progressivo = 2, "
               "calcula_peso_automatico_venda = 1, especie_padrao_venda = 'KG'");
     Fotografa<frm_parametros1>(telas, "frm_parametros1.png");
+}
+
+TEST_F(FigurasTelasCadastroTest, TheGroupScreensArePictured) {
+    auto empresa = std::make_shared<cDPEmpresas>();
+    empresa->Codigo = 3;
+    prps.CompartilharObj("5", empresa);
+    uiqt::Platform telas;
+    Fotografa<cadastro_grupo_cliente>(telas, "cadastro_grupo_cliente.png", [](cadastro_grupo_cliente& t) {
+        ui::user::Type(t.txt_descricao, "CLIENTES ATACADO");
+    });
 }
 
 } // namespace
