@@ -1,6 +1,7 @@
 #include <reports/cDisplaydeRelatorios.h>
 
 #include <reports/contabil/frm_ImpressaoBalancete.h>
+#include <reports/financeiro/lst_relatorioFaixaInadimplencia.h>
 #include <reports/frm_central_relatorios.h>
 
 #include <com/Registry.h>
@@ -149,7 +150,8 @@ void cDisplaydeRelatorios::FechaTelas() {
 }
 
 void cDisplaydeRelatorios::ChamaTelaRelInadimplenciaPorFaixa() {
-    Indisponivel(DoContrato("ChamaTelaRelInadimplenciaPorFaixa"), "lst_relatorioFaixaInadimplencia");
+    ProtegeChamada(DoContrato("ChamaTelaRelInadimplenciaPorFaixa"),
+                   [&] { ui::New<lst_relatorioFaixaInadimplencia>()->Show(ui::Modality::Modeless); });
 }
 
 void cDisplaydeRelatorios::ImprimirPedido(std::shared_ptr<cDPImpressaoPedido>&) {

@@ -193,3 +193,9 @@ SELECT t * 10 + v, t, v FROM generate_series(1, 16) t, generate_series(1, 2) v;
 INSERT INTO tb_parametro_calculo (pk_parametro_calculo, fk_tributo, tipo_parametro, valor)
 VALUES (1, 152, 1, 1), (2, 152, 2, 1), (3, 152, 3, 1), (4, 152, 4, 1), (5, 152, 5, 1), (6, 152, 6, 0),
        (7, 102, 1, 1), (8, 102, 2, 1), (9, 22, 1, 0), (10, 22, 2, 0);
+
+-- An age-band set for the overdue-receivables report: from 1 day overdue,
+-- three bands of 30 days, then everything older.
+INSERT INTO tb_cadastro_faixa_periodo (pk_cadastro_faixa_periodo, descricao_faixa, qtde_dias_inicial, qtde_faixas,
+                                       qtde_dias_faixa)
+VALUES (1, 'ATRASO PADRAO', 1, 3, 30);

@@ -132,6 +132,8 @@ const std::vector<frm_principal::MembroMovimento>& frm_principal::MembrosMovimen
 
 const std::vector<frm_principal::MembroRelatorio>& frm_principal::MembrosRelatorio() {
     static const std::vector<MembroRelatorio> membros = {
+        {"Relatório por faixa período de inadimplência",
+         [](cIDisplayRelatorios& d) { d.ChamaTelaRelInadimplenciaPorFaixa(); }},
         // The trial balance's opener hands it a closing and a period; from
         // here the request is blank and the accounting component asks for them.
         {"Impressão - Balancete",

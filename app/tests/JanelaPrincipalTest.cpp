@@ -3,6 +3,7 @@
 // the main window closes it too.
 #include <gtest/gtest.h>
 
+#include <com/Registry.h>
 #include <dlg/testing/GTestDialogs.h>
 #include <ui/Form.h>
 #include <ui/Input.h>
@@ -10,6 +11,7 @@
 
 #include "JanelaPrincipal.h"
 
+#include <domain/interfaces/cIMapCadFaixaPeriodo.h>
 #include <screens/movement/FacesTelas.h>
 #include <screens/movement/TelasMovimento.h>
 
@@ -70,7 +72,10 @@ TEST(JanelaPrincipalTest, TheMovementSectionOpensItsScreens) {
 // The report section's own buttons open their screens, modeless, through
 // the report display; closing the main window closes them.
 TEST(JanelaPrincipalTest, TheReportSectionOpensTheReportScreens) {
-    const char* const legendas[] = {"Impressão - Balancete"};
+    // No database here: the age-band sets come from a mapper that has none.
+    com::ScopedClassRegistration faixas{"Jarnel.cMapCadFaixaPeriodoInadimplencia",
+                                        [] { return rt::ObjectPtr(std::make_shared<cIMapCadFaixaPeriodo>()); }};
+    const char* const legendas[] = {"Relatório por faixa período de inadimplência", "Impressão - Balancete"};
     for (const char* legenda : legendas) {
         SCOPED_TRACE(legenda);
         ui::test::ScreensGuard telas;

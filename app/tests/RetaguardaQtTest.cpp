@@ -49,7 +49,7 @@ protected:
             "DELETE FROM tb_notas_fiscais; DELETE FROM tb_desconto_progressivo_valor; "
             "DELETE FROM tb_desconto_progressivo_produto; "
             "DELETE FROM transportadora; DELETE FROM tb_tributo; "
-            "DELETE FROM tb_parametro_calculo;");
+            "DELETE FROM tb_parametro_calculo; DELETE FROM tb_cadastro_faixa_periodo;");
         std::ifstream arquivo(std::filesystem::path(RETAGUARDA_FONTES) / "scripts" / "dados-exemplo.sql");
         std::stringstream sql;
         sql << arquivo.rdbuf();

@@ -70,7 +70,6 @@ TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) 
         {"ar_impressaoConsumo", [&] { return !d.ImpressaoConsumo(consumo, impressao).IsEmpty(); }},
         {"list_produtos", nada([&] { d.ChamaListagemProdutos(); })},
         {"ar_relatorio_vendas_geral", nada([&] { d.RelatorioVendaGeral(vendas, venda); })},
-        {"lst_relatorioFaixaInadimplencia", nada([&] { d.ChamaTelaRelInadimplenciaPorFaixa(); })},
         {"cCtrlRelatoriosVenda", nada([&] { d.ImprimirPedido(pedido); })},
         {"ar_InventarioProduto", nada([&] { d.ChamaRelatorioInventarioProdutoActive(inventario); })},
         {"arMovimentacaoEndEstoqueAnalitico", nada([&] { d.ImprimirMovimentacoesEnderecoEstoque(cabecalho, linhas); })},

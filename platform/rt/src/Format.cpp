@@ -244,7 +244,7 @@ void FormatNumberSection(std::string& out, std::string_view m, Digits x, bool sh
     ParseNumMask(m, nm);
     const Locale& loc = CurrentLocale();
 
-    if (nm.percent) x.exp += 2;
+    if (nm.percent && !x.IsZero()) x.exp += 2;
     if (nm.scaleThousands && !x.IsZero()) x.exp -= 3 * nm.scaleThousands;
 
     int expValue = 0;

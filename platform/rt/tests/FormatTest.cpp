@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{Variant("1.234,5"), "##,###,##0.00", BR, "1.234,50"},
         FormatCase{Variant("abc"), "##,###,##0.00", BR, "abc"},
         FormatCase{Variant(0.256), "0.0%", BR, "25,6%"},
+        FormatCase{Variant(0.0), "0.00%", BR, "0,00%"},
+        FormatCase{Variant(0.0), "#,##0.0%", BR, "0,0%"},
         FormatCase{Variant(5.0), "#.##", BR, "5,"},
         FormatCase{Variant(0.5), "#.##", BR, ",5"},
         FormatCase{Variant(1.5), "0.0#", BR, "1,5"},
