@@ -17,8 +17,8 @@
 -- (one open, one authorized, of different totals and delivery dates), and
 -- user 1 holding the rights to authorize, confirm, close and cancel them;
 -- for the purchase-order entry: the supplier's lead time, a buyer, a
--- carrier and the calculation switches. Later runs keep whatever the
--- store changed.
+-- carrier and the calculation switches; a quote of the first client to print
+-- from the main window. Later runs keep whatever the store changed.
 INSERT INTO empresas (codigo, nome, fantasia, logradouro, numero, bairro, estado, cep, cgc, telefone)
 VALUES (1, 'LOJA EXEMPLO LTDA', 'LOJA EXEMPLO', 'RUA DAS PALMEIRAS', '100', 'CENTRO', 'SP', '01001000',
         '11222333000181', '1130000000');
@@ -199,3 +199,21 @@ VALUES (1, 152, 1, 1), (2, 152, 2, 1), (3, 152, 3, 1), (4, 152, 4, 1), (5, 152, 
 INSERT INTO tb_cadastro_faixa_periodo (pk_cadastro_faixa_periodo, descricao_faixa, qtde_dias_inicial, qtde_faixas,
                                        qtde_dias_faixa)
 VALUES (1, 'ATRASO PADRAO', 1, 3, 30);
+
+-- A quote of the first client (sequence 1, order 1) with two grocery items,
+-- to print from the main window ("Relatórios", "Impressão - Orçamento" and
+-- "Impressão - Separação de estoque"): the document with its delivery
+-- receipt and the clerk's picking slip.
+INSERT INTO movimento_cabecalho_orcamento (empresa, sequencia, numero_pedido, status, codigo_do_cliente,
+                                           nome_do_cliente, pessoa, cgc, endereco, bairro, cidade, uf, cep,
+                                           endereco_entrega, entrega, codigo_transportadora, codigo_do_vendedor,
+                                           nome_do_vendedor, tipo_do_documento, nome_documento, data_de_emissao, hora,
+                                           total_icmssubstituicao, outras_despesas, frete, total_da_nota, observacoes)
+VALUES (1, 1, 1, 'A', 1, 'MERCADO BOA VISTA LTDA', '2', '04252011000110', 'RUA DO COMERCIO, 45', 'CENTRO',
+        'SAO PAULO', 'SP', '01002000', 'RUA DO COMERCIO, 45 - DOCA 2', 'S', 1, 2, 'COMPRADOR EXEMPLO', 1, 'A VISTA',
+        '2026-12-15', '10:30:00', 0, 0, 12.50, 180.50, 'ENTREGAR PELA MANHA');
+INSERT INTO movimento_orcamento (pk_codigo, empresa, numero_pedido, sequencia, ordem_item, codigo_do_produto,
+                                 nome_do_produto, unidade, quantidade, fator_conversao, valor_unitario, valor_total,
+                                 valor_ipi, desconto_produto, desconto_pe, locacao)
+VALUES (1, 1, 1, 1, 1, '000001', 'ARROZ TIPO 1 5KG', 'UN', 6, 1, 24.50, 147.00, 0, 0, 0, 'A1'),
+       (2, 1, 1, 1, 2, '000002', 'FEIJAO CARIOCA 1KG', 'UN', 3, 1, 7.00, 21.00, 0, 0, 0, 'A2');

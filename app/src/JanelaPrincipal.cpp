@@ -8,6 +8,8 @@
 #include <creators/cCrdDisplayTelas.h>
 #include <creators/cCrdRelatorios.h>
 #include <domain/contabil/dtoRelatorioBalancete.h>
+#include <domain/documentos/cDPImpressaoPedido.h>
+#include <domain/documentos/cDPVenda.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/interfaces/cIDisplayCadastros.h>
 #include <domain/interfaces/cIDisplayMovimento.h>
@@ -130,6 +132,22 @@ const std::vector<frm_principal::MembroMovimento>& frm_principal::MembrosMovimen
     return membros;
 }
 
+namespace {
+
+// The sample store's quote (sequence 1), printed by the sales printout
+// controller as the report display will: previewed, with the delivery receipt.
+void ImprimeOrcamentoExemplo(eImpressaoVenda tipo, const char* operacao) {
+    auto pedido = std::make_shared<cDPImpressaoPedido>();
+    pedido->Venda = std::make_shared<cDPVenda>();
+    pedido->Venda->Sequencia = 1;
+    pedido->TipoImpressao = tipo;
+    pedido->TipoRodape = 2;
+    com::CallByName(com::CreateObject("Gastiq.cCtrlRelatoriosVenda"), operacao,
+                    {rt::Variant(rt::ObjectPtr(pedido))});
+}
+
+}  // namespace
+
 const std::vector<frm_principal::MembroRelatorio>& frm_principal::MembrosRelatorio() {
     static const std::vector<MembroRelatorio> membros = {
         {"Relatório por faixa período de inadimplência",
@@ -140,6 +158,12 @@ const std::vector<frm_principal::MembroRelatorio>& frm_principal::MembrosRelator
          [](cIDisplayRelatorios& d) {
              auto pedido = std::make_shared<dtoRelatorioBalancete>();
              d.ImprimirRelatorioBalancete(pedido);
+         }},
+        {"Impressão - Orçamento",
+         [](cIDisplayRelatorios&) { ImprimeOrcamentoExemplo(eImpressaoVenda::ImpressaoOrcamento, "GerarImpressaoPedido"); }},
+        {"Impressão - Separação de estoque",
+         [](cIDisplayRelatorios&) {
+             ImprimeOrcamentoExemplo(eImpressaoVenda::ImpressaoSeparacaoEstoquistaOrcamento, "GerarSeparacaoEstoquista");
          }},
     };
     return membros;

@@ -195,7 +195,8 @@ ImpOrcamentoTotalizadores::ImpOrcamentoTotalizadores() : cLayoutDocumentoVenda("
     const int largura = (Largura - 60) / 7;
     int x = 60;
     for (const auto& t : totais) {
-        Rotulo(d, "lbl" + std::string(t.caixa).substr(3), t.legenda, x, 60, largura - 40, 220, A::Right, true);
+        Rotulo(d, "lbl" + std::string(t.caixa).substr(3), t.legenda, x, 60, largura - 40, 220, A::Right, true)
+            .Font.Size = 7;
         Caixa(d, t.caixa, x, 300, largura - 40, {}, A::Right);
         x += largura;
     }

@@ -83,8 +83,8 @@ ImpOrcamentoCabecalhoCompleto::ImpOrcamentoCabecalhoCompleto() : cLayoutDocument
     Caixa(d, "txtSite", 3000, 620, 4500);
     Rotulo(d, "lblCNPJ", "CNPJ", 1900, 860, 1100, 220, A::Left, true);
     Caixa(d, "txtCNPJ", 3000, 860, 2000);
-    Rotulo(d, "lblIE", "Inscrição Estadual", 5100, 860, 1400, 220, A::Left, true);
-    Caixa(d, "txtInscricaoEstadual", 6500, 860, 1500);
+    Rotulo(d, "lblIE", "Inscrição Estadual", 5000, 860, 1700, 220, A::Left, true);
+    Caixa(d, "txtInscricaoEstadual", 6700, 860, 1350);
     Rotulo(d, "lblTelefone", "Telefone", 1900, 1100, 1100, 220, A::Left, true);
     Caixa(d, "txtTelefone", 3000, 1100, 2000);
     Rotulo(d, "lblEmail", "E-mail", 5100, 1100, 700, 220, A::Left, true);

@@ -36,6 +36,17 @@ void Imprime(const std::shared_ptr<cDPImpressaoPedido>& pedido) {
 
 } // namespace
 
+cCtrlRelatoriosVenda::cCtrlRelatoriosVenda() {
+    for (auto [nome, operacao] : {std::pair{"GerarImpressaoPedido", &cCtrlRelatoriosVenda::GerarImpressaoPedido},
+                                  {"GerarSeparacaoEstoquista", &cCtrlRelatoriosVenda::GerarSeparacaoEstoquista}})
+        DispatchMember(nome, [this, operacao](std::vector<rt::Variant>& args) -> rt::Variant {
+            RequireArgumentCount(args, 1);
+            auto pedido = args[0].AsObject<cDPImpressaoPedido>();
+            (this->*operacao)(pedido);
+            return {};
+        });
+}
+
 bool cCtrlRelatoriosVenda::CarregaVenda(cDPImpressaoPedido& DPimpressao) {
     auto mapa = cCrdMovimento().CrieMapRelatoriosVenda();
     if (!mapa) rt::Raise(rt::errnum::ObjectNotSet);

@@ -9,20 +9,26 @@
 // A sale that did not load (no sale has that sequence, or the read failed)
 // prints nothing: a blank document misleads whoever receives it.
 //
+// The host reaches it by its ProgID and calls both operations late-bound,
+// with the request as the one argument (its Venda is replaced in place).
+//
 // Each request builds its layouts afresh and releases them at its end, so
 // nothing of one sale shows on the next.
 
 #include <domain/Propriedades.h>
 #include <reports/cCtrlRelatorios.h>
 
+#include <com/Dispatch.h>
 #include <rt/Object.h>
 
 #include <memory>
 
 class cDPImpressaoPedido;
 
-class cCtrlRelatoriosVenda : public rt::Object {
+class cCtrlRelatoriosVenda : public virtual rt::Object, public com::Dispatch {
 public:
+    cCtrlRelatoriosVenda();
+
     // The general report controller: its company and its error reporter;
     // made (loading the logged-in company) on first use when nobody set it.
     prop::CriadoNaLeitura<cCtrlRelatorios> ControladorGeral;

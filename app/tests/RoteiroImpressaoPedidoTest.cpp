@@ -1,0 +1,141 @@
+// The sample quote printed from the host's main window, on the real
+// database with the clock fixed: "Impressão - Orçamento" shows the modal
+// preview of the sale the real mapper read, whose "Gerar PDF" writes the file
+// the scripted save dialog names; its text holds the title, the customer and
+// the totals worked out by hand. "Impressão - Separação de estoque" shows the
+// picking slip of the same quote. Page 1 of each goes to screenshots/.
+#include <mappers/testing/MapeadoresTest.h>
+
+#include <domain/empresa/cDPEmpresas.h>
+
+#include <dlg/FileDialogs.h>
+#include <rt/Date.h>
+#include <ui/Controls.h>
+#include <ui/Form.h>
+#include <ui/Input.h>
+#include <ui/testing/GTestScreens.h>
+
+#include "JanelaPrincipal.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Saida(const std::string& comando) {
+    std::string out;
+    if (FILE* p = popen((comando + " 2>&1").c_str(), "r")) {
+        char buf[4096];
+        for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+class RoteiroImpressaoPedido : public MapeadoresTest {
+protected:
+    void SetUp() override {
+        MapeadoresTest::SetUp();
+        auto empresa = std::make_shared<cDPEmpresas>();
+        empresa->Codigo = 3;
+        empresa->Nome = "LOJA TESTE LTDA";
+        empresa->NomeCidade = "CURITIBA";
+        empresa->Cgc = "11222333000181";
+        prps.CompartilharObj("5", empresa);
+        // The sample data's quote, in the test store.
+        Db().Exec(
+            "DELETE FROM movimento_cabecalho_orcamento; DELETE FROM movimento_orcamento; DELETE FROM cliente; "
+            "DELETE FROM empresas; DELETE FROM dados_impressora; "
+            "INSERT INTO empresas (codigo, nome, cgc, logradouro, bairro) VALUES "
+            "(3, 'LOJA TESTE LTDA', '11222333000181', 'RUA DAS PALMEIRAS', 'CENTRO'); "
+            "INSERT INTO dados_impressora (fk_empresa, formato_plano, decimal_estoque, decimal_venda) VALUES "
+            "(3, '9', 3, 2); "
+            "INSERT INTO cliente (codigo, razao_social, nome_fantasia, cgc, telefone, juros, multa, inativo, empresa) "
+            "VALUES (1, 'MERCADO BOA VISTA LTDA', 'BOA VISTA', '04252011000110', '1132221111', 0, 0, 0, 3); "
+            "INSERT INTO movimento_cabecalho_orcamento (empresa, sequencia, numero_pedido, status, "
+            "codigo_do_cliente, nome_do_cliente, pessoa, cgc, endereco, bairro, cidade, uf, cep, endereco_entrega, "
+            "entrega, codigo_do_vendedor, nome_do_vendedor, tipo_do_documento, nome_documento, data_de_emissao, "
+            "hora, total_icmssubstituicao, outras_despesas, frete, total_da_nota, observacoes) VALUES "
+            "(3, 1, 1, 'A', 1, 'MERCADO BOA VISTA LTDA', '2', '04252011000110', 'RUA DO COMERCIO, 45', 'CENTRO', "
+            "'SAO PAULO', 'SP', '01002000', 'RUA DO COMERCIO, 45 - DOCA 2', 'S', 2, 'COMPRADOR EXEMPLO', 1, "
+            "'A VISTA', '2026-12-15', '10:30:00', 0, 0, 12.50, 180.50, 'ENTREGAR PELA MANHA'); "
+            "INSERT INTO movimento_orcamento (pk_codigo, empresa, numero_pedido, sequencia, ordem_item, "
+            "codigo_do_produto, nome_do_produto, unidade, quantidade, fator_conversao, valor_unitario, valor_total, "
+            "valor_ipi, desconto_produto, desconto_pe, locacao) VALUES "
+            "(1, 3, 1, 1, 1, '000001', 'ARROZ TIPO 1 5KG', 'UN', 6, 1, 24.50, 147.00, 0, 0, 0, 'A1'), "
+            "(2, 3, 1, 1, 2, '000002', 'FEIJAO CARIOCA 1KG', 'UN', 3, 1, 7.00, 21.00, 0, 0, 0, 'A2')");
+        pastaPdf = fs::temp_directory_path() / ("roteiro_pedido_" + std::to_string(getpid()));
+        fs::remove_all(pastaPdf);
+        fs::create_directories(pastaPdf);
+        setenv("RETAGUARDA_RELATORIOS", (pastaPdf / "Relatorios").c_str(), 1);
+        arquivos = std::make_shared<dlg::ScriptedFileDialogs>();
+        arquivos->SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
+        escopoArquivos = std::make_unique<dlg::ScopedFileDialogService>(arquivos);
+    }
+    void TearDown() override {
+        escopoArquivos.reset();
+        unsetenv("RETAGUARDA_RELATORIOS");
+        fs::remove_all(pastaPdf);
+        MapeadoresTest::TearDown();
+    }
+
+    // Prints from the main window's button; answers the preview's PDF text,
+    // page 1 kept as screenshots/<figura>.png.
+    std::string Imprime(host::frm_principal& janela, const char* botao, const char* figura) {
+        std::string lido;
+        telas->ExpectModal("Visualizador", [&](ui::Form& preview) {
+            arquivos->ExpectSave((pastaPdf / figura).string());
+            auto* barra = preview.FindControlAs<ui::Toolbar>("tbFerramentas");
+            ASSERT_NE(barra, nullptr);
+            ui::user::ClickButton(*barra, "Gerar PDF");
+            const fs::path pdf = pastaPdf / (std::string(figura) + ".pdf");
+            EXPECT_TRUE(fs::exists(pdf)) << pdf;
+            lido = Saida("pdftotext -layout '" + pdf.string() + "' -");
+            if (const char* bin = std::getenv("PROJECT_BINARY_DIR")) {
+                fs::create_directories(fs::path(bin) / "screenshots");
+                const fs::path png = fs::path(bin) / "screenshots" / figura;
+                fs::remove(png.string() + ".png");
+                Saida("pdftoppm -r 70 -f 1 -l 1 -png -singlefile '" + pdf.string() + "' '" + png.string() + "'");
+                EXPECT_TRUE(fs::exists(png.string() + ".png"));
+            }
+            preview.Unload();
+        });
+        ui::CommandButton* b = janela.Botao(botao);
+        if (!b) throw std::runtime_error(std::string("sem o botão ") + botao);
+        ui::user::Click(*b);
+        return lido;
+    }
+
+    rt::ScopedClock relogio{rt::Date(rt::DateSerial(2026, 12, 16).ToOle() + rt::TimeSerial(9, 0, 0).ToOle())};
+    ui::test::ScreensGuard telas;
+    fs::path pastaPdf;
+    std::shared_ptr<dlg::ScriptedFileDialogs> arquivos;
+    std::unique_ptr<dlg::ScopedFileDialogService> escopoArquivos;
+};
+
+TEST_F(RoteiroImpressaoPedido, TheSampleQuoteAndItsSlipFromTheMainWindow) {
+    auto janela = ui::New<host::frm_principal>(nullptr);
+    caixas->ExpectMsgBox();  // the main window's open-inventory notice
+    janela->Show();
+
+    const std::string orcamento = Imprime(*janela, "Impressão - Orçamento", "impressao_orcamento");
+    // By hand: 6 × 24,50 + 3 × 7,00 = 168,00 of products, freight 12,50, total 180,50.
+    for (const char* esperado : {"Orçamento", "LOJA TESTE LTDA", "11.222.333/0001-81", "1 - MERCADO BOA VISTA LTDA",
+                                 "BOA VISTA", "ARROZ TIPO 1 5KG", "6,000", "24,50", "147,00", "FEIJAO CARIOCA 1KG",
+                                 "21,00", "2,000", "9,000", "12,50", "168,00", "180,50", "ENTREGAR PELA MANHA",
+                                 "RUA DO COMERCIO, 45 - DOCA 2", "RECEBEMOS A MERCADORIA CORRETA E APTA PARA USO",
+                                 "NÃO É VÁLIDO COMO DOCUMENTO FISCAL E GARANTIA DE MERCADORIA"})
+        EXPECT_NE(orcamento.find(esperado), std::string::npos) << esperado << " in:\n" << orcamento;
+
+    const std::string separacao = Imprime(*janela, "Impressão - Separação de estoque", "impressao_separacao");
+    for (const char* esperado : {"Pedido de separação de estoque", "ARROZ TIPO 1 5KG", "A1", "A2", "6,000"})
+        EXPECT_NE(separacao.find(esperado), std::string::npos) << esperado << " in:\n" << separacao;
+    EXPECT_EQ(separacao.find("24,50"), std::string::npos) << "no prices on the slip";
+    janela->Unload();
+}
+
+} // namespace
