@@ -48,6 +48,7 @@ protected:
             "DELETE FROM tb_pedido_compra; DELETE FROM tb_item_movimentacao; DELETE FROM tb_item_pedidocompra; "
             "DELETE FROM tb_notas_fiscais; DELETE FROM tb_desconto_progressivo_valor; "
             "DELETE FROM tb_desconto_progressivo_produto; "
+            "DELETE FROM movimento_cabecalho_orcamento; DELETE FROM movimento_orcamento; "
             "DELETE FROM transportadora; DELETE FROM tb_tributo; "
             "DELETE FROM tb_parametro_calculo; DELETE FROM tb_cadastro_faixa_periodo;");
         std::ifstream arquivo(std::filesystem::path(RETAGUARDA_FONTES) / "scripts" / "dados-exemplo.sql");
