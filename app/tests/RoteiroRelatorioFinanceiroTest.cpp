@@ -18,6 +18,7 @@
 #include <ui/testing/GTestScreens.h>
 
 #include "JanelaPrincipal.h"
+#include "SaidaComando.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,15 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Saida(const std::string& comando) {
-    std::string out;
-    if (FILE* p = popen((comando + " 2>&1").c_str(), "r")) {
-        char buf[4096];
-        for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
+const auto Saida = SaidaComando;
 
 class RoteiroRelatorioFinanceiro : public MapeadoresTest {
 protected:
