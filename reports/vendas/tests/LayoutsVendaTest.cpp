@@ -355,3 +355,36 @@ TEST_F(LayoutsVenda, EnderecoUmaVezELoteComAlturaProjetada) {
 }
 
 } // namespace
+
+#include <reportqt/Render.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+// The complete header's bar code, drawn in the PDF, reads back as the note
+// number with its thousands separator.
+TEST_F(LayoutsVenda, CodigoDeBarrasDaNotaLidoNoPdf) {
+    reportqt::EnsureApplication();
+    auto venda = Venda();
+    venda->NumeroDocumento = 1234;
+    auto layout = rpt::New<ImpOrcamento>();
+    layout->DPimpressao = Pedido(venda, T::ImpressaoVenda);
+    const auto doc = rpt::Run(*layout);
+    const auto base = std::filesystem::temp_directory_path() / ("vendas_barra_" + std::to_string(::getpid()));
+    reportqt::WritePdf(doc, base.string() + ".pdf");
+    const std::string cmd = "pdftoppm -r 200 -f 1 -l 1 -png -singlefile '" + base.string() + ".pdf' '" +
+                            base.string() + "' && zbarimg -q --raw '" + base.string() + ".png'";
+    std::string lido;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[256];
+        for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) lido.append(buf, n);
+        pclose(p);
+    }
+    std::filesystem::remove(base.string() + ".pdf");
+    std::filesystem::remove(base.string() + ".png");
+    EXPECT_EQ(lido, "1.234\n");
+}
+
+} // namespace
