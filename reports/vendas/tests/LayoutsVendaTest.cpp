@@ -46,7 +46,7 @@ TEST_F(LayoutsVenda, TituloPorTipoDeImpressaoNosDoisCabecalhos) {
                  {9, "Pedido de separação de estoque"},
                  {0, "Orçamento"}};
     for (const auto& c : casos)
-        for (int cabecalho : {0, 1}) {
+        for (int cabecalho : {0, 1, 2}) {
             const auto doc = Orcamento(Pedido(Venda(), static_cast<T>(c.tipo), cabecalho));
             const char* layout = cabecalho == 0 ? "ImpOrcamentoCabecalhoCompleto" : "ImpOrcamentoCabecalhoResumido";
             EXPECT_EQ(Texto(doc, "lblTitulo", layout), c.titulo) << c.tipo << " " << cabecalho;
