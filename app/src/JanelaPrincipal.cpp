@@ -110,6 +110,7 @@ const std::vector<frm_principal::Membro>& frm_principal::Membros() {
         {"Cadastro de CNAE", [](cIDisplayCadastros& d) { d.cadastroCNAE(); }},
         {"Cadastro de Empresas", [](cIDisplayCadastros& d) { d.cadastroEmpresa(); }},
         {"Parâmetros do Sistema", [](cIDisplayCadastros& d) { d.ParametrosSistema(); }},
+        {"Cadastro Tipo grupo personalizado", [](cIDisplayCadastros& d) { d.CadastroTipoGrupoPersonalizado(); }},
         {"Cadastro de Credenciadora", [](cIDisplayCadastros& d) { d.CadastroCredenciadora(); }},
         {"Cadastro NCM", [](cIDisplayCadastros& d) { d.CadastroNCM(); }},
         {"Cadastro - Tipo Serviço", [](cIDisplayCadastros& d) { d.CadastroTipoServico(); }},

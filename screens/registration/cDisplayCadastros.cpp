@@ -70,6 +70,8 @@
 #include <screens/registration/frm_cadastro_cnae.h>
 #include <screens/registration/frm_cadastro_marca.h>
 #include <screens/registration/frm_parametros1.h>
+#include <screens/registration/cadastro_grupo_personalizado_tipo.h>
+#include <domain/pessoas/cDPTipoGrupoPersonalizado.h>
 #include <screens/registration/frm_cadastro_credenciadora.h>
 #include <screens/registration/frm_consulta_cadastros.h>
 
@@ -689,6 +691,15 @@ void cDisplayCadastros::CadastroEnderecoEstoque() {
 void cDisplayCadastros::CadastroBemImobilizado() {
     ProtegeChamada(Origem("CadastroBemImobilizado"),
                    [&] { ui::DefaultInstance<frm_cadastro_bem_imobilizado>().Show(ui::Modality::Modeless); });
+}
+
+// The type last saved on the screen, an empty one (key 0) when none was.
+std::shared_ptr<cDPTipoGrupoPersonalizado> cDisplayCadastros::CadastroTipoGrupoPersonalizado() {
+    return ProtegeChamada(Origem("CadastroTipoGrupoPersonalizado"), std::shared_ptr<cDPTipoGrupoPersonalizado>(), [&] {
+        auto tela = ui::New<cadastro_grupo_personalizado_tipo>();
+        tela->Show(ui::Modality::Modal);
+        return tela->DPTipoGP ? tela->DPTipoGP : std::make_shared<cDPTipoGrupoPersonalizado>();
+    });
 }
 
 // Modeless; always true, whatever the screen does.

@@ -59,6 +59,7 @@ public:
     bool InativacaoProdutos() override;
     void CadastroEnderecoEstoque() override;
     void CadastroBemImobilizado() override;
+    std::shared_ptr<cDPTipoGrupoPersonalizado> CadastroTipoGrupoPersonalizado() override;
     bool ParametrosSistema() override;
     void CadastroDescontoProgressivoValor() override;
     void ConsultaDescontoProgressivoProduto() override;

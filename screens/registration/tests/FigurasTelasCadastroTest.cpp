@@ -5,6 +5,7 @@
 
 #include <screens/registration/cadastro_empresa.h>
 #include <screens/registration/cadastro_grupo_cliente.h>
+#include <screens/registration/cadastro_grupo_personalizado_tipo.h>
 #include <screens/registration/cadastro_endereco_estoque.h>
 #include <screens/registration/cadastro_lacre.h>
 #include <screens/registration/cadastro_ncm.h>
@@ -140,6 +141,10 @@ TEST_F(FigurasTelasCadastroTest, TheGroupScreensArePictured) {
     Fotografa<cadastro_grupo_cliente>(telas, "cadastro_grupo_cliente.png", [](cadastro_grupo_cliente& t) {
         ui::user::Type(t.txt_descricao, "CLIENTES ATACADO");
     });
+    Fotografa<cadastro_grupo_personalizado_tipo>(telas, "cadastro_grupo_personalizado_tipo.png",
+                                                 [](cadastro_grupo_personalizado_tipo& t) {
+                                                     ui::user::Type(t.utxtTipoGrupoPersonalizado, "REGIAO");
+                                                 });
 }
 
 } // namespace
