@@ -51,6 +51,12 @@ INSERT INTO menu (empresa, usuario, nome, sistema) VALUES (1, 1, 'Liberação (P
 INSERT INTO grupo_clientes (codigo, descricao, empresa, inativo)
 VALUES (1, 'FORNECEDORES', 1, 0);
 
+-- Custom-group types: one holding a group (kept by the type screen's delete), one empty.
+INSERT INTO tb_grupo_personalizado_tipo (pk_grupo_personalizado_tipo, nome_tipo_grupo_personalizado)
+VALUES (1, 'REGIAO'), (2, 'SEGMENTO') ON CONFLICT DO NOTHING;
+INSERT INTO tb_grupo_personalizado (pk_grupo_personalizado, fk_grupo_personalizado_tipo, nome_grupo_personalizado)
+VALUES (1, 1, 'NORTE') ON CONFLICT DO NOTHING;
+
 -- Category 1: a technician, whom the seal link screen finds.
 INSERT INTO funcionario (codigo, nome, empresa, inativo, categoria)
 VALUES (1, 'TECNICO EXEMPLO', 1, 0, '1');
