@@ -15,6 +15,7 @@
 #include <domain/interfaces/cIDisplayMovimento.h>
 #include <domain/interfaces/cIDisplayRelatorios.h>
 #include <domain/interfaces/cIMapCadEmpresas.h>
+#include <domain/pessoas/cDPPessoa.h>
 #include <domain/pessoas/cDPfornecedor.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 
@@ -121,6 +122,12 @@ const std::vector<frm_principal::Membro>& frm_principal::Membros() {
         {"Liberações/Bloqueios de Produtos", [](cIDisplayCadastros& d) { d.InativacaoProdutos(); }},
         {"Desconto progressivo - Por Produto", [](cIDisplayCadastros& d) { d.ConsultaDescontoProgressivoProduto(); }},
         {"Desconto progressivo - Total da Venda", [](cIDisplayCadastros& d) { d.CadastroDescontoProgressivoValor(); }},
+        {"Cadastro de País", [](cIDisplayCadastros& d) { d.CadastroPais(); }},
+        {"Cadastro de pessoa", [](cIDisplayCadastros& d) {
+             auto pessoa = std::make_shared<cDPPessoa>();
+             pessoa->TipoDefPessoa = eTipoDefinicaoPessoa::Cliente;
+             d.CadastroRapidoPessoa(pessoa);
+         }},
     };
     return membros;
 }

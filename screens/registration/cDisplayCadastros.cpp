@@ -15,6 +15,8 @@
 #include <screens/registration/Senha.h>
 #include <screens/registration/cadastro_empresa.h>
 #include <screens/registration/cadastro_fornecedor.h>
+#include <screens/registration/cadastro_pais.h>
+#include <screens/registration/frm_cadastro_rapido_pessoa.h>
 #include <screens/registration/consulta_cidades.h>
 #include <screens/registration/consulta_cliente.h>
 #include <domain/interfaces/cIMapCliente.h>
@@ -685,6 +687,23 @@ bool cDisplayCadastros::InativacaoProdutos() {
 void cDisplayCadastros::CadastroEnderecoEstoque() {
     ProtegeChamada(Origem("CadastroEnderecoEstoque"),
                    [&] { ui::DefaultInstance<cadastro_endereco_estoque>().Show(ui::Modality::Modeless); });
+}
+
+// Modeless: shown again, the open screen comes forward as it is.
+void cDisplayCadastros::CadastroPais() {
+    ProtegeChamada(Origem("CadastroPais"), [&] { ui::DefaultInstance<cadastro_pais>().Show(ui::Modality::Modeless); });
+}
+
+// Always false: the opener reads the saved person (or the one it handed in,
+// when the screen was left) back from its argument.
+bool cDisplayCadastros::CadastroRapidoPessoa(std::shared_ptr<cDPPessoa>& DPPessoa) {
+    ProtegeChamada(Origem("CadastroRapidoPessoa"), [&] {
+        auto tela = ui::New<frm_cadastro_rapido_pessoa>();
+        tela->DPPessoa = DPPessoa;
+        tela->Show(ui::Modality::Modal);
+        DPPessoa = tela->DPPessoa;
+    });
+    return false;
 }
 
 // Modeless: shown again, the open screen comes forward as it is.

@@ -58,6 +58,8 @@ public:
     void CadastroTipoServico() override;
     bool InativacaoProdutos() override;
     void CadastroEnderecoEstoque() override;
+    bool CadastroRapidoPessoa(std::shared_ptr<cDPPessoa>& DPPessoa) override;
+    void CadastroPais() override;
     void CadastroBemImobilizado() override;
     std::shared_ptr<cDPTipoGrupoPersonalizado> CadastroTipoGrupoPersonalizado() override;
     bool ParametrosSistema() override;

@@ -9,6 +9,8 @@
 #include <screens/registration/cadastro_endereco_estoque.h>
 #include <screens/registration/cadastro_lacre.h>
 #include <screens/registration/cadastro_ncm.h>
+#include <screens/registration/cadastro_pais.h>
+#include <screens/registration/frm_cadastro_rapido_pessoa.h>
 #include <screens/registration/cadastro_tipo_servico.h>
 #include <screens/registration/consulta_ncm.h>
 #include <domain/empresa/cDPEmpresas.h>
@@ -66,6 +68,8 @@ TEST_F(FigurasTelasCadastroTest, EachScreenIsPicturedAsARealWindow) {
     Fotografa<cadastro_tipo_servico>(telas, "cadastro_tipo_servico.png");
     Fotografa<consulta_ncm>(telas, "consulta_ncm.png");
     Fotografa<frm_vincula_lacre>(telas, "frm_vincula_lacre.png");
+    Fotografa<cadastro_pais>(telas, "cadastro_pais.png");
+    Fotografa<frm_cadastro_rapido_pessoa>(telas, "frm_cadastro_rapido_pessoa.png");
 
     Db().Exec("DELETE FROM produto; DELETE FROM estoque; DELETE FROM grupo; DELETE FROM dados_impressora; "
               "INSERT INTO dados_impressora (fk_empresa, decimal_estoque, integracao_ecommerce) VALUES (3, 3, 1); "
