@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test:
 #   scripts/test.sh
 # Settings (environment): BUILD_DIR (default <repo>/build), BUILD_TYPE
-# (default Release, at -O2), CMAKE_ARGS (extra configure arguments), CCACHE_DIR
+# (default Release, at -O2), CMAKE_ARGS (extra configure arguments, after
+# -DUNITY_BUILD=ON: -DUNITY_BUILD=OFF compiles file by file), CCACHE_DIR
 # (default <repo>/.cache/ccache, inside the workspace so CI can keep it).
 # The output ends with ctest's summary and the run's figures
 # (scripts/build-figures.sh); the run fails when the build or a test fails.
@@ -15,7 +16,7 @@ build=${BUILD_DIR:-$root/build}
 
 . "$root/scripts/build-env.sh"
 # shellcheck disable=SC2086
-configure_build "$build" ${CMAKE_ARGS:-}
+configure_build "$build" -DUNITY_BUILD=ON ${CMAKE_ARGS:-}
 # Clock ticks of CPU time (user + system) of this shell's children so far.
 children_ticks() {
   local st
@@ -26,6 +27,7 @@ hz=$(getconf CLK_TCK)
 # Keep going past a failed target, so every test that did build still runs
 # and the run ends with ctest's summary; a failed build still fails the run.
 built=0
+rm -f "$build/cpu-seconds.log"
 before=$(children_ticks)
 start=$SECONDS
 cmake --build "$build" -j "$(nproc)" -- -k 0 || built=$?
