@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string>
+#include <vector>
 
 using host::ConfiguracaoConexao;
 using host::LerConfiguracao;

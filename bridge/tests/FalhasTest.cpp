@@ -21,6 +21,8 @@
 
 #include <rt/Error.h>
 
+#include <gmock/gmock.h>
+
 namespace {
 
 struct Objetos {

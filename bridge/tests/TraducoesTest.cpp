@@ -10,6 +10,8 @@
 
 #include <rt/Error.h>
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using Traducoes = BridgeTest;

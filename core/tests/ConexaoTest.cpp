@@ -6,6 +6,7 @@
 #include <ado/ConnectionString.h>
 #include <spm/SharedProperties.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {

@@ -15,6 +15,8 @@
 #include <set>
 #include <unistd.h>
 
+#include <gmock/gmock.h>
+
 namespace {
 
 class TelasAbertas : public IRegistroTelas {

@@ -4,6 +4,8 @@
 
 #include <email/Remetente.h>
 
+#include <gmock/gmock.h>
+
 namespace {
 
 class NFeTest : public UtlTest {

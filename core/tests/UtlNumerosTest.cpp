@@ -2,6 +2,8 @@
 
 #include <rt/Convert.h>
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using NumerosTest = UtlTest;

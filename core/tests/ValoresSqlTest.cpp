@@ -7,6 +7,7 @@
 #include <rt/Date.h>
 #include <rt/Locale.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 // run time: a person's role record and a billing form's tax rules. They
 // differ in how they report a creator that cannot be reached.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <dlg/testing/GTestDialogs.h>

@@ -3,6 +3,7 @@
 // reached through it sees optional arguments, recordsets and by-reference
 // outputs as the contracts promise.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <com/Com.h>

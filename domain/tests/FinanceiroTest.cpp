@@ -2,6 +2,7 @@
 // its person, its look-ups through the finance mapper) and the small bank
 // objects with logic of their own.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <dlg/testing/GTestDialogs.h>

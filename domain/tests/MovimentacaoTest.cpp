@@ -2,6 +2,7 @@
 // tax figures and switches, the tax-rule lookup of an item, and which side
 // of each pair is weak.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <dlg/testing/GTestDialogs.h>

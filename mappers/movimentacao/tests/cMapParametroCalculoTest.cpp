@@ -15,6 +15,8 @@
 
 #include <string>
 
+#include <gmock/gmock.h>
+
 namespace {
 
 class PartesDoMovimentoTest : public MapeadoresMovimentacaoTest {

@@ -2,6 +2,8 @@
 
 #include <ado/ConnectionString.h>
 
+#include <map>
+
 namespace {
 
 struct ParseCase {

@@ -1,5 +1,6 @@
 #include <com/Com.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <rt/Error.h>

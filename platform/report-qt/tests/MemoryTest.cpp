@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <string>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>

@@ -4,6 +4,8 @@
 
 #include <rt/testing/ErrorNumber.h>
 
+#include <gtest/gtest.h>
+
 using rt::Variant;
 namespace errnum = rt::errnum;
 

@@ -6,6 +6,8 @@
 
 #include <rt/testing/ErrorNumber.h>
 
+#include <gtest/gtest.h>
+
 using rt::Date;
 
 namespace {

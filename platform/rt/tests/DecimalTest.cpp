@@ -3,6 +3,8 @@
 
 #include <rt/testing/ErrorNumber.h>
 
+#include <gtest/gtest.h>
+
 using rt::Decimal;
 
 namespace {

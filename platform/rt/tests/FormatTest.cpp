@@ -6,6 +6,8 @@
 
 #include <limits>
 
+#include <gtest/gtest.h>
+
 using rt::Currency;
 using rt::Variant;
 

@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include <gtest/gtest.h>
+
 using rt::Currency;
 using rt::Variant;
 

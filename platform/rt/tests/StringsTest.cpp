@@ -2,6 +2,8 @@
 
 #include <rt/testing/ErrorNumber.h>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 TEST(Strings, CaseOfAccentedLetters) {

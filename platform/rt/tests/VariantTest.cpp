@@ -5,6 +5,8 @@
 
 #include <rt/testing/ErrorNumber.h>
 
+#include <gtest/gtest.h>
+
 using rt::Variant;
 using rt::VarType;
 

@@ -1,5 +1,6 @@
 #include <spm/SharedProperties.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>

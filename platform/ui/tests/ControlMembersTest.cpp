@@ -1,6 +1,7 @@
 // The members the registration, movement and report-filter screens set on
 // their controls: the suite's numeric box, the families and class names the
 // shared procedures tell apart, and the late-bound calls they make.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <com/Dispatch.h>

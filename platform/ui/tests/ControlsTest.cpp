@@ -1,6 +1,7 @@
 // The controls' own rules: values set by code raising their events, masks,
 // date boxes, lists, timers on the virtual clock, pickers and the change
 // reports a rendering follows.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <rt/Date.h>

@@ -6,6 +6,7 @@
 // number, a rate enabled by a check box, an e-mail grid, a clock timer, the
 // function keys F1 to F7 over the button row and a save that asks first.
 // What such a screen relies on in the model is checked through it.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <dlg/Dialogs.h>
