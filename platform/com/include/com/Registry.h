@@ -143,12 +143,15 @@ inline void AddListedClasses(ClassRegistrar& r)
 // The ProgID's first part is the library the file is built into. Only for a
 // file compiled straight into its library: an object file of a static
 // archive that nothing else references would never reach the library.
-#define COM_REGISTER_CLASS(Class, progId)                                                          \
+#define COM_REGISTER_CLASS(Class, progId) COM_REGISTER_CLASS_N(Class, progId, __COUNTER__)
+// The names are numbered per translation unit, not per line: a unity build
+// puts several classes' files into one unit, where two registrations may
+// stand on the same line of their files.
+#define COM_REGISTER_CLASS_N(Class, progId, n)                                                    \
     namespace {                                                                                    \
-    constinit const ::com::ClassNode COM_CONCAT(comClassNode_, __LINE__){progId,                   \
-                                                                        &::com::MakeObject<Class>}; \
+    constinit const ::com::ClassNode COM_CONCAT(comClassNode_, n){progId, &::com::MakeObject<Class>}; \
     [[gnu::used, gnu::section("com_classes")]] constinit const ::com::ClassNode* const              \
-        COM_CONCAT(comClassListed_, __LINE__) = &COM_CONCAT(comClassNode_, __LINE__);               \
+        COM_CONCAT(comClassListed_, n) = &COM_CONCAT(comClassNode_, n);                             \
     }                                                                                              \
     static_assert(true, "")
 
