@@ -9,7 +9,7 @@
 #include <rt/Strings.h>
 #include <rt/Variant.h>
 
-#include <regex>
+#include <algorithm>
 
 namespace relatorios {
 
@@ -28,9 +28,15 @@ std::string ListaIn(std::string_view coluna, const std::shared_ptr<rt::Collectio
 }
 
 std::string Inteiro(std::string_view codigo) {
-    static const std::regex inteiro(R"(-?[0-9]{1,18})");
+    // An optional minus and 1 to 18 digits, so the number always fits.
+    // Plain code rather than <regex>, which made this the costliest file
+    // of the tree to compile.
     const std::string texto = rt::Trim(codigo);
-    if (!std::regex_match(texto, inteiro))
+    const std::string_view digitos = std::string_view(texto).substr(!texto.empty() && texto[0] == '-' ? 1 : 0);
+    const bool inteiro = !digitos.empty() && digitos.size() <= 18 &&
+                         std::all_of(digitos.begin(), digitos.end(),
+                                     [](unsigned char c) { return c >= '0' && c <= '9'; });
+    if (!inteiro)
         rt::Raise(rt::errnum::TypeMismatch, "Código inválido: " + std::string(codigo));
     return std::to_string(std::stoll(texto));
 }
