@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Launcher of every compile and link of the build (cmake/Unity.cmake):
+# Launcher of every compile and link of a unity build (cmake/Unity.cmake):
 #
 #   launcher.sh compile [ccache] <compiler> <arguments...>
 #   launcher.sh link <linker command...>
@@ -8,13 +8,15 @@
 # cpu-seconds.log in the build folder, which scripts/build-figures.sh sums up.
 #
 # A unity unit (several .cpp files of one folder that CMake includes into one
-# file) that does not compile as one unit is compiled again file by file, and
-# the objects are joined into the unit's object. A unit stops compiling as one
-# when two of its files give one file-local name (an anonymous-namespace
-# constant, a static helper, a `using namespace`) two meanings. Each file is
-# still right on its own, so the build goes on, slower for that unit, and says
-# which unit to look at; a real error of a file shows up again in its own
-# compile and fails the build as always.
+# file) that does not compile as one unit is split where it breaks: a unit
+# stops compiling as one when a file gives a file-local name (an
+# anonymous-namespace constant, a static helper, a `using namespace`) a
+# meaning an earlier file of the unit gave it another. The files before that
+# file compile together, and the rest is tried again as a unit, so a clash
+# costs one more part, not the whole unit. The parts' objects are joined into
+# the unit's object. Each file is still right on its own, so the build goes
+# on and says which unit to look at; a real error of a file shows up again
+# when that file compiles alone, and fails the build as always.
 set -uo pipefail
 
 kind=$1
@@ -45,11 +47,34 @@ if [[ $kind != compile || $src != */Unity/unity_*.cxx ]]; then
 fi
 
 mapfile -t files < <(sed -n 's/^#include "\(.*\)"$/\1/p' "$src")
-# Remembers that this unit, with these contents, needs the file-by-file
-# compile, so that a rebuild does not try it as one unit again.
+
+# The compile command with another source, object and dependency file.
+compile_as() {
+    local source=$1 object=$2 a
+    shift 2
+    local -a cmd=()
+    for ((i = 0; i < ${#args[@]}; i++)); do
+        a=${args[i]}
+        case $a in
+            -c) cmd+=(-c "$source"); ((i++)) ;;
+            -o) cmd+=(-o "$object"); ((i++)) ;;
+            -MF) cmd+=(-MF "$object.d"); ((i++)) ;;
+            *) cmd+=("$a") ;;
+        esac
+    done
+    "${cmd[@]}" "$@"
+}
+
+# The unit's parts, as counts of its files in order ("8", or "3 5" for a
+# unit split before its fourth file), remembered for the unit's content, so
+# that a rebuild does not try again what did not compile.
 key=$(cat "$src" "${files[@]}" 2>/dev/null | md5sum | cut -d' ' -f1)
-mark=$out.file-by-file
-if [[ ! -f $mark || $(cat "$mark") != "$key" ]]; then
+mark=$out.parts
+plan=()
+if [[ -f $mark ]] && [[ $(head -1 "$mark") == "$key" ]]; then
+    read -ra plan < <(sed -n 2p "$mark")
+fi
+if ((${#plan[@]} == 0)); then
     log=$(mktemp)
     if "$@" 2>"$log"; then
         cat "$log" >&2
@@ -57,43 +82,93 @@ if [[ ! -f $mark || $(cat "$mark") != "$key" ]]; then
         record "$out"
         exit 0
     fi
-    echo "$key" >"$mark"
     mv "$log" "$out.unity-errors"
-    echo "launcher: ${src##*/} (${#files[@]} files) does not compile as one unit; compiling its files one by one." >&2
+    echo "launcher: ${src##*/} (${#files[@]} files) does not compile as one unit; compiling it in parts." >&2
     echo "launcher:   $(grep -m1 -E 'error:' "$out.unity-errors")" >&2
     echo "launcher:   Give those file-local names distinct names (docs/architecture/build.md, unity builds);" >&2
     echo "launcher:   every error of the unit: $out.unity-errors" >&2
 fi
 
-parts=()
-for ((n = 0; n < ${#files[@]}; n++)); do
-    part=$out.$n.o
-    cmd=()
-    for ((i = 0; i < ${#args[@]}; i++)); do
-        a=${args[i]}
-        case $a in
-            -c | -o | -MF)
-                cmd+=("$a")
-                ((i++))
-                case $a in
-                    -c) cmd+=("${files[n]}") ;;
-                    -o) cmd+=("$part") ;;
-                    -MF) cmd+=("$part.d") ;;
-                esac
-                ;;
-            *) cmd+=("$a") ;;
-        esac
+# The file of a failed part that broke it: the last of the part's files named
+# up to the first error (the error's own file, or the file whose include led
+# to it), as an index into the part; -1 when none is named.
+breaking_file() {
+    local errors=$1 first=$2 count=$3 upto found=-1 n
+    upto=$(sed -n '1,/error:/p' "$errors")
+    local last=""
+    last=$(grep -oE '/[^ :]+\.cpp' <<<"$upto" | tail -1)
+    for ((n = 0; n < count; n++)); do
+        [[ ${files[first + n]} == "$last" ]] && found=$n
     done
-    "${cmd[@]}" || { rc=$?; record "$out"; exit $rc; }
+    echo "$found"
+}
+
+# Compiles files [first, first + count) as one part into $part: a single file
+# straight, several through a unit of their own.
+compile_part() {
+    local first=$1 count=$2 part=$3
+    rm -f "$part.errors"
+    if ((count == 1)); then
+        compile_as "${files[first]}" "$part"
+        return
+    fi
+    local unit=$part.cxx n
+    for ((n = 0; n < count; n++)); do
+        printf '#include "%s"\n' "${files[first + n]}"
+    done >"$unit"
+    # The first error is enough to know where the part breaks.
+    compile_as "$unit" "$part" -Wfatal-errors 2>"$part.errors"
+}
+
+parts=()
+sizes=()
+first=0
+p=0
+while ((first < ${#files[@]})); do
+    rest=$((${#files[@]} - first))
+    if ((${#plan[@]} > 0)); then
+        count=${plan[p]:-$rest}
+    elif ((first == 0)); then
+        # The whole unit failed: it breaks at the file its first error names.
+        k=$(breaking_file "$out.unity-errors" 0 "$rest")
+        count=$((k > 0 ? k : 1))
+    else
+        count=$rest
+    fi
+    ((count > rest)) && count=$rest
+    part=$out.$p.o
+    while ! compile_part "$first" "$count" "$part"; do
+        if ((count == 1)); then
+            for part in "${parts[@]}" "$part"; do rm -f "$part" "$part.d" "$part.cxx" "$part.errors"; done
+            rm -f "$mark"
+            record "$out"
+            exit 1
+        fi
+        # Broken again (a header changed since the parts were remembered,
+        # or a second clash further on): split this part too.
+        plan=()
+        k=$(breaking_file "$part.errors" "$first" "$count")
+        count=$((k > 0 ? k : 1))
+    done
+    [[ -f $part.errors ]] && cat "$part.errors" >&2
+    rm -f "$part.cxx" "$part.errors"
     parts+=("$part")
+    sizes+=("$count")
+    first=$((first + count))
+    ((p++))
 done
-ld -r -o "$out" "${parts[@]}" || exit $?
+ld -r -o "$out" "${parts[@]}" || { rc=$?; record "$out"; exit $rc; }
+if [[ -f $out.unity-errors && $(head -1 "$mark" 2>/dev/null) != "$key" ]]; then
+    echo "launcher: ${src##*/} compiled in parts of ${sizes[*]} files." >&2
+fi
+printf '%s\n%s\n' "$key" "${sizes[*]}" >"$mark"
 if [[ -n $dep ]]; then
-    # One rule for the unit's object: every file's prerequisites.
+    # One rule for the unit's object: every part's prerequisites.
     {
-        printf '%s:' "$out"
+        printf '%s: ' "$out"
         for part in "${parts[@]}"; do
-            sed -e '1s/^[^:]*://' -e 's/\\$//' "$part.d" | tr '\n' ' '
+            # Not the parts' own unit files, which are gone after the build.
+            sed -e '1s/^[^:]*://' -e 's/\\$//' "$part.d" | tr ' ' '\n' | grep -v -e '^$' -e '\.o\.cxx$' | tr '\n' ' '
         done
         echo
     } >"$dep"

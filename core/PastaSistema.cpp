@@ -7,7 +7,7 @@
 
 namespace {
 
-std::mutex& Trava() {
+std::mutex& TravaPasta() {
     static std::mutex m;
     return m;
 }
@@ -29,13 +29,13 @@ std::filesystem::path PastaPadrao() {
 } // namespace
 
 std::filesystem::path PastaSistema() {
-    std::lock_guard lock(Trava());
+    std::lock_guard lock(TravaPasta());
     if (!PastaDefinida().empty()) return PastaDefinida();
     return PastaPadrao();
 }
 
 void DefinePastaSistema(const std::filesystem::path& pasta) {
-    std::lock_guard lock(Trava());
+    std::lock_guard lock(TravaPasta());
     PastaDefinida() = pasta;
 }
 

@@ -14,9 +14,9 @@
 
 namespace {
 
-using C = cCondicao;
+using Cond = cCondicao;
 
-std::shared_ptr<cCondicao> Fixa(const char* coluna, C::Operador op, C::Comparacao como, const char* valor,
+std::shared_ptr<cCondicao> Fixa(const char* coluna, Cond::Operador op, Cond::Comparacao como, const char* valor,
                                 const char* valor2 = "") {
     return cColecaoMetaDados::CondicaoFixa(coluna, op, como, valor, valor2);
 }
@@ -46,19 +46,19 @@ TEST_P(CondicaoEmMaiusculas, EachOfTheThreeSettersKeepsTheTextValuesInCapitals) 
 INSTANTIATE_TEST_SUITE_P(
     Casos, CondicaoEmMaiusculas,
     ::testing::Values(
-        Caso{"TextoComAcentos", [] { return Fixa("PD.descricao", C::Operador::Contem, C::Comparacao::Texto, "ação"); },
+        Caso{"TextoComAcentos", [] { return Fixa("PD.descricao", Cond::Operador::Contem, Cond::Comparacao::Texto, "ação"); },
              "cast(PD.descricao as character varying) LIKE '%AÇÃO%'"},
-        Caso{"Igual", [] { return Fixa("PD.marca", C::Operador::Igual, C::Comparacao::Texto, "d'água"); },
+        Caso{"Igual", [] { return Fixa("PD.marca", Cond::Operador::Igual, Cond::Comparacao::Texto, "d'água"); },
              "PD.marca = 'D''ÁGUA'"},
         Caso{"SemCaixaFicaComoEstava",
-             [] { return Fixa("PD.descricao", C::Operador::ComecaCom, C::Comparacao::TextoSemCaixa, "lápis"); },
+             [] { return Fixa("PD.descricao", Cond::Operador::ComecaCom, Cond::Comparacao::TextoSemCaixa, "lápis"); },
              "PD.descricao ILIKE 'lápis%'"},
-        Caso{"NumeroFicaComoEstava", [] { return Fixa("PD.codigo", C::Operador::Maior, C::Comparacao::Numero, "10"); },
+        Caso{"NumeroFicaComoEstava", [] { return Fixa("PD.codigo", Cond::Operador::Maior, Cond::Comparacao::Numero, "10"); },
              "PD.codigo > 10"},
         Caso{"CombinacaoComOrdem",
              [] {
-                 auto junta = C::E(Fixa("PD.descricao", C::Operador::TerminaCom, C::Comparacao::Texto, "ão"),
-                                   Fixa("PD.codigo", C::Operador::Menor, C::Comparacao::Numero, "5"));
+                 auto junta = Cond::E(Fixa("PD.descricao", Cond::Operador::TerminaCom, Cond::Comparacao::Texto, "ão"),
+                                   Fixa("PD.codigo", Cond::Operador::Menor, Cond::Comparacao::Numero, "5"));
                  return cColecaoMetaDados::OrdenadaFixa(junta, "PD.descricao", true);
              },
              "(cast(PD.descricao as character varying) LIKE '%ÃO') AND (PD.codigo < 5) ORDER BY PD.descricao DESC"},

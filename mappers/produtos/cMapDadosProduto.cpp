@@ -10,7 +10,7 @@
 COM_REGISTER_CLASS(cMapDadosProduto, "Jarnel.cMapDadosProduto");
 
 namespace {
-constexpr const char* kTabela = "tb_dados_produto";
+constexpr const char* kTabelaDadosProduto = "tb_dados_produto";
 }
 
 cMapDadosProduto::cMapDadosProduto() : cMapeador("cMapDadosProduto", Nivel::Proprio) {}
@@ -55,13 +55,13 @@ rt::Variant cMapDadosProduto::PersisteDadosnaTabela(const std::shared_ptr<cDPDad
                 colunas += std::string(", ") + f.coluna;
                 valores += ", " + literal(f);
             }
-            return Gerente().InserirRecordset(kTabela, colunas, valores, d.Empresa, ReplicaCadastro());
+            return Gerente().InserirRecordset(kTabelaDadosProduto, colunas, valores, d.Empresa, ReplicaCadastro());
         }
         std::string campos;
         for (const auto& f : figuras) campos += (campos.empty() ? "" : ", ") + std::string(f.coluna) + " = " + literal(f);
         std::string onde = u.sqlNumero("", 2, "fk_empresa = ", d.Empresa);
         u.sqlTexto1(onde, 2, " AND fk_produto = ", produto);
-        return Gerente().AlterarRecordset(kTabela, campos, onde, d.Empresa, ReplicaCadastro());
+        return Gerente().AlterarRecordset(kTabelaDadosProduto, campos, onde, d.Empresa, ReplicaCadastro());
     });
     return rt::Variant(ok);
 }

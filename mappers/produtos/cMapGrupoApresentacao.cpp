@@ -23,7 +23,7 @@ using Op = cCondicao::Operador;
 using Como = cCondicao::Comparacao;
 
 constexpr const char* kGrupo = "tb_grupo_apresentacao";
-constexpr const char* kProduto = "tb_grupo_apresentacao_produto";
+constexpr const char* kTabelaGrupoProduto = "tb_grupo_apresentacao_produto";
 constexpr const char* kUnidade = "tb_grupo_apresentacao_unidade";
 constexpr const char* kReferencia = "tb_grupo_apresentacao_unidades_referencia";
 
@@ -99,7 +99,7 @@ std::shared_ptr<cDPRetorno> cMapGrupoApresentacao::Itens(cDPGrupoApresentacao& g
     auto r = Retorno(true, 0);
     for (int32_t i = 1; i <= itens->Count(); ++i) {
         auto item = NaPosicao<cDPGrupoApresentacaoItem>(*itens, i);
-        r = GravaLinha(kProduto, "pk_grupo_apresentacao_produto", item->IdentificadorItem,
+        r = GravaLinha(kTabelaGrupoProduto, "pk_grupo_apresentacao_produto", item->IdentificadorItem,
                        {{"fk_grupo_apresentacao", std::to_string(g.Identificador)},
                         {"fk_produto", cUtlGeral::TextoCitado(item->IDProduto)}},
                        "Não foi possível salvar o produto do grupo de apresentação!",
@@ -213,7 +213,7 @@ std::shared_ptr<cDPGrupoApresentacao> cMapGrupoApresentacao::ObterGrupoApresenta
         std::string sql = "SELECT GA.pk_grupo_apresentacao, GA.nome_grupo_apresentacao, GA.fk_unidade FROM " +
                           std::string(kGrupo) + " GA";
         if (porProduto)
-            sql += " INNER JOIN " + std::string(kProduto) +
+            sql += " INNER JOIN " + std::string(kTabelaGrupoProduto) +
                    " GP ON GP.fk_grupo_apresentacao = GA.pk_grupo_apresentacao WHERE GP.fk_produto = " + produto;
         else
             sql += " WHERE " + IgualSql("GA.pk_grupo_apresentacao", lngIdentificador);
@@ -227,7 +227,7 @@ std::shared_ptr<cDPGrupoApresentacao> cMapGrupoApresentacao::ObterGrupoApresenta
         if (!g) return nullptr;
         // The products (only the one asked for, by product), each with its units.
         std::string itensSql = "SELECT pk_grupo_apresentacao_produto, fk_grupo_apresentacao, fk_produto FROM " +
-                               std::string(kProduto) + " WHERE " + IgualSql("fk_grupo_apresentacao", g->Identificador);
+                               std::string(kTabelaGrupoProduto) + " WHERE " + IgualSql("fk_grupo_apresentacao", g->Identificador);
         if (porProduto) itensSql += " AND fk_produto = " + produto;
         std::vector<std::shared_ptr<cDPGrupoApresentacaoItem>> itens;
         PercorreLinhas(itensSql, nullptr, {}, [&](ado::Recordset& rs, int32_t) {
@@ -260,7 +260,7 @@ std::shared_ptr<rt::Collection> cMapGrupoApresentacao::ObterProdutosGrupoApresen
     return Protege("cIMapGrupoApresentacao_ObterProdutosGrupoApresentacao", std::shared_ptr<rt::Collection>(),
                    [&]() -> std::shared_ptr<rt::Collection> {
         auto colecao = std::make_shared<rt::Collection>();
-        PercorreLinhas("SELECT PD.codigo, PD.descricao FROM produto PD INNER JOIN " + std::string(kProduto) +
+        PercorreLinhas("SELECT PD.codigo, PD.descricao FROM produto PD INNER JOIN " + std::string(kTabelaGrupoProduto) +
                            " GP ON PD.codigo = GP.fk_produto WHERE " +
                            IgualSql("GP.fk_grupo_apresentacao", lngGrupoApresentacao),
                        nullptr, {}, [&](ado::Recordset& rs, int32_t) {

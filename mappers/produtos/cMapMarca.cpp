@@ -7,7 +7,7 @@
 COM_REGISTER_CLASS(cMapMarca, "Jarnel.cMapMarca");
 
 namespace {
-constexpr const char* kTabela = "tb_marca";
+constexpr const char* kTabelaMarca = "tb_marca";
 }
 
 cMapMarca::cMapMarca() : cMapeador("cMapMarca", Nivel::Nenhum) {}
@@ -27,10 +27,10 @@ bool cMapMarca::InserirMarca(std::string& strDescricao) {
         // The next code and the insert in one unit, so that no other
         // workstation takes the same code in between.
         TransacaoPersistencia transacao(Gerente());
-        const int32_t codigo = ProximoCodigo(kTabela, "pk_marca");
+        const int32_t codigo = ProximoCodigo(kTabelaMarca, "pk_marca");
         std::string valores = Utl().sqlNumero("", 1, ", ", codigo);
         Utl().sqlTexto1(valores, 1, "", strDescricao);
-        if (!Gerente().InserirRecordset(kTabela, "pk_marca, descricao", valores, EmpresaLogada(), false)) return false;
+        if (!Gerente().InserirRecordset(kTabelaMarca, "pk_marca, descricao", valores, EmpresaLogada(), false)) return false;
         transacao.Confirma();
         return true;
     });
@@ -40,14 +40,14 @@ bool cMapMarca::AlterarMarca(int16_t& lngCodigo, std::string& strDescricao, int3
     return Protege("cIMapMarca_AlterarMarca", false, [&] {
         std::string campos = Utl().sqlTexto("", 2, "descricao = ", strDescricao);
         Utl().sqlNumero1(campos, 2, ", inativo = ", lngInativo);
-        return Gerente().AlterarRecordset(kTabela, campos, Utl().sqlNumero("", 2, "pk_marca = ", lngCodigo),
+        return Gerente().AlterarRecordset(kTabelaMarca, campos, Utl().sqlNumero("", 2, "pk_marca = ", lngCodigo),
                                           EmpresaLogada(), false);
     });
 }
 
 bool cMapMarca::ExcluirMarca(int32_t& lngCodigo) {
     return Protege("cIMapMarca_ExcluirMarca", false, [&] {
-        return Gerente().DeleteSintetico(kTabela, Utl().sqlNumero("", 2, "pk_marca = ", lngCodigo), EmpresaLogada(),
+        return Gerente().DeleteSintetico(kTabelaMarca, Utl().sqlNumero("", 2, "pk_marca = ", lngCodigo), EmpresaLogada(),
                                          false, false);
     });
 }

@@ -20,7 +20,7 @@ namespace {
 using Op = cCondicao::Operador;
 using Como = cCondicao::Comparacao;
 
-constexpr const char* kTela = "Cadastro de Unidades Secundárias";
+constexpr const char* kTelaUnidadeSecundaria = "Cadastro de Unidades Secundárias";
 
 // The selection every reader of secondary units shares: a unit is listed
 // only with its bar code registered for the product's company.
@@ -32,11 +32,11 @@ constexpr const char* kUnidades =
     "INNER JOIN cadastro_unidades UN ON UN.codigo = US.fk_unidade_secundaria "
     "INNER JOIN codigo_barras CB ON CB.codigo_barras = RUC.fk_codigo_barras AND RUC.fk_empresa = CB.empresa";
 
-constexpr auto Fixa = &cMapeador::Fixa;
+constexpr auto FixaUnidade = &cMapeador::Fixa;
 std::shared_ptr<const cCondicao> DoProduto(const std::string& codigo) {
-    return Fixa("PD.codigo", Op::Igual, Como::Texto, codigo);
+    return FixaUnidade("PD.codigo", Op::Igual, Como::Texto, codigo);
 }
-std::shared_ptr<const cCondicao> Automatico() { return Fixa("RUC.automatico", Op::Igual, Como::Numero, "1"); }
+std::shared_ptr<const cCondicao> Automatico() { return FixaUnidade("RUC.automatico", Op::Igual, Como::Numero, "1"); }
 
 std::shared_ptr<cDPUnidadeSecundaria> UnidadeDaLinha(ado::Recordset& rs, const rt::Currency& preco) {
     auto u = std::make_shared<cDPUnidadeSecundaria>();
@@ -123,7 +123,7 @@ bool cMapUnidadeSecundaria::ObtemUnidadeSecundaria(std::shared_ptr<rt::Collectio
     return Protege("cIMapUnidadeSecundaria_ObtemUnidadeSecundaria", false, [&] {
         auto condicao = DoProduto(DPProduto->Codigo);
         if (!strSigla().empty())
-            condicao = cCondicao::E(condicao, Fixa("UN.unidade", Op::Igual, Como::TextoMaiusculas, strSigla()));
+            condicao = cCondicao::E(condicao, FixaUnidade("UN.unidade", Op::Igual, Como::TextoMaiusculas, strSigla()));
         return LeUnidades(condicao, curPrecoUnidadePrincipal(), ColecaoDe(colColecao));
     });
 }
@@ -134,7 +134,7 @@ bool cMapUnidadeSecundaria::obtenhaUSpeloCodBarras(std::shared_ptr<rt::Collectio
     return Protege("cIMapUnidadeSecundaria_obtenhaUSpeloCodBarras", false, [&] {
         auto condicao = DoProduto(DPProduto->Codigo);
         if (!strCodigoBarras.empty())
-            condicao = cCondicao::E(cCondicao::E(condicao, Fixa("RUC.fk_codigo_barras", Op::Igual, Como::Texto,
+            condicao = cCondicao::E(cCondicao::E(condicao, FixaUnidade("RUC.fk_codigo_barras", Op::Igual, Como::Texto,
                                                                 strCodigoBarras)),
                                     Automatico());
         return LeUnidades(condicao, rt::Currency(), ColecaoDe(colColecao));
@@ -147,7 +147,7 @@ std::shared_ptr<cDPUnidadeSecundaria> cMapUnidadeSecundaria::ObtenhaUnidadeSecun
                    [&]() -> std::shared_ptr<cDPUnidadeSecundaria> {
         if (lngCodigoUnidadeSecundaria <= 0) return nullptr;
         return PrimeiraUnidade(
-            Fixa("US.pk_codigo", Op::Igual, Como::Numero, std::to_string(lngCodigoUnidadeSecundaria)));
+            FixaUnidade("US.pk_codigo", Op::Igual, Como::Numero, std::to_string(lngCodigoUnidadeSecundaria)));
     });
 }
 
@@ -156,7 +156,7 @@ std::shared_ptr<cDPUnidadeSecundaria> cMapUnidadeSecundaria::ObtenhaUnidadeTribu
                    [&]() -> std::shared_ptr<cDPUnidadeSecundaria> {
         if (strCodigoProduto.empty()) return nullptr;
         return PrimeiraUnidade(cCondicao::E(
-            DoProduto(strCodigoProduto), Fixa("US.unidade_tributavel_exportacao", Op::Igual, Como::Texto, "1")));
+            DoProduto(strCodigoProduto), FixaUnidade("US.unidade_tributavel_exportacao", Op::Igual, Como::Texto, "1")));
     });
 }
 
@@ -165,7 +165,7 @@ bool cMapUnidadeSecundaria::obtemCodigoBarras(std::shared_ptr<cDPProduto>& DPPro
     return Protege("cIMapUnidadeSecundaria_obtemCodigoBarras", false, [&] {
         auto& colecao = ColecaoDe(colCodBarras);
         auto rs = Consulta("SELECT codigo_barras FROM codigo_barras WHERE " +
-                           Fixa("codigo", Op::Igual, Como::Texto, DPProduto->Codigo)->Sql());
+                           FixaUnidade("codigo", Op::Igual, Como::Texto, DPProduto->Codigo)->Sql());
         if (!rs) return false;
         int32_t posicao = 0;
         for (; !rs->Eof(); rs->MoveNext()) {
@@ -183,11 +183,11 @@ bool cMapUnidadeSecundaria::verificaUnicidadeCodBarrasAutomatico(
     bool& bolAlterar) {
     return Protege("cIMapUnidadeSecundaria_verificaUnicidadeCodBarrasAutomatico", false, [&] {
         auto condicao = cCondicao::E(
-            cCondicao::E(DoProduto(DPProduto->Codigo), Fixa("RUC.fk_codigo_barras", Op::Igual, Como::Texto,
+            cCondicao::E(DoProduto(DPProduto->Codigo), FixaUnidade("RUC.fk_codigo_barras", Op::Igual, Como::Texto,
                                                             DPUnidadeSecundaria->DPCodigoBarras()->CodigoBarras)),
             Automatico());
         if (bolAlterar)
-            condicao = cCondicao::E(condicao, Fixa("US.pk_codigo", Op::Diferente, Como::Numero,
+            condicao = cCondicao::E(condicao, FixaUnidade("US.pk_codigo", Op::Diferente, Como::Numero,
                                                    std::to_string(DPUnidadeSecundaria->Codigo)));
         auto rs = Consulta("SELECT count(*) AS total FROM (" + std::string(kUnidades) + " WHERE " + condicao->Sql() +
                            ") AS unidades");
@@ -237,12 +237,12 @@ bool cMapUnidadeSecundaria::Inserir(std::shared_ptr<cDPProduto>& DPProduto,
 }
 
 bool cMapUnidadeSecundaria::MarcaEAudita(cDPProduto& produto, const cDPUnidadeSecundaria& unidade, const char* frase) {
-    std::string codigo = produto.Codigo, descricao = produto.Descricao, tela = kTela;
+    std::string codigo = produto.Codigo, descricao = produto.Descricao, tela = kTelaUnidadeSecundaria;
     if (!produto_) produto_ = std::make_unique<cMapProduto>();
     if (!rt::CBool(produto_->MarcarProdutoComoAlterado(codigo, descricao, tela))) return false;
     return Audita(std::string(frase) + produto.Codigo + " - " + produto.Descricao + " Unidade: " +
                       unidade.DPUnidadeMedida()->Unidade,
-                  kTela, EmpresaLogada());
+                  kTelaUnidadeSecundaria, EmpresaLogada());
 }
 
 bool cMapUnidadeSecundaria::Atualizar(std::shared_ptr<cDPProduto>& DPProduto,

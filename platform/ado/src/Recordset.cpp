@@ -9,17 +9,17 @@ namespace ado {
 
 namespace {
 
-constexpr const char* kSource = "ado.Recordset";
+constexpr const char* kRecordsetSource = "ado.Recordset";
 
 } // namespace
 
-void Recordset::RaiseClosed() { rt::Raise(kErrObjectClosed, {}, kSource); }
+void Recordset::RaiseClosed() { rt::Raise(kErrObjectClosed, {}, kRecordsetSource); }
 
 void Recordset::RaiseNoCurrentRecord() {
     rt::Raise(kErrNoCurrentRecord,
               "BOF ou EOF é verdadeiro, ou o registro atual foi excluído. A operação solicitada requer um registro "
               "atual.",
-              kSource);
+              kRecordsetSource);
 }
 
 // Field ----------------------------------------------------------------------
@@ -56,7 +56,7 @@ Field& Fields::Item(std::string_view name) {
 Field& Fields::Item(const rt::Variant& indexOrName) {
     if (indexOrName.IsString()) return Item(std::string_view(*indexOrName.TryGet<std::string>()));
     if (indexOrName.IsNumber()) return Item(static_cast<long>(indexOrName.ToLong()));
-    rt::Raise(kErrItemNotFound, {}, kSource);
+    rt::Raise(kErrItemNotFound, {}, kRecordsetSource);
 }
 
 // Row ------------------------------------------------------------------------
@@ -74,13 +74,13 @@ Recordset::~Recordset() = default;
 
 void Recordset::Open(std::string_view source, const std::shared_ptr<Connection>& connection, int cursorType,
                      int lockType, int options) {
-    if (data_) rt::Raise(kErrObjectOpen, {}, kSource);
-    if (!connection) rt::Raise(kErrInvalidConnection, "Nenhuma conexão foi informada para abrir o recordset.", kSource);
+    if (data_) rt::Raise(kErrObjectOpen, {}, kRecordsetSource);
+    if (!connection) rt::Raise(kErrInvalidConnection, "Nenhuma conexão foi informada para abrir o recordset.", kRecordsetSource);
     Open(source, *connection, cursorType, lockType, options);
 }
 
 void Recordset::Open(std::string_view source, Connection& connection, int cursorType, int lockType, int options) {
-    if (data_) rt::Raise(kErrObjectOpen, {}, kSource);
+    if (data_) rt::Raise(kErrObjectOpen, {}, kRecordsetSource);
     detail::Statement st(connection);
     const SQLSMALLINT columns = detail::ExecuteText(st, source);
     if (cursorType != adOpenUnspecified) cursorType_ = cursorType;

@@ -28,7 +28,7 @@ char Cp1252(uint32_t cp) {
     return '?';
 }
 
-void Escape(std::ostream& out, std::string_view text) {
+void EscapeRtf(std::ostream& out, std::string_view text) {
     exporta::ForEachCodePoint(text, [&](uint32_t cp, std::string_view) {
         if (cp == '\\' || cp == '{' || cp == '}') {
             out << '\\' << static_cast<char>(cp);
@@ -65,7 +65,7 @@ void ExportaRtf(const Document& doc, const std::filesystem::path& arquivo) {
         const PageSettings& ps = doc.Settings;
         out << "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss\\fcharset0 Tahoma;}}\r\n";
         out << "{\\info{\\title ";
-        Escape(out, doc.Title());
+        EscapeRtf(out, doc.Title());
         out << "}}\r\n";
         out << "\\paperw" << ps.PageWidth() << "\\paperh" << ps.PageHeight() << "\\margl" << ps.LeftMargin << "\\margr"
             << ps.RightMargin << "\\margt" << ps.TopMargin << "\\margb" << ps.BottomMargin;
@@ -93,7 +93,7 @@ void ExportaRtf(const Document& doc, const std::filesystem::path& arquivo) {
                     const auto parts = exporta::TextLines(it->Text);
                     for (std::size_t k = 0; k < parts.size(); ++k) {
                         if (k) out << "\\line\\tab ";
-                        Escape(out, parts[k]);
+                        EscapeRtf(out, parts[k]);
                     }
                     if (it->Font.Bold) out << '}';
                 }

@@ -17,9 +17,9 @@ namespace {
 
 // Load fills every control the openers touch, so a change that landed before
 // the load would be overwritten, doubled or lost.
-class Ficha : public ui::Form {
+class FichaToque : public ui::Form {
 public:
-    Ficha() : Form("ficha", "Teste") {
+    FichaToque() : Form("ficha", "Teste") {
         SetCaption("Ficha");
         lblTitulo.SetCaption("Título do projeto");
         txtNome.SetMaxLength(40);
@@ -54,8 +54,8 @@ protected:
 
 struct Touch {
     const char* name;
-    std::function<void(Ficha&)> touch;
-    std::function<void(Ficha&)> check;
+    std::function<void(FichaToque&)> touch;
+    std::function<void(FichaToque&)> check;
 };
 
 std::ostream& operator<<(std::ostream& os, const Touch& t) { return os << t.name; }
@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_P(FormTouch, LoadsAFreshInstanceOnceBeforeTheChangeWhichSurvives) {
-    auto f = ui::New<Ficha>();
+    auto f = ui::New<FichaToque>();
     ASSERT_FALSE(f->constructedLoaded);
     ASSERT_FALSE(f->IsLoaded()) << "ui::New does not load";
 
@@ -89,24 +89,24 @@ TEST_P(FormTouch, LoadsAFreshInstanceOnceBeforeTheChangeWhichSurvives) {
 INSTANTIATE_TEST_SUITE_P(
     Members, FormTouch,
     ::testing::Values(
-        Touch{"TextBoxText", [](Ficha& f) { f.txtNome.SetText("ACME LTDA"); },
-              [](Ficha& f) { EXPECT_EQ(f.txtNome.Text(), "ACME LTDA"); }},
-        Touch{"ComboAddItem", [](Ficha& f) { f.cboTipo.AddItem("3 - Estrangeira"); },
-              [](Ficha& f) {
+        Touch{"TextBoxText", [](FichaToque& f) { f.txtNome.SetText("ACME LTDA"); },
+              [](FichaToque& f) { EXPECT_EQ(f.txtNome.Text(), "ACME LTDA"); }},
+        Touch{"ComboAddItem", [](FichaToque& f) { f.cboTipo.AddItem("3 - Estrangeira"); },
+              [](FichaToque& f) {
                   ASSERT_EQ(f.cboTipo.ListCount(), 3);
                   EXPECT_EQ(f.cboTipo.List(2), "3 - Estrangeira");
               }},
-        Touch{"LabelCaption", [](Ficha& f) { f.lblTitulo.SetCaption("Alteração de cliente"); },
-              [](Ficha& f) { EXPECT_EQ(f.lblTitulo.Caption(), "Alteração de cliente"); }},
-        Touch{"GridAddRow", [](Ficha& f) { f.grdItens.AddRow({"9"}); },
-              [](Ficha& f) {
+        Touch{"LabelCaption", [](FichaToque& f) { f.lblTitulo.SetCaption("Alteração de cliente"); },
+              [](FichaToque& f) { EXPECT_EQ(f.lblTitulo.Caption(), "Alteração de cliente"); }},
+        Touch{"GridAddRow", [](FichaToque& f) { f.grdItens.AddRow({"9"}); },
+              [](FichaToque& f) {
                   ASSERT_EQ(f.grdItens.DataRowCount(), 2);
                   EXPECT_EQ(f.grdItens.CellText(1, 0), "9") << "the row has the column Load made";
               }},
-        Touch{"GridCellByColumnKey", [](Ficha& f) { f.grdItens.SetCellText(0, "Codigo", "7"); },
-              [](Ficha& f) { EXPECT_EQ(f.grdItens.CellText(0, 0), "7"); }},
-        Touch{"LateBoundProperty", [](Ficha& f) { f.ControlByName("txtNome").SetProperty("Text", rt::Variant("X")); },
-              [](Ficha& f) { EXPECT_EQ(f.txtNome.Text(), "X"); }}),
+        Touch{"GridCellByColumnKey", [](FichaToque& f) { f.grdItens.SetCellText(0, "Codigo", "7"); },
+              [](FichaToque& f) { EXPECT_EQ(f.grdItens.CellText(0, 0), "7"); }},
+        Touch{"LateBoundProperty", [](FichaToque& f) { f.ControlByName("txtNome").SetProperty("Text", rt::Variant("X")); },
+              [](FichaToque& f) { EXPECT_EQ(f.txtNome.Text(), "X"); }}),
     [](const ::testing::TestParamInfo<Touch>& info) { return std::string(info.param.name); });
 
 class FormTouchRules : public ::testing::Test {
@@ -118,7 +118,7 @@ protected:
 // What the opener set after the load is not the design: a reload starts
 // from what the constructor made, and Load fills it once again.
 TEST_F(FormTouchRules, ATouchedChangeIsNotPartOfTheDesign) {
-    auto f = ui::New<Ficha>();
+    auto f = ui::New<FichaToque>();
     f->lblTitulo.SetCaption("Alteração de cliente");
     f->cboTipo.AddItem("3 - Estrangeira");
     ASSERT_TRUE(f->Unload());
@@ -133,7 +133,7 @@ TEST_F(FormTouchRules, ATouchedChangeIsNotPartOfTheDesign) {
 // A Load that unloads its own form and goes on filling it, or an Unload that
 // clears a field, must not load the form again.
 TEST_F(FormTouchRules, TouchesInsideTheFormsOwnLoadOrUnloadDoNotLoadIt) {
-    auto quits = ui::New<Ficha>();
+    auto quits = ui::New<FichaToque>();
     quits->onLoad = [&] {
         quits->Unload();
         quits->txtNome.SetText("depois do Unload");
@@ -142,7 +142,7 @@ TEST_F(FormTouchRules, TouchesInsideTheFormsOwnLoadOrUnloadDoNotLoadIt) {
     EXPECT_EQ(quits->loads, 1);
     EXPECT_FALSE(quits->IsLoaded());
 
-    auto clears = ui::New<Ficha>();
+    auto clears = ui::New<FichaToque>();
     clears->onUnload = [&] { clears->txtNome.SetText(""); };
     clears->Show();
     ASSERT_TRUE(clears->Unload());
@@ -152,12 +152,12 @@ TEST_F(FormTouchRules, TouchesInsideTheFormsOwnLoadOrUnloadDoNotLoadIt) {
 }
 
 TEST_F(FormTouchRules, AReleasedDefaultInstanceReloadsFresh) {
-    Ficha& first = ui::DefaultInstance<Ficha>();
+    FichaToque& first = ui::DefaultInstance<FichaToque>();
     first.txtNome.SetText("primeira");
-    ui::ReleaseDefaultInstance<Ficha>();
+    ui::ReleaseDefaultInstance<FichaToque>();
     EXPECT_TRUE(first.IsLoaded()) << "the registry still holds it";
 
-    Ficha& second = ui::DefaultInstance<Ficha>();
+    FichaToque& second = ui::DefaultInstance<FichaToque>();
     ASSERT_NE(&second, &first);
     EXPECT_EQ(second.loads, 1);
     EXPECT_EQ(second.txtNome.Text(), "(novo)");
