@@ -76,7 +76,8 @@ if [[ -f $mark ]] && [[ $(head -1 "$mark") == "$key" ]]; then
 fi
 if ((${#plan[@]} == 0)); then
     log=$(mktemp)
-    if "$@" 2>"$log"; then
+    # A unit that fails stops at its first error: that is where it splits.
+    if "$@" -Wfatal-errors 2>"$log"; then
         cat "$log" >&2
         rm -f "$log" "$mark" "$out.unity-errors"
         record "$out"
@@ -86,7 +87,7 @@ if ((${#plan[@]} == 0)); then
     echo "launcher: ${src##*/} (${#files[@]} files) does not compile as one unit; compiling it in parts." >&2
     echo "launcher:   $(grep -m1 -E 'error:' "$out.unity-errors")" >&2
     echo "launcher:   Give those file-local names distinct names (docs/architecture/build.md, unity builds);" >&2
-    echo "launcher:   every error of the unit: $out.unity-errors" >&2
+    echo "launcher:   the error at each place it splits: $out.unity-errors" >&2
 fi
 
 # The file of a failed part that broke it: the last of the part's files named
@@ -147,6 +148,7 @@ while ((first < ${#files[@]})); do
         # Broken again (a header changed since the parts were remembered,
         # or a second clash further on): split this part too.
         plan=()
+        grep -m1 -E 'error:' "$part.errors" >>"$out.unity-errors"
         k=$(breaking_file "$part.errors" "$first" "$count")
         count=$((k > 0 ? k : 1))
     done

@@ -21,18 +21,18 @@ std::shared_ptr<cCondicao> Fixa(const char* coluna, Cond::Operador op, Cond::Com
     return cColecaoMetaDados::CondicaoFixa(coluna, op, como, valor, valor2);
 }
 
-struct Caso {
+struct CasoMaiusculas {
     const char* nome;
     std::function<std::shared_ptr<cCondicao>()> condicao;
     const char* sqlEsperado;  // Sql() followed by OrderBy() of what reads back
 };
 
-class CondicaoEmMaiusculas : public ::testing::TestWithParam<Caso> {};
+class CondicaoEmMaiusculas : public ::testing::TestWithParam<CasoMaiusculas> {};
 
 }  // namespace
 
 TEST_P(CondicaoEmMaiusculas, EachOfTheThreeSettersKeepsTheTextValuesInCapitals) {
-    const Caso& caso = GetParam();
+    const CasoMaiusculas& caso = GetParam();
     dtoTelaAnaliseCompras analise;
     analise.CondicaoComplementar(caso.condicao());
     analise.CondicaoOutros(caso.condicao());
@@ -46,25 +46,25 @@ TEST_P(CondicaoEmMaiusculas, EachOfTheThreeSettersKeepsTheTextValuesInCapitals) 
 INSTANTIATE_TEST_SUITE_P(
     Casos, CondicaoEmMaiusculas,
     ::testing::Values(
-        Caso{"TextoComAcentos", [] { return Fixa("PD.descricao", Cond::Operador::Contem, Cond::Comparacao::Texto, "ação"); },
+        CasoMaiusculas{"TextoComAcentos", [] { return Fixa("PD.descricao", Cond::Operador::Contem, Cond::Comparacao::Texto, "ação"); },
              "cast(PD.descricao as character varying) LIKE '%AÇÃO%'"},
-        Caso{"Igual", [] { return Fixa("PD.marca", Cond::Operador::Igual, Cond::Comparacao::Texto, "d'água"); },
+        CasoMaiusculas{"Igual", [] { return Fixa("PD.marca", Cond::Operador::Igual, Cond::Comparacao::Texto, "d'água"); },
              "PD.marca = 'D''ÁGUA'"},
-        Caso{"SemCaixaFicaComoEstava",
+        CasoMaiusculas{"SemCaixaFicaComoEstava",
              [] { return Fixa("PD.descricao", Cond::Operador::ComecaCom, Cond::Comparacao::TextoSemCaixa, "lápis"); },
              "PD.descricao ILIKE 'lápis%'"},
-        Caso{"NumeroFicaComoEstava", [] { return Fixa("PD.codigo", Cond::Operador::Maior, Cond::Comparacao::Numero, "10"); },
+        CasoMaiusculas{"NumeroFicaComoEstava", [] { return Fixa("PD.codigo", Cond::Operador::Maior, Cond::Comparacao::Numero, "10"); },
              "PD.codigo > 10"},
-        Caso{"CombinacaoComOrdem",
+        CasoMaiusculas{"CombinacaoComOrdem",
              [] {
                  auto junta = Cond::E(Fixa("PD.descricao", Cond::Operador::TerminaCom, Cond::Comparacao::Texto, "ão"),
                                    Fixa("PD.codigo", Cond::Operador::Menor, Cond::Comparacao::Numero, "5"));
                  return cColecaoMetaDados::OrdenadaFixa(junta, "PD.descricao", true);
              },
              "(cast(PD.descricao as character varying) LIKE '%ÃO') AND (PD.codigo < 5) ORDER BY PD.descricao DESC"},
-        Caso{"SoOrdem", [] { return cColecaoMetaDados::OrdenadaFixa(std::make_shared<cCondicao>(), "PD.codigo"); },
+        CasoMaiusculas{"SoOrdem", [] { return cColecaoMetaDados::OrdenadaFixa(std::make_shared<cCondicao>(), "PD.codigo"); },
              " ORDER BY PD.codigo"}),
-    [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
+    [](const ::testing::TestParamInfo<CasoMaiusculas>& info) { return std::string(info.param.nome); });
 
 TEST(CondicaoEmMaiusculas, NoFilterStaysNone) {
     dtoTelaAnaliseCompras analise;

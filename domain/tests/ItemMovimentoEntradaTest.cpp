@@ -15,7 +15,7 @@
 
 namespace {
 
-rt::Currency C(const char* texto) { return rt::Currency::Parse(texto); }
+rt::Currency Moeda(const char* texto) { return rt::Currency::Parse(texto); }
 
 constexpr const char* kCustoAnterior = "7.7777";
 
@@ -61,9 +61,9 @@ class CalculoDaEntrada : public testing::TestWithParam<CalculoCaso> {};
 std::shared_ptr<cDPItemMovimentacao> Item(const char* produto, const char* subtotal, const char* quantidade) {
     auto i = std::make_shared<cDPItemMovimentacao>();
     i->cDPProduto()->Codigo = produto;
-    i->SubTotal = C(subtotal);
-    i->Quantidade = C(quantidade);
-    i->cDPProduto()->DadosProduto()->CustoNormal = C(kCustoAnterior);
+    i->SubTotal = Moeda(subtotal);
+    i->Quantidade = Moeda(quantidade);
+    i->cDPProduto()->DadosProduto()->CustoNormal = Moeda(kCustoAnterior);
     return i;
 }
 
@@ -76,11 +76,11 @@ TEST_P(CalculoDaEntrada, GivesTheItemsSharesTaxesFinalValueAndCost) {
     auto m = std::make_shared<cDPMovimentacao>();
     m->TelaOrigem = c.tela;
     auto notas = m->DPNotas();
-    notas->TotalFreteNota = C(c.frete);
-    notas->TotalValorConhecimento = C(c.conhecimento);
-    notas->TotalSeguro = C(c.seguro);
-    notas->TotalDespesasAcessorias = C(c.despesas);
-    notas->TotalDesconto = C(c.desconto);
+    notas->TotalFreteNota = Moeda(c.frete);
+    notas->TotalValorConhecimento = Moeda(c.conhecimento);
+    notas->TotalSeguro = Moeda(c.seguro);
+    notas->TotalDespesasAcessorias = Moeda(c.despesas);
+    notas->TotalDesconto = Moeda(c.desconto);
     for (auto [grupo, tipo] : c.ligados) {
         auto p = std::make_shared<cDPParametrosCalculo>();
         p->DPTributo()->tipoTributo = EnumDe<eTipoTributo>(grupo);
@@ -89,27 +89,27 @@ TEST_P(CalculoDaEntrada, GivesTheItemsSharesTaxesFinalValueAndCost) {
         m->AdicioneParametrosCalculo(p);
     }
     auto item = Item("A", c.subtotal, c.quantidade);
-    item->DescontoPeNota = C(c.descontoItem);
+    item->DescontoPeNota = Moeda(c.descontoItem);
     m->AdicioneItemMovimentacao(item);
     const std::pair<eTipoTributo, const char*> taxas[] = {
         {eTipoTributo::ICMS, c.icms},         {eTipoTributo::IVA, c.margem},
         {eTipoTributo::ReducaoIcms, c.reducao}, {eTipoTributo::IcmsSubstituicao, c.st},
         {eTipoTributo::ReducaoIcmsSubstituicao, c.reducaoSt}, {eTipoTributo::PIS, c.pis},
         {eTipoTributo::COFINS, c.cofins}};
-    for (auto [tipo, valor] : taxas) item->PreencheValorTributacao(tipo, eTipoValor::Percentual, C(valor));
-    item->PreencheValorTributacao(eTipoTributo::IPI, eTipoValor::Valor, C(c.ipi));
+    for (auto [tipo, valor] : taxas) item->PreencheValorTributacao(tipo, eTipoValor::Percentual, Moeda(valor));
+    item->PreencheValorTributacao(eTipoTributo::IPI, eTipoValor::Valor, Moeda(c.ipi));
     m->AdicioneItemMovimentacao(Item("Z", c.outrosItens, "1"));
 
     m->RecalculaTodosItens(c.metodo);
 
-    EXPECT_EQ(item->DPTransportes()->ValorFrete, C(c.freteItem));
-    EXPECT_EQ(item->DescontoPeNota, C(c.descontoNota));
-    EXPECT_EQ(F(*item, eTipoTributo::BaseCalculoIcms), C(c.baseIcms));
-    EXPECT_EQ(F(*item, eTipoTributo::ICMS), C(c.valorIcms));
-    EXPECT_EQ(F(*item, eTipoTributo::BaseCalculoSubstituicao), C(c.baseSt));
-    EXPECT_EQ(F(*item, eTipoTributo::IcmsSubstituicao), C(c.valorSt));
-    EXPECT_EQ(item->ValorFinal, C(c.valorFinal));
-    EXPECT_EQ(item->cDPProduto()->DadosProduto()->CustoNormal, C(c.custo));
+    EXPECT_EQ(item->DPTransportes()->ValorFrete, Moeda(c.freteItem));
+    EXPECT_EQ(item->DescontoPeNota, Moeda(c.descontoNota));
+    EXPECT_EQ(F(*item, eTipoTributo::BaseCalculoIcms), Moeda(c.baseIcms));
+    EXPECT_EQ(F(*item, eTipoTributo::ICMS), Moeda(c.valorIcms));
+    EXPECT_EQ(F(*item, eTipoTributo::BaseCalculoSubstituicao), Moeda(c.baseSt));
+    EXPECT_EQ(F(*item, eTipoTributo::IcmsSubstituicao), Moeda(c.valorSt));
+    EXPECT_EQ(item->ValorFinal, Moeda(c.valorFinal));
+    EXPECT_EQ(item->cDPProduto()->DadosProduto()->CustoNormal, Moeda(c.custo));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,13 +171,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CalculoDaEntrada, PisAndCofinsAmountsAndTheFormulaTextOfEachMethod) {
     auto item = Item("A", "333.33", "3");
-    item->PreencheValorTributacao(eTipoTributo::PIS, eTipoValor::Percentual, C("1.65"));
-    item->PreencheValorTributacao(eTipoTributo::COFINS, eTipoValor::Percentual, C("7.6"));
+    item->PreencheValorTributacao(eTipoTributo::PIS, eTipoValor::Percentual, Moeda("1.65"));
+    item->PreencheValorTributacao(eTipoTributo::COFINS, eTipoValor::Percentual, Moeda("7.6"));
     auto calculo = item->DPItemMovEntrada();
     calculo->CalculaCustos(1);
     EXPECT_EQ(item->DescFormulaCusto, "(IPI + SubTotal - Desconto da Nota) / Quantidade");
-    EXPECT_EQ(F(*item, eTipoTributo::PIS), C("5.5"));     // 5.499945
-    EXPECT_EQ(F(*item, eTipoTributo::COFINS), C("25.33")); // 25.333080
+    EXPECT_EQ(F(*item, eTipoTributo::PIS), Moeda("5.5"));     // 5.499945
+    EXPECT_EQ(F(*item, eTipoTributo::COFINS), Moeda("25.33")); // 25.333080
     calculo->CalculaCustos(0);
     EXPECT_EQ(item->DescFormulaCusto,
               "(IPI + SubTotal + Despesas Acessorias + Valor Seguro + Valor Frete + Valor Conhecimento Frete - Pis - "
@@ -196,7 +196,7 @@ TEST(CalculoDaEntrada, AQuantityOfZeroIsReportedAndLeavesCostAndFormula) {
     EsperaRelato(*caixas);
     item->DPItemMovEntrada()->CalculaCustos(1);
     ConfereRelato(*caixas, rt::errnum::DivisionByZero, "cDPItemMovimentoEntrada - CalculaCustos");
-    EXPECT_EQ(item->cDPProduto()->DadosProduto()->CustoNormal, C(kCustoAnterior));
+    EXPECT_EQ(item->cDPProduto()->DadosProduto()->CustoNormal, Moeda(kCustoAnterior));
     EXPECT_EQ(item->DescFormulaCusto, "anterior");
 }
 
