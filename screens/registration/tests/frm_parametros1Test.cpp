@@ -135,9 +135,11 @@ TEST_F(frm_parametros1Test, EachControlIsWrittenInItsFormAndReadBack) {
         {true, 3, "KG", "4,12,30,1,1,1,KG,1,1,3,t,t,8,1,1,1,1,1,1,1"},
         {false, 0, "", "4,12,30,0,0,0,,0,0,0,f,f,8,0,0,0,0,0,0,0"},
     };
-    auto& t = Abre();
+    // Each round writes on the screen the round before opened afresh: the first one is released.
+    frm_parametros1* aberta = &Abre();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linha);
+        frm_parametros1& t = *aberta;
         caixas->Clear();
         for (ui::CheckBox* m : Marcas(t)) m->SetValue(c.marcado ? ui::vbChecked : ui::vbUnchecked);
         t.txt_EspeciePadraoVenda.SetText(c.especie);
@@ -158,6 +160,7 @@ TEST_F(frm_parametros1Test, EachControlIsWrittenInItsFormAndReadBack) {
         for (ui::CheckBox* m : Marcas(lida)) EXPECT_EQ(m->IsChecked(), c.marcado) << m->Name();
         EXPECT_EQ(lida.cboDescontoProgressivo.ListIndex(), c.desconto);
         EXPECT_EQ(lida.txt_EspeciePadraoVenda.Text(), c.especie);
+        aberta = &lida;
     }
     EXPECT_EQ(Linhas("SELECT count(*) FROM log_senhas WHERE historico = 'Alteração dos Parâmetros do Sistema 1'"), "2");
 }
