@@ -108,6 +108,7 @@ const std::vector<frm_principal::Membro>& frm_principal::Membros() {
         {"Conveniados", [](cIDisplayCadastros& d) { d.ConsultaConvenio(true, {}, false); }},
         {"Linhas de Produtos", [](cIDisplayCadastros& d) { d.ConsultaLinhaProduto(true, {}, false); }},
         {"Cadastro de Marcas", [](cIDisplayCadastros& d) { d.cadastroMarca(); }},
+        {"Faixa de período de Inadimplência", [](cIDisplayCadastros& d) { d.CadastroFaixaPeriodoInadimplencia(); }},
         {"Cadastro de CNAE", [](cIDisplayCadastros& d) { d.cadastroCNAE(); }},
         {"Cadastro de Empresas", [](cIDisplayCadastros& d) { d.cadastroEmpresa(); }},
         {"Parâmetros do Sistema", [](cIDisplayCadastros& d) { d.ParametrosSistema(); }},

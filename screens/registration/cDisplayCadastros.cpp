@@ -66,6 +66,7 @@
 #include <domain/interfaces/cIMapTransportadora.h>
 #include <domain/pessoas/cDPTransportadora.h>
 #include <screens/registration/cadastro_endereco_estoque.h>
+#include <screens/registration/cadastro_faixaPeriodoInadimplencia.h>
 #include <screens/registration/cadastro_ncm.h>
 #include <screens/registration/cadastro_tipo_servico.h>
 #include <screens/registration/frm_cadastro_bem_imobilizado.h>
@@ -649,6 +650,13 @@ void cDisplayCadastros::cadastroConfiguracaoBalanca() { TelaIndisponivel("cadast
 
 void cDisplayCadastros::cadastroMarca() {
     ProtegeChamada(Origem("cadastroMarca"), [&] { ui::New<frm_cadastro_marca>()->Show(ui::Modality::Modal); });
+}
+
+// Modeless: shown again, the open screen comes forward as it is.
+void cDisplayCadastros::CadastroFaixaPeriodoInadimplencia() {
+    ProtegeChamada(Origem("CadastroFaixaPeriodoInadimplencia"), [&] {
+        ui::DefaultInstance<cadastro_faixaPeriodoInadimplencia>().Show(ui::Modality::Modeless);
+    });
 }
 
 void cDisplayCadastros::cadastroCNAE() {

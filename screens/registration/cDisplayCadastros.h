@@ -51,6 +51,7 @@ public:
     void CadastroLacre(uint8_t bytModal) override;
     void cadastroConfiguracaoBalanca() override;
     void cadastroMarca() override;
+    void CadastroFaixaPeriodoInadimplencia() override;
     void cadastroCNAE() override;
     void cadastroEmpresa() override;
     void CadastroCredenciadora() override;

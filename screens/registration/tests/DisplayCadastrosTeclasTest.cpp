@@ -6,6 +6,7 @@
 
 #include <screens/registration/cDisplayCadastros.h>
 #include <screens/registration/cadastro_endereco_estoque.h>
+#include <screens/registration/cadastro_faixaPeriodoInadimplencia.h>
 #include <screens/registration/frm_cadastro_bem_imobilizado.h>
 #include <screens/registration/frm_cadastro_credenciadora.h>
 
@@ -27,6 +28,7 @@ protected:
     }
     void TearDown() override {
         ui::ReleaseDefaultInstance<cadastro_endereco_estoque>();
+        ui::ReleaseDefaultInstance<cadastro_faixaPeriodoInadimplencia>();
         ui::ReleaseDefaultInstance<frm_cadastro_credenciadora>();
         ui::ReleaseDefaultInstance<frm_cadastro_bem_imobilizado>();
         TelasCadastroTest::TearDown();
@@ -50,6 +52,9 @@ TEST_F(DisplayCadastrosTeclasTest, EachMemberOpensItsScreenModalOrModelessBrough
     const Membro membros[] = {
         {"cadastroMarca", "frm_cadastro_marca", "Cadastro de Marcas", true,
          [](cDisplayCadastros& d) { d.cadastroMarca(); }},
+        {"CadastroFaixaPeriodoInadimplencia", "cadastro_faixaPeriodoInadimplencia",
+         "Faixa de período de Inadimplência", false,
+         [](cDisplayCadastros& d) { d.CadastroFaixaPeriodoInadimplencia(); }},
         {"cadastroCNAE", "frm_cadastro_cnae", "Cadastro de CNAE", true, [](cDisplayCadastros& d) { d.cadastroCNAE(); }},
         {"CadastroCredenciadora", "frm_cadastro_credenciadora", "Cadastro de Credenciadora", false,
          [](cDisplayCadastros& d) { d.CadastroCredenciadora(); }},

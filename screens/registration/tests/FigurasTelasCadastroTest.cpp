@@ -7,6 +7,7 @@
 #include <screens/registration/cadastro_grupo_cliente.h>
 #include <screens/registration/cadastro_grupo_personalizado_tipo.h>
 #include <screens/registration/cadastro_endereco_estoque.h>
+#include <screens/registration/cadastro_faixaPeriodoInadimplencia.h>
 #include <screens/registration/cadastro_lacre.h>
 #include <screens/registration/cadastro_ncm.h>
 #include <screens/registration/cadastro_pais.h>
@@ -115,6 +116,9 @@ TEST_F(FigurasTelasCadastroTest, EachScreenIsPicturedAsARealWindow) {
     Db().Exec("DELETE FROM menu; INSERT INTO menu (empresa, usuario, nome, sistema) VALUES (3, 5, "
               "'Cadastro de Marca', 1)");
     Fotografa<frm_cadastro_marca>(telas, "frm_cadastro_marca.png");
+    Db().Exec("TRUNCATE tb_cadastro_faixa_periodo; INSERT INTO tb_cadastro_faixa_periodo (pk_cadastro_faixa_periodo, "
+              "descricao_faixa, qtde_dias_inicial, qtde_faixas, qtde_dias_faixa) VALUES (1, 'MENSAL', 1, 4, 30)");
+    Fotografa<cadastro_faixaPeriodoInadimplencia>(telas, "cadastro_faixaPeriodoInadimplencia.png");
 }
 
 TEST_F(FigurasTelasCadastroTest, TheCompanyScreenIsPicturedOnTheLoggedCompany) {
