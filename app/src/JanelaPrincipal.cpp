@@ -115,6 +115,7 @@ const std::vector<frm_principal::Membro>& frm_principal::Membros() {
         {"Cadastro Tipo grupo personalizado", [](cIDisplayCadastros& d) { d.CadastroTipoGrupoPersonalizado(); }},
         {"Cadastro de Credenciadora", [](cIDisplayCadastros& d) { d.CadastroCredenciadora(); }},
         {"Cadastro NCM", [](cIDisplayCadastros& d) { d.CadastroNCM(); }},
+        {"Cadastro de Formas de Faturamento", [](cIDisplayCadastros& d) { d.CadastroFormaFaturamento(); }},
         {"Cadastro - Tipo Serviço", [](cIDisplayCadastros& d) { d.CadastroTipoServico(); }},
         {"Cadastro Endereço de estoque", [](cIDisplayCadastros& d) { d.CadastroEnderecoEstoque(); }},
         {"Cadastro de Bem Imobilizado", [](cIDisplayCadastros& d) { d.CadastroBemImobilizado(); }},

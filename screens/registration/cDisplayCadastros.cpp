@@ -14,6 +14,7 @@
 #include <domain/resultados/dtoTelasConsulta.h>
 #include <screens/registration/Senha.h>
 #include <screens/registration/cadastro_empresa.h>
+#include <screens/registration/cadastro_faturamento.h>
 #include <screens/registration/cadastro_fornecedor.h>
 #include <screens/registration/cadastro_pais.h>
 #include <screens/registration/frm_cadastro_rapido_pessoa.h>
@@ -673,6 +674,11 @@ void cDisplayCadastros::cadastroEmpresa() {
 void cDisplayCadastros::CadastroCredenciadora() {
     ProtegeChamada(Origem("CadastroCredenciadora"),
                    [&] { ui::DefaultInstance<frm_cadastro_credenciadora>().Show(ui::Modality::Modeless); });
+}
+
+void cDisplayCadastros::CadastroFormaFaturamento() {
+    ProtegeChamada(Origem("CadastroFormaFaturamento"),
+                   [&] { ui::New<cadastro_faturamento>()->Show(ui::Modality::Modal); });
 }
 
 void cDisplayCadastros::CadastroNCM() {

@@ -55,6 +55,7 @@ public:
     void cadastroCNAE() override;
     void cadastroEmpresa() override;
     void CadastroCredenciadora() override;
+    void CadastroFormaFaturamento() override;
     void CadastroNCM() override;
     void CadastroTipoServico() override;
     bool InativacaoProdutos() override;

@@ -3,6 +3,7 @@
 #include <controllers/consultas/cCtrlConsultaFormaFat.h>
 #include <core/ProtegeChamada.h>
 #include <domain/faturamento/cDPFormaFaturamento.h>
+#include <screens/registration/cadastro_faturamento.h>
 
 #include <rt/Convert.h>
 #include <ui/Keys.h>
@@ -41,7 +42,14 @@ void consulta_faturamento::EnterNaGrade() {
 }
 
 // The billing-form registration screen is not in this build.
-void consulta_faturamento::ChamaTelaNovo(const std::string&, uint8_t) { TelaIndisponivel("cadastro_faturamento"); }
+void consulta_faturamento::ChamaTelaNovo(const std::string& codigo, uint8_t) {
+    ProtegeChamada(Origem("ChamaTelaNovo"), [&] {
+        auto tela = ui::New<cadastro_faturamento>();
+        const rt::Variant v(codigo);
+        tela->lngCodigo = rt::IsNumeric(v) ? rt::CLng(v) : 0;
+        tela->Show(ui::Modality::Modal);
+    });
+}
 
 void consulta_faturamento::Form_KeyDown(int& KeyCode, int) {
     ProtegeChamada(Origem("Form_KeyDown"), [&] {
