@@ -101,7 +101,12 @@ std::shared_ptr<cCondicao> cColecaoMetaDados::PelaOpcao(const std::string& colun
     if (intOpcao < 0 || intOpcao > Diferente)
         rt::Raise(kErroCondicao, "Critério de pesquisa desconhecido: " + std::to_string(intOpcao));
     std::string valor(strValor);
-    if (formata) {
+    // "Contém" or "Começa com" and nothing typed match every row, whatever the
+    // field's kind: a blank read as a number would be 0 and a first search
+    // would list only the codes holding a 0.
+    const bool todos = (intOpcao == Contem || intOpcao == ComecaCom) && rt::Trim(valor).empty();
+    if (todos) valor.clear();
+    if (formata && !todos) {
         std::string tipoTexto = std::to_string(static_cast<int32_t>(tipo));
         cColecaoMetaDados formatador;
         valor = formatador.FormataCamposdaPesquisa(tipoTexto, valor);

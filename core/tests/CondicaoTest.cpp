@@ -155,7 +155,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoOpcao{0, 4, "12abc", "MC.codigo = '12'"},
                       CasoOpcao{2, 2, "12,5", "PD.preco > '12.5000000'"},
                       CasoOpcao{3, 4, "31/01/2024", "MC.data_cadastro = '2024-01-31'"},
-                      CasoOpcao{1, 0, "50%", "cast(MC.descricao as character varying) LIKE '%50\\%%'"}));
+                      CasoOpcao{1, 0, "50%", "cast(MC.descricao as character varying) LIKE '%50\\%%'"},
+                      // nothing typed: "contém" and "começa com" match all, the comparisons read 0
+                      CasoOpcao{0, 0, "", "cast(MC.codigo as character varying) LIKE '%%'"},
+                      CasoOpcao{3, 1, " ", "cast(MC.data_cadastro as character varying) LIKE '%'"},
+                      CasoOpcao{0, 4, "  ", "MC.codigo = '0'"}, CasoOpcao{2, 2, "", "PD.preco > '0.0000000'"},
+                      CasoOpcao{1, 0, "", "cast(MC.descricao as character varying) LIKE '%%'"}));
 
 TEST_F(CondicaoTest, OpcaoOuPosicaoDesconhecidaRelata) {
     for (auto [indice, opcao] : std::vector<std::pair<int32_t, int16_t>>{{1, 6}, {1, -1}, {9, 0}, {-1, 0}}) {
@@ -232,6 +237,7 @@ TEST_F(CondicaoTest, NoBancoOsCuringasDigitadosValemPorSiMesmos) {
     EXPECT_EQ(codigos(t.CondicaoCriterio("Código", "Termina", "7")), "7");
     EXPECT_EQ(codigos(t.CondicaoOpcao(1, 0, "mesa")), "6");  // case-sensitive against capitals
     EXPECT_EQ(codigos(t.CondicaoOpcao(1, 0, "50%")), "1");
+    EXPECT_EQ(codigos(t.CondicaoOpcao(0, 0, "")), "1,2,3,4,5,6,7");  // a first search with nothing typed
     db.Exec("DROP TABLE tmp_condicao");
 }
 
