@@ -4,48 +4,24 @@
 // the scripted save dialog names; its text holds the title, the customer and
 // the totals worked out by hand. "Impressão - Separação de estoque" shows the
 // picking slip of the same quote. Page 1 of each goes to screenshots/.
-#include <mappers/testing/MapeadoresTest.h>
-
-#include <domain/empresa/cDPEmpresas.h>
-
-#include <dlg/FileDialogs.h>
 #include <rt/Date.h>
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/Input.h>
-#include <ui/testing/GTestScreens.h>
 
-#include "JanelaPrincipal.h"
+#include "RoteiroDoHost.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
+#include <stdexcept>
+#include <string>
 
 namespace {
 
-std::string Saida(const std::string& comando) {
-    std::string out;
-    if (FILE* p = popen((comando + " 2>&1").c_str(), "r")) {
-        char buf[4096];
-        for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
-
-class RoteiroImpressaoPedido : public MapeadoresTest {
+class RoteiroImpressaoPedido : public RoteiroDoHost {
 protected:
+    RoteiroImpressaoPedido() : RoteiroDoHost("roteiro_pedido") {}
     void SetUp() override {
-        MapeadoresTest::SetUp();
-        auto empresa = std::make_shared<cDPEmpresas>();
-        empresa->Codigo = 3;
-        empresa->Nome = "LOJA TESTE LTDA";
-        empresa->NomeCidade = "CURITIBA";
+        RoteiroDoHost::SetUp();
         empresa->Cgc = "11222333000181";
-        prps.CompartilharObj("5", empresa);
         // The sample data's quote, in the test store.
         Db().Exec(
             "DELETE FROM movimento_cabecalho_orcamento; DELETE FROM movimento_orcamento; DELETE FROM cliente; "
@@ -68,19 +44,6 @@ protected:
             "valor_ipi, desconto_produto, desconto_pe, locacao) VALUES "
             "(1, 3, 1, 1, 1, '000001', 'ARROZ TIPO 1 5KG', 'UN', 6, 1, 24.50, 147.00, 0, 0, 0, 'A1'), "
             "(2, 3, 1, 1, 2, '000002', 'FEIJAO CARIOCA 1KG', 'UN', 3, 1, 7.00, 21.00, 0, 0, 0, 'A2')");
-        pastaPdf = fs::temp_directory_path() / ("roteiro_pedido_" + std::to_string(getpid()));
-        fs::remove_all(pastaPdf);
-        fs::create_directories(pastaPdf);
-        setenv("RETAGUARDA_RELATORIOS", (pastaPdf / "Relatorios").c_str(), 1);
-        arquivos = std::make_shared<dlg::ScriptedFileDialogs>();
-        arquivos->SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
-        escopoArquivos = std::make_unique<dlg::ScopedFileDialogService>(arquivos);
-    }
-    void TearDown() override {
-        escopoArquivos.reset();
-        unsetenv("RETAGUARDA_RELATORIOS");
-        fs::remove_all(pastaPdf);
-        MapeadoresTest::TearDown();
     }
 
     // Prints from the main window's button; answers the preview's PDF text,
@@ -92,16 +55,7 @@ protected:
             auto* barra = preview.FindControlAs<ui::Toolbar>("tbFerramentas");
             ASSERT_NE(barra, nullptr);
             ui::user::ClickButton(*barra, "Gerar PDF");
-            const fs::path pdf = pastaPdf / (std::string(figura) + ".pdf");
-            EXPECT_TRUE(fs::exists(pdf)) << pdf;
-            lido = Saida("pdftotext -layout '" + pdf.string() + "' -");
-            if (const char* bin = std::getenv("PROJECT_BINARY_DIR")) {
-                fs::create_directories(fs::path(bin) / "screenshots");
-                const fs::path png = fs::path(bin) / "screenshots" / figura;
-                fs::remove(png.string() + ".png");
-                Saida("pdftoppm -r 70 -f 1 -l 1 -png -singlefile '" + pdf.string() + "' '" + png.string() + "'");
-                EXPECT_TRUE(fs::exists(png.string() + ".png"));
-            }
+            lido = PdfLido(pastaPdf / (std::string(figura) + ".pdf"), figura);
             preview.Unload();
         });
         ui::CommandButton* b = janela.Botao(botao);
@@ -111,16 +65,10 @@ protected:
     }
 
     rt::ScopedClock relogio{rt::Date(rt::DateSerial(2026, 12, 16).ToOle() + rt::TimeSerial(9, 0, 0).ToOle())};
-    ui::test::ScreensGuard telas;
-    fs::path pastaPdf;
-    std::shared_ptr<dlg::ScriptedFileDialogs> arquivos;
-    std::unique_ptr<dlg::ScopedFileDialogService> escopoArquivos;
 };
 
 TEST_F(RoteiroImpressaoPedido, TheSampleQuoteAndItsSlipFromTheMainWindow) {
-    auto janela = ui::New<host::frm_principal>(nullptr);
-    caixas->ExpectMsgBox();  // the main window's open-inventory notice
-    janela->Show();
+    auto janela = AbreJanela();
 
     const std::string orcamento = Imprime(*janela, "Impressão - Orçamento", "impressao_orcamento");
     // By hand: 6 × 24,50 + 3 × 7,00 = 168,00 of products, freight 12,50, total 180,50.

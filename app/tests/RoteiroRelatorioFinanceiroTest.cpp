@@ -5,41 +5,23 @@
 // the real mapper's rows, whose "Gerar PDF" writes the file the scripted
 // save dialog names. The PDF's text holds the title, the period, the client
 // and the totals worked out by hand; the other client's title is not there.
-#include <mappers/testing/MapeadoresTest.h>
-
-#include <domain/empresa/cDPEmpresas.h>
-
-#include <dlg/FileDialogs.h>
 #include <rt/Date.h>
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/Input.h>
 #include <ui/Keys.h>
-#include <ui/testing/GTestScreens.h>
 
-#include "JanelaPrincipal.h"
-#include "SaidaComando.h"
+#include "RoteiroDoHost.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
+#include <string>
 
 namespace {
 
-const auto Saida = SaidaComando;
-
-class RoteiroRelatorioFinanceiro : public MapeadoresTest {
+class RoteiroRelatorioFinanceiro : public RoteiroDoHost {
 protected:
+    RoteiroRelatorioFinanceiro() : RoteiroDoHost("roteiro_financeiro") {}
     void SetUp() override {
-        MapeadoresTest::SetUp();
-        auto empresa = std::make_shared<cDPEmpresas>();
-        empresa->Codigo = 3;
-        empresa->Nome = "LOJA TESTE LTDA";
-        empresa->NomeCidade = "CURITIBA";
-        prps.CompartilharObj("5", empresa);
+        RoteiroDoHost::SetUp();
         Db().Exec(
             "DELETE FROM duplicata_receber; DELETE FROM duplicatas_baixadas; DELETE FROM cliente; "
             "DELETE FROM tipo_documento; DELETE FROM banco; DELETE FROM empresas; "
@@ -55,20 +37,8 @@ protected:
         Titulo(1, 12, "MERCADO SILVA LTDA", "100", "2024-03-31");
         Titulo(2, 12, "MERCADO SILVA LTDA", "50.25", "2024-03-20");
         Titulo(3, 13, "PADARIA SOUZA", "30", "2024-03-25");
-        pastaPdf = fs::temp_directory_path() / ("roteiro_financeiro_" + std::to_string(getpid()));
-        fs::remove_all(pastaPdf);
-        fs::create_directories(pastaPdf);
-        setenv("RETAGUARDA_RELATORIOS", (pastaPdf / "Relatorios").c_str(), 1);
-        arquivos = std::make_shared<dlg::ScriptedFileDialogs>();
-        arquivos->SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
-        escopoArquivos = std::make_unique<dlg::ScopedFileDialogService>(arquivos);
     }
-    void TearDown() override {
-        escopoArquivos.reset();
-        unsetenv("RETAGUARDA_RELATORIOS");
-        fs::remove_all(pastaPdf);
-        MapeadoresTest::TearDown();
-    }
+
     void Titulo(int numero, int cliente, const std::string& nome, const std::string& valor,
                 const std::string& vencimento) {
         const std::string n = std::to_string(numero);
@@ -83,24 +53,11 @@ protected:
             ", 0, 'N', '', 0, 0, '2024-03-01', 1, 1, 0, " + n + ", '')");
     }
 
-    template <class T>
-    static T& Controle(const ui::Form& f, const char* nome) {
-        T* c = f.FindControlAs<T>(nome);
-        if (!c) throw std::runtime_error(std::string("sem o controle ") + nome);
-        return *c;
-    }
-
     rt::ScopedClock relogio{rt::Date(rt::DateSerial(2024, 3, 15).ToOle() + rt::TimeSerial(10, 30, 0).ToOle())};
-    ui::test::ScreensGuard telas;
-    fs::path pastaPdf;
-    std::shared_ptr<dlg::ScriptedFileDialogs> arquivos;
-    std::unique_ptr<dlg::ScopedFileDialogService> escopoArquivos;
 };
 
 TEST_F(RoteiroRelatorioFinanceiro, FromTheMainWindowToThePdfOfReceivablesByClient) {
-    auto janela = ui::New<host::frm_principal>(nullptr);
-    caixas->ExpectMsgBox();  // the main window's open-inventory notice
-    janela->Show();
+    auto janela = AbreJanela();
     ui::user::Click(*janela->Botao("Central de Relatórios"));
     ui::Form* central = ui::FindOpenForm("Central de Relatórios");
     ASSERT_NE(central, nullptr);
@@ -127,14 +84,7 @@ TEST_F(RoteiroRelatorioFinanceiro, FromTheMainWindowToThePdfOfReceivablesByClien
         EXPECT_FALSE(tela->Enabled()) << "the screen waits under its preview";
         arquivos->ExpectSave((pastaPdf / "contas_a_receber").string());
         ui::user::ClickButton(Controle<ui::Toolbar>(preview, "tbFerramentas"), "Gerar PDF");
-        const fs::path pdf = pastaPdf / "contas_a_receber.pdf";
-        EXPECT_TRUE(fs::exists(pdf));
-        lido = Saida("pdftotext -layout '" + pdf.string() + "' -");
-        if (const char* bin = std::getenv("PROJECT_BINARY_DIR")) {
-            fs::create_directories(fs::path(bin) / "screenshots");
-            Saida("pdftoppm -r 70 -f 1 -l 1 -png -singlefile '" + pdf.string() + "' '" +
-                  (fs::path(bin) / "screenshots" / "roteiro_contas_receber_cliente").string() + "'");
-        }
+        lido = PdfLido(pastaPdf / "contas_a_receber.pdf", "roteiro_contas_receber_cliente");
         preview.Unload();
     });
     ui::user::Click(Controle<ui::CommandButton>(*tela, "ubFIGerar"));

@@ -4,37 +4,22 @@
 // (1 day, 2 bands of 30 days), whose "Gerar PDF" writes the file the
 // scripted save dialog names; its text holds the bands and the totals
 // worked out by hand.
-#include <mappers/testing/MapeadoresTest.h>
-
-#include <domain/empresa/cDPEmpresas.h>
-
-#include <dlg/FileDialogs.h>
 #include <rt/Date.h>
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/Input.h>
-#include <ui/testing/GTestScreens.h>
 
-#include "JanelaPrincipal.h"
-#include "SaidaComando.h"
+#include "RoteiroDoHost.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
 
-namespace fs = std::filesystem;
 
 namespace {
 
-class RoteiroRelatorioInadimplencia : public MapeadoresTest {
+class RoteiroRelatorioInadimplencia : public RoteiroDoHost {
 protected:
+    RoteiroRelatorioInadimplencia() : RoteiroDoHost("roteiro_inadimplencia") {}
     void SetUp() override {
-        MapeadoresTest::SetUp();
-        auto empresa = std::make_shared<cDPEmpresas>();
-        empresa->Codigo = 3;
-        empresa->Nome = "LOJA TESTE LTDA";
-        empresa->NomeCidade = "CURITIBA";
-        prps.CompartilharObj("5", empresa);
+        RoteiroDoHost::SetUp();
         // Band 1 (30/01 to 01/01/2024): 100,00; band 2: nothing; band 3
         // (from 01/12/2023 back): 150,00 and 50,00; due today is not overdue.
         Db().Exec(
@@ -44,32 +29,13 @@ protected:
             "INSERT INTO duplicata_receber (empresa, numero_do_documento, saldo, data_prorrogado) VALUES "
             "(3, 1, 100, '2024-01-15'), (3, 2, 150, '2023-12-01'), (3, 3, 50, '2023-06-01'), "
             "(3, 4, 999, '2024-01-31')");
-        pastaPdf = fs::temp_directory_path() / ("roteiro_inadimplencia_" + std::to_string(getpid()));
-        fs::remove_all(pastaPdf);
-        fs::create_directories(pastaPdf);
-        setenv("RETAGUARDA_RELATORIOS", (pastaPdf / "Relatorios").c_str(), 1);
-        arquivos = std::make_shared<dlg::ScriptedFileDialogs>();
-        arquivos->SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
-        escopoArquivos = std::make_unique<dlg::ScopedFileDialogService>(arquivos);
-    }
-    void TearDown() override {
-        escopoArquivos.reset();
-        unsetenv("RETAGUARDA_RELATORIOS");
-        fs::remove_all(pastaPdf);
-        MapeadoresTest::TearDown();
     }
 
     rt::ScopedClock relogio{rt::DateFromParts(2024, 1, 31, 10, 30, 0)};
-    ui::test::ScreensGuard telas;
-    fs::path pastaPdf;
-    std::shared_ptr<dlg::ScriptedFileDialogs> arquivos;
-    std::unique_ptr<dlg::ScopedFileDialogService> escopoArquivos;
 };
 
 TEST_F(RoteiroRelatorioInadimplencia, FromTheMainWindowToThePdfOfTheBands) {
-    auto janela = ui::New<host::frm_principal>(nullptr);
-    caixas->ExpectMsgBox();  // the main window's open-inventory notice
-    janela->Show();
+    auto janela = AbreJanela();
     ui::user::Click(*janela->Botao("Relatório por faixa período de inadimplência"));
     ui::Form* tela = ui::FindOpenForm("Relatório por faixa período de inadimplência");
     ASSERT_NE(tela, nullptr);
@@ -84,9 +50,7 @@ TEST_F(RoteiroRelatorioInadimplencia, FromTheMainWindowToThePdfOfTheBands) {
     ASSERT_NE(ferramentas, nullptr);
     arquivos->ExpectSave((pastaPdf / "inadimplencia").string());
     ui::user::ClickButton(*ferramentas, "Gerar PDF");
-    const fs::path pdf = pastaPdf / "inadimplencia.pdf";
-    ASSERT_TRUE(fs::exists(pdf));
-    const std::string lido = SaidaComando("pdftotext -layout '" + pdf.string() + "' -");
+    const std::string lido = PdfLido(pastaPdf / "inadimplencia.pdf");
 
     for (const char* esperado :
          {"Relatório Inadinplencia por Faixa de Periodo", "LOJA TESTE LTDA", "CURITIBA", "Faixa:", "1-ATRASO PADRAO",

@@ -1,0 +1,93 @@
+#pragma once
+// What every road test from the host's main window to a PDF sets up: the
+// test store shared as the company of the session, a folder of its own for
+// the PDFs (also the reports' folder), the scripted file dialogs that name
+// the file "Gerar PDF" writes, and the guard of the screens left open.
+// PdfLido reads a written PDF back as text and keeps its page 1 as
+// <build>/screenshots/<figura>.png.
+#include <mappers/testing/MapeadoresTest.h>
+
+#include <domain/empresa/cDPEmpresas.h>
+
+#include <dlg/FileDialogs.h>
+#include <ui/Form.h>
+#include <ui/testing/GTestScreens.h>
+
+#include "JanelaPrincipal.h"
+#include "SaidaComando.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+class RoteiroDoHost : public MapeadoresTest {
+protected:
+    // `pasta` names the run's PDF folder under the temporary folder.
+    explicit RoteiroDoHost(std::string pasta) : nomePasta_(std::move(pasta)) {}
+
+    void SetUp() override {
+        MapeadoresTest::SetUp();
+        empresa = std::make_shared<cDPEmpresas>();
+        empresa->Codigo = 3;
+        empresa->Nome = "LOJA TESTE LTDA";
+        empresa->NomeCidade = "CURITIBA";
+        prps.CompartilharObj("5", empresa);
+        pastaPdf = std::filesystem::temp_directory_path() / (nomePasta_ + "_" + std::to_string(getpid()));
+        std::filesystem::remove_all(pastaPdf);
+        std::filesystem::create_directories(pastaPdf);
+        setenv("RETAGUARDA_RELATORIOS", (pastaPdf / "Relatorios").c_str(), 1);
+        arquivos = std::make_shared<dlg::ScriptedFileDialogs>();
+        arquivos->SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
+        escopoArquivos_ = std::make_unique<dlg::ScopedFileDialogService>(arquivos);
+    }
+
+    void TearDown() override {
+        escopoArquivos_.reset();
+        unsetenv("RETAGUARDA_RELATORIOS");
+        std::filesystem::remove_all(pastaPdf);
+        MapeadoresTest::TearDown();
+    }
+
+    // The main window shown, its open-inventory notice answered.
+    std::shared_ptr<host::frm_principal> AbreJanela() {
+        auto janela = ui::New<host::frm_principal>(nullptr);
+        caixas->ExpectMsgBox();
+        janela->Show();
+        return janela;
+    }
+
+    // The text of a PDF written in the run's folder; with `figura`, its page 1
+    // also goes to screenshots/<figura>.png.
+    std::string PdfLido(const std::filesystem::path& pdf, const char* figura = nullptr) const {
+        EXPECT_TRUE(std::filesystem::exists(pdf)) << pdf;
+        const std::string lido = SaidaComando("pdftotext -layout '" + pdf.string() + "' -");
+        const char* bin = std::getenv("PROJECT_BINARY_DIR");
+        if (figura && bin) {
+            const auto pasta = std::filesystem::path(bin) / "screenshots";
+            std::filesystem::create_directories(pasta);
+            const std::string png = (pasta / figura).string();
+            std::filesystem::remove(png + ".png");
+            SaidaComando("pdftoppm -r 70 -f 1 -l 1 -png -singlefile '" + pdf.string() + "' '" + png + "'");
+            EXPECT_TRUE(std::filesystem::exists(png + ".png")) << png;
+        }
+        return lido;
+    }
+
+    template <class T>
+    static T& Controle(const ui::Form& f, const char* nome) {
+        T* c = f.FindControlAs<T>(nome);
+        if (!c) throw std::runtime_error(std::string("sem o controle ") + nome);
+        return *c;
+    }
+
+    std::shared_ptr<cDPEmpresas> empresa;
+    ui::test::ScreensGuard telas;
+    std::filesystem::path pastaPdf;
+    std::shared_ptr<dlg::ScriptedFileDialogs> arquivos;
+
+private:
+    std::string nomePasta_;
+    std::unique_ptr<dlg::ScopedFileDialogService> escopoArquivos_;
+};
