@@ -24,6 +24,7 @@
 
 #include "Convert.h"
 #include "FormWindow.h"
+#include "Pictures.h"
 #include "Views.h"
 
 namespace uiqt {
@@ -214,7 +215,7 @@ private:
         if (it != pictures_.end()) return it.value();
         QIcon icon;
         const ui::ImageList* images = grid_.Images();
-        if (images && index < images->Count()) icon = QIcon(Q(images->Path(index + 1)));
+        if (images) icon = PictureOf(*images, index + 1);
         pictures_.insert(index, icon);
         return icon;
     }

@@ -43,6 +43,7 @@
 
 #include "Convert.h"
 #include "FormWindow.h"
+#include "Pictures.h"
 
 namespace uiqt {
 
@@ -70,8 +71,7 @@ bool IsFile(const std::string& path) {
 
 QIcon IconIn(const ui::ImageList& images, const std::string& key) {
     if (!images.Contains(key)) return {};
-    const std::string& path = images.Path(images.Index(key));
-    return IsFile(path) ? QIcon(Q(path)) : QIcon();
+    return PictureOf(images, images.Index(key));
 }
 
 // The picture of a file path, or of a key in the given image list (or else

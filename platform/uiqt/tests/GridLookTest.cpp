@@ -2,8 +2,8 @@
 // mark, header and cell alignment apart, the row's preview line, the totals
 // line, and rows grouped by a header dropped into the grouping area.
 #include <QHeaderView>
-#include <QPainter>
-#include <QPixmap>
+#include <QIcon>
+#include <QImage>
 #include <QTableView>
 
 #include <ui/Controls.h>
@@ -14,42 +14,6 @@
 
 namespace uiqt::testing {
 namespace {
-
-// A 16-pixel picture drawn into the build folder; returns its file.
-std::string IconFile(const char* name, const std::function<void(QPainter&)>& draw) {
-    const auto file = BuildFolder() / "screenshots" / "icones" / (std::string(name) + ".png");
-    std::filesystem::create_directories(file.parent_path());
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    draw(p);
-    p.end();
-    pixmap.save(QString::fromStdString(file.string()));
-    return file.string();
-}
-
-// The tick-mark pictures.
-std::string Picture(const char* name, bool ticked, bool header) {
-    return IconFile(name, [&](QPainter& p) {
-        p.setPen(QPen(header ? QColor(40, 40, 40) : QColor(60, 90, 150), 1.5));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(2.5, 2.5, 11, 11));
-        if (!ticked) return;
-        p.setPen(QPen(QColor(20, 120, 40), 2.2));
-        p.drawPolyline(QPolygonF({QPointF(4.5, 8), QPointF(7, 11), QPointF(12, 4.5)}));
-    });
-}
-
-// The sort arrows of the screens' image lists.
-std::string Arrow(const char* name, bool up) {
-    return IconFile(name, [&](QPainter& p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(70, 70, 70));
-        p.drawPolygon(up ? QPolygonF({QPointF(8, 4), QPointF(13, 11), QPointF(3, 11)})
-                         : QPolygonF({QPointF(3, 5), QPointF(13, 5), QPointF(8, 12)}));
-    });
-}
 
 class TitulosForm : public ui::Form {
 public:
@@ -76,11 +40,9 @@ public:
 
 protected:
     void Form_Load() override {
-        ilsIcons.Add("CHECKHEADER", Picture("checkheader", true, true));
-        ilsIcons.Add("CHECK", Picture("check", true, false));
-        ilsIcons.Add("UNCHECK", Picture("uncheck", false, false));
-        ilsIcons.Add("SETACIMA", Arrow("setacima", true));
-        ilsIcons.Add("SETABAIXO", Arrow("setabaixo", false));
+        // As the screens give them: keys without picture files.
+        for (const char* chave : {"CHECKHEADER", "CHECK", "UNCHECK", "SETACIMA", "SETABAIXO", "SEMFIGURA"})
+            ilsIcons.Add(chave);
         grdOutlook.SetImageList(&ilsIcons);
         grdOutlook.SetFullRowSelect(true);
         grdOutlook.SetEditable(true);
@@ -145,6 +107,17 @@ TEST_F(GridLookTest, TickColumnWithItsHeaderPicturePreviewLinesAndATotalsLine) {
     TestPlatform().ProcessEvents();
     const int check = form->ilsIcons.Index("CHECK") - 1;
     EXPECT_EQ(form->grdOutlook.CellIcon(2, 1), check);
+    // The ticked and the blank box are drawn, and differ; the header has its box.
+    const auto figura = [&](int row) {
+        return model->index(row, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
+    };
+    EXPECT_FALSE(figura(1).isNull());
+    EXPECT_FALSE(figura(0).isNull());
+    EXPECT_NE(figura(1), figura(0));
+    EXPECT_FALSE(model->headerData(0, Qt::Horizontal, Qt::DecorationRole).value<QIcon>().isNull());
+    form->grdOutlook.SetCellIcon(3, 1, form->ilsIcons.Index("SEMFIGURA") - 1);
+    EXPECT_TRUE(model->index(2, 0).data(Qt::DecorationRole).value<QIcon>().isNull()) << "an unknown key draws nothing";
+    form->grdOutlook.SetCellIcon(3, 1, form->ilsIcons.Index("UNCHECK") - 1);
 
     // A header click sorts; the screen's arrow is the header's picture,
     // with no sort mark of Qt's own.

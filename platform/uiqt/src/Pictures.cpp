@@ -1,0 +1,86 @@
+#include "Pictures.h"
+
+#include "Convert.h"
+
+#include <ui/Controls.h>
+
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace uiqt {
+namespace {
+
+QIcon Drawn(const std::function<void(QPainter&)>& draw) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    p.end();
+    return QIcon(pixmap);
+}
+
+QIcon TickBox(bool ticked, bool header) {
+    return Drawn([&](QPainter& p) {
+        p.setPen(QPen(header ? QColor(40, 40, 40) : QColor(60, 90, 150), 1.5));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(2.5, 2.5, 11, 11));
+        if (!ticked) return;
+        p.setPen(QPen(QColor(20, 120, 40), 2.2));
+        p.drawPolyline(QPolygonF({QPointF(4.5, 8), QPointF(7, 11), QPointF(12, 4.5)}));
+    });
+}
+
+QIcon Arrow(bool up) {
+    return Drawn([&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(70, 70, 70));
+        p.drawPolygon(up ? QPolygonF({QPointF(8, 4), QPointF(13, 11), QPointF(3, 11)})
+                         : QPolygonF({QPointF(3, 5), QPointF(13, 5), QPointF(8, 12)}));
+    });
+}
+
+QIcon Mark(bool yes) {
+    return Drawn([&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(yes ? QColor(30, 140, 60) : QColor(190, 40, 40));
+        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+        p.setPen(QPen(Qt::white, 2));
+        if (yes)
+            p.drawPolyline(QPolygonF({QPointF(4.5, 8), QPointF(7, 10.5), QPointF(11.5, 5)}));
+        else {
+            p.drawLine(QPointF(5, 5), QPointF(11, 11));
+            p.drawLine(QPointF(11, 5), QPointF(5, 11));
+        }
+    });
+}
+
+QIcon DrawnFor(std::string_view key) {
+    const QString k = Q(key).toUpper();
+    if (k == QLatin1String("CHECK")) return TickBox(true, false);
+    if (k == QLatin1String("UNCHECK")) return TickBox(false, false);
+    if (k == QLatin1String("CHECKHEADER")) return TickBox(true, true);
+    if (k == QLatin1String("SETACIMA")) return Arrow(true);
+    if (k == QLatin1String("SETABAIXO")) return Arrow(false);
+    if (k == QLatin1String("AUTORIZADO")) return Mark(true);
+    if (k == QLatin1String("NAOAUTORIZADO")) return Mark(false);
+    return {};
+}
+
+} // namespace
+
+QIcon PictureOf(const ui::ImageList& images, int index) {
+    if (index < 1 || index > images.Count()) return {};
+    const std::string& path = images.Path(index);
+    std::error_code ec;
+    if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return QIcon(Q(path));
+    return DrawnFor(images.Key(index));
+}
+
+} // namespace uiqt
