@@ -1,7 +1,12 @@
 #include <reports/cDisplaydeRelatorios.h>
 
 #include <reports/contabil/frm_ImpressaoBalancete.h>
+#include <reports/financeiro/lst_extratopessoa.h>
 #include <reports/financeiro/lst_relatorioFaixaInadimplencia.h>
+#include <reports/fiscal/ar_ListNotasEmiContr.h>
+#include <reports/fiscal/ar_ListNotasSaidas.h>
+#include <reports/fiscal/lst_nota_emitida.h>
+#include <reports/fiscal/lst_pisccofins.h>
 #include <reports/frm_central_relatorios.h>
 
 #include <com/Registry.h>
@@ -68,19 +73,29 @@ void cDisplaydeRelatorios::RelatorioListagemCliente(std::shared_ptr<dtoListagemC
 
 void cDisplaydeRelatorios::ListagemNotasEmitidas(std::shared_ptr<dtoTelaListMovSaidas>& dtoTelaListSaidas) {
     ProtegeChamada(DoContrato("ListagemNotasEmitidas"), [&] {
-        static const char* const layouts[] = {"ar_ListNotasSaidas", "ar_ListNotasEmiContr", "ar_ListCredOutorgado",
-                                              "ar_TodasListNotasSaidas"};
-        const int tipo = dtoTelaListSaidas ? dtoTelaListSaidas->TipoRelatorio : 0;
         // Any other kind shows nothing.
-        if (tipo >= 1 && tipo <= 4) cTelaConsultaFamilia::TelaIndisponivel(layouts[tipo - 1]);
+        auto mostra = [&](auto layout) {
+            layout->dtoTelaListSaidas = dtoTelaListSaidas;
+            rpt::Show(layout, ui::Modality::Modeless);
+        };
+        switch (dtoTelaListSaidas ? dtoTelaListSaidas->TipoRelatorio : 0) {
+        case 1: mostra(rpt::New<ar_ListNotasSaidas>()); break;
+        case 2: mostra(rpt::New<ar_ListNotasEmiContr>()); break;
+        case 3: mostra(rpt::New<ar_ListCredOutorgado>()); break;
+        case 4: mostra(rpt::New<ar_TodasListNotasSaidas>()); break;
+        default: break;
+        }
     });
 }
 
 void cDisplaydeRelatorios::ChamaTelaListagemNotasEmitidas() {
-    Indisponivel(DoContrato("ChamaTelaListagemNotasEmitidas"), "lst_nota_emitida");
+    ProtegeChamada(DoContrato("ChamaTelaListagemNotasEmitidas"),
+                   [&] { ui::New<lst_nota_emitida>()->Show(ui::Modality::Modeless); });
 }
 
-void cDisplaydeRelatorios::ChamaTelaRelPisCofins() { Indisponivel(DoContrato("ChamaTelaRelPisCofins"), "lst_pisccofins"); }
+void cDisplaydeRelatorios::ChamaTelaRelPisCofins() {
+    ProtegeChamada(DoContrato("ChamaTelaRelPisCofins"), [&] { ui::New<lst_pisccofins>()->Show(ui::Modality::Modeless); });
+}
 
 void cDisplaydeRelatorios::ChamaTelaRelBalanco() { Indisponivel(DoContrato("ChamaTelaRelBalanco"), "lst_balanco"); }
 
@@ -94,7 +109,8 @@ void cDisplaydeRelatorios::ChamaTelaRelCurvaABCProdutos(uint8_t) {
 }
 
 void cDisplaydeRelatorios::ChamaTelaExtratoFinanceiro() {
-    Indisponivel("cIDisplaydeRelatorios - ChamaTelaExtratoFinanceiroo", "lst_extratopessoa");
+    ProtegeChamada("cIDisplaydeRelatorios - ChamaTelaExtratoFinanceiroo",
+                   [&] { ui::New<lst_extratopessoa>()->Show(ui::Modality::Modeless); });
 }
 
 void cDisplaydeRelatorios::ChamaTelaRelVendaComissaoParticipantes() {

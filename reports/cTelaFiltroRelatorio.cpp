@@ -1,7 +1,10 @@
 #include <reports/cTelaFiltroRelatorio.h>
 
 #include <core/ProtegeChamada.h>
+#include <screens/registration/frm_help.h>
 #include <screens/registration/mdl_migrado.h>
+
+#include <rt/Strings.h>
 
 #include <ui/Keys.h>
 
@@ -77,4 +80,26 @@ bool cTelaFiltroRelatorio::SegueCadeia(int tecla) {
         return true;
     }
     return false;
+}
+
+void cTelaFiltroRelatorio::BarraImprimirAjudaSair(ui::Toolbar& barra, std::function<void()> imprimir) {
+    barra.AddButton("Imprimir", "Imprimir", "imprimir");
+    barra.AddButton("   Ajuda   ", "Ajuda", "ajuda");
+    barra.AddButton("Sair", "Sair", "sair");
+    barra.ButtonClick = [this, imprimir = std::move(imprimir)](ui::ToolbarButton& botao) {
+        ProtegeChamada(Caption() + " - Toolbar1_ButtonClick", [&] {
+            const std::string legenda = rt::Trim(botao.Caption());
+            if (legenda == "Imprimir")
+                imprimir();
+            else if (legenda == "Ajuda")
+                frm_help::Mostra();
+            else if (legenda == "Sair")
+                Unload();
+        });
+    };
+}
+
+rt::Date cTelaFiltroRelatorio::DataDaCaixa(const ui::DateBox& caixa) {
+    const rt::Variant v = caixa.Value();
+    return v.IsNull() ? rt::Date() : v.ToDate();
 }

@@ -16,12 +16,17 @@
 //   long as it lives, repainting the screen at both ends.
 // - The mode buttons' colours: the chosen one 11298816, the others 11698954.
 // - The error trap: "<screen> - <procedure>", the screen left usable.
+// - The first activation: a screen left once (deactivated) keeps what the
+//   user typed when it comes back; Deixada tells whether it was.
+// - The toolbar "Imprimir", "Ajuda" (the shortcut help box) and "Sair".
 //
 //     DeclaraEnter({{&ucbTipo, &ucbCondicao}, {&utxtCondicao, nullptr, {}, [this] { Buscar(); }}});
 //     { EmEspera espera(*this); GerarRelatorio(); }
 
 #include <ui/Controls.h>
 #include <ui/Form.h>
+
+#include <rt/Date.h>
 
 #include <functional>
 #include <initializer_list>
@@ -64,6 +69,16 @@ protected:
     void DeclaraEsc(std::initializer_list<Passo> passos);
     void DeclaraRealce(std::initializer_list<ui::Control*> controles);
 
+    // True once the screen was deactivated since it loaded.
+    bool Deixada() const noexcept { return deixada_; }
+    void Form_Load() override { deixada_ = false; }
+    void Form_Deactivate() override { deixada_ = true; }
+    // The three buttons of the report toolbar; "Imprimir" runs imprimir, the
+    // click trapped under "<screen> - Toolbar1_ButtonClick".
+    void BarraImprimirAjudaSair(ui::Toolbar& barra, std::function<void()> imprimir);
+    // The box's date, or no date when it is empty or holds none.
+    static rt::Date DataDaCaixa(const ui::DateBox& caixa);
+
     // The chosen button in its colour, the others in the normal one.
     static void SelecionarBotao(ui::CommandButton& escolhido, std::initializer_list<ui::CommandButton*> outros);
     // The wait box moved above the window (its top the negative of its design top).
@@ -81,4 +96,5 @@ private:
     std::vector<Passo> enter_;
     std::vector<Passo> esc_;
     int topoAguarde_ = 0;
+    bool deixada_ = false;
 };

@@ -223,3 +223,51 @@ INSERT INTO movimento_orcamento (pk_codigo, empresa, numero_pedido, sequencia, o
                                  valor_ipi, desconto_produto, desconto_pe, locacao)
 VALUES (1, 1, 1, 1, 1, '000001', 'ARROZ TIPO 1 5KG', 'UN', 6, 1, 24.50, 147.00, 0, 0, 0, 'A1'),
        (2, 1, 1, 1, 2, '000002', 'FEIJAO CARIOCA 1KG', 'UN', 3, 1, 7.00, 21.00, 0, 0, 0, 'A2');
+
+-- The fiscal listings ("Relatórios": "Emissão de Nota Fiscal Emitida",
+-- "Relatório Pis/Cofins") for December 2026: two sales invoices (the first
+-- to a taxpayer client, with two ICMS rates), a cancelled invoice and a
+-- return of invoice 501; the rice and beans with their NCM and the items'
+-- PIS/COFINS situations. The statement per person ("Extrato Financeiro por
+-- Pessoa", client 1) shows the client's open titles above and a partly
+-- paid title.
+UPDATE cliente SET codigo_cidade = 1, pessoa = 2, inscricao_estadual = '110042490114' WHERE codigo = 1;
+UPDATE cliente SET codigo_cidade = 1, pessoa = 2, inscricao_estadual = 'ISENTO' WHERE codigo = 2;
+UPDATE produto SET codificacao_fiscal = '10063021', servico_produto = 'Produto' WHERE codigo = '000001';
+UPDATE produto SET codificacao_fiscal = '07133319', servico_produto = 'Produto' WHERE codigo = '000002';
+INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, numero_nf, serie_nf,
+                                                   modelo_nf, saida_dev, status_nfe, codigo_do_cliente,
+                                                   nome_do_cliente, cgc, codigo_cidade, numero_orcamento,
+                                                   codificacao_fiscal, tipo_do_documento, valor_total_produtos,
+                                                   valor_do_desconto_produtos, frete, total_da_nota,
+                                                   base_calculo_do_icms, valor_do_icms)
+VALUES (1, 1, '2026-12-14', 501, '1', '55', 'S', 'S', 1, 'MERCADO BOA VISTA LTDA', '04252011000110', 1, 1, 5102, 1,
+        168.00, 0, 12.50, 180.50, 168.00, 18.90),
+       (1, 2, '2026-12-15', 502, '1', '55', 'S', 'S', 2, 'PADARIA SAO JORGE LTDA', '45997418000153', 1, 2, 5102, 2,
+        70.00, 2.00, 0, 68.00, 0, 0);
+INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, numero_da_nota, codigo_do_produto,
+                                         codificacao_fiscal, quantidade, valor_total, base_calculo_icms,
+                                         porcentagem_do_icms, valor_do_icms, perc_red_icms, preco_pis, preco_cofins)
+VALUES (1, 1, 1, 501, '000001', 5102, 6, 147.00, 147.00, 12, 17.64, 0, 2.43, 11.17),
+       (2, 1, 1, 501, '000002', 5102, 3, 21.00, 21.00, 6, 1.26, 0, 0.35, 1.60),
+       (3, 1, 2, 502, '000002', 5102, 10, 70.00, 0, 0, 0, 0, 1.16, 5.32);
+INSERT INTO movimento_impostos (pk_empresa, fk_movnotafiscalsaida, cst_pis, cst_cofins, percentual_pis,
+                                percentual_cofins)
+VALUES (1, 1, '01', '01', 1.65, 7.6), (1, 2, '01', '01', 1.65, 7.6), (1, 3, '01', '01', 1.65, 7.6);
+INSERT INTO movimento_cabecalho_nota_fiscal_cancelada (empresa, sequencia, data_de_emissao, data_cancelamento,
+                                                       numero_nf, serie_nf, status_nfe, codigo_do_cliente,
+                                                       tipo_do_documento, valor_total_produtos, total_da_nota)
+VALUES (1, 3, '2026-12-15', '2026-12-15', 503, '1', 'S', 2, 1, 35.00, 35.00);
+INSERT INTO movimento_cabecalho_nota_fiscal_devolvida (empresa, sequencia, data_de_emissao, data_emissao_devolvida,
+                                                       numero_nf, serie_nf, codigo_do_cliente, valor_total_produtos,
+                                                       total_da_nota)
+VALUES (1, 4, '2026-12-16', '2026-12-16', 504, '1', 1, 24.50, 24.50);
+INSERT INTO movimento_nota_fiscal_devolvida (pk_codigo, empresa, sequencia, sequencia_devolvida) VALUES (1, 1, 4, 1);
+UPDATE duplicata_receber SET serie_nf = '1' WHERE empresa = 1 AND numero_do_documento IN (1, 2, 3);
+UPDATE duplicata_receber SET saldo = 250.00 WHERE empresa = 1 AND numero_do_documento = 2;
+INSERT INTO duplicatas_baixadas (empresa, numero_do_documento, tipo_de_documento, codigo_do_cliente, codigo_portador,
+                                 nome_portador, vendedor, numero_da_duplicata, data_do_vencimento,
+                                 valor_do_vencimento, saldo, numero_nf, serie_nf, observacoes, descontados,
+                                 data_do_pagamento, valor_pago, valor_dos_juros, desconto, seq_duplicata_receber)
+VALUES (1, 10, 1, 1, 1, 'CAIXA LOJA', 1, '1001-2', '2027-01-25', 350.00, 250.00, 1001, '1', 'PAGO NO CAIXA', 0,
+        '2026-12-16', 100.00, 0, 0, 2);

@@ -162,6 +162,9 @@ const std::vector<frm_principal::MembroRelatorio>& frm_principal::MembrosRelator
     static const std::vector<MembroRelatorio> membros = {
         {"Relatório por faixa período de inadimplência",
          [](cIDisplayRelatorios& d) { d.ChamaTelaRelInadimplenciaPorFaixa(); }},
+        {"Emissão de Nota Fiscal Emitida", [](cIDisplayRelatorios& d) { d.ChamaTelaListagemNotasEmitidas(); }},
+        {"Extrato Financeiro por Pessoa", [](cIDisplayRelatorios& d) { d.ChamaTelaExtratoFinanceiro(); }},
+        {"Relatório Pis/Cofins", [](cIDisplayRelatorios& d) { d.ChamaTelaRelPisCofins(); }},
         // The trial balance's opener hands it a closing and a period; from
         // here the request is blank and the accounting component asks for them.
         {"Impressão - Balancete",

@@ -50,7 +50,11 @@ protected:
             "DELETE FROM tb_desconto_progressivo_produto; "
             "DELETE FROM movimento_cabecalho_orcamento; DELETE FROM movimento_orcamento; "
             "DELETE FROM transportadora; DELETE FROM tb_tributo; "
-            "DELETE FROM tb_parametro_calculo; DELETE FROM tb_cadastro_faixa_periodo;");
+            "DELETE FROM tb_parametro_calculo; DELETE FROM tb_cadastro_faixa_periodo; "
+            "DELETE FROM movimento_cabecalho_nota_fiscal_saida; DELETE FROM movimento_nota_fiscal_saida; "
+            "DELETE FROM movimento_impostos; DELETE FROM movimento_cabecalho_nota_fiscal_cancelada; "
+            "DELETE FROM movimento_cabecalho_nota_fiscal_devolvida; DELETE FROM movimento_nota_fiscal_devolvida; "
+            "DELETE FROM duplicatas_baixadas;");
         std::ifstream arquivo(std::filesystem::path(RETAGUARDA_FONTES) / "scripts" / "dados-exemplo.sql");
         std::stringstream sql;
         sql << arquivo.rdbuf();

@@ -24,15 +24,12 @@ bool cCtrlRelPisCofins::ObtemDados(std::shared_ptr<dtoRelPisCofins>& dtoRelPisC)
     return ProtegeChamada("cCtrlRelPisCofins - ObtemDados", false, [&] {
         if (!dtoRelPisC) rt::Raise(rt::errnum::ObjectNotSet);
         if (!periodo_relatorio::PeriodoValido(dtoRelPisC->DataInicial, dtoRelPisC->DataFinal)) return false;
-        bool lido = true;
-        if (dtoRelPisC->BuscaSaida) {
-            auto mapa = cCrdMovimento().CrieMapMovimentoSaidas();
-            lido = mapa && mapa->ObtemRelatorioPISCOFINS(dtoRelPisC);
-        }
-        if (dtoRelPisC->BuscaEntrada) {
-            auto mapa = cCrdMovimento().CrieMapMovimentoEntradas();
-            lido = (mapa && mapa->ObtemRelatorioPISCOFINS(dtoRelPisC)) && lido;
-        }
-        return lido;
+        // A side without invoices in the period is an empty section, not a
+        // refusal: the mappers report their own failures.
+        if (dtoRelPisC->BuscaSaida)
+            if (auto mapa = cCrdMovimento().CrieMapMovimentoSaidas()) mapa->ObtemRelatorioPISCOFINS(dtoRelPisC);
+        if (dtoRelPisC->BuscaEntrada)
+            if (auto mapa = cCrdMovimento().CrieMapMovimentoEntradas()) mapa->ObtemRelatorioPISCOFINS(dtoRelPisC);
+        return true;
     });
 }

@@ -16,6 +16,7 @@ class cCtrlRelPisCofins : public rt::Object {
 public:
     void PreencheComboPesquisa(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
                                std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado);
-    // True when the period passed and every side asked for was read.
+    // True when the period passed (a side without rows leaves its
+    // collection empty).
     bool ObtemDados(std::shared_ptr<dtoRelPisCofins>& dtoRelPisC);
 };

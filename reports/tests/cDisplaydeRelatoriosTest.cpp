@@ -57,12 +57,9 @@ TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) 
         {"ar_RelRetornoBancario", nada([&] { d.RelatorioRetornoBancario(retorno); })},
         {"ar_ListPessoaSintetico", nada([&] { d.RelatorioListagemCliente(sintetico, linhas); })},
         {"ar_ListClienteAnalitico", nada([&] { d.RelatorioListagemCliente(analitico, linhas); })},
-        {"lst_nota_emitida", nada([&] { d.ChamaTelaListagemNotasEmitidas(); })},
-        {"lst_pisccofins", nada([&] { d.ChamaTelaRelPisCofins(); })},
         {"lst_balanco", nada([&] { d.ChamaTelaRelBalanco(); })},
         {"ar_RelatorioBalanco", [&] { return d.RelatorioBalanco(nullptr); }},
         {"lst_curva_abcd", nada([&] { d.ChamaTelaRelCurvaABCProdutos(1); })},
-        {"lst_extratopessoa", nada([&] { d.ChamaTelaExtratoFinanceiro(); })},
         {"lst_vendascomissoespart", nada([&] { d.ChamaTelaRelVendaComissaoParticipantes(); })},
         {"lst_EmitirRecibo", nada([&] { d.ChamaTelaRelEmissaoRecibo(); })},
         {"frmEmitirDuplicata", nada([&] { d.ChamaTelaRelEmissaoDuplicata(); })},
@@ -101,12 +98,7 @@ TEST_F(cDisplaydeRelatoriosTest, IssuedInvoiceListingsOfAnUnknownKindDoNothing) 
     std::shared_ptr<dtoTelaListMovSaidas> nenhum;
     display->ListagemNotasEmitidas(nenhum);
     EXPECT_TRUE(caixas->Boxes().empty());
-    // Kind 2 names its layout.
-    auto contribuinte = std::make_shared<dtoTelaListMovSaidas>();
-    contribuinte->TipoRelatorio = 2;
-    caixas->ExpectMsgBox();
-    display->ListagemNotasEmitidas(contribuinte);
-    EXPECT_NE(caixas->LastBox().prompt.find("(ar_ListNotasEmiContr)"), std::string::npos);
+    EXPECT_TRUE(ui::OpenForms().empty());
 }
 
 // A screen of the library that counts its unloads, possibly refusing.

@@ -65,6 +65,8 @@ struct PagePainter::Impl {
     // Glyphs of consecutive texts in one face, drawn as one run: a PDF
     // writer then states the font and position once for all of them.
     Face* batchFace = nullptr;
+    int32_t batchColor = 0;  // red + 256 green + 65536 blue
+    int32_t color = 0;       // of the text being laid out
     QList<quint32> indexes;
     QList<QPointF> positions;
 
@@ -93,7 +95,12 @@ struct PagePainter::Impl {
             run.setRawFont(batchFace->raw);
             run.setGlyphIndexes(indexes);
             run.setPositions(positions);
+            if (batchColor != 0) {
+                p.save();
+                p.setPen(QColor(batchColor & 0xFF, (batchColor >> 8) & 0xFF, (batchColor >> 16) & 0xFF));
+            }
             p.drawGlyphRun(QPointF(0, 0), run);
+            if (batchColor != 0) p.restore();
         }
         indexes.resize(0);
         positions.resize(0);
@@ -104,9 +111,10 @@ struct PagePainter::Impl {
     // batch of its face (drawn by Flush).
     void Line(QPainter& p, Face& face, const QString& s, int from, int to, qreal x, qreal y, bool underline, qreal width) {
         if (from >= to) return;
-        if (batchFace != &face) {
+        if (batchFace != &face || batchColor != color) {
             Flush(p);
             batchFace = &face;
+            batchColor = color;
         }
         qreal at = x;
         for (int i = from; i < to; ++i) {
@@ -128,6 +136,7 @@ struct PagePainter::Impl {
 
     void Text(QPainter& p, const rpt::Item& it) {
         if (it.Text.empty()) return;
+        color = it.Font.Color;
         Face& face = FaceOf(it.Font);
         const QString s = QString::fromUtf8(it.Text.data(), static_cast<int>(it.Text.size()));
         if (!it.MultiLine || it.Height <= face.lineHeight * 1.5) {
@@ -207,6 +216,7 @@ struct PagePainter::Impl {
         const qreal module = static_cast<qreal>(it.Width) / rpt::Code128Width(widths);
         qreal barHeight = it.Height;
         Face* face = nullptr;
+        color = 0;
         if (it.ShowCaption) {
             face = &FaceOf(it.Font);
             barHeight = std::max<qreal>(it.Height - face->lineHeight, it.Height / 2.0);

@@ -96,6 +96,7 @@ void WriteItem(Out& o, const Item& it) {
     o.Text(it.Font.Name);
     o.Raw(it.Font.Size);
     o.Int((it.Font.Bold ? 1 : 0) | (it.Font.Italic ? 2 : 0) | (it.Font.Underline ? 4 : 0));
+    o.Int(it.Font.Color);
 }
 
 // Into an item of an earlier page, so that its texts keep their room.
@@ -123,6 +124,7 @@ void ReadItem(In& in, Item& it) {
     it.Font.Bold = flags & 1;
     it.Font.Italic = flags & 2;
     it.Font.Underline = flags & 4;
+    it.Font.Color = in.Int();
 }
 
 } // namespace

@@ -6,7 +6,25 @@
 
 #include <reports/contabil/frm_ImpressaoBalancete.h>
 #include <reports/financeiro/ar_ListInadimplenciaPorFaixa.h>
+#include <reports/financeiro/ar_ExtratoFinanceiro.h>
+#include <reports/financeiro/lst_extratopessoa.h>
 #include <reports/financeiro/lst_relatorioFaixaInadimplencia.h>
+#include <reports/fiscal/ar_ListNotasEmiContr.h>
+#include <reports/fiscal/ar_ListNotasSaidas.h>
+#include <reports/fiscal/ar_RelPisCofins.h>
+#include <reports/fiscal/lst_nota_emitida.h>
+#include <reports/fiscal/lst_pisccofins.h>
+
+#include <creators/cCrdMovimento.h>
+#include <domain/empresa/cDPEmpresas.h>
+#include <domain/empresa/cDPParametrosSistema.h>
+#include <domain/financeiro/cDPFinanceiro.h>
+#include <domain/financeiro/dtoExtratoFinanceiro.h>
+#include <domain/fiscal/dtoRelPisCofins.h>
+#include <domain/interfaces/cIMapMovimentoSaidas.h>
+#include <domain/listagens/dtoTelaListMovSaidas.h>
+#include <domain/movimentacao/cDPItemMovimentacao.h>
+#include <domain/movimentacao/cDPMovimentacao.h>
 
 #include <domain/contabil/dtoRelatorioBalancete.h>
 #include <domain/financeiro/cDPFaixaPeriodoInadimplencia.h>
@@ -90,6 +108,115 @@ TEST_F(FigurasRelatoriosFiscaisQt, AgeBandScreenAndLayout) {
     auto layout = rpt::New<ar_ListInadimplenciaPorFaixa>();
     layout->DPFaixaPeriodo = faixa;
     Fotografa(*layout, "inadimplencia_por_faixa");
+}
+
+TEST_F(FigurasRelatoriosFiscaisQt, IssuedInvoiceStatementAndPisCofinsScreens) {
+    FotografaTela(*ui::New<lst_nota_emitida>(), "emissao_nota_fiscal_emitida");
+    FotografaTela(*ui::New<lst_extratopessoa>(), "extrato_financeiro_pessoa");
+    FotografaTela(*ui::New<lst_pisccofins>(), "relatorio_pis_cofins");
+}
+
+TEST_F(FigurasRelatoriosFiscaisQt, IssuedInvoiceListingLayouts) {
+    Db().Exec(
+        "DELETE FROM cadastro_cidades; DELETE FROM cliente; DELETE FROM produto; "
+        "DELETE FROM movimento_cabecalho_nota_fiscal_saida; DELETE FROM movimento_nota_fiscal_saida; "
+        "DELETE FROM movimento_cabecalho_nota_fiscal_cancelada; DELETE FROM movimento_cabecalho_nota_fiscal_devolvida; "
+        "INSERT INTO cadastro_cidades (codigo, cidade, estado) VALUES (2, 'PALMAS', 'TO');"
+        "INSERT INTO cliente (codigo, razao_social, pessoa, codigo_cidade, inscricao_estadual) VALUES "
+        "(1, 'MERCADO ALFA', 2, 2, '123');"
+        "INSERT INTO produto (codigo, descricao, servico_produto) VALUES ('A', 'ARROZ', 'Produto');"
+        "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, numero_nf, serie_nf, "
+        "modelo_nf, saida_dev, status_nfe, codigo_do_cliente, nome_do_cliente, codigo_cidade, numero_orcamento, "
+        "codificacao_fiscal, tipo_do_documento, valor_total_produtos, frete, total_da_nota) VALUES "
+        "(3, 1, '2024-03-05', 101, '1', '55', 'S', 'S', 1, 'MERCADO ALFA', 2, 11, 6102, 1, 100, 4, 104), "
+        "(3, 2, '2024-03-06', 102, '1', '55', 'S', 'S', 1, 'MERCADO ALFA', 2, 12, 6102, 2, 50, 0, 50);"
+        "INSERT INTO movimento_cabecalho_nota_fiscal_cancelada (empresa, sequencia, data_de_emissao, "
+        "data_cancelamento, numero_nf, serie_nf, status_nfe, codigo_do_cliente, tipo_do_documento, "
+        "valor_total_produtos, total_da_nota) VALUES (3, 20, '2024-03-02', '2024-03-03', 103, '1', 'S', 1, 1, 30, 30);"
+        "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, "
+        "codificacao_fiscal, porcentagem_do_icms, valor_total, base_calculo_icms, valor_do_icms, perc_red_icms) "
+        "VALUES (1, 3, 1, 'A', 6102, 12, 100, 100, 12, 0)");
+    auto pedido = [](uint8_t tipo) {
+        auto dto = std::make_shared<dtoTelaListMovSaidas>();
+        dto->Empresa = std::make_shared<cDPEmpresas>();
+        dto->DataInicial = rt::DateSerial(2024, 3, 1);
+        dto->DataFinal = rt::DateSerial(2024, 3, 31);
+        dto->TipoRelatorio = tipo;
+        dto->TipoDocumento = 1;
+        dto->DescricaoDocumento = "Todos";
+        dto->Saidas = dto->Canceladas = dto->Devolvidas = dto->Denegadas = 1;
+        dto->NotasAjuste = true;
+        dto->Porcentagem = 3;
+        if (tipo == 3) dto->TipoPessoa = 5;
+        cCrdMovimento().CrieMapMovimentoSaidas()->ObtemDadosListagemNotasEmitidas(dto);
+        return dto;
+    };
+    auto notas = rpt::New<ar_ListNotasSaidas>();
+    notas->dtoTelaListSaidas = pedido(1);
+    Fotografa(*notas, "listagem_notas_saidas");
+    auto credito = rpt::New<ar_ListCredOutorgado>();
+    credito->dtoTelaListSaidas = pedido(3);
+    Fotografa(*credito, "listagem_credito_outorgado");
+}
+
+TEST_F(FigurasRelatoriosFiscaisQt, StatementAndPisCofinsLayouts) {
+    Db().Exec("DELETE FROM cliente; INSERT INTO cliente (codigo, razao_social, nome_fantasia) VALUES "
+              "(41, 'MARIA DAVILA', 'ATELIE MARIA')");
+    rt::ScopedClock relogio{rt::DateFromParts(2024, 3, 15, 9, 0, 0)};
+    auto extrato = std::make_shared<dtoExtratoFinanceiro>();
+    extrato->DPParamSistema = std::make_shared<cDPParametrosSistema>();
+    struct Linha {
+        const char* tipo;
+        eTipoStatusTitFin situacao;
+        int dia;
+        double valor, pago, saldo;
+    };
+    const Linha linhas[] = {{"P", eTipoStatusTitFin::Pendentes, 5, 100, 0, 100},
+                            {"PA", eTipoStatusTitFin::BaixadosParcialmente, 25, 80, 30, 50},
+                            {"B", eTipoStatusTitFin::Baixados, 1, 70, 72, 0}};
+    int32_t n = 0;
+    for (const Linha& l : linhas) {
+        auto t = std::make_shared<cDPFinanceiro>();
+        t->Impresso = l.tipo;
+        t->SituacaoTit = l.situacao;
+        t->DataProrrogado = rt::DateSerial(2024, 3, l.dia);
+        t->DataEntrada = rt::DateSerial(2024, 2, 1);
+        t->ValorVencimento = rt::Currency::FromDouble(l.valor);
+        t->ValorPago = rt::Currency::FromDouble(l.pago);
+        t->Saldo = rt::Currency::FromDouble(l.saldo);
+        t->NumeroDuplicata = "D-" + std::to_string(++n);
+        t->DPTipoDocumento()->Sigla = "DP";
+        t->DPPessoa()->Codigo = 41;
+        t->DPPessoa()->TipoDefPessoa = eTipoDefinicaoPessoa::Cliente;
+        extrato->colTitulos()->Add(rt::Variant(rt::ObjectPtr(t)), rt::Variant(std::to_string(n)));
+    }
+    auto layout = rpt::New<ar_ExtratoFinanceiro>();
+    layout->dtoTelaExtratoFin = extrato;
+    Fotografa(*layout, "extrato_financeiro");
+
+    auto pis = std::make_shared<dtoRelPisCofins>();
+    pis->NomeRelatorio = "Relatório Pis/Cofins";
+    pis->TipoAgrupamento = "Por NCM";
+    const char* ncms[] = {"10063021", "17019900"};
+    for (int i = 0; i < 2; ++i) {
+        auto item = std::make_shared<cDPItemMovimentacao>();
+        item->cDPProduto()->Codigo = std::string(1, static_cast<char>('A' + i));
+        item->cDPProduto()->Descricao = i == 0 ? "ARROZ" : "ACUCAR";
+        item->cDPProduto()->CodigoNCM = ncms[i];
+        item->Movimentacao()->DPNotas()->NumeroNota = 10;
+        item->CFOP = "5102";
+        item->CSTPIS = item->CstCofins = "01";
+        item->Quantidade = rt::Currency(2);
+        item->ValorFinal = rt::Currency(20);
+        item->PreencheValorTributacao(eTipoTributo::PIS, eTipoValor::Percentual, rt::Currency::FromDouble(1.65));
+        item->PreencheValorTributacao(eTipoTributo::PIS, eTipoValor::Valor, rt::Currency::FromDouble(0.33));
+        item->PreencheValorTributacao(eTipoTributo::COFINS, eTipoValor::Percentual, rt::Currency::FromDouble(7.6));
+        item->PreencheValorTributacao(eTipoTributo::COFINS, eTipoValor::Valor, rt::Currency::FromDouble(1.52));
+        pis->colRelPisCofins()->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(std::to_string(i + 1)));
+    }
+    auto relatorio = rpt::New<ar_RelPisCofins>();
+    relatorio->dtoRelPisCofins = pis;
+    Fotografa(*relatorio, "relatorio_pis_cofins_ncm");
 }
 
 } // namespace

@@ -49,6 +49,9 @@ struct Font {
     std::string Name = "Tahoma";
     double Size = 8;  // points
     bool Bold = false, Italic = false, Underline = false;
+    // The text's colour as the screens give one (red + 256 green + 65536
+    // blue); 0 is black.
+    int32_t Color = 0;
 };
 
 class Control {

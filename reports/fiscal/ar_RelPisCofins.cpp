@@ -1,0 +1,146 @@
+#include <reports/fiscal/ar_RelPisCofins.h>
+
+#include <domain/fiscal/dtoRelPisCofins.h>
+#include <domain/movimentacao/cDPItemMovimentacao.h>
+#include <domain/movimentacao/cDPMovimentacao.h>
+
+#include <rt/Error.h>
+
+#include <string_view>
+
+namespace {
+
+constexpr int kLargura = 10800;
+
+struct Coluna {
+    const char* campo;
+    const char* legenda;
+    int left, width;
+    bool valor;
+};
+const Coluna kColunas[] = {
+    {"Codigo", "Cód Produto", 60, 1000, false},   {"Descricao", "Descrição", 1100, 2500, false},
+    {"Nota", "N. Nota", 3640, 700, false},         {"NCM", "NCM", 4380, 900, false},
+    {"CstPis", "CST Pis", 5320, 550, false},       {"PercPis", "% Pis", 5910, 550, true},
+    {"ValorPis", "Vlr. Pis", 6500, 750, true},     {"CstCofins", "CST Cofins", 7290, 700, false},
+    {"PercCofins", "% Cofins", 8030, 650, true},   {"ValorCofins", "Vlr. Cofins", 8720, 800, true},
+    {"Quantidade", "Quantidade", 9560, 600, true}, {"ValorTotal", "Vlr. Total", 10200, 600, true},
+};
+
+bool Totalizada(std::string_view c) {
+    return c == "ValorPis" || c == "ValorCofins" || c == "ValorTotal" || c == "Quantidade";
+}
+
+} // namespace
+
+cSubRelPisCofins::cSubRelPisCofins(std::string nome, std::string titulo, bool saidas)
+    : cLayoutRelatorio(std::move(nome)), saidas_(saidas) {
+    auto& gh = AddGroup("GroupHeader1", "GroupFooter1", "Agrupador");
+    Caixa(gh, "TipoAgrupamento", 60, 40, 1400).Font.Bold = true;
+    Caixa(gh, "NomeAgrupador", 1500, 40, 3000).Font.Bold = true;
+    Rotulo(gh, "lblTitulo", std::move(titulo), 60, 300, 4000, 240, rpt::Alignment::Left, true);
+    for (const Coluna& c : kColunas)
+        Rotulo(gh, std::string_view(c.campo) == "NCM" ? std::string("lbl_ncm") : std::string("lbl") + c.campo,
+               c.legenda, c.left, 580, c.width, 240, c.valor ? rpt::Alignment::Right : rpt::Alignment::Left, true);
+    Linha(gh, "linColunas", 840, 60, kLargura - 60);
+    gh.Height = 880;
+
+    auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 260);
+    for (const Coluna& c : kColunas)
+        Caixa(d, c.campo, c.left, 10, c.width, c.valor ? FormatoValorCurto : "",
+              c.valor ? rpt::Alignment::Right : rpt::Alignment::Left);
+
+    auto& gf = Sections("GroupFooter1");
+    Linha(gf, "linTotais", 20, 60, kLargura - 60);
+    Rotulo(gf, "lblTotalGeral", "Total Geral:", 60, 60, 1400, 240, rpt::Alignment::Left, true);
+    for (const Coluna& c : kColunas) {
+        if (!Totalizada(c.campo)) continue;
+        auto& t = Caixa(gf, std::string("txtTotal") + c.campo, c.left - 300, 60, c.width + 300, FormatoValorCurto,
+                        rpt::Alignment::Right);
+        t.DataField = c.campo;
+        t.Summary = rpt::SummaryType::Sum;
+        t.Font.Bold = true;
+    }
+    gf.Height = 400;
+}
+
+void cSubRelPisCofins::DataInitialize() {
+    if (!dtoRelPisCofins) rt::Raise(rt::errnum::ObjectNotSet);
+    DeclaraCampos({"TipoAgrupamento", "Agrupador", "NomeAgrupador", "Codigo", "Descricao", "Nota", "NCM", "CstPis",
+                   "PercPis", "ValorPis", "CstCofins", "PercCofins", "ValorCofins", "Quantidade", "ValorTotal"});
+    agrupado_ = !dtoRelPisCofins->TipoAgrupamento.empty();
+    Controle<rpt::Label>("lbl_ncm").Caption = agrupado_ ? "CFOP" : "NCM";
+    cursor_.Inicia(saidas_ ? dtoRelPisCofins->colRelPisCofins() : dtoRelPisCofins->colEntrada());
+}
+
+void cSubRelPisCofins::FetchData(bool& eof) {
+    auto item = cursor_.Proxima<cDPItemMovimentacao>();
+    if (!item) return;
+    auto produto = item->cDPProduto();
+    Campo("Codigo") = produto->Codigo;
+    Campo("Descricao") = produto->Descricao;
+    Campo("Nota") = item->Movimentacao()->DPNotas()->NumeroNota;
+    Campo("NCM") = agrupado_ ? item->CFOP : produto->CodigoNCM;
+    Campo("CstPis") = item->CSTPIS;
+    Campo("PercPis") = item->ObtenhaValorTributo(eTipoTributo::PIS, eTipoValor::Percentual);
+    Campo("ValorPis") = item->ObtenhaValorTributo(eTipoTributo::PIS, eTipoValor::Valor);
+    Campo("CstCofins") = item->CstCofins;
+    Campo("PercCofins") = item->ObtenhaValorTributo(eTipoTributo::COFINS, eTipoValor::Percentual);
+    Campo("ValorCofins") = item->ObtenhaValorTributo(eTipoTributo::COFINS, eTipoValor::Valor);
+    Campo("Quantidade") = item->Quantidade;
+    Campo("ValorTotal") = item->ValorFinal;
+    if (dtoRelPisCofins->TipoAgrupamento == "Por NCM") {
+        Campo("Agrupador") = produto->CodigoNCM;
+        Campo("NomeAgrupador") = produto->CodigoNCM;
+        Campo("TipoAgrupamento") = std::string("Por NCM");
+    }
+    eof = false;
+}
+
+void cSubRelPisCofins::ReportEnd() { cursor_.Libera(); }
+
+ar_SubRelPisCofinsSaida::ar_SubRelPisCofinsSaida()
+    : cSubRelPisCofins("ar_SubRelPisCofinsSaida", "NOTAS SAIDAS", true) {}
+
+ar_SubRelPisCofinsEntrada::ar_SubRelPisCofinsEntrada()
+    : cSubRelPisCofins("ar_SubRelPisCofinsEntrada", "NOTAS ENTRADAS", false) {}
+
+ar_RelPisCofins::ar_RelPisCofins() : cLayoutRelatorio("ar_RelPisCofins") {
+    DocumentName = "Relatório Pis/Cofins";
+    constexpr int largura = 11000;
+    auto& ph = AddSection(rpt::SectionKind::PageHeader, "PageHeader", 0);
+    const int y = 60 + BlocoCabecalho(ph, 60, largura);
+    Linha(ph, "linCabecalho", y, 60, largura - 60);
+    ph.Height = y + 40;
+    auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 0);
+    int top = 20;
+    for (const char* nome : {"subRelPisCofinsSaida", "SubRelPisCofinsEntrada"}) {
+        auto& sub = d.Add<rpt::SubReport>(nome);
+        sub.Top = top;
+        sub.Width = largura;
+        sub.Height = 40;
+        top += 60;
+    }
+    d.Height = top;
+    auto& pf = AddSection(rpt::SectionKind::PageFooter, "PageFooter", 400);
+    RodapePadrao(pf, Rodape::Rotulo, largura, true);
+}
+
+void ar_RelPisCofins::DataInitialize() {
+    if (!dtoRelPisCofins) rt::Raise(rt::errnum::ObjectNotSet);
+    MontaCabecalho(true, dtoRelPisCofins->NomeRelatorio, dtoRelPisCofins->colFiltros());
+}
+
+void ar_RelPisCofins::ReportStart() {
+    auto saida = rpt::New<ar_SubRelPisCofinsSaida>();
+    saida->dtoRelPisCofins = dtoRelPisCofins;
+    Controle<rpt::SubReport>("subRelPisCofinsSaida").Report = saida;
+    auto entrada = rpt::New<ar_SubRelPisCofinsEntrada>();
+    entrada->dtoRelPisCofins = dtoRelPisCofins;
+    Controle<rpt::SubReport>("SubRelPisCofinsEntrada").Report = entrada;
+}
+
+void ar_RelPisCofins::ReportEnd() {
+    Controle<rpt::SubReport>("subRelPisCofinsSaida").Report.reset();
+    Controle<rpt::SubReport>("SubRelPisCofinsEntrada").Report.reset();
+}
