@@ -26,13 +26,13 @@ struct Coluna {
 // The money listing's columns; the reduced set (returns, adjustments,
 // denied notes) keeps those marked in it.
 const Coluna kValores[] = {
-    {"CFOP", "CFOP", 520, false},         {"Pedido", "Pedido", 700, false},
-    {"Nota", "N. Nota", 700, false},      {"Cupom", "N.Cupom", 700, false},
-    {"Data", "Emissão", 900, false},      {"Tipo", "Tipo", 700, false},
-    {"Produtos", "T.Produtos", 1000, true}, {"Descontos", "Descontos", 900, true},
-    {"Servicos", "T.Servicos", 900, true}, {"OutrasDespesas", "Outras/Imp", 900, true},
-    {"Frete", "Frete", 800, true},        {"Serie", "SE", 350, false},
-    {"TotalNota", "Total da Nota", 1100, true},
+    {"CFOP", "CFOP", 520, false},         {"Pedido", "Pedido", 600, false},
+    {"Nota", "N. Nota", 650, false},      {"Cupom", "N.Cupom", 700, false},
+    {"Data", "Emissão", 1000, false},     {"Tipo", "Tipo", 750, false},
+    {"Produtos", "T.Produtos", 950, true}, {"Descontos", "Descontos", 900, true},
+    {"Servicos", "T.Servicos", 900, true}, {"OutrasDespesas", "Outras/Imp", 950, true},
+    {"Frete", "Frete", 700, true},        {"Serie", "SE", 300, false},
+    {"TotalNota", "Total da Nota", 1150, true},
 };
 const Coluna kValoresReduzidas[] = {
     {"Nota", "N. Nota", 900, false},       {"Data", "Emissão", 1000, false},
@@ -84,7 +84,9 @@ cSubListagemNotas::cSubListagemNotas(std::string nome, Colunas colunas, eEspecie
         const std::string rotulo = std::string_view(c.campo) == "RelacaoNotas" && colunas != Colunas::Clientes
                                        ? "lbTipo"
                                        : std::string("lbl") + c.campo;
-        Rotulo(gh, rotulo, c.legenda, left, 360, c.width, 240, alinha, true);
+        // Thirteen captions fit the page only in a smaller type.
+        auto& legenda = Rotulo(gh, rotulo, c.legenda, left, 360, c.width, 240, alinha, true);
+        if (cols.size() > 10) legenda.Font.Size = 7;
         left += c.width + 40;
     }
     Linha(gh, "linColunas", 620, 60, kLargura - 60);

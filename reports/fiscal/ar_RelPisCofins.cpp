@@ -7,6 +7,7 @@
 #include <rt/Error.h>
 
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -15,17 +16,27 @@ constexpr int kLargura = 10800;
 struct Coluna {
     const char* campo;
     const char* legenda;
-    int left, width;
+    int width;
     bool valor;
+    int left = 0;
 };
-const Coluna kColunas[] = {
-    {"Codigo", "Cód Produto", 60, 1000, false},   {"Descricao", "Descrição", 1100, 2500, false},
-    {"Nota", "N. Nota", 3640, 700, false},         {"NCM", "NCM", 4380, 900, false},
-    {"CstPis", "CST Pis", 5320, 550, false},       {"PercPis", "% Pis", 5910, 550, true},
-    {"ValorPis", "Vlr. Pis", 6500, 750, true},     {"CstCofins", "CST Cofins", 7290, 700, false},
-    {"PercCofins", "% Cofins", 8030, 650, true},   {"ValorCofins", "Vlr. Cofins", 8720, 800, true},
-    {"Quantidade", "Quantidade", 9560, 600, true}, {"ValorTotal", "Vlr. Total", 10200, 600, true},
-};
+// The columns side by side from the margin, 30 twips apart.
+std::vector<Coluna> Colunas() {
+    std::vector<Coluna> cols = {
+        {"Codigo", "Cód Produto", 1000, false},  {"Descricao", "Descrição", 1500, false},
+        {"Nota", "N. Nota", 700, false},         {"NCM", "NCM", 900, false},
+        {"CstPis", "CST Pis", 600, false},       {"PercPis", "% Pis", 600, true},
+        {"ValorPis", "Vlr. Pis", 800, true},     {"CstCofins", "CST Cofins", 850, false},
+        {"PercCofins", "% Cofins", 700, true},   {"ValorCofins", "Vlr. Cofins", 850, true},
+        {"Quantidade", "Quantidade", 950, true}, {"ValorTotal", "Vlr. Total", 850, true},
+    };
+    int left = 60;
+    for (Coluna& c : cols) {
+        c.left = left;
+        left += c.width + 30;
+    }
+    return cols;
+}
 
 bool Totalizada(std::string_view c) {
     return c == "ValorPis" || c == "ValorCofins" || c == "ValorTotal" || c == "Quantidade";
@@ -39,21 +50,23 @@ cSubRelPisCofins::cSubRelPisCofins(std::string nome, std::string titulo, bool sa
     Caixa(gh, "TipoAgrupamento", 60, 40, 1400).Font.Bold = true;
     Caixa(gh, "NomeAgrupador", 1500, 40, 3000).Font.Bold = true;
     Rotulo(gh, "lblTitulo", std::move(titulo), 60, 300, 4000, 240, rpt::Alignment::Left, true);
-    for (const Coluna& c : kColunas)
+    const std::vector<Coluna> colunas = Colunas();
+    for (const Coluna& c : colunas)
         Rotulo(gh, std::string_view(c.campo) == "NCM" ? std::string("lbl_ncm") : std::string("lbl") + c.campo,
-               c.legenda, c.left, 580, c.width, 240, c.valor ? rpt::Alignment::Right : rpt::Alignment::Left, true);
+               c.legenda, c.left, 580, c.width, 240, c.valor ? rpt::Alignment::Right : rpt::Alignment::Left, true)
+            .Font.Size = 7;
     Linha(gh, "linColunas", 840, 60, kLargura - 60);
     gh.Height = 880;
 
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 260);
-    for (const Coluna& c : kColunas)
+    for (const Coluna& c : colunas)
         Caixa(d, c.campo, c.left, 10, c.width, c.valor ? FormatoValorCurto : "",
               c.valor ? rpt::Alignment::Right : rpt::Alignment::Left);
 
     auto& gf = Sections("GroupFooter1");
     Linha(gf, "linTotais", 20, 60, kLargura - 60);
     Rotulo(gf, "lblTotalGeral", "Total Geral:", 60, 60, 1400, 240, rpt::Alignment::Left, true);
-    for (const Coluna& c : kColunas) {
+    for (const Coluna& c : colunas) {
         if (!Totalizada(c.campo)) continue;
         auto& t = Caixa(gf, std::string("txtTotal") + c.campo, c.left - 300, 60, c.width + 300, FormatoValorCurto,
                         rpt::Alignment::Right);
