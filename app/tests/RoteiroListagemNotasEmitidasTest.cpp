@@ -66,4 +66,19 @@ TEST_F(RoteiroListagemNotasEmitidas, FromTheMainWindowToThePdfOfTheListing) {
     EXPECT_TRUE(ui::OpenForms("Gastiq").empty());
 }
 
+// The statement and the PIS/COFINS screens open modeless from the same
+// section and close with the main window.
+TEST_F(RoteiroListagemNotasEmitidas, TheStatementAndPisCofinsScreensOpenFromTheMainWindow) {
+    auto janela = AbreJanela();
+    for (const char* legenda : {"Extrato Financeiro por Pessoa", "Relatório Pis/Cofins"}) {
+        SCOPED_TRACE(legenda);
+        ui::user::Click(*janela->Botao(legenda));
+        ui::Form* tela = ui::FindOpenForm(legenda);
+        ASSERT_NE(tela, nullptr);
+        EXPECT_EQ(tela->Library(), "Gastiq");
+    }
+    janela->Unload();
+    EXPECT_TRUE(ui::OpenForms("Gastiq").empty());
+}
+
 } // namespace
