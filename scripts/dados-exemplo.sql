@@ -206,6 +206,10 @@ INSERT INTO tb_cadastro_faixa_periodo (pk_cadastro_faixa_periodo, descricao_faix
                                        qtde_dias_faixa)
 VALUES (1, 'ATRASO PADRAO', 1, 3, 30);
 
+-- A scale connection, found by "Pesquisar" in "Cadastro de Configuração de
+-- Balança" (its model, port and speed lists come from the scale driver).
+INSERT INTO tb_configuracao_balanca (descricao, modelo, porta, taxabps) VALUES ('BALANCA DO CAIXA 1', 0, 'COM1', 9600);
+
 -- A quote of the first client (sequence 1, order 1) with two grocery items,
 -- to print from the main window ("Relatórios", "Impressão - Orçamento" and
 -- "Impressão - Separação de estoque"): the document with its delivery

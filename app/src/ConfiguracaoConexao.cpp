@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 namespace host {
 
@@ -35,8 +36,21 @@ long NumeroEntre(const std::string& chave, const std::string& valor, long minimo
     return numero;
 }
 
+std::string* TextoDaInstalacao(cDPConfiguracaoInstalacao& i, const std::string& chave) {
+    const std::pair<const char*, std::string*> textos[] = {
+        {"resp_tecnico_cnpj", &i.RTCNPJ},         {"resp_tecnico_contato", &i.RTContato},
+        {"resp_tecnico_email", &i.RTEmail},       {"resp_tecnico_telefone", &i.RTTelefone},
+        {"nfse_host_verificacao", &i.HostVerificacaoNFSe},
+    };
+    for (const auto& [nome, texto] : textos)
+        if (chave == nome) return texto;
+    return nullptr;
+}
+
 void Aplica(ConfiguracaoConexao& c, const std::string& chave, const std::string& valor, const std::string& onde) {
-    if (chave == "servidor") {
+    if (std::string* texto = TextoDaInstalacao(c.instalacao, chave)) {
+        *texto = valor;
+    } else if (chave == "servidor") {
         c.servidor = valor;
     } else if (chave == "porta") {
         NumeroEntre(chave, valor, 1, 65535, onde);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <core/cDPConfiguracaoInstalacao.h>
 #include <core/cDPDadosConexao.h>
 
 namespace host {
@@ -23,6 +24,11 @@ struct ConfiguracaoConexao {
     std::string usuario = "retaguarda";
     std::string senha;
     std::string arquivo;  // the settings file read, empty when none
+
+    // The installation's fiscal-document settings, none with a default:
+    // "resp_tecnico_cnpj", "resp_tecnico_contato", "resp_tecnico_email",
+    // "resp_tecnico_telefone" and "nfse_host_verificacao".
+    cDPConfiguracaoInstalacao instalacao;
 
     // The session the host shares with every screen (no log-in here).
     int32_t empresa = 1;               // "empresa": the logged-in company

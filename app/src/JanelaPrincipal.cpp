@@ -36,6 +36,7 @@ bool PreparaSessao(const ConfiguracaoConexao& config, std::string& erro) {
     prps.CompartilharItem(Chave::AcrescimoSeqRep, config.prefixo);
     prps.CompartilharItem(Chave::Usuario, config.usuarioSistema);
     prps.CompartilharItem(Chave::GravaReplCad, config.replicacaoCadastros != 0);
+    prps.CompartilharObj(kChaveConfiguracaoInstalacao, std::make_shared<cDPConfiguracaoInstalacao>(config.instalacao));
 
     auto mapa = cCrdCadastros().CrieMapCadEmpresa();
     if (!mapa) {
@@ -108,6 +109,9 @@ const std::vector<frm_principal::Membro>& frm_principal::Membros() {
         {"Conveniados", [](cIDisplayCadastros& d) { d.ConsultaConvenio(true, {}, false); }},
         {"Linhas de Produtos", [](cIDisplayCadastros& d) { d.ConsultaLinhaProduto(true, {}, false); }},
         {"Cadastro de Marcas", [](cIDisplayCadastros& d) { d.cadastroMarca(); }},
+        {"Cadastro de Configuração de Balança", [](cIDisplayCadastros& d) { d.cadastroConfiguracaoBalanca(); }},
+        {"Configurações de documento fiscal eletrônico",
+         [](cIDisplayCadastros& d) { d.cadastroConfiguracaoDocumentoFiscal(); }},
         {"Faixa de período de Inadimplência", [](cIDisplayCadastros& d) { d.CadastroFaixaPeriodoInadimplencia(); }},
         {"Cadastro de CNAE", [](cIDisplayCadastros& d) { d.cadastroCNAE(); }},
         {"Cadastro de Empresas", [](cIDisplayCadastros& d) { d.cadastroEmpresa(); }},

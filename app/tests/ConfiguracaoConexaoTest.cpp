@@ -136,3 +136,18 @@ TEST(LocaisPadrao, ConfigExplicitaPrimeiroEtcPorUltimo) {
                                                 "/home/z/.config/retaguarda/retaguarda.conf",
                                                 "/etc/retaguarda/retaguarda.conf"}));
 }
+
+TEST_F(Arquivos, AsConfiguracoesFiscaisDaInstalacaoNaoTemPadrao) {
+    auto semNada = LerConfiguracao({Escreve("vazio.conf", "servidor=srv\n")}, false, Ambiente());
+    EXPECT_EQ(semNada.instalacao.RTCNPJ + semNada.instalacao.RTContato + semNada.instalacao.HostVerificacaoNFSe, "");
+    auto c = LerConfiguracao({Escreve("fiscal.conf", "resp_tecnico_cnpj=11222333000181\nRESP_TECNICO_CONTATO=Ana Lima\n"
+                                                     "resp_tecnico_email=ana@software.com.br\n"
+                                                     "resp_tecnico_telefone=6232120000\n"
+                                                     "nfse_host_verificacao=nfse.exemplo.gov.br\n")},
+                             false, Ambiente());
+    EXPECT_EQ(c.instalacao.RTCNPJ, "11222333000181");
+    EXPECT_EQ(c.instalacao.RTContato, "Ana Lima");
+    EXPECT_EQ(c.instalacao.RTEmail, "ana@software.com.br");
+    EXPECT_EQ(c.instalacao.RTTelefone, "6232120000");
+    EXPECT_EQ(c.instalacao.HostVerificacaoNFSe, "nfse.exemplo.gov.br");
+}

@@ -26,6 +26,10 @@ namespace {
 
 constexpr const char* kPrincipal = "tb_configuracao_documento_fiscal_eletronico";
 constexpr const char* kLigacao = "fk_configuracao_documento_fiscal_eletronico";
+// The activation moment of a contingency that is off (before any date the
+// language holds).
+constexpr const char* kSemAtivacao = "0001-01-01 01:01:01";
+constexpr const char* kSemAtivacaoLida = ", data_hora_ativacao_contingencia < '0100-01-01' AS sem_ativacao";
 
 using Config = cDPConfiguracaoDocumentoFiscal;
 
@@ -114,11 +118,20 @@ const std::vector<Coluna<NFCe>> kNFCe = {
      }},
     Texto("csc", &NFCe::CSCSefaz),
     Logico("contingencia_offline", &NFCe::ContingenciaOffLine),
-    // Only a moment that was set: otherwise the column is left as it is.
+    // The contingency off stores the no-activation marker, which reads back
+    // as the zero date; on, only a moment that was set is written.
     {[](ColunasSql& c, const NFCe& n, bool) {
-         if (!n.DataAtivacaoContigencia.IsZero()) c.DataHora("data_hora_ativacao_contingencia", n.DataAtivacaoContigencia);
+         if (!n.ContingenciaOffLine)
+             c.Texto("data_hora_ativacao_contingencia", kSemAtivacao);
+         else if (!n.DataAtivacaoContigencia.IsZero())
+             c.DataHora("data_hora_ativacao_contingencia", n.DataAtivacaoContigencia);
      },
-     [](LeituraTolerante& l, NFCe& n) { l.Data("data_hora_ativacao_contingencia", n.DataAtivacaoContigencia); }},
+     // The marker lies before the dates the recordset holds: the read asks
+     // the database whether the column holds it (kSemAtivacaoLida).
+     [](LeituraTolerante& l, NFCe& n) {
+         if (rt::Variant sem; l.Le("sem_ativacao", sem) && !sem.IsNull() && rt::CBool(sem)) return;
+         l.Data("data_hora_ativacao_contingencia", n.DataAtivacaoContigencia);
+     }},
     Texto("justificativa_contingencia", &NFCe::JustificativaContingencia),
     Logico("impressao_resumida", &NFCe::ImpressaoResumida),
 };
@@ -217,24 +230,26 @@ struct Filho {
     const char* passo;
     std::function<ColunasSql(const Config&, bool alteracao)> colunas;
     std::function<void(Config&, ado::Recordset&)> le;
+    const char* lidasAlem = "";  // read beside the table's columns
 };
 
 template <class O>
 Filho Do(const char* tabela, const char* passo, prop::CriadoNaLeitura<O> Config::*filho,
-         const std::vector<Coluna<O>>& colunas) {
+         const std::vector<Coluna<O>>& colunas, const char* lidasAlem = "") {
     return {tabela, passo, [=, &colunas](const Config& c, bool alteracao) { return Escritas(colunas, *(c.*filho)(), alteracao); },
             [=, &colunas](Config& c, ado::Recordset& rs) {
                 auto o = std::make_shared<O>();
                 Leitura(colunas, rs, *o);
                 (c.*filho)(o);
-            }};
+            },
+            lidasAlem};
 }
 
 // In the order of the writes: NF-e, NFC-e, NFS-e, MDF-e, e-mail, proxy.
 const std::vector<Filho>& Filhos() {
     static const std::vector<Filho> filhos = {
         Do("tb_configuracao_nfe", "ConfiguracaoNFe", &Config::ConfiguracaoNFe, kNFe),
-        Do("tb_configuracao_nfce", "ConfiguracaoNFCe", &Config::ConfiguracaoNFCe, kNFCe),
+        Do("tb_configuracao_nfce", "ConfiguracaoNFCe", &Config::ConfiguracaoNFCe, kNFCe, kSemAtivacaoLida),
         Do("tb_configuracao_nfse", "ConfiguracaoNFSe", &Config::ConfiguracaoNFSe, kNFSe),
         Do("tb_configuracao_mdfe", "ConfiguracaoMDFe", &Config::ConfiguracaoMDFe, kMDFe),
         Do("cad_servidoremail", "ConfiguracaoEmail", &Config::ConfiguracaoEmail, kEmail),
@@ -332,7 +347,8 @@ std::shared_ptr<Config> cMapConfiguracaoDocFiscal::ObterConfiguracao(int32_t& ln
         Leitura(kPrincipalColunas, *rs, *c);
         rs->Close();
         for (const auto& f : Filhos()) {
-            auto filho = Consulta("SELECT * FROM " + std::string(f.tabela) + " WHERE " + Igual(kLigacao, c->PKCodigo)->Sql());
+            auto filho = Consulta("SELECT *" + std::string(f.lidasAlem) + " FROM " + f.tabela + " WHERE " +
+                                  Igual(kLigacao, c->PKCodigo)->Sql());
             if (!filho) return nullptr;
             if (!filho->Eof()) f.le(*c, *filho);
             filho->Close();

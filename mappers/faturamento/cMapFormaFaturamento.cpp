@@ -4,6 +4,7 @@
 #include <mappers/frame/Campos.h>
 
 #include <domain/contabil/cDPContaContabil.h>
+#include <domain/contabil/TiposContaFormaFaturamento.h>
 #include <domain/contabil/cDPContasPadrao.h>
 #include <domain/faturamento/cDPFormaFaturamento.h>
 
@@ -19,21 +20,6 @@ using Op = cCondicao::Operador;
 using Como = cCondicao::Comparacao;
 
 const char* kTela = "Cadastro Forma Faturamento";
-
-// The account kinds in the order they are written and read.
-struct TipoConta {
-    const char* tipo;
-    std::shared_ptr<cDPContaContabil> cDPContasPadrao::*conta;
-};
-const TipoConta kTiposConta[] = {
-    {"Compras", &cDPContasPadrao::ContaCompras},
-    {"Devolução", &cDPContasPadrao::ContaDevolucao},
-    {"Devolução de Compras", &cDPContasPadrao::ContaDevolucaoCompras},
-    {"Vendas a Prazo", &cDPContasPadrao::ContaVendaAPrazo},
-    {"Vendas a Vista", &cDPContasPadrao::ContaVendaAVista},
-    {"Outras Saídas", &cDPContasPadrao::ContaOutrasSaidas},
-    {"Outras Entradas", &cDPContasPadrao::ContaOutrasEntradas},
-};
 
 uint8_t Byte(ado::Recordset& rs, const char* coluna) { return static_cast<uint8_t>(campo::Longo(rs, coluna)); }
 
@@ -252,7 +238,7 @@ bool cMapFormaFaturamento::InserirContasPadrao(const std::shared_ptr<cDPContasPa
     if (!contas) return false;
     if (!ExcluiContas(codigo)) return false;
     auto& u = Utl();
-    for (const auto& t : kTiposConta) {
+    for (const auto& t : kTiposContaFormaFaturamento) {
         const auto& conta = (*contas).*(t.conta);
         if (!conta) continue;
         const std::string sql = "INSERT INTO tb_forma_faturamento_conta (fk_conta, fk_forma_faturamento, empresa, "
@@ -353,7 +339,7 @@ std::shared_ptr<cDPContasPadrao> cMapFormaFaturamento::ObterContasPadrao(int16_t
         }
         auto contas = std::make_shared<cDPContasPadrao>();
         cMapPlanoConta plano;
-        for (const auto& t : kTiposConta) {
+        for (const auto& t : kTiposContaFormaFaturamento) {
             auto rs = Consulta("SELECT FFC.fk_conta FROM " + de + " WHERE " + filtro + " AND FFC.tipo_conta = " +
                                    cUtlGeral::TextoCitado(t.tipo),
                                1);

@@ -72,6 +72,8 @@
 #include <screens/registration/cadastro_tipo_servico.h>
 #include <screens/registration/frm_cadastro_bem_imobilizado.h>
 #include <screens/registration/frm_cadastro_cnae.h>
+#include <screens/registration/frm_cadastro_configuracao_balanca.h>
+#include <screens/registration/frm_cadastro_configuracao_docfiscal.h>
 #include <screens/registration/frm_cadastro_marca.h>
 #include <screens/registration/frm_parametros1.h>
 #include <screens/registration/cadastro_grupo_personalizado_tipo.h>
@@ -647,7 +649,15 @@ void cDisplayCadastros::CadastroLacre(uint8_t bytModal) {
     });
 }
 
-void cDisplayCadastros::cadastroConfiguracaoBalanca() { TelaIndisponivel("cadastroConfiguracaoBalanca"); }
+void cDisplayCadastros::cadastroConfiguracaoBalanca() {
+    ProtegeChamada(Origem("cadastroConfiguracaoBalanca"),
+                   [&] { ui::New<frm_cadastro_configuracao_balanca>()->Show(ui::Modality::Modal); });
+}
+
+void cDisplayCadastros::cadastroConfiguracaoDocumentoFiscal() {
+    ProtegeChamada(Origem("cadastroConfiguracaoDocumentoFiscal"),
+                   [&] { ui::New<frm_cadastro_configuracao_docfiscal>()->Show(ui::Modality::Modal); });
+}
 
 void cDisplayCadastros::cadastroMarca() {
     ProtegeChamada(Origem("cadastroMarca"), [&] { ui::New<frm_cadastro_marca>()->Show(ui::Modality::Modal); });

@@ -50,6 +50,7 @@ public:
     int32_t ConsultaMarca() override;
     void CadastroLacre(uint8_t bytModal) override;
     void cadastroConfiguracaoBalanca() override;
+    void cadastroConfiguracaoDocumentoFiscal() override;
     void cadastroMarca() override;
     void CadastroFaixaPeriodoInadimplencia() override;
     void cadastroCNAE() override;

@@ -647,8 +647,8 @@ void cadastro_empresa::PreencheTela(const std::shared_ptr<cDPEmpresas>& empresa)
         mdl_migrado::SelecionarComboPorItemData(cbo_RegimeEspecialTributacao, e.regimeEspecialTributacao, 0);
         chk_enviacadastro.SetValue(Marcado(e.EnviaCadastros == 1));
         cboAtividadeEmpresa.SetListIndex(ObterIndiceAtividadeEmpresa(e.AtividadeEmpresa));
-        ucbOptanteSN.SetListIndex(ObterIndiceItemData(ucbOptanteSN, e.Opt_SN));
-        ucbIncCult.SetListIndex(ObterIndiceItemData(ucbIncCult, e.IncCult));
+        ucbOptanteSN.SetListIndex(mdl_migrado::ObterIndiceItemDataCombo(ucbOptanteSN, e.Opt_SN));
+        ucbIncCult.SetListIndex(mdl_migrado::ObterIndiceItemDataCombo(ucbIncCult, e.IncCult));
         utxtCmc.SetText(e.CMC);
         utxtCodigoTributarioMunicipio.SetText(e.CodigoTributacaoMunicipio);
         txtIEST.SetText(e.CodigoIest);
@@ -839,13 +839,6 @@ int cadastro_empresa::ObterIndiceAtividadeEmpresa(const std::string& codigo) con
                 return;
             }
     });
-    return indice;
-}
-
-int cadastro_empresa::ObterIndiceItemData(const ui::ComboBox& combo, int32_t codigo) {
-    int indice = 0;
-    for (int i = 0; i < combo.ListCount(); ++i)
-        if (combo.ItemData(i) == codigo) indice = i;
     return indice;
 }
 

@@ -192,7 +192,6 @@ private:
     void FormataDocumento();
     void MascaraTelefone(ui::MaskEdBox& campo, const std::string& digitos);
     int ObterIndiceAtividadeEmpresa(const std::string& codigo) const;
-    static int ObterIndiceItemData(const ui::ComboBox& combo, int32_t codigo);
     int32_t CodigoEmpresaLogada() const;
     // One step of showing a company, trapped on its own.
     void Etapa(const std::function<void()>& corpo);

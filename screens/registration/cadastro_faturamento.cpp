@@ -10,6 +10,7 @@
 #include <creators/cCrdCadastros.h>
 #include <creators/cCrdChamadoDotNet.h>
 #include <domain/contabil/cDPContaContabil.h>
+#include <domain/contabil/TiposContaFormaFaturamento.h>
 #include <domain/contabil/cDPContasPadrao.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/faturamento/cDPFormaFaturamento.h>
@@ -36,20 +37,6 @@
 
 namespace {
 
-// The account types in the order of the type list, with the member each fills.
-struct TipoConta {
-    const char* texto;
-    std::shared_ptr<cDPContaContabil> cDPContasPadrao::*conta;
-};
-const TipoConta kTipos[] = {
-    {"Vendas a Prazo", &cDPContasPadrao::ContaVendaAPrazo},
-    {"Vendas a Vista", &cDPContasPadrao::ContaVendaAVista},
-    {"Compras", &cDPContasPadrao::ContaCompras},
-    {"Devolução", &cDPContasPadrao::ContaDevolucao},
-    {"Devolução de Compras", &cDPContasPadrao::ContaDevolucaoCompras},
-    {"Outras Saídas", &cDPContasPadrao::ContaOutrasSaidas},
-    {"Outras Entradas", &cDPContasPadrao::ContaOutrasEntradas},
-};
 // A stored form shows its accounts in this order.
 const char* const kOrdemExibicao[] = {"Vendas a Vista", "Vendas a Prazo", "Compras", "Devolução",
                                       "Devolução de Compras", "Outras Saídas", "Outras Entradas"};
@@ -659,8 +646,8 @@ bool cadastro_faturamento::VerificarContaGrade(const std::string& strTipo) const
 void cadastro_faturamento::PreencherComboTipo() {
     ProtegeChamada(Origem("PreencherComboTipo"), [&] {
         ucbTipoConta.Clear();
-        for (const TipoConta& t : kTipos)
-            if (!VerificarContaGrade(t.texto)) ucbTipoConta.AddItem(t.texto);
+        for (const TipoContaFormaFaturamento& t : kTiposContaFormaFaturamento)
+            if (!VerificarContaGrade(t.tipo)) ucbTipoConta.AddItem(t.tipo);
         if (ucbTipoConta.ListCount() > 0) ucbTipoConta.SetListIndex(0);
     });
 }
@@ -671,8 +658,8 @@ void cadastro_faturamento::PreencherContas(const std::shared_ptr<cDPContasPadrao
         utxtDescricaoContaContabil.SetText("");
         if (contas)
             for (const char* tipo : kOrdemExibicao)
-                for (const TipoConta& t : kTipos)
-                    if (std::string(t.texto) == tipo && ((*contas).*t.conta)) InserirContaGrade(tipo, *((*contas).*t.conta));
+                for (const TipoContaFormaFaturamento& t : kTiposContaFormaFaturamento)
+                    if (std::string(t.tipo) == tipo && ((*contas).*t.conta)) InserirContaGrade(tipo, *((*contas).*t.conta));
         PreencherComboTipo();
     });
 }
@@ -693,7 +680,7 @@ std::shared_ptr<cDPContaContabil> cadastro_faturamento::ObterConta(const std::st
 std::shared_ptr<cDPContasPadrao> cadastro_faturamento::ObterContasPadrao() {
     return ProtegeChamada(Origem("ObterContasPadrao"), std::shared_ptr<cDPContasPadrao>(), [&] {
         auto contas = std::make_shared<cDPContasPadrao>();
-        for (const TipoConta& t : kTipos) (*contas).*t.conta = ObterConta(t.texto);
+        for (const TipoContaFormaFaturamento& t : kTiposContaFormaFaturamento) (*contas).*t.conta = ObterConta(t.tipo);
         return contas;
     });
 }

@@ -15,8 +15,7 @@
 #include <rt/Variant.h>
 #include <ui/Keys.h>
 
-frm_cadastro_marca::frm_cadastro_marca() : Form("frm_cadastro_marca", "Fenrow") {
-    SetCaption("Cadastro de Marcas");
+frm_cadastro_marca::frm_cadastro_marca() : cTelaCadastroPainel("frm_cadastro_marca", "Cadastro de Marcas") {
     fraMarcas.SetCaption("Marcas");
     fraMarcas.Move(120, 120, 7200, 1020);
     lblCodigo.SetCaption("Código");
@@ -31,35 +30,9 @@ frm_cadastro_marca::frm_cadastro_marca() : Form("frm_cadastro_marca", "Fenrow") 
     fraStatus.Move(7440, 120, 1560, 1020);
     chk_inativo.SetCaption("Inativo");
     chk_inativo.Move(120, 555, 1200, 255);
-    ugbPainel.SetCaption("");
-    ugbPainel.Move(120, 1260, 8880, 555);
-    int x = 60;
-    struct Botao {
-        ui::CommandButton* botao;
-        const char* legenda;
-        void (frm_cadastro_marca::*acao)();
-    };
-    const Botao botoes[] = {
-        {&ubPesquisar, "Pesquisar", &frm_cadastro_marca::ubPesquisar_Click},
-        {&ubInserir, "Inserir", &frm_cadastro_marca::ubInserir_Click},
-        {&ubAlterar, "Alterar", &frm_cadastro_marca::ubAlterar_Click},
-        {&ubExcluir, "Excluir", &frm_cadastro_marca::ubExcluir_Click},
-        {&ubSalvar, "Salvar", &frm_cadastro_marca::ubSalvar_Click},
-        {&ubCancelar, "Cancelar", nullptr},
-        {&ubSair, "Sair", nullptr},
-    };
-    for (const Botao& b : botoes) {
-        b.botao->SetCaption(b.legenda);
-        b.botao->Move(x, 90, 1215, 375);
-        x += 1245;
-        if (b.acao) b.botao->Click = [this, acao = b.acao, nome = std::string(b.botao->Name())] {
-            ProtegeChamada(Origem((nome + "_Click").c_str()), [&] { (this->*acao)(); });
-        };
-    }
-    ubCancelar.Click = [this] { HabilitaEdicao(false); };
-    ubSair.Click = [this] { Unload(); };
+    PosicionaPainel(120, 1260);
     Move(0, 0, 9240, 2400);
-    for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
+    ControlesDaSuite();
 
     // The status follows the box, whether the user or the screen changes it.
     chk_inativo.Click = [this] { status_ = chk_inativo.IsChecked() ? 1 : 0; };
@@ -102,18 +75,14 @@ bool frm_cadastro_marca::TemDireito() {
     return tem;
 }
 
-// The box and the brand's buttons follow the switch; the status box opens
-// with "Alterar" and closes with the switch.
-void frm_cadastro_marca::HabilitaEdicao(bool editando) {
+// The status box opens with "Alterar" and closes with the switch.
+void frm_cadastro_marca::AoAlternarEdicao(bool editando) {
     utxtDescricao.SetEnabled(editando);
-    ubSalvar.SetEnabled(editando);
-    ubCancelar.SetEnabled(editando);
-    for (ui::CommandButton* b : {&ubPesquisar, &ubInserir, &ubAlterar, &ubExcluir}) b->SetEnabled(!editando);
     if (!editando) chk_inativo.SetEnabled(false);
 }
 
 // A lookup left without a row hands back code 0: the boxes then show no brand.
-void frm_cadastro_marca::ubPesquisar_Click() {
+void frm_cadastro_marca::Pesquisar() {
     auto consulta = ui::New<consulta_marca>();
     consulta->Show(ui::Modality::Modal);
     utxtCodigo.SetText(consulta->lngCodigoSelecionado > 0 ? std::to_string(consulta->lngCodigoSelecionado) : "");
@@ -121,14 +90,14 @@ void frm_cadastro_marca::ubPesquisar_Click() {
     chk_inativo.SetValue(consulta->lngStatusInativo != 0 ? ui::vbChecked : ui::vbUnchecked);
 }
 
-void frm_cadastro_marca::ubInserir_Click() {
+void frm_cadastro_marca::Inserir() {
     utxtCodigo.SetText("");
     utxtDescricao.SetText("");
     HabilitaEdicao(true);
     utxtDescricao.SetFocus();
 }
 
-void frm_cadastro_marca::ubAlterar_Click() {
+void frm_cadastro_marca::Alterar() {
     if (rt::Trim(utxtCodigo.Text()).empty()) {
         dlg::MsgBox("Primeiro busque uma Marca para alterar!");
         return;
@@ -137,7 +106,7 @@ void frm_cadastro_marca::ubAlterar_Click() {
     chk_inativo.SetEnabled(true);
 }
 
-void frm_cadastro_marca::ubSalvar_Click() {
+void frm_cadastro_marca::Salvar() {
     auto marca = std::make_shared<cDPMarca>();
     const std::string codigo = rt::Trim(utxtCodigo.Text());
     marca->Codigo = codigo.empty() ? 0 : rt::CLng(rt::Variant(codigo));
@@ -152,7 +121,7 @@ void frm_cadastro_marca::ubSalvar_Click() {
     HabilitaEdicao(false);
 }
 
-void frm_cadastro_marca::ubExcluir_Click() {
+void frm_cadastro_marca::Excluir() {
     const std::string codigo = rt::Trim(utxtCodigo.Text());
     if (codigo.empty()) {
         dlg::MsgBox("Primeiro busque uma Marca para alterar!");

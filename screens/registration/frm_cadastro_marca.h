@@ -5,8 +5,7 @@
 // Only a user with the right "Cadastro de Marca" in the logged-in company
 // may use the screen; it is checked at every activation. No shortcuts.
 
-#include <ui/Controls.h>
-#include <ui/Form.h>
+#include <screens/registration/cTelaCadastroPainel.h>
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +13,7 @@
 class cCtrlCadastroMarca;
 class cGerentePersistencia;
 
-class frm_cadastro_marca : public ui::Form {
+class frm_cadastro_marca : public cTelaCadastroPainel {
 public:
     frm_cadastro_marca();
     ~frm_cadastro_marca() override;
@@ -26,14 +25,6 @@ public:
     ui::TextBox utxtDescricao{this, "utxtDescricao", fraMarcas};
     ui::Frame fraStatus{this, "fraStatus"};
     ui::CheckBox chk_inativo{this, "chk_inativo", fraStatus};
-    ui::Frame ugbPainel{this, "ugbPainel"};
-    ui::CommandButton ubPesquisar{this, "ubPesquisar", ugbPainel};
-    ui::CommandButton ubInserir{this, "ubInserir", ugbPainel};
-    ui::CommandButton ubAlterar{this, "ubAlterar", ugbPainel};
-    ui::CommandButton ubExcluir{this, "ubExcluir", ugbPainel};
-    ui::CommandButton ubSalvar{this, "ubSalvar", ugbPainel};
-    ui::CommandButton ubCancelar{this, "ubCancelar", ugbPainel};
-    ui::CommandButton ubSair{this, "ubSair", ugbPainel};
 
     // 1 inactive, 0 active: always what the box shows.
     int32_t StatusInativo() const noexcept { return status_; }
@@ -43,16 +34,16 @@ protected:
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
 
+    void Pesquisar() override;
+    void Inserir() override;
+    void Alterar() override;
+    void Excluir() override;
+    void Salvar() override;
+    void AoAlternarEdicao(bool editando) override;
+
 private:
     cCtrlCadastroMarca& Controlador();
-    std::string Origem(const char* rotina) const { return Caption() + " - " + rotina; }
     bool TemDireito();
-    void HabilitaEdicao(bool editando);
-    void ubPesquisar_Click();
-    void ubInserir_Click();
-    void ubAlterar_Click();
-    void ubExcluir_Click();
-    void ubSalvar_Click();
     // Whether no product uses the brand shown; a check that fails counts
     // as a use, so the brand stays.
     bool ValidaCampos();

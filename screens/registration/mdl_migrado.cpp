@@ -104,6 +104,20 @@ int32_t ObterIndiceComboUC(const ui::ComboBox& combo, std::string_view texto) {
     });
 }
 
+int32_t ObterIndiceItemCombo(const ui::ComboBox& combo, std::string_view texto) {
+    int32_t indice = 0;
+    for (int i = 0; i < combo.ListCount(); ++i)
+        if (combo.List(i) == texto) indice = i;
+    return indice;
+}
+
+int32_t ObterIndiceItemDataCombo(const ui::ComboBox& combo, int32_t codigo) {
+    int32_t indice = 0;
+    for (int i = 0; i < combo.ListCount(); ++i)
+        if (combo.ItemData(i) == codigo) indice = i;
+    return indice;
+}
+
 int32_t ObterIndiceComboPorItemDataUC(const ui::ComboBox& combo, std::string_view texto) {
     return ProtegeChamada("Module 1 - ObterIndiceComboPorItemDataUC", int32_t{0}, [&] {
         const rt::Variant numero{std::string(texto)};

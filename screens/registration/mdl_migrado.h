@@ -59,6 +59,10 @@ int32_t ObterIndiceComboUC(const ui::ComboBox& combo, std::string_view texto);
 // The first item whose item data is the text read as a number; 0 when none.
 // A text that is no number is reported and gives 0.
 int32_t ObterIndiceComboPorItemDataUC(const ui::ComboBox& combo, std::string_view texto);
+// The last item with exactly this text / carrying this item data; 0 when
+// none does (the whole list is walked).
+int32_t ObterIndiceItemCombo(const ui::ComboBox& combo, std::string_view texto);
+int32_t ObterIndiceItemDataCombo(const ui::ComboBox& combo, int32_t codigo);
 // The first item whose item data is the value, or the default index.
 void SelecionarComboPorItemData(ui::ComboBox& combo, int32_t valor, int16_t indicePadrao);
 void SelecionarComboPorItemDataUC(ui::ComboBox& combo, int32_t valor, int16_t indicePadrao);

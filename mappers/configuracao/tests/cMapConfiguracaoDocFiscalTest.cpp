@@ -96,7 +96,8 @@ TEST_F(ConfiguracaoDocFiscalTest, InsereELeTudo) {
     EXPECT_EQ(Valor("SELECT senha FROM tb_configuracao_proxy"), "Px!1");
     EXPECT_EQ(Valor("SELECT logo FROM tb_configuracao_nfe"), "C:\\tarvo\\logo.bmp");
     EXPECT_EQ(Valor("SELECT aliquota_iss FROM tb_configuracao_nfse"), "2.5678");
-    EXPECT_EQ(Valor("SELECT data_hora_ativacao_contingencia FROM tb_configuracao_nfce"), "<NULL>");
+    // The contingency off: the no-activation marker, read back as no moment.
+    EXPECT_EQ(Valor("SELECT data_hora_ativacao_contingencia FROM tb_configuracao_nfce"), "0001-01-01 01:01:01");
 
     auto lida = mapa.ObterConfiguracao(empresa);
     ASSERT_TRUE(lida);
@@ -111,6 +112,7 @@ TEST_F(ConfiguracaoDocFiscalTest, InsereELeTudo) {
     EXPECT_TRUE(lida->ConfiguracaoNFe()->ImprimirValorTotalProdutoLiquido);
     EXPECT_EQ(lida->ConfiguracaoNFCe()->IdTokenCSC, "000012");
     EXPECT_EQ(lida->ConfiguracaoNFCe()->Numero, 150);
+    EXPECT_TRUE(lida->ConfiguracaoNFCe()->DataAtivacaoContigencia.IsZero());
     EXPECT_EQ(lida->ConfiguracaoMDFe()->RNTRC, 1234);
     EXPECT_DOUBLE_EQ(lida->ConfiguracaoNFSe()->AliquotaISS, 2.5678);
     EXPECT_EQ(lida->ConfiguracaoNFSe()->TimeOutNFSe, 60);
@@ -140,6 +142,7 @@ TEST_F(ConfiguracaoDocFiscalTest, AlteracaoCompletaOQueFalta) {
     auto lida = mapa.ObterConfiguracao(empresa);
     ASSERT_TRUE(lida);
     lida->ConfiguracaoNFCe(c->ConfiguracaoNFCe());
+    lida->ConfiguracaoNFCe()->ContingenciaOffLine = true;
     lida->ConfiguracaoNFCe()->DataAtivacaoContigencia = rt::Date(rt::DateSerial(2026, 12, 16).ToOle() + rt::TimeSerial(14, 30, 5).ToOle());
     lida->ConfiguracaoNFSe()->AliquotaISS = 2.5678;
     lida->ConfiguracaoNFe()->Logo = "C:\\tarvo\\novo.bmp";
@@ -156,10 +159,15 @@ TEST_F(ConfiguracaoDocFiscalTest, AlteracaoCompletaOQueFalta) {
     EXPECT_EQ(Valor("SELECT chave_parceiro FROM tb_configuracao_documento_fiscal_eletronico"), "parc-99");
     EXPECT_EQ(mapa.ObterConfiguracao(empresa)->ConfiguracaoEmail()->Senha, "Outra");
 
-    // A change without a moment leaves the stored one alone.
+    // A change without a moment while the contingency stays on leaves the
+    // stored one alone; switched off, the marker replaces it.
     lida->ConfiguracaoNFCe()->DataAtivacaoContigencia = rt::Date();
     ASSERT_TRUE(mapa.AlterarConfiguracao(lida));
     EXPECT_EQ(Valor("SELECT data_hora_ativacao_contingencia FROM tb_configuracao_nfce"), "2026-12-16 14:30:05");
+    lida->ConfiguracaoNFCe()->ContingenciaOffLine = false;
+    ASSERT_TRUE(mapa.AlterarConfiguracao(lida));
+    EXPECT_EQ(Valor("SELECT data_hora_ativacao_contingencia FROM tb_configuracao_nfce"), "0001-01-01 01:01:01");
+    EXPECT_TRUE(mapa.ObterConfiguracao(empresa)->ConfiguracaoNFCe()->DataAtivacaoContigencia.IsZero());
 }
 
 // A fault at the last row written leaves no row of the configuration.

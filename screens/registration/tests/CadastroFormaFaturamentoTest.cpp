@@ -298,6 +298,50 @@ TEST_F(CadastroFormaFaturamentoTest, TheLedgerAccounts) {
     EXPECT_EQ(busca->chamadas, 2);
 }
 
+// Kept as the screen always did: clearing leaves the shown form's accounts
+// in their grid, so the new form saved next carries them.
+TEST_F(CadastroFormaFaturamentoTest, CancelarKeepsTheAccountRowsForTheNextForm) {
+    auto t = Abre(7);
+    ui::user::Click(t->btnCancelar);
+    EXPECT_EQ(t->txt_codigo.Text(), "0");
+    EXPECT_EQ(ColunaDaGrade(t->ufgListagemContas, t->ufgListagemContas.ColBase()), "Vendas a Vista,Vendas a Prazo");
+    t->chk_saidas.UserToggle();
+    t->txt_descricao.SetFocus();
+    t->txt_descricao.SetText("outra venda");
+    caixas->ExpectMsgBox(dlg::vbYes);
+    caixas->ExpectMsgBox(dlg::vbOK);
+    ASSERT_TRUE(t->Salvar());
+    EXPECT_EQ(Linhas("SELECT tipo_conta || '=' || fk_conta FROM tb_forma_faturamento_conta FFC JOIN forma_faturamento F "
+                     "ON F.codigo = FFC.fk_forma_faturamento WHERE F.descricao = 'OUTRA VENDA' ORDER BY 1"),
+              "Vendas a Prazo=3.1.01|Vendas a Vista=1.1.01");
+}
+
+TEST_F(CadastroFormaFaturamentoTest, HelpEscapeAndTheSortOfTheTaxProperties) {
+    auto t = Abre(7);
+    // F1 shows the help whatever the buttons.
+    telas->ExpectModal<frm_help>("frm_help", [](frm_help& h) { h.Unload(); });
+    ui::user::PressKey(*t, ui::vbKeyF1);
+    // Esc on "+" goes back to the account box.
+    ui::user::SelectTab(t->SSTab, 2);
+    t->bAdicionarConta.SetFocus();
+    ui::user::PressKey(*t, ui::vbKeyEscape);
+    EXPECT_EQ(t->ActiveControl(), &t->utxtContaContabil);
+
+    // A title click sorts the state's list by that column, a second one the other way.
+    ui::user::SelectTab(t->SSTab, 1);
+    ui::user::ChooseItem(t->cbo_estado, "SP");
+    const auto& g = t->grd_tributacao;
+    struct Clique {
+        const char* coluna;
+        const char* cfops;
+    };
+    for (const Clique& c : {Clique{"CFOP", "1102,1403"}, Clique{"CFOP", "1403,1102"}, Clique{"Tributação", "1403,1102"},
+                            Clique{"Redução(%)", "1403,1102"}, Clique{"Redução(%)", "1102,1403"}}) {
+        ui::user::ClickHeader(t->grd_tributacao, g.ColumnIndex(c.coluna));
+        EXPECT_EQ(ColunaDaGrade(g, g.ColumnIndex("CFOP")), c.cfops) << c.coluna;
+    }
+}
+
 TEST_F(CadastroFormaFaturamentoTest, OpenedByTheDisplayAndTheLookup) {
     telas->ExpectModal<cadastro_faturamento>("cadastro_faturamento", [](cadastro_faturamento& f) {
         EXPECT_EQ(f.txt_codigo.Text(), "0");

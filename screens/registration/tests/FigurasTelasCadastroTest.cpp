@@ -19,6 +19,12 @@
 #include <screens/registration/frm_cadastro_bem_imobilizado.h>
 #include <screens/registration/frm_cadastro_cnae.h>
 #include <screens/registration/frm_cadastro_marca.h>
+#include <screens/registration/frm_cadastro_configuracao_balanca.h>
+#include <screens/registration/frm_cadastro_configuracao_docfiscal.h>
+#include <screens/registration/cadastro_faturamento.h>
+#include <screens/registration/cadastro_propriedade_tributacao.h>
+#include <controllers/cadastros/cIDriverBalanca.h>
+#include <com/Registry.h>
 #include <screens/registration/frm_cadastro_credenciadora.h>
 #include <screens/registration/frm_cadastro_gerenciador_tef.h>
 #include <screens/registration/frm_vincula_lacre.h>
@@ -29,10 +35,12 @@
 #include <screens/registration/consulta_desconto_progressivo_produto.h>
 #include <domain/produtos/cDPDescontoProgressivoProduto.h>
 
+#include <dlg/Dialogs.h>
 #include <ui/Form.h>
 #include <ui/Input.h>
 #include <ui/Keys.h>
 #include <uiqt/Platform.h>
+#include <uiqt/testing/PicturePlatform.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -44,7 +52,7 @@ namespace {
 class FigurasTelasCadastroTest : public MapeadoresTest {};
 
 template <class Tela>
-void Fotografa(uiqt::Platform& telas, const char* arquivo, const std::function<void(Tela&)>& prepara = {},
+void Fotografa(uiqt::test::PicturePlatform& telas, const char* arquivo, const std::function<void(Tela&)>& prepara = {},
                const std::function<void(Tela&)>& antes = {}) {
     const char* raiz = std::getenv("PROJECT_BINARY_DIR");
     const auto pasta = std::filesystem::path(raiz ? raiz : ".") / "screenshots";
@@ -60,7 +68,7 @@ void Fotografa(uiqt::Platform& telas, const char* arquivo, const std::function<v
 }
 
 TEST_F(FigurasTelasCadastroTest, EachScreenIsPicturedAsARealWindow) {
-    uiqt::Platform telas;
+    uiqt::test::PicturePlatform telas;
     Fotografa<frm_cadastro_cnae>(telas, "frm_cadastro_cnae.png");
     Fotografa<frm_cadastro_credenciadora>(telas, "frm_cadastro_credenciadora.png");
     Fotografa<frm_cadastro_gerenciador_tef>(telas, "frm_cadastro_gerenciador_tef.png");
@@ -121,6 +129,73 @@ TEST_F(FigurasTelasCadastroTest, EachScreenIsPicturedAsARealWindow) {
     Fotografa<cadastro_faixaPeriodoInadimplencia>(telas, "cadastro_faixaPeriodoInadimplencia.png");
 }
 
+// A scale driver of the picture: three models, two ports, three speeds.
+class BalancaDaFigura : public cIDriverBalanca {
+public:
+    bool AbrirComunicacao(int32_t, const std::string&, int32_t) override { return true; }
+    void FecharComunicacao() override {}
+    double LerPesoAtual() override { return 0; }
+    double Pesar(int32_t, const std::string&, int32_t) override { return 1.235; }
+    std::vector<std::string> Modelos() override { return {"TOLEDO PRIX", "FILIZOLA", "URANO"}; }
+    std::vector<std::string> Portas() override { return {"COM1", "COM2"}; }
+    std::vector<int32_t> Velocidades() override { return {2400, 4800, 9600}; }
+};
+
+TEST_F(FigurasTelasCadastroTest, TheBillingTaxScaleAndFiscalSettingsScreensArePictured) {
+    auto empresa = std::make_shared<cDPEmpresas>();
+    empresa->Codigo = 3;
+    empresa->Estado = "PR";
+    prps.CompartilharObj("5", empresa);
+    prps.CompartilharItem(PropriedadesCompartilhadas::EmpresaLogada, int32_t{3});
+    Db().Exec("DELETE FROM forma_faturamento; DELETE FROM tb_propriedades_tributacao; DELETE FROM tb_cadastro_tributacao; "
+              "DELETE FROM tb_forma_faturamento_conta; DELETE FROM plano_conta; DELETE FROM aliquota; "
+              "INSERT INTO aliquota (codigo, nome, aliquota_do_imposto, empresa) VALUES (1, '7', 7, 3), "
+              "(2, '12', 12, 3), (3, '18', 18, 3); "
+              "INSERT INTO forma_faturamento (codigo, descricao, padraopdv, entrada_saida, influencia_estoque, transito, "
+              "tipo_cliente, operacao_com_combustivel, mensagem_padrao, empresa) VALUES (7, 'VENDA MERCADORIA', 0, 'S', "
+              "1, 0, '1', 'N', 'DOCUMENTO EMITIDO POR ME OU EPP', 3); "
+              "INSERT INTO tb_cadastro_tributacao (pk_codigo, descricao) VALUES (3, 'TRIBUTADO'), (4, 'ISENTO'); "
+              "INSERT INTO tb_propriedades_tributacao (pk_codigo, pk_empresa, fk_formafaturamento, fk_cadastrotributacao, "
+              "estado, codigo_cfop, reducao_baseicms) VALUES (1, 3, 7, 3, 'SP', '6102', 0), (2, 3, 7, 4, 'SP', '6102', 0); "
+              "INSERT INTO plano_conta (conta, nome, natureza, conta_reduzida, conta_mestre, empresa) VALUES "
+              "('3.1.01', 'VENDAS DE MERCADORIAS', 'C', 31, 0, 3); "
+              "INSERT INTO tb_forma_faturamento_conta (fk_conta, fk_forma_faturamento, empresa, tipo_conta) VALUES "
+              "('3.1.01', 7, 3, 'Vendas a Vista')");
+    uiqt::test::PicturePlatform telas;
+    // Under the picture platform a box goes to the test's script, never to a
+    // real Qt box that would wait for a click.
+    caixas->ExpectMsgBox();
+    dlg::MsgBox("caixa durante a figura");
+    EXPECT_EQ(caixas->LastBox().prompt, "caixa durante a figura");
+    Fotografa<cadastro_faturamento>(telas, "cadastro_faturamento.png", {},
+                                    [](cadastro_faturamento& t) { t.lngCodigo = 7; });
+    Fotografa<cadastro_propriedade_tributacao>(telas, "cadastro_propriedade_tributacao.png", {},
+                                               [](cadastro_propriedade_tributacao& t) { t.lngIDPropTributacao = 1; });
+
+    com::ScopedClassRegistration balanca{kProgIdDriverBalanca,
+                                         [] { return rt::ObjectPtr(std::make_shared<BalancaDaFigura>()); }};
+    Fotografa<frm_cadastro_configuracao_balanca>(telas, "frm_cadastro_configuracao_balanca.png",
+                                                 [](frm_cadastro_configuracao_balanca& t) {
+                                                     ui::user::Click(t.ubInserir);
+                                                     ui::user::Type(t.utxtDescricao, "BALANCA DO ACOUGUE");
+                                                     ui::user::ChooseItem(t.ucbModelos, "FILIZOLA");
+                                                     ui::user::ChooseItem(t.ucbPorta, "COM1");
+                                                     ui::user::ChooseItem(t.ucbVelocidade, "9600");
+                                                     ui::user::Click(t.ubObterPeso);
+                                                 });
+
+    Db().Exec("DELETE FROM tb_configuracao_documento_fiscal_eletronico; DELETE FROM tb_configuracao_nfe; "
+              "DELETE FROM tb_configuracao_nfce; DELETE FROM tb_configuracao_mdfe; DELETE FROM tb_configuracao_nfse; "
+              "DELETE FROM tb_configuracao_proxy; DELETE FROM cad_servidoremail; "
+              "INSERT INTO tb_configuracao_documento_fiscal_eletronico (pk_codigo, fk_empresa, codigo_uf, chave_parceiro, "
+              "chave_comunicacao, fuso_horario) VALUES (1, 3, 41, 'PARC-0001', 'COM-0001', '-03:00'); "
+              "INSERT INTO tb_configuracao_nfe (fk_configuracao_documento_fiscal_eletronico, ambiente, versao, "
+              "plataforma_emissao, logo, numero_serie_certificado, tipo_certificado, protocolo_seguranca, timeout, "
+              "imprimir_valor_total_produto_liquido) VALUES (1, 2, '4.00', 0, '/srv/retaguarda/nfe/logo.png', "
+              "'5A0F3C7E21', 'A1', 'TLS', 30000, false)");
+    Fotografa<frm_cadastro_configuracao_docfiscal>(telas, "frm_cadastro_configuracao_docfiscal.png");
+}
+
 TEST_F(FigurasTelasCadastroTest, TheCompanyScreenIsPicturedOnTheLoggedCompany) {
     auto logada = std::make_shared<cDPEmpresas>();
     logada->Codigo = 1;
@@ -133,7 +208,7 @@ TEST_F(FigurasTelasCadastroTest, TheCompanyScreenIsPicturedOnTheLoggedCompany) {
               "inscricao_estadual, telefone, tipo_nfe, nota_fiscal_eletronica, modelo, serie, porta, super_simples) "
               "VALUES (1, 'LOJA MODELO LTDA', 'LOJA MODELO', 'CENTRO', 'RUA DAS FLORES', '100', 'SP', '01001000', "
               "'11222333000181', '110042490114', '011987654321', '1', '1', 55, 1, 5432, 3)");
-    uiqt::Platform telas;
+    uiqt::test::PicturePlatform telas;
     Fotografa<cadastro_empresa>(telas, "cadastro_empresa.png");
     Db().Exec("UPDATE dados_impressora SET prazo_entrega_fornecedor = 7, tempo_reposicao_produto = 15, "
               "dias_envio_cobranca_aut = 3, analise_compras_qtd_mes = 6, desconto_progressivo = 2, "
@@ -145,7 +220,7 @@ TEST_F(FigurasTelasCadastroTest, TheGroupScreensArePictured) {
     auto empresa = std::make_shared<cDPEmpresas>();
     empresa->Codigo = 3;
     prps.CompartilharObj("5", empresa);
-    uiqt::Platform telas;
+    uiqt::test::PicturePlatform telas;
     Fotografa<cadastro_grupo_cliente>(telas, "cadastro_grupo_cliente.png", [](cadastro_grupo_cliente& t) {
         ui::user::Type(t.txt_descricao, "CLIENTES ATACADO");
     });

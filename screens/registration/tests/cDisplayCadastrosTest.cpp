@@ -152,7 +152,7 @@ TEST_F(cDisplayCadastrosTest, MembersWithoutTheirScreenSayItAndAnswerNoSuccess) 
     cDisplayCadastros tela;
     cIDisplayCadastros& display = tela;
     const std::pair<const char*, std::function<void()>> membros[] = {
-        {"cadastroConfiguracaoBalanca", [&] { display.cadastroConfiguracaoBalanca(); }},
+        {"CadastroLinhaProduto", [&] { display.CadastroLinhaProduto(0); }},
     };
     for (const auto& [membro, chama] : membros) {
         SCOPED_TRACE(membro);
