@@ -32,10 +32,10 @@ struct Coluna {
 const Coluna kColunas[] = {
     {"Tipo", "Tipo", 60, 500, false},          {"Documento", "Documento", 600, 1300, false},
     {"Notas", "Notas", 1940, 1300, false},     {"Vencto.", "DataVenc", 3280, 950, false},
-    {"Valor ", "Valor", 4270, 1100, true},     {"Por", "Portador", 5410, 450, false},
+    {"Valor ", "Valor", 4270, 1100, true},     {"Por", "Portador", 5480, 380, false},
     {"Valor Mov.", "ValorMov", 5900, 1150, true}, {"Juros", "Juros", 7090, 900, true},
-    {"", "OrigemTitulo", 8030, 350, false},    {"Data Mov.", "DataMov", 8420, 950, false},
-    {"Emp", "Loja", 9410, 400, false},         {"Saldo", "Saldo", 9850, 1100, true},
+    {"", "OrigemTitulo", 8030, 350, false},    {"Data Mov.", "DataMov", 8420, 1000, false},
+    {"Emp", "Loja", 9440, 400, false},         {"Saldo", "Saldo", 9850, 1100, true},
 };
 
 // The fields a line's colour applies to.

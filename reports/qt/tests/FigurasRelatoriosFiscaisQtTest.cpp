@@ -160,8 +160,10 @@ TEST_F(FigurasRelatoriosFiscaisQt, IssuedInvoiceListingLayouts) {
 }
 
 TEST_F(FigurasRelatoriosFiscaisQt, StatementAndPisCofinsLayouts) {
-    Db().Exec("DELETE FROM cliente; INSERT INTO cliente (codigo, razao_social, nome_fantasia) VALUES "
-              "(41, 'MARIA DAVILA', 'ATELIE MARIA')");
+    Db().Exec("DELETE FROM cliente; DELETE FROM cadastro_cidades; "
+              "INSERT INTO cadastro_cidades (codigo, cidade, estado, cep) VALUES (2, 'PALMAS', 'TO', '77000000'); "
+              "INSERT INTO cliente (codigo, razao_social, nome_fantasia, endereco, bairro, codigo_cidade, uf, cep, cgc) VALUES "
+              "(41, 'MARIA DAVILA', 'ATELIE MARIA', 'RUA DAS FLORES, 12', 'CENTRO', 2, 'TO', '77000000', '12345678901')");
     rt::ScopedClock relogio{rt::DateFromParts(2024, 3, 15, 9, 0, 0)};
     auto extrato = std::make_shared<dtoExtratoFinanceiro>();
     extrato->DPParamSistema = std::make_shared<cDPParametrosSistema>();
