@@ -3,6 +3,7 @@
 #include <reports/frm_central_relatorios.h>
 
 #include <uiqt/Platform.h>
+#include <uiqt/testing/PicturePlatform.h>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 namespace fs = std::filesystem;
 
 TEST(CentralRelatoriosQt, PictureOfTheReportCentre) {
-    uiqt::Platform telas;
+    uiqt::test::PicturePlatform telas;
     auto central = ui::New<frm_central_relatorios>();
     central->Show();
     telas.ProcessEvents();

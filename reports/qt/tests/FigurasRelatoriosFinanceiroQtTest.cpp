@@ -13,6 +13,7 @@
 #include <report/Document.h>
 #include <reportqt/Render.h>
 #include <uiqt/Platform.h>
+#include <uiqt/testing/PicturePlatform.h>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ protected:
 };
 
 TEST_F(FigurasRelatoriosFinanceiroQt, TheScreenAndAPageOfEachLayoutFamily) {
-    uiqt::Platform telas;
+    uiqt::test::PicturePlatform telas;
     reportqt::EnsureApplication();
 
     auto tela = ui::New<frm_relatorios_financeiro>();

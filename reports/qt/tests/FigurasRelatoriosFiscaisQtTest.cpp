@@ -34,6 +34,7 @@
 #include <report/Document.h>
 #include <reportqt/Render.h>
 #include <uiqt/Platform.h>
+#include <uiqt/testing/PicturePlatform.h>
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ protected:
         plataforma.ProcessEvents();
     }
 
-    uiqt::Platform plataforma;
+    uiqt::test::PicturePlatform plataforma;
 };
 
 TEST_F(FigurasRelatoriosFiscaisQt, TrialBalancePrintScreen) {

@@ -4,6 +4,7 @@
 #include "DadosProdutoTest.h"
 
 #include <uiqt/Platform.h>
+#include <uiqt/testing/PicturePlatform.h>
 
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 class FiguraDadosProdutoTest : public DadosProdutoTest {};
 
 TEST_F(FiguraDadosProdutoTest, TheExpandedDialogIsPicturedAsARealWindow) {
-    uiqt::Platform janelas;
+    uiqt::test::PicturePlatform janelas;
     const auto pasta = PastaFiguras();
 
     auto item = ItemNoPedido(Produto("P2", 0, 3.8));

@@ -4,6 +4,7 @@
 #include "PedidoMercadoriaTest.h"
 
 #include <uiqt/Platform.h>
+#include <uiqt/testing/PicturePlatform.h>
 
 #include <tuple>
 
@@ -12,7 +13,7 @@ namespace {
 class FiguraPedidoMercadoriaTest : public PedidoMercadoriaTest {};
 
 TEST_F(FiguraPedidoMercadoriaTest, AnOrderOfThreeItemsIsPicturedAsARealWindow) {
-    uiqt::Platform janelas;
+    uiqt::test::PicturePlatform janelas;
     const auto pasta = PastaFiguras();
 
     auto t = Abre();

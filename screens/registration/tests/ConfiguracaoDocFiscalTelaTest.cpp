@@ -8,6 +8,7 @@
 #include "TelasCadastroTest.h"
 
 #include <core/Enumeracoes.h>
+#include <core/PastaSistema.h>
 #include <core/SenhaEmail.h>
 #include <core/cDPConfiguracaoInstalacao.h>
 #include <core/cGerentePrpsCompartilhadas.h>
@@ -346,6 +347,7 @@ TEST_F(ConfiguracaoDocFiscalTelaTest, TheFieldsAndDialogs) {
     EXPECT_EQ(t->utxtLogo.Text(), "/tmp/logo.png");
     ASSERT_EQ(arquivos->Requests().size(), 1u);
     EXPECT_EQ(arquivos->Requests()[0].filter, "Images JPG (*.jpg)|*.jpg|PNG (*.png)|*.png|BMP (*.bmp)|*.bmp");
+    EXPECT_EQ(arquivos->Requests()[0].initDir, CaminhoSistema("nfe\\").string());
 
     // The help of the return address, shown modal and closed by its key.
     ui::user::SelectTab(t->utDocumentosFiscais, 2);
