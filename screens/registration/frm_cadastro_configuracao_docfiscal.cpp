@@ -293,9 +293,12 @@ cCtrlCadConfiguracaoDocFiscal& frm_cadastro_configuracao_docfiscal::Controlador(
 
 // Enter walks forward, Esc back a step, page by page.
 void frm_cadastro_configuracao_docfiscal::LigaFoco() {
-    auto para = [](ui::Control& destino, ui::TabStrip* abas = nullptr, int pagina = 0) {
-        return [&destino, abas, pagina](int& k) {
+    // The pages the target sits on are brought forward first (the outer
+    // page "Documentos", then the given page of an inner tab strip).
+    auto para = [this](ui::Control& destino, ui::TabStrip* abas = nullptr, int pagina = 0, bool deOutraAba = false) {
+        return [this, &destino, abas, pagina, deOutraAba](int& k) {
             k = 0;
+            if (deOutraAba) utInformacoesPrincipais.SetTab(0);
             if (abas) abas->SetTab(pagina);
             if (mdl_migrado::ComponentePodeReceberFoco(destino)) destino.SetFocus();
         };
@@ -339,20 +342,16 @@ void frm_cadastro_configuracao_docfiscal::LigaFoco() {
         {&ucbTipoEmissaoMDFe, para(ucbTipoEmitenteMDFe)},
         {&ucbTipoEmitenteMDFe, para(utxtRNTRC)},
         // The e-mail boxes lead to the NFC-e number, on its page.
-        {&utxtNomeExibicao, para(utxtNumeroNFCe, &utDocumentosFiscais, 1)},
-        {&utxtServidorSMTP, para(utxtNumeroNFCe, &utDocumentosFiscais, 1)},
-        {&utxtEmail, para(utxtNumeroNFCe, &utDocumentosFiscais, 1)},
-        {&utxtSenha, para(utxtNumeroNFCe, &utDocumentosFiscais, 1)},
-        {&utxtPorta, para(utxtNumeroNFCe, &utDocumentosFiscais, 1)},
-        {&ucbSSL, para(utxtNumeroNFCe, &utDocumentosFiscais, 1)},
+        {&utxtNomeExibicao, para(utxtNumeroNFCe, &utDocumentosFiscais, 1, true)},
+        {&utxtServidorSMTP, para(utxtNumeroNFCe, &utDocumentosFiscais, 1, true)},
+        {&utxtEmail, para(utxtNumeroNFCe, &utDocumentosFiscais, 1, true)},
+        {&utxtSenha, para(utxtNumeroNFCe, &utDocumentosFiscais, 1, true)},
+        {&utxtPorta, para(utxtNumeroNFCe, &utDocumentosFiscais, 1, true)},
+        {&ucbSSL, para(utxtNumeroNFCe, &utDocumentosFiscais, 1, true)},
     };
     for (const Passo& p : enter)
-        p.de->KeyPress = [this, vai = p.vai, de = p.de](int& k) {
-            if (k != ui::vbKeyReturn) return;
-            if (de == &utxtNomeExibicao || de == &utxtServidorSMTP || de == &utxtEmail || de == &utxtSenha ||
-                de == &utxtPorta || de == &ucbSSL)
-                utInformacoesPrincipais.SetTab(0);
-            vai(k);
+        p.de->KeyPress = [vai = p.vai](int& k) {
+            if (k == ui::vbKeyReturn) vai(k);
         };
     const Passo esc[] = {
         {&utxtTimeout, para(ucbProtocoloSeguranca)},

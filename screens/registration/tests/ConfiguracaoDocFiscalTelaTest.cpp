@@ -364,6 +364,12 @@ TEST_F(ConfiguracaoDocFiscalTelaTest, TheFieldsAndDialogs) {
     ui::user::PressKey(*t, ui::vbKeyReturn);
     EXPECT_EQ(t->utDocumentosFiscais.Tab(), 0);
     EXPECT_EQ(t->ActiveControl(), &t->ucbAmbiente);
+    // From the e-mail page to the NFC-e number, on its pages.
+    ui::user::SelectTab(t->utInformacoesPrincipais, 1);
+    t->utxtPorta.SetFocus();
+    ui::user::PressKey(*t, ui::vbKeyReturn);
+    EXPECT_EQ(t->utInformacoesPrincipais.Tab() * 10 + t->utDocumentosFiscais.Tab(), 1);
+    EXPECT_EQ(t->ActiveControl(), &t->utxtNumeroNFCe);
 
     // "Cancelar" (F5) shows the stored settings again, read-only.
     ui::user::PressKey(*t, ui::vbKeyF5);
