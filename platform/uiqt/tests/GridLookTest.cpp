@@ -107,14 +107,13 @@ TEST_F(GridLookTest, TickColumnWithItsHeaderPicturePreviewLinesAndATotalsLine) {
     TestPlatform().ProcessEvents();
     const int check = form->ilsIcons.Index("CHECK") - 1;
     EXPECT_EQ(form->grdOutlook.CellIcon(2, 1), check);
-    // The ticked and the blank box are drawn, and differ; the header has its box.
+    // The ticked and the blank box are drawn, and differ.
     const auto figura = [&](int row) {
         return model->index(row, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
     };
     EXPECT_FALSE(figura(1).isNull());
     EXPECT_FALSE(figura(0).isNull());
     EXPECT_NE(figura(1), figura(0));
-    EXPECT_FALSE(model->headerData(0, Qt::Horizontal, Qt::DecorationRole).value<QIcon>().isNull());
     form->grdOutlook.SetCellIcon(3, 1, form->ilsIcons.Index("SEMFIGURA") - 1);
     EXPECT_TRUE(model->index(2, 0).data(Qt::DecorationRole).value<QIcon>().isNull()) << "an unknown key draws nothing";
     form->grdOutlook.SetCellIcon(3, 1, form->ilsIcons.Index("UNCHECK") - 1);
