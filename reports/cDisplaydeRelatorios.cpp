@@ -1,6 +1,7 @@
 #include <reports/cDisplaydeRelatorios.h>
 
 #include <reports/contabil/frm_ImpressaoBalancete.h>
+#include <reports/duplicatas/frmEmitirDuplicata.h>
 #include <reports/financeiro/lst_extratopessoa.h>
 #include <reports/financeiro/lst_relatorioFaixaInadimplencia.h>
 #include <reports/fiscal/ar_ListNotasEmiContr.h>
@@ -123,7 +124,8 @@ void cDisplaydeRelatorios::ChamaTelaRelEmissaoRecibo() {
 }
 
 void cDisplaydeRelatorios::ChamaTelaRelEmissaoDuplicata() {
-    Indisponivel(DoContrato("ChamaTelaRelEmissaoDuplicata"), "frmEmitirDuplicata");
+    ProtegeChamada(DoContrato("ChamaTelaRelEmissaoDuplicata"),
+                   [&] { ui::DefaultInstance<frmEmitirDuplicata>().Show(ui::Modality::Modeless); });
 }
 
 bool cDisplaydeRelatorios::EmissaoRecibo(const std::shared_ptr<dtoTelaEmissaoRecibo>&, uint8_t) {

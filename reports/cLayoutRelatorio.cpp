@@ -5,6 +5,7 @@
 #include <domain/relatorios/cDPRelatorio.h>
 
 #include <rt/Error.h>
+#include <rt/Format.h>
 #include <rt/Strings.h>
 
 #include <mutex>
@@ -71,6 +72,7 @@ const std::vector<Pagina>& Paginas() {
           "ImpOrcamentoGradeItens", "ImpOrcamentoAlturaLarguraItens", "ImpOrcamentoItens",
           "ImpOrcamentoParcelamento", "ImpOrcamentoTotalizadores", "ImpSeparacaoItens"},
          Orientacao::Impressora, 450, 0, 450, 0},
+        {{"ar_DuplicataMeiaFolha", "ar_Nota_Promissoria"}, Orientacao::Retrato, 540, 840, 200, 840},
     };
     return paginas;
 }
@@ -154,6 +156,10 @@ void cLayoutRelatorio::Protege(std::string_view nome, const std::function<void()
 
 void cLayoutRelatorio::ToolbarClick(const std::string& ferramenta) {
     relatorios.GeraPDFExcel(ferramenta, *this, nullptr);
+}
+
+std::string cLayoutRelatorio::MascaraCgc(const std::string& cgc) {
+    return rt::Format(rt::Variant(cgc), cgc.size() == 14 ? "@@.@@@.@@@/@@@@-@@" : "@@@.@@@.@@@-@@");
 }
 
 rpt::Label& cLayoutRelatorio::Rotulo(rpt::Section& s, std::string nome, std::string legenda, int left, int top,

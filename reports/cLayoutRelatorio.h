@@ -89,6 +89,9 @@ public:
     // Formats the layouts share.
     static constexpr const char* FormatoValor = "##,###,##0.00";
     static constexpr const char* FormatoValorCurto = "#,##0.00";
+    // A company document through the CNPJ mask when it has 14 characters,
+    // through the CPF mask otherwise (filled from the right).
+    static std::string MascaraCgc(const std::string& cgc);
 
 protected:
     // Stage 2 (a): the frame's header on this layout.

@@ -275,3 +275,11 @@ INSERT INTO duplicatas_baixadas (empresa, numero_do_documento, tipo_de_documento
                                  data_do_pagamento, valor_pago, valor_dos_juros, desconto, seq_duplicata_receber)
 VALUES (1, 10, 1, 1, 1, 'CAIXA LOJA', 1, '1001-2', '2027-01-25', 350.00, 250.00, 1001, '1', 'PAGO NO CAIXA', 0,
         '2026-12-16', 100.00, 0, 0, 2);
+
+-- The two clients' billing addresses in the sample city, so that the trade
+-- bill issuing screen ("Relatórios", "Emissão De Duplicata") finds the open
+-- receivables issued from 10/12/2026 and prints each drawee's block.
+UPDATE cliente SET codigo_cidade = 1, endereco = 'RUA DO COMERCIO, 45', bairro = 'CENTRO', cep = '01002000'
+WHERE codigo = 1;
+UPDATE cliente SET codigo_cidade = 1, endereco = 'AV. SAO JOAO, 300', bairro = 'REPUBLICA', cep = '01035000'
+WHERE codigo = 2;

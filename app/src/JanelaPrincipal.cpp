@@ -176,6 +176,7 @@ const std::vector<frm_principal::MembroRelatorio>& frm_principal::MembrosRelator
              auto pedido = std::make_shared<dtoRelatorioBalancete>();
              d.ImprimirRelatorioBalancete(pedido);
          }},
+        {"Emissão De Duplicata", [](cIDisplayRelatorios& d) { d.ChamaTelaRelEmissaoDuplicata(); }},
         {"Impressão - Orçamento",
          [](cIDisplayRelatorios&) { ImprimeOrcamentoExemplo(eImpressaoVenda::ImpressaoOrcamento, "GerarImpressaoPedido"); }},
         {"Impressão - Separação de estoque",

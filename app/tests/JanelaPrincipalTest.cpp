@@ -75,7 +75,8 @@ TEST(JanelaPrincipalTest, TheReportSectionOpensTheReportScreens) {
     // No database here: the age-band sets come from a mapper that has none.
     com::ScopedClassRegistration faixas{"Jarnel.cMapCadFaixaPeriodoInadimplencia",
                                         [] { return rt::ObjectPtr(std::make_shared<cIMapCadFaixaPeriodo>()); }};
-    const char* const legendas[] = {"Relatório por faixa período de inadimplência", "Impressão - Balancete"};
+    const char* const legendas[] = {"Relatório por faixa período de inadimplência", "Impressão - Balancete",
+                                    "Emissão De Duplicata"};
     for (const char* legenda : legendas) {
         SCOPED_TRACE(legenda);
         ui::test::ScreensGuard telas;

@@ -62,7 +62,6 @@ TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) 
         {"lst_curva_abcd", nada([&] { d.ChamaTelaRelCurvaABCProdutos(1); })},
         {"lst_vendascomissoespart", nada([&] { d.ChamaTelaRelVendaComissaoParticipantes(); })},
         {"lst_EmitirRecibo", nada([&] { d.ChamaTelaRelEmissaoRecibo(); })},
-        {"frmEmitirDuplicata", nada([&] { d.ChamaTelaRelEmissaoDuplicata(); })},
         {"ar_RelRecibo", [&] { return d.EmissaoRecibo(nullptr, 1); }},
         {"ar_impressaoConsumo", [&] { return !d.ImpressaoConsumo(consumo, impressao).IsEmpty(); }},
         {"list_produtos", nada([&] { d.ChamaListagemProdutos(); })},

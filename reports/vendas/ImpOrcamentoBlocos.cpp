@@ -125,8 +125,7 @@ void ImpOrcamentoCabecalhoCompleto::DataInitialize() {
             logo.Clear();
         }
         Campo("txtEmpresa") = empresa->Nome;
-        Campo("txtCNPJ") =
-            rt::Format(rt::Variant(empresa->Cgc), empresa->Cgc.size() == 14 ? "@@.@@@.@@@/@@@@-@@" : "@@@.@@@.@@@-@@");
+        Campo("txtCNPJ") = MascaraCgc(empresa->Cgc);
         Campo("txtInscricaoEstadual") = empresa->InscricaoEstadual;
         Campo("txtEndereco") = empresa->Logradouro + " " + empresa->Bairro + " - " + empresa->NomeCidade;
         Campo("txtTelefone") = cUtlGeral().FormataTelefone(empresa->Telefone, 2);
