@@ -276,10 +276,15 @@ INSERT INTO duplicatas_baixadas (empresa, numero_do_documento, tipo_de_documento
 VALUES (1, 10, 1, 1, 1, 'CAIXA LOJA', 1, '1001-2', '2027-01-25', 350.00, 250.00, 1001, '1', 'PAGO NO CAIXA', 0,
         '2026-12-16', 100.00, 0, 0, 2);
 
--- The two clients' billing addresses in the sample city, so that the trade
--- bill issuing screen ("Relatórios", "Emissão De Duplicata") finds the open
--- receivables issued from 10/12/2026 and prints each drawee's block.
+-- The two clients' billing addresses in the sample city and the open
+-- receivables' carrier name, prorogation date, series and print marks, so
+-- that the trade bill issuing screen ("Relatórios", "Emissão De Duplicata")
+-- finds the titles issued from 10/12/2026 and prints each drawee's block.
 UPDATE cliente SET codigo_cidade = 1, endereco = 'RUA DO COMERCIO, 45', bairro = 'CENTRO', cep = '01002000'
 WHERE codigo = 1;
 UPDATE cliente SET codigo_cidade = 1, endereco = 'AV. SAO JOAO, 300', bairro = 'REPUBLICA', cep = '01035000'
 WHERE codigo = 2;
+UPDATE duplicata_receber
+SET data_prorrogado = data_do_vencimento, nome_portador = 'CAIXA LOJA', serie_nf = '1', nome_usuario = 'ADMINISTRADOR',
+    impresso = '', nosso_numero = '', sequencia_nf = 0, numero_pedido = '0'
+WHERE empresa = 1 AND numero_do_documento IN (1, 2, 3);

@@ -6,29 +6,23 @@
 // names; its text holds the values worked out by hand, amounts in words
 // included. The same two titles then print as promissory notes. Page 1 of
 // each goes to screenshots/.
-#include "RoteiroPdf.h"
-
-#include <domain/empresa/cDPEmpresas.h>
-
 #include <rt/Date.h>
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/Grid.h>
 #include <ui/Input.h>
 
-#include "JanelaPrincipal.h"
+#include "RoteiroDoHost.h"
 
 #include <regex>
 
 namespace {
 
-class RoteiroEmissaoDuplicata : public RoteiroPdf {
+class RoteiroEmissaoDuplicata : public RoteiroDoHost {
 protected:
+    RoteiroEmissaoDuplicata() : RoteiroDoHost("roteiro_duplicata") {}
     void SetUp() override {
-        RoteiroPdf::SetUp();
-        auto empresa = std::make_shared<cDPEmpresas>();
-        empresa->Codigo = 3;
-        empresa->Nome = "LOJA TESTE LTDA";
+        RoteiroDoHost::SetUp();
         empresa->Fantasia = "LOJA TESTE";
         empresa->Cgc = "11222333000181";
         empresa->Logradouro = "RUA DAS PALMEIRAS, 100";
@@ -36,12 +30,13 @@ protected:
         empresa->NomeCidade = "SAO PAULO";
         empresa->Estado = "SP";
         empresa->Telefone = "01130000000";
-        prps.CompartilharObj("5", empresa);
         // The sample receivables, in the test store: 350,00 twice for the
         // first client, 128,90 for the second.
         Db().Exec(
             "DELETE FROM duplicata_receber; DELETE FROM cliente; DELETE FROM empresas; DELETE FROM tipo_documento; "
-            "DELETE FROM banco; DELETE FROM cadastro_cidades WHERE codigo = 9001; "
+            "DELETE FROM banco; DELETE FROM funcionario; DELETE FROM cadastro_cidades WHERE codigo = 9001; "
+            "INSERT INTO funcionario (codigo, nome, empresa, inativo, categoria) VALUES "
+            "(1, 'TECNICO EXEMPLO', 3, 0, '1'); "
             "INSERT INTO empresas (codigo, nome, fantasia) VALUES (3, 'LOJA TESTE LTDA', 'LOJA TESTE'); "
             "INSERT INTO cadastro_cidades (codigo, cidade, estado) VALUES (9001, 'SAO PAULO', 'SP'); "
             "INSERT INTO tipo_documento (codigo, descricao, tipo, inativo) VALUES (1, 'BOLETO', 0, 0); "
@@ -56,13 +51,17 @@ protected:
             "codigo_do_cliente, nome_do_cliente, codigo_portador, data_de_entrada, data_de_emissao, "
             "numero_da_duplicata, data_do_vencimento, valor_do_vencimento, saldo, valor_juros, perdidos, "
             "observacoes, descontados, liquidacao_titulos, data, vendedor, codigo_usuario, codigo_conveniado, "
-            "numero_da_nf, numero_pedido) VALUES "
+            "numero_da_nf, numero_pedido, data_prorrogado, nome_portador, serie_nf, nome_usuario, impresso, "
+            "nosso_numero, sequencia_nf) VALUES "
             "(3, 1, 1, 'BOLETO', 1, 'MERCADO BOA VISTA LTDA', 1, '2026-12-10', '2026-12-10', '1001-1', "
-            "'2027-01-10', 350.00, 350.00, 0, 'N', '', 0, 0, '2026-12-10', 0, 1, 0, 1001, ''), "
+            "'2027-01-10', 350.00, 350.00, 0, 'N', '', 0, 0, '2026-12-10', 1, 1, 0, 1001, '0', '2027-01-10', "
+            "'CAIXA LOJA', '1', 'ADMINISTRADOR', '', '', 0), "
             "(3, 2, 1, 'BOLETO', 1, 'MERCADO BOA VISTA LTDA', 1, '2026-12-10', '2026-12-10', '1001-2', "
-            "'2027-01-25', 350.00, 350.00, 0, 'N', '', 0, 0, '2026-12-10', 0, 1, 0, 1001, ''), "
+            "'2027-01-25', 350.00, 350.00, 0, 'N', '', 0, 0, '2026-12-10', 1, 1, 0, 1001, '0', '2027-01-25', "
+            "'CAIXA LOJA', '1', 'ADMINISTRADOR', '', '', 0), "
             "(3, 3, 1, 'BOLETO', 2, 'PADARIA SAO JORGE LTDA', 1, '2026-12-12', '2026-12-12', '1002-1', "
-            "'2027-01-12', 128.90, 128.90, 0, 'N', '', 0, 0, '2026-12-12', 0, 1, 0, 1002, '')");
+            "'2027-01-12', 128.90, 128.90, 0, 'N', '', 0, 0, '2026-12-12', 1, 1, 0, 1002, '0', '2027-01-12', "
+            "'CAIXA LOJA', '1', 'ADMINISTRADOR', '', '', 0)");
     }
 
     // "Imprimir" on the screen: the preview's caption, and its PDF's text;
@@ -71,10 +70,12 @@ protected:
         std::string lido;
         telas->ExpectModal("Visualizador", [&](ui::Form& preview) {
             EXPECT_EQ(preview.Caption(), legenda);
-            lido = GeraPdf(preview, figura);
+            arquivos->ExpectSave((pastaPdf / figura).string());
+            ui::user::ClickButton(Controle<ui::Toolbar>(preview, "tbFerramentas"), "Gerar PDF");
+            lido = PdfLido(pastaPdf / (std::string(figura) + ".pdf"), figura);
             preview.Unload();
         });
-        ui::user::Click(*tela.FindControlAs<ui::CommandButton>("ubImprimir"));
+        ui::user::Click(Controle<ui::CommandButton>(tela, "ubImprimir"));
         // pdftotext lays words out with runs of blanks: one blank is enough to compare.
         return std::regex_replace(lido, std::regex(" +"), " ");
     }
@@ -83,9 +84,7 @@ protected:
 };
 
 TEST_F(RoteiroEmissaoDuplicata, TheSampleReceivablesAsBillsAndNotesFromTheMainWindow) {
-    auto janela = ui::New<host::frm_principal>(nullptr);
-    caixas->ExpectMsgBox();  // the main window's open-inventory notice
-    janela->Show();
+    auto janela = AbreJanela();
     ui::user::Click(*janela->Botao("Emissão De Duplicata"));
     ui::Form* tela = ui::FindOpenForm("Emissão De Duplicata");
     ASSERT_NE(tela, nullptr);
@@ -112,8 +111,8 @@ TEST_F(RoteiroEmissaoDuplicata, TheSampleReceivablesAsBillsAndNotesFromTheMainWi
                                  "DUPLICATA DE VENDA MERCATIL/PRESTAÇÃO DE SERVIÇOS", "16/12/2026", "Data do Aceite",
                                  "Assinatura"})
         EXPECT_NE(duplicatas.find(esperado), std::string::npos) << esperado << " in:\n" << duplicatas;
-    EXPECT_EQ(duplicatas.find("Vendedor:"), std::string::npos) << "the sample titles have no seller";
-    EXPECT_EQ(duplicatas.find("1001-2"), std::string::npos) << "an unticked title";
+    EXPECT_NE(duplicatas.find("Vendedor: TECNICO EXEMPLO"), std::string::npos) << duplicatas;
+    EXPECT_EQ(duplicatas.find("25/01/2027"), std::string::npos) << "the unticked title 1001-2";
 
     auto* formato = tela->FindControlAs<ui::ComboBox>("ucbFormato");
     ui::user::ChooseItem(*formato, "Nota Promissoria");
