@@ -8,6 +8,7 @@
 
 #include <reportqt/Render.h>
 #include <uiqt/Platform.h>
+#include <uiqt/testing/PicturePlatform.h>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
         DuplicatasTest::SetUp();
         reportqt::EnsureApplication();
     }
-    uiqt::Platform plataforma;
+    uiqt::test::PicturePlatform plataforma;
 };
 
 TEST_F(FigurasDuplicatasQt, IssuingScreen) {
