@@ -288,3 +288,35 @@ UPDATE duplicata_receber
 SET data_prorrogado = data_do_vencimento, nome_portador = 'CAIXA LOJA', serie_nf = '1', nome_usuario = 'ADMINISTRADOR',
     impresso = '', nosso_numero = '', sequencia_nf = 0, numero_pedido = '0'
 WHERE empresa = 1 AND numero_do_documento IN (1, 2, 3);
+
+-- Commission sharing: a seller function, two participants, the group led by
+-- the buyer (employee 2) and how they share its commission, for the three
+-- commission screens.
+INSERT INTO tb_cadastro_comissao_funcao_participante (pk_funcao_participante, nome_funcao_participante)
+VALUES (1, 'VENDEDOR'), (2, 'GERENTE') ON CONFLICT DO NOTHING;
+INSERT INTO tb_cadastro_comissao_participante (pk_participante, fk_funcao_participante, nome_participante)
+VALUES (1, 2, 'TECNICO EXEMPLO'), (2, 1, 'COMPRADOR EXEMPLO') ON CONFLICT DO NOTHING;
+INSERT INTO tb_cadastro_comissao_grupo_participantes (pk_grupo_participante, fk_vendedor_principal,
+                                                      nome_grupo_participantes)
+VALUES (1, 2, 'LOJA CENTRO') ON CONFLICT DO NOTHING;
+INSERT INTO tb_cadastro_comissao_definicao (pk_definicao, fk_grupo_participante, fk_participante,
+                                            percentual_participacao, fk_comissao_diferenciada)
+VALUES (1, 1, 2, 70, 0), (2, 1, 1, 30, 0) ON CONFLICT DO NOTHING;
+
+-- The first client's licence for controlled products: the arroz is
+-- controlled and on it, the feijao controlled and free to add.
+INSERT INTO tb_produto_controlado_pf (pk_codigo, fk_produto, unidade)
+VALUES (1, '000001', 'UN'), (2, '000002', 'UN') ON CONFLICT DO NOTHING;
+INSERT INTO tb_cliente_licenca_pf (pk_codigo, fk_cliente, licenca_pf, validade)
+VALUES (1, 1, 'PF-0001', '2027-12-31') ON CONFLICT DO NOTHING;
+INSERT INTO tb_cliente_licenca_pf_produtos (fk_clientelicencapf, fk_tbprodutocontroladopf)
+SELECT 1, 1 WHERE NOT EXISTS (SELECT 1 FROM tb_cliente_licenca_pf_produtos WHERE fk_clientelicencapf = 1);
+
+-- The supplier's traceability file: fixed width, product code, lot and quantity.
+INSERT INTO tb_layout_importacao_rastreabilidade (pk_layout_rastreabilidade, fk_fornecedor, tipo_arquivo,
+                                                  separador, tamanho_linha_valida)
+VALUES (1, 1, 1, '', 40) ON CONFLICT DO NOTHING;
+INSERT INTO tb_layout_importacao_rastreabilidade_campos (pk_layout_importacao_rastreabilidade_campos,
+                                                         fk_layout_importacao_rastreabilidade, tipo_campo,
+                                                         numero_ordem, posicao_inicial, posicao_final)
+VALUES (1, 1, 0, 0, 1, 14), (2, 1, 3, 0, 15, 30), (3, 1, 4, 0, 31, 40) ON CONFLICT DO NOTHING;

@@ -134,6 +134,22 @@ const std::vector<frm_principal::Membro>& frm_principal::Membros() {
              pessoa->TipoDefPessoa = eTipoDefinicaoPessoa::Cliente;
              d.CadastroRapidoPessoa(pessoa);
          }},
+        {"Cadastro de função do participante", [](cIDisplayCadastros& d) { d.CadastroComissaoFuncaoParticipantes(); }},
+        {"Cadastro de Grupo de Participante", [](cIDisplayCadastros& d) { d.CadastroComissaoGrupoParticipante(); }},
+        // A group's definition: no differentiated commission, no general percentage.
+        {"Cadastro de definição das comissões", [](cIDisplayCadastros& d) {
+             int32_t diferenciada = 0;
+             rt::Currency geral;
+             d.CadastroComissaoDefinicao(diferenciada, geral);
+         }},
+        // The sample store's first client and its licence.
+        {"Relação de Produtos Por Licença PF", [](cIDisplayCadastros& d) {
+             int32_t cliente = 1;
+             std::string licenca = "PF-0001", razao = "MERCADO BOA VISTA LTDA";
+             d.cadastroLicencaProdutoPF(cliente, licenca, razao);
+         }},
+        {"Cadastro Layout de importação de rastreabilidade",
+         [](cIDisplayCadastros& d) { d.CadastroLayoutImportacaoRastreabilidade(); }},
     };
     return membros;
 }

@@ -77,6 +77,14 @@
 #include <screens/registration/frm_cadastro_marca.h>
 #include <screens/registration/frm_parametros1.h>
 #include <screens/registration/cadastro_grupo_personalizado_tipo.h>
+#include <screens/registration/cadastro_cliente_licenca_pf_produtos.h>
+#include <domain/cadastros/cDPLicencaProdutoPF.h>
+#include <screens/registration/cadastro_comissao_definicao.h>
+#include <screens/registration/cadastro_layout_importacao_rastreabilidade.h>
+#include <screens/registration/cadastro_comissao_funcao_participante.h>
+#include <screens/registration/cadastro_comissao_grupo_participante.h>
+#include <domain/comissao/cDPComissaoFuncaoParticipante.h>
+#include <domain/comissao/cDPComissaoGrupoParticipante.h>
 #include <domain/pessoas/cDPTipoGrupoPersonalizado.h>
 #include <screens/registration/frm_cadastro_credenciadora.h>
 #include <screens/registration/frm_consulta_cadastros.h>
@@ -742,6 +750,57 @@ std::shared_ptr<cDPTipoGrupoPersonalizado> cDisplayCadastros::CadastroTipoGrupoP
         auto tela = ui::New<cadastro_grupo_personalizado_tipo>();
         tela->Show(ui::Modality::Modal);
         return tela->DPTipoGP ? tela->DPTipoGP : std::make_shared<cDPTipoGrupoPersonalizado>();
+    });
+}
+
+// Always true, whatever the screen does; the client's code is 32-bit.
+bool cDisplayCadastros::cadastroLicencaProdutoPF(int32_t& intCodigo, std::string& strLicenca,
+                                                 std::string& strRazaoSocial) {
+    ProtegeChamada(Origem("cadastroLicencaProdutoPF"), [&] {
+        auto tela = ui::New<cadastro_cliente_licenca_pf_produtos>();
+        tela->bolOpcao = false;
+        tela->DPLicencaProdutoPF->DPCliente()->Codigo = intCodigo;
+        tela->DPLicencaProdutoPF->Licenca = strLicenca;
+        tela->DPLicencaProdutoPF->DPCliente()->DPPessoa()->RazaoSocial = strRazaoSocial;
+        tela->Show(ui::Modality::Modal);
+    });
+    return true;
+}
+
+// The function last saved on the screen, an empty one (key 0) when none was.
+std::shared_ptr<cDPComissaoFuncaoParticipante> cDisplayCadastros::CadastroComissaoFuncaoParticipantes() {
+    return ProtegeChamada(Origem("CadastroComissaoFuncaoParticipantes"),
+                          std::shared_ptr<cDPComissaoFuncaoParticipante>(), [&] {
+                              auto tela = ui::New<cadastro_comissao_funcao_participante>();
+                              tela->Show(ui::Modality::Modal);
+                              return tela->DPFuncao;
+                          });
+}
+
+// The group last shown or saved on the screen, an empty one (key 0) when none was.
+std::shared_ptr<cDPComissaoGrupoParticipante> cDisplayCadastros::CadastroComissaoGrupoParticipante() {
+    return ProtegeChamada(Origem("CadastroComissaoGrupoParticipante"), std::shared_ptr<cDPComissaoGrupoParticipante>(),
+                          [&] {
+                              auto tela = ui::New<cadastro_comissao_grupo_participante>();
+                              tela->Show(ui::Modality::Modal);
+                              return tela->DPGrupoParticipante;
+                          });
+}
+
+void cDisplayCadastros::CadastroComissaoDefinicao(int32_t& lngIdComissaoDiferenciada,
+                                                  rt::Currency& curPercentualComissaoGeral) {
+    ProtegeChamada(Origem("CadastroComissaoDefinicao"), [&] {
+        auto tela = ui::New<cadastro_comissao_definicao>();
+        tela->lngIdComissaoDiferenciada = lngIdComissaoDiferenciada;
+        tela->curPercComissaoGeral = curPercentualComissaoGeral;
+        tela->Show(ui::Modality::Modal);
+    });
+}
+
+// Modeless: shown again, the open screen comes forward as it is.
+void cDisplayCadastros::CadastroLayoutImportacaoRastreabilidade() {
+    ProtegeChamada(Origem("CadastroLayoutImportacaoRastreabilidade"), [&] {
+        ui::DefaultInstance<cadastro_layout_importacao_rastreabilidade>().Show(ui::Modality::Modeless);
     });
 }
 

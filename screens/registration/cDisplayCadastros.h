@@ -45,6 +45,7 @@ public:
                                       bool bolBuscaInativo) override;
     bool ConsultaConvenio(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPConveniado>> DPConvenio,
                           bool bolBuscaInativo) override;
+    bool cadastroLicencaProdutoPF(int32_t& intCodigo, std::string& strLicenca, std::string& strRazaoSocial) override;
     void cadastroGerenciadorTEF(std::shared_ptr<cDPGerenciadorTEF>& DPGerenciadorTEF, int16_t& intOperacao) override;
     void ConsultaGerenciadorTEF() override;
     int32_t ConsultaMarca() override;
@@ -65,6 +66,10 @@ public:
     void CadastroPais() override;
     void CadastroBemImobilizado() override;
     std::shared_ptr<cDPTipoGrupoPersonalizado> CadastroTipoGrupoPersonalizado() override;
+    std::shared_ptr<cDPComissaoFuncaoParticipante> CadastroComissaoFuncaoParticipantes() override;
+    std::shared_ptr<cDPComissaoGrupoParticipante> CadastroComissaoGrupoParticipante() override;
+    void CadastroComissaoDefinicao(int32_t& lngIdComissaoDiferenciada, rt::Currency& curPercentualComissaoGeral) override;
+    void CadastroLayoutImportacaoRastreabilidade() override;
     bool ParametrosSistema() override;
     void CadastroDescontoProgressivoValor() override;
     void ConsultaDescontoProgressivoProduto() override;

@@ -35,12 +35,6 @@ protected:
     }
 };
 
-// Any other window, to stand in front of a modeless screen.
-class outra_janela : public ui::Form {
-public:
-    outra_janela() : Form("outra_janela", "Fenrow") { SetCaption("Outra janela"); }
-};
-
 TEST_F(DisplayCadastrosTeclasTest, EachMemberOpensItsScreenModalOrModelessBroughtForward) {
     struct Membro {
         const char* membro;

@@ -11,6 +11,12 @@
 #include <screens/registration/cadastro_lacre.h>
 #include <screens/registration/cadastro_ncm.h>
 #include <screens/registration/cadastro_pais.h>
+#include <screens/registration/cadastro_cliente_licenca_pf_produtos.h>
+#include <screens/registration/cadastro_comissao_definicao.h>
+#include <screens/registration/cadastro_comissao_funcao_participante.h>
+#include <screens/registration/cadastro_comissao_grupo_participante.h>
+#include <screens/registration/cadastro_layout_importacao_rastreabilidade.h>
+#include <domain/cadastros/cDPLicencaProdutoPF.h>
 #include <screens/registration/frm_cadastro_rapido_pessoa.h>
 #include <screens/registration/cadastro_tipo_servico.h>
 #include <screens/registration/consulta_ncm.h>
@@ -228,6 +234,53 @@ TEST_F(FigurasTelasCadastroTest, TheGroupScreensArePictured) {
                                                  [](cadastro_grupo_personalizado_tipo& t) {
                                                      ui::user::Type(t.utxtTipoGrupoPersonalizado, "REGIAO");
                                                  });
+}
+
+// The commission, licence and traceability layout screens, each with a row
+// or two so the grids show their columns in use.
+TEST_F(FigurasTelasCadastroTest, TheCommissionLicenceAndLayoutScreensArePictured) {
+    uiqt::test::PicturePlatform telas;
+    Fotografa<cadastro_comissao_funcao_participante>(
+        telas, "cadastro_comissao_funcao_participante.png",
+        [](cadastro_comissao_funcao_participante& t) { ui::user::Type(t.utxtNomeFuncaoParticipante, "VENDEDOR"); });
+    Fotografa<cadastro_comissao_grupo_participante>(
+        telas, "cadastro_comissao_grupo_participante.png", [](cadastro_comissao_grupo_participante& t) {
+            ui::user::Type(t.utxtNomeGrupoParticipante, "LOJA CENTRO");
+            t.utxtIdVendedor.SetText("5");
+            t.utxtNomeVendedor.SetText("ANA SOUZA");
+        });
+    Fotografa<cadastro_comissao_definicao>(telas, "cadastro_comissao_definicao.png", [](cadastro_comissao_definicao& t) {
+        t.utxtIdGrupoParticipante.SetText("1");
+        t.utxtNomeGrupoParticipante.SetText("LOJA CENTRO");
+        t.utxtPercentualComissaoGeral.SetText("2");
+        t.uGradeDefinicao.AddRow({"", "5", "ANA SOUZA", "60", "10"});
+        t.uGradeDefinicao.AddRow({"", "6", "BRUNO LIMA", "40", "11"});
+    });
+
+    Db().Exec("TRUNCATE tb_cliente_licenca_pf_produtos, tb_cliente_licenca_pf, tb_produto_controlado_pf; "
+              "DELETE FROM produto; "
+              "INSERT INTO produto (codigo, subcodigo, descricao) VALUES ('101', 1, 'ACIDO SULFURICO'), "
+              "('102', 2, 'ACETONA'), ('103', 3, 'ETER ETILICO'); "
+              "INSERT INTO tb_produto_controlado_pf (pk_codigo, fk_produto) VALUES (1, '101'), (2, '102'), (3, '103'); "
+              "INSERT INTO tb_cliente_licenca_pf (pk_codigo, fk_cliente, licenca_pf) VALUES (1, 40000, 'PF-1'); "
+              "INSERT INTO tb_cliente_licenca_pf_produtos VALUES (1, 1), (1, 2), (1, 3)");
+    Fotografa<cadastro_cliente_licenca_pf_produtos>(telas, "cadastro_cliente_licenca_pf_produtos.png", {},
+                                                    [](cadastro_cliente_licenca_pf_produtos& t) {
+                                                        t.DPLicencaProdutoPF->DPCliente()->Codigo = 40000;
+                                                        t.DPLicencaProdutoPF->Licenca = "PF-1";
+                                                        t.DPLicencaProdutoPF->DPCliente()->DPPessoa()->RazaoSocial =
+                                                            "QUIMICA SUL LTDA";
+                                                    });
+    Fotografa<cadastro_layout_importacao_rastreabilidade>(
+        telas, "cadastro_layout_importacao_rastreabilidade.png", [](cadastro_layout_importacao_rastreabilidade& t) {
+            t.utxtCodigoFornecedor.SetText("1");
+            t.utxt_NomeFornecedor.SetText("DISTRIBUIDORA ACO FORTE LTDA");
+            t.ucboTipoArquivo.SetListIndex(2);
+            t.utxtSeparador.SetText(";");
+            t.utxtTamanhoLinhaValida.SetText("40");
+            t.uGradeCampos.AddRow({"", "0", "0", "Codigo Produto", "1", "1", "14"});
+            t.uGradeCampos.AddRow({"", "0", "3", "Identificador", "2", "15", "30"});
+        });
 }
 
 } // namespace

@@ -101,6 +101,12 @@ protected:
     std::shared_ptr<cDPEmpresas> empresa;
 };
 
+// Any other window, to stand in front of a modeless screen.
+class outra_janela : public ui::Form {
+public:
+    outra_janela() : Form("outra_janela", "Fenrow") { SetCaption("Outra janela"); }
+};
+
 // The open-window question answered by the screen model, as the host plugs it in.
 class RegistroDoModelo : public IRegistroTelas {
 public:
