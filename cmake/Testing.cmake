@@ -48,11 +48,14 @@ endfunction()
 
 # Benchmarks: Google Benchmark executables. CI runs each once, briefly, so
 # they stay working and print their figures; no timing is ever asserted.
+# They run at the smallest size that still goes through every path
+# (testsupport/TamanhoBench.h); BENCH_COMPLETO=1 runs their full sizes.
 #   add_project_benchmark(<name> SOURCES ... LIBS ... [DATABASE])
 function(add_project_benchmark name)
   cmake_parse_arguments(B "DATABASE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/testsupport/include)
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.05)
   _project_test_environment(${name} ${B_DATABASE})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" LABELS benchmark TIMEOUT 900)

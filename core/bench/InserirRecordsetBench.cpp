@@ -1,8 +1,9 @@
 // Inserts through InserirRecordset with replication on (each one a unit of
 // the row and its Replicacao row), against the same two statements sent
 // straight through the data-access layer in autocommit. Iterations of 1,000
-// inserts follow --benchmark_min_time; three repetitions, and the ratio of
-// the medians is printed.
+// inserts (200 under ctest; BENCH_COMPLETO=1 for the 1,000) follow
+// --benchmark_min_time; three repetitions, and the ratio of the medians is
+// printed.
 #include <core/ReplicacaoSql.h>
 #include <core/cDPDadosConexao.h>
 #include <core/cGerentePersistencia.h>
@@ -11,6 +12,7 @@
 #include <core/cUtlGeral.h>
 #include <core/testing/PersistenciaTest.h>
 
+#include <testsupport/TamanhoBench.h>
 #include <testsupport/TestDatabase.h>
 
 #include <ado/Ado.h>
@@ -25,7 +27,7 @@
 
 namespace {
 
-constexpr int kInsercoes = 1000;
+const int kInsercoes = testsupport::TamanhoBench(200, 1000);
 
 void PreparaHost() {
     CompartilhaComoOHost(3);

@@ -182,8 +182,11 @@ TestDatabase::TestDatabase(const detail::Cluster& cluster, std::string baseName,
       databaseName_(baseName_ + "_" + StoreSuffix(store)),
       store_(store) {
     if (databaseName_.size() > 63) throw Failure("database name too long: " + databaseName_);
-    const std::string create =
-        "CREATE DATABASE " + Identifier(databaseName_) + " TEMPLATE " + Identifier(cluster.templateDb);
+    // FILE_COPY copies the template's files as they are: on this cluster
+    // (fsync off) a clone takes a third of the time the default WAL_LOG
+    // strategy takes, which writes every block through the WAL.
+    const std::string create = "CREATE DATABASE " + Identifier(databaseName_) + " TEMPLATE " +
+                               Identifier(cluster.templateDb) + " STRATEGY FILE_COPY";
     // Two clones of one template at the same instant can meet a transient
     // "being accessed by other users"; a short retry absorbs it.
     for (int attempt = 1;; ++attempt) {

@@ -3,8 +3,8 @@
 // PostgreSQL's own time for the same statements: the texts the persistence
 // manager sent in a first run (its recorder), replayed through libpq
 // fetching every row. Prints both medians, the statements and rows and
-// their ratio. 1,000 items under ctest; JARNEL_BENCH_ITENS_COMISSAO=10000
-// for the full size.
+// their ratio. 300 items under ctest, 10,000 with BENCH_COMPLETO=1;
+// JARNEL_BENCH_ITENS_COMISSAO sets another size.
 #include <core/testing/PersistenciaTest.h>
 #include <core/InstrucoesEnviadas.h>
 #include <core/testing/ReproducaoLibpq.h>
@@ -12,6 +12,7 @@
 #include <domain/comissao/dtoRelComissaoParticipante.h>
 #include <mappers/comissoes/cMapMovimentoComissao.h>
 
+#include <testsupport/TamanhoBench.h>
 #include <testsupport/TestDatabase.h>
 
 #include <spm/SharedProperties.h>
@@ -31,7 +32,7 @@ namespace {
 int Itens() {
     const char* n = std::getenv("JARNEL_BENCH_ITENS_COMISSAO");
     const int itens = n ? std::atoi(n) : 0;
-    return itens > 0 ? itens : 1000;
+    return itens > 0 ? itens : testsupport::TamanhoBench(300, 10000);
 }
 
 void PreparaBanco(int itens) {

@@ -17,6 +17,7 @@
 #include <domain/empresa/cDPParametrosSistema.h>
 #include <domain/relatorios/dtoTelaRelCurvaABCD.h>
 
+#include <testsupport/TamanhoBench.h>
 #include <testsupport/TestDatabase.h>
 
 #include <ado/Ado.h>
@@ -33,7 +34,7 @@
 
 namespace {
 
-constexpr int kProdutos = 10000;
+const int kProdutos = testsupport::TamanhoBench(1000, 10000);
 
 void PreparaBanco() {
     auto& db = testsupport::TestDatabase::Suite();

@@ -1,6 +1,7 @@
-// The lookup engine over 100,000 clients with a "Contém" filter on the
-// company name (served by the trigram index), against the time PostgreSQL
-// itself spends planning and running the same statement. Prints the time of
+// The lookup engine over 100,000 clients (10,000 under ctest; BENCH_COMPLETO=1
+// for the full size) with a "Contém" filter on the company name (served by
+// the trigram index), against the time PostgreSQL itself spends planning and
+// running the same statement. Prints the time of
 // one lookup and the share of it spent outside the server (building the
 // condition, fetching, filling the data objects), and the same statement
 // walked straight through the data-access layer to tell the engine's part
@@ -11,6 +12,7 @@
 #include <core/testing/PersistenciaTest.h>
 #include <mappers/consultas/cMapConsultasCadastros.h>
 
+#include <testsupport/TamanhoBench.h>
 #include <testsupport/TestDatabase.h>
 
 #include <ado/Ado.h>
@@ -25,8 +27,10 @@
 
 namespace {
 
-constexpr int kClientes = 100000;
-// One client in 100 carries this name: the lookup answers 1,000 rows.
+const int kClientes = testsupport::TamanhoBench(10000, 100000);
+const double kTempoMinimo = testsupport::TamanhoBench(0.05, 0.5);
+// One client in 100 carries this name: the lookup answers 1,000 rows (100
+// under ctest).
 constexpr const char* kFiltro = "oliveira";
 const std::string kSql =
     "SELECT * FROM cliente WHERE (razao_social ILIKE '%oliveira%') AND (inativo = 0) ORDER BY razao_social";
@@ -125,9 +129,9 @@ public:
     }
 };
 
-BENCHMARK(BM_ConsultaContem)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
-BENCHMARK(BM_NoServidor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
-BENCHMARK(BM_AdoDireto)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
+BENCHMARK(BM_ConsultaContem)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(kTempoMinimo);
+BENCHMARK(BM_NoServidor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(kTempoMinimo);
+BENCHMARK(BM_AdoDireto)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(kTempoMinimo);
 
 } // namespace
 

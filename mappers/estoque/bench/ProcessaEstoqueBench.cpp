@@ -2,7 +2,8 @@
 // year of movements in every source, against the same statements (product
 // read, movement query, batch updates) sent straight through
 // ado::Connection. Prints the time of one processing, the statements it
-// sent and the ratio of the medians.
+// sent and the ratio of the medians. Under ctest 1,000 products;
+// BENCH_COMPLETO=1 for the 10,000.
 #include <core/testing/PersistenciaTest.h>
 #include <core/cGerentePersistencia.h>
 #include <core/cGerentePrpsCompartilhadas.h>
@@ -10,6 +11,7 @@
 #include <domain/estoque/dtoTelaProcessamentoEstoque.h>
 #include <mappers/estoque/cMapEstoque.h>
 
+#include <testsupport/TamanhoBench.h>
 #include <testsupport/TestDatabase.h>
 
 #include <ado/Ado.h>
@@ -27,7 +29,7 @@
 
 namespace {
 
-constexpr int kProdutos = 10000;
+const int kProdutos = testsupport::TamanhoBench(1000, 10000);
 
 void PreparaBanco() {
     auto& db = testsupport::TestDatabase::Suite();

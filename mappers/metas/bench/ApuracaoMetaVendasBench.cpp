@@ -3,7 +3,8 @@
 // against PostgreSQL's own time for the same statements: the texts the
 // persistence manager sent in a first run (its recorder), replayed through
 // libpq fetching every row. Prints both medians, the statements and rows
-// and their ratio.
+// and their ratio. Under ctest 10 sellers with 40 quotas over 20,000 lines,
+// three runs a side; BENCH_COMPLETO=1 for the full size, five runs.
 #include <core/testing/PersistenciaTest.h>
 #include <core/InstrucoesEnviadas.h>
 #include <core/testing/ReproducaoLibpq.h>
@@ -13,6 +14,7 @@
 #include <domain/metas/dtoRelatorioMetaVendas.h>
 #include <mappers/metas/cMapMetaVendas.h>
 
+#include <testsupport/TamanhoBench.h>
 #include <testsupport/TestDatabase.h>
 
 #include <rt/Date.h>
@@ -30,9 +32,10 @@
 
 namespace {
 
-constexpr int kVendedores = 50;
-constexpr int kProdutos = 200;
-constexpr int kLinhas = 200000;
+const int kVendedores = testsupport::TamanhoBench(10, 50);
+const int kProdutos = testsupport::TamanhoBench(40, 200);
+const int kLinhas = testsupport::TamanhoBench(20000, 200000);
+const int kRepeticoes = testsupport::TamanhoBench(3, 5);
 
 void PreparaBanco() {
     auto& db = testsupport::TestDatabase::Suite();
@@ -136,8 +139,12 @@ void BM_MesmasInstrucoesPeloLibpq(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ApuracaoMetaVendas)->Repetitions(5)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_MesmasInstrucoesPeloLibpq)->Repetitions(5)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ApuracaoMetaVendas)->Repetitions(kRepeticoes)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MesmasInstrucoesPeloLibpq)
+    ->Repetitions(kRepeticoes)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 int main(int argc, char** argv) {
     CompartilhaComoOHost(1);

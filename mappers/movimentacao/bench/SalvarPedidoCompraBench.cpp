@@ -1,7 +1,8 @@
 // A 200-item purchase order saved whole (header, items with transport, two
 // taxes and order data each, marks, invoice totals, order row, audit row and
 // terms) in one transaction, with replication on as in a store. Prints the
-// time of one save and the statements it sends per item.
+// time of one save and the statements it sends per item. Under ctest the
+// order has 50 items; BENCH_COMPLETO=1 for the 200.
 #include <core/cGerentePersistencia.h>
 #include <core/cGerentePrpsCompartilhadas.h>
 #include <core/cPilha.h>
@@ -12,6 +13,7 @@
 #include <domain/pedidos/cDPPedidoCompra.h>
 #include <mappers/movimentacao/cMapPedidoCompra.h>
 
+#include <testsupport/TamanhoBench.h>
 #include <testsupport/TestDatabase.h>
 
 #include <ado/StatementsSent.h>
@@ -25,7 +27,7 @@
 
 namespace {
 
-constexpr int kItens = 200;
+const int kItens = testsupport::TamanhoBench(50, 200);
 
 std::shared_ptr<cDPPedidoCompra> Pedido() {
     auto pedido = std::make_shared<cDPPedidoCompra>();
@@ -56,7 +58,7 @@ std::shared_ptr<cDPPedidoCompra> Pedido() {
 double Declaracoes = 0;  // statements per item of the last save
 double Milissegundos = 0;
 
-void BM_SalvarPedidoCompra200Itens(benchmark::State& state) {
+void BM_SalvarPedidoCompra(benchmark::State& state) {
     auto& db = testsupport::TestDatabase::Suite();
     db.Exec("DELETE FROM tb_tributo; INSERT INTO tb_tributo VALUES (1, 1, 1), (3, 2, 1)");
     CompartilhaComoOHost(1);
@@ -85,7 +87,7 @@ void BM_SalvarPedidoCompra200Itens(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SalvarPedidoCompra200Itens)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SalvarPedidoCompra)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

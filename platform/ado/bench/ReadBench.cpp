@@ -5,9 +5,11 @@
 // above what the process held before the read) per row. The ratios are
 // printed after the runs; nothing is asserted.
 //
-// 100,000 rows by default; ADO_BENCH_MILHAO=1 adds the 1,000,000-row runs
-// (the table takes a while to fill, so ctest leaves them out).
+// 10,000 rows under ctest, 100,000 with BENCH_COMPLETO=1;
+// ADO_BENCH_MILHAO=1 adds the 1,000,000-row runs (the table takes a while
+// to fill, so ctest leaves them out).
 #include <ado/Ado.h>
+#include <testsupport/TamanhoBench.h>
 #include <testsupport/TestDatabase.h>
 
 #include <benchmark/benchmark.h>
@@ -31,7 +33,7 @@ namespace {
 
 using testsupport::TestDatabase;
 
-constexpr long kLinhas = 100000;
+const long kLinhas = testsupport::TamanhoBench(10000L, 100000L);
 constexpr long kMilhao = 1000000;
 
 bool ComMilhao() {

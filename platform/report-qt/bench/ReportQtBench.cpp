@@ -1,4 +1,5 @@
-// The listing to PDF at 10,000 and 100,000 rows, and the run alone.
+// The listing to PDF at 10,000 and 100,000 rows, and the run alone (at
+// 2,000 rows under ctest; BENCH_COMPLETO=1 for the full sizes).
 //   report_qt_bench                      Google Benchmark figures
 //   report_qt_bench --listing ROWS FILE  one listing to FILE, then the peak
 //                                        memory and time on standard output
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <reportqt/Render.h>
+#include <testsupport/TamanhoBench.h>
 
 #include "Listing.h"
 
@@ -36,7 +38,13 @@ void ListingToPdf(benchmark::State& state) {
     state.counters["rows/s"] = benchmark::Counter(static_cast<double>(rows) * state.iterations(), benchmark::Counter::kIsRate);
     std::filesystem::remove(file);
 }
-BENCHMARK(ListingToPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+void Rows(benchmark::internal::Benchmark* b) {
+    if (testsupport::BenchCompleto())
+        b->Arg(10000)->Arg(100000);
+    else
+        b->Arg(2000);
+}
+BENCHMARK(ListingToPdf)->Apply(Rows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void ListingRunOnly(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
@@ -50,7 +58,7 @@ void ListingRunOnly(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(ListingRunOnly)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ListingRunOnly)->Arg(testsupport::TamanhoBench(2000, 100000))->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -6,6 +6,8 @@
 //   Gastiq_financeiro_bench --cliente TITULOS FILE one report to FILE, then
 //                                                  pages, seconds and peak
 //                                                  memory on standard output
+// Under ctest 2,000 titles (100 clients, some 50 pages); BENCH_COMPLETO=1
+// runs 10,000 and 100,000, the sizes the figures are quoted at.
 #include <reports/financeiro/arSubFinanceiroReceberClienteAnalitico.h>
 
 #include <core/cGerentePrpsCompartilhadas.h>
@@ -16,6 +18,8 @@
 #include <report/Document.h>
 #include <reportqt/Render.h>
 #include <rt/Date.h>
+
+#include <testsupport/TamanhoBench.h>
 
 #include <benchmark/benchmark.h>
 
@@ -127,11 +131,17 @@ void ClienteAnaliticoParaPdfEmFilho(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(picoKb) / 1024.0;
     std::filesystem::remove(arquivo);
 }
-BENCHMARK(ClienteAnaliticoParaPdfEmFilho)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)
-    ->UseRealTime();
+void Tamanhos(benchmark::internal::Benchmark* b) {
+    if (testsupport::BenchCompleto())
+        b->Arg(10000)->Arg(100000);
+    else
+        b->Arg(2000);
+}
+
+BENCHMARK(ClienteAnaliticoParaPdfEmFilho)->Apply(Tamanhos)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 // After the child runs: a child spawned by a process that has already grown
 // would be charged with the parent's peak.
-BENCHMARK(ClienteAnaliticoParaPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ClienteAnaliticoParaPdf)->Apply(Tamanhos)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -3,7 +3,8 @@
 // typed into the invoice freight, the box left, every item recalculated,
 // the tax columns of every row and the totals shown again. Beside it, the
 // grid's share: the tax columns of the 200 rows refilled alone. Prints both
-// medians and the share. PEDIDO_ITENS sets the size (200 unless given).
+// medians and the share. 50 items under ctest, 200 with BENCH_COMPLETO=1;
+// PEDIDO_ITENS sets another size.
 #include <screens/movement/movimento_pedido_mercadoria.h>
 
 #include <core/cGerentePrpsCompartilhadas.h>
@@ -14,6 +15,7 @@
 #include <domain/pedidos/cDPPedidoCompra.h>
 #include <domain/produtos/cDPProduto.h>
 
+#include <testsupport/TamanhoBench.h>
 #include <testsupport/TestDatabase.h>
 
 #include <dlg/ScriptedDialogs.h>
@@ -37,7 +39,7 @@ namespace {
 int Itens() {
     const char* v = std::getenv("PEDIDO_ITENS");
     const int n = v ? std::atoi(v) : 0;
-    return n > 0 ? n : 200;
+    return n > 0 ? n : testsupport::TamanhoBench(50, 200);
 }
 
 double Mediana(std::vector<double> v) {

@@ -4,9 +4,9 @@
 // run (its recorder), replayed through libpq fetching every row. Prints
 // both medians, the statements and rows and their ratio.
 //
-// Under ctest the store is small (20 clients x 10 suppliers, 2,000 sale
-// lines) so the run takes seconds; ANALISE_VENDAS_COMPLETA=1 measures the
-// full store: 200 clients x 50 suppliers x 500 products, 100,000 sale lines
+// Under ctest the store is small (10 clients x 5 suppliers, 500 sale
+// lines) so the run takes seconds; BENCH_COMPLETO=1 (or the older
+// ANALISE_VENDAS_COMPLETA=1) measures the full store: 200 clients x 50 suppliers x 500 products, 100,000 sale lines
 // (10,201 statements, each side measured once).
 #include <core/InstrucoesEnviadas.h>
 #include <core/testing/ReproducaoLibpq.h>
@@ -18,6 +18,7 @@
 #include <domain/relatorios/cDPFiltrosVendas.h>
 #include <mappers/relatorios/analise/cMapAnaliseVendas.h>
 
+#include <testsupport/TamanhoBench.h>
 #include <testsupport/TestDatabase.h>
 
 #include <spm/SharedProperties.h>
@@ -40,8 +41,8 @@ struct Tamanho {
 
 Tamanho Escolhido() {
     const char* v = std::getenv("ANALISE_VENDAS_COMPLETA");
-    if (v && std::string(v) == "1") return {200, 50, 500, 100000};
-    return {20, 10, 100, 2000};
+    if ((v && std::string(v) == "1") || testsupport::BenchCompleto()) return {200, 50, 500, 100000};
+    return {10, 5, 50, 500};
 }
 
 const Tamanho kTamanho = Escolhido();

@@ -4,8 +4,8 @@
 // against PostgreSQL's own time for the same statements: the texts the
 // persistence manager sent in a first run (its recorder), replayed through
 // libpq fetching every row. Prints both medians, the statements and rows
-// and their ratio. 1,000 products under ctest; POSICAO_ESTOQUE_PRODUTOS
-// sets the size (10000 for the full measurement).
+// and their ratio. 200 products under ctest, 10,000 with BENCH_COMPLETO=1;
+// POSICAO_ESTOQUE_PRODUTOS sets another size.
 #include <core/testing/PersistenciaTest.h>
 #include <core/InstrucoesEnviadas.h>
 #include <core/testing/ReproducaoLibpq.h>
@@ -14,6 +14,7 @@
 #include <domain/estoque/cDPPosicaoEstoqueAgrupador.h>
 #include <mappers/relatorios/estoque/cMapRelatorioPosicaoEstoque.h>
 
+#include <testsupport/TamanhoBench.h>
 #include <testsupport/TestDatabase.h>
 
 #include <spm/SharedProperties.h>
@@ -33,7 +34,7 @@ namespace {
 int Produtos() {
     const char* v = std::getenv("POSICAO_ESTOQUE_PRODUTOS");
     const int n = v ? std::atoi(v) : 0;
-    return n > 0 ? n : 1000;
+    return n > 0 ? n : testsupport::TamanhoBench(200, 10000);
 }
 
 void PreparaBanco(int produtos) {

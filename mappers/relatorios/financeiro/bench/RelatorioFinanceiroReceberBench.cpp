@@ -1,6 +1,6 @@
-// The per-title report of open receivables over many titles (100,000 with
-// RELATORIO_FINANCEIRO_TITULOS=100000; 10,000 by default, so a ctest run
-// stays short), most of them late so every row computes interest and fine,
+// The per-title report of open receivables over many titles (2,000 under
+// ctest, 100,000 with BENCH_COMPLETO=1; RELATORIO_FINANCEIRO_TITULOS sets
+// another size), most of them late so every row computes interest and fine,
 // against PostgreSQL's own time for the same statements: the texts the
 // persistence manager sent in a first run (its recorder), replayed through
 // libpq fetching every row. Prints both medians, the rows and their ratio.
@@ -12,6 +12,7 @@
 #include <domain/financeiro/cDPRelatorioFinanceiro.h>
 #include <mappers/relatorios/financeiro/cMapRelatoriosFinanceiro.h>
 
+#include <testsupport/TamanhoBench.h>
 #include <testsupport/TestDatabase.h>
 
 #include <rt/Date.h>
@@ -32,7 +33,7 @@ namespace {
 int Titulos() {
     const char* n = std::getenv("RELATORIO_FINANCEIRO_TITULOS");
     const int valor = n ? std::atoi(n) : 0;
-    return valor > 0 ? valor : 10000;
+    return valor > 0 ? valor : testsupport::TamanhoBench(2000, 100000);
 }
 
 void PreparaBanco(int titulos) {

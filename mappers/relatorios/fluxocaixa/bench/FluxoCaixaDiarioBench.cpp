@@ -4,9 +4,9 @@
 // recorder), replayed through libpq fetching every row. Prints both
 // medians, the records and rows and their ratio.
 //
-// 60,000 receivables and 30,000 payables by default (a run of a few
-// seconds under ctest); FLUXO_CAIXA_TITULOS=<receivables> sets another
-// size, the payables always half of it.
+// 6,000 receivables and 3,000 payables under ctest, 60,000 and 30,000 with
+// BENCH_COMPLETO=1; FLUXO_CAIXA_TITULOS=<receivables> sets another size,
+// the payables always half of it.
 #include <core/testing/PersistenciaTest.h>
 #include <core/InstrucoesEnviadas.h>
 #include <core/testing/ReproducaoLibpq.h>
@@ -15,6 +15,7 @@
 #include <domain/caixa/cDPRelatorioFCaixaResultado.h>
 #include <mappers/relatorios/fluxocaixa/cMapRelatoriosFluxoCaixa.h>
 
+#include <testsupport/TamanhoBench.h>
 #include <testsupport/TestDatabase.h>
 
 #include <rt/Date.h>
@@ -34,7 +35,7 @@ namespace {
 
 int Titulos() {
     const char* n = std::getenv("FLUXO_CAIXA_TITULOS");
-    return n && std::atoi(n) > 0 ? std::atoi(n) : 60000;
+    return n && std::atoi(n) > 0 ? std::atoi(n) : testsupport::TamanhoBench(6000, 60000);
 }
 
 void PreparaBanco(int titulos) {
