@@ -1,6 +1,7 @@
 #include <reports/cCtrlRelatorios.h>
 
 #include <com/Registry.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <controllers/consultas/cCtrlConsultasCadastros.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
@@ -36,8 +37,6 @@
 COM_REGISTER_CLASS(cCtrlRelatorios, "Gastiq.cCtrlRelatorios");
 
 namespace {
-
-std::string Origem(const char* operacao) { return std::string("cCtrlRelatorios - ") + operacao; }
 
 // What one found row gives: the code shown, the name shown and what the
 // kind's collection keeps. The free-text kinds show no code nor separator.

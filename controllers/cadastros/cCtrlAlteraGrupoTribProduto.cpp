@@ -2,11 +2,12 @@
 
 #include <controllers/cadastros/PassosCadastro.h>
 #include <controllers/comum/ChamadasControlador.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cColecaoMetaDados.h>
 #include <creators/cCrdCadastros.h>
-#include <domain/interfaces/cIMapProduto.h>
 #include <domain/faturamento/dtoTelaAlteraGrupoTribProduto.h>
+#include <domain/interfaces/cIMapProduto.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 
 #include <com/Registry.h>
@@ -15,10 +16,6 @@
 #include <string>
 
 COM_REGISTER_CLASS(cCtrlAlteraGrupoTribProduto, "Mirtox.cCtrlAlteraGrupoTribProduto");
-
-namespace {
-std::string Origem(const char* operacao) { return std::string("cCtrlAlteraGrupoTribProduto - ") + operacao; }
-}  // namespace
 
 bool cCtrlAlteraGrupoTribProduto::AtualizaTabela(std::shared_ptr<rt::Collection>& colColecao,
                                                  std::shared_ptr<dtoTelaAlteraGrupoTribProduto>& dtoTela) {

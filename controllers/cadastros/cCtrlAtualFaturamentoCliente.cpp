@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlAtualFaturamentoCliente.h>
 
 #include <controllers/cadastros/PassosCadastro.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/interfaces/cIMapCliente.h>
@@ -13,10 +14,6 @@
 #include <string>
 
 COM_REGISTER_CLASS(cCtrlAtualFaturamentoCliente, "Mirtox.cCtrlAtualFaturamentoCliente");
-
-namespace {
-std::string Origem(const char* operacao) { return std::string("cCtrlAtualFaturamentoCliente - ") + operacao; }
-}  // namespace
 
 bool cCtrlAtualFaturamentoCliente::AtualizaTabela(std::shared_ptr<rt::Collection>& colColecao,
                                                   std::shared_ptr<dtoTelaFaturamentoCliente>& dtoTela) {

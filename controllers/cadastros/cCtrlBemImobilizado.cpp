@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlBemImobilizado.h>
 
 #include <controllers/cadastros/RetornoCadastro.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <controllers/consultas/cCtrlConsultasCadastros.h>
 #include <core/Enumeracoes.h>
 #include <core/ProtegeChamada.h>
@@ -20,8 +21,6 @@
 COM_REGISTER_CLASS(cCtrlBemImobilizado, "Mirtox.cCtrlBemImobilizado");
 
 namespace {
-
-std::string Origem(const char* operacao) { return std::string("cCtrlBemImobilizado - ") + operacao; }
 
 // TipoMercadoria of a component, which must name its main asset.
 constexpr int16_t kComponente = 2;

@@ -2,6 +2,7 @@
 
 #include <controllers/cadastros/RetornoCadastro.h>
 #include <controllers/cadastros/cIDriverBalanca.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cGerenteLog.h>
 #include <creators/cCrdCadastros.h>
@@ -19,8 +20,6 @@
 COM_REGISTER_CLASS(cCtrlCadConfiguracaoBalanca, "Mirtox.cCtrlCadConfiguracaoBalanca");
 
 namespace {
-
-std::string Origem(const char* operacao) { return std::string("cCtrlCadConfiguracaoBalanca - ") + operacao; }
 
 // Attempts of a weight read while the scale does not answer.
 constexpr int kTentativasLeitura = 7;

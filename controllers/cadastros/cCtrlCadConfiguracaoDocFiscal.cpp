@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlCadConfiguracaoDocFiscal.h>
 
 #include <controllers/cadastros/RetornoCadastro.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cUtlGeral.h>
 #include <creators/cCrdCadastros.h>
@@ -12,10 +13,6 @@
 #include <com/Registry.h>
 
 COM_REGISTER_CLASS(cCtrlCadConfiguracaoDocFiscal, "Mirtox.cCtrlCadConfiguracaoDocFiscal");
-
-namespace {
-std::string Origem(const char* operacao) { return std::string("cCtrlCadConfiguracaoDocFiscal - ") + operacao; }
-} // namespace
 
 cCtrlCadConfiguracaoDocFiscal::cCtrlCadConfiguracaoDocFiscal() {
     ProtegeChamada(Origem("Class_Initialize"), [&] { mapa_ = cCrdCadastros().CrieMapConfiguracaoDocFiscal(); });

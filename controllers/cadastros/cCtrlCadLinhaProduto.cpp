@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlCadLinhaProduto.h>
 
 #include <controllers/cadastros/PassosCadastro.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/interfaces/cIMapLinhaProduto.h>
@@ -12,10 +13,6 @@
 #include <rt/Strings.h>
 
 COM_REGISTER_CLASS(cCtrlCadLinhaProduto, "Mirtox.cCtrlCadLinhaProduto");
-
-namespace {
-std::string Origem(const char* operacao) { return std::string("cCtrlCadLinhaProduto - ") + operacao; }
-} // namespace
 
 cCtrlCadLinhaProduto::~cCtrlCadLinhaProduto() = default;
 

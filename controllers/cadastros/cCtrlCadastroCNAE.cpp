@@ -1,19 +1,16 @@
 #include <controllers/cadastros/cCtrlCadastroCNAE.h>
 
 #include <controllers/cadastros/RetornoCadastro.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
-#include <domain/interfaces/cIMapCNAE.h>
 #include <domain/faturamento/cDPCNAE.h>
+#include <domain/interfaces/cIMapCNAE.h>
 
 #include <com/Registry.h>
 #include <rt/Strings.h>
 
 COM_REGISTER_CLASS(cCtrlCadastroCNAE, "Mirtox.cCtrlCadastroCNAE");
-
-namespace {
-std::string Origem(const char* operacao) { return std::string("cCtrlCadastroCNAE - ") + operacao; }
-} // namespace
 
 cCtrlCadastroCNAE::cCtrlCadastroCNAE() {
     ProtegeChamada(Origem("Class_Initialize"), [&] { mapa_ = cCrdCadastros().CrieMapCNAE(); });

@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlCadastroCredenciadora.h>
 
 #include <controllers/cadastros/RetornoCadastro.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/financeiro/cDPCredenciadora.h>
@@ -10,10 +11,6 @@
 #include <rt/Strings.h>
 
 COM_REGISTER_CLASS(cCtrlCadastroCredenciadora, "Mirtox.cCtrlCadastroCredenciadora");
-
-namespace {
-std::string Origem(const char* operacao) { return std::string("cCtrlCadastroCredenciadora - ") + operacao; }
-} // namespace
 
 cCtrlCadastroCredenciadora::cCtrlCadastroCredenciadora() {
     ProtegeChamada(Origem("Class_Initialize"), [&] { mapa_ = cCrdCadastros().CrieMapCredenciadora(); });

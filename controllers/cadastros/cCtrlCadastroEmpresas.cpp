@@ -2,6 +2,7 @@
 
 #include <controllers/cadastros/PassosCadastro.h>
 #include <controllers/cadastros/cCtrlCadCidades.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cMapLogSenhas.h>
 #include <core/cUtlPessoa.h>
@@ -20,8 +21,6 @@
 COM_REGISTER_CLASS(cCtrlCadastroEmpresas, "Mirtox.cCtrlCadastroEmpresas");
 
 namespace {
-
-std::string Origem(const char* operacao) { return std::string("cCtrlCadastroEmpresas - ") + operacao; }
 
 bool Branco(const std::string& s) { return rt::Trim(s).empty(); }
 

@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlCadastroGerenciadorTEF.h>
 
 #include <controllers/cadastros/RetornoCadastro.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/financeiro/cDPGerenciadorTEF.h>
@@ -10,10 +11,6 @@
 #include <rt/Strings.h>
 
 COM_REGISTER_CLASS(cCtrlCadastroGerenciadorTEF, "Mirtox.cCtrlCadastroGerenciadorTEF");
-
-namespace {
-std::string Origem(const char* operacao) { return std::string("cCtrlCadastroGerenciadorTEF - ") + operacao; }
-} // namespace
 
 cCtrlCadastroGerenciadorTEF::cCtrlCadastroGerenciadorTEF() {
     ProtegeChamada(Origem("Class_Initialize"), [&] { mapa_ = cCrdCadastros().CrieMapGerenciadorTEF(); });

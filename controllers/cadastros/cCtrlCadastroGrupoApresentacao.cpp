@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlCadastroGrupoApresentacao.h>
 
 #include <controllers/cadastros/ConsultaGenerica.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/interfaces/cIMapGrupoApresentacao.h>
@@ -12,12 +13,6 @@
 #include <rt/Convert.h>
 
 COM_REGISTER_CLASS(cCtrlCadastroGrupoApresentacao, "Mirtox.cCtrlCadastroGrupoApresentacao");
-
-namespace {
-std::string Origem(const char* operacao) {
-    return std::string("cCtrlCadastroGrupoApresentacao - ") + operacao;
-}
-}  // namespace
 
 std::shared_ptr<cDPRetorno> cCtrlCadastroGrupoApresentacao::SalvarCadastroGrupoApresentacao(
     std::shared_ptr<cDPGrupoApresentacao>& DPGrupoApresentacao) {

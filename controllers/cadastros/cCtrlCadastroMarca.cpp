@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlCadastroMarca.h>
 
 #include <controllers/cadastros/RetornoCadastro.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/interfaces/cIMapMarca.h>
@@ -10,10 +11,6 @@
 #include <rt/Strings.h>
 
 COM_REGISTER_CLASS(cCtrlCadastroMarca, "Mirtox.cCtrlCadastroMarca");
-
-namespace {
-std::string Origem(const char* operacao) { return std::string("cCtrlCadastroMarca - ") + operacao; }
-} // namespace
 
 cCtrlCadastroMarca::cCtrlCadastroMarca() {
     ProtegeChamada(Origem("Class_Initialize"), [&] { mapa_ = cCrdCadastros().CrieMapMarca(); });

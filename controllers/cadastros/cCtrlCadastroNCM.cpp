@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlCadastroNCM.h>
 
 #include <controllers/cadastros/PassosCadastro.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/faturamento/cDPNCM.h>
@@ -10,10 +11,6 @@
 #include <rt/Strings.h>
 
 COM_REGISTER_CLASS(cCtrlCadastroNCM, "Mirtox.cCtrlCadastroNCM");
-
-namespace {
-std::string Origem(const char* operacao) { return std::string("cCtrlCadastroNCM - ") + operacao; }
-} // namespace
 
 cCtrlCadastroNCM::~cCtrlCadastroNCM() = default;
 

@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlCadastroPOS.h>
 
 #include <controllers/cadastros/PassosCadastro.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/cadastros/cDPCadastroPOS.h>
@@ -12,10 +13,6 @@
 #include <rt/Strings.h>
 
 COM_REGISTER_CLASS(cCtrlCadastroPOS, "Mirtox.cCtrlCadastroPOS");
-
-namespace {
-std::string Origem(const char* operacao) { return std::string("cCtrlCadastroPOS - ") + operacao; }
-} // namespace
 
 cCtrlCadastroPOS::~cCtrlCadastroPOS() = default;
 

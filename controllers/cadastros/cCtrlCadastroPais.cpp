@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlCadastroPais.h>
 
 #include <controllers/cadastros/MostraRetorno.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/cadastros/cDPPais.h>
@@ -10,12 +11,6 @@
 #include <com/Registry.h>
 
 COM_REGISTER_CLASS(cCtrlCadastroPais, "Mirtox.cCtrlCadastroPais");
-
-namespace {
-std::string Origem(const char* operacao) {
-    return std::string("cCtrlCadastroPais - ") + operacao;
-}
-}  // namespace
 
 std::shared_ptr<cDPRetorno> cCtrlCadastroPais::SalvarPais(std::shared_ptr<cDPPais>& DPPais) {
     return ProtegeChamada(Origem("SalvarPais"), std::shared_ptr<cDPRetorno>(), [&] {

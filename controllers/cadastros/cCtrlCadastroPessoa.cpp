@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlCadastroPessoa.h>
 
 #include <controllers/comum/ChamadasControlador.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/Enumeracoes.h>
 #include <core/ProtegeChamada.h>
 #include <core/cUtlGeral.h>
@@ -25,10 +26,6 @@
 COM_REGISTER_CLASS(cCtrlCadastroPessoa, "Mirtox.cCtrlCadastroPessoa");
 
 namespace {
-std::string Origem(const char* operacao) {
-    return std::string("cCtrlCadastroPessoa - ") + operacao;
-}
-
 const char* NomeDoPapel(eTipoDefinicaoPessoa tipo) {
     switch (tipo) {
         case eTipoDefinicaoPessoa::Cliente:

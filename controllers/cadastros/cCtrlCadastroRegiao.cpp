@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlCadastroRegiao.h>
 
 #include <controllers/cadastros/PassosCadastro.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/interfaces/cIMapCadastroRegiao.h>
@@ -11,10 +12,6 @@
 #include <rt/Strings.h>
 
 COM_REGISTER_CLASS(cCtrlCadastroRegiao, "Mirtox.cCtrlCadastroRegiao");
-
-namespace {
-std::string Origem(const char* operacao) { return std::string("cCtrlCadastroRegiao - ") + operacao; }
-} // namespace
 
 cCtrlCadastroRegiao::~cCtrlCadastroRegiao() = default;
 

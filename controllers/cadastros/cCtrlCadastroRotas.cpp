@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlCadastroRotas.h>
 
 #include <controllers/cadastros/PassosCadastro.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/interfaces/cImapCadastroRotas.h>
@@ -12,10 +13,6 @@
 #include <rt/Strings.h>
 
 COM_REGISTER_CLASS(cCtrlCadastroRotas, "Mirtox.cCtrlCadastroRotas");
-
-namespace {
-std::string Origem(const char* operacao) { return std::string("cCtrlCadastroRotas - ") + operacao; }
-} // namespace
 
 cCtrlCadastroRotas::~cCtrlCadastroRotas() = default;
 

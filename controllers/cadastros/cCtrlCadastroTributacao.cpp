@@ -1,10 +1,11 @@
 #include <controllers/cadastros/cCtrlCadastroTributacao.h>
 
 #include <controllers/cadastros/PassosCadastro.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
-#include <domain/interfaces/cIMapCadTributacao.h>
 #include <domain/faturamento/cDPCadastroTributacao.h>
+#include <domain/interfaces/cIMapCadTributacao.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 
 #include <com/Registry.h>
@@ -16,8 +17,6 @@
 COM_REGISTER_CLASS(cCtrlCadastroTributacao, "Mirtox.cCtrlCadastroTributacao");
 
 namespace {
-
-std::string Origem(const char* operacao) { return std::string("cCtrlCadastroTributacao - ") + operacao; }
 
 bool EmUso(const std::shared_ptr<cIMapCadTributacao>& mapa, std::shared_ptr<cDPCadastroTributacao>& grupo) {
     return !mapa || !mapa->validaInativarExcluir(grupo);

@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlDescontoProgressivo.h>
 
 #include <controllers/cadastros/MostraRetorno.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
 #include <creators/cCrdCadastros.h>
@@ -20,10 +21,6 @@
 COM_REGISTER_CLASS(cCtrlDescontoProgressivo, "Mirtox.cCtrlDescontoProgressivo");
 
 namespace {
-std::string Origem(const char* operacao) {
-    return std::string("cCtrlDescontoProgressivo - ") + operacao;
-}
-
 std::shared_ptr<cIMapDescontoProgressivo> Mapa() {
     return cCrdCadastros().CrieMapDescontoProgressivo();
 }

@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlFormaFaturamento.h>
 
 #include <controllers/cadastros/PassosCadastro.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cColecaoMetaDados.h>
 #include <core/cCondicao.h>
@@ -19,8 +20,6 @@
 COM_REGISTER_CLASS(cCtrlFormaFaturamento, "Mirtox.cCtrlFormaFaturamento");
 
 namespace {
-
-std::string Origem(const char* operacao) { return std::string("cCtrlFormaFaturamento - ") + operacao; }
 
 using Op = cCondicao::Operador;
 using Como = cCondicao::Comparacao;

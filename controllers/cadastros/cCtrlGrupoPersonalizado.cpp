@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlGrupoPersonalizado.h>
 
 #include <controllers/cadastros/MostraRetorno.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/interfaces/cIMapGrupoPersonalizado.h>
@@ -13,11 +14,7 @@
 COM_REGISTER_CLASS(cCtrlGrupoPersonalizado, "Mirtox.cCtrlGrupoPersonalizado");
 
 namespace {
-std::string Origem(const char* operacao) {
-    return std::string("cCtrlGrupoPersonalizado - ") + operacao;
-}
-
-std::shared_ptr<cIMapGrupoPersonalizado> Mapa() {
+std::shared_ptr<cIMapGrupoPersonalizado> MapaGrupoPersonalizado() {
     return cCrdCadastros().CrieMapGrupoPersonalizado();
 }
 
@@ -29,7 +26,7 @@ std::shared_ptr<rt::Collection> OuVazia(std::shared_ptr<rt::Collection> c) {
 std::shared_ptr<cDPRetorno> cCtrlGrupoPersonalizado::SalvarGrupoPersonalizado(
     std::shared_ptr<rt::Collection>& colDPGrupo) {
     return ProtegeChamada(Origem("SalvarGrupoPersonalizado"), std::shared_ptr<cDPRetorno>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaGrupoPersonalizado();
         auto r = mapa ? mapa->SalvarGrupoPersonalizado(colDPGrupo) : nullptr;
         retorno_cadastro::MostraRetorno(r, "Grupo(s) personalizado(s) salvo(s) com sucesso!");
         return r;
@@ -38,7 +35,7 @@ std::shared_ptr<cDPRetorno> cCtrlGrupoPersonalizado::SalvarGrupoPersonalizado(
 
 std::shared_ptr<cDPGrupoPersonalizado> cCtrlGrupoPersonalizado::ObterGrupoPersonalizado(int32_t lngIdentificador) {
     return ProtegeChamada(Origem("ObterGrupoPersonalizado"), std::shared_ptr<cDPGrupoPersonalizado>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaGrupoPersonalizado();
         auto grupo = mapa ? mapa->ObterGrupoPersonalizado(lngIdentificador) : nullptr;
         return grupo ? grupo : std::make_shared<cDPGrupoPersonalizado>();
     });
@@ -47,7 +44,7 @@ std::shared_ptr<cDPGrupoPersonalizado> cCtrlGrupoPersonalizado::ObterGrupoPerson
 std::shared_ptr<rt::Collection> cCtrlGrupoPersonalizado::ObterColecaoGruposPersonalizadosDoCliente(
     int32_t lngIdCliente) {
     return ProtegeChamada(Origem("ObterColecaoGruposPersonalizadosDoCliente"), std::shared_ptr<rt::Collection>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaGrupoPersonalizado();
         return OuVazia(mapa ? mapa->ObterColecaoGruposPersonalizadosDoCliente(lngIdCliente) : nullptr);
     });
 }
@@ -55,7 +52,7 @@ std::shared_ptr<rt::Collection> cCtrlGrupoPersonalizado::ObterColecaoGruposPerso
 std::shared_ptr<cDPRetorno> cCtrlGrupoPersonalizado::SalvarTipoGrupoPersonalizado(
     std::shared_ptr<cDPTipoGrupoPersonalizado>& DPTGP) {
     return ProtegeChamada(Origem("SalvarTipoGrupoPersonalizado"), std::shared_ptr<cDPRetorno>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaGrupoPersonalizado();
         auto r = mapa ? mapa->SalvarTipoGrupoPersonalizado(DPTGP) : nullptr;
         retorno_cadastro::MostraRetorno(r, "Tipo de grupo personalizado salvo com sucesso!");
         return r;
@@ -64,7 +61,7 @@ std::shared_ptr<cDPRetorno> cCtrlGrupoPersonalizado::SalvarTipoGrupoPersonalizad
 
 std::shared_ptr<rt::Collection> cCtrlGrupoPersonalizado::ObterColcaoGrupoPersonalizdoPorTipo(int32_t lngIdTipo) {
     return ProtegeChamada(Origem("ObterColcaoGrupoPersonalizdoPorTipo"), std::shared_ptr<rt::Collection>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaGrupoPersonalizado();
         return OuVazia(mapa ? mapa->ObterGruposPersonalizadosPorTipo(lngIdTipo) : nullptr);
     });
 }
@@ -72,7 +69,7 @@ std::shared_ptr<rt::Collection> cCtrlGrupoPersonalizado::ObterColcaoGrupoPersona
 std::shared_ptr<cDPRetorno> cCtrlGrupoPersonalizado::SalvarVinculoGrupoPersonalizadoCliente(
     std::shared_ptr<rt::Collection>& colDPGrupo) {
     return ProtegeChamada(Origem("SalvarVinculoGrupoPersonalizadoCliente"), std::shared_ptr<cDPRetorno>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaGrupoPersonalizado();
         auto r = mapa ? mapa->VincularGrupoPersonalizadoCliente(colDPGrupo) : nullptr;
         retorno_cadastro::MostraRetorno(r, "Grupos personalizados do cliente salvos com sucesso!");
         return r;
@@ -81,7 +78,7 @@ std::shared_ptr<cDPRetorno> cCtrlGrupoPersonalizado::SalvarVinculoGrupoPersonali
 
 bool cCtrlGrupoPersonalizado::ExcluirTipoGrupoPersonalizado(int32_t lngIdentificador, int32_t lngCodigoEmpresa) {
     return ProtegeChamada(Origem("ExcluirTipoGrupoPersonalizado"), false, [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaGrupoPersonalizado();
         return mapa && mapa->ExcluirTipoGruposPersonalizadosDoCliente(lngIdentificador, lngCodigoEmpresa);
     });
 }

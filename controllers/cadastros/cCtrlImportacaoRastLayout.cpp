@@ -2,6 +2,7 @@
 
 #include <controllers/cadastros/ConsultaGenerica.h>
 #include <controllers/cadastros/MostraRetorno.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
 #include <creators/cCrdCadastros.h>
@@ -20,11 +21,7 @@
 COM_REGISTER_CLASS(cCtrlImportacaoRastLayout, "Mirtox.cCtrlImportacaoRastLayout");
 
 namespace {
-std::string Origem(const char* operacao) {
-    return std::string("cCtrlImportacaoRastLayout - ") + operacao;
-}
-
-std::shared_ptr<cIMapImportacaoRastLayout> Mapa() {
+std::shared_ptr<cIMapImportacaoRastLayout> MapaImportacaoRastLayout() {
     return cCrdCadastros().CrieMapLayoutImpRast();
 }
 
@@ -36,7 +33,7 @@ constexpr std::array<const char*, 6> kNomesCampos = {"Codigo Produto", "Descriç
 std::shared_ptr<cDPRetorno> cCtrlImportacaoRastLayout::SalvarLayoutImportacao(
     std::shared_ptr<cDPLayoutImportacaoRast>& DPLayoutImp) {
     return ProtegeChamada(Origem("SalvarLayoutImportacao"), std::shared_ptr<cDPRetorno>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaImportacaoRastLayout();
         auto r = mapa ? mapa->SalvarLayoutImpRast(DPLayoutImp) : nullptr;
         if (r && r->Resultado) {
             auto campos = DPLayoutImp->Campos();
@@ -52,7 +49,7 @@ std::shared_ptr<cDPRetorno> cCtrlImportacaoRastLayout::ExcluirLayout(int32_t lng
     return ProtegeChamada(Origem("ExcluirLayout"), std::shared_ptr<cDPRetorno>(), [&] {
         if (cErros().Confirma("Deseja realmente excluir o Layout?") != dlg::vbYes)
             return std::make_shared<cDPRetorno>();
-        auto mapa = Mapa();
+        auto mapa = MapaImportacaoRastLayout();
         auto r = mapa ? mapa->ExcluirLayoutImpRast(lngIdentificador) : nullptr;
         retorno_cadastro::MostraRetorno(r, "Layout excluido com sucesso!");
         return r;
@@ -62,7 +59,7 @@ std::shared_ptr<cDPRetorno> cCtrlImportacaoRastLayout::ExcluirLayout(int32_t lng
 std::shared_ptr<cDPRetorno> cCtrlImportacaoRastLayout::SalvarLayoutCampos(std::shared_ptr<rt::Collection>& Colecao,
                                                                           int32_t lngIdLayout) {
     return ProtegeChamada(Origem("SalvarLayoutCampos"), std::shared_ptr<cDPRetorno>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaImportacaoRastLayout();
         return mapa ? mapa->SalvarLayoutImpRastCampos(Colecao, lngIdLayout) : nullptr;
     });
 }
@@ -73,7 +70,7 @@ std::shared_ptr<cDPLayoutImportacaoRast> cCtrlImportacaoRastLayout::ObterLayoutI
             auto escolhido = consulta_generica::Consulta(eConsultaCadastro::ConsultaLayoutImportacaoRastreabilidade);
             lngIdentificador = consulta_generica::CodigoEscolhido(escolhido);
         }
-        auto mapa = Mapa();
+        auto mapa = MapaImportacaoRastLayout();
         return mapa ? mapa->ObterLayoutImpRast(lngIdentificador) : nullptr;
     });
 }
@@ -81,7 +78,7 @@ std::shared_ptr<cDPLayoutImportacaoRast> cCtrlImportacaoRastLayout::ObterLayoutI
 std::shared_ptr<cDPLayoutImportacaoRast> cCtrlImportacaoRastLayout::ObterLayoutImpRastPeloFornecedor(
     int32_t lngIdentificador) {
     return ProtegeChamada(Origem("ObterLayoutImpRastPeloFornecedor"), std::shared_ptr<cDPLayoutImportacaoRast>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaImportacaoRastLayout();
         return mapa ? mapa->ObterLayoutImpRastPeloFornecedor(lngIdentificador) : nullptr;
     });
 }

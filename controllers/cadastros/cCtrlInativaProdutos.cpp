@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlInativaProdutos.h>
 
 #include <controllers/comum/ChamadasControlador.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cColecaoMetaDados.h>
 #include <creators/cCrdCadastros.h>
@@ -16,8 +17,6 @@
 COM_REGISTER_CLASS(cCtrlInativaProdutos, "Mirtox.cCtrlInativaProdutos");
 
 namespace {
-std::string Origem(const char* operacao) { return std::string("cCtrlInativaProdutos - ") + operacao; }
-
 // Neither save asks: the screen has asked before calling.
 bool AvisaSucesso(bool gravou) {
     if (gravou) cErros().Alerta("Produtos atualizados com sucesso!", 0);

@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlLancTributacaoProd.h>
 
 #include <controllers/cadastros/PassosCadastro.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <controllers/vendas/cCtrlEntradaSaida.h>
 #include <core/ProtegeChamada.h>
 #include <domain/faturamento/dtoTelaLancTributacaoProd.h>
@@ -15,10 +16,6 @@
 #include <string>
 
 COM_REGISTER_CLASS(cCtrlLancTributacaoProd, "Mirtox.cCtrlLancTributacaoProd");
-
-namespace {
-std::string Origem(const char* operacao) { return std::string("cCtrlLancTributacaoProd - ") + operacao; }
-}  // namespace
 
 bool cCtrlLancTributacaoProd::PreencheColecaocomPropriedadesTributacao(
     std::shared_ptr<dtoTelaLancTributacaoProd>& dtoTelaLanc) {

@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlProdutoLicencaPF.h>
 
 #include <controllers/comum/ChamadasControlador.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
 #include <creators/cCrdCadastros.h>
@@ -14,11 +15,7 @@
 COM_REGISTER_CLASS(cCtrlProdutoLicencaPF, "Mirtox.cCtrlProdutoLicencaPF");
 
 namespace {
-std::string Origem(const char* operacao) {
-    return std::string("cCtrlProdutoLicencaPF - ") + operacao;
-}
-
-std::shared_ptr<cIMapLicencaProdutoPF> Mapa() {
+std::shared_ptr<cIMapLicencaProdutoPF> MapaProdutoLicencaPF() {
     return cCrdCadastros().CrieMapLicencaProdutoPF();
 }
 
@@ -41,7 +38,7 @@ bool cCtrlProdutoLicencaPF::abreTelaCadastro(int32_t IntCodigoCliente, std::stri
 
 bool cCtrlProdutoLicencaPF::buscaProdutoControlado(std::shared_ptr<cDPLicencaProdutoPF>& DPProdutoPF) {
     return ProtegeChamada(Origem("buscaProdutoControlado"), false, [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaProdutoLicencaPF();
         if (mapa && mapa->buscaProdutoControladoPF(DPProdutoPF)) return true;
         cErros().Alerta("Código não localizado no cadastro de produtos controlados PF!", 48);
         return false;
@@ -50,14 +47,14 @@ bool cCtrlProdutoLicencaPF::buscaProdutoControlado(std::shared_ptr<cDPLicencaPro
 
 bool cCtrlProdutoLicencaPF::obtemProdutosPorLicencaPF(std::shared_ptr<cDPLicencaProdutoPF>& DPLicencaProdutoPF) {
     return ProtegeChamada(Origem("obtemProdutosPorLicencaPF"), false, [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaProdutoLicencaPF();
         return mapa && mapa->obtemProdutosControladosPorLicenca(DPLicencaProdutoPF);
     });
 }
 
 bool cCtrlProdutoLicencaPF::Salvar(std::shared_ptr<cDPLicencaProdutoPF>& DPLicencaProdutoPF) {
     return ProtegeChamada(Origem("Salvar"), false, [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaProdutoLicencaPF();
         if (!mapa || !DPLicencaProdutoPF || DPLicencaProdutoPF->CodigoProduto.empty()) return false;
         cErros erros;
         if (JaNaLicenca(*mapa, DPLicencaProdutoPF)) {
@@ -76,7 +73,7 @@ bool cCtrlProdutoLicencaPF::Salvar(std::shared_ptr<cDPLicencaProdutoPF>& DPLicen
 
 bool cCtrlProdutoLicencaPF::Excluir(std::shared_ptr<cDPLicencaProdutoPF>& DPLicencaProdutoPF) {
     return ProtegeChamada(Origem("Excluir"), false, [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaProdutoLicencaPF();
         cErros erros;
         if (!mapa || !DPLicencaProdutoPF || DPLicencaProdutoPF->CodigoProduto.empty() ||
             !JaNaLicenca(*mapa, DPLicencaProdutoPF)) {

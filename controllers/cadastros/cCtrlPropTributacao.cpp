@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlPropTributacao.h>
 
 #include <controllers/cadastros/PassosCadastro.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cColecaoMetaDados.h>
 #include <core/cCondicao.h>
@@ -25,8 +26,6 @@
 COM_REGISTER_CLASS(cCtrlPropTributacao, "Mirtox.cCtrlPropTributacao");
 
 namespace {
-
-std::string Origem(const char* operacao) { return std::string("cCtrlPropTributacao - ") + operacao; }
 
 using Op = cCondicao::Operador;
 using Como = cCondicao::Comparacao;

@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlTelaCadastroLacre.h>
 
 #include <controllers/cadastros/CondicoesLacre.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
 #include <creators/cCrdCadastros.h>
@@ -13,10 +14,6 @@
 COM_REGISTER_CLASS(cCtrlTelaCadastroLacre, "Mirtox.cCtrlTelaCadastroLacre");
 
 namespace {
-std::string Origem(const char* operacao) {
-    return std::string("cCtrlTelaCadastroLacre - ") + operacao;
-}
-
 bool AlgumLacre(cIMapLacre& mapa, std::shared_ptr<cCondicao> condicao) {
     auto pedido = std::make_shared<dtoTelasConsulta>();
     pedido->Condicao = std::move(condicao);

@@ -1,5 +1,6 @@
 #include <controllers/cadastros/cCtrlTelaFaixaPeriodo.h>
 
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cColecaoMetaDados.h>
 #include <core/cErros.h>
@@ -17,10 +18,6 @@
 COM_REGISTER_CLASS(cCtrlTelaFaixaPeriodo, "Mirtox.cCtrlTelaFaixaPeriodo");
 
 namespace {
-std::string Origem(const char* operacao) {
-    return std::string("cCtrlTelaFaixaPeriodo - ") + operacao;
-}
-
 struct Textos {
     const char* pergunta;
     const char* sucesso;

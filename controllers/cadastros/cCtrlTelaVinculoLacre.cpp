@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlTelaVinculoLacre.h>
 
 #include <controllers/cadastros/CondicoesLacre.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/interfaces/cIMapLacre.h>
@@ -9,12 +10,6 @@
 #include <com/Registry.h>
 
 COM_REGISTER_CLASS(cCtrlTelaVinculoLacre, "Mirtox.cCtrlTelaVinculoLacre");
-
-namespace {
-std::string Origem(const char* operacao) {
-    return std::string("cCtrlTelaVinculoLacre - ") + operacao;
-}
-}  // namespace
 
 std::shared_ptr<rt::Collection> cCtrlTelaVinculoLacre::obtemLacresVinculoDesvinculo(bool bolVinculados,
                                                                                     int32_t lngCodigoFuncionario) {

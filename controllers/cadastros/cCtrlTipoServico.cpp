@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlTipoServico.h>
 
 #include <controllers/cadastros/PassosCadastro.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/faturamento/cDPTipoServico.h>
@@ -10,10 +11,6 @@
 #include <rt/Strings.h>
 
 COM_REGISTER_CLASS(cCtrlTipoServico, "Mirtox.cCtrlTipoServico");
-
-namespace {
-std::string Origem(const char* operacao) { return std::string("cCtrlTipoServico - ") + operacao; }
-} // namespace
 
 cCtrlTipoServico::~cCtrlTipoServico() = default;
 

@@ -1,6 +1,7 @@
 #include <controllers/cadastros/cCtrlUnidadeSecundaria.h>
 
 #include <controllers/comum/ChamadasControlador.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
 #include <creators/cCrdCadastros.h>
@@ -20,10 +21,6 @@
 COM_REGISTER_CLASS(cCtrlUnidadeSecundaria, "Mirtox.cCtrlUnidadeSecundaria");
 
 namespace {
-std::string Origem(const char* operacao) {
-    return std::string("cCtrlUnidadeSecundaria - ") + operacao;
-}
-
 std::shared_ptr<cIMapUnidadeSecundaria> Mapa() {
     return cCrdCadastros().CrieMapUnidadeSecundaria();
 }

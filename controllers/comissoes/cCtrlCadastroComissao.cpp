@@ -4,6 +4,7 @@
 #include <controllers/cadastros/MostraRetorno.h>
 #include <controllers/comissoes/cCtrlMovimentoComissao.h>
 #include <controllers/comum/ChamadasControlador.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/comissao/cDPComissaoFuncaoParticipante.h>
@@ -20,8 +21,6 @@
 COM_REGISTER_CLASS(cCtrlCadastroComissao, "Mirtox.cCtrlCadastroComissao");
 
 namespace {
-
-std::string Origem(const char* operacao) { return std::string("cCtrlCadastroComissao - ") + operacao; }
 
 std::shared_ptr<cIMapComissaoParticipantes> Mapa() { return cCrdCadastros().CrieMapComissaoParticipantes(); }
 

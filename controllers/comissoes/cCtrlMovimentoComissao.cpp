@@ -1,6 +1,7 @@
 #include <controllers/comissoes/cCtrlMovimentoComissao.h>
 
 #include <controllers/comum/ChamadasControlador.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <creators/cCrdMovimento.h>
@@ -25,8 +26,6 @@
 COM_REGISTER_CLASS(cCtrlMovimentoComissao, "Mirtox.cCtrlMovimentoComissao");
 
 namespace {
-
-std::string Origem(const char* operacao) { return std::string("cCtrlMovimentoComissao - ") + operacao; }
 
 std::shared_ptr<rt::Collection> OuVazia(std::shared_ptr<rt::Collection> c) {
     return c ? c : std::make_shared<rt::Collection>();

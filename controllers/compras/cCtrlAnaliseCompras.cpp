@@ -1,5 +1,6 @@
 #include <controllers/compras/cCtrlAnaliseCompras.h>
 
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cColecaoMetaDados.h>
 #include <core/cCondicao.h>
@@ -20,8 +21,6 @@
 COM_REGISTER_CLASS(cCtrlAnaliseCompras, "Mirtox.cCtrlAnaliseCompras");
 
 namespace {
-std::string Origem(const char* operacao) { return std::string("cCtrlAnaliseCompras - ") + operacao; }
-
 // The code the user typed: the value of the request's one comparison; no
 // condition is no code (every row).
 std::string CodigoDigitado(const dtoTelaAnaliseCompras& dto) {
@@ -42,7 +41,7 @@ rt::Variant Lista(const char* membro, std::shared_ptr<dtoTelaAnaliseCompras>& dt
         return rt::Variant(achou);
     });
 }
-} // namespace
+}  // namespace
 
 cCtrlAnaliseCompras::cCtrlAnaliseCompras() = default;
 cCtrlAnaliseCompras::~cCtrlAnaliseCompras() = default;

@@ -1,5 +1,6 @@
 #include <controllers/compras/cCtrlCalculaSugestaoCompras.h>
 
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cColecaoMetaDados.h>
 #include <core/cErros.h>
@@ -15,8 +16,6 @@
 COM_REGISTER_CLASS(cCtrlCalculaSugestaoCompras, "Mirtox.cCtrlCalculaSugestaoCompras");
 
 namespace {
-std::string Origem(const char* operacao) { return std::string("cCtrlCalculaSugestaoCompras - ") + operacao; }
-
 const char* const kVazio = "__/____";
 
 // "mm/yyyy" as year * 12 + month, for comparing two periods.
@@ -33,7 +32,7 @@ int MesAno(const std::string& texto) {
     if (mes < 1 || mes > 12 || ano < 1) rt::Raise(rt::errnum::TypeMismatch, "Período inválido: " + texto);
     return ano * 12 + mes;
 }
-} // namespace
+}  // namespace
 
 cCtrlCalculaSugestaoCompras::cCtrlCalculaSugestaoCompras() {
     ProtegeChamada(Origem("Class_Initialize"), [&] { mapa_ = cCrdCadastros().CrieMapProduto(); });

@@ -1,6 +1,7 @@
 #include <controllers/compras/cCtrlManutencaoPedidosCompra.h>
 
 #include <controllers/comum/ChamadasControlador.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cColecaoMetaDados.h>
 #include <core/cCondicao.h>
@@ -21,10 +22,8 @@
 COM_REGISTER_CLASS(cCtrlManutencaoPedidosCompra, "Mirtox.cCtrlManutencaoPedidosCompra");
 
 namespace {
-std::string Origem(const char* operacao) { return std::string("cCtrlManutencaoPedidosCompra - ") + operacao; }
-
 enum class Precondicao { Aberto, Fechamento, Confirmacao };
-} // namespace
+}  // namespace
 
 // One status change as data: what allows it, what it says and what it writes.
 // A text that ends in "N." is followed by the order number.

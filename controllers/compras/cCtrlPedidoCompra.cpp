@@ -1,5 +1,6 @@
 #include <controllers/compras/cCtrlPedidoCompra.h>
 
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
 #include <creators/cCrdMovimento.h>
@@ -21,8 +22,6 @@
 COM_REGISTER_CLASS(cCtrlPedidoCompra, "Mirtox.cCtrlPedidoCompra");
 
 namespace {
-std::string Origem(const char* operacao) { return std::string("cCtrlPedidoCompra - ") + operacao; }
-
 std::string TextoSituacao(cDPPedidoCompra& pedido) {
     return pedido.RetornaDescricaoEnumSituacaoPedido(pedido.SituacaoPedido);
 }
@@ -31,7 +30,7 @@ cDPPedidoCompra& Definido(const std::shared_ptr<cDPPedidoCompra>& pedido) {
     if (!pedido) rt::Raise(rt::errnum::ObjectNotSet);
     return *pedido;
 }
-} // namespace
+}  // namespace
 
 cCtrlPedidoCompra::cCtrlPedidoCompra() = default;
 cCtrlPedidoCompra::~cCtrlPedidoCompra() = default;

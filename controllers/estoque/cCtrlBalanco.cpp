@@ -1,6 +1,7 @@
 #include <controllers/estoque/cCtrlBalanco.h>
 
 #include <controllers/comum/ChamadasControlador.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cColecaoMetaDados.h>
 #include <core/cErros.h>
@@ -23,8 +24,6 @@
 COM_REGISTER_CLASS(cCtrlBalanco, "Mirtox.cCtrlBalanco");
 
 namespace {
-
-std::string Origem(const char* operacao) { return std::string("cCtrlBalanco - ") + operacao; }
 
 constexpr int32_t kArquivoNaoEncontrado = 53;
 

@@ -2,6 +2,7 @@
 
 #include <controllers/NumeroBrasileiro.h>
 #include <controllers/comum/ChamadasControlador.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cColecaoMetaDados.h>
 #include <core/cErros.h>
@@ -26,8 +27,6 @@
 COM_REGISTER_CLASS(cCtrlEncerramentoInventario, "Mirtox.cCtrlEncerramentoInventario");
 
 namespace {
-
-std::string Origem(const char* operacao) { return std::string("cCtrlEncerramentoInventario - ") + operacao; }
 
 constexpr const char* kJaFechado = "Inventário já fechado não disponível para alteração";
 

@@ -2,6 +2,7 @@
 
 #include <controllers/cadastros/PassosCadastro.h>
 #include <controllers/comum/ChamadasControlador.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/interfaces/cIMapEnderecoEstoque.h>
@@ -15,10 +16,6 @@
 #include <rt/Strings.h>
 
 COM_REGISTER_CLASS(cCtrlEnderecoEstoque, "Mirtox.cCtrlEnderecoEstoque");
-
-namespace {
-std::string Origem(const char* operacao) { return std::string("cCtrlEnderecoEstoque - ") + operacao; }
-} // namespace
 
 std::shared_ptr<cDPRetorno> cCtrlEnderecoEstoque::Salvar(std::shared_ptr<cDPEnderecoEstoque>& objeto,
                                                          bool& bolInclusao) {

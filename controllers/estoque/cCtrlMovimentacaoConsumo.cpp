@@ -1,6 +1,7 @@
 #include <controllers/estoque/cCtrlMovimentacaoConsumo.h>
 
 #include <controllers/comum/ChamadasControlador.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cColecaoMetaDados.h>
 #include <core/cCondicao.h>
@@ -22,10 +23,6 @@
 #include <rt/Error.h>
 
 COM_REGISTER_CLASS(cCtrlMovimentacaoConsumo, "Mirtox.cCtrlMovimentacaoConsumo");
-
-namespace {
-std::string Origem(const char* operacao) { return std::string("cCtrlMovimentacaoConsumo - ") + operacao; }
-} // namespace
 
 std::shared_ptr<cDPEmpresas> cCtrlMovimentacaoConsumo::carregaDPEmpresa() {
     auto utilitarios = cCrdCadastros().CrieUtilitariosCadastros();

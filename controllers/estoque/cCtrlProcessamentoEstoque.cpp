@@ -1,5 +1,6 @@
 #include <controllers/estoque/cCtrlProcessamentoEstoque.h>
 
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
 #include <creators/cCrdCadastros.h>
@@ -11,8 +12,6 @@
 COM_REGISTER_CLASS(cCtrlProcessamentoEstoque, "Mirtox.cCtrlProcessamentoEstoque");
 
 namespace {
-
-std::string Origem(const char* operacao) { return std::string("cCtrlProcessamentoEstoque - ") + operacao; }
 
 // The mapper's own messages and audit rows tell a refusal; only a success
 // is announced here.

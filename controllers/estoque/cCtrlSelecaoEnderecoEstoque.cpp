@@ -1,5 +1,6 @@
 #include <controllers/estoque/cCtrlSelecaoEnderecoEstoque.h>
 
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/interfaces/cIMapEnderecoEstoque.h>
@@ -17,8 +18,6 @@
 COM_REGISTER_CLASS(cCtrlSelecaoEnderecoEstoque, "Mirtox.cCtrlSelecaoEnderecoEstoque");
 
 namespace {
-
-std::string Origem(const char* operacao) { return std::string("cCtrlSelecaoEnderecoEstoque - ") + operacao; }
 
 std::shared_ptr<rt::Collection> EnderecosPorTipo(bool entrada, bool saida) {
     auto mapa = cCrdCadastros().CrieMapEnderecoEstoque();

@@ -1,6 +1,7 @@
 #include <controllers/financeiro/cCtrlFechamentoCaixaConciliado.h>
 
 #include <controllers/comum/ChamadasControlador.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <creators/cCrdMovimento.h>
@@ -15,12 +16,6 @@
 #include <rt/Error.h>
 
 COM_REGISTER_CLASS(cCtrlFechamentoCaixaConciliado, "Mirtox.cCtrlFechamentoCaixaConciliado");
-
-namespace {
-std::string Origem(const char* operacao) {
-    return std::string("cCtrlFechamentoCaixaConciliado - ") + operacao;
-}
-}  // namespace
 
 cCtrlFechamentoCaixaConciliado::cCtrlFechamentoCaixaConciliado() {
     ProtegeChamada(Origem("Class_Initialize"), [&] { mapa_ = cCrdMovimento().CrieMapFechamentoCaixa(); });

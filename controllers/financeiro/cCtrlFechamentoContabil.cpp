@@ -1,5 +1,6 @@
 #include <controllers/financeiro/cCtrlFechamentoContabil.h>
 
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
 #include <creators/cCrdMovimento.h>
@@ -21,10 +22,6 @@ COM_REGISTER_CLASS(cCtrlFechamentoContabil, "Mirtox.cCtrlFechamentoContabil");
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-
-std::string Origem(const char* operacao) {
-    return std::string("cCtrlFechamentoContabil - ") + operacao;
-}
 
 std::string Texto(const rt::Date& data) {
     return rt::Format(rt::Variant(data.DatePart()), "dd/mm/yyyy");

@@ -1,5 +1,6 @@
 #include <controllers/financeiro/cCtrlImportarCaixaFilial.h>
 
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
 #include <core/cUtlGeral.h>
@@ -19,10 +20,6 @@
 COM_REGISTER_CLASS(cCtrlImportarCaixaFilial, "Mirtox.cCtrlImportarCaixaFilial");
 
 namespace {
-
-std::string Origem(const char* operacao) {
-    return std::string("cCtrlImportarCaixaFilial - ") + operacao;
-}
 
 std::shared_ptr<cIMapImportarMovimentoCaixa> Mapa() {
     auto mapa = cCrdMovimento().CrieMapImportarMovCaixaFilial();

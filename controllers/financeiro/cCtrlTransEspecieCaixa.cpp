@@ -1,6 +1,7 @@
 #include <controllers/financeiro/cCtrlTransEspecieCaixa.h>
 
 #include <controllers/comum/ChamadasControlador.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdMovimento.h>
 #include <domain/financeiro/cDPPortador.h>
@@ -16,10 +17,6 @@
 COM_REGISTER_CLASS(cCtrlTransEspecieCaixa, "Mirtox.cCtrlTransEspecieCaixa");
 
 namespace {
-std::string Origem(const char* operacao) {
-    return std::string("cCtrlTransEspecieCaixa - ") + operacao;
-}
-
 std::shared_ptr<cDPRetornoConsultaCadastro> Consulta(const char* operacao, eConsultaCadastroNet tipo) {
     return ProtegeChamada(Origem(operacao), std::shared_ptr<cDPRetornoConsultaCadastro>(),
                           [&] { return chamadas_controlador::ConsultaCadastroNet(tipo); });

@@ -3,6 +3,7 @@
 #include <controllers/cadastros/ConsultaGenerica.h>
 #include <controllers/cadastros/MostraRetorno.h>
 #include <controllers/comum/ChamadasControlador.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cCondicao.h>
 #include <creators/cCrdCadastros.h>
@@ -28,8 +29,6 @@
 COM_REGISTER_CLASS(cCtrlMetaVendas, "Mirtox.cCtrlMetaVendas");
 
 namespace {
-
-std::string Origem(const char* operacao) { return std::string("cCtrlMetaVendas - ") + operacao; }
 
 std::shared_ptr<rt::Collection> OuVazia(std::shared_ptr<rt::Collection> c) {
     return c ? c : std::make_shared<rt::Collection>();

@@ -1,6 +1,7 @@
 #include <controllers/relatorios/cCtrlListagemMovimentacoes.h>
 
 #include <controllers/comum/ChamadasControlador.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <creators/cCrdChamadoDotNet.h>
@@ -22,12 +23,6 @@
 #include <rt/Strings.h>
 
 COM_REGISTER_CLASS(cCtrlListagemMovimentacoes, "Mirtox.cCtrlListagemMovimentacoes");
-
-namespace {
-std::string Origem(const char* operacao) {
-    return std::string("cCtrlListagemMovimentacoes - ") + operacao;
-}
-}  // namespace
 
 std::shared_ptr<rt::Collection> cCtrlListagemMovimentacoes::ConsultarMovimentacoes(
     std::shared_ptr<cDPConsultaMovimentacoes>& cDPConsulta) {

@@ -1,5 +1,6 @@
 #include <controllers/relatorios/cCtrlRelCurvaABCProd.h>
 
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
 #include <creators/cCrdCadastros.h>
@@ -11,12 +12,6 @@
 #include <rt/Error.h>
 
 COM_REGISTER_CLASS(cCtrlRelCurvaABCProd, "Mirtox.cCtrlRelCurvaABCProd");
-
-namespace {
-std::string Origem(const char* operacao) {
-    return std::string("cCtrlRelCurvaABCProd - ") + operacao;
-}
-}  // namespace
 
 cCtrlRelCurvaABCProd::cCtrlRelCurvaABCProd() {
     ProtegeChamada(Origem("Class_Initialize"), [&] {

@@ -1,6 +1,7 @@
 #include <controllers/relatorios/cCtrlRelEmissaoDuplicata.h>
 
 #include <controllers/comum/ChamadasControlador.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <creators/cCrdMovimento.h>
@@ -17,10 +18,6 @@
 COM_REGISTER_CLASS(cCtrlRelEmissaoDuplicata, "Mirtox.cCtrlRelEmissaoDuplicata");
 
 namespace {
-
-std::string Origem(const char* operacao) {
-    return std::string("cCtrlRelEmissaoDuplicata - ") + operacao;
-}
 
 std::shared_ptr<cDPRetornoConsultaCadastro> Consulta(const char* operacao, eConsultaCadastroNet tipo) {
     return ProtegeChamada(Origem(operacao), std::shared_ptr<cDPRetornoConsultaCadastro>(),

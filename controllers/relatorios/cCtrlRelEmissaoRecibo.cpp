@@ -1,6 +1,7 @@
 #include <controllers/relatorios/cCtrlRelEmissaoRecibo.h>
 
 #include <controllers/comum/ChamadasControlador.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <creators/cCrdMovimento.h>
@@ -13,12 +14,6 @@
 #include <com/Registry.h>
 
 COM_REGISTER_CLASS(cCtrlRelEmissaoRecibo, "Mirtox.cCtrlRelEmissaoRecibo");
-
-namespace {
-std::string Origem(const char* operacao) {
-    return std::string("cCtrlRelEmissaoRecibo - ") + operacao;
-}
-}  // namespace
 
 bool cCtrlRelEmissaoRecibo::BuscaPessoa(std::shared_ptr<cDPPessoa>& DPPessoa) {
     return ProtegeChamada(Origem("BuscaPessoa"), false, [&] {

@@ -1,6 +1,7 @@
 #include <controllers/relatorios/cCtrlRelExtratoFinanceiro.h>
 
 #include <controllers/comum/ChamadasControlador.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/Enumeracoes.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
@@ -15,12 +16,6 @@
 #include <rt/Error.h>
 
 COM_REGISTER_CLASS(cCtrlRelExtratoFinanceiro, "Mirtox.cCtrlRelExtratoFinanceiro");
-
-namespace {
-std::string Origem(const char* operacao) {
-    return std::string("cCtrlRelExtratoFinanceiro - ") + operacao;
-}
-}  // namespace
 
 bool cCtrlRelExtratoFinanceiro::BuscaPortador(std::shared_ptr<cDPPortador>& DPPortador) {
     return ProtegeChamada(Origem("BuscaPortador"), false, [&] {

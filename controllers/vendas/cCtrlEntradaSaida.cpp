@@ -1,6 +1,7 @@
 #include <controllers/vendas/cCtrlEntradaSaida.h>
 
 #include <controllers/NumeroBrasileiro.h>
+#include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cColecaoMetaDados.h>
 #include <core/cCondicao.h>
@@ -32,8 +33,6 @@ COM_REGISTER_CLASS(cCtrlEntradaSaida, "Mirtox.cCtrlEntradaSaida");
 namespace {
 using Op = cCondicao::Operador;
 using Como = cCondicao::Comparacao;
-
-std::string Origem(const char* operacao) { return std::string("cCtrlEntradaSaida - ") + operacao; }
 
 std::string F(const rt::Variant& x) { return numero_br::Formata(x, "##,###,##0.00"); }
 std::string T(rt::Currency x) { return numero_br::Texto(rt::Variant(x)); }
