@@ -10,7 +10,7 @@ using namespace entidade;
 
 namespace {
 
-constexpr std::string_view kTabela = "cadastro_etapas_separacao_mercadoria";
+constexpr std::string_view kTabelaCadastroEtapasSepMercadoria = "cadastro_etapas_separacao_mercadoria";
 
 } // namespace
 
@@ -19,18 +19,21 @@ entidade::Colunas cCadastroEtapasSepMercadoria::Colunas() {
 }
 
 bool cCadastroEtapasSepMercadoria::LocalizarCodigo(int32_t pSequencia) {
-    return LocalizaPorCodigo("cCadastroEtapasSeparacaomercadoria - LocalizarCodigo", kTabela,
+    return LocalizaPorCodigo("cCadastroEtapasSeparacaomercadoria - LocalizarCodigo", kTabelaCadastroEtapasSepMercadoria,
                              {{"pk_codigo", &PkCodigo}, {"descricao", &descricao}}, pSequencia);
 }
 
 bool cCadastroEtapasSepMercadoria::Incluir(int32_t mEmpresa) {
-    return IncluiLinha("cCadastroEtapasSeparacaomercadoria - Incluir", kTabela, Colunas(), mEmpresa);
+    return IncluiLinha("cCadastroEtapasSeparacaomercadoria - Incluir", kTabelaCadastroEtapasSepMercadoria, Colunas(),
+                       mEmpresa);
 }
 
 bool cCadastroEtapasSepMercadoria::Alterar(int32_t pEmpresa, int32_t pCodigo) {
-    return AlteraPorCodigo("cCadastroEtapasSeparacaomercadoria - Alterar", kTabela, Colunas(), pCodigo, pEmpresa);
+    return AlteraPorCodigo("cCadastroEtapasSeparacaomercadoria - Alterar", kTabelaCadastroEtapasSepMercadoria,
+                           Colunas(), pCodigo, pEmpresa);
 }
 
 bool cCadastroEtapasSepMercadoria::Excluir(int32_t pEmpresa, int32_t pCodigo) {
-    return ExcluiPorCodigo("cCadastroEtapasSeparacaomercadoria - Excluir", kTabela, pCodigo, pEmpresa);
+    return ExcluiPorCodigo("cCadastroEtapasSeparacaomercadoria - Excluir", kTabelaCadastroEtapasSepMercadoria, pCodigo,
+                           pEmpresa);
 }

@@ -7,7 +7,7 @@
 COM_REGISTER_CLASS(cClienteLicencaPF, "Lorvan.cClienteLicencaPF");
 
 namespace {
-constexpr std::string_view kTabela = "tb_cliente_licenca_pf";
+constexpr std::string_view kTabelaClienteLicencaPF = "tb_cliente_licenca_pf";
 }
 
 entidade::Colunas cClienteLicencaPF::Colunas() {
@@ -15,17 +15,19 @@ entidade::Colunas cClienteLicencaPF::Colunas() {
 }
 
 bool cClienteLicencaPF::LocalizarCodigo(int32_t, int32_t pSequencia) {
-    return entidade::LocalizaPorCodigo(" cClienteLicencaPF - LocalizarCodigo", kTabela, Colunas(), pSequencia);
+    return entidade::LocalizaPorCodigo(" cClienteLicencaPF - LocalizarCodigo", kTabelaClienteLicencaPF, Colunas(),
+                                       pSequencia);
 }
 
 bool cClienteLicencaPF::Incluir(int32_t& mEmpresa) {
-    return entidade::IncluiLinha("cClienteLicencaPF - Incluir", kTabela, Colunas(), mEmpresa);
+    return entidade::IncluiLinha("cClienteLicencaPF - Incluir", kTabelaClienteLicencaPF, Colunas(), mEmpresa);
 }
 
 bool cClienteLicencaPF::Alterar(int32_t pEmpresa, int32_t) {
-    return entidade::AlteraPorCodigo("cClienteLicencaPF - Alterar", kTabela, Colunas(), ClpfId, pEmpresa);
+    return entidade::AlteraPorCodigo("cClienteLicencaPF - Alterar", kTabelaClienteLicencaPF, Colunas(), ClpfId,
+                                     pEmpresa);
 }
 
 bool cClienteLicencaPF::Excluir(int32_t pEmpresa, int32_t pSequencia) {
-    return entidade::ExcluiPorCodigo("cClienteLicencaPF - Excluir", kTabela, pSequencia, pEmpresa);
+    return entidade::ExcluiPorCodigo("cClienteLicencaPF - Excluir", kTabelaClienteLicencaPF, pSequencia, pEmpresa);
 }

@@ -17,8 +17,8 @@ using namespace entidade;
 
 namespace {
 
-constexpr std::string_view kTabela = "contas_apagar";
-constexpr std::string_view kSequencia = "contas_apagar_sequencia_seq";
+constexpr std::string_view kTabelaContasAPagar = "contas_apagar";
+constexpr std::string_view kSequenciaContasAPagar = "contas_apagar_sequencia_seq";
 
 std::string NumeroInteiro(double v) { return std::to_string(rt::CLng(rt::Variant(v))); }
 
@@ -60,20 +60,20 @@ entidade::Colunas cContasAPagar::Colunas() {
 }
 
 bool cContasAPagar::LocalizarCodigo(int32_t pEmpresa, int32_t pSequencia) {
-    return LeLinhaComCaixa(lorvan::Conexao,
-                           SqlSelect(Colunas(), kTabela,
-                                     " WHERE sequencia = " + std::to_string(pSequencia) +
-                                         " AND empresa = " + std::to_string(pEmpresa)),
-                           Colunas(), Copia::Estrita);
+    return LeLinhaComCaixa(
+        lorvan::Conexao,
+        SqlSelect(Colunas(), kTabelaContasAPagar,
+                  " WHERE sequencia = " + std::to_string(pSequencia) + " AND empresa = " + std::to_string(pEmpresa)),
+        Colunas(), Copia::Estrita);
 }
 
 bool cContasAPagar::ExisteDocumento(std::string_view pCondicao) {
-    return LeLinha(lorvan::Conexao(), SqlSelect(Colunas(), kTabela, " WHERE " + std::string(pCondicao)), Colunas(),
-                   Copia::Estrita);
+    return LeLinha(lorvan::Conexao(), SqlSelect(Colunas(), kTabelaContasAPagar, " WHERE " + std::string(pCondicao)),
+                   Colunas(), Copia::Estrita);
 }
 
 int32_t cContasAPagar::ProximaSequencia(int32_t) {
-    return lorvan::ProximaSequenciaPrefixada(kSequencia);
+    return lorvan::ProximaSequenciaPrefixada(kSequenciaContasAPagar);
 }
 
 bool cContasAPagar::Incluir(std::string_view fSequencia, std::string_view strTela) {
@@ -100,9 +100,8 @@ bool cContasAPagar::Incluir(std::string_view fSequencia, std::string_view strTel
 
 bool cContasAPagar::IncluirUmaVez(int32_t fSequencia, std::string_view strTela) {
     auto& conexao = lorvan::Conexao();
-    Sequencia = fSequencia != 0 ? fSequencia
-                                : lorvan::NumeroDaSequencia(kSequencia);
-    const std::string sql = SqlInsert(kTabela, Colunas(), {{"numero_nf", NumeroInteiro(NumeroNf)}});
+    Sequencia = fSequencia != 0 ? fSequencia : lorvan::NumeroDaSequencia(kSequenciaContasAPagar);
+    const std::string sql = SqlInsert(kTabelaContasAPagar, Colunas(), {{"numero_nf", NumeroInteiro(NumeroNf)}});
     const std::string historico = "Inclusão do título a Pagar: " + NumeroDocumento + ", Valor R$: " +
                                   ValorHistorico(valor) + " - " + Nome + ", Seq." + std::to_string(Sequencia);
     return EscritaAuditada(conexao, {std::to_string(CodigoUsuario), NomeUsuario, historico, std::string(strTela)},
@@ -120,10 +119,10 @@ bool cContasAPagar::IncluirUmaVez(int32_t fSequencia, std::string_view strTela) 
 bool cContasAPagar::Alterar(int32_t pSequencia, std::string_view strTela) {
     return ProtegeComCaixa("Erro na alteração do registro", "\n", "Alteração Contas a Pagar!", [&] {
         auto& conexao = lorvan::Conexao();
-        const std::string sql = SqlUpdate(kTabela, Colunas(),
-                                          "sequencia = " + std::to_string(pSequencia) +
-                                              " AND empresa = " + std::to_string(Empresa),
-                                          {{"numero_nf", NumeroInteiro(NumeroNf)}});
+        const std::string sql =
+            SqlUpdate(kTabelaContasAPagar, Colunas(),
+                      "sequencia = " + std::to_string(pSequencia) + " AND empresa = " + std::to_string(Empresa),
+                      {{"numero_nf", NumeroInteiro(NumeroNf)}});
         const std::string historico = "Alteração do título: " + NumeroDocumento + ", Valor R$: " +
                                       ValorHistorico(valor) + " - " + Nome + ", Seq." + std::to_string(Sequencia);
         return EscritaAuditada(

@@ -18,10 +18,12 @@ using namespace entidade;
 
 namespace {
 
-constexpr std::string_view kTabela = "contas_pagas";
-constexpr std::string_view kSequencia = "contas_pagas_sequencia_seq";
+constexpr std::string_view kTabelaContasPagas = "contas_pagas";
+constexpr std::string_view kSequenciaContasPagas = "contas_pagas_sequencia_seq";
 
-std::string NumeroInteiro(double v) { return std::to_string(rt::CLng(rt::Variant(v))); }
+std::string NumeroInteiroContasPagas(double v) {
+    return std::to_string(rt::CLng(rt::Variant(v)));
+}
 
 } // namespace
 
@@ -61,15 +63,15 @@ entidade::Colunas cContasPagas::Colunas() {
 }
 
 bool cContasPagas::LocalizarCodigo(int32_t pEmpresa, int32_t pSequencia) {
-    return LeLinhaComCaixa(lorvan::Conexao,
-                           SqlSelect(Colunas(), kTabela,
-                                     " WHERE empresa = " + std::to_string(pEmpresa) +
-                                         " AND sequencia = " + std::to_string(pSequencia)),
-                           Colunas(), Copia::Estrita);
+    return LeLinhaComCaixa(
+        lorvan::Conexao,
+        SqlSelect(Colunas(), kTabelaContasPagas,
+                  " WHERE empresa = " + std::to_string(pEmpresa) + " AND sequencia = " + std::to_string(pSequencia)),
+        Colunas(), Copia::Estrita);
 }
 
 int32_t cContasPagas::ProximaSequencia(int32_t) {
-    return lorvan::ProximaSequenciaPrefixada(kSequencia);
+    return lorvan::ProximaSequenciaPrefixada(kSequenciaContasPagas);
 }
 
 bool cContasPagas::Incluir(std::string_view strTela) {
@@ -78,10 +80,10 @@ bool cContasPagas::Incluir(std::string_view strTela) {
 
 bool cContasPagas::IncluirUmaVez(std::string_view strTela) {
     auto& conexao = lorvan::Conexao();
-    Sequencia = lorvan::NumeroDaSequencia(kSequencia);
+    Sequencia = lorvan::NumeroDaSequencia(kSequenciaContasPagas);
     const std::string sql = SqlInsert(
-        kTabela, Colunas(),
-        {{"numero_nf", cUtlGeral::TextoCitado(NumeroInteiro(NumeroNf))},
+        kTabelaContasPagas, Colunas(),
+        {{"numero_nf", cUtlGeral::TextoCitado(NumeroInteiroContasPagas(NumeroNf))},
          {"hora", cUtlGeral::TextoCitado(rt::Format(rt::Variant(rt::CDate(rt::Variant(Hora))), "hh:mm:ss"))}});
     const std::string historico = "Inclusão do título pago: " + NumeroDocumento + ", Valor R$: " +
                                   ValorHistorico(ValorPago) + " - " + Nome + ", Seq." + std::to_string(Sequencia);
@@ -100,10 +102,10 @@ bool cContasPagas::IncluirUmaVez(std::string_view strTela) {
 bool cContasPagas::Alterar(int32_t pEmpresa, int32_t pSequencia, std::string_view strTela) {
     return ProtegeComCaixa("Erro na alteração do registro!", "\n", "Alteração Contas Pagas", [&] {
         auto& conexao = lorvan::Conexao();
-        const std::string sql = SqlUpdate(kTabela, Colunas(),
-                                          "empresa = " + std::to_string(pEmpresa) +
-                                              "   AND sequencia = " + std::to_string(pSequencia),
-                                          {{"numero_nf", NumeroInteiro(NumeroNf)}});
+        const std::string sql =
+            SqlUpdate(kTabelaContasPagas, Colunas(),
+                      "empresa = " + std::to_string(pEmpresa) + "   AND sequencia = " + std::to_string(pSequencia),
+                      {{"numero_nf", NumeroInteiroContasPagas(NumeroNf)}});
         const std::string historico = "Alteração do título pago: " + NumeroDocumento + ", Valor R$: " +
                                       ValorHistorico(ValorPago) + " - " + Nome + ", Seq." + std::to_string(pSequencia);
         return EscritaAuditada(conexao, {std::to_string(CodUsuario), "", historico, std::string(strTela)},

@@ -16,10 +16,10 @@ using namespace entidade;
 
 namespace {
 
-constexpr std::string_view kTabela = "duplicata_receber";
-constexpr std::string_view kSequencia = "duplicata_receber_numero_do_documento_seq";
+constexpr std::string_view kTabelaDuplicataReceber = "duplicata_receber";
+constexpr std::string_view kSequenciaDuplicataReceber = "duplicata_receber_numero_do_documento_seq";
 
-std::string Chave(int32_t empresa, int32_t numero) {
+std::string ChaveDuplicataReceber(int32_t empresa, int32_t numero) {
     return "empresa = " + std::to_string(empresa) + " AND numero_do_documento = " + std::to_string(numero);
 }
 
@@ -78,16 +78,19 @@ entidade::Colunas cDuplicataReceber::Colunas() {
 bool cDuplicataReceber::Localizar(int32_t pEmpresa, std::string_view pCondicao, std::string& pOrderBY) {
     const std::string condicao = " WHERE empresa = " + std::to_string(pEmpresa) + " AND " + std::string(pCondicao) +
                                  " " + pOrderBY;
-    return LeLinhaComCaixa(lorvan::Conexao, SqlSelect(Colunas(), kTabela, condicao), Colunas(), Copia::Estrita);
+    return LeLinhaComCaixa(lorvan::Conexao, SqlSelect(Colunas(), kTabelaDuplicataReceber, condicao), Colunas(),
+                           Copia::Estrita);
 }
 
 bool cDuplicataReceber::LocalizarCodigo(int32_t pEmpresa, int32_t pNumeroDocumento) {
-    return LeLinhaComCaixa(lorvan::Conexao, SqlSelect(Colunas(), kTabela, " WHERE " + Chave(pEmpresa, pNumeroDocumento)),
-                           Colunas(), Copia::Estrita);
+    return LeLinhaComCaixa(
+        lorvan::Conexao,
+        SqlSelect(Colunas(), kTabelaDuplicataReceber, " WHERE " + ChaveDuplicataReceber(pEmpresa, pNumeroDocumento)),
+        Colunas(), Copia::Estrita);
 }
 
 int32_t cDuplicataReceber::ProximaSequencia(int32_t) {
-    return lorvan::ProximaSequenciaPrefixada(kSequencia);
+    return lorvan::ProximaSequenciaPrefixada(kSequenciaDuplicataReceber);
 }
 
 bool cDuplicataReceber::Incluir(int32_t fNumeroDocumento, std::string_view strTela) {
@@ -107,11 +110,9 @@ bool cDuplicataReceber::Incluir(int32_t fNumeroDocumento, std::string_view strTe
 
 bool cDuplicataReceber::IncluirUmaVez(int32_t fNumeroDocumento, std::string_view strTela) {
     auto& conexao = lorvan::Conexao();
-    NumeroDocumento = fNumeroDocumento != 0
-                          ? fNumeroDocumento
-                          : lorvan::NumeroDaSequencia(kSequencia);
-    const std::string sql =
-        SqlInsert(kTabela, Colunas(), {{"numero_da_nf", std::to_string(rt::CLng(rt::Variant(NumeroNf)))}});
+    NumeroDocumento = fNumeroDocumento != 0 ? fNumeroDocumento : lorvan::NumeroDaSequencia(kSequenciaDuplicataReceber);
+    const std::string sql = SqlInsert(kTabelaDuplicataReceber, Colunas(),
+                                      {{"numero_da_nf", std::to_string(rt::CLng(rt::Variant(NumeroNf)))}});
 
     const std::string historico = "Inclusão do título a Receber: " + NumeroDuplicata + ", Valor R$: " +
                                   ValorHistorico(Saldo) + " - " + NomeCliente + ", Doc." +
@@ -130,7 +131,8 @@ bool cDuplicataReceber::IncluirUmaVez(int32_t fNumeroDocumento, std::string_view
 bool cDuplicataReceber::Alterar(int32_t pEmpresa, int32_t pNumeroDocumento, std::string_view strTela) {
     return ProtegeComCaixa("Erro na alteração do Registro", "\n", "Altera Contas Receber", [&] {
         auto& conexao = lorvan::Conexao();
-        const std::string sql = SqlUpdate(kTabela, Colunas(), Chave(pEmpresa, pNumeroDocumento));
+        const std::string sql =
+            SqlUpdate(kTabelaDuplicataReceber, Colunas(), ChaveDuplicataReceber(pEmpresa, pNumeroDocumento));
         const std::string historico = "Alteração do título: " + NumeroDuplicata + ", Valor R$: " +
                                       ValorHistorico(Saldo) + " - " + NomeCliente + ", Doc." +
                                       std::to_string(NumeroDocumento);
@@ -166,7 +168,8 @@ bool cDuplicataReceber::Excluir(int32_t lngNumeroDocumento, int32_t pEmpresa, in
                     aviso.Define("Não foi possível desbloquear o registro!", "Atenção", dlg::vbCritical);
                     return false;
                 }
-                const std::string sql = "DELETE FROM duplicata_receber WHERE " + Chave(pEmpresa, lngNumeroDocumento);
+                const std::string sql =
+                    "DELETE FROM duplicata_receber WHERE " + ChaveDuplicataReceber(pEmpresa, lngNumeroDocumento);
                 if (lorvan::Executa(conexao, sql) < 1) return false;
                 return mFuncoesDiversas::GravaReplicacao(sql, pEmpresa);
             });
@@ -185,7 +188,7 @@ bool cDuplicataReceber::AlterarSintetico(std::string_view pCamposAlterar, std::s
                                          int32_t pSequencia) {
     const int32_t empresa = rt::CLng(rt::Variant(std::string(pEmpresa)));
     return lorvan::AlteraComReplicacao("UPDATE duplicata_receber SET " + std::string(pCamposAlterar) + " WHERE " +
-                                           Chave(empresa, pSequencia),
+                                           ChaveDuplicataReceber(empresa, pSequencia),
                                        empresa, false);
 }
 

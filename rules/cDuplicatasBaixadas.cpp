@@ -17,10 +17,10 @@ using namespace entidade;
 
 namespace {
 
-constexpr std::string_view kTabela = "duplicatas_baixadas";
-constexpr std::string_view kSequencia = "duplicatas_baixadas_numero_do_documento_seq";
+constexpr std::string_view kTabelaDuplicatasBaixadas = "duplicatas_baixadas";
+constexpr std::string_view kSequenciaDuplicatasBaixadas = "duplicatas_baixadas_numero_do_documento_seq";
 
-std::string Chave(int32_t empresa, int32_t numero) {
+std::string ChaveDuplicatasBaixadas(int32_t empresa, int32_t numero) {
     return "empresa = " + std::to_string(empresa) + " AND numero_do_documento = " + std::to_string(numero);
 }
 
@@ -80,12 +80,14 @@ entidade::Colunas cDuplicatasBaixadas::Colunas() {
 }
 
 bool cDuplicatasBaixadas::LocalizarCodigo(int32_t pEmpresa, int32_t pNumeroDocumento) {
-    return LeLinhaComCaixa(lorvan::Conexao, SqlSelect(Colunas(), kTabela, " WHERE " + Chave(pEmpresa, pNumeroDocumento)),
+    return LeLinhaComCaixa(lorvan::Conexao,
+                           SqlSelect(Colunas(), kTabelaDuplicatasBaixadas,
+                                     " WHERE " + ChaveDuplicatasBaixadas(pEmpresa, pNumeroDocumento)),
                            Colunas(), Copia::Estrita);
 }
 
 int32_t cDuplicatasBaixadas::ProximaSequencia(int32_t) {
-    return lorvan::ProximaSequenciaPrefixada(kSequencia);
+    return lorvan::ProximaSequenciaPrefixada(kSequenciaDuplicatasBaixadas);
 }
 
 bool cDuplicatasBaixadas::Incluir(std::string_view strTela, int32_t& lngSequenciaContasPagas) {
@@ -98,8 +100,8 @@ bool cDuplicatasBaixadas::Incluir(std::string_view strTela, int32_t& lngSequenci
 
 bool cDuplicatasBaixadas::IncluirUmaVez(std::string_view strTela, int32_t lngSequenciaContasPagas) {
     auto& conexao = lorvan::Conexao();
-    NumeroDocumento = lorvan::NumeroDaSequencia(kSequencia);
-    const std::string sql = SqlInsert(kTabela, Colunas());
+    NumeroDocumento = lorvan::NumeroDaSequencia(kSequenciaDuplicatasBaixadas);
+    const std::string sql = SqlInsert(kTabelaDuplicatasBaixadas, Colunas());
     if (ValorPago == rt::Currency()) {
         CaixaErro("Não foi possível inserir o título baixado pois o valor da baixa não pode ser 0!", "Atenção");
         return false;
@@ -129,7 +131,8 @@ bool cDuplicatasBaixadas::IncluirUmaVez(std::string_view strTela, int32_t lngSeq
 bool cDuplicatasBaixadas::Alterar(int32_t pEmpresa, int32_t pNumeroDocumento, std::string_view strTela) {
     return ProtegeComCaixa("Erro na alteração do registro!", "\n", "Alteração Contas Recebidas", [&] {
         auto& conexao = lorvan::Conexao();
-        const std::string sql = SqlUpdate(kTabela, Colunas(), Chave(pEmpresa, pNumeroDocumento));
+        const std::string sql =
+            SqlUpdate(kTabelaDuplicatasBaixadas, Colunas(), ChaveDuplicatasBaixadas(pEmpresa, pNumeroDocumento));
         const std::string historico = "Alteração do título: " + NumeroDuplicata + ", Valor R$: " +
                                       ValorHistorico(ValorPago) + " - " + NomeCliente + ", Doc." +
                                       std::to_string(NumeroDocumento);
@@ -170,7 +173,8 @@ bool cDuplicatasBaixadas::Excluir(int32_t pEmpresa, int32_t pNumeroDocumento, in
                                  dlg::vbCritical);
                     return false;
                 }
-                const std::string sql = "DELETE FROM duplicatas_baixadas WHERE " + Chave(pEmpresa, pNumeroDocumento);
+                const std::string sql =
+                    "DELETE FROM duplicatas_baixadas WHERE " + ChaveDuplicatasBaixadas(pEmpresa, pNumeroDocumento);
                 if (lorvan::Executa(conexao, sql) < 1) {
                     aviso.Define("Título Não Localizado para Exclusão!", "Atenção", dlg::vbCritical);
                     return false;

@@ -17,9 +17,11 @@ using namespace entidade;
 
 namespace {
 
-constexpr std::string_view kTabela = "tb_lista_precos";
+constexpr std::string_view kTabelaListaPreco = "tb_lista_precos";
 
-std::string Chave(int32_t lista) { return "pk_lista_precos = " + std::to_string(lista); }
+std::string ChaveListaPreco(int32_t lista) {
+    return "pk_lista_precos = " + std::to_string(lista);
+}
 
 // The first row of the query, read by lerLinha; false when there is none.
 template <class F>
@@ -42,25 +44,27 @@ entidade::Colunas cListaPreco::Colunas() {
 
 bool cListaPreco::LocalizarCodigo(int32_t, int32_t pSequencia) {
     return mdl_Controle::ProtegeEntidade("cListaPreco - LocalizarCodigo", false, [&] {
-        return LeLinha(lorvan::Conexao(), SqlSelect(Colunas(), kTabela, " WHERE " + Chave(pSequencia)), Colunas(),
+        return LeLinha(lorvan::Conexao(),
+                       SqlSelect(Colunas(), kTabelaListaPreco, " WHERE " + ChaveListaPreco(pSequencia)), Colunas(),
                        Copia::Tolerante);
     });
 }
 
 bool cListaPreco::Incluir(int32_t& mEmpresa) {
-    return IncluiLinha("cListaPreco - Incluir", kTabela, Colunas(), mEmpresa);
+    return IncluiLinha("cListaPreco - Incluir", kTabelaListaPreco, Colunas(), mEmpresa);
 }
 
 bool cListaPreco::Alterar(int32_t pEmpresa, int32_t pSequencia) {
     return mdl_Controle::ProtegeEntidade("cListaPreco - Alterar", false, [&] {
-        return lorvan::AlteraComReplicacao(SqlUpdate(kTabela, Colunas(), Chave(pSequencia)), pEmpresa, false);
+        return lorvan::AlteraComReplicacao(SqlUpdate(kTabelaListaPreco, Colunas(), ChaveListaPreco(pSequencia)),
+                                           pEmpresa, false);
     });
 }
 
 bool cListaPreco::Excluir(int32_t pEmpresa, int32_t pSequencia) {
     return mdl_Controle::ProtegeEntidade("cListaPreco - Excluir", false, [&] {
-        return lorvan::AlteraComReplicacao("DELETE FROM tb_lista_precos WHERE " + Chave(pSequencia), pEmpresa, false,
-                                           true, true);
+        return lorvan::AlteraComReplicacao("DELETE FROM tb_lista_precos WHERE " + ChaveListaPreco(pSequencia), pEmpresa,
+                                           false, true, true);
     });
 }
 

@@ -14,7 +14,7 @@ COM_REGISTER_CLASS(cListaPrecoProduto, "Lorvan.cListaPrecoProduto");
 using namespace entidade;
 
 namespace {
-constexpr std::string_view kTabela = "tb_preco_produto_lista";
+constexpr std::string_view kTabelaListaPrecoProduto = "tb_preco_produto_lista";
 }
 
 std::string cListaPrecoProduto::Chave(int32_t lista) const {
@@ -27,13 +27,13 @@ bool cListaPrecoProduto::LocalizarCodigo(int32_t, int32_t pSequencia) {
                         {"val_preco_atacado", &ValPrecoAtacado},
                         {"fk_produto", &FkProduto},
                         {"fk_lista_precos", &FkListaPrecos}};
-        return LeLinha(lorvan::Conexao(), SqlSelect(colunas, kTabela, " WHERE " + Chave(pSequencia)), colunas,
-                       Copia::Tolerante);
+        return LeLinha(lorvan::Conexao(), SqlSelect(colunas, kTabelaListaPrecoProduto, " WHERE " + Chave(pSequencia)),
+                       colunas, Copia::Tolerante);
     });
 }
 
 bool cListaPrecoProduto::Incluir() {
-    return IncluiLinha("cListaPrecoProduto - Incluir", kTabela,
+    return IncluiLinha("cListaPrecoProduto - Incluir", kTabelaListaPrecoProduto,
                        {{"val_preco_varejo", &ValPrecoVarejo},
                         {"val_preco_atacado", &ValPrecoAtacado},
                         {"val_markup_varejo", &ValMarkupVarejo},
@@ -51,7 +51,8 @@ bool cListaPrecoProduto::Alterar(int32_t pEmpresa, int32_t pSequencia) {
                         {"fk_produto", &FkProduto},             {"fk_lista_precos", &FkListaPrecos},
                         {"desconto_max_varejo", &DescontoMaxVarejo}, {"desconto_max_atacado", &DescontoMaxAtacado}};
         // The discounts keep their decimals, as the insert writes them.
-        return lorvan::AlteraComReplicacao(SqlUpdate(kTabela, colunas, Chave(pSequencia)), pEmpresa, false);
+        return lorvan::AlteraComReplicacao(SqlUpdate(kTabelaListaPrecoProduto, colunas, Chave(pSequencia)), pEmpresa,
+                                           false);
     });
 }
 

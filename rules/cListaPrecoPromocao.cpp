@@ -14,7 +14,7 @@ COM_REGISTER_CLASS(cListaPrecoPromocao, "Lorvan.cListaPrecoPromocao");
 using namespace entidade;
 
 namespace {
-constexpr std::string_view kTabela = "tb_promocao_lista_preco";
+constexpr std::string_view kTabelaListaPrecoPromocao = "tb_promocao_lista_preco";
 }
 
 entidade::Colunas cListaPrecoPromocao::Colunas() {
@@ -33,16 +33,20 @@ std::string cListaPrecoPromocao::Chave(int32_t lista) {
 
 bool cListaPrecoPromocao::LocalizarCodigo(int32_t, int32_t pSequencia) {
     return mdl_Controle::ProtegeEntidade("cListaPrecoPromocao - LocalizarCodigo", false, [&] {
-        return LeLinha(lorvan::Conexao(), SqlSelect(Colunas(), kTabela, " WHERE " + Chave(pSequencia)), Colunas(),
+        return LeLinha(lorvan::Conexao(),
+                       SqlSelect(Colunas(), kTabelaListaPrecoPromocao, " WHERE " + Chave(pSequencia)), Colunas(),
                        Copia::Tolerante);
     });
 }
 
-bool cListaPrecoPromocao::Incluir() { return IncluiLinha("cListaPrecoPromocao - Incluir", kTabela, Colunas(), Empresa); }
+bool cListaPrecoPromocao::Incluir() {
+    return IncluiLinha("cListaPrecoPromocao - Incluir", kTabelaListaPrecoPromocao, Colunas(), Empresa);
+}
 
 bool cListaPrecoPromocao::Alterar(int32_t pEmpresa, int32_t pSequencia) {
     return mdl_Controle::ProtegeEntidade("cListaPrecoPromocao - Alterar", false, [&] {
-        return lorvan::AlteraComReplicacao(SqlUpdate(kTabela, Colunas(), Chave(pSequencia)), pEmpresa, false);
+        return lorvan::AlteraComReplicacao(SqlUpdate(kTabelaListaPrecoPromocao, Colunas(), Chave(pSequencia)), pEmpresa,
+                                           false);
     });
 }
 

@@ -15,7 +15,7 @@ using namespace entidade;
 
 namespace {
 
-constexpr std::string_view kTabela = "movimento_cabecalho_servicos";
+constexpr std::string_view kTabelaMovimentoCabOrdemServico = "movimento_cabecalho_servicos";
 
 } // namespace
 
@@ -75,13 +75,14 @@ bool cMovimentoCabOrdemServico::Incluir() {
     return ProtegeComCaixa("Erro na Gravação do Cabeçalho - Verifique Seus Dados ou Tente Novamente", "\r", "Atenção!",
                            [&] {
                                std::string data = rt::Format(rt::Variant(rt::Now()), "yyyy-mm-dd hh:mm:ss");
-                               return lorvan::AlteraComReplicacao(SqlInsert(kTabela, Colunas(&data)), Empresa, false);
+                               return lorvan::AlteraComReplicacao(
+                                   SqlInsert(kTabelaMovimentoCabOrdemServico, Colunas(&data)), Empresa, false);
                            });
 }
 
 bool cMovimentoCabOrdemServico::Alterar(int32_t pEmpresa, int32_t pNumeroPedido) {
     return ProtegeComCaixa("Erro na Gravação do Cabeçalho - Verifique Seus Dados", "\r", "Atenção!", [&] {
-        return lorvan::AlteraComReplicacao(SqlUpdate(kTabela, Colunas(nullptr),
+        return lorvan::AlteraComReplicacao(SqlUpdate(kTabelaMovimentoCabOrdemServico, Colunas(nullptr),
                                                      "empresa = " + std::to_string(pEmpresa) +
                                                          " AND numero_servico = " + std::to_string(pNumeroPedido)),
                                            pEmpresa, false);

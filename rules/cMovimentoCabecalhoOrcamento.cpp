@@ -22,7 +22,7 @@ using namespace entidade;
 
 namespace {
 
-constexpr std::string_view kTabela = "movimento_cabecalho_orcamento";
+constexpr std::string_view kTabelaMovimentoCabecalhoOrcamento = "movimento_cabecalho_orcamento";
 
 std::string Agora() { return rt::Format(rt::Variant(rt::Now()), "yyyy-mm-dd hh:mm:ss"); }
 
@@ -114,8 +114,9 @@ bool cMovimentoCabecalhoOrcamento::Incluir() {
                            [&] {
                                std::string hora = rt::Format(rt::Variant(rt::Now()), "Long Time");
                                std::string data = Agora();
-                               return lorvan::AlteraComReplicacao(SqlInsert(kTabela, Colunas(&hora, &data)), Empresa,
-                                                                  false);
+                               return lorvan::AlteraComReplicacao(
+                                   SqlInsert(kTabelaMovimentoCabecalhoOrcamento, Colunas(&hora, &data)), Empresa,
+                                   false);
                            });
 }
 
@@ -127,7 +128,8 @@ bool cMovimentoCabecalhoOrcamento::Alterar(int32_t pEmpresa, const rt::Date& pDa
         const std::string onde = "empresa = " + std::to_string(pEmpresa) + " AND data_de_emissao = " +
                                  mFuncoesDiversas::FormataDataSql(pDataEmissao) + " AND numero_pedido = " + std::to_string(pNumeroPedido) +
                                  " AND status = " + cUtlGeral::TextoCitado(pStatus);
-        return lorvan::AlteraComReplicacao(SqlUpdate(kTabela, Colunas(nullptr, &data), onde), Empresa, false);
+        return lorvan::AlteraComReplicacao(SqlUpdate(kTabelaMovimentoCabecalhoOrcamento, Colunas(nullptr, &data), onde),
+                                           Empresa, false);
     });
 }
 

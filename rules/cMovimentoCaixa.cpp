@@ -19,14 +19,14 @@ using namespace entidade;
 
 namespace {
 
-constexpr std::string_view kTabela = "movimento_caixa";
-constexpr std::string_view kSequencia = "movimento_caixa_numero_identificador_seq";
+constexpr std::string_view kTabelaMovimentoCaixa = "movimento_caixa";
+constexpr std::string_view kSequenciaMovimentoCaixa = "movimento_caixa_numero_identificador_seq";
 
 std::string DataDoTexto(std::string_view pData) {
     return mFuncoesDiversas::FormataDataSql(rt::CDate(rt::Variant(std::string(pData))));
 }
 
-std::string Chave(int32_t empresa, std::string_view data, int32_t numero) {
+std::string ChaveMovimentoCaixa(int32_t empresa, std::string_view data, int32_t numero) {
     return "empresa = " + std::to_string(empresa) + " AND data = " + DataDoTexto(data) +
            " AND numero_identificador = " + std::to_string(numero);
 }
@@ -74,8 +74,9 @@ entidade::Colunas cMovimentoCaixa::Colunas() {
 
 bool cMovimentoCaixa::LocalizarCodigo(int32_t pEmpresa, std::string_view pData, int32_t pNumeroIdentificador) {
     try {
-        const std::string condicao = " WHERE " + Chave(pEmpresa, pData, pNumeroIdentificador);
-        return LeLinhaComCaixa(lorvan::Conexao, SqlSelect(Colunas(), kTabela, condicao), Colunas(), Copia::Estrita);
+        const std::string condicao = " WHERE " + ChaveMovimentoCaixa(pEmpresa, pData, pNumeroIdentificador);
+        return LeLinhaComCaixa(lorvan::Conexao, SqlSelect(Colunas(), kTabelaMovimentoCaixa, condicao), Colunas(),
+                               Copia::Estrita);
     } catch (const std::exception& e) {
         CaixaNumeroDescricao(e);  // a date text that is no date
         return false;
@@ -83,13 +84,14 @@ bool cMovimentoCaixa::LocalizarCodigo(int32_t pEmpresa, std::string_view pData, 
 }
 
 bool cMovimentoCaixa::LocalizarNome(std::string_view pNome) {
-    return LeLinhaComCaixa(lorvan::Conexao,
-                           SqlSelect(Colunas(), kTabela, " WHERE Nome = " + cUtlGeral().preparaTexto(pNome)),
-                           Colunas(), Copia::Estrita);
+    return LeLinhaComCaixa(
+        lorvan::Conexao,
+        SqlSelect(Colunas(), kTabelaMovimentoCaixa, " WHERE Nome = " + cUtlGeral().preparaTexto(pNome)), Colunas(),
+        Copia::Estrita);
 }
 
 int32_t cMovimentoCaixa::ProximoNumeroIdentificador(int32_t, std::string_view) {
-    return lorvan::ProximaSequenciaPrefixada(kSequencia);
+    return lorvan::ProximaSequenciaPrefixada(kSequenciaMovimentoCaixa);
 }
 
 int32_t cMovimentoCaixa::ObterPKCaixaAtual() {
@@ -126,13 +128,14 @@ bool cMovimentoCaixa::IncluirUmaVez(std::string_view strTela, const rt::Variant&
                                     const rt::Variant& strNomeUsuario) {
     auto& conexao = ConexaoDoChamador ? *ConexaoDoChamador : lorvan::Conexao();
     const auto& estado = lorvan::Estado();
-    NumeroIdentificador = entidade::NumeroDaSequencia(conexao, kSequencia, estado.central, estado.sequenciaCentral);
+    NumeroIdentificador =
+        entidade::NumeroDaSequencia(conexao, kSequenciaMovimentoCaixa, estado.central, estado.sequenciaCentral);
     std::string historico = rt::Left(ComplementoHistorico, 100);
-    const std::string sql =
-        SqlInsert(kTabela, Colunas(),
-                  {{"numero_do_movimento", std::to_string(NumeroMovimento != 0 ? NumeroMovimento : NumeroIdentificador)},
-                   {"complemento_historico", Literal(&historico)},
-                   {"fk_aberturacaixa", std::to_string(ObterPKCaixaAtual())}});
+    const std::string sql = SqlInsert(
+        kTabelaMovimentoCaixa, Colunas(),
+        {{"numero_do_movimento", std::to_string(NumeroMovimento != 0 ? NumeroMovimento : NumeroIdentificador)},
+         {"complemento_historico", Literal(&historico)},
+         {"fk_aberturacaixa", std::to_string(ObterPKCaixaAtual())}});
     const std::string auditoria = "Lançamento no caixa diário: " + ComplementoHistorico + ", Valor R$: " +
                                   ValorHistorico(valor) + ", Ident." + std::to_string(NumeroIdentificador);
     return EscritaAuditada(conexao, {rt::CStr(strCodigoUsuario), rt::CStr(strNomeUsuario), auditoria, std::string(strTela)},
@@ -148,7 +151,8 @@ bool cMovimentoCaixa::Excluir(int32_t pEmpresa, std::string_view pData, int32_t 
                               std::string_view strValor) {
     try {
         auto& conexao = lorvan::Conexao();
-        const std::string sql = "DELETE FROM movimento_caixa WHERE " + Chave(pEmpresa, pData, pNumeroIdentificador);
+        const std::string sql =
+            "DELETE FROM movimento_caixa WHERE " + ChaveMovimentoCaixa(pEmpresa, pData, pNumeroIdentificador);
         const std::string historico = "Exclusão no caixa diário: " + std::string(strComplementoHistorico) +
                                       ", Valor R$: " + ValorHistorico(strValor) + ", Ident." +
                                       std::to_string(pNumeroIdentificador);

@@ -19,8 +19,8 @@ using namespace entidade;
 
 namespace {
 
-constexpr std::string_view kTabela = "movimento_caixa_geral";
-constexpr std::string_view kSequencia = "movimento_caixa_geral_numero_identificador_seq";
+constexpr std::string_view kTabelaMovimentoCaixaGeral = "movimento_caixa_geral";
+constexpr std::string_view kSequenciaMovimentoCaixaGeral = "movimento_caixa_geral_numero_identificador_seq";
 
 } // namespace
 
@@ -113,7 +113,7 @@ bool cMovimentoCaixaGeral::ExisteNoMovimento() {
 }
 
 int32_t cMovimentoCaixaGeral::ProximaSequencia(int32_t) {
-    return lorvan::ProximaSequenciaPrefixada(kSequencia);
+    return lorvan::ProximaSequenciaPrefixada(kSequenciaMovimentoCaixaGeral);
 }
 
 bool cMovimentoCaixaGeral::Incluir(std::string_view strTela, const rt::Variant& strCodigoUsuario,
@@ -127,10 +127,11 @@ bool cMovimentoCaixaGeral::IncluirUmaVez(std::string_view strTela, const rt::Var
                                          const rt::Variant& strNomeUsuario) {
     auto& conexao = ConexaoDoChamador ? *ConexaoDoChamador : lorvan::Conexao();
     const auto& estado = lorvan::Estado();
-    NumeroIdentificador = entidade::NumeroDaSequencia(conexao, kSequencia, estado.central, estado.sequenciaCentral);
+    NumeroIdentificador =
+        entidade::NumeroDaSequencia(conexao, kSequenciaMovimentoCaixaGeral, estado.central, estado.sequenciaCentral);
     std::string historico = rt::Left(ComplementoHistorico, 100);
     const std::string sql = SqlInsert(
-        kTabela, Colunas(),
+        kTabelaMovimentoCaixaGeral, Colunas(),
         {{"numero_do_movimento", std::to_string(NumeroMovimento != 0 ? NumeroMovimento : NumeroIdentificador)},
          {"complemento_historico", Literal(&historico)}});
     // The title number leads the audit history unless the history names it.

@@ -13,7 +13,7 @@ using namespace entidade;
 
 namespace {
 
-constexpr std::string_view kTabela = "movimento_orcamento";
+constexpr std::string_view kTabelaMovimentoOrcamento = "movimento_orcamento";
 
 } // namespace
 
@@ -63,7 +63,7 @@ int32_t cMovimentoOrcamento::ProximoPkCodigo(int32_t) {
 
 bool cMovimentoOrcamento::Incluir() {
     return ProtegeComCaixa("Erro na atualizacao dos produtos", "\n", "Movimento Produtos", [&] {
-        return lorvan::AlteraComReplicacao(SqlInsert(kTabela, Colunas()), Empresa, false);
+        return lorvan::AlteraComReplicacao(SqlInsert(kTabelaMovimentoOrcamento, Colunas()), Empresa, false);
     });
 }
 
@@ -73,6 +73,6 @@ bool cMovimentoOrcamento::Alterar(int32_t pEmpresa, const rt::Date& pDataEmissao
         const std::string onde = "empresa = " + std::to_string(pEmpresa) + " AND data_de_emissao = " +
                                  mFuncoesDiversas::FormataDataSql(pDataEmissao) + " AND numero_pedido = " +
                                  std::to_string(pNumeroPedido) + " AND pk_codigo = " + std::to_string(pkCodigo_);
-        return lorvan::AlteraComReplicacao(SqlUpdate(kTabela, Colunas(), onde), Empresa, false);
+        return lorvan::AlteraComReplicacao(SqlUpdate(kTabelaMovimentoOrcamento, Colunas(), onde), Empresa, false);
     });
 }

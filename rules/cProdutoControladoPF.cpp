@@ -7,7 +7,7 @@
 COM_REGISTER_CLASS(cProdutoControladoPF, "Lorvan.cProdutoControladoPF");
 
 namespace {
-constexpr std::string_view kTabela = "tb_produto_controlado_pf";
+constexpr std::string_view kTabelaProdutoControladoPF = "tb_produto_controlado_pf";
 }
 
 entidade::Colunas cProdutoControladoPF::Colunas() {
@@ -16,17 +16,20 @@ entidade::Colunas cProdutoControladoPF::Colunas() {
 }
 
 bool cProdutoControladoPF::LocalizarCodigo(int32_t, int32_t pSequencia) {
-    return entidade::LocalizaPorCodigo("cProdutoControladoPF - LocalizarCodigo", kTabela, Colunas(), pSequencia);
+    return entidade::LocalizaPorCodigo("cProdutoControladoPF - LocalizarCodigo", kTabelaProdutoControladoPF, Colunas(),
+                                       pSequencia);
 }
 
 bool cProdutoControladoPF::Incluir(int32_t& mEmpresa) {
-    return entidade::IncluiLinha("cProdutoControladoPF - Incluir", kTabela, Colunas(), mEmpresa);
+    return entidade::IncluiLinha("cProdutoControladoPF - Incluir", kTabelaProdutoControladoPF, Colunas(), mEmpresa);
 }
 
 bool cProdutoControladoPF::Alterar(int32_t pEmpresa, int32_t) {
-    return entidade::AlteraPorCodigo("cProdutoControladoPF - Alterar", kTabela, Colunas(), PcpfId, pEmpresa);
+    return entidade::AlteraPorCodigo("cProdutoControladoPF - Alterar", kTabelaProdutoControladoPF, Colunas(), PcpfId,
+                                     pEmpresa);
 }
 
 bool cProdutoControladoPF::Excluir(int32_t pEmpresa, int32_t pSequencia) {
-    return entidade::ExcluiPorCodigo("cProdutoControladoPF - Excluir", kTabela, pSequencia, pEmpresa);
+    return entidade::ExcluiPorCodigo("cProdutoControladoPF - Excluir", kTabelaProdutoControladoPF, pSequencia,
+                                     pEmpresa);
 }

@@ -12,9 +12,9 @@ using namespace entidade;
 
 namespace {
 
-constexpr std::string_view kTabela = "separacao_mercadoria";
+constexpr std::string_view kTabelaSeparacaoMercadoria = "separacao_mercadoria";
 
-std::string Chave(int32_t empresa, int32_t codigo) {
+std::string ChaveSeparacaoMercadoria(int32_t empresa, int32_t codigo) {
     return "empresa = " + std::to_string(empresa) + " AND pk_codigo = " + std::to_string(codigo);
 }
 
@@ -33,20 +33,23 @@ entidade::Colunas cSeparacaoMercadoria::Colunas() {
 }
 
 bool cSeparacaoMercadoria::LocalizarCodigo(int32_t pEmpresa, int32_t pSequencia) {
-    return LocalizaOnde("cSeparacaoMercadoria - LocalizarCodigo", kTabela, Colunas(), Chave(pEmpresa, pSequencia));
+    return LocalizaOnde("cSeparacaoMercadoria - LocalizarCodigo", kTabelaSeparacaoMercadoria, Colunas(),
+                        ChaveSeparacaoMercadoria(pEmpresa, pSequencia));
 }
 
 bool cSeparacaoMercadoria::Incluir(int16_t& mEmpresa) {
-    return IncluiLinha("cSeparacaoMercadoria - Incluir", kTabela, Colunas(), mEmpresa,
+    return IncluiLinha("cSeparacaoMercadoria - Incluir", kTabelaSeparacaoMercadoria, Colunas(), mEmpresa,
                        {{"empresa", std::to_string(mEmpresa)}});
 }
 
 bool cSeparacaoMercadoria::Alterar(int32_t pEmpresa, int32_t pSequencia) {
-    return AlteraOnde("cSeparacaoMercadoria - Alterar", kTabela, Colunas(), Chave(pEmpresa, pSequencia), pEmpresa);
+    return AlteraOnde("cSeparacaoMercadoria - Alterar", kTabelaSeparacaoMercadoria, Colunas(),
+                      ChaveSeparacaoMercadoria(pEmpresa, pSequencia), pEmpresa);
 }
 
 bool cSeparacaoMercadoria::Excluir(int32_t pEmpresa, int32_t pSequencia) {
-    return ExcluiOnde("cSeparacaoMercadoria - Excluir", kTabela, Chave(pEmpresa, pSequencia), pEmpresa);
+    return ExcluiOnde("cSeparacaoMercadoria - Excluir", kTabelaSeparacaoMercadoria,
+                      ChaveSeparacaoMercadoria(pEmpresa, pSequencia), pEmpresa);
 }
 
 int32_t cSeparacaoMercadoria::ProximaSequencia() {

@@ -13,9 +13,9 @@ using namespace entidade;
 
 namespace {
 
-constexpr std::string_view kTabela = "separacao_mercadoria_cabecalho";
+constexpr std::string_view kTabelaSeparacaoMercadoriaCabecalho = "separacao_mercadoria_cabecalho";
 
-std::string Chave(int32_t empresa, int32_t codigo) {
+std::string ChaveSeparacaoMercadoriaCabecalho(int32_t empresa, int32_t codigo) {
     return "pk_empresa = " + std::to_string(empresa) + " AND pk_codigo = " + std::to_string(codigo);
 }
 
@@ -30,22 +30,24 @@ entidade::Colunas cSeparacaoMercadoriaCabecalho::Colunas() {
 }
 
 bool cSeparacaoMercadoriaCabecalho::LocalizarCodigo(int32_t pEmpresa, int32_t pSequencia) {
-    return LocalizaOnde("cSeparacaoMercadoriaCabecalho - LocalizarCodigo", kTabela, Colunas(),
-                        Chave(pEmpresa, pSequencia));
+    return LocalizaOnde("cSeparacaoMercadoriaCabecalho - LocalizarCodigo", kTabelaSeparacaoMercadoriaCabecalho,
+                        Colunas(), ChaveSeparacaoMercadoriaCabecalho(pEmpresa, pSequencia));
 }
 
 bool cSeparacaoMercadoriaCabecalho::Incluir(int16_t& mEmpresa) {
-    return IncluiLinha("cSeparacaoMercadoriaCabecalho - Incluir", kTabela, Colunas(), mEmpresa);
+    return IncluiLinha("cSeparacaoMercadoriaCabecalho - Incluir", kTabelaSeparacaoMercadoriaCabecalho, Colunas(),
+                       mEmpresa);
 }
 
 bool cSeparacaoMercadoriaCabecalho::Alterar(int16_t pEmpresa, int32_t pSequencia) {
-    return AlteraOnde("cSeparacaoMercadoriaCabecalho - Alterar", kTabela, Colunas(), Chave(pEmpresa, pSequencia),
-                      pEmpresa,
+    return AlteraOnde("cSeparacaoMercadoriaCabecalho - Alterar", kTabelaSeparacaoMercadoriaCabecalho, Colunas(),
+                      ChaveSeparacaoMercadoriaCabecalho(pEmpresa, pSequencia), pEmpresa,
                       {"data_entrada", "data_finalizacao"});
 }
 
 bool cSeparacaoMercadoriaCabecalho::Excluir(int16_t pEmpresa, int32_t pSequencia) {
-    return ExcluiOnde("cSeparacaoMercadoriaCabecalho - Excluir", kTabela, Chave(pEmpresa, pSequencia), pEmpresa);
+    return ExcluiOnde("cSeparacaoMercadoriaCabecalho - Excluir", kTabelaSeparacaoMercadoriaCabecalho,
+                      ChaveSeparacaoMercadoriaCabecalho(pEmpresa, pSequencia), pEmpresa);
 }
 
 int32_t cSeparacaoMercadoriaCabecalho::ProximaSequencia() {

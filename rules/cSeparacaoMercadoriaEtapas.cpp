@@ -12,9 +12,9 @@ using namespace entidade;
 
 namespace {
 
-constexpr std::string_view kTabela = "separacao_mercadoria_etapas";
+constexpr std::string_view kTabelaSeparacaoMercadoriaEtapas = "separacao_mercadoria_etapas";
 
-std::string Chave(int32_t empresa, int32_t codigo) {
+std::string ChaveSeparacaoMercadoriaEtapas(int32_t empresa, int32_t codigo) {
     return "pk_empresa = " + std::to_string(empresa) + " AND pk_codigo = " + std::to_string(codigo);
 }
 
@@ -31,24 +31,24 @@ entidade::Colunas cSeparacaoMercadoriaEtapas::Colunas() {
 }
 
 bool cSeparacaoMercadoriaEtapas::LocalizarCodigo(int32_t pEmpresa, int32_t pSequencia) {
-    return LocalizaOnde("cSeparacaoMercadoriaEtapas- LocalizarCodigo", kTabela, Colunas(), Chave(pEmpresa, pSequencia));
+    return LocalizaOnde("cSeparacaoMercadoriaEtapas- LocalizarCodigo", kTabelaSeparacaoMercadoriaEtapas, Colunas(),
+                        ChaveSeparacaoMercadoriaEtapas(pEmpresa, pSequencia));
 }
 
 bool cSeparacaoMercadoriaEtapas::Incluir(int32_t& mEmpresa) {
-    return IncluiLinha("cSeparacaoMercadoriaEtapas- Incluir", kTabela, Colunas(), mEmpresa);
+    return IncluiLinha("cSeparacaoMercadoriaEtapas- Incluir", kTabelaSeparacaoMercadoriaEtapas, Colunas(), mEmpresa);
 }
 
 bool cSeparacaoMercadoriaEtapas::Alterar(int32_t pEmpresa, int16_t pEtapa, int32_t pSequencia) {
-    return AlteraOnde("cSeparacaoMercadoriaEtapas- Alterar", kTabela, Colunas(),
-                      "pk_empresa = " + std::to_string(pEmpresa) +
-                          " AND fk_cadetapasseparacaomercadoria = " + std::to_string(pEtapa) +
-                          " AND pk_codigo = " + std::to_string(pSequencia),
-                      pEmpresa,
-                      {"data_inicio", "data_termino"});
+    return AlteraOnde("cSeparacaoMercadoriaEtapas- Alterar", kTabelaSeparacaoMercadoriaEtapas, Colunas(),
+                      "pk_empresa = " + std::to_string(pEmpresa) + " AND fk_cadetapasseparacaomercadoria = " +
+                          std::to_string(pEtapa) + " AND pk_codigo = " + std::to_string(pSequencia),
+                      pEmpresa, {"data_inicio", "data_termino"});
 }
 
 bool cSeparacaoMercadoriaEtapas::Excluir(int32_t pEmpresa, int32_t pSequencia) {
-    return ExcluiOnde("cSeparacaoMercadoriaEtapas- Excluir", kTabela, Chave(pEmpresa, pSequencia), pEmpresa);
+    return ExcluiOnde("cSeparacaoMercadoriaEtapas- Excluir", kTabelaSeparacaoMercadoriaEtapas,
+                      ChaveSeparacaoMercadoriaEtapas(pEmpresa, pSequencia), pEmpresa);
 }
 
 int32_t cSeparacaoMercadoriaEtapas::ProximaSequencia() {

@@ -44,7 +44,7 @@
 
 namespace {
 
-enum class Forma { CriadoNaLeitura, PeloConstrutor, NenhumAteDefinir };
+enum class FormaDoObjeto { CriadoNaLeitura, PeloConstrutor, NenhumAteDefinir };
 
 // The two reads of a case; the first is held so that the second can never
 // be a new object at the same address.
@@ -52,7 +52,7 @@ using Leituras = std::pair<std::shared_ptr<const void>, std::shared_ptr<const vo
 
 struct Caso {
     const char* nome;
-    Forma forma;
+    FormaDoObjeto forma;
     // Reads the property of a fresh object, sets it to none, reads it again.
     std::function<Leituras()> leSetaLe;
 };
@@ -87,16 +87,16 @@ TEST_P(FormaDaPropriedade, FollowsItsCreationRule) {
     const Caso& caso = GetParam();
     auto [primeira, segunda] = caso.leSetaLe();
     switch (caso.forma) {
-        case Forma::CriadoNaLeitura:
+        case FormaDoObjeto::CriadoNaLeitura:
             ASSERT_TRUE(primeira);
             ASSERT_TRUE(segunda);
             EXPECT_NE(primeira, segunda);
             break;
-        case Forma::PeloConstrutor:
+        case FormaDoObjeto::PeloConstrutor:
             EXPECT_TRUE(primeira);
             EXPECT_FALSE(segunda);
             break;
-        case Forma::NenhumAteDefinir:
+        case FormaDoObjeto::NenhumAteDefinir:
             EXPECT_FALSE(primeira);
             break;
     }
@@ -105,76 +105,104 @@ TEST_P(FormaDaPropriedade, FollowsItsCreationRule) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, FormaDaPropriedade,
     ::testing::Values(
-        Caso{"AproveitamentoCredito_Titulos", Forma::PeloConstrutor, Ponteiro(&cDPAproveitamentoCredito::Titulos)},
-        Caso{"AproveitamentoCredito_TitulosSelecionados", Forma::PeloConstrutor,
+        Caso{"AproveitamentoCredito_Titulos", FormaDoObjeto::PeloConstrutor,
+             Ponteiro(&cDPAproveitamentoCredito::Titulos)},
+        Caso{"AproveitamentoCredito_TitulosSelecionados", FormaDoObjeto::PeloConstrutor,
              Ponteiro(&cDPAproveitamentoCredito::TitulosSelecionados)},
-        Caso{"AproveitamentoCredito_TituloCreditoUtilizado", Forma::NenhumAteDefinir,
+        Caso{"AproveitamentoCredito_TituloCreditoUtilizado", FormaDoObjeto::NenhumAteDefinir,
              Ponteiro(&cDPAproveitamentoCredito::TituloCreditoUtilizado)},
-        Caso{"VendaItem_DPMovimentoComissao", Forma::CriadoNaLeitura, Acessor(&cDPVendaItem::DPMovimentoComissao)},
-        Caso{"VendaItem_ItensRastreabilidade", Forma::CriadoNaLeitura, Acessor(&cDPVendaItem::ItensRastreabilidade)},
-        Caso{"VendaItem_AlturaLargura", Forma::NenhumAteDefinir, Ponteiro(&cDPVendaItem::AlturaLargura)},
-        Caso{"EmissaoRecibo_colRecibos", Forma::CriadoNaLeitura, Acessor(&dtoTelaEmissaoRecibo::colRecibos)},
-        Caso{"EmissaoRecibo_DPFinanceiro", Forma::CriadoNaLeitura, Acessor(&dtoTelaEmissaoRecibo::DPFinanceiro)},
-        Caso{"ExtratoFinanceiro_DPParamSistema", Forma::NenhumAteDefinir, Ponteiro(&dtoExtratoFinanceiro::DPParamSistema)},
-        Caso{"ExtratoFinanceiro_DPEmpresa", Forma::NenhumAteDefinir, Ponteiro(&dtoExtratoFinanceiro::DPEmpresa)},
-        Caso{"ExtratoFinanceiro_colTitulos", Forma::CriadoNaLeitura, Acessor(&dtoExtratoFinanceiro::colTitulos)},
-        Caso{"RelComissaoParticipante_VendasNaoComissionadas", Forma::CriadoNaLeitura,
+        Caso{"VendaItem_DPMovimentoComissao", FormaDoObjeto::CriadoNaLeitura,
+             Acessor(&cDPVendaItem::DPMovimentoComissao)},
+        Caso{"VendaItem_ItensRastreabilidade", FormaDoObjeto::CriadoNaLeitura,
+             Acessor(&cDPVendaItem::ItensRastreabilidade)},
+        Caso{"VendaItem_AlturaLargura", FormaDoObjeto::NenhumAteDefinir, Ponteiro(&cDPVendaItem::AlturaLargura)},
+        Caso{"EmissaoRecibo_colRecibos", FormaDoObjeto::CriadoNaLeitura, Acessor(&dtoTelaEmissaoRecibo::colRecibos)},
+        Caso{"EmissaoRecibo_DPFinanceiro", FormaDoObjeto::CriadoNaLeitura,
+             Acessor(&dtoTelaEmissaoRecibo::DPFinanceiro)},
+        Caso{"ExtratoFinanceiro_DPParamSistema", FormaDoObjeto::NenhumAteDefinir,
+             Ponteiro(&dtoExtratoFinanceiro::DPParamSistema)},
+        Caso{"ExtratoFinanceiro_DPEmpresa", FormaDoObjeto::NenhumAteDefinir,
+             Ponteiro(&dtoExtratoFinanceiro::DPEmpresa)},
+        Caso{"ExtratoFinanceiro_colTitulos", FormaDoObjeto::CriadoNaLeitura,
+             Acessor(&dtoExtratoFinanceiro::colTitulos)},
+        Caso{"RelComissaoParticipante_VendasNaoComissionadas", FormaDoObjeto::CriadoNaLeitura,
              Acessor(&dtoRelComissaoParticipante::VendasNaoComissionadas)},
-        Caso{"RelComissaoParticipante_Filtros", Forma::CriadoNaLeitura, Acessor(&dtoRelComissaoParticipante::Filtros)},
-        Caso{"RelComissaoParticipante_Itens", Forma::CriadoNaLeitura, Acessor(&dtoRelComissaoParticipante::Itens)},
-        Caso{"RelVendasComPartArquivo_colComissoes", Forma::CriadoNaLeitura,
+        Caso{"RelComissaoParticipante_Filtros", FormaDoObjeto::CriadoNaLeitura,
+             Acessor(&dtoRelComissaoParticipante::Filtros)},
+        Caso{"RelComissaoParticipante_Itens", FormaDoObjeto::CriadoNaLeitura,
+             Acessor(&dtoRelComissaoParticipante::Itens)},
+        Caso{"RelVendasComPartArquivo_colComissoes", FormaDoObjeto::CriadoNaLeitura,
              Acessor(&dtoRelVendasComPartArquivo::colComissoes)},
-        Caso{"PedidoDados_Tecnico", Forma::CriadoNaLeitura, Acessor(&cDPPedidoDados::Tecnico)},
-        Caso{"EmissaoNFSe_Itens", Forma::PeloConstrutor, Ponteiro(&cDPEmissaoNFSe::Itens)},
-        Caso{"EmissaoNFSe_Tomador", Forma::PeloConstrutor, Ponteiro(&cDPEmissaoNFSe::Tomador)},
-        Caso{"EmissaoNFSe_LocalPrestacao", Forma::PeloConstrutor, Ponteiro(&cDPEmissaoNFSe::LocalPrestacao)},
-        Caso{"EmissaoNFSe_Template", Forma::PeloConstrutor, Ponteiro(&cDPEmissaoNFSe::Template)},
-        Caso{"EmissaoNFSe_Financeiro", Forma::NenhumAteDefinir, Ponteiro(&cDPEmissaoNFSe::Financeiro)},
-        Caso{"EmailNFSe_Emaildestinatario", Forma::PeloConstrutor, Ponteiro(&cDPEmailNFSe::Emaildestinatario)},
-        Caso{"TemplateNFSe_MensagensBoleto", Forma::NenhumAteDefinir, Ponteiro(&cDPTemplateNFSe::MensagensBoleto)},
-        Caso{"TomadorNfse_TiposDocumentos", Forma::NenhumAteDefinir, Ponteiro(&cDPTomadorNfse::TiposDocumentos)},
-        Caso{"EnvioEmail_Destinatarios", Forma::CriadoNaLeitura, Acessor(&cDPEnvioEmail::Destinatarios)},
-        Caso{"EnvioEmail_DestinatariosOcultos", Forma::CriadoNaLeitura, Acessor(&cDPEnvioEmail::DestinatariosOcultos)},
-        Caso{"EnvioEmail_EnderecosAnexos", Forma::CriadoNaLeitura, Acessor(&cDPEnvioEmail::EnderecosAnexos)},
-        Caso{"ConfiguracaoDocumentoFiscal_NFCe", Forma::CriadoNaLeitura,
+        Caso{"PedidoDados_Tecnico", FormaDoObjeto::CriadoNaLeitura, Acessor(&cDPPedidoDados::Tecnico)},
+        Caso{"EmissaoNFSe_Itens", FormaDoObjeto::PeloConstrutor, Ponteiro(&cDPEmissaoNFSe::Itens)},
+        Caso{"EmissaoNFSe_Tomador", FormaDoObjeto::PeloConstrutor, Ponteiro(&cDPEmissaoNFSe::Tomador)},
+        Caso{"EmissaoNFSe_LocalPrestacao", FormaDoObjeto::PeloConstrutor, Ponteiro(&cDPEmissaoNFSe::LocalPrestacao)},
+        Caso{"EmissaoNFSe_Template", FormaDoObjeto::PeloConstrutor, Ponteiro(&cDPEmissaoNFSe::Template)},
+        Caso{"EmissaoNFSe_Financeiro", FormaDoObjeto::NenhumAteDefinir, Ponteiro(&cDPEmissaoNFSe::Financeiro)},
+        Caso{"EmailNFSe_Emaildestinatario", FormaDoObjeto::PeloConstrutor, Ponteiro(&cDPEmailNFSe::Emaildestinatario)},
+        Caso{"TemplateNFSe_MensagensBoleto", FormaDoObjeto::NenhumAteDefinir,
+             Ponteiro(&cDPTemplateNFSe::MensagensBoleto)},
+        Caso{"TomadorNfse_TiposDocumentos", FormaDoObjeto::NenhumAteDefinir,
+             Ponteiro(&cDPTomadorNfse::TiposDocumentos)},
+        Caso{"EnvioEmail_Destinatarios", FormaDoObjeto::CriadoNaLeitura, Acessor(&cDPEnvioEmail::Destinatarios)},
+        Caso{"EnvioEmail_DestinatariosOcultos", FormaDoObjeto::CriadoNaLeitura,
+             Acessor(&cDPEnvioEmail::DestinatariosOcultos)},
+        Caso{"EnvioEmail_EnderecosAnexos", FormaDoObjeto::CriadoNaLeitura, Acessor(&cDPEnvioEmail::EnderecosAnexos)},
+        Caso{"ConfiguracaoDocumentoFiscal_NFCe", FormaDoObjeto::CriadoNaLeitura,
              Acessor(&cDPConfiguracaoDocumentoFiscal::ConfiguracaoNFCe)},
-        Caso{"ConfiguracaoDocumentoFiscal_Proxy", Forma::CriadoNaLeitura,
+        Caso{"ConfiguracaoDocumentoFiscal_Proxy", FormaDoObjeto::CriadoNaLeitura,
              Acessor(&cDPConfiguracaoDocumentoFiscal::ConfiguracaoProxy)},
-        Caso{"ParamEtiqueaZebra_Parametro", Forma::NenhumAteDefinir, Ponteiro(&cDPParamEtiqueaZebra::Parametro)},
-        Caso{"AgrupadorEntradasDIFAL_Itens", Forma::PeloConstrutor, Ponteiro(&cDPAgrupadorEntradasDIFAL::Itens)},
-        Caso{"GradeDadosDetCores_Produto", Forma::CriadoNaLeitura, Acessor(&cDPGradeDadosDetCores::Produto)},
-        Caso{"GradeDadosDetCores_Itens", Forma::CriadoNaLeitura, Acessor(&cDPGradeDadosDetCores::Itens)},
-        Caso{"Inventario_ItemInventario", Forma::CriadoNaLeitura, Acessor(&cDPInventario::ItemInventario)},
-        Caso{"Inventario_ItemAltInventario", Forma::CriadoNaLeitura, Acessor(&cDPInventario::ItemAltInventario)},
-        Caso{"Inventario_colConsertaEstoque", Forma::CriadoNaLeitura, Acessor(&cDPInventario::colConsertaEstoque)},
-        Caso{"Inventario_FechamentoEstoque", Forma::NenhumAteDefinir, Ponteiro(&cDPInventario::FechamentoEstoque)},
-        Caso{"Balanco_ItemBalanco", Forma::CriadoNaLeitura, Acessor(&cDPBalanco::ItemBalanco)},
-        Caso{"RelBalanco_DPBalanco", Forma::CriadoNaLeitura, Acessor(&dtoRelBalanco::DPBalanco)},
-        Caso{"RelBalanco_DPParamSistema", Forma::NenhumAteDefinir, Ponteiro(&dtoRelBalanco::DPParamSistema)},
-        Caso{"PosicaoEstoqueItem_Lotes", Forma::CriadoNaLeitura, Acessor(&cDPPosicaoEstoqueItem::Lotes)},
-        Caso{"PosicaoEstoqueItem_Enderecos", Forma::PeloConstrutor, Ponteiro(&cDPPosicaoEstoqueItem::Enderecos)},
-        Caso{"PosicaoEstoqueItem_Rastreabilidades", Forma::PeloConstrutor,
+        Caso{"ParamEtiqueaZebra_Parametro", FormaDoObjeto::NenhumAteDefinir,
+             Ponteiro(&cDPParamEtiqueaZebra::Parametro)},
+        Caso{"AgrupadorEntradasDIFAL_Itens", FormaDoObjeto::PeloConstrutor,
+             Ponteiro(&cDPAgrupadorEntradasDIFAL::Itens)},
+        Caso{"GradeDadosDetCores_Produto", FormaDoObjeto::CriadoNaLeitura, Acessor(&cDPGradeDadosDetCores::Produto)},
+        Caso{"GradeDadosDetCores_Itens", FormaDoObjeto::CriadoNaLeitura, Acessor(&cDPGradeDadosDetCores::Itens)},
+        Caso{"Inventario_ItemInventario", FormaDoObjeto::CriadoNaLeitura, Acessor(&cDPInventario::ItemInventario)},
+        Caso{"Inventario_ItemAltInventario", FormaDoObjeto::CriadoNaLeitura,
+             Acessor(&cDPInventario::ItemAltInventario)},
+        Caso{"Inventario_colConsertaEstoque", FormaDoObjeto::CriadoNaLeitura,
+             Acessor(&cDPInventario::colConsertaEstoque)},
+        Caso{"Inventario_FechamentoEstoque", FormaDoObjeto::NenhumAteDefinir,
+             Ponteiro(&cDPInventario::FechamentoEstoque)},
+        Caso{"Balanco_ItemBalanco", FormaDoObjeto::CriadoNaLeitura, Acessor(&cDPBalanco::ItemBalanco)},
+        Caso{"RelBalanco_DPBalanco", FormaDoObjeto::CriadoNaLeitura, Acessor(&dtoRelBalanco::DPBalanco)},
+        Caso{"RelBalanco_DPParamSistema", FormaDoObjeto::NenhumAteDefinir, Ponteiro(&dtoRelBalanco::DPParamSistema)},
+        Caso{"PosicaoEstoqueItem_Lotes", FormaDoObjeto::CriadoNaLeitura, Acessor(&cDPPosicaoEstoqueItem::Lotes)},
+        Caso{"PosicaoEstoqueItem_Enderecos", FormaDoObjeto::PeloConstrutor,
+             Ponteiro(&cDPPosicaoEstoqueItem::Enderecos)},
+        Caso{"PosicaoEstoqueItem_Rastreabilidades", FormaDoObjeto::PeloConstrutor,
              Ponteiro(&cDPPosicaoEstoqueItem::Rastreabilidades)},
-        Caso{"ResumoMovimento_Itens", Forma::PeloConstrutor, Ponteiro(&cDPResumoMovimento::Itens)},
-        Caso{"RelatorioEntrada_Filtros", Forma::CriadoNaLeitura, Acessor(&dtoRelatorioEntrada::Filtros)},
-        Caso{"RelatorioEntrada_FiltrosDev", Forma::CriadoNaLeitura, Acessor(&dtoRelatorioEntrada::FiltrosDev)},
-        Caso{"RelatorioEntrada_FiltrosTela", Forma::CriadoNaLeitura, Acessor(&dtoRelatorioEntrada::FiltrosTela)},
-        Caso{"RelatorioEntrada_NotasFiscais", Forma::CriadoNaLeitura, Acessor(&dtoRelatorioEntrada::NotasFiscais)},
-        Caso{"FiltrosVendas_Clientes", Forma::PeloConstrutor, Ponteiro(&cDPFiltrosVendas::Clientes)},
-        Caso{"FiltrosVendas_Usuarios", Forma::PeloConstrutor, Ponteiro(&cDPFiltrosVendas::Usuarios)},
-        Caso{"AnaliseVendasNivelItem_SubNivel", Forma::NenhumAteDefinir, Ponteiro(&cDPAnaliseVendasNivelItem::SubNivel)},
-        Caso{"CurvaABCD_DPEmpresa", Forma::NenhumAteDefinir, Ponteiro(&dtoTelaRelCurvaABCD::DPEmpresa)},
-        Caso{"CurvaABCD_DPParamSistema", Forma::NenhumAteDefinir, Ponteiro(&dtoTelaRelCurvaABCD::DPParamSistema)},
-        Caso{"CurvaABCD_colItensCurva", Forma::CriadoNaLeitura, Acessor(&dtoTelaRelCurvaABCD::colItensCurva)},
-        Caso{"Relatorio_ColecaoFiltros", Forma::CriadoNaLeitura, Acessor(&cDPRelatorio::ColecaoFiltros)},
-        Caso{"MetaVendas_ColecaoCotaVendedores", Forma::CriadoNaLeitura, Acessor(&cDPMetaVendas::ColecaoCotaVendedores)},
-        Caso{"MetaVendas_ColecaoCotaPeriodos", Forma::CriadoNaLeitura, Acessor(&cDPMetaVendas::ColecaoCotaPeriodos)},
-        Caso{"RelatorioMetaVendas_colFiltros", Forma::NenhumAteDefinir, Ponteiro(&dtoRelatorioMetaVendas::colFiltros)},
-        Caso{"RelatorioMetaVendas_DPMetaVendas", Forma::CriadoNaLeitura, Acessor(&dtoRelatorioMetaVendas::DPMetaVendas)},
-        Caso{"PedidoProducao_LotePrincipal", Forma::NenhumAteDefinir, Ponteiro(&cDPPedidoProducao::LotePrincipal)},
-        Caso{"PedidoProducao_Etapas", Forma::CriadoNaLeitura, Acessor(&cDPPedidoProducao::Etapas)},
-        Caso{"PedidoProducao_DPPedidoDados", Forma::CriadoNaLeitura, Acessor(&cDPPedidoProducao::DPPedidoDados)},
-        Caso{"ProducaoItens_Lotes", Forma::NenhumAteDefinir, Ponteiro(&cDPProducaoItens::Lotes)}),
+        Caso{"ResumoMovimento_Itens", FormaDoObjeto::PeloConstrutor, Ponteiro(&cDPResumoMovimento::Itens)},
+        Caso{"RelatorioEntrada_Filtros", FormaDoObjeto::CriadoNaLeitura, Acessor(&dtoRelatorioEntrada::Filtros)},
+        Caso{"RelatorioEntrada_FiltrosDev", FormaDoObjeto::CriadoNaLeitura, Acessor(&dtoRelatorioEntrada::FiltrosDev)},
+        Caso{"RelatorioEntrada_FiltrosTela", FormaDoObjeto::CriadoNaLeitura,
+             Acessor(&dtoRelatorioEntrada::FiltrosTela)},
+        Caso{"RelatorioEntrada_NotasFiscais", FormaDoObjeto::CriadoNaLeitura,
+             Acessor(&dtoRelatorioEntrada::NotasFiscais)},
+        Caso{"FiltrosVendas_Clientes", FormaDoObjeto::PeloConstrutor, Ponteiro(&cDPFiltrosVendas::Clientes)},
+        Caso{"FiltrosVendas_Usuarios", FormaDoObjeto::PeloConstrutor, Ponteiro(&cDPFiltrosVendas::Usuarios)},
+        Caso{"AnaliseVendasNivelItem_SubNivel", FormaDoObjeto::NenhumAteDefinir,
+             Ponteiro(&cDPAnaliseVendasNivelItem::SubNivel)},
+        Caso{"CurvaABCD_DPEmpresa", FormaDoObjeto::NenhumAteDefinir, Ponteiro(&dtoTelaRelCurvaABCD::DPEmpresa)},
+        Caso{"CurvaABCD_DPParamSistema", FormaDoObjeto::NenhumAteDefinir,
+             Ponteiro(&dtoTelaRelCurvaABCD::DPParamSistema)},
+        Caso{"CurvaABCD_colItensCurva", FormaDoObjeto::CriadoNaLeitura, Acessor(&dtoTelaRelCurvaABCD::colItensCurva)},
+        Caso{"Relatorio_ColecaoFiltros", FormaDoObjeto::CriadoNaLeitura, Acessor(&cDPRelatorio::ColecaoFiltros)},
+        Caso{"MetaVendas_ColecaoCotaVendedores", FormaDoObjeto::CriadoNaLeitura,
+             Acessor(&cDPMetaVendas::ColecaoCotaVendedores)},
+        Caso{"MetaVendas_ColecaoCotaPeriodos", FormaDoObjeto::CriadoNaLeitura,
+             Acessor(&cDPMetaVendas::ColecaoCotaPeriodos)},
+        Caso{"RelatorioMetaVendas_colFiltros", FormaDoObjeto::NenhumAteDefinir,
+             Ponteiro(&dtoRelatorioMetaVendas::colFiltros)},
+        Caso{"RelatorioMetaVendas_DPMetaVendas", FormaDoObjeto::CriadoNaLeitura,
+             Acessor(&dtoRelatorioMetaVendas::DPMetaVendas)},
+        Caso{"PedidoProducao_LotePrincipal", FormaDoObjeto::NenhumAteDefinir,
+             Ponteiro(&cDPPedidoProducao::LotePrincipal)},
+        Caso{"PedidoProducao_Etapas", FormaDoObjeto::CriadoNaLeitura, Acessor(&cDPPedidoProducao::Etapas)},
+        Caso{"PedidoProducao_DPPedidoDados", FormaDoObjeto::CriadoNaLeitura,
+             Acessor(&cDPPedidoProducao::DPPedidoDados)},
+        Caso{"ProducaoItens_Lotes", FormaDoObjeto::NenhumAteDefinir, Ponteiro(&cDPProducaoItens::Lotes)}),
     [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
 
 TEST(ConfiguracaoDocumentoFiscal, AChildReadOnAFreshConfigurationIsEmptyAndTheSameOnLaterReads) {

@@ -11,7 +11,7 @@
 COM_REGISTER_CLASS(cMapCadFaixaPeriodoInadimplencia, "Jarnel.cMapCadFaixaPeriodoInadimplencia");
 
 namespace {
-constexpr const char* kTabela = "tb_cadastro_faixa_periodo";
+constexpr const char* kTabelaFaixaPeriodo = "tb_cadastro_faixa_periodo";
 constexpr const char* kChave = "pk_cadastro_faixa_periodo";
 constexpr const char* kTela = "Cadastro Faixa Periodo";
 
@@ -55,11 +55,11 @@ bool cMapCadFaixaPeriodoInadimplencia::Incluir(std::shared_ptr<cDPFaixaPeriodoIn
     const bool feito = GravaComAuditoria(
         "cIMapCadFaixaPeriodo_Incluir",
         [&] {
-            f.Identificador = ProximoCodigo(kTabela, kChave);
+            f.Identificador = ProximoCodigo(kTabelaFaixaPeriodo, kChave);
             ColunasSql c;
             c.Numero(kChave, Chave(f));
             const ColunasSql resto = Colunas(f);
-            return Gerente().InserirRecordset(kTabela, c.Colunas() + ", " + resto.Colunas(),
+            return Gerente().InserirRecordset(kTabelaFaixaPeriodo, c.Colunas() + ", " + resto.Colunas(),
                                               c.Valores() + ", " + resto.Valores(), f.Empresa, ReplicaCadastro());
         },
         "Inclusão de Cadastro Faixa Periodo " + f.Descricao, f.Empresa);
@@ -72,8 +72,8 @@ bool cMapCadFaixaPeriodoInadimplencia::Alterar(std::shared_ptr<cDPFaixaPeriodoIn
     return GravaComAuditoria(
         "cIMapCadFaixaPeriodo_Alterar",
         [&] {
-            return Gerente().AlterarRecordset(kTabela, Colunas(f).Atribuicoes(), Igual(kChave, Chave(f))->Sql(),
-                                              f.Empresa, ReplicaCadastro());
+            return Gerente().AlterarRecordset(kTabelaFaixaPeriodo, Colunas(f).Atribuicoes(),
+                                              Igual(kChave, Chave(f))->Sql(), f.Empresa, ReplicaCadastro());
         },
         "Alteração de Cadastro Faixa Periodo " + f.Descricao, f.Empresa);
 }
@@ -83,7 +83,7 @@ bool cMapCadFaixaPeriodoInadimplencia::Excluir(const std::shared_ptr<cDPFaixaPer
     return GravaComAuditoria(
         "cIMapCadFaixaPeriodo_Excluir",
         [&] {
-            return Gerente().DeleteSintetico(kTabela, Igual(kChave, Chave(f))->Sql(), f.Empresa, false,
+            return Gerente().DeleteSintetico(kTabelaFaixaPeriodo, Igual(kChave, Chave(f))->Sql(), f.Empresa, false,
                                              ReplicaCadastro());
         },
         "Exclusão Cadastro Faixa Periodo " + f.Descricao, f.Empresa);
@@ -93,25 +93,26 @@ std::shared_ptr<cDPFaixaPeriodoInadimplencia> cMapCadFaixaPeriodoInadimplencia::
     std::shared_ptr<cDPFaixaPeriodoInadimplencia>& DPFaixaPeriodo) {
     return Protege("cIMapCadFaixaPeriodo_retornaDPFaixaPeriodo", std::shared_ptr<cDPFaixaPeriodoInadimplencia>(),
                    [&]() -> std::shared_ptr<cDPFaixaPeriodoInadimplencia> {
-        auto rs = Consulta(std::string("SELECT * FROM ") + kTabela + " WHERE " +
-                           Igual(kChave, Chave(*DPFaixaPeriodo))->Sql(), 1);
-        if (!rs) return nullptr;
-        std::shared_ptr<cDPFaixaPeriodoInadimplencia> f;
-        if (!rs->Eof()) {
-            Preenche(*DPFaixaPeriodo, *rs);
-            f = DPFaixaPeriodo;
-        }
-        rs->Close();
-        return f;
-    });
+                       auto rs = Consulta(std::string("SELECT * FROM ") + kTabelaFaixaPeriodo + " WHERE " +
+                                              Igual(kChave, Chave(*DPFaixaPeriodo))->Sql(),
+                                          1);
+                       if (!rs) return nullptr;
+                       std::shared_ptr<cDPFaixaPeriodoInadimplencia> f;
+                       if (!rs->Eof()) {
+                           Preenche(*DPFaixaPeriodo, *rs);
+                           f = DPFaixaPeriodo;
+                       }
+                       rs->Close();
+                       return f;
+                   });
 }
 
 std::shared_ptr<rt::Collection> cMapCadFaixaPeriodoInadimplencia::retornaColecaoFaixaPeriodo() {
     return Protege("cIMapCadFaixaPeriodo_retornaColecaoFaixaPeriodo", std::shared_ptr<rt::Collection>(),
                    [&]() -> std::shared_ptr<rt::Collection> {
         auto colecao = std::make_shared<rt::Collection>();
-        const bool alguma = PreencheColecao(std::string("SELECT * FROM ") + kTabela, nullptr, kChave, *colecao,
-                                            [](ado::Recordset& r, std::string& chave) {
+        const bool alguma = PreencheColecao(std::string("SELECT * FROM ") + kTabelaFaixaPeriodo, nullptr, kChave,
+                                            *colecao, [](ado::Recordset& r, std::string& chave) {
                                                 auto f = std::make_shared<cDPFaixaPeriodoInadimplencia>();
                                                 Preenche(*f, r);
                                                 chave = std::to_string(Chave(*f));

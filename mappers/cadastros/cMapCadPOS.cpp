@@ -13,7 +13,7 @@
 COM_REGISTER_CLASS(cMapCadPOS, "Jarnel.cMapCadPOS");
 
 namespace {
-constexpr const char* kTela = "Cadastro POS";
+constexpr const char* kTelaPOS = "Cadastro POS";
 
 ColunasSql Colunas(const cDPCadastroPOS& p) {
     ColunasSql c;
@@ -75,7 +75,7 @@ bool cMapCadPOS::Salvar(const std::shared_ptr<dtoCadastroPOS>& dtoCadPOS) {
             if (!Gerente().AlterarRecordset("cadastro_pos", Colunas(*pos).Atribuicoes(),
                                             Igual("pk_codigo", pos->Codigo)->Sql(), pos->Empresa, ReplicaCadastro()))
                 return false;
-            return Audita("Alteração Cadastro POS " + pos->Descricao, kTela, pos->Empresa);
+            return Audita("Alteração Cadastro POS " + pos->Descricao, kTelaPOS, pos->Empresa);
         }
         const int32_t codigo = ProximoCodigo("cadastro_pos", "pk_codigo");
         ColunasSql c;
@@ -85,7 +85,7 @@ bool cMapCadPOS::Salvar(const std::shared_ptr<dtoCadastroPOS>& dtoCadPOS) {
                                         c.Valores() + ", " + resto.Valores(), pos->Empresa, ReplicaCadastro()))
             return false;
         pos->Codigo = codigo;
-        return Audita("Inserido Cadastro POS " + pos->Descricao, kTela, pos->Empresa);
+        return Audita("Inserido Cadastro POS " + pos->Descricao, kTelaPOS, pos->Empresa);
     });
 }
 
@@ -105,7 +105,7 @@ bool cMapCadPOS::ExcluiTerminal(std::string_view procedimento, const cDPCadastro
         if (!Gerente().DeleteSintetico("cadastro_pos", Igual("pk_codigo", pos.Codigo)->Sql(), pos.Empresa, false,
                                        ReplicaCadastro()))
             return false;
-        return Audita("Exclusão Cadastro POS " + pos.Descricao, kTela, pos.Empresa);
+        return Audita("Exclusão Cadastro POS " + pos.Descricao, kTelaPOS, pos.Empresa);
     });
 }
 

@@ -11,7 +11,7 @@
 COM_REGISTER_CLASS(cMapGerenciadorTEF, "Jarnel.cMapGerenciadorTEF");
 
 namespace {
-constexpr const char* kTabela = "tb_gerenciador_tef";
+constexpr const char* kTabelaGerenciadorTEF = "tb_gerenciador_tef";
 
 ColunasSql Colunas(const cDPGerenciadorTEF& g) {
     ColunasSql c;
@@ -28,8 +28,8 @@ cMapGerenciadorTEF::cMapGerenciadorTEF() : cMapeador("cMapGerenciadorTEF", Nivel
 const cColecaoMetaDados& cMapGerenciadorTEF::CamposPesquisa() {
     static const cColecaoMetaDados campos = [] {
         cColecaoMetaDados c;
-        c.Adicione("Código", "pk_gerenciadortef", kTabela, eTipodeDados::Numerico, 0);
-        c.Adicione("Descrição", "descricao", kTabela, eTipodeDados::Alfanumerico, 1);
+        c.Adicione("Código", "pk_gerenciadortef", kTabelaGerenciadorTEF, eTipodeDados::Numerico, 0);
+        c.Adicione("Descrição", "descricao", kTabelaGerenciadorTEF, eTipodeDados::Alfanumerico, 1);
         return c;
     }();
     return campos;
@@ -40,8 +40,8 @@ bool cMapGerenciadorTEF::InserirGerenciador(std::shared_ptr<cDPGerenciadorTEF>& 
         const ColunasSql c = Colunas(*DPGerenciadorTEF);
         // The manager screen keeps editing the row it just saved: it needs
         // the key this very insert got.
-        const auto chave =
-            Gerente().InserirRetornandoChave(kTabela, c.Colunas(), c.Valores(), "pk_gerenciadortef", EmpresaLogada(), false);
+        const auto chave = Gerente().InserirRetornandoChave(kTabelaGerenciadorTEF, c.Colunas(), c.Valores(),
+                                                            "pk_gerenciadortef", EmpresaLogada(), false);
         if (!chave) return false;
         DPGerenciadorTEF->Codigo = static_cast<int32_t>(*chave);
         return true;
@@ -50,7 +50,7 @@ bool cMapGerenciadorTEF::InserirGerenciador(std::shared_ptr<cDPGerenciadorTEF>& 
 
 bool cMapGerenciadorTEF::AlterarGerenciador(std::shared_ptr<cDPGerenciadorTEF>& DPGerenciadorTEF) {
     return Protege("cIMapGerenciadorTEF_AlterarGerenciador", false, [&] {
-        return Gerente().AlterarRecordset(kTabela, Colunas(*DPGerenciadorTEF).Atribuicoes(),
+        return Gerente().AlterarRecordset(kTabelaGerenciadorTEF, Colunas(*DPGerenciadorTEF).Atribuicoes(),
                                           Igual("pk_gerenciadortef", DPGerenciadorTEF->Codigo)->Sql(), EmpresaLogada(),
                                           false);
     });
@@ -59,8 +59,8 @@ bool cMapGerenciadorTEF::AlterarGerenciador(std::shared_ptr<cDPGerenciadorTEF>& 
 bool cMapGerenciadorTEF::ExcluirGerenciador(int32_t& lngCodigo) {
     return Protege("cIMapGerenciadorTEF_ExcluirGerenciador", false, [&] {
         // A code that names no manager deletes nothing, and that is no success.
-        return Gerente().DeleteSintetico(kTabela, Igual("pk_gerenciadortef", lngCodigo)->Sql(), EmpresaLogada(), true,
-                                         false);
+        return Gerente().DeleteSintetico(kTabelaGerenciadorTEF, Igual("pk_gerenciadortef", lngCodigo)->Sql(),
+                                         EmpresaLogada(), true, false);
     });
 }
 
@@ -70,7 +70,8 @@ std::shared_ptr<rt::Collection> cMapGerenciadorTEF::ObterGerenciadores(std::stri
         cColecaoMetaDados::RegrasCriterio regras;
         regras.SensivelCaixa = true;
         return BuscaPorCriterio(CamposPesquisa(), strCampo, strCriterio, strFiltro, regras,
-                                std::string("SELECT * FROM ") + kTabela, nullptr, "", [](ado::Recordset& r) {
+                                std::string("SELECT * FROM ") + kTabelaGerenciadorTEF, nullptr, "",
+                                [](ado::Recordset& r) {
                                     auto g = std::make_shared<cDPGerenciadorTEF>();
                                     g->Codigo = campo::Longo(r, "pk_gerenciadortef");
                                     g->Descricao = campo::Texto(r, "descricao");

@@ -37,7 +37,7 @@ COM_REGISTER_CLASS(cMapTransEspecieCaixa, "Jarnel.cMapTransEspecieCaixa");
 
 namespace {
 
-std::shared_ptr<cDPRetorno> Falha(const std::shared_ptr<cDPRetorno>& r, std::string mensagem) {
+std::shared_ptr<cDPRetorno> FalhaTransEspecie(const std::shared_ptr<cDPRetorno>& r, std::string mensagem) {
     r->Resultado = false;
     r->Mensagem = std::move(mensagem);
     return r;
@@ -457,21 +457,22 @@ std::shared_ptr<cDPRetorno> cMapTransEspecieCaixa::TransferirEspecies(std::share
             numeroDebito_ = numeroCredito_ = 0;
             const std::string especie = std::to_string(grupo->Especie);
             if (!RetirarTransferenciaCaixa(*grupo, origem, destino, *empresa))
-                return Falha(retorno, "Ocorreu um problema na retirada de " + especie + " do caixa " +
-                                          std::to_string(origem.Codigo) + "!");
+                return FalhaTransEspecie(retorno, "Ocorreu um problema na retirada de " + especie + " do caixa " +
+                                                      std::to_string(origem.Codigo) + "!");
             if (!InserirTransferenciaCaixa(*grupo, origem, destino, *empresa, intEspecie))
-                return Falha(retorno, "Ocorreu um problema na entrada de " + especie + " do caixa " +
-                                          std::to_string(destino.Codigo) + "!");
+                return FalhaTransEspecie(retorno, "Ocorreu um problema na entrada de " + especie + " do caixa " +
+                                                      std::to_string(destino.Codigo) + "!");
             if (!InserirMovimentacaoContabil(rt::Now().DatePart(), empresa->Codigo, grupo->ValorEntradas, origem,
                                              destino))
-                return Falha(retorno, "Ocorreu um problema no lançamento Contábil no item: " +
-                                          std::to_string(posicao) + " !");
+                return FalhaTransEspecie(
+                    retorno, "Ocorreu um problema no lançamento Contábil no item: " + std::to_string(posicao) + " !");
             if (!InserirDadosTranferenciaPortadores(*grupo))
-                return Falha(retorno, "Ocorreu um problema no lançamento dos dados da transferência no item: " +
-                                          std::to_string(posicao) + "! ");
+                return FalhaTransEspecie(retorno,
+                                         "Ocorreu um problema no lançamento dos dados da transferência no item: " +
+                                             std::to_string(posicao) + "! ");
         }
         if (!AtualizarPortadoresTitulos(colTitulos, destino, bolBaixarTitulos) || !InserirLogSenhas(origem, destino))
-            return Falha(retorno, "Ocorreu um problema ao atualizar os portadores dos títulos!");
+            return FalhaTransEspecie(retorno, "Ocorreu um problema ao atualizar os portadores dos títulos!");
         Conexao().CommitTrans();
         emTransacao = false;
         retorno->Resultado = true;

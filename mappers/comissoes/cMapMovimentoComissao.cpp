@@ -17,7 +17,7 @@ COM_REGISTER_CLASS(cMapMovimentoComissao, "Jarnel.cMapMovimentoComissao");
 namespace {
 
 constexpr const char* kMovimento = "tb_movimento_comissao";
-constexpr const char* kParticipante = "tb_movimento_comissao_participante";
+constexpr const char* kParticipanteMovimento = "tb_movimento_comissao_participante";
 
 // A key of a row the movement does not point at is Null.
 int64_t ChaveOuNada(int32_t chave) { return chave > 0 ? chave : 0; }
@@ -27,7 +27,7 @@ int64_t ChaveOuNada(int32_t chave) { return chave > 0 ? chave : 0; }
 int32_t cMapMovimentoComissao::ObterNovoIdTabelasMovimentoComissao(std::string_view tabela) {
     return Protege("ObterNovoIdTabelasMovimentoComissao", int32_t{0}, [&]() -> int32_t {
         if (tabela == kMovimento) return MaiorMaisUm(tabela, "pk_movimento_comissao");
-        if (tabela == kParticipante) return MaiorMaisUm(tabela, "pk_movimento_comissao_participante");
+        if (tabela == kParticipanteMovimento) return MaiorMaisUm(tabela, "pk_movimento_comissao_participante");
         rt::Raise(rt::errnum::InvalidProcedureCall, "Tabela desconhecida das comissões: " + std::string(tabela));
     });
 }
@@ -116,9 +116,9 @@ std::shared_ptr<cDPRetorno> cMapMovimentoComissao::InserirMovimentoComissaoParti
     cDPMovimentoComissaoParticipante& p, int32_t idMovimento, Chaves& novas) {
     return Protege("InserirMovimentoComissaoParticipante", std::make_shared<cDPRetorno>(), [&] {
         novas.push_back(&p.Identificador);
-        const bool ok = InsereComNovaChave(kParticipante, "pk_movimento_comissao_participante", p.Identificador,
-                                           ColunasParticipante(p, idMovimento), EmpresaLogada(),
-                                           [&] { return ObterNovoIdTabelasMovimentoComissao(kParticipante); });
+        const bool ok = InsereComNovaChave(kParticipanteMovimento, "pk_movimento_comissao_participante",
+                                           p.Identificador, ColunasParticipante(p, idMovimento), EmpresaLogada(),
+                                           [&] { return ObterNovoIdTabelasMovimentoComissao(kParticipanteMovimento); });
         return Retorno(ok, p.Identificador, "Houve um problema ao inserir o movimento comissão participante!");
     });
 }
@@ -129,7 +129,7 @@ std::shared_ptr<cDPRetorno> cMapMovimentoComissao::AtualizarMovimentoComissaoPar
         ColunasSql chave;
         chave.Numero("pk_movimento_comissao_participante", p.Identificador);
         const bool ok = Gerente().AlterarRecordset(
-            kParticipante, chave.Atribuicoes() + ", " + ColunasParticipante(p, idMovimento).Atribuicoes(),
+            kParticipanteMovimento, chave.Atribuicoes() + ", " + ColunasParticipante(p, idMovimento).Atribuicoes(),
             IgualA("pk_movimento_comissao_participante", p.Identificador), EmpresaLogada(), false);
         return Retorno(ok, ok ? p.Identificador : 0, "Houve um problema ao atualizar o movimento comissão participante!");
     });
@@ -139,8 +139,9 @@ std::shared_ptr<cDPRetorno> cMapMovimentoComissao::AtualizarMovimentoComissaoPar
 
 bool cMapMovimentoComissao::ExcluirMovimentoComissaoParticipante(int32_t idMovComPart) {
     return Protege("ExcluirMovimentoComissaoParticipante", false, [&] {
-        return Gerente().DeleteSintetico(kParticipante, IgualA("pk_movimento_comissao_participante", idMovComPart),
-                                         EmpresaLogada(), false, false);
+        return Gerente().DeleteSintetico(kParticipanteMovimento,
+                                         IgualA("pk_movimento_comissao_participante", idMovComPart), EmpresaLogada(),
+                                         false, false);
     });
 }
 
@@ -153,9 +154,10 @@ std::shared_ptr<cDPRetorno> cMapMovimentoComissao::ExcluirMovComissaoParticipant
 
 bool cMapMovimentoComissao::ExcluirMovimentoComissaoParticipantePeloIdVenda(int32_t idVenda) {
     return Protege("ExcluirMovimentoComissaoParticipantePeloIdVenda", false, [&] {
-        return Gerente().DeleteSintetico(kParticipante,
+        return Gerente().DeleteSintetico(kParticipanteMovimento,
                                          "fk_movimento_comissao IN (SELECT pk_movimento_comissao FROM "
-                                         "tb_movimento_comissao WHERE " + IgualA("fk_item_venda", idVenda) + ")",
+                                         "tb_movimento_comissao WHERE " +
+                                             IgualA("fk_item_venda", idVenda) + ")",
                                          EmpresaLogada(), false, false);
     });
 }

@@ -29,7 +29,7 @@ constexpr int32_t kErroColuna = 3265;    // no column of that name
 // Bruto fails the fill.
 enum class Nulo { Vazio, Zero, Bruto };
 
-struct Coluna {
+struct ColunaMDB {
     const char* nome;
     Nulo nulo;
     std::string cDPParametrosMDB::*membro;
@@ -37,8 +37,8 @@ struct Coluna {
 
 using P = cDPParametrosMDB;
 
-const std::vector<Coluna>& Colunas() {
-    static const std::vector<Coluna> colunas = {
+const std::vector<ColunaMDB>& Colunas() {
+    static const std::vector<ColunaMDB> colunas = {
         {"codigo", Nulo::Bruto, &P::Codigo},
         {"diretorio", Nulo::Bruto, &P::Ip},
         {"Usuario", Nulo::Bruto, &P::Usuario},

@@ -21,81 +21,86 @@ namespace {
 // How a Null of a column is read: Zero gives 0 (the text "0" in a text
 // property), Bruto takes the value as it is (a Null fails the row), Um is
 // True exactly for 1.
-enum class Nulo { Zero, Bruto, Um };
+enum class NuloParametro { Zero, Bruto, Um };
 
-struct Coluna {
+struct ColunaParametro {
     const char* nome;
-    Nulo nulo;
+    NuloParametro nulo;
     std::function<void(cDPParametrosSistema&, const rt::Variant&, cUtlGeral&)> atribui;
 };
 
-using P = cDPParametrosSistema;
+using Parametros = cDPParametrosSistema;
 
 template <class T>
-Coluna Inteiro(const char* nome, Nulo nulo, T P::*membro) {
-    return {nome, nulo, [=](P& p, const rt::Variant& v, cUtlGeral&) { p.*membro = static_cast<T>(rt::CLng(v)); }};
+ColunaParametro Inteiro(const char* nome, NuloParametro nulo, T Parametros::*membro) {
+    return {nome, nulo,
+            [=](Parametros& p, const rt::Variant& v, cUtlGeral&) { p.*membro = static_cast<T>(rt::CLng(v)); }};
 }
-Coluna Logico(const char* nome, Nulo nulo, bool P::*membro) {
-    return {nome, nulo, [=](P& p, const rt::Variant& v, cUtlGeral&) { p.*membro = rt::CBool(v); }};
+ColunaParametro Logico(const char* nome, NuloParametro nulo, bool Parametros::*membro) {
+    return {nome, nulo, [=](Parametros& p, const rt::Variant& v, cUtlGeral&) { p.*membro = rt::CBool(v); }};
 }
-Coluna Texto(const char* nome, Nulo nulo, std::string P::*membro) {
-    return {nome, nulo, [=](P& p, const rt::Variant& v, cUtlGeral&) { p.*membro = rt::CStr(v); }};
+ColunaParametro Texto(const char* nome, NuloParametro nulo, std::string Parametros::*membro) {
+    return {nome, nulo, [=](Parametros& p, const rt::Variant& v, cUtlGeral&) { p.*membro = rt::CStr(v); }};
 }
-Coluna Decimais(const char* nome, uint8_t P::*casas, std::string P::*formato) {
-    return {nome, Nulo::Bruto, [=](P& p, const rt::Variant& v, cUtlGeral& u) {
+ColunaParametro Decimais(const char* nome, uint8_t Parametros::*casas, std::string Parametros::*formato) {
+    return {nome, NuloParametro::Bruto, [=](Parametros& p, const rt::Variant& v, cUtlGeral& u) {
                 p.*casas = rt::CByte(v);
                 p.*formato = u.CasasDecimais(p.*casas);
             }};
 }
 
-const std::vector<Coluna>& Colunas() {
-    static const std::vector<Coluna> colunas = {
-        Inteiro("fk_empresa", Nulo::Zero, &P::Empresa),
-        Texto("nivel1", Nulo::Zero, &P::NivelGrupo1),
-        Texto("nivel2", Nulo::Zero, &P::NivelGrupo2),
-        Texto("nivel3", Nulo::Zero, &P::NivelGrupo3),
-        Inteiro("rastreabilidade_produtos", Nulo::Bruto, &P::RastreabilidadeProdutos),
-        {"formato_plano", Nulo::Bruto,
-         [](P& p, const rt::Variant& v, cUtlGeral&) {
+const std::vector<ColunaParametro>& ColunasParametros() {
+    static const std::vector<ColunaParametro> colunas = {
+        Inteiro("fk_empresa", NuloParametro::Zero, &Parametros::Empresa),
+        Texto("nivel1", NuloParametro::Zero, &Parametros::NivelGrupo1),
+        Texto("nivel2", NuloParametro::Zero, &Parametros::NivelGrupo2),
+        Texto("nivel3", NuloParametro::Zero, &Parametros::NivelGrupo3),
+        Inteiro("rastreabilidade_produtos", NuloParametro::Bruto, &Parametros::RastreabilidadeProdutos),
+        {"formato_plano", NuloParametro::Bruto,
+         [](Parametros& p, const rt::Variant& v, cUtlGeral&) {
              p.FormatoPlanoConta = rt::CStr(v);
              p.NivelPlanoConta = std::to_string(rt::Len(p.FormatoPlanoConta));
          }},
-        Inteiro("conta_contabil_fornecedor", Nulo::Zero, &P::ContaContabilFornecedor),
-        Inteiro("conta_contabil_transporte", Nulo::Zero, &P::ContaContabilTransportadora),
-        Inteiro("busca_orcamento", Nulo::Bruto, &P::BuscaOrcamento),
-        Decimais("decimal_custo", &P::CasasDecimaisCusto, &P::FormatoDecimalCusto),
-        Decimais("decimal_estoque", &P::CasasDecimaisEstoque, &P::FormatoDecimalEstoque),
-        Decimais("decimal_venda", &P::CasasDecimaisVenda, &P::FormatoDecimalVenda),
-        Inteiro("custo_sem_imposto_entrada", Nulo::Bruto, &P::TipoCalculodoCusto),
-        Inteiro("tempo_reposicao_produto", Nulo::Zero, &P::TempoReposicaoProd),
-        Inteiro("prazo_entrega_fornecedor", Nulo::Zero, &P::PrazoEntregaFor),
-        Inteiro("dias_envio_cobranca_aut", Nulo::Zero, &P::DiasEnvioCobAutomatica),
-        Inteiro("integracao_ecommerce", Nulo::Zero, &P::IntegracaoEcommerce),
-        Inteiro("tipo_comissao", Nulo::Zero, &P::TipoComissao),
-        Inteiro("utiliza_autoriza_pedido_compra", Nulo::Zero, &P::UtilizaAutorizaPedCompra),
-        Logico("nao_altera_portador_baixa", Nulo::Zero, &P::NaoAlteraPortadorBaixa),
-        {"juros_composto", Nulo::Zero,
-         [](P& p, const rt::Variant& v, cUtlGeral&) { p.TipoCalcJuros = static_cast<eTipoJuros>(rt::CLng(v)); }},
-        {"juros_carteira", Nulo::Zero, [](P& p, const rt::Variant& v, cUtlGeral&) { p.PercJurosFinan(rt::CDbl(v)); }},
-        {"multa", Nulo::Zero, [](P& p, const rt::Variant& v, cUtlGeral&) { p.PercMulta(rt::CCur(v)); }},
-        Logico("replica_informacoes_cadastro", Nulo::Um, &P::GravaReplCad),
-        Inteiro("sub_codigos", Nulo::Zero, &P::TrabalhaComSubCodigo),
-        Inteiro("tipo_separacao", Nulo::Zero, &P::SeparadorCodigoProduto),
-        Logico("somente_vendas_em_aberto", Nulo::Um, &P::SomenteVendasEmAberto),
-        Inteiro("utiliza_tabela_precos", Nulo::Zero, &P::UtilizaListaPreco),
-        Inteiro("decimal_lista_preco", Nulo::Zero, &P::VinculoListaPreco),
-        Logico("estoque_negativo", Nulo::Zero, &P::EstoqueNegativo),
-        Inteiro("conta_funrural", Nulo::Zero, &P::ContaFunRural),
-        Logico("calcula_peso_automatico_venda", Nulo::Zero, &P::CalculaPesoAutomaticoVenda),
-        Texto("especie_padrao_venda", Nulo::Zero, &P::EspeciePadraoVenda),
-        Logico("imprimir_nome_fantasia_cliente", Nulo::Zero, &P::ImprimirNomeFantasiaCliente),
-        Logico("imprimir_pedido_via_estoquista", Nulo::Zero, &P::ImprimirPedidoViaEstoquista),
-        Inteiro("desconto_pedido", Nulo::Zero, &P::ImpressaoSemMarcaDescontoOrcamento),
-        Inteiro("desconto_progressivo", Nulo::Zero, &P::TrabalhaComDescontoProgressivo),
-        Logico("imprimir_referencia", Nulo::Bruto, &P::ImpressaoCodigoReferencia),
-        Logico("aplicar_desconto_total_produto", Nulo::Bruto, &P::AplicarDescontoTotalProduto),
-        Logico("utiliza_acrescimo_como_outras", Nulo::Bruto, &P::UtilizaAcrescimoComoOutras),
-        Logico("utiliza_dravix_commerce", Nulo::Bruto, &P::UtilizaDravixCommerce),
+        Inteiro("conta_contabil_fornecedor", NuloParametro::Zero, &Parametros::ContaContabilFornecedor),
+        Inteiro("conta_contabil_transporte", NuloParametro::Zero, &Parametros::ContaContabilTransportadora),
+        Inteiro("busca_orcamento", NuloParametro::Bruto, &Parametros::BuscaOrcamento),
+        Decimais("decimal_custo", &Parametros::CasasDecimaisCusto, &Parametros::FormatoDecimalCusto),
+        Decimais("decimal_estoque", &Parametros::CasasDecimaisEstoque, &Parametros::FormatoDecimalEstoque),
+        Decimais("decimal_venda", &Parametros::CasasDecimaisVenda, &Parametros::FormatoDecimalVenda),
+        Inteiro("custo_sem_imposto_entrada", NuloParametro::Bruto, &Parametros::TipoCalculodoCusto),
+        Inteiro("tempo_reposicao_produto", NuloParametro::Zero, &Parametros::TempoReposicaoProd),
+        Inteiro("prazo_entrega_fornecedor", NuloParametro::Zero, &Parametros::PrazoEntregaFor),
+        Inteiro("dias_envio_cobranca_aut", NuloParametro::Zero, &Parametros::DiasEnvioCobAutomatica),
+        Inteiro("integracao_ecommerce", NuloParametro::Zero, &Parametros::IntegracaoEcommerce),
+        Inteiro("tipo_comissao", NuloParametro::Zero, &Parametros::TipoComissao),
+        Inteiro("utiliza_autoriza_pedido_compra", NuloParametro::Zero, &Parametros::UtilizaAutorizaPedCompra),
+        Logico("nao_altera_portador_baixa", NuloParametro::Zero, &Parametros::NaoAlteraPortadorBaixa),
+        {"juros_composto", NuloParametro::Zero,
+         [](Parametros& p, const rt::Variant& v, cUtlGeral&) {
+             p.TipoCalcJuros = static_cast<eTipoJuros>(rt::CLng(v));
+         }},
+        {"juros_carteira", NuloParametro::Zero,
+         [](Parametros& p, const rt::Variant& v, cUtlGeral&) { p.PercJurosFinan(rt::CDbl(v)); }},
+        {"multa", NuloParametro::Zero,
+         [](Parametros& p, const rt::Variant& v, cUtlGeral&) { p.PercMulta(rt::CCur(v)); }},
+        Logico("replica_informacoes_cadastro", NuloParametro::Um, &Parametros::GravaReplCad),
+        Inteiro("sub_codigos", NuloParametro::Zero, &Parametros::TrabalhaComSubCodigo),
+        Inteiro("tipo_separacao", NuloParametro::Zero, &Parametros::SeparadorCodigoProduto),
+        Logico("somente_vendas_em_aberto", NuloParametro::Um, &Parametros::SomenteVendasEmAberto),
+        Inteiro("utiliza_tabela_precos", NuloParametro::Zero, &Parametros::UtilizaListaPreco),
+        Inteiro("decimal_lista_preco", NuloParametro::Zero, &Parametros::VinculoListaPreco),
+        Logico("estoque_negativo", NuloParametro::Zero, &Parametros::EstoqueNegativo),
+        Inteiro("conta_funrural", NuloParametro::Zero, &Parametros::ContaFunRural),
+        Logico("calcula_peso_automatico_venda", NuloParametro::Zero, &Parametros::CalculaPesoAutomaticoVenda),
+        Texto("especie_padrao_venda", NuloParametro::Zero, &Parametros::EspeciePadraoVenda),
+        Logico("imprimir_nome_fantasia_cliente", NuloParametro::Zero, &Parametros::ImprimirNomeFantasiaCliente),
+        Logico("imprimir_pedido_via_estoquista", NuloParametro::Zero, &Parametros::ImprimirPedidoViaEstoquista),
+        Inteiro("desconto_pedido", NuloParametro::Zero, &Parametros::ImpressaoSemMarcaDescontoOrcamento),
+        Inteiro("desconto_progressivo", NuloParametro::Zero, &Parametros::TrabalhaComDescontoProgressivo),
+        Logico("imprimir_referencia", NuloParametro::Bruto, &Parametros::ImpressaoCodigoReferencia),
+        Logico("aplicar_desconto_total_produto", NuloParametro::Bruto, &Parametros::AplicarDescontoTotalProduto),
+        Logico("utiliza_acrescimo_como_outras", NuloParametro::Bruto, &Parametros::UtilizaAcrescimoComoOutras),
+        Logico("utiliza_dravix_commerce", NuloParametro::Bruto, &Parametros::UtilizaDravixCommerce),
     };
     return colunas;
 }
@@ -108,13 +113,18 @@ bool cMapParametrosSistema::PreencheObjeto(ado::Recordset& rs, rt::Collection& c
                                            std::shared_ptr<cDPParametrosSistema>* lido) {
     return Protege("PreencheObjeto", false, [&] {
         auto p = std::make_shared<cDPParametrosSistema>();
-        for (const auto& c : Colunas()) {
+        for (const auto& c : ColunasParametros()) {
             rt::Variant v;
             if (!campo::SeExiste(rs, c.nome, v)) continue;  // a column of a later version
             switch (c.nulo) {
-                case Nulo::Zero: v = Utl().TrataNulos(v, false); break;
-                case Nulo::Um: v = rt::Variant(!v.IsNull() && !v.IsEmpty() && rt::CDbl(v) == 1); break;
-                case Nulo::Bruto: break;  // a Null raises in the conversion
+                case NuloParametro::Zero:
+                    v = Utl().TrataNulos(v, false);
+                    break;
+                case NuloParametro::Um:
+                    v = rt::Variant(!v.IsNull() && !v.IsEmpty() && rt::CDbl(v) == 1);
+                    break;
+                case NuloParametro::Bruto:
+                    break;  // a Null raises in the conversion
             }
             c.atribui(*p, v, Utl());
         }

@@ -31,7 +31,7 @@ COM_REGISTER_CLASS(cMapInventario, "Jarnel.cMapInventario");
 
 namespace {
 
-std::string DataTexto(const rt::Date& d) {
+std::string DataTextoInventario(const rt::Date& d) {
     char texto[16];
     std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", rt::Day(d), rt::Month(d), rt::Year(d));
     return texto;
@@ -102,7 +102,7 @@ bool cMapInventario::SalvarInventario(const std::shared_ptr<cDPInventario>& DPIn
                                                     Utl().preparaData(inventario.DataInventario),
                                                 empresa, false))
                     return false;
-                if (!Audita("Inventário gerado para o período " + DataTexto(inventario.DataInventario),
+                if (!Audita("Inventário gerado para o período " + DataTextoInventario(inventario.DataInventario),
                             "Encerramento de Inventário", empresa))
                     return false;
                 return rt::CBool(itens.PersisteDadosnaTabela(DPInventario, false));
@@ -112,7 +112,7 @@ bool cMapInventario::SalvarInventario(const std::shared_ptr<cDPInventario>& DPIn
                                                 " AND fk_empresa = " + std::to_string(empresa),
                                             empresa, false))
                 return false;
-            if (!Audita("Alteração de inventário do período " + DataTexto(inventario.DataInventario),
+            if (!Audita("Alteração de inventário do período " + DataTextoInventario(inventario.DataInventario),
                         "Encerramento de Inventário", empresa))
                 return false;
             auto correcoes = inventario.colConsertaEstoque();
@@ -178,7 +178,7 @@ bool cMapInventario::FecharReabrirInventario(const std::shared_ptr<cDPInventario
             transacao.Confirma();
         }
         Audita(std::string(fecha ? "Fechamento" : "Reabertura") + " do inventário período " +
-                   DataTexto(inventario.DataInventario),
+                   DataTextoInventario(inventario.DataInventario),
                "Encerramento de Inventário", empresa);
         return true;
     });

@@ -26,7 +26,7 @@ std::string DoInventario(const cDPInventario& inventario) {
            " AND fk_empresa = " + std::to_string(inventario.DPEmpresa()->Codigo);
 }
 
-std::string DataTexto(const rt::Date& d) {
+std::string DataTextoItemInventario(const rt::Date& d) {
     char texto[16];
     std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", rt::Day(d), rt::Month(d), rt::Year(d));
     return texto;
@@ -91,11 +91,12 @@ bool cMapItemInventario::ObtemDadosItemInventario(std::shared_ptr<dtoTelasConsul
         auto& dto = prop::Definido(dtoTelaCons);
         auto& inventario = prop::Definido(DPInventario);
         const std::string empresa = std::to_string(inventario.DPEmpresa()->Codigo);
-        auto doInventario = cCondicao::E(
-            cColecaoMetaDados::CondicaoFixa("TINV.fk_empresa", cCondicao::Operador::Igual,
-                                            cCondicao::Comparacao::Numero, empresa),
-            cColecaoMetaDados::CondicaoFixa("TINV.data_inventario", cCondicao::Operador::Igual,
-                                            cCondicao::Comparacao::Data, DataTexto(inventario.DataInventario)));
+        auto doInventario =
+            cCondicao::E(cColecaoMetaDados::CondicaoFixa("TINV.fk_empresa", cCondicao::Operador::Igual,
+                                                         cCondicao::Comparacao::Numero, empresa),
+                         cColecaoMetaDados::CondicaoFixa("TINV.data_inventario", cCondicao::Operador::Igual,
+                                                         cCondicao::Comparacao::Data,
+                                                         DataTextoItemInventario(inventario.DataInventario)));
         dto.Condicao = dto.Condicao && !dto.Condicao->Vazia() ? cCondicao::E(dto.Condicao, doInventario) : doInventario;
         auto rs = Consulta(
             "SELECT DISTINCT PD.codigo, INV.*, PD.descricao, PD.aliquota_estadual, PD.unidade, PD.marca, "
@@ -173,9 +174,9 @@ bool cMapItemInventario::BuscaSaldoInicialdoItem(std::shared_ptr<cDPItemInventar
             item.Quantidade = rt::CCur(contada);
             inicio = rt::DateSerial(rt::Year(encontrada), rt::Month(encontrada) + 1, 1);
         }
-        dto->DataInicial = DataTexto(inicio);
-        dto->DataInicialInformada = DataTexto(data);
-        dto->DataFinal = DataTexto(rt::DateAdd("d", -1, data));
+        dto->DataInicial = DataTextoItemInventario(inicio);
+        dto->DataInicialInformada = DataTextoItemInventario(data);
+        dto->DataFinal = DataTextoItemInventario(rt::DateAdd("d", -1, data));
         dto->BuscaSaldoInicial = true;
         estoque.CalculaSaldoAnteriorII(dto);
         return true;

@@ -9,12 +9,12 @@
 COM_REGISTER_CLASS(cMapLinhaProduto, "Jarnel.cMapLinhaProduto");
 
 namespace {
-constexpr const char* kTabela = "tb_cad_linha_produto";
+constexpr const char* kTabelaLinhaProduto = "tb_cad_linha_produto";
 constexpr const char* kTela = "Cadastro Linhda Produto";  // as the stored rows spell it
 
 // "SubGrupo" searches the group's name: the group table has no description
 // column.
-const std::vector<cMapeador::CampoPesquisa>& Campos() {
+const std::vector<cMapeador::CampoPesquisa>& CamposLinhaProduto() {
     static const std::vector<cMapeador::CampoPesquisa> campos = {
         {"Descrição", "TLP.descricao", "tb_cad_linha_produto", eTipodeDados::Alfanumerico},
         {"SubGrupo", "GP.nome", "grupo", eTipodeDados::Alfanumerico},
@@ -31,7 +31,7 @@ bool cMapLinhaProduto::ObtemDadosLinhaProduto(std::shared_ptr<dtoTelasConsulta>&
         using Como = cCondicao::Comparacao;
         auto& dto = *dtoTelaConsulta;
         std::shared_ptr<cCondicao> condicao = dto.Condicao;
-        if (condicao) ExigeColunasProprias(*condicao, Campos(), {"TLP.fk_grupo"});
+        if (condicao) ExigeColunasProprias(*condicao, CamposLinhaProduto(), {"TLP.fk_grupo"});
         if (!condicao || condicao->Vazia())
             condicao = cCondicao::E(cColecaoMetaDados::CondicaoFixa("TLP.pk_codigo", Op::Igual, Como::Numero,
                                                                     cUtlGeral::TextoNumeroLido(dto.Codigo)),
@@ -75,18 +75,19 @@ bool cMapLinhaProduto::PersisteDadosnaTabela(const std::shared_ptr<rt::Collectio
     Utl().sqlTexto1(campos, 2, ", fk_grupo = ", linha->IDGrupo);
     Utl().sqlNumero1(campos, 2, ", inativo = ", linha->Inativo);
     if (alterar) {
-        if (!Gerente().AlterarRecordset(kTabela, campos, Utl().sqlNumero("", 2, "pk_codigo = ", linha->Codigo),
-                                        linha->Empresa, ReplicaCadastro()))
+        if (!Gerente().AlterarRecordset(kTabelaLinhaProduto, campos,
+                                        Utl().sqlNumero("", 2, "pk_codigo = ", linha->Codigo), linha->Empresa,
+                                        ReplicaCadastro()))
             return false;
         return Audita("Alteração Cadastro Linha de Produto " + linha->Descricao, kTela, linha->Empresa);
     }
-    linha->Codigo = ProximoCodigo(kTabela, "pk_codigo");
+    linha->Codigo = ProximoCodigo(kTabelaLinhaProduto, "pk_codigo");
     std::string valores = Utl().sqlNumero("", 1, ", ", linha->Codigo);
     Utl().sqlTexto1(valores, 1, ", ", linha->Descricao);
     Utl().sqlTexto1(valores, 1, ", ", linha->IDGrupo);
     Utl().sqlNumero1(valores, 1, "", linha->Inativo);
-    if (!Gerente().InserirRecordset(kTabela, "pk_codigo, descricao, fk_grupo, inativo", valores, linha->Empresa,
-                                    ReplicaCadastro()))
+    if (!Gerente().InserirRecordset(kTabelaLinhaProduto, "pk_codigo, descricao, fk_grupo, inativo", valores,
+                                    linha->Empresa, ReplicaCadastro()))
         return false;
     return Audita("Inserido Cadastro Linha de Produto " + linha->Descricao, kTela, linha->Empresa);
 }
@@ -110,8 +111,8 @@ bool cMapLinhaProduto::ExcluiSemPerguntar(const cDPLinhaProduto& linha) {
         return false;
     }
     rs->Close();
-    if (!Gerente().DeleteSintetico(kTabela, Utl().sqlNumero("", 2, "pk_codigo = ", linha.Codigo), linha.Empresa, false,
-                                   ReplicaCadastro()))
+    if (!Gerente().DeleteSintetico(kTabelaLinhaProduto, Utl().sqlNumero("", 2, "pk_codigo = ", linha.Codigo),
+                                   linha.Empresa, false, ReplicaCadastro()))
         return false;
     return Audita("Exclusão Cadastro Linha de Produto " + linha.Descricao, kTela, linha.Empresa);
 }
@@ -152,7 +153,7 @@ bool cMapLinhaProduto::ApagaRelLinhaProduto(const std::string& strCodProduto, in
 void cMapLinhaProduto::PreencheComboPesquisa(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
                                              std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) {
     Protege("cIMapLinhaProduto_PreencheComboPesquisa", 0, [&] {
-        PreencheCampos(colColecaoMetaDados, cDPMetaDado, Campos());
+        PreencheCampos(colColecaoMetaDados, cDPMetaDado, CamposLinhaProduto());
         return 0;
     });
 }

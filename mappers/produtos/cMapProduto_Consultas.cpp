@@ -30,7 +30,7 @@ namespace {
 using Op = cCondicao::Operador;
 using Como = cCondicao::Comparacao;
 
-constexpr auto Fixa = &cMapeador::Fixa;
+constexpr auto FixaConsultas = &cMapeador::Fixa;
 
 // Whether a condition compares the column anywhere in it.
 bool UsaColuna(const cCondicao& c, std::string_view coluna) {
@@ -136,23 +136,25 @@ bool cMapProduto::ObtemDadosProduto(std::shared_ptr<dtoTelasConsulta>& dtoTelaCo
         auto& dto = *dtoTelaConsulta;
         std::shared_ptr<const cCondicao> condicao;
         if (!rt::Trim(dto.Codigo).empty()) {
-            condicao = Fixa("PD.codigo", Op::Igual, Como::Texto, rt::Trim(dto.Codigo));
+            condicao = FixaConsultas("PD.codigo", Op::Igual, Como::Texto, rt::Trim(dto.Codigo));
         } else if (!dto.Condicao || dto.Condicao->Vazia()) {
-            condicao = Fixa("PD.codigo", Op::Maior, Como::Texto, "0");
+            condicao = FixaConsultas("PD.codigo", Op::Maior, Como::Texto, "0");
         } else {
             // Only the columns of the product lookup's own fields.
             ExigeColunasProprias(*dto.Condicao, CamposPesquisa());
             condicao = dto.Condicao;
         }
-        if (!dto.BuscaInativos) condicao = cCondicao::E(condicao, Fixa("PD.inativo", Op::Igual, Como::Numero, "0"));
+        if (!dto.BuscaInativos)
+            condicao = cCondicao::E(condicao, FixaConsultas("PD.inativo", Op::Igual, Como::Numero, "0"));
         if (!dto.tipo.empty())
-            condicao = cCondicao::E(condicao, Fixa("PD.industria_revenda", Op::Igual, Como::Texto, dto.tipo));
+            condicao = cCondicao::E(condicao, FixaConsultas("PD.industria_revenda", Op::Igual, Como::Texto, dto.tipo));
         std::string joins;
         if (dtoConsultaProduto) {
             const auto& f = *dtoConsultaProduto;
-            if (f.AtivoEcommerce) condicao = cCondicao::E(condicao, Fixa("PD.ativo_ecommerce", Op::Igual, Como::Numero, "1"));
+            if (f.AtivoEcommerce)
+                condicao = cCondicao::E(condicao, FixaConsultas("PD.ativo_ecommerce", Op::Igual, Como::Numero, "1"));
             if (f.ApenasComEstoque)
-                condicao = cCondicao::E(condicao, Fixa("ES.quantidade", Op::MenorOuIgual, Como::Numero, "0"));
+                condicao = cCondicao::E(condicao, FixaConsultas("ES.quantidade", Op::MenorOuIgual, Como::Numero, "0"));
             if (f.Apenasprodutosmarcados) {
                 const char* marca = nullptr;
                 switch (f.ModoTrabalho) {
@@ -164,7 +166,7 @@ bool cMapProduto::ObtemDadosProduto(std::shared_ptr<dtoTelasConsulta>& dtoTelaCo
                         joins += " INNER JOIN tb_produto_balanca_automatica PBA ON PBA.fk_produto = PD.codigo";
                         break;
                 }
-                if (marca) condicao = cCondicao::E(condicao, Fixa(marca, Op::Igual, Como::Numero, "1"));
+                if (marca) condicao = cCondicao::E(condicao, FixaConsultas(marca, Op::Igual, Como::Numero, "1"));
             }
         }
         if (UsaColuna(*condicao, "FO.razao_social"))
@@ -215,7 +217,8 @@ std::shared_ptr<cDPProduto> cMapProduto::ObterInformacoesProduto(std::string& st
     auto p = Protege("cIMapProduto_ObterInformacoesProduto", std::shared_ptr<cDPProduto>(), [&] {
         return LeUmProduto(std::string("SELECT DISTINCT PD.*, GP.empresa AS empresa_grupo, ES.quantidade AS "
                                        "quantidade_estoque") +
-                               kProdutoGrupo + " WHERE " + Fixa("PD.codigo", Op::Igual, Como::Texto, strCodigoProduto)->Sql(),
+                               kProdutoGrupo + " WHERE " +
+                               FixaConsultas("PD.codigo", Op::Igual, Como::Texto, strCodigoProduto)->Sql(),
                            static_cast<int>(Leitura::Informacao));
     });
     return p ? p : std::make_shared<cDPProduto>();
@@ -223,8 +226,8 @@ std::shared_ptr<cDPProduto> cMapProduto::ObterInformacoesProduto(std::string& st
 
 std::shared_ptr<cDPProduto> cMapProduto::obtemProdutoConsumo(std::string& strCodigoProduto) {
     auto p = Protege("cIMapProduto_obtemProdutoConsumo", std::shared_ptr<cDPProduto>(), [&] {
-        auto condicao = cCondicao::E(Fixa("PD.codigo", Op::Igual, Como::Texto, strCodigoProduto),
-                                     Fixa("PD.industria_revenda", Op::Igual, Como::Texto, "C"));
+        auto condicao = cCondicao::E(FixaConsultas("PD.codigo", Op::Igual, Como::Texto, strCodigoProduto),
+                                     FixaConsultas("PD.industria_revenda", Op::Igual, Como::Texto, "C"));
         return LeUmProduto(std::string("SELECT DISTINCT PD.*, GP.empresa AS empresa_grupo, ES.quantidade AS "
                                        "quantidade_estoque") +
                                kProdutoGrupo + " WHERE " + condicao->Sql(),
@@ -235,8 +238,8 @@ std::shared_ptr<cDPProduto> cMapProduto::obtemProdutoConsumo(std::string& strCod
 
 std::shared_ptr<cDPProduto> cMapProduto::retornaDPProdutoSemFornecedorProduto(const std::string& strCodigoProduto) {
     return Protege("retornaDPProdutoSemFornecedorProduto", std::shared_ptr<cDPProduto>(), [&] {
-        return LeUmProduto(std::string("SELECT DISTINCT PD.*, GP.empresa AS empresa_grupo") + kProdutoGrupo + " WHERE " +
-                               Fixa("PD.codigo", Op::Igual, Como::Texto, strCodigoProduto)->Sql() +
+        return LeUmProduto(std::string("SELECT DISTINCT PD.*, GP.empresa AS empresa_grupo") + kProdutoGrupo +
+                               " WHERE " + FixaConsultas("PD.codigo", Op::Igual, Como::Texto, strCodigoProduto)->Sql() +
                                " ORDER BY PD.subcodigo",
                            static_cast<int>(Leitura::SemFornecedor));
     });
@@ -245,7 +248,7 @@ std::shared_ptr<cDPProduto> cMapProduto::retornaDPProdutoSemFornecedorProduto(co
 std::shared_ptr<ado::Recordset> cMapProduto::ValidaBloqueioEmbalagem(const std::string& strCodProduto) {
     return Protege("ValidaBloqueioEmbalagem", std::shared_ptr<ado::Recordset>(), [&] {
         return Consulta("SELECT PD.embalagem FROM produto PD WHERE " +
-                        Fixa("PD.codigo", Op::Igual, Como::Texto, strCodProduto)->Sql() +
+                        FixaConsultas("PD.codigo", Op::Igual, Como::Texto, strCodProduto)->Sql() +
                         " AND PD.bloqueio_embalagem = 1 AND PD.embalagem > 0");
     });
 }
@@ -255,7 +258,7 @@ bool cMapProduto::MontaConsultaRelPedidosCompras(std::shared_ptr<dtoTelaRelPedid
         if (!dtoTela->Condicao || dtoTela->Condicao->Vazia()) return false;
         // The condition names the product by its code only.
         ExigeColunasProprias(*dtoTela->Condicao, {{"Código", "PD.codigo", "produto", eTipodeDados::Alfanumerico}});
-        auto condicao = cCondicao::E(dtoTela->Condicao, Fixa("PD.inativo", Op::Igual, Como::Numero, "0"));
+        auto condicao = cCondicao::E(dtoTela->Condicao, FixaConsultas("PD.inativo", Op::Igual, Como::Numero, "0"));
         auto rs = Consulta("SELECT PD.codigo, PD.descricao FROM produto PD WHERE " + condicao->Sql(), 1);
         if (!rs) return false;
         if (rs->Eof()) {
@@ -330,23 +333,24 @@ std::shared_ptr<rt::Collection> cMapProduto::obtenhaListagemProdutos(std::shared
 
 void cMapProduto::CarregaDescontos(cDPProduto& produto) {
     auto passos = std::make_shared<rt::Collection>();
-    PercorreLinhas("SELECT DP.quantidade, DP.percentual_desconto, DP.percentual_apresentacao, DP.fator_conversao, "
-                   "CU.unidade FROM tb_desconto_progressivo_produto DP INNER JOIN cadastro_unidades CU ON CU.codigo = "
-                   "DP.fk_unidade WHERE " +
-                       Fixa("DP.fk_produto", Op::Igual, Como::Texto, produto.Codigo)->Sql() +
-                       " ORDER BY DP.quantidade, DP.fk_unidade",
-                   nullptr, {}, [&](ado::Recordset& rs, int32_t posicao) {
-                       auto d = std::make_shared<cDPDescontoProgressivoProduto>();
-                       d->Quantidade = campo::Duplo(rs, "quantidade");
-                       d->PercentualDesconto = campo::Duplo(rs, "percentual_desconto");
-                       d->PercentualApresentacao = campo::Duplo(rs, "percentual_apresentacao");
-                       std::string unidade = campo::Texto(rs, "unidade");
-                       const rt::Variant fator = rs("fator_conversao");
-                       if (!fator.IsNull()) unidade += " | " + rt::CStr(fator);
-                       d->DPProduto()->DPUnidade()->Unidade = unidade;
-                       passos->Add(rt::Variant(rt::ObjectPtr(d)), rt::Variant(std::to_string(posicao)));
-                       return true;
-                   });
+    PercorreLinhas(
+        "SELECT DP.quantidade, DP.percentual_desconto, DP.percentual_apresentacao, DP.fator_conversao, "
+        "CU.unidade FROM tb_desconto_progressivo_produto DP INNER JOIN cadastro_unidades CU ON CU.codigo = "
+        "DP.fk_unidade WHERE " +
+            FixaConsultas("DP.fk_produto", Op::Igual, Como::Texto, produto.Codigo)->Sql() +
+            " ORDER BY DP.quantidade, DP.fk_unidade",
+        nullptr, {}, [&](ado::Recordset& rs, int32_t posicao) {
+            auto d = std::make_shared<cDPDescontoProgressivoProduto>();
+            d->Quantidade = campo::Duplo(rs, "quantidade");
+            d->PercentualDesconto = campo::Duplo(rs, "percentual_desconto");
+            d->PercentualApresentacao = campo::Duplo(rs, "percentual_apresentacao");
+            std::string unidade = campo::Texto(rs, "unidade");
+            const rt::Variant fator = rs("fator_conversao");
+            if (!fator.IsNull()) unidade += " | " + rt::CStr(fator);
+            d->DPProduto()->DPUnidade()->Unidade = unidade;
+            passos->Add(rt::Variant(rt::ObjectPtr(d)), rt::Variant(std::to_string(posicao)));
+            return true;
+        });
     produto.DescontoProgressivo = passos;
 }
 
@@ -359,13 +363,15 @@ bool cMapProduto::MontaConsultaTributacaoProduto(std::shared_ptr<dtoTelaAlteraGr
             ExigeColunasProprias(*strCondicao, CamposPesquisa(), {"CB.codigo_barras"});
             condicao = strCondicao;
         }
-        if (d.RecebidoTEPP) condicao = cCondicao::E(condicao, Fixa("PD.recebido_tepp", Op::Igual, Como::Texto, "R"));
+        if (d.RecebidoTEPP)
+            condicao = cCondicao::E(condicao, FixaConsultas("PD.recebido_tepp", Op::Igual, Como::Texto, "R"));
         if (d.FiltroTributacao)
-            condicao = cCondicao::E(condicao, Fixa("PD.aliquota_estadual", Op::Igual, Como::Numero,
-                                                   std::to_string(int32_t{d.CodigoTributacao})));
+            condicao = cCondicao::E(condicao, FixaConsultas("PD.aliquota_estadual", Op::Igual, Como::Numero,
+                                                            std::to_string(int32_t{d.CodigoTributacao})));
         // The NCM filter is the NCM code itself, compared as a value.
         if (!rt::Trim(d.FiltroNCM).empty())
-            condicao = cCondicao::E(condicao, Fixa("PD.codificacao_fiscal", Op::Igual, Como::Texto, rt::Trim(d.FiltroNCM)));
+            condicao = cCondicao::E(
+                condicao, FixaConsultas("PD.codificacao_fiscal", Op::Igual, Como::Texto, rt::Trim(d.FiltroNCM)));
         std::string sql =
             "SELECT PD.codigo, PD.descricao, CU.unidade, PD.codificacao_fiscal, PD.aliquota_estadual, TT.descricao AS "
             "nomegrupotributacao, PD.fracionado, PD.subcodigo FROM produto PD INNER JOIN grupo GP ON GP.codigo = "
@@ -402,7 +408,8 @@ bool cMapProduto::Salvar(std::shared_ptr<rt::Collection>& colColecao, bool bolAt
                 campos += (campos.empty() ? "" : ", ") + std::string("codificacao_fiscal = ") +
                           cUtlGeral::TextoCitado(p->CodigoNCM);
             if (campos.empty()) return true;  // nothing asked to change
-            if (!Gerente().AlterarRecordset("produto", campos, Fixa("codigo", Op::Igual, Como::Texto, p->Codigo)->Sql(),
+            if (!Gerente().AlterarRecordset("produto", campos,
+                                            FixaConsultas("codigo", Op::Igual, Como::Texto, p->Codigo)->Sql(),
                                             p->Empresa, ReplicaCadastro()))
                 return false;
             return Audita("Alteração Cadastro de Produto " + p->Descricao, "Atualiza grupo de tributação - Produto",

@@ -26,7 +26,9 @@ namespace {
 using Op = cCondicao::Operador;
 using Como = cCondicao::Comparacao;
 
-std::string SemAcento(const std::string& texto) { return rt::CStr(cUtlNFe().TiraAcentoCaracter(rt::Variant(texto))); }
+std::string SemAcentoModelos(const std::string& texto) {
+    return rt::CStr(cUtlNFe().TiraAcentoCaracter(rt::Variant(texto)));
+}
 
 std::string Telefone(const std::string& telefone) {
     return rt::IsNumeric(rt::Variant(telefone)) ? rt::Format(rt::Variant(rt::CDbl(rt::Variant(telefone))), "(###)####-####")
@@ -239,7 +241,7 @@ std::shared_ptr<cDPEmissaoNFSe> cMapNFSe::ObterDPTomador(int32_t& lngCodigo) {
         }
         auto& r = *rs;
         auto nota = std::make_shared<cDPEmissaoNFSe>();
-        nota->Tomador->NomeFantasia = SemAcento(campo::Texto(r, "razao_social"));
+        nota->Tomador->NomeFantasia = SemAcentoModelos(campo::Texto(r, "razao_social"));
         auto& t = *nota->Template;
         // A client never billed yet has no holder or due day: 0.
         t.CodigoPortador = campo::Longo(r, "cod_banco");
@@ -249,9 +251,9 @@ std::shared_ptr<cDPEmissaoNFSe> cMapNFSe::ObterDPTomador(int32_t& lngCodigo) {
         t.DiaVencimento = campo::Longo(r, "vencimento_parcelas");
         auto& l = *nota->LocalPrestacao;
         const std::string endereco = campo::Texto(r, "endereco");
-        l.Endereco = SemAcento(endereco);
-        l.Bairro = SemAcento(campo::Texto(r, "bairro"));
-        l.Cidade = SemAcento(campo::Texto(r, "cidade"));
+        l.Endereco = SemAcentoModelos(endereco);
+        l.Bairro = SemAcentoModelos(campo::Texto(r, "bairro"));
+        l.Cidade = SemAcentoModelos(campo::Texto(r, "cidade"));
         l.CEP = campo::Texto(r, "cep");
         l.CodigoCidade = campo::Texto(r, "codigo_cidade");
         l.Estado = campo::Texto(r, "estado");

@@ -23,7 +23,7 @@ COM_REGISTER_CLASS(cMapPropTributacao, "Jarnel.cMapPropTributacao");
 
 namespace {
 
-constexpr const char* kTabela = "tb_propriedades_tributacao";
+constexpr const char* kTabelaPropTributacao = "tb_propriedades_tributacao";
 constexpr const char* kMensagens = "tb_mensagem_tributacao";
 constexpr const char* kTela = "Cadastro Propriedades Tributacao";
 
@@ -313,7 +313,8 @@ bool cMapPropTributacao::PersisteDadosnaTabela(rt::Collection& colColecao, bool 
                 u.sqlNumero1(onde, 2, " AND pk_empresa = ", r->Empresa);
                 // AlterarRecordset answers False when no row changed (the
                 // rule was deleted meanwhile).
-                if (!Gerente().AlterarRecordset(kTabela, c.Atribuicoes(), onde, r->Empresa, ReplicaCadastro()))
+                if (!Gerente().AlterarRecordset(kTabelaPropTributacao, c.Atribuicoes(), onde, r->Empresa,
+                                                ReplicaCadastro()))
                     return false;
             } else {
                 r->Codigo = BuscaProximpoID(r->Empresa);
@@ -321,7 +322,8 @@ bool cMapPropTributacao::PersisteDadosnaTabela(rt::Collection& colColecao, bool 
                 ColunasSql c;
                 c.Numero("pk_codigo", r->Codigo).Numero("pk_empresa", r->Empresa);
                 ColunasDaRegra(c, *r);
-                if (!Gerente().InserirRecordset(kTabela, c.Colunas(), c.Valores(), r->Empresa, ReplicaCadastro()))
+                if (!Gerente().InserirRecordset(kTabelaPropTributacao, c.Colunas(), c.Valores(), r->Empresa,
+                                                ReplicaCadastro()))
                     return false;
             }
             if (!InserirMensagemTributacao(*r)) return false;
@@ -339,7 +341,7 @@ int32_t cMapPropTributacao::BuscaProximpoID(int32_t empresa) {
     // as the frame's next codes until the other's transaction ends, so the
     // highest code it reads is final; a failure raises, failing the save.
     auto trava = Consulta("SELECT pg_advisory_xact_lock(hashtext(" +
-                          cUtlGeral::TextoCitado(std::string("codigo:") + kTabela) + "))");
+                          cUtlGeral::TextoCitado(std::string("codigo:") + kTabelaPropTributacao) + "))");
     if (!trava) rt::Raise(rt::errnum::InvalidProcedureCall, "Não foi possível reservar o próximo código da tributação.");
     trava->Close();
     auto rs = Consulta(Utl().sqlNumero("SELECT MAX(pk_codigo) AS ultimo FROM tb_propriedades_tributacao WHERE ", 2,
@@ -401,7 +403,7 @@ bool cMapPropTributacao::EfetuarExclusao(int32_t& lngCodigo, int32_t& lngEmpresa
         auto& u = Utl();
         std::string onde = u.sqlNumero("", 2, "pk_codigo = ", lngCodigo);
         u.sqlNumero1(onde, 2, " AND pk_empresa = ", lngEmpresa);
-        if (!Gerente().DeleteSintetico(kTabela, onde, lngEmpresa, false, ReplicaCadastro())) return false;
+        if (!Gerente().DeleteSintetico(kTabelaPropTributacao, onde, lngEmpresa, false, ReplicaCadastro())) return false;
         // The message goes with its rule: a later rule that takes the same
         // code must not inherit it.
         std::string mensagem = u.sqlNumero("DELETE FROM tb_mensagem_tributacao WHERE ", 2,

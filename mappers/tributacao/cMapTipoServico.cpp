@@ -28,7 +28,7 @@ Codigo DoObjeto(const cDPTipoServico& t) {
             t.AliquotaMunicipal};
 }
 
-std::shared_ptr<cDPTipoServico> Objeto(const Codigo& c) {
+std::shared_ptr<cDPTipoServico> ObjetoTipoServico(const Codigo& c) {
     auto t = std::make_shared<cDPTipoServico>();
     t->Codigo = c.chave;
     t->CodigoListaServico = c.codigo;
@@ -60,7 +60,7 @@ std::shared_ptr<cDPTipoServico> cMapTipoServico::ObterRegistro(int32_t& lngCodig
     return Protege("cIMapTipoServico_ObterRegistro", std::shared_ptr<cDPTipoServico>(),
                    [&]() -> std::shared_ptr<cDPTipoServico> {
                        auto c = PelaChave(lngCodigo);
-                       return c ? Objeto(*c) : nullptr;
+                       return c ? ObjetoTipoServico(*c) : nullptr;
                    });
 }
 
@@ -68,13 +68,14 @@ std::shared_ptr<rt::Collection> cMapTipoServico::ObtenhaCodigoListaServico(std::
                                                                            std::string& strCondicao,
                                                                            int32_t& lngQtdeRegistros) {
     return Protege("cIMapTipoServico_ObtenhaCodigoListaServico", std::shared_ptr<rt::Collection>(), [&] {
-        return Busca(strFiltro, strCondicao, lngQtdeRegistros, [](const Codigo& c) { return rt::ObjectPtr(Objeto(c)); });
+        return Busca(strFiltro, strCondicao, lngQtdeRegistros,
+                     [](const Codigo& c) { return rt::ObjectPtr(ObjetoTipoServico(c)); });
     });
 }
 
 std::shared_ptr<cDPTipoServico> cMapTipoServico::BuscaRegistroPorCodigoListaServico(std::string& strCodigoListaServico) {
     return Protege("cIMapTipoServico_BuscaRegistroPorCodigoListaServico", std::shared_ptr<cDPTipoServico>(), [&] {
         auto c = PeloCodigo(strCodigoListaServico);
-        return c ? Objeto(*c) : std::make_shared<cDPTipoServico>();
+        return c ? ObjetoTipoServico(*c) : std::make_shared<cDPTipoServico>();
     });
 }

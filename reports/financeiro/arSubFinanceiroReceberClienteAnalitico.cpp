@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kLargura = 11800;  // A4 without side margins
+constexpr int kLarguraClienteAnalitico = 11800;  // A4 without side margins
 using R = cDPFinanceiroRelatorio;
 
 bool Receber(int16_t k) { return k == 2 || k == 3; }
@@ -24,11 +24,11 @@ std::vector<cLayoutFinanceiroAgrupado::Total> cLayoutFinanceiroAgrupado::TotaisD
 
 cLayoutFinanceiroAgrupado::cLayoutFinanceiroAgrupado(std::string nome, Desenho desenho)
     : cLayoutFinanceiro(std::move(nome)), desenho_(std::move(desenho)) {
-    CabecalhoComPeriodo(AddSection(rpt::SectionKind::ReportHeader, "ReportHeader", 0), kLargura);
+    CabecalhoComPeriodo(AddSection(rpt::SectionKind::ReportHeader, "ReportHeader", 0), kLarguraClienteAnalitico);
     AddSection(rpt::SectionKind::PageHeader, "PageHeader", 0);
 
     auto& gh = AddGroup("GroupHeader1", "GroupFooter1", desenho_.grupo);
-    Linha(gh, "linGrupo", 40, 60, kLargura - 60);
+    Linha(gh, "linGrupo", 40, 60, kLarguraClienteAnalitico - 60);
     const bool parte = std::string(desenho_.legendaGrupo).empty();
     if (parte)
         Rotulo(gh, "lblClienteFornecedor", "Cliente:", 60, 100, 1100, 240, rpt::Alignment::Left, true);
@@ -45,14 +45,14 @@ cLayoutFinanceiroAgrupado::cLayoutFinanceiroAgrupado(std::string nome, Desenho d
     for (const Coluna& c : desenho_.colunas)
         Rotulo(gh, c.legenda ? std::string("lbl") + (c.campo + 3) : "lblClienteFornecedor", c.legenda ? c.legenda : "",
                c.left, 380, c.width, 240, c.valor ? rpt::Alignment::Right : rpt::Alignment::Left, true);
-    Linha(gh, "linColunas", 640, 60, kLargura - 60);
+    Linha(gh, "linColunas", 640, 60, kLarguraClienteAnalitico - 60);
     gh.Height = 680;
 
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 300);
     for (const Coluna& c : desenho_.colunas)
         Caixa(d, c.campo, c.left, 20, c.width, c.valor ? FormatoValorCurto : "",
               c.valor ? rpt::Alignment::Right : rpt::Alignment::Left);
-    SubRelatorioSobTitulo(d, kLargura);
+    SubRelatorioSobTitulo(d, kLarguraClienteAnalitico);
 
     // The group's and the report's figures are the engine's summaries of
     // the printed lines, so they always add up to what the page shows.
@@ -79,10 +79,10 @@ cLayoutFinanceiroAgrupado::cLayoutFinanceiroAgrupado(std::string nome, Desenho d
     }
 
     auto& pf = AddSection(rpt::SectionKind::PageFooter, "PageFooter", 400);
-    RodapePadrao(pf, Rodape::Campo, kLargura, true);
+    RodapePadrao(pf, Rodape::Campo, kLarguraClienteAnalitico, true);
 
     auto& rf = AddSection(rpt::SectionKind::ReportFooter, "ReportFooter", 0);
-    Linha(rf, "linTotais", 40, 60, kLargura - 60);
+    Linha(rf, "linTotais", 40, 60, kLarguraClienteAnalitico - 60);
     int t = 100;
     for (const Total& tot : desenho_.totaisRelatorio) {
         Rotulo(rf, std::string("lbl") + (tot.caixa + 3), tot.legenda, 5000, t, 3600, 240, rpt::Alignment::Right,

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kLargura = 11600;
+constexpr int kLarguraDataSintetico = 11600;
 using R = cDPFinanceiroRelatorio;
 
 // The line's columns: the name, then the five figures.
@@ -21,10 +21,10 @@ cLayoutFinanceiroSintetico::cLayoutFinanceiroSintetico(std::string nome, Desenho
     auto& rh = AddSection(rpt::SectionKind::ReportHeader, "ReportHeader", 0);
     auto& ph = AddSection(rpt::SectionKind::PageHeader, "PageHeader", 0);
     rpt::Section& cabecalho = desenho_.cabecalhoEmTodaPagina ? ph : rh;
-    CabecalhoComPeriodo(cabecalho, kLargura);
+    CabecalhoComPeriodo(cabecalho, kLarguraDataSintetico);
     // The captions: under the header on every page.
     int topo = desenho_.cabecalhoEmTodaPagina ? ph.Height : 20;
-    if (desenho_.cabecalhoEmTodaPagina) Linha(ph, "linCaptionsTopo", topo, 60, kLargura - 60);
+    if (desenho_.cabecalhoEmTodaPagina) Linha(ph, "linCaptionsTopo", topo, 60, kLarguraDataSintetico - 60);
     for (std::size_t i = 0; i < desenho_.legendas.size(); ++i) {
         std::string nome = "lblColuna" + std::to_string(i);
         if (i == 0) nome = desenho_.legendaNome;
@@ -32,7 +32,7 @@ cLayoutFinanceiroSintetico::cLayoutFinanceiroSintetico(std::string nome, Desenho
         Rotulo(ph, nome, desenho_.legendas[i], kLeft[i], topo + 40, kWidth[i], 240,
                i == 0 ? rpt::Alignment::Left : rpt::Alignment::Right, true);
     }
-    if (desenho_.cabecalhoEmTodaPagina) Linha(ph, "linCaptionsBase", topo + 300, 60, kLargura - 60);
+    if (desenho_.cabecalhoEmTodaPagina) Linha(ph, "linCaptionsBase", topo + 300, 60, kLarguraDataSintetico - 60);
     ph.Height = topo + 340;
 
     // One line per row: a group header keyed on the name (the detail stays
@@ -51,10 +51,10 @@ cLayoutFinanceiroSintetico::cLayoutFinanceiroSintetico(std::string nome, Desenho
               i == 0 ? rpt::Alignment::Left : rpt::Alignment::Right);
 
     auto& pf = AddSection(rpt::SectionKind::PageFooter, "PageFooter", 400);
-    RodapePadrao(pf, Rodape::Campo, kLargura, true);
+    RodapePadrao(pf, Rodape::Campo, kLarguraDataSintetico, true);
 
     auto& rf = AddSection(rpt::SectionKind::ReportFooter, "ReportFooter", 0);
-    Linha(rf, "linTotais", 40, 60, kLargura - 60);
+    Linha(rf, "linTotais", 40, 60, kLarguraDataSintetico - 60);
     int t = 100;
     for (const Total& tot : desenho_.totais) {
         Rotulo(rf, std::string("lbl") + (tot.caixa + 3), tot.legenda, 4900, t, 3600, 240, rpt::Alignment::Right,

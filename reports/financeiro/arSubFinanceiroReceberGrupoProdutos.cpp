@@ -7,15 +7,15 @@
 
 namespace {
 
-constexpr int kLargura = 16600;
+constexpr int kLarguraGrupoProdutos = 16600;
 
-struct Coluna {
+struct ColunaGrupoProdutos {
     const char* legenda;
     const char* campo;
     int left, width;
     bool valor;
 };
-const Coluna kColunas[] = {
+const ColunaGrupoProdutos kColunasGrupoProdutos[] = {
     {"Título", "NumeroTitulo", 60, 1400, false},
     {"Nota Fiscal", "NotaFiscal", 1500, 1200, false},
     {"Cliente", "CodigoCliente", 2740, 800, false},
@@ -39,7 +39,7 @@ arSubFinanceiroReceberGrupoProdutos::arSubFinanceiroReceberGrupoProdutos()
     Rotulo(rh, "lblEmpresaFixo", "Empresa    :", 60, 60, 1100, 240, rpt::Alignment::Left, true);
     Rotulo(rh, "lblempresa", "", 1200, 60, 6000, 240, rpt::Alignment::Left, true);
     Rotulo(rh, "lbl_cidade", "", 7300, 60, 3000);
-    Rotulo(rh, "lbl_data_atual", "", kLargura - 1500, 60, 1440, 240, rpt::Alignment::Right);
+    Rotulo(rh, "lbl_data_atual", "", kLarguraGrupoProdutos - 1500, 60, 1440, 240, rpt::Alignment::Right);
     Rotulo(rh, "lblRelatorioFixo", "Relatório   :", 60, 320, 1100, 240, rpt::Alignment::Left, true);
     Rotulo(rh, "lbl_tiporelatorio", "", 1200, 320, 8000, 240, rpt::Alignment::Left, true);
     Rotulo(rh, "lblPeriodoFixo", "Periodo:", 60, 580, 1100, 240, rpt::Alignment::Left, true);
@@ -51,13 +51,13 @@ arSubFinanceiroReceberGrupoProdutos::arSubFinanceiroReceberGrupoProdutos()
 
     auto& gh = AddGroup("GroupHeader1", "GroupFooter1", "Agrupador");
     gh.Height = 620;
-    Rotulo(gh, "lblGhAgrupador", "", 60, 60, kLargura - 120, 260, rpt::Alignment::Left, true);
-    for (const Coluna& c : kColunas)
+    Rotulo(gh, "lblGhAgrupador", "", 60, 60, kLarguraGrupoProdutos - 120, 260, rpt::Alignment::Left, true);
+    for (const ColunaGrupoProdutos& c : kColunasGrupoProdutos)
         Rotulo(gh, std::string("lbl") + c.campo, c.legenda, c.left, 360, c.width, 240,
                c.valor ? rpt::Alignment::Right : rpt::Alignment::Left, true);
 
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 280);
-    for (const Coluna& c : kColunas) {
+    for (const ColunaGrupoProdutos& c : kColunasGrupoProdutos) {
         const std::string formato = c.valor ? FormatoValorCurto
                                     : (std::string(c.campo) == "Emissao" || std::string(c.campo) == "Vencimento")
                                         ? "dd/mm/yyyy"
@@ -73,10 +73,10 @@ arSubFinanceiroReceberGrupoProdutos::arSubFinanceiroReceberGrupoProdutos()
     auto& totalGrupo = Caixa(gf, "txtTotalVendaGrupo", 12980, 40, 2000, FormatoValorCurto, rpt::Alignment::Right);
     totalGrupo.DataField = "ValorGrupoTitulo";
     totalGrupo.Summary = rpt::SummaryType::Sum;
-    Linha(gf, "linGrupo", 320, 60, kLargura - 60);
+    Linha(gf, "linGrupo", 320, 60, kLarguraGrupoProdutos - 60);
 
     auto& pf = AddSection(rpt::SectionKind::PageFooter, "PageFooter", 400);
-    RodapePadrao(pf, Rodape::Rotulo, kLargura, true, "Página:");
+    RodapePadrao(pf, Rodape::Rotulo, kLarguraGrupoProdutos, true, "Página:");
 
     auto& rf = AddSection(rpt::SectionKind::ReportFooter, "ReportFooter", 360);
     Rotulo(rf, "lblTotalGeral", "Total Financeiro Por Grupo", 9340, 60, 3600, 240, rpt::Alignment::Right, true);

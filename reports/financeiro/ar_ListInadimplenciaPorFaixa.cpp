@@ -7,17 +7,17 @@
 
 namespace {
 
-constexpr int kLargura = 11400;  // portrait A4 within the margins
+constexpr int kLarguraInadimplencia = 11400;  // portrait A4 within the margins
 constexpr const char* kPercentual = "0.00%";
 
-struct Coluna {
+struct ColunaInadimplencia {
     const char* campo;
     const char* legenda;
     int left, width;
     const char* formato;
     bool direita;
 };
-const Coluna kColunas[] = {
+const ColunaInadimplencia kColunasInadimplencia[] = {
     {"Faixa", "Faixa", 60, 700, "", false},
     {"DataInicioFaixa", "Inicio Período", 820, 1500, "", false},
     {"DataFinalFaixa", "Final Período", 2380, 1500, "", false},
@@ -38,27 +38,27 @@ double Parte(double valor, double total) { return total == 0 ? 0.0 : valor / tot
 ar_ListInadimplenciaPorFaixa::ar_ListInadimplenciaPorFaixa() : cLayoutRelatorio("ar_ListInadimplenciaPorFaixa") {
     DocumentName = "Relatório Inadimplencia Por Faixa de Período";
     auto& ph = AddSection(rpt::SectionKind::PageHeader, "PageHeader", 0);
-    int y = 60 + BlocoCabecalho(ph, 60, kLargura);
-    Linha(ph, "linCabecalho", y, 60, kLargura - 60);
+    int y = 60 + BlocoCabecalho(ph, 60, kLarguraInadimplencia);
+    Linha(ph, "linCabecalho", y, 60, kLarguraInadimplencia - 60);
     y += 60;
-    for (const Coluna& c : kColunas)
+    for (const ColunaInadimplencia& c : kColunasInadimplencia)
         Rotulo(ph, std::string("lbl") + c.campo, c.legenda, c.left, y, c.width, 240,
                c.direita ? rpt::Alignment::Right : rpt::Alignment::Left, true);
     y += 260;
-    Linha(ph, "linColunas", y, 60, kLargura - 60);
+    Linha(ph, "linColunas", y, 60, kLarguraInadimplencia - 60);
     ph.Height = y + 40;
 
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 280);
-    for (const Coluna& c : kColunas)
+    for (const ColunaInadimplencia& c : kColunasInadimplencia)
         Caixa(d, c.campo, c.left, 20, c.width, c.formato, c.direita ? rpt::Alignment::Right : rpt::Alignment::Left);
 
     auto& pf = AddSection(rpt::SectionKind::PageFooter, "PageFooter", 400);
-    RodapePadrao(pf, Rodape::Rotulo, kLargura, true);
+    RodapePadrao(pf, Rodape::Rotulo, kLarguraInadimplencia, true);
 
     auto& rf = AddSection(rpt::SectionKind::ReportFooter, "ReportFooter", 400);
-    Linha(rf, "linTotais", 20, 60, kLargura - 60);
+    Linha(rf, "linTotais", 20, 60, kLarguraInadimplencia - 60);
     Rotulo(rf, "lblTotalGeral", "Total Geral....:", 60, 80, 2300, 240, rpt::Alignment::Left, true);
-    for (const Coluna& c : kColunas) {
+    for (const ColunaInadimplencia& c : kColunasInadimplencia) {
         if (c.campo == std::string("Faixa") || c.campo == std::string("DataInicioFaixa") ||
             c.campo == std::string("DataFinalFaixa"))
             continue;

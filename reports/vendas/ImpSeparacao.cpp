@@ -12,7 +12,7 @@ namespace {
 
 using A = rpt::Alignment;
 
-const ColunaItemVenda kColunas[] = {
+const ColunaItemVenda kColunasSeparacao[] = {
     {"lblCodigo", "Código", "txtCodigoProduto", 60, 1300, A::Left},
     {"lblDescricao", "Descrição", "txtDescricaoProduto", 1400, 4300, A::Left},
     {"lblMarca", "Marca", "txtMarca", 5750, 1500, A::Left},
@@ -27,7 +27,7 @@ const ColunaItemVenda kColunas[] = {
 
 ImpSeparacaoItens::ImpSeparacaoItens() : cLayoutDocumentoVenda("ImpSeparacaoItens") {
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 300);
-    for (const auto& c : kColunas) Caixa(d, c.caixa, c.left, 20, c.width, {}, c.alinhamento);
+    for (const auto& c : kColunasSeparacao) Caixa(d, c.caixa, c.left, 20, c.width, {}, c.alinhamento);
     Controle<rpt::TextBox>("txtValorUnitario").DataField = "txtLocalizacao";
     Area(d, "impOrcamentoRastreabilidade", 700, 250);
     Area(d, "SubEnderecoEstoque", 700, 260);
@@ -89,7 +89,8 @@ ImpSeparacao::ImpSeparacao() : cLayoutDocumentoVenda("ImpSeparacao") {
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 400);
     Area(d, "ImpOrcamentoCabecalho", 0, 0);
     Area(d, "ImpOrcamentoCliente", 0, 30);
-    for (const auto& c : kColunas) Rotulo(d, c.rotulo, c.legenda, c.left, 100, c.width, 220, c.alinhamento, true);
+    for (const auto& c : kColunasSeparacao)
+        Rotulo(d, c.rotulo, c.legenda, c.left, 100, c.width, 220, c.alinhamento, true);
     Linha(d, "linColunas", 330, 60, Largura);
     Area(d, "ImpSeparacaoItens", 0, 360);
     auto& entrega = Sections("gfEntrega");

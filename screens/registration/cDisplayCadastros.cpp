@@ -103,12 +103,14 @@ namespace {
 
 constexpr const char* kOrigem = "cDisplayCadastros - ";
 
-std::string Origem(const char* membro) { return std::string(kOrigem) + membro; }
+std::string OrigemDisplay(const char* membro) {
+    return std::string(kOrigem) + membro;
+}
 
 // The screen behind this member is not part of this build: the user is
 // told, and the caller gets the member's neutral value.
 void TelaIndisponivel(const char* membro) {
-    ProtegeChamada(Origem(membro), [&] { cTelaConsultaFamilia::TelaIndisponivel(membro); });
+    ProtegeChamada(OrigemDisplay(membro), [&] { cTelaConsultaFamilia::TelaIndisponivel(membro); });
 }
 
 // A fetch by code: a request carrying the code; the object the mapper
@@ -167,7 +169,7 @@ void Escolhe(std::shared_ptr<T>& objeto, std::shared_ptr<T> Tela::*propriedade, 
 // false, whatever the member had decided before it.
 template <class F>
 bool Membro(const char* nome, bool& resultado, F corpo) {
-    if (!ProtegeChamada(Origem(nome), false, [&] {
+    if (!ProtegeChamada(OrigemDisplay(nome), false, [&] {
             corpo();
             return true;
         }))
@@ -517,7 +519,7 @@ bool cDisplayCadastros::ConsultaTransportadora(bool bolApenasCRUD,
 }
 
 bool cDisplayCadastros::Senha(std::shared_ptr<dtoTelaSenha>& TelaSenha) {
-    return ProtegeChamada(Origem("Senha"), false, [&] {
+    return ProtegeChamada(OrigemDisplay("Senha"), false, [&] {
         auto tela = ui::New<::Senha>();
         if (TelaSenha) tela->TelaSenha = TelaSenha;
         tela->Show(ui::Modality::Modal);
@@ -566,35 +568,36 @@ std::shared_ptr<cDPfornecedor> FornecedorDaPessoa(cDisplayCadastros& display, co
 
 bool cDisplayCadastros::ObtemDadosPorDefinicaoPessoa(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPPessoa>> DPPessoa,
                                                      bool bolBuscaInativo) {
-    ProtegeChamada(Origem("ObtemDadosPorDefinicaoPessoa"), [&] {
+    ProtegeChamada(OrigemDisplay("ObtemDadosPorDefinicaoPessoa"), [&] {
         auto& pessoa = DPPessoa();
         if (!pessoa) return;
         switch (pessoa->TipoDefPessoa) {
-        case eTipoDefinicaoPessoa::Fornecedor:
-            if (auto f = FornecedorDaPessoa(*this, *pessoa)) {
-                pessoa->Codigo = f->Codigo;
-                pessoa->RazaoSocial = f->DPPessoa()->RazaoSocial;
+            case eTipoDefinicaoPessoa::Fornecedor:
+                if (auto f = FornecedorDaPessoa(*this, *pessoa)) {
+                    pessoa->Codigo = f->Codigo;
+                    pessoa->RazaoSocial = f->DPPessoa()->RazaoSocial;
+                }
+                break;
+            case eTipoDefinicaoPessoa::Funcionario: {
+                auto funcionario = std::make_shared<cDPFuncionario>();
+                funcionario->Codigo = pessoa->Codigo;
+                if (ConsultaFuncionario(bolApenasCRUD, funcionario, bolBuscaInativo, "") && funcionario) {
+                    pessoa->Codigo = funcionario->Codigo;
+                    pessoa->RazaoSocial = funcionario->DPPessoa()->RazaoSocial;
+                }
+                break;
             }
-            break;
-        case eTipoDefinicaoPessoa::Funcionario: {
-            auto funcionario = std::make_shared<cDPFuncionario>();
-            funcionario->Codigo = pessoa->Codigo;
-            if (ConsultaFuncionario(bolApenasCRUD, funcionario, bolBuscaInativo, "") && funcionario) {
-                pessoa->Codigo = funcionario->Codigo;
-                pessoa->RazaoSocial = funcionario->DPPessoa()->RazaoSocial;
+            case eTipoDefinicaoPessoa::Cliente: {
+                auto cliente = std::make_shared<cDPCliente>();
+                cliente->Codigo = pessoa->Codigo;
+                if (ConsultaCliente(bolApenasCRUD, cliente, bolBuscaInativo) && cliente) {
+                    pessoa->Codigo = cliente->Codigo;
+                    pessoa->RazaoSocial = cliente->DPPessoa()->RazaoSocial;
+                }
+                break;
             }
-            break;
-        }
-        case eTipoDefinicaoPessoa::Cliente: {
-            auto cliente = std::make_shared<cDPCliente>();
-            cliente->Codigo = pessoa->Codigo;
-            if (ConsultaCliente(bolApenasCRUD, cliente, bolBuscaInativo) && cliente) {
-                pessoa->Codigo = cliente->Codigo;
-                pessoa->RazaoSocial = cliente->DPPessoa()->RazaoSocial;
-            }
-            break;
-        }
-        default: break;
+            default:
+                break;
         }
     });
     return false;
@@ -626,7 +629,7 @@ bool cDisplayCadastros::ConsultaConvenio(bool bolApenasCRUD, RefOpcional<std::sh
 
 // The screen decides from the manager it is given; the operation is not used.
 void cDisplayCadastros::cadastroGerenciadorTEF(std::shared_ptr<cDPGerenciadorTEF>& DPGerenciadorTEF, int16_t&) {
-    ProtegeChamada(Origem("cadastroGerenciadorTEF"), [&] {
+    ProtegeChamada(OrigemDisplay("cadastroGerenciadorTEF"), [&] {
         auto tela = ui::New<frm_cadastro_gerenciador_tef>();
         tela->DPGerenciadorTEF = DPGerenciadorTEF;
         tela->Show(ui::Modality::Modal);
@@ -634,12 +637,12 @@ void cDisplayCadastros::cadastroGerenciadorTEF(std::shared_ptr<cDPGerenciadorTEF
 }
 
 void cDisplayCadastros::ConsultaGerenciadorTEF() {
-    ProtegeChamada(Origem("ConsultaGerenciadorTEF"),
+    ProtegeChamada(OrigemDisplay("ConsultaGerenciadorTEF"),
                    [&] { ui::New<consulta_gerenciador_tef>()->Show(ui::Modality::Modeless); });
 }
 
 int32_t cDisplayCadastros::ConsultaMarca() {
-    return ProtegeChamada(Origem("ConsultaMarca"), int32_t{0}, [&] {
+    return ProtegeChamada(OrigemDisplay("ConsultaMarca"), int32_t{0}, [&] {
         // The lookup is kept between showings, so its outputs are cleared
         // each time: a showing left without a row answers 0.
         auto& tela = ui::DefaultInstance<consulta_marca>();
@@ -652,7 +655,7 @@ int32_t cDisplayCadastros::ConsultaMarca() {
 }
 
 void cDisplayCadastros::CadastroLacre(uint8_t bytModal) {
-    ProtegeChamada(Origem("CadastroLacre"), [&] {
+    ProtegeChamada(OrigemDisplay("CadastroLacre"), [&] {
         ui::New<consulta_lacre>()->Show(bytModal == 1 ? ui::Modality::Modal : ui::Modality::Modeless);
     });
 }
@@ -668,68 +671,68 @@ void cDisplayCadastros::cadastroConfiguracaoDocumentoFiscal() {
 }
 
 void cDisplayCadastros::cadastroMarca() {
-    ProtegeChamada(Origem("cadastroMarca"), [&] { ui::New<frm_cadastro_marca>()->Show(ui::Modality::Modal); });
+    ProtegeChamada(OrigemDisplay("cadastroMarca"), [&] { ui::New<frm_cadastro_marca>()->Show(ui::Modality::Modal); });
 }
 
 // Modeless: shown again, the open screen comes forward as it is.
 void cDisplayCadastros::CadastroFaixaPeriodoInadimplencia() {
-    ProtegeChamada(Origem("CadastroFaixaPeriodoInadimplencia"), [&] {
-        ui::DefaultInstance<cadastro_faixaPeriodoInadimplencia>().Show(ui::Modality::Modeless);
-    });
+    ProtegeChamada(OrigemDisplay("CadastroFaixaPeriodoInadimplencia"),
+                   [&] { ui::DefaultInstance<cadastro_faixaPeriodoInadimplencia>().Show(ui::Modality::Modeless); });
 }
 
 void cDisplayCadastros::cadastroCNAE() {
-    ProtegeChamada(Origem("cadastroCNAE"), [&] { ui::New<frm_cadastro_cnae>()->Show(ui::Modality::Modal); });
+    ProtegeChamada(OrigemDisplay("cadastroCNAE"), [&] { ui::New<frm_cadastro_cnae>()->Show(ui::Modality::Modal); });
 }
 
 // Modeless: shown again, the open screen comes forward as it is.
 void cDisplayCadastros::cadastroEmpresa() {
-    ProtegeChamada(Origem("cadastroEmpresa"),
+    ProtegeChamada(OrigemDisplay("cadastroEmpresa"),
                    [&] { ui::DefaultInstance<cadastro_empresa>().Show(ui::Modality::Modeless); });
 }
 
 // Modeless: shown again, the open screen comes forward as it is.
 void cDisplayCadastros::CadastroCredenciadora() {
-    ProtegeChamada(Origem("CadastroCredenciadora"),
+    ProtegeChamada(OrigemDisplay("CadastroCredenciadora"),
                    [&] { ui::DefaultInstance<frm_cadastro_credenciadora>().Show(ui::Modality::Modeless); });
 }
 
 void cDisplayCadastros::CadastroFormaFaturamento() {
-    ProtegeChamada(Origem("CadastroFormaFaturamento"),
+    ProtegeChamada(OrigemDisplay("CadastroFormaFaturamento"),
                    [&] { ui::New<cadastro_faturamento>()->Show(ui::Modality::Modal); });
 }
 
 void cDisplayCadastros::CadastroNCM() {
-    ProtegeChamada(Origem("CadastroNCM"), [&] { ui::New<cadastro_ncm>()->Show(ui::Modality::Modal); });
+    ProtegeChamada(OrigemDisplay("CadastroNCM"), [&] { ui::New<cadastro_ncm>()->Show(ui::Modality::Modal); });
 }
 
 void cDisplayCadastros::CadastroTipoServico() {
-    ProtegeChamada(Origem("CadastroTipoServico"),
+    ProtegeChamada(OrigemDisplay("CadastroTipoServico"),
                    [&] { ui::New<cadastro_tipo_servico>()->Show(ui::Modality::Modal); });
 }
 
 // Modeless; always true, whatever the screen does.
 bool cDisplayCadastros::InativacaoProdutos() {
-    ProtegeChamada(Origem("InativacaoProdutos"),
+    ProtegeChamada(OrigemDisplay("InativacaoProdutos"),
                    [&] { ui::DefaultInstance<frm_cadastro_inativo>().Show(ui::Modality::Modeless); });
     return true;
 }
 
 // Modeless: shown again, the open screen comes forward as it is.
 void cDisplayCadastros::CadastroEnderecoEstoque() {
-    ProtegeChamada(Origem("CadastroEnderecoEstoque"),
+    ProtegeChamada(OrigemDisplay("CadastroEnderecoEstoque"),
                    [&] { ui::DefaultInstance<cadastro_endereco_estoque>().Show(ui::Modality::Modeless); });
 }
 
 // Modeless: shown again, the open screen comes forward as it is.
 void cDisplayCadastros::CadastroPais() {
-    ProtegeChamada(Origem("CadastroPais"), [&] { ui::DefaultInstance<cadastro_pais>().Show(ui::Modality::Modeless); });
+    ProtegeChamada(OrigemDisplay("CadastroPais"),
+                   [&] { ui::DefaultInstance<cadastro_pais>().Show(ui::Modality::Modeless); });
 }
 
 // Always false: the opener reads the saved person (or the one it handed in,
 // when the screen was left) back from its argument.
 bool cDisplayCadastros::CadastroRapidoPessoa(std::shared_ptr<cDPPessoa>& DPPessoa) {
-    ProtegeChamada(Origem("CadastroRapidoPessoa"), [&] {
+    ProtegeChamada(OrigemDisplay("CadastroRapidoPessoa"), [&] {
         auto tela = ui::New<frm_cadastro_rapido_pessoa>();
         tela->DPPessoa = DPPessoa;
         tela->Show(ui::Modality::Modal);
@@ -740,17 +743,18 @@ bool cDisplayCadastros::CadastroRapidoPessoa(std::shared_ptr<cDPPessoa>& DPPesso
 
 // Modeless: shown again, the open screen comes forward as it is.
 void cDisplayCadastros::CadastroBemImobilizado() {
-    ProtegeChamada(Origem("CadastroBemImobilizado"),
+    ProtegeChamada(OrigemDisplay("CadastroBemImobilizado"),
                    [&] { ui::DefaultInstance<frm_cadastro_bem_imobilizado>().Show(ui::Modality::Modeless); });
 }
 
 // The type last saved on the screen, an empty one (key 0) when none was.
 std::shared_ptr<cDPTipoGrupoPersonalizado> cDisplayCadastros::CadastroTipoGrupoPersonalizado() {
-    return ProtegeChamada(Origem("CadastroTipoGrupoPersonalizado"), std::shared_ptr<cDPTipoGrupoPersonalizado>(), [&] {
-        auto tela = ui::New<cadastro_grupo_personalizado_tipo>();
-        tela->Show(ui::Modality::Modal);
-        return tela->DPTipoGP ? tela->DPTipoGP : std::make_shared<cDPTipoGrupoPersonalizado>();
-    });
+    return ProtegeChamada(OrigemDisplay("CadastroTipoGrupoPersonalizado"), std::shared_ptr<cDPTipoGrupoPersonalizado>(),
+                          [&] {
+                              auto tela = ui::New<cadastro_grupo_personalizado_tipo>();
+                              tela->Show(ui::Modality::Modal);
+                              return tela->DPTipoGP ? tela->DPTipoGP : std::make_shared<cDPTipoGrupoPersonalizado>();
+                          });
 }
 
 // Always true, whatever the screen does; the client's code is 32-bit.
@@ -806,27 +810,26 @@ void cDisplayCadastros::CadastroLayoutImportacaoRastreabilidade() {
 
 // Modeless; always true, whatever the screen does.
 bool cDisplayCadastros::ParametrosSistema() {
-    ProtegeChamada(Origem("ParametrosSistema"),
+    ProtegeChamada(OrigemDisplay("ParametrosSistema"),
                    [&] { ui::DefaultInstance<frm_parametros1>().Show(ui::Modality::Modeless); });
     return true;
 }
 
 // Modal: a fresh screen every time, let go when it closes.
 void cDisplayCadastros::CadastroDescontoProgressivoValor() {
-    ProtegeChamada(Origem("CadastroDescontoProgressivoValor"),
+    ProtegeChamada(OrigemDisplay("CadastroDescontoProgressivoValor"),
                    [&] { ui::New<cadastro_desconto_progressivo_valor>()->Show(ui::Modality::Modal); });
 }
 
 void cDisplayCadastros::ConsultaDescontoProgressivoProduto() {
-    ProtegeChamada(Origem("ConsultaDescontoProgressivoProduto"), [&] {
-        ui::DefaultInstance<consulta_desconto_progressivo_produto>().Show(ui::Modality::Modeless);
-    });
+    ProtegeChamada(OrigemDisplay("ConsultaDescontoProgressivoProduto"),
+                   [&] { ui::DefaultInstance<consulta_desconto_progressivo_produto>().Show(ui::Modality::Modeless); });
 }
 
 // The service order's number is not used: the employee's seals are offered.
 bool cDisplayCadastros::PesquisaLacrePelaOS(std::shared_ptr<dtoLacre>& Lacre, int32_t lngCodigoFuncionario,
                                             int32_t) {
-    return ProtegeChamada(Origem("PesquisaLacrePelaOS"), false, [&] {
+    return ProtegeChamada(OrigemDisplay("PesquisaLacrePelaOS"), false, [&] {
         if (!Lacre) Lacre = std::make_shared<dtoLacre>();
         auto tela = ui::New<consulta_lacre>();
         tela->dtoLacre = Lacre;
@@ -838,12 +841,12 @@ bool cDisplayCadastros::PesquisaLacrePelaOS(std::shared_ptr<dtoLacre>& Lacre, in
 }
 
 void cDisplayCadastros::FechaTelas() {
-    ProtegeChamada(Origem("FechaTelas"), [&] { ui::CloseForms("Fenrow"); });
+    ProtegeChamada(OrigemDisplay("FechaTelas"), [&] { ui::CloseForms("Fenrow"); });
 }
 
 bool cDisplayCadastros::chamaTelaCadastroFornecedorPeloXMLEntrada(bool& bolCadastroPeloXml,
                                                                   std::shared_ptr<cDPfornecedor>& DPFornecedor) {
-    return ProtegeChamada(Origem("chamaTelaCadastroFornecedorPeloXMLEntrada"), false, [&] {
+    return ProtegeChamada(OrigemDisplay("chamaTelaCadastroFornecedorPeloXMLEntrada"), false, [&] {
         auto& tela = ui::DefaultInstance<cadastro_fornecedor>();
         tela.bolCadastroPeloXMLEntrada = bolCadastroPeloXml;
         tela.DPFornecedor = DPFornecedor;
@@ -853,7 +856,7 @@ bool cDisplayCadastros::chamaTelaCadastroFornecedorPeloXMLEntrada(bool& bolCadas
 }
 
 bool cDisplayCadastros::CadastroFornecedor() {
-    return ProtegeChamada(Origem("CadastroFornecedor"), false, [&] {
+    return ProtegeChamada(OrigemDisplay("CadastroFornecedor"), false, [&] {
         ui::DefaultInstance<cadastro_fornecedor>().Show(ui::Modality::Modeless);
         return true;
     });
@@ -861,7 +864,7 @@ bool cDisplayCadastros::CadastroFornecedor() {
 
 std::string cDisplayCadastros::ConsultaFornecedor(RefOpcional<std::shared_ptr<cDPfornecedor>> DPFornecedor) {
     std::string resultado;
-    ProtegeChamada(Origem("ConsultaFornecedor"), [&] {
+    ProtegeChamada(OrigemDisplay("ConsultaFornecedor"), [&] {
         auto& fornecedor = DPFornecedor();
         auto busca = [&](const std::string& codigo) {
             auto mapa = cCrdCadastros().CrieMapPessoa();
@@ -888,7 +891,7 @@ std::string cDisplayCadastros::ConsultaFornecedor(RefOpcional<std::shared_ptr<cD
 
 std::shared_ptr<cDPRetornoConsulta> cDisplayCadastros::ConsultasCadastros(eConsultaCadastro& eConsulta,
                                                                           RefOpcional<bool> bolMostrarInativo) {
-    return ProtegeChamada(Origem("ConsultasCadastros"), std::shared_ptr<cDPRetornoConsulta>(), [&] {
+    return ProtegeChamada(OrigemDisplay("ConsultasCadastros"), std::shared_ptr<cDPRetornoConsulta>(), [&] {
         auto tela = ui::New<frm_consulta_cadastros>();
         tela->eConsulta = eConsulta;
         tela->bolMostrarInativos = bolMostrarInativo();
@@ -898,11 +901,12 @@ std::shared_ptr<cDPRetornoConsulta> cDisplayCadastros::ConsultasCadastros(eConsu
 }
 
 void cDisplayCadastros::CadastroPOS() {
-    ProtegeChamada(Origem("CadastroPOS"), [&] { ui::New<consulta_cadastropos>()->Show(ui::Modality::Modeless); });
+    ProtegeChamada(OrigemDisplay("CadastroPOS"),
+                   [&] { ui::New<consulta_cadastropos>()->Show(ui::Modality::Modeless); });
 }
 
 std::shared_ptr<cDPListaPrecoCliente> cDisplayCadastros::ConsultaListaPrecoCliente() {
-    return ProtegeChamada(Origem("ConsultaListaPrecoCliente"), std::shared_ptr<cDPListaPrecoCliente>(), [&] {
+    return ProtegeChamada(OrigemDisplay("ConsultaListaPrecoCliente"), std::shared_ptr<cDPListaPrecoCliente>(), [&] {
         // The lookup hides itself when left: its choice is read, then it is closed.
         auto tela = ui::New<consulta_ListaPreco>();
         tela->Show(ui::Modality::Modal);
@@ -915,7 +919,7 @@ std::shared_ptr<cDPListaPrecoCliente> cDisplayCadastros::ConsultaListaPrecoClien
 bool cDisplayCadastros::ObtemDadosCompletoPorDefinicaoPessoa(bool bolApenasCRUD,
                                                              RefOpcional<std::shared_ptr<cDPPessoa>> DPPessoa,
                                                              bool bolBuscaInativo) {
-    ProtegeChamada(Origem("ObtemDadosCompletoPorDefinicaoPessoa"), [&] {
+    ProtegeChamada(OrigemDisplay("ObtemDadosCompletoPorDefinicaoPessoa"), [&] {
         auto& pessoa = DPPessoa();
         if (!pessoa) return;
         int32_t codigo = 0;

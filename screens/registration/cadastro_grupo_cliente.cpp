@@ -20,18 +20,24 @@
 
 namespace {
 
-constexpr const char* kTela = "Cadastro Grupo de Pessoas";
+constexpr const char* kTelaGrupoCliente = "Cadastro Grupo de Pessoas";
 
-std::string Origem(const char* rotina) { return std::string(kTela) + " - " + rotina; }
+std::string OrigemGrupoCliente(const char* rotina) {
+    return std::string(kTelaGrupoCliente) + " - " + rotina;
+}
 
-bool Numerico(const std::string& texto) { return !rt::Trim(texto).empty() && rt::IsNumeric(rt::Variant(texto)); }
+bool NumericoGrupoCliente(const std::string& texto) {
+    return !rt::Trim(texto).empty() && rt::IsNumeric(rt::Variant(texto));
+}
 
-double Valor(const std::string& texto) { return Numerico(texto) ? rt::CDbl(rt::Variant(rt::Trim(texto))) : 0; }
+double ValorGrupoCliente(const std::string& texto) {
+    return NumericoGrupoCliente(texto) ? rt::CDbl(rt::Variant(rt::Trim(texto))) : 0;
+}
 
 } // namespace
 
 cadastro_grupo_cliente::cadastro_grupo_cliente() : Form("cadastro_grupo_cliente", "Fenrow") {
-    SetCaption(kTela);
+    SetCaption(kTelaGrupoCliente);
     SetKeyPreview(true);
     mdl_migrado::JanelaFixaCentrada(*this, 1);
     Move(0, 0, 7200, 2100);
@@ -74,20 +80,20 @@ int32_t cadastro_grupo_cliente::Empresa() const { return empresa_ ? empresa_->Co
 bool cadastro_grupo_cliente::ReplicaCadastro() const { return cGerentePrpsCompartilhadas().GravaReplCad(); }
 
 void cadastro_grupo_cliente::Form_Load() {
-    ProtegeChamada(Origem("Form_Load"), [&] {
+    ProtegeChamada(OrigemGrupoCliente("Form_Load"), [&] {
         reativacao_ = false;
         empresa_ = cUtilitariosCadastros().CarregaDominioProblemaEmpresa();
     });
 }
 
 void cadastro_grupo_cliente::Form_Activate() {
-    ProtegeChamada(Origem("Form_Activate"), [&] {
+    ProtegeChamada(OrigemGrupoCliente("Form_Activate"), [&] {
         if (reativacao_) {
             reativacao_ = false;
         } else {
             LimpaTela();
         }
-        if (Valor(strCodigo) == 0) {
+        if (ValorGrupoCliente(strCodigo) == 0) {
             if (txt_descricao.Visible() && txt_descricao.Enabled()) txt_descricao.SetFocus();
             return;
         }
@@ -107,14 +113,25 @@ void cadastro_grupo_cliente::Form_Activate() {
 }
 
 void cadastro_grupo_cliente::Form_KeyDown(int& KeyCode, int) {
-    ProtegeChamada(Origem("Form_KeyDown"), [&] {
+    ProtegeChamada(OrigemGrupoCliente("Form_KeyDown"), [&] {
         switch (KeyCode) {
-        case ui::vbKeyF1: frm_help::Mostra(); break;
-        case ui::vbKeyF4: ExcluirRegistro(); break;
-        case ui::vbKeyF6: Salvar(); break;
-        case ui::vbKeyF7: LimpaTela(); break;
-        case ui::vbKeyF10: Unload(); break;
-        default: return;
+            case ui::vbKeyF1:
+                frm_help::Mostra();
+                break;
+            case ui::vbKeyF4:
+                ExcluirRegistro();
+                break;
+            case ui::vbKeyF6:
+                Salvar();
+                break;
+            case ui::vbKeyF7:
+                LimpaTela();
+                break;
+            case ui::vbKeyF10:
+                Unload();
+                break;
+            default:
+                return;
         }
         KeyCode = 0;
     });
@@ -157,7 +174,7 @@ void cadastro_grupo_cliente::Salvar() {
 }
 
 bool cadastro_grupo_cliente::ValidaCampos() {
-    return ProtegeChamada(Origem("ValidaCampos"), false, [&] {
+    return ProtegeChamada(OrigemGrupoCliente("ValidaCampos"), false, [&] {
         // Compared as it is stored: a description typed in small letters
         // and saved without leaving the box is still the same name.
         const std::string descricao = rt::UCase(rt::Trim(txt_descricao.Text()));
@@ -185,7 +202,7 @@ bool cadastro_grupo_cliente::ValidaCampos() {
 // commit so that two workstations never take the same one.
 bool cadastro_grupo_cliente::AtualTabe() {
     bool gravado = false;
-    ProtegeChamada(Origem("AtualTabe"), [&] {
+    ProtegeChamada(OrigemGrupoCliente("AtualTabe"), [&] {
         const bool novo = estado_ == 1;
         if (cErros().Confirma(novo ? "Confirma inclusão de registro ? " : "Confirma Alteração ? ") != 6) {
             Recomeca();
@@ -212,7 +229,7 @@ bool cadastro_grupo_cliente::AtualTabe() {
                 if (!g.InserirRecordset("grupo_clientes", "codigo,descricao,empresa", valores, Empresa(),
                                         ReplicaCadastro()) ||
                     !cMapLogSenhas().PersistiDadosLogSenha("Inclusão no Cadastro Grupo de Clientes - " + descricao,
-                                                          kTela, Empresa(), 0, "")) {
+                                                           kTelaGrupoCliente, Empresa(), 0, "")) {
                     txt_codigo.SetText(codigoAntes);
                     return;
                 }
@@ -227,7 +244,7 @@ bool cadastro_grupo_cliente::AtualTabe() {
                 utl.sqlTexto1(condicao, 2, " AND empresa = ", rt::Variant(std::to_string(Empresa())));
                 if (!g.AlterarRecordset("grupo_clientes", campos, condicao, Empresa(), ReplicaCadastro()) ||
                     !cMapLogSenhas().PersistiDadosLogSenha("Alteração no Cadastro Grupo de Clientes - " + descricao,
-                                                          kTela, Empresa(), 0, "") ||
+                                                           kTelaGrupoCliente, Empresa(), 0, "") ||
                     !AtualizaCadastros(codigo, descricao))
                     return;
             }
@@ -243,7 +260,7 @@ bool cadastro_grupo_cliente::AtualTabe() {
 // name follows the same key; they get the name as the group stores it. A table with none of the group's rows is
 // passed over: an update that hits no row would read as a failure.
 bool cadastro_grupo_cliente::AtualizaCadastros(const std::string& codigo, const std::string& descricao) {
-    return ProtegeChamada(Origem("AtualizaCadastros"), false, [&] {
+    return ProtegeChamada(OrigemGrupoCliente("AtualizaCadastros"), false, [&] {
         struct Copia {
             const char* tabela;
             const char* nome;
@@ -272,8 +289,8 @@ bool cadastro_grupo_cliente::AtualizaCadastros(const std::string& codigo, const 
 // --- The delete ---
 
 bool cadastro_grupo_cliente::validacamposii() {
-    return ProtegeChamada(Origem("validacamposii"), false, [&] {
-        if (!Numerico(txt_codigo.Text())) return false;
+    return ProtegeChamada(OrigemGrupoCliente("validacamposii"), false, [&] {
+        if (!NumericoGrupoCliente(txt_codigo.Text())) return false;
         auto rs = Gerente().ConsultaComParametros(
             "SELECT codigo_grupo_cliente FROM ("
             "(SELECT codigo_grupo_cliente FROM cliente WHERE codigo_grupo_cliente = CAST(? AS integer) LIMIT 1) "
@@ -293,7 +310,7 @@ bool cadastro_grupo_cliente::validacamposii() {
 }
 
 void cadastro_grupo_cliente::ExcluirRegistro() {
-    ProtegeChamada(Origem("ExcluirRegistro"), [&] {
+    ProtegeChamada(OrigemGrupoCliente("ExcluirRegistro"), [&] {
         if (cErros().Confirma("Deseja excluir este Registro ?", 0) != 6) return;
         if (!validacamposii()) return;
         cUtlGeral utl;

@@ -23,7 +23,9 @@ namespace {
 
 constexpr const char* kFonte = "cadastro_grupo_personalizado_tipo";
 
-std::string Origem(const char* rotina) { return std::string(kFonte) + " - " + rotina; }
+std::string OrigemGrupoPersonalizado(const char* rotina) {
+    return std::string(kFonte) + " - " + rotina;
+}
 
 } // namespace
 
@@ -82,7 +84,7 @@ cCtrlGrupoPersonalizado& cadastro_grupo_personalizado_tipo::Controlador() {
 }
 
 void cadastro_grupo_personalizado_tipo::Form_Activate() {
-    ProtegeChamada(Origem("Form_Activate"), [&] {
+    ProtegeChamada(OrigemGrupoPersonalizado("Form_Activate"), [&] {
         if (ativada_) return;
         ativada_ = true;
         DPTipoGP = std::make_shared<cDPTipoGrupoPersonalizado>();
@@ -91,21 +93,33 @@ void cadastro_grupo_personalizado_tipo::Form_Activate() {
 }
 
 void cadastro_grupo_personalizado_tipo::Form_KeyDown(int& KeyCode, int) {
-    ProtegeChamada(Origem("Form_KeyDown"), [&] {
+    ProtegeChamada(OrigemGrupoPersonalizado("Form_KeyDown"), [&] {
         switch (KeyCode) {
-        case ui::vbKeyF1: Pesquisar(); break;
-        case ui::vbKeyF2: Salvar(); break;
-        case ui::vbKeyF3: Excluir(); break;
-        case ui::vbKeyF4: Limpar(); break;
-        case ui::vbKeyF5: Unload(); break;
-        default: return;
+            case ui::vbKeyF1:
+                Pesquisar();
+                break;
+            case ui::vbKeyF2:
+                Salvar();
+                break;
+            case ui::vbKeyF3:
+                Excluir();
+                break;
+            case ui::vbKeyF4:
+                Limpar();
+                break;
+            case ui::vbKeyF5:
+                Unload();
+                break;
+            default:
+                return;
         }
         KeyCode = 0;
     });
 }
 
 void cadastro_grupo_personalizado_tipo::Form_KeyUp(int& KeyCode, int Shift) {
-    ProtegeChamada(Origem("Form_KeyUp"), [&] { mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift); });
+    ProtegeChamada(OrigemGrupoPersonalizado("Form_KeyUp"),
+                   [&] { mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift); });
 }
 
 void cadastro_grupo_personalizado_tipo::Form_Unload(int&) {
@@ -119,7 +133,7 @@ void cadastro_grupo_personalizado_tipo::Limpar() {
 }
 
 void cadastro_grupo_personalizado_tipo::Pesquisar() {
-    ProtegeChamada(Origem("Pesquisar"), [&] {
+    ProtegeChamada(OrigemGrupoPersonalizado("Pesquisar"), [&] {
         eConsultaCadastro tipo = eConsultaCadastro::ConsultaTipoGrupoPersonalizado;
         bool inativos = false;
         auto escolhido = cDisplayCadastros().ConsultasCadastros(tipo, inativos);
@@ -130,7 +144,7 @@ void cadastro_grupo_personalizado_tipo::Pesquisar() {
 }
 
 void cadastro_grupo_personalizado_tipo::Salvar() {
-    ProtegeChamada(Origem("Salvar"), [&] {
+    ProtegeChamada(OrigemGrupoPersonalizado("Salvar"), [&] {
         const std::string nome = rt::Trim(utxtTipoGrupoPersonalizado.Text());
         if (nome.empty()) {
             cErros().Alerta("Campo descrição Incorreto!", 48);
@@ -155,7 +169,7 @@ void cadastro_grupo_personalizado_tipo::Salvar() {
 // Every screen reads a group with its type: a type deleted under its groups
 // would make them and their clients' links vanish from all of them.
 bool cadastro_grupo_personalizado_tipo::TemGrupos(int32_t tipo) {
-    const bool tem = ProtegeChamada(Origem("TemGrupos"), true, [&] {
+    const bool tem = ProtegeChamada(OrigemGrupoPersonalizado("TemGrupos"), true, [&] {
         cGerentePersistencia g;
         auto rs = g.ConsultaComParametros("SELECT pk_grupo_personalizado FROM tb_grupo_personalizado "
                                           "WHERE fk_grupo_personalizado_tipo = CAST(? AS integer) "
@@ -177,7 +191,7 @@ bool cadastro_grupo_personalizado_tipo::TemGrupos(int32_t tipo) {
 }
 
 void cadastro_grupo_personalizado_tipo::Excluir() {
-    ProtegeChamada(Origem("Excluir"), [&] {
+    ProtegeChamada(OrigemGrupoPersonalizado("Excluir"), [&] {
         const std::string chave = rt::Trim(utxtIdentificador.Text());
         if (chave.empty() || chave == "0") return;
         const int32_t tipo = static_cast<int32_t>(rt::Val(chave));

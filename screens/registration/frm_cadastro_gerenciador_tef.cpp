@@ -17,7 +17,9 @@
 namespace {
 constexpr const char* kOrigem = "frm_cadastro_gerenciador_tef - ";
 
-std::string Origem(const char* rotina) { return std::string(kOrigem) + rotina; }
+std::string OrigemGerenciadorTef(const char* rotina) {
+    return std::string(kOrigem) + rotina;
+}
 }  // namespace
 
 frm_cadastro_gerenciador_tef::frm_cadastro_gerenciador_tef() : Form("frm_cadastro_gerenciador_tef", "Fenrow") {
@@ -72,7 +74,7 @@ cCtrlCadastroGerenciadorTEF& frm_cadastro_gerenciador_tef::Controlador() {
 }
 
 void frm_cadastro_gerenciador_tef::Form_Load() {
-    ProtegeChamada(Origem("Form_Load"), [&] {
+    ProtegeChamada(OrigemGerenciadorTef("Form_Load"), [&] {
         if (!DPGerenciadorTEF) DPGerenciadorTEF = std::make_shared<cDPGerenciadorTEF>();
         const cDPGerenciadorTEF& g = *DPGerenciadorTEF;
         txt_codigo.SetText(std::to_string(g.Codigo));
@@ -85,13 +87,13 @@ void frm_cadastro_gerenciador_tef::Form_Load() {
 }
 
 void frm_cadastro_gerenciador_tef::Form_Activate() {
-    ProtegeChamada(Origem("Form_Activate"), [&] { txt_descricao.SetFocus(); });
+    ProtegeChamada(OrigemGerenciadorTef("Form_Activate"), [&] { txt_descricao.SetFocus(); });
 }
 
 void frm_cadastro_gerenciador_tef::Form_Unload(int&) { ctrl_.reset(); }
 
 std::shared_ptr<cDPGerenciadorTEF> frm_cadastro_gerenciador_tef::ObterInformacoesTela() {
-    return ProtegeChamada(Origem("ObterInformacoesTela"), std::shared_ptr<cDPGerenciadorTEF>(), [&] {
+    return ProtegeChamada(OrigemGerenciadorTef("ObterInformacoesTela"), std::shared_ptr<cDPGerenciadorTEF>(), [&] {
         auto g = std::make_shared<cDPGerenciadorTEF>();
         auto preenchido = [](const std::string& texto) { return !rt::Trim(texto).empty(); };
         if (preenchido(txt_codigo.Text())) g->Codigo = rt::CLng(rt::Variant(rt::Trim(txt_codigo.Text())));
@@ -107,7 +109,7 @@ std::shared_ptr<cDPGerenciadorTEF> frm_cadastro_gerenciador_tef::ObterInformacoe
 }
 
 void frm_cadastro_gerenciador_tef::Salvar() {
-    ProtegeChamada(Origem("Salvar"), [&] {
+    ProtegeChamada(OrigemGerenciadorTef("Salvar"), [&] {
         auto g = ObterInformacoesTela();
         if (!g) return;
         auto retorno = Controlador().InserirAlterarGerenciador(g);
@@ -120,7 +122,7 @@ void frm_cadastro_gerenciador_tef::Salvar() {
 }
 
 void frm_cadastro_gerenciador_tef::Excluir() {
-    ProtegeChamada(Origem("Excluir"), [&] {
+    ProtegeChamada(OrigemGerenciadorTef("Excluir"), [&] {
         // An empty code is no number: the trap reports it and nothing is asked of the controller.
         const int32_t codigo = rt::CLng(rt::Variant(rt::Trim(txt_codigo.Text())));
         auto retorno = Controlador().ExcluirGerenciador(codigo);
@@ -135,7 +137,7 @@ void frm_cadastro_gerenciador_tef::Excluir() {
 }
 
 void frm_cadastro_gerenciador_tef::LimparTela() {
-    ProtegeChamada(Origem("LimparTela"), [&] {
+    ProtegeChamada(OrigemGerenciadorTef("LimparTela"), [&] {
         // The CNPJ box is not emptied.
         for (ui::TextBox* caixa :
              {&txt_codigo, &txt_descricao, &txt_endereco_pasta_principal, &txt_executavel_gerenciador})

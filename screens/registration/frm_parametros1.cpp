@@ -21,11 +21,15 @@
 
 namespace {
 
-constexpr const char* kTela = "Parâmetros ";  // the trailing blank is the caption's
+constexpr const char* kTelaParametros = "Parâmetros ";  // the trailing blank is the caption's
 
-std::string Origem(const char* rotina) { return std::string(kTela) + " - " + rotina; }
+std::string OrigemParametros(const char* rotina) {
+    return std::string(kTelaParametros) + " - " + rotina;
+}
 
-bool Numerico(const std::string& texto) { return !rt::Trim(texto).empty() && rt::IsNumeric(rt::Variant(texto)); }
+bool NumericoParametros(const std::string& texto) {
+    return !rt::Trim(texto).empty() && rt::IsNumeric(rt::Variant(texto));
+}
 
 // A stored switch: a boolean column, or 0/1 in a number or a text.
 bool Ligado(const rt::Variant& v) {
@@ -39,7 +43,7 @@ void Marca(ui::CheckBox& c, bool ligado) { c.SetValue(ligado ? ui::vbChecked : u
 } // namespace
 
 frm_parametros1::frm_parametros1() : Form("frm_parametros1", "Fenrow") {
-    SetCaption(kTela);
+    SetCaption(kTelaParametros);
     Desenha();
     // The update's columns in the order they are written. The switches the
     // table has always kept as numbers take the check value (a True or
@@ -174,7 +178,7 @@ cGerentePersistencia& frm_parametros1::Gerente() {
 int32_t frm_parametros1::Empresa() const { return empresa_ ? empresa_->Codigo : 0; }
 
 void frm_parametros1::Form_Load() {
-    ProtegeChamada(Origem("Form_Load"), [&] {
+    ProtegeChamada(OrigemParametros("Form_Load"), [&] {
         reativacao_ = false;
         Marca(chkLancamentoCaixaCancelamento, false);
         empresa_ = cUtilitariosCadastros().CarregaDominioProblemaEmpresa();
@@ -212,7 +216,7 @@ void frm_parametros1::ToolbarClick(ui::ToolbarButton& botao) {
 // --- The row ---
 
 void frm_parametros1::AtualizaTela() {
-    ProtegeChamada(Origem("AtualizaTela"), [&] {
+    ProtegeChamada(OrigemParametros("AtualizaTela"), [&] {
         cUtlGeral utl;
         auto rs = Gerente().ExecutaQuery("SELECT * FROM dados_impressora WHERE " +
                                          utl.sqlTexto("", 2, "fk_empresa = ", rt::Variant(std::to_string(Empresa()))));
@@ -241,12 +245,12 @@ void frm_parametros1::AtualizaTela() {
 }
 
 void frm_parametros1::ObtenParametrosCancelamentoCaixa() {
-    ProtegeChamada(Origem("ObtenParametrosCancelamentoCaixa"),
+    ProtegeChamada(OrigemParametros("ObtenParametrosCancelamentoCaixa"),
                    [&] { chkExigeCaixaEmAberto.SetEnabled(chkLancamentoCaixaCancelamento.IsChecked()); });
 }
 
 void frm_parametros1::ParteInteira(ui::TextBox& campo) {
-    if (Numerico(campo.Text()))
+    if (NumericoParametros(campo.Text()))
         campo.SetText(std::to_string(static_cast<int64_t>(std::floor(rt::CDbl(rt::Variant(campo.Text()))))));
     else
         campo.SetText("0");
@@ -262,12 +266,12 @@ bool frm_parametros1::Recusa(const char* mensagem, int aba, ui::Control& campo) 
 }
 
 bool frm_parametros1::validacampos() {
-    return ProtegeChamada(Origem("validacampos"), false, [&] {
-        if (!Numerico(txt_def_fornecedor.Text()))
+    return ProtegeChamada(OrigemParametros("validacampos"), false, [&] {
+        if (!NumericoParametros(txt_def_fornecedor.Text()))
             return Recusa("Prazo Default do Fornecedor inválido", 0, txt_def_fornecedor);
-        if (!Numerico(txt_def_reposicao.Text()))
+        if (!NumericoParametros(txt_def_reposicao.Text()))
             return Recusa("Tempo Default de reposição do produto inválido", 2, txt_def_reposicao);
-        if (!Numerico(txt_diasenviocobranca.Text()))
+        if (!NumericoParametros(txt_diasenviocobranca.Text()))
             return Recusa("Dias para envio de cobrança automático inválido", 3, txt_diasenviocobranca);
         if (chkCalculaPesoAutomaticoNaVenda.IsChecked() && rt::Trim(txt_EspeciePadraoVenda.Text()).empty())
             return Recusa("Informe a espécie padrão na Venda!", 1, txt_EspeciePadraoVenda);
@@ -276,7 +280,7 @@ bool frm_parametros1::validacampos() {
 }
 
 bool frm_parametros1::ValidaSenha() {
-    return ProtegeChamada(Origem("ValidaSenha"), false, [&] {
+    return ProtegeChamada(OrigemParametros("ValidaSenha"), false, [&] {
         auto pedido = std::make_shared<dtoTelaSenha>();
         pedido->Titulo = "Senha Para Alteração de Parâmetros";
         pedido->Liberacao = "Liberação (Parâmetros)";
@@ -290,7 +294,7 @@ bool frm_parametros1::ValidaSenha() {
 }
 
 void frm_parametros1::Salvar() {
-    ProtegeChamada(Origem("Toolbar1_ButtonClick"), [&] {
+    ProtegeChamada(OrigemParametros("Toolbar1_ButtonClick"), [&] {
         if (chkExigeCaixaEmAberto.IsChecked() && !chkLancamentoCaixaCancelamento.IsChecked()) {
             cErros().Alerta("Parâmetro Cancelamento Exige Caixa Origem Aberto Marcado!", 48);
             Marca(chkLancamentoCaixaCancelamento, true);
@@ -304,7 +308,7 @@ void frm_parametros1::Salvar() {
 // The question comes first: nothing waits for the user with the row
 // locked. The success is told by the caller once the commit went through.
 bool frm_parametros1::AtualTabe() {
-    return ProtegeChamada(Origem("AtualTabe"), false, [&] {
+    return ProtegeChamada(OrigemParametros("AtualTabe"), false, [&] {
         if (cErros().Confirma("Confirma alteração do registro ?") != 6) return false;
         cUtlGeral utl;
         std::string campos;
@@ -313,25 +317,29 @@ bool frm_parametros1::AtualTabe() {
             auto* marca = dynamic_cast<ui::CheckBox*>(c.controle);
             const int valor = marca && marca->IsChecked() ? 1 : 0;
             switch (c.forma) {
-            case Forma::Numero:
-                utl.sqlNumero1(campos, 2, chave, rt::Variant(static_cast<ui::TextBox*>(c.controle)->Text()));
-                break;
-            case Forma::NumeroInicial:
-                utl.sqlNumero1(campos, 2, chave,
-                               rt::Variant(rt::Val(static_cast<ui::TextBox*>(c.controle)->Text())));
-                break;
-            case Forma::Marca: utl.sqlNumero1(campos, 2, chave, rt::Variant(valor)); break;
-            case Forma::MarcaCitada: utl.sqlTexto1(campos, 2, chave, rt::Variant(std::to_string(valor))); break;
-            case Forma::LogicoCitado:
-                utl.sqlTexto1(campos, 2, chave, rt::Variant(std::string(valor ? "True" : "False")));
-                break;
-            case Forma::Texto:
-                utl.sqlTexto1(campos, 2, chave, rt::Variant(static_cast<ui::TextBox*>(c.controle)->Text()));
-                break;
-            case Forma::Posicao:
-                utl.sqlNumero1(campos, 2, chave,
-                               rt::Variant(int32_t{static_cast<ui::ComboBox*>(c.controle)->ListIndex()}));
-                break;
+                case Forma::Numero:
+                    utl.sqlNumero1(campos, 2, chave, rt::Variant(static_cast<ui::TextBox*>(c.controle)->Text()));
+                    break;
+                case Forma::NumeroInicial:
+                    utl.sqlNumero1(campos, 2, chave,
+                                   rt::Variant(rt::Val(static_cast<ui::TextBox*>(c.controle)->Text())));
+                    break;
+                case Forma::Marca:
+                    utl.sqlNumero1(campos, 2, chave, rt::Variant(valor));
+                    break;
+                case Forma::MarcaCitada:
+                    utl.sqlTexto1(campos, 2, chave, rt::Variant(std::to_string(valor)));
+                    break;
+                case Forma::LogicoCitado:
+                    utl.sqlTexto1(campos, 2, chave, rt::Variant(std::string(valor ? "True" : "False")));
+                    break;
+                case Forma::Texto:
+                    utl.sqlTexto1(campos, 2, chave, rt::Variant(static_cast<ui::TextBox*>(c.controle)->Text()));
+                    break;
+                case Forma::Posicao:
+                    utl.sqlNumero1(campos, 2, chave,
+                                   rt::Variant(int32_t{static_cast<ui::ComboBox*>(c.controle)->ListIndex()}));
+                    break;
             }
         }
         const bool replica = rt::CBool(cGerentePrpsCompartilhadas().ObtenhaItem(PropriedadesCompartilhadas::GravaReplCad));

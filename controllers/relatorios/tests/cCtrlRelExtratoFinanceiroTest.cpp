@@ -17,7 +17,7 @@
 
 namespace {
 
-struct Caso {
+struct CasoExtrato {
     const char* nome;
     eTipoDefinicaoPessoa papel;
     int32_t pessoa;
@@ -28,7 +28,7 @@ struct Caso {
     const char* mensagem;  // nullptr: no box
 };
 
-class ExtratoPorPapel : public MapeadoresTitulosTest, public ::testing::WithParamInterface<Caso> {
+class ExtratoPorPapel : public MapeadoresTitulosTest, public ::testing::WithParamInterface<CasoExtrato> {
 protected:
     void SetUp() override {
         MapeadoresTitulosTest::SetUp();
@@ -83,16 +83,17 @@ TEST_P(ExtratoPorPapel, ReadsTheSideOfTheRole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, ExtratoPorPapel,
-    ::testing::Values(Caso{"ClientReceivables", eTipoDefinicaoPessoa::Cliente, 41, true, true, true, -1, nullptr},
-                      Caso{"EmployeeReceivables", eTipoDefinicaoPessoa::Funcionario, 41, true, true, true, 1, nullptr},
-                      Caso{"SupplierPayables", eTipoDefinicaoPessoa::Fornecedor, 77, true, true, false, 1, nullptr},
-                      Caso{"ClientWithoutTitles", eTipoDefinicaoPessoa::Cliente, 42, false, true, true, 0, nullptr},
-                      Caso{"CarrierRefused", eTipoDefinicaoPessoa::Transportadora, 41, false, false, true, 0,
-                           "Relatório para essa definição de pessoa ainda não disponibilizado!"},
-                      Caso{"UndefinedRoleRefused", eTipoDefinicaoPessoa::NaoDefinida, 41, false, false, true, 0,
-                           "Relatório para essa definição de pessoa ainda não disponibilizado!"},
-                      Caso{"NoPerson", eTipoDefinicaoPessoa::Cliente, 0, false, false, true, 0,
-                           "Informe o código da pessoa válido!"}),
+    ::testing::Values(
+        CasoExtrato{"ClientReceivables", eTipoDefinicaoPessoa::Cliente, 41, true, true, true, -1, nullptr},
+        CasoExtrato{"EmployeeReceivables", eTipoDefinicaoPessoa::Funcionario, 41, true, true, true, 1, nullptr},
+        CasoExtrato{"SupplierPayables", eTipoDefinicaoPessoa::Fornecedor, 77, true, true, false, 1, nullptr},
+        CasoExtrato{"ClientWithoutTitles", eTipoDefinicaoPessoa::Cliente, 42, false, true, true, 0, nullptr},
+        CasoExtrato{"CarrierRefused", eTipoDefinicaoPessoa::Transportadora, 41, false, false, true, 0,
+                    "Relatório para essa definição de pessoa ainda não disponibilizado!"},
+        CasoExtrato{"UndefinedRoleRefused", eTipoDefinicaoPessoa::NaoDefinida, 41, false, false, true, 0,
+                    "Relatório para essa definição de pessoa ainda não disponibilizado!"},
+        CasoExtrato{"NoPerson", eTipoDefinicaoPessoa::Cliente, 0, false, false, true, 0,
+                    "Informe o código da pessoa válido!"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace

@@ -40,14 +40,14 @@ public:
     }
 };
 
-struct Caso {
+struct CasoPOS {
     const char* nome;
     bool registrada;
     Resposta resposta;
     bool resultado;
 };
 
-class PreencheComboPOS : public MapeadoresTest, public ::testing::WithParamInterface<Caso> {};
+class PreencheComboPOS : public MapeadoresTest, public ::testing::WithParamInterface<CasoPOS> {};
 
 TEST_P(PreencheComboPOS, AnswersTheRealOutcome) {
     const auto& caso = GetParam();
@@ -77,10 +77,10 @@ TEST_P(PreencheComboPOS, AnswersTheRealOutcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, PreencheComboPOS,
-                         ::testing::Values(Caso{"ClassFillsTheGivenList", true, Resposta::PreencheAEntregue, true},
-                                           Caso{"ClassHandsBackItsOwnList", true, Resposta::DevolveOutra, true},
-                                           Caso{"ClassFails", true, Resposta::Falha, false},
-                                           Caso{"ClassNotInstalled", false, Resposta::PreencheAEntregue, false}),
+                         ::testing::Values(CasoPOS{"ClassFillsTheGivenList", true, Resposta::PreencheAEntregue, true},
+                                           CasoPOS{"ClassHandsBackItsOwnList", true, Resposta::DevolveOutra, true},
+                                           CasoPOS{"ClassFails", true, Resposta::Falha, false},
+                                           CasoPOS{"ClassNotInstalled", false, Resposta::PreencheAEntregue, false}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 class ComboPOS : public MapeadoresTest {};

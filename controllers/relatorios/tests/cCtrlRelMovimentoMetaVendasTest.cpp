@@ -14,14 +14,14 @@
 
 namespace {
 
-struct Caso {
+struct CasoMetaVendas {
     const char* nome;
     const char* parametros;  // nullptr: the company has none
     int16_t grupo;
     int16_t subgrupo;
 };
 
-class NivelGrupo : public MapeadoresTest, public ::testing::WithParamInterface<Caso> {};
+class NivelGrupo : public MapeadoresTest, public ::testing::WithParamInterface<CasoMetaVendas> {};
 
 TEST_P(NivelGrupo, CopiesTheLevelsOfTheLoggedCompany) {
     const auto& c = GetParam();
@@ -38,12 +38,13 @@ TEST_P(NivelGrupo, CopiesTheLevelsOfTheLoggedCompany) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, NivelGrupo,
-    ::testing::Values(Caso{"WithLevels",
-                           "INSERT INTO dados_impressora (fk_empresa) VALUES (3); "
-                           "INSERT INTO niveis_codigo_grupo (empresa, nivel1, nivel2) VALUES (3, '2', '4')",
-                           2, 4},
-                      Caso{"ParametersWithoutLevels", "INSERT INTO dados_impressora (fk_empresa) VALUES (3)", 0, 0},
-                      Caso{"NoParameters", nullptr, 7, 8}),
+    ::testing::Values(CasoMetaVendas{"WithLevels",
+                                     "INSERT INTO dados_impressora (fk_empresa) VALUES (3); "
+                                     "INSERT INTO niveis_codigo_grupo (empresa, nivel1, nivel2) VALUES (3, '2', '4')",
+                                     2, 4},
+                      CasoMetaVendas{"ParametersWithoutLevels", "INSERT INTO dados_impressora (fk_empresa) VALUES (3)",
+                                     0, 0},
+                      CasoMetaVendas{"NoParameters", nullptr, 7, 8}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 namespace {
 
-std::string Data(const rt::Date& d) { return rt::Format(rt::Variant(d), "dd/mm/yyyy"); }
+std::string DataCarga(const rt::Date& d) {
+    return rt::Format(rt::Variant(d), "dd/mm/yyyy");
+}
 
 class MetaVendasCargaTest : public MapeadoresMetasTest {
 protected:
@@ -40,7 +42,7 @@ TEST_F(MetaVendasCargaTest, MetaComCotasEPeriodos) {
     ASSERT_NE(meta, nullptr);
     EXPECT_EQ(meta->IdentificadorMeta, 1);
     EXPECT_EQ(meta->Nome, "Verão");
-    EXPECT_EQ(Data(meta->DataInicio) + "-" + Data(meta->DataEncerramento), "01/01/2025-31/03/2025");
+    EXPECT_EQ(DataCarga(meta->DataInicio) + "-" + DataCarga(meta->DataEncerramento), "01/01/2025-31/03/2025");
     EXPECT_EQ(meta->QuantidadeCilcos, 3);
     EXPECT_EQ(meta->ETipoPeriodoMeta, ETipoPeriodoMeta::Mensal);
     EXPECT_EQ(Cada<cDPMetaVendasCota>(meta->ColecaoCotaVendedores(),
@@ -52,8 +54,8 @@ TEST_F(MetaVendasCargaTest, MetaComCotasEPeriodos) {
               "1,10,Ana,600,0|2,11,Beto,400,0");  // the items are loaded apart
     EXPECT_EQ(Cada<cDPMetaVendasCota>(meta->ColecaoCotaPeriodos(),
                                       [](const cDPMetaVendasCota& p) {
-                                          return p.NomeCota + " " + Data(p.DataInicio) + "-" + Data(p.DataEncerramento) +
-                                                 " " + std::to_string(p.Status);
+                                          return p.NomeCota + " " + DataCarga(p.DataInicio) + "-" +
+                                                 DataCarga(p.DataEncerramento) + " " + std::to_string(p.Status);
                                       }),
               "JANEIRO 01/01/2025-31/01/2025 1|FEVEREIRO 01/02/2025-28/02/2025 1|MARÇO 01/03/2025-31/03/2025 1");
 

@@ -45,7 +45,7 @@ std::shared_ptr<cDPLote> Lote(ado::Recordset& rs, std::string_view quantidade) {
 
 // The totals of the order printout, at four decimals, halves away from
 // zero.
-double QuatroCasas(double valor) {
+double QuatroCasasPedido(double valor) {
     return rt::RoundHalfAway(valor, 4);
 }
 
@@ -332,9 +332,9 @@ std::shared_ptr<cDPPedidoProducao> cMapRelatoriosPedidoProducao::ObterRelatorioP
                        dados->CidadeEmpresa = entrada.CidadeEmpresa;
                        dados->DataRelatorio = entrada.DataRelatorio;
                        dados->ImprimeTotalCustos = entrada.ImprimeTotalCustos;
-                       dados->TotalQuantidade = QuatroCasas(entrada.TotalQuantidade);
-                       dados->TotalQuantidadeUnit = QuatroCasas(entrada.TotalQuantidadeUnit);
-                       dados->TotalCusto = QuatroCasas(entrada.TotalCusto);
+                       dados->TotalQuantidade = QuatroCasasPedido(entrada.TotalQuantidade);
+                       dados->TotalQuantidadeUnit = QuatroCasasPedido(entrada.TotalQuantidadeUnit);
+                       dados->TotalCusto = QuatroCasasPedido(entrada.TotalCusto);
                        return resultado;
                    });
 }

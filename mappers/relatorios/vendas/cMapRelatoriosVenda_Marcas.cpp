@@ -23,7 +23,9 @@
 
 namespace {
 
-std::string Numero(int64_t valor) { return cUtlGeral().sqlNumero("", 1, "", rt::Variant(valor)); }
+std::string NumeroMarcas(int64_t valor) {
+    return cUtlGeral().sqlNumero("", 1, "", rt::Variant(valor));
+}
 
 const char* const kVendas =
     " FROM movimento_cabecalho_nota_fiscal_saida MCNFS INNER JOIN movimento_nota_fiscal_saida MNFS ON "
@@ -82,7 +84,7 @@ std::shared_ptr<cDPRelatorioVenda> cMapRelatoriosVenda::ObterClientesPelaMarca(
     return Protege("ObterClientesPelaMarca", std::shared_ptr<cDPRelatorioVenda>(),
                    [&]() -> std::shared_ptr<cDPRelatorioVenda> {
         const auto& f = prop::Definido(dpFiltrosVenda);
-        const std::string marca = Numero(lngMarca);
+        const std::string marca = NumeroMarcas(lngMarca);
         // The brand's sale lines and its returned lines are each summed per
         // sale before they meet, so neither side counts once per row of the
         // other; a sale with a returned line of the brand counts no taxes.
@@ -185,12 +187,13 @@ std::shared_ptr<rt::Collection> cMapRelatoriosVenda::ObterItensAlturaLargura(con
         // One item per measure row of a line; a line without one still comes.
         auto rs = Consulta(
             "SELECT PROD.codigo AS codigo_produto, PROD.descricao AS descricao_produto, MNFS.unidade, ALI.quantidade, "
-            "ALI.altura, ALI.largura, MNFS.quantidade * " + fator + " AS qtd_total, MNFS.valor_unitario * " + fator +
+            "ALI.altura, ALI.largura, MNFS.quantidade * " +
+            fator + " AS qtd_total, MNFS.valor_unitario * " + fator +
             " AS valor_unitario, MNFS.valor_total FROM movimento_nota_fiscal_saida MNFS INNER JOIN produto PROD ON "
             "PROD.codigo = MNFS.codigo_do_produto LEFT JOIN tb_altura_largura_item ALI ON MNFS.pk_codigo = "
-            "ALI.fk_item AND ALI.tipo_movimento = 'S' WHERE MNFS.empresa = " + Numero(empresa) +
-            " AND MNFS.sequencia = " + Numero(sequencia) +
-            CondicaoPeriodo(filtro) + ObterFiltroMarcas(filtro) + ObterFiltroProdutos(filtro));
+            "ALI.fk_item AND ALI.tipo_movimento = 'S' WHERE MNFS.empresa = " +
+            NumeroMarcas(empresa) + " AND MNFS.sequencia = " + NumeroMarcas(sequencia) + CondicaoPeriodo(filtro) +
+            ObterFiltroMarcas(filtro) + ObterFiltroProdutos(filtro));
         if (!rs) return nullptr;
         return ColecaoPorPosicao(*rs, [](ado::Recordset& r) -> rt::ObjectPtr {
             auto item = std::make_shared<cDPVendaItem>();

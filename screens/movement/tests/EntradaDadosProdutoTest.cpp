@@ -14,11 +14,11 @@
 namespace {
 
 using T = eTipoTributo;
-constexpr eTipoValor kTaxa = eTipoValor::Percentual;
-constexpr eTipoValor kValor = eTipoValor::Valor;
+constexpr eTipoValor kTaxaEntrada = eTipoValor::Percentual;
+constexpr eTipoValor kValorEntrada = eTipoValor::Valor;
 constexpr ui::Color kAmarelo = ui::RGB(255, 255, 0);
 
-rt::Currency Tributo(cDPItemMovimentacao& item, T tipo, eTipoValor valor) {
+rt::Currency TributoEntrada(cDPItemMovimentacao& item, T tipo, eTipoValor valor) {
     return item.ObtenhaValorTributo(tipo, valor).ToCurrency();
 }
 
@@ -273,7 +273,7 @@ TEST_F(EntradaDadosProdutoTest, SairAndTheCloseBoxLeaveTheItemAsItCame) {
         ui::user::Type(tela->txt_pct_ipi, "10");
         ui::user::Focus(tela->cmd_ok);
         ASSERT_EQ(item->SubTotal, Moeda(50));
-        ASSERT_EQ(Tributo(*item, T::IPI, kValor), Moeda(5));
+        ASSERT_EQ(TributoEntrada(*item, T::IPI, kValorEntrada), Moeda(5));
         if (fecho == 0) ui::user::Click(tela->cmd_sair);
         if (fecho == 1) ui::user::CloseWindow(*tela);
         if (fecho == 2) ui::user::Click(tela->cmd_ok);
@@ -288,8 +288,8 @@ TEST_F(EntradaDadosProdutoTest, SairAndTheCloseBoxLeaveTheItemAsItCame) {
             EXPECT_EQ(item->Quantidade, Moeda(2));
             EXPECT_EQ(item->ValorBruto, Moeda(10));
             EXPECT_EQ(item->SubTotal, rt::Currency());
-            EXPECT_EQ(Tributo(*item, T::IPI, kValor), rt::Currency());
-            EXPECT_EQ(Tributo(*item, T::PIS, kTaxa), rt::Currency());
+            EXPECT_EQ(TributoEntrada(*item, T::IPI, kValorEntrada), rt::Currency());
+            EXPECT_EQ(TributoEntrada(*item, T::PIS, kTaxaEntrada), rt::Currency());
             EXPECT_EQ(item->CST, "");  // the tax rule's codes went too
             EXPECT_EQ(item->DPTransportes()->ValorFrete, Moeda(4));
             EXPECT_EQ(item->cDPProduto()->DadosProduto()->CustoNormal, Moeda(3.75));
@@ -306,13 +306,13 @@ TEST_F(EntradaDadosProdutoTest, TheSubstitutionFrameOnlyForTaxCodeTwo) {
         SCOPED_TRACE(produto);
         mov->ItemMovimentacao(nullptr);
         item = ItemNoPedido(Produto(produto));
-        item->PreencheValorTributacao(T::IcmsSubstituicao, kTaxa, Moeda(18));
+        item->PreencheValorTributacao(T::IcmsSubstituicao, kTaxaEntrada, Moeda(18));
         auto tela = Abre(item);
         EXPECT_EQ(tela->fra_substituicao.Enabled(), std::string(produto) == "P2");
         EXPECT_EQ(tela->txt_aliq_subst.Text(), "18,00");
         EXPECT_EQ(tela->txt_aliq_subst.CanTakeFocus(), std::string(produto) == "P2");
         EXPECT_TRUE(tela->PreencheObjeto());
-        EXPECT_EQ(Tributo(*item, T::IcmsSubstituicao, kTaxa), Moeda(18));
+        EXPECT_EQ(TributoEntrada(*item, T::IcmsSubstituicao, kTaxaEntrada), Moeda(18));
         tela->Unload();
     }
 }

@@ -60,7 +60,7 @@ protected:
 };
 
 // "codigo estoque/movimentacao/diferenca" of each item, by key.
-std::string Itens(const rt::Collection& itens) {
+std::string ItensPosicao(const rt::Collection& itens) {
     std::string r;
     for (int32_t i = 1; i <= itens.Count(); ++i) {
         auto item = itens.ItemAs<cDPPosicaoEstoqueItem>(rt::Variant(std::to_string(i)));
@@ -76,7 +76,7 @@ std::string Grupos(const rt::Collection& grupos) {
     for (int32_t i = 1; i <= grupos.Count(); ++i) {
         auto g = grupos.ItemAs<cDPPosicaoEstoqueAgrupador>(rt::Variant(std::to_string(i)));
         if (!r.empty()) r += " | ";
-        r += g->Codigo + ":" + g->Descricao + "[" + Itens(*g->Itens) + "](" + Num(g->EstoqueTotal) + "/" +
+        r += g->Codigo + ":" + g->Descricao + "[" + ItensPosicao(*g->Itens) + "](" + Num(g->EstoqueTotal) + "/" +
              Num(g->MovimentacaoTotal) + "/" + Num(g->DiferencaTotal) + ")";
     }
     return r;
@@ -109,14 +109,14 @@ TEST_F(PosicaoEstoque, NenhumDaItensSemConsultaDeAgrupamento) {
     ASSERT_NE(itens, nullptr);
     // By sub-code; D has no stock row and reads 0; without the analysis the
     // difference is the stock and the processing never runs.
-    EXPECT_EQ(Itens(*itens), "D=0/0/0 C=0/0/0 B=-2/0/-2 A=5/0/5");
+    EXPECT_EQ(ItensPosicao(*itens), "D=0/0/0 C=0/0/0 B=-2/0/-2 A=5/0/5");
     EXPECT_TRUE(mapa.processamento->pedidos.empty());
     ASSERT_EQ(gravador.Instrucoes().size(), 1u);
     EXPECT_EQ(gravador.Instrucoes()[0].find("GROUP BY"), std::string::npos);
     EXPECT_EQ(itens->ItemAs<cDPPosicaoEstoqueItem>(rt::Variant("4"))->Unidade, "UN");
 
     filtro->TipoOrdem = "Alfabética";
-    EXPECT_EQ(Itens(*mapa.ObterItensPosicaoEstoque(filtro)), "A=5/0/5 B=-2/0/-2 C=0/0/0 D=0/0/0");
+    EXPECT_EQ(ItensPosicao(*mapa.ObterItensPosicaoEstoque(filtro)), "A=5/0/5 B=-2/0/-2 C=0/0/0 D=0/0/0");
 }
 
 TEST_F(PosicaoEstoque, GruposPorAgrupador) {
@@ -175,7 +175,7 @@ TEST_F(PosicaoEstoque, FiltrosDasColecoesEQuantidades) {
         caso.prepara(*filtro);
         auto itens = mapa.ObterItensPosicaoEstoque(filtro);
         ASSERT_NE(itens, nullptr);
-        EXPECT_EQ(Itens(*itens), caso.itens);
+        EXPECT_EQ(ItensPosicao(*itens), caso.itens);
     }
     cMapRelatorioPosicaoEstoque mapa;
     auto filtro = Filtro("Grupo");
@@ -283,7 +283,7 @@ TEST_F(PosicaoEstoque, OutraLojaNaoEntraNoRelatorio) {
         caso.prepara(*filtro);
         auto r = mapa.ObterItensPosicaoEstoque(filtro);
         ASSERT_NE(r, nullptr) << caso.resultado;
-        EXPECT_EQ(std::string(caso.agrupador) == "Nenhum" ? Itens(*r) : Grupos(*r), caso.resultado);
+        EXPECT_EQ(std::string(caso.agrupador) == "Nenhum" ? ItensPosicao(*r) : Grupos(*r), caso.resultado);
     }
     cMapRelatorioPosicaoEstoque mapa;
     auto filtro = Filtro();
@@ -306,7 +306,7 @@ TEST_F(PosicaoEstoque, AnaliseDaMovimentacaoPeloProcessamento) {
     auto filtro = Filtro("Nenhum");
     filtro->Empresa("7");
     filtro->AnaliseMovimentacao = true;
-    EXPECT_EQ(Itens(*mapa.ObterItensPosicaoEstoque(filtro)), "D=0/0/0 C=0/0/0 B=-2/-2/0 A=5/2/3");
+    EXPECT_EQ(ItensPosicao(*mapa.ObterItensPosicaoEstoque(filtro)), "D=0/0/0 C=0/0/0 B=-2/-2/0 A=5/2/3");
     ASSERT_EQ(mapa.processamento->pedidos.size(), 1u);
     const auto& pedido = mapa.processamento->pedidos[0];
     EXPECT_EQ(pedido.DataInicial, "03/2026");
@@ -318,7 +318,7 @@ TEST_F(PosicaoEstoque, AnaliseDaMovimentacaoPeloProcessamento) {
 
     // Only the differences; grouped, the processing still runs once.
     filtro->ApenasComDiferenca = true;
-    EXPECT_EQ(Itens(*mapa.ObterItensPosicaoEstoque(filtro)), "A=5/2/3");
+    EXPECT_EQ(ItensPosicao(*mapa.ObterItensPosicaoEstoque(filtro)), "A=5/2/3");
     filtro->Agrupador = "Fornecedor";
     filtro->ApenasComDiferenca = false;
     EXPECT_EQ(Grupos(*mapa.ObterItensPosicaoEstoque(filtro)),
@@ -341,7 +341,7 @@ TEST_F(PosicaoEstoque, AnaliseComOProcessamentoDeEstoque) {
     filtro->AnaliseMovimentacao = true;
     auto itens = mapa.ObterItensPosicaoEstoque(filtro);
     ASSERT_NE(itens, nullptr);
-    EXPECT_EQ(Itens(*itens), "A=10/4/6");
+    EXPECT_EQ(ItensPosicao(*itens), "A=10/4/6");
     EXPECT_EQ(Linhas("SELECT quantidade::numeric(19,1) FROM estoque WHERE empresa = 3"), "10.0");
     EXPECT_EQ(Linhas("SELECT historico, tela FROM log_senhas"),
               "Inicio Processamento Estoque Periodo 01/1900 a 09/03/2026,Processamento de Estoque");
@@ -368,7 +368,7 @@ TEST_F(PosicaoEstoque, ConsultaQueFalha) {
         filtro->Rastreabilidade = true;
         auto itens = mapa.ObterItensPosicaoEstoque(filtro);
         ASSERT_NE(itens, nullptr);
-        EXPECT_EQ(Itens(*itens), "D=0/0/0 C=0/0/0 B=-2/0/-2 A=5/0/5");
+        EXPECT_EQ(ItensPosicao(*itens), "D=0/0/0 C=0/0/0 B=-2/0/-2 A=5/0/5");
         EXPECT_EQ(itens->ItemAs<cDPPosicaoEstoqueItem>(rt::Variant("1"))->Rastreabilidades->Count(), 0);
         EXPECT_EQ(caixas->Boxes().size(), 4u);
     }
