@@ -79,20 +79,20 @@ TEST(Pilha, PushPushPopPopPop) {
     EXPECT_EQ(p.Pop(), "1");  // counting starts afresh
 }
 
-class PropriedadesCompartilhadas : public ::testing::Test {
+class PropriedadesCompartilhadasTest : public ::testing::Test {
 protected:
     void SetUp() override { spm::ResetForTests(); }
     void TearDown() override { spm::ResetForTests(); }
 };
 
-TEST_F(PropriedadesCompartilhadas, ValorLidoPorOutroGateway) {
+TEST_F(PropriedadesCompartilhadasTest, ValorLidoPorOutroGateway) {
     cGerentePrpsCompartilhadas().CompartilharItem("3", int32_t{1});
     EXPECT_EQ(cGerentePrpsCompartilhadas().ObtenhaItem("3"), rt::Variant(int32_t{1}));
     cGerentePrpsCompartilhadas().CompartilharItem("3", "2");
     EXPECT_EQ(cGerentePrpsCompartilhadas().ObtenhaItem("3"), rt::Variant("2"));
 }
 
-TEST_F(PropriedadesCompartilhadas, ObjetoEhAMesmaInstancia) {
+TEST_F(PropriedadesCompartilhadasTest, ObjetoEhAMesmaInstancia) {
     auto d = std::make_shared<cDPDadosConexao>();
     cGerentePrpsCompartilhadas().CompartilharObj("0", d);
     auto lido = cGerentePrpsCompartilhadas().ObtenhaObjComo<cDPDadosConexao>("0");
@@ -101,7 +101,7 @@ TEST_F(PropriedadesCompartilhadas, ObjetoEhAMesmaInstancia) {
     EXPECT_TRUE(cGerentePrpsCompartilhadas().ObtenhaObjComo<cDPDadosConexao>("0")->ExtraNet);
 }
 
-TEST_F(PropriedadesCompartilhadas, ChaveNuncaEscritaEhVaziaOuSemObjeto) {
+TEST_F(PropriedadesCompartilhadasTest, ChaveNuncaEscritaEhVaziaOuSemObjeto) {
     cGerentePrpsCompartilhadas g;
     EXPECT_EQ(g.ObtenhaObj("6"), nullptr);
     EXPECT_TRUE(g.ObtenhaItem("1").IsEmpty());

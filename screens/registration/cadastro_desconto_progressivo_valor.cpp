@@ -14,7 +14,7 @@ using namespace desconto_progressivo;
 
 namespace {
 // Grid columns.
-constexpr int kId = 0, kValor = 1, kDesconto = 2, kApresentacao = 3;
+constexpr int kColId = 0, kColValor = 1, kColDesconto = 2, kColApresentacao = 3;
 }  // namespace
 
 cadastro_desconto_progressivo_valor::cadastro_desconto_progressivo_valor()
@@ -49,7 +49,7 @@ cadastro_desconto_progressivo_valor::cadastro_desconto_progressivo_valor()
                                                                 {"Valor da Venda R$", 2300, ui::Alignment::Right},
                                                                 {"% Desconto Liberado", 2200, ui::Alignment::Right},
                                                                 {"% Apresentação", 2000, ui::Alignment::Right}});
-    ufgListagem.SetColumnVisible(kId, false);
+    ufgListagem.SetColumnVisible(kColId, false);
     ufgListagem.SetEditable(false);
     ufgListagem.SetFullRowSelect(true);
     ugbPainel.Move(0, 5340, 7200, 900);
@@ -149,9 +149,9 @@ void cadastro_desconto_progressivo_valor::PreencherCamposComValordaGrade() {
         const int linha = ufgListagem.SelectedRow();
         if (!ufgListagem.IsDataRow(linha)) return;
         linhaAlterada_ = linha;
-        txt_ValorVenda.SetText(ufgListagem.CellText(linha, kValor));
-        txt_PercentualDesconto.SetText(ufgListagem.CellText(linha, kDesconto));
-        txt_PercentualApresentacao.SetText(ufgListagem.CellText(linha, kApresentacao));
+        txt_ValorVenda.SetText(ufgListagem.CellText(linha, kColValor));
+        txt_PercentualDesconto.SetText(ufgListagem.CellText(linha, kColDesconto));
+        txt_PercentualApresentacao.SetText(ufgListagem.CellText(linha, kColApresentacao));
         alterando_ = true;
         cmdAdicionar.SetCaption("Atualizar");
     });
@@ -164,10 +164,11 @@ void cadastro_desconto_progressivo_valor::cmdAdicionar_Click() {
             return;
         const bool altera = alterando_ && ufgListagem.IsDataRow(linhaAlterada_);
         const int linha = altera ? linhaAlterada_ : ufgListagem.AddRow();
-        ufgListagem.SetCellText(linha, kId, "0");
-        ufgListagem.SetCellText(linha, kValor, Formata(ComoDouble(txt_ValorVenda.Text()), kFormatoTotal));
-        ufgListagem.SetCellText(linha, kDesconto, Formata(ComoDouble(txt_PercentualDesconto.Text()), kFormatoPercentual));
-        ufgListagem.SetCellText(linha, kApresentacao,
+        ufgListagem.SetCellText(linha, kColId, "0");
+        ufgListagem.SetCellText(linha, kColValor, Formata(ComoDouble(txt_ValorVenda.Text()), kFormatoTotal));
+        ufgListagem.SetCellText(linha, kColDesconto,
+                                Formata(ComoDouble(txt_PercentualDesconto.Text()), kFormatoPercentual));
+        ufgListagem.SetCellText(linha, kColApresentacao,
                                 Formata(ComoDouble(txt_PercentualApresentacao.Text()), kFormatoPercentual));
         ufgListagem.Refresh();
         LimparCampoValores();
@@ -186,9 +187,9 @@ std::shared_ptr<rt::Collection> cadastro_desconto_progressivo_valor::PreencherDo
             auto p = std::make_shared<cDPDescontoProgressivoValor>();
             if (empresa_) p->DPEmpresa()->Codigo = empresa_->Codigo;
             p->Identificador = k;
-            p->Valor = ComoDouble(ufgListagem.CellText(linha, kValor));
-            p->PercentualDesconto = ComoDouble(ufgListagem.CellText(linha, kDesconto));
-            p->PercentualApresentacao = ComoDouble(ufgListagem.CellText(linha, kApresentacao));
+            p->Valor = ComoDouble(ufgListagem.CellText(linha, kColValor));
+            p->PercentualDesconto = ComoDouble(ufgListagem.CellText(linha, kColDesconto));
+            p->PercentualApresentacao = ComoDouble(ufgListagem.CellText(linha, kColApresentacao));
             passos->Add(rt::Variant(rt::ObjectPtr(p)), rt::Variant(std::to_string(k)));
         }
         return passos;
