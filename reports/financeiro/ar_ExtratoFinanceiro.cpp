@@ -19,23 +19,29 @@
 
 namespace {
 
-constexpr int kLargura = 11000;
+constexpr int kLarguraExtrato = 11000;
 constexpr int kLinha = 270;  // the title line; the observation line under it
 
 // The columns of the title line: caption, field, place, money.
-struct Coluna {
+struct ColunaExtrato {
     const char* legenda;
     const char* campo;
     int left, width;
     bool valor;
 };
-const Coluna kColunas[] = {
-    {"Tipo", "Tipo", 60, 500, false},          {"Documento", "Documento", 600, 1300, false},
-    {"Notas", "Notas", 1940, 1300, false},     {"Vencto.", "DataVenc", 3280, 950, false},
-    {"Valor ", "Valor", 4270, 1100, true},     {"Por", "Portador", 5480, 380, false},
-    {"Valor Mov.", "ValorMov", 5900, 1150, true}, {"Juros", "Juros", 7090, 900, true},
-    {"", "OrigemTitulo", 8030, 350, false},    {"Data Mov.", "DataMov", 8420, 1000, false},
-    {"Emp", "Loja", 9440, 400, false},         {"Saldo", "Saldo", 9850, 1100, true},
+const ColunaExtrato kColunasExtrato[] = {
+    {"Tipo", "Tipo", 60, 500, false},
+    {"Documento", "Documento", 600, 1300, false},
+    {"Notas", "Notas", 1940, 1300, false},
+    {"Vencto.", "DataVenc", 3280, 950, false},
+    {"Valor ", "Valor", 4270, 1100, true},
+    {"Por", "Portador", 5480, 380, false},
+    {"Valor Mov.", "ValorMov", 5900, 1150, true},
+    {"Juros", "Juros", 7090, 900, true},
+    {"", "OrigemTitulo", 8030, 350, false},
+    {"Data Mov.", "DataMov", 8420, 1000, false},
+    {"Emp", "Loja", 9440, 400, false},
+    {"Saldo", "Saldo", 9850, 1100, true},
 };
 
 // The fields a line's colour applies to.
@@ -65,8 +71,8 @@ std::shared_ptr<cDPFinanceiro> TituloNaPosicao(const rt::Collection& titulos, in
 ar_ExtratoFinanceiro::ar_ExtratoFinanceiro() : cLayoutRelatorio("ar_ExtratoFinanceiro") {
     DocumentName = "Relatório Extrato Financeiro";
     auto& ph = AddSection(rpt::SectionKind::PageHeader, "PageHeader", 0);
-    int y = 60 + BlocoCabecalho(ph, 60, kLargura);
-    Linha(ph, "linCabecalho", y, 60, kLargura - 60);
+    int y = 60 + BlocoCabecalho(ph, 60, kLarguraExtrato);
+    Linha(ph, "linCabecalho", y, 60, kLarguraExtrato - 60);
     y += 60;
     // The person: two columns of captions and values.
     struct Dado {
@@ -86,15 +92,15 @@ ar_ExtratoFinanceiro::ar_ExtratoFinanceiro() : cLayoutRelatorio("ar_ExtratoFinan
     ph.Height = y + 4 * 250 + 40;
 
     auto& gh = AddGroup("GroupHeader1", "GroupFooter1", "Agrupador");
-    Linha(gh, "linColunasTopo", 20, 60, kLargura - 60);
-    for (const Coluna& c : kColunas)
+    Linha(gh, "linColunasTopo", 20, 60, kLarguraExtrato - 60);
+    for (const ColunaExtrato& c : kColunasExtrato)
         Rotulo(gh, std::string("lbl") + c.campo, c.legenda, c.left, 60, c.width, 240,
                c.valor ? rpt::Alignment::Right : rpt::Alignment::Left, true);
-    Linha(gh, "linColunas", 320, 60, kLargura - 60);
+    Linha(gh, "linColunas", 320, 60, kLarguraExtrato - 60);
     gh.Height = 360;
 
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", kLinha);
-    for (const Coluna& c : kColunas) {
+    for (const ColunaExtrato& c : kColunasExtrato) {
         const std::string_view campo = c.campo;
         const bool data = campo == "DataVenc" || campo == "DataMov";
         Caixa(d, c.campo, c.left, 10, c.width, c.valor ? FormatoValorCurto : (data ? "dd/mm/yyyy" : ""),
@@ -105,12 +111,12 @@ ar_ExtratoFinanceiro::ar_ExtratoFinanceiro() : cLayoutRelatorio("ar_ExtratoFinan
     auto& sub = d.Add<rpt::SubReport>("subDadosPgto");
     sub.Left = 0;
     sub.Top = 2 * kLinha;
-    sub.Width = kLargura;
+    sub.Width = kLarguraExtrato;
     sub.Height = 20;
     d.Height = 2 * kLinha + 30;
 
     auto& gf = Sections("GroupFooter1");
-    Linha(gf, "linTotais", 20, 60, kLargura - 60);
+    Linha(gf, "linTotais", 20, 60, kLarguraExtrato - 60);
     struct Total {
         const char* legenda;
         const char* campo;
@@ -129,7 +135,7 @@ ar_ExtratoFinanceiro::ar_ExtratoFinanceiro() : cLayoutRelatorio("ar_ExtratoFinan
     gf.Height = 640;
 
     auto& pf = AddSection(rpt::SectionKind::PageFooter, "PageFooter", 400);
-    RodapePadrao(pf, Rodape::Rotulo, kLargura, true);
+    RodapePadrao(pf, Rodape::Rotulo, kLarguraExtrato, true);
 }
 
 void ar_ExtratoFinanceiro::DataInitialize() {

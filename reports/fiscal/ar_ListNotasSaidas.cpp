@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr int kLargura = 10800;
+constexpr int kLarguraNotasSaidas = 10800;
 constexpr const char* kData = "dd/mm/yyyy";
 
-struct Coluna {
+struct ColunaNotasSaidas {
     const char* campo;
     const char* legenda;
     int width;
@@ -25,26 +25,40 @@ struct Coluna {
 
 // The money listing's columns; the reduced set (returns, adjustments,
 // denied notes) keeps those marked in it.
-const Coluna kValores[] = {
-    {"CFOP", "CFOP", 520, false},         {"Pedido", "Pedido", 600, false},
-    {"Nota", "N. Nota", 650, false},      {"Cupom", "N.Cupom", 700, false},
-    {"Data", "Emissão", 1000, false},     {"Tipo", "Tipo", 750, false},
-    {"Produtos", "T.Produtos", 950, true}, {"Descontos", "Descontos", 900, true},
-    {"Servicos", "T.Servicos", 900, true}, {"OutrasDespesas", "Outras/Imp", 950, true},
-    {"Frete", "Frete", 700, true},        {"Serie", "SE", 300, false},
+const ColunaNotasSaidas kValores[] = {
+    {"CFOP", "CFOP", 520, false},
+    {"Pedido", "Pedido", 600, false},
+    {"Nota", "N. Nota", 650, false},
+    {"Cupom", "N.Cupom", 700, false},
+    {"Data", "Emissão", 1000, false},
+    {"Tipo", "Tipo", 750, false},
+    {"Produtos", "T.Produtos", 950, true},
+    {"Descontos", "Descontos", 900, true},
+    {"Servicos", "T.Servicos", 900, true},
+    {"OutrasDespesas", "Outras/Imp", 950, true},
+    {"Frete", "Frete", 700, true},
+    {"Serie", "SE", 300, false},
     {"TotalNota", "Total da Nota", 1150, true},
 };
-const Coluna kValoresReduzidas[] = {
-    {"Nota", "N. Nota", 900, false},       {"Data", "Emissão", 1000, false},
-    {"Produtos", "T.Produtos", 1200, true}, {"Descontos", "Descontos", 1100, true},
-    {"OutrasDespesas", "Outras Dp.", 1100, true}, {"Frete", "Frete", 1000, true},
-    {"Serie", "SE", 400, false},           {"TotalNota", "Total da Nota", 1300, true},
+const ColunaNotasSaidas kValoresReduzidas[] = {
+    {"Nota", "N. Nota", 900, false},
+    {"Data", "Emissão", 1000, false},
+    {"Produtos", "T.Produtos", 1200, true},
+    {"Descontos", "Descontos", 1100, true},
+    {"OutrasDespesas", "Outras Dp.", 1100, true},
+    {"Frete", "Frete", 1000, true},
+    {"Serie", "SE", 400, false},
+    {"TotalNota", "Total da Nota", 1300, true},
 };
-const Coluna kClientes[] = {
-    {"Pedido", "Pedido", 700, false},        {"Nota", "N. Nota", 700, false},
-    {"Cupom", "N.Cupom", 700, false},        {"Data", "Emissão", 900, false},
-    {"Razao", "Razão Social", 2500, false},  {"CNPJ", "CNPJ", 1500, false},
-    {"insc_estadual", "INSC.ESTADUAL", 1200, false}, {"TotalNota", "Total da Nota", 1100, true},
+const ColunaNotasSaidas kClientes[] = {
+    {"Pedido", "Pedido", 700, false},
+    {"Nota", "N. Nota", 700, false},
+    {"Cupom", "N.Cupom", 700, false},
+    {"Data", "Emissão", 900, false},
+    {"Razao", "Razão Social", 2500, false},
+    {"CNPJ", "CNPJ", 1500, false},
+    {"insc_estadual", "INSC.ESTADUAL", 1200, false},
+    {"TotalNota", "Total da Nota", 1100, true},
 };
 
 const char* TextoTipo(int32_t tipo) {
@@ -60,14 +74,14 @@ const char* TextoTipo(int32_t tipo) {
 
 cSubListagemNotas::cSubListagemNotas(std::string nome, Colunas colunas, eEspecieNotas especie, bool comRelacaoNotas)
     : cLayoutRelatorio(std::move(nome)), especie_(especie), relacaoNotas_(comRelacaoNotas) {
-    std::vector<Coluna> cols;
+    std::vector<ColunaNotasSaidas> cols;
     if (colunas == Colunas::Valores) cols.assign(std::begin(kValores), std::end(kValores));
     if (colunas == Colunas::ValoresReduzidas) cols.assign(std::begin(kValoresReduzidas), std::end(kValoresReduzidas));
     if (colunas == Colunas::Clientes) cols.assign(std::begin(kClientes), std::end(kClientes));
     if (comRelacaoNotas)
         cols.push_back({"RelacaoNotas", colunas == Colunas::Clientes ? "N. Dev" : "", colunas == Colunas::Clientes ? 1100 : 2000, false});
     if (especie == eEspecieNotas::Canceladas)
-        for (Coluna& c : cols)
+        for (ColunaNotasSaidas& c : cols)
             if (std::string_view(c.campo) == "OutrasDespesas") c.legenda = "Outras Dp.";
 
     // The kind's group: its code and name, then the captions.
@@ -79,7 +93,7 @@ cSubListagemNotas::cSubListagemNotas(std::string nome, Colunas colunas, eEspecie
     nomeGrupo.DataField = titulo && colunas != Colunas::Clientes ? "tituloAgrupador" : "NomeAgrupador";
     nomeGrupo.Font.Bold = true;
     int left = 60;
-    for (const Coluna& c : cols) {
+    for (const ColunaNotasSaidas& c : cols) {
         const auto alinha = c.valor ? rpt::Alignment::Right : rpt::Alignment::Left;
         const std::string rotulo = std::string_view(c.campo) == "RelacaoNotas" && colunas != Colunas::Clientes
                                        ? "lbTipo"
@@ -89,12 +103,12 @@ cSubListagemNotas::cSubListagemNotas(std::string nome, Colunas colunas, eEspecie
         if (cols.size() > 10) legenda.Font.Size = 7;
         left += c.width + 40;
     }
-    Linha(gh, "linColunas", 620, 60, kLargura - 60);
+    Linha(gh, "linColunas", 620, 60, kLarguraNotasSaidas - 60);
     gh.Height = 660;
 
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 260);
     left = 60;
-    for (const Coluna& c : cols) {
+    for (const ColunaNotasSaidas& c : cols) {
         const std::string_view campo = c.campo;
         Caixa(d, c.campo, left, 10, c.width, c.valor ? FormatoValorCurto : (campo == "Data" ? kData : ""),
               c.valor ? rpt::Alignment::Right : rpt::Alignment::Left);
@@ -102,10 +116,10 @@ cSubListagemNotas::cSubListagemNotas(std::string nome, Colunas colunas, eEspecie
     }
 
     auto& gf = Sections("GroupFooter1");
-    Linha(gf, "linTotais", 20, 60, kLargura - 60);
+    Linha(gf, "linTotais", 20, 60, kLarguraNotasSaidas - 60);
     Rotulo(gf, "lblTotalGeral", "Total Geral:", 60, 60, 1400, 240, rpt::Alignment::Left, true);
     left = 60;
-    for (const Coluna& c : cols) {
+    for (const ColunaNotasSaidas& c : cols) {
         if (c.valor) {
             auto& t = Caixa(gf, std::string("txtTotal") + c.campo, left, 60, c.width, FormatoValorCurto,
                             rpt::Alignment::Right);

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int kLargura = 10800;
+constexpr int kLarguraPisCofins = 10800;
 
-struct Coluna {
+struct ColunaPisCofins {
     const char* campo;
     const char* legenda;
     int width;
@@ -21,8 +21,8 @@ struct Coluna {
     int left = 0;
 };
 // The columns side by side from the margin, 30 twips apart.
-std::vector<Coluna> Colunas() {
-    std::vector<Coluna> cols = {
+std::vector<ColunaPisCofins> Colunas() {
+    std::vector<ColunaPisCofins> cols = {
         {"Codigo", "Cód Produto", 1000, false},  {"Descricao", "Descrição", 1500, false},
         {"Nota", "N. Nota", 700, false},         {"NCM", "NCM", 900, false},
         {"CstPis", "CST Pis", 600, false},       {"PercPis", "% Pis", 600, true},
@@ -31,14 +31,14 @@ std::vector<Coluna> Colunas() {
         {"Quantidade", "Quantidade", 950, true}, {"ValorTotal", "Vlr. Total", 850, true},
     };
     int left = 60;
-    for (Coluna& c : cols) {
+    for (ColunaPisCofins& c : cols) {
         c.left = left;
         left += c.width + 30;
     }
     return cols;
 }
 
-bool Totalizada(std::string_view c) {
+bool TotalizadaPisCofins(std::string_view c) {
     return c == "ValorPis" || c == "ValorCofins" || c == "ValorTotal" || c == "Quantidade";
 }
 
@@ -50,24 +50,24 @@ cSubRelPisCofins::cSubRelPisCofins(std::string nome, std::string titulo, bool sa
     Caixa(gh, "TipoAgrupamento", 60, 40, 1400).Font.Bold = true;
     Caixa(gh, "NomeAgrupador", 1500, 40, 3000).Font.Bold = true;
     Rotulo(gh, "lblTitulo", std::move(titulo), 60, 300, 4000, 240, rpt::Alignment::Left, true);
-    const std::vector<Coluna> colunas = Colunas();
-    for (const Coluna& c : colunas)
+    const std::vector<ColunaPisCofins> colunas = Colunas();
+    for (const ColunaPisCofins& c : colunas)
         Rotulo(gh, std::string_view(c.campo) == "NCM" ? std::string("lbl_ncm") : std::string("lbl") + c.campo,
                c.legenda, c.left, 580, c.width, 240, c.valor ? rpt::Alignment::Right : rpt::Alignment::Left, true)
             .Font.Size = 7;
-    Linha(gh, "linColunas", 840, 60, kLargura - 60);
+    Linha(gh, "linColunas", 840, 60, kLarguraPisCofins - 60);
     gh.Height = 880;
 
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 260);
-    for (const Coluna& c : colunas)
+    for (const ColunaPisCofins& c : colunas)
         Caixa(d, c.campo, c.left, 10, c.width, c.valor ? FormatoValorCurto : "",
               c.valor ? rpt::Alignment::Right : rpt::Alignment::Left);
 
     auto& gf = Sections("GroupFooter1");
-    Linha(gf, "linTotais", 20, 60, kLargura - 60);
+    Linha(gf, "linTotais", 20, 60, kLarguraPisCofins - 60);
     Rotulo(gf, "lblTotalGeral", "Total Geral:", 60, 60, 1400, 240, rpt::Alignment::Left, true);
-    for (const Coluna& c : colunas) {
-        if (!Totalizada(c.campo)) continue;
+    for (const ColunaPisCofins& c : colunas) {
+        if (!TotalizadaPisCofins(c.campo)) continue;
         auto& t = Caixa(gf, std::string("txtTotal") + c.campo, c.left - 300, 60, c.width + 300, FormatoValorCurto,
                         rpt::Alignment::Right);
         t.DataField = c.campo;
