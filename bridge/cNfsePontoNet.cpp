@@ -20,7 +20,7 @@ using pontonet::TextoRegional;
 namespace {
 
 // No object with a constructor at file scope: loading the library runs no code.
-constexpr std::string_view kClasse = "cNfsePontoNet - ";
+constexpr std::string_view kClasseNfse = "cNfsePontoNet - ";
 
 std::string DataRegional(rt::Date data) { return rt::FormatDateTime(rt::Variant(data), 2); }
 
@@ -41,14 +41,14 @@ R cNfsePontoNet::ComServico(std::string_view membro, R neutro, F&& corpo) {
         Externo& servico;
         ~Libera() { servico.reset(); }
     } libera{servico_};
-    return ProtegeChamada<R>(std::string(kClasse) + std::string(membro), std::move(neutro), [&] {
+    return ProtegeChamada<R>(std::string(kClasseNfse) + std::string(membro), std::move(neutro), [&] {
         servico_ = Crie("ServicoNFSeNet");
         return corpo();
     });
 }
 
 Externo cNfsePontoNet::AdaptarMovimentacao(const std::shared_ptr<cDPEmissaoNFSe>& dpNfse) {
-    return ProtegeChamada<Externo>(std::string(kClasse) + "AdaptarMovimentacao", nullptr, [&] {
+    return ProtegeChamada<Externo>(std::string(kClasseNfse) + "AdaptarMovimentacao", nullptr, [&] {
         if (!dpNfse) rt::Raise(rt::errnum::ObjectNotSet);
         const cDPEmissaoNFSe& n = *dpNfse;
         auto r = Crie("MovimentacaoNFSeNet");
@@ -119,7 +119,7 @@ Externo cNfsePontoNet::AdaptarMovimentacao(const std::shared_ptr<cDPEmissaoNFSe>
 }
 
 Externo cNfsePontoNet::AdaptarEmail(const std::shared_ptr<cDPEmailNFSe>& dpEmail) {
-    return ProtegeChamada<Externo>(std::string(kClasse) + "AdaptarEmail", nullptr, [&] {
+    return ProtegeChamada<Externo>(std::string(kClasseNfse) + "AdaptarEmail", nullptr, [&] {
         if (!dpEmail) rt::Raise(rt::errnum::ObjectNotSet);
         const cDPEmailNFSe& e = *dpEmail;
         auto r = Crie("EmailNFSeNet");

@@ -46,9 +46,9 @@ HOLVEX_REGISTRA_TELA(movimento_pedido_mercadoria);
 
 namespace {
 
-constexpr const char* kDuasCasas = "##,###,##0.00";
+constexpr const char* kDuasCasasPedido = "##,###,##0.00";
 constexpr const char* kCarga = "###,###,##0.00";
-constexpr const char* kSeisCasas = "##,###,##0.000000";
+constexpr const char* kSeisCasasPedido = "##,###,##0.000000";
 constexpr const char* kMascaraData = "##/##/####";
 constexpr const char* kDataVazia = "__/__/____";
 constexpr const char* kAnalise = "frm_analise_compras";
@@ -97,7 +97,7 @@ std::string Formata(rt::Currency valor, const std::string& mascara) { return rt:
 
 // The amount a box shows, as it goes into the order: two places.
 rt::Currency ValorDe(const ui::TextBox& caixa) {
-    const std::string texto = rt::Format(rt::Variant(caixa.Text()), kDuasCasas);
+    const std::string texto = rt::Format(rt::Variant(caixa.Text()), kDuasCasasPedido);
     return rt::CCur(rt::Variant(texto));
 }
 
@@ -527,7 +527,7 @@ void movimento_pedido_mercadoria::LimpaAbaPrincipal() {
         LimpaCamposFornecedor();
         txt_codigo_comprador.SetText("0");
         for (ui::TextBox* t : {&txt_nome_comprador, &txt_vendedor, &txt_pedido_fornecedor}) t->SetText("");
-        const std::string zero = Formata(rt::Currency(), kDuasCasas);
+        const std::string zero = Formata(rt::Currency(), kDuasCasasPedido);
         for (ui::TextBox* t : {&txt_despesasacessorias, &txt_desconto, &txt_seguro, &txt_fretenota,
                                &txt_valor_conhecimento, &txt_bc_icms, &txt_icms, &txt_bc_substituicao,
                                &txt_substituicao, &txt_total_ipi, &txt_total_produtos})
@@ -721,12 +721,12 @@ void movimento_pedido_mercadoria::PreencheGrid(int linha, cDPItemMovimentacao& i
         g.SetTextMatrix(linha, cDescricao, produto->Descricao);
         g.SetTextMatrix(linha, cUnidade, produto->DPUnidade()->Unidade);
         g.SetTextMatrix(linha, cQtde, Formata(item.Quantidade, parametros_->FormatoDecimalEstoque));
-        g.SetTextMatrix(linha, cBruto, Formata(item.ValorBruto, kSeisCasas));
-        g.SetTextMatrix(linha, cPercDesc, Formata(item.PercDesconto, kDuasCasas));
-        g.SetTextMatrix(linha, cUnitario, Formata(item.ValorLiquido, kSeisCasas));
-        g.SetTextMatrix(linha, cPercIpi, Formata(item.ObtenhaValorTributo(T::IPI, V::Percentual), kDuasCasas));
-        g.SetTextMatrix(linha, cSubTotal, Formata(item.SubTotal, kDuasCasas));
-        g.SetTextMatrix(linha, cEstoque, Formata(produto->DPEstoque()->Quantidade, kSeisCasas));
+        g.SetTextMatrix(linha, cBruto, Formata(item.ValorBruto, kSeisCasasPedido));
+        g.SetTextMatrix(linha, cPercDesc, Formata(item.PercDesconto, kDuasCasasPedido));
+        g.SetTextMatrix(linha, cUnitario, Formata(item.ValorLiquido, kSeisCasasPedido));
+        g.SetTextMatrix(linha, cPercIpi, Formata(item.ObtenhaValorTributo(T::IPI, V::Percentual), kDuasCasasPedido));
+        g.SetTextMatrix(linha, cSubTotal, Formata(item.SubTotal, kDuasCasasPedido));
+        g.SetTextMatrix(linha, cEstoque, Formata(produto->DPEstoque()->Quantidade, kSeisCasasPedido));
         g.SetTextMatrix(linha, cRecebida, Formata(itemPedido->QuantidadeRecebida, parametros_->FormatoDecimalEstoque));
         g.SetTextMatrix(linha, cUltimoPreco, Formata(dados->PrecoUltimaCompra, parametros_->FormatoDecimalVenda));
         g.SetTextMatrix(linha, cUltimoCusto, Formata(dados->UltimoCusto, parametros_->FormatoDecimalCusto));
@@ -741,7 +741,7 @@ void movimento_pedido_mercadoria::PreencheGridDadosTributacao(int linha, cDPItem
         auto dados = item.cDPProduto()->DadosProduto();
         g.SetTextMatrix(linha, cCustoAtual, Formata(dados->CustoNormal, parametros_->FormatoDecimalCusto));
         for (const ColunaTributo& c : kColunasTributo)
-            g.SetTextMatrix(linha, c.coluna, Formata(item.ObtenhaValorTributo(c.tributo, c.valor), kDuasCasas));
+            g.SetTextMatrix(linha, c.coluna, Formata(item.ObtenhaValorTributo(c.tributo, c.valor), kDuasCasasPedido));
         // Marked while the cost rose; the mark stays when it no longer does.
         if (dados->CustoNormal > dados->UltimoCusto) g.SetCellBackColor(linha, cSubTotal, kCustoSubiu);
     });
@@ -958,7 +958,7 @@ void movimento_pedido_mercadoria::SaiValor(ui::TextBox& caixa) {
     ProtegeChamada(Origem((caixa.Name() + "_LostFocus").c_str()), [&] {
         std::string texto = caixa.Text();
         const double valor = cUtlGeral().fValidaValor(texto);
-        caixa.SetText(rt::Format(rt::Variant(valor), kDuasCasas));
+        caixa.SetText(rt::Format(rt::Variant(valor), kDuasCasasPedido));
         Somaprodutos();
     });
 }
@@ -966,7 +966,7 @@ void movimento_pedido_mercadoria::SaiValor(ui::TextBox& caixa) {
 void movimento_pedido_mercadoria::Somaprodutos() {
     ProtegeChamada(Origem("Somaprodutos"), [&] {
         if (!totaisDesatualizados_) return;
-        const std::string zero = Formata(rt::Currency(), kDuasCasas);
+        const std::string zero = Formata(rt::Currency(), kDuasCasasPedido);
         for (ui::Panel* p : {&spn_total, &spn_peso_total, &spn_qtde_total}) p->SetCaption(zero);
         for (ui::TextBox* t :
              {&txt_bc_icms, &txt_icms, &txt_bc_substituicao, &txt_substituicao, &txt_total_ipi, &txt_total_produtos})
@@ -981,17 +981,17 @@ void movimento_pedido_mercadoria::Somaprodutos() {
             if (!itens->Exists(codigo)) continue;
             PreencheGridDadosTributacao(linha, *itens->ItemAs<cDPItemMovimentacao>(rt::Variant(codigo)));
         }
-        txt_total_produtos.SetText(Formata(mov->ObtemTotalProdutos(), kDuasCasas));
-        spn_qtde_total.SetCaption(Formata(mov->ObtemTotalQuantidade(), kDuasCasas));
-        spn_peso_total.SetCaption(Formata(mov->ObtemTotalPeso(), kDuasCasas));
-        txt_bc_icms.SetText(Formata(mov->ObtemTotalBCICMS(), kDuasCasas));
-        txt_icms.SetText(Formata(mov->ObtemTotalICMS(), kDuasCasas));
-        txt_bc_substituicao.SetText(Formata(mov->ObtemTotalBCICMSSubst(), kDuasCasas));
-        txt_substituicao.SetText(Formata(mov->ObtemTotalICMSSubst(), kDuasCasas));
-        txt_total_ipi.SetText(Formata(mov->ObtemTotalIPI(), kDuasCasas));
+        txt_total_produtos.SetText(Formata(mov->ObtemTotalProdutos(), kDuasCasasPedido));
+        spn_qtde_total.SetCaption(Formata(mov->ObtemTotalQuantidade(), kDuasCasasPedido));
+        spn_peso_total.SetCaption(Formata(mov->ObtemTotalPeso(), kDuasCasasPedido));
+        txt_bc_icms.SetText(Formata(mov->ObtemTotalBCICMS(), kDuasCasasPedido));
+        txt_icms.SetText(Formata(mov->ObtemTotalICMS(), kDuasCasasPedido));
+        txt_bc_substituicao.SetText(Formata(mov->ObtemTotalBCICMSSubst(), kDuasCasasPedido));
+        txt_substituicao.SetText(Formata(mov->ObtemTotalICMSSubst(), kDuasCasasPedido));
+        txt_total_ipi.SetText(Formata(mov->ObtemTotalIPI(), kDuasCasasPedido));
         PreencheObjeto();
         const rt::Currency total = pedido_->SomaValorTotalPedido();
-        spn_total.SetCaption(Formata(total, kDuasCasas));
+        spn_total.SetCaption(Formata(total, kDuasCasasPedido));
         mov->DPNotas()->TotalNota = total;
         totaisDesatualizados_ = false;
     });
@@ -1146,7 +1146,7 @@ void movimento_pedido_mercadoria::PreencheObjeto() {
         notas->Serie = "1";
         notas->Modelo = "1";
         notas->TotalProdutos = ValorDe(txt_total_produtos);
-        notas->TotalNota = rt::CCur(rt::Variant(rt::Format(rt::Variant(spn_total.Caption()), kDuasCasas)));
+        notas->TotalNota = rt::CCur(rt::Variant(rt::Format(rt::Variant(spn_total.Caption()), kDuasCasasPedido)));
         mov->PedidoCompra(pedido_);
         notas->DPMovimentacao(mov);
         const std::string frete = cbo_frete.Text();

@@ -271,7 +271,7 @@ const Leiaute* LeiauteDe(eConsultaCadastro tipo) {
     }
 }
 
-constexpr const char* kOrigem = "frm_consulta_cadastros - ";
+constexpr const char* kOrigemConsulta = "frm_consulta_cadastros - ";
 
 } // namespace
 
@@ -319,7 +319,7 @@ frm_consulta_cadastros::frm_consulta_cadastros() : Form("frm_consulta_cadastros"
 frm_consulta_cadastros::~frm_consulta_cadastros() = default;
 
 void frm_consulta_cadastros::Form_Load() {
-    ProtegeChamada(std::string(kOrigem) + "Form_Load", [&] {
+    ProtegeChamada(std::string(kOrigemConsulta) + "Form_Load", [&] {
         DPRetorno(nullptr);
         primeiraAtivacao_ = true;
         ctrl_ = std::make_unique<cCtrlConsultasCadastros>();
@@ -344,7 +344,7 @@ void frm_consulta_cadastros::Form_Load() {
 }
 
 void frm_consulta_cadastros::Form_Activate() {
-    ProtegeChamada(std::string(kOrigem) + "Form_Activate", [&] {
+    ProtegeChamada(std::string(kOrigemConsulta) + "Form_Activate", [&] {
         if (primeiraAtivacao_) {
             primeiraAtivacao_ = false;
             utxtCondicao.SetFocus();
@@ -365,7 +365,7 @@ bool frm_consulta_cadastros::CampoTexto() const {
 
 void frm_consulta_cadastros::ucbCampo_Click() {
     if (preenchendo_) return;
-    ProtegeChamada(std::string(kOrigem) + "ucbCampo_Click", [&] {
+    ProtegeChamada(std::string(kOrigemConsulta) + "ucbCampo_Click", [&] {
         ucbCriterio.Clear();
         const char* const texto[] = {"Contém", "Inicia", "Termina", "Igual"};
         const char* const numero[] = {"Igual", "Maior", "Menor"};
@@ -378,7 +378,7 @@ void frm_consulta_cadastros::ucbCampo_Click() {
 }
 
 void frm_consulta_cadastros::ucbCampo_LostFocus() {
-    ProtegeChamada(std::string(kOrigem) + "ucbCampo_LostFocus", [&] {
+    ProtegeChamada(std::string(kOrigemConsulta) + "ucbCampo_LostFocus", [&] {
         const std::string campo = ucbCampo.Text();
         const bool codigo = campo == "Código" || campo == "Código Grupo";
         utxtCondicao.SetDigitsOnly(codigo);
@@ -387,7 +387,7 @@ void frm_consulta_cadastros::ucbCampo_LostFocus() {
 }
 
 void frm_consulta_cadastros::ubBuscar_Click() {
-    ProtegeChamada(std::string(kOrigem) + "ubBuscar_Click", [&] {
+    ProtegeChamada(std::string(kOrigemConsulta) + "ubBuscar_Click", [&] {
         if (utxtCondicao.Text().empty()) {
             cErros().Alerta("Campo condição invalido!", dlg::vbExclamation);
             utxtCondicao.SetFocus();
@@ -423,7 +423,7 @@ void frm_consulta_cadastros::PreencheGrade(const std::shared_ptr<rt::Collection>
 }
 
 void frm_consulta_cadastros::ubEscolher_Click() {
-    ProtegeChamada(std::string(kOrigem) + "ubEscolher_Click", [&] {
+    ProtegeChamada(std::string(kOrigemConsulta) + "ubEscolher_Click", [&] {
         int row = ufgListagem.SelectedRow();
         if (ufgListagem.IsDataRow(row)) {
             auto r = DPRetorno();

@@ -32,7 +32,7 @@ bool NumericoParametros(const std::string& texto) {
 }
 
 // A stored switch: a boolean column, or 0/1 in a number or a text.
-bool Ligado(const rt::Variant& v) {
+bool LigadoParametro(const rt::Variant& v) {
     if (const auto* b = v.TryGet<bool>()) return *b;
     const std::string texto = rt::UCase(rt::Trim(rt::CStr(v)));
     return texto == "TRUE" || rt::Val(texto) != 0;
@@ -233,7 +233,7 @@ void frm_parametros1::AtualizaTela() {
                 }
                 if (v.IsNull()) continue;
                 if (auto* marca = dynamic_cast<ui::CheckBox*>(c.controle))
-                    Marca(*marca, Ligado(v));
+                    Marca(*marca, LigadoParametro(v));
                 else if (auto* lista = dynamic_cast<ui::ComboBox*>(c.controle))
                     lista->SetListIndex(static_cast<int>(rt::CLng(v)));
                 else if (auto* texto = dynamic_cast<ui::TextBox*>(c.controle))

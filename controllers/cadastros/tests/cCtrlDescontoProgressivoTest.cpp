@@ -61,14 +61,15 @@ protected:
     cCtrlDescontoProgressivo ctrl;
 };
 
-struct CasoValidacao {
+struct CasoValidacaoDesconto {
     const char* nome;
     double valor;  // the sale value, or the quantity of a product tier
     double desconto;
     const char* mensagem;  // "" = accepted
 };
 
-class ValidacaoDosPassos : public DescontoProgressivoTest, public ::testing::WithParamInterface<CasoValidacao> {};
+class ValidacaoDosPassos : public DescontoProgressivoTest,
+                           public ::testing::WithParamInterface<CasoValidacaoDesconto> {};
 
 TEST_P(ValidacaoDosPassos, AnAmountIsSetOnlyWhenItSurvivesAsCurrency) {
     const auto& caso = GetParam();
@@ -96,16 +97,16 @@ TEST_P(ValidacaoDosPassos, AnAmountIsSetOnlyWhenItSurvivesAsCurrency) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, ValidacaoDosPassos,
-                         ::testing::Values(CasoValidacao{"ok", 100, 2.5, ""},
-                                           CasoValidacao{"menor_centesimo_de_milesimo", 100, 0.00004,
-                                                         "Desconto não definido! Confira os seus dados."},
-                                           CasoValidacao{"arredonda_para_um_decimo_de_milesimo", 100, 0.00006, ""},
-                                           CasoValidacao{"valor_zero", 0, 2,
-                                                         "Valor da venda R$ não definido! Confira os seus dados."},
-                                           CasoValidacao{"ambos_zero", 0.00001, 0,
-                                                         "Valor da venda R$ não definido! Confira os seus dados."}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ValidacaoDosPassos,
+    ::testing::Values(
+        CasoValidacaoDesconto{"ok", 100, 2.5, ""},
+        CasoValidacaoDesconto{"menor_centesimo_de_milesimo", 100, 0.00004,
+                              "Desconto não definido! Confira os seus dados."},
+        CasoValidacaoDesconto{"arredonda_para_um_decimo_de_milesimo", 100, 0.00006, ""},
+        CasoValidacaoDesconto{"valor_zero", 0, 2, "Valor da venda R$ não definido! Confira os seus dados."},
+        CasoValidacaoDesconto{"ambos_zero", 0.00001, 0, "Valor da venda R$ não definido! Confira os seus dados."}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(DescontoProgressivoTest, AListWithoutItsKeysIsAFaultAndAnEmptyOneIsSaid) {
     auto foraDeOrdem = Colecao<cDPDescontoProgressivoProduto>({{"1", PorQuantidade(5, 1)}, {"2", PorQuantidade(9, 2)}});
