@@ -40,7 +40,11 @@ function(add_project_test name)
   target_precompile_headers(${name} REUSE_FROM test_pch)
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
   _project_test_environment(${name} ${T_DATABASE})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+  # ctest starts the costliest tests first; a fresh build folder has no
+  # times measured yet, so the number of test files stands in for them and
+  # the big programs (the screens') no longer start last on two cores.
+  list(LENGTH T_SOURCES cost)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600 COST ${cost})
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()
