@@ -14,7 +14,9 @@ using namespace entidade;
 
 namespace {
 
-std::string Texto(std::string_view t) { return cUtlGeral::TextoCitado(t); }
+std::string TextoGrupo(std::string_view t) {
+    return cUtlGeral::TextoCitado(t);
+}
 
 } // namespace
 
@@ -23,15 +25,23 @@ bool cGrupo::Le(const std::string& condicao) {
     return LeLinhaComCaixa(lorvan::Conexao, SqlSelect(colunas, "grupo", condicao), colunas, Copia::Estrita);
 }
 
-bool cGrupo::LocalizarCodigo(std::string_view pCodigo) { return Le(" WHERE codigo = " + Texto(pCodigo)); }
+bool cGrupo::LocalizarCodigo(std::string_view pCodigo) {
+    return Le(" WHERE codigo = " + TextoGrupo(pCodigo));
+}
 
-bool cGrupo::LocalizarNome(std::string_view pNome) { return Le(" WHERE nome = " + Texto(pNome)); }
+bool cGrupo::LocalizarNome(std::string_view pNome) {
+    return Le(" WHERE nome = " + TextoGrupo(pNome));
+}
 
 bool cGrupo::LocalizarPrimeiro() { return Le(" ORDER BY codigo ASC"); }
 
-bool cGrupo::LocalizarProximo() { return Le(" WHERE codigo > " + Texto(codigo) + " ORDER BY codigo ASC"); }
+bool cGrupo::LocalizarProximo() {
+    return Le(" WHERE codigo > " + TextoGrupo(codigo) + " ORDER BY codigo ASC");
+}
 
-bool cGrupo::LocalizarAnterior() { return Le(" WHERE codigo < " + Texto(codigo) + " ORDER BY codigo DESC"); }
+bool cGrupo::LocalizarAnterior() {
+    return Le(" WHERE codigo < " + TextoGrupo(codigo) + " ORDER BY codigo DESC");
+}
 
 bool cGrupo::LocalizarUltimo() { return Le(" WHERE codigo < '99999' ORDER BY codigo DESC"); }
 
@@ -51,10 +61,10 @@ bool cGrupo::Incluir(int32_t Empresa) {
 
 bool cGrupo::Alterar(std::string_view pCodigo, int32_t pEmpresa) {
     return Escreve("UPDATE grupo SET codigo = " + cUtlGeral().preparaTexto(codigo) +
-                       ", nome = " + cUtlGeral().preparaTexto(Nome) + " WHERE codigo = " + Texto(pCodigo),
+                       ", nome = " + cUtlGeral().preparaTexto(Nome) + " WHERE codigo = " + TextoGrupo(pCodigo),
                    pEmpresa, false);
 }
 
 bool cGrupo::Excluir(std::string_view pCodigo, int32_t pEmpresa) {
-    return Escreve("DELETE FROM grupo WHERE codigo = " + Texto(pCodigo), pEmpresa, true);
+    return Escreve("DELETE FROM grupo WHERE codigo = " + TextoGrupo(pCodigo), pEmpresa, true);
 }

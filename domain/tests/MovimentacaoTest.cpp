@@ -16,7 +16,9 @@
 
 namespace {
 
-rt::Currency C(const char* texto) { return rt::Currency::Parse(texto); }
+rt::Currency MoedaDoTexto(const char* texto) {
+    return rt::Currency::Parse(texto);
+}
 
 std::shared_ptr<cDPItemMovimentacao> Item(const std::string& produto, int16_t ordem = 0) {
     auto i = std::make_shared<cDPItemMovimentacao>();
@@ -54,16 +56,16 @@ TEST_P(TotaisDaMovimentacao, SumExactlyAndRoundOnceHalfToEven) {
     int n = 0;
     for (const char* v : GetParam().valores) {
         auto i = Item("P" + std::to_string(++n));
-        i->SubTotal = C(v);
-        i->DespesasAcessorias = C(v);
-        i->cDPProduto()->PesoLiquido = C(v);
+        i->SubTotal = MoedaDoTexto(v);
+        i->DespesasAcessorias = MoedaDoTexto(v);
+        i->cDPProduto()->PesoLiquido = MoedaDoTexto(v);
         i->Quantidade = 1;
         for (auto tipo : {eTipoTributo::ICMS, eTipoTributo::BaseCalculoIcms, eTipoTributo::IcmsSubstituicao,
                           eTipoTributo::BaseCalculoSubstituicao, eTipoTributo::IPI})
-            i->PreencheValorTributacao(tipo, eTipoValor::Valor, C(v));
+            i->PreencheValorTributacao(tipo, eTipoValor::Valor, MoedaDoTexto(v));
         m->AdicioneItemMovimentacao(i);
     }
-    const rt::Currency esperado = C(GetParam().total);
+    const rt::Currency esperado = MoedaDoTexto(GetParam().total);
     EXPECT_EQ(m->ObtemTotalProdutos(), esperado);
     EXPECT_EQ(m->ObtemTotalDespesasAcessorias(), esperado);
     EXPECT_EQ(m->ObtemTotalPeso(), esperado);
@@ -85,14 +87,14 @@ INSTANTIATE_TEST_SUITE_P(Casos, TotaisDaMovimentacao,
 TEST(TotaisDaMovimentacao, QuantityAndWeightUseTheItemsQuantity) {
     auto m = std::make_shared<cDPMovimentacao>();
     auto a = Item("A");
-    a->Quantidade = C("2.5");
-    a->cDPProduto()->PesoLiquido = C("1.333");
+    a->Quantidade = MoedaDoTexto("2.5");
+    a->cDPProduto()->PesoLiquido = MoedaDoTexto("1.333");
     auto b = Item("B");
-    b->Quantidade = C("1.005");
+    b->Quantidade = MoedaDoTexto("1.005");
     m->AdicioneItemMovimentacao(a);
     m->AdicioneItemMovimentacao(b);
-    EXPECT_EQ(m->ObtemTotalQuantidade(), C("3.5"));  // 3.505 to even
-    EXPECT_EQ(m->ObtemTotalPeso(), C("3.33"));       // 3.3325
+    EXPECT_EQ(m->ObtemTotalQuantidade(), MoedaDoTexto("3.5"));  // 3.505 to even
+    EXPECT_EQ(m->ObtemTotalPeso(), MoedaDoTexto("3.33"));       // 3.3325
 }
 
 TEST(TotaisDaMovimentacao, AnEmptyMovementHasZeroTotalsNoBatchesAndNoItem) {
@@ -108,11 +110,11 @@ TEST(TotaisDaMovimentacao, ANonItemInTheCollectionIsReportedAndTheUnroundedParti
     dlg::test::ScriptedDialogsGuard caixas;
     auto m = std::make_shared<cDPMovimentacao>();
     auto a = Item("A");
-    a->SubTotal = C("1.005");
+    a->SubTotal = MoedaDoTexto("1.005");
     m->AdicioneItemMovimentacao(a);
     m->ItemMovimentacao()->Add(rt::Variant("não é um item"), rt::Variant("X"));
     EsperaRelato(*caixas);
-    EXPECT_EQ(m->ObtemTotalProdutos(), C("1.005"));
+    EXPECT_EQ(m->ObtemTotalProdutos(), MoedaDoTexto("1.005"));
     ConfereRelato(*caixas, rt::errnum::ObjectRequired, "cDPMovimentacao  - ObtemTotalProdutos");
 }
 
@@ -259,7 +261,7 @@ TEST(TributosDoItem, AbsentFiguresAnswerTheIntegerZeroAndAFigureReplacesOneOfThe
     EXPECT_EQ(vazio.ToLong(), 0);
 
     i->PreencheValorTributacao(eTipoTributo::ICMS, eTipoValor::Percentual, 18);
-    i->PreencheValorTributacao(eTipoTributo::ICMS, eTipoValor::Valor, C("180.5"));
+    i->PreencheValorTributacao(eTipoTributo::ICMS, eTipoValor::Valor, MoedaDoTexto("180.5"));
     i->PreencheValorTributacao(eTipoTributo::ICMS, eTipoValor::Percentual, 12);
     ASSERT_EQ(i->Tributo()->Count(), 2);
     const auto aliquota = i->Tributo()->ItemAs<cDPValorTributo>(rt::Variant("11"));
@@ -267,7 +269,7 @@ TEST(TributosDoItem, AbsentFiguresAnswerTheIntegerZeroAndAFigureReplacesOneOfThe
     EXPECT_EQ(aliquota->Empresa, 4);
     const rt::Variant valor = i->ObtenhaValorTributo(eTipoTributo::ICMS, eTipoValor::Valor);
     EXPECT_EQ(valor.Type(), rt::VarType::Currency);
-    EXPECT_EQ(valor.ToCurrency(), C("180.5"));
+    EXPECT_EQ(valor.ToCurrency(), MoedaDoTexto("180.5"));
     EXPECT_EQ(i->ObtenhaValorTributo(eTipoTributo::IPI, eTipoValor::Valor).Type(), rt::VarType::Integer);
 
     // Keys of two-digit kinds: substitution base 92, total 152.
@@ -305,11 +307,11 @@ class PrecosDoItem : public testing::TestWithParam<PrecoCaso> {};
 TEST_P(PrecosDoItem, DiscountPercentageFromTheAmountAndBack) {
     const auto& c = GetParam();
     cDPItemMovimentacao i;
-    i.ValorBruto = C(c.bruto);
-    i.ValorDesconto = C(c.desconto);
-    i.PercDesconto = C(c.percentual);
+    i.ValorBruto = MoedaDoTexto(c.bruto);
+    i.ValorDesconto = MoedaDoTexto(c.desconto);
+    i.PercDesconto = MoedaDoTexto(c.percentual);
     i.CalculaPercDesconto();
-    EXPECT_EQ(i.PercDesconto, C(c.percentualEsperado));
+    EXPECT_EQ(i.PercDesconto, MoedaDoTexto(c.percentualEsperado));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, PrecosDoItem,
@@ -321,15 +323,15 @@ INSTANTIATE_TEST_SUITE_P(Casos, PrecosDoItem,
 
 TEST(PrecosDoItem, DiscountNetAndSubtotalInTheScreensOrder) {
     cDPItemMovimentacao i;
-    i.ValorBruto = C("19.99");
-    i.PercDesconto = C("7.5");
-    i.Quantidade = C("3.333");
+    i.ValorBruto = MoedaDoTexto("19.99");
+    i.PercDesconto = MoedaDoTexto("7.5");
+    i.Quantidade = MoedaDoTexto("3.333");
     i.CalculaValorDesconto();
-    EXPECT_EQ(i.ValorDesconto, C("1.4992"));  // 1.49925 to even
+    EXPECT_EQ(i.ValorDesconto, MoedaDoTexto("1.4992"));  // 1.49925 to even
     i.CalculaValorLiquido();
-    EXPECT_EQ(i.ValorLiquido, C("18.4908"));
+    EXPECT_EQ(i.ValorLiquido, MoedaDoTexto("18.4908"));
     i.CalculaSubtotal();
-    EXPECT_EQ(i.SubTotal, C("61.6298"));  // 61.6298364 once
+    EXPECT_EQ(i.SubTotal, MoedaDoTexto("61.6298"));  // 61.6298364 once
 }
 
 // --- The tax rule of an item ---
@@ -352,8 +354,8 @@ struct MovimentoComRegra {
         regra->OrigemMercadoria = "0";
         regra->CST = regime == 1 ? "102" : "00";
         regra->CodigoCFOP = 5102;
-        regra->AliquotaPIS = C("1.65");
-        regra->AliquotaCOFINS = C("7.6");
+        regra->AliquotaPIS = MoedaDoTexto("1.65");
+        regra->AliquotaCOFINS = MoedaDoTexto("7.6");
         regra->Iva = 40;
         regra->CSTPIS = "01";
         regra->CstCofins = "02";
@@ -379,8 +381,10 @@ TEST_P(RegraDoItem, FillsTheCodesAndRatesOfTheStatesRuleWithTheRegimesCst) {
     EXPECT_EQ(f.item->CSTPIS, "01");
     EXPECT_EQ(f.item->CstCofins, "02");
     EXPECT_EQ(f.item->CSTIPI, "50");
-    EXPECT_EQ(f.item->ObtenhaValorTributo(eTipoTributo::PIS, eTipoValor::Percentual).ToCurrency(), C("1.65"));
-    EXPECT_EQ(f.item->ObtenhaValorTributo(eTipoTributo::COFINS, eTipoValor::Percentual).ToCurrency(), C("7.6"));
+    EXPECT_EQ(f.item->ObtenhaValorTributo(eTipoTributo::PIS, eTipoValor::Percentual).ToCurrency(),
+              MoedaDoTexto("1.65"));
+    EXPECT_EQ(f.item->ObtenhaValorTributo(eTipoTributo::COFINS, eTipoValor::Percentual).ToCurrency(),
+              MoedaDoTexto("7.6"));
     EXPECT_EQ(f.item->ObtenhaValorTributo(eTipoTributo::IVA, eTipoValor::Percentual).ToCurrency(), rt::Currency(40));
 }
 
