@@ -16,7 +16,7 @@ constexpr int32_t kBem = 1;
 constexpr int32_t kComponente = 2;
 
 // A box's number as the data object takes it ("" stays "").
-std::string Numero(const ui::TextBox& caixa) {
+std::string NumeroDaCaixa(const ui::TextBox& caixa) {
     const std::string texto = rt::Trim(caixa.Text());
     return texto.empty() ? texto : std::to_string(rt::CLng(rt::Variant(texto)));
 }
@@ -205,14 +205,14 @@ void frm_cadastro_bem_imobilizado::Cancelar() {
 void frm_cadastro_bem_imobilizado::Salvar() {
     auto bem = std::make_shared<cDPBemImobilizado>();
     if (!rt::Trim(utxtCodigo.Text()).empty()) bem->Codigo = rt::CLng(rt::Variant(rt::Trim(utxtCodigo.Text())));
-    const std::string principal = Numero(utxtCodigoBemPrincipal);
+    const std::string principal = NumeroDaCaixa(utxtCodigoBemPrincipal);
     bem->CodigoBemPrincipal = principal.empty() ? "0" : principal;
-    bem->CodigoConta = Numero(utxtCodigoConta);
+    bem->CodigoConta = NumeroDaCaixa(utxtCodigoConta);
     bem->CodigoProduto = utxtCodigoProduto.Text();
     bem->Descricao = utxtDescricao.Text();
     const int tipo = ucbTipoMercadoria.ListIndex();
     bem->TipoMercadoria = static_cast<int16_t>(tipo >= 0 ? ucbTipoMercadoria.ItemData(tipo) : 0);
-    const std::string parcelas = Numero(utxtNumeroParcelas);
+    const std::string parcelas = NumeroDaCaixa(utxtNumeroParcelas);
     bem->NumeroParcelas = parcelas.empty() ? int16_t{0} : rt::CInt(rt::Variant(parcelas));
     auto retorno = Controlador().InserirAlterar(bem);
     if (!retorno) return;

@@ -38,7 +38,9 @@ bool LigadoParametro(const rt::Variant& v) {
     return texto == "TRUE" || rt::Val(texto) != 0;
 }
 
-void Marca(ui::CheckBox& c, bool ligado) { c.SetValue(ligado ? ui::vbChecked : ui::vbUnchecked); }
+void MarcaParametro(ui::CheckBox& c, bool ligado) {
+    c.SetValue(ligado ? ui::vbChecked : ui::vbUnchecked);
+}
 
 } // namespace
 
@@ -92,7 +94,7 @@ frm_parametros1::frm_parametros1() : Form("frm_parametros1", "Fenrow") {
     };
     chkLancamentoCaixaCancelamento.Click = [this] { ObtenParametrosCancelamentoCaixa(); };
     chkExigeCaixaEmAberto.Click = [this] {
-        if (chkExigeCaixaEmAberto.IsChecked()) Marca(chkLancamentoCaixaCancelamento, true);
+        if (chkExigeCaixaEmAberto.IsChecked()) MarcaParametro(chkLancamentoCaixaCancelamento, true);
     };
 }
 
@@ -180,7 +182,7 @@ int32_t frm_parametros1::Empresa() const { return empresa_ ? empresa_->Codigo : 
 void frm_parametros1::Form_Load() {
     ProtegeChamada(OrigemParametros("Form_Load"), [&] {
         reativacao_ = false;
-        Marca(chkLancamentoCaixaCancelamento, false);
+        MarcaParametro(chkLancamentoCaixaCancelamento, false);
         empresa_ = cUtilitariosCadastros().CarregaDominioProblemaEmpresa();
         cboDescontoProgressivo.Clear();
         int posicao = 0;
@@ -233,7 +235,7 @@ void frm_parametros1::AtualizaTela() {
                 }
                 if (v.IsNull()) continue;
                 if (auto* marca = dynamic_cast<ui::CheckBox*>(c.controle))
-                    Marca(*marca, LigadoParametro(v));
+                    MarcaParametro(*marca, LigadoParametro(v));
                 else if (auto* lista = dynamic_cast<ui::ComboBox*>(c.controle))
                     lista->SetListIndex(static_cast<int>(rt::CLng(v)));
                 else if (auto* texto = dynamic_cast<ui::TextBox*>(c.controle))
@@ -297,7 +299,7 @@ void frm_parametros1::Salvar() {
     ProtegeChamada(OrigemParametros("Toolbar1_ButtonClick"), [&] {
         if (chkExigeCaixaEmAberto.IsChecked() && !chkLancamentoCaixaCancelamento.IsChecked()) {
             cErros().Alerta("Parâmetro Cancelamento Exige Caixa Origem Aberto Marcado!", 48);
-            Marca(chkLancamentoCaixaCancelamento, true);
+            MarcaParametro(chkLancamentoCaixaCancelamento, true);
             return;
         }
         if (!validacampos()) return;
