@@ -14,14 +14,7 @@ set(DELIVERABLE_PCH_HEADERS
   <rt/Date.h> <rt/Error.h> <rt/Format.h> <rt/Strings.h>
   <dlg/Dialogs.h>)
 
-#
-# Not with unity builds: a unit reads its headers once anyway, and without the
-# header (67 MB, or 101 MB with ui, mapped by every compile) a mapper unit
-# takes about 15 % less CPU time.
 function(use_deliverable_pch target)
-  if(UNITY_BUILD)
-    return()
-  endif()
   cmake_parse_arguments(P "UI" "" "" ${ARGN})
   if(P_UI)
     set(pch deliverable_ui_pch)

@@ -14,9 +14,7 @@
 # -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON, the check that each file includes
 # what it uses).
 option(UNITY_BUILD "Compile the files of one folder together" OFF)
-# 16: mappers/produtos (15 files) costs 51 CPU-s as two units with the
-# deliverables' precompiled header, 44 as two without it, 37 as one without it.
-set(UNITY_BATCH 16 CACHE STRING "Most .cpp files in one unity unit")
+set(UNITY_BATCH 8 CACHE STRING "Most .cpp files in one unity unit")
 
 # With unity builds every compile and link goes through cmake/launcher.sh: it
 # compiles a unit that cannot be one file by file, and logs the CPU time of
