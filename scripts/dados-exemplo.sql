@@ -320,3 +320,15 @@ INSERT INTO tb_layout_importacao_rastreabilidade_campos (pk_layout_importacao_ra
                                                          fk_layout_importacao_rastreabilidade, tipo_campo,
                                                          numero_ordem, posicao_inicial, posicao_final)
 VALUES (1, 1, 0, 0, 1, 14), (2, 1, 3, 0, 15, 30), (3, 1, 4, 0, 31, 40) ON CONFLICT DO NOTHING;
+
+-- Product groups in code levels of two and two digits, a group's code ending
+-- in 00: "Cadastro de Grupo" lists FERRAGENS with its sub-group PARAFUSOS and
+-- MERCEARIA, and proposes 03.00 for a new group and 01.02 for a new
+-- sub-group of FERRAGENS. The first client belongs to the region NORTE
+-- ("Grupo personalizado Cliente", client 1).
+INSERT INTO niveis_codigo_grupo (empresa, nivel1, nivel2) VALUES (1, '2', '2') ON CONFLICT (empresa) DO NOTHING;
+UPDATE produto SET codigo_grupo = codigo_grupo || '00' WHERE codigo_grupo IN ('01', '02');
+UPDATE grupo SET codigo = codigo || '00', status = 1 WHERE codigo IN ('01', '02');
+INSERT INTO grupo (codigo, nome, empresa, status) VALUES ('0101', 'PARAFUSOS', 1, 2);
+INSERT INTO tb_grupo_personalizado_cliente (pk_grupo_personalizado_cliente, fk_grupo_personalizado, fk_cliente)
+VALUES (1, 1, 1) ON CONFLICT DO NOTHING;

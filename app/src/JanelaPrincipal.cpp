@@ -117,6 +117,14 @@ const std::vector<frm_principal::Membro>& frm_principal::Membros() {
         {"Cadastro de Empresas", [](cIDisplayCadastros& d) { d.cadastroEmpresa(); }},
         {"Parâmetros do Sistema", [](cIDisplayCadastros& d) { d.ParametrosSistema(); }},
         {"Cadastro Tipo grupo personalizado", [](cIDisplayCadastros& d) { d.CadastroTipoGrupoPersonalizado(); }},
+        {"Cadastro grupo personalizado", [](cIDisplayCadastros& d) { d.CadastroGrupoPersonalizado(); }},
+        {"Grupo personalizado Cliente",
+         [](cIDisplayCadastros& d) {
+             int32_t cliente = 0;
+             bool bloqueia = false;
+             d.CadastroGrupoPersonalizadoCliente(cliente, bloqueia);
+         }},
+        {"Cadastro de Grupo", [](cIDisplayCadastros& d) { d.CadastroGrupoProduto(); }},
         {"Cadastro de Credenciadora", [](cIDisplayCadastros& d) { d.CadastroCredenciadora(); }},
         {"Cadastro NCM", [](cIDisplayCadastros& d) { d.CadastroNCM(); }},
         {"Cadastro de Formas de Faturamento", [](cIDisplayCadastros& d) { d.CadastroFormaFaturamento(); }},

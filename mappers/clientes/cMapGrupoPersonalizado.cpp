@@ -177,26 +177,19 @@ std::shared_ptr<rt::Collection> cMapGrupoPersonalizado::ObterGruposPersonalizado
     });
 }
 
+// A type that still holds groups stays, and says so by answering false:
+// every read joins the groups to their type, so the groups and their
+// clients' links would vanish from every screen. One statement, so no
+// group can come in between a check and the delete.
 bool cMapGrupoPersonalizado::ExcluirTipoGruposPersonalizadosDoCliente(int32_t& lngIdTipoGrupo,
                                                                       int32_t& lngCodigoEmpresa) {
     return Protege("ExcluirTipoGruposPersonalizadosDoCliente", false, [&] {
         auto& u = Utl();
-        const std::string grupos =
-            u.sqlNumero("SELECT pk_grupo_personalizado FROM tb_grupo_personalizado WHERE ", 2,
-                        "fk_grupo_personalizado_tipo = ", lngIdTipoGrupo);
-        TransacaoPersistencia transacao(Gerente());
-        if (!Gerente().DeleteSintetico("tb_grupo_personalizado_cliente", "fk_grupo_personalizado IN (" + grupos + ")",
-                                       lngCodigoEmpresa, false, false))
-            return false;
-        if (!Gerente().DeleteSintetico("tb_grupo_personalizado",
-                                       u.sqlNumero("", 2, "fk_grupo_personalizado_tipo = ", lngIdTipoGrupo),
-                                       lngCodigoEmpresa, false, false))
-            return false;
-        if (!Gerente().DeleteSintetico("tb_grupo_personalizado_tipo",
-                                       u.sqlNumero("", 2, "pk_grupo_personalizado_tipo = ", lngIdTipoGrupo),
-                                       lngCodigoEmpresa, false, false))
-            return false;
-        transacao.Confirma();
-        return true;
+        const std::string condicao =
+            u.sqlNumero("", 2, "pk_grupo_personalizado_tipo = ", lngIdTipoGrupo) +
+            u.sqlNumero(" AND NOT EXISTS (SELECT 1 FROM tb_grupo_personalizado WHERE ", 2,
+                        "fk_grupo_personalizado_tipo = ", lngIdTipoGrupo) +
+            ")";
+        return Gerente().DeleteSintetico("tb_grupo_personalizado_tipo", condicao, lngCodigoEmpresa, true, false);
     });
 }

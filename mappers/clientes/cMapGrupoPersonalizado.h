@@ -26,7 +26,7 @@ public:
     std::shared_ptr<cDPRetorno> VincularGrupoPersonalizadoCliente(std::shared_ptr<rt::Collection>& colDPGrupo) override;
     std::shared_ptr<rt::Collection> ObterColecaoGruposPersonalizadosDoCliente(int32_t& lngIdCliente) override;
     std::shared_ptr<rt::Collection> ObterGruposPersonalizadosPorTipo(int32_t& lngTipoGrupo) override;
-    // The type with its groups and their client links, in one transaction.
+    // The type, only while no group holds it (false otherwise).
     bool ExcluirTipoGruposPersonalizadosDoCliente(int32_t& lngIdTipoGrupo, int32_t& lngCodigoEmpresa) override;
 
 private:

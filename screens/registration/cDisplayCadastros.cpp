@@ -12,10 +12,13 @@
 #include <domain/pessoas/cDPPessoa.h>
 #include <domain/pessoas/cDPfornecedor.h>
 #include <domain/resultados/dtoTelasConsulta.h>
+#include <screens/registration/Cadastro_grupo.h>
 #include <screens/registration/Senha.h>
 #include <screens/registration/cadastro_empresa.h>
 #include <screens/registration/cadastro_faturamento.h>
 #include <screens/registration/cadastro_fornecedor.h>
+#include <screens/registration/cadastro_grupo_personalizado.h>
+#include <screens/registration/grupo_personalizado_cliente.h>
 #include <screens/registration/cadastro_pais.h>
 #include <screens/registration/frm_cadastro_rapido_pessoa.h>
 #include <screens/registration/consulta_cidades.h>
@@ -748,6 +751,30 @@ void cDisplayCadastros::CadastroBemImobilizado() {
 }
 
 // The type last saved on the screen, an empty one (key 0) when none was.
+// Modal, always for a new group.
+void cDisplayCadastros::CadastroGrupoProduto() {
+    ProtegeChamada(Origem("CadastroGrupoProduto"), [&] {
+        auto tela = ui::New<Cadastro_grupo>();
+        tela->strCodigo = "0";
+        tela->Show(ui::Modality::Modal);
+    });
+}
+
+void cDisplayCadastros::CadastroGrupoPersonalizado() {
+    ProtegeChamada(Origem("CadastroGrupoPersonalizado"),
+                   [&] { ui::New<cadastro_grupo_personalizado>()->Show(ui::Modality::Modal); });
+}
+
+void cDisplayCadastros::CadastroGrupoPersonalizadoCliente(int32_t& lngIdCliente,
+                                                          RefOpcional<bool> bolBloquearMudancaDoCliente) {
+    ProtegeChamada(Origem("CadastroGrupoPersonalizadoCliente"), [&] {
+        auto tela = ui::New<grupo_personalizado_cliente>();
+        tela->lngIdCliente = lngIdCliente;
+        tela->bolBloquearMudancaDoCliente = *bolBloquearMudancaDoCliente;
+        tela->Show(ui::Modality::Modal);
+    });
+}
+
 std::shared_ptr<cDPTipoGrupoPersonalizado> cDisplayCadastros::CadastroTipoGrupoPersonalizado() {
     return ProtegeChamada(OrigemDisplay("CadastroTipoGrupoPersonalizado"), std::shared_ptr<cDPTipoGrupoPersonalizado>(),
                           [&] {

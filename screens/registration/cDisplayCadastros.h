@@ -65,6 +65,10 @@ public:
     bool CadastroRapidoPessoa(std::shared_ptr<cDPPessoa>& DPPessoa) override;
     void CadastroPais() override;
     void CadastroBemImobilizado() override;
+    void CadastroGrupoProduto() override;
+    void CadastroGrupoPersonalizado() override;
+    void CadastroGrupoPersonalizadoCliente(int32_t& lngIdCliente,
+                                           RefOpcional<bool> bolBloquearMudancaDoCliente = {}) override;
     std::shared_ptr<cDPTipoGrupoPersonalizado> CadastroTipoGrupoPersonalizado() override;
     std::shared_ptr<cDPComissaoFuncaoParticipante> CadastroComissaoFuncaoParticipantes() override;
     std::shared_ptr<cDPComissaoGrupoParticipante> CadastroComissaoGrupoParticipante() override;

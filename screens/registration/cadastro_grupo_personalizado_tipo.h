@@ -7,8 +7,7 @@
 //     tela->Show(ui::Modality::Modal);
 //     auto tipo = tela->DPTipoGP;   // key 0 when nothing was saved
 
-#include <ui/Controls.h>
-#include <ui/Form.h>
+#include <screens/registration/cTelaGrupoPersonalizado.h>
 
 #include <memory>
 #include <string>
@@ -16,19 +15,17 @@
 class cCtrlGrupoPersonalizado;
 class cDPTipoGrupoPersonalizado;
 
-class cadastro_grupo_personalizado_tipo : public ui::Form {
+class cadastro_grupo_personalizado_tipo : public cTelaGrupoPersonalizado {
 public:
     cadastro_grupo_personalizado_tipo();
     ~cadastro_grupo_personalizado_tipo() override;
 
     std::shared_ptr<cDPTipoGrupoPersonalizado> DPTipoGP;
 
-    ui::Label lblTitulo{this, "lblTitulo"};
     ui::Label lblIdentificador{this, "lblIdentificador"};
     ui::TextBox utxtIdentificador{this, "utxtIdentificador"};
     ui::Label lblTipoGrupoPersonalizado{this, "lblTipoGrupoPersonalizado"};
     ui::TextBox utxtTipoGrupoPersonalizado{this, "utxtTipoGrupoPersonalizado"};
-    ui::Frame fraBotoes{this, "fraBotoes"};
     ui::CommandButton ubPesquisar{this, "ubPesquisar", fraBotoes};
     ui::CommandButton ubSalvar{this, "ubSalvar", fraBotoes};
     ui::CommandButton ubExcluir{this, "ubExcluir", fraBotoes};
@@ -42,9 +39,7 @@ public:
 
 protected:
     void Form_Activate() override;
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void Form_KeyUp(int& KeyCode, int Shift) override;
-    void Form_Unload(int& Cancel) override;
+    void AoDescarregar() override;
 
 private:
     void Pesquisar();
@@ -57,5 +52,4 @@ private:
     cCtrlGrupoPersonalizado& Controlador();
 
     std::unique_ptr<cCtrlGrupoPersonalizado> ctrl_;
-    bool ativada_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <controllers/consultas/cCtrlConsultaGrupoProd.h>
 #include <domain/produtos/cDPGrupo.h>
+#include <screens/registration/Cadastro_grupo.h>
 
 #include <rt/Convert.h>
 
@@ -51,5 +52,16 @@ void consulta_grupo::EnterNaGrade() {
     if (rt::Val(TextoSelecionado(0)) > 0) Editar(Acao::EnterNaGrade, 0);
 }
 
-// The product-group registration screen is not in this build.
-void consulta_grupo::ChamaTelaNovo(const std::string&, uint8_t) { TelaIndisponivel("Cadastro_grupo"); }
+// The group screen on the chosen code ("0" for a new group): modal, or the
+// one modeless screen brought forward with the code.
+void consulta_grupo::ChamaTelaNovo(const std::string& codigo, uint8_t modal) {
+    if (modal == 1) {
+        auto tela = ui::New<Cadastro_grupo>();
+        tela->strCodigo = codigo.empty() ? "0" : codigo;
+        tela->Show(ui::Modality::Modal);
+        return;
+    }
+    auto& tela = ui::DefaultInstance<Cadastro_grupo>();
+    tela.strCodigo = codigo.empty() ? "0" : codigo;
+    tela.Show(ui::Modality::Modeless);
+}

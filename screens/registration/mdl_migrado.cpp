@@ -39,46 +39,46 @@ void Foca(ui::Control* c) {
 
 } // namespace
 
-void MudarFocoComponente(ui::Form& form, int& KeyCode, int) {
+void MudarFocoComponente(ui::Form& form, int& KeyCode, int, NasPontas pontas) {
     ProtegeChamada("mdl_migrado - MudarFocoComponente", [&] {
         if (KeyCode == ui::vbKeyReturn || KeyCode == ui::vbKeyDown) {
-            FocarProximoComponente(form);
+            FocarProximoComponente(form, pontas);
             KeyCode = 0;
         } else if (KeyCode == ui::vbKeyEscape) {
-            FocarComponenteAnterior(form);
+            FocarComponenteAnterior(form, pontas);
             KeyCode = 0;
         }
     });
 }
 
-void FocarProximoComponente(ui::Form& form) {
+namespace {
+
+// The eligible control next to the active one in the direction `depois`
+// (higher tab indexes) or before it; at the end, the far end of the others
+// (staying) or the near end (going round).
+void FocarVizinho(ui::Form& form, bool depois, NasPontas pontas) {
     ui::Control* ativo = form.ActiveControl();
     if (!ativo) return;
     const int atual = ativo->TabIndex();
-    ui::Control* proximo = Procura(
-        form, [&](const ui::Control& c) { return c.TabIndex() > atual; },
-        [](const ui::Control& a, const ui::Control& b) { return a.TabIndex() < b.TabIndex(); });
-    // The last control goes to the highest of the others, not round to the first.
-    if (!proximo)
-        proximo = Procura(
-            form, [](const ui::Control&) { return true; },
-            [](const ui::Control& a, const ui::Control& b) { return a.TabIndex() > b.TabIndex(); });
-    Foca(proximo);
+    auto antes = [](const ui::Control& a, const ui::Control& b) { return a.TabIndex() < b.TabIndex(); };
+    auto apos = [](const ui::Control& a, const ui::Control& b) { return a.TabIndex() > b.TabIndex(); };
+    ui::Control* vizinho =
+        depois ? Procura(form, [&](const ui::Control& c) { return c.TabIndex() > atual; }, antes)
+               : Procura(form, [&](const ui::Control& c) { return c.TabIndex() < atual; }, apos);
+    if (!vizinho) {
+        // Going round, forward lands on the lowest index; staying, on the highest.
+        const bool menor = depois == (pontas == NasPontas::DaAVolta);
+        vizinho = menor ? Procura(form, [](const ui::Control&) { return true; }, antes)
+                        : Procura(form, [](const ui::Control&) { return true; }, apos);
+    }
+    Foca(vizinho);
 }
 
-void FocarComponenteAnterior(ui::Form& form) {
-    ui::Control* ativo = form.ActiveControl();
-    if (!ativo) return;
-    const int atual = ativo->TabIndex();
-    ui::Control* anterior = Procura(
-        form, [&](const ui::Control& c) { return c.TabIndex() < atual; },
-        [](const ui::Control& a, const ui::Control& b) { return a.TabIndex() > b.TabIndex(); });
-    if (!anterior)
-        anterior = Procura(
-            form, [](const ui::Control&) { return true; },
-            [](const ui::Control& a, const ui::Control& b) { return a.TabIndex() < b.TabIndex(); });
-    Foca(anterior);
-}
+} // namespace
+
+void FocarProximoComponente(ui::Form& form, NasPontas pontas) { FocarVizinho(form, true, pontas); }
+
+void FocarComponenteAnterior(ui::Form& form, NasPontas pontas) { FocarVizinho(form, false, pontas); }
 
 void PassaFoco(ui::Control& de, int tecla, ui::Control& para) {
     auto vai = [&para, tecla](int& k) {

@@ -40,14 +40,21 @@ enum class Biblioteca { Cadastros, Movimento, Relatorios };
 // alone (brands: "COCA-COLA" is one name).
 enum class EntradaLista { CodigoAntesDoTraco, EntradaInteira };
 
+// What a focus move does at the end of the tab order: stay at that end
+// (the next of the last is the highest of the others), or go round to the
+// other end (the custom-group screens).
+enum class NasPontas { Para, DaAVolta };
+
 // Enter or Down: the next focusable control by tab index; Esc: the
 // previous one. The key is then swallowed; any other key is left alone.
-void MudarFocoComponente(ui::Form& form, int& KeyCode, int Shift);
-// The smallest tab index above the active control's (the highest of all
-// when it is the last); nothing without an active control.
-void FocarProximoComponente(ui::Form& form);
-// The mirror: the largest tab index below (the lowest of all when it is the first).
-void FocarComponenteAnterior(ui::Form& form);
+void MudarFocoComponente(ui::Form& form, int& KeyCode, int Shift, NasPontas pontas = NasPontas::Para);
+// The smallest tab index above the active control's; past the last, the
+// highest of all (or, going round, the lowest); nothing without an active
+// control.
+void FocarProximoComponente(ui::Form& form, NasPontas pontas = NasPontas::Para);
+// The mirror: the largest tab index below; before the first, the lowest of
+// all (or, going round, the highest).
+void FocarComponenteAnterior(ui::Form& form, NasPontas pontas = NasPontas::Para);
 // Enter (the control's key press) or Esc (its key down) moves the focus to
 // another control; the key is swallowed. One chain step per key and control.
 void PassaFoco(ui::Control& de, int tecla, ui::Control& para);

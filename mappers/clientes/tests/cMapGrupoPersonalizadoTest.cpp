@@ -141,21 +141,24 @@ INSTANTIATE_TEST_SUITE_P(CadaTabela, NovaTentativa,
                                            FalhaNaEscrita{"tb_grupo_personalizado_cliente", "1/2/2"}),
                          [](const auto& info) { return std::string(info.param.tabela); });
 
-// Deleting a type takes its groups and their links with it.
-TEST_F(GrupoPersonalizadoTest, ExclusaoDoTipoLevaGruposEVinculos) {
+// A type that still holds groups is kept with them and their links; an
+// empty one goes.
+TEST_F(GrupoPersonalizadoTest, ExclusaoDoTipoSoSemGrupos) {
     NovoTipo("REGIAO");
     NovoTipo("PORTE");
-    auto grupos = Colecao({Grupo(1, "NORTE"), Grupo(2, "GRANDE")});
+    auto grupos = Colecao({Grupo(1, "NORTE")});
     ASSERT_TRUE(mapa.SalvarGrupoPersonalizado(grupos)->Resultado);
-    auto v1 = Grupo(1, "", 1), v2 = Grupo(2, "", 2);
-    v1->IdCliente = v2->IdCliente = 7;
-    auto vinculos = Colecao({v1, v2});
+    auto v1 = Grupo(1, "", 1);
+    v1->IdCliente = 7;
+    auto vinculos = Colecao({v1});
     ASSERT_TRUE(mapa.VincularGrupoPersonalizadoCliente(vinculos)->Resultado);
-    int32_t tipo = 1, empresa = 3;
-    ASSERT_TRUE(mapa.ExcluirTipoGruposPersonalizadosDoCliente(tipo, empresa));
-    EXPECT_EQ(Linhas("SELECT pk_grupo_personalizado FROM tb_grupo_personalizado"), "2");
-    EXPECT_EQ(Linhas("SELECT fk_grupo_personalizado FROM tb_grupo_personalizado_cliente"), "2");
-    EXPECT_EQ(mapa.ObterGruposPersonalizadosPorTipo(tipo)->Count(), 0);
+    int32_t regiao = 1, porte = 2, empresa = 3;
+    EXPECT_FALSE(mapa.ExcluirTipoGruposPersonalizadosDoCliente(regiao, empresa));
+    EXPECT_TRUE(mapa.ExcluirTipoGruposPersonalizadosDoCliente(porte, empresa));
+    EXPECT_EQ(Linhas("SELECT pk_grupo_personalizado_tipo FROM tb_grupo_personalizado_tipo"), "1");
+    EXPECT_EQ(Linhas("SELECT pk_grupo_personalizado FROM tb_grupo_personalizado"), "1");
+    EXPECT_EQ(Linhas("SELECT fk_grupo_personalizado FROM tb_grupo_personalizado_cliente"), "1");
+    EXPECT_EQ(mapa.ObterGruposPersonalizadosPorTipo(regiao)->Count(), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <domain/faturamento/cDPFormaFaturamento.h>
 #include <domain/produtos/cDPGrupo.h>
 #include <domain/produtos/cDPProduto.h>
+#include <screens/registration/Cadastro_grupo.h>
 #include <screens/registration/cDisplayCadastros.h>
 #include <screens/registration/consulta_faturamento.h>
 #include <screens/registration/consulta_grupo.h>
@@ -179,17 +180,20 @@ TEST_F(ConsultaProdutosTest, GroupsOfTheOpenersStatusAndEnterByMode) {
     EXPECT_TRUE(cDisplayCadastros().ConsultaGrupoProduto(false, grupo));
     EXPECT_EQ(grupo->Nome, "LIMPEZA");
 
-    // Maintenance: the screen stays open; Enter edits the row (the group
-    // screen is not in this build, which the user is told) and never closes.
+    // Maintenance: the screen stays open; Enter edits the row in the group
+    // screen, shown beside it, and never closes.
     EXPECT_TRUE(cDisplayCadastros().ConsultaGrupoProduto(true, {}));
     auto* tela = dynamic_cast<consulta_grupo*>(ui::FindOpenForm("Consulta Grupos"));
     ASSERT_NE(tela, nullptr);
     EXPECT_TRUE(tela->bolCadastro);
     Busca(*tela, "Código", "começa com", "01");
     EXPECT_EQ(Coluna(*tela, "Código"), "01,0101");  // any status
-    caixas->ExpectMsgBox();
     ui::user::Keystroke(*tela, ui::vbKeyReturn);
-    EXPECT_NE(caixas->LastBox().prompt.find("Cadastro_grupo"), std::string::npos);
+    auto* edita = dynamic_cast<Cadastro_grupo*>(ui::FindOpenForm("Cadastro de Grupo"));
+    ASSERT_NE(edita, nullptr);
+    EXPECT_EQ(edita->txt_nome.Text(), "MERCEARIA");
+    edita->Unload();
+    ui::ReleaseDefaultInstance<Cadastro_grupo>();
     EXPECT_TRUE(tela->IsLoaded());
     ui::user::Click(tela->btnSair);
     EXPECT_EQ(ui::FindOpenForm("Consulta Grupos"), nullptr);

@@ -3,9 +3,12 @@
 #ifdef FENROW_COM_QT
 #include <mappers/testing/MapeadoresTest.h>
 
+#include <screens/registration/Cadastro_grupo.h>
 #include <screens/registration/cadastro_empresa.h>
 #include <screens/registration/cadastro_grupo_cliente.h>
+#include <screens/registration/cadastro_grupo_personalizado.h>
 #include <screens/registration/cadastro_grupo_personalizado_tipo.h>
+#include <screens/registration/grupo_personalizado_cliente.h>
 #include <screens/registration/cadastro_endereco_estoque.h>
 #include <screens/registration/cadastro_faixaPeriodoInadimplencia.h>
 #include <screens/registration/cadastro_lacre.h>
@@ -234,6 +237,28 @@ TEST_F(FigurasTelasCadastroTest, TheGroupScreensArePictured) {
                                                  [](cadastro_grupo_personalizado_tipo& t) {
                                                      ui::user::Type(t.utxtTipoGrupoPersonalizado, "REGIAO");
                                                  });
+    Db().Exec("DELETE FROM tb_grupo_personalizado_cliente; DELETE FROM tb_grupo_personalizado; "
+              "DELETE FROM tb_grupo_personalizado_tipo; DELETE FROM cliente; DELETE FROM produto; DELETE FROM grupo; "
+              "DELETE FROM dados_impressora; DELETE FROM niveis_codigo_grupo; "
+              "INSERT INTO tb_grupo_personalizado_tipo VALUES (1, 'REGIAO'), (2, 'PORTE'); "
+              "INSERT INTO tb_grupo_personalizado VALUES (10, 1, 'NORTE'), (11, 1, 'SUL'), (20, 2, 'GRANDE'); "
+              "INSERT INTO cliente (codigo, razao_social, inativo) VALUES (12, 'MERCADO CENTRAL LTDA', 0); "
+              "INSERT INTO tb_grupo_personalizado_cliente VALUES (100, 10, 12), (101, 20, 12); "
+              "INSERT INTO dados_impressora (fk_empresa) VALUES (3); "
+              "INSERT INTO niveis_codigo_grupo VALUES (3, '3', '3', NULL); "
+              "INSERT INTO grupo (codigo, nome, empresa, status) VALUES ('001000', 'BEBIDAS', 3, 1), "
+              "('001001', 'REFRIGERANTES', 3, 2), ('001002', 'SUCOS', 3, 2), ('002000', 'LIMPEZA', 3, 1), "
+              "('003000', 'MERCEARIA', 3, 1)");
+    Fotografa<Cadastro_grupo>(telas, "Cadastro_grupo.png", {},
+                              [](Cadastro_grupo& t) { t.strCodigo = "001000"; });
+    Fotografa<cadastro_grupo_personalizado>(telas, "cadastro_grupo_personalizado.png",
+                                            [](cadastro_grupo_personalizado& t) {
+                                                t.utxtIdentificador.SetFocus();
+                                                ui::user::Type(t.utxtIdentificador, "1");
+                                                ui::user::PressKey(t, ui::vbKeyReturn);
+                                            });
+    Fotografa<grupo_personalizado_cliente>(telas, "grupo_personalizado_cliente.png", {},
+                                           [](grupo_personalizado_cliente& t) { t.lngIdCliente = 12; });
 }
 
 // The commission, licence and traceability layout screens, each with a row
