@@ -115,8 +115,8 @@ Cadastro_grupo::Cadastro_grupo() : Form("Cadastro_grupo", "Fenrow") {
         c.salvar->Move(4440, 3060, 1200, 375);
         c.excluir->SetCaption("Excluir");
         c.excluir->Move(5760, 3060, 1200, 375);
-        c.grade->AddColumn("Codigo", "Código", 1200, ui::Alignment::Right);
-        c.grade->AddColumn("Descricao", "Descrição", 4300);
+        c.grade->AddColumn("Codigo", "Código", 80, ui::Alignment::Right);
+        c.grade->AddColumn("Descricao", "Descrição", 290);
     }
     txt_codigo.SetEnabled(false);
     txtCodigoSubGrupo.SetEnabled(false);

@@ -31,9 +31,9 @@ cadastro_grupo_personalizado::cadastro_grupo_personalizado()
     ubtAdicionarGPersonalizado.SetCaption("Adicionar");
     ubtAdicionarGPersonalizado.Move(6240, 1440, 1320, 400);
     uGradeGruposPersonalizado.Move(120, 1980, 7440, 2580);
-    uGradeGruposPersonalizado.AddColumn(kSelGrupoDoTipo, "Sel.", 500, ui::Alignment::Center, ui::ColumnKind::Check);
-    uGradeGruposPersonalizado.AddColumn(kIdGrupoDoTipo, "Identificador", 1400, ui::Alignment::Right);
-    uGradeGruposPersonalizado.AddColumn(kNomeGrupoDoTipo, "Nome do grupo", 5200);
+    uGradeGruposPersonalizado.AddColumn(kSelGrupoDoTipo, "Sel.", 40, ui::Alignment::Center, ui::ColumnKind::Check);
+    uGradeGruposPersonalizado.AddColumn(kIdGrupoDoTipo, "Identificador", 90, ui::Alignment::Right);
+    uGradeGruposPersonalizado.AddColumn(kNomeGrupoDoTipo, "Nome do grupo", 350);
     for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
     DeclaraBotoes(4680, {{&ubSalvar, &lblF1, "Salvar", ui::vbKeyF1, [this] { SalvarGruposPersonalizados(); }},
                          {&ubtLimpar, &lblF2, "Limpar", ui::vbKeyF2, [this] { LimpaCampos(); }},

@@ -48,11 +48,11 @@ grupo_personalizado_cliente::grupo_personalizado_cliente()
     ubtAdicionarGPersonalizado.Move(6840, 2130, 1320, 400);
     auto& grade = uGradeGrupoPersonalizado;
     grade.Move(120, 2640, 8040, 2280);
-    grade.AddColumn(kSelVinculo, "Sel.", 500, ui::Alignment::Center, ui::ColumnKind::Check);
+    grade.AddColumn(kSelVinculo, "Sel.", 40, ui::Alignment::Center, ui::ColumnKind::Check);
     grade.AddColumn(kIdTipoVinculo, "IdTipoGrupo", 0);
-    grade.AddColumn(kTipoVinculo, "Tipo Grupo", 3600);
+    grade.AddColumn(kTipoVinculo, "Tipo Grupo", 240);
     grade.AddColumn(kIdGrupoVinculo, "IdGrupo", 0);
-    grade.AddColumn(kGrupoVinculo, "Nome Grupo", 3800);
+    grade.AddColumn(kGrupoVinculo, "Nome Grupo", 250);
     grade.AddColumn(kIdDoVinculo, "IdVinculo", 0);
     for (const char* oculta : {kIdTipoVinculo, kIdGrupoVinculo, kIdDoVinculo}) grade.SetColumnVisible(grade.ColumnIndex(oculta), false);
     utxtNomeCliente.SetEnabled(false);
