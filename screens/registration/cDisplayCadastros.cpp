@@ -664,12 +664,12 @@ void cDisplayCadastros::CadastroLacre(uint8_t bytModal) {
 }
 
 void cDisplayCadastros::cadastroConfiguracaoBalanca() {
-    ProtegeChamada(Origem("cadastroConfiguracaoBalanca"),
+    ProtegeChamada(OrigemDisplay("cadastroConfiguracaoBalanca"),
                    [&] { ui::New<frm_cadastro_configuracao_balanca>()->Show(ui::Modality::Modal); });
 }
 
 void cDisplayCadastros::cadastroConfiguracaoDocumentoFiscal() {
-    ProtegeChamada(Origem("cadastroConfiguracaoDocumentoFiscal"),
+    ProtegeChamada(OrigemDisplay("cadastroConfiguracaoDocumentoFiscal"),
                    [&] { ui::New<frm_cadastro_configuracao_docfiscal>()->Show(ui::Modality::Modal); });
 }
 
@@ -753,7 +753,7 @@ void cDisplayCadastros::CadastroBemImobilizado() {
 // The type last saved on the screen, an empty one (key 0) when none was.
 // Modal, always for a new group.
 void cDisplayCadastros::CadastroGrupoProduto() {
-    ProtegeChamada(Origem("CadastroGrupoProduto"), [&] {
+    ProtegeChamada(OrigemDisplay("CadastroGrupoProduto"), [&] {
         auto tela = ui::New<Cadastro_grupo>();
         tela->strCodigo = "0";
         tela->Show(ui::Modality::Modal);
@@ -761,13 +761,13 @@ void cDisplayCadastros::CadastroGrupoProduto() {
 }
 
 void cDisplayCadastros::CadastroGrupoPersonalizado() {
-    ProtegeChamada(Origem("CadastroGrupoPersonalizado"),
+    ProtegeChamada(OrigemDisplay("CadastroGrupoPersonalizado"),
                    [&] { ui::New<cadastro_grupo_personalizado>()->Show(ui::Modality::Modal); });
 }
 
 void cDisplayCadastros::CadastroGrupoPersonalizadoCliente(int32_t& lngIdCliente,
                                                           RefOpcional<bool> bolBloquearMudancaDoCliente) {
-    ProtegeChamada(Origem("CadastroGrupoPersonalizadoCliente"), [&] {
+    ProtegeChamada(OrigemDisplay("CadastroGrupoPersonalizadoCliente"), [&] {
         auto tela = ui::New<grupo_personalizado_cliente>();
         tela->lngIdCliente = lngIdCliente;
         tela->bolBloquearMudancaDoCliente = *bolBloquearMudancaDoCliente;
@@ -787,7 +787,7 @@ std::shared_ptr<cDPTipoGrupoPersonalizado> cDisplayCadastros::CadastroTipoGrupoP
 // Always true, whatever the screen does; the client's code is 32-bit.
 bool cDisplayCadastros::cadastroLicencaProdutoPF(int32_t& intCodigo, std::string& strLicenca,
                                                  std::string& strRazaoSocial) {
-    ProtegeChamada(Origem("cadastroLicencaProdutoPF"), [&] {
+    ProtegeChamada(OrigemDisplay("cadastroLicencaProdutoPF"), [&] {
         auto tela = ui::New<cadastro_cliente_licenca_pf_produtos>();
         tela->bolOpcao = false;
         tela->DPLicencaProdutoPF->DPCliente()->Codigo = intCodigo;
@@ -800,7 +800,7 @@ bool cDisplayCadastros::cadastroLicencaProdutoPF(int32_t& intCodigo, std::string
 
 // The function last saved on the screen, an empty one (key 0) when none was.
 std::shared_ptr<cDPComissaoFuncaoParticipante> cDisplayCadastros::CadastroComissaoFuncaoParticipantes() {
-    return ProtegeChamada(Origem("CadastroComissaoFuncaoParticipantes"),
+    return ProtegeChamada(OrigemDisplay("CadastroComissaoFuncaoParticipantes"),
                           std::shared_ptr<cDPComissaoFuncaoParticipante>(), [&] {
                               auto tela = ui::New<cadastro_comissao_funcao_participante>();
                               tela->Show(ui::Modality::Modal);
@@ -810,7 +810,7 @@ std::shared_ptr<cDPComissaoFuncaoParticipante> cDisplayCadastros::CadastroComiss
 
 // The group last shown or saved on the screen, an empty one (key 0) when none was.
 std::shared_ptr<cDPComissaoGrupoParticipante> cDisplayCadastros::CadastroComissaoGrupoParticipante() {
-    return ProtegeChamada(Origem("CadastroComissaoGrupoParticipante"), std::shared_ptr<cDPComissaoGrupoParticipante>(),
+    return ProtegeChamada(OrigemDisplay("CadastroComissaoGrupoParticipante"), std::shared_ptr<cDPComissaoGrupoParticipante>(),
                           [&] {
                               auto tela = ui::New<cadastro_comissao_grupo_participante>();
                               tela->Show(ui::Modality::Modal);
@@ -820,7 +820,7 @@ std::shared_ptr<cDPComissaoGrupoParticipante> cDisplayCadastros::CadastroComissa
 
 void cDisplayCadastros::CadastroComissaoDefinicao(int32_t& lngIdComissaoDiferenciada,
                                                   rt::Currency& curPercentualComissaoGeral) {
-    ProtegeChamada(Origem("CadastroComissaoDefinicao"), [&] {
+    ProtegeChamada(OrigemDisplay("CadastroComissaoDefinicao"), [&] {
         auto tela = ui::New<cadastro_comissao_definicao>();
         tela->lngIdComissaoDiferenciada = lngIdComissaoDiferenciada;
         tela->curPercComissaoGeral = curPercentualComissaoGeral;
@@ -830,7 +830,7 @@ void cDisplayCadastros::CadastroComissaoDefinicao(int32_t& lngIdComissaoDiferenc
 
 // Modeless: shown again, the open screen comes forward as it is.
 void cDisplayCadastros::CadastroLayoutImportacaoRastreabilidade() {
-    ProtegeChamada(Origem("CadastroLayoutImportacaoRastreabilidade"), [&] {
+    ProtegeChamada(OrigemDisplay("CadastroLayoutImportacaoRastreabilidade"), [&] {
         ui::DefaultInstance<cadastro_layout_importacao_rastreabilidade>().Show(ui::Modality::Modeless);
     });
 }
