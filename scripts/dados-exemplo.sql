@@ -17,8 +17,9 @@
 -- (one open, one authorized, of different totals and delivery dates), and
 -- user 1 holding the rights to authorize, confirm, close and cancel them;
 -- for the purchase-order entry: the supplier's lead time, a buyer, a
--- carrier and the calculation switches; a quote of the first client to print
--- from the main window. Later runs keep whatever the store changed.
+-- carrier and the calculation switches; for the purchase analysis: the
+-- store's suggestion figures of three products; a quote of the first client
+-- to print from the main window. Later runs keep whatever the store changed.
 INSERT INTO empresas (codigo, nome, fantasia, logradouro, numero, bairro, estado, cep, cgc, telefone)
 VALUES (1, 'LOJA EXEMPLO LTDA', 'LOJA EXEMPLO', 'RUA DAS PALMEIRAS', '100', 'CENTRO', 'SP', '01001000',
         '11222333000181', '1130000000');
@@ -332,3 +333,16 @@ UPDATE grupo SET codigo = codigo || '00', status = 1 WHERE codigo IN ('01', '02'
 INSERT INTO grupo (codigo, nome, empresa, status) VALUES ('0101', 'PARAFUSOS', 1, 2);
 INSERT INTO tb_grupo_personalizado_cliente (pk_grupo_personalizado_cliente, fk_grupo_personalizado, fk_cliente)
 VALUES (1, 1, 1) ON CONFLICT DO NOTHING;
+
+-- The purchase analysis ("Movimentos", "Análise de produtos para compra"):
+-- the store's suggestion, ABC class, turnover and period sales of three
+-- products, and what stock lacks or exceeds of the suggestion.
+INSERT INTO tb_dados_produto (fk_empresa, fk_produto, custo_financeiro, fk_marckup, curva_abc, giro_periodo,
+                              ponto_pedido, margem_de_contribuicao, preco_sugerido, qtde_sugestao_compras,
+                              cobertura_estoque, venda_periodo, estoque_maximo_sugerido, estoque_minimo_sugerido,
+                              tempo_reposicao)
+VALUES (1, '1001', 0, 0, 'A', 4.2, 60, 0, 0, 120, 0, 310.50, 0, 0, 7),
+       (1, '000001', 0, 0, 'B', 2.1, 20, 0, 0, 30, 0, 98.00, 0, 0, 7),
+       (1, '000002', 0, 0, 'C', 0.8, 10, 0, 0, 0, 0, 21.00, 0, 0, 7);
+UPDATE estoque SET qtde_excesso_falta = -80 WHERE codigo_do_produto = '1001' AND empresa = 1;
+UPDATE estoque SET qtde_excesso_falta = 10 WHERE codigo_do_produto = '000001' AND empresa = 1;

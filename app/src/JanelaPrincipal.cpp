@@ -166,6 +166,7 @@ const std::vector<frm_principal::MembroMovimento>& frm_principal::MembrosMovimen
     static const std::vector<MembroMovimento> membros = {
         {"Manutenção Pedidos de Compras", [](cIDisplayMovimento& d) { d.ConsultaPedidoMercadoria(); }},
         {"Pedido Compra de Mercadoria", [](cIDisplayMovimento& d) { d.PedidoMercadoria(); }},
+        {"Análise de produtos para compra", [](cIDisplayMovimento& d) { d.AnaliseDeCompras(); }},
     };
     return membros;
 }

@@ -46,6 +46,7 @@ TEST(JanelaPrincipalTest, TheMovementSectionOpensItsScreens) {
     const std::pair<const char*, const char*> telasMovimento[] = {
         {"frm_manutencao_pedidos_compras", "Manutenção Pedidos de Compras"},
         {"movimento_pedido_mercadoria", "Pedido Compra de Mercadoria"},
+        {"frm_analise_compras", "Análise de produtos para compra"},
     };
     for (const auto& [formulario, legenda] : telasMovimento) {
         SCOPED_TRACE(legenda);

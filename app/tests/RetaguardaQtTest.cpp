@@ -41,7 +41,7 @@ protected:
             "DELETE FROM cadastro_cidades; DELETE FROM grupo_clientes; DELETE FROM menu; DELETE FROM tb_inventario; "
             "DELETE FROM funcionario; DELETE FROM tb_lacre_servico; DELETE FROM tb_lacre_funcionario; "
             "DELETE FROM tb_lacre; DELETE FROM tb_autorizacao_lacre; DELETE FROM tb_gerenciador_tef; "
-            "DELETE FROM produto; DELETE FROM estoque; DELETE FROM grupo; DELETE FROM cadastro_unidades; "
+            "DELETE FROM produto; DELETE FROM tb_dados_produto; DELETE FROM estoque; DELETE FROM grupo; DELETE FROM cadastro_unidades; "
             "DELETE FROM forma_faturamento; DELETE FROM tb_cadastro_tributacao; DELETE FROM tb_propriedades_tributacao; "
             "DELETE FROM tipo_documento; DELETE FROM tipo_documento_pagar; DELETE FROM banco; DELETE FROM cliente; "
             "DELETE FROM duplicata_receber; DELETE FROM contas_apagar; DELETE FROM tb_movimentacao; "

@@ -224,6 +224,7 @@ void CompletarAnoData(ui::DateBox& data) {
 
 void PropriedadesGridPesquisa(ui::Grid& grade) {
     ProtegeChamada("mdl_migrado - PropriedadesGridPesquisa", [&] {
+        if (grade.GroupingAreaVisible()) grade.SetGroupingAreaVisible(false);
         grade.SetEditable(false);
         grade.SetFullRowSelect(true);
         grade.SetGridLines(true);
@@ -338,6 +339,27 @@ const ui::OptionButton& Opcao(const ui::Form& form, std::string_view nome, Bibli
 
 } // namespace
 
+std::shared_ptr<cCondicao> CondicaoListagem(const std::vector<std::string>& valores, bool intervalo, bool selecao,
+                                            bool omitir, std::string_view coluna) {
+    if (valores.empty()) return std::make_shared<cCondicao>();
+    using Op = cCondicao::Operador;
+    const auto texto = cCondicao::Comparacao::Texto;
+    // The column is checked once: every comparison below is on it.
+    auto primeira = cColecaoMetaDados::CondicaoFixa(coluna, Op::Igual, texto, valores.front());
+    if (!primeira) return std::shared_ptr<cCondicao>();
+    if (intervalo) return cColecaoMetaDados::CondicaoFixa(coluna, Op::Entre, texto, valores.front(), valores.back());
+    if (selecao || omitir) {
+        std::shared_ptr<cCondicao> c;
+        for (const std::string& valor : valores) {
+            auto uma = cColecaoMetaDados::CondicaoFixa(coluna, omitir && !selecao ? Op::Diferente : Op::Igual, texto,
+                                                       valor);
+            c = selecao ? cCondicao::Ou(c, uma) : cCondicao::E(c, uma);
+        }
+        return c;
+    }
+    return cColecaoMetaDados::CondicaoFixa(coluna, Op::MaiorOuIgual, texto, "0");
+}
+
 std::shared_ptr<cCondicao> BuscaListagens(std::string_view lista, std::string_view intervalo,
                                           std::string_view selecao, std::string_view omitir, const ui::Form& form,
                                           std::string_view coluna, Biblioteca biblioteca, EntradaLista modo) {
@@ -346,27 +368,9 @@ std::shared_ptr<cCondicao> BuscaListagens(std::string_view lista, std::string_vi
         const bool porIntervalo = Opcao(form, intervalo, biblioteca).Value();
         const bool porSelecao = Opcao(form, selecao, biblioteca).Value();
         const bool omite = Opcao(form, omitir, biblioteca).Value();
-        auto codigo = [&](int i) { return CodigoDaEntrada(entradas.List(i), modo); };
-        if (entradas.ListCount() == 0) return std::make_shared<cCondicao>();
-
-        using Op = cCondicao::Operador;
-        const auto texto = cCondicao::Comparacao::Texto;
-        // The column is checked once: every comparison below is on it.
-        auto primeira = cColecaoMetaDados::CondicaoFixa(coluna, Op::Igual, texto, codigo(0));
-        if (!primeira) return std::shared_ptr<cCondicao>();
-        if (porIntervalo)
-            return cColecaoMetaDados::CondicaoFixa(coluna, Op::Entre, texto, codigo(0),
-                                                   codigo(entradas.ListCount() - 1));
-        if (porSelecao || omite) {
-            std::shared_ptr<cCondicao> c;
-            for (int i = 0; i < entradas.ListCount(); ++i) {
-                auto uma = cColecaoMetaDados::CondicaoFixa(coluna, omite && !porSelecao ? Op::Diferente : Op::Igual,
-                                                           texto, codigo(i));
-                c = porSelecao ? cCondicao::Ou(c, uma) : cCondicao::E(c, uma);
-            }
-            return c;
-        }
-        return cColecaoMetaDados::CondicaoFixa(coluna, Op::MaiorOuIgual, texto, "0");
+        std::vector<std::string> codigos;
+        for (int i = 0; i < entradas.ListCount(); ++i) codigos.push_back(CodigoDaEntrada(entradas.List(i), modo));
+        return CondicaoListagem(codigos, porIntervalo, porSelecao, omite, coluna);
     });
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class cCondicao;
 
@@ -142,5 +143,13 @@ std::shared_ptr<cCondicao> BuscaListagens(std::string_view lista, std::string_vi
                                           std::string_view selecao, std::string_view omitir, const ui::Form& form,
                                           std::string_view coluna, Biblioteca biblioteca = Biblioteca::Cadastros,
                                           EntradaLista entradas = EntradaLista::CodigoAntesDoTraco);
+
+// The same condition from the values themselves, for a list whose entries
+// keep the value each stands for beside the text shown: the range (first to
+// last value), one of them, none of them (omitir alone), or, with no option
+// on, every value from '0'; no values give an empty condition. Errors go to
+// the caller.
+std::shared_ptr<cCondicao> CondicaoListagem(const std::vector<std::string>& valores, bool intervalo, bool selecao,
+                                            bool omitir, std::string_view coluna);
 
 } // namespace mdl_migrado
