@@ -346,3 +346,25 @@ VALUES (1, '1001', 0, 0, 'A', 4.2, 60, 0, 0, 120, 0, 310.50, 0, 0, 7),
        (1, '000002', 0, 0, 'C', 0.8, 10, 0, 0, 0, 0, 21.00, 0, 0, 7);
 UPDATE estoque SET qtde_excesso_falta = -80 WHERE codigo_do_produto = '1001' AND empresa = 1;
 UPDATE estoque SET qtde_excesso_falta = 10 WHERE codigo_do_produto = '000001' AND empresa = 1;
+
+-- The card terminals ("Terminais POS", "Novo" or a row): a till terminal
+-- served by an acquirer. The product lines: a line of the screws sub-group.
+-- The presentation groups ("Grupo de apresentação produto"): a group of
+-- boxes and bundles with the rice placed in it; the goals' product links
+-- ("Vínculo para meta de vendas"): the rice takes part, the beans do not.
+INSERT INTO tb_credenciadora (razao_social, cnpj, fk_empresa) VALUES ('CREDENCIADORA EXEMPLO S.A.', '01027058000191', 1);
+INSERT INTO cadastro_pos (pk_codigo, descricao, localizacao, numeroserie, inativo, fk_credenciadora)
+SELECT 1, 'POS CAIXA 1', 'FRENTE DE CAIXA', 'SN-0001', 0, min(pk_codigo) FROM tb_credenciadora;
+INSERT INTO tb_cad_linha_produto (pk_codigo, descricao, fk_grupo, inativo) VALUES (1, 'SEXTAVADOS', '0101', 0);
+INSERT INTO cadastro_unidades (codigo, descricao, unidade) VALUES (2, 'Caixa', 'CX'), (3, 'Fardo', 'FD');
+INSERT INTO tb_grupo_apresentacao (pk_grupo_apresentacao, nome_grupo_apresentacao, fk_unidade)
+VALUES (1, 'CAIXAS E FARDOS', 2);
+INSERT INTO tb_grupo_apresentacao_unidades_referencia (pk_grupo_apresentacao_unidade_referencia,
+                                                       fk_grupo_apresentacao, fk_unidade)
+VALUES (1, 1, 2), (2, 1, 3);
+INSERT INTO tb_grupo_apresentacao_produto (pk_grupo_apresentacao_produto, fk_grupo_apresentacao, fk_produto)
+VALUES (1, 1, '000001');
+INSERT INTO tb_grupo_apresentacao_unidade (pk_grupo_apresentacao_unidade, fk_grupo_apresentacao_produto, fk_unidade,
+                                           fator_conversao)
+VALUES (1, 1, 2, 10), (2, 1, 3, 30);
+INSERT INTO tb_movimento_meta_vendas_vinculo (pk_meta_vendas_vinculo, fk_produto) VALUES (1, '000001');

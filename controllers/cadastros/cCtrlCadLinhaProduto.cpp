@@ -21,9 +21,10 @@ bool cCtrlCadLinhaProduto::ValidaCampos(const dtoTelaLinhaProduto& dtoLinhaProd)
         const auto& linha = *dtoLinhaProd.DPLinhaProduto();
         if (rt::Trim(linha.Descricao).empty())
             return passos_cadastro::Recusa("Descrição da linha de produtos inválida!");
-        // No group chosen reads "0"; a blank one is no group either.
+        // No group chosen reads "0"; a blank one is no group either, nor
+        // the zeros the group mask makes of a box left with "0" in it.
         const std::string grupo = rt::Trim(linha.IDGrupo);
-        if (grupo.empty() || grupo == "0")
+        if (grupo.find_first_not_of('0') == std::string::npos)
             return passos_cadastro::Recusa("Escolha grupo para relacionar a linha de produtos!");
         return true;
     });

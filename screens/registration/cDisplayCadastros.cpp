@@ -61,6 +61,9 @@
 #include <screens/registration/cadastro_desconto_progressivo_valor.h>
 #include <screens/registration/consulta_desconto_progressivo_produto.h>
 #include <screens/registration/consulta_linhaproduto.h>
+#include <screens/registration/cadastro_grupo_apresentacao_produto.h>
+#include <screens/registration/cadastro_linha_produto.h>
+#include <screens/registration/mov_meta_vendas_vinculo_produto.h>
 #include <domain/interfaces/cIMapLinhaProduto.h>
 #include <domain/produtos/cDPLinhaProduto.h>
 #include <screens/registration/consulta_planocontas.h>
@@ -241,7 +244,16 @@ bool cDisplayCadastros::ConsultaLinhaProduto(bool bolApenasCRUD, RefOpcional<std
     });
 }
 
-void cDisplayCadastros::CadastroLinhaProduto(uint8_t) { TelaIndisponivel("CadastroLinhaProduto"); }
+// Modal: a fresh screen, let go when it closes; modeless: the one screen,
+// brought forward as it is when shown again.
+void cDisplayCadastros::CadastroLinhaProduto(uint8_t bytModal) {
+    ProtegeChamada(Origem("CadastroLinhaProduto"), [&] {
+        if (bytModal == 1)
+            ui::New<cadastro_linha_produto>()->Show(ui::Modality::Modal);
+        else
+            ui::DefaultInstance<cadastro_linha_produto>().Show(ui::Modality::Modeless);
+    });
+}
 
 bool cDisplayCadastros::ConsultaProdutos(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPProduto>> cDPProd,
                                          bool bolBuscaInativo, const std::string& strTipoProduto) {
@@ -930,6 +942,20 @@ std::shared_ptr<cDPRetornoConsulta> cDisplayCadastros::ConsultasCadastros(eConsu
 void cDisplayCadastros::CadastroPOS() {
     ProtegeChamada(OrigemDisplay("CadastroPOS"),
                    [&] { ui::New<consulta_cadastropos>()->Show(ui::Modality::Modeless); });
+}
+
+// Modeless: shown again, the open screen comes forward as it is.
+void cDisplayCadastros::CadastroGrupoApresentacao() {
+    ProtegeChamada(Origem("CadastroGrupoApresentacao"), [&] {
+        ui::DefaultInstance<cadastro_grupo_apresentacao_produto>().Show(ui::Modality::Modeless);
+    });
+}
+
+// Modeless: shown again, the open screen comes forward as it is.
+void cDisplayCadastros::CadastroMetaVendasVinculoProduto() {
+    ProtegeChamada(Origem("CadastroMetaVendasVinculoProduto"), [&] {
+        ui::DefaultInstance<mov_meta_vendas_vinculo_produto>().Show(ui::Modality::Modeless);
+    });
 }
 
 std::shared_ptr<cDPListaPrecoCliente> cDisplayCadastros::ConsultaListaPrecoCliente() {

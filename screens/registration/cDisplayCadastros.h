@@ -87,6 +87,8 @@ public:
     std::shared_ptr<cDPRetornoConsulta> ConsultasCadastros(eConsultaCadastro& eConsulta,
                                                            RefOpcional<bool> bolMostrarInativo) override;
     void CadastroPOS() override;
+    void CadastroGrupoApresentacao() override;
+    void CadastroMetaVendasVinculoProduto() override;
     std::shared_ptr<cDPListaPrecoCliente> ConsultaListaPrecoCliente() override;
     bool ObtemDadosCompletoPorDefinicaoPessoa(bool bolApenasCRUD, RefOpcional<std::shared_ptr<cDPPessoa>> DPPessoa,
                                               bool bolBuscaInativo) override;

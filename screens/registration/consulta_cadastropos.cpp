@@ -1,7 +1,12 @@
 #include <screens/registration/consulta_cadastropos.h>
 
 #include <controllers/consultas/cCtrlConsultaCadPOS.h>
+#include <core/ProtegeChamada.h>
 #include <domain/cadastros/cDPCadastroPOS.h>
+#include <screens/registration/cadastro_pos.h>
+
+#include <rt/Convert.h>
+#include <rt/Strings.h>
 
 #include <string>
 
@@ -28,5 +33,14 @@ void consulta_cadastropos::Escolhido(const rt::ObjectPtr& objeto) {
     if (auto d = std::dynamic_pointer_cast<cDPCadastroPOS>(objeto)) cDPCadPOS = d;
 }
 
-// The terminal registration screen is not in this build.
-void consulta_cadastropos::ChamaTelaNovo(const std::string&, uint8_t) { TelaIndisponivel("cadastro_pos"); }
+// New (code "") and edit: the registration screen with the code to show,
+// in the modality the action asks; modally over a lookup shown modally (a
+// picker), which no modeless screen may be shown over.
+void consulta_cadastropos::ChamaTelaNovo(const std::string& codigo, uint8_t modal) {
+    ProtegeChamada(Origem("ChamaTelaNovo"), [&] {
+        auto tela = ui::New<cadastro_pos>();
+        const rt::Variant v(rt::Trim(codigo));
+        tela->lngCodigo = rt::IsNumeric(v) ? rt::CLng(v) : 0;
+        tela->Show(modal == 1 || IsShownModally() ? ui::Modality::Modal : ui::Modality::Modeless);
+    });
+}

@@ -2,7 +2,12 @@
 
 #include <controllers/consultas/cCtrlConsultaLinhaProduto.h>
 #include <core/cErros.h>
+#include <core/ProtegeChamada.h>
 #include <domain/produtos/cDPLinhaProduto.h>
+#include <screens/registration/cadastro_linha_produto.h>
+
+#include <rt/Convert.h>
+#include <rt/Strings.h>
 
 #include <string>
 
@@ -30,6 +35,14 @@ void consulta_linhaproduto::Escolhido(const rt::ObjectPtr& objeto) {
     if (auto d = std::dynamic_pointer_cast<cDPLinhaProduto>(objeto)) cDPLinhaProdutos = d;
 }
 
-// The product-line registration screen is not in this build: the user is
-// told, and nothing opens.
-void consulta_linhaproduto::ChamaTelaNovo(const std::string&, uint8_t) { TelaIndisponivel("cadastro_linha_produto"); }
+// New (code "") and edit: the registration screen with the code to show,
+// in the modality the action asks; modally over a lookup shown modally (a
+// picker), which no modeless screen may be shown over.
+void consulta_linhaproduto::ChamaTelaNovo(const std::string& codigo, uint8_t modal) {
+    ProtegeChamada(Origem("ChamaTelaNovo"), [&] {
+        auto tela = ui::New<cadastro_linha_produto>();
+        const rt::Variant v(rt::Trim(codigo));
+        tela->lngCodigo = rt::IsNumeric(v) ? rt::CLng(v) : 0;
+        tela->Show(modal == 1 || IsShownModally() ? ui::Modality::Modal : ui::Modality::Modeless);
+    });
+}

@@ -1,10 +1,11 @@
 // The card-terminal lookup as the registration display opens it (for
 // maintenance only), over the real terminal table: three search fields, no
-// preview column, the new and edit actions that tell the terminal screen
-// is not in this build, and the toolbar buttons that do nothing.
+// preview column, the new and edit actions that open the terminal screen,
+// and the toolbar buttons that do nothing.
 #include "TelasCadastroTest.h"
 
 #include <screens/registration/cDisplayCadastros.h>
+#include <screens/registration/cadastro_pos.h>
 #include <screens/registration/consulta_cadastropos.h>
 
 #include <ui/Input.h>
@@ -38,14 +39,22 @@ TEST_F(ConsultaCadastroPOSTest, MaintenanceLookupOfTheTerminals) {
     ASSERT_EQ(t->grdOutlook.DataRowCount(), 2);
     EXPECT_EQ(t->grdOutlook.CellText(t->grdOutlook.RowBase() + 1, "Descrição"), "POS BALCAO");
 
-    // "Imprimir" and "Sel.Todos" do nothing; new and edit say the terminal
-    // screen is not in this build and leave the lookup open.
+    // "Imprimir" and "Sel.Todos" do nothing; new and edit open the terminal
+    // screen modally (a new terminal, the row's terminal) and leave the
+    // lookup open.
     ui::user::ClickButton(t->Toolbar1, "Imprimir");
     ui::user::ClickButton(t->Toolbar1, "Sel.Todos");
-    caixas->ExpectMsgBox().ExpectMsgBox();
+    EXPECT_TRUE(caixas->Boxes().empty());
+    telas->ExpectModal<cadastro_pos>("cadastro_pos", [](cadastro_pos& p) {
+        EXPECT_EQ(p.txt_codigo.Text(), "0");
+        ui::user::PressKey(p, ui::vbKeyF10);
+    });
     ui::user::ClickButton(t->Toolbar1, "Novo");
+    telas->ExpectModal<cadastro_pos>("cadastro_pos", [](cadastro_pos& p) {
+        EXPECT_EQ(p.txt_descricao.Text(), "POS CAIXA 1");
+        ui::user::ClickButton(p.Toolbar1, "Sair");
+    });
     ui::user::DoubleClickCell(t->grdOutlook, t->grdOutlook.RowBase(), t->grdOutlook.ColumnIndex("Descrição"));
-    EXPECT_NE(caixas->LastBox().prompt.find("cadastro_pos"), std::string::npos);
     EXPECT_TRUE(t->IsLoaded());
     ui::user::Keystroke(*t, ui::vbKeyReturn);  // Enter in the grid closes
     EXPECT_EQ(ui::FindOpenForm("Consulta Cadastro POS"), nullptr);

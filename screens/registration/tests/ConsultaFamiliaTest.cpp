@@ -25,6 +25,7 @@
 #include <domain/resultados/dtoTelasConsulta.h>
 #include <screens/registration/cDisplayCadastros.h>
 #include <screens/registration/consulta_cidades.h>
+#include <screens/registration/cadastro_linha_produto.h>
 #include <screens/registration/consulta_linhaproduto.h>
 #include <screens/registration/consulta_planocontas.h>
 #include <screens/registration/consulta_transportadora.h>
@@ -244,8 +245,12 @@ TEST_F(ConsultaFamiliaTest, ProductLinesOfTheOpenersGroupAndEnterThatEdits) {
         ui::user::Keystroke(t, ui::vbKeyReturn);
         ASSERT_EQ(t.grdOutlook.DataRowCount(), 2);  // the group's lines only
         ui::user::ClickCell(t.grdOutlook, t.grdOutlook.RowBase() + 1, t.grdOutlook.ColumnIndex("Descrição"));
-        caixas->ExpectMsgBox();
-        ui::user::Keystroke(t, ui::vbKeyReturn);  // edits: the line screen is not in this build
+        // Enter edits: the line screen, modal over the modal lookup.
+        telas->ExpectModal<cadastro_linha_produto>("cadastro_linha_produto", [](cadastro_linha_produto& l) {
+            EXPECT_EQ(l.txt_descricao.Text(), "SUCOS");
+            ui::user::PressKey(l, ui::vbKeyF10);
+        });
+        ui::user::Keystroke(t, ui::vbKeyReturn);
         EXPECT_TRUE(t.IsLoaded());
         ui::user::PressKey(t, ui::vbKeyF10);
     });

@@ -43,6 +43,11 @@
 #include <screens/registration/cadastro_desconto_progressivo_valor.h>
 #include <screens/registration/consulta_desconto_progressivo_produto.h>
 #include <domain/produtos/cDPDescontoProgressivoProduto.h>
+#include <screens/registration/cadastro_grupo_apresentacao.h>
+#include <screens/registration/cadastro_grupo_apresentacao_produto.h>
+#include <screens/registration/cadastro_linha_produto.h>
+#include <screens/registration/cadastro_pos.h>
+#include <screens/registration/mov_meta_vendas_vinculo_produto.h>
 
 #include <dlg/Dialogs.h>
 #include <ui/Form.h>
@@ -306,6 +311,47 @@ TEST_F(FigurasTelasCadastroTest, TheCommissionLicenceAndLayoutScreensArePictured
             t.uGradeCampos.AddRow({"", "0", "0", "Codigo Produto", "1", "1", "14"});
             t.uGradeCampos.AddRow({"", "0", "3", "Identificador", "2", "15", "30"});
         });
+
+TEST_F(FigurasTelasCadastroTest, TheTerminalLineAndPresentationScreensArePictured) {
+    auto empresa = std::make_shared<cDPEmpresas>();
+    empresa->Codigo = 3;
+    prps.CompartilharObj("5", empresa);
+    Db().Exec("DELETE FROM cadastro_pos; DELETE FROM tb_credenciadora; DELETE FROM grupo; DELETE FROM produto; "
+              "DELETE FROM tb_cad_linha_produto; DELETE FROM cadastro_unidades; DELETE FROM tb_grupo_apresentacao; "
+              "DELETE FROM tb_grupo_apresentacao_produto; DELETE FROM tb_grupo_apresentacao_unidade; "
+              "DELETE FROM tb_grupo_apresentacao_unidades_referencia; DELETE FROM tb_movimento_meta_vendas_vinculo; "
+              "INSERT INTO tb_credenciadora (pk_codigo, razao_social) VALUES (1, 'REDE CARTOES SA'); "
+              "INSERT INTO cadastro_pos VALUES (1, 'POS CAIXA 1', 'FRENTE DE CAIXA', 'SN-0001', 0, 1); "
+              "INSERT INTO grupo (codigo, nome, empresa, status) VALUES ('02', 'MERCEARIA', 3, 2); "
+              "INSERT INTO tb_cad_linha_produto VALUES (1, 'GRAOS', '02', 0); "
+              "INSERT INTO cadastro_unidades (codigo, descricao, unidade) VALUES (2, 'Caixa', 'CX'), (3, 'Fardo', 'FD'); "
+              "INSERT INTO produto (codigo, subcodigo, descricao, inativo) VALUES ('01', 1, 'ARROZ TIPO 1 5KG', 0), "
+              "('02', 2, 'FEIJAO CARIOCA 1KG', 0); "
+              "INSERT INTO tb_grupo_apresentacao VALUES (1, 'CAIXAS E FARDOS', 2); "
+              "INSERT INTO tb_grupo_apresentacao_unidades_referencia VALUES (1, 1, 2), (2, 1, 3); "
+              "INSERT INTO tb_grupo_apresentacao_produto VALUES (1, 1, '01'); "
+              "INSERT INTO tb_grupo_apresentacao_unidade VALUES (1, 1, 2, 10), (2, 1, 3, 30); "
+              "INSERT INTO tb_movimento_meta_vendas_vinculo VALUES (1, '01')");
+    uiqt::Platform telas;
+    Fotografa<cadastro_pos>(telas, "cadastro_pos.png", {}, [](cadastro_pos& t) { t.lngCodigo = 1; });
+    Fotografa<cadastro_linha_produto>(telas, "cadastro_linha_produto.png", {},
+                                      [](cadastro_linha_produto& t) { t.lngCodigo = 1; });
+    Fotografa<cadastro_grupo_apresentacao>(telas, "cadastro_grupo_apresentacao.png", [](cadastro_grupo_apresentacao& t) {
+        ui::user::Type(t.utxt_Nome, "CAIXAS E FARDOS");
+        ui::user::Type(t.utxtCodigoUnidade, "2");
+        ui::user::Click(t.ubtAdicionarUnidade);
+        ui::user::Type(t.utxtCodigoUnidade, "3");
+        ui::user::Click(t.ubtAdicionarUnidade);
+    });
+    Fotografa<cadastro_grupo_apresentacao_produto>(telas, "cadastro_grupo_apresentacao_produto.png",
+                                                   [](cadastro_grupo_apresentacao_produto& t) {
+                                                       ui::user::Type(t.utxtCodigoProduto, "01");
+                                                       ui::user::PressKey(t, ui::vbKeyReturn);
+                                                   });
+    Fotografa<mov_meta_vendas_vinculo_produto>(telas, "mov_meta_vendas_vinculo_produto.png",
+                                               [](mov_meta_vendas_vinculo_produto& t) {
+                                                   ui::user::Click(t.ubtPesquisar);
+                                               });
 }
 
 } // namespace
