@@ -54,7 +54,11 @@ protected:
             "DELETE FROM movimento_cabecalho_nota_fiscal_saida; DELETE FROM movimento_nota_fiscal_saida; "
             "DELETE FROM movimento_impostos; DELETE FROM movimento_cabecalho_nota_fiscal_cancelada; "
             "DELETE FROM movimento_cabecalho_nota_fiscal_devolvida; DELETE FROM movimento_nota_fiscal_devolvida; "
-            "DELETE FROM duplicatas_baixadas;");
+            "DELETE FROM duplicatas_baixadas; "
+            "DELETE FROM niveis_codigo_grupo; DELETE FROM tb_credenciadora; DELETE FROM cadastro_pos; "
+            "DELETE FROM tb_cad_linha_produto; DELETE FROM tb_grupo_apresentacao; "
+            "DELETE FROM tb_grupo_apresentacao_unidades_referencia; DELETE FROM tb_grupo_apresentacao_produto; "
+            "DELETE FROM tb_grupo_apresentacao_unidade; DELETE FROM tb_movimento_meta_vendas_vinculo;");
         std::ifstream arquivo(std::filesystem::path(RETAGUARDA_FONTES) / "scripts" / "dados-exemplo.sql");
         std::stringstream sql;
         sql << arquivo.rdbuf();
@@ -281,6 +285,32 @@ TEST_F(RetaguardaQtTest, ProductReleaseScreenFromTheMainWindowListsTheExamplePro
     ui::user::PressKey(*tela, ui::vbKeyReturn);
     telas.ProcessEvents();
     EXPECT_EQ(Controle<ui::Grid>(*tela, "grdOutlook").DataRowCount(), 3);
+    tela->Unload();
+    janela->Unload();
+    telas.ProcessEvents();
+}
+
+// The presentation-group placement opened from the main window shows the
+// example rice in its group of boxes and bundles, with their factors.
+TEST_F(RetaguardaQtTest, PresentationGroupScreenFromTheMainWindowShowsThePlacedRice) {
+    std::string erro;
+    ASSERT_TRUE(host::PreparaSessao(Configuracao(), erro)) << erro;
+    uiqt::Platform telas;
+    dlg::test::ScriptedDialogsGuard respostas;
+    auto janela = ui::New<host::frm_principal>(host::CrieDisplayCadastros());
+    respostas->ExpectMsgBox();
+    janela->Show();
+    telas.ProcessEvents();
+    ui::Form* tela = AbrePelaJanela(*janela, telas, "Grupo de apresentação produto", "Grupo de apresentação produto");
+    ASSERT_NE(tela, nullptr);
+    ui::user::Type(Controle<ui::TextBox>(*tela, "utxtCodigoProduto"), "000001");
+    ui::user::PressKey(*tela, ui::vbKeyReturn);
+    telas.ProcessEvents();
+    EXPECT_EQ(Controle<ui::TextBox>(*tela, "utxt_NomeGrupoApresentacao").Text(), "CAIXAS E FARDOS");
+    auto& grade = Controle<ui::Grid>(*tela, "uGradeUnidades");
+    ASSERT_EQ(grade.DataRowCount(), 2);
+    EXPECT_EQ(grade.CellText(grade.RowBase(), 3), "CX");
+    EXPECT_EQ(grade.CellText(grade.RowBase() + 1, 4), "30,0000000");
     tela->Unload();
     janela->Unload();
     telas.ProcessEvents();
