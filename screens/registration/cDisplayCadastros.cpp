@@ -113,11 +113,6 @@ std::string OrigemDisplay(const char* membro) {
     return std::string(kOrigem) + membro;
 }
 
-// The screen behind this member is not part of this build: the user is
-// told, and the caller gets the member's neutral value.
-void TelaIndisponivel(const char* membro) {
-    ProtegeChamada(OrigemDisplay(membro), [&] { cTelaConsultaFamilia::TelaIndisponivel(membro); });
-}
 
 // A fetch by code: a request carrying the code; the object the mapper
 // stored under that code, or none.
@@ -247,7 +242,7 @@ bool cDisplayCadastros::ConsultaLinhaProduto(bool bolApenasCRUD, RefOpcional<std
 // Modal: a fresh screen, let go when it closes; modeless: the one screen,
 // brought forward as it is when shown again.
 void cDisplayCadastros::CadastroLinhaProduto(uint8_t bytModal) {
-    ProtegeChamada(Origem("CadastroLinhaProduto"), [&] {
+    ProtegeChamada(OrigemDisplay("CadastroLinhaProduto"), [&] {
         if (bytModal == 1)
             ui::New<cadastro_linha_produto>()->Show(ui::Modality::Modal);
         else
@@ -946,14 +941,14 @@ void cDisplayCadastros::CadastroPOS() {
 
 // Modeless: shown again, the open screen comes forward as it is.
 void cDisplayCadastros::CadastroGrupoApresentacao() {
-    ProtegeChamada(Origem("CadastroGrupoApresentacao"), [&] {
+    ProtegeChamada(OrigemDisplay("CadastroGrupoApresentacao"), [&] {
         ui::DefaultInstance<cadastro_grupo_apresentacao_produto>().Show(ui::Modality::Modeless);
     });
 }
 
 // Modeless: shown again, the open screen comes forward as it is.
 void cDisplayCadastros::CadastroMetaVendasVinculoProduto() {
-    ProtegeChamada(Origem("CadastroMetaVendasVinculoProduto"), [&] {
+    ProtegeChamada(OrigemDisplay("CadastroMetaVendasVinculoProduto"), [&] {
         ui::DefaultInstance<mov_meta_vendas_vinculo_produto>().Show(ui::Modality::Modeless);
     });
 }

@@ -3,9 +3,6 @@
 // controllers and the other screen libraries open the registration and
 // lookup screens of this library, fetch one registration by its code, ask a
 // supervisor's consent, or close every open screen.
-//
-// A member whose screen is not in this build says so in a box and answers
-// its neutral value (false, 0, empty, nothing); it never answers success.
 
 #include <domain/interfaces/cIDisplayCadastros.h>
 

@@ -332,7 +332,7 @@ TEST_F(FigurasTelasCadastroTest, TheTerminalLineAndPresentationScreensArePicture
               "INSERT INTO tb_grupo_apresentacao_produto VALUES (1, 1, '01'); "
               "INSERT INTO tb_grupo_apresentacao_unidade VALUES (1, 1, 2, 10), (2, 1, 3, 30); "
               "INSERT INTO tb_movimento_meta_vendas_vinculo VALUES (1, '01')");
-    uiqt::Platform telas;
+    uiqt::test::PicturePlatform telas;
     Fotografa<cadastro_pos>(telas, "cadastro_pos.png", {}, [](cadastro_pos& t) { t.lngCodigo = 1; });
     Fotografa<cadastro_linha_produto>(telas, "cadastro_linha_produto.png", {},
                                       [](cadastro_linha_produto& t) { t.lngCodigo = 1; });

@@ -148,19 +148,4 @@ TEST_F(cDisplayCadastrosTest, FechaTelasClosesEveryScreenOnceAndLeavesTheOneThat
     recusa.reset();
 }
 
-TEST_F(cDisplayCadastrosTest, MembersWithoutTheirScreenSayItAndAnswerNoSuccess) {
-    cDisplayCadastros tela;
-    cIDisplayCadastros& display = tela;
-    const std::pair<const char*, std::function<void()>> membros[] = {
-        {"CadastroLinhaProduto", [&] { display.CadastroLinhaProduto(0); }},
-    };
-    for (const auto& [membro, chama] : membros) {
-        SCOPED_TRACE(membro);
-        caixas->ExpectMsgBox();
-        chama();
-        EXPECT_EQ(caixas->LastBox().prompt,
-                  std::string("Esta tela ainda não está disponível nesta versão do sistema (") + membro + ").");
-    }
-}
-
 } // namespace
