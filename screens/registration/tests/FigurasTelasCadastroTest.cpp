@@ -311,6 +311,7 @@ TEST_F(FigurasTelasCadastroTest, TheCommissionLicenceAndLayoutScreensArePictured
             t.uGradeCampos.AddRow({"", "0", "0", "Codigo Produto", "1", "1", "14"});
             t.uGradeCampos.AddRow({"", "0", "3", "Identificador", "2", "15", "30"});
         });
+}
 
 TEST_F(FigurasTelasCadastroTest, TheTerminalLineAndPresentationScreensArePictured) {
     auto empresa = std::make_shared<cDPEmpresas>();
