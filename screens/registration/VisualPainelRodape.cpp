@@ -1,5 +1,7 @@
 #include <screens/registration/VisualPainelRodape.h>
 
+#include <screens/registration/mdl_migrado.h>
+
 #include <ui/Types.h>
 
 namespace visual_rodape {
@@ -22,6 +24,14 @@ void Aplica(ui::Form& form, ui::Frame& cabecalho, ui::Label& titulo, ui::Frame& 
     principal.Move(0, kCabecalho, largura, altura);
     painel.SetBackColor(kAzul);
     painel.Move(0, kCabecalho + altura, largura, kPainel);
+}
+
+void JanelaSemBorda(ui::Form& form) {
+    mdl_migrado::JanelaFixaCentrada(form, 0);
+    ui::WindowLook janela = form.Window();
+    janela.controlBox = false;
+    form.SetWindow(janela);
+    for (ui::Control* c : form.Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
 }
 
 }  // namespace visual_rodape

@@ -14,4 +14,8 @@ namespace visual_rodape {
 void Aplica(ui::Form& form, ui::Frame& cabecalho, ui::Label& titulo, ui::Frame& principal, ui::Frame& painel,
             int largura, int altura);
 
+// The borderless window those screens open in, centred, without control box,
+// every control drawn in the suite's look. Call once all controls exist.
+void JanelaSemBorda(ui::Form& form);
+
 }  // namespace visual_rodape

@@ -23,14 +23,7 @@ cadastro_grupo_apresentacao::cadastro_grupo_apresentacao()
     : Form("cadastro_grupo_apresentacao", "Fenrow"), uGradeUnidades(this, "uGradeUnidades", ui::GridFamily::Data, fraPrincipal) {
     SetCaption("Grupo de apresentação");
     SetKeyPreview(true);
-    ui::WindowLook janela = Window();
-    janela.borderStyle = 0;
-    janela.controlBox = false;
-    janela.minButton = false;
-    janela.maxButton = false;
-    janela.startUpPosition = 2;
-    SetWindow(janela);
-    for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
+    visual_rodape::JanelaSemBorda(*this);
 
     visual_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, 6600, 4200);
     lblTitulo.SetCaption("Grupo de apresentação");

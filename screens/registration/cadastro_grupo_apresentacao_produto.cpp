@@ -46,14 +46,7 @@ cadastro_grupo_apresentacao_produto::cadastro_grupo_apresentacao_produto()
       uGradeUnidades(this, "uGradeUnidades", ui::GridFamily::Data, fraPrincipal) {
     SetCaption("Grupo de apresentação produto");
     SetKeyPreview(true);
-    ui::WindowLook janela = Window();
-    janela.borderStyle = 0;
-    janela.controlBox = false;
-    janela.minButton = false;
-    janela.maxButton = false;
-    janela.startUpPosition = 2;
-    SetWindow(janela);
-    for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
+    visual_rodape::JanelaSemBorda(*this);
 
     visual_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, 7800, 4500);
     lblTitulo.SetCaption("Grupo de apresentação produto");

@@ -13,14 +13,7 @@
 cadastro_pais::cadastro_pais() : Form("cadastro_pais", "Fenrow") {
     SetCaption("Cadastro de País");
     SetKeyPreview(true);
-    ui::WindowLook janela = Window();
-    janela.borderStyle = 0;
-    janela.controlBox = false;
-    janela.minButton = false;
-    janela.maxButton = false;
-    janela.startUpPosition = 2;
-    SetWindow(janela);
-    for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
+    visual_rodape::JanelaSemBorda(*this);
 
     visual_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, 5400, 1500);
     lblTitulo.SetCaption("Cadastro de País");

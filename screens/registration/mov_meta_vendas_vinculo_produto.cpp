@@ -25,14 +25,7 @@ constexpr int kVinculoChave = 3;
 mov_meta_vendas_vinculo_produto::mov_meta_vendas_vinculo_produto()
     : Form("mov_meta_vendas_vinculo_produto", "Fenrow"), uGradeVinculo(this, "uGradeVinculo", ui::GridFamily::Data, fraPrincipal) {
     SetCaption("Definição de vínculo para meta de vendas");
-    ui::WindowLook janela = Window();
-    janela.borderStyle = 0;
-    janela.controlBox = false;
-    janela.minButton = false;
-    janela.maxButton = false;
-    janela.startUpPosition = 2;
-    SetWindow(janela);
-    for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
+    visual_rodape::JanelaSemBorda(*this);
 
     visual_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, 8400, 5400);
     lblTitulo.SetCaption("Definição de vínculo para meta de vendas");
