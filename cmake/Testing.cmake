@@ -16,11 +16,18 @@ target_link_libraries(test_pch PUBLIC GTest::gtest GTest::gmock)
 target_precompile_headers(test_pch PUBLIC
   <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <memory> <map> <functional>)
 
+# The time zone of the test cluster and of every test process. The programs
+# take "today" from the workstation's clock and the database from its own
+# session zone; were they apart (a machine on UTC, the cluster on Brasília
+# time), every test comparing a written date with current_date would fail
+# between 21h and midnight of Brasília.
+set(PROJECT_TEST_TIMEZONE "America/Sao_Paulo")
+
 # Sets env in the caller to what every test and benchmark run gets; one that
 # needs the database also links the harness and requires the "pg" fixture.
 macro(_project_test_environment name database)
   set(env "LIB_DIR=${CMAKE_BINARY_DIR}/lib" "PROJECT_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-          "PROJECT_BINARY_DIR=${CMAKE_BINARY_DIR}")
+          "PROJECT_BINARY_DIR=${CMAKE_BINARY_DIR}" "TZ=${PROJECT_TEST_TIMEZONE}")
   if(${database})
     target_link_libraries(${name} PRIVATE testsupport_db)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED pg)
