@@ -9,6 +9,10 @@ frm_consultapedidoscompraemaberto::frm_consultapedidoscompraemaberto()
     : TelaMovimento("frm_consultapedidoscompraemaberto", "Pedido de Compra Pendentes"),
       dtoTelaAnalise(std::make_shared<dtoTelaAnaliseCompras>()) {}
 
+frm_dadoscompraproduto::frm_dadoscompraproduto()
+    : TelaMovimento("frm_dadoscompraproduto", "Dados da Compra por Produto"),
+      dtoTelaCompras(std::make_shared<dtoTelaAnaliseCompras>()) {}
+
 frm_movimento_dados_produto::frm_movimento_dados_produto()
     : TelaMovimento("frm_movimento_dados_produto", "Lançamento Dados Produtos"),
       dtoTelaLanc(std::make_shared<dtoTelaLancTributacaoProd>()) {}

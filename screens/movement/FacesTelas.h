@@ -79,6 +79,24 @@ public:
     std::shared_ptr<cDPParticipantesVenda> DPPartVenda;  // the caller's, edited in place
 };
 
+// The purchase history of one product: the opener writes the heading and
+// the product's condition.
+class frm_dadoscompraproduto : public TelaMovimento {
+public:
+    frm_dadoscompraproduto();
+    std::shared_ptr<dtoTelaAnaliseCompras> dtoTelaCompras;
+    ui::Label lbl_descricao{this, "lbl_descricao"};
+};
+
+// The suppliers and manufacturers of one product of one store (DPProduto's
+// Codigo, Descricao and Empresa).
+class frm_fabforndosprodutos : public TelaMovimento {
+public:
+    frm_fabforndosprodutos() : TelaMovimento("frm_fabforndosprodutos", "Fornecedores/Fabricantes do Produto") {}
+    std::shared_ptr<cDPProduto> DPProduto;
+    ui::Label lbl_descricao{this, "lbl_descricao"};
+};
+
 class frm_loteporproduto : public TelaMovimento {
 public:
     frm_loteporproduto() : TelaMovimento("frm_loteporproduto", "Detalhes do Lote por Produto") {}

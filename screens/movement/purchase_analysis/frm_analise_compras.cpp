@@ -20,6 +20,10 @@
 #include <domain/interfaces/cIUtilitariosCadastros.h>
 #include <domain/movimentacao/cDPItemMovimentacao.h>
 #include <domain/movimentacao/cDPMovimentacao.h>
+#include <domain/movimentacao/cDPItemMovimentoEntrada.h>
+#include <domain/movimentacao/cDPTransportes.h>
+#include <domain/faturamento/dtoTelaLancTributacaoProd.h>
+#include <domain/pedidos/cDPItemPedidoCompra.h>
 #include <domain/movimentacao/cDPNotasFiscais.h>
 #include <domain/pessoas/cDPfornecedor.h>
 #include <domain/produtos/cDPDadosProduto.h>
@@ -34,6 +38,7 @@
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 
+#include <optional>
 #include <utility>
 
 HOLVEX_REGISTRA_TELA(frm_analise_compras);
@@ -41,6 +46,12 @@ HOLVEX_REGISTRA_TELA(frm_analise_compras);
 namespace {
 
 constexpr const char* kFormatoFixo = "##,###,##0.00";  // percentages and monthly totals
+// The screens a result row opens.
+constexpr const char* kHistorico = "frm_dadoscompraproduto";
+constexpr const char* kPendentes = "frm_consultapedidoscompraemaberto";
+constexpr const char* kLotes = "frm_loteporproduto";
+constexpr const char* kFornecedores = "frm_fabforndosprodutos";
+constexpr const char* kDialogo = "frm_movimento_dados_produto";
 
 // A currency as text without a format (no thousands mark, no fixed decimals).
 std::string Simples(const rt::Currency& valor) { return rt::CStr(rt::Variant(valor)); }
@@ -256,6 +267,16 @@ frm_analise_compras::frm_analise_compras()
     };
     grdprodutos.ColumnClick = [this](int coluna) { mdl_migrado::OrdenaColunaPesquisa(coluna, grdprodutos); };
     grdprodutos.SelectionChange = [this](int, int) { grdprodutos_SelectionChange(); };
+    grdprodutos.KeyDown = [this](int& KeyCode, int) { grdprodutos_KeyDown(KeyCode); };
+    grdprodutos.KeyPress = [this](int& KeyAscii) {
+        if (KeyAscii != ui::vbKeyReturn) return;
+        const std::string codigo = CodigoSelecionado();
+        if (!codigo.empty()) ChamaTelaLancamento(codigo);
+    };
+    grdprodutos.DblClick = [this] {
+        const std::string codigo = CodigoSelecionado();
+        if (!codigo.empty()) ChamaTelaLancamento(codigo);
+    };
 }
 
 frm_analise_compras::~frm_analise_compras() = default;
@@ -719,5 +740,119 @@ void frm_analise_compras::DisparaConsultaEspecifica() {
         painel.SubstituiPorEntrada(produto->Codigo, produto->Descricao);
         Pesquisar();
         dto.CodProdutoConsRapida.clear();
+    });
+}
+
+std::string frm_analise_compras::DescricaoSelecionada() const {
+    const int linha = grdprodutos.SelectedRow();
+    if (!grdprodutos.IsDataRow(linha) || grdprodutos.RowIsGroup(linha)) return {};
+    return grdprodutos.CellText(linha, "Descrição");
+}
+
+namespace {
+
+// The detail screen of the kind, modal, placed at the given top edge (none:
+// where it is), given what it receives, then let go.
+template <class Face, class Preenche>
+void MostraDetalhe(const char* formulario, std::optional<int> topo, Preenche preenche) {
+    auto t = telas_movimento::AtualComo<Face>(formulario);
+    if (!t) {
+        cTelaConsultaFamilia::TelaIndisponivel(formulario);
+        return;
+    }
+    preenche(*t);
+    if (topo) t->Move(t->Left(), *topo, t->Width(), t->Height());
+    t->Show(ui::Modality::Modal);
+    telas_movimento::Solta(formulario, t.get());
+}
+
+}  // namespace
+
+void frm_analise_compras::grdprodutos_KeyDown(int KeyCode) {
+    ProtegeChamada(Origem("grdprodutos_KeyDown"), [&] {
+        if (KeyCode != ui::vbKeyF2 && KeyCode != ui::vbKeyF3 && KeyCode != ui::vbKeyF4 && KeyCode != ui::vbKeyF6)
+            return;
+        const std::string codigo = CodigoSelecionado();
+        if (codigo.empty()) return;
+        const std::string descricao = DescricaoSelecionada();
+        const int topo = grdprodutos.Height();
+        switch (KeyCode) {
+            case ui::vbKeyF2:
+                MostraDetalhe<face::frm_dadoscompraproduto>(kHistorico, topo, [&](face::frm_dadoscompraproduto& t) {
+                    t.lbl_descricao.SetCaption(codigo + " - " + descricao);
+                    if (!t.dtoTelaCompras) t.dtoTelaCompras = std::make_shared<dtoTelaAnaliseCompras>();
+                    t.dtoTelaCompras->Condicao = cColecaoMetaDados::CondicaoFixa(
+                        "MN.codigo_do_produto", cCondicao::Operador::Igual, cCondicao::Comparacao::Texto, codigo);
+                });
+                break;
+            case ui::vbKeyF3:
+                MostraDetalhe<face::frm_consultapedidoscompraemaberto>(
+                    kPendentes, topo, [&](face::frm_consultapedidoscompraemaberto& t) {
+                        // The company first: the screen reads its parameters when it loads.
+                        if (!t.dtoTelaAnalise) t.dtoTelaAnalise = std::make_shared<dtoTelaAnaliseCompras>();
+                        t.dtoTelaAnalise->DPMovimentacao()->Empresa(Requisicao()->DPMovimentacao()->Empresa());
+                        t.lbl_descricao.SetCaption(codigo + " - " + descricao);
+                        t.dtoTelaAnalise->Condicao = cColecaoMetaDados::CondicaoFixa(
+                            "IM.fk_produto", cCondicao::Operador::Igual, cCondicao::Comparacao::Texto, codigo);
+                    });
+                break;
+            case ui::vbKeyF4:
+                MostraDetalhe<face::frm_loteporproduto>(kLotes, std::nullopt, [&](face::frm_loteporproduto& t) {
+                    t.strCodProduto = codigo;
+                    t.lbl_descricao.SetCaption(descricao);
+                });
+                break;
+            default:
+                MostraDetalhe<face::frm_fabforndosprodutos>(kFornecedores, std::nullopt,
+                                                            [&](face::frm_fabforndosprodutos& t) {
+                                                                if (!t.DPProduto) t.DPProduto = std::make_shared<cDPProduto>();
+                                                                t.DPProduto->Codigo = codigo;
+                                                                t.DPProduto->Descricao = descricao;
+                                                                t.DPProduto->Empresa = empresa_ ? empresa_->Codigo : 0;
+                                                            });
+                break;
+        }
+    });
+}
+
+// The dialog edits a copy of the order item; only a confirmation puts the
+// copy into the order (at its end), a quantity of 0 or less takes the
+// product out, anything else leaves the order as it was.
+void frm_analise_compras::ChamaTelaLancamento(const std::string& codigo) {
+    ProtegeChamada(Origem("ChamaTelaLancamento"), [&] {
+        auto mov = Requisicao()->DPMovimentacao();
+        auto itens = mov->ItemMovimentacao();
+        std::shared_ptr<cDPItemMovimentacao> copia;
+        if (itens->Exists(codigo)) {
+            auto atual = itens->ItemAs<cDPItemMovimentacao>(rt::Variant(codigo));
+            copia = std::make_shared<cDPItemMovimentacao>(*atual);
+            copia->Tributo(std::make_shared<rt::Collection>(*atual->Tributo()));
+            copia->DPTransportes(std::make_shared<cDPTransportes>(*atual->DPTransportes()));
+            copia->DPItemMovEntrada(std::make_shared<cDPItemMovimentoEntrada>(*atual->DPItemMovEntrada()));
+            copia->DPItemPedidoCompra(std::make_shared<cDPItemPedidoCompra>(*atual->DPItemPedidoCompra()));
+        } else {
+            auto produtos = Requisicao()->Produtos();
+            copia = std::make_shared<cDPItemMovimentacao>();
+            if (produtos->Exists(codigo)) copia->cDPProduto(produtos->ItemAs<cDPProduto>(rt::Variant(codigo)));
+        }
+        copia->Movimentacao(mov);
+        auto dialogo = telas_movimento::AtualComo<face::frm_movimento_dados_produto>(kDialogo);
+        if (!dialogo) {
+            cTelaConsultaFamilia::TelaIndisponivel(kDialogo);
+            return;
+        }
+        const auto produto = copia->cDPProduto();
+        const rt::Currency custo = produto->DadosProduto()->CustoNormal;
+        dialogo->dtoTelaLanc->ItemMovimento = copia;
+        dialogo->Show(ui::Modality::Modal);
+        const bool confirmado = dialogo->bolConfirmado;
+        telas_movimento::Solta(kDialogo, dialogo.get());
+        if (!confirmado) {
+            // The calculation writes the product's cost, an object of the order's.
+            produto->DadosProduto()->CustoNormal = custo;
+            return;
+        }
+        if (itens->Exists(codigo)) itens->Remove(rt::Variant(codigo));
+        if (copia->Quantidade > rt::Currency()) mov->AdicioneItemMovimentacao(copia);
     });
 }

@@ -135,6 +135,11 @@ private:
     void DisparaConsultaEspecifica();
     // The "Código" cell of the selected row, trimmed; "" on a group row or none.
     std::string CodigoSelecionado() const;
+    std::string DescricaoSelecionada() const;
+    // F2, F3, F4 and F6: the detail screens of the selected product.
+    void grdprodutos_KeyDown(int KeyCode);
+    // The product into the order through the item dialog.
+    void ChamaTelaLancamento(const std::string& codigo);
 
     bool ativado_ = false;
     std::shared_ptr<cDPEmpresas> empresa_;
