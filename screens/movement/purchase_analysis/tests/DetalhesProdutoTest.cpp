@@ -184,6 +184,8 @@ TEST_F(PedidosPendentesTest, EachOpenOrderWithWhatIsStillToCome) {
                           ";BETA METAIS;;8,000;0,000;8,000;|" + n(parcial) +
                           ";ZETA FERRAGENS;25/03/2024;10,000;4,000;6,000;|");
     // Another store's orders, through the same member.
+    Db().Exec("INSERT INTO dados_impressora (fk_empresa, decimal_custo, decimal_estoque, decimal_venda) "
+              "VALUES (4, 2, 3, 2)");
     auto loja4 = std::make_shared<cDPEmpresas>();
     loja4->Codigo = 4;
     telas->ExpectModal<face::frm_consultapedidoscompraemaberto>("frm_consultapedidoscompraemaberto", le);
