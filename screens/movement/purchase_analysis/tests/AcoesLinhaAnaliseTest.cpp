@@ -49,18 +49,6 @@ public:
         ui::user::ClickCell(t->grdprodutos, Linha(t->grdprodutos, "70"), 2);
         return t;
     }
-    // The row of a group of "Curva ABC" selected.
-    static void SelecionaGrupo(Tela& t) {
-        auto& g = t.grdprodutos;
-        ui::user::Click(t.cmd_agrupador);
-        ui::user::DragHeaderToGroupingArea(g, g.ColumnIndex("Curva ABC"));
-        for (int l = g.RowBase(); l < g.RowBase() + g.Rows(); ++l)
-            if (g.RowIsGroup(l)) {
-                ui::user::ClickCell(g, l, 2);
-                return;
-            }
-        ADD_FAILURE() << "no group row";
-    }
     // The dialog as the buyer leaves it: the quantity typed, confirmed or not.
     void Dialogo(double quantidade, bool confirma, std::shared_ptr<cDPItemMovimentacao>* recebido = nullptr) {
         telas->ExpectModal<face::frm_movimento_dados_produto>(
@@ -84,7 +72,9 @@ public:
 };
 
 // F2, F3, F4 and F6 on a product row: each screen modal, with what it
-// receives; on a group row none opens.
+// receives; with no product row selected none opens and Enter adds nothing.
+// (A group row of the grouping area is never the selected row: a click on
+// it leaves the selection where it was.)
 TEST_F(AcoesLinhaAnaliseTest, TheKeysOpenTheDetailScreensOfTheRowsProduct) {
     struct Caso {
         int tecla;
@@ -137,8 +127,11 @@ TEST_F(AcoesLinhaAnaliseTest, TheKeysOpenTheDetailScreensOfTheRowsProduct) {
         if (auto p = esperado.find("TOPO"); p != std::string::npos) esperado.replace(p, 4, topo);
         EXPECT_EQ(visto, esperado);
     }
-    // A group row: nothing opens, nothing goes into the order.
-    SelecionaGrupo(*t);
+    // A search that finds nothing: no row carries a code.
+    Digita(*t, Painel::PorReferencia, {"NENHUMA"});
+    Pesquisa(*t);
+    ASSERT_EQ(t->grdprodutos.DataRowCount(), 0);
+    t->grdprodutos.SetFocus();
     for (int tecla : {ui::vbKeyF2, ui::vbKeyF3, ui::vbKeyF4, ui::vbKeyF6, ui::vbKeyReturn})
         ui::user::Keystroke(*t, tecla);
     ui::user::DoubleClick(t->grdprodutos);
