@@ -22,8 +22,8 @@
 #include <domain/movimentacao/cDPMovimentacao.h>
 #include <domain/movimentacao/cDPItemMovimentoEntrada.h>
 #include <domain/movimentacao/cDPTransportes.h>
-#include <domain/faturamento/dtoTelaLancTributacaoProd.h>
 #include <domain/pedidos/cDPItemPedidoCompra.h>
+#include <domain/faturamento/dtoTelaLancTributacaoProd.h>
 #include <domain/movimentacao/cDPNotasFiscais.h>
 #include <domain/pessoas/cDPfornecedor.h>
 #include <domain/produtos/cDPDadosProduto.h>
@@ -766,6 +766,18 @@ void MostraDetalhe(const char* formulario, std::optional<int> topo, Preenche pre
     telas_movimento::Solta(formulario, t.get());
 }
 
+// An order item to edit: the same product and movement, its own tax
+// figures, transport amounts, entry calculation and order state, so that
+// what the dialog does to the copy leaves the order's item as it was.
+std::shared_ptr<cDPItemMovimentacao> CopiaParaEdicao(const cDPItemMovimentacao& item) {
+    auto copia = std::make_shared<cDPItemMovimentacao>(item);
+    copia->Tributo(std::make_shared<rt::Collection>(*item.Tributo()));
+    copia->DPTransportes(std::make_shared<cDPTransportes>(*item.DPTransportes()));
+    copia->DPItemMovEntrada(std::make_shared<cDPItemMovimentoEntrada>(*item.DPItemMovEntrada()));
+    copia->DPItemPedidoCompra(std::make_shared<cDPItemPedidoCompra>(*item.DPItemPedidoCompra()));
+    return copia;
+}
+
 }  // namespace
 
 void frm_analise_compras::grdprodutos_KeyDown(int KeyCode) {
@@ -824,12 +836,7 @@ void frm_analise_compras::ChamaTelaLancamento(const std::string& codigo) {
         auto itens = mov->ItemMovimentacao();
         std::shared_ptr<cDPItemMovimentacao> copia;
         if (itens->Exists(codigo)) {
-            auto atual = itens->ItemAs<cDPItemMovimentacao>(rt::Variant(codigo));
-            copia = std::make_shared<cDPItemMovimentacao>(*atual);
-            copia->Tributo(std::make_shared<rt::Collection>(*atual->Tributo()));
-            copia->DPTransportes(std::make_shared<cDPTransportes>(*atual->DPTransportes()));
-            copia->DPItemMovEntrada(std::make_shared<cDPItemMovimentoEntrada>(*atual->DPItemMovEntrada()));
-            copia->DPItemPedidoCompra(std::make_shared<cDPItemPedidoCompra>(*atual->DPItemPedidoCompra()));
+            copia = CopiaParaEdicao(*itens->ItemAs<cDPItemMovimentacao>(rt::Variant(codigo)));
         } else {
             auto produtos = Requisicao()->Produtos();
             copia = std::make_shared<cDPItemMovimentacao>();
@@ -841,17 +848,13 @@ void frm_analise_compras::ChamaTelaLancamento(const std::string& codigo) {
             cTelaConsultaFamilia::TelaIndisponivel(kDialogo);
             return;
         }
-        const auto produto = copia->cDPProduto();
-        const rt::Currency custo = produto->DadosProduto()->CustoNormal;
+        // A dialog left without OK puts back what it changed of the copy's
+        // product (its cost), an object the order shares.
         dialogo->dtoTelaLanc->ItemMovimento = copia;
         dialogo->Show(ui::Modality::Modal);
         const bool confirmado = dialogo->bolConfirmado;
         telas_movimento::Solta(kDialogo, dialogo.get());
-        if (!confirmado) {
-            // The calculation writes the product's cost, an object of the order's.
-            produto->DadosProduto()->CustoNormal = custo;
-            return;
-        }
+        if (!confirmado) return;
         if (itens->Exists(codigo)) itens->Remove(rt::Variant(codigo));
         if (copia->Quantidade > rt::Currency()) mov->AdicioneItemMovimentacao(copia);
     });

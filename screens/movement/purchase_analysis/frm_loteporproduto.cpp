@@ -44,18 +44,18 @@ constexpr const char* kOrigemLote =
 
 }  // namespace
 
-frm_loteporproduto::frm_loteporproduto() : cTelaDetalheProduto("cmd_Sair", Esc::EmQualquerLugar, 11340, 5535) {
+frm_loteporproduto::frm_loteporproduto() : cTelaDetalheProduto("cmd_Sair", Esc::EmQualquerLugar, 11820, 5535) {
     mdl_migrado::JanelaFixaCentrada(*this, 1);
-    lbl_descricao.Move(0, 60, 10455, 390);
-    cmd_Sair.Move(10560, 0, 615, 525);
+    lbl_descricao.Move(0, 60, 10935, 390);
+    cmd_Sair.Move(11040, 0, 615, 525);
     chk_apenasquantidade.SetCaption("Apenas Lotes com Quantidades");
     chk_apenasquantidade.SetValue(ui::vbChecked);
     chk_apenasquantidade.Move(60, 540, 3600, 255);
-    grid.Move(0, 840, 11220, 3780);
+    grid.Move(0, 840, 11700, 3780);  // every column in view
     lblNSeparadas.SetCaption("Qtde N.Separadas:");
     lblNSeparadas.Move(60, 4800, 1800, 285);
     lblTotalGeral.SetCaption("Total Geral:");
-    lblTotalGeral.Move(6600, 4800, 1400, 285);
+    lblTotalGeral.Move(7080, 4800, 1400, 285);
     for (ui::Label* l : {&lbl_QtdeNSeparadas, &lbl_TotalGeral}) {
         l->SetBackColor(ui::RGB(224, 224, 224));
         l->SetAlignment(A::Right);
@@ -64,7 +64,7 @@ frm_loteporproduto::frm_loteporproduto() : cTelaDetalheProduto("cmd_Sair", Esc::
         l->SetFontBold(true);
     }
     lbl_QtdeNSeparadas.Move(1920, 4740, 2400, 390);
-    lbl_TotalGeral.Move(8040, 4740, 2400, 390);
+    lbl_TotalGeral.Move(8520, 4740, 2400, 390);
     PreparaGrade(grid, "grid_ColumnClick");
     chk_apenasquantidade.Click = [this] { PreencheGrid(); };
 }

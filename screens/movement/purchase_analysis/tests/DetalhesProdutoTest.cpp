@@ -94,6 +94,8 @@ TEST_F(HistoricoCompraTest, TheTenLatestLinesLatestFirstWithTheirFormats) {
     Nota(13, 200, "2024-12-20", {{"P1", 2, 3.456, 3.5}, {"P1", 1.5, 4, 4.25}, {"P2", 9, 9, 9}}, 42);
     Db().Exec("INSERT INTO variacao_preco (codigo, data_alteracao, custo) VALUES ('P1', '2024-11-30', 7.77), "
               "('P1', '2024-12-21', 8.88), ('P1', '2024-01-01', 1.11)");
+    // Costs in 4 decimals: each column shows the format of its own figure.
+    Db().Exec("UPDATE dados_impressora SET decimal_custo = 4 WHERE fk_empresa = 3");
     auto t = Abre("P1");
     const auto& g = t->grdentradas;
     EXPECT_EQ(g.DataRowCount(), 10);
@@ -105,9 +107,9 @@ TEST_F(HistoricoCompraTest, TheTenLatestLinesLatestFirstWithTheirFormats) {
     ASSERT_EQ(linhas.size(), 10u);
     // The two lines of one invoice in either order, then the older invoices.
     std::sort(linhas.begin(), linhas.begin() + 2);
-    EXPECT_EQ(linhas[0], "200;1;20/12/2024;ALFA PARAFUSOS;1,500;4,00;4,25;7,77;");
-    EXPECT_EQ(linhas[1], "200;1;20/12/2024;ALFA PARAFUSOS;2,000;3,46;3,50;7,77;");
-    EXPECT_EQ(linhas[2], "112;1;05/12/2024;ZETA FERRAGENS;12,000;18,00;15,00;7,77;");
+    EXPECT_EQ(linhas[0], "200;1;20/12/2024;ALFA PARAFUSOS;1,500;4,00;4,2500;7,77;");
+    EXPECT_EQ(linhas[1], "200;1;20/12/2024;ALFA PARAFUSOS;2,000;3,46;3,5000;7,77;");
+    EXPECT_EQ(linhas[2], "112;1;05/12/2024;ZETA FERRAGENS;12,000;18,00;15,0000;7,77;");
     EXPECT_EQ(g.CellText(g.RowBase() + 9, "Número NF"), "105");
     EXPECT_EQ(g.CellText(g.RowBase() + 9, "Custo Anterior"), "1,11");
     EXPECT_EQ(g.SelectedRow(), g.RowBase());
