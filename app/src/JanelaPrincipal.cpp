@@ -171,6 +171,7 @@ const std::vector<frm_principal::MembroMovimento>& frm_principal::MembrosMovimen
         {"Manutenção Pedidos de Compras", [](cIDisplayMovimento& d) { d.ConsultaPedidoMercadoria(); }},
         {"Pedido Compra de Mercadoria", [](cIDisplayMovimento& d) { d.PedidoMercadoria(); }},
         {"Análise de produtos para compra", [](cIDisplayMovimento& d) { d.AnaliseDeCompras(); }},
+        {"Movimento Meta de Vendas", [](cIDisplayMovimento& d) { d.ChamaTelaMovimentoMetaVendas(); }},
     };
     return membros;
 }

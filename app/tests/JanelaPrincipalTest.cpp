@@ -47,6 +47,7 @@ TEST(JanelaPrincipalTest, TheMovementSectionOpensItsScreens) {
         {"frm_manutencao_pedidos_compras", "Manutenção Pedidos de Compras"},
         {"movimento_pedido_mercadoria", "Pedido Compra de Mercadoria"},
         {"frm_analise_compras", "Análise de produtos para compra"},
+        {"MovimentoMetaVendas", "Movimento Meta de Vendas"},
     };
     for (const auto& [formulario, legenda] : telasMovimento) {
         SCOPED_TRACE(legenda);
