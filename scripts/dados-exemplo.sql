@@ -368,3 +368,22 @@ INSERT INTO tb_grupo_apresentacao_unidade (pk_grupo_apresentacao_unidade, fk_gru
                                            fator_conversao)
 VALUES (1, 1, 2, 10), (2, 1, 3, 30);
 INSERT INTO tb_movimento_meta_vendas_vinculo (pk_meta_vendas_vinculo, fk_produto) VALUES (1, '000001');
+
+-- A sales goal ("Movimento Meta de Vendas", "Pesquisar"): the first half of
+-- 2027 in monthly periods, with a seller's quota of the linked rice.
+INSERT INTO funcionario (codigo, nome, empresa, inativo, categoria) VALUES (3, 'VENDEDOR EXEMPLO', 1, 0, '2');
+INSERT INTO tb_movimento_meta_vendas (pk_movimento_meta_vendas, nome_meta, data_inicio, data_encerramento, status,
+                                      tipo_ciclo, quantidade_ciclos, valor_meta, valor_apurado, tipo_meta)
+VALUES (1, 'META PRIMEIRO SEMESTRE', '2027-01-01', '2027-06-30', 0, 0, 6, 2500, 0, 0);
+INSERT INTO tb_movimento_meta_vendas_periodo (pk_meta_vendas_periodo, fk_movimento_meta_vendas, data_inicio,
+                                              data_encerramento, percentual_meta, status, nome_periodo, valor_cota)
+SELECT m, 1, make_date(2027, m, 1), (make_date(2027, m, 1) + interval '1 month' - interval '1 day')::date, 0, 1,
+       (ARRAY['Janeiro', 'Fevereiro', 'Março', 'Abril', 'Maio', 'Junho'])[m], 0
+FROM generate_series(1, 6) AS m;
+INSERT INTO tb_movimento_meta_vendas_vendedor (pk_movimento_meta_venda_vendedor, fk_movimento_meta_venda, fk_vendedor,
+                                               percentual_meta, valor_cota)
+VALUES (1, 1, 3, 100, 2500);
+INSERT INTO tb_movimento_meta_vendas_vendedor_item (pk_movimento_meta_venda_vendedor_item,
+                                                    fk_movimento_meta_venda_vendedor, fk_cadastro, fk_unidade,
+                                                    fator_conversao, quantidade, valor_unitario, valor_cota)
+VALUES (1, 1, '000001', 1, 1, 100, 25, 2500);

@@ -58,7 +58,9 @@ protected:
             "DELETE FROM niveis_codigo_grupo; DELETE FROM tb_credenciadora; DELETE FROM cadastro_pos; "
             "DELETE FROM tb_cad_linha_produto; DELETE FROM tb_grupo_apresentacao; "
             "DELETE FROM tb_grupo_apresentacao_unidades_referencia; DELETE FROM tb_grupo_apresentacao_produto; "
-            "DELETE FROM tb_grupo_apresentacao_unidade; DELETE FROM tb_movimento_meta_vendas_vinculo;");
+            "DELETE FROM tb_grupo_apresentacao_unidade; DELETE FROM tb_movimento_meta_vendas_vinculo; "
+            "DELETE FROM tb_movimento_meta_vendas; DELETE FROM tb_movimento_meta_vendas_periodo; "
+            "DELETE FROM tb_movimento_meta_vendas_vendedor; DELETE FROM tb_movimento_meta_vendas_vendedor_item;");
         std::ifstream arquivo(std::filesystem::path(RETAGUARDA_FONTES) / "scripts" / "dados-exemplo.sql");
         std::stringstream sql;
         sql << arquivo.rdbuf();

@@ -481,7 +481,7 @@ void MovimentoMetaVendas::PreencherGradeCotaPeriodo(const std::shared_ptr<rt::Co
 }
 
 void MovimentoMetaVendas::PreencherGradeCotaVendedores(const std::shared_ptr<rt::Collection>& cotas) {
-    // Reported as the fill of the whole screen, which it is part of.
+    // Its errors are reported as those of the whole screen's fill.
     uGradeCotaVendedores.RemoveAllRows();
     auto linha = [&](const auto& c) {
         const int l = uGradeCotaVendedores.AddRow();

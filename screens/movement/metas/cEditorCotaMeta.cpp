@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kLargura = 9600;
+constexpr int kLargura = 11400;
 
 struct TipoCotaLista {
     const char* texto;

@@ -13,6 +13,8 @@
 #include <screens/movement/metas/MovimentoMetaVendasVendedor.h>
 #include <screens/movement/metas/movimentoMetaVendasPeriodo.h>
 
+#include <domain/metas/cDPMetaVendasCota.h>
+
 #include <rt/Date.h>
 #include <rt/Format.h>
 #include <ui/Grid.h>
@@ -37,7 +39,7 @@ protected:
             "DELETE FROM tb_grupo_apresentacao_unidade; DELETE FROM movimento_nota_fiscal_saida; "
             "DELETE FROM movimento_cabecalho_nota_fiscal_saida;");
         Db().Exec(
-            "INSERT INTO funcionario (codigo, nome) VALUES (10, 'Ana'), (11, 'Beto'); "
+            "INSERT INTO funcionario (codigo, nome, empresa, inativo) VALUES (10, 'Ana', 3, 0), (11, 'Beto', 3, 0); "
             "INSERT INTO cadastro_unidades (codigo, descricao, unidade) VALUES (1, 'Unidade', 'UN'), (2, 'Caixa', 'CX'); "
             "INSERT INTO grupo (codigo, nome) VALUES ('01', 'Bebidas'), ('02', 'Doces'); "
             "INSERT INTO produto (codigo, descricao, codigo_grupo, codigo_unidade, preco_varejo) VALUES "

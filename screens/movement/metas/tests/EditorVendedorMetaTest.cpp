@@ -1,0 +1,195 @@
+// The quota editor by seller, product and group, opened from the goal
+// screen's buttons over the real goal tables: the layout by the quota's
+// kind, share and value on Enter, the proposal from the seller's sales
+// raised by "% Acrescimo", the item arithmetic, the stored value as the sum
+// of the items, the stored items kept with their factor, and what Cancelar
+// answers after a save.
+#include "MetaVendasTelasTest.h"
+
+#include <dlg/Dialogs.h>
+
+namespace {
+
+class EditorVendedorMetaTest : public MetaVendasTelasTest {
+protected:
+    using Editor = MovimentoMetaVendasVendedor;
+
+    void SetUp() override {
+        MetaVendasTelasTest::SetUp();
+        // Ana sold 10 juices at 6,00 and no sweets in the last year; Beto 5 sweets at 2,00.
+        Venda(1, "7", 10, "2025-03-01", 10, 6);
+        Venda(2, "8", 11, "2025-04-01", 5, 2);
+        meta = MetaGuardada("Anual", 1, 2025, 12, 0, 5000);
+        goal = AbreMeta();
+        Pesquisa(*goal, meta);
+    }
+    void Edita(ui::CommandButton& botao, const std::function<void(Editor&)>& script) {
+        telas->ExpectModal<Editor>("MovimentoMetaVendasVendedor", script);
+        ui::user::Click(botao);
+    }
+    static void Vendedor(Editor& e, const char* codigo) {
+        e.utxtIdentificador.SetText("");
+        ui::user::Type(e.utxtIdentificador, codigo);
+        ui::user::PressKey(e, ui::vbKeyReturn);
+    }
+    static void Enter(Editor& e, ui::TextBox& caixa, const char* texto) {
+        caixa.SetText("");
+        ui::user::Type(caixa, texto);
+        ui::user::PressKey(e, ui::vbKeyReturn);
+    }
+    static std::string Titulos(const ui::Grid& g) {
+        std::string r;
+        for (int c = 0; c < g.Cols(); ++c)
+            if (g.ColumnVisible(c)) r += (c ? "|" : "") + g.ColumnHeader(c);
+        return r;
+    }
+    std::string ItensGuardados() {
+        return Linhas("SELECT fk_cadastro || ':' || quantidade::float || ':' || valor_cota::float || ':' || "
+                      "fator_conversao::float FROM tb_movimento_meta_vendas_vendedor_item ORDER BY 1");
+    }
+
+    rt::ScopedClock relogio{Dia(15, 6, 2025)};
+    int32_t meta = 0;
+    std::shared_ptr<MovimentoMetaVendas> goal;
+};
+
+TEST_F(EditorVendedorMetaTest, ThePeriodAndSellerLayoutsFollowTheQuotasKind) {
+    Edita(goal->ubtAdicionarCotaPeriodo, [&](Editor& e) {
+        EXPECT_EQ(e.lblTitulo.Caption(), "Movimento Meta de Vendas Vendedor");
+        EXPECT_EQ(Titulos(e.uGradeCotaItens), "Sel|IdCota|Id Grupo|Grupo|Perc. Periodo|Valor cota");
+        EXPECT_EQ(e.utxtIdentificador.Text(), "0");
+        EXPECT_FALSE(e.utxtIdentificador.Enabled());
+        EXPECT_TRUE(e.udpDataInicial.Enabled());
+        // The product groups of the goal's products.
+        ui::user::Click(e.ubtCarregarItens);
+        EXPECT_EQ(Coluna(e.uGradeCotaItens, Editor::kGrupo), "Bebidas|Doces");
+        ui::user::Click(e.ubtSair);
+    });
+    ui::user::SelectTab(goal->uTabCotas, 1);
+    Edita(goal->ubtAdicionarCotaVendedor, [&](Editor& e) {
+        EXPECT_EQ(Titulos(e.uGradeCotaItens), "Sel|IdCota|Id Produto|Produto|UND|Vl. Unitário|Quantidade|Valor Cota|IDUnidade");
+        EXPECT_TRUE(e.utxtIdentificador.Enabled());
+        EXPECT_FALSE(e.udpDataInicial.Enabled());
+        EXPECT_EQ(e.ucboTipoCota.Text(), "Cota Vendedor");
+        ui::user::Click(e.ubtSair);
+    });
+}
+
+TEST_F(EditorVendedorMetaTest, EnterTurnsAShareIntoAValueAndBackAgainstTheGoal) {
+    ui::user::SelectTab(goal->uTabCotas, 1);
+    Edita(goal->ubtAdicionarCotaVendedor, [&](Editor& e) {
+        Vendedor(e, "10");
+        EXPECT_EQ(e.utxtNomeCadastro.Text(), "Ana");
+        EXPECT_EQ(e.ActiveControl(), &e.utxtPercentualMeta);
+        Enter(e, e.utxtPercentualMeta, "10");
+        EXPECT_EQ(e.utxtValorCota.Text(), "500");
+        Enter(e, e.utxtValorCota, "1250");
+        EXPECT_EQ(e.utxtPercentualMeta.Text(), "25");
+        // A goal of 0: the share of a value is the division error, reported; the share stays.
+        e.utxtValorMeta.SetText("0,00");
+        caixas->ExpectInputBox("");
+        Enter(e, e.utxtValorCota, "300");
+        EXPECT_NE(caixas->LastBox().prompt.find("utxtValorCota_KeyPress"), std::string::npos);
+        EXPECT_EQ(e.utxtPercentualMeta.Text(), "25");
+        // A code that finds nobody leaves both boxes as typed.
+        e.utxtNomeCadastro.SetText("Quem");
+        Vendedor(e, "99");
+        EXPECT_EQ(e.utxtIdentificador.Text(), "99");
+        EXPECT_EQ(e.utxtNomeCadastro.Text(), "Quem");
+        ui::user::Click(e.ubtSair);
+    });
+}
+
+TEST_F(EditorVendedorMetaTest, TheProposalRaisesSoldQuantitiesByTheIncreaseOnly) {
+    struct Caso {
+        const char* acrescimo;
+        const char* quantidades;
+        const char* valores;
+    };
+    ui::user::SelectTab(goal->uTabCotas, 1);
+    for (const Caso& c : {Caso{"10", "11|0", "66|0"}, Caso{"0", "10|0", "60|0"}, Caso{"-5", "10|0", "60|0"}}) {
+        SCOPED_TRACE(c.acrescimo);
+        goal->utxtPercentualAcrescimo.SetText(c.acrescimo);
+        Edita(goal->ubtAdicionarCotaVendedor, [&](Editor& e) {
+            EXPECT_EQ(e.utxtPercentualAcrescimo.Text(), c.acrescimo);
+            Vendedor(e, "10");
+            ui::user::Click(e.ubtCarregarItens);
+            EXPECT_EQ(Coluna(e.uGradeCotaItens, Editor::kProduto), "Suco|Bala");
+            EXPECT_EQ(Coluna(e.uGradeCotaItens, Editor::kQuantidade), c.quantidades);
+            EXPECT_EQ(Coluna(e.uGradeCotaItens, Editor::kValorCota), c.valores);
+            // A second press appends the same proposal again.
+            ui::user::Click(e.ubtCarregarItens);
+            EXPECT_EQ(e.uGradeCotaItens.Rows(), 4);
+            ui::user::Click(e.ubtSair);
+        });
+    }
+}
+
+TEST_F(EditorVendedorMetaTest, AnItemsValueFollowsItsUnitValueAndQuantity) {
+    ui::user::SelectTab(goal->uTabCotas, 1);
+    Edita(goal->ubtAdicionarCotaVendedor, [&](Editor& e) {
+        Vendedor(e, "10");
+        ui::user::Click(e.ubtCarregarItens);
+        ui::user::EditCell(e.uGradeCotaItens, 0, Editor::kQuantidade, "20");
+        EXPECT_EQ(e.uGradeCotaItens.CellText(0, Editor::kValorCota), "120");
+        ui::user::EditCell(e.uGradeCotaItens, 0, Editor::kValorCota, "150");
+        EXPECT_EQ(e.uGradeCotaItens.CellText(0, Editor::kUnitario), "7,5");
+        // Quantity 0: the unit value of a value is the division error; the cell keeps the value typed.
+        caixas->ExpectInputBox("");
+        ui::user::EditCell(e.uGradeCotaItens, 1, Editor::kValorCota, "9");
+        EXPECT_EQ(e.uGradeCotaItens.CellText(1, Editor::kValorCota), "9");
+        EXPECT_EQ(e.uGradeCotaItens.CellText(1, Editor::kUnitario), "2");
+        ui::user::Click(e.ubtSair);
+    });
+}
+
+TEST_F(EditorVendedorMetaTest, TheStoredValueIsTheSumOfTheItemsAndCancelarAfterASaveStillRecalculates) {
+    ui::user::SelectTab(goal->uTabCotas, 1);
+    goal->utxtPercentualAcrescimo.SetText("0");
+    Edita(goal->ubtAdicionarCotaVendedor, [&](Editor& e) {
+        Vendedor(e, "10");
+        ui::user::Click(e.ubtCarregarItens);
+        Enter(e, e.utxtValorCota, "999");
+        ui::user::Click(e.ubSalvar);
+        // Without edit mode the editor stays, cleared, for the next quota.
+        EXPECT_TRUE(e.IsLoaded());
+        EXPECT_EQ(e.utxtIdentificador.Text(), "0");
+        EXPECT_EQ(e.uGradeCotaItens.Rows(), 0);
+        // The next seller's proposal comes from his own sales.
+        Vendedor(e, "11");
+        ui::user::Click(e.ubtCarregarItens);
+        EXPECT_EQ(Coluna(e.uGradeCotaItens, Editor::kQuantidade), "5|0");
+        EXPECT_EQ(Coluna(e.uGradeCotaItens, Editor::kProduto), "Bala|Suco");
+        e.uGradeCotaItens.RemoveAllRows();
+        ui::user::Click(e.ubSalvar);
+        ui::user::Click(e.ubtCancelar);
+    });
+    EXPECT_TRUE(ui::DefaultInstance<Editor>().bolConfirmar);
+    EXPECT_EQ(Linhas("SELECT fk_vendedor || ':' || valor_cota::float FROM tb_movimento_meta_vendas_vendedor "
+                     "ORDER BY 1"),
+              "10:60|11:0");
+    EXPECT_EQ(ItensGuardados(), "7:10:60:1|8:0:0:1");
+    // The goal's totals were recomputed: its value is the sum of the items.
+    EXPECT_EQ(goal->utxtValorMeta.Text(), "R$ 60,00");
+    EXPECT_EQ(Coluna(goal->uGradeCotaVendedores, MovimentoMetaVendas::kVenNome), "Ana|Beto");
+}
+
+TEST_F(EditorVendedorMetaTest, EditingKeepsTheStoredZeroQuantityItemsAndEachItemsFactor) {
+    CotaVendedor(meta, 10, 48, {"7:0:0", "8:2:48"});
+    Db().Exec("UPDATE tb_movimento_meta_vendas_vendedor_item SET fator_conversao = 12 WHERE fk_cadastro = '8'");
+    ui::user::Click(goal->ubtLimparTela);
+    Pesquisa(*goal, meta);
+    ui::user::SelectTab(goal->uTabCotas, 1);
+    ui::user::ClickCell(goal->uGradeCotaVendedores, 0, MovimentoMetaVendas::kVenSel);
+    Edita(goal->ubtAlterarCotaVendedor, [&](Editor& e) {
+        EXPECT_EQ(e.utxtIdentificador.Text(), "10");
+        EXPECT_EQ(Coluna(e.uGradeCotaItens, Editor::kProduto), "Bala");
+        ui::user::EditCell(e.uGradeCotaItens, 0, Editor::kQuantidade, "3");
+        ui::user::Click(e.ubSalvar);
+        EXPECT_FALSE(e.IsLoaded());
+    });
+    EXPECT_EQ(ItensGuardados(), "7:0:0:1|8:3:72:12");
+    EXPECT_EQ(Valor("SELECT valor_cota::float FROM tb_movimento_meta_vendas_vendedor"), "72");
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// The goal screen and its two quota editors as real windows (Qt,
+// offscreen): the goal with its periods and sellers on each tab, the period
+// editor listing a group's shares and the seller editor with a proposal.
+// The editors are shown modeless here: a real window runs no scripted modal
+// form.
+#ifdef HOLVEX_COM_QT
+#include "MetaVendasTelasTest.h"
+
+#include <uiqt/Platform.h>
+#include <uiqt/testing/PicturePlatform.h>
+
+namespace {
+
+class FiguraMetaVendasTest : public MetaVendasTelasTest {};
+
+TEST_F(FiguraMetaVendasTest, TheGoalScreenAndItsEditorsArePictured) {
+    rt::ScopedClock relogio(Dia(15, 6, 2025));
+    Venda(1, "7", 10, "2025-03-01", 10, 6);
+    const int32_t meta = MetaGuardada("Meta do semestre", 1, 2025, 6, 0, 12000);
+    CotaVendedor(meta, 10, 7200, {"7:1200:7200"});
+    CotaVendedor(meta, 11, 4800, {"8:2400:4800"});
+    Db().Exec("UPDATE tb_movimento_meta_vendas_periodo SET percentual_meta = 100.0 / 6, valor_cota = 2000");
+    uiqt::test::PicturePlatform janelas;
+    const auto pasta = PastaFiguras();
+
+    auto t = AbreMeta();
+    Pesquisa(*t, meta);
+    ui::user::ClickCell(t->uGradeCotaPeriodo, 0, MovimentoMetaVendas::kPerNome);
+    janelas.ProcessEvents();
+    EXPECT_EQ(t->uGradeCotaPeriodo.Rows(), 6);
+    EXPECT_TRUE(uiqt::SaveFormPicture(*t, pasta / "MovimentoMetaVendas.png"));
+    ui::user::SelectTab(t->uTabCotas, 1);
+    ui::user::ClickCell(t->uGradeCotaVendedores, 0, MovimentoMetaVendas::kVenNome);
+    janelas.ProcessEvents();
+    EXPECT_EQ(t->uGradeCotaProdutos.Rows(), 1);
+    EXPECT_TRUE(uiqt::SaveFormPicture(*t, pasta / "MovimentoMetaVendas_vendedores.png"));
+
+    auto periodo = ui::New<movimentoMetaVendasPeriodo>();
+    periodo->DPMetaVendasCota = std::make_shared<cDPMetaVendasCota>();
+    periodo->lngIDMeta = meta;
+    periodo->strNomeMeta = "Meta do semestre";
+    periodo->curValorMeta = rt::Currency(12000);
+    periodo->Show(ui::Modality::Modeless);
+    periodo->utxtIdentificador.SetText("1");
+    ui::user::PressKey(*periodo, ui::vbKeyReturn);
+    janelas.ProcessEvents();
+    EXPECT_EQ(periodo->uGradeCotaItens.Rows(), 6);
+    EXPECT_TRUE(uiqt::SaveFormPicture(*periodo, pasta / "movimentoMetaVendasPeriodo.png"));
+    periodo->Unload();
+
+    auto vendedor = ui::New<MovimentoMetaVendasVendedor>();
+    vendedor->DPMetaVendasCota = std::make_shared<cDPMetaVendasCota>();
+    vendedor->DPMetaVendasCota->ETipoCota = ETipoCota::CotaVendedor;
+    vendedor->lngIDMeta = meta;
+    vendedor->strNomeMeta = "Meta do semestre";
+    vendedor->curValorMeta = rt::Currency(12000);
+    vendedor->utxtPercentualAcrescimo.SetText("10");
+    vendedor->Show(ui::Modality::Modeless);
+    ui::user::Type(vendedor->utxtIdentificador, "10");
+    ui::user::PressKey(*vendedor, ui::vbKeyReturn);
+    ui::user::Click(vendedor->ubtCarregarItens);
+    janelas.ProcessEvents();
+    EXPECT_EQ(vendedor->uGradeCotaItens.Rows(), 2);
+    EXPECT_TRUE(uiqt::SaveFormPicture(*vendedor, pasta / "MovimentoMetaVendasVendedor.png"));
+    vendedor->Unload();
+    t->Unload();
+    janelas.ProcessEvents();
+}
+
+}  // namespace
+#endif
