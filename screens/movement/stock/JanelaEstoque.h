@@ -1,0 +1,33 @@
+#pragma once
+// The look and the loading shared by the stock dialogs: the borderless
+// window out of the task bar with its big title, fields under their
+// captions, buttons over their key labels in the bottom panel, and the
+// store's system parameters those dialogs format their numbers with.
+
+#include <ui/Controls.h>
+#include <ui/Form.h>
+
+#include <memory>
+#include <string>
+
+class cDPEmpresas;
+class cDPParametrosSistema;
+
+namespace janela_estoque {
+
+// The centred window without border or control box, not in the task bar,
+// largura x altura twips, its title label across the top with the caption.
+// Call once all controls exist.
+void SemBorda(ui::Form& form, ui::Label& titulo, int largura, int altura);
+// A caption over its field: the caption at (esquerda, topo), the field
+// 255 twips lower, both largura wide.
+void Rotulado(ui::Label& rotulo, std::string legenda, ui::Control& campo, int esquerda, int topo, int largura);
+// A button of the bottom panel with the name of its key under it.
+void BotaoComTecla(ui::CommandButton& botao, std::string legenda, ui::Label& tecla, std::string nomeTecla,
+                   int esquerda);
+// The logged-in company (into empresa) and its system parameters, each read
+// through a loader of its own; nullptr when either could not be read (the
+// loader reported why).
+std::shared_ptr<cDPParametrosSistema> ParametrosDaLoja(std::shared_ptr<cDPEmpresas>& empresa);
+
+}  // namespace janela_estoque
