@@ -411,10 +411,15 @@ void MovimentoMetaVendasVendedor::Salvar() {
         int32_t idMeta = IdMeta();
         cCtrlMetaVendas ctrl;
         std::shared_ptr<cDPRetorno> r;
-        if (Tipo() == ETipoCota::CotaVendedor)
+        if (Tipo() == ETipoCota::CotaVendedor) {
             r = ctrl.SalvarMetaVendaVendedor(cota, idMeta);
-        else if (Tipo() == ETipoCota::CotaPeriodo)
+        } else if (Tipo() == ETipoCota::CotaPeriodo) {
+            // A stored period keeps its status: the row is written whole.
+            if (cota->IdentificadorCota > 0 && idMeta > 0)
+                if (auto guardado = PeriodoGuardado(ctrl.ObterMetaVendas(idMeta), cota->IdentificadorCota))
+                    cota->Status = guardado->Status;
             r = ctrl.SalvarMetaVendaPeriodo(cota, idMeta);
+        }
         if (r && Gravou(r)) {
             bolConfirmar = true;
             gravouNestaExibicao_ = true;

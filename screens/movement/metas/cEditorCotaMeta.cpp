@@ -8,6 +8,7 @@
 #include <core/Enumeracoes.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
+#include <domain/metas/cDPMetaVendas.h>
 #include <domain/metas/cDPMetaVendasCota.h>
 #include <domain/resultados/cDPRetorno.h>
 
@@ -140,3 +141,11 @@ bool cEditorCotaMeta::Protege(const char* rotina, const std::function<void()>& c
 }
 
 int32_t cEditorCotaMeta::IdMeta() const { return rt::CLng(rt::Variant(utxtIdentificadorMeta.Text())); }
+
+std::shared_ptr<cDPMetaVendasCota> cEditorCotaMeta::PeriodoGuardado(const std::shared_ptr<cDPMetaVendas>& meta,
+                                                                    int32_t chave) {
+    if (!meta || chave <= 0) return nullptr;
+    for (const rt::Variant& v : *meta->ColecaoCotaPeriodos())
+        if (auto p = v.AsObject<cDPMetaVendasCota>(); p && p->IdentificadorCota == chave) return p;
+    return nullptr;
+}

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 
+class cDPMetaVendas;
 class cDPMetaVendasCota;
 class cDPRetorno;
 
@@ -81,6 +82,9 @@ protected:
     bool Protege(const char* rotina, const std::function<void()>& corpo, const char* tela = nullptr);
     // The goal's key as the box shows it.
     int32_t IdMeta() const;
+    // The goal's stored period with that key; none when it is not one.
+    static std::shared_ptr<cDPMetaVendasCota> PeriodoGuardado(const std::shared_ptr<cDPMetaVendas>& meta,
+                                                              int32_t chave);
 
     bool ativacao_ = false;
 

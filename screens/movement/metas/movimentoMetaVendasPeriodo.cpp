@@ -31,14 +31,6 @@ constexpr forma_meta::Coluna kColunas[] = {
     {"Valor Período", 2000, ui::Alignment::Right, ui::ColumnKind::Number, kFormatoPeriodo},
 };
 
-// The stored period of the goal with that key; none when it is not one.
-std::shared_ptr<cDPMetaVendasCota> PeriodoGuardado(const std::shared_ptr<cDPMetaVendas>& meta, int32_t chave) {
-    if (!meta) return nullptr;
-    for (const rt::Variant& v : *meta->ColecaoCotaPeriodos())
-        if (auto p = v.AsObject<cDPMetaVendasCota>(); p && p->IdentificadorCota == chave) return p;
-    return nullptr;
-}
-
 }  // namespace
 
 movimentoMetaVendasPeriodo::movimentoMetaVendasPeriodo()

@@ -187,6 +187,8 @@ TEST_F(CotasMetaVendasTest, AConfirmedEditReloadsTheGoalSoTheNextTickedRowIsNotO
     }
     EXPECT_EQ(Linhas("SELECT nome_periodo FROM tb_movimento_meta_vendas_periodo ORDER BY 1"),
               "Mes 2|Mes 3|Primeiro mes");
+    // The period edited keeps its stored status.
+    EXPECT_EQ(Linhas("SELECT DISTINCT status FROM tb_movimento_meta_vendas_periodo"), "1");
 }
 
 }  // namespace

@@ -174,6 +174,22 @@ TEST_F(EditorVendedorMetaTest, TheStoredValueIsTheSumOfTheItemsAndCancelarAfterA
     EXPECT_EQ(Coluna(goal->uGradeCotaVendedores, MovimentoMetaVendas::kVenNome), "Ana|Beto");
 }
 
+TEST_F(EditorVendedorMetaTest, ARefusedQuotaIsShownAndAnswersNothingStored) {
+    ui::user::SelectTab(goal->uTabCotas, 1);
+    Falha("tb_movimento_meta_vendas_vendedor", "INSERT");
+    Edita(goal->ubtAdicionarCotaVendedor, [&](Editor& e) {
+        Vendedor(e, "10");
+        caixas->Clear();
+        caixas->ExpectInputBox("").ExpectMsgBox();
+        ui::user::Click(e.ubSalvar);
+        EXPECT_EQ(caixas->LastBox().Icon(), dlg::vbExclamation);
+        EXPECT_NE(caixas->LastBox().prompt.find("Ocorreu um problema ao"), std::string::npos);
+        ui::user::Click(e.ubtCancelar);
+    });
+    EXPECT_FALSE(ui::DefaultInstance<Editor>().bolConfirmar);
+    EXPECT_EQ(Db().CountRows("tb_movimento_meta_vendas_vendedor"), 0);
+}
+
 TEST_F(EditorVendedorMetaTest, EditingKeepsTheStoredZeroQuantityItemsAndEachItemsFactor) {
     CotaVendedor(meta, 10, 48, {"7:0:0", "8:2:48"});
     Db().Exec("UPDATE tb_movimento_meta_vendas_vendedor_item SET fator_conversao = 12 WHERE fk_cadastro = '8'");
