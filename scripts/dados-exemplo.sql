@@ -387,3 +387,13 @@ INSERT INTO tb_movimento_meta_vendas_vendedor_item (pk_movimento_meta_venda_vend
                                                     fk_movimento_meta_venda_vendedor, fk_cadastro, fk_unidade,
                                                     fator_conversao, quantidade, valor_unitario, valor_cota)
 VALUES (1, 1, '000001', 1, 1, 100, 25, 2500);
+
+-- The stock-address dialogs ("Movimentos", "Selecione o Endereço de estoque"
+-- and "Saldo - Endereço de Estoque", product 1001): a shop-floor address
+-- beside the main depot, the screw's balance at each, and its retail price.
+INSERT INTO tb_endereco_estoque (fk_empresa, descricao, permitir_entrada, permitir_saida, permitir_outras)
+VALUES (1, 'LOJA - GONDOLA 4', false, true, false);
+INSERT INTO tb_endereco_estoque_saldo (fk_empresa, fk_endereco_estoque, fk_produto, quantidade)
+SELECT 1, pk_endereco_estoque, '1001', CASE descricao WHEN 'DEPOSITO PRINCIPAL' THEN 220 ELSE 30 END
+FROM tb_endereco_estoque WHERE fk_empresa = 1 AND descricao IN ('DEPOSITO PRINCIPAL', 'LOJA - GONDOLA 4');
+UPDATE produto SET preco_varejo = 0.9 WHERE codigo = '1001';

@@ -3,6 +3,7 @@
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
 #include <core/cGerentePrpsCompartilhadas.h>
+#include <core/Enumeracoes.h>
 #include <core/cPilha.h>
 #include <creators/cCrdCadastros.h>
 #include <creators/cCrdDisplayTelas.h>
@@ -17,12 +18,16 @@
 #include <domain/interfaces/cIMapCadEmpresas.h>
 #include <domain/pessoas/cDPPessoa.h>
 #include <domain/pessoas/cDPfornecedor.h>
+#include <domain/produtos/cDPProduto.h>
+#include <domain/produtos/cDPSelecaoEnderecoEstoque.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 
 #include <com/Dispatch.h>
 #include <com/Registry.h>
+#include <dlg/Dialogs.h>
 #include <rt/Collection.h>
 #include <rt/Convert.h>
+#include <rt/Strings.h>
 
 namespace host {
 
@@ -166,12 +171,45 @@ const std::vector<frm_principal::Membro>& frm_principal::Membros() {
     return membros;
 }
 
+namespace {
+
+// The product a stock dialog opened from here shows: its code asked in a
+// box and the product read through the registration display, which says
+// when there is none. nullptr when no code was given or none was found.
+std::shared_ptr<cDPProduto> ProdutoInformado(const std::string& titulo) {
+    const std::string codigo = rt::Trim(dlg::InputBox("Informe o código do produto:", titulo));
+    if (codigo.empty()) return nullptr;
+    auto produto = std::make_shared<cDPProduto>();
+    produto->Codigo = codigo;
+    auto cadastros = CrieDisplayCadastros();
+    if (!cadastros || !cadastros->ConsultaProdutos(false, produto, false, "")) return nullptr;
+    return produto;
+}
+
+}  // namespace
+
 const std::vector<frm_principal::MembroMovimento>& frm_principal::MembrosMovimento() {
     static const std::vector<MembroMovimento> membros = {
         {"Manutenção Pedidos de Compras", [](cIDisplayMovimento& d) { d.ConsultaPedidoMercadoria(); }},
         {"Pedido Compra de Mercadoria", [](cIDisplayMovimento& d) { d.PedidoMercadoria(); }},
         {"Análise de produtos para compra", [](cIDisplayMovimento& d) { d.AnaliseDeCompras(); }},
         {"Movimento Meta de Vendas", [](cIDisplayMovimento& d) { d.ChamaTelaMovimentoMetaVendas(); }},
+        // A retail sale of the product at its own price, one stock unit a unit sold.
+        {"Selecione o Endereço de estoque", [](cIDisplayMovimento& d) {
+             auto produto = ProdutoInformado("Selecione o Endereço de estoque");
+             if (!produto) return;
+             auto selecao = std::make_shared<cDPSelecaoEnderecoEstoque>();
+             selecao->DPProduto(produto);
+             selecao->TipoMovimento = static_cast<uint8_t>(ETipoMovimento::Vendas);
+             selecao->FatorConversao = 1;
+             selecao->TipoPrecoMovimento = "Varejo";
+             selecao->PrecoUnitarioMovimento = produto->PrecoVarejo.ToDouble();
+             d.ChamaTelaSelecaoEnderecoEstoque(selecao);
+         }},
+        {"Saldo - Endereço de Estoque", [](cIDisplayMovimento& d) {
+             auto produto = ProdutoInformado("Saldo - Endereço de Estoque");
+             if (produto) d.ChamaTelaSaldoEnderecoEstoque(produto);
+         }},
     };
     return membros;
 }

@@ -5,6 +5,7 @@
 #include <screens/registration/mdl_migrado.h>
 
 #include <controllers/estoque/cCtrlSelecaoEnderecoEstoque.h>
+#include <core/Enumeracoes.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
 #include <domain/empresa/cDPEmpresas.h>
@@ -32,14 +33,14 @@ namespace {
 constexpr int kEnter = 13;
 constexpr int kEsc = 27;
 
-// The movement kinds as the callers number them.
-enum : uint8_t { Compras = 0, Vendas = 1, DevolucaoVendas = 2, DevolucaoCompras = 3, Orcamento = 5,
-                 PedidoAberto = 6, Reserva = 7 };
-
-bool EntradaOuDevolucaoVenda(uint8_t tipo) { return tipo == Compras || tipo == DevolucaoVendas; }
-bool ModoQuantidade(uint8_t tipo) { return EntradaOuDevolucaoVenda(tipo) || tipo == DevolucaoCompras; }
+bool Tipo(uint8_t tipo, ETipoMovimento valor) { return tipo == static_cast<uint8_t>(valor); }
+bool EntradaOuDevolucaoVenda(uint8_t tipo) {
+    return Tipo(tipo, ETipoMovimento::Compras) || Tipo(tipo, ETipoMovimento::DevolucaoVendas);
+}
+bool ModoQuantidade(uint8_t tipo) { return EntradaOuDevolucaoVenda(tipo) || Tipo(tipo, ETipoMovimento::DevolucaoCompras); }
 bool ModoVenda(uint8_t tipo) {
-    return tipo == Vendas || tipo == Orcamento || tipo == PedidoAberto || tipo == Reserva;
+    return Tipo(tipo, ETipoMovimento::Vendas) || Tipo(tipo, ETipoMovimento::Orcamento) ||
+           Tipo(tipo, ETipoMovimento::PedidoAberto) || Tipo(tipo, ETipoMovimento::Reserva);
 }
 
 // The number a box shows, read as the user sees it (regional format); a
@@ -169,7 +170,7 @@ void frm_selecao_endereco_estoque::ComportamentoTela() {
         std::shared_ptr<rt::Collection> enderecos;
         if (ModoQuantidade(tipo)) {
             modo_ = Modo::Quantidade;
-            lblQuantidade.SetCaption(tipo == Compras ? "Quantidade Entrada" : "Quantidade Devolvida");
+            lblQuantidade.SetCaption(Tipo(tipo, ETipoMovimento::Compras) ? "Quantidade Entrada" : "Quantidade Devolvida");
             lblEnderecoEstoque.SetLeft(2930);
             ucboEnderecoEstoque.SetLeft(2930);
             lblQuantidade.SetLeft(120);
@@ -182,7 +183,7 @@ void frm_selecao_endereco_estoque::ComportamentoTela() {
             if (selecao.DPProduto()->Fracionado == 0)
                 utxtQuantidade.SetText(rt::Format(rt::Variant(Numero(utxtQuantidade.Text())),
                                                   MascaraEstoque()));
-            enderecos = tipo == DevolucaoCompras ? Controlador().ObtenhaEnderecosEstoqueSaida()
+            enderecos = Tipo(tipo, ETipoMovimento::DevolucaoCompras) ? Controlador().ObtenhaEnderecosEstoqueSaida()
                                                  : Controlador().ObtenhaEnderecosEstoqueEntrada();
         } else if (ModoVenda(tipo)) {
             modo_ = Modo::Venda;
