@@ -397,3 +397,29 @@ INSERT INTO tb_endereco_estoque_saldo (fk_empresa, fk_endereco_estoque, fk_produ
 SELECT 1, pk_endereco_estoque, '1001', CASE descricao WHEN 'DEPOSITO PRINCIPAL' THEN 220 ELSE 30 END
 FROM tb_endereco_estoque WHERE fk_empresa = 1 AND descricao IN ('DEPOSITO PRINCIPAL', 'LOJA - GONDOLA 4');
 UPDATE produto SET preco_varejo = 0.9 WHERE codigo = '1001';
+
+-- The cash screens ("Fechamento de Caixa Conciliado", "Transferência de
+-- Espécies do Caixa"): the store's cash and bank ledger accounts, the
+-- store's carrier as the default one with its account and a bank carrier,
+-- the daily-cash account of the closings, cash and cheque document kinds
+-- that reach the general cash, and register 1 opened today by user 1 with a
+-- drawer of 100, a cash sale of 450, a cheque sale of 120 and a cash exit
+-- of 30; the receivables above sit on the store's carrier, to be moved.
+INSERT INTO plano_conta (conta, digito, nome, natureza, conta_reduzida, tipo_conta, balancete, conta_mestre,
+                         inativo, empresa)
+VALUES ('1101', '0', 'CAIXA GERAL', 'D', 3, 'A', 0, 0, 0, 1),
+       ('1102', '0', 'CAIXA DIARIO', 'D', 4, 'A', 0, 0, 0, 1),
+       ('1103', '0', 'BANCO CONTA MOVIMENTO', 'D', 5, 'A', 0, 0, 0, 1);
+UPDATE banco SET conta_contabil = '1101', portador_padrao = 1 WHERE codigo = 1;
+INSERT INTO banco (codigo, nome, previsao_inativa, conta_contabil, portador_padrao)
+VALUES (2, 'BANCO EXEMPLO', 0, '1103', 0);
+UPDATE dados_impressora SET conta_fechamento_caixa = 4, conta_caixa_diario = 4 WHERE fk_empresa = 1;
+INSERT INTO tipo_documento (codigo, descricao, tipo, inativo, lanca_caixa_geral)
+VALUES (2, 'DINHEIRO', 1, 0, true), (3, 'CHEQUE', 7, 0, true);
+INSERT INTO abertura_caixa (caixa, codigo, empresa, data_abertura, hora_abertura, gaveta_inicial)
+VALUES (1, 1, 1, current_date, '08:00:00', 100);
+INSERT INTO movimento_caixa (empresa, data, numero_identificador, caixa, codigo_historico, especie, valor,
+                             credito_ou_debito, fk_aberturacaixa, caixa_fechado)
+SELECT 1, current_date, nextval('movimento_caixa_numero_identificador_seq'), 1, h, e, v, t,
+       (SELECT max(pk_aberturacaixa) FROM abertura_caixa), 'A'
+FROM (VALUES (9, 100, 450, 'C'), (10, 101, 120, 'C'), (2, 1, 30, 'D')) AS m(h, e, v, t);

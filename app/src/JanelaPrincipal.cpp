@@ -210,6 +210,8 @@ const std::vector<frm_principal::MembroMovimento>& frm_principal::MembrosMovimen
              auto produto = ProdutoInformado("Saldo - Endereço de Estoque");
              if (produto) d.ChamaTelaSaldoEnderecoEstoque(produto);
          }},
+        {"Fechamento de Caixa Conciliado", [](cIDisplayMovimento& d) { d.ChamaTelaFechamentoCaixaConciliado(); }},
+        {"Transferência de Espécies do Caixa", [](cIDisplayMovimento& d) { d.ChamaTelaTransEspecieCaixa(); }},
     };
     return membros;
 }

@@ -48,6 +48,8 @@ TEST(JanelaPrincipalTest, TheMovementSectionOpensItsScreens) {
         {"movimento_pedido_mercadoria", "Pedido Compra de Mercadoria"},
         {"frm_analise_compras", "Análise de produtos para compra"},
         {"MovimentoMetaVendas", "Movimento Meta de Vendas"},
+        {"frm_fechamento_caixa_conciliado", "Fechamento de Caixa Conciliado"},
+        {"frm_trans_especies_caixa", "Transferência de Espécies do Caixa"},
     };
     for (const auto& [formulario, legenda] : telasMovimento) {
         SCOPED_TRACE(legenda);

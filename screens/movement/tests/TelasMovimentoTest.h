@@ -25,7 +25,10 @@ public:
     bool TelaAberta(std::string_view legenda) const override { return ui::FindOpenForm(legenda) != nullptr; }
 };
 
-class TelasMovimentoTest : public MapeadoresTest {
+// Over the mapper fixture of the screens' area (the cash screens: the one
+// with both connections open).
+template <class Base>
+class TelasMovimentoSobre : public Base {
 protected:
     // The build folder's screenshots/, made when missing: where a screen's
     // picture as a real window goes.
@@ -37,20 +40,22 @@ protected:
     }
 
     void SetUp() override {
-        MapeadoresTest::SetUp();
+        Base::SetUp();
         empresa = std::make_shared<cDPEmpresas>();
         empresa->Codigo = 3;
         empresa->Nome = "LOJA TESTE LTDA";
-        prps.CompartilharObj("5", empresa);
+        this->prps.CompartilharObj("5", empresa);
         IRegistroTelas::Define(std::make_shared<RegistroTelasDoModelo>());
     }
     void TearDown() override {
         ui::ResetForms();
         telas_movimento::SoltaTodas();
         IRegistroTelas::Define(nullptr);
-        MapeadoresTest::TearDown();
+        Base::TearDown();
     }
 
     ui::test::ScreensGuard telas;
     std::shared_ptr<cDPEmpresas> empresa;
 };
+
+using TelasMovimentoTest = TelasMovimentoSobre<MapeadoresTest>;

@@ -1,0 +1,106 @@
+#include <screens/movement/financial/cTelaFinanceira.h>
+
+#include <screens/registration/mdl_migrado.h>
+
+#include <core/cErros.h>
+#include <domain/resultados/cDPRetornoConsultaCadastro.h>
+
+#include <dlg/Dialogs.h>
+#include <rt/Convert.h>
+#include <rt/Format.h>
+#include <rt/Strings.h>
+#include <ui/Keys.h>
+
+cTelaFinanceira::cTelaFinanceira(std::string formulario, const std::string& legenda, int largura, int altura,
+                                 int borda, int32_t icone)
+    : Form(std::move(formulario), "Holvex"), icone_(icone) {
+    SetCaption(legenda);
+    SetKeyPreview(true);
+    mdl_migrado::JanelaFixaCentrada(*this, borda);
+    Move(0, 0, largura, altura);
+    lblTitulo.SetCaption(legenda);
+    lblTitulo.Move(0, 0, largura, 420);
+    lblTitulo.SetFontBold(true);
+}
+
+void cTelaFinanceira::DeclaraBotoes(int topo, std::vector<Botao> botoes, int largura) {
+    fraBotoes.Move(0, topo, Width(), 900);
+    int x = 120;
+    for (Botao& b : botoes) {
+        b.botao->SetCaption(b.legenda);
+        b.botao->SetLibrary(ui::ControlLibrary::Suite);
+        b.botao->Move(x, 120, largura, 420);
+        b.rotulo->SetCaption("F" + std::to_string(b.tecla - ui::vbKeyF1 + 1));
+        b.rotulo->Move(x, 570, largura, 255);
+        b.rotulo->SetAlignment(ui::Alignment::Center);
+        x += largura + 100;
+        const std::string rotina = std::string(b.legenda) + "_Click";
+        auto acao = [this, rotina, faz = b.acao] { Protege(rotina.c_str(), [&] { faz(); }); };
+        b.botao->Click = acao;
+        teclas_.Bind(b.tecla, *b.botao, acao);
+    }
+}
+
+void cTelaFinanceira::DeclaraTecla(int tecla, const char* rotina, std::function<void()> acao) {
+    teclas_.Bind(tecla, [this, rotina, faz = std::move(acao)] { Protege(rotina, [&] { faz(); }); });
+}
+
+void cTelaFinanceira::Form_KeyDown(int& KeyCode, int Shift) {
+    Protege("Form_KeyDown", [&] {
+        if (teclas_.Handle(KeyCode, Shift)) KeyCode = 0;
+    });
+}
+
+void cTelaFinanceira::Form_KeyUp(int& KeyCode, int Shift) {
+    Protege("Form_KeyUp", [&] { mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift); });
+}
+
+void cTelaFinanceira::Avisa(const std::string& mensagem) const { cErros().Alerta(mensagem, icone_); }
+
+bool cTelaFinanceira::Pergunta(const std::string& mensagem) const {
+    return cErros().Confirma(mensagem, 0, false) == dlg::vbYes;
+}
+
+std::string cTelaFinanceira::Moeda(double valor) { return rt::Format(rt::Variant(valor), "##,###,##0.00"); }
+
+double cTelaFinanceira::Valor(const std::string& texto) {
+    const std::string t = rt::Trim(texto);
+    if (t.empty() || !rt::IsNumeric(rt::Variant(t))) return 0;
+    return rt::CDbl(rt::Variant(t));
+}
+
+bool cTelaFinanceira::Numerico(const std::string& texto) {
+    const std::string t = rt::Trim(texto);
+    return !t.empty() && rt::IsNumeric(rt::Variant(t));
+}
+
+int32_t cTelaFinanceira::Codigo(const std::string& texto) {
+    const std::string t = rt::Trim(texto);
+    return t.empty() ? 0 : rt::CLng(rt::Variant(t));
+}
+
+void cTelaFinanceira::PesquisaCodigo(ui::TextBox& codigo, ui::TextBox& nome,
+                                     const std::function<std::optional<std::string>(int32_t)>& obtem,
+                                     const std::function<std::shared_ptr<cDPRetornoConsultaCadastro>()>& consulta) {
+    if (!rt::Trim(codigo.Text()).empty()) {
+        const auto achado = obtem(Codigo(codigo.Text()));
+        if (!achado) {
+            Avisa("Cadastro não encontrado!");
+            codigo.SetText("");
+            nome.SetText("");
+        } else {
+            nome.SetText(*achado);
+        }
+        return;
+    }
+    const auto escolhido = consulta();
+    if (!escolhido) return;
+    codigo.SetText(escolhido->Codigo);
+    nome.SetText(escolhido->Descricao);
+}
+
+std::function<void(int&, int)> cTelaFinanceira::NoEnter(std::function<void()> acao) {
+    return [acao = std::move(acao)](int& KeyCode, int) {
+        if (KeyCode == ui::vbKeyReturn) acao();
+    };
+}
