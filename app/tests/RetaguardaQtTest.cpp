@@ -155,8 +155,10 @@ TEST_F(RetaguardaQtTest, SupplierTypedInTheRealWindowsLandsInTheDatabase) {
     EXPECT_EQ(Linhas("SELECT codigo, razao_social, cgc, cidade, conta_contabil, empresa FROM fornecedor "
                      "WHERE codigo > 1"),
               "2,DISTRIBUIDORA BOA VISTA LTDA,11444777000161,SAO PAULO,2101002,1");
+    // The next reduced code after the sample accounts (the supplier ones, 1
+    // and 2, and the cash and bank ones, 3 to 5).
     EXPECT_EQ(Linhas("SELECT nome, conta_reduzida FROM plano_conta WHERE conta = '2101002'"),
-              "DISTRIBUIDORA BOA VISTA LTDA,3");
+              "DISTRIBUIDORA BOA VISTA LTDA,6");
     EXPECT_EQ(Linhas("SELECT nome_usuario, historico FROM log_senhas"),
               "ADMINISTRADOR,Inclusão no Cadastro de Fornecedor DISTRIBUIDORA BOA VISTA LTDA");
 

@@ -91,6 +91,17 @@ protected:
         Db().Exec("SELECT setval('" + sequencia + "', " + std::to_string(proximo) + ", false)");
     }
 
+    // The receivables as the title screens leave them: no Null but dates.
+    void SemNulos() {
+        Db().Exec("DO $$ DECLARE c record; BEGIN FOR c IN SELECT column_name, data_type FROM "
+                  "information_schema.columns WHERE table_name = 'duplicata_receber' LOOP "
+                  "IF c.data_type IN ('integer', 'smallint', 'bigint', 'numeric', 'double precision') THEN "
+                  "EXECUTE format('UPDATE duplicata_receber SET %I = 0 WHERE %I IS NULL', c.column_name, "
+                  "c.column_name); ELSIF c.data_type IN ('character varying', 'text', 'character') THEN "
+                  "EXECUTE format('UPDATE duplicata_receber SET %I = '''' WHERE %I IS NULL', c.column_name, "
+                  "c.column_name); END IF; END LOOP; END $$");
+    }
+
     // The rows written on either connection, as one figure per table.
     std::string Contagem(std::initializer_list<const char*> tabelas) {
         std::string r;

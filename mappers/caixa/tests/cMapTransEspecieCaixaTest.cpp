@@ -36,17 +36,6 @@ protected:
         SemNulos();
     }
 
-    // The receivables as the title screens leave them: no Null but dates.
-    void SemNulos() {
-        Db().Exec("DO $$ DECLARE c record; BEGIN FOR c IN SELECT column_name, data_type FROM "
-                  "information_schema.columns WHERE table_name = 'duplicata_receber' LOOP "
-                  "IF c.data_type IN ('integer', 'smallint', 'bigint', 'numeric', 'double precision') THEN "
-                  "EXECUTE format('UPDATE duplicata_receber SET %I = 0 WHERE %I IS NULL', c.column_name, "
-                  "c.column_name); ELSIF c.data_type IN ('character varying', 'text', 'character') THEN "
-                  "EXECUTE format('UPDATE duplicata_receber SET %I = '''' WHERE %I IS NULL', c.column_name, "
-                  "c.column_name); END IF; END LOOP; END $$");
-    }
-
     std::shared_ptr<rt::Collection> Titulos(std::initializer_list<int> documentos) {
         auto col = std::make_shared<rt::Collection>();
         for (int n : documentos) {

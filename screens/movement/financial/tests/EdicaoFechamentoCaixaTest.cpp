@@ -36,7 +36,7 @@ protected:
         r->Gaveta = 5;
         return r;
     }
-    // Shows the dialog over the row and runs the user's part; the row as
+    // Shows the dialog over the row and runs the user's steps; the row as
     // the dialog hands it back (nothing after a cancel).
     std::shared_ptr<cDPFechamentoCaixaConciliado> Edita(std::shared_ptr<cDPFechamentoCaixaConciliado> linha,
                                                         std::function<void(Dialogo&)> usuario) {
