@@ -181,7 +181,25 @@ TEST_F(SelecaoEnderecoEstoqueTest, AConversionFactorOfZeroIsReportedOnceAndTheBo
         << UltimaCaixa();
     EXPECT_EQ(t->utxtQuantidade.Text(), "0,5");
     EXPECT_EQ(t->utxtPrecoUnitario.Text(), "0,00");  // 0 x the list price
+    // The user's choice runs the change once too.
+    caixas->ExpectInputBox("");
+    ui::user::ChooseItem(t->ucboEnderecoEstoque, "2 - LOJA");
+    EXPECT_EQ(caixas->Boxes().size(), 2u);
+    EXPECT_EQ(t->utxtQuantidade.Text(), "0,5");
     t->Unload();
+}
+
+TEST_F(SelecaoEnderecoEstoqueTest, AnAvailableQuantityInTheThousandsIsReadBackAsShown) {
+    Saldo(1, "P3", 12500);
+    auto selecao = Venda(1);
+    selecao->DPProduto()->Codigo = "P3";
+    auto t = Abre(selecao);
+    EXPECT_EQ(t->utxtQuantidade.Text(), "12.500,000");
+    QuantidadeMovimento(*t, "1200");
+    EXPECT_TRUE(caixas->Boxes().empty()) << UltimaCaixa();
+    ui::user::Click(t->ubConfirmar);
+    EXPECT_FALSE(t->IsLoaded());
+    EXPECT_EQ(selecao->QuantidadeMovimento, 1200);
 }
 
 struct CasoQuantidade {
