@@ -397,6 +397,15 @@ INSERT INTO tb_endereco_estoque_saldo (fk_empresa, fk_endereco_estoque, fk_produ
 SELECT 1, pk_endereco_estoque, '1001', CASE descricao WHEN 'DEPOSITO PRINCIPAL' THEN 220 ELSE 30 END
 FROM tb_endereco_estoque WHERE fk_empresa = 1 AND descricao IN ('DEPOSITO PRINCIPAL', 'LOJA - GONDOLA 4');
 UPDATE produto SET preco_varejo = 0.9 WHERE codigo = '1001';
+-- Its secondary units ("Seleção de Unidade Secundária do  Produto"): a box of
+-- 12 and a bale of 50, each with its bar code and its share of the unit price.
+INSERT INTO codigo_barras (codigo, codigo_barras, empresa)
+VALUES ('1001', '7891000100013', 1), ('1001', '7891000100020', 1);
+INSERT INTO tb_unidade_secundaria (pk_codigo, fk_unidade_secundaria, fk_unidade, fator_conversao, perc_forma_preco)
+VALUES (101, 2, 1, 12, 1150), (102, 3, 1, 50, 4500);
+INSERT INTO tb_unidadesecundaria_codigobarras (fk_produto, fk_unidade_secundaria, fk_codigo_barras, fk_empresa,
+                                               automatico)
+VALUES ('1001', 101, '7891000100013', 1, 1), ('1001', 102, '7891000100020', 1, 0);
 
 -- The cash screens ("Fechamento de Caixa Conciliado", "Transferência de
 -- Espécies do Caixa"): the store's cash and bank ledger accounts, the

@@ -16,6 +16,7 @@
 #include <domain/interfaces/cIDisplayMovimento.h>
 #include <domain/interfaces/cIDisplayRelatorios.h>
 #include <domain/interfaces/cIMapCadEmpresas.h>
+#include <domain/interfaces/cIMapUnidadeSecundaria.h>
 #include <domain/pessoas/cDPPessoa.h>
 #include <domain/pessoas/cDPfornecedor.h>
 #include <domain/produtos/cDPProduto.h>
@@ -205,6 +206,19 @@ const std::vector<frm_principal::MembroMovimento>& frm_principal::MembrosMovimen
              selecao->TipoPrecoMovimento = "Varejo";
              selecao->PrecoUnitarioMovimento = produto->PrecoVarejo.ToDouble();
              d.ChamaTelaSelecaoEnderecoEstoque(selecao);
+         }},
+        // The product's secondary units, its retail price as the principal one.
+        {"Seleção de Unidade Secundária do  Produto", [](cIDisplayMovimento& d) {
+             auto produto = ProdutoInformado("Seleção de Unidade Secundária do  Produto");
+             if (!produto) return;
+             auto mapa = cCrdCadastros().CrieMapUnidadeSecundaria();
+             auto unidades = std::make_shared<rt::Collection>();
+             std::string sigla;
+             rt::Currency preco = produto->PrecoVarejo;
+             if (!mapa) return;
+             // A product without units gets the empty list, which Esc leaves.
+             mapa->ObtemUnidadeSecundaria(unidades, produto, sigla, preco);
+             d.selecaoUndCodBarras(unidades);
          }},
         {"Saldo - Endereço de Estoque", [](cIDisplayMovimento& d) {
              auto produto = ProdutoInformado("Saldo - Endereço de Estoque");

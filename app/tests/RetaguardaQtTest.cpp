@@ -61,7 +61,8 @@ protected:
             "DELETE FROM tb_grupo_apresentacao_unidade; DELETE FROM tb_movimento_meta_vendas_vinculo; "
             "DELETE FROM tb_movimento_meta_vendas; DELETE FROM tb_movimento_meta_vendas_periodo; "
             "DELETE FROM tb_movimento_meta_vendas_vendedor; DELETE FROM tb_movimento_meta_vendas_vendedor_item; "
-            "DELETE FROM tb_endereco_estoque; DELETE FROM tb_endereco_estoque_saldo; "
+            "DELETE FROM tb_endereco_estoque; DELETE FROM tb_endereco_estoque_saldo; DELETE FROM codigo_barras; "
+            "DELETE FROM tb_unidade_secundaria; DELETE FROM tb_unidadesecundaria_codigobarras; "
             "DELETE FROM abertura_caixa; DELETE FROM movimento_caixa;");
         std::ifstream arquivo(std::filesystem::path(RETAGUARDA_FONTES) / "scripts" / "dados-exemplo.sql");
         std::stringstream sql;

@@ -1,8 +1,8 @@
-// The stock-address dialogs from the host's main window, on the real
-// database: the code typed in the box finds the product, the address
-// selection opens in sale mode at the product's own price and the balances
-// view lists the product's balances; no code, or a code of no product,
-// opens nothing.
+// The stock dialogs from the host's main window, on the real database: the
+// code typed in the box finds the product, the address selection opens in
+// sale mode at the product's own price, the secondary-unit choice lists the
+// product's units priced from it and the balances view lists the product's
+// balances; no code, or a code of no product, opens nothing.
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/Grid.h>
@@ -23,10 +23,19 @@ protected:
         Db().Exec(
             "DELETE FROM dados_impressora; DELETE FROM produto; DELETE FROM estoque; DELETE FROM grupo; "
             "DELETE FROM cadastro_unidades; DELETE FROM tb_endereco_estoque; DELETE FROM tb_endereco_estoque_saldo; "
+            "DELETE FROM codigo_barras; DELETE FROM tb_unidade_secundaria; "
+            "DELETE FROM tb_unidadesecundaria_codigobarras; "
             "INSERT INTO dados_impressora (fk_empresa, decimal_estoque, decimal_venda, utiliza_tabela_precos) "
             "VALUES (3, 3, 2, 0); "
             "INSERT INTO grupo (codigo, nome, empresa, status) VALUES ('01', 'FERRAGENS', 3, 1); "
-            "INSERT INTO cadastro_unidades (codigo, descricao, unidade) VALUES (1, 'Unidade', 'UN'); "
+            "INSERT INTO cadastro_unidades (codigo, descricao, unidade) VALUES (1, 'Unidade', 'UN'), "
+            "(2, 'Caixa', 'CX'), (3, 'Fardo', 'FD'); "
+            "INSERT INTO codigo_barras (codigo, codigo_barras, empresa) VALUES ('P1', '789100', 3), "
+            "('P1', '789200', 3); "
+            "INSERT INTO tb_unidade_secundaria (pk_codigo, fk_unidade_secundaria, fk_unidade, fator_conversao, "
+            "perc_forma_preco) VALUES (11, 2, 1, 12, 0), (12, 3, 1, 50, 50); "
+            "INSERT INTO tb_unidadesecundaria_codigobarras (fk_produto, fk_unidade_secundaria, fk_codigo_barras, "
+            "fk_empresa, automatico) VALUES ('P1', 11, '789100', 3, 1), ('P1', 12, '789200', 3, 0); "
             "INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, codigo_unidade, unidade, marca, "
             "industria_revenda, inativo, fracionado, preco_varejo) VALUES "
             "('P1', 1, 'PARAFUSO SEXTAVADO', '01', 1, 'UN', 'AÇO', 'R', 0, 0, 4.5); "
@@ -86,9 +95,28 @@ TEST_F(RoteiroEnderecoEstoque, TheBalancesViewListsTheTypedProductsBalances) {
     janela->Unload();
 }
 
+TEST_F(RoteiroEnderecoEstoque, TheSecondaryUnitChoiceListsTheTypedProductsUnitsPricedFromIt) {
+    auto janela = AbreJanela();
+    caixas->Clear();
+    std::string linhas;
+    telas->ExpectModal("frm_selecaoUndSecundaria", [&](ui::Form& t) {
+        auto& g = Controle<ui::Grid>(t, "grade");
+        for (int l = 1; l < g.Rows(); ++l) {
+            linhas += l > 1 ? "|" : "";
+            for (int c = 0; c < g.Cols(); ++c) linhas += (c ? ";" : "") + g.TextMatrix(l, c);
+        }
+        ui::user::DoubleClickCell(g, 2, 0);
+        EXPECT_FALSE(t.IsLoaded());
+    });
+    Pressiona(*janela, "Seleção de Unidade Secundária do  Produto", "P1");
+    EXPECT_EQ(linhas, "11;2;Caixa;CX;12,000;789100;Sim;4,50|12;3;Fardo;FD;50,000;789200;Não;2,25|;;;;;;;");
+    janela->Unload();
+}
+
 TEST_F(RoteiroEnderecoEstoque, NoCodeOrACodeOfNoProductOpensNothing) {
     auto janela = AbreJanela();
-    for (const char* botao : {"Selecione o Endereço de estoque", "Saldo - Endereço de Estoque"}) {
+    for (const char* botao : {"Selecione o Endereço de estoque", "Saldo - Endereço de Estoque",
+                              "Seleção de Unidade Secundária do  Produto"}) {
         SCOPED_TRACE(botao);
         caixas->Clear();
         Pressiona(*janela, botao, "");
