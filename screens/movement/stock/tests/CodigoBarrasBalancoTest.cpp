@@ -7,6 +7,7 @@
 #include <domain/produtos/cDPEstoque.h>
 
 #include <rt/Collection.h>
+#include <rt/MessageLoop.h>
 
 #include <memory>
 #include <string>
@@ -44,7 +45,13 @@ TEST_F(CodigoBarrasBalancoTest, EachBarCodeIsARowNumberedFromOneWithItsQuantityI
         auto t = ui::New<frm_codigobarrasbalanco>();
         t->DPProduto = ComCodigos({{"7891", 1250.5}, {"7892", 0}, {"7893", 3}});
         if (comParametros) t->DPParamSist = parametros;
-        t->Show();
+        int vezes = 0;
+        {
+            // The message loop runs once per row filled.
+            rt::ScopedYieldHook conta([&] { ++vezes; });
+            t->Show();
+        }
+        EXPECT_EQ(vezes, 3);
         EXPECT_EQ(t->Caption(), "Codigos de Barras do Produto");
         EXPECT_EQ(t->txt_codigoproduto.Text(), "P1");
         EXPECT_EQ(t->lbl_descricao.Text(), "PARAFUSO SEXTAVADO");

@@ -279,6 +279,23 @@ TEST_F(SelecaoEnderecoEstoqueTest, AKindOutsideTheTableOffersNoAddressAndOnlyCan
     EXPECT_FALSE(t->IsLoaded());
 }
 
+TEST_F(SelecaoEnderecoEstoqueTest, ASaleWithNoAddressToLeaveFromCanStillBeCancelled) {
+    Db().Exec("UPDATE tb_endereco_estoque SET permitir_saida = false");
+    auto selecao = Venda();
+    auto t = Abre(selecao);
+    EXPECT_EQ(t->ucboEnderecoEstoque.ListCount(), 0);
+    ui::user::Focus(t->utxtQuantidadeMovimentacao);
+    ui::user::Type(t->utxtQuantidadeMovimentacao, "2");
+    caixas->ExpectMsgBox();
+    ui::user::Click(t->ubCancelar);  // leaving the box refuses first
+    EXPECT_EQ(UltimaCaixa(), "Selecione um endereço de estoque!");
+    EXPECT_EQ(t->utxtQuantidadeMovimentacao.Text(), "0");
+    ASSERT_TRUE(t->IsLoaded());
+    ui::user::Click(t->ubCancelar);  // at 0 nothing holds the user back
+    EXPECT_FALSE(t->IsLoaded());
+    EXPECT_EQ(caixas->Boxes().size(), 1u);
+}
+
 TEST_F(SelecaoEnderecoEstoqueTest, CancelAfterChangesGivesTheObjectBackAsItWasPassed) {
     auto selecao = Venda();
     selecao->QuantidadeMovimento = 1;
