@@ -432,3 +432,20 @@ INSERT INTO movimento_caixa (empresa, data, numero_identificador, caixa, codigo_
 SELECT 1, current_date, nextval('movimento_caixa_numero_identificador_seq'), 1, h, e, v, t,
        (SELECT max(pk_aberturacaixa) FROM abertura_caixa), 'A'
 FROM (VALUES (9, 100, 450, 'C'), (10, 101, 120, 'C'), (2, 1, 30, 'D')) AS m(h, e, v, t);
+
+-- The monthly inventory ("Manutenção de Inventário"): the month before last
+-- closed, last month open with its counts, and user 1 may post counted
+-- quantities. "Buscar" with "Último Aberto" loads last month.
+INSERT INTO menu (empresa, usuario, nome, sistema) VALUES (1, 1, 'Lançamento Estoque', 1);
+INSERT INTO tb_inventario (pk_inventario, fk_empresa, situacao, data_inventario)
+VALUES (nextval('tb_inventario_pk_inventario_seq'), 1, 2,
+        date_trunc('month', current_date - interval '2 month')::date),
+       (nextval('tb_inventario_pk_inventario_seq'), 1, 1,
+        date_trunc('month', current_date - interval '1 month')::date);
+INSERT INTO tb_item_inventario (fk_inventario, fk_empresa, fk_produto, quantidade, preco_de_custo,
+                                preco_de_custo_anterior, preco_custo_medio, preco_de_custo_medio_anterior)
+SELECT I.pk_inventario, 1, P.codigo, P.quantidade, P.custo, P.custo, P.custo_medio, P.custo_medio
+FROM tb_inventario I
+CROSS JOIN (VALUES ('1001', 250, 0.45, 0.44), ('000001', 40, 18.90, 18.50), ('000002', 25, 7.80, 7.75))
+    AS P(codigo, quantidade, custo, custo_medio)
+WHERE I.fk_empresa = 1;

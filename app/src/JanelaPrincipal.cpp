@@ -227,6 +227,7 @@ const std::vector<frm_principal::MembroMovimento>& frm_principal::MembrosMovimen
         {"Fechamento de Caixa Conciliado", [](cIDisplayMovimento& d) { d.ChamaTelaFechamentoCaixaConciliado(); }},
         {"Transferência de Espécies do Caixa", [](cIDisplayMovimento& d) { d.ChamaTelaTransEspecieCaixa(); }},
         {"Manutenção de Estoque por Endereço", [](cIDisplayMovimento& d) { d.ChamaTelaConsultaSaldoEnderecoEstoque(); }},
+        {"Manutenção de Inventário", [](cIDisplayMovimento& d) { d.EncerramentoInventario(); }},
     };
     return membros;
 }

@@ -50,6 +50,7 @@ TEST(JanelaPrincipalTest, TheMovementSectionOpensItsScreens) {
         {"MovimentoMetaVendas", "Movimento Meta de Vendas"},
         {"frm_fechamento_caixa_conciliado", "Fechamento de Caixa Conciliado"},
         {"frm_trans_especies_caixa", "Transferência de Espécies do Caixa"},
+        {"frm_encerramento_inventario", "Manutenção de Inventário"},
     };
     for (const auto& [formulario, legenda] : telasMovimento) {
         SCOPED_TRACE(legenda);

@@ -39,6 +39,7 @@ protected:
         Db().Exec(
             "DELETE FROM fornecedor; DELETE FROM plano_conta; DELETE FROM dados_impressora; "
             "DELETE FROM cadastro_cidades; DELETE FROM grupo_clientes; DELETE FROM menu; DELETE FROM tb_inventario; "
+            "DELETE FROM tb_item_inventario; "
             "DELETE FROM funcionario; DELETE FROM tb_lacre_servico; DELETE FROM tb_lacre_funcionario; "
             "DELETE FROM tb_lacre; DELETE FROM tb_autorizacao_lacre; DELETE FROM tb_gerenciador_tef; "
             "DELETE FROM produto; DELETE FROM tb_dados_produto; DELETE FROM estoque; DELETE FROM grupo; DELETE FROM cadastro_unidades; "
@@ -115,11 +116,14 @@ TEST_F(RetaguardaQtTest, SupplierTypedInTheRealWindowsLandsInTheDatabase) {
     auto display = host::CrieDisplayCadastros();
     ASSERT_TRUE(display);
     auto janela = ui::New<host::frm_principal>(display);
-    // The example store has never closed an inventory: the main window says so.
+    // The example store closed the month before last and has last month
+    // open: the main window says so.
     respostas->ExpectMsgBox();
     janela->Show();
     telas.ProcessEvents();
-    EXPECT_EQ(respostas->LastBox().prompt, "Inventário do mês 1 se encontra pendente de fechamento!");
+    EXPECT_EQ(respostas->LastBox().prompt, "Inventário do mês " +
+                                               std::to_string(rt::Month(rt::DateAdd("m", -1, rt::Today()))) +
+                                               " se encontra pendente de fechamento!");
     respostas->Clear();
     EXPECT_NE(uiqt::WindowOf(*janela), nullptr);
     EXPECT_EQ(janela->lblLoja.Caption(), "Empresa 1 - LOJA EXEMPLO LTDA");
