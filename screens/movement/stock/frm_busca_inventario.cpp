@@ -1,6 +1,6 @@
 #include <screens/movement/stock/frm_busca_inventario.h>
 
-#include <screens/registration/mdl_migrado.h>
+#include <screens/movement/stock/JanelaEstoque.h>
 
 #include <controllers/estoque/cCtrlEncerramentoInventario.h>
 #include <core/ProtegeChamada.h>
@@ -26,38 +26,18 @@ std::string NomeMesInventario(int mes) { return mes >= 1 && mes <= 12 ? kMeses[m
 frm_busca_inventario::frm_busca_inventario() : Form("frm_busca_inventario", "Holvex") {
     SetCaption("Buscar Inventário");
     SetKeyPreview(true);
-    mdl_migrado::JanelaFixaCentrada(*this, 0);
-    ui::WindowLook janela = Window();
-    janela.controlBox = false;
-    SetWindow(janela);
-
-    lblTela.SetCaption("Buscar Inventário");
-    lblMes.SetCaption("Mês");
-    lblAno.SetCaption("Ano");
     ucbMes.SetStyle(ui::ComboStyle::DropDownList);
     ucbAno.SetStyle(ui::ComboStyle::DropDownList);
     uchkUltimoAberto.SetCaption("Último Aberto");
     uchkUltimoFechado.SetCaption("Último Fechado");
-    ubConfirmar.SetCaption("Confirmar");
-    ubCancelar.SetCaption("Cancelar");
-    lblF1.SetCaption("F1");
-    lblF2.SetCaption("F2");
-    lblF1.SetAlignment(ui::Alignment::Center);
-    lblF2.SetAlignment(ui::Alignment::Center);
-
-    lblTela.Move(120, 60, 4200, 300);
-    lblMes.Move(240, 480, 2000, 225);
-    ucbMes.Move(240, 720, 2000, 315);
-    lblAno.Move(2400, 480, 1200, 225);
-    ucbAno.Move(2400, 720, 1200, 315);
-    uchkUltimoAberto.Move(240, 1200, 1800, 255);
-    uchkUltimoFechado.Move(2400, 1200, 1800, 255);
-    pnlRodape.Move(0, 1620, 4440, 720);
-    ubConfirmar.Move(1080, 60, 1080, 390);
-    ubCancelar.Move(2280, 60, 1080, 390);
-    lblF1.Move(1080, 450, 1080, 210);
-    lblF2.Move(2280, 450, 1080, 210);
-    Move(0, 0, 4440, 2340);
+    janela_estoque::Rotulado(lblMes, "Mês", ucbMes, 240, 540, 2000);
+    janela_estoque::Rotulado(lblAno, "Ano", ucbAno, 2400, 540, 1200);
+    uchkUltimoAberto.Move(240, 1260, 1800, 255);
+    uchkUltimoFechado.Move(2400, 1260, 1800, 255);
+    pnlRodape.Move(0, 1680, 4440, 660);
+    janela_estoque::BotaoComTecla(ubConfirmar, "Confirmar", lblF1, "F1", 600);
+    janela_estoque::BotaoComTecla(ubCancelar, "Cancelar", lblF2, "F2", 2340);
+    janela_estoque::SemBorda(*this, lblTela, 4440, 2340);
 
     ubConfirmar.Click = [this] { Confirmar(); };
     ubCancelar.Click = [this] { Cancelar(); };

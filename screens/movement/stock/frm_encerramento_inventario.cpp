@@ -1,6 +1,7 @@
 #include <screens/movement/stock/frm_encerramento_inventario.h>
 
 #include <screens/movement/TelasMovimento.h>
+#include <screens/movement/stock/JanelaEstoque.h>
 #include <screens/movement/stock/frm_busca_inventario.h>
 #include <screens/registration/mdl_migrado.h>
 
@@ -180,7 +181,7 @@ frm_encerramento_inventario::frm_encerramento_inventario()
     ubCancelarContabil.Move(1860, 2760, 1500, 420);
 
     // The button bar, each button over its key label.
-    ugbToolBar.Move(120, 7860, 14760, 840);
+    ugbToolBar.Move(120, 7860, 14760, 660);
     struct Botao {
         ui::CommandButton& botao;
         const char* legenda;
@@ -190,16 +191,12 @@ frm_encerramento_inventario::frm_encerramento_inventario()
     int esquerda = 120;
     int tecla = 1;
     for (const Botao& b : botoes) {
-        b.botao.SetCaption(b.legenda);
-        b.botao.Move(esquerda, 60, 1440, 420);
         auto rotulo = std::make_unique<ui::Label>(this, "lblF" + std::to_string(tecla), ugbToolBar);
-        rotulo->SetCaption("F" + std::to_string(tecla++));
-        rotulo->SetAlignment(ui::Alignment::Center);
-        rotulo->Move(esquerda, 510, 1440, 225);
+        janela_estoque::BotaoComTecla(b.botao, b.legenda, *rotulo, "F" + std::to_string(tecla++), esquerda);
         rotulosTeclas.push_back(std::move(rotulo));
-        esquerda += 1560;
+        esquerda += 1620;
     }
-    Move(0, 0, 15120, 9240);
+    Move(0, 0, 15120, 9060);
 
     // The buttons act on click alone: no key is bound to them.
     ubBuscar.Click = Acao("ubBuscar_Click", [this] { BuscaInventario(); });
