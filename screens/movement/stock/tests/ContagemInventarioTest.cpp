@@ -85,6 +85,42 @@ TEST_F(ContagemInventarioTest, QuantidadeDigitadaComMilharEVirgula) {
     EXPECT_EQ(tela->ActiveControl(), &tela->grdprodutos);
 }
 
+// Enter forward and Esc back along the search and the count row.
+TEST_F(ContagemInventarioTest, EnterEEscPelosCampos) {
+    auto tela = Carrega();
+    struct Passo {
+        ui::Control* de;
+        int tecla;
+        ui::Control* para;
+    };
+    const Passo passos[] = {
+        {&tela->cbo_campo, ui::vbKeyReturn, &tela->cbo_criterio},
+        {&tela->cbo_criterio, ui::vbKeyReturn, &tela->txt_condicao},
+        {&tela->cbo_criterio, ui::vbKeyEscape, &tela->cbo_campo},
+        {&tela->txt_condicao, ui::vbKeyEscape, &tela->cbo_criterio},
+        {&tela->txt_quantidade, ui::vbKeyEscape, &tela->txt_condicao},
+        {&tela->txt_custo, ui::vbKeyReturn, &tela->txt_customedio},
+        {&tela->txt_custo, ui::vbKeyEscape, &tela->txt_quantidade},
+        {&tela->txt_customedio, ui::vbKeyReturn, &tela->ubLancar},
+        {&tela->txt_customedio, ui::vbKeyEscape, &tela->txt_custo},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.de->Name() + " " + std::to_string(p.tecla));
+        ui::user::Focus(*p.de);
+        ui::user::PressKey(*tela, p.tecla);
+        EXPECT_EQ(tela->ActiveControl(), p.para);
+    }
+    // The search value: yellow with the focus; trimmed, in capitals and
+    // white once left.
+    ui::user::Focus(tela->txt_condicao);
+    EXPECT_EQ(tela->txt_condicao.BackColor(), ui::RGB(255, 255, 0));
+    ui::user::Type(tela->txt_condicao, " parafuso ");
+    ui::user::Focus(tela->cbo_campo);
+    EXPECT_EQ(tela->txt_condicao.Text(), "PARAFUSO");
+    EXPECT_EQ(tela->txt_condicao.BackColor(), ui::vbWhite);
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
 TEST_F(ContagemInventarioTest, SegundoLancamentoSubstituiEIgualDaZero) {
     auto tela = Carrega();
     Lanca(*tela, "P1", "8");

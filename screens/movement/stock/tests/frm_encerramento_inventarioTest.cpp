@@ -3,6 +3,8 @@
 // moving bar and the product search.
 #include "InventarioTelaTest.h"
 
+#include <screens/movement/cDisplayMovimentos.h>
+
 #include <domain/estoque/cDPInventario.h>
 #include <domain/estoque/dtoTelaEncInventario.h>
 
@@ -36,6 +38,26 @@ private:
     const frm_encerramento_inventario& tela_;
     dlg::Hook anterior_;
 };
+
+// The movement display opens the screen, modeless; a second call while it
+// is open opens nothing.
+TEST_F(InventarioQuadroTest, AbertaPeloDisplayUmaVez) {
+    cDisplayMovimentos display;
+    display.EncerramentoInventario();
+    auto* aberta = ui::FindOpenForm("Manutenção de Inventário");
+    ASSERT_NE(aberta, nullptr);
+    EXPECT_EQ(aberta->FormName(), "frm_encerramento_inventario");
+    EXPECT_FALSE(aberta->IsShownModally());
+    caixas->ExpectMsgBox();  // the open-screen test says it is open
+    display.EncerramentoInventario();
+    caixas->Clear();
+    int abertas = 0;
+    for (const auto& f : ui::OpenForms())
+        if (f->Caption() == "Manutenção de Inventário") ++abertas;
+    EXPECT_EQ(abertas, 1);
+    ui::user::Click(dynamic_cast<frm_encerramento_inventario&>(*aberta).ubSair);
+    EXPECT_EQ(ui::FindOpenForm("Manutenção de Inventário"), nullptr);
+}
 
 // Today is 15/05/2024. "Gerar" on a cleared screen proposes the month after
 // the latest open or closed inventory (two months back when there is none);
