@@ -449,3 +449,29 @@ FROM tb_inventario I
 CROSS JOIN (VALUES ('1001', 250, 0.45, 0.44), ('000001', 40, 18.90, 18.50), ('000002', 25, 7.80, 7.75))
     AS P(codigo, quantidade, custo, custo_medio)
 WHERE I.fk_empresa = 1;
+
+-- Commissions of the December sale 501 (sold by the buyer, employee 2, of
+-- the LOJA CENTRO group): the rice item's 2 % shared 70/30 by the buyer and
+-- the technician, the beans item's not shared yet, and a manual adjustment,
+-- for "Movimento comissão dos participantes" and "Manutenção das comissões";
+-- the sale's billing form, item names and units for "Resumo do Movimento";
+-- the goal's seller (employee 3) may take part in a sale ("Participantes da
+-- venda").
+INSERT INTO forma_faturamento (codigo, descricao, empresa, entrada_saida, inativo)
+VALUES (5, 'VENDA A VISTA', 1, 'S', 0) ON CONFLICT DO NOTHING;
+UPDATE movimento_cabecalho_nota_fiscal_saida
+SET codigo_do_vendedor = 2, nome_do_vendedor = 'COMPRADOR EXEMPLO', fk_forma_faturamento = 5
+WHERE empresa = 1 AND sequencia IN (1, 2);
+UPDATE movimento_nota_fiscal_saida SET data_de_emissao = '2026-12-14', codigo_do_vendedor = 2, unidade = 'UN',
+    fator_conversao = 1, valor_unitario = valor_total / quantidade,
+    nome_do_produto = CASE codigo_do_produto WHEN '000001' THEN 'ARROZ TIPO 1 5KG' ELSE 'FEIJAO CARIOCA 1KG' END
+WHERE empresa = 1 AND sequencia IN (1, 2);
+UPDATE movimento_nota_fiscal_saida SET data_de_emissao = '2026-12-15' WHERE empresa = 1 AND sequencia = 2;
+INSERT INTO tb_movimento_comissao (pk_movimento_comissao, fk_empresa, fk_grupo_participante, fk_item_venda,
+                                   percentual_comissao, valor_comissao, tipo_movimento, fk_item_dev, data_movimento)
+VALUES (1, 1, 1, 1, 2, 2.94, 0, NULL, '2026-12-14'), (2, 1, 1, 2, 2, 0.42, 0, NULL, '2026-12-14'),
+       (3, 1, 1, NULL, 0, 15.00, 3, NULL, '2026-12-16') ON CONFLICT DO NOTHING;
+INSERT INTO tb_movimento_comissao_participante (pk_movimento_comissao_participante, fk_movimento_comissao,
+                                                fk_participante, percentual_participacao,
+                                                valor_comissao_participante)
+VALUES (1, 1, 2, 70, 2.058), (2, 1, 1, 30, 0.882), (3, 3, 2, 100, 15.00) ON CONFLICT DO NOTHING;

@@ -7,8 +7,11 @@
 #include <core/cPilha.h>
 #include <creators/cCrdCadastros.h>
 #include <creators/cCrdDisplayTelas.h>
+#include <creators/cCrdMovimento.h>
 #include <creators/cCrdRelatorios.h>
+#include <domain/comissao/cDPParticipantesVenda.h>
 #include <domain/contabil/dtoRelatorioBalancete.h>
+#include <domain/documentos/cDPVendaItem.h>
 #include <domain/documentos/cDPImpressaoPedido.h>
 #include <domain/documentos/cDPVenda.h>
 #include <domain/empresa/cDPEmpresas.h>
@@ -16,7 +19,9 @@
 #include <domain/interfaces/cIDisplayMovimento.h>
 #include <domain/interfaces/cIDisplayRelatorios.h>
 #include <domain/interfaces/cIMapCadEmpresas.h>
+#include <domain/interfaces/cIMapMovimentoComissao.h>
 #include <domain/interfaces/cIMapUnidadeSecundaria.h>
+#include <domain/interfaces/cIUtilitariosCadastros.h>
 #include <domain/pessoas/cDPPessoa.h>
 #include <domain/pessoas/cDPfornecedor.h>
 #include <domain/produtos/cDPProduto.h>
@@ -29,6 +34,7 @@
 #include <rt/Collection.h>
 #include <rt/Convert.h>
 #include <rt/Strings.h>
+#include <rt/Currency.h>
 
 namespace host {
 
@@ -187,6 +193,31 @@ std::shared_ptr<cDPProduto> ProdutoInformado(const std::string& titulo) {
     return produto;
 }
 
+// The first commission of the sample sale (sequence 1), as the commission
+// query lists it; an empty item when there is none.
+std::shared_ptr<cDPVendaItem> ItemComissaoExemplo() {
+    auto mapa = cCrdMovimento().CrieMapMovimentoComissao();
+    auto filtros = std::make_shared<rt::Collection>();
+    auto itens = mapa ? mapa->ObterComissaoVendas(filtros) : nullptr;
+    for (int32_t i = 1; itens && i <= itens->Count(); ++i) {
+        auto item = itens->ItemAs<cDPVendaItem>(rt::Variant(i));
+        if (item->Sequencia == 1) return item;
+    }
+    return std::make_shared<cDPVendaItem>();
+}
+
+// The participants of the sample quote 1, sold by the buyer (employee 2),
+// at the logged company's commission percentage.
+std::shared_ptr<cDPParticipantesVenda> ParticipantesExemplo() {
+    auto venda = std::make_shared<cDPParticipantesVenda>();
+    venda->DPFuncionario()->Codigo = 2;
+    venda->IDOrcamento = 1;
+    auto utilitarios = cCrdCadastros().CrieUtilitariosCadastros();
+    auto empresa = utilitarios ? utilitarios->CarregaDominioProblemaEmpresa() : nullptr;
+    if (empresa) venda->DPEmpresa(empresa);
+    return venda;
+}
+
 }  // namespace
 
 const std::vector<frm_principal::MembroMovimento>& frm_principal::MembrosMovimento() {
@@ -228,6 +259,37 @@ const std::vector<frm_principal::MembroMovimento>& frm_principal::MembrosMovimen
         {"Transferência de Espécies do Caixa", [](cIDisplayMovimento& d) { d.ChamaTelaTransEspecieCaixa(); }},
         {"Manutenção de Estoque por Endereço", [](cIDisplayMovimento& d) { d.ChamaTelaConsultaSaldoEnderecoEstoque(); }},
         {"Manutenção de Inventário", [](cIDisplayMovimento& d) { d.EncerramentoInventario(); }},
+        {"Movimento comissão dos participantes",
+         [](cIDisplayMovimento& d) { d.ChamaTelaMovimentoComissaoParticipantes(); }},
+        {"Manutenção das comissões",
+         [](cIDisplayMovimento& d) {
+             bool avulso = false;
+             auto item = ItemComissaoExemplo();
+             d.ChamaTelaManutencaoComissaoParticipantes(item, avulso);
+         }},
+        {"Resumo do Movimento",
+         [](cIDisplayMovimento& d) {
+             int32_t sequencia = 1;
+             std::string tipo = "VENDA";
+             d.ChamaTelaResumoMovimento(sequencia, tipo);
+         }},
+        {"Participantes da venda",
+         [](cIDisplayMovimento& d) {
+             auto venda = ParticipantesExemplo();
+             d.ParticipantesVenda(venda);
+         }},
+        // The rice of the sample sale at 3 units of a threshold of 5; the
+        // sale's total under a threshold of 200.
+        {"Oportunidade de desconto!",
+         [](cIDisplayMovimento& d) {
+             rt::Currency quantidade(3), valor = rt::Currency::FromDouble(24.5), limite(5), percentual(10);
+             d.ChamaTelaOportunidadeDesconto(quantidade, valor, limite, percentual);
+         }},
+        {"Oportunidade de desconto! (total da venda)",
+         [](cIDisplayMovimento& d) {
+             rt::Currency total(168), limite(200), percentual(5);
+             d.ChamaTelaOportunidadeDescontoTotalDaVenda(total, limite, percentual);
+         }},
     };
     return membros;
 }

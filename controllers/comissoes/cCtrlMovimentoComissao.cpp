@@ -38,24 +38,20 @@ rt::Currency Parte(rt::Currency comissao, rt::Currency percentual) {
     return rt::Currency::FromDouble((comissao * percentual).ToDouble() / 100.0);
 }
 
-// The shares of one commission, numbered "1", "2", ... in order. When the
-// percentages cover the whole commission (100 %), the last share takes what
-// the others left, so the shares add up to the commission; a split that
-// covers less is paid share by share as computed.
+// The shares of one commission, numbered "1", "2", ... in order, their
+// values as ValoresDasPartes gives them.
 std::shared_ptr<rt::Collection> Reparte(
     rt::Currency comissao, const std::vector<std::pair<std::shared_ptr<cDPComissaoParticipante>, rt::Currency>>& linhas) {
-    rt::Currency totalPercentual, distribuido;
-    for (const auto& linha : linhas) totalPercentual += linha.second;
-    const bool inteira = totalPercentual == rt::Currency(100);
+    std::vector<rt::Currency> percentuais;
+    for (const auto& linha : linhas) percentuais.push_back(linha.second);
+    const auto valores = comissao_participantes::ValoresDasPartes(comissao, percentuais);
     auto colecao = std::make_shared<rt::Collection>();
     for (size_t i = 0; i < linhas.size(); ++i) {
         auto parte = std::make_shared<cDPMovimentoComissaoParticipante>();
         parte->Identificador = 0;
         parte->Participante(linhas[i].first);
         parte->PercentualParticipacao = linhas[i].second;
-        parte->ValorComissaoParticipante =
-            inteira && i + 1 == linhas.size() ? comissao - distribuido : Parte(comissao, linhas[i].second);
-        distribuido += parte->ValorComissaoParticipante;
+        parte->ValorComissaoParticipante = valores[i];
         colecao->Add(rt::Variant(rt::ObjectPtr(parte)), rt::Variant(std::to_string(i + 1)));
     }
     return colecao;
@@ -64,6 +60,20 @@ std::shared_ptr<rt::Collection> Reparte(
 }  // namespace
 
 namespace comissao_participantes {
+
+// A split that covers less than the whole is paid share by share as computed.
+std::vector<rt::Currency> ValoresDasPartes(rt::Currency comissao, const std::vector<rt::Currency>& percentuais) {
+    rt::Currency totalPercentual, distribuido;
+    for (const rt::Currency& p : percentuais) totalPercentual += p;
+    const bool inteira = totalPercentual == rt::Currency(100);
+    std::vector<rt::Currency> valores;
+    for (size_t i = 0; i < percentuais.size(); ++i) {
+        valores.push_back(inteira && i + 1 == percentuais.size() ? comissao - distribuido
+                                                                 : Parte(comissao, percentuais[i]));
+        distribuido += valores.back();
+    }
+    return valores;
+}
 
 std::shared_ptr<cDPRetornoConsulta> EscolhaParticipante(int32_t lngIdPart) {
     return chamadas_controlador::EscolhaCadastro<cDPComissaoParticipante>(

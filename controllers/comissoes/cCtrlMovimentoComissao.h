@@ -11,10 +11,12 @@
 //     auto r = ctrl.SalvarMovimentoComissaoCompleto(mov);   // r->Mensagem says why when it failed
 
 #include <rt/Collection.h>
+#include <rt/Currency.h>
 #include <rt/Object.h>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class cDPComissaoGrupoParticipante;
 class cDPMovimentoComissao;
@@ -66,5 +68,11 @@ namespace comissao_participantes {
 // by the movement and the registration controllers.
 std::shared_ptr<cDPRetornoConsulta> EscolhaParticipante(int32_t lngIdPart);
 std::shared_ptr<cDPRetornoConsulta> EscolhaGrupoParticipante(int32_t lngIdGrupoPart);
+
+// The values of a commission's shares, in order: each the commission times
+// its percentage, kept to four decimals (half to even); when the
+// percentages make exactly 100 the last takes what the others left, so the
+// shares add up to the commission.
+std::vector<rt::Currency> ValoresDasPartes(rt::Currency comissao, const std::vector<rt::Currency>& percentuais);
 
 }  // namespace comissao_participantes

@@ -19,9 +19,14 @@ using comissoes::TipoColuna;
 
 namespace {
 
-// The listing's sold and returned items (MC the header of either).
+// The listing's sold and returned items (MC the header of either). The
+// commission query writes its product and seller fields as "PROD.codigo",
+// "PROD.descricao", "MC.codigo_do_vendedor" and "MC.nome_do_vendedor".
 ColunasFiltro ColunasListagem() {
     return {{"MC.nome_do_vendedor", "MC.nome_do_vendedor", TipoColuna::Texto},
+            {"MC.codigo_do_vendedor", "MC.codigo_do_vendedor", TipoColuna::Numero},
+            {"PROD.codigo", "PROD.codigo", TipoColuna::Texto},
+            {"PROD.descricao", "PROD.descricao", TipoColuna::Texto},
             {"MCOM.fk_grupo_participante", "MCOM.fk_grupo_participante", TipoColuna::Numero},
             {"CCG.nome_grupo_participantes", "CCG.nome_grupo_participantes", TipoColuna::Texto},
             {"PD.codigo", "PROD.codigo", TipoColuna::Texto},
@@ -38,6 +43,9 @@ ColunasFiltro ColunasListagemAjustes() {
             {"CCG.nome_grupo_participantes", "CCG.nome_grupo_participantes", TipoColuna::Texto},
             {"MN.data_de_emissao", "MCOM.data_movimento", TipoColuna::Data},
             {"MC.nome_do_vendedor", "", TipoColuna::Texto},
+            {"MC.codigo_do_vendedor", "", TipoColuna::Numero},
+            {"PROD.codigo", "", TipoColuna::Texto},
+            {"PROD.descricao", "", TipoColuna::Texto},
             {"PD.codigo", "", TipoColuna::Texto},
             {"PD.codigo_grupo", "", TipoColuna::Texto},
             {"PD.descricao", "", TipoColuna::Texto},
@@ -126,6 +134,7 @@ std::shared_ptr<rt::Collection> cMapMovimentoComissao::PreencherColcaoComissaoVe
             item->Codigo = idVenda > 0 ? idVenda : idDev;
             item->NotaFiscal = campo::Longo(rs, "numero_pedido");
             item->DataEmissao = campo::Data(rs, "data_de_emissao");
+            item->CodigoProduto = campo::Texto(rs, "codigo_do_produto");
             item->DescricaoProduto = campo::Texto(rs, "descricao");
             item->Sequencia = campo::Longo(rs, "sequencia");
             const double fator = campo::Duplo(rs, "fator_conversao");

@@ -96,8 +96,8 @@ int32_t cTelaComissao::CodigoDaCaixa(const ui::TextBox& caixa) {
     return rt::IsNumeric(v) ? rt::CLng(v) : 0;
 }
 
-void cTelaComissao::ConsultarVendedor(int32_t lngId, ui::TextBox& codigo, ui::TextBox& nome) {
-    ProtegeChamada("cadastro_comissao_grupo_participante - ConsultarVendedor", [&] {
+void cTelaComissao::ConsultarVendedor(int32_t lngId, ui::TextBox& codigo, ui::TextBox& nome, const char* origem) {
+    ProtegeChamada(origem, [&] {
         auto escolhido = chamadas_controlador::EscolhaCadastro<cDPFuncionario>(
             eConsultaCadastro::ConsultaVendedor, lngId > 0 ? std::to_string(lngId) : "", "Código", false,
             [](const cDPFuncionario& f) { return std::pair{std::to_string(f.Codigo), f.DPPessoa()->NomeFantasia}; });

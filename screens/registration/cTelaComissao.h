@@ -42,8 +42,10 @@ public:
 
     // The seller chosen by its code, or in the generic lookup of sellers for
     // a code of 0 or less, written into the two boxes when its code is above
-    // 0; otherwise the boxes stay as they are.
-    static void ConsultarVendedor(int32_t lngId, ui::TextBox& codigo, ui::TextBox& nome);
+    // 0; otherwise the boxes stay as they are. Errors are reported under
+    // the origin given.
+    static void ConsultarVendedor(int32_t lngId, ui::TextBox& codigo, ui::TextBox& nome,
+                                  const char* origem = "cadastro_comissao_grupo_participante - ConsultarVendedor");
     // The box as a 32-bit code for a lookup: 0 when it is no number.
     static int32_t CodigoDaCaixa(const ui::TextBox& caixa);
 

@@ -222,7 +222,7 @@ TEST_F(RelatorioComissaoTest, TodoFiltroDaTelaRodaOuERecusado) {
              Acrescenta(*c, f);
              return mapa.ObterComissaoVendas(c);
          },
-         {"CCP.codigo", "CCP.nome", "MC.codigo_do_vendedor"}},
+         {"CCP.codigo", "CCP.nome"}},
         {"exportação",
          [&](const auto& f) {
              auto p = pedido(0, f);
