@@ -143,6 +143,38 @@ TEST_F(ListagemComissaoTest, OutraLojaEFiltrosDoItemNosAjustes) {
     }
 }
 
+// The commission query writes its product and seller fields as PROD.codigo,
+// PROD.descricao and MC.codigo_do_vendedor: each restricts the sold and
+// returned items and leaves the adjustments; each item gives its product
+// code (an adjustment the code "0").
+TEST_F(ListagemComissaoTest, CamposDaConsultaDeComissoes) {
+    struct Caso {
+        const char* palavra;
+        const char* rotulo;
+        const char* valor;
+        const char* movimentos;  // movement:product code of each row
+    };
+    const std::vector<Caso> casos = {
+        {"Igual", "PROD.codigo", "P1", "3:0|1:P1|4:0"},
+        {"Maior", "PROD.codigo", "P1", "3:0|2:P2|4:0"},
+        {"Contém", "PROD.descricao", "orc", "3:0|2:P2|4:0"},
+        {"Começa com", "PROD.descricao", "Para", "3:0|1:P1|4:0"},
+        {"Igual", "MC.codigo_do_vendedor", "50", "3:0|1:P1|2:P2|4:0"},
+        {"Igual", "MC.codigo_do_vendedor", "51", "3:0|4:0"},
+    };
+    for (const auto& c : casos) {
+        auto f = std::make_shared<rt::Collection>();
+        Acrescenta(*f, Filtro(c.palavra, c.rotulo, c.valor));
+        EXPECT_EQ(Cada<cDPVendaItem>(mapa.ObterComissaoVendas(f),
+                                     [](const cDPVendaItem& i) {
+                                         return std::to_string(i.DPMovimentoComissao()->Identificador) + ":" +
+                                                i.CodigoProduto;
+                                     }, 0),
+                  c.movimentos)
+            << c.palavra << " " << c.rotulo << " " << c.valor;
+    }
+}
+
 TEST_F(ListagemComissaoTest, ExportacaoVendasDepoisDevolucoes) {
     auto pedido = std::make_shared<dtoRelComissaoParticipante>();
     pedido->TipoVenda = "Geral";
