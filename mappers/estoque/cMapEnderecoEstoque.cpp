@@ -18,7 +18,10 @@
 #include <rt/Convert.h>
 
 #include <exception>
+#include <iomanip>
+#include <locale>
 #include <optional>
+#include <sstream>
 #include <string_view>
 
 COM_REGISTER_CLASS(cMapEnderecoEstoque, "Jarnel.cMapEnderecoEstoque");
@@ -50,6 +53,13 @@ std::shared_ptr<cDPRetorno> RespondeFalha(std::string_view prefixo, F&& corpo) {
 std::string Literal(const std::string& texto) { return cUtlGeral::TextoCitado(texto); }
 std::string Quantidade(double valor) { return cUtlGeral::LiteralDecimal(rt::Variant(valor)); }
 std::string Booleano(bool valor) { return valor ? "true" : "false"; }
+// A stored double as text that reads back as the same double.
+std::string Exato(double valor) {
+    std::ostringstream texto;
+    texto.imbue(std::locale::classic());
+    texto << std::setprecision(17) << valor;
+    return texto.str();
+}
 
 // "fk_endereco_estoque = 7 AND fk_produto = 'A_1'": the product by
 // equality, so "_" and "%" in a code are only themselves.
@@ -479,9 +489,19 @@ std::shared_ptr<cDPRetorno> cMapEnderecoEstoque::AtualizaApenasSaldoEnderecoEsto
         TransacaoPersistencia transacao(Gerente());
         for (const auto& elemento : *colDtoEnderecoEstoqueProc) {
             auto linha = elemento.AsObject<dtoEnderecoEstoqueProc>();
-            if (!SomaAoSaldo(linha->CodigoProduto, linha->CodigoEnderecoEstoque, linha->QtdeDiferencaSaldoMovimento))
+            // Only a balance still as the comparison read it: one changed
+            // meanwhile is not overwritten, and the whole update is undone.
+            const std::string sql = "UPDATE tb_endereco_estoque_saldo SET quantidade = quantidade + " +
+                                    Quantidade(linha->QtdeDiferencaSaldoMovimento) + " WHERE " +
+                                    DoSaldo(linha->CodigoProduto, linha->CodigoEnderecoEstoque) +
+                                    " AND quantidade = " + Literal(Exato(linha->QtdeSaldoEndereco));
+            if (Gerente().ExecutaNaoQuery(sql) >= 1) continue;
+            if (!ExisteSaldo(linha->CodigoProduto, linha->CodigoEnderecoEstoque))
                 return Resposta(false,
                                 "Ocorreu um erro na Atualização: Saldo do endereço de estoque não encontrado!");
+            return Resposta(false, "Ocorreu um erro na Atualização: O saldo do produto " + linha->CodigoProduto +
+                                       " no endereço " + std::to_string(linha->CodigoEnderecoEstoque) +
+                                       " foi alterado depois da pesquisa. Pesquise novamente!");
         }
         transacao.Confirma();
         return Resposta(true, "Atualização realizada com sucesso!");

@@ -482,6 +482,7 @@ TEST_F(EnderecoEstoqueTest, RebalanceamentoSemOSaldoDesfazTudo) {
         auto l = std::make_shared<dtoEnderecoEstoqueProc>();
         l->CodigoProduto = p;
         l->CodigoEnderecoEstoque = a;
+        l->QtdeSaldoEndereco = 1;  // as the comparison read it
         l->QtdeDiferencaSaldoMovimento = 5;
         colecao->Add(rt::Variant(rt::ObjectPtr(l)));
     }

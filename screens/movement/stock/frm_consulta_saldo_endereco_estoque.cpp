@@ -34,7 +34,6 @@ constexpr const char* kColunasProdutos =
     "Estoque Total;2000;6;1;;;4;0;0;-1;0";
 constexpr const char* kColunasEnderecos =
     "Código;1500;6;1;;;4;0;0;-1;0|Descrição;10200;4;0;;;4;0;0;-1;0|Estoque;2000;6;1;;;4;0;0;-1;0";
-constexpr const char* kNaoEncontrado = "Cadastro não encontrado!";
 
 // The cell of the selected row under the caption; "" without a selection.
 std::string CelulaSelecionada(const ui::Grid& g, const char* coluna) {
@@ -45,7 +44,10 @@ std::string CelulaSelecionada(const ui::Grid& g, const char* coluna) {
 }  // namespace
 
 frm_consulta_saldo_endereco_estoque::frm_consulta_saldo_endereco_estoque()
-    : TelaMovimento("frm_consulta_saldo_endereco_estoque", "Manutenção de Estoque por Endereço") {
+    : TelaMovimento("frm_consulta_saldo_endereco_estoque", "Manutenção de Estoque por Endereço"),
+      filtros_("frm_consulta_saldo_endereco_estoque", utxtCodigoGrupoProduto, utxtDescricaoGrupoProduto,
+               utxtCodigoProduto, utxtDescricaoProduto, utxtCodigoEnderecoEstoque, utxtDescricaoEnderecoEstoque,
+               [this]() -> ConsultasEnderecoEstoque& { return Controlador(); }) {
     SetKeyPreview(true);
     using janela_estoque::Rotulado;
     Rotulado(lblGrupoProduto, "Grupo de Produto", utxtCodigoGrupoProduto, 120, 540, 1500);
@@ -55,11 +57,6 @@ frm_consulta_saldo_endereco_estoque::frm_consulta_saldo_endereco_estoque()
     Rotulado(lblEnderecoEstoque, "Endereço de Estoque", utxtCodigoEnderecoEstoque, 120, 1200, 1500);
     lblEnderecoEstoque.Move(120, 1200, 3000, 255);
     utxtDescricaoEnderecoEstoque.Move(1680, 1455, 5400, 315);
-    utxtCodigoEnderecoEstoque.SetAlignment(ui::Alignment::Right);
-    for (ui::TextBox* t : {&utxtDescricaoGrupoProduto, &utxtDescricaoProduto, &utxtDescricaoEnderecoEstoque}) {
-        t->SetLocked(true);
-        t->SetTabStop(false);
-    }
 
     for (ui::Grid* g : {&ufgListagemProdutos, &ufgListagemEnderecos}) {
         g->SetEditable(false);
@@ -79,26 +76,6 @@ frm_consulta_saldo_endereco_estoque::frm_consulta_saldo_endereco_estoque()
     janela_estoque::BotaoComTecla(ubSair, "Sair", lblTeclaSair, "F5", 11880);
     janela_estoque::SemBorda(*this, lblTela, 14220, 8850);
 
-    // Enter looks the code up (on the key going down; the focus moves on
-    // when it comes up); leaving an emptied box empties its description.
-    struct Filtro {
-        ui::TextBox& codigo;
-        ui::TextBox& descricao;
-        void (frm_consulta_saldo_endereco_estoque::*pesquisa)();
-    };
-    for (const Filtro& f : {Filtro{utxtCodigoGrupoProduto, utxtDescricaoGrupoProduto,
-                                   &frm_consulta_saldo_endereco_estoque::PesquisarGrupoProduto},
-                            Filtro{utxtCodigoProduto, utxtDescricaoProduto,
-                                   &frm_consulta_saldo_endereco_estoque::PesquisarProduto},
-                            Filtro{utxtCodigoEnderecoEstoque, utxtDescricaoEnderecoEstoque,
-                                   &frm_consulta_saldo_endereco_estoque::PesquisarEnderecoEstoque}}) {
-        f.codigo.KeyDown = [this, pesquisa = f.pesquisa](int& KeyCode, int) {
-            if (KeyCode == ui::vbKeyReturn) (this->*pesquisa)();
-        };
-        f.codigo.LostFocus = [&codigo = f.codigo, &descricao = f.descricao] {
-            if (codigo.Text().empty()) descricao.SetText("");
-        };
-    }
     ufgListagemProdutos.DblClick = [this] { PreencherGradeEnderecosEstoque(); };
     // Another product row: its balances are not those shown, so none show
     // until it is double-clicked (no dialog gets another product's address).
@@ -153,82 +130,9 @@ void frm_consulta_saldo_endereco_estoque::Form_KeyUp(int& KeyCode, int Shift) {
         mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift);
 }
 
-void frm_consulta_saldo_endereco_estoque::PesquisarGrupoProduto() {
-    ProtegeChamada(Origem("PesquisarGrupoProduto"), [&] {
-        std::string codigo = utxtCodigoGrupoProduto.Text();
-        if (codigo.empty()) {
-            if (auto escolha = Controlador().ConsultarGrupoProduto()) {
-                utxtCodigoGrupoProduto.SetText(escolha->Codigo);
-                utxtDescricaoGrupoProduto.SetText(escolha->Descricao);
-            }
-            return;
-        }
-        if (auto grupo = Controlador().ObterGrupoProduto(codigo)) {
-            utxtDescricaoGrupoProduto.SetText(grupo->Nome);
-            return;
-        }
-        cErros().Alerta(kNaoEncontrado, 0);
-        utxtCodigoGrupoProduto.SetText("");
-        utxtDescricaoGrupoProduto.SetText("");
-    });
-}
-
-void frm_consulta_saldo_endereco_estoque::PesquisarProduto() {
-    ProtegeChamada(Origem("PesquisarProduto"), [&] {
-        std::string codigo = utxtCodigoProduto.Text();
-        if (codigo.empty()) {
-            if (auto escolha = Controlador().ConsultarProduto()) {
-                utxtCodigoProduto.SetText(escolha->Codigo);
-                utxtDescricaoProduto.SetText(escolha->Descricao);
-            }
-            return;
-        }
-        auto produto = Controlador().ObterProduto(codigo);
-        if (produto && !produto->Codigo.empty()) {
-            utxtDescricaoProduto.SetText(produto->Descricao);
-            return;
-        }
-        cErros().Alerta(kNaoEncontrado, 0);
-        utxtCodigoProduto.SetText("");
-        utxtDescricaoProduto.SetText("");
-    });
-}
-
-void frm_consulta_saldo_endereco_estoque::PesquisarEnderecoEstoque() {
-    ProtegeChamada(Origem("PesquisarEnderecoEstoque"), [&] {
-        const std::string texto = utxtCodigoEnderecoEstoque.Text();
-        if (texto.empty()) {
-            if (auto escolha = Controlador().ConsultarEnderecoEstoque()) {
-                utxtCodigoEnderecoEstoque.SetText(escolha->Codigo);
-                utxtDescricaoEnderecoEstoque.SetText(escolha->Descricao);
-            }
-            return;
-        }
-        int32_t codigo = rt::CLng(rt::Variant(texto));
-        if (auto endereco = Controlador().ObterEnderecoEstoque(codigo)) {
-            utxtDescricaoEnderecoEstoque.SetText(endereco->Descricao);
-            return;
-        }
-        cErros().Alerta(kNaoEncontrado, 0);
-        utxtCodigoEnderecoEstoque.SetText("");
-        utxtDescricaoEnderecoEstoque.SetText("");
-    });
-}
-
-std::shared_ptr<cDPFiltrosEnderecoEstoque> frm_consulta_saldo_endereco_estoque::ObterDPFiltros() const {
-    auto filtros = std::make_shared<cDPFiltrosEnderecoEstoque>();
-    filtros->CodigoGrupoProduto = utxtCodigoGrupoProduto.Text();
-    // A code that is not a number filters nothing (0: every address).
-    const std::string endereco = rt::Trim(utxtCodigoEnderecoEstoque.Text());
-    if (!endereco.empty() && rt::IsNumeric(rt::Variant(endereco)))
-        filtros->CodigoEnderecoEstoque = rt::CLng(rt::Variant(endereco));
-    filtros->CodigoProduto = utxtCodigoProduto.Text();
-    return filtros;
-}
-
 void frm_consulta_saldo_endereco_estoque::PreencherGradeProdutos() {
     ProtegeChamada(Origem("PreencherGradeProdutos"), [&] {
-        auto filtros = ObterDPFiltros();
+        auto filtros = filtros_.ObterDPFiltros();
         auto produtos = Controlador().ObterProdutos(filtros);
         ufgListagemProdutos.SetRedraw(false);
         ufgListagemProdutos.RemoveAllRows();

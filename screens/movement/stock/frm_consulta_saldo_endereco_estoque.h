@@ -7,6 +7,7 @@
 // again. The screen itself writes nothing.
 
 #include <screens/movement/FacesTelas.h>
+#include <screens/movement/stock/FiltrosEnderecoEstoque.h>
 
 #include <ui/Controls.h>
 #include <ui/FunctionKeys.h>
@@ -16,7 +17,6 @@
 #include <string>
 
 class cCtrlConsultaSalEndEstoque;
-class cDPFiltrosEnderecoEstoque;
 class cDPParametrosSistema;
 
 class frm_consulta_saldo_endereco_estoque : public face::TelaMovimento {
@@ -59,10 +59,6 @@ private:
     std::string Origem(const char* procedimento) const;
     const std::string& MascaraEstoque() const;
 
-    void PesquisarGrupoProduto();
-    void PesquisarProduto();
-    void PesquisarEnderecoEstoque();
-    std::shared_ptr<cDPFiltrosEnderecoEstoque> ObterDPFiltros() const;
     void PreencherGradeProdutos();
     void PreencherGradeEnderecosEstoque();
     void Transferir();
@@ -76,4 +72,5 @@ private:
     // The product whose balances the address grid shows ("" none).
     std::string produtoEnderecos_;
     ui::FunctionKeys teclas_;
+    FiltrosEnderecoEstoque filtros_;
 };

@@ -6,6 +6,7 @@
 
 #include <screens/movement/stock/frm_consulta_saldo_endereco_estoque.h>
 #include <screens/movement/stock/frm_insercao_endereco_estoque.h>
+#include <screens/movement/stock/frm_processa_endereco_estoque.h>
 #include <screens/movement/stock/frm_transferencia_endereco_estoque.h>
 
 #include <controllers/testing/FalsosControladores.h>
@@ -493,6 +494,108 @@ TEST_F(InsercaoTest, EmptyQuantityAndAddress) {
     ui::user::Focus(d->utxtCodigoEnderecoEstoque);
     EXPECT_EQ(d->utxtQtdInserir.Text(), "0,000");
     d->Unload();
+}
+
+// --- Reprocessing of the balances ------------------------------------------
+
+class ReprocessamentoTest : public EnderecoEstoqueTest {
+protected:
+    void SetUp() override {
+        EnderecoEstoqueTest::SetUp();
+        Parametros(2);  // stock in 2 decimals: a difference of 0,004 shows 0,00
+        ProdutoEstoque("1", "PARAFUSO", "01", 50);
+        ProdutoEstoque("2", "ARRUELA", "01", 50);
+        Saldo(1, "1", 10);
+        Saldo(2, "1", 5);
+        Saldo(1, "2", 3);
+        Acerto("1", 1, 7);
+        Acerto("1", 1, 5);
+        Acerto("1", 2, 5);
+        Acerto("2", 1, 3.004);
+    }
+    // A balance adjustment of the product at the address, as a movement.
+    void Acerto(const std::string& produto, int endereco, double quantidade) {
+        const std::string n = std::to_string(++acertos);
+        Db().Exec("INSERT INTO tb_acerto_endereco_estoque (pk_acerto_endereco_estoque, data_hora, fk_empresa, "
+                  "fk_produto, fk_endereco_estoque, quantidade) VALUES (" + n + ", now(), 3, " +
+                  Db().Literal(produto) + ", " + std::to_string(endereco) + ", " + std::to_string(quantidade) +
+                  "); INSERT INTO tb_movimento_endereco_estoque (fk_empresa, fk_produto, fk_endereco_estoque, "
+                  "tipo_movimentacao, fk_acerto_endereco_estoque) VALUES (3, " + Db().Literal(produto) + ", " +
+                  std::to_string(endereco) + ", 'T', " + n + ")");
+    }
+    std::shared_ptr<frm_processa_endereco_estoque> Abre() {
+        auto t = ui::New<frm_processa_endereco_estoque>();
+        t->Show(ui::Modality::Modeless);
+        return t;
+    }
+    // Each row: product, address, balance, movements, difference.
+    static std::string Linhas(const ui::Grid& g) {
+        std::string r;
+        for (int l = 0; l < g.DataRowCount(); ++l)
+            r += g.CellText(l, 0) + "@" + g.CellText(l, 3) + " " + g.CellText(l, 5) + " " + g.CellText(l, 6) + " " +
+                 g.CellText(l, 7) + "|";
+        return r;
+    }
+    // The update's box: its text, and 16 (critical) or 64 (information).
+    std::string Atualiza(frm_processa_endereco_estoque& t) {
+        caixas->ExpectMsgBox();
+        ui::user::Click(t.ubAtualizarSaldoEndereco);
+        return caixas->LastBox().prompt + " (" + std::to_string(caixas->LastBox().Icon()) + ")";
+    }
+    std::string Saldos() { return Saldo(1, "1") + " " + Saldo(2, "1") + " " + Saldo(1, "2"); }
+    int acertos = 0;
+};
+
+TEST_F(ReprocessamentoTest, TheBalancesReachTheirMovementsExactly) {
+    auto t = Abre();
+    EXPECT_EQ(t->lblTela.Caption(), "Processamento dos Endereços de estoque");
+    EXPECT_EQ(Atualiza(*t), "Não há itens a serem atualizados! (16)");
+    ui::user::PressKey(*t, ui::vbKeyF1);
+    EXPECT_EQ(Linhas(t->ufgGradeItens), "1@1 10,00 12,00 2,00|1@2 5,00 5,00 0,00|2@1 3,00 3,00 0,00|");
+    // Sorting the grid changes nothing of what is sent.
+    ui::user::ClickHeader(t->ufgGradeItens, 7);
+    EXPECT_EQ(Atualiza(*t), "Atualização realizada com sucesso! (64)");
+    EXPECT_EQ(Saldos(), "12.000 5.000 3.004");
+    EXPECT_EQ(Linhas(t->ufgGradeItens), "1@1 12,00 12,00 0,00|1@2 5,00 5,00 0,00|2@1 3,00 3,00 0,00|");
+    EXPECT_EQ(Atualiza(*t), "Não há itens a serem atualizados! (16)");
+    // Filtered by a product code typed without Enter.
+    t->utxtCodigoProduto.SetText("2");
+    ui::user::PressKey(*t, ui::vbKeyF1);
+    EXPECT_EQ(Linhas(t->ufgGradeItens), "2@1 3,00 3,00 0,00|");
+}
+
+// A balance another workstation changed after the search, or one that is
+// gone: nothing of the update stays, and the grid keeps the search.
+TEST_F(ReprocessamentoTest, AChangedOrVanishedBalanceUndoesTheWholeUpdate) {
+    struct Caso {
+        const char* nome;
+        const char* depoisDaPesquisa;
+        const char* mensagem;
+        const char* saldos;
+    };
+    const Caso casos[] = {
+        {"alterado", "UPDATE tb_endereco_estoque_saldo SET quantidade = 2.5 WHERE fk_produto = '2'",
+         "Ocorreu um erro na Atualização: O saldo do produto 2 no endereço 1 foi alterado depois da pesquisa. "
+         "Pesquise novamente! (16)",
+         "10.000 5.000 2.500"},
+        {"sumido", "DELETE FROM tb_endereco_estoque_saldo WHERE fk_produto = '2'",
+         "Ocorreu um erro na Atualização: Saldo do endereço de estoque não encontrado! (16)", "10.000 5.000 nenhum"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Db().Exec("DELETE FROM tb_endereco_estoque_saldo");
+        Saldo(1, "1", 10);
+        Saldo(2, "1", 5);
+        Saldo(1, "2", 3);
+        auto t = Abre();
+        ui::user::PressKey(*t, ui::vbKeyF1);
+        const std::string antes = Linhas(t->ufgGradeItens);
+        Db().Exec(c.depoisDaPesquisa);
+        EXPECT_EQ(Atualiza(*t), c.mensagem);
+        EXPECT_EQ(Saldos(), c.saldos);
+        EXPECT_EQ(Linhas(t->ufgGradeItens), antes);
+        t->Unload();
+    }
 }
 
 }  // namespace
