@@ -1,4 +1,5 @@
 #include <core/cErros.h>
+#include <core/ErrosRelatados.h>
 
 #include <core/ConexaoAvulsa.h>
 #include <core/ICapturaTela.h>
@@ -137,6 +138,9 @@ std::string cErros::TextoRelatorio(int32_t numero, std::string_view descricao, s
 // reported again: that would never end, and it would replace the error
 // being reported.
 static thread_local bool emRelato = false;
+static thread_local uint64_t relatados = 0;
+
+uint64_t ErrosRelatados() noexcept { return relatados; }
 
 double cErros::ValidaErros(const rt::Error& erro, std::string_view strOrigem) {
     if (emRelato) return erro.Number();
@@ -156,6 +160,7 @@ double cErros::ValidaErros(const rt::Variant& intErro, std::string_view strOrige
 
 double cErros::ValidaErros(int32_t intErro, std::string_view strOrigem) {
     if (emRelato) return intErro;
+    ++relatados;
     emRelato = true;
     struct Libera {
         ~Libera() { emRelato = false; }

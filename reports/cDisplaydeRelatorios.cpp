@@ -1,5 +1,7 @@
 #include <reports/cDisplaydeRelatorios.h>
 
+#include <reports/compras/ar_PedidoMercadoria.h>
+#include <reports/compras/cCtrlRelatoriosCompras.h>
 #include <reports/contabil/frm_ImpressaoBalancete.h>
 #include <reports/duplicatas/frmEmitirDuplicata.h>
 #include <reports/financeiro/lst_extratopessoa.h>
@@ -41,8 +43,9 @@ void Indisponivel(const std::string& origem, const char* alvo) {
 
 } // namespace
 
-bool cDisplaydeRelatorios::ImpressaoPedidoMercadoria(int32_t, bool) {
-    Indisponivel(DeRelatorios("ImpressaoPedidoMercadoria"), "ar_PedidoMercadoria");
+bool cDisplaydeRelatorios::ImpressaoPedidoMercadoria(int32_t lngNumeroPedido, bool bolImpObsFor) {
+    ProtegeChamada(DeRelatorios("ImpressaoPedidoMercadoria"),
+                   [&] { ar_PedidoMercadoria::Mostra(lngNumeroPedido, bolImpObsFor, ui::Modality::Modeless); });
     return false;
 }
 
@@ -193,12 +196,14 @@ void cDisplaydeRelatorios::ImprimirRelatorioBalancete(std::shared_ptr<dtoRelator
     });
 }
 
-void cDisplaydeRelatorios::ImprimirEntradaMercadoria(int32_t&) {
-    Indisponivel(DoContrato("ImprimirEntradaMercadoria"), "cCtrlRelatoriosCompras");
+void cDisplaydeRelatorios::ImprimirEntradaMercadoria(int32_t& lngSequencia) {
+    ProtegeChamada(DoContrato("ImprimirEntradaMercadoria"),
+                   [&] { cCtrlRelatoriosCompras().GerarImpressaoEntrada(lngSequencia); });
 }
 
-void cDisplaydeRelatorios::ImprimirSeparacaoEntrada(int32_t&) {
-    Indisponivel(DoContrato("ImprimirSeparacaoEntrada"), "cCtrlRelatoriosCompras");
+void cDisplaydeRelatorios::ImprimirSeparacaoEntrada(int32_t& lngSequencia) {
+    ProtegeChamada(DoContrato("ImprimirSeparacaoEntrada"),
+                   [&] { cCtrlRelatoriosCompras().GerarSeparacaoEntrada(lngSequencia); });
 }
 
 void cDisplaydeRelatorios::ChamaTelaRelatorioMovimentoMetaVendas() {

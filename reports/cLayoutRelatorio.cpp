@@ -63,14 +63,17 @@ const std::vector<Pagina>& Paginas() {
         {{"arSubFinanceiroReceberGrupoProdutos"}, Orientacao::Paisagem, 60, 60, 60, 60},
         // With the grade, production and colour sub-layouts of the stock reports.
         {{"arSubFinanceiroGeralAnalitico"}, Orientacao::Impressora, 0, 0, 0, 0},
-        {{"ImpOrcamento", "ImpSeparacao"}, Orientacao::Retrato, 450, 400, 450, 400},
+        {{"ImpOrcamento", "ImpSeparacao", "ImpEntradaMercadorias", "ImpSeparacaoEntradaMercadorias"},
+         Orientacao::Retrato, 450, 400, 450, 400},
+        {{"ar_PedidoMercadoria"}, Orientacao::Retrato, 840, 840, 400, 840},
         // The blocks and item details of the sales documents: a child prints
         // from its own left margin, the document's.
         {{"ImpOrcamentoCabecalhoCompleto", "ImpOrcamentoCabecalhoResumido", "ImpOrcamentoCliente",
           "ImpOrcamentoEntrega", "ImpOrcamentoCancelamento", "impOrcamentoRastreabilidade",
           "ImpSeparacaoEnderecoEstoque", "ImpOrcamentoLote", "ImpOrcamentoLoteItens", "ImpOrcamentoGrade",
           "ImpOrcamentoGradeItens", "ImpOrcamentoAlturaLarguraItens", "ImpOrcamentoItens",
-          "ImpOrcamentoParcelamento", "ImpOrcamentoTotalizadores", "ImpSeparacaoItens"},
+          "ImpOrcamentoParcelamento", "ImpOrcamentoTotalizadores", "ImpSeparacaoItens",
+          "ImpEntradaMercadoriasParcelamento", "ImpEntradaMercadoriasItens", "ImpSeparacaoEntradaMercadoriasItens"},
          Orientacao::Impressora, 450, 0, 450, 0},
         {{"ar_DuplicataMeiaFolha", "ar_Nota_Promissoria"}, Orientacao::Retrato, 540, 840, 200, 840},
     };

@@ -19,7 +19,9 @@
 -- for the purchase-order entry: the supplier's lead time, a buyer, a
 -- carrier and the calculation switches; for the purchase analysis: the
 -- store's suggestion figures of three products; a quote of the first client
--- to print from the main window. Later runs keep whatever the store changed.
+-- to print from the main window; a supplier's invoice entry and the first
+-- order's terms for the purchase printouts. Later runs keep whatever the
+-- store changed.
 INSERT INTO empresas (codigo, nome, fantasia, logradouro, numero, bairro, estado, cep, cgc, telefone)
 VALUES (1, 'LOJA EXEMPLO LTDA', 'LOJA EXEMPLO', 'RUA DAS PALMEIRAS', '100', 'CENTRO', 'SP', '01001000',
         '11222333000181', '1130000000');
@@ -475,3 +477,37 @@ INSERT INTO tb_movimento_comissao_participante (pk_movimento_comissao_participan
                                                 fk_participante, percentual_participacao,
                                                 valor_comissao_participante)
 VALUES (1, 1, 2, 70, 2.058), (2, 1, 1, 30, 0.882), (3, 3, 2, 100, 15.00) ON CONFLICT DO NOTHING;
+
+-- The purchase printouts of the main window ("Relatórios"): the supplier's
+-- address, telephone and document e-mail, terms of 30 and 60 days on the
+-- first purchase order (printed as "Impressão - Pedido de compra"), and the
+-- supplier's invoice 5501 entered as sequence 1 (its payable NF5501 above):
+-- screws put away at the main warehouse address and beans with a lot, for
+-- "Impressão - Espelho entrada de mercadoria" and its put-away slip.
+UPDATE fornecedor SET codigo_cidade = 1, endereco = 'AV DO ESTADO, 1500', bairro = 'CAMBUCI', cidade = 'SAO PAULO',
+                      uf = 'SP', cep = '01516000', telefone = '1132094400', inscricao_estadual = '110.042.490.114'
+WHERE codigo = 1;
+INSERT INTO tb_email (email, recebe_documentos) VALUES ('pedidos@acoforte.com.br', '1');
+INSERT INTO tb_email_fornecedor (fk_fornecedor, fk_email)
+SELECT 1, pk_email FROM tb_email WHERE email = 'pedidos@acoforte.com.br';
+INSERT INTO tb_prazo_faturamento (fk_movimentacao, fk_empresa, quantidade_dias)
+SELECT fk_movimentacao, 1, dias FROM tb_pedido_compra, (VALUES (30), (60)) AS prazos (dias) WHERE numeropedido = 1;
+UPDATE produto SET locacao_1 = 'A-01-03' WHERE codigo = '1001';
+INSERT INTO movimento_cabecalho_nota_fiscal_entrada (empresa, sequencia, numero, serie, modelo_nf, data_de_emissao,
+                                                     data_de_entrada, tipo_do_documento, codigo_do_fornecedor,
+                                                     observacoes, base_calculo_do_icms, valor_do_icms,
+                                                     base_calculo_substituicao_icms, valor_icms_substituicao,
+                                                     valor_total_produtos, valor_ipi, frete, seguro, outras_despesas,
+                                                     valor_do_desconto, total_da_nota)
+VALUES (1, 1, 5501, '1', '55', '2026-12-05', '2026-12-05', 1, 1, 'CONFERIR LOTE DO FEIJAO', 1180, 212.40, 0, 0,
+        1180, 0, 0, 0, 0, 0, 1180);
+INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, codigo_do_grupo, codigo_do_produto,
+                                           nome_do_produto, codificacao_fiscal, unidade, quantidade, fator_conversao,
+                                           valor_unitario, valor_total, perc_icms, valor_icms, preco_custo)
+VALUES (1, 1, 1, '01', '1001', 'PARAFUSO SEXTAVADO 1/4', 1102, 'UN', 2000, 1, 0.45, 900, 18, 162, 0.45),
+       (2, 1, 1, '02', '000002', 'FEIJAO CARIOCA 1KG', 1102, 'UN', 40, 1, 7, 280, 18, 50.40, 7);
+INSERT INTO movimento_lote (sequencia, codigo_produto, seq_lote_movimento, status, numero_lote, data_vencimento,
+                            qtde_da_nota)
+VALUES (1, '000002', 2, 'E', 'FJ2612', '2027-06-30', 40);
+INSERT INTO tb_movimento_endereco_estoque (fk_endereco_estoque, fk_item_entrada)
+SELECT pk_endereco_estoque, 1 FROM tb_endereco_estoque WHERE descricao = 'DEPOSITO PRINCIPAL';

@@ -332,6 +332,19 @@ const std::vector<frm_principal::MembroRelatorio>& frm_principal::MembrosRelator
          [](cIDisplayRelatorios&) {
              ImprimeOrcamentoExemplo(eImpressaoVenda::ImpressaoSeparacaoEstoquistaOrcamento, "GerarSeparacaoEstoquista");
          }},
+        // The sample entry (sequence 1) and purchase order (1); the order
+        // entry screen prints its order through the same member.
+        {"Impressão - Espelho entrada de mercadoria",
+         [](cIDisplayRelatorios& d) {
+             int32_t sequencia = 1;
+             d.ImprimirEntradaMercadoria(sequencia);
+         }},
+        {"Impressão - Separação entrada de mercadoria",
+         [](cIDisplayRelatorios& d) {
+             int32_t sequencia = 1;
+             d.ImprimirSeparacaoEntrada(sequencia);
+         }},
+        {"Impressão - Pedido de compra", [](cIDisplayRelatorios& d) { d.ImpressaoPedidoMercadoria(1, true); }},
     };
     return membros;
 }

@@ -64,7 +64,10 @@ protected:
             "DELETE FROM tb_movimento_meta_vendas_vendedor; DELETE FROM tb_movimento_meta_vendas_vendedor_item; "
             "DELETE FROM tb_endereco_estoque; DELETE FROM tb_endereco_estoque_saldo; DELETE FROM codigo_barras; "
             "DELETE FROM tb_unidade_secundaria; DELETE FROM tb_unidadesecundaria_codigobarras; "
-            "DELETE FROM abertura_caixa; DELETE FROM movimento_caixa;");
+            "DELETE FROM abertura_caixa; DELETE FROM movimento_caixa; "
+            "DELETE FROM movimento_cabecalho_nota_fiscal_entrada; DELETE FROM movimento_nota_fiscal_entrada; "
+            "DELETE FROM movimento_lote; DELETE FROM tb_movimento_endereco_estoque; DELETE FROM tb_email; "
+            "DELETE FROM tb_email_fornecedor; DELETE FROM tb_prazo_faturamento;");
         std::ifstream arquivo(std::filesystem::path(RETAGUARDA_FONTES) / "scripts" / "dados-exemplo.sql");
         std::stringstream sql;
         sql << arquivo.rdbuf();

@@ -20,6 +20,9 @@ public:
     std::string Serie;
     std::string Modelo;
     prop::CriadoNaLeitura<cDPfornecedor> Fornecedor;
+    // The supplier's telephone as stored (the person's Telefone reads it
+    // through the system's own mask; the printout lays it out itself).
+    std::string TelefoneFornecedor;
     int32_t CodigoFormaFaturamento = 0;
     std::string FormaFaturamento;
     double TotalProdutos = 0;

@@ -80,6 +80,7 @@ std::shared_ptr<cDPProduto> ProdutoDaLinha(ado::Recordset& rs, Leitura leitura) 
     }
     if (em({L::Consulta, L::Informacao, L::Consumo, L::Listagem})) p->industria_revenda = campo::Texto(rs, "industria_revenda");
     if (em({L::Consulta})) {
+        p->Embalagem = campo::Moeda(rs, "embalagem");
         p->Referencia = campo::Texto(rs, "referencia");
         p->ControlaAlturaLargura = campo::Logico(rs, "controlar_altura_largura");
         p->BalancaAutomatica = campo::Logico(rs, "balanca_automatica");

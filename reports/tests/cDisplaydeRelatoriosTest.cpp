@@ -45,12 +45,10 @@ TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) 
     std::shared_ptr<dtoRelVendaGeral> venda;
     std::shared_ptr<cDPMovimentacaoConsumo> consumo;
     std::string tipo;
-    int32_t sequencia = 1;
     bool impressao = false;
     rt::Variant vendas;
     auto nada = [](auto f) { return [f] { f(); return false; }; };
     const Caso casos[] = {
-        {"ar_PedidoMercadoria", [&] { return d.ImpressaoPedidoMercadoria(12, true); }},
         {"lst_pedido_compra", [&] { return d.ChamaTelaRelPedidoCompra(); }},
         {"lst_anvisa_entorpecente", [&] { return d.ChamaTelaRelAnvisa(); }},
         {"lst_produto_controlado_pf", nada([&] { d.chamaTelaRelControladoPF(); })},
@@ -69,8 +67,6 @@ TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) 
         {"cCtrlRelatoriosVenda", nada([&] { d.ImprimirPedido(pedido); })},
         {"ar_InventarioProduto", nada([&] { d.ChamaRelatorioInventarioProdutoActive(inventario); })},
         {"arMovimentacaoEndEstoqueAnalitico", nada([&] { d.ImprimirMovimentacoesEnderecoEstoque(cabecalho, linhas); })},
-        {"cCtrlRelatoriosCompras", nada([&] { d.ImprimirEntradaMercadoria(sequencia); })},
-        {"cCtrlRelatoriosCompras", nada([&] { d.ImprimirSeparacaoEntrada(sequencia); })},
         {"frm_relatorio_movimento_meta_vendas", nada([&] { d.ChamaTelaRelatorioMovimentoMetaVendas(); })},
         {"frm_relatorio_movimento_comissao", nada([&] { d.ChamaTelaRelatorioComissaoParticipantes(); })},
         {"ar_PrevisaoInsumo", nada([&] { d.ImprimirPrevisaoInsumo(empresas, linhas, tipo); })},

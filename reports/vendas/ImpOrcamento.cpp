@@ -135,7 +135,7 @@ void ImpOrcamentoItens::Detalhes(const cDPVendaItem& item) {
 
 // ---- installments
 
-ImpOrcamentoParcelamento::ImpOrcamentoParcelamento() : cLayoutDocumentoVenda("ImpOrcamentoParcelamento") {
+cLayoutParcelasTresPorLinha::cLayoutParcelasTresPorLinha(std::string nome) : cLayoutDocumentoVenda(std::move(nome)) {
     auto& h = AddGroup("ghCabRelatorio", "gfCabRelatorio");
     h.Height = 260;
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 240);
@@ -152,14 +152,15 @@ ImpOrcamentoParcelamento::ImpOrcamentoParcelamento() : cLayoutDocumentoVenda("Im
     }
 }
 
-void ImpOrcamentoParcelamento::DataInitialize() {
+void cLayoutParcelasTresPorLinha::DataInitialize() {
     for (int i = 1; i <= 3; ++i)
         for (const char* c : {"txtDocumento", "txtVencimento", "txtValor"}) Fields.Add(c + std::to_string(i));
     contador_ = 1;
 }
 
-void ImpOrcamentoParcelamento::FetchData(bool& eof) {
-    auto parcelas = DPVenda ? DPVenda->Parcelamento() : std::make_shared<rt::Collection>();
+void cLayoutParcelasTresPorLinha::FetchData(bool& eof) {
+    auto parcelas = Parcelas();
+    if (!parcelas) parcelas = std::make_shared<rt::Collection>();
     if (contador_ > parcelas->Count()) return;
     for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);
@@ -175,6 +176,12 @@ void ImpOrcamentoParcelamento::FetchData(bool& eof) {
         ++contador_;
     }
     eof = false;
+}
+
+ImpOrcamentoParcelamento::ImpOrcamentoParcelamento() : cLayoutParcelasTresPorLinha("ImpOrcamentoParcelamento") {}
+
+std::shared_ptr<rt::Collection> ImpOrcamentoParcelamento::Parcelas() const {
+    return DPVenda ? DPVenda->Parcelamento() : nullptr;
 }
 
 // ---- totals

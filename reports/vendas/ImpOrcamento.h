@@ -27,15 +27,28 @@ private:
     CursorChaveado cursor_;
 };
 
-class ImpOrcamentoParcelamento : public cLayoutDocumentoVenda {
-public:
-    ImpOrcamentoParcelamento();
-    std::shared_ptr<cDPVenda> DPVenda;
+// Installments three to a line, left to right, under the headings
+// "Documento", "Vencimento", "Valor R$ "; the last line's places past the
+// last installment stay blank. The documents differ only in where their
+// installments (cDPVendaParcelamento keyed "1".."n") come from.
+class cLayoutParcelasTresPorLinha : public cLayoutDocumentoVenda {
+protected:
+    explicit cLayoutParcelasTresPorLinha(std::string nome);
+    virtual std::shared_ptr<rt::Collection> Parcelas() const = 0;
 
 private:
     void DataInitialize() override;
     void FetchData(bool& eof) override;
     int32_t contador_ = 1;
+};
+
+class ImpOrcamentoParcelamento : public cLayoutParcelasTresPorLinha {
+public:
+    ImpOrcamentoParcelamento();
+    std::shared_ptr<cDPVenda> DPVenda;
+
+private:
+    std::shared_ptr<rt::Collection> Parcelas() const override;
 };
 
 class ImpOrcamentoTotalizadores : public cLayoutDocumentoVenda {

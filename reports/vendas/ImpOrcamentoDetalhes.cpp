@@ -47,6 +47,17 @@ rpt::SubReport& cLayoutDocumentoVenda::Area(rpt::Section& s, const char* nome, i
     return sub;
 }
 
+void cLayoutDocumentoVenda::ColocaEnderecoEstoque(rpt::SubReport& area,
+                                                  const std::shared_ptr<rt::Collection>& enderecos,
+                                                  int32_t codigoItem) {
+    area.Report.reset();
+    if (!enderecos || enderecos->Count() == 0) return;
+    auto e = Coloca<ImpSeparacaoEnderecoEstoque>(area);
+    e->colItens = enderecos;
+    e->itemVenda = std::make_shared<cDPVendaItem>();
+    e->itemVenda->Codigo = codigoItem;
+}
+
 void cLayoutDocumentoVenda::CabecalhoOculto(rpt::Section& cabecalho) {
     cabecalho.Height = 0;
     RotulosDoFrameOcultos(cabecalho);

@@ -39,6 +39,11 @@ protected:
         area.Report = filho;
         return filho;
     }
+    // The stock address of an item row: the area emptied, then the address
+    // block placed when the row has addresses (it prints the one stored
+    // under the row's code).
+    static void ColocaEnderecoEstoque(rpt::SubReport& area, const std::shared_ptr<rt::Collection>& enderecos,
+                                      int32_t codigoItem);
     static void CabecalhoOculto(rpt::Section& cabecalho);
     static void RodapeDocumento(rpt::Section& rodape);
 

@@ -12,7 +12,7 @@ namespace {
 
 using A = rpt::Alignment;
 
-const ColunaItemVenda kColunasSeparacao[] = {
+constexpr ColunaItemVenda kColunasSeparacao[] = {
     {"lblCodigo", "Código", "txtCodigoProduto", 60, 1300, A::Left},
     {"lblDescricao", "Descrição", "txtDescricaoProduto", 1400, 4300, A::Left},
     {"lblMarca", "Marca", "txtMarca", 5750, 1500, A::Left},
@@ -22,6 +22,8 @@ const ColunaItemVenda kColunasSeparacao[] = {
 };
 
 } // namespace
+
+std::span<const ColunaItemVenda> ColunasSeparacao() { return kColunasSeparacao; }
 
 // ---- item rows
 
@@ -71,13 +73,7 @@ void ImpSeparacaoItens::CriarGrade(const cDPVendaItem& item) {
 }
 
 void ImpSeparacaoItens::CriarEnderecoEstoque(const cDPVendaItem& item) {
-    auto& area = Controle<rpt::SubReport>("SubEnderecoEstoque");
-    area.Report.reset();
-    if (item.ItensEndereco()->Count() == 0) return;
-    auto e = Coloca<ImpSeparacaoEnderecoEstoque>(area);
-    e->colItens = item.ItensEndereco();
-    e->itemVenda = std::make_shared<cDPVendaItem>();
-    e->itemVenda->Codigo = item.Codigo;
+    ColocaEnderecoEstoque(Controle<rpt::SubReport>("SubEnderecoEstoque"), item.ItensEndereco(), item.Codigo);
 }
 
 // ---- the slip

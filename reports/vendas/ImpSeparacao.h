@@ -6,11 +6,17 @@
 #include <reports/vendas/ImpOrcamentoDetalhes.h>
 
 #include <memory>
+#include <span>
 
 class cDPImpressaoPedido;
 class cDPParametrosSistema;
 class cDPVenda;
 class cDPVendaItem;
+
+// The columns of a picking list: code, description, brand, unit, quantity
+// and the storage location (in the box txtValorUnitario); the goods receipt's
+// put-away slip lists the same.
+std::span<const ColunaItemVenda> ColunasSeparacao();
 
 class ImpSeparacaoItens : public cLayoutDocumentoVenda {
 public:

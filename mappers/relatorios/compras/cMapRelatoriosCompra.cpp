@@ -95,7 +95,8 @@ std::shared_ptr<cDPCompra> cMapRelatoriosCompra::PreencherDPCompra(int32_t seque
         auto pessoa = fornecedor->DPPessoa();
         pessoa->RazaoSocial = campo::Texto(r, "razao_social");
         pessoa->NomeFantasia = campo::Texto(r, "nome_fantasia");
-        pessoa->Telefone(campo::Texto(r, "telefone"));
+        c.TelefoneFornecedor = campo::Texto(r, "telefone");
+        pessoa->Telefone(c.TelefoneFornecedor);
         pessoa->Endereco = campo::Texto(r, "endereco");
         pessoa->Bairro = campo::Texto(r, "bairro");
         auto cidade = pessoa->DPCidade();

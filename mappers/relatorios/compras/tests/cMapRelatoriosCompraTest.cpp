@@ -135,6 +135,8 @@ TEST_F(EntradaMercadoriaTest, NotaFinalizada) {
               "DISTRIBUIDORA LTDA|DISTRIBUIDORA|RUA A, 10|CENTRO|GOIANIA|GO");
     EXPECT_EQ(p->CNPJ(), "12.345.678/0001-90");
     EXPECT_EQ(p->InscricaoEstadual, "10.111.222-3");
+    // The printout lays the stored number out itself.
+    EXPECT_EQ(c->TelefoneFornecedor, "06232221111");
     EXPECT_DOUBLE_EQ(c->BCIcms, 100);
     EXPECT_DOUBLE_EQ(c->ValorICMS, 12);
     EXPECT_DOUBLE_EQ(c->BCSubstituicao, 20);
