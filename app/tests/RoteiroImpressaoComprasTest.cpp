@@ -5,7 +5,6 @@
 // totals worked out by hand. "Impressão - Espelho entrada de mercadoria" and
 // "Impressão - Separação entrada de mercadoria" show entry 1 modal. Page 1
 // of each goes to screenshots/.
-#include <report/Viewer.h>
 #include <rt/Date.h>
 #include <ui/Controls.h>
 #include <ui/Form.h>
@@ -32,7 +31,7 @@ protected:
             "DELETE FROM contas_apagar; DELETE FROM movimento_cabecalho_nota_fiscal_entrada; "
             "DELETE FROM movimento_nota_fiscal_entrada; DELETE FROM movimento_lote; DELETE FROM tb_movimentacao; "
             "DELETE FROM tb_pedido_compra; DELETE FROM tb_item_movimentacao; DELETE FROM tb_prazo_faturamento; "
-            "DELETE FROM tb_tributo_itemmovimentacao; DELETE FROM tb_transporte;"
+            "DELETE FROM tb_tributo_itemmovimentacao; DELETE FROM tb_transporte; DELETE FROM estoque;"
             "INSERT INTO dados_impressora (fk_empresa, formato_plano, decimal_estoque, decimal_venda, decimal_custo) "
             "VALUES (3, '9', 3, 2, 4);"
             "INSERT INTO cadastro_cidades (codigo, cidade, estado) VALUES (1, 'SAO PAULO', 'SP');"
@@ -40,7 +39,8 @@ protected:
             "cidade, uf, telefone) VALUES (1, 'DISTRIBUIDORA ACO FORTE LTDA', 'ACO FORTE', '60701190000104', 1, "
             "'AV DO ESTADO, 1500', 'CAMBUCI', 'SAO PAULO', 'SP', '1132094400');"
             "INSERT INTO forma_faturamento (codigo, descricao) VALUES (1, 'COMPRA');"
-            "INSERT INTO grupo (codigo, nome) VALUES ('01', 'FERRAGENS');"
+            "INSERT INTO grupo (codigo, nome, empresa) VALUES ('01', 'FERRAGENS', 3);"
+            "INSERT INTO estoque (empresa, codigo_do_produto, codigo_do_grupo) VALUES (3, '1001', '01');"
             "INSERT INTO cadastro_unidades (codigo, unidade) VALUES (1, 'UN');"
             "INSERT INTO produto (codigo, descricao, codigo_grupo, codigo_unidade, marca, locacao_1) VALUES "
             "('1001', 'PARAFUSO SEXTAVADO 1/4', '01', 1, 'ACO FORTE', 'A-01-03');"
@@ -101,9 +101,7 @@ TEST_F(RoteiroImpressaoCompras, PedidoEspelhoESeparacaoDaJanelaPrincipal) {
 
     // The order's preview stays open beside the window.
     Clica(*janela, "Impressão - Pedido de compra");
-    rpt::Viewer* previa = nullptr;
-    for (ui::Form* f : ui::OpenForms())
-        if (auto* v = dynamic_cast<rpt::Viewer*>(f)) previa = v;
+    ui::Form* previa = ui::FindOpenForm("Relatório Pedido de Compra");
     ASSERT_NE(previa, nullptr);
     const std::string pedido = GeraPdf(*previa, "impressao_pedido_compra");
     previa->Unload();

@@ -222,7 +222,7 @@ ImpEntradaMercadoriasItens::ImpEntradaMercadoriasItens() : cLayoutDocumentoVenda
     h.Height = 300;
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 300);
     for (const auto& c : kColunasItens) {
-        Rotulo(h, c.rotulo, c.legenda, c.left, 40, c.width, 220, c.alinhamento, true).Font.Size = 7;
+        Rotulo(h, c.rotulo, c.legenda, c.left, 40, c.width, 220, c.alinhamento, true).Font.Size = 6;
         Caixa(d, c.caixa, c.left, 20, c.width, {}, c.alinhamento);
     }
     Linha(h, "linCabecalhoItens", 280, 60, Largura);
