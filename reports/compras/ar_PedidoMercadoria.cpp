@@ -90,7 +90,7 @@ ar_PedidoMercadoria::ar_PedidoMercadoria() : cLayoutRelatorio("ar_PedidoMercador
     logo.Top = 80;
     logo.Width = 1800;
     logo.Height = 900;
-    par("lblTituloPedido", "Pedido de Compra Nº.:      ", 2000, 120, 2500, "lbl_NumeroPedido", 1400);
+    par("lblTituloPedido", "Pedido de Compra Nº.:      ", 2000, 120, 3000, "lbl_NumeroPedido", 1400);
     Controle<rpt::Label>("lblTituloPedido").Font.Size = 11;
     Controle<rpt::Label>("lbl_NumeroPedido").Font.Bold = true;
     par("lblStatus", "Status..:", 6500, 120, 900, "lbl_status", 3200);
