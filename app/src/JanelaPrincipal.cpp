@@ -290,6 +290,7 @@ const std::vector<frm_principal::MembroMovimento>& frm_principal::MembrosMovimen
              rt::Currency total(168), limite(200), percentual(5);
              d.ChamaTelaOportunidadeDescontoTotalDaVenda(total, limite, percentual);
          }},
+        {"Movimentação - Endereço de Estoque", [](cIDisplayMovimento& d) { d.ChamaTelaConsultaMovEnderecoEstoque(); }},
         {"Processamento do endereço de estoque", [](cIDisplayMovimento& d) { d.ChamaTelaProcessaSaldoEnderecoEstoque(); }},
     };
     return membros;

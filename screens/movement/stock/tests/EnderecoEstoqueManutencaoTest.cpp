@@ -4,6 +4,7 @@
 // withdraw checks against the balances as the database holds them.
 #include "TelasEstoqueTest.h"
 
+#include <screens/movement/stock/frm_consulta_mov_end_estoque.h>
 #include <screens/movement/stock/frm_consulta_saldo_endereco_estoque.h>
 #include <screens/movement/stock/frm_insercao_endereco_estoque.h>
 #include <screens/movement/stock/frm_processa_endereco_estoque.h>
@@ -11,10 +12,13 @@
 
 #include <controllers/testing/FalsosControladores.h>
 #include <domain/empresa/cDPParametrosSistema.h>
+#include <domain/relatorios/cDPRelatorio.h>
 
 #include <rt/Format.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #ifdef HOLVEX_COM_QT
 #include <uiqt/Platform.h>
@@ -596,6 +600,116 @@ TEST_F(ReprocessamentoTest, AChangedOrVanishedBalanceUndoesTheWholeUpdate) {
         EXPECT_EQ(Linhas(t->ufgGradeItens), antes);
         t->Unload();
     }
+}
+
+// --- The movement lookup --------------------------------------------------
+
+class MovimentacaoTest : public EnderecoEstoqueTest {
+protected:
+    void SetUp() override {
+        EnderecoEstoqueTest::SetUp();
+        ProdutoEstoque("P1", "PARAFUSO", "01", 50);
+        Acerto(1, "2026-03-10", 1, 7);
+        Acerto(2, "2026-03-11", 2, -3);
+        Acerto(3, "2026-03-12", 1, 0);
+    }
+    void Acerto(int chave, const char* dia, int endereco, double quantidade) {
+        const std::string n = std::to_string(chave);
+        Db().Exec("INSERT INTO tb_acerto_endereco_estoque (pk_acerto_endereco_estoque, data_hora, fk_empresa, "
+                  "fk_produto, fk_endereco_estoque, quantidade) VALUES (" + n + ", '" + dia + " 10:00', 3, 'P1', " +
+                  std::to_string(endereco) + ", " + std::to_string(quantidade) +
+                  "); INSERT INTO tb_movimento_endereco_estoque (fk_empresa, fk_produto, fk_endereco_estoque, "
+                  "tipo_movimentacao, fk_acerto_endereco_estoque) VALUES (3, 'P1', " + std::to_string(endereco) +
+                  ", 'T', " + n + ")");
+    }
+    std::shared_ptr<frm_consulta_mov_end_estoque> Abre() {
+        auto t = ui::New<frm_consulta_mov_end_estoque>();
+        t->Show(ui::Modality::Modeless);
+        return t;
+    }
+    static void Periodo(frm_consulta_mov_end_estoque& t, const char* de, const char* ate) {
+        t.udpDataInicial.SetValue(rt::Variant(std::string(de)));
+        t.udpDataFinal.SetValue(rt::Variant(std::string(ate)));
+    }
+    // The rows sorted, then the three totals.
+    static std::string Resultado(const frm_consulta_mov_end_estoque& t) {
+        std::vector<std::string> linhas;
+        for (int l = 0; l < t.ufgListagem.DataRowCount(); ++l) {
+            std::string r;
+            for (int c = 0; c < t.ufgListagem.Cols(); ++c) r += t.ufgListagem.CellText(l, c) + (c < 7 ? ";" : "");
+            linhas.push_back(r);
+        }
+        std::sort(linhas.begin(), linhas.end());
+        std::string r;
+        for (const auto& l : linhas) r += l + "|";
+        return r + " " + t.utxtTotalEntrada.Text() + " " + t.utxtTotalSaida.Text() + " " + t.utxtSaldoFinal.Text();
+    }
+};
+
+TEST_F(MovimentacaoTest, TheMovementsOfThePeriodWithTheirTotals) {
+    auto t = Abre();
+    ASSERT_EQ(t->ucbTipoMovimentacao.ListCount(), 7);
+    EXPECT_EQ(t->ucbTipoMovimentacao.Text(), "ACERTO DE ENDEREÇO");
+    EXPECT_EQ(t->udpDataInicial.Text(), rt::Format(rt::Variant(rt::Today()), "dd/mm/yyyy"));
+    EXPECT_EQ(t->ufgListagem.Height(), 4695);
+    Periodo(*t, "01/03/2026", "31/03/2026");
+    ui::user::PressKey(*t, ui::vbKeyF1);
+    EXPECT_EQ(Resultado(*t),
+              "1;P1;PARAFUSO;UN;7,000;1 - DEPOSITO A;ACERTO DE ENDEREÇO;10/03/2026|"
+              "2;P1;PARAFUSO;UN;-3,000;2 - DEPOSITO B;ACERTO DE ENDEREÇO;11/03/2026|"
+              "3;P1;PARAFUSO;UN;0,000;1 - DEPOSITO A;ACERTO DE ENDEREÇO;12/03/2026| 7,000 3,000 4,000");
+    struct Caso {
+        const char* nome;
+        const char* tipo;
+        const char* documento;
+        const char* endereco;
+        int linhas;
+        const char* totais;
+        int altura;
+    };
+    const Caso casos[] = {
+        {"o ajuste 2", "ACERTO DE ENDEREÇO", "2", "", 1, "0,000 3,000 -3,000", 4695},
+        {"venda cancelada ignora o número", "VENDA CANCELADA", "2", "", 3, "7,000 3,000 4,000", 4695},
+        {"saída sem número: todos os tipos", "SAIDA", "", "", 3, "7,000 3,000 4,000", 4695},
+        {"um endereço", "ACERTO DE ENDEREÇO", "", "1", 2, "7,000 0,000 7,000", 3975},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ui::user::ChooseItem(t->ucbTipoMovimentacao, std::string(c.tipo));
+        t->utxtNDocumento.SetText(c.documento);
+        t->utxtCodigoEnderecoEstoque.SetText(c.endereco);
+        ui::user::Click(t->ubPesquisar);
+        EXPECT_EQ(t->ufgListagem.DataRowCount(), c.linhas);
+        const std::string r = Resultado(*t);
+        EXPECT_EQ(r.substr(r.rfind('|') + 2), c.totais);
+        EXPECT_EQ(t->ufgListagem.Height(), c.altura);
+    }
+    // A reversed period lists nothing; a number that is not whole is refused.
+    t->utxtNDocumento.SetText("");
+    t->utxtCodigoEnderecoEstoque.SetText("");
+    Periodo(*t, "31/03/2026", "01/03/2026");
+    ui::user::PressKey(*t, ui::vbKeyF1);
+    EXPECT_EQ(Resultado(*t), " 0,000 0,000 0,000");
+    t->utxtNDocumento.SetText("1,5");
+    caixas->ExpectMsgBox();
+    ui::user::PressKey(*t, ui::vbKeyF1);
+    EXPECT_EQ(UltimaCaixa(), "O Nº Documento deve ser um número inteiro!");
+}
+
+// Printing hands the last search's rows with that search's period; before
+// any search it does nothing.
+TEST_F(MovimentacaoTest, ThePrintoutKeepsTheSearchsPeriod) {
+    auto t = Abre();
+    ui::user::PressKey(*t, ui::vbKeyF2);
+    EXPECT_TRUE(falsos->movimentosEndereco.empty());
+    Periodo(*t, "01/03/2026", "31/03/2026");
+    ui::user::PressKey(*t, ui::vbKeyF1);
+    Periodo(*t, "01/04/2026", "30/04/2026");
+    ui::user::PressKey(*t, ui::vbKeyF2);
+    ASSERT_EQ(falsos->movimentosEndereco.size(), 1u);
+    const auto& [cabecalho, linhas] = falsos->movimentosEndereco[0];
+    EXPECT_EQ(cabecalho->Periodo, "01/03/2026 até 31/03/2026");
+    EXPECT_EQ(linhas->Count(), 3);
 }
 
 }  // namespace
