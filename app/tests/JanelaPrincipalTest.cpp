@@ -51,6 +51,8 @@ TEST(JanelaPrincipalTest, TheMovementSectionOpensItsScreens) {
         {"frm_fechamento_caixa_conciliado", "Fechamento de Caixa Conciliado"},
         {"frm_trans_especies_caixa", "Transferência de Espécies do Caixa"},
         {"frm_encerramento_inventario", "Manutenção de Inventário"},
+        {"frm_consulta_saldo_endereco_estoque", "Manutenção de Estoque por Endereço"},
+        {"frm_consulta_mov_end_estoque", "Movimentação - Endereço de Estoque"},
     };
     for (const auto& [formulario, legenda] : telasMovimento) {
         SCOPED_TRACE(legenda);
@@ -72,6 +74,29 @@ TEST(JanelaPrincipalTest, TheMovementSectionOpensItsScreens) {
         EXPECT_EQ(ui::FindOpenForm(legenda), nullptr);
         EXPECT_TRUE(caixas->Boxes().empty());
     }
+}
+
+// The balance reprocessing opens modal from its button.
+TEST(JanelaPrincipalTest, TheBalanceReprocessingOpensModal) {
+    ui::test::ScreensGuard telas;
+    dlg::test::ScriptedDialogsGuard caixas;
+    const char* legenda = "Processamento do endereço de estoque";
+    telas_movimento::TrocaTela troca("frm_processa_endereco_estoque", [legenda] {
+        return ui::New<face::TelaMovimento>("frm_processa_endereco_estoque", legenda);
+    });
+    auto janela = ui::New<host::frm_principal>(nullptr);
+    janela->Show();
+    bool aberta = false;
+    telas->ExpectModal(legenda, [&](ui::Form& f) {
+        aberta = f.Library() == "Holvex";
+        f.Hide();
+    });
+    ui::CommandButton* botao = janela->Botao(legenda);
+    ASSERT_NE(botao, nullptr);
+    ui::user::Click(*botao);
+    EXPECT_TRUE(aberta);
+    janela->Unload();
+    EXPECT_TRUE(caixas->Boxes().empty());
 }
 
 // The report section's own buttons open their screens, modeless, through
