@@ -511,3 +511,10 @@ INSERT INTO movimento_lote (sequencia, codigo_produto, seq_lote_movimento, statu
 VALUES (1, '000002', 2, 'E', 'FJ2612', '2027-06-30', 40);
 INSERT INTO tb_movimento_endereco_estoque (fk_endereco_estoque, fk_item_entrada)
 SELECT pk_endereco_estoque, 1 FROM tb_endereco_estoque WHERE descricao = 'DEPOSITO PRINCIPAL';
+
+-- The receivables mass change ("Movimentos", "Alteração de Títulos"): the
+-- open titles are the store's own receivables (no supplier), and the
+-- administrator may release their change and deletion as supervisor.
+UPDATE duplicata_receber SET codigo_fornecedor = 0 WHERE empresa = 1 AND numero_do_documento IN (1, 2, 3);
+INSERT INTO menu (empresa, usuario, nome, sistema)
+VALUES (1, 1, 'Receber (Alteração)', 1), (1, 1, 'Receber (Exclusão)', 1);

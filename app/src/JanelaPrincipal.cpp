@@ -15,6 +15,7 @@
 #include <domain/documentos/cDPImpressaoPedido.h>
 #include <domain/documentos/cDPVenda.h>
 #include <domain/empresa/cDPEmpresas.h>
+#include <domain/financeiro/dtoParcelamentoBaixaPagar.h>
 #include <domain/interfaces/cIDisplayCadastros.h>
 #include <domain/interfaces/cIDisplayMovimento.h>
 #include <domain/interfaces/cIDisplayRelatorios.h>
@@ -291,6 +292,13 @@ const std::vector<frm_principal::MembroMovimento>& frm_principal::MembrosMovimen
              d.ChamaTelaOportunidadeDescontoTotalDaVenda(total, limite, percentual);
          }},
         {"Movimentação - Endereço de Estoque", [](cIDisplayMovimento& d) { d.ChamaTelaConsultaMovEnderecoEstoque(); }},
+        {"Alteração de Títulos", [](cIDisplayMovimento& d) { d.ChamaTelaAlteraFinanceiroReceber(); }},
+        // The installments of a payables settlement, from an empty request.
+        {"Parcelamento a pagar",
+         [](cIDisplayMovimento& d) {
+             auto pedido = std::make_shared<dtoParcelamentoBaixaPagar>();
+             d.ChamaTelaParcelamentoBaixaPagar(pedido);
+         }},
         {"Processamento do endereço de estoque", [](cIDisplayMovimento& d) { d.ChamaTelaProcessaSaldoEnderecoEstoque(); }},
     };
     return membros;

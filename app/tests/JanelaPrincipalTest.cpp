@@ -11,6 +11,7 @@
 
 #include "JanelaPrincipal.h"
 
+#include <domain/financeiro/dtoParcelamentoBaixaPagar.h>
 #include <domain/interfaces/cIMapCadFaixaPeriodo.h>
 #include <screens/movement/FacesTelas.h>
 #include <screens/movement/TelasMovimento.h>
@@ -53,6 +54,7 @@ TEST(JanelaPrincipalTest, TheMovementSectionOpensItsScreens) {
         {"frm_encerramento_inventario", "Manutenção de Inventário"},
         {"frm_consulta_saldo_endereco_estoque", "Manutenção de Estoque por Endereço"},
         {"frm_consulta_mov_end_estoque", "Movimentação - Endereço de Estoque"},
+        {"frm_alteraFinanceiroReceber", "Alteração de Títulos"},
     };
     for (const auto& [formulario, legenda] : telasMovimento) {
         SCOPED_TRACE(legenda);
@@ -95,6 +97,29 @@ TEST(JanelaPrincipalTest, TheBalanceReprocessingOpensModal) {
     ASSERT_NE(botao, nullptr);
     ui::user::Click(*botao);
     EXPECT_TRUE(aberta);
+    janela->Unload();
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+// The installments dialog opens modally with an empty request.
+TEST(JanelaPrincipalTest, TheMovementSectionOpensTheInstallmentsDialog) {
+    ui::test::ScreensGuard telas;
+    dlg::test::ScriptedDialogsGuard caixas;
+    telas_movimento::TrocaTela troca("frm_parcelamentoBaixaPagar",
+                                     [] { return ui::New<face::frm_parcelamentoBaixaPagar>(); });
+    auto janela = ui::New<host::frm_principal>(nullptr);
+    janela->Show();
+    ui::CommandButton* botao = janela->Botao("Parcelamento a pagar");
+    ASSERT_NE(botao, nullptr);
+    bool vazio = false;
+    telas->ExpectModal<face::frm_parcelamentoBaixaPagar>("frm_parcelamentoBaixaPagar",
+                                                         [&](face::frm_parcelamentoBaixaPagar& d) {
+                                                             vazio = d.dtoParcelamento &&
+                                                                     d.dtoParcelamento->CodigoPortador == 0;
+                                                             d.Unload();
+                                                         });
+    ui::user::Click(*botao);
+    EXPECT_TRUE(vazio);
     janela->Unload();
     EXPECT_TRUE(caixas->Boxes().empty());
 }

@@ -18,6 +18,10 @@ public:
     std::string NomePortador;
     rt::Date DataVencimento;
     rt::Currency ValorVencimento;
+    // The open balance and the extended due date as the row shows them: a
+    // change of another field keeps a partly paid or extended title's own.
+    rt::Currency Saldo;
+    rt::Date DataProrrogado;
     int32_t CodigoCliente = 0;
     std::string NomeCliente;
 };

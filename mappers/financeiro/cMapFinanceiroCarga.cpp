@@ -12,6 +12,7 @@
 
 #include <ado/Recordset.h>
 #include <rt/Convert.h>
+#include <rt/Strings.h>
 
 using namespace titulocomum;
 
@@ -40,6 +41,13 @@ const char* kPessoaCliente =
 const char* kJuncaoClienteCidade =
     "  LEFT JOIN cliente CC ON CC.codigo = DP.codigo_do_cliente INNER JOIN cadastro_cidades CCD  ON CCD.codigo = "
     "CC.codigo_cidade ";
+
+// The order number is a text column: empty, Null or not a number reads 0.
+int32_t NumeroOuZero(const rt::Variant& v) {
+    if (v.IsNull() || v.IsEmpty()) return 0;
+    const std::string texto = rt::Trim(rt::CStr(v));
+    return !texto.empty() && rt::IsNumeric(rt::Variant(texto)) ? rt::CLng(rt::Variant(texto)) : 0;
+}
 
 }  // namespace
 
@@ -106,6 +114,10 @@ std::string cMapFinanceiro::SqlBase(Base base, const std::string& campoPessoa) {
     return {};
 }
 
+// The key, company, dates of issue and due, value, balance and bill number
+// must be there; every other column of a title may be Null (a title saved
+// without carrier, series, print mark, extension or seller) and reads 0, an
+// empty text or no date, so one such title never fails a whole search.
 bool cMapFinanceiro::PreencheObjetoFinanceiro(ado::Recordset& rs, cDPFinanceiro& t) {
     return Protege("PreencheObjetoFinanceiro", false, [&] {
         auto& u = Utl();
@@ -119,13 +131,13 @@ bool cMapFinanceiro::PreencheObjetoFinanceiro(ado::Recordset& rs, cDPFinanceiro&
         pessoa->DPCidade()->Descricao = rt::CStr(Nulo(u, rs, "NomeCidadePessoa"));
         pessoa->DPCidade()->Estado = rt::CStr(Nulo(u, rs, "estadopessoa"));
         pessoa->Telefone(rt::CStr(Nulo(u, rs, "telefonepessoa")));
-        t.DPTipoDocumento()->Codigo = rt::CLng(Coluna(rs, "codigodocumento"));
+        t.DPTipoDocumento()->Codigo = campo::Longo(rs, "codigodocumento");
         t.DefinePessoa();
-        t.DPTipoDocumento()->Descricao(rt::CStr(Coluna(rs, "NomeDocumento")));
-        t.DPTipoDocumento()->tipo = static_cast<TipoDocumento>(rt::CLng(Coluna(rs, "TipoDocumento")));
+        t.DPTipoDocumento()->Descricao(campo::Texto(rs, "NomeDocumento"));
+        t.DPTipoDocumento()->tipo = static_cast<TipoDocumento>(campo::Longo(rs, "TipoDocumento"));
         t.DPEmpresa()->Codigo = rt::CLng(Coluna(rs, "Empresa"));
-        t.DPEmpresa()->Nome = rt::CStr(Coluna(rs, "nome_empresa"));
-        t.DPEmpresa()->Fantasia = rt::CStr(Coluna(rs, "NomeFantasia"));
+        t.DPEmpresa()->Nome = campo::Texto(rs, "nome_empresa");
+        t.DPEmpresa()->Fantasia = campo::Texto(rs, "NomeFantasia");
         t.Agencia = rt::CStr(Nulo(u, rs, "Agencia"));
         t.Banco = rt::CStr(Nulo(u, rs, "Banco"));
         t.CgcTerceiro = rt::CStr(Nulo(u, rs, "cgc_terceiro"));
@@ -138,31 +150,31 @@ bool cMapFinanceiro::PreencheObjetoFinanceiro(ado::Recordset& rs, cDPFinanceiro&
         t.Comissao = rt::CStr(Nulo(u, rs, "Comissao"));
         t.ContaCorrente = rt::CStr(Nulo(u, rs, "conta_corrente"));
         t.DataEmissao = rt::CDate(Coluna(rs, "data_de_emissao"));
-        t.DataEntrada = rt::CDate(Coluna(rs, "data_de_entrada"));
+        t.DataEntrada = campo::Data(rs, "data_de_entrada");
         t.DataPgtoComissao = rt::CDate(Nulo(u, rs, "data_pgto_comissao"));
         t.DataPrevisao = rt::CDate(Nulo(u, rs, "data_previsao"));
-        t.DataProrrogado = rt::CDate(Coluna(rs, "data_prorrogado"));
+        t.DataProrrogado = campo::Data(rs, "data_prorrogado");
         t.DataRemessa = rt::CDate(Nulo(u, rs, "data_remessa"));
         t.DataVencimento = rt::CDate(Coluna(rs, "data_do_vencimento"));
-        t.Descontados = rt::CLng(Coluna(rs, "Descontados"));
-        t.DPFuncionario()->Codigo = rt::CLng(Coluna(rs, "vendedor"));
-        t.DPFuncionario()->DPPessoa()->RazaoSocial = rt::CStr(Nulo(u, rs, "NomeVendedor"));
-        t.DPPortador()->Codigo = rt::CLng(Coluna(rs, "codigo_portador"));
-        t.DPPortador()->NomeBanco = rt::CStr(Coluna(rs, "nome_portador"));
-        t.DPUsuario()->Codigo = rt::CLng(Coluna(rs, "codigo_usuario"));
-        t.DPUsuario()->Nome = rt::CStr(Coluna(rs, "nome_usuario"));
+        t.Descontados = campo::Longo(rs, "Descontados");
+        t.DPFuncionario()->Codigo = campo::Longo(rs, "vendedor");
+        t.DPFuncionario()->DPPessoa()->RazaoSocial = campo::Texto(rs, "NomeVendedor");
+        t.DPPortador()->Codigo = campo::Longo(rs, "codigo_portador");
+        t.DPPortador()->NomeBanco = campo::Texto(rs, "nome_portador");
+        t.DPUsuario()->Codigo = campo::Longo(rs, "codigo_usuario");
+        t.DPUsuario()->Nome = campo::Texto(rs, "nome_usuario");
         t.IDFinanceiro = rt::CLng(Coluna(rs, "IDFinanceiro"));
-        t.Impresso = rt::CStr(Coluna(rs, "Impresso"));
-        t.LiquidacaoTitulos = rt::CLng(Coluna(rs, "liquidacao_titulos"));
-        t.NossoNumero = rt::CStr(Coluna(rs, "nosso_numero"));
+        t.Impresso = campo::Texto(rs, "Impresso");
+        t.LiquidacaoTitulos = campo::Longo(rs, "liquidacao_titulos");
+        t.NossoNumero = campo::Texto(rs, "nosso_numero");
         t.NumeroDuplicata = rt::CStr(Coluna(rs, "numero_da_duplicata"));
-        t.NumeroNF = rt::CStr(Coluna(rs, "numero_da_nf"));
-        t.NumeroPedido = rt::CLng(Coluna(rs, "numero_pedido"));
-        t.Observacoes = rt::CStr(Coluna(rs, "Observacoes"));
-        t.Perdidos = rt::CStr(Coluna(rs, "Perdidos"));
+        t.NumeroNF = campo::Texto(rs, "numero_da_nf");
+        t.NumeroPedido = NumeroOuZero(rs("numero_pedido"));
+        t.Observacoes = campo::Texto(rs, "Observacoes");
+        t.Perdidos = campo::Texto(rs, "Perdidos");
         t.Saldo = rt::CCur(Coluna(rs, "Saldo"));
-        t.SequenciaNF = rt::CLng(Coluna(rs, "sequencia_nf"));
-        t.SerieNf = rt::CStr(Coluna(rs, "serie_nf"));
+        t.SequenciaNF = campo::Longo(rs, "sequencia_nf");
+        t.SerieNf = campo::Texto(rs, "serie_nf");
         t.ValorVencimento = rt::CCur(Coluna(rs, "Valor_do_vencimento"));
         t.DPPontoLocacao()->Identificador = rt::CLng(Nulo(u, rs, "pk_pontolocacao"));
         t.DPPontoLocacao()->Descricao = rt::CStr(Nulo(u, rs, "nomepontolocacao"));

@@ -49,9 +49,9 @@ bool cMapFinanceiro::alteraFinanceiroEmMassa(std::shared_ptr<rt::Collection>& co
             .Numero("codigo_portador", item.Portador)
             .Texto("nome_portador", item.NomePortador)
             .Data("data_do_vencimento", item.DataVencimento)
-            .Data("data_prorrogado", item.DataVencimento)
+            .Data("data_prorrogado", item.DataProrrogado)
             .Valor("valor_do_vencimento", item.ValorVencimento)
-            .Valor("saldo", item.ValorVencimento)
+            .Valor("saldo", item.Saldo)
             .Texto("numero_da_duplicata", item.NumeroDuplicata)
             .Data("data", rt::Today())
             .Texto("time", titulocomum::HoraDoRegistro());

@@ -326,7 +326,17 @@ bool cDisplayCadastros::ConsultaPortador(bool bolApenasCRUD, RefOpcional<std::sh
             portador, PedidoPorCodigo(std::to_string(portador->Codigo)),
             [](auto& pedido) {
                 auto mapa = cCrdCadastros().CrieMapBanco();
-                return mapa && mapa->ObtemDadosPortador(pedido);
+                if (!mapa || !mapa->ObtemDadosPortador(pedido)) return false;
+                // The carriers' read keys its rows by position (the lookup's
+                // order); the fetch finds the carrier by its code.
+                auto porCodigo = std::make_shared<rt::Collection>();
+                for (int32_t i = 1; i <= pedido->colecao()->Count(); ++i) {
+                    auto p = pedido->colecao()->template ItemAs<cDPPortador>(rt::Variant(i));
+                    const std::string chave = p ? std::to_string(p->Codigo) : std::string();
+                    if (p && !porCodigo->Exists(chave)) porCodigo->Add(rt::Variant(rt::ObjectPtr(p)), rt::Variant(chave));
+                }
+                pedido->colecao(porCodigo);
+                return true;
             },
             "Portador/Banco não localizado ou inativo no sistema!");
     });

@@ -84,7 +84,8 @@ TEST_F(CargaTitulos, UmaLinhaPorTabelaComAOrigemDeCadaColuna) {
     auto pendentes = Pedido();
     ASSERT_TRUE(mapa.ObtemDadosReceberPendentes(pendentes));
     ASSERT_EQ(pendentes->colecao()->Count(), 2);
-    // Null agency and bank read "0"; no rental point reads 0 and "0".
+    // Null agency and bank read "0"; no rental point reads 0 and "0". A
+    // payable has no seller: its name reads empty, not "0".
     EXPECT_EQ(Resumo(*Titulo(pendentes, "45")),
               "45|1|R|41|Maria d'Ávila|Londrina|02-DUPLICATA|Loja Centro Ltda|001/1|1234|05/03/2024|60|100|0|0|E|"
               "Rui Vendas|0:0|||0|0");
@@ -101,7 +102,7 @@ TEST_F(CargaTitulos, UmaLinhaPorTabelaComAOrigemDeCadaColuna) {
     auto pagar = Pedido();
     ASSERT_TRUE(mapa.ObtemDadosAPagarPendentes(pagar));
     EXPECT_EQ(Resumo(*Titulo(pagar, "70")),
-              "70|1|P|77|Atacado Sul|0|04-BOLETO|Loja Centro Ltda|NF-9|900|02/03/2024|250.5|250.5|0|0||0|0:0|"
+              "70|1|P|77|Atacado Sul|0|04-BOLETO|Loja Centro Ltda|NF-9|900|02/03/2024|250.5|250.5|0|0|||0:0|"
               "Fornecedores|Administração|0|0");
     EXPECT_EQ(Titulo(pagar, "70")->DPPlanoConta()->ContaReduzida, 210);
 
@@ -109,7 +110,7 @@ TEST_F(CargaTitulos, UmaLinhaPorTabelaComAOrigemDeCadaColuna) {
     ASSERT_TRUE(mapa.ObtemDadosAPagarBaixados(pagas));
     // nome_empresa of a settled payable is the supplier's stored name.
     EXPECT_EQ(Resumo(*Titulo(pagas, "71")),
-              "71|5|P|77|Atacado Sul|Porto Alegre|04-BOLETO|Atacado Sul|NF-8|800|01/02/2024|0|80|0|0||0|0:0|"
+              "71|5|P|77|Atacado Sul|Porto Alegre|04-BOLETO|Atacado Sul|NF-8|800|01/02/2024|0|80|0|0|||0:0|"
               "Fornecedores|Administração|69|81");
     EXPECT_TRUE(caixas->Boxes().empty());
 }
@@ -138,6 +139,32 @@ TEST_F(CargaTitulos, CondicaoDoChamadorComAspasEPagamentoMistoListadoUmaVez) {
     caixas->ExpectInputBox("");
     EXPECT_FALSE(mapa.ObtemDadosReceberPendentes(todos, &outraLista));
     EXPECT_NE(caixas->LastBox().prompt.find("cMapFinanceiro - ObtemDadosReceberPendentes"), std::string::npos);
+}
+
+// A title saved bare (no carrier, series, print mark, extension, seller,
+// user or settlement data, an empty order number) is listed with zeros and
+// empty texts beside the full ones; it used to fail the whole search.
+TEST_F(CargaTitulos, TituloSemOsCamposOpcionaisNaoDerrubaABusca) {
+    Db().Exec("INSERT INTO duplicata_receber (empresa, numero_do_documento, tipo_de_documento, codigo_do_cliente, "
+              "data_de_emissao, numero_da_duplicata, data_do_vencimento, valor_do_vencimento, saldo, numero_pedido, "
+              "vendedor) VALUES (3, 47, 2, 41, '2024-02-01', '001/3', '2024-05-01', 50, 50, '', 99)");
+    cMapFinanceiro mapa;
+    auto pendentes = Pedido();
+    ASSERT_TRUE(mapa.ObtemDadosReceberPendentes(pendentes));
+    ASSERT_EQ(pendentes->colecao()->Count(), 3);
+    const auto nu = Titulo(pendentes, "47");
+    EXPECT_EQ(nu->DPPortador()->Codigo, 0);
+    EXPECT_EQ(nu->DPPortador()->NomeBanco, "");
+    EXPECT_EQ(nu->DataProrrogado, rt::Date());
+    EXPECT_EQ(nu->SerieNf, "");
+    EXPECT_EQ(nu->Impresso, "");
+    EXPECT_EQ(nu->NumeroPedido, 0);
+    // A seller code without a registration has no name, not "0".
+    EXPECT_EQ(nu->DPFuncionario()->Codigo, 99);
+    EXPECT_EQ(nu->DPFuncionario()->DPPessoa()->RazaoSocial, "");
+    EXPECT_EQ(nu->Saldo.ToString(), "50");
+    EXPECT_EQ(Titulo(pendentes, "45")->NumeroPedido, 77);
+    EXPECT_TRUE(caixas->Boxes().empty());
 }
 
 TEST_F(CargaTitulos, TituloPeloNumero) {

@@ -40,6 +40,8 @@ protected:
             i->NomePortador = "Banco Itaparica";
             i->DataVencimento = rt::DateSerial(2024, 4, 15);
             i->ValorVencimento = rt::Currency(120);
+            i->Saldo = rt::Currency(120);
+            i->DataProrrogado = i->DataVencimento;
             i->NomeCliente = "Maria d'Ávila";
             c->Add(rt::Variant(rt::ObjectPtr(i)));
         }
@@ -54,9 +56,14 @@ protected:
 
 TEST_F(MassaTitulos, AlteraValorSaldoEVencimentoComOuSemLigacaoDeTipo) {
     auto itens = Itens({11, 12});
+    // 11 is partly paid (60 of 100) and extended: the row carries its own
+    // balance and extension, which are written as they came.
+    auto parcial = itens->ItemAs<dtoAlteraFinanceiro>(rt::Variant(int32_t{1}));
+    parcial->Saldo = rt::Currency(60);
+    parcial->DataProrrogado = rt::DateSerial(2024, 4, 20);
     cMapFinanceiro mapa;
     ASSERT_TRUE(mapa.alteraFinanceiroEmMassa(itens));
-    EXPECT_EQ(Titulos(), "11,4,N-11,6,2024-04-15,2024-04-15,120.0000,120.0000|"
+    EXPECT_EQ(Titulos(), "11,4,N-11,6,2024-04-15,2024-04-20,120.0000,60.0000|"
                          "12,4,N-12,6,2024-04-15,2024-04-15,120.0000,120.0000|"
                          "13,2,C,<NULL>,2024-03-01,2024-03-01,100.0000,100.0000");
     EXPECT_EQ(Linhas("SELECT fk_titulo_receber, fk_tipo_documento_receber FROM tb_tipo_documento_titulo ORDER BY 1"),

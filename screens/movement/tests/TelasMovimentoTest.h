@@ -9,9 +9,12 @@
 #include <core/IRegistroTelas.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <screens/movement/TelasMovimento.h>
+#include <screens/registration/Senha.h>
 
 #include <ui/Form.h>
 #include <ui/Grid.h>
+#include <ui/Input.h>
+#include <ui/Keys.h>
 #include <ui/testing/GTestScreens.h>
 
 #include <cstdlib>
@@ -52,6 +55,19 @@ protected:
         telas_movimento::SoltaTodas();
         IRegistroTelas::Define(nullptr);
         Base::TearDown();
+    }
+
+    // The supervisor dialog's next showing: the supervisor consents (code
+    // 10, password abc, F1) or cancels.
+    void Supervisor(bool consente) {
+        telas->ExpectModal<Senha>("Senha", [consente](Senha& s) {
+            if (!consente) return ui::user::Click(s.ubtCancelar);
+            ui::user::Type(s.txt_codigo_responsavel, "10");
+            ui::user::Keystroke(s, ui::vbKeyReturn);
+            ui::user::Type(s.txt_senha, "abc");
+            ui::user::Keystroke(s, ui::vbKeyReturn);
+            ui::user::PressKey(s, ui::vbKeyF1);
+        });
     }
 
     ui::test::ScreensGuard telas;

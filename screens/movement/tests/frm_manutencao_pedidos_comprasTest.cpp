@@ -169,17 +169,6 @@ protected:
         return 0;
     }
 
-    // The supervisor consents (code 10, password abc, F1) or cancels.
-    void Supervisor(bool consente) {
-        telas->ExpectModal<Senha>("Senha", [consente](Senha& s) {
-            if (!consente) return ui::user::Click(s.ubtCancelar);
-            ui::user::Type(s.txt_codigo_responsavel, "10");
-            ui::user::Keystroke(s, ui::vbKeyReturn);
-            ui::user::Type(s.txt_senha, "abc");
-            ui::user::Keystroke(s, ui::vbKeyReturn);
-            ui::user::PressKey(s, ui::vbKeyF1);
-        });
-    }
 
     std::shared_ptr<RelatoriosGravados> relatorios = std::make_shared<RelatoriosGravados>();
     std::unique_ptr<com::ScopedClassRegistration> registroRelatorios;
