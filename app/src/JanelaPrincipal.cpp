@@ -16,6 +16,7 @@
 #include <domain/documentos/cDPVenda.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/financeiro/dtoParcelamentoBaixaPagar.h>
+#include <domain/fiscal/cDPFunRural.h>
 #include <domain/interfaces/cIDisplayCadastros.h>
 #include <domain/interfaces/cIDisplayMovimento.h>
 #include <domain/interfaces/cIDisplayRelatorios.h>
@@ -300,6 +301,13 @@ const std::vector<frm_principal::MembroMovimento>& frm_principal::MembrosMovimen
              d.ChamaTelaParcelamentoBaixaPagar(pedido);
          }},
         {"Processamento do endereço de estoque", [](cIDisplayMovimento& d) { d.ChamaTelaProcessaSaldoEnderecoEstoque(); }},
+        {"Fechamento Contabil", [](cIDisplayMovimento& d) { d.ChamaTelaFechamentoContabil(); }},
+        // The summary of an entry with no contribution yet.
+        {"Resumo do FunRural",
+         [](cIDisplayMovimento& d) {
+             auto contribuicao = std::make_shared<cDPFunRural>();
+             d.ChamaTelaResumoFunRural(contribuicao);
+         }},
     };
     return membros;
 }

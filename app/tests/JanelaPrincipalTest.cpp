@@ -12,6 +12,7 @@
 #include "JanelaPrincipal.h"
 
 #include <domain/financeiro/dtoParcelamentoBaixaPagar.h>
+#include <domain/fiscal/cDPFunRural.h>
 #include <domain/interfaces/cIMapCadFaixaPeriodo.h>
 #include <screens/movement/FacesTelas.h>
 #include <screens/movement/TelasMovimento.h>
@@ -55,6 +56,7 @@ TEST(JanelaPrincipalTest, TheMovementSectionOpensItsScreens) {
         {"frm_consulta_saldo_endereco_estoque", "Manutenção de Estoque por Endereço"},
         {"frm_consulta_mov_end_estoque", "Movimentação - Endereço de Estoque"},
         {"frm_alteraFinanceiroReceber", "Alteração de Títulos"},
+        {"frm_fechamento_contabil", "Fechamento Contabil"},
     };
     for (const auto& [formulario, legenda] : telasMovimento) {
         SCOPED_TRACE(legenda);
@@ -120,6 +122,28 @@ TEST(JanelaPrincipalTest, TheMovementSectionOpensTheInstallmentsDialog) {
                                                          });
     ui::user::Click(*botao);
     EXPECT_TRUE(vazio);
+    janela->Unload();
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+// The rural contribution summary opens modally from its button, over an
+// empty contribution.
+TEST(JanelaPrincipalTest, TheRuralContributionButtonOpensTheSummary) {
+    ui::test::ScreensGuard telas;
+    dlg::test::ScriptedDialogsGuard caixas;
+    std::shared_ptr<cDPFunRural> entregue;
+    telas_movimento::TrocaTela troca("frm_resumo_funrural", [] { return ui::New<face::frm_resumo_funrural>(); });
+    telas->ExpectModal<face::frm_resumo_funrural>("frm_resumo_funrural", [&](face::frm_resumo_funrural& f) {
+        entregue = f.cDPFunRural;
+        f.Unload();
+    });
+    auto janela = ui::New<host::frm_principal>(nullptr);
+    janela->Show();
+    ui::CommandButton* botao = janela->Botao("Resumo do FunRural");
+    ASSERT_NE(botao, nullptr);
+    ui::user::Click(*botao);
+    ASSERT_NE(entregue, nullptr);
+    EXPECT_EQ(entregue->BaseCalculo, 0);
     janela->Unload();
     EXPECT_TRUE(caixas->Boxes().empty());
 }

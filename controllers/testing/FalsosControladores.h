@@ -5,6 +5,7 @@
 // ("Nubrel.cChamadorDotNet") answers its lookups with a scripted choice and
 // records the kinds asked. A test holds a Falsos for its whole run.
 
+#include <domain/contabil/dtoRelatorioBalancete.h>
 #include <domain/fiscal/dtoRelPisCofins.h>
 #include <domain/interfaces/cIChamadorPontoNet.h>
 #include <domain/interfaces/cIDisplayRelatorios.h>
@@ -32,6 +33,8 @@ struct RegistroFalsos {
     std::vector<std::string> impressoes;
     // The stock-address movement printouts: header and rows.
     std::vector<std::pair<std::shared_ptr<cDPRelatorio>, std::shared_ptr<rt::Collection>>> movimentosEndereco;
+    // The trial-balance requests handed to the print dialog.
+    std::vector<std::shared_ptr<dtoRelatorioBalancete>> balancetes;
 
     static RegistroFalsos& Atual() {
         static RegistroFalsos r;
@@ -53,6 +56,9 @@ public:
     void ImprimirMovimentacoesEnderecoEstoque(std::shared_ptr<cDPRelatorio>& DPRelatorio,
                                               std::shared_ptr<rt::Collection>& colRegistros) override {
         RegistroFalsos::Atual().movimentosEndereco.emplace_back(DPRelatorio, colRegistros);
+    }
+    void ImprimirRelatorioBalancete(std::shared_ptr<dtoRelatorioBalancete>& dtoRelatorio) override {
+        RegistroFalsos::Atual().balancetes.push_back(dtoRelatorio);
     }
 };
 

@@ -23,7 +23,7 @@ cTelaFinanceira::cTelaFinanceira(std::string formulario, const std::string& lege
     lblTitulo.SetFontBold(true);
 }
 
-void cTelaFinanceira::DeclaraBotoes(int topo, std::vector<Botao> botoes, int largura) {
+void cTelaFinanceira::DeclaraBotoes(int topo, std::vector<Botao> botoes, int largura, bool sempre) {
     fraBotoes.Move(0, topo, Width(), 900);
     int x = 120;
     for (Botao& b : botoes) {
@@ -37,7 +37,10 @@ void cTelaFinanceira::DeclaraBotoes(int topo, std::vector<Botao> botoes, int lar
         const std::string rotina = std::string(b.legenda) + "_Click";
         auto acao = [this, rotina, faz = b.acao] { Protege(rotina.c_str(), [&] { faz(); }); };
         b.botao->Click = acao;
-        teclas_.Bind(b.tecla, *b.botao, acao);
+        if (sempre)
+            teclas_.Bind(b.tecla, acao);
+        else
+            teclas_.Bind(b.tecla, *b.botao, acao);
     }
 }
 

@@ -29,6 +29,19 @@ class cDPRetornoConsultaCadastro;
 
 class cTelaFinanceira : public ui::Form {
 public:
+    // The amounts and codes of the cash screens' boxes (also for the dialogs
+    // that sit on a public face of their own).
+    // An amount as the screen shows it.
+    static std::string Moeda(double valor);
+    // A shown amount read back through the regional settings ("1.234,56",
+    // "00,00", "-5"); an empty text or one that is no number reads 0.
+    static double Valor(const std::string& texto);
+    // A text that reads as a number (blanks around it ignored).
+    static bool Numerico(const std::string& texto);
+    // A code box's text as a whole number; an empty text reads 0, one that
+    // is no number raises 13 (the routine's trap reports it).
+    static int32_t Codigo(const std::string& texto);
+
     ui::Label lblTitulo{this, "lblTitulo"};
     ui::Frame fraBotoes{this, "fraBotoes"};
 
@@ -48,7 +61,8 @@ protected:
 
     // The bar at topo, its buttons side by side with their key labels under
     // them; a click or the key runs the action, trapped under its own name.
-    void DeclaraBotoes(int topo, std::vector<Botao> botoes, int largura = 1400);
+    // The keys act while their button is available, or always (sempre).
+    void DeclaraBotoes(int topo, std::vector<Botao> botoes, int largura = 1400, bool sempre = false);
     // A key with no button of its own: it always acts.
     void DeclaraTecla(int tecla, const char* rotina, std::function<void()> acao);
 
@@ -68,17 +82,6 @@ protected:
     void Avisa(const std::string& mensagem) const;
     // Yes is the default button; true on Yes.
     bool Pergunta(const std::string& mensagem) const;
-
-    // An amount as the screen shows it.
-    static std::string Moeda(double valor);
-    // A shown amount read back through the regional settings ("1.234,56",
-    // "00,00", "-5"); an empty text or one that is no number reads 0.
-    static double Valor(const std::string& texto);
-    // A text that reads as a number (blanks around it ignored).
-    static bool Numerico(const std::string& texto);
-    // A code box's text as a whole number; an empty text reads 0, one that
-    // is no number raises 13 (the routine's trap reports it).
-    static int32_t Codigo(const std::string& texto);
 
     // Enter in a code box: a code finds its record (obtem: the name shown, or
     // nothing: "Cadastro não encontrado!" and both boxes emptied); an empty

@@ -1,0 +1,144 @@
+// The rural contribution summary opened as the host opens it, through the
+// movement display, over the store's parameters and ledger accounts: the
+// default account, the rate rounded as shown, the fund, the checks, and
+// what comes back on each way out.
+#include "TelasCaixaTest.h"
+
+#include <screens/movement/cDisplayMovimentos.h>
+#include <screens/movement/financial/cTelaFinanceira.h>
+#include <screens/movement/financial/frm_resumo_funrural.h>
+
+#include <domain/fiscal/cDPFunRural.h>
+
+#include <ui/Keys.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Dialogo = frm_resumo_funrural;
+
+std::string Valores(double v) { return cTelaFinanceira::Moeda(v); }
+
+class ResumoFunRuralTest : public TelasCaixaTest {
+protected:
+    void SetUp() override {
+        TelasCaixaTest::SetUp();
+        Db().Exec("UPDATE dados_impressora SET conta_funrural = 11 WHERE fk_empresa = 3");
+    }
+    // The display shows the dialog over an entry of base `base` and rate
+    // `aliquota`; the user's steps run in it; what the display answers.
+    std::shared_ptr<cDPFunRural> Resumo(double base, double aliquota, std::function<void(Dialogo&)> usuario) {
+        auto entrada = std::make_shared<cDPFunRural>();
+        entrada->Codigo = 9;
+        entrada->Empresa = 3;
+        entrada->SequenciaEntrada = 77;
+        entrada->ContaContabil = 12;
+        entrada->BaseCalculo = base;
+        entrada->Aliquota = aliquota;
+        entrada->ValorFundo = 555;
+        telas->ExpectModal<Dialogo>("frm_resumo_funrural", std::move(usuario));
+        return cDisplayMovimentos().ChamaTelaResumoFunRural(entrada);
+    }
+};
+
+// Base 1000 at 2,3: the store's account, the rate as 2,30 and a fund of
+// 23,00; the new object carries the four values and nothing else.
+TEST_F(ResumoFunRuralTest, TheFundIsTheBaseTimesTheShownRate) {
+    auto r = Resumo(1000, 2.3, [](Dialogo& d) {
+        EXPECT_EQ(d.utxtCodigoContaContabil.Text(), "11");
+        EXPECT_EQ(d.utxtDescricaoContaContabil.Text(), "COFRE");
+        EXPECT_EQ(d.utxtBaseCalculo.Text(), "1000");
+        EXPECT_EQ(d.utxtAliquota.Text(), "2,30");
+        EXPECT_EQ(d.utxtValorFundo.Text(), "23,00");
+        ui::user::PressKey(d, ui::vbKeyF1);
+    });
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->ContaContabil, 11);
+    EXPECT_EQ(r->Aliquota, 2.3);
+    EXPECT_EQ(r->BaseCalculo, 1000);
+    EXPECT_EQ(r->ValorFundo, 23);
+    EXPECT_EQ(r->Codigo, 0);
+    EXPECT_EQ(r->Empresa, 0);
+    EXPECT_EQ(r->SequenciaEntrada, 0);
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+// The rate as typed: rounded half away from zero to what is shown, and the
+// fund from the shown rate; an emptied rate is 0.
+TEST_F(ResumoFunRuralTest, TheRateIsRoundedAsShownAndAnEmptyRateIsZero) {
+    struct Caso {
+        const char* digitado;
+        const char* aliquota;
+        const char* fundo;
+    };
+    const Caso casos[] = {{"1,255", "1,26", "12,60"}, {"", "0,00", "0,00"}, {"0", "0,00", "0,00"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        auto r = Resumo(1000, 2.3, [&](Dialogo& d) {
+            Digita(d.utxtAliquota, c.digitado);
+            Enter(d);
+            EXPECT_EQ(d.utxtAliquota.Text(), c.aliquota);
+            EXPECT_EQ(d.utxtValorFundo.Text(), c.fundo);
+            ui::user::PressKey(d, ui::vbKeyF1);
+        });
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(Valores(r->Aliquota), c.aliquota);
+        EXPECT_EQ(Valores(r->ValorFundo), c.fundo);
+    }
+}
+
+// The account: a number of no account shows no description and is accepted;
+// without the store's default account the box shows 0 with no description.
+TEST_F(ResumoFunRuralTest, AnAccountNumberWithoutAccountIsAccepted) {
+    auto r = Resumo(100, 1, [](Dialogo& d) {
+        Digita(d.utxtCodigoContaContabil, "999");
+        Enter(d);
+        EXPECT_EQ(d.utxtDescricaoContaContabil.Text(), "");
+        ui::user::PressKey(d, ui::vbKeyF1);
+    });
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->ContaContabil, 999);
+
+    Db().Exec("UPDATE dados_impressora SET conta_funrural = NULL");
+    r = Resumo(100, 1, [](Dialogo& d) {
+        EXPECT_EQ(d.utxtCodigoContaContabil.Text(), "0");
+        EXPECT_EQ(d.utxtDescricaoContaContabil.Text(), "");
+        ui::user::PressKey(d, ui::vbKeyF2);
+    });
+    EXPECT_EQ(r, nullptr);
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+// The checks before confirming, and a result that cannot be built: the
+// account number emptied and F1 pressed in its box is reported and the
+// dialog stays open, so no contribution is lost as a cancel.
+TEST_F(ResumoFunRuralTest, ARefusedOrFailedConfirmationKeepsTheDialogOpen) {
+    auto r = Resumo(1000, 2.3, [this](Dialogo& d) {
+        d.utxtAliquota.UserSetText("");
+        Ok();
+        ui::user::PressKey(d, ui::vbKeyF1);
+        d.utxtAliquota.UserSetText("2,30");
+        Digita(d.utxtCodigoContaContabil, "");
+        caixas->ExpectInputBox("");
+        ui::user::PressKey(d, ui::vbKeyF1);
+        ASSERT_EQ(Avisos().size(), 2u);
+        EXPECT_EQ(Avisos()[0], "A Alíquota deve ser informada!");
+        EXPECT_EQ(caixas->LastBox().title, "Suporte Técnico");
+        EXPECT_TRUE(d.Visible());
+        d.utxtDescricaoContaContabil.SetText("");
+        Ok();
+        ui::user::PressKey(d, ui::vbKeyF1);
+        EXPECT_EQ(Avisos().back(), "A Conta Contábil deve ser informada!");
+        Digita(d.utxtCodigoContaContabil, "11");
+        Enter(d);
+        ui::user::PressKey(d, ui::vbKeyF1);
+    });
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->ContaContabil, 11);
+}
+
+}  // namespace
