@@ -4,6 +4,8 @@
 #include <reports/compras/cCtrlRelatoriosCompras.h>
 #include <reports/contabil/frm_ImpressaoBalancete.h>
 #include <reports/duplicatas/frmEmitirDuplicata.h>
+#include <reports/estoque/lst_anvisa_entorpecente.h>
+#include <reports/estoque/lst_produto_controlado_pf.h>
 #include <reports/financeiro/lst_extratopessoa.h>
 #include <reports/financeiro/lst_relatorioFaixaInadimplencia.h>
 #include <reports/fiscal/ar_ListNotasEmiContr.h>
@@ -55,12 +57,17 @@ bool cDisplaydeRelatorios::ChamaTelaRelPedidoCompra() {
 }
 
 bool cDisplaydeRelatorios::ChamaTelaRelAnvisa() {
-    Indisponivel(DeRelatorios("ChamaTelaRelAnvisa"), "lst_anvisa_entorpecente");
-    return false;
+    bool aberta = false;
+    ProtegeChamada(DeRelatorios("ChamaTelaRelAnvisa"), [&] {
+        ui::New<lst_anvisa_entorpecente>()->Show(ui::Modality::Modeless);
+        aberta = true;
+    });
+    return aberta;
 }
 
 void cDisplaydeRelatorios::chamaTelaRelControladoPF() {
-    Indisponivel(DoContrato("ChamaTelaRelControladoPF"), "lst_produto_controlado_pf");
+    ProtegeChamada(DoContrato("ChamaTelaRelControladoPF"),
+                   [&] { ui::New<lst_produto_controlado_pf>()->Show(ui::Modality::Modeless); });
 }
 
 void cDisplaydeRelatorios::RelatorioRetornoBancario(std::shared_ptr<dtoTelaRetornoBancario>&) {

@@ -82,14 +82,15 @@ bool cTelaFiltroRelatorio::SegueCadeia(int tecla) {
     return false;
 }
 
-void cTelaFiltroRelatorio::BarraImprimirAjudaSair(ui::Toolbar& barra, std::function<void()> imprimir) {
-    barra.AddButton("Imprimir", "Imprimir", "imprimir");
+void cTelaFiltroRelatorio::BarraImprimirAjudaSair(ui::Toolbar& barra, std::function<void()> imprimir,
+                                                  const std::string& legendaImprimir) {
+    barra.AddButton(legendaImprimir, legendaImprimir, "imprimir");
     barra.AddButton("   Ajuda   ", "Ajuda", "ajuda");
     barra.AddButton("Sair", "Sair", "sair");
-    barra.ButtonClick = [this, imprimir = std::move(imprimir)](ui::ToolbarButton& botao) {
+    barra.ButtonClick = [this, imprimir = std::move(imprimir), legendaImprimir](ui::ToolbarButton& botao) {
         ProtegeChamada(Caption() + " - Toolbar1_ButtonClick", [&] {
             const std::string legenda = rt::Trim(botao.Caption());
-            if (legenda == "Imprimir")
+            if (legenda == legendaImprimir)
                 imprimir();
             else if (legenda == "Ajuda")
                 frm_help::Mostra();

@@ -73,9 +73,11 @@ protected:
     bool Deixada() const noexcept { return deixada_; }
     void Form_Load() override { deixada_ = false; }
     void Form_Deactivate() override { deixada_ = true; }
-    // The three buttons of the report toolbar; "Imprimir" runs imprimir, the
-    // click trapped under "<screen> - Toolbar1_ButtonClick".
-    void BarraImprimirAjudaSair(ui::Toolbar& barra, std::function<void()> imprimir);
+    // The three buttons of the report toolbar; "Imprimir" (or the screen's
+    // own caption for it) runs imprimir, the click trapped under
+    // "<screen> - Toolbar1_ButtonClick".
+    void BarraImprimirAjudaSair(ui::Toolbar& barra, std::function<void()> imprimir,
+                                const std::string& legendaImprimir = "Imprimir");
     // The box's date, or no date when it is empty or holds none.
     static rt::Date DataDaCaixa(const ui::DateBox& caixa);
 

@@ -518,3 +518,12 @@ SELECT pk_endereco_estoque, 1 FROM tb_endereco_estoque WHERE descricao = 'DEPOSI
 UPDATE duplicata_receber SET codigo_fornecedor = 0 WHERE empresa = 1 AND numero_do_documento IN (1, 2, 3);
 INSERT INTO menu (empresa, usuario, nome, sistema)
 VALUES (1, 1, 'Receber (Alteração)', 1), (1, 1, 'Receber (Exclusão)', 1);
+
+-- A contact adhesive under a controlled NCM code, bought from the supplier
+-- this month: the entries of the health-authority map.
+INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, codigo_unidade, unidade, marca, inativo,
+                     codificacao_fiscal)
+VALUES ('000090', 90, 'COLA DE CONTATO 750ML', '01', 1, 'UN', 'ACO FORTE', 0, '35061090') ON CONFLICT DO NOTHING;
+INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, numero, codigo_fornecedor,
+                                           codigo_do_produto, nome_do_produto, quantidade, data_de_entrada)
+VALUES (9001, 1, 9001, 7001, 1, '000090', 'COLA DE CONTATO 750ML', 24, CURRENT_DATE) ON CONFLICT DO NOTHING;

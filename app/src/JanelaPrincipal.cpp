@@ -335,6 +335,8 @@ const std::vector<frm_principal::MembroRelatorio>& frm_principal::MembrosRelator
         {"Emissão de Nota Fiscal Emitida", [](cIDisplayRelatorios& d) { d.ChamaTelaListagemNotasEmitidas(); }},
         {"Extrato Financeiro por Pessoa", [](cIDisplayRelatorios& d) { d.ChamaTelaExtratoFinanceiro(); }},
         {"Relatório Pis/Cofins", [](cIDisplayRelatorios& d) { d.ChamaTelaRelPisCofins(); }},
+        {"Relatório Anvisa", [](cIDisplayRelatorios& d) { d.ChamaTelaRelAnvisa(); }},
+        {"Relatório Produtos Controlados PF", [](cIDisplayRelatorios& d) { d.chamaTelaRelControladoPF(); }},
         // The trial balance's opener hands it a closing and a period; from
         // here the request is blank and the accounting component asks for them.
         {"Impressão - Balancete",

@@ -50,8 +50,6 @@ TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) 
     auto nada = [](auto f) { return [f] { f(); return false; }; };
     const Caso casos[] = {
         {"lst_pedido_compra", [&] { return d.ChamaTelaRelPedidoCompra(); }},
-        {"lst_anvisa_entorpecente", [&] { return d.ChamaTelaRelAnvisa(); }},
-        {"lst_produto_controlado_pf", nada([&] { d.chamaTelaRelControladoPF(); })},
         {"ar_RelRetornoBancario", nada([&] { d.RelatorioRetornoBancario(retorno); })},
         {"ar_ListPessoaSintetico", nada([&] { d.RelatorioListagemCliente(sintetico, linhas); })},
         {"ar_ListClienteAnalitico", nada([&] { d.RelatorioListagemCliente(analitico, linhas); })},

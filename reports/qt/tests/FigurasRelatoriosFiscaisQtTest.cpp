@@ -1,10 +1,15 @@
-// The fiscal and statement report screens as real windows, and the first
+// The fiscal, statement and controlled-product report screens as real windows, and the first
 // page of their layouts drawn by the Qt renderer, as pictures in the build
 // folder's screenshots/.
 #include <reports/qt/tests/FigurasQt.h>
 #include <reports/tests/RelatoriosTest.h>
 
 #include <reports/contabil/frm_ImpressaoBalancete.h>
+#include <reports/estoque/SqlProdutosControlados.h>
+#include <reports/estoque/ar_anvisa_entorpecente.h>
+#include <reports/estoque/ar_movimento_produto_controlado.h>
+#include <reports/estoque/lst_anvisa_entorpecente.h>
+#include <reports/estoque/lst_produto_controlado_pf.h>
 #include <reports/financeiro/ar_ListInadimplenciaPorFaixa.h>
 #include <reports/financeiro/ar_ExtratoFinanceiro.h>
 #include <reports/financeiro/lst_extratopessoa.h>
@@ -220,6 +225,55 @@ TEST_F(FigurasRelatoriosFiscaisQt, StatementAndPisCofinsLayouts) {
     auto relatorio = rpt::New<ar_RelPisCofins>();
     relatorio->dtoRelPisCofins = pis;
     Fotografa(*relatorio, "relatorio_pis_cofins_ncm");
+}
+
+TEST_F(FigurasRelatoriosFiscaisQt, ControlledSubstanceScreenAndLayout) {
+    FotografaTela(*ui::New<lst_anvisa_entorpecente>(), "relatorio_anvisa");
+
+    Db().Exec(
+        "DELETE FROM cliente; DELETE FROM movimento_cabecalho_nota_fiscal_saida; "
+        "DELETE FROM movimento_nota_fiscal_saida; "
+        "INSERT INTO cliente (codigo, razao_social, pessoa) VALUES (1, 'OFICINA BETA', 2);"
+        "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, numero_nf, "
+        "numero_do_cupom, codigo_do_cliente, nome_do_cliente, nome_do_vendedor, pessoa, cgc, endereco, bairro, "
+        "cidade, uf) VALUES (3, 1, '2024-03-06', 456, 0, 1, 'OFICINA BETA', 'PEDRO', 'J', '12345678000195', "
+        "'AV B, 2', 'BATEL', 'CURITIBA', 'PR');"
+        "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, "
+        "nome_do_produto, quantidade, codigo_fiscal_nacional, data_de_emissao) VALUES "
+        "(1, 3, 1, 'T', 'THINNER', 3, '38140090', '2024-03-06')");
+    auto layout = rpt::New<ar_anvisa_entorpecente>();
+    layout->bolEntrada = false;
+    layout->Inicio = rt::DateSerial(2024, 3, 1);
+    layout->Fim = rt::DateSerial(2024, 3, 31);
+    layout->SqlQuery = controlados::SqlAnvisa(false, layout->Inicio, layout->Fim);
+    Fotografa(*layout, "anvisa_entorpecente");
+}
+
+TEST_F(FigurasRelatoriosFiscaisQt, FederalPoliceScreenAndLayout) {
+    FotografaTela(*ui::New<lst_produto_controlado_pf>(), "relatorio_produtos_controlados_pf");
+
+    Db().Exec(
+        "DELETE FROM produto; DELETE FROM cadastro_unidades; DELETE FROM tb_produto_controlado_pf; "
+        "DELETE FROM tb_unidade_secundaria; DELETE FROM tb_unidadesecundaria_codigobarras; "
+        "DELETE FROM fornecedor; DELETE FROM movimento_cabecalho_nota_fiscal_entrada; "
+        "DELETE FROM movimento_nota_fiscal_entrada; "
+        "INSERT INTO cadastro_unidades (codigo, descricao, unidade) VALUES (10, 'LITRO', 'LT');"
+        "INSERT INTO produto (codigo, descricao, codificacao_fiscal) VALUES ('100', 'COLA', '35061090');"
+        "INSERT INTO tb_produto_controlado_pf (pk_codigo, fk_produto, unidade) VALUES (1, '100', 'LT');"
+        "INSERT INTO tb_unidade_secundaria (pk_codigo, fk_unidade_secundaria, fator_conversao) VALUES (1, 10, 5);"
+        "INSERT INTO tb_unidadesecundaria_codigobarras (fk_produto, fk_unidade_secundaria) VALUES ('100', 1);"
+        "INSERT INTO fornecedor (codigo, razao_social, endereco, cidade, uf) VALUES "
+        "(1, 'QUIMICA SUL LTDA', 'RUA F, 9', 'CURITIBA', 'PR');"
+        "INSERT INTO movimento_cabecalho_nota_fiscal_entrada (empresa, sequencia, numero, data_de_entrada, "
+        "codigo_do_fornecedor, nome_fornecedor, cgc) VALUES (3, 1, 30, '2024-03-31', 1, 'QUIMICA SUL LTDA', "
+        "'11222333000181');"
+        "INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, numero, codigo_do_produto, "
+        "quantidade, data_de_entrada) VALUES (1, 3, 1, 30, '100', 25, '2024-03-31')");
+    auto layout = rpt::New<ar_movimento_produto_controlado>();
+    layout->Inicio = rt::DateSerial(2024, 3, 1);
+    layout->Fim = rt::DateSerial(2024, 3, 31);
+    layout->SqlQuery = controlados::SqlControladoPF(true, false, layout->Inicio, layout->Fim);
+    Fotografa(*layout, "movimento_produto_controlado");
 }
 
 } // namespace
