@@ -84,5 +84,5 @@ std::shared_ptr<Face> AtualComo(std::string_view formulario) {
 #define HOLVEX_CONCATENA2(a, b) a##b
 #define HOLVEX_CONCATENA(a, b) HOLVEX_CONCATENA2(a, b)
 #define HOLVEX_REGISTRA_TELA(Classe)                                                              \
-    static const ::telas_movimento::Registro HOLVEX_CONCATENA(registroTela_, __LINE__)(           \
+    static const ::telas_movimento::Registro HOLVEX_CONCATENA(registroTela_, Classe)(            \
         #Classe, [] { return std::static_pointer_cast<::ui::Form>(::ui::New<Classe>()); })

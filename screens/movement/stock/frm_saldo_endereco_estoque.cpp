@@ -17,7 +17,7 @@
 HOLVEX_REGISTRA_TELA(frm_saldo_endereco_estoque);
 
 namespace {
-constexpr const char* kColunasEnderecos =
+constexpr const char* kColunasSaldoProduto =
     "Código;1500;6;1;;;4;0;0;-1;-1|Descrição;5000;4;0;;;4;0;0;-1;-1|Estoque;1800;6;1;;;4;0;0;-1;-1";
 }  // namespace
 
@@ -29,7 +29,7 @@ frm_saldo_endereco_estoque::frm_saldo_endereco_estoque() {
     Rotulado(lblUnidade, "Unidade", utxtUnidade, 7560, 540, 1560);
     for (ui::TextBox* t : {&utxtCodigoProduto, &utxtDescricaoProduto, &utxtUnidade}) t->SetEnabled(false);
 
-    ufgListagemEnderecos.SetColumnDefinitions(kColunasEnderecos);
+    ufgListagemEnderecos.SetColumnDefinitions(kColunasSaldoProduto);
     ufgListagemEnderecos.SetEditable(false);
     ufgListagemEnderecos.SetBuiltInHeaderSort(true);
     ufgListagemEnderecos.Move(120, 1230, 9045, 3120);

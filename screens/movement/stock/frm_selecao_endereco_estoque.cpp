@@ -48,7 +48,7 @@ bool ModoVenda(uint8_t tipo) {
 bool EhNumero(const std::string& texto) {
     return !rt::Trim(texto).empty() && rt::IsNumeric(rt::Variant(texto));
 }
-double Numero(const std::string& texto) { return EhNumero(texto) ? rt::CDbl(rt::Variant(texto)) : 0.0; }
+double NumeroDaCaixa(const std::string& texto) { return EhNumero(texto) ? rt::CDbl(rt::Variant(texto)) : 0.0; }
 
 }  // namespace
 
@@ -158,7 +158,7 @@ void frm_selecao_endereco_estoque::Form_Activate() {
             utxtQuantidadeMovimentacao.SetText(rt::Format(rt::Variant(selecao.QuantidadeMovimento), MascaraEstoque()));
             if (selecao.CodListaMovimento > 0)
                 utxtPrecoUnitario.SetText(rt::Format(rt::Variant(selecao.PrecoUnitarioMovimento), MascaraVenda()));
-            if (Numero(utxtPrecoUnitario.Text()) > 0) CalculaValorTotal();
+            if (NumeroDaCaixa(utxtPrecoUnitario.Text()) > 0) CalculaValorTotal();
         }
     });
 }
@@ -181,7 +181,7 @@ void frm_selecao_endereco_estoque::ComportamentoTela() {
             ugbPainel.SetTop(2700);
             Move(Left(), Top(), Width(), 3675);
             if (selecao.DPProduto()->Fracionado == 0)
-                utxtQuantidade.SetText(rt::Format(rt::Variant(Numero(utxtQuantidade.Text())),
+                utxtQuantidade.SetText(rt::Format(rt::Variant(NumeroDaCaixa(utxtQuantidade.Text())),
                                                   MascaraEstoque()));
             enderecos = Tipo(tipo, ETipoMovimento::DevolucaoCompras) ? Controlador().ObtenhaEnderecosEstoqueSaida()
                                                  : Controlador().ObtenhaEnderecosEstoqueEntrada();
@@ -285,8 +285,8 @@ void frm_selecao_endereco_estoque::ObtenhaPrecoProduto() {
 void frm_selecao_endereco_estoque::CalculaValorTotal() {
     ProtegeChamada(Origem("CalculaValorTotal"), [&] {
         const std::string& quantidade = utxtQuantidadeMovimentacao.Text();
-        if (!EhNumero(quantidade) || Numero(quantidade) <= 0) return;
-        const double total = Numero(quantidade) * Numero(utxtPrecoUnitario.Text());
+        if (!EhNumero(quantidade) || NumeroDaCaixa(quantidade) <= 0) return;
+        const double total = NumeroDaCaixa(quantidade) * NumeroDaCaixa(utxtPrecoUnitario.Text());
         utxtValorTotal.SetText(rt::Format(rt::Variant(total), MascaraVenda()));
     });
 }
@@ -295,12 +295,12 @@ std::shared_ptr<cDPSelecaoEnderecoEstoque> frm_selecao_endereco_estoque::Preench
     return ProtegeChamada(Origem("PreencherDominioProblema"), std::shared_ptr<cDPSelecaoEnderecoEstoque>(), [&] {
         auto novo = std::make_shared<cDPSelecaoEnderecoEstoque>();
         novo->TipoMovimento = Selecao().TipoMovimento;
-        novo->Quantidade = Numero(utxtQuantidade.Text());
+        novo->Quantidade = NumeroDaCaixa(utxtQuantidade.Text());
         if (modo_ == Modo::Venda) {
             CalculaValorTotal();
-            novo->QuantidadeMovimento = Numero(utxtQuantidadeMovimentacao.Text());
-            novo->PrecoUnitarioMovimento = Numero(utxtPrecoUnitario.Text());
-            novo->ValorTotalMovimento = Numero(utxtValorTotal.Text());
+            novo->QuantidadeMovimento = NumeroDaCaixa(utxtQuantidadeMovimentacao.Text());
+            novo->PrecoUnitarioMovimento = NumeroDaCaixa(utxtPrecoUnitario.Text());
+            novo->ValorTotalMovimento = NumeroDaCaixa(utxtValorTotal.Text());
             novo->CodListaMovimento = ListaSelecionada();
         }
         novo->DPEnderecoEstoque()->Codigo = EnderecoSelecionado();
@@ -313,7 +313,7 @@ bool frm_selecao_endereco_estoque::ValidaQuantidadeMovimentacao() {
     return ProtegeChamada(Origem("ValidaQuantidadeMovimentacao"), false, [&] {
         // A box at 0 (or holding no number) has nothing to check: the user
         // may leave it, for "Cancelar" too; "Confirmar" checks everything.
-        if (Numero(utxtQuantidadeMovimentacao.Text()) <= 0) return true;
+        if (NumeroDaCaixa(utxtQuantidadeMovimentacao.Text()) <= 0) return true;
         auto novo = PreencherDominioProblema();
         if (!novo) return false;
         bool negativo = Selecao().LiberaEstoque || parametros_->EstoqueNegativo;
