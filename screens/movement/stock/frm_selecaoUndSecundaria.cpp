@@ -22,15 +22,15 @@ HOLVEX_REGISTRA_TELA(frm_selecaoUndSecundaria);
 
 namespace {
 
-enum Coluna { cID, cCodUnidade, cUnidade, cSigla, cFator, cCodBarras, cAutomatico, cPreco, kColunas };
+enum ColunaUnidade { uID, uCodUnidade, uUnidade, uSigla, uFator, uCodBarras, uAutomatico, uPreco, kColunasUnidade };
 
-struct DefinicaoColuna {
+struct DefinicaoColunaUnidade {
     const char* titulo;
     int largura;
     ui::Alignment alinhamento;
 };
 
-constexpr DefinicaoColuna kGrade[kColunas] = {
+constexpr DefinicaoColunaUnidade kGradeUnidades[kColunasUnidade] = {
     {"ID", 500, ui::Alignment::Right},
     {"Cód. Und", 900, ui::Alignment::Right},
     {"Unidade Secundária", 1300, ui::Alignment::Left},
@@ -100,12 +100,12 @@ bool frm_selecaoUndSecundaria::carregaParametros() {
 void frm_selecaoUndSecundaria::FormaGrid() {
     ProtegeChamada(Caption() + " - FormaGrid", [&] {
         grade.SetRows(1);
-        grade.SetCols(kColunas);
+        grade.SetCols(kColunasUnidade);
         grade.SetRows(2);
-        for (int c = 0; c < kColunas; ++c) {
-            grade.SetColumnHeader(c, kGrade[c].titulo);
-            grade.SetColumnWidth(c, kGrade[c].largura);
-            grade.SetColumnAlignment(c, kGrade[c].alinhamento);
+        for (int c = 0; c < kColunasUnidade; ++c) {
+            grade.SetColumnHeader(c, kGradeUnidades[c].titulo);
+            grade.SetColumnWidth(c, kGradeUnidades[c].largura);
+            grade.SetColumnAlignment(c, kGradeUnidades[c].alinhamento);
         }
     });
 }
@@ -118,17 +118,17 @@ void frm_selecaoUndSecundaria::preencheGrid() {
             if (!entrada) continue;
             auto unidade = colColecao->ItemAs<cDPUnidadeSecundaria>(rt::Variant(std::to_string(entrada->Codigo)));
             auto medida = unidade->DPUnidadeMedida();
-            grade.SetTextMatrix(linha, cID, std::to_string(unidade->Codigo));
-            grade.SetTextMatrix(linha, cCodUnidade, std::to_string(medida->Codigo));
-            grade.SetTextMatrix(linha, cUnidade, medida->Descricao);
-            grade.SetTextMatrix(linha, cSigla, medida->Unidade);
-            grade.SetTextMatrix(linha, cFator, rt::Format(rt::Variant(unidade->FatorConversao),
+            grade.SetTextMatrix(linha, uID, std::to_string(unidade->Codigo));
+            grade.SetTextMatrix(linha, uCodUnidade, std::to_string(medida->Codigo));
+            grade.SetTextMatrix(linha, uUnidade, medida->Descricao);
+            grade.SetTextMatrix(linha, uSigla, medida->Unidade);
+            grade.SetTextMatrix(linha, uFator, rt::Format(rt::Variant(unidade->FatorConversao),
                                                            parametros_->FormatoDecimalEstoque));
-            grade.SetTextMatrix(linha, cCodBarras, unidade->DPCodigoBarras()->CodigoBarras);
-            grade.SetTextMatrix(linha, cAutomatico, unidade->Automatico == 1 ? "Sim" : "Não");
+            grade.SetTextMatrix(linha, uCodBarras, unidade->DPCodigoBarras()->CodigoBarras);
+            grade.SetTextMatrix(linha, uAutomatico, unidade->Automatico == 1 ? "Sim" : "Não");
             const rt::Currency preco = ProtegeChamada(Caption() + " - CalculaPrecoUnidadeSecundaria", rt::Currency(),
                                                       [&] { return CalculaPrecoUnidadeSecundaria(*unidade); });
-            grade.SetTextMatrix(linha, cPreco, rt::Format(rt::Variant(preco), parametros_->FormatoDecimalVenda));
+            grade.SetTextMatrix(linha, uPreco, rt::Format(rt::Variant(preco), parametros_->FormatoDecimalVenda));
             ++linha;
             grade.SetRows(linha + 1);
         }
@@ -138,13 +138,13 @@ void frm_selecaoUndSecundaria::preencheGrid() {
 void frm_selecaoUndSecundaria::selecionaUnidade() {
     ProtegeChamada(Caption() + " - selecionaUnidade", [&] {
         const int linha = grade.SelectedRow();
-        const bool escolhivel = grade.IsDataRow(linha) && grade.Cols() > cCodUnidade &&
-                                !rt::Trim(grade.TextMatrix(linha, cCodUnidade)).empty();
+        const bool escolhivel = grade.IsDataRow(linha) && grade.Cols() > uCodUnidade &&
+                                !rt::Trim(grade.TextMatrix(linha, uCodUnidade)).empty();
         if (!escolhivel) {
             cErros().Alerta("Código de Barras Inválido ! Selecione outro Código!", 48);
             return;
         }
-        strCodigoUNSec = grade.TextMatrix(linha, cID);
+        strCodigoUNSec = grade.TextMatrix(linha, uID);
         Unload();
     });
 }
