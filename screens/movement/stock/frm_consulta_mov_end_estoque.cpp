@@ -25,7 +25,7 @@ HOLVEX_REGISTRA_TELA(frm_consulta_mov_end_estoque);
 
 namespace {
 
-constexpr const char* kColunas =
+constexpr const char* kColunasMovimentos =
     "Nº Documento;1305 ;6;1;;;4;0;0;-1;-1|Código;1275 ;6;0;;;4;0;0;-1;-1|Produto;3120 ;4;0;;;4;0;0;-1;-1|"
     "UN;465 ;5;0;;;4;0;0;-1;-1|Quantidade;1770 ;6;1;;;4;0;0;-1;-1|Endereço Estoque;3045 ;4;0;;;4;0;0;-1;-1|"
     "Tipo de Movimentação;1815;5;0;;;4;0;0;-1;-1|Data;975;5;2;;;4;0;0;-1;-1";
@@ -62,7 +62,7 @@ frm_consulta_mov_end_estoque::frm_consulta_mov_end_estoque()
     for (ui::TextBox* t : {&utxtDescricaoEnderecoEstoque, &utxtDescricaoProduto, &utxtDescricaoGrupoProduto})
         t->SetEnabled(false);
 
-    ufgListagem.SetColumnDefinitions(kColunas);
+    ufgListagem.SetColumnDefinitions(kColunasMovimentos);
     ufgListagem.SetEditable(false);
     ufgListagem.SetBuiltInHeaderSort(true);
     ufgListagem.SetAllowColumnResize(true);

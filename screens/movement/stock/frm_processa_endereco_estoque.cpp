@@ -21,7 +21,7 @@ HOLVEX_REGISTRA_TELA(frm_processa_endereco_estoque);
 
 namespace {
 
-constexpr const char* kColunas =
+constexpr const char* kColunasProcessamento =
     "Código;1000;4;0;;;4;0;0;-1;0|Descrição produto;4000;4;0;;;4;0;0;-1;0|UND;500;4;0;;;4;0;0;-1;0|"
     "Endereço;1000;6;1;;;4;0;0;-1;0|Nome do endereço;2500;4;0;;;4;0;0;-1;0|"
     "Saldo do endereço;1600;6;1;;;4;0;0;-1;0|Saldo do movimento;1700;6;1;;;4;0;0;-1;0|"
@@ -45,7 +45,7 @@ frm_processa_endereco_estoque::frm_processa_endereco_estoque()
     utxtDescricaoEnderecoEstoque.Move(1680, 1455, 4200, 315);
     for (ui::TextBox* t : {&utxtDescricaoGrupoProduto, &utxtDescricaoProduto, &utxtDescricaoEnderecoEstoque})
         t->SetEnabled(false);
-    ufgGradeItens.SetColumnDefinitions(kColunas);
+    ufgGradeItens.SetColumnDefinitions(kColunasProcessamento);
     ufgGradeItens.SetEditable(false);
     ufgGradeItens.SetBuiltInHeaderSort(true);
     ufgGradeItens.SetAllowColumnResize(true);

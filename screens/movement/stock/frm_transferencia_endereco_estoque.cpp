@@ -25,7 +25,7 @@ HOLVEX_REGISTRA_TELA(frm_transferencia_endereco_estoque);
 
 namespace {
 
-double Numero(const ui::TextBox& t) { return rt::CDbl(rt::Variant(t.Text())); }
+double NumeroDaTransferencia(const ui::TextBox& t) { return rt::CDbl(rt::Variant(t.Text())); }
 
 // A code box's text as an address code; nothing when it is not a number.
 bool CodigoNumerico(const std::string& texto, int32_t& codigo) {
@@ -219,25 +219,25 @@ void frm_transferencia_endereco_estoque::PreencherEnderecoEstoque(Lado lado,
 void frm_transferencia_endereco_estoque::CalcularValoresPelaOrigem() {
     if (utxtEstoqueOrigem.Text().empty()) utxtEstoqueOrigem.SetText(Formata(0));
     if (utxtEstoqueDestino.Text().empty()) utxtEstoqueDestino.SetText(Formata(0));
-    const double diferenca = dblQtdOriginalOrigem - Numero(utxtEstoqueOrigem);
+    const double diferenca = dblQtdOriginalOrigem - NumeroDaTransferencia(utxtEstoqueOrigem);
     utxtQtdTransferencia.SetText(Formata(std::fabs(diferenca)));
-    utxtEstoqueOrigem.SetText(Formata(Numero(utxtEstoqueOrigem)));
+    utxtEstoqueOrigem.SetText(Formata(NumeroDaTransferencia(utxtEstoqueOrigem)));
     utxtEstoqueDestino.SetText(Formata(diferenca + dblQtdOriginalDestino_));
 }
 
 void frm_transferencia_endereco_estoque::CalcularValoresPeloDestino() {
     if (utxtEstoqueOrigem.Text().empty()) utxtEstoqueOrigem.SetText(Formata(0));
     if (utxtEstoqueDestino.Text().empty()) utxtEstoqueDestino.SetText(Formata(0));
-    const double diferenca = dblQtdOriginalDestino_ - Numero(utxtEstoqueDestino);
+    const double diferenca = dblQtdOriginalDestino_ - NumeroDaTransferencia(utxtEstoqueDestino);
     utxtQtdTransferencia.SetText(Formata(std::fabs(diferenca)));
     utxtEstoqueOrigem.SetText(Formata(diferenca + dblQtdOriginalOrigem));
-    utxtEstoqueDestino.SetText(Formata(Numero(utxtEstoqueDestino)));
+    utxtEstoqueDestino.SetText(Formata(NumeroDaTransferencia(utxtEstoqueDestino)));
 }
 
 void frm_transferencia_endereco_estoque::CalcularValoresPelaTransferencia() {
     utxtQtdTransferencia.SetText(utxtQtdTransferencia.Text().empty() ? Formata(0)
-                                                                      : Formata(Numero(utxtQtdTransferencia)));
-    const double transferencia = Numero(utxtQtdTransferencia);
+                                                                      : Formata(NumeroDaTransferencia(utxtQtdTransferencia)));
+    const double transferencia = NumeroDaTransferencia(utxtQtdTransferencia);
     utxtEstoqueOrigem.SetText(Formata(dblQtdOriginalOrigem - transferencia));
     utxtEstoqueDestino.SetText(Formata(transferencia + dblQtdOriginalDestino_));
 }
@@ -273,12 +273,12 @@ std::shared_ptr<cDPRetorno> frm_transferencia_endereco_estoque::VerificarCampos(
                utxtQtdTransferencia.Text().empty()) {
         // Before the sums: an emptied box is asked for, not summed.
         r->Mensagem = "A quantidade de transfêrencia e as quantidades dos estoques devem ser informadas!";
-    } else if (fixo(Numero(utxtEstoqueOrigem)) + fixo(Numero(utxtEstoqueDestino)) !=
+    } else if (fixo(NumeroDaTransferencia(utxtEstoqueOrigem)) + fixo(NumeroDaTransferencia(utxtEstoqueDestino)) !=
                fixo(dblQtdOriginalDestino_) + fixo(dblQtdOriginalOrigem)) {
         r->Mensagem = "Valor da soma dos endereços inválido!";
-    } else if (!(Numero(utxtQtdTransferencia) > 0)) {
+    } else if (!(NumeroDaTransferencia(utxtQtdTransferencia) > 0)) {
         r->Mensagem = "A quantidade da transferência deve ser maior que 0!";
-    } else if (Numero(utxtEstoqueOrigem) < 0 || Numero(utxtEstoqueDestino) < 0) {
+    } else if (NumeroDaTransferencia(utxtEstoqueOrigem) < 0 || NumeroDaTransferencia(utxtEstoqueDestino) < 0) {
         r->Mensagem = "A quantidade dos estoques não podem ser menor que 0!";
     } else {
         r->Resultado = true;
@@ -298,8 +298,8 @@ void frm_transferencia_endereco_estoque::Transferir() {
         pedido->CodigoProduto = utxtCodigoProduto.Text();
         pedido->CodigoOrigem = rt::CLng(rt::Variant(utxtCodigoEnderecoOrigem.Text()));
         pedido->CodigoDestino = rt::CLng(rt::Variant(utxtCodigoEnderecoDestino.Text()));
-        pedido->QtdAlteradaOrigem = dblQtdOriginalDestino_ - Numero(utxtEstoqueDestino);
-        pedido->QtdAlteradaDestino = dblQtdOriginalOrigem - Numero(utxtEstoqueOrigem);
+        pedido->QtdAlteradaOrigem = dblQtdOriginalDestino_ - NumeroDaTransferencia(utxtEstoqueDestino);
+        pedido->QtdAlteradaDestino = dblQtdOriginalOrigem - NumeroDaTransferencia(utxtEstoqueOrigem);
         auto resposta = Controlador().TransferirSaldoEndereco(pedido);
         if (resposta) cErros().Alerta(resposta->Mensagem, 0);
         Unload();
