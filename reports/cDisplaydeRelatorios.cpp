@@ -4,6 +4,7 @@
 #include <reports/compras/cCtrlRelatoriosCompras.h>
 #include <reports/contabil/frm_ImpressaoBalancete.h>
 #include <reports/duplicatas/frmEmitirDuplicata.h>
+#include <reports/estoque/ar_impressaoConsumo.h>
 #include <reports/estoque/lst_anvisa_entorpecente.h>
 #include <reports/estoque/lst_produto_controlado_pf.h>
 #include <reports/financeiro/lst_extratopessoa.h>
@@ -13,14 +14,19 @@
 #include <reports/fiscal/lst_nota_emitida.h>
 #include <reports/fiscal/lst_pisccofins.h>
 #include <reports/frm_central_relatorios.h>
+#include <reports/recibos/ar_RelRecibo.h>
+#include <reports/vendas/cCtrlRelatoriosVenda.h>
 
 #include <com/Registry.h>
+#include <core/Enumeracoes.h>
 #include <core/ProtegeChamada.h>
+#include <domain/documentos/cDPImpressaoPedido.h>
 #include <domain/listagens/dtoTelaListMovSaidas.h>
 #include <domain/pessoas/dtoListagemClientes.h>
 #include <screens/registration/cTelaConsultaFamilia.h>
 
 #include <report/Viewer.h>
+#include <rt/Error.h>
 #include <ui/Form.h>
 
 #include <algorithm>
@@ -138,14 +144,23 @@ void cDisplaydeRelatorios::ChamaTelaRelEmissaoDuplicata() {
                    [&] { ui::DefaultInstance<frmEmitirDuplicata>().Show(ui::Modality::Modeless); });
 }
 
-bool cDisplaydeRelatorios::EmissaoRecibo(const std::shared_ptr<dtoTelaEmissaoRecibo>&, uint8_t) {
-    Indisponivel(DeRelatorios("EmissaoRecibo"), "ar_RelRecibo");
+bool cDisplaydeRelatorios::EmissaoRecibo(const std::shared_ptr<dtoTelaEmissaoRecibo>& dtoTelaRecibo,
+                                         uint8_t bytModal) {
+    ProtegeChamada(DeRelatorios("EmissaoRecibo"), [&] {
+        auto layout = rpt::DefaultInstance<ar_RelRecibo>();
+        layout->dtoTelaEmRecibo = dtoTelaRecibo;
+        rpt::Show(layout, bytModal == 1 ? ui::Modality::Modal : ui::Modality::Modeless);
+    });
     return false;
 }
 
-rt::Variant cDisplaydeRelatorios::ImpressaoConsumo(std::shared_ptr<cDPMovimentacaoConsumo>&, bool&) {
-    // No trap of its own: only the box of the layout that is missing.
-    cTelaConsultaFamilia::TelaIndisponivel("ar_impressaoConsumo");
+rt::Variant cDisplaydeRelatorios::ImpressaoConsumo(std::shared_ptr<cDPMovimentacaoConsumo>& DPMovConsumo,
+                                                   bool& bolTipoImpressao) {
+    // No trap of its own: an error reaches the movement screen, which reports it.
+    auto layout = rpt::DefaultInstance<ar_impressaoConsumo>();
+    layout->DPMovConsumo = DPMovConsumo;
+    layout->bolTipoImpressao = bolTipoImpressao;
+    rpt::Show(layout, ui::Modality::Modal);
     return {};
 }
 
@@ -182,8 +197,17 @@ void cDisplaydeRelatorios::ChamaTelaRelInadimplenciaPorFaixa() {
                    [&] { ui::New<lst_relatorioFaixaInadimplencia>()->Show(ui::Modality::Modeless); });
 }
 
-void cDisplaydeRelatorios::ImprimirPedido(std::shared_ptr<cDPImpressaoPedido>&) {
-    Indisponivel(DoContrato("ImprimirPedido"), "cCtrlRelatoriosVenda");
+void cDisplaydeRelatorios::ImprimirPedido(std::shared_ptr<cDPImpressaoPedido>& DPImpressao) {
+    ProtegeChamada(DoContrato("ImprimirPedido"), [&] {
+        if (!DPImpressao) rt::Raise(rt::errnum::ObjectNotSet);
+        auto controlador = std::make_shared<cCtrlRelatoriosVenda>();
+        switch (DPImpressao->TipoImpressao) {
+        case eImpressaoVenda::ImpressaoSeparacaoEstoquista:
+        case eImpressaoVenda::ImpressaoSeparacaoEstoquistaOrcamento:
+        case eImpressaoVenda::ReimpressaoSeparacao: controlador->GerarSeparacaoEstoquista(DPImpressao); break;
+        default: controlador->GerarImpressaoPedido(DPImpressao); break;
+        }
+    });
 }
 
 void cDisplaydeRelatorios::ChamaRelatorioInventarioProdutoActive(std::shared_ptr<dtoInventarioProduto>&) {

@@ -76,6 +76,8 @@ const std::vector<Pagina>& Paginas() {
           "ImpEntradaMercadoriasParcelamento", "ImpEntradaMercadoriasItens", "ImpSeparacaoEntradaMercadoriasItens"},
          Orientacao::Impressora, 450, 0, 450, 0},
         {{"ar_DuplicataMeiaFolha", "ar_Nota_Promissoria"}, Orientacao::Retrato, 540, 840, 200, 840},
+        {{"ar_impressaoConsumo"}, Orientacao::Retrato, 840, 840, 200, 840},
+        {{"ar_RelRecibo"}, Orientacao::Retrato, 540, 840, 200, 840},
     };
     return paginas;
 }
@@ -201,6 +203,15 @@ rpt::Line& cLayoutRelatorio::Linha(rpt::Section& s, std::string nome, int top, i
     return l;
 }
 
+rpt::Shape& cLayoutRelatorio::Moldura(rpt::Section& s, std::string nome, int left, int top, int width, int height) {
+    auto& m = s.Add<rpt::Shape>(std::move(nome));
+    m.Left = left;
+    m.Top = top;
+    m.Width = width;
+    m.Height = height;
+    return m;
+}
+
 int cLayoutRelatorio::BlocoCabecalho(rpt::Section& s, int top, int largura) {
     Rotulo(s, "lblEmpresaFixo", "Empresa:", 60, top, 1000, 240, rpt::Alignment::Left, true);
     Rotulo(s, "lblempresa", "", 1100, top, 6000, 240, rpt::Alignment::Left, true);
@@ -231,26 +242,26 @@ void cLayoutRelatorio::RotulosDoFrameOcultos(rpt::Section& s) {
 }
 
 void cLayoutRelatorio::RodapePadrao(rpt::Section& s, Rodape texto, int largura, bool comData,
-                                    const char* legendaPagina) {
-    Linha(s, "linRodape", 20, 60, largura - 60);
+                                    const char* legendaPagina, int topo) {
+    Linha(s, "linRodape", topo + 20, 60, largura - 60);
     int esquerda = 60;
     if (comData) {
-        Rotulo(s, "lbl_datarodape", "", 60, 60, 2200);
+        Rotulo(s, "lbl_datarodape", "", 60, topo + 60, 2200);
         esquerda = 2300;
     }
     if (texto == Rodape::Campo)
-        Caixa(s, "txtRodape", esquerda, 60, 5000);
+        Caixa(s, "txtRodape", esquerda, topo + 60, 5000);
     else
-        Rotulo(s, "lbl_tarvo", cRelatorios::TextoRodape(), esquerda, 60, 5000);
-    Rotulo(s, "lblPagina", legendaPagina, largura - 2100, 60, 700, 240, rpt::Alignment::Right);
-    auto& numero = Caixa(s, "txtPaginaNumero", largura - 1380, 60, 500, {}, rpt::Alignment::Center);
+        Rotulo(s, "lbl_tarvo", cRelatorios::TextoRodape(), esquerda, topo + 60, 5000);
+    Rotulo(s, "lblPagina", legendaPagina, largura - 2100, topo + 60, 700, 240, rpt::Alignment::Right);
+    auto& numero = Caixa(s, "txtPaginaNumero", largura - 1380, topo + 60, 500, {}, rpt::Alignment::Center);
     numero.DataField.clear();
     numero.Summary = rpt::SummaryType::PageNumber;
     numero.SummaryRunning = rpt::SummaryRunning::All;
-    Rotulo(s, "lblDe", "de", largura - 880, 60, 300, 240, rpt::Alignment::Center);
-    auto& total = Caixa(s, "txtPaginaTotal", largura - 560, 60, 500, {}, rpt::Alignment::Center);
+    Rotulo(s, "lblDe", "de", largura - 880, topo + 60, 300, 240, rpt::Alignment::Center);
+    auto& total = Caixa(s, "txtPaginaTotal", largura - 560, topo + 60, 500, {}, rpt::Alignment::Center);
     total.DataField.clear();
     total.Summary = rpt::SummaryType::PageCount;
     total.SummaryRunning = rpt::SummaryRunning::All;
-    s.Height = std::max(s.Height, 340);
+    s.Height = std::max(s.Height, topo + 340);
 }

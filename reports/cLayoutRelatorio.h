@@ -125,6 +125,8 @@ protected:
                                std::string formato = {}, rpt::Alignment alinhamento = rpt::Alignment::Left,
                                int height = 240);
     static rpt::Line& Linha(rpt::Section& s, std::string nome, int top, int left, int right);
+    // A rectangle framing a part of the section.
+    static rpt::Shape& Moldura(rpt::Section& s, std::string nome, int left, int top, int width, int height);
     // The standard block of the listing header: "Empresa:", lblempresa,
     // lbl_cidade, lbl_data_atual; "Relatório:", lbl_tiporelatorio;
     // "Filtros:" and the four filter boxes. Answers the height it took.
@@ -134,8 +136,9 @@ protected:
     static void RotulosDoFrameOcultos(rpt::Section& s);
     // The page footer: a line, the footer text (txtRodape bound to its
     // field, or the empty label lbl_tarvo), "Página", the page number, "de",
-    // the page count; with comData, lbl_datarodape first.
+    // the page count; with comData, lbl_datarodape first. A document whose
+    // last band closes with this row gives its top (topo).
     enum class Rodape { Campo, Rotulo };
     static void RodapePadrao(rpt::Section& s, Rodape texto, int largura, bool comData,
-                             const char* legendaPagina = "Página");
+                             const char* legendaPagina = "Página", int topo = 0);
 };

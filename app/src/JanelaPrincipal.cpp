@@ -314,16 +314,15 @@ const std::vector<frm_principal::MembroMovimento>& frm_principal::MembrosMovimen
 
 namespace {
 
-// The sample store's quote (sequence 1), printed by the sales printout
-// controller as the report display will: previewed, with the delivery receipt.
-void ImprimeOrcamentoExemplo(eImpressaoVenda tipo, const char* operacao) {
+// The sample store's quote (sequence 1), printed through the
+// report display: previewed, with the delivery receipt.
+void ImprimeOrcamentoExemplo(cIDisplayRelatorios& d, eImpressaoVenda tipo) {
     auto pedido = std::make_shared<cDPImpressaoPedido>();
     pedido->Venda = std::make_shared<cDPVenda>();
     pedido->Venda->Sequencia = 1;
     pedido->TipoImpressao = tipo;
     pedido->TipoRodape = 2;
-    com::CallByName(com::CreateObject("Gastiq.cCtrlRelatoriosVenda"), operacao,
-                    {rt::Variant(rt::ObjectPtr(pedido))});
+    d.ImprimirPedido(pedido);
 }
 
 }  // namespace
@@ -346,10 +345,10 @@ const std::vector<frm_principal::MembroRelatorio>& frm_principal::MembrosRelator
          }},
         {"Emissão De Duplicata", [](cIDisplayRelatorios& d) { d.ChamaTelaRelEmissaoDuplicata(); }},
         {"Impressão - Orçamento",
-         [](cIDisplayRelatorios&) { ImprimeOrcamentoExemplo(eImpressaoVenda::ImpressaoOrcamento, "GerarImpressaoPedido"); }},
+         [](cIDisplayRelatorios& d) { ImprimeOrcamentoExemplo(d, eImpressaoVenda::ImpressaoOrcamento); }},
         {"Impressão - Separação de estoque",
-         [](cIDisplayRelatorios&) {
-             ImprimeOrcamentoExemplo(eImpressaoVenda::ImpressaoSeparacaoEstoquistaOrcamento, "GerarSeparacaoEstoquista");
+         [](cIDisplayRelatorios& d) {
+             ImprimeOrcamentoExemplo(d, eImpressaoVenda::ImpressaoSeparacaoEstoquistaOrcamento);
          }},
         // The sample entry (sequence 1) and purchase order (1); the order
         // entry screen prints its order through the same member.

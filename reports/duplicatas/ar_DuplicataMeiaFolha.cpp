@@ -13,15 +13,6 @@ namespace {
 
 using A = rpt::Alignment;
 
-rpt::Shape& Moldura(rpt::Section& s, const char* nome, int left, int top, int width, int height) {
-    auto& m = s.Add<rpt::Shape>(nome);
-    m.Left = left;
-    m.Top = top;
-    m.Width = width;
-    m.Height = height;
-    return m;
-}
-
 }  // namespace
 
 ar_DuplicataMeiaFolha::ar_DuplicataMeiaFolha()

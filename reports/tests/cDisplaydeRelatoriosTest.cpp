@@ -36,16 +36,13 @@ TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) 
         std::function<bool()> chama;  // the member's answer, false for those without one
     };
     std::shared_ptr<dtoTelaRetornoBancario> retorno;
-    std::shared_ptr<cDPImpressaoPedido> pedido;
     std::shared_ptr<dtoInventarioProduto> inventario;
     std::shared_ptr<cDPRelatorio> cabecalho;
     std::shared_ptr<rt::Collection> linhas;
     std::shared_ptr<cDPEmpresas> empresas;
     std::shared_ptr<dtoRelComissaoParticipante> comissao;
     std::shared_ptr<dtoRelVendaGeral> venda;
-    std::shared_ptr<cDPMovimentacaoConsumo> consumo;
     std::string tipo;
-    bool impressao = false;
     rt::Variant vendas;
     auto nada = [](auto f) { return [f] { f(); return false; }; };
     const Caso casos[] = {
@@ -58,11 +55,8 @@ TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) 
         {"lst_curva_abcd", nada([&] { d.ChamaTelaRelCurvaABCProdutos(1); })},
         {"lst_vendascomissoespart", nada([&] { d.ChamaTelaRelVendaComissaoParticipantes(); })},
         {"lst_EmitirRecibo", nada([&] { d.ChamaTelaRelEmissaoRecibo(); })},
-        {"ar_RelRecibo", [&] { return d.EmissaoRecibo(nullptr, 1); }},
-        {"ar_impressaoConsumo", [&] { return !d.ImpressaoConsumo(consumo, impressao).IsEmpty(); }},
         {"list_produtos", nada([&] { d.ChamaListagemProdutos(); })},
         {"ar_relatorio_vendas_geral", nada([&] { d.RelatorioVendaGeral(vendas, venda); })},
-        {"cCtrlRelatoriosVenda", nada([&] { d.ImprimirPedido(pedido); })},
         {"ar_InventarioProduto", nada([&] { d.ChamaRelatorioInventarioProdutoActive(inventario); })},
         {"arMovimentacaoEndEstoqueAnalitico", nada([&] { d.ImprimirMovimentacoesEnderecoEstoque(cabecalho, linhas); })},
         {"frm_relatorio_movimento_meta_vendas", nada([&] { d.ChamaTelaRelatorioMovimentoMetaVendas(); })},

@@ -5,6 +5,7 @@
 // preview read while it is open.
 #include "VendasTest.h"
 
+#include <reports/cDisplaydeRelatorios.h>
 #include <reports/vendas/ImpOrcamento.h>
 #include <reports/vendas/ImpSeparacao.h>
 #include <reports/vendas/cCtrlRelatoriosVenda.h>
@@ -177,6 +178,29 @@ TEST_F(CtrlRelatoriosVenda, SeparacaoPeloControlador) {
     EXPECT_EQ(enderecos, (std::vector<std::string>{"2 - RUA DO ORCAMENTO"}));
     EXPECT_EQ(rastros, (std::vector<std::string>{"SP1"}));
     EXPECT_EQ(lotes, (std::vector<std::string>{"L10"}));
+}
+
+// The report display sends the three separation kinds to the slip and every
+// other kind to the quote or order document.
+TEST_F(CtrlRelatoriosVenda, DisplayEscolheOLayoutPeloTipo) {
+    cDisplaydeRelatorios display;
+    const struct {
+        T tipo;
+        int32_t sequencia;
+        const char* layout;
+    } casos[] = {
+        {T::ReimpressaoSeparacao, 10, "ImpSeparacao"},
+        {T::ImpressaoSeparacaoEstoquista, 20, "ImpSeparacao"},
+        {T::ImpressaoSeparacaoEstoquistaOrcamento, 10, "ImpSeparacao"},
+        {T::ReimpressaoOR, 10, "ImpOrcamento"},
+        {T::ImpressaoVenda, 20, "ImpOrcamento"},
+    };
+    for (const auto& c : casos) {
+        auto pedido = Requisicao(c.sequencia, c.tipo);
+        EXPECT_EQ(Mostra([&] { display.ImprimirPedido(pedido); }).layout, c.layout)
+            << static_cast<int>(c.tipo);
+    }
+    EXPECT_TRUE(caixas->Boxes().empty());
 }
 
 TEST_F(CtrlRelatoriosVenda, TermicaVaiAPonteSemLayout) {
