@@ -17,6 +17,7 @@ constexpr int kCanhoto = 2700;    // the stub's width
 constexpr int kCorpo = 2835;      // where the receipt itself starts
 constexpr int kLarguraCorpo = kLargura - kCorpo;
 constexpr double kFonte = 9;
+constexpr double kFonteCanhoto = 7.5;  // the stub's four lines hold its 130 characters
 constexpr int kImportanciaP = 48, kImportanciaP1 = 68, kImportanciaT = 130;
 
 const char* const kCampos[] = {"ReciboT",      "ValorT",      "RecebideT",   "ImportanciaT", "ReferenteaT",
@@ -54,7 +55,9 @@ ar_RelRecibo::ar_RelRecibo() : cLayoutRelatorio("ar_RelRecibo") {
     rotulo("lblDescricaoOperacao", "Recebi de:", 60, 960, 2580);
     caixa("RecebideT", 60, 1200, 2580, "", 720)->MultiLine = true;
     rotulo("lblImportanciaT", "A importância de:", 60, 1980, 2580);
-    caixa("ImportanciaT", 60, 2220, 2580, "", 960)->MultiLine = true;
+    auto* importancia = caixa("ImportanciaT", 60, 2220, 2580, "", 960);
+    importancia->MultiLine = true;
+    importancia->Font.Size = kFonteCanhoto;
     rotulo("lblReferenteaT", "Referente a:", 60, 3240, 2580);
     caixa("ReferenteaT", 60, 3480, 2580, "", 960)->MultiLine = true;
 
@@ -66,13 +69,13 @@ ar_RelRecibo::ar_RelRecibo() : cLayoutRelatorio("ar_RelRecibo") {
     rotulo("lblValorP", "VALOR:", kCorpo + 5000, 160, 800);
     auto* valor = caixa("ValorP", kCorpo + 5860, 160, 2200, "#,##0.00");
     valor->Font.Bold = true;
-    rotulo("Label9", "Recebemos de:", kCorpo + 120, 800, 1500);
-    caixa("RecebideP", kCorpo + 1680, 800, kLarguraCorpo - 1800);
-    rotulo("lblImportanciaP", "A importância de:", kCorpo + 120, 1160, 1500);
-    caixa("ImportanciaP", kCorpo + 1680, 1160, kLarguraCorpo - 1800);
+    rotulo("Label9", "Recebemos de:", kCorpo + 120, 800, 1700);
+    caixa("RecebideP", kCorpo + 1880, 800, kLarguraCorpo - 2000);
+    rotulo("lblImportanciaP", "A importância de:", kCorpo + 120, 1160, 1700);
+    caixa("ImportanciaP", kCorpo + 1880, 1160, kLarguraCorpo - 2000);
     caixa("ImportanciaP1", kCorpo + 120, 1440, kLarguraCorpo - 240);
-    rotulo("lblReferenteP", "Referente a:", kCorpo + 120, 1800, 1500);
-    caixa("ReferenteP", kCorpo + 1680, 1800, kLarguraCorpo - 1800);
+    rotulo("lblReferenteP", "Referente a:", kCorpo + 120, 1800, 1700);
+    caixa("ReferenteP", kCorpo + 1880, 1800, kLarguraCorpo - 2000);
     int y = 2080;
     for (const char* nome : {"ReferenteP1", "ReferenteP2", "ReferenteP3", "ReferenteP4"}) {
         caixa(nome, kCorpo + 120, y, kLarguraCorpo - 240);
@@ -109,9 +112,9 @@ std::vector<std::string> ar_RelRecibo::QuebraEmPalavras(const std::string& texto
     return linhas;
 }
 
-void ar_RelRecibo::AjustaFonte(const char* caixa, const std::string& texto, int caracteres) {
+void ar_RelRecibo::AjustaFonte(const char* caixa, const std::string& texto, int caracteres, double tamanho) {
     const auto n = rt::Len(texto);
-    Controle<rpt::TextBox>(caixa).Font.Size = n > caracteres ? kFonte * caracteres / double(n) : kFonte;
+    Controle<rpt::TextBox>(caixa).Font.Size = n > caracteres ? tamanho * caracteres / double(n) : tamanho;
 }
 
 void ar_RelRecibo::DataInitialize() {
@@ -160,7 +163,7 @@ void ar_RelRecibo::FetchData(bool& eof) {
 
         const std::string extenso = cUtlGeral().FazExtenso(r->ValorPago, false);
         Campo("ImportanciaT") = extenso;
-        AjustaFonte("ImportanciaT", extenso, kImportanciaT);
+        AjustaFonte("ImportanciaT", extenso, kImportanciaT, kFonteCanhoto);
         Campo("ReferenteaT") = rt::Left(r->Observacoes, 130);
         Campo("DataT") = r->Data;
         Campo("ReciboP") = r->IDFinanceiro;
@@ -168,7 +171,7 @@ void ar_RelRecibo::FetchData(bool& eof) {
         const auto partes = QuebraEmPalavras(extenso, {kImportanciaP, kImportanciaP1});
         Campo("ImportanciaP") = partes[0];
         Campo("ImportanciaP1") = partes[1];
-        AjustaFonte("ImportanciaP1", partes[1], kImportanciaP1);
+        AjustaFonte("ImportanciaP1", partes[1], kImportanciaP1, kFonte);
 
         const std::string texto = rt::LCase(r->Observacoes);
         Campo("ReferenteP") = rt::UCase(rt::Left(texto, 1)) + rt::Mid(texto, 2, 49);

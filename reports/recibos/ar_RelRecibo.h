@@ -41,7 +41,7 @@ private:
     void Limpa();
     std::string Origem(const char* estagio) const { return Tag + " - " + estagio; }
     // The box's font made smaller when its text passes the characters it holds.
-    void AjustaFonte(const char* caixa, const std::string& texto, int caracteres);
+    void AjustaFonte(const char* caixa, const std::string& texto, int caracteres, double tamanho);
 
     int16_t contador_ = 0;
 };

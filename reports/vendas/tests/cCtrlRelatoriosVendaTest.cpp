@@ -189,7 +189,7 @@ TEST_F(CtrlRelatoriosVenda, DisplayEscolheOLayoutPeloTipo) {
         int32_t sequencia;
         const char* layout;
     } casos[] = {
-        {T::ReimpressaoSeparacao, 10, "ImpSeparacao"},
+        {T::ReimpressaoSeparacao, 20, "ImpSeparacao"},
         {T::ImpressaoSeparacaoEstoquista, 20, "ImpSeparacao"},
         {T::ImpressaoSeparacaoEstoquistaOrcamento, 10, "ImpSeparacao"},
         {T::ReimpressaoOR, 10, "ImpOrcamento"},
