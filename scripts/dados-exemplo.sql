@@ -527,3 +527,17 @@ VALUES ('000090', 90, 'COLA DE CONTATO 750ML', '01', 1, 'UN', 'ACO FORTE', 0, '3
 INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, numero, codigo_fornecedor,
                                            codigo_do_produto, nome_do_produto, quantidade, data_de_entrada)
 VALUES (9001, 1, 9001, 7001, 1, '000090', 'COLA DE CONTATO 750ML', 24, CURRENT_DATE) ON CONFLICT DO NOTHING;
+
+-- Own consumption ("Movimentos", "Consulta Movimentação Consumo Próprio"): a
+-- cleaning product the store keeps for its own use and one movement of last
+-- month that took two of them out. The stock processing ("Processamento de
+-- Estoque") recomputes the balances of the same products.
+INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, codigo_unidade, unidade, marca, industria_revenda,
+                     inativo, servico_produto, fk_cadastrotributacao)
+VALUES ('9001', 9001, 'DETERGENTE NEUTRO 500ML', '0200', 1, 'UN', 'LIMPA BEM', 'C', 0, 'Produto', 1);
+INSERT INTO estoque (codigo_do_produto, empresa, quantidade) VALUES ('9001', 1, 22);
+INSERT INTO tb_movimentacao_consumo (pk_movimentacaoconsumo, data_emissao, fk_usuario, fk_empresa, observacao)
+VALUES (1, (date_trunc('month', current_date) - interval '1 month' + interval '4 days')::date, 1, 1,
+        'LIMPEZA DA LOJA');
+INSERT INTO tb_item_movimentacaoconsumo (pk_item, fk_movimentacaoconsumo, fk_produto, quantidade)
+VALUES (1, 1, '9001', 2);

@@ -308,6 +308,8 @@ const std::vector<frm_principal::MembroMovimento>& frm_principal::MembrosMovimen
              auto contribuicao = std::make_shared<cDPFunRural>();
              d.ChamaTelaResumoFunRural(contribuicao);
          }},
+        {"Processamento de Estoque", [](cIDisplayMovimento& d) { d.ProcessamentoEstoque(); }},
+        {"Consulta Movimentação Consumo Próprio", [](cIDisplayMovimento& d) { d.movimentoConsumo(); }},
     };
     return membros;
 }

@@ -4,33 +4,40 @@
 #include <core/cColecaoMetaDados.h>
 #include <core/cCondicao.h>
 #include <creators/cCrdCadastros.h>
+#include <creators/cCrdMovimento.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 
-cCtrlConsultaFamilia::cCtrlConsultaFamilia(std::string classe) : classe_(std::move(classe)) {}
+template <class Criador>
+cCtrlConsultaFamiliaDe<Criador>::cCtrlConsultaFamiliaDe(std::string classe) : classe_(std::move(classe)) {}
 
-cCtrlConsultaFamilia::~cCtrlConsultaFamilia() = default;
+template <class Criador>
+cCtrlConsultaFamiliaDe<Criador>::~cCtrlConsultaFamiliaDe() = default;
 
-cCrdCadastros& cCtrlConsultaFamilia::Criador() {
-    if (!criador_) criador_ = std::make_unique<cCrdCadastros>();
+template <class Criador>
+Criador& cCtrlConsultaFamiliaDe<Criador>::OCriador() {
+    if (!criador_) criador_ = std::make_unique<Criador>();
     return *criador_;
 }
 
-void cCtrlConsultaFamilia::PreencheComboPesquisa(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
+template <class Criador>
+void cCtrlConsultaFamiliaDe<Criador>::PreencheComboPesquisa(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
                                                  std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) {
     ProtegeChamada(classe_ + " - PreencheComboPesquisa", [&] {
         if (!colColecaoMetaDados) colColecaoMetaDados = std::make_shared<cColecaoMetaDados>();
-        CamposDoMapeador(Criador(), colColecaoMetaDados, cDPMetaDado);
+        CamposDoMapeador(OCriador(), colColecaoMetaDados, cDPMetaDado);
     });
 }
 
-bool cCtrlConsultaFamilia::AtualizaGrid(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
+template <class Criador>
+bool cCtrlConsultaFamiliaDe<Criador>::AtualizaGrid(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
                                         std::vector<std::shared_ptr<cDPMetaDados>>&,
                                         std::shared_ptr<dtoTelasConsulta>& dtoTelaConsulta,
                                         const std::string& strCondicao) {
     return BuscaComFiltro("AtualizaGrid", colColecaoMetaDados, dtoTelaConsulta, strCondicao, FiltroExtra());
 }
 
-bool cCtrlConsultaFamilia::BuscaComFiltro(const char* operacao, std::shared_ptr<cColecaoMetaDados>& campos,
+template <class Criador>
+bool cCtrlConsultaFamiliaDe<Criador>::BuscaComFiltro(const char* operacao, std::shared_ptr<cColecaoMetaDados>& campos,
                                           std::shared_ptr<dtoTelasConsulta>& dtoTelaConsulta,
                                           const std::string& strCondicao, const std::shared_ptr<cCondicao>& extra) {
     try {
@@ -41,13 +48,17 @@ bool cCtrlConsultaFamilia::BuscaComFiltro(const char* operacao, std::shared_ptr<
             condicao = campos->CondicaoOpcao(pedido.IndexCampo, pedido.Criterio, strCondicao);
         if (extra) condicao = cCondicao::E(condicao, extra);
         pedido.Condicao = condicao;
-        return BuscaNoMapeador(Criador(), dtoTelaConsulta);
+        return BuscaNoMapeador(OCriador(), dtoTelaConsulta);
     } catch (const std::exception&) {
         RelataFalha(classe_ + " - " + operacao, std::current_exception());
         return false;
     }
 }
 
-void cCtrlConsultaFamilia::RelataFalha(const std::string& origem, std::exception_ptr falha) {
+template <class Criador>
+void cCtrlConsultaFamiliaDe<Criador>::RelataFalha(const std::string& origem, std::exception_ptr falha) {
     ReportaExcecao(origem, std::move(falha));
 }
+
+template class cCtrlConsultaFamiliaDe<cCrdCadastros>;
+template class cCtrlConsultaFamiliaDe<cCrdMovimento>;

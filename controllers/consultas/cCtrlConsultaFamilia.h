@@ -21,12 +21,14 @@
 class cColecaoMetaDados;
 class cCondicao;
 class cCrdCadastros;
+class cCrdMovimento;
 class cDPMetaDados;
 class dtoTelasConsulta;
 
-class cCtrlConsultaFamilia : public rt::Object {
+template <class Criador>
+class cCtrlConsultaFamiliaDe : public rt::Object {
 public:
-    ~cCtrlConsultaFamilia() override;
+    ~cCtrlConsultaFamiliaDe() override;
 
     // The mapper adds its fields at 0, 1, 2 ... and copies them to cDPMetaDado.
     void PreencheComboPesquisa(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
@@ -39,10 +41,10 @@ public:
                       std::shared_ptr<dtoTelasConsulta>& dtoTelaConsulta, const std::string& strCondicao);
 
 protected:
-    explicit cCtrlConsultaFamilia(std::string classe);
-    virtual void CamposDoMapeador(cCrdCadastros& criador, std::shared_ptr<cColecaoMetaDados>& campos,
+    explicit cCtrlConsultaFamiliaDe(std::string classe);
+    virtual void CamposDoMapeador(Criador& criador, std::shared_ptr<cColecaoMetaDados>& campos,
                                   std::vector<std::shared_ptr<cDPMetaDados>>& metaDados) = 0;
-    virtual bool BuscaNoMapeador(cCrdCadastros& criador, std::shared_ptr<dtoTelasConsulta>& pedido) = 0;
+    virtual bool BuscaNoMapeador(Criador& criador, std::shared_ptr<dtoTelasConsulta>& pedido) = 0;
     // The member's extra filter, joined to the user's condition (none by default).
     virtual std::shared_ptr<cCondicao> FiltroExtra() { return nullptr; }
     // AtualizaGrid's steps with the extra filter given, failures reported
@@ -55,7 +57,12 @@ protected:
     virtual void RelataFalha(const std::string& origem, std::exception_ptr falha);
 
 private:
-    cCrdCadastros& Criador();
+    Criador& OCriador();
     std::string classe_;
-    std::unique_ptr<cCrdCadastros> criador_;
+    std::unique_ptr<Criador> criador_;
 };
+
+extern template class cCtrlConsultaFamiliaDe<cCrdCadastros>;
+extern template class cCtrlConsultaFamiliaDe<cCrdMovimento>;
+
+using cCtrlConsultaFamilia = cCtrlConsultaFamiliaDe<cCrdCadastros>;

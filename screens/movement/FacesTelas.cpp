@@ -1,6 +1,7 @@
 #include <screens/movement/FacesTelas.h>
 
 #include <domain/compras/dtoTelaAnaliseCompras.h>
+#include <domain/estoque/cDPMovimentacaoConsumo.h>
 #include <domain/faturamento/dtoTelaLancTributacaoProd.h>
 
 namespace face {
@@ -16,5 +17,12 @@ frm_dadoscompraproduto::frm_dadoscompraproduto()
 frm_movimento_dados_produto::frm_movimento_dados_produto()
     : TelaMovimento("frm_movimento_dados_produto", "Lançamento Dados Produtos"),
       dtoTelaLanc(std::make_shared<dtoTelaLancTributacaoProd>()) {}
+
+movimento_consumo::movimento_consumo() : TelaMovimento("movimento_consumo", "Movimento Produtos Consumo") {}
+
+const std::shared_ptr<cDPMovimentacaoConsumo>& movimento_consumo::DPMovimentacaoConsumo() {
+    if (!movimento_) movimento_ = std::make_shared<cDPMovimentacaoConsumo>();
+    return movimento_;
+}
 
 }  // namespace face

@@ -17,6 +17,7 @@
 
 class cCondicao;
 class cDPFunRural;
+class cDPMovimentacaoConsumo;
 class cDPParticipantesVenda;
 class cDPProduto;
 class cDPSelecaoEnderecoEstoque;
@@ -65,6 +66,21 @@ public:
     std::shared_ptr<dtoTelaLancTributacaoProd> dtoTelaLanc;
     bool bolLancamentoManual = false;  // the product is typed in the dialog
     bool bolConfirmado = false;
+};
+
+// The own-consumption entry, modal from its search: a new movement
+// (bolInserir, key 0) or the stored one whose key the search writes into
+// the identifier box (viewed, printed again or deleted).
+class movimento_consumo : public TelaMovimento {
+public:
+    movimento_consumo();
+    bool bolInserir = true;
+    // Created on first use; the opener sets its Identificador.
+    const std::shared_ptr<cDPMovimentacaoConsumo>& DPMovimentacaoConsumo();
+    ui::TextBox txt_identificador{this, "txt_identificador"};
+
+private:
+    std::shared_ptr<cDPMovimentacaoConsumo> movimento_;
 };
 
 class frm_email : public TelaMovimento {

@@ -27,7 +27,10 @@
 #include <vector>
 
 class cColecaoMetaDados;
-class cCtrlConsultaFamilia;
+class cCrdCadastros;
+template <class Criador>
+class cCtrlConsultaFamiliaDe;
+using cCtrlConsultaFamilia = cCtrlConsultaFamiliaDe<cCrdCadastros>;
 class cDPMetaDados;
 
 class cTelaConsultaFamilia : public ui::Form {
