@@ -67,7 +67,8 @@ protected:
             "DELETE FROM abertura_caixa; DELETE FROM movimento_caixa; "
             "DELETE FROM movimento_cabecalho_nota_fiscal_entrada; DELETE FROM movimento_nota_fiscal_entrada; "
             "DELETE FROM movimento_lote; DELETE FROM tb_movimento_endereco_estoque; DELETE FROM tb_email; "
-            "DELETE FROM tb_email_fornecedor; DELETE FROM tb_prazo_faturamento;");
+            "DELETE FROM tb_email_fornecedor; DELETE FROM tb_prazo_faturamento; "
+            "DELETE FROM tb_movimentacao_consumo; DELETE FROM tb_item_movimentacaoconsumo;");
         std::ifstream arquivo(std::filesystem::path(RETAGUARDA_FONTES) / "scripts" / "dados-exemplo.sql");
         std::stringstream sql;
         sql << arquivo.rdbuf();
