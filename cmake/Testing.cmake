@@ -11,7 +11,13 @@
 # started once per ctest run and every test executable clones its own
 # database from the template built from db/ (see tests/README.md).
 
+# The test programs are compiled at -O1 (the libraries they test stay at the
+# build's -O2): a fifth less compile time for code that runs once a run. The
+# benchmarks are not test programs and keep the libraries' flags. The
+# shared header is compiled at the same level, or GCC would not take it.
+set(PROJECT_TEST_OPTIMIZATION -O1)
 add_library(test_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/test_pch.cpp)
+target_compile_options(test_pch PRIVATE ${PROJECT_TEST_OPTIMIZATION})
 target_link_libraries(test_pch PUBLIC GTest::gtest GTest::gmock)
 target_precompile_headers(test_pch PUBLIC
   <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <memory> <map> <functional>)
@@ -42,7 +48,7 @@ function(add_project_test name)
   # ignores a precompiled header made with other code-model flags, so the
   # test objects are compiled the same way.
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-  target_compile_options(${name} PRIVATE -fPIC)
+  target_compile_options(${name} PRIVATE -fPIC ${PROJECT_TEST_OPTIMIZATION})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock test_pch)
   target_precompile_headers(${name} REUSE_FROM test_pch)
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
