@@ -22,7 +22,7 @@ HOLVEX_REGISTRA_TELA(frm_participantesvenda);
 
 namespace {
 
-constexpr const char* kFormatoPercentual = "##,###,##0.00";
+constexpr const char* kFormatoPercentualParticipantes = "##,###,##0.00";
 constexpr const char* kCategorias = "('2','4','5')";
 constexpr ui::Color kAmarelo = ui::RGB(255, 255, 0);
 
@@ -73,7 +73,7 @@ frm_participantesvenda::frm_participantesvenda() {
     txt_comissao.LostFocus = [this] {
         ProtegeChamada(Origem("txt_comissao_LostFocus"), [&] {
             const double valor = Numero(txt_comissao.Text());
-            txt_comissao.SetText(rt::Format(rt::Variant(valor), kFormatoPercentual));
+            txt_comissao.SetText(rt::Format(rt::Variant(valor), kFormatoPercentualParticipantes));
             DPPartVenda->DPEmpresa()->PercComissaoVenda(rt::Currency::FromDouble(valor));
             txt_comissao.SetBackColor(ui::vbWindowBackground);
         });
@@ -173,7 +173,7 @@ void frm_participantesvenda::PreencheGrid() {
         }
         const rt::Currency percentual =
             lembrado != rt::Currency() ? lembrado : DPPartVenda->DPEmpresa()->PercComissaoVenda();
-        txt_comissao.SetText(rt::Format(rt::Variant(percentual.ToDouble()), kFormatoPercentual));
+        txt_comissao.SetText(rt::Format(rt::Variant(percentual.ToDouble()), kFormatoPercentualParticipantes));
     });
 }
 

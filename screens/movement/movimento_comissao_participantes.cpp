@@ -27,7 +27,7 @@ HOLVEX_REGISTRA_TELA(movimento_comissao_participantes);
 
 namespace {
 
-constexpr const char* kFormatoValor = "##,###,##0.00";
+constexpr const char* kFormatoValorComissao = "##,###,##0.00";
 constexpr const char* kChavePeriodo = "Filtro Periodo";
 
 int32_t Indice(const ui::ComboBox& combo) { return mdl_migrado::ObterIndiceComboUC(combo, combo.Text()); }
@@ -112,7 +112,7 @@ movimento_comissao_participantes::movimento_comissao_participantes()
         const int col = uGradeMovComVendas.AddColumn(c.titulo, c.titulo, c.largura,
                                                      c.numero ? ui::Alignment::Right : ui::Alignment::Left,
                                                      c.numero ? ui::ColumnKind::Number : ui::ColumnKind::Text);
-        if (c.numero) uGradeMovComVendas.SetColumnFormat(col, kFormatoValor);
+        if (c.numero) uGradeMovComVendas.SetColumnFormat(col, kFormatoValorComissao);
     }
     uGradeMovComVendas.SetColumnFormat(kDataEmissao, "dd/MM/yyyy");
     uGradeMovComVendas.SetColumnVisible(kIdColecao, false);

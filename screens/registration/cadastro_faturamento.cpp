@@ -51,7 +51,7 @@ int32_t Numero(const std::string& texto) {
     return rt::IsNumeric(v) ? static_cast<int32_t>(rt::CDbl(v)) : 0;
 }
 
-uint8_t Marca(const ui::CheckBox& c) { return c.IsChecked() ? 1 : 0; }
+uint8_t MarcaFaturamento(const ui::CheckBox& c) { return c.IsChecked() ? 1 : 0; }
 void Marcar(ui::CheckBox& c, bool marcado) { c.SetValue(marcado ? ui::vbChecked : ui::vbUnchecked); }
 
 }  // namespace
@@ -411,14 +411,14 @@ bool cadastro_faturamento::PreencheObjetoDP(const std::shared_ptr<rt::Collection
         f->EntradaPetroleo = chk_VerificaCombustivel.IsChecked() ? "S" : "N";
         f->Codigo = rt::CInt(rt::Variant(rt::Trim(txt_codigo.Text())));
         f->Descricao = rt::UCase(txt_descricao.Text());
-        f->InfluenciaEstoque = Marca(chk_influencia);
-        f->DigitacaoGrade = Marca(chk_digitacao);
-        f->UtilizaPrecoCusto = Marca(chk_custo);
-        f->Transito = Marca(chk_transito);
-        f->Contrapartida = Marca(chk_contrapartida);
-        f->Inativo = Marca(chk_inativo);
-        f->PadraoPDV = Marca(chk_padraopdv);
-        f->TransferenciaCredito = std::to_string(Marca(chk_transfCreditoICMS));
+        f->InfluenciaEstoque = MarcaFaturamento(chk_influencia);
+        f->DigitacaoGrade = MarcaFaturamento(chk_digitacao);
+        f->UtilizaPrecoCusto = MarcaFaturamento(chk_custo);
+        f->Transito = MarcaFaturamento(chk_transito);
+        f->Contrapartida = MarcaFaturamento(chk_contrapartida);
+        f->Inativo = MarcaFaturamento(chk_inativo);
+        f->PadraoPDV = MarcaFaturamento(chk_padraopdv);
+        f->TransferenciaCredito = std::to_string(MarcaFaturamento(chk_transfCreditoICMS));
         f->OperacaoInterEstadual = chk_operacaoInterEstadual.IsChecked() ? 1 : 0;
         const int i = cbo_tipo_cliente.ListIndex();
         f->TipoCliente = i < 0 ? std::string() : std::to_string(cbo_tipo_cliente.ItemData(i));
@@ -442,12 +442,12 @@ bool cadastro_faturamento::PreencheDtoTela() {
         d->Codigo = rt::CInt(rt::Variant(rt::Trim(txt_codigo.Text())));
         d->Descricao = txt_descricao.Text();
         d->Empresa = static_cast<int16_t>(CodigoEmpresa());
-        d->Entradas = Marca(chk_entradas);
-        d->Saidas = Marca(chk_saidas);
-        d->Influencia = Marca(chk_influencia);
-        d->Transito = Marca(chk_transito);
-        d->PDVPadrao = Marca(chk_padraopdv);
-        d->TransfCreditoICMS = Marca(chk_transfCreditoICMS);
+        d->Entradas = MarcaFaturamento(chk_entradas);
+        d->Saidas = MarcaFaturamento(chk_saidas);
+        d->Influencia = MarcaFaturamento(chk_influencia);
+        d->Transito = MarcaFaturamento(chk_transito);
+        d->PDVPadrao = MarcaFaturamento(chk_padraopdv);
+        d->TransfCreditoICMS = MarcaFaturamento(chk_transfCreditoICMS);
         d->Contas = ObterContasPadrao();
         dto_ = d;
         return true;

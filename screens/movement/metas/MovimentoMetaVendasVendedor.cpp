@@ -26,7 +26,7 @@ constexpr auto kDir = ui::Alignment::Right;
 constexpr auto kCen = ui::Alignment::Center;
 constexpr auto kTexto = ui::ColumnKind::Text;
 constexpr auto kNumero = ui::ColumnKind::Number;
-constexpr auto kData = ui::ColumnKind::Date;
+constexpr auto kDataVendedor = ui::ColumnKind::Date;
 constexpr const char* kValor = "##,###,##0.00";
 
 constexpr Coluna kComuns[] = {
@@ -51,8 +51,8 @@ constexpr Coluna kVendedor[] = {
 };
 constexpr Coluna kOutro[] = {
     {"Descrição", 5940, kEsq, kTexto},
-    {"Data Inicial", 1000, kCen, kData},
-    {"Data Final", 1000, kCen, kData},
+    {"Data Inicial", 1000, kCen, kDataVendedor},
+    {"Data Final", 1000, kCen, kDataVendedor},
     {"Perc. Meta", 1000, kDir, kNumero},
     {"Valor Cota", 1000, kDir, kNumero},
 };

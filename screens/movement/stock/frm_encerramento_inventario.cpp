@@ -54,7 +54,7 @@ struct Coluna {
     ui::Alignment alinhamento;
     bool reticencias;
 };
-const Coluna kColunas[] = {
+const Coluna kColunasInventario[] = {
     {"Codigo", "Código", 100, ui::Alignment::Right, false},
     {"Descrição", "Descrição", 350, ui::Alignment::Left, true},
     {"Estoque", "Estoque", 80, ui::Alignment::Right, false},
@@ -347,7 +347,7 @@ void frm_encerramento_inventario::FormataGridPesquisa() {
         auto& g = grdprodutos;
         mdl_migrado::PropriedadesGridPesquisa(g);
         g.ClearColumns();
-        for (const Coluna& c : kColunas) {
+        for (const Coluna& c : kColunasInventario) {
             const int n = g.AddColumn(c.chave, c.titulo, c.largura, c.alinhamento);
             g.SetColumnHeaderAlignment(n, ui::Alignment::Left);
         }
@@ -534,8 +534,8 @@ void frm_encerramento_inventario::PreencheGridOCX() {
             g.SetCellText(linha, "Motivo", "");
             g.SetCellText(linha, "Grupo", produto->DPGrupo()->Codigo);
             g.SetCellText(linha, "ID", std::to_string(++numero));
-            for (int c = 0; c < static_cast<int>(std::size(kColunas)); ++c)
-                if (kColunas[c].reticencias) g.SetCellEllipsis(linha, g.ColumnIndex(kColunas[c].chave), true);
+            for (int c = 0; c < static_cast<int>(std::size(kColunasInventario)); ++c)
+                if (kColunasInventario[c].reticencias) g.SetCellEllipsis(linha, g.ColumnIndex(kColunasInventario[c].chave), true);
         }
         g.SetRedraw(true);
         if (numero > 0) {

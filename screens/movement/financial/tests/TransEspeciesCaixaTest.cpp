@@ -16,23 +16,23 @@
 
 namespace {
 
-using Tela = frm_trans_especies_caixa;
+using TelaTransEspecies = frm_trans_especies_caixa;
 
 class TransEspeciesCaixaTest : public TitulosReceberTest {
 protected:
-    std::shared_ptr<Tela> Abre() {
-        auto t = ui::New<Tela>();
+    std::shared_ptr<TelaTransEspecies> Abre() {
+        auto t = ui::New<TelaTransEspecies>();
         t->Show();
         return t;
     }
-    static void Portadores(Tela& t, const char* origem, const char* destino) {
+    static void Portadores(TelaTransEspecies& t, const char* origem, const char* destino) {
         Digita(t.utxtCodigoPortadorOrigem, origem);
         Enter(t);
         Digita(t.utxtCodigoPortadorDestino, destino);
         Enter(t);
     }
     // The three titles of carrier 1 entered today, picked.
-    void Pesquisa(Tela& t) {
+    void Pesquisa(TelaTransEspecies& t) {
         NoPicker(&EscolheTodos);
         ui::user::PressKey(t, ui::vbKeyF1);
     }
@@ -71,8 +71,8 @@ TEST_F(TransEspeciesCaixaTest, OneCarrierWrittenTwoWaysIsRefusedAtTheTransfer) {
     EXPECT_EQ(t->utxtDescricaoPortadorOrigem.Text(), "Cofre");
     EXPECT_EQ(t->utxtDescricaoPortadorDestino.Text(), "Cofre");
     Pesquisa(*t);
-    EXPECT_EQ(Coluna(t->ufgListagem, Tela::cDuplicata), "T1|T2|T3");
-    EXPECT_EQ(Coluna(t->ufgListagem, Tela::cValor), "10,00|20,50|5,25");
+    EXPECT_EQ(Coluna(t->ufgListagem, TelaTransEspecies::cDuplicata), "T1|T2|T3");
+    EXPECT_EQ(Coluna(t->ufgListagem, TelaTransEspecies::cValor), "10,00|20,50|5,25");
     EXPECT_EQ(t->utxtTotal.Text(), "35,75");
     Ok();
     ui::user::Click(t->ubTransferir);
