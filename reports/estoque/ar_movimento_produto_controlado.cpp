@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kLargura = 13900;
+constexpr int kLarguraControladoPF = 13900;
 
 struct Coluna {
     const char* campo;
@@ -42,15 +42,15 @@ ar_movimento_produto_controlado::ar_movimento_produto_controlado() : cLayoutCont
     Rotulo(rh, "lblDecreto",
            "MAPA MENSAL REFERENTE À MEDIDA PROVISÓRIA NR. 756, DE 8 DE DEZEMBRO DE 1994 E DECRETO NR 1.331, DE 8 DE "
            "DEZEMBRO DE 1994",
-           60, 1000, kLargura - 60, 260, rpt::Alignment::Center);
-    Rotulo(rh, "COMPRAVENDA", "", 60, 1320, kLargura - 60, 280, rpt::Alignment::Center, true).Font.Size = 11;
+           60, 1000, kLarguraControladoPF - 60, 260, rpt::Alignment::Center);
+    Rotulo(rh, "COMPRAVENDA", "", 60, 1320, kLarguraControladoPF - 60, 280, rpt::Alignment::Center, true).Font.Size = 11;
     Rotulo(rh, "lblRazaoSocial", "Razão Social:", 60, 1700, 1200, 240, rpt::Alignment::Left, true);
     Rotulo(rh, "razaosocial_empresa", "", 1300, 1700, 6000);
     Rotulo(rh, "lblCnpj", "CNPJ:", 7400, 1700, 600, 240, rpt::Alignment::Left, true);
     Rotulo(rh, "txt_cnpj_empresa", "", 8050, 1700, 2000);
     Rotulo(rh, "lbl_cidade", "", 10100, 1700, 2300, 240, rpt::Alignment::Right);
     Rotulo(rh, "lbl_data_atual", "", 12450, 1700, 1400);
-    Linha(rh, "linCabecalho", 2020, 60, kLargura);
+    Linha(rh, "linCabecalho", 2020, 60, kLarguraControladoPF);
 
     auto& ph = AddSection(rpt::SectionKind::PageHeader, "PageHeader", 700);
     Rotulo(ph, "lblMes", "Mês:", 60, 40, 500, 240, rpt::Alignment::Left, true);
@@ -65,7 +65,7 @@ ar_movimento_produto_controlado::ar_movimento_produto_controlado() : cLayoutCont
            "              UF   CNPJ/CPF              Quantidade",
            900, 360, 11400, 240, rpt::Alignment::Left, true).WordWrap = false;
     Rotulo(ph, "lbl_ncm", "NCM.", kColunaNcm, 360, 1000, 240, rpt::Alignment::Left, true);
-    Linha(ph, "linColunas", 660, 60, kLargura);
+    Linha(ph, "linColunas", 660, 60, kLarguraControladoPF);
 
     auto& gh = AddGroup("ghAgrupador", "gfAgrupador", "Agrupador");
     gh.Height = 320;
@@ -89,7 +89,7 @@ ar_movimento_produto_controlado::ar_movimento_produto_controlado() : cLayoutCont
     total.Font.Bold = true;
 
     auto& pf = AddSection(rpt::SectionKind::PageFooter, "PageFooter", 400);
-    RodapePadrao(pf, Rodape::Rotulo, kLargura, false, "Página:");
+    RodapePadrao(pf, Rodape::Rotulo, kLarguraControladoPF, false, "Página:");
 }
 
 void ar_movimento_produto_controlado::DataInitialize() {

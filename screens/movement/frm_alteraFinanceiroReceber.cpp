@@ -47,14 +47,14 @@ constexpr const char* kData = "dd/mm/yyyy";
 
 // The grid's columns after the mark column, in order: key, header, width
 // (pixels), alignment.
-struct Coluna {
+struct ColunaAlteracao {
     const char* chave;
     const char* cabecalho;
     int largura;
     ui::Alignment alinhamento;
 };
 constexpr ui::Alignment kEsq = ui::Alignment::Left, kDir = ui::Alignment::Right, kCen = ui::Alignment::Center;
-const Coluna kColunas[] = {
+const ColunaAlteracao kColunasAlteracao[] = {
     {"numeroDocumento", "Identificador", 50, kDir}, {"tipoDocumento", "Doc", 50, kDir},
     {"nomeDocumento", "Documento", 150, kEsq},      {"codigoCliente", "cliente", 50, kDir},
     {"nomeCliente", "Nome", 150, kEsq},             {"codigoPortador", "Port", 50, kDir},
@@ -337,7 +337,7 @@ void frm_alteraFinanceiroReceber::FormaGrid() {
         gridTitulos.SetColumnSortType(marca, ui::SortType::Icon);
         gridTitulos.SetColumnHeaderImage(marca, ilsIcons.Index("CHECKHEADER"));
         gridTitulos.SetColumnKeepsHeaderImage(marca, true);
-        for (const Coluna& c : kColunas) {
+        for (const ColunaAlteracao& c : kColunasAlteracao) {
             const int col = gridTitulos.AddColumn(c.chave, c.cabecalho, c.largura, c.alinhamento);
             gridTitulos.SetColumnHeaderAlignment(col, ui::Alignment::Left);
             gridTitulos.SetColumnEditable(col, false);

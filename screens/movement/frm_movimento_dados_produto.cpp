@@ -231,7 +231,7 @@ const CampoDadosProduto kCampos[] = {
      nullptr, true, false, false, false, S::Nenhuma, nullptr, nullptr, nullptr, nullptr},
 };
 
-bool Numerico(const std::string& texto) { return !rt::Trim(texto).empty() && rt::IsNumeric(rt::Variant(texto)); }
+bool NumericoDadosProduto(const std::string& texto) { return !rt::Trim(texto).empty() && rt::IsNumeric(rt::Variant(texto)); }
 
 rt::Currency ComoMoeda(const std::string& texto) { return rt::CCur(rt::Variant(texto)); }
 
@@ -513,7 +513,7 @@ void frm_movimento_dados_produto::Calculos() {
         const std::string quantidade = txt_quantidade.Text();
         const std::string bruto = txt_valor_bruto.Text();
         const std::string desconto = txt_desconto.Text();
-        if (!Numerico(quantidade) || !Numerico(bruto) || !Numerico(desconto)) return;
+        if (!NumericoDadosProduto(quantidade) || !NumericoDadosProduto(bruto) || !NumericoDadosProduto(desconto)) return;
         if (!(ComoMoeda(bruto) > rt::Currency() && ComoMoeda(quantidade) > rt::Currency())) return;
 
         auto& item = Item();
@@ -627,7 +627,7 @@ void frm_movimento_dados_produto::SaiCampo(const CampoDadosProduto& campo) {
             break;
         case Saida::NormalizaSeNumerico:
             caixa.SetBackColor(ui::vbHighlightText);
-            if (Numerico(caixa.Text())) Normaliza(caixa);
+            if (NumericoDadosProduto(caixa.Text())) Normaliza(caixa);
             break;
         case Saida::AliquotaIcms:
             Normaliza(caixa);
@@ -663,7 +663,7 @@ void frm_movimento_dados_produto::txt_quantidade_LostFocus() {
 
 void frm_movimento_dados_produto::txt_valor_bruto_LostFocus() {
     ProtegeChamada(Origem("txt_valor_bruto_LostFocus"), [&] {
-        if (Numerico(txt_valor_bruto.Text())) {
+        if (NumericoDadosProduto(txt_valor_bruto.Text())) {
             txt_valor_bruto.SetText(rt::Format(rt::CDbl(rt::Variant(txt_valor_bruto.Text())), kSeisCasas));
             Calculos();
             txt_valor_bruto.SetBackColor(ui::vbWindowBackground);

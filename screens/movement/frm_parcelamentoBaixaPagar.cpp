@@ -28,7 +28,7 @@ HOLVEX_REGISTRA_TELA(frm_parcelamentoBaixaPagar);
 
 namespace {
 
-constexpr const char* kValor = "##,###,##0.00";
+constexpr const char* kValorParcelamento = "##,###,##0.00";
 constexpr int kNumero = 0, kEmissao = 1, kVencimento = 2, kValorParcela = 3;
 
 bool DataValida(const ui::DateBox& caixa) { return !caixa.IsEmpty() && rt::IsDate(rt::Variant(caixa.Text())); }
@@ -198,7 +198,7 @@ void frm_parcelamentoBaixaPagar::Form_Load() {
         utxtCodigoPortador.SetText(std::to_string(d.CodigoPortador));
         utxtDescricaoPortador.SetText(d.NomePortador);
         utxtEspecie.SetText(d.NomeEspecie);
-        utxtValorEspecie.SetText(rt::Format(rt::Variant(d.ValorEspecie), kValor));
+        utxtValorEspecie.SetText(rt::Format(rt::Variant(d.ValorEspecie), kValorParcelamento));
         utxtBanco.SetText(std::to_string(conta->DPBanco()->CodigoBanco));
         utxtAgencia.SetText(conta->NumeroAgencia + (conta->DvAgencia.empty() ? "" : "-" + conta->DvAgencia));
         utxtContaCorrente.SetText(conta->ContaCorrente +
@@ -235,7 +235,7 @@ bool frm_parcelamentoBaixaPagar::CarregarParcelasPortador(const std::shared_ptr<
             uGradeParcelamento.SetCellText(linha, kVencimento,
                                            rt::Format(rt::Variant(parcela->DataVencimento), "dd/mm/yyyy"));
             uGradeParcelamento.SetCellText(linha, kValorParcela,
-                                           rt::Format(rt::Variant(parcela->ValorVencimento), kValor));
+                                           rt::Format(rt::Variant(parcela->ValorVencimento), kValorParcelamento));
             total_ = total_ + parcela->ValorVencimento;
         }
         uGradeParcelamento.SetRedraw(true);
@@ -307,14 +307,14 @@ bool frm_parcelamentoBaixaPagar::LancarParcela() {
         uGradeParcelamento.SetCellText(linha, kNumero, utxtNumero.Text());
         uGradeParcelamento.SetCellText(linha, kEmissao, mskEmissao.Text());
         uGradeParcelamento.SetCellText(linha, kVencimento, mskVencimento.Text());
-        uGradeParcelamento.SetCellText(linha, kValorParcela, rt::Format(rt::Variant(valor), kValor));
+        uGradeParcelamento.SetCellText(linha, kValorParcela, rt::Format(rt::Variant(valor), kValorParcelamento));
         total_ = total_ + valor;
         MostraTotal();
         uGradeParcelamento.Refresh();
         utxtNumero.SetText("");
         mskEmissao.SetValue(rt::Variant(rt::Today()));
         mskVencimento.SetValue(rt::Variant(rt::Today()));
-        utxtValorParcela.SetText(rt::Format(rt::Variant(0.0), kValor));
+        utxtValorParcela.SetText(rt::Format(rt::Variant(0.0), kValorParcelamento));
         return true;
     });
 }

@@ -42,7 +42,7 @@
 namespace {
 
 constexpr const char* kTela = "Cadastro de Fornecedor";
-constexpr const char* kMascaraCNPJ = "##.###.###/####-##";
+constexpr const char* kMascaraCNPJFornecedor = "##.###.###/####-##";
 constexpr const char* kMascaraTelefone = "(###)#####-####";
 constexpr const char* kMascaraData = "##/##/#### ##:##:##";
 constexpr const char* kDataVazia = "__/__/____ __:__:__";
@@ -528,7 +528,7 @@ void cadastro_fornecedor::LimpaTela() {
         lbl_grupo.SetCaption("");
         msk_cgc.SetMask("");
         msk_cgc.SetText(" ");
-        msk_cgc.SetMask(kMascaraCNPJ);
+        msk_cgc.SetMask(kMascaraCNPJFornecedor);
         txt_codigo_cidade.SetText("0");
         txt_codigo_grupo.SetText("0");
         txt_pais.SetText("BRASIL");

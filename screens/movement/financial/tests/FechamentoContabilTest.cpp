@@ -20,7 +20,7 @@
 
 namespace {
 
-using Tela = frm_fechamento_contabil;
+using TelaFechamentoContabil = frm_fechamento_contabil;
 
 class FechamentoContabilTest : public TelasCaixaTest {
 protected:
@@ -52,12 +52,12 @@ protected:
                       "tipo_movimento, valor) VALUES (" + k + ", '" + conta + "', 3, 'D', 10)");
         }
     }
-    std::shared_ptr<Tela> Abre() {
-        auto t = ui::New<Tela>();
+    std::shared_ptr<TelaFechamentoContabil> Abre() {
+        auto t = ui::New<TelaFechamentoContabil>();
         t->Show();
         return t;
     }
-    static void Periodo(Tela& t, const std::string& inicial, const std::string& final) {
+    static void Periodo(TelaFechamentoContabil& t, const std::string& inicial, const std::string& final) {
         t.udpPeriodoInicial.UserSetText(inicial);
         t.udpPeriodoFinal.UserSetText(final);
     }
@@ -98,24 +98,24 @@ TEST_F(FechamentoContabilTest, TheSearchesListTheClosingsInForce) {
     EXPECT_EQ(t->udpPeriodoInicial.Text(), "01/01/2024");
     EXPECT_EQ(t->udpPeriodoFinal.Text(), "31/01/2024");
     ASSERT_EQ(g.DataRowCount(), 12);
-    EXPECT_EQ(g.CellText(g.RowBase(), Tela::cDataInicial), "01/12/2023");
-    EXPECT_EQ(g.CellText(g.RowBase(), Tela::cDataFinal), "31/12/2023");
-    EXPECT_EQ(g.CellText(g.RowBase(), Tela::cDataFechamento), "31/01/2024");
-    EXPECT_EQ(g.CellText(g.RowBase(), Tela::cObservacoes), "mês 12/2023");
-    EXPECT_EQ(g.CellText(g.RowBase() + 11, Tela::cDataInicial), "01/01/2023");
-    EXPECT_FALSE(g.ColumnVisible(Tela::cCodigo));
+    EXPECT_EQ(g.CellText(g.RowBase(), TelaFechamentoContabil::cDataInicial), "01/12/2023");
+    EXPECT_EQ(g.CellText(g.RowBase(), TelaFechamentoContabil::cDataFinal), "31/12/2023");
+    EXPECT_EQ(g.CellText(g.RowBase(), TelaFechamentoContabil::cDataFechamento), "31/01/2024");
+    EXPECT_EQ(g.CellText(g.RowBase(), TelaFechamentoContabil::cObservacoes), "mês 12/2023");
+    EXPECT_EQ(g.CellText(g.RowBase() + 11, TelaFechamentoContabil::cDataInicial), "01/01/2023");
+    EXPECT_FALSE(g.ColumnVisible(TelaFechamentoContabil::cCodigo));
     EXPECT_TRUE(t->ubExcluirFechamento.Enabled());
 
     ui::user::ChooseItem(t->ucboOpcoesDePesquisa, "Todo o período");
     EXPECT_EQ(g.DataRowCount(), 15);
-    EXPECT_EQ(g.CellText(g.RowBase() + 14, Tela::cDataInicial), "01/10/2022");
+    EXPECT_EQ(g.CellText(g.RowBase() + 14, TelaFechamentoContabil::cDataInicial), "01/10/2022");
 
     ui::user::ChooseItem(t->ucboOpcoesDePesquisa, "Data Fechamento");
     EXPECT_TRUE(t->ucboCriterioPesquisa.Visible());
     EXPECT_TRUE(t->udpDataPesquisa.Visible());
     EXPECT_EQ(t->ucboCriterioPesquisa.Text(), "Igual");
     EXPECT_EQ(t->udpDataPesquisa.Text(), "31/01/2024");
-    EXPECT_EQ(Coluna(g, Tela::cDataInicial), "01/12/2023");
+    EXPECT_EQ(Coluna(g, TelaFechamentoContabil::cDataInicial), "01/12/2023");
 
     // Today's date finds no start; before 01/01/2023 finds three.
     ui::user::ChooseItem(t->ucboOpcoesDePesquisa, "Data Inicial");
@@ -124,7 +124,7 @@ TEST_F(FechamentoContabilTest, TheSearchesListTheClosingsInForce) {
     t->udpDataPesquisa.UserSetText("01/01/2023");
     ui::user::Focus(t->udpDataPesquisa);
     Enter(*t);
-    EXPECT_EQ(Coluna(g, Tela::cDataInicial), "01/12/2022|01/11/2022|01/10/2022");
+    EXPECT_EQ(Coluna(g, TelaFechamentoContabil::cDataInicial), "01/12/2022|01/11/2022|01/10/2022");
 
     Ok();
     t->udpDataPesquisa.UserSetText("");
@@ -205,7 +205,7 @@ TEST_F(FechamentoContabilTest, AProposedPeriodClosesAndClosesAgain) {
     ui::user::PressKey(*t, ui::vbKeyF2);
     EXPECT_EQ(Avisos().back(), "Fechamento realizado com sucesso!");
     EXPECT_EQ(EmVigor(), "2023-12-01,2023-12-31,5,dezembro d'Ávila");
-    EXPECT_EQ(Coluna(t->ufgListagem, Tela::cDataInicial), "01/12/2023");
+    EXPECT_EQ(Coluna(t->ufgListagem, TelaFechamentoContabil::cDataInicial), "01/12/2023");
     EXPECT_EQ(t->udpPeriodoInicial.Text(), "01/01/2024");
     EXPECT_EQ(t->udpPeriodoFinal.Text(), "31/01/2024");
     EXPECT_EQ(t->txt_Observacoes.Text(), "");
@@ -230,7 +230,7 @@ TEST_F(FechamentoContabilTest, AListedClosingIsDeletedAfterTheQuestion) {
     Fechamentos("2023-11-01", "2023-12-01");
     auto t = Abre();
     auto& g = t->ufgListagem;
-    ui::user::ClickCell(g, g.RowBase(), Tela::cDataInicial);
+    ui::user::ClickCell(g, g.RowBase(), TelaFechamentoContabil::cDataInicial);
     caixas->ExpectMsgBox(dlg::vbNo);
     ui::user::PressKey(*t, ui::vbKeyF3);
     EXPECT_EQ(Avisos(), std::vector<std::string>{"Confirma a exclusão do Fechamento Contábil\r\nPeríodo Inicial: "
@@ -243,7 +243,7 @@ TEST_F(FechamentoContabilTest, AListedClosingIsDeletedAfterTheQuestion) {
     ui::user::PressKey(*t, ui::vbKeyF3);
     EXPECT_EQ(Avisos().back(), "Fechamento excluído com sucesso!");
     EXPECT_EQ(EmVigor(), "2023-11-01,2023-11-30,5,mês 11/2023");
-    EXPECT_EQ(Coluna(g, Tela::cDataInicial), "01/11/2023");
+    EXPECT_EQ(Coluna(g, TelaFechamentoContabil::cDataInicial), "01/11/2023");
     EXPECT_EQ(t->udpPeriodoInicial.Text(), "01/12/2023");
     EXPECT_EQ(t->udpPeriodoFinal.Text(), "31/12/2023");
 
@@ -264,7 +264,7 @@ TEST_F(FechamentoContabilTest, TheTrialBalancesAreAskedOfThePrintDialog) {
     auto t = Abre();
     ui::user::PressKey(*t, ui::vbKeyF4);
     auto& g = t->ufgListagem;
-    ui::user::DoubleClickCell(g, g.RowBase(), Tela::cDataFinal);
+    ui::user::DoubleClickCell(g, g.RowBase(), TelaFechamentoContabil::cDataFinal);
     ASSERT_EQ(falsos->balancetes.size(), 2u);
     const auto& aberto = *falsos->balancetes[0];
     EXPECT_EQ(aberto.IdFechamentoContabil, "");
