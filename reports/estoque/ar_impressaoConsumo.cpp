@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kLargura = ar_impressaoConsumo::Largura;
+constexpr int kLarguraConsumo = ar_impressaoConsumo::Largura;
 
 struct ColunaConsumo {
     const char* campo;
@@ -26,12 +26,12 @@ const ColunaConsumo kColunasConsumo[] = {
 ar_impressaoConsumo::ar_impressaoConsumo() : cLayoutRelatorio("ar_impressaoConsumo") {
     Caption = "Impressão Movimento Consumo";
     DocumentName = "ImpressaoConsumo";
-    PrintWidth = kLargura;
+    PrintWidth = kLarguraConsumo;
 
     auto& ph = AddSection(rpt::SectionKind::PageHeader, "PageHeader", 1290);
     Rotulo(ph, "lblEmpresaFixo", "Empresa:", 60, 60, 1000, 240, rpt::Alignment::Left, true);
     Rotulo(ph, "lblempresa", "", 1100, 60, 6000, 240, rpt::Alignment::Left, true);
-    Rotulo(ph, "lbl_data_atual", "", kLargura - 1500, 60, 1440, 240, rpt::Alignment::Right);
+    Rotulo(ph, "lbl_data_atual", "", kLarguraConsumo - 1500, 60, 1440, 240, rpt::Alignment::Right);
     Rotulo(ph, "lbl_cidade", "", 1100, 300, 4000);
     Rotulo(ph, "lbl_tiporelatorio", "Movimento Consumo Próprio", 60, 600, 3000, 260, rpt::Alignment::Left, true);
     Caixa(ph, "TipoImpressao", 3100, 600, 2000).Font.Bold = true;
@@ -41,26 +41,26 @@ ar_impressaoConsumo::ar_impressaoConsumo() : cLayoutRelatorio("ar_impressaoConsu
     Caixa(ph, "DataEmissao", 1620, 900, 1300, "dd/mm/yyyy");
     Rotulo(ph, "lblResponsavel", "Responsável", 3100, 900, 1200, 240, rpt::Alignment::Left, true);
     Caixa(ph, "NomeResponsavel", 4360, 900, 6300);
-    Linha(ph, "linCabecalho", 1230, 60, kLargura - 60);
+    Linha(ph, "linCabecalho", 1230, 60, kLarguraConsumo - 60);
 
     auto& gh = AddGroup("gh_Agrupador", "GroupFooter1");
     gh.Height = 300;
     for (const ColunaConsumo& c : kColunasConsumo)
         Rotulo(gh, std::string("lbl") + c.campo, c.legenda, c.left, 20, c.width, 240,
                c.direita ? rpt::Alignment::Right : rpt::Alignment::Left, true);
-    Linha(gh, "linColunas", 280, 60, kLargura - 60);
+    Linha(gh, "linColunas", 280, 60, kLarguraConsumo - 60);
 
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 300);
     for (const ColunaConsumo& c : kColunasConsumo)
         Caixa(d, c.campo, c.left, 30, c.width, c.formato, c.direita ? rpt::Alignment::Right : rpt::Alignment::Left);
 
     auto& gf = Sections("GroupFooter1");
-    Linha(gf, "linObservacao", 20, 60, kLargura - 60);
+    Linha(gf, "linObservacao", 20, 60, kLarguraConsumo - 60);
     Rotulo(gf, "lblObservacao", "Observação", 60, 80, 1200, 240, rpt::Alignment::Left, true);
-    Caixa(gf, "Observacao", 1320, 80, kLargura - 1380, {}, rpt::Alignment::Left, 480).MultiLine = true;
+    Caixa(gf, "Observacao", 1320, 80, kLarguraConsumo - 1380, {}, rpt::Alignment::Left, 480).MultiLine = true;
     Linha(gf, "linAssinatura", 1080, 3000, 7800);
     Rotulo(gf, "lblAssinatura", "Assinatura do Requisitante", 3000, 1120, 4800, 240, rpt::Alignment::Center);
-    RodapePadrao(gf, Rodape::Rotulo, kLargura, true, "Página:", 1440);
+    RodapePadrao(gf, Rodape::Rotulo, kLarguraConsumo, true, "Página:", 1440);
     gf.Height = 1845;
 
     AddSection(rpt::SectionKind::PageFooter, "PageFooter", 15);

@@ -31,7 +31,7 @@ namespace {
 constexpr const char* kValorParcelamento = "##,###,##0.00";
 constexpr int kNumero = 0, kEmissao = 1, kVencimento = 2, kValorParcela = 3;
 
-bool DataValida(const ui::DateBox& caixa) { return !caixa.IsEmpty() && rt::IsDate(rt::Variant(caixa.Text())); }
+bool DataValidaParcelamento(const ui::DateBox& caixa) { return !caixa.IsEmpty() && rt::IsDate(rt::Variant(caixa.Text())); }
 
 void SelecionaTudo(ui::TextBox& caixa) {
     caixa.SetSelStart(0);
@@ -269,12 +269,12 @@ bool frm_parcelamentoBaixaPagar::ValidaCampos() {
             utxtNumero.SetFocus();
             return false;
         }
-        if (!DataValida(mskEmissao)) {
+        if (!DataValidaParcelamento(mskEmissao)) {
             erros.Alerta("Data de Emissão Incorreta!", 64);
             mskEmissao.SetFocus();
             return false;
         }
-        if (!DataValida(mskVencimento)) {
+        if (!DataValidaParcelamento(mskVencimento)) {
             erros.Alerta("Data de Vencimento Incorreta!", 64);
             mskVencimento.SetFocus();
             return false;

@@ -46,7 +46,7 @@ constexpr const char* kMascaraCNPJFornecedor = "##.###.###/####-##";
 constexpr const char* kMascaraTelefone = "(###)#####-####";
 constexpr const char* kMascaraData = "##/##/#### ##:##:##";
 constexpr const char* kDataVazia = "__/__/____ __:__:__";
-constexpr const char* kFormatoValor = "##,###,##0.00";
+constexpr const char* kFormatoValorFornecedor = "##,###,##0.00";
 
 std::string Origem(const char* rotina) { return std::string("Cadastro de Fornecedores - ") + rotina; }
 
@@ -534,7 +534,7 @@ void cadastro_fornecedor::LimpaTela() {
         txt_pais.SetText("BRASIL");
         msk_data_cadastro.SetText(kDataVazia);
         msk_data_alteracao.SetText(kDataVazia);
-        const std::string zero = rt::Format(rt::Variant(0.0), kFormatoValor);
+        const std::string zero = rt::Format(rt::Variant(0.0), kFormatoValorFornecedor);
         for (ui::TextBox* t : {&txt_juros, &txt_ICMS, &txt_icms_subst, &utxtAliqFunRural}) t->SetText(zero);
         txt_conta_contabil.SetText("0");
         for (ui::CheckBox* c : {&chk_reducao_invertido, &chk_inativo, &chkHeLaboratorio, &uchkRetemFunRural})
@@ -595,7 +595,7 @@ void cadastro_fornecedor::AtualTela(ado::Recordset& r) {
             {&txt_ICMS, "red_icms"}, {&txt_icms_subst, "icms_subst"}, {&txt_juros, "juros"}};
         for (auto [campo, coluna] : valores) {
             const rt::Variant v = r(coluna);
-            campo->SetText(rt::Format(rt::Variant(leitura::Vazio(v) ? 0.0 : rt::CDbl(v)), kFormatoValor));
+            campo->SetText(rt::Format(rt::Variant(leitura::Vazio(v) ? 0.0 : rt::CDbl(v)), kFormatoValorFornecedor));
         }
         const std::string conta = leitura::Texto(r, "conta_contabil");
         if (Numerico(conta)) txt_conta_contabil.SetText(ContaMascarada(conta));
@@ -609,7 +609,7 @@ void cadastro_fornecedor::AtualTela(ado::Recordset& r) {
         if (!leitura::Vazio(r("retem_funrural")))
             uchkRetemFunRural.SetValue(rt::CBool(r("retem_funrural")) ? ui::vbChecked : ui::vbUnchecked);
         if (!leitura::Vazio(r("aliq_funrural")))
-            utxtAliqFunRural.SetText(rt::Format(rt::Variant(rt::CDbl(r("aliq_funrural"))), kFormatoValor));
+            utxtAliqFunRural.SetText(rt::Format(rt::Variant(rt::CDbl(r("aliq_funrural"))), kFormatoValorFornecedor));
         utxtAliqFunRural.SetEnabled(uchkRetemFunRural.IsChecked());
         modo_ = 2;
         HabilitarConsultaCNPJNaReceita();

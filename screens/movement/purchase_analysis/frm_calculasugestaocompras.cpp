@@ -36,7 +36,7 @@ struct ColunaSugestao {
     const char* coluna;
     bool grupo, fornecedor, fabricante;
 };
-constexpr ColunaSugestao kColunas[] = {
+constexpr ColunaSugestao kColunasSugestao[] = {
     {"PD.codigo", false, false, false},           {"PD.fk_marca", false, false, false},
     {"GP.codigo", true, false, false},            {"FP.codigo_fornecedor", false, true, false},
     {"FA.codigo_fabricante", false, false, true}, {"PD.codigo", false, false, false},
@@ -245,8 +245,8 @@ bool frm_calculasugestaocompras::PreencheFiltroPrincipal() {
         auto& dto = *dto_;
         dto.PesquisaPorGrupo = dto.PesquisaPorFornecedor = dto.PesquisaPorFabricante = false;
         const int tipo = painel.TipoSelecionado();
-        if (tipo < 0 || tipo >= static_cast<int>(std::size(kColunas))) rt::Raise(rt::errnum::SubscriptOutOfRange);
-        const auto& c = kColunas[tipo];
+        if (tipo < 0 || tipo >= static_cast<int>(std::size(kColunasSugestao))) rt::Raise(rt::errnum::SubscriptOutOfRange);
+        const auto& c = kColunasSugestao[tipo];
         auto condicao = painel.ObtenhaFiltroPrincipal(c.coluna);
         if (!condicao) rt::Raise(rt::errnum::InvalidProcedureCall);
         dto.Condicao = condicao->Vazia() ? nullptr : condicao;

@@ -19,7 +19,7 @@
 
 namespace {
 
-using Dialogo = frm_resumo_funrural;
+using DialogoFunRural = frm_resumo_funrural;
 
 std::string Valores(double v) { return cTelaFinanceira::Moeda(v); }
 
@@ -31,7 +31,7 @@ protected:
     }
     // The display shows the dialog over an entry of base `base` and rate
     // `aliquota`; the user's steps run in it; what the display answers.
-    std::shared_ptr<cDPFunRural> Resumo(double base, double aliquota, std::function<void(Dialogo&)> usuario) {
+    std::shared_ptr<cDPFunRural> Resumo(double base, double aliquota, std::function<void(DialogoFunRural&)> usuario) {
         auto entrada = std::make_shared<cDPFunRural>();
         entrada->Codigo = 9;
         entrada->Empresa = 3;
@@ -40,7 +40,7 @@ protected:
         entrada->BaseCalculo = base;
         entrada->Aliquota = aliquota;
         entrada->ValorFundo = 555;
-        telas->ExpectModal<Dialogo>("frm_resumo_funrural", std::move(usuario));
+        telas->ExpectModal<DialogoFunRural>("frm_resumo_funrural", std::move(usuario));
         return cDisplayMovimentos().ChamaTelaResumoFunRural(entrada);
     }
 };
@@ -48,7 +48,7 @@ protected:
 // Base 1000 at 2,3: the store's account, the rate as 2,30 and a fund of
 // 23,00; the new object carries the four values and nothing else.
 TEST_F(ResumoFunRuralTest, TheFundIsTheBaseTimesTheShownRate) {
-    auto r = Resumo(1000, 2.3, [](Dialogo& d) {
+    auto r = Resumo(1000, 2.3, [](DialogoFunRural& d) {
         EXPECT_EQ(d.utxtCodigoContaContabil.Text(), "11");
         EXPECT_EQ(d.utxtDescricaoContaContabil.Text(), "COFRE");
         EXPECT_EQ(d.utxtBaseCalculo.Text(), "1000");
@@ -78,7 +78,7 @@ TEST_F(ResumoFunRuralTest, TheRateIsRoundedAsShownAndAnEmptyRateIsZero) {
     const Caso casos[] = {{"1,255", "1,26", "12,60"}, {"", "0,00", "0,00"}, {"0", "0,00", "0,00"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.digitado);
-        auto r = Resumo(1000, 2.3, [&](Dialogo& d) {
+        auto r = Resumo(1000, 2.3, [&](DialogoFunRural& d) {
             Digita(d.utxtAliquota, c.digitado);
             Enter(d);
             EXPECT_EQ(d.utxtAliquota.Text(), c.aliquota);
@@ -94,7 +94,7 @@ TEST_F(ResumoFunRuralTest, TheRateIsRoundedAsShownAndAnEmptyRateIsZero) {
 // The account: a number of no account shows no description and is accepted;
 // without the store's default account the box shows 0 with no description.
 TEST_F(ResumoFunRuralTest, AnAccountNumberWithoutAccountIsAccepted) {
-    auto r = Resumo(100, 1, [](Dialogo& d) {
+    auto r = Resumo(100, 1, [](DialogoFunRural& d) {
         Digita(d.utxtCodigoContaContabil, "999");
         Enter(d);
         EXPECT_EQ(d.utxtDescricaoContaContabil.Text(), "");
@@ -104,7 +104,7 @@ TEST_F(ResumoFunRuralTest, AnAccountNumberWithoutAccountIsAccepted) {
     EXPECT_EQ(r->ContaContabil, 999);
 
     Db().Exec("UPDATE dados_impressora SET conta_funrural = NULL");
-    r = Resumo(100, 1, [](Dialogo& d) {
+    r = Resumo(100, 1, [](DialogoFunRural& d) {
         EXPECT_EQ(d.utxtCodigoContaContabil.Text(), "0");
         EXPECT_EQ(d.utxtDescricaoContaContabil.Text(), "");
         ui::user::PressKey(d, ui::vbKeyF2);
@@ -117,7 +117,7 @@ TEST_F(ResumoFunRuralTest, AnAccountNumberWithoutAccountIsAccepted) {
 // account number emptied and F1 pressed in its box is reported and the
 // dialog stays open, so no contribution is lost as a cancel.
 TEST_F(ResumoFunRuralTest, ARefusedOrFailedConfirmationKeepsTheDialogOpen) {
-    auto r = Resumo(1000, 2.3, [this](Dialogo& d) {
+    auto r = Resumo(1000, 2.3, [this](DialogoFunRural& d) {
         d.utxtAliquota.UserSetText("");
         Ok();
         ui::user::PressKey(d, ui::vbKeyF1);
