@@ -26,7 +26,7 @@ constexpr const char* kFormatoPercentualParticipantes = "##,###,##0.00";
 constexpr const char* kCategorias = "('2','4','5')";
 constexpr ui::Color kAmarelo = ui::RGB(255, 255, 0);
 
-double Numero(const std::string& texto) {
+double NumeroParticipantes(const std::string& texto) {
     std::string t = texto;
     return cUtlGeral().fValidaValor(t);
 }
@@ -72,7 +72,7 @@ frm_participantesvenda::frm_participantesvenda() {
     };
     txt_comissao.LostFocus = [this] {
         ProtegeChamada(Origem("txt_comissao_LostFocus"), [&] {
-            const double valor = Numero(txt_comissao.Text());
+            const double valor = NumeroParticipantes(txt_comissao.Text());
             txt_comissao.SetText(rt::Format(rt::Variant(valor), kFormatoPercentualParticipantes));
             DPPartVenda->DPEmpresa()->PercComissaoVenda(rt::Currency::FromDouble(valor));
             txt_comissao.SetBackColor(ui::vbWindowBackground);
@@ -202,7 +202,7 @@ bool frm_participantesvenda::ValidaDados() {
             return recusa("Código do participante inválido ou não cadastrado!");
         if (rt::Val(txt_codtecnico.Text()) == vendedorPrincipal_)
             return recusa("Código do participante já informado como vendedor principal da venda!");
-        if (Numero(txt_comissao.Text()) <= 0) return recusa("Valor da comissão da empresa inválido!");
+        if (NumeroParticipantes(txt_comissao.Text()) <= 0) return recusa("Valor da comissão da empresa inválido!");
         return true;
     });
 }
@@ -214,7 +214,7 @@ void frm_participantesvenda::cmd_inserir_Click() {
             txt_codtecnico.SetFocus();
             return;
         }
-        DPPartVenda->DPEmpresa()->PercComissaoVenda(rt::Currency::FromDouble(Numero(txt_comissao.Text())));
+        DPPartVenda->DPEmpresa()->PercComissaoVenda(rt::Currency::FromDouble(NumeroParticipantes(txt_comissao.Text())));
         const int ultima = grd_tecnico.Rows() - 1;
         grd_tecnico.SetCellText(ultima, 0, txt_codtecnico.Text());
         grd_tecnico.SetCellText(ultima, 1, lbl_nometecnico.Caption());
