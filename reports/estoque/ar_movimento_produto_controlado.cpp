@@ -16,7 +16,7 @@ struct ColunaControladoPF {
     int left, width;
     bool direita;
 };
-const ColunaControladoPF kColunas[] = {
+const ColunaControladoPF kColunasControladoPF[] = {
     {"CodProduto", 60, 800, false},     {"Dia", 900, 350, false},       {"NotaFiscal", 1300, 1000, false},
     {"razaosocial", 2350, 2600, false}, {"Endereco", 5000, 2500, false}, {"Cidade", 7550, 1400, false},
     {"UF", 9000, 350, false},           {"CNPJCPF", 9400, 1650, false}, {"Quantidade", 11100, 900, true},
@@ -73,7 +73,7 @@ ar_movimento_produto_controlado::ar_movimento_produto_controlado() : cLayoutCont
     Caixa(gh, "txt_agrupador", 1200, 40, 3000).DataField = "Agrupador";
 
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 280);
-    for (const ColunaControladoPF& c : kColunas) {
+    for (const ColunaControladoPF& c : kColunasControladoPF) {
         auto& t = Caixa(d, c.campo, c.left, 20, c.width, std::string_view(c.campo) == "Quantidade" ? FormatoValorCurto : "",
                         c.direita ? rpt::Alignment::Right : rpt::Alignment::Left);
         t.DataField = c.campo;

@@ -18,9 +18,9 @@ HOLVEX_REGISTRA_TELA(frm_resumo_movimento);
 
 namespace {
 
-constexpr const char* kFormatoValor = "##,###,##0.00";
+constexpr const char* kFormatoValorResumo = "##,###,##0.00";
 
-std::string Valor(double v) { return rt::Format(rt::Variant(v), kFormatoValor); }
+std::string Valor(double v) { return rt::Format(rt::Variant(v), kFormatoValorResumo); }
 
 }  // namespace
 
@@ -99,7 +99,7 @@ frm_resumo_movimento::frm_resumo_movimento() {
                          Col{"Vlr. ICMS ST", 1000, direita, numero}, Col{"Vlr. IPI", 1000, direita, numero},
                          Col{"Desconto", 1000, direita, numero}, Col{"CFOP", 700, direita, ui::ColumnKind::Text}}) {
         const int col = ufgListagem.AddColumn(c.titulo, c.titulo, c.largura, c.alinhamento, c.tipo);
-        if (c.tipo == numero) ufgListagem.SetColumnFormat(col, kFormatoValor);
+        if (c.tipo == numero) ufgListagem.SetColumnFormat(col, kFormatoValorResumo);
         ufgListagem.SetColumnEditable(col, false);
     }
     ufgListagem.SetEditable(false);
