@@ -4,6 +4,7 @@
 #include <reports/compras/cCtrlRelatoriosCompras.h>
 #include <reports/contabil/frm_ImpressaoBalancete.h>
 #include <reports/duplicatas/frmEmitirDuplicata.h>
+#include <reports/estoque/arMovimentacaoEndEstoque.h>
 #include <reports/estoque/ar_impressaoConsumo.h>
 #include <reports/estoque/lst_anvisa_entorpecente.h>
 #include <reports/estoque/lst_produto_controlado_pf.h>
@@ -214,9 +215,14 @@ void cDisplaydeRelatorios::ChamaRelatorioInventarioProdutoActive(std::shared_ptr
     Indisponivel(DoContrato("ChamaRelatorioInventarioProdutoActive"), "ar_InventarioProduto");
 }
 
-void cDisplaydeRelatorios::ImprimirMovimentacoesEnderecoEstoque(std::shared_ptr<cDPRelatorio>&,
-                                                                std::shared_ptr<rt::Collection>&) {
-    Indisponivel(DoContrato("ImprimirMovimentacoesEnderecoEstoque"), "arMovimentacaoEndEstoqueAnalitico");
+void cDisplaydeRelatorios::ImprimirMovimentacoesEnderecoEstoque(std::shared_ptr<cDPRelatorio>& DPRelatorio,
+                                                                std::shared_ptr<rt::Collection>& colRegistros) {
+    ProtegeChamada(DoContrato("ImprimirMovimentacoesEnderecoEstoque"), [&] {
+        auto layout = rpt::DefaultInstance<arMovimentacaoEndEstoqueAnalitico>();
+        layout->cDPRelatorio = DPRelatorio;
+        layout->colRegistros = colRegistros;
+        rpt::Show(layout, ui::Modality::Modal);
+    });
 }
 
 void cDisplaydeRelatorios::ImprimirRelatorioBalancete(std::shared_ptr<dtoRelatorioBalancete>& dtoRelatorio) {

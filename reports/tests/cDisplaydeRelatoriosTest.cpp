@@ -37,7 +37,6 @@ TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) 
     };
     std::shared_ptr<dtoTelaRetornoBancario> retorno;
     std::shared_ptr<dtoInventarioProduto> inventario;
-    std::shared_ptr<cDPRelatorio> cabecalho;
     std::shared_ptr<rt::Collection> linhas;
     std::shared_ptr<cDPEmpresas> empresas;
     std::shared_ptr<dtoRelComissaoParticipante> comissao;
@@ -58,7 +57,6 @@ TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) 
         {"list_produtos", nada([&] { d.ChamaListagemProdutos(); })},
         {"ar_relatorio_vendas_geral", nada([&] { d.RelatorioVendaGeral(vendas, venda); })},
         {"ar_InventarioProduto", nada([&] { d.ChamaRelatorioInventarioProdutoActive(inventario); })},
-        {"arMovimentacaoEndEstoqueAnalitico", nada([&] { d.ImprimirMovimentacoesEnderecoEstoque(cabecalho, linhas); })},
         {"frm_relatorio_movimento_meta_vendas", nada([&] { d.ChamaTelaRelatorioMovimentoMetaVendas(); })},
         {"frm_relatorio_movimento_comissao", nada([&] { d.ChamaTelaRelatorioComissaoParticipantes(); })},
         {"ar_PrevisaoInsumo", nada([&] { d.ImprimirPrevisaoInsumo(empresas, linhas, tipo); })},

@@ -51,7 +51,6 @@ TEST_F(frm_central_relatoriosTest, EachFamilyButtonAndAScreenNotInThisBuild) {
         {&central->ubVendas, "Vendas", "frm_relatorios_vendas"},
         {&central->ubCompras, "Compras", "frm_relatorios_compras"},
         {&central->ubFluxoCaixa, "Fluxo de Caixa", "frm_relatorios_fluxo_caixa"},
-        {&central->ubEstoque, "Estoque", "frm_relatorios_estoque"},
         {&central->ubMetas, "Metas", "frm_relatorios_metas"},
         {&central->ubServicos, "Serviços", "frm_relatorios_servico"},
     };
@@ -64,11 +63,23 @@ TEST_F(frm_central_relatoriosTest, EachFamilyButtonAndAScreenNotInThisBuild) {
                   std::string("Esta tela ainda não está disponível nesta versão do sistema (") + c.tela + ").");
     }
     // A family whose screen is built opens it, modeless, one more per press.
-    ui::user::Click(central->ubFinanceiro);
-    ui::Form* financeiro = ui::FindOpenForm("Relatórios Financeiro");
-    ASSERT_NE(financeiro, nullptr);
-    EXPECT_EQ(financeiro->FormName(), "frm_relatorios_financeiro");
-    EXPECT_FALSE(financeiro->IsShownModally());
+    struct Construida {
+        ui::CommandButton* botao;
+        const char* legenda;
+        const char* tela;
+        const char* titulo;
+    };
+    for (const Construida& c :
+         {Construida{&central->ubFinanceiro, "Financeiro", "frm_relatorios_financeiro", "Relatórios Financeiro"},
+          Construida{&central->ubEstoque, "Estoque", "frm_relatorios_estoque", "Relatórios de Estoque"}}) {
+        SCOPED_TRACE(c.tela);
+        EXPECT_EQ(c.botao->Caption(), c.legenda);
+        ui::user::Click(*c.botao);
+        ui::Form* aberta = ui::FindOpenForm(c.titulo);
+        ASSERT_NE(aberta, nullptr);
+        EXPECT_EQ(aberta->FormName(), c.tela);
+        EXPECT_FALSE(aberta->IsShownModally());
+    }
     EXPECT_TRUE(central->IsLoaded());
     central->Unload();
 }

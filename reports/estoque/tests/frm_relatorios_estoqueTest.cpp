@@ -1,0 +1,452 @@
+// The stock report screen as its user works it: the defaults, the controls
+// shown per report, the interplay of the position panel, the filter summary
+// and the stock-address filter object, and what "Gerar" shows for each
+// choice, with scripted mappers registered under the real mappers' names;
+// then one position report by supplier on the real database.
+#include <reports/tests/RelatoriosTest.h>
+
+#include <reports/estoque/arEstoqueFinanceiro.h>
+#include <reports/estoque/arMovimentacaoEndEstoque.h>
+#include <reports/estoque/arPosicaoEstoque.h>
+#include <reports/estoque/frm_relatorios_estoque.h>
+#include <reports/cCtrlRelatorios.h>
+
+#include <com/Registry.h>
+#include <domain/estoque/cDPEstoqueFinanceiroItem.h>
+#include <domain/estoque/cDPFiltrosEstoque.h>
+#include <domain/estoque/cDPPosicaoEstoqueAgrupador.h>
+#include <domain/estoque/cDPPosicaoEstoqueItem.h>
+#include <domain/interfaces/cIMapRelatorioEstoqueFinanceiro.h>
+#include <domain/interfaces/cIMapRelatorioPosicaoEstoque.h>
+#include <domain/interfaces/cIMapRelatoriosEnderecoEstoque.h>
+#include <domain/produtos/cDPAgrupadorEnderecoEstoque.h>
+#include <domain/produtos/cDPFiltrosEnderecoEstoque.h>
+#include <domain/produtos/cDPResultadoMovEndEstoque.h>
+#include <domain/relatorios/cDPFiltroRelatorio.h>
+#include <domain/relatorios/cDPRelatorio.h>
+
+#include <report/Viewer.h>
+#include <rt/Date.h>
+#include <ui/Input.h>
+#include <ui/Keys.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Textos = std::vector<std::string>;
+
+// The scripted mappers: each call recorded with its filter; the rows the
+// test gave answered.
+struct RoteiroEstoque {
+    std::vector<std::string> chamadas;
+    std::shared_ptr<cDPFiltrosEstoque> filtro;
+    std::shared_ptr<cDPFiltrosEnderecoEstoque> filtroEndereco;
+    std::shared_ptr<rt::Collection> linhas = std::make_shared<rt::Collection>();
+    static RoteiroEstoque& Atual() {
+        static RoteiroEstoque r;
+        return r;
+    }
+    std::shared_ptr<rt::Collection> Responde(const char* chamada) {
+        chamadas.push_back(chamada);
+        return linhas;
+    }
+};
+
+class PosicaoRoteirizada : public cIMapRelatorioPosicaoEstoque {
+public:
+    std::shared_ptr<rt::Collection> ObterItensPosicaoEstoque(std::shared_ptr<cDPFiltrosEstoque>& f) override {
+        RoteiroEstoque::Atual().filtro = f;
+        return RoteiroEstoque::Atual().Responde("Posicao");
+    }
+};
+class FinanceiroRoteirizado : public cIMapRelatorioEstoqueFinanceiro {
+public:
+    std::shared_ptr<rt::Collection> ObterItensEstoqueFinanceiro(std::shared_ptr<cDPFiltrosEstoque>& f) override {
+        RoteiroEstoque::Atual().filtro = f;
+        return RoteiroEstoque::Atual().Responde("Financeiro");
+    }
+};
+class EnderecoRoteirizado : public cIMapRelatoriosEnderecoEstoque {
+public:
+    std::shared_ptr<rt::Collection> ObterMovimentacoesAnalitico(std::shared_ptr<cDPFiltrosEnderecoEstoque>& f) override {
+        RoteiroEstoque::Atual().filtroEndereco = f;
+        return RoteiroEstoque::Atual().Responde("Analitico");
+    }
+    std::shared_ptr<rt::Collection> ObterMovimentacoesSintetico(std::shared_ptr<cDPFiltrosEnderecoEstoque>& f) override {
+        RoteiroEstoque::Atual().filtroEndereco = f;
+        return RoteiroEstoque::Atual().Responde("Sintetico");
+    }
+};
+
+std::vector<std::string> ItensEstoque(const ui::ListControl& lista) {
+    std::vector<std::string> v;
+    for (int i = 0; i < lista.ListCount(); ++i) v.push_back(lista.List(i));
+    return v;
+}
+
+template <class T>
+std::shared_ptr<rt::Collection> UmaLinha(std::shared_ptr<T> linha) {
+    auto c = std::make_shared<rt::Collection>();
+    c->Add(rt::Variant(rt::ObjectPtr(linha)), rt::Variant("1"));
+    return c;
+}
+
+class TelaEstoque : public RelatoriosTest {
+protected:
+    void SetUp() override {
+        RelatoriosTest::SetUp();
+        Db().Exec("UPDATE dados_impressora SET decimal_estoque = 3 WHERE fk_empresa = 3");
+        tela = ui::New<frm_relatorios_estoque>();
+        tela->Show();
+    }
+    void TearDown() override {
+        if (tela->IsLoaded()) tela->Unload();
+        RelatoriosTest::TearDown();
+    }
+    void Roteiriza() {
+        RoteiroEstoque::Atual() = RoteiroEstoque{};
+        registros_.push_back(std::make_unique<com::ScopedClassRegistration>(
+            "Jarnel.cMapRelatorioPosicaoEstoque", [] { return rt::ObjectPtr(std::make_shared<PosicaoRoteirizada>()); }));
+        registros_.push_back(std::make_unique<com::ScopedClassRegistration>(
+            "Jarnel.cMapRelatorioEstoqueFinanceiro",
+            [] { return rt::ObjectPtr(std::make_shared<FinanceiroRoteirizado>()); }));
+        registros_.push_back(std::make_unique<com::ScopedClassRegistration>(
+            "Jarnel.cMapRelatoriosEnderecoEstoque",
+            [] { return rt::ObjectPtr(std::make_shared<EnderecoRoteirizado>()); }));
+    }
+    // The preview opened last.
+    rpt::Viewer* UltimaPrevia() {
+        rpt::Viewer* v = nullptr;
+        for (ui::Form* f : ui::OpenForms())
+            if (auto* p = dynamic_cast<rpt::Viewer*>(f)) v = p;
+        return v;
+    }
+    std::vector<ui::CheckBox*> Marcas() {
+        return {&tela->uchkESTApenasNegativas,   &tela->uchkESTApenasZeradas,         &tela->uchkESTAnaliseMovimentacao,
+                &tela->uchkESTApenasDiferenca,   &tela->uchkESTMostrarTransito,       &tela->uchkESTApenasTransito,
+                &tela->uchkESTMostrarEnderecos, &tela->uchkESTMostrarRastreabilidades, &tela->uchkESTApenasAtivos};
+    }
+
+    rt::ScopedClock relogio{rt::DateSerial(2024, 3, 15)};
+    std::shared_ptr<frm_relatorios_estoque> tela;
+    std::vector<std::unique_ptr<com::ScopedClassRegistration>> registros_;
+};
+
+TEST_F(TelaEstoque, OpensOnTheStockPositionWithEveryDefault) {
+    EXPECT_EQ(tela->Caption(), "Relatórios de Estoque");
+    EXPECT_EQ(tela->TipoRelatorio(), 3);
+    EXPECT_EQ(tela->ubPosicaoEstoque.BackColor(), 11298816);
+    EXPECT_EQ(tela->ubEstoqueFinanceiro.BackColor(), 11698954);
+    EXPECT_EQ(tela->ubEnderecoEstoque.BackColor(), 11698954);
+    EXPECT_TRUE(tela->ugbPosicaoEstoque.Visible());
+    EXPECT_FALSE(tela->ugbEnderecoEstoque.Visible());
+    struct Combo {
+        ui::SuiteComboBox* combo;
+        Textos itens;
+    };
+    for (const Combo& c : {Combo{&tela->ucbESTTipoOrdem, {"Alfabética", "Numérica"}},
+                           Combo{&tela->ucbESTTipoVisualizacao, {"Padrão", "Conferência"}},
+                           Combo{&tela->ucbESTAgrupador, {"Nenhum", "Grupo", "Marca", "Fornecedor"}},
+                           Combo{&tela->ucbESTTipoValor, {"Varejo", "Atacado"}},
+                           Combo{&tela->ucbESTTipoCusto, {"Custo", "Custo Médio"}},
+                           Combo{&tela->ucbESTPesquisarPor, {"Produto", "Fornecedor", "Marca", "Grupo de Produto"}}}) {
+        SCOPED_TRACE(c.combo->Name());
+        EXPECT_EQ(ItensEstoque(*c.combo), c.itens);
+        EXPECT_EQ(c.combo->ListIndex(), 0);
+    }
+    for (ui::CheckBox* c : Marcas()) EXPECT_FALSE(c->IsChecked()) << c->Name();
+    EXPECT_FALSE(tela->uchkESTApenasDiferenca.Enabled());
+    EXPECT_EQ(tela->Seletor().eConsulta, eConsultaCadastro::ConsultaProduto);
+    EXPECT_GT(tela->ucbESTCampo.ListCount(), 0);
+    EXPECT_GT(tela->ucbESTCriterio.ListCount(), 0);
+    EXPECT_EQ(tela->lblESTPesquisa.ListCount(), 0);
+    EXPECT_LT(tela->ugbAguarde.Top(), 0);
+    EXPECT_EQ(tela->MascaraEstoque(), "##,###,##0.000");
+}
+
+TEST_F(TelaEstoque, TheControlsShownFollowTheReport) {
+    struct Caso {
+        ui::CommandButton* botao;
+        int32_t tipo;
+        bool posicao;  // the position panel's controls of kind 3 only
+        Textos pesquisa;
+    };
+    ui::Control* soPosicao[] = {&tela->lblESTTipoVisualizacao, &tela->ucbESTTipoVisualizacao,
+                                &tela->uchkESTAnaliseMovimentacao, &tela->uchkESTApenasDiferenca,
+                                &tela->uchkESTMostrarRastreabilidades};
+    ui::Control* soFinanceiro[] = {&tela->lblESTTipoValor,  &tela->ucbESTTipoValor,        &tela->lblESTTipoCusto,
+                                   &tela->ucbESTTipoCusto, &tela->uchkESTMostrarTransito, &tela->uchkESTApenasTransito};
+    ui::Control* ambos[] = {&tela->ucbESTTipoOrdem,         &tela->ucbESTAgrupador,      &tela->uchkESTApenasNegativas,
+                            &tela->uchkESTApenasZeradas,    &tela->uchkESTMostrarEnderecos, &tela->uchkESTApenasAtivos,
+                            &tela->ucbESTPesquisarPor,      &tela->utxtESTCondicao,      &tela->lblESTPesquisa};
+    for (const Caso& c : {Caso{&tela->ubEstoqueFinanceiro, 4, false, {"Produto", "Fornecedor", "Marca", "Grupo de Produto"}},
+                          Caso{&tela->ubPosicaoEstoque, 3, true, {"Produto", "Fornecedor", "Marca", "Grupo de Produto"}}}) {
+        SCOPED_TRACE(c.tipo);
+        ui::user::Click(*c.botao);
+        EXPECT_EQ(tela->TipoRelatorio(), c.tipo);
+        EXPECT_EQ(c.botao->BackColor(), 11298816);
+        for (ui::Control* x : soPosicao) EXPECT_EQ(x->EffectiveVisible(), c.posicao) << x->Name();
+        for (ui::Control* x : soFinanceiro) EXPECT_EQ(x->EffectiveVisible(), !c.posicao) << x->Name();
+        for (ui::Control* x : ambos) EXPECT_TRUE(x->EffectiveVisible()) << x->Name();
+        EXPECT_EQ(ItensEstoque(tela->ucbESTPesquisarPor), c.pesquisa);
+    }
+    ui::user::Click(tela->ubEnderecoEstoque);
+    EXPECT_EQ(tela->TipoRelatorio(), 7);
+    EXPECT_FALSE(tela->ugbPosicaoEstoque.Visible());
+    EXPECT_TRUE(tela->ugbEnderecoEstoque.Visible());
+    EXPECT_EQ(ItensEstoque(tela->ucbEEPesquisarPor), (Textos{"Produto", "Grupo de Produto", "Endereço de Estoque"}));
+    EXPECT_EQ(tela->ucbEETipoRelatorio.Text(), "ANALÍTICO");
+    EXPECT_EQ(tela->ucbEETipoMovimentacao.Text(), "ACERTO DE ENDEREÇO");
+    EXPECT_EQ(tela->ucbEETipoMovimentacao.ListCount(), 7);
+    EXPECT_EQ(tela->udpEEDataInicial.Text(), "15/03/2024");
+    EXPECT_EQ(tela->udpEEDataFinal.Text(), "15/03/2024");
+    EXPECT_EQ(tela->ubEELimpar.Caption(), "Restaurar Padrões");
+    EXPECT_EQ(tela->Seletor().cbPesquisa, &tela->ucbEEPesquisarPor);
+    EXPECT_EQ(tela->ubEnderecoEstoque.BackColor(), 11298816);
+    EXPECT_EQ(tela->ubPosicaoEstoque.BackColor(), 11698954);
+}
+
+TEST_F(TelaEstoque, TheInterplayOfThePositionPanel) {
+    struct Passo {
+        ui::CheckBox* clicada;
+        ui::CheckBox* limpa;  // cleared by the tick
+    };
+    for (const Passo& p : {Passo{&tela->uchkESTMostrarEnderecos, &tela->uchkESTMostrarRastreabilidades},
+                           Passo{&tela->uchkESTMostrarRastreabilidades, &tela->uchkESTMostrarEnderecos},
+                           Passo{&tela->uchkESTApenasZeradas, &tela->uchkESTApenasNegativas},
+                           Passo{&tela->uchkESTApenasNegativas, &tela->uchkESTApenasZeradas},
+                           Passo{&tela->uchkESTApenasTransito, &tela->uchkESTMostrarTransito},
+                           Passo{&tela->uchkESTMostrarTransito, &tela->uchkESTApenasTransito}}) {
+        SCOPED_TRACE(p.clicada->Name());
+        // The transit pair is the stock value's.
+        if (p.clicada == &tela->uchkESTApenasTransito) ui::user::Click(tela->ubEstoqueFinanceiro);
+        p.limpa->SetValue(ui::vbChecked);
+        ui::user::Click(*p.clicada);
+        EXPECT_TRUE(p.clicada->IsChecked());
+        EXPECT_FALSE(p.limpa->IsChecked());
+    }
+    // The analysis drives "Apenas com Diferença".
+    ui::user::Click(tela->ubPosicaoEstoque);
+    ui::user::Click(tela->uchkESTAnaliseMovimentacao);
+    EXPECT_TRUE(tela->uchkESTApenasDiferenca.IsChecked());
+    EXPECT_TRUE(tela->uchkESTApenasDiferenca.Enabled());
+    ui::user::Click(tela->uchkESTAnaliseMovimentacao);
+    EXPECT_FALSE(tela->uchkESTApenasDiferenca.IsChecked());
+    EXPECT_FALSE(tela->uchkESTApenasDiferenca.Enabled());
+
+    // "Conferência" after "Marca": no grouping, six boxes cleared and locked.
+    ui::user::Click(tela->uchkESTAnaliseMovimentacao);
+    ui::user::ChooseItem(tela->ucbESTAgrupador, "Marca");
+    ui::user::Click(tela->uchkESTMostrarEnderecos);
+    ui::user::ChooseItem(tela->ucbESTTipoVisualizacao, "Conferência");
+    EXPECT_EQ(tela->ucbESTAgrupador.Text(), "Nenhum");
+    EXPECT_FALSE(tela->ucbESTAgrupador.Enabled());
+    for (ui::CheckBox* c : {&tela->uchkESTApenasNegativas, &tela->uchkESTApenasZeradas,
+                            &tela->uchkESTAnaliseMovimentacao, &tela->uchkESTApenasDiferenca,
+                            &tela->uchkESTMostrarTransito, &tela->uchkESTApenasTransito}) {
+        EXPECT_FALSE(c->IsChecked()) << c->Name();
+        EXPECT_FALSE(c->Enabled()) << c->Name();
+    }
+    EXPECT_TRUE(tela->uchkESTMostrarEnderecos.IsChecked());
+    ui::user::ChooseItem(tela->ucbESTTipoVisualizacao, "Padrão");
+    EXPECT_TRUE(tela->ucbESTAgrupador.Enabled());
+    EXPECT_TRUE(tela->uchkESTAnaliseMovimentacao.Enabled());
+    EXPECT_FALSE(tela->uchkESTApenasDiferenca.Enabled());
+
+    // "Restaurar Padrão" clears everything again.
+    ui::user::Click(tela->uchkESTApenasAtivos);
+    ui::user::Click(tela->ubESTLimpar);
+    for (ui::CheckBox* c : Marcas()) EXPECT_FALSE(c->IsChecked()) << c->Name();
+}
+
+TEST_F(TelaEstoque, TheFilterSummaryAndTheFilterObjects) {
+    EXPECT_EQ(tela->ObterFiltrosUtilizados()->Count(), 0);
+    const std::string longa = "Produto: 0042 -|- " + std::string(60, 'X');
+    for (int i = 0; i < 4; ++i) tela->lblESTPesquisa.AddItem("Marca: " + std::to_string(i) + " -|- COCA-COLA");
+    tela->lblESTPesquisa.AddItem(longa);
+    auto filtros = tela->ObterFiltrosUtilizados();
+    ASSERT_EQ(filtros->Count(), 5);
+    for (int k = 2; k <= 6; ++k) {
+        auto f = filtros->ItemAs<cDPFiltroRelatorio>(rt::Variant(std::to_string(k)));
+        ASSERT_NE(f, nullptr) << k;
+        EXPECT_EQ(f->IDColecao, k);
+        EXPECT_EQ(f->Filtro, "Por:\r\n");
+    }
+    EXPECT_EQ(filtros->ItemAs<cDPFiltroRelatorio>(rt::Variant("2"))->Condicao, "Marca: 0 -|- COCA-COLA\r\n");
+    EXPECT_EQ(filtros->ItemAs<cDPFiltroRelatorio>(rt::Variant("6"))->Condicao, longa.substr(0, 50) + "\r\n");
+
+    ui::user::Click(tela->ubEnderecoEstoque);
+    struct Caso {
+        const char* digitado;
+        const char* documento;
+    };
+    for (Caso c : {Caso{"12A", ""}, Caso{"ABC", ""}, Caso{"", ""}, Caso{"120", "120"}}) {
+        SCOPED_TRACE(c.digitado);
+        tela->utxtEENDocumento.SetText(c.digitado);
+        auto f = tela->ObterDPTelaEnderecoEstoque();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->NumeroDocumento, c.documento);
+    }
+    tela->udpEEDataInicial.SetText("20/03/2024");
+    ui::user::ChooseItem(tela->ucbEETipoMovimentacao, "ENTRADA");
+    auto f = tela->ObterDPTelaEnderecoEstoque();
+    // Not checked: a start after the end goes as shown.
+    EXPECT_EQ(f->DataInicial, "20/03/2024");
+    EXPECT_EQ(f->DataFinal, "15/03/2024");
+    EXPECT_EQ(f->TipoMovimentacao, "ENTRADA");
+    EXPECT_EQ(f->TipoRelatorio, "ANALÍTICO");
+    EXPECT_EQ(f->Enderecos, tela->Seletor().colFiltroEnderecoEstoque());
+}
+
+TEST_F(TelaEstoque, GerarShowsTheLayoutTheChoicesName) {
+    Roteiriza();
+    Db().Exec("UPDATE dados_impressora SET decimal_estoque = 3 WHERE fk_empresa = 3");
+    struct Caso {
+        const char* nome;
+        std::function<void()> escolhe;
+        const char* chamada;
+        const char* layout;
+        const char* titulo;
+    };
+    auto posicao = [this](const char* visualizacao, const char* agrupador) {
+        return [=, this] {
+            ui::user::Click(tela->ubPosicaoEstoque);
+            ui::user::ChooseItem(tela->ucbESTAgrupador, agrupador);
+            ui::user::ChooseItem(tela->ucbESTTipoVisualizacao, visualizacao);
+        };
+    };
+    auto financeiro = [this](const char* agrupador) {
+        return [=, this] {
+            ui::user::Click(tela->ubEstoqueFinanceiro);
+            ui::user::ChooseItem(tela->ucbESTAgrupador, agrupador);
+        };
+    };
+    auto endereco = [this](const char* tipo) {
+        return [=, this] {
+            ui::user::Click(tela->ubEnderecoEstoque);
+            ui::user::ChooseItem(tela->ucbEETipoRelatorio, tipo);
+        };
+    };
+    const Caso casos[] = {
+        {"padrão", posicao("Padrão", "Nenhum"), "Posicao", "arPosicaoEstoque", "Posição de Estoque"},
+        {"agrupado", posicao("Padrão", "Grupo"), "Posicao", "arPosicaoEstoqueAgrupado", "Posição de Estoque"},
+        {"conferência", posicao("Conferência", "Marca"), "Posicao", "arPosicaoEstoqueConferencia",
+         "Conferência de Estoque"},
+        {"financeiro", financeiro("Nenhum"), "Financeiro", "arEstoqueFinanceiro", "Estoque Financeiro"},
+        {"financeiro agrupado", financeiro("Fornecedor"), "Financeiro", "arEstoqueFinanceiroAgrupado",
+         "Estoque Financeiro"},
+        {"analítico", endereco("ANALÍTICO"), "Analitico", "arMovimentacaoEndEstoqueAnalitico",
+         "Movimentações de Endereço de Estoque - Analítico"},
+        {"sintético", endereco("SINTÉTICO POR ENDEREÇO"), "Sintetico", "arMovimentacaoEndEstoqueSintetico",
+         "Movimentações de Endereço de Estoque - Sintético"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        RoteiroEstoque::Atual().chamadas.clear();
+        c.escolhe();
+        ui::user::Click(tela->TipoRelatorio() == 7 ? tela->ubEEGerar : tela->ubESTGerar);
+        EXPECT_EQ(RoteiroEstoque::Atual().chamadas, Textos{c.chamada});
+        rpt::Viewer* v = UltimaPrevia();
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->Layout()->Name, c.layout);
+        const rpt::Page p = v->Doc().Page(0);
+        const Textos titulo = p.Texts(std::string_view(c.layout) == "arPosicaoEstoqueConferencia" ? "lbl_tiporelatorio"
+                                                                                                   : "txtRelatorio");
+        EXPECT_EQ(titulo, Textos{c.titulo});
+        EXPECT_TRUE(tela->Enabled());
+        EXPECT_LT(tela->ugbAguarde.Top(), 0);
+        v->Unload();
+    }
+    // The filter object of the last position run carries the screen's choices.
+    ui::user::Click(tela->ubEstoqueFinanceiro);
+    ui::user::ChooseItem(tela->ucbESTTipoValor, "Atacado");
+    ui::user::ChooseItem(tela->ucbESTTipoCusto, "Custo Médio");
+    ui::user::Click(tela->uchkESTApenasTransito);
+    ui::user::Click(tela->ubESTGerar);
+    const auto& f = *RoteiroEstoque::Atual().filtro;
+    EXPECT_EQ(f.Empresa(), "3");
+    EXPECT_EQ(f.TipoValor, "Atacado");
+    EXPECT_EQ(f.TipoCusto, "Custo Médio");
+    EXPECT_TRUE(f.ApenasQtdTransito);
+    EXPECT_FALSE(f.MostarQtdTransito);
+    EXPECT_EQ(f.Marcas, tela->Seletor().colFiltroMarca());
+    auto* layout = dynamic_cast<arEstoqueFinanceiro*>(UltimaPrevia()->Layout().get());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->strTipoPreco, "Atacado");
+    EXPECT_EQ(layout->strCasasDecimais, "##,###,##0.000");
+}
+
+TEST_F(TelaEstoque, ASecondRunRestartsTheSameLayoutWithOnlyItsRows) {
+    Roteiriza();
+    auto produto = [](const char* codigo) {
+        auto p = std::make_shared<cDPPosicaoEstoqueItem>();
+        p->Codigo = codigo;
+        p->Estoque = 1;
+        return p;
+    };
+    RoteiroEstoque::Atual().linhas = UmaLinha(produto("PRIMEIRO"));
+    ui::user::Click(tela->ubESTGerar);
+    rpt::Viewer* primeira = UltimaPrevia();
+    ASSERT_NE(primeira, nullptr);
+    auto layout = primeira->Layout();
+    RoteiroEstoque::Atual().linhas = UmaLinha(produto("SEGUNDO"));
+    ui::user::Click(tela->ubESTGerar);
+    rpt::Viewer* segunda = UltimaPrevia();
+    ASSERT_NE(segunda, primeira);
+    EXPECT_EQ(segunda->Layout(), layout);
+    EXPECT_EQ(segunda->Doc().Page(0).Texts("txtCodigo"), Textos{"SEGUNDO"});
+    EXPECT_EQ(segunda->Doc().Page(0).Texts("txtEstoqueTotal"), Textos{"1,000"});
+    EXPECT_EQ(primeira->Doc().Page(0).Texts("txtCodigo"), Textos{"PRIMEIRO"});
+}
+
+TEST_F(TelaEstoque, AnEmptyConditionIsRefusedAndASearchFillsThePickersList) {
+    Db().Exec("DELETE FROM fornecedor; INSERT INTO fornecedor (codigo, razao_social) VALUES (7, 'DISTRIBUIDORA SUL')");
+    caixas->ExpectMsgBox();
+    ui::user::Focus(tela->utxtESTCondicao);
+    ui::user::PressKey(*tela, ui::vbKeyReturn);
+    EXPECT_EQ(caixas->LastBox().prompt, "Campo de pesquisa vazio!");
+    EXPECT_EQ(tela->lblESTPesquisa.ListCount(), 0);
+
+    ui::user::ChooseItem(tela->ucbESTPesquisarPor, "Fornecedor");
+    ui::user::ChooseItem(tela->ucbESTCriterio, "Igual");
+    ui::user::Focus(tela->utxtESTCondicao);
+    ui::user::Type(tela->utxtESTCondicao, "7");
+    ui::user::PressKey(*tela, ui::vbKeyReturn);
+    ASSERT_EQ(tela->lblESTPesquisa.ListCount(), 1);
+    EXPECT_EQ(tela->lblESTPesquisa.List(0), "Fornecedor: 7 -|- DISTRIBUIDORA SUL");
+    EXPECT_EQ(tela->Seletor().colFiltroFornecedor()->Count(), 1);
+    // Delete drops the line and its code.
+    ui::user::ChooseItem(tela->lblESTPesquisa, 0);
+    ui::user::Focus(tela->lblESTPesquisa);
+    ui::user::PressKey(*tela, ui::vbKeyDelete);
+    EXPECT_EQ(tela->lblESTPesquisa.ListCount(), 0);
+    EXPECT_EQ(tela->Seletor().colFiltroFornecedor()->Count(), 0);
+}
+
+// The real mapper: products grouped by their principal supplier, a product
+// without one under "SEM FORNECEDOR".
+TEST_F(TelaEstoque, PositionBySupplierOnTheDatabase) {
+    Db().Exec(
+        "DELETE FROM produto; DELETE FROM estoque; DELETE FROM fornecedor; DELETE FROM fornecedor_produtos; "
+        "DELETE FROM tb_endereco_estoque_saldo; DELETE FROM tb_rastreabilidade; DELETE FROM movimento_lote; "
+        "INSERT INTO fornecedor (codigo, razao_social) VALUES (1, 'ALFA DISTRIBUIDORA'); "
+        "INSERT INTO produto (codigo, subcodigo, descricao, unidade, codigo_grupo) VALUES "
+        "('A', 1, 'ARRUELA', 'UN', '01'), ('B', 2, 'BUCHA', 'PC', '01'); "
+        "INSERT INTO estoque (empresa, codigo_do_produto, codigo_do_grupo, quantidade) VALUES "
+        "(3, 'A', '01', 12.5), (3, 'B', '01', 3); "
+        "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES ('A', 3, 1, 1)");
+    ui::user::ChooseItem(tela->ucbESTAgrupador, "Fornecedor");
+    ui::user::Click(tela->ubESTGerar);
+    rpt::Viewer* v = UltimaPrevia();
+    ASSERT_NE(v, nullptr);
+    const rpt::Page p = v->Doc().Page(0);
+    EXPECT_EQ(p.Texts("txtAgrupador"), (Textos{"ALFA DISTRIBUIDORA", "SEM FORNECEDOR"}));
+    EXPECT_EQ(p.Texts("txtDescricao"), (Textos{"ARRUELA", "BUCHA"}));
+    EXPECT_EQ(p.Texts("txtEstoque"), (Textos{"12,500", "3,000"}));
+    EXPECT_EQ(p.Texts("txtEstoqueTotalGeral"), Textos{"15,500"});
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+// The stock report screens as real windows and the first page of each
+// stock layout family (position, count sheet, stock value, stock-address
+// movements) drawn by the Qt renderer, as pictures in the build folder's
+// screenshots/.
+#include <reports/qt/tests/FigurasQt.h>
+
+#include <reports/estoque/arEstoqueFinanceiro.h>
+#include <reports/estoque/arMovimentacaoEndEstoque.h>
+#include <reports/estoque/arPosicaoEstoque.h>
+#include <reports/estoque/frm_relatorios_estoque.h>
+
+#include <mappers/testing/MapeadoresTest.h>
+
+#include <domain/empresa/cDPEmpresas.h>
+#include <domain/estoque/cDPEstoqueFinanceiroItem.h>
+#include <domain/estoque/cDPPosicaoEstoqueAgrupador.h>
+#include <domain/estoque/cDPPosicaoEstoqueItem.h>
+#include <domain/produtos/cDPLote.h>
+#include <domain/produtos/cDPResultadoMovEndEstoque.h>
+#include <domain/produtos/cDPSaldoEnderecoEstoque.h>
+#include <domain/relatorios/cDPRelatorio.h>
+
+#include <report/Document.h>
+#include <reportqt/Render.h>
+#include <rt/Date.h>
+#include <uiqt/Platform.h>
+#include <uiqt/testing/PicturePlatform.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using figuras::Fotografa;
+using figuras::Pasta;
+
+template <class T>
+std::shared_ptr<rt::Collection> ColecaoFigura(const std::vector<std::shared_ptr<T>>& linhas) {
+    auto c = std::make_shared<rt::Collection>();
+    int i = 0;
+    for (const auto& l : linhas) c->Add(rt::Variant(rt::ObjectPtr(l)), rt::Variant(std::to_string(++i)));
+    return c;
+}
+
+std::shared_ptr<cDPPosicaoEstoqueItem> ItemFigura(const char* codigo, const char* descricao, double estoque,
+                                                  double movimentacao) {
+    auto p = std::make_shared<cDPPosicaoEstoqueItem>();
+    p->Codigo = codigo;
+    p->Descricao = descricao;
+    p->Unidade = "UN";
+    p->Estoque = estoque;
+    p->Movimentacao = movimentacao;
+    p->Diferenca = estoque - movimentacao;
+    return p;
+}
+
+std::shared_ptr<cDPRelatorio> CabecalhoFigura(const char* titulo) {
+    auto c = std::make_shared<cDPRelatorio>();
+    c->Relatorio = titulo;
+    c->Empresa = "LOJA EXEMPLO LTDA";
+    c->Versao = "Retaguarda 1.0";
+    c->Periodo = "01/03/2024 até 15/03/2024";
+    return c;
+}
+
+class FigurasRelatoriosEstoqueQt : public MapeadoresTest {
+protected:
+    void SetUp() override {
+        MapeadoresTest::SetUp();
+        auto empresa = std::make_shared<cDPEmpresas>();
+        empresa->Codigo = 3;
+        empresa->Nome = "LOJA EXEMPLO LTDA";
+        empresa->NomeCidade = "CURITIBA";
+        prps.CompartilharObj("5", empresa);
+        Db().Exec("DELETE FROM dados_impressora; INSERT INTO dados_impressora (fk_empresa, decimal_estoque) VALUES (3, 3)");
+    }
+    rt::ScopedClock relogio{rt::DateSerial(2024, 3, 15)};
+};
+
+TEST_F(FigurasRelatoriosEstoqueQt, TheScreenAndAPageOfEachStockLayoutFamily) {
+    uiqt::test::PicturePlatform telas;
+    reportqt::EnsureApplication();
+
+    auto tela = ui::New<frm_relatorios_estoque>();
+    tela->Show(ui::Modality::Modeless);
+    telas.ProcessEvents();
+    const fs::path figura = Pasta() / "relatorios_estoque.png";
+    fs::remove(figura);
+    EXPECT_TRUE(uiqt::SaveFormPicture(*tela, figura));
+    tela->Unload();
+    telas.ProcessEvents();
+
+    const std::string mascara = cLayoutEstoque::Mascara(3);
+    auto parafuso = ItemFigura("0042", "PARAFUSO SEXTAVADO 8MM", 1234.5, 1200);
+    auto endereco = std::make_shared<cDPSaldoEnderecoEstoque>();
+    endereco->CodigoEnderecoEstoque = 7;
+    endereco->DescricaoEnderecoEstoque = "PRATELEIRA A";
+    endereco->Saldo = 1000;
+    endereco->ValorFinanceiro = 0.35;
+    parafuso->Enderecos = ColecaoFigura<cDPSaldoEnderecoEstoque>({endereco});
+    auto bucha = ItemFigura("0043", "BUCHA NYLON 8MM", 300, 310);
+    auto posicao = rpt::New<arPosicaoEstoque>();
+    posicao->DPRelatorio = CabecalhoFigura("Posição de Estoque");
+    posicao->colItens = ColecaoFigura<cDPPosicaoEstoqueItem>({parafuso, bucha});
+    posicao->bolMovimentacao = true;
+    posicao->strCasasDecimais = mascara;
+    Fotografa(*posicao, "posicao_estoque");
+
+    auto grupo = std::make_shared<cDPPosicaoEstoqueAgrupador>();
+    grupo->Codigo = "01";
+    grupo->Descricao = "FERRAGENS";
+    grupo->Itens = ColecaoFigura<cDPPosicaoEstoqueItem>({parafuso, bucha});
+    grupo->EstoqueTotal = 1534.5;
+    auto agrupado = rpt::New<arPosicaoEstoqueAgrupado>();
+    agrupado->DPRelatorio = CabecalhoFigura("Posição de Estoque");
+    agrupado->colItens = ColecaoFigura<cDPPosicaoEstoqueAgrupador>({grupo});
+    agrupado->strCasasDecimais = mascara;
+    Fotografa(*agrupado, "posicao_estoque_agrupado");
+
+    auto comLotes = ItemFigura("0050", "COLA INSTANTANEA 20G", 12, 0);
+    std::vector<std::shared_ptr<cDPLote>> lotes;
+    for (int i = 1; i <= 5; ++i) {
+        auto l = std::make_shared<cDPLote>();
+        l->NumeroLote = "L2024-0" + std::to_string(i);
+        l->DataFabricacao = rt::DateSerial(2024, i, 10);
+        l->DataVencimento = rt::DateSerial(2026, i, 10);
+        lotes.push_back(l);
+    }
+    comLotes->Lotes(ColecaoFigura(lotes));
+    auto conferencia = rpt::New<arPosicaoEstoqueConferencia>();
+    conferencia->DPRelatorio = CabecalhoFigura("Conferência de Estoque");
+    conferencia->colItens = ColecaoFigura<cDPPosicaoEstoqueItem>({parafuso, comLotes});
+    conferencia->strCasasDecimais = mascara;
+    Fotografa(*conferencia, "conferencia_estoque");
+
+    auto item = std::make_shared<cDPEstoqueFinanceiroItem>();
+    item->Codigo = "0042";
+    item->Descricao = "PARAFUSO SEXTAVADO 8MM";
+    item->Unidade = "UN";
+    item->Qtd = 1234.5;
+    item->CustoUnitario = 0.2;
+    item->CustoTotal = 246.9;
+    item->VlrUnitario = 0.35;
+    item->VlrTotal = 432.075;
+    item->Enderecos = parafuso->Enderecos;
+    auto financeiro = rpt::New<arEstoqueFinanceiro>();
+    financeiro->DPRelatorio = CabecalhoFigura("Estoque Financeiro");
+    financeiro->colItens = ColecaoFigura<cDPEstoqueFinanceiroItem>({item});
+    financeiro->strCasasDecimais = mascara;
+    financeiro->strTipoPreco = "Varejo";
+    Fotografa(*financeiro, "estoque_financeiro");
+
+    std::vector<std::shared_ptr<cDPResultadoMovEndEstoque>> movimentos;
+    for (double q : {40.0, -12.5, 3.0}) {
+        auto m = std::make_shared<cDPResultadoMovEndEstoque>();
+        m->NumeroDocumento = 1201;
+        m->CodigoProduto = "0042";
+        m->DescricaoProduto = "PARAFUSO SEXTAVADO 8MM";
+        m->Unidade = "UN";
+        m->CodigoEndereco = 7;
+        m->DescricaoEndereco = "PRATELEIRA A";
+        m->Quantidade = q;
+        m->TipoMovimentacao = q > 0 ? "ENTRADA" : "SAIDA";
+        m->Data = "05/03/2024";
+        movimentos.push_back(m);
+    }
+    auto analitico = rpt::New<arMovimentacaoEndEstoqueAnalitico>();
+    analitico->cDPRelatorio = CabecalhoFigura("Movimentações de Endereço de Estoque - Analítico");
+    analitico->colRegistros = ColecaoFigura(movimentos);
+    Fotografa(*analitico, "movimentacao_endereco_estoque");
+}
+
+} // namespace
