@@ -541,3 +541,19 @@ VALUES (1, (date_trunc('month', current_date) - interval '1 month' + interval '4
         'LIMPEZA DA LOJA');
 INSERT INTO tb_item_movimentacaoconsumo (pk_item, fk_movimentacaoconsumo, fk_produto, quantidade)
 VALUES (1, 1, '9001', 2);
+
+-- The branch cash import ("Movimentos", "Importar Movimento Financeiro"):
+-- a second company of the group is the branch offered, and two of its
+-- general-cash entries of today. The branch is read through its row in the
+-- workstation settings file; a row for company 2 that names this very
+-- database (base and store number of this store) lists these two entries.
+INSERT INTO empresas (codigo, nome, fantasia, estado) VALUES (2, 'LOJA EXEMPLO FILIAL LTDA', 'LOJA FILIAL', 'SP');
+INSERT INTO movimento_caixa_geral (codigo_empresa, nome_empresa, numero_identificador, data, caixa, codigo_banco, nome_banco,
+                                   numero_do_movimento, numero_da_conta, credito_ou_debito, valor, especie,
+                                   codigo_historico, complemento_historico, numero_da_duplicata)
+VALUES (2, 'LOJA EXEMPLO FILIAL LTDA', nextval('movimento_caixa_geral_numero_identificador_seq'), CURRENT_DATE, 1, 1,
+        'CAIXA', 0, '2101001', 'C', 350.00, 1, 1,
+        'RECEBIMENTO NA FILIAL', '1201'),
+       (2, 'LOJA EXEMPLO FILIAL LTDA', nextval('movimento_caixa_geral_numero_identificador_seq'), CURRENT_DATE, 1, 1,
+        'CAIXA', 0, '2101001', 'D', 42.90, 1, 2,
+        'PAGAMENTO NA FILIAL', '3125');

@@ -302,6 +302,7 @@ const std::vector<frm_principal::MembroMovimento>& frm_principal::MembrosMovimen
          }},
         {"Processamento do endereço de estoque", [](cIDisplayMovimento& d) { d.ChamaTelaProcessaSaldoEnderecoEstoque(); }},
         {"Fechamento Contabil", [](cIDisplayMovimento& d) { d.ChamaTelaFechamentoContabil(); }},
+        {"Importar Movimento Financeiro", [](cIDisplayMovimento& d) { d.ChamaTelaImportarMovimentoCaixaFilial(); }},
         // The summary of an entry with no contribution yet.
         {"Resumo do FunRural",
          [](cIDisplayMovimento& d) {

@@ -57,6 +57,7 @@ TEST(JanelaPrincipalTest, TheMovementSectionOpensItsScreens) {
         {"frm_consulta_mov_end_estoque", "Movimentação - Endereço de Estoque"},
         {"frm_alteraFinanceiroReceber", "Alteração de Títulos"},
         {"frm_fechamento_contabil", "Fechamento Contabil"},
+        {"frm_importaMovimentoCaixaFilial", "Importar Movimento Financeiro"},
         {"processamento_estoque", "Processamento de Estoque"},
         {"frm_consultaMovimentoConsumo", "Consulta Movimentação Consumo Próprio"},
     };

@@ -23,7 +23,7 @@ cTelaFinanceira::cTelaFinanceira(std::string formulario, const std::string& lege
     lblTitulo.SetFontBold(true);
 }
 
-void cTelaFinanceira::DeclaraBotoes(int topo, std::vector<Botao> botoes, int largura, bool sempre) {
+void cTelaFinanceira::DeclaraBotoes(int topo, std::vector<Botao> botoes, int largura, Teclas teclas) {
     fraBotoes.Move(0, topo, Width(), 900);
     int x = 120;
     for (Botao& b : botoes) {
@@ -37,9 +37,9 @@ void cTelaFinanceira::DeclaraBotoes(int topo, std::vector<Botao> botoes, int lar
         const std::string rotina = std::string(b.legenda) + "_Click";
         auto acao = [this, rotina, faz = b.acao] { Protege(rotina.c_str(), [&] { faz(); }); };
         b.botao->Click = acao;
-        if (sempre)
+        if (teclas == Teclas::Sempre)
             teclas_.Bind(b.tecla, acao);
-        else
+        else if (teclas == Teclas::Disponivel)
             teclas_.Bind(b.tecla, *b.botao, acao);
     }
 }

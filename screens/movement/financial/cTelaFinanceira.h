@@ -1,8 +1,8 @@
 #pragma once
 // The frame of the cash and receivables screens of the movement library:
 // the fixed centred window with its title label, the bottom bar of
-// captioned buttons with their key labels (a key presses its button, and
-// acts only while the button can be pressed), the focus moved on key
+// captioned buttons with their key labels (a key presses its button, as a rule
+// only while the button can be pressed), the focus moved on key
 // release (Enter and Down forward, Esc back), the "<caption> - <routine>"
 // error trap, the plain notices and Yes/No questions, the amounts shown as
 // "##,###,##0.00" and read back from the shown text, and the code box whose
@@ -59,10 +59,15 @@ protected:
     cTelaFinanceira(std::string formulario, const std::string& legenda, int largura, int altura, int borda,
                     int32_t icone);
 
+    // When a button's key presses it.
+    enum class Teclas {
+        Disponivel,  // while the button can be pressed
+        Sempre,      // whatever the button's state
+        Nenhuma      // the label only: the key presses nothing
+    };
     // The bar at topo, its buttons side by side with their key labels under
     // them; a click or the key runs the action, trapped under its own name.
-    // The keys act while their button is available, or always (sempre).
-    void DeclaraBotoes(int topo, std::vector<Botao> botoes, int largura = 1400, bool sempre = false);
+    void DeclaraBotoes(int topo, std::vector<Botao> botoes, int largura = 1400, Teclas teclas = Teclas::Disponivel);
     // A key with no button of its own: it always acts.
     void DeclaraTecla(int tecla, const char* rotina, std::function<void()> acao);
 

@@ -85,7 +85,7 @@ frm_fechamento_contabil::frm_fechamento_contabil()
                    {&ubImprimirMovimentacao, &lblF4, "Imprimir Movimentação", ui::vbKeyF4,
                     [this] { ubImprimirMovimentacao_Click(); }},
                    {&ubSair, &lblF5, "Sair", ui::vbKeyF5, [this] { Unload(); }}},
-                  2400, true);
+                  2400, Teclas::Sempre);
     for (ui::CommandButton* b : {&ubPesquisar, &ubFechar, &ubExcluirFechamento, &ubImprimirMovimentacao, &ubSair})
         b->SetTabStop(false);
     ubImprimirMovimentacao.SetToolTipText("Imprime Balancete Analitico das movimentações em Aberto");
