@@ -56,4 +56,8 @@ public:
     std::string NomeContaPartida;
     std::string Conciliado;  // reconciliation marker
     std::shared_ptr<rt::Collection> MovimentacoesContabil;  // the accounting entries of the movement
+    // Read from a branch: the movement's place (1, 2, ...) among the branch's
+    // equal ones (same date, account, bill number, value and history code),
+    // by identifier; 0 when it was not read so.
+    int32_t OrdemEntreIguais = 0;
 };

@@ -27,6 +27,7 @@
 #include <rt/Error.h>
 #include <rt/Format.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -91,8 +92,12 @@ std::shared_ptr<rt::Collection> cMapImportarMovimentoCaixa::ConsultarMovimentoCa
             return std::shared_ptr<rt::Collection>();
         }
 
-        std::string where = "data BETWEEN " + LiteralData(f.DataInicial.DatePart()) + " AND " +
-                            LiteralData(f.DataFinal.DatePart());
+        // Equal movements share their date, so the period holds all of them:
+        // each one's place among them is counted before the bill number and
+        // the kind (which is not part of the match) narrow the rows.
+        const std::string periodo = "data BETWEEN " + LiteralData(f.DataInicial.DatePart()) + " AND " +
+                                    LiteralData(f.DataFinal.DatePart());
+        std::string where = "TRUE";
         if (!f.NumeroDuplicata.empty())
             where += " AND " + Fixa("numero_da_duplicata", cCondicao::Operador::Contem, cCondicao::Comparacao::Texto,
                                     f.NumeroDuplicata)->Sql();
@@ -104,7 +109,10 @@ std::shared_ptr<rt::Collection> cMapImportarMovimentoCaixa::ConsultarMovimentoCa
                        "data_do_vencimento, data_movimentacao, codigo_do_cliente, nome_do_cliente, codigo_emitido, "
                        "nome_emitido, tipo_documento, forma_contas, numero_da_duplicata, valor_do_vencimento, saldo, "
                        "tipo_de_lancamento, tipo_conta, serie_nota, observacoes, seq_carteira, conta_partida, "
-                       "nome_conta_partida, conciliado, centro_custo FROM public.movimento_caixa_geral WHERE " +
+                       "nome_conta_partida, conciliado, centro_custo, ordem_entre_iguais FROM (SELECT *, "
+                       "row_number() OVER (PARTITION BY data, numero_da_conta, numero_da_duplicata, valor, "
+                       "codigo_historico ORDER BY numero_identificador) AS ordem_entre_iguais FROM "
+                       "public.movimento_caixa_geral WHERE " + periodo + ") M WHERE " +
                            where + " ORDER BY numero_identificador");
         std::vector<std::shared_ptr<cDPMovimentoCaixaDiario>> movimentos;
         for (; !rs->Eof(); rs->MoveNext()) {
@@ -146,6 +154,7 @@ std::shared_ptr<rt::Collection> cMapImportarMovimentoCaixa::ConsultarMovimentoCa
             m->CodigoContaPartida = campo::Longo(r, "conta_partida");
             m->NomeContaPartida = campo::Texto(r, "nome_conta_partida");
             m->Conciliado = campo::Texto(r, "conciliado");
+            m->OrdemEntreIguais = campo::Longo(r, "ordem_entre_iguais");
             movimentos.push_back(m);
         }
         rs->Close();
@@ -280,16 +289,18 @@ bool cMapImportarMovimentoCaixa::ImportarMovimentoCaixaFilial(std::shared_ptr<rt
         // interest rows) share one local movement number: the first
         // imported row's.
         std::map<int32_t, int32_t> movimentoLocal;
-        // Two equal branch rows are two real movements: the n-th of them
-        // goes in while the store holds fewer than n equal rows, so an
-        // import done again adds nothing.
+        // Two equal branch rows are two real movements: the n-th of them at
+        // the branch (or, for rows not read from a branch, among those
+        // handed) goes in while the store holds fewer than n equal rows, so
+        // an import done again adds nothing.
         std::map<std::string, int64_t> vistos;
         for (const auto& elemento : *colMovCaixa) {
             auto mov = elemento.AsObject<cDPMovimentoCaixaDiario>();
             if (!mov) rt::Raise(rt::errnum::ObjectNotSet, "Movimento vazio na importação.");
             cMapMovimentoCaixaGeral geral;
             PreencheMovimentoCaixaGeral(*mov, geral, empresa->Codigo, empresa->Nome);
-            const int64_t ordem = ++vistos[geral.CondicaoDoMesmoLancamento()];
+            const int64_t naSelecao = ++vistos[geral.CondicaoDoMesmoLancamento()];
+            const int64_t ordem = mov->OrdemEntreIguais > 0 ? mov->OrdemEntreIguais : naSelecao;
             if (geral.QuantosNoMovimento() < ordem) {
                 const auto local = movimentoLocal.find(mov->NumeroMovimento);
                 if (mov->NumeroMovimento != 0 && local != movimentoLocal.end()) geral.NumeroMovimento = local->second;
@@ -324,6 +335,8 @@ bool cMapImportarMovimentoCaixa::ExisteNoMovimentoCaixaLocal(std::shared_ptr<cDP
         geral.NumeroDuplicata = MovCaixa->NumeroDaDuplicata;
         geral.valor = MovCaixa->Valor;
         geral.CodigoHistorico = MovCaixa->CodigoHistorico;
-        return geral.ExisteNoMovimento();
+        // The n-th of a branch's equal movements is here once the store
+        // holds n equal rows.
+        return geral.QuantosNoMovimento() >= std::max<int64_t>(1, MovCaixa->OrdemEntreIguais);
     });
 }

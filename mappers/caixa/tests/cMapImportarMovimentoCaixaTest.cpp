@@ -116,9 +116,10 @@ TEST_F(ImportaFilial, ImportaComNumeroLocalDiarioEAuditoria) {
     EXPECT_TRUE(m.ExisteNoMovimentoCaixaLocal(primeiro, empresa));
 }
 
-// Two equal branch rows are two movements: as many go in as the branch holds
-// beyond what the store already holds of that row, so a second import adds
-// nothing and one already booked here is not booked twice.
+// Two equal branch rows are two movements: the n-th of them at the branch is
+// here once the store holds n equal rows, and goes in while it holds fewer,
+// so a second import adds nothing, one already booked here is not booked
+// twice, and the second alone still goes in beside the first booked.
 TEST_F(ImportaFilial, LinhasIguaisDaFilialContamUmaAUma) {
     filial->Exec("INSERT INTO movimento_caixa_geral (codigo_empresa, nome_empresa, numero_identificador, data, caixa, "
                  "codigo_banco, nome_banco, numero_do_movimento, numero_da_conta, credito_ou_debito, valor, especie, "
@@ -128,11 +129,14 @@ TEST_F(ImportaFilial, LinhasIguaisDaFilialContamUmaAUma) {
                  "(9, 'Filial', 512, '2024-01-15', 1, 7, 'Cofre', 512, '1110', 'C', 30, 1, 1, 'RECEB. F9', 'F9', 'NF')");
     struct Caso {
         const char* nome;
-        int jaNaLoja;   // equal rows the store holds before
-        int filial;     // equal rows chosen at the branch
-        int depois;     // equal rows in the store after each of two imports
+        int jaNaLoja;           // equal rows the store holds before
+        const char* escolhidas;  // the equal branch rows chosen, by place
+        const char* aqui;        // whether each of the three is here before ("t"/"f")
+        int depois;             // equal rows in the store after each of two imports
     };
-    for (const auto& c : {Caso{"duas iguais", 0, 2, 2}, Caso{"uma já lançada", 1, 3, 3}, Caso{"todas lançadas", 3, 2, 3}}) {
+    for (const auto& c : {Caso{"duas iguais", 0, "12", "fff", 2}, Caso{"uma já lançada", 1, "123", "tff", 3},
+                          Caso{"todas lançadas", 3, "12", "ttt", 3},
+                          Caso{"só a segunda, com uma já lançada", 1, "2", "tff", 2}}) {
         SCOPED_TRACE(c.nome);
         Db().Exec("DELETE FROM movimento_caixa_geral; DELETE FROM log_senhas");
         for (int i = 0; i < c.jaNaLoja; ++i)
@@ -142,14 +146,23 @@ TEST_F(ImportaFilial, LinhasIguaisDaFilialContamUmaAUma) {
         auto todas = Consulta("S", "F9");
         ASSERT_NE(todas, nullptr);
         ASSERT_EQ(todas->Count(), 3);
-        auto col = std::make_shared<rt::Collection>();
-        for (int i = 1; i <= c.filial; ++i) col->Add(todas->Item(rt::Variant(i)));
         cMapImportarMovimentoCaixa m;
+        auto empresa = std::make_shared<cDPEmpresas>();
+        empresa->Codigo = 3;
+        std::string aqui;
+        for (int i = 1; i <= 3; ++i) {
+            auto mov = todas->ItemAs<cDPMovimentoCaixaDiario>(rt::Variant(i));
+            EXPECT_EQ(mov->OrdemEntreIguais, i);
+            aqui += m.ExisteNoMovimentoCaixaLocal(mov, empresa) ? "t" : "f";
+        }
+        EXPECT_EQ(aqui, c.aqui);
+        auto col = std::make_shared<rt::Collection>();
+        for (const char* e = c.escolhidas; *e; ++e) col->Add(todas->Item(rt::Variant(*e - '0')));
         for (int vez = 1; vez <= 2; ++vez) {
             ASSERT_TRUE(m.ImportarMovimentoCaixaFilial(col)) << vez;
             EXPECT_EQ(Db().CountRows("movimento_caixa_geral"), c.depois) << vez;
         }
-        EXPECT_EQ(Db().CountRows("log_senhas"), 2 * c.filial);  // every chosen row audited
+        EXPECT_EQ(Db().CountRows("log_senhas"), 2 * col->Count());  // every chosen row audited
     }
 }
 

@@ -214,6 +214,25 @@ TEST_F(ImportaCaixaFilialTest, TheTickedRowsAreImportedOnce) {
     EXPECT_EQ(Db().CountRows("movimento_caixa_geral"), 2);
 }
 
+// Two equal entries at the branch are two movements: with one booked at the
+// store the other is still listed, and once imported neither is.
+TEST_F(ImportaCaixaFilialTest, EqualEntriesAreCountedOneByOne) {
+    filial->Exec("INSERT INTO movimento_caixa_geral (codigo_empresa, numero_identificador, data, numero_da_conta, "
+                 "credito_ou_debito, valor, codigo_historico, complemento_historico, numero_da_duplicata) VALUES "
+                 "(7, 5, '2024-01-11', '1130', 'D', 40, 2, 'PAGTO 77 (2)', '77')");
+    SegundaJaNaLoja();
+    auto t = Abre();
+    Pesquisa(*t, "D - Débitos");
+    EXPECT_EQ(Coluna(t->ufgGradeItens, TelaImportacao::cIdentificador), "5");
+    Marca(*t, 0);
+    Ok();
+    ui::user::Click(t->ubImportar);
+    EXPECT_EQ(Avisos().back(), "Dados importados com sucesso!");
+    EXPECT_EQ(Valor("SELECT count(*) FROM movimento_caixa_geral WHERE numero_da_duplicata = '77'"), "2");
+    Pesquisa(*t, "D - Débitos");
+    EXPECT_EQ(t->ufgGradeItens.DataRowCount(), 0);
+}
+
 // A failed import keeps the grid and its ticks for another try, and books
 // nothing.
 TEST_F(ImportaCaixaFilialTest, AFailedImportKeepsTheTicks) {
