@@ -55,6 +55,14 @@ void cTelaFiltroRelatorio::EscondeAguarde() {
     ugbAguarde.SetTop(-topoAguarde_);
 }
 
+void cTelaFiltroRelatorio::ColocaRotulados(std::initializer_list<Rotulado> postos) {
+    for (const Rotulado& p : postos) {
+        p.rotulo->SetCaption(p.legenda);
+        p.rotulo->Move(p.left, p.top, p.width, 240);
+        p.controle->Move(p.left, p.top + 240, p.width, 315);
+    }
+}
+
 void cTelaFiltroRelatorio::Protege(std::string_view procedimento, const std::function<void()>& corpo) {
     ProtegeChamada(FormName() + " - " + std::string(procedimento), corpo);
 }

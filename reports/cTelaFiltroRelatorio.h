@@ -81,6 +81,16 @@ protected:
     // The box's date, or no date when it is empty or holds none.
     static rt::Date DataDaCaixa(const ui::DateBox& caixa);
 
+    // A control with its caption above it: the label 240 twips high at
+    // (left, top), the control 315 high under it, both width wide.
+    struct Rotulado {
+        ui::Label* rotulo;
+        const char* legenda;
+        ui::Control* controle;
+        int left, top, width;
+    };
+    static void ColocaRotulados(std::initializer_list<Rotulado> postos);
+
     // The chosen button in its colour, the others in the normal one.
     static void SelecionarBotao(ui::CommandButton& escolhido, std::initializer_list<ui::CommandButton*> outros);
     // The wait box moved above the window (its top the negative of its design top).

@@ -9,21 +9,21 @@
 
 namespace {
 
-constexpr int kLarguraDIFAL = 16600;
+constexpr int kLarguraDIFAL = 16700;
 
 constexpr ColunaEntrada kColunasDIFAL[] = {
-    {"txtNumero", "Número", 120, 900, false, false},
-    {"txtDataEntrada", "Dt Entrada", 1060, 1000, false, false},
-    {"txtChaveAcesso", "Chave de Acesso", 2100, 4700, false, false},
-    {"txtCFOP", "CFOP", 6840, 600, false, false},
-    {"txtAliqICMSInter", "Aliq Ori", 7480, 900, true, false},
-    {"txtAliqICMSIntra", "Aliq Dest", 8420, 900, true, false},
-    {"AliquotaDifal", "DIFAL", 9360, 900, true, false},
-    {"txtBeneficio", "Benefício", 10340, 1900, false, false},
-    {"txtValorIPI", "Valor IPI", 12280, 1000, true, true},
-    {"txtValorICMS", "Valor ICMS", 13320, 1000, true, true},
-    {"txtValorOperacao", "Valor Operação", 14360, 1100, true, true},
-    {"txtValorDIFAL", "Valor do DIFAL", 15500, 1100, true, true},
+    {"txtNumero", "Número", 120, 800, false, false},
+    {"txtDataEntrada", "Dt Entrada", 960, 1000, false, false},
+    {"txtChaveAcesso", "Chave de Acesso", 2000, 5300, false, false},
+    {"txtCFOP", "CFOP", 7340, 600, false, false},
+    {"txtAliqICMSInter", "Aliq Ori", 7980, 850, true, false},
+    {"txtAliqICMSIntra", "Aliq Dest", 8870, 850, true, false},
+    {"AliquotaDifal", "DIFAL", 9760, 800, true, false},
+    {"txtBeneficio", "Benefício", 10640, 1460, false, false},
+    {"txtValorIPI", "Valor IPI", 12140, 1050, true, true},
+    {"txtValorICMS", "Valor ICMS", 13230, 1050, true, true},
+    {"txtValorOperacao", "Valor Operação", 14320, 1150, true, true},
+    {"txtValorDIFAL", "Valor do DIFAL", 15510, 1150, true, true},
 };
 constexpr TotalEntrada kTotaisDIFAL[] = {
     {"txtTotalIPI", 8}, {"txtTotalICMS", 9}, {"txtTotalOperacoes", 10}, {"txtTotalDIFAL", 11}};

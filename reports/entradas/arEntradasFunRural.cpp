@@ -46,10 +46,10 @@ void arEntradasFunRuralDetalhe::FetchData(bool& eof) {
 arEntradasFunRural::arEntradasFunRural() : cLayoutEntradasFornecedor("arEntradasFunRural") {
     DocumentName = "Entradas com FunRural";
     auto& rh = AddSection(rpt::SectionKind::ReportHeader, "ReportHeader", 0);
-    Rotulo(rh, "lblEmpresa", "Empresa", 120, 60, 1000, 240, rpt::Alignment::Left, true);
+    Rotulo(rh, "lblTituloEmpresa", "Empresa", 120, 60, 1000, 240, rpt::Alignment::Left, true);
     Caixa(rh, "txtEmpresa", 1160, 60, 7400).Font.Bold = true;
     Caixa(rh, "txtDataAtual", kLarguraFunRural - 1500, 60, 1500, "dd/mm/yyyy", rpt::Alignment::Right);
-    Rotulo(rh, "lblRelatorio", "Relatório", 120, 340, 1000, 240, rpt::Alignment::Left, true);
+    Rotulo(rh, "lblTituloRelatorio", "Relatório", 120, 340, 1000, 240, rpt::Alignment::Left, true);
     Caixa(rh, "txtRelatorio", 1160, 340, 5000).Font.Bold = true;
     Rotulo(rh, "lblReferencia", "Referente a ", 6300, 340, 1100, 240);
     Caixa(rh, "txtPeriodo", 7400, 340, kLarguraFunRural - 7400);

@@ -33,7 +33,8 @@ cLayoutNotasFornecedor::cLayoutNotasFornecedor(std::string nome, std::span<const
     : cLayoutRelatorio(std::move(nome)), colunas_(colunas), totais_(totais) {
     auto& gh = AddGroup("GroupHeader1", "GroupFooter1");
     for (const ColunaEntrada& c : colunas)
-        Rotulo(gh, std::string("lbl") + c.campo, c.legenda, c.left, 40, c.width, 240, AlinhamentoEntrada(c), true);
+        Rotulo(gh, std::string("lbl") + c.campo, c.legenda, c.left, 40, c.width, 240, AlinhamentoEntrada(c), true)
+            .Font.Size = 7;
     Linha(gh, "linTitulos", 300, 120, largura);
     gh.Height = 340;
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 260);
@@ -57,9 +58,9 @@ void cLayoutNotasFornecedor::Soma(std::size_t indice, double valor) {
 
 void cLayoutEntradasFornecedor::BandaFornecedor(const char* legenda, int largura) {
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 0);
-    Rotulo(d, "lblFornecedor", legenda, 120, 60, 1000, 240, rpt::Alignment::Left, true);
-    Caixa(d, "txtCodigoFornecedor", 1160, 60, 800).Font.Bold = true;
-    Caixa(d, "txtCPFFornecedor", 2000, 60, 2000, "@@@.@@@.@@@-@@").Font.Bold = true;
+    Rotulo(d, "lblFornecedor", legenda, 120, 60, 1100, 240, rpt::Alignment::Left, true);
+    Caixa(d, "txtCodigoFornecedor", 1300, 60, 800).Font.Bold = true;
+    Caixa(d, "txtCPFFornecedor", 2160, 60, 1800, "@@@.@@@.@@@-@@").Font.Bold = true;
     Caixa(d, "txtNomeFornecedor", 4040, 60, 7000).Font.Bold = true;
     auto& sub = d.Add<rpt::SubReport>("SubReport1");
     sub.Top = 340;

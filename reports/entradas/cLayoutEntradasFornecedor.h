@@ -86,6 +86,8 @@ protected:
         Campo("txtCPFFornecedor") = grupo->CPF;
         Campo("txtNomeFornecedor") = grupo->Nome;
         auto detalhe = rpt::New<Detalhe>();
+        // The invoices print from the master's margins.
+        detalhe->PageSettings = PageSettings;
         detalhe->colItens = grupo->Itens;
         Controle<rpt::SubReport>("SubReport1").Report = detalhe;
         return grupo;

@@ -347,13 +347,7 @@ frm_relatorios_financeiro::frm_relatorios_financeiro()
     // Choices and period.
     fraOpcoes.SetCaption("Opções");
     fraOpcoes.Move(2040, 120, 9120, 1500);
-    struct Posto {
-        ui::Label* rotulo;
-        const char* legenda;
-        ui::Control* controle;
-        int left, top, width;
-    };
-    const Posto postos[] = {
+    ColocaRotulados({
         {&lblReferencia, "Referência", &ucbFIReferencia, 120, 240, 2100},
         {&lblTipo, "Tipo", &ucbFITipo, 2340, 240, 1500},
         {&lblCondicaoTitulo, "Condição do Título", &ucbFICondicaoTitulo, 3960, 240, 1700},
@@ -364,12 +358,7 @@ frm_relatorios_financeiro::frm_relatorios_financeiro()
         {&lblCampo, "Campo", &ucbFICampo, 2240, 240, 2000},
         {&lblCriterio, "Critério", &ucbFICriterio, 4360, 240, 1400},
         {&lblCondicao, "Condição", &utxtFICondicao, 5880, 240, 3100},
-    };
-    for (const Posto& p : postos) {
-        p.rotulo->SetCaption(p.legenda);
-        p.rotulo->Move(p.left, p.top, p.width, 240);
-        p.controle->Move(p.left, p.top + 240, p.width, 315);
-    }
+    });
     fraPesquisa.SetCaption("Filtros de Pesquisa");
     fraPesquisa.Move(2040, 1740, 9120, 2460);
     lblFIPesquisa.Move(120, 900, 8860, 1440);

@@ -49,7 +49,6 @@ TEST_F(frm_central_relatoriosTest, EachFamilyButtonAndAScreenNotInThisBuild) {
     };
     const Caso casos[] = {
         {&central->ubVendas, "Vendas", "frm_relatorios_vendas"},
-        {&central->ubCompras, "Compras", "frm_relatorios_compras"},
         {&central->ubFluxoCaixa, "Fluxo de Caixa", "frm_relatorios_fluxo_caixa"},
         {&central->ubMetas, "Metas", "frm_relatorios_metas"},
         {&central->ubServicos, "Serviços", "frm_relatorios_servico"},

@@ -4,6 +4,9 @@
 
 #include <report/Document.h>
 #include <reportqt/Render.h>
+#include <ui/Form.h>
+#include <uiqt/Platform.h>
+#include <uiqt/testing/PicturePlatform.h>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,17 @@ inline void Fotografa(rpt::Report& layout, const char* nome) {
                             (Pasta() / nome).string() + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     EXPECT_GT(std::filesystem::file_size(png), 0u) << nome;
+}
+
+// The screen, shown modeless, as a picture; unloaded afterwards.
+inline void FotografaTela(ui::Form& tela, const char* nome, uiqt::test::PicturePlatform& plataforma) {
+    tela.Show(ui::Modality::Modeless);
+    plataforma.ProcessEvents();
+    const std::filesystem::path figura = Pasta() / (std::string(nome) + ".png");
+    std::filesystem::remove(figura);
+    EXPECT_TRUE(uiqt::SaveFormPicture(tela, figura)) << nome;
+    tela.Unload();
+    plataforma.ProcessEvents();
 }
 
 } // namespace figuras

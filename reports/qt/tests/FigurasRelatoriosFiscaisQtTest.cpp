@@ -60,15 +60,7 @@ protected:
         reportqt::EnsureApplication();
     }
     // The screen, shown modeless, as a picture.
-    void FotografaTela(ui::Form& tela, const char* nome) {
-        tela.Show(ui::Modality::Modeless);
-        plataforma.ProcessEvents();
-        const fs::path figura = Pasta() / (std::string(nome) + ".png");
-        fs::remove(figura);
-        EXPECT_TRUE(uiqt::SaveFormPicture(tela, figura)) << nome;
-        tela.Unload();
-        plataforma.ProcessEvents();
-    }
+    void FotografaTela(ui::Form& tela, const char* nome) { figuras::FotografaTela(tela, nome, plataforma); }
 
     uiqt::test::PicturePlatform plataforma;
 };
