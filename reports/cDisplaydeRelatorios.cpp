@@ -15,8 +15,11 @@
 #include <reports/fiscal/lst_nota_emitida.h>
 #include <reports/fiscal/lst_pisccofins.h>
 #include <reports/frm_central_relatorios.h>
+#include <reports/listagens/ar_ListClienteAnalitico.h>
+#include <reports/listagens/ar_ListPessoaSintetico.h>
 #include <reports/recibos/ar_RelRecibo.h>
 #include <reports/vendas/cCtrlRelatoriosVenda.h>
+#include <reports/vendas/relatorios/ar_relatorio_vendas_geral.h>
 
 #include <com/Registry.h>
 #include <core/Enumeracoes.h>
@@ -26,6 +29,7 @@
 #include <domain/pessoas/dtoListagemClientes.h>
 #include <screens/registration/cTelaConsultaFamilia.h>
 
+#include <ado/Recordset.h>
 #include <report/Viewer.h>
 #include <rt/Error.h>
 #include <ui/Form.h>
@@ -82,10 +86,18 @@ void cDisplaydeRelatorios::RelatorioRetornoBancario(std::shared_ptr<dtoTelaRetor
 }
 
 void cDisplaydeRelatorios::RelatorioListagemCliente(std::shared_ptr<dtoListagemClientes>& IListagemCliente,
-                                                    const std::shared_ptr<rt::Collection>&) {
+                                                    const std::shared_ptr<rt::Collection>& colClientes) {
     ProtegeChamada(DoContrato("RelatorioListagemCliente"), [&] {
         const bool sintetico = IListagemCliente && IListagemCliente->TipoRelatorio.rfind("1", 0) == 0;
-        cTelaConsultaFamilia::TelaIndisponivel(sintetico ? "ar_ListPessoaSintetico" : "ar_ListClienteAnalitico");
+        auto mostra = [&](auto layout) {
+            layout->IListagemCliente = IListagemCliente;
+            layout->colTitulos = colClientes;
+            rpt::Show(layout, ui::Modality::Modal);
+        };
+        if (sintetico)
+            mostra(rpt::New<ar_ListPessoaSintetico>());
+        else
+            mostra(rpt::New<ar_ListClienteAnalitico>());
     });
 }
 
@@ -169,8 +181,13 @@ void cDisplaydeRelatorios::ChamaListagemProdutos() {
     Indisponivel("cDisplaydeRelatorios - cIDisplayRelatorios_ChamaListagemProdutos", "list_produtos");
 }
 
-void cDisplaydeRelatorios::RelatorioVendaGeral(rt::Variant&, std::shared_ptr<dtoRelVendaGeral>&) {
-    Indisponivel(DoContrato("RelatorioVendaGeral"), "ar_relatorio_vendas_geral");
+void cDisplaydeRelatorios::RelatorioVendaGeral(rt::Variant& rsVendas, std::shared_ptr<dtoRelVendaGeral>& dtoVenda) {
+    ProtegeChamada(DoContrato("RelatorioVendaGeral"), [&] {
+        auto layout = rpt::New<ar_relatorio_vendas_geral>();
+        layout->rsVendaGeral = rsVendas.AsObject<ado::Recordset>();
+        layout->dtoVendaGeral = dtoVenda;
+        rpt::Show(layout, ui::Modality::Modal);
+    });
 }
 
 void cDisplaydeRelatorios::CentralRelatorios() {

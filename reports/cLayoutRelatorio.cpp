@@ -32,6 +32,10 @@ const std::vector<Pagina>& Paginas() {
           "arMetasVendasAgrupado", "arMovimentacaoEndEstoqueAnalitico", "arEntradasDIFAL", "arFinanceiroGenerico"},
          Orientacao::Paisagem, 0, 300, 0, 840},
         {{"ar_relatorio_vendas_geral"}, Orientacao::Paisagem, 200, 200, 200, 200},
+        // The nested lists of the sales reports print from their frame's margin.
+        {{"arAnaliseVendasPrimario", "arAnaliseVendasSecundario", "arAnaliseVendasTerciario", "arVariacaoVendasItens",
+          "arVariacaoVendasDadosAdicionais", "arVendasAlturaLarguraItens", "arSubVendaClientePorMarca"},
+         Orientacao::Impressora, 0, 0, 0, 0},
         {{"ar_ListClienteAnalitico", "ar_ListPessoaSintetico", "ar_RelatorioPedidosMercadoriaSintetico"},
          Orientacao::Impressora, 840, 840, 400, 840},
         {{"ar_subListClienteEndCobranca", "ar_subListNotasEmitidasSaidas", "ar_subTodasListNotasEmitidasSaidas"},
@@ -239,6 +243,17 @@ void cLayoutRelatorio::RotulosDoFrameOcultos(rpt::Section& s) {
         Rotulo(s, nome, "", left, s.Height + 60, 1000);
         left += 1100;
     }
+}
+
+int cLayoutRelatorio::CabecalhoDadosObjeto(rpt::Section& s, int top) {
+    const char* linhas[][2] = {{"Empresas", "txtEmpresa"}, {"Relatório", "txtRelatorio"}, {"Referente a ", "txtPeriodo"}};
+    for (const auto& l : linhas) {
+        Rotulo(s, std::string("lbl") + (l[1] + 3), l[0], 60, top, 1300, 240, rpt::Alignment::Left, true);
+        Caixa(s, l[1], 1400, top, 9000).Font.Bold = true;
+        top += 260;
+    }
+    s.Height = std::max(s.Height, top + 60);
+    return top;
 }
 
 void cLayoutRelatorio::RodapePadrao(rpt::Section& s, Rodape texto, int largura, bool comData,

@@ -134,6 +134,10 @@ protected:
     // The frame's labels where they never print (below the section's
     // height), for the data-object style, whose header is its own.
     static void RotulosDoFrameOcultos(rpt::Section& s);
+    // The printed header of the data-object style: "Empresas" txtEmpresa,
+    // "Relatório" txtRelatorio, "Referente a " txtPeriodo, with the frame's
+    // labels out of sight below. Answers the height it took.
+    static int CabecalhoDadosObjeto(rpt::Section& s, int top = 60);
     // The page footer: a line, the footer text (txtRodape bound to its
     // field, or the empty label lbl_tarvo), "Página", the page number, "de",
     // the page count; with comData, lbl_datarodape first. A document whose

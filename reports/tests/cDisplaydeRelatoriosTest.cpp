@@ -29,8 +29,6 @@ protected:
 TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) {
     ASSERT_TRUE(display);
     auto& d = *display;
-    std::shared_ptr<dtoListagemClientes> sintetico = std::make_shared<dtoListagemClientes>(), analitico;
-    sintetico->TipoRelatorio = "1 - Sintético";
     struct Caso {
         const char* alvo;
         std::function<bool()> chama;  // the member's answer, false for those without one
@@ -40,22 +38,17 @@ TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) 
     std::shared_ptr<rt::Collection> linhas;
     std::shared_ptr<cDPEmpresas> empresas;
     std::shared_ptr<dtoRelComissaoParticipante> comissao;
-    std::shared_ptr<dtoRelVendaGeral> venda;
     std::string tipo;
-    rt::Variant vendas;
     auto nada = [](auto f) { return [f] { f(); return false; }; };
     const Caso casos[] = {
         {"lst_pedido_compra", [&] { return d.ChamaTelaRelPedidoCompra(); }},
         {"ar_RelRetornoBancario", nada([&] { d.RelatorioRetornoBancario(retorno); })},
-        {"ar_ListPessoaSintetico", nada([&] { d.RelatorioListagemCliente(sintetico, linhas); })},
-        {"ar_ListClienteAnalitico", nada([&] { d.RelatorioListagemCliente(analitico, linhas); })},
         {"lst_balanco", nada([&] { d.ChamaTelaRelBalanco(); })},
         {"ar_RelatorioBalanco", [&] { return d.RelatorioBalanco(nullptr); }},
         {"lst_curva_abcd", nada([&] { d.ChamaTelaRelCurvaABCProdutos(1); })},
         {"lst_vendascomissoespart", nada([&] { d.ChamaTelaRelVendaComissaoParticipantes(); })},
         {"lst_EmitirRecibo", nada([&] { d.ChamaTelaRelEmissaoRecibo(); })},
         {"list_produtos", nada([&] { d.ChamaListagemProdutos(); })},
-        {"ar_relatorio_vendas_geral", nada([&] { d.RelatorioVendaGeral(vendas, venda); })},
         {"ar_InventarioProduto", nada([&] { d.ChamaRelatorioInventarioProdutoActive(inventario); })},
         {"frm_relatorio_movimento_meta_vendas", nada([&] { d.ChamaTelaRelatorioMovimentoMetaVendas(); })},
         {"frm_relatorio_movimento_comissao", nada([&] { d.ChamaTelaRelatorioComissaoParticipantes(); })},

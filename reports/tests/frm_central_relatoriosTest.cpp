@@ -48,7 +48,6 @@ TEST_F(frm_central_relatoriosTest, EachFamilyButtonAndAScreenNotInThisBuild) {
         const char* tela;
     };
     const Caso casos[] = {
-        {&central->ubVendas, "Vendas", "frm_relatorios_vendas"},
         {&central->ubFluxoCaixa, "Fluxo de Caixa", "frm_relatorios_fluxo_caixa"},
         {&central->ubMetas, "Metas", "frm_relatorios_metas"},
         {&central->ubServicos, "Serviços", "frm_relatorios_servico"},

@@ -1,0 +1,186 @@
+// The client and person listings laid out from rows built by hand (the
+// analytic one reading each client's e-mails from the real database): the
+// report display choosing the listing by the request's kind, the synthetic
+// listing's eight detail layouts, the state registration for an identity
+// that is not a number, the tax column, the group and report counts, the
+// e-mail kinds, and one billing block per client.
+#include <reports/tests/RelatoriosTest.h>
+
+#include <reports/listagens/ar_ListClienteAnalitico.h>
+#include <reports/listagens/ar_ListPessoaSintetico.h>
+
+#include <com/Registry.h>
+#include <domain/interfaces/cIDisplayRelatorios.h>
+#include <domain/pessoas/dtoListagemClientes.h>
+#include <domain/relatorios/dtoRelatorioPessoa.h>
+
+#include <report/Document.h>
+#include <report/Viewer.h>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+std::shared_ptr<dtoRelatorioPessoa> Pessoa(int32_t codigo, const std::string& nome, const std::string& grupo) {
+    auto p = std::make_shared<dtoRelatorioPessoa>();
+    p->Codigo = codigo;
+    p->RazaoSocial = nome;
+    p->Identidade = "123456";
+    p->InscricaoEstadual = "ISENTO";
+    p->Cgc = "12345678909";
+    p->Telefone = "4133334444";
+    p->Endereco = "RUA " + nome;
+    p->Cidade = "CURITIBA";
+    p->UF = "PR";
+    p->Observacoes = "SEM RESTRICAO";
+    p->EnderecoCobranca = "COBRANCA " + nome;
+    p->CepCobranca = "80000000";
+    p->Agrupador = grupo;
+    p->NomeAgrupador = "GRUPO " + grupo;
+    p->DefinicaoAgrupamento = "Vendedor";
+    p->ReducaoIcms = 12.5;
+    return p;
+}
+
+std::shared_ptr<rt::Collection> PessoasListadas(std::vector<std::shared_ptr<dtoRelatorioPessoa>> pessoas) {
+    auto c = std::make_shared<rt::Collection>();
+    for (const auto& p : pessoas) c->Add(rt::Variant(rt::ObjectPtr(p)), rt::Variant(std::to_string(c->Count() + 1)));
+    return c;
+}
+
+Strings Textos(const rpt::Document& doc, const std::string& controle) {
+    Strings r;
+    for (const rpt::Page& p : doc.Pages())
+        for (const std::string& t : p.Texts(controle)) r.push_back(t);
+    return r;
+}
+
+// The top of the first printed item of a control, from the top of the first detail band.
+int TopoNoDetalhe(const rpt::Page& p, const std::string& controle) {
+    const int detalhe = p.BandTops("Detail").front();
+    for (const rpt::Item& it : p.Items)
+        if (it.Control == controle) return it.Top - detalhe;
+    return -1;
+}
+
+class ListagensPessoas : public RelatoriosTest {
+protected:
+    template <class L>
+    rpt::Document Executa(std::shared_ptr<dtoListagemClientes> pedido, std::shared_ptr<rt::Collection> linhas) {
+        auto l = rpt::New<L>();
+        l->IListagemCliente = std::move(pedido);
+        l->colTitulos = std::move(linhas);
+        return rpt::Run(*l);
+    }
+    static std::shared_ptr<dtoListagemClientes> Pedido(bool endereco, bool observacoes, bool cobranca) {
+        auto r = std::make_shared<dtoListagemClientes>();
+        r->NomeRelatorio = "Listagem de Clientes";
+        r->ApresentaEndereco = endereco;
+        r->ApresentaObservacoes = observacoes;
+        r->ApresentaEndCobranca = cobranca;
+        return r;
+    }
+};
+
+TEST_F(ListagensPessoas, TheDisplayChoosesTheListingByTheRequestsKind) {
+    auto display = com::CreateObjectAs<cIDisplayRelatorios>("Gastiq.cDisplaydeRelatorios");
+    for (auto [tipo, layout] : {std::pair{"1 - Sintético", "ar_ListPessoaSintetico"},
+                                std::pair{"2 - Analítico", "ar_ListClienteAnalitico"}}) {
+        SCOPED_TRACE(tipo);
+        auto pedido = Pedido(false, false, false);
+        pedido->TipoRelatorio = tipo;
+        std::string nome;
+        Strings codigos;
+        telas->ExpectModal("Visualizador", [&](ui::Form& f) {
+            auto& preview = dynamic_cast<rpt::Viewer&>(f);
+            nome = preview.Layout()->Name;
+            for (const char* c : {"txt_codigopessoa", "txtCodigo"})
+                for (const std::string& t : preview.Doc().Page(0).Texts(c)) codigos.push_back(t);
+            preview.Unload();
+        });
+        display->RelatorioListagemCliente(pedido, PessoasListadas({Pessoa(7, "ANA", "1")}));
+        EXPECT_EQ(nome, layout);
+        EXPECT_EQ(codigos, Strings{"7"});
+    }
+}
+
+TEST_F(ListagensPessoas, TheEightDetailLayoutsOfTheSyntheticListing) {
+    struct Caso {
+        bool a, o, b;
+        int altura;      // the detail's height, rows without billing
+        int topoObs;     // the notes block from the top of the detail, -1 hidden
+        int cobranca;    // the billing block from the top of the detail, -1 none
+    };
+    const Caso casos[] = {
+        {true, false, false, 600, -1, -1},  {false, true, false, 780, 305, -1}, {true, true, false, 1050, 605, -1},
+        {true, false, true, 0, -1, 709},    {false, false, true, 0, -1, 283},   {false, true, true, 0, 305, 850},
+        {true, true, true, 0, 605, 1134},   {false, false, false, 255, -1, -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.a) + std::to_string(c.o) + std::to_string(c.b));
+        const auto doc = Executa<ar_ListPessoaSintetico>(Pedido(c.a, c.o, c.b), PessoasListadas({Pessoa(7, "ANA", "1")}));
+        const rpt::Page p = doc.Page(0);
+        EXPECT_EQ(p.Texts("frm_endereco_txtEndereco").size(), c.a ? 1u : 0u);
+        EXPECT_EQ(TopoNoDetalhe(p, "frm_observacoes_lblObs"), c.topoObs);
+        EXPECT_EQ(TopoNoDetalhe(p, "lblEnderecoCobranca"), c.cobranca);
+        if (c.altura) {
+            ASSERT_FALSE(p.BandsPrinted.empty());
+            for (const auto& b : p.BandsPrinted)
+                if (b.Section == "Detail") EXPECT_EQ(b.Height, c.altura);
+        }
+        EXPECT_EQ(p.Texts("txtEndereco"), c.b ? Strings{"COBRANCA ANA"} : Strings{});
+    }
+}
+
+TEST_F(ListagensPessoas, SyntheticColumnsCountsAndTheTaxColumn) {
+    auto ana = Pessoa(7, "ANA", "1");
+    auto beto = Pessoa(8, "BETO", "1");
+    beto->Identidade = "MG-12.345";  // not a number: the state registration shows
+    beto->InscricaoEstadual = "9012345";
+    auto caio = Pessoa(9, "CAIO", "2");
+    auto pedido = Pedido(false, false, false);
+    auto doc = Executa<ar_ListPessoaSintetico>(pedido, PessoasListadas({ana, beto, caio}));
+    EXPECT_EQ(Textos(doc, "lbl_tiporelatorio"), Strings{"Listagem de Clientes"});
+    EXPECT_EQ(Textos(doc, "txt_pessoa"), (Strings{"ANA", "BETO", "CAIO"}));
+    EXPECT_EQ(Textos(doc, "txt_inscricao"), (Strings{"123456", "9012345", "123456"}));
+    EXPECT_EQ(Textos(doc, "txtNomeAgrupador"), (Strings{"GRUPO 1", "GRUPO 2"}));
+    EXPECT_EQ(Textos(doc, "txtQuantidadeGrupo"), (Strings{"2", "1"}));
+    EXPECT_EQ(Textos(doc, "txtQuantidadeRelatorio"), Strings{"3"});
+    EXPECT_TRUE(Textos(doc, "txt_redicms").empty());
+    for (const std::string& linha : Textos(doc, "lbl_filtro")) EXPECT_EQ(linha, "") << "no filter lines";
+
+    pedido->ApresentaTributacao = true;
+    doc = Executa<ar_ListPessoaSintetico>(pedido, PessoasListadas({ana}));
+    EXPECT_EQ(Textos(doc, "txt_redicms"), Strings{"12,50"});
+    EXPECT_EQ(Textos(doc, "lblredicms"), Strings{"Rd.ICMS%"});
+    for (const rpt::Item& it : doc.Page(0).Items)
+        if (it.Control == "txt_pessoa") EXPECT_EQ(it.Width, 2976);
+}
+
+TEST_F(ListagensPessoas, EmailKindNames) {
+    const std::pair<int16_t, const char*> casos[] = {{1, "Pessoal"}, {2, "Comercial"}, {3, "Financeiro"},
+                                                     {4, "Outro"},   {5, "NFe"},       {6, "Cobrança"},
+                                                     {7, "Boletos"}, {9, "Sem Tipo"},  {0, "Sem Tipo"}};
+    for (auto [tipo, nome] : casos) EXPECT_EQ(ar_ListClienteAnalitico::TipoEmail(tipo), nome) << tipo;
+}
+
+TEST_F(ListagensPessoas, TheAnalyticListingPrintsTheFirstEmailAndOneBillingBlockPerClient) {
+    Db().Exec(
+        "DELETE FROM tb_email_cliente; DELETE FROM tb_email; DELETE FROM cliente; "
+        "INSERT INTO cliente (codigo, razao_social) VALUES (7, 'ANA'), (8, 'BETO'), (9, 'CAIO'); "
+        "INSERT INTO tb_email (pk_email, email, descricao, tipo_email) VALUES "
+        "(1, 'beto@exemplo.com.br', '', 6), (2, 'beto2@exemplo.com.br', '', 1), (3, 'caio@exemplo.com.br', '', 9); "
+        "INSERT INTO tb_email_cliente (fk_email, fk_cliente) VALUES (1, 8), (2, 8), (3, 9)");
+    auto pedido = Pedido(false, false, false);
+    const auto doc =
+        Executa<ar_ListClienteAnalitico>(pedido, PessoasListadas({Pessoa(7, "ANA", "1"), Pessoa(8, "BETO", "1"), Pessoa(9, "CAIO", "1")}));
+    EXPECT_EQ(Textos(doc, "txtEmail"),
+              (Strings{"Nenhum E-mail Cadastrado", "beto@exemplo.com.br", "caio@exemplo.com.br"}));
+    EXPECT_EQ(Textos(doc, "txtTipo"), (Strings{"", "Cobrança", "Sem Tipo"}));
+    EXPECT_EQ(Textos(doc, "lblEnderecoCobranca").size(), 3u);
+    EXPECT_EQ(Textos(doc, "txtEndereco"), (Strings{"RUA ANA", "COBRANCA ANA", "RUA BETO", "COBRANCA BETO", "RUA CAIO",
+                                                   "COBRANCA CAIO"}));
+    EXPECT_EQ(Textos(doc, "txtQuantidadeRelatorio"), Strings{"3"});
+}
+
+} // namespace

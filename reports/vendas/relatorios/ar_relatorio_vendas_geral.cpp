@@ -1,0 +1,126 @@
+#include <reports/vendas/relatorios/ar_relatorio_vendas_geral.h>
+
+#include <core/cUtlGeral.h>
+#include <domain/relatorios/dtoRelVendaGeral.h>
+
+#include <ado/Recordset.h>
+#include <rt/Convert.h>
+
+namespace {
+
+constexpr int kLarguraVendaGeral = 16400;  // landscape A4 within 200-twip margins
+
+struct ColunaVendaGeral {
+    const char* legenda;
+    const char* caixa;
+    const char* campo;
+    int left, width;
+    bool direita;
+};
+const ColunaVendaGeral kColunasVendaGeral[] = {
+    {"Código", "txt_codigoProduto", "CodigoProduto", 60, 1500, false},
+    {"Referência", "txt_referenciaProduto", "ReferenciaProduto", 1600, 1500, false},
+    {"Cor", "txt_corProduto", "CorProduto", 3140, 1200, false},
+    {"Tamanho", "txt_tamanhoProduto", "TamanhoProduto", 4380, 1000, false},
+    {"Descrição", "txt_descricaoProduto", "DescricaoProduto", 5420, 5600, false},
+    {"Qtde Estoque", "txt_qtdeEstoque", "QtdeEstoque", 11060, 1600, true},
+    {"Qtde Vendas", "txt_qtdeVendas", "QtdeVendas", 12700, 1600, true},
+    {"Valor Venda", "txt_valorVendas", "ValorVendas", 14340, 1800, true},
+};
+
+double NuloZero(const rt::Variant& v) { return rt::CDbl(cUtlGeral().TrataNulos(v, false)); }
+
+} // namespace
+
+ar_relatorio_vendas_geral::ar_relatorio_vendas_geral() : cLayoutRelatorio("ar_relatorio_vendas_geral") {
+    auto& rh = AddSection(rpt::SectionKind::ReportHeader, "ReportHeader", 0);
+    rh.Height = BlocoCabecalho(rh, 60, kLarguraVendaGeral) + 120;
+    auto& ph = AddSection(rpt::SectionKind::PageHeader, "PageHeader", 320);
+    auto& gh = AddGroup("ghAgrupador", "gfAgrupador", "Agrupador");
+    gh.Height = 300;
+    Rotulo(gh, "lblAgrupador", "Fornecedor:", 60, 40, 10000, 240, rpt::Alignment::Left, true);
+    auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 260);
+    for (const ColunaVendaGeral& c : kColunasVendaGeral) {
+        const auto alinhamento = c.direita ? rpt::Alignment::Right : rpt::Alignment::Left;
+        Rotulo(ph, std::string("lbl") + (c.caixa + 4), c.legenda, c.left, 40, c.width, 240, alinhamento, true);
+        auto& t = Caixa(d, c.caixa, c.left, 10, c.width, {}, alinhamento);
+        t.DataField = c.campo;
+        if (std::string_view(c.campo) == "ValorVendas") t.OutputFormat = FormatoValor;
+    }
+    Linha(ph, "linColunas", 300, 60, kLarguraVendaGeral - 60);
+    auto soma = [](rpt::Section& s, const char* nome, const char* campo, int left, int width, int top,
+                   rpt::SummaryType tipo = rpt::SummaryType::Sum) -> rpt::TextBox& {
+        auto& t = Caixa(s, nome, left, top, width, {}, rpt::Alignment::Right);
+        t.DataField = campo;
+        t.Summary = tipo;
+        t.Font.Bold = true;
+        return t;
+    };
+    auto& gf = Sections("gfAgrupador");
+    gf.Height = 320;
+    Rotulo(gf, "lblSubTotal", "Sub Total do Fornecedor: ", 5420, 40, 5600, 240, rpt::Alignment::Right, true);
+    soma(gf, "txtSubQtdeEstoque", "QtdeEstoque", 11060, 1600, 40);
+    soma(gf, "txtSubQtdeVendas", "QtdeVendas", 12700, 1600, 40);
+    soma(gf, "txtSubValorVendas", "ValorVendas", 14340, 1800, 40).OutputFormat = FormatoValor;
+
+    auto& pf = AddSection(rpt::SectionKind::PageFooter, "PageFooter", 400);
+    RodapePadrao(pf, Rodape::Rotulo, kLarguraVendaGeral, true, "Página:");
+
+    auto& rf = AddSection(rpt::SectionKind::ReportFooter, "ReportFooter", 640);
+    Linha(rf, "linTotais", 20, 60, kLarguraVendaGeral - 60);
+    Rotulo(rf, "lblTotEstoque", "Tot. Estoque", 9800, 60, 1200, 240, rpt::Alignment::Right, true);
+    soma(rf, "txtTotQtdeEstoque", "QtdeEstoque", 11060, 1600, 60);
+    Rotulo(rf, "lblTotVendas", "Tot. Vendas", 9800, 320, 1200, 240, rpt::Alignment::Right, true);
+    soma(rf, "txtTotQtdeVendas", "QtdeVendas", 11060, 1600, 320);
+    Rotulo(rf, "lblTotValorVendas", "Tot.valor Vendas", 12700, 320, 1600, 240, rpt::Alignment::Right, true);
+    soma(rf, "txtTotValorVendas", "ValorVendas", 14340, 1800, 320).OutputFormat = FormatoValor;
+    Rotulo(rf, "lblTotItens", "Tot. Itens", 60, 60, 1200, 240, rpt::Alignment::Left, true);
+    soma(rf, "txtTotItens", "CodigoProduto", 1300, 900, 60, rpt::SummaryType::Count).Alignment = rpt::Alignment::Left;
+}
+
+void ar_relatorio_vendas_geral::DataInitialize() {
+    if (!dtoVendaGeral) dtoVendaGeral = std::make_shared<dtoRelVendaGeral>();
+    MontaCabecalho(true, "Relatório Vendas Geral", dtoVendaGeral->colFiltros());
+    DeclaraCampos({"Agrupador", "NomeAgrupador", "CodigoProduto", "DescricaoProduto", "ReferenciaProduto", "CorProduto",
+                   "TamanhoProduto", "QtdeEstoque", "QtdeVendas", "ValorVendas"});
+    linha_ = 0;
+    fornecedor_.clear();
+    const bool agrupa = dtoVendaGeral->ComFiltroPorFornecedor;
+    Sections("ghAgrupador").Visible = agrupa;
+    Sections("gfAgrupador").Visible = agrupa;
+    if (rsVendaGeral) rsVendaGeral->MoveFirst();
+}
+
+void ar_relatorio_vendas_geral::FetchData(bool& eof) {
+    if (!rsVendaGeral) return;
+    ado::Recordset& rs = *rsVendaGeral;
+    // The row counter follows the recordset's position, the skipped rows too.
+    for (;;) {
+        if (++linha_ > rs.RecordCount() || rs.Eof()) return;
+        if (rt::CStr(cUtlGeral().TrataNulos(rs("ordem"), true)) == "V") break;
+        rs.MoveNext();
+    }
+    std::string chave = " ";
+    if (dtoVendaGeral->ComFiltroPorFornecedor) {
+        chave = rt::CStr(cUtlGeral().TrataNulos(rs("codigo_fornecedor"), true)) + " - " +
+                rt::CStr(cUtlGeral().TrataNulos(rs("nome_fornecedor"), true));
+        if (chave != fornecedor_) {
+            fornecedor_ = chave;
+            Controle<rpt::Label>("lblAgrupador").Caption = "Fornecedor: " + chave;
+        }
+    }
+    Campo("Agrupador") = chave;
+    Campo("CodigoProduto") = rs("codigo_do_produto");
+    Campo("DescricaoProduto") = rs("nome_do_produto");
+    Campo("ReferenciaProduto") = rs("referencia");
+    Campo("CorProduto") = rs("Cor");
+    Campo("TamanhoProduto") = rs("locacao_2");
+    Campo("QtdeEstoque") = NuloZero(rs("quantidade_estoque"));
+    Campo("QtdeVendas") = NuloZero(rs("quantidade_venda")) - NuloZero(rs("quantidade_devolvida"));
+    Campo("ValorVendas") = (NuloZero(rs("valor_venda")) - NuloZero(rs("desconto_produto"))) -
+                           (NuloZero(rs("valor_bruto_devolvido")) - NuloZero(rs("desconto_produto_devolvido")));
+    rs.MoveNext();
+    eof = false;
+}
+
+void ar_relatorio_vendas_geral::Terminate() { rsVendaGeral.reset(); }

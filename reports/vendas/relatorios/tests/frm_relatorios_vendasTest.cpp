@@ -1,0 +1,349 @@
+// The sales report screen as its user works it, on the real database: the
+// report buttons and the panel each shows, "Analisar por" per report type,
+// the analysis references, "Analisar" and the variation dates or days, the
+// checks before a report, the picker refusing a client chosen twice,
+// "Restaurar Padrão", and each of the four reports generated once from the
+// real mappers into its modeless preview, with its header's period.
+#include "VendasRelatoriosTest.h"
+
+#include <reports/cCtrlRelatorios.h>
+#include <reports/vendas/relatorios/frm_relatorios_vendas.h>
+
+#include <domain/relatorios/cDPAnaliseVendasReferencias.h>
+#include <domain/relatorios/cDPFiltrosVariacaoVendas.h>
+#include <domain/relatorios/cDPFiltrosVendas.h>
+
+#include <report/Viewer.h>
+#include <rt/Date.h>
+#include <ui/Input.h>
+#include <ui/Keys.h>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using V = frm_relatorios_vendas;
+
+Strings Itens(const ui::ListControl& lista) {
+    Strings v;
+    for (int i = 0; i < lista.ListCount(); ++i) v.push_back(lista.List(i));
+    return v;
+}
+
+class TelaRelatoriosVendas : public VendasRelatoriosTest {
+protected:
+    void SetUp() override {
+        VendasRelatoriosTest::SetUp();
+        Db().Exec(
+            "DELETE FROM movimento_cabecalho_nota_fiscal_saida; DELETE FROM movimento_nota_fiscal_saida; "
+            "DELETE FROM movimento_cabecalho_nota_fiscal_devolvida; DELETE FROM movimento_nota_fiscal_devolvida; "
+            "DELETE FROM tb_altura_largura_item; DELETE FROM cliente; DELETE FROM funcionario; "
+            "DELETE FROM fornecedor; DELETE FROM fornecedor_produtos; DELETE FROM produto; DELETE FROM tb_marca; "
+            "DELETE FROM condicao_pagamento; "
+            "INSERT INTO cliente (codigo, razao_social, nome_fantasia, cgc, codigo_vendedor, inativo) VALUES "
+            "(12, 'MERCADO SILVA LTDA', 'MERCADO SILVA', '12345678000199', 7, 0), "
+            "(13, 'PADARIA SOUZA', 'PADARIA', '12345678909', 7, 0); "
+            "INSERT INTO funcionario (codigo, nome) VALUES (7, 'CARLOS'); "
+            "INSERT INTO condicao_pagamento (codigo, descricao) VALUES (1, 'A VISTA'); "
+            "INSERT INTO fornecedor (codigo, razao_social, nome_fantasia) VALUES (10, 'ACME LTDA', 'ACME'); "
+            "INSERT INTO tb_marca (pk_marca, descricao, inativo) VALUES (1, 'MARCA UM', 0); "
+            "INSERT INTO produto (codigo, descricao, fk_marca) VALUES ('P1', 'PARAFUSO', 1); "
+            "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES "
+            "('P1', 3, 10, 1); "
+            "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, numero_nf, "
+            "codigo_do_cliente, nome_do_cliente, cgc, forma_pagamento, codigo_do_vendedor, nome_do_vendedor, "
+            "total_da_nota, saida_dev, venda) VALUES "
+            "(3, 1, '2024-03-05', 501, 12, 'MERCADO SILVA', '12345678000199', 1, 7, 'CARLOS', 100, 'S', 'V'); "
+            "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, data_de_emissao, "
+            "codigo_do_produto, unidade, quantidade, fator_conversao, valor_unitario, valor_total, "
+            "desconto_produto, preco_custo, valor_do_icms, preco_ipi, preco_pis, preco_cofins) VALUES "
+            "(1, 3, 1, '2024-03-05', 'P1', 'UN', 2, 1, 50, 100, 0, 40, 0, 0, 0, 0)");
+        tela = ui::New<V>();
+        tela->Show();
+    }
+    void TearDown() override {
+        if (tela->IsLoaded()) tela->Unload();
+        VendasRelatoriosTest::TearDown();
+    }
+    void Busca(ui::SuiteComboBox& pesquisa, const char* tipo, ui::TextBox& condicao, const char* texto) {
+        ui::user::ChooseItem(pesquisa, tipo);
+        ui::user::Focus(condicao);
+        condicao.SetText("");
+        ui::user::Type(condicao, texto);
+        ui::user::PressKey(*tela, ui::vbKeyReturn);
+    }
+    // "Gerar" of the panel shown, the preview that opened read and closed.
+    rpt::Document Gera(ui::CommandButton& gerar) {
+        const auto antes = ui::OpenForms().size();
+        ui::user::Click(gerar);
+        EXPECT_TRUE(tela->Enabled());
+        rpt::Viewer* preview = nullptr;
+        for (ui::Form* f : ui::OpenForms())
+            if (auto* v = dynamic_cast<rpt::Viewer*>(f)) preview = v;
+        EXPECT_EQ(ui::OpenForms().size(), antes + 1) << "one modeless preview, the screen still open";
+        if (!preview) throw std::runtime_error("nenhuma pré-visualização");
+        rpt::Document doc = preview->Doc();
+        preview->Unload();
+        return doc;
+    }
+    void Periodo(const char* inicial, const char* final_) {
+        tela->udpDataInicial.SetText(inicial);
+        tela->udpDataFinal.SetText(final_);
+    }
+
+    rt::ScopedClock relogio{rt::DateFromParts(2024, 3, 15, 10, 0, 0)};
+    std::shared_ptr<V> tela;
+};
+
+TEST_F(TelaRelatoriosVendas, EachReportButtonShowsItsPanelAndItsSearches) {
+    EXPECT_EQ(tela->Caption(), "Relatórios de Vendas");
+    struct Caso {
+        ui::CommandButton V::*botao;
+        eRelatorio relatorio;
+        bool variacao;
+        bool tipoVisivel;
+        Strings pesquisa;
+    };
+    const Caso casos[] = {
+        {&V::ubAnaliseVendas, eRelatorio::AnaliseVendas, false, true,
+         {"Cliente", "Fornecedor", "Produto", "Marca", "Vendedor", "Tipo de Documento"}},
+        {&V::ubVariacaoVendas, eRelatorio::VariacaoVendas, true, false, {"Vendedor", "Grupo de Cliente", "Cidade", "Região"}},
+        {&V::ubVendaAlturaLargura, eRelatorio::VendaAlturaLargura, false, false, {"Cliente", "Produto", "Marca", "Vendedor"}},
+        {&V::ubClientesPorMarca, eRelatorio::VendasClientesPorMarca, false, false, {"Cliente", "Marca", "Vendedor"}},
+    };
+    for (const Caso& c : casos) {
+        ui::CommandButton& botao = (*tela).*(c.botao);
+        SCOPED_TRACE(botao.Caption());
+        ui::user::Click(botao);
+        EXPECT_EQ(tela->Relatorio(), c.relatorio);
+        EXPECT_EQ(tela->fraVariacao.Visible(), c.variacao);
+        EXPECT_EQ(tela->fraVendas.Visible(), !c.variacao);
+        EXPECT_EQ(Itens(c.variacao ? tela->ucbPesquisarPorVariacao : tela->ucbPesquisarPor), c.pesquisa);
+        EXPECT_EQ(tela->Picker().cbPesquisa, c.variacao ? &tela->ucbPesquisarPorVariacao : &tela->ucbPesquisarPor);
+        if (!c.variacao) {
+            EXPECT_EQ(tela->ucbTipoRelatorio.Visible(), c.tipoVisivel);
+            EXPECT_EQ(tela->ucbAnalisarPor.Visible(), c.tipoVisivel);
+            EXPECT_EQ(tela->chkIncluirDevolucoes.Visible(), c.tipoVisivel);
+            EXPECT_EQ(tela->chkIncluirOutrasSaidas.Visible(), c.tipoVisivel);
+            EXPECT_FALSE(tela->chkOutrasDespesasFrete.Visible());
+            EXPECT_EQ(tela->ucbCampo.Text(), "Código");
+            EXPECT_EQ(Itens(tela->ucbCriterio), (Strings{"Igual", "Maior", "Menor"}));
+        }
+        for (ui::CommandButton* b : {&tela->ubClientesPorMarca, &tela->ubAnaliseVendas, &tela->ubVariacaoVendas,
+                                     &tela->ubVendasEnderecoEstoque, &tela->ubVendaAlturaLargura})
+            EXPECT_EQ(b->BackColor(), b == &botao ? 11298816 : 11698954) << b->Caption();
+    }
+}
+
+TEST_F(TelaRelatoriosVendas, AnalyseByFollowsTheReportTypeAndGivesTheReferences) {
+    ui::user::Click(tela->ubAnaliseVendas);
+    EXPECT_EQ(Itens(tela->ucbTipoRelatorio), (Strings{"Cliente", "Fornecedor", "Produto", "Vendedor",
+                                                        "Condição de Pagamento", "Grupo de Apresentação"}));
+    struct Caso {
+        const char* tipo;
+        Strings analisar;
+    };
+    const Caso casos[] = {
+        {"Fornecedor", {"Sintético", "Vendedor", "Vendedor/Produto"}},
+        {"Produto", {"Sintético", "Cliente", "Fornecedor", "Vendedor"}},
+        {"Vendedor", {"Sintético", "Cliente", "Fornecedor", "Cliente/Produto", "Fornecedor/Produto"}},
+        {"Condição de Pagamento", {"Sintético", "Cliente", "Vendedor"}},
+        {"Grupo de Apresentação", {"Sintético"}},
+        {"Cliente", {"Sintético", "Fornecedor", "Fornecedor/Produto"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        ui::user::ChooseItem(tela->ucbTipoRelatorio, c.tipo);
+        EXPECT_EQ(Itens(tela->ucbAnalisarPor), c.analisar);
+        EXPECT_EQ(tela->ucbAnalisarPor.Text(), "Sintético");
+        EXPECT_EQ(tela->chkOutrasDespesasFrete.Visible(), std::string(c.tipo) == "Produto");
+    }
+    // Unticked under "Produto", ticked again by another type.
+    ui::user::ChooseItem(tela->ucbTipoRelatorio, "Produto");
+    ui::user::Click(tela->chkOutrasDespesasFrete);
+    EXPECT_FALSE(tela->ObterDPTelaVendas()->OutrasDespesasFrete);
+    ui::user::ChooseItem(tela->ucbTipoRelatorio, "Cliente");
+    EXPECT_TRUE(tela->chkOutrasDespesasFrete.IsChecked());
+
+    struct Referencia {
+        const char* por;
+        const char* primaria;
+        const char* secundaria;
+        const char* terciaria;
+    };
+    for (const Referencia& r : {Referencia{"Sintético", "Cliente", "", ""}, Referencia{"Fornecedor", "Fornecedor", "Cliente", ""},
+                                Referencia{"Fornecedor/Produto", "Produto", "Fornecedor", "Cliente"}}) {
+        SCOPED_TRACE(r.por);
+        ui::user::ChooseItem(tela->ucbAnalisarPor, r.por);
+        auto refs = tela->ObterReferenciasAnaliseVendas();
+        EXPECT_EQ(refs->ReferenciaPrimaria, r.primaria);
+        EXPECT_EQ(refs->ReferenciaSecundaria, r.secundaria);
+        EXPECT_EQ(refs->ReferenciaTerciaria, r.terciaria);
+    }
+}
+
+TEST_F(TelaRelatoriosVendas, AnalyseEnablesTheDatesOrTheDayCount) {
+    ui::user::Click(tela->ubVariacaoVendas);
+    EXPECT_EQ(Itens(tela->ucbAgruparPor),
+              (Strings{"Vendedor", "Grupo de Clientes", "Cidade", "Estado", "Região", "Rota", "Bairro"}));
+    EXPECT_EQ(Itens(tela->ucbOrdenarPor), (Strings{"Código", "Razão Social", "CNPJ/CPF"}));
+    struct Caso {
+        const char* analisar;
+        bool datas;
+        const char* data;
+        bool dias;
+        const char* qtdDias;
+    };
+    const Caso casos[] = {
+        {"Clientes que nunca compraram", false, "", false, ""},
+        {"Clientes que compraram nos últimos dias", false, "", true, "30"},
+        {"Clientes que não compraram nos últimos dias", false, "", true, "30"},
+        {"Todos os Clientes", true, "15/03/2024", false, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.analisar);
+        ui::user::ChooseItem(tela->ucbAnalisar, c.analisar);
+        for (ui::DateBox* d : {&tela->udpDataInicialVariacao, &tela->udpDataFinalVariacao}) {
+            EXPECT_EQ(d->Enabled(), c.datas);
+            EXPECT_EQ(d->IsEmpty() ? "" : d->Text(), std::string(c.data));
+        }
+        EXPECT_EQ(tela->utxtQtdDias.Enabled(), c.dias);
+        EXPECT_EQ(tela->utxtQtdDias.Text(), c.qtdDias);
+    }
+    ui::user::ChooseItem(tela->ucbAnalisar, "Clientes que compraram nos últimos dias");
+    tela->utxtQtdDias.SetText("45");
+    auto f = tela->ObterDPTelaVariacaoVendas();
+    EXPECT_EQ(f->Analise, 2);
+    EXPECT_EQ(f->QtdDias, 45);
+    EXPECT_EQ(f->AgruparPor, "Vendedor");
+    EXPECT_EQ(f->OrdenarPor, "Código");
+}
+
+TEST_F(TelaRelatoriosVendas, TheChecksBeforeAReport) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        const char* mensagem;  // nullptr: passes
+    };
+    const Caso casos[] = {
+        {"sales period empty", [&] { ui::user::Click(tela->ubAnaliseVendas); tela->udpDataFinal.SetText(""); },
+         "Você deve informar o período do relatório!"},
+        {"sales period given", [&] { ui::user::Click(tela->ubClientesPorMarca); }, nullptr},
+        {"all clients without dates",
+         [&] {
+             ui::user::Click(tela->ubVariacaoVendas);
+             tela->udpDataInicialVariacao.SetText("");
+         },
+         "Você deve informar o período do relatório!"},
+        {"never bought needs nothing",
+         [&] { ui::user::ChooseItem(tela->ucbAnalisar, "Clientes que nunca compraram"); }, nullptr},
+        {"zero days",
+         [&] {
+             ui::user::ChooseItem(tela->ucbAnalisar, "Clientes que compraram nos últimos dias");
+             tela->utxtQtdDias.SetText("0");
+         },
+         "Você deve informar a quantidade de dias!"},
+        {"no days",
+         [&] {
+             ui::user::ChooseItem(tela->ucbAnalisar, "Clientes que não compraram nos últimos dias");
+             tela->utxtQtdDias.SetText("");
+         },
+         "Você deve informar a quantidade de dias!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.prepara();
+        if (c.mensagem) caixas->ExpectMsgBox();
+        EXPECT_EQ(tela->VerificarFiltros(), c.mensagem == nullptr);
+        if (c.mensagem) {
+            EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
+            EXPECT_EQ(caixas->LastBox().title, "Atenção");
+            EXPECT_EQ(caixas->LastBox().Icon(), dlg::vbInformation);
+        }
+    }
+}
+
+TEST_F(TelaRelatoriosVendas, AClientChosenTwiceIsListedOnceAndRestoreClearsTheFilters) {
+    ui::user::Click(tela->ubAnaliseVendas);
+    Busca(tela->ucbPesquisarPor, "Cliente", tela->utxtCondicao, "12");
+    caixas->ExpectMsgBox();
+    Busca(tela->ucbPesquisarPor, "Cliente", tela->utxtCondicao, "12");
+    EXPECT_EQ(caixas->LastBox().prompt, "O Cliente de código: 12 já foi adicionado!");
+    Busca(tela->ucbPesquisarPor, "Vendedor", tela->utxtCondicao, "7");
+    EXPECT_EQ(Itens(tela->lstPesquisa), (Strings{"Cliente: 12 -|- MERCADO SILVA LTDA", "Vendedor: 7 -|- CARLOS"}));
+    auto f = tela->ObterDPTelaVendas();
+    EXPECT_EQ(f->Clientes->Count(), 1);
+    EXPECT_EQ(f->Vendedores->Count(), 1);
+    EXPECT_EQ(tela->utxtCondicao.Text(), "");
+
+    // An empty condition searches nothing.
+    ui::user::Focus(tela->utxtCondicao);
+    caixas->ExpectMsgBox();
+    ui::user::PressKey(*tela, ui::vbKeyReturn);
+    EXPECT_EQ(caixas->LastBox().prompt, "Campo de pesquisa vazio!");
+
+    // Delete takes the chosen line and its code away.
+    ui::user::ChooseItem(tela->lstPesquisa, 0);
+    ui::user::Focus(tela->lstPesquisa);
+    ui::user::PressKey(*tela, ui::vbKeyDelete);
+    EXPECT_EQ(Itens(tela->lstPesquisa), Strings{"Vendedor: 7 -|- CARLOS"});
+    EXPECT_EQ(tela->ObterDPTelaVendas()->Clientes->Count(), 0);
+
+    Periodo("01/03/2024", "31/03/2024");
+    ui::user::Click(tela->ubRestaurarPadrao);
+    EXPECT_TRUE(Itens(tela->lstPesquisa).empty());
+    EXPECT_EQ(tela->ObterDPTelaVendas()->Vendedores->Count(), 0);
+    EXPECT_EQ(tela->udpDataInicial.Text(), "15/03/2024");
+    EXPECT_EQ(tela->udpDataFinal.Text(), "15/03/2024");
+
+    ui::user::Click(tela->ubVariacaoVendas);
+    Busca(tela->ucbPesquisarPorVariacao, "Vendedor", tela->utxtCondicaoVariacao, "7");
+    EXPECT_EQ(tela->ObterDPTelaVariacaoVendas()->Vendedores->Count(), 1);
+    ui::user::Click(tela->chkMostrarInativos);
+    ui::user::Click(tela->chkMostrarDadosAdicionais);
+    ui::user::Click(tela->ubRestaurarPadraoVariacao);
+    EXPECT_TRUE(Itens(tela->lstPesquisaVariacao).empty());
+    EXPECT_EQ(tela->ObterDPTelaVariacaoVendas()->Vendedores->Count(), 0);
+    EXPECT_FALSE(tela->chkMostrarInativos.IsChecked());
+    EXPECT_FALSE(tela->chkMostrarDadosAdicionais.IsChecked());
+    EXPECT_EQ(tela->utxtQtdDias.Text(), "");
+}
+
+TEST_F(TelaRelatoriosVendas, EachReportFromTheRealMappersWithItsPeriod) {
+    ui::user::Click(tela->ubAnaliseVendas);
+    Periodo("01/03/2024", "31/03/2024");
+    auto doc = Gera(tela->ubGerar);
+    EXPECT_EQ(Texto(doc, "txtRelatorio"), "Análise de Vendas - Cliente");
+    EXPECT_EQ(Texto(doc, "txtPeriodo"), "01/03/2024 até 31/03/2024");
+    EXPECT_EQ(Texto(doc, "txtEmpresa"), "LOJA TESTE LTDA");
+    EXPECT_EQ(Textos(doc, "txtCodigo"), Strings{"12"});
+    EXPECT_EQ(Textos(doc, "txtVlrBruto"), Strings{"100,00"});
+
+    ui::user::Click(tela->ubClientesPorMarca);
+    Periodo("01/03/2024", "31/03/2024");
+    doc = Gera(tela->ubGerar);
+    EXPECT_EQ(Texto(doc, "txtRelatorio"), "Vendas - Clientes por Marca");
+    EXPECT_EQ(Texto(doc, "txtPeriodo"), "01/03/2024 até 31/03/2024");
+    EXPECT_EQ(Textos(doc, "txtMarca"), Strings{"MARCA UM"});
+
+    ui::user::Click(tela->ubVendaAlturaLargura);
+    Periodo("01/03/2024", "31/03/2024");
+    doc = Gera(tela->ubGerar);
+    EXPECT_EQ(Texto(doc, "txtRelatorio"), "Vendas com Altura e Largura");
+    EXPECT_EQ(Texto(doc, "txtPeriodo"), "01/03/2024 até 31/03/2024");
+    EXPECT_EQ(Textos(doc, "txtNumero"), Strings{"501"});
+    EXPECT_EQ(Textos(doc, "txtCPFCNPJ"), Strings{"12.345.678/0001-99"});
+
+    ui::user::Click(tela->ubVariacaoVendas);
+    ui::user::ChooseItem(tela->ucbAnalisar, "Clientes que nunca compraram");
+    doc = Gera(tela->ubGerarVariacao);
+    EXPECT_EQ(Texto(doc, "txtRelatorio"), "Variação de Vendas");
+    EXPECT_EQ(Texto(doc, "txtPeriodo"), "") << "no period line";
+    EXPECT_EQ(Textos(doc, "txtNome"), Strings{"PADARIA SOUZA"});
+
+    ui::user::ChooseItem(tela->ucbAnalisar, "Clientes que compraram nos últimos dias");
+    tela->utxtQtdDias.SetText("15");
+    doc = Gera(tela->ubGerarVariacao);
+    EXPECT_EQ(Texto(doc, "txtPeriodo"), "Últimos 15 dias");
+}
+
+} // namespace
