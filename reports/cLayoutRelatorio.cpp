@@ -248,7 +248,8 @@ void cLayoutRelatorio::RotulosDoFrameOcultos(rpt::Section& s) {
 int cLayoutRelatorio::CabecalhoDadosObjeto(rpt::Section& s, int top) {
     const char* linhas[][2] = {{"Empresas", "txtEmpresa"}, {"Relatório", "txtRelatorio"}, {"Referente a ", "txtPeriodo"}};
     for (const auto& l : linhas) {
-        Rotulo(s, std::string("lbl") + (l[1] + 3), l[0], 60, top, 1300, 240, rpt::Alignment::Left, true);
+        // Not "lblEmpresa": the standard heading fills that name with the company's.
+        Rotulo(s, std::string("lblCab") + (l[1] + 3), l[0], 60, top, 1300, 240, rpt::Alignment::Left, true);
         Caixa(s, l[1], 1400, top, 9000).Font.Bold = true;
         top += 260;
     }
