@@ -51,7 +51,20 @@ int Connection::State() const { return handles_ && handles_->connected ? adState
 void Connection::Open(std::string_view connectionString) {
     if (handles_) rt::Raise(kErrObjectOpen, {}, kSource);
     if (!connectionString.empty()) connectionString_ = std::string(connectionString);
-    const std::string text = DriverConnectionText(connectionString_);
+    std::string text = DriverConnectionText(connectionString_);
+    inTransaction_ = false;
+    lost_ = false;
+    // A session left idle by an earlier Close of the same text serves as a
+    // new one; should it fail its first statement, a new one is opened.
+    if ((handles_ = detail::TakeIdle(text))) {
+        try {
+            SendLockTimeout();
+            return;
+        } catch (...) {
+            handles_.reset();
+            lost_ = false;
+        }
+    }
 
     auto h = std::make_unique<detail::ConnectionHandles>();
     SQLHENV env = detail::Environment();
@@ -64,9 +77,8 @@ void Connection::Open(std::string_view connectionString) {
     if (!SQL_SUCCEEDED(rc)) detail::RaiseDiagnostics(SQL_HANDLE_DBC, h->dbc, nullptr);
     h->connected = true;
     h->socket = detail::NewSocket(before, detail::OpenSockets());
+    h->text = std::move(text);
     handles_ = std::move(h);
-    inTransaction_ = false;
-    lost_ = false;
     try {
         SendLockTimeout();
     } catch (...) {
@@ -100,6 +112,8 @@ void Connection::Close() {
         SQLEndTran(SQL_HANDLE_DBC, handles_->dbc, SQL_ROLLBACK);
         SetAutocommit(*handles_, true);
     }
+    // A session in good order waits for the next Open of the same text.
+    if (!lost_) detail::KeepIdle(std::move(handles_));
     handles_.reset();
     inTransaction_ = false;
     lost_ = false;

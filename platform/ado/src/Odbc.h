@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,8 +26,24 @@ struct ConnectionHandles {
     SQLHDBC dbc = SQL_NULL_HDBC;
     bool connected = false;
     int socket = -1;  // the driver's socket to the server, when it could be told apart
+    std::string text;  // what the driver was given to connect, the key of the idle list
     ~ConnectionHandles();
 };
+
+// Sessions closed in good order wait a while on an idle list, and the next
+// Open of the same text takes the newest of them instead of starting a new
+// server session (each costs the server a process, nearly a tenth of a
+// second). A session goes on the list only when it is known alive, outside
+// any transaction block, and with its session locks released; it
+// is taken only while it is younger than kIdleSeconds and the server has not
+// closed it meanwhile. The list is process-wide and thread-safe.
+inline constexpr int kIdleSeconds = 60;
+inline constexpr std::size_t kIdlePerText = 4;
+// The newest idle session opened with `text`, or null.
+std::unique_ptr<ConnectionHandles> TakeIdle(const std::string& text);
+// Puts a closed connection's open session on the list, or disconnects it
+// when it cannot be kept (unknown socket, server gone, reset refused).
+void KeepIdle(std::unique_ptr<ConnectionHandles> handles);
 
 // The sockets the process holds, as file descriptors.
 std::vector<int> OpenSockets();

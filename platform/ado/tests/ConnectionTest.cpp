@@ -327,6 +327,74 @@ TEST(Connection, ACommitOnALostConnectionFails) {
     EXPECT_FALSE(cn->InTransaction());
 }
 
+std::string BackendOf(ado::Connection& cn) {
+    return cn.Execute("SELECT pg_backend_pid() AS pid")->Fields().Item("pid").Value().ToString();
+}
+
+// A connection closed in good order leaves its session for the next Open of
+// the same text: that Open gets a session as a fresh one would be, with
+// nothing of the last user's left on it.
+TEST(Connection, ANewOpenTakesTheSessionACloseLeftIdleAsIfItWereFresh) {
+    FreshTable("ado_ociosa", "codigo int primary key");
+    auto cn = Open();
+    const std::string pid = BackendOf(*cn);
+    cn->SetCommandTimeout(5);
+    cn->Execute("SELECT pg_advisory_lock(4242)", nullptr, 129);  // a session lock
+    cn->Close();
+
+    auto again = Open();
+    EXPECT_EQ(BackendOf(*again), pid);
+    EXPECT_EQ(Db().QueryValue("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND objid = 4242"), "0");
+    EXPECT_EQ(again->Execute("SELECT current_setting('lock_timeout') AS t")->Fields().Item("t").Value().ToString(),
+              "30s");
+    EXPECT_EQ(Db().QueryValue("SELECT state FROM pg_stat_activity WHERE pid = " + pid), "idle");
+    // A transaction and its savepoints work on it as on a new session.
+    again->BeginTrans();
+    again->Execute("INSERT INTO ado_ociosa VALUES (1)", nullptr, 129);
+    ErrorOf([&] { again->Execute("INSERT INTO ado_ociosa VALUES (1)", nullptr, 129); });
+    again->Execute("INSERT INTO ado_ociosa VALUES (2)", nullptr, 129);
+    again->CommitTrans();
+    EXPECT_EQ(Db().CountRows("ado_ociosa"), 2);
+
+    // Two open at once are two sessions; another text never shares one.
+    auto second = Open();
+    EXPECT_NE(BackendOf(*second), pid);
+    again->Close();
+    auto third = Open(Db().OdbcConnectionString() + ";ApplicationName=outra");
+    EXPECT_NE(BackendOf(*third), pid);
+
+    // A transaction begun by statement text and left open ends with its
+    // session: it is not kept, and nothing of it stays.
+    const std::string inBlock = BackendOf(*second);
+    second->Execute("BEGIN; INSERT INTO ado_ociosa VALUES (3)", nullptr, 129);
+    second->Close();
+    auto fourth = Open();
+    EXPECT_NE(BackendOf(*fourth), inBlock);
+    EXPECT_EQ(Db().CountRows("ado_ociosa"), 2);
+}
+
+TEST(Connection, AnIdleSessionTheServerEndedIsNotHandedOut) {
+    auto cn = Open();
+    const std::string pid = BackendOf(*cn);
+    cn->Close();
+    Db().Exec("SELECT pg_terminate_backend(" + pid + ")");
+    for (int i = 0; i < 200 && Db().QueryValue("SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid) != "0"; ++i)
+        usleep(10000);
+
+    auto again = Open();
+    EXPECT_NE(BackendOf(*again), pid);
+    EXPECT_EQ(again->Execute("SELECT 7 AS n")->Fields().Item("n").Value().ToLong(), 7);
+    EXPECT_FALSE(again->Lost());
+
+    // A lost connection's session is not kept either.
+    const std::string lost = BackendOf(*again);
+    TerminateBackendOf(*again);
+    ErrorOf([&] { again->Execute("SELECT 1"); });
+    again->Close();
+    auto fresh = Open();
+    EXPECT_NE(BackendOf(*fresh), lost);
+}
+
 struct StateCase {
     const char* sqlstate;
     int32_t number;
