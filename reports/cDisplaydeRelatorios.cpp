@@ -5,6 +5,7 @@
 #include <reports/contabil/frm_ImpressaoBalancete.h>
 #include <reports/duplicatas/frmEmitirDuplicata.h>
 #include <reports/estoque/arMovimentacaoEndEstoque.h>
+#include <reports/estoque/ar_InventarioProduto.h>
 #include <reports/estoque/ar_impressaoConsumo.h>
 #include <reports/estoque/lst_anvisa_entorpecente.h>
 #include <reports/estoque/lst_produto_controlado_pf.h>
@@ -17,6 +18,7 @@
 #include <reports/frm_central_relatorios.h>
 #include <reports/listagens/ar_ListClienteAnalitico.h>
 #include <reports/listagens/ar_ListPessoaSintetico.h>
+#include <reports/producao/ar_PrevisaoInsumo.h>
 #include <reports/recibos/ar_RelRecibo.h>
 #include <reports/vendas/cCtrlRelatoriosVenda.h>
 #include <reports/vendas/relatorios/ar_relatorio_vendas_geral.h>
@@ -228,8 +230,13 @@ void cDisplaydeRelatorios::ImprimirPedido(std::shared_ptr<cDPImpressaoPedido>& D
     });
 }
 
-void cDisplaydeRelatorios::ChamaRelatorioInventarioProdutoActive(std::shared_ptr<dtoInventarioProduto>&) {
-    Indisponivel(DoContrato("ChamaRelatorioInventarioProdutoActive"), "ar_InventarioProduto");
+void cDisplaydeRelatorios::ChamaRelatorioInventarioProdutoActive(
+    std::shared_ptr<dtoInventarioProduto>& InventarioProduto) {
+    ProtegeChamada(DoContrato("ChamaRelatorioInventarioProdutoActive"), [&] {
+        auto layout = rpt::DefaultInstance<ar_InventarioProduto>();
+        layout->dtoInventario = InventarioProduto;
+        rpt::Show(layout, ui::Modality::Modal);
+    });
 }
 
 void cDisplaydeRelatorios::ImprimirMovimentacoesEnderecoEstoque(std::shared_ptr<cDPRelatorio>& DPRelatorio,
@@ -268,9 +275,16 @@ void cDisplaydeRelatorios::ChamaTelaRelatorioComissaoParticipantes() {
     Indisponivel(DaInterface("ChamaTelaRelatorioComissaoParticipantes"), "frm_relatorio_movimento_comissao");
 }
 
-void cDisplaydeRelatorios::ImprimirPrevisaoInsumo(std::shared_ptr<cDPEmpresas>&, std::shared_ptr<rt::Collection>&,
-                                                  std::string&) {
-    Indisponivel(DaInterface("ImprimirPrevisaoInsumo"), "ar_PrevisaoInsumo");
+void cDisplaydeRelatorios::ImprimirPrevisaoInsumo(std::shared_ptr<cDPEmpresas>& DPEmpresas,
+                                                  std::shared_ptr<rt::Collection>& colPrevisaoInsumo,
+                                                  std::string& strTipo) {
+    ProtegeChamada(DaInterface("ImprimirPrevisaoInsumo"), [&] {
+        auto layout = rpt::DefaultInstance<ar_PrevisaoInsumo>();
+        layout->cDPEmpresas = DPEmpresas;
+        layout->colPrevisaoInsumo = colPrevisaoInsumo;
+        layout->strTipoRelatorio = strTipo;
+        rpt::Show(layout, ui::Modality::Modal);
+    });
 }
 
 void cDisplaydeRelatorios::ChamaTelaRelatorioNotaFiscalEntrada() {

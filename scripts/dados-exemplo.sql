@@ -557,3 +557,52 @@ VALUES (2, 'LOJA EXEMPLO FILIAL LTDA', nextval('movimento_caixa_geral_numero_ide
        (2, 'LOJA EXEMPLO FILIAL LTDA', nextval('movimento_caixa_geral_numero_identificador_seq'), CURRENT_DATE, 1, 1,
         'CAIXA', 0, '2101001', 'D', 42.90, 1, 2,
         'PAGAMENTO NA FILIAL', '3125');
+
+-- The stock and production printouts of the main window ("Relatórios",
+-- "Impressão - Ficha Técnica" and the five after it): the fixing kit 3001,
+-- assembled from 100 screws in a separating stage and packed with a
+-- quarter hour of labour; its production order 57 for ten kits, pending,
+-- the screws taken (their batch) and the kits' batch produced; the screws'
+-- minimum stock, which the raw-material forecast compares with the need; a
+-- T-shirt of the adult size grid with stock in blue M and G. The inventory
+-- book prints the month before last, closed above.
+INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, codigo_unidade, unidade, marca, industria_revenda,
+                     inativo, fk_cadastrotributacao)
+VALUES ('3001', 3001, 'KIT FIXACAO 100 PECAS', '01', 1, 'UN', 'ACO FORTE', 'I', 0, 1);
+INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, codigo_unidade, unidade, marca, industria_revenda,
+                     inativo, referencia, preco_atacado, preco_varejo, utiliza_grade)
+VALUES ('4001', 4001, 'CAMISETA BASICA', '01', 1, 'UN', 'MALHA BOA', 'R', 0, 'CAM-01', 12.5, 20, 1);
+UPDATE produto SET estoque_minimo = 100 WHERE codigo = '1001';
+INSERT INTO cadastro_etapas (codigo, descricao, observacoes)
+VALUES ('1', 'SEPARACAO', 'CONFERIR A CONTAGEM'), ('2', 'EMBALAGEM', NULL) ON CONFLICT DO NOTHING;
+INSERT INTO composicao_produto (empresa, codigo_produto, nome_produto, codigo_etapa, sequencia_etapa,
+                                qtd_maxima_perda, codigo_composicao, descricao_composicao, unidade_composicao,
+                                quantidade_composicao, qtd_perda, custo_composicao, codigo_custo, descricao_custo,
+                                unidade_custo, quantidade_custo, custo_custo)
+VALUES (1, '3001', 'KIT FIXACAO 100 PECAS', '1', 1, 2, '1001', 'PARAFUSO SEXTAVADO 1/4', 'UN', 100, 2, 45, '',
+        NULL, NULL, 0, 0),
+       (1, '3001', 'KIT FIXACAO 100 PECAS', '2', 2, 0, '', NULL, NULL, 0, 0, 0, '11', 'MAO DE OBRA', 'H', 0.25, 40);
+INSERT INTO movimento_industria (empresa, numero_pedido, nome_cliente, codigo_produto, data_pedido, quantidade,
+                                 status, codigo_mp, quantidade_mp, qtd_perda, nome_produto, data_entrega,
+                                 etapa_atual, sequencia_etapa, status_etapa, tipo_movimento, descricao_mp,
+                                 unidade_mp, custo_mp, qtd_sobra, quantidade_composicao, codigo_custo,
+                                 descricao_custo, unidade_custo, quantidade_custo, custo_custo)
+VALUES (1, 57, 'MERCADO BOA VISTA LTDA', '3001', current_date, 10, 'P', '1001', 1000, 5, 'KIT FIXACAO 100 PECAS',
+        current_date + 4, '1', 1, 'A', 'MP', 'PARAFUSO SEXTAVADO 1/4', 'UN', 0.45, 0, 1000, NULL, NULL, NULL, 0, 0),
+       (1, 57, 'MERCADO BOA VISTA LTDA', '3001', current_date, 10, 'P', '', 0, 0, 'KIT FIXACAO 100 PECAS',
+        current_date + 4, '2', 2, 'A', 'CU', NULL, NULL, 0, 0, 0, '11', 'MAO DE OBRA', 'H', 2.5, 40);
+INSERT INTO movimento_lote (empresa, codigo_produto, numero_pedido, sequencia, numero_lote, qtde_entrada, qtde_saida,
+                            data_vencimento, status)
+VALUES (1, '3001', 57, 57, 'KIT-2612', 10, 0, current_date + 365, 'I'),
+       (1, '1001', 57, 57, 'PAR-2611', 0, 1000, current_date + 540, 'SI');
+UPDATE funcionario SET cargo = 'TECNICO' WHERE codigo = 1;
+UPDATE funcionario SET cargo = 'VENDEDOR' WHERE codigo = 3;
+INSERT INTO cad_grade (grade_id, grade_descricao, categoria) VALUES (1, 'ADULTO PMG', 'ROUPA ADULTA');
+INSERT INTO movimento_grade (codigo, movg_tamanho, movg_cadg_id) VALUES (10, 'M', 1), (11, 'G', 1);
+INSERT INTO cadastro_cores (codigo, descricao) VALUES (1, 'AZUL');
+INSERT INTO cadastro_caracteristica (codigo, codigo_produto) VALUES (1, '4001');
+INSERT INTO cadastro_tamanhocaracteristica (id_cadtamanhocaracteristica, codigo_caract, codigo_tamanho, codigo_cores,
+                                            inativo)
+VALUES (1001, 1, 10, 1, 0), (1002, 1, 11, 1, 0);
+INSERT INTO estoque_tamanho (id_cadtamanhocaracteristica, empresa, quantidade) VALUES (1001, 1, 3), (1002, 1, 2);
+INSERT INTO movimento_entrada_saida_grade (id_cadtamanhocaracteristica) VALUES (1001), (1002);

@@ -1,4 +1,5 @@
 #include "JanelaPrincipal.h"
+#include "ImpressoesProducao.h"
 
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
@@ -366,6 +367,13 @@ const std::vector<frm_principal::MembroRelatorio>& frm_principal::MembrosRelator
              d.ImprimirSeparacaoEntrada(sequencia);
          }},
         {"Impressão - Pedido de compra", [](cIDisplayRelatorios& d) { d.ImpressaoPedidoMercadoria(1, true); }},
+        // The stock and production printouts, on the sample composed product.
+        {"Impressão - Ficha Técnica", [](cIDisplayRelatorios&) { impressoes::FichaTecnica(); }},
+        {"Impressão - Pedido de Produção", [](cIDisplayRelatorios&) { impressoes::PedidoProducao(); }},
+        {"Impressão - Controle de Expedição", [](cIDisplayRelatorios&) { impressoes::ControleExpedicao(); }},
+        {"Impressão - Estoque por Grade", [](cIDisplayRelatorios&) { impressoes::EstoquePorGrade(); }},
+        {"Impressão - Inventário do Produto", [](cIDisplayRelatorios& d) { impressoes::InventarioProduto(d); }},
+        {"Impressão - Previsão de Insumos", [](cIDisplayRelatorios& d) { impressoes::PrevisaoInsumo(d); }},
     };
     return membros;
 }

@@ -68,7 +68,11 @@ protected:
             "DELETE FROM movimento_cabecalho_nota_fiscal_entrada; DELETE FROM movimento_nota_fiscal_entrada; "
             "DELETE FROM movimento_lote; DELETE FROM tb_movimento_endereco_estoque; DELETE FROM tb_email; "
             "DELETE FROM tb_email_fornecedor; DELETE FROM tb_prazo_faturamento; "
-            "DELETE FROM tb_movimentacao_consumo; DELETE FROM tb_item_movimentacaoconsumo;");
+            "DELETE FROM tb_movimentacao_consumo; DELETE FROM tb_item_movimentacaoconsumo; "
+            "DELETE FROM composicao_produto; DELETE FROM cadastro_etapas; DELETE FROM movimento_industria; "
+            "DELETE FROM cad_grade; DELETE FROM movimento_grade; DELETE FROM cadastro_cores; "
+            "DELETE FROM cadastro_caracteristica; DELETE FROM cadastro_tamanhocaracteristica; "
+            "DELETE FROM estoque_tamanho; DELETE FROM movimento_entrada_saida_grade;");
         std::ifstream arquivo(std::filesystem::path(RETAGUARDA_FONTES) / "scripts" / "dados-exemplo.sql");
         std::stringstream sql;
         sql << arquivo.rdbuf();

@@ -10,7 +10,9 @@
 #include <domain/empresa/cDPEmpresas.h>
 
 #include <dlg/FileDialogs.h>
+#include <ui/Controls.h>
 #include <ui/Form.h>
+#include <ui/Input.h>
 #include <ui/testing/GTestScreens.h>
 
 #include "JanelaPrincipal.h"
@@ -19,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -73,6 +76,21 @@ protected:
             EXPECT_TRUE(std::filesystem::exists(png + ".png")) << png;
         }
         return lido;
+    }
+
+    // "Gerar PDF" on the preview; answers the PDF's text, page 1 kept as
+    // screenshots/<figura>.png.
+    std::string GeraPdf(ui::Form& preview, const char* figura) {
+        arquivos->ExpectSave((pastaPdf / figura).string());
+        auto* barra = preview.FindControlAs<ui::Toolbar>("tbFerramentas");
+        if (!barra) throw std::runtime_error("sem a barra da visualização");
+        ui::user::ClickButton(*barra, "Gerar PDF");
+        return PdfLido(pastaPdf / (std::string(figura) + ".pdf"), figura);
+    }
+    static void Clica(host::frm_principal& janela, const char* botao) {
+        ui::CommandButton* b = janela.Botao(botao);
+        if (!b) throw std::runtime_error(std::string("sem o botão ") + botao);
+        ui::user::Click(*b);
     }
 
     template <class T>

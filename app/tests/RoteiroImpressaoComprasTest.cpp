@@ -66,20 +66,6 @@ protected:
             "(700, 3, 60)");
     }
 
-    // "Gerar PDF" on the preview; answers the PDF's text, page 1 kept as
-    // screenshots/<figura>.png.
-    std::string GeraPdf(ui::Form& preview, const char* figura) {
-        arquivos->ExpectSave((pastaPdf / figura).string());
-        auto* barra = preview.FindControlAs<ui::Toolbar>("tbFerramentas");
-        if (!barra) throw std::runtime_error("sem a barra da visualização");
-        ui::user::ClickButton(*barra, "Gerar PDF");
-        return PdfLido(pastaPdf / (std::string(figura) + ".pdf"), figura);
-    }
-    static void Clica(host::frm_principal& janela, const char* botao) {
-        ui::CommandButton* b = janela.Botao(botao);
-        if (!b) throw std::runtime_error(std::string("sem o botão ") + botao);
-        ui::user::Click(*b);
-    }
     std::string ImprimeModal(host::frm_principal& janela, const char* botao, const char* figura) {
         std::string lido;
         telas->ExpectModal("Visualizador", [&](ui::Form& preview) {

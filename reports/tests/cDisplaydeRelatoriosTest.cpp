@@ -34,11 +34,7 @@ TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) 
         std::function<bool()> chama;  // the member's answer, false for those without one
     };
     std::shared_ptr<dtoTelaRetornoBancario> retorno;
-    std::shared_ptr<dtoInventarioProduto> inventario;
-    std::shared_ptr<rt::Collection> linhas;
-    std::shared_ptr<cDPEmpresas> empresas;
     std::shared_ptr<dtoRelComissaoParticipante> comissao;
-    std::string tipo;
     auto nada = [](auto f) { return [f] { f(); return false; }; };
     const Caso casos[] = {
         {"lst_pedido_compra", [&] { return d.ChamaTelaRelPedidoCompra(); }},
@@ -49,10 +45,8 @@ TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) 
         {"lst_vendascomissoespart", nada([&] { d.ChamaTelaRelVendaComissaoParticipantes(); })},
         {"lst_EmitirRecibo", nada([&] { d.ChamaTelaRelEmissaoRecibo(); })},
         {"list_produtos", nada([&] { d.ChamaListagemProdutos(); })},
-        {"ar_InventarioProduto", nada([&] { d.ChamaRelatorioInventarioProdutoActive(inventario); })},
         {"frm_relatorio_movimento_meta_vendas", nada([&] { d.ChamaTelaRelatorioMovimentoMetaVendas(); })},
         {"frm_relatorio_movimento_comissao", nada([&] { d.ChamaTelaRelatorioComissaoParticipantes(); })},
-        {"ar_PrevisaoInsumo", nada([&] { d.ImprimirPrevisaoInsumo(empresas, linhas, tipo); })},
         {"frm_relatorio_nota_fiscal_entrada", nada([&] { d.ChamaTelaRelatorioNotaFiscalEntrada(); })},
         {"ar_RelMovComissaoParticipante", nada([&] { d.ChamaRelatorioMovimentoComissaoParticipante(comissao); })},
     };

@@ -1,0 +1,280 @@
+// The stock by grid: the list check as one table, the member chosen by
+// form, price kind and reference, the lines with wholesale and retail
+// prices, an analytic product with its colour-and-size lines, three grids
+// of which the second has no line, the company block; and the host's class
+// over a stand-in data service (a refused list, a failing service).
+#include <reports/vendas/tests/VendasTest.h>
+
+#include <reports/estoque/ar_EstoqueGrades.h>
+#include <reports/estoque/cCtrlRelatoriosGrade.h>
+
+#include <com/Registry.h>
+#include <domain/estoque/cDPDetGrade.h>
+#include <domain/estoque/cDPEstoqueGrade.h>
+#include <domain/estoque/cDPGradeDadosDetCores.h>
+#include <domain/estoque/cDPGradeDadosDetCoresItens.h>
+#include <domain/estoque/cDPGradeItens.h>
+#include <domain/interfaces/cIMapRelatoriosEstoquePorGrade.h>
+
+#include <report/Viewer.h>
+
+namespace {
+
+using Lista = std::vector<std::string>;
+
+std::shared_ptr<cDPGradeItens> LinhaGrade(int32_t codigo, const std::string& cor, const std::string& tamanho,
+                                          double quantidade) {
+    auto l = std::make_shared<cDPGradeItens>();
+    l->CodigoProduto = codigo;
+    l->DescricaoProduto = "CAMISETA " + std::to_string(codigo);
+    l->ReferenciaProduto = "REF-" + std::to_string(codigo);
+    l->MarcaProduto = "MALHA BOA";
+    l->CorProduto = cor;
+    l->TamanhoProduto = tamanho;
+    l->PrecoAtacado = 12.5;
+    l->PrecoVarejo = 20;
+    l->QuantidadeProduto = quantidade;
+    return l;
+}
+
+std::shared_ptr<cDPDetGrade> Grade(const std::string& descricao, int linhas) {
+    auto g = std::make_shared<cDPDetGrade>();
+    g->CategoriaGrade = "ADULTO";
+    g->DescricaoGrade = descricao;
+    for (int n = 1; n <= linhas; ++n) Acrescenta(g->Itens(), LinhaGrade(100 + n, "AZUL", "M", 3));
+    return g;
+}
+
+class EstoqueGrades : public VendasTest {
+protected:
+    static std::shared_ptr<cDPEstoqueGrade> Estoque() {
+        auto e = std::make_shared<cDPEstoqueGrade>();
+        auto emp = e->Empresa();
+        emp->Codigo = 3;
+        emp->Nome = "LOJA TRES";
+        emp->Logradouro = "Rua A";
+        emp->Complemento = "Sala 2";
+        emp->Numero = "10";
+        emp->CodCidade = 41;
+        emp->NomeCidade = "CURITIBA";
+        emp->Estado = "PR";
+        return e;
+    }
+    static rpt::Document Imprime(std::shared_ptr<cDPEstoqueGrade> estoque, uint8_t analitico,
+                                 const std::string& preco, uint8_t referencia) {
+        auto layout = rpt::New<ar_EstoqueGrades>();
+        layout->DPEstoqueGrade = std::move(estoque);
+        layout->chkAnalitico = analitico;
+        layout->strMostraPreco = preco;
+        layout->byReferencia = referencia;
+        layout->strFiltros = "Produtos: TODOS";
+        return rpt::Run(*layout);
+    }
+};
+
+TEST(ListaDaGrade, VerificadaNaOrdemComAsMensagens) {
+    struct Caso {
+        const char* modo;
+        const char* tabela;
+        std::vector<rt::Variant> itens;
+        const char* mensagem;
+    };
+    const auto v = [](const char* t) { return rt::Variant(std::string(t)); };
+    const Caso casos[] = {
+        {"INIFIN", "PRT", {}, "A lista deve ter pelo menos 2 itens "},
+        {"INIFIN", "PRT", {v("1")}, "A lista deve ter pelo menos 2 itens "},
+        {"INIFIN", "GRP", {v("1"), v("2"), v("3")}, "Apenas Dois produtos podem ser selecionados!"},
+        {"INIFIN", "PRT", {v("10"), v("10")}, "Os códigos dos Produtos devem ser diferentes!"},
+        {"INIFIN", "GRP", {v("10"), v("10")}, "Os códigos dos Grupos de Produtos devem ser diferentes!"},
+        // Compared as text: the number 10 and the text "10" are equal.
+        {"INIFIN", "GRP", {rt::Variant(int32_t{10}), v("10")}, "Os códigos dos Grupos de Produtos devem ser diferentes!"},
+        {"INIFIN", "OUT", {v("10"), v("10")}, ""},
+        {"INIFIN", "PRT", {v("10"), v("11")}, ""},
+        {"TODOS", "PRT", {v("1")}, "Não Devem existir produtos selecionados na lista!"},
+        {"TODOS", "PRT", {}, ""},
+        {"SELEC", "PRT", {}, "Preencha a lista para continuar"},
+        {"OMIT", "GRP", {}, "Preencha a lista para continuar"},
+        {"SELEC", "PRT", {v("1")}, ""},
+    };
+    for (const Caso& c : casos) {
+        rt::Collection lista;
+        for (const auto& item : c.itens) lista.Add(item);
+        EXPECT_EQ(cCtrlRelatoriosGrade::VerificaLista(c.modo, c.tabela, &lista), c.mensagem)
+            << c.modo << " " << c.tabela << " " << c.itens.size();
+    }
+}
+
+TEST(MembroDaGrade, EscolhidoPeloPrecoEPelaReferencia) {
+    struct Caso {
+        bool analitico;
+        const char* preco;
+        uint8_t referencia;
+        const char* membro;
+    };
+    const Caso casos[] = {
+        {false, "VAR", 1, "ar_SubRelGradeDetItensVarejo"},
+        {false, "VAR", 0, "ar_SubRelGradeDetItensNoRefVarejo"},
+        {false, "ATAC", 2, "ar_SubRelGradeDetItensAtacado"},
+        {false, "ATAC", 0, "ar_SubRelGradeDetItensNoRefAtacado"},
+        {false, "", 1, "ar_SubRelGradeDetItens"},
+        {false, "atac", 0, "ar_SubRelGradeDetItensNoRef"},
+        {true, "VAR", 1, "ar_SubRelGradeDetItensAnalíticoVarejo"},
+        {true, "VAR", 0, "ar_SubRelGradeDetItensAnalíticoNoRefVarejo"},
+        {true, "ATAC", 1, "ar_SubRelGradeDetItensAnalíticoAtacado"},
+        {true, "ATAC", 0, "ar_SubRelGradeDetItensAnalíticoNoRefAtacado"},
+        {true, "X", 1, "ar_SubRelGradeDetItensAnalítico"},
+        {true, "X", 0, "ar_SubRelGradeDetItensAnalíticoNoRef"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(ar_SubRelGradeDetItens::MembroGrade(c.analitico, c.preco, c.referencia), c.membro) << c.membro;
+}
+
+TEST_F(EstoqueGrades, LinhasNoAtacadoENoVarejo) {
+    struct Caso {
+        const char* preco;
+        uint8_t referencia;
+        const char *unitario, *cabecalhoUnitario, *campoTotal, *total, *cabecalhoTotal;
+    };
+    for (const Caso& c : {Caso{"ATAC", 1, "12,5000", "Atacado Unit.", "TotalCusto", "37,5000", "Total Custo"},
+                          Caso{"VAR", 1, "20,0000", "Varejo Unit.", "TotalCusto", "60,0000", "Total Custo"},
+                          Caso{"ATAC", 0, "12,5000", "Atacado Unit.", "CustoTotal", "37,5000", "Valor Total"},
+                          Caso{"VAR", 0, "20,0000", "Varejo Unit.", "TotalCusto", "60,0000", "Total Custo"}}) {
+        SCOPED_TRACE(std::string(c.preco) + std::to_string(c.referencia));
+        auto estoque = Estoque();
+        Acrescenta(estoque->Grades(), Grade("CAMISETAS", 1));
+        const rpt::Document doc = Imprime(estoque, 0, c.preco, c.referencia);
+        EXPECT_EQ(Texto(doc, "CustoUnit"), c.unitario);
+        EXPECT_EQ(Texto(doc, "lblCustoUnit"), c.cabecalhoUnitario);
+        EXPECT_EQ(Texto(doc, c.campoTotal), c.total);
+        EXPECT_EQ(Texto(doc, std::string("lbl") + c.campoTotal), c.cabecalhoTotal);
+        EXPECT_EQ(Texto(doc, "Quantidade"), "3,0000");
+        EXPECT_EQ(Texto(doc, "lblMarca"), "marca");
+        EXPECT_EQ(Texto(doc, "Referencia"), c.referencia ? "REF-101" : "<nada>");
+    }
+    // No price and no reference: code, description, colour, brand, size and quantity.
+    auto estoque = Estoque();
+    Acrescenta(estoque->Grades(), Grade("CAMISETAS", 1));
+    const rpt::Document doc = Imprime(estoque, 0, "", 0);
+    Lista cabecalhos;
+    for (const auto& i : doc.Page(0).Items)
+        if (i.Chain.ends_with("/ar_SubRelGradeDetItensNoRef") && i.Kind == rpt::ItemKind::Text &&
+            i.Control.starts_with("lbl"))
+            cabecalhos.push_back(i.Text);
+    EXPECT_EQ(cabecalhos, (Lista{"Código", "Descrição", "Cor", "marca", "Tamanho", "Quantidade"}));
+    EXPECT_EQ(Textos(doc, "CustoUnit"), Lista{});
+}
+
+TEST_F(EstoqueGrades, ProdutoAnaliticoComSuasCoresETamanhos) {
+    auto estoque = Estoque();
+    auto entrada = std::make_shared<cDPGradeDadosDetCores>();
+    auto p = entrada->Produto();
+    p->CodigoProduto = 101;
+    p->DescricaoProduto = "CAMISETA";
+    p->MarcaProduto = "MALHA BOA";
+    p->ReferenciaProduto = "REF-101";
+    p->Categoria = "ADULTO";
+    p->QuantidadeTotal = 5;
+    p->PrecoAtacado = 50;  // 10 each
+    p->PrecoVarejo = 80;
+    for (auto [tamanho, quantidade] : {std::pair{"P", 2.0}, std::pair{"M", 3.0}}) {
+        auto l = std::make_shared<cDPGradeDadosDetCoresItens>();
+        l->Cor = "AZUL";
+        l->Tamanho = tamanho;
+        l->Quantidade = quantidade;
+        l->ValorTotal = quantidade * 10;
+        Acrescenta(entrada->Itens(), l);
+    }
+    Acrescenta(estoque->Grades(), entrada);
+    const rpt::Document doc = Imprime(estoque, 1, "ATAC", 1);
+    EXPECT_EQ(Texto(doc, "Quantidade", "ar_SubRelGradeDetItensAnalíticoAtacado"), "5,0000");
+    EXPECT_EQ(Texto(doc, "CustoUnit"), "50,0000");
+    EXPECT_EQ(Texto(doc, "lblCustoUnit"), "Valor Total");
+    EXPECT_EQ(Texto(doc, "lblMarca"), "Marca");
+    EXPECT_EQ(Texto(doc, "Categoria"), "ADULTO");
+    EXPECT_EQ(Textos(doc, "Tamanho"), (Lista{"P", "M"}));
+    EXPECT_EQ(Textos(doc, "ValorTotal"), (Lista{"20,0000", "30,0000"}));
+    // Without a price: the brand head in small letters, no value column.
+    const rpt::Document semPreco = Imprime(estoque, 1, "", 0);
+    EXPECT_EQ(Texto(semPreco, "lblMarca"), "marca");
+    EXPECT_TRUE(Impresso(semPreco, "ar_SubRelGradeDadosDetCoresSemPreco"));
+    EXPECT_EQ(Textos(semPreco, "ValorTotal"), Lista{});
+    EXPECT_EQ(Textos(semPreco, "Referencia"), Lista{});
+}
+
+TEST_F(EstoqueGrades, TresGradesASegundaSemLinhas) {
+    auto estoque = Estoque();
+    Acrescenta(estoque->Grades(), Grade("G1", 4));
+    Acrescenta(estoque->Grades(), Grade("G2", 0));
+    Acrescenta(estoque->Grades(), Grade("G3", 1));
+    const rpt::Document doc = Imprime(estoque, 0, "", 1);
+    EXPECT_EQ(Textos(doc, "DescricaoGrade"), (Lista{"G1", "G3"}));
+    EXPECT_EQ(Textos(doc, "NomeProduto").size(), 5u);
+    int linhasDaGrade = 0;
+    for (const auto& b : doc.Page(0).BandsPrinted) linhasDaGrade += b.Section == "DetalheGrade";
+    EXPECT_EQ(linhasDaGrade, 3);
+    // The header: address joined without blanks, city as code-name.
+    const std::pair<const char*, const char*> cabecalho[] = {
+        {"lblTitulo", "POSIÇÃO DE ESTOQUE POR GRADE"}, {"txtNomeEmpresa", "3-LOJA TRES"},
+        {"txtEndereco", "Rua A,Sala 2-10"}, {"txtCidade", "41-CURITIBA"}, {"txtUF", "PR"},
+        {"txtFiltros", "Produtos: TODOS"}};
+    for (auto [controle, valor] : cabecalho) EXPECT_EQ(Texto(doc, controle), valor) << controle;
+    EXPECT_EQ(Texto(doc, "txtPaginaNumero"), "<nada>") << "no page numbers";
+    EXPECT_EQ(doc.Title(), "Relatório de Estoque por Grade");
+}
+
+// The grid stock data service of the tests: hands back what it was given
+// and counts the calls.
+class MapaGradeTeste : public cIMapRelatoriosEstoquePorGrade {
+public:
+    static int& Chamadas() {
+        static int n = 0;
+        return n;
+    }
+    std::shared_ptr<cDPEstoqueGrade> ObterRelatorioEstoquePorGrade(rt::Date&, std::string&, std::string&,
+                                                                   std::shared_ptr<cDPEmpresas>&, std::string&,
+                                                                   std::string&, std::string&,
+                                                                   std::shared_ptr<rt::Collection>&) override {
+        ++Chamadas();
+        return nullptr;
+    }
+};
+
+TEST_F(EstoqueGrades, ClasseRecusaAListaOuMostraODadoVazio) {
+    com::ScopedClassRegistration mapa("Jarnel.cMapRelatoriosEstoquePorGrade",
+                                      [] { return rt::ObjectPtr(std::make_shared<MapaGradeTeste>()); });
+    MapaGradeTeste::Chamadas() = 0;
+    cCtrlRelatoriosGrade ctrl;
+    rt::Date data = rt::DateSerial(2024, 3, 15);
+    std::string ordem = "ALFA", nome = "LOJA", tabela = "PRT", preco = "ATAC", estoque = "COM", modo = "SELEC",
+                filtrosTela = "Todos";
+    uint8_t analitico = 0, referencia = 1;
+    auto lista = std::make_shared<rt::Collection>();
+    caixas->ExpectMsgBox();
+    EXPECT_TRUE(ctrl.ImprimeActive(data, ordem, analitico, nome, empresa, referencia, tabela, preco, estoque, modo,
+                                   lista, filtrosTela)
+                    .IsEmpty());
+    ASSERT_EQ(caixas->Boxes().size(), 1u);
+    EXPECT_EQ(caixas->LastBox().prompt, "Preencha a lista para continuar");
+    EXPECT_EQ(caixas->LastBox().title, "Atenção!");
+    EXPECT_EQ(caixas->LastBox().Icon(), dlg::vbInformation);
+    EXPECT_EQ(MapaGradeTeste::Chamadas(), 0);
+
+    // The service fails (it has said why): the empty header, no grid.
+    modo = "TODOS";
+    Lista valores;
+    telas->ExpectModal("Visualizador", [&](ui::Form& f) {
+        const auto& doc = dynamic_cast<rpt::Viewer&>(f).Doc();
+        for (const char* c : {"txtNomeEmpresa", "txtEndereco", "txtCidade", "txtFiltros"})
+            valores.push_back(Texto(doc, c));
+        EXPECT_FALSE(Impresso(doc, "ar_SubRelDetGrades"));
+        f.Unload();
+    });
+    EXPECT_TRUE(ctrl.ImprimeActive(data, ordem, analitico, nome, empresa, referencia, tabela, preco, estoque, modo,
+                                   lista, filtrosTela)
+                    .IsEmpty());
+    EXPECT_EQ(MapaGradeTeste::Chamadas(), 1);
+    EXPECT_EQ(valores, (Lista{"0-", ",-", "0-", "Todos"}));
+    EXPECT_EQ(caixas->Boxes().size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+// The raw-material forecast through the report display's member (modal):
+// the company heading through its masks, the difference and the suggested
+// purchase of three materials in the store's stock format, and the order
+// lines only in the analytic form.
+#include "ProducaoTest.h"
+
+#include <reports/cDisplaydeRelatorios.h>
+#include <reports/producao/ar_PrevisaoInsumo.h>
+
+#include <domain/empresa/cDPEmpresas.h>
+#include <domain/producao/cDPPrevisaoInsumos.h>
+#include <domain/producao/cDPPrevisaoInsumosSubItens.h>
+#include <domain/produtos/cDPProduto.h>
+#include <domain/produtos/cDPUnidadeMedida.h>
+
+namespace {
+
+using Lista = std::vector<std::string>;
+
+class PrevisaoInsumo : public ProducaoTest {
+protected:
+    static std::shared_ptr<cDPPrevisaoInsumos> Material(const std::string& codigo, double necessaria, double estoque,
+                                                        double minimo) {
+        auto m = std::make_shared<cDPPrevisaoInsumos>();
+        m->cDPProduto()->Codigo = codigo;
+        m->cDPProduto()->Descricao = "INSUMO " + codigo;
+        m->cDPProduto()->DPUnidade()->Descricao = "METRO";
+        m->QtdNecessaria(rt::Currency::FromDouble(necessaria));
+        m->QtdEstoque = rt::Currency::FromDouble(estoque);
+        m->QtdEstoqueMinimo = rt::Currency::FromDouble(minimo);
+        auto linha = std::make_shared<cDPPrevisaoInsumosSubItens>();
+        linha->CodigoProdutoFinal = "50";
+        linha->DescricaoProdutoFinal = "CAMISA";
+        linha->NumeroPedido = 77;
+        linha->DataEmissao = rt::DateSerial(2024, 3, 1);
+        linha->DataEntrega = rt::DateSerial(2024, 3, 20);
+        linha->Quantidade = rt::Currency::FromDouble(necessaria);
+        Acrescenta(m->colecaoPrevisaoInsumosSubItens(), linha);
+        return m;
+    }
+    rpt::Document Imprime(std::string tipo) {
+        auto e = std::make_shared<cDPEmpresas>();
+        e->Nome = "LOJA TRES";
+        e->Cgc = "12345678000199";
+        e->Logradouro = "RUA XV";
+        e->Numero = "10";
+        e->Complemento = "SALA 2";
+        e->CEP = "80010000";
+        e->Telefone = "4133334444";
+        e->Email = "loja@tres.com.br";
+        auto materiais = std::make_shared<rt::Collection>();
+        Acrescenta(materiais, Material("701", 10, 4, 2));
+        Acrescenta(materiais, Material("702", 10, 15, 2));
+        Acrescenta(materiais, Material("703", 10, 12, 2));
+        rpt::Document doc;
+        telas->ExpectModal("Visualizador", [&](ui::Form& f) {
+            doc = dynamic_cast<rpt::Viewer&>(f).Doc();
+            EXPECT_TRUE(dynamic_cast<rpt::Viewer&>(f).Layout()->Tools().empty());
+            f.Unload();
+        });
+        cDisplaydeRelatorios().ImprimirPrevisaoInsumo(e, materiais, tipo);
+        return doc;
+    }
+};
+
+TEST_F(PrevisaoInsumo, SinteticoComAsDiferencasEAsMascaras) {
+    const rpt::Document doc = Imprime("Sintético");
+    const std::pair<const char*, const char*> cabecalho[] = {
+        {"txtEmpresaNome", "LOJA TRES"},
+        {"txtEmpresaCNPJ", "12.345.678/0001-99"},
+        {"txtEmpresaTelefone", "( 41)3333-4444"},
+        {"txtEmpresaEmail", "loja@tres.com.br"},
+        {"txtEmpresaEndereco", "RUA XV Número: 10  SALA 2"},
+        {"txtEmpresaComplemento", "CEP: 80.010-000"},
+        {"txtDataEmissao", "15/03/2024"},
+        {"lblTipoRelatorio", "RELATORIO SINTETICO"}};
+    for (auto [controle, valor] : cabecalho) EXPECT_EQ(Texto(doc, controle), valor) << controle;
+    EXPECT_EQ(Textos(doc, "dtQtdNecessaria"), (Lista{"10,000", "10,000", "10,000"}));
+    EXPECT_EQ(Textos(doc, "dtQtdEstoque"), (Lista{"4,000", "15,000", "12,000"}));
+    // Stock 12 is need plus minimum exactly: nothing to buy.
+    EXPECT_EQ(Textos(doc, "dtQtdDiferenca"), (Lista{"-6,000", "5,000", "2,000"}));
+    EXPECT_EQ(Textos(doc, "dtQtdSugeridaCompra"), (Lista{"8,000", "0,000", "0,000"}));
+    EXPECT_EQ(Textos(doc, "dtUnidade"), (Lista{"METRO", "METRO", "METRO"}));
+    EXPECT_FALSE(Impresso(doc, "ar_SubRelPrevisaoInsumoAnalitico"));
+}
+
+TEST_F(PrevisaoInsumo, AnaliticoComAsLinhasDosPedidos) {
+    const rpt::Document doc = Imprime("Analítico");
+    EXPECT_EQ(Texto(doc, "lblTipoRelatorio"), "RELATORIO ANALITICO");
+    EXPECT_EQ(Textos(doc, "dtNumeroPedido"), (Lista{"77", "77", "77"}));
+    EXPECT_EQ(Textos(doc, "dtDescricaoProdutoAcabado"), (Lista{"CAMISA", "CAMISA", "CAMISA"}));
+    EXPECT_EQ(Texto(doc, "dtDataEntrega"), "20/03/2024");
+    EXPECT_EQ(Texto(doc, "dtQtdPedido"), "10,000");
+    // Each order line under its own material.
+    std::vector<std::pair<std::string, int>> ordem;
+    for (const auto& i : doc.Page(0).Items)
+        if (i.Control == "dtCodigoProduto" || i.Control == "dtNumeroPedido") ordem.emplace_back(i.Control, i.Top);
+    ASSERT_EQ(ordem.size(), 6u);
+    for (std::size_t n = 0; n < ordem.size(); ++n)
+        EXPECT_EQ(ordem[n].first, n % 2 ? "dtNumeroPedido" : "dtCodigoProduto") << n;
+}
+
+} // namespace
