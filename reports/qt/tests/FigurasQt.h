@@ -23,8 +23,8 @@ inline std::filesystem::path Pasta() {
     return pasta;
 }
 
-inline void Fotografa(rpt::Report& layout, const char* nome) {
-    const rpt::Document doc = rpt::Run(layout);
+// A finished document's page 1 (a preview's, say).
+inline void FotografaDocumento(const rpt::Document& doc, const char* nome) {
     const std::filesystem::path pdf = Pasta() / (std::string(nome) + ".pdf");
     const std::filesystem::path png = Pasta() / (std::string(nome) + ".png");
     std::filesystem::remove(png);
@@ -34,6 +34,8 @@ inline void Fotografa(rpt::Report& layout, const char* nome) {
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     EXPECT_GT(std::filesystem::file_size(png), 0u) << nome;
 }
+
+inline void Fotografa(rpt::Report& layout, const char* nome) { FotografaDocumento(rpt::Run(layout), nome); }
 
 // The screen, shown modeless, as a picture; unloaded afterwards.
 inline void FotografaTela(ui::Form& tela, const char* nome, uiqt::test::PicturePlatform& plataforma) {

@@ -23,17 +23,18 @@ struct FiguraMarca {
     double cDPRelatorioVendaItem::*cliente;
 };
 const FiguraMarca kFigurasMarca[] = {
-    {"Vlr Itens", "txtValorItens", 6300, &cDPRelatorioVenda::ValorItem, &cDPRelatorioVendaItem::ValorItem},
-    {"Vlr Devoluções", "txtValorDevolucoes", 7640, &cDPRelatorioVenda::ValorDevolvido,
+    {"Vlr Itens", "txtValorItens", 5600, &cDPRelatorioVenda::ValorItem, &cDPRelatorioVendaItem::ValorItem},
+    {"Vlr Devoluções", "txtValorDevolucoes", 7000, &cDPRelatorioVenda::ValorDevolvido,
      &cDPRelatorioVendaItem::ValorDevolvido},
-    {"Vlr Liquido", "txtValorLiquido", 8980, &cDPRelatorioVenda::ValorSubTotal, &cDPRelatorioVendaItem::ValorSubTotal},
-    {"Vlr Desc", "txtValorDesconto", 10320, &cDPRelatorioVenda::ValorDesconto, &cDPRelatorioVendaItem::ValorDesconto},
-    {"% Desc", "txtPercDesconto", 11660, &cDPRelatorioVenda::PercDesconto, &cDPRelatorioVendaItem::PercDesconto},
-    {"Custo", "txtValorCusto", 13000, &cDPRelatorioVenda::ValorCusto, &cDPRelatorioVendaItem::ValorCusto},
-    {"Impostos", "txtValorImpostos", 14340, &cDPRelatorioVenda::ValorImpostos, &cDPRelatorioVendaItem::ValorImpostos},
-    {"% Lucro", "txtPercLucro", 15680, &cDPRelatorioVenda::PercLucro, &cDPRelatorioVendaItem::PercLucro},
+    {"Vlr Liquido", "txtValorLiquido", 8400, &cDPRelatorioVenda::ValorSubTotal, &cDPRelatorioVendaItem::ValorSubTotal},
+    {"Vlr Desc", "txtValorDesconto", 9800, &cDPRelatorioVenda::ValorDesconto, &cDPRelatorioVendaItem::ValorDesconto},
+    {"% Desc", "txtPercDesconto", 11200, &cDPRelatorioVenda::PercDesconto, &cDPRelatorioVendaItem::PercDesconto},
+    {"Custo", "txtValorCusto", 12600, &cDPRelatorioVenda::ValorCusto, &cDPRelatorioVendaItem::ValorCusto},
+    {"Impostos", "txtValorImpostos", 14000, &cDPRelatorioVenda::ValorImpostos, &cDPRelatorioVendaItem::ValorImpostos},
+    {"% Lucro", "txtPercLucro", 15400, &cDPRelatorioVenda::PercLucro, &cDPRelatorioVendaItem::PercLucro},
 };
-constexpr int kLarguraFiguraMarca = 1280;
+// Eight columns 1400 apart, the last ending inside the page.
+constexpr int kLarguraFiguraMarca = 1360;
 
 std::string ValorMarca(double v) { return rt::Format(rt::Variant(v), cLayoutRelatorio::FormatoValor); }
 
@@ -43,7 +44,7 @@ arSubVendaClientePorMarca::arSubVendaClientePorMarca() : cLayoutRelatorio("arSub
     DocumentName = "arSubVendaClientePorMarca";
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 260);
     Caixa(d, "txtCodigoCliente", 60, 10, 1000);
-    Caixa(d, "txtCliente", 1100, 10, 5100);
+    Caixa(d, "txtCliente", 1100, 10, 4400);
     for (const FiguraMarca& f : kFigurasMarca)
         Caixa(d, f.campo, f.left, 10, kLarguraFiguraMarca, {}, rpt::Alignment::Right);
 }
@@ -76,7 +77,7 @@ arVendaClientePorMarca::arVendaClientePorMarca() : cLayoutRelatorio("arVendaClie
     Rotulo(d, "lblMarca", "Marca", 60, 60, 900, 240, rpt::Alignment::Left, true);
     Caixa(d, "txtMarca", 1000, 60, 6000).Font.Bold = true;
     Rotulo(d, "lblCodigo", "Código", 60, 340, 1000, 240, rpt::Alignment::Left, true);
-    Rotulo(d, "lblCliente", "Cliente", 1100, 340, 5100, 240, rpt::Alignment::Left, true);
+    Rotulo(d, "lblCliente", "Cliente", 1100, 340, 4400, 240, rpt::Alignment::Left, true);
     for (const FiguraMarca& f : kFigurasMarca) {
         Rotulo(d, std::string("lbl") + (f.campo + 3), f.legenda, f.left, 340, kLarguraFiguraMarca, 240,
                rpt::Alignment::Right, true);

@@ -100,11 +100,12 @@ frm_relatorios_vendas::frm_relatorios_vendas() : cTelaFiltroRelatorio("frm_relat
         ui::CommandButton* botao;
         const char* legenda;
     };
+    // The window's buttons do not wrap their captions: the long ones on two lines.
     const BotaoRelatorio botoes[] = {{&ubClientesPorMarca, "Clientes por Marca"},
                                      {&ubAnaliseVendas, "Análise de Vendas"},
                                      {&ubVariacaoVendas, "Variação de Vendas"},
-                                     {&ubVendasEnderecoEstoque, "Vendas por Endereço de Estoque"},
-                                     {&ubVendaAlturaLargura, "Venda com Altura e Largura"}};
+                                     {&ubVendasEnderecoEstoque, "Vendas por Endereço\nde Estoque"},
+                                     {&ubVendaAlturaLargura, "Venda com Altura\ne Largura"}};
     int topo = 120;
     for (const BotaoRelatorio& b : botoes) {
         b.botao->SetCaption(b.legenda);

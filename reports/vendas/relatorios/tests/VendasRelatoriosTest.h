@@ -12,6 +12,7 @@
 #include <rt/Collection.h>
 #include <rt/Variant.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,16 @@ protected:
                                         it.Chain.compare(it.Chain.size() - layout.size(), layout.size(), layout) != 0))
                     continue;
                 r.push_back(it.Text);
+            }
+        return r;
+    }
+    // The texts and lines of every page that reach past its right edge.
+    static std::vector<std::string> ForaDaFolha(const rpt::Document& doc) {
+        std::vector<std::string> r;
+        for (const rpt::Page& p : doc.Pages())
+            for (const rpt::Item& it : p.Items) {
+                const int direita = it.Kind == rpt::ItemKind::Line ? std::max(it.X1, it.X2) : it.Left + it.Width;
+                if (direita > p.Width) r.push_back(it.Control);
             }
         return r;
     }

@@ -56,6 +56,7 @@ protected:
 TEST_F(VendasGeral, OnlyTheSaleRowsGroupedBySupplierWithNullsAsZero) {
     const auto doc = Executa(true);
     EXPECT_EQ(Texto(doc, "lbl_tiporelatorio"), "Relatório Vendas Geral");
+    EXPECT_EQ(ForaDaFolha(doc), Strings{});
     EXPECT_EQ(Textos(doc, "txt_codigoProduto"), (Strings{"P1", "P2", "P3"}));
     EXPECT_EQ(Textos(doc, "txt_referenciaProduto"), (Strings{"REF-P1", "REF-P2", "REF-P3"}));
     // 10 sold less 2 returned; (200 - 10) - (40 - 2); the Null returns count as 0.

@@ -82,6 +82,7 @@ protected:
         EXPECT_EQ(ui::OpenForms().size(), antes + 1) << "one modeless preview, the screen still open";
         if (!preview) throw std::runtime_error("nenhuma pré-visualização");
         rpt::Document doc = preview->Doc();
+        EXPECT_EQ(ForaDaFolha(doc), std::vector<std::string>{}) << doc.Title() << ": within the page";
         preview->Unload();
         return doc;
     }

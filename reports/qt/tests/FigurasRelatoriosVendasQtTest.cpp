@@ -1,0 +1,189 @@
+// The sales report screen and the stock-address sales screen as real
+// windows; page 1 of the analysis, clients by brand, sales with height and
+// width and the variation as their previews show them from the database, and
+// of general sales and the two client listings from rows built here, drawn
+// by the Qt renderer as pictures in the build folder's screenshots/.
+#include <reports/qt/tests/FigurasQt.h>
+#include <reports/tests/RelatoriosTest.h>
+
+#include <reports/listagens/ar_ListClienteAnalitico.h>
+#include <reports/listagens/ar_ListPessoaSintetico.h>
+#include <reports/vendas/relatorios/ar_relatorio_vendas_geral.h>
+#include <reports/vendas/relatorios/frm_relatorio_vendas_end_estoque.h>
+#include <reports/vendas/relatorios/frm_relatorios_vendas.h>
+
+#include <domain/pessoas/dtoListagemClientes.h>
+#include <domain/relatorios/dtoRelVendaGeral.h>
+#include <domain/relatorios/dtoRelatorioPessoa.h>
+#include <testsupport/TestDatabase.h>
+
+#include <ado/Ado.h>
+#include <report/Viewer.h>
+#include <rt/Date.h>
+#include <ui/Input.h>
+
+#include <string>
+
+namespace {
+
+class FigurasRelatoriosVendasQt : public RelatoriosTest {
+protected:
+    void SetUp() override {
+        RelatoriosTest::SetUp();
+        reportqt::EnsureApplication();
+        Db().Exec(
+            "UPDATE dados_impressora SET decimal_estoque = 3, decimal_venda = 2, decimal_custo = 2; "
+            "DELETE FROM movimento_cabecalho_nota_fiscal_saida; DELETE FROM movimento_nota_fiscal_saida; "
+            "DELETE FROM cliente; DELETE FROM funcionario; DELETE FROM fornecedor; DELETE FROM fornecedor_produtos; "
+            "DELETE FROM produto; DELETE FROM tb_marca; DELETE FROM condicao_pagamento; "
+            "INSERT INTO cliente (codigo, razao_social, nome_fantasia, cgc, telefone, codigo_vendedor, inativo) VALUES "
+            "(12, 'MERCADO SILVA LTDA', 'MERCADO SILVA', '12345678000199', '4133334444', 7, 0), "
+            "(13, 'PADARIA SOUZA', 'PADARIA', '12345678909', '4132221111', 7, 0), "
+            "(14, 'CONSTRUTORA ALVES', 'ALVES', '98765432000111', '4130001234', 7, 0), "
+            "(15, 'VIDRACARIA NUNES', 'NUNES', '11222333000181', '4139998888', 7, 0); "
+            "INSERT INTO funcionario (codigo, nome) VALUES (7, 'CARLOS'); "
+            "INSERT INTO condicao_pagamento (codigo, descricao) VALUES (1, 'A VISTA'); "
+            "INSERT INTO fornecedor (codigo, razao_social, nome_fantasia) VALUES (10, 'ACME LTDA', 'ACME'); "
+            "INSERT INTO tb_marca (pk_marca, descricao, inativo) VALUES (1, 'MARCA UM', 0), (2, 'MARCA DOIS', 0); "
+            "INSERT INTO produto (codigo, descricao, fk_marca) VALUES "
+            "('P1', 'PARAFUSO SEXTAVADO', 1), ('P2', 'VIDRO TEMPERADO 8MM', 2); "
+            "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES "
+            "('P1', 3, 10, 1), ('P2', 3, 10, 1)");
+        struct Venda {
+            int cliente;
+            const char* nome;
+            const char* cnpj;
+            const char* produto;
+            int quantidade;
+            double unitario, custo;
+        };
+        const Venda vendas[] = {{12, "MERCADO SILVA", "12345678000199", "P1", 20, 2.5, 1.2},
+                                {12, "MERCADO SILVA", "12345678000199", "P2", 2, 180, 95},
+                                {13, "PADARIA", "12345678909", "P1", 5, 2.5, 1.2},
+                                {14, "ALVES", "98765432000111", "P2", 6, 175, 95}};
+        int sequencia = 0;
+        for (const Venda& v : vendas) {
+            const std::string s = std::to_string(++sequencia);
+            const std::string total = std::to_string(v.quantidade * v.unitario);
+            Db().Exec(
+                "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, numero_nf, "
+                "codigo_do_cliente, nome_do_cliente, cgc, forma_pagamento, codigo_do_vendedor, nome_do_vendedor, "
+                "total_da_nota, saida_dev, venda) VALUES (3, " +
+                s + ", '2024-03-0" + s + "', " + std::to_string(500 + sequencia) + ", " + std::to_string(v.cliente) +
+                ", '" + v.nome + "', '" + v.cnpj + "', 1, 7, 'CARLOS', " + total +
+                ", 'S', 'V'); "
+                "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, data_de_emissao, "
+                "codigo_do_produto, unidade, quantidade, fator_conversao, valor_unitario, valor_total, "
+                "desconto_produto, preco_custo, valor_do_icms, preco_ipi, preco_pis, preco_cofins) VALUES (" +
+                s + ", 3, " + s + ", '2024-03-0" + s + "', '" + v.produto + "', 'UN', " +
+                std::to_string(v.quantidade) + ", 1, " + std::to_string(v.unitario) + ", " + total + ", 0, " +
+                std::to_string(v.quantidade * v.custo) + ", 0, 0, 0, 0)");
+        }
+    }
+    // "Gerar" pressed, the modeless preview's document pictured and closed.
+    void FotografaGerado(ui::CommandButton& gerar, const char* nome) {
+        ui::user::Click(gerar);
+        rpt::Viewer* previa = nullptr;
+        for (ui::Form* f : ui::OpenForms())
+            if (auto* v = dynamic_cast<rpt::Viewer*>(f)) previa = v;
+        ASSERT_NE(previa, nullptr) << nome;
+        figuras::FotografaDocumento(previa->Doc(), nome);
+        previa->Unload();
+    }
+
+    rt::ScopedClock relogio{rt::DateFromParts(2024, 3, 15, 10, 0, 0)};
+    uiqt::test::PicturePlatform plataforma;
+};
+
+TEST_F(FigurasRelatoriosVendasQt, TheTwoScreens) {
+    auto tela = ui::New<frm_relatorios_vendas>();
+    tela->Show(ui::Modality::Modeless);
+    ui::user::Click(tela->ubAnaliseVendas);
+    figuras::FotografaTela(*tela, "relatorios_vendas", plataforma);
+    auto endereco = ui::New<frm_relatorio_vendas_end_estoque>();
+    figuras::FotografaTela(*endereco, "relatorio_vendas_endereco_estoque", plataforma);
+}
+
+TEST_F(FigurasRelatoriosVendasQt, TheScreensReportsFromTheDatabase) {
+    auto tela = ui::New<frm_relatorios_vendas>();
+    tela->Show(ui::Modality::Modeless);
+    const auto periodo = [&] {
+        tela->udpDataInicial.SetText("01/03/2024");
+        tela->udpDataFinal.SetText("31/03/2024");
+    };
+    ui::user::Click(tela->ubAnaliseVendas);
+    periodo();
+    FotografaGerado(tela->ubGerar, "vendas_analise");
+    ui::user::Click(tela->ubClientesPorMarca);
+    periodo();
+    FotografaGerado(tela->ubGerar, "vendas_clientes_por_marca");
+    ui::user::Click(tela->ubVendaAlturaLargura);
+    periodo();
+    FotografaGerado(tela->ubGerar, "vendas_altura_largura");
+    ui::user::Click(tela->ubVariacaoVendas);
+    ui::user::ChooseItem(tela->ucbAnalisar, "Clientes que nunca compraram");
+    FotografaGerado(tela->ubGerarVariacao, "vendas_variacao");
+    tela->Unload();
+}
+
+TEST_F(FigurasRelatoriosVendasQt, GeneralSalesAndTheClientListings) {
+    ado::Connection conexao;
+    conexao.Open(testsupport::TestDatabase::Suite().OdbcConnectionString());
+    auto rs = std::make_shared<ado::Recordset>();
+    rs->Open(
+        "SELECT 'V' AS ordem, 10 AS codigo_fornecedor, 'ACME' AS nome_fornecedor, codigo_do_produto, "
+        "nome_do_produto, 'REF-' || codigo_do_produto AS referencia, 'AZUL' AS \"Cor\", 'M' AS locacao_2, "
+        "quantidade_estoque, quantidade_venda, quantidade_devolvida, valor_venda, desconto_produto, "
+        "valor_bruto_devolvido, desconto_produto_devolvido FROM (VALUES "
+        "('P1', 'PARAFUSO SEXTAVADO', 100::numeric, 25::numeric, 2::numeric, 62.50::numeric, 1.00::numeric, "
+        "5.00::numeric, 0::numeric), "
+        "('P2', 'VIDRO TEMPERADO 8MM', 14, 8, 0, 1410.00, 30.00, 0, 0)) "
+        "AS v(codigo_do_produto, nome_do_produto, quantidade_estoque, quantidade_venda, quantidade_devolvida, "
+        "valor_venda, desconto_produto, valor_bruto_devolvido, desconto_produto_devolvido)",
+        conexao);
+    auto geral = rpt::New<ar_relatorio_vendas_geral>();
+    geral->rsVendaGeral = rs;
+    geral->dtoVendaGeral = std::make_shared<dtoRelVendaGeral>();
+    geral->dtoVendaGeral->ComFiltroPorFornecedor = true;
+    figuras::Fotografa(*geral, "vendas_geral");
+
+    const auto pessoas = [] {
+        auto c = std::make_shared<rt::Collection>();
+        const char* nomes[] = {"MERCADO SILVA LTDA", "PADARIA SOUZA", "CONSTRUTORA ALVES"};
+        for (int i = 0; i < 3; ++i) {
+            auto p = std::make_shared<dtoRelatorioPessoa>();
+            p->Codigo = 12 + i;
+            p->RazaoSocial = nomes[i];
+            p->Identidade = "123456";
+            p->InscricaoEstadual = "ISENTO";
+            p->Cgc = "12345678000199";
+            p->Telefone = "4133334444";
+            p->Endereco = "RUA XV DE NOVEMBRO, " + std::to_string(100 + i);
+            p->Bairro = "CENTRO";
+            p->Cidade = "CURITIBA";
+            p->UF = "PR";
+            p->CEP = "80020310";
+            p->Observacoes = "CLIENTE DESDE 2019";
+            p->EnderecoCobranca = "AV. SETE DE SETEMBRO, 900";
+            p->CepCobranca = "80230000";
+            p->Agrupador = i < 2 ? "7" : "8";
+            p->NomeAgrupador = i < 2 ? "CARLOS" : "MARIA";
+            p->DefinicaoAgrupamento = "Vendedor";
+            c->Add(rt::Variant(rt::ObjectPtr(p)), rt::Variant(std::to_string(i + 1)));
+        }
+        return c;
+    };
+    auto pedido = std::make_shared<dtoListagemClientes>();
+    pedido->NomeRelatorio = "Listagem de Clientes";
+    pedido->ApresentaEndereco = pedido->ApresentaObservacoes = pedido->ApresentaEndCobranca = true;
+    auto sintetico = rpt::New<ar_ListPessoaSintetico>();
+    sintetico->IListagemCliente = pedido;
+    sintetico->colTitulos = pessoas();
+    figuras::Fotografa(*sintetico, "listagem_clientes_sintetica");
+    auto analitico = rpt::New<ar_ListClienteAnalitico>();
+    analitico->IListagemCliente = pedido;
+    analitico->colTitulos = pessoas();
+    figuras::Fotografa(*analitico, "listagem_clientes_analitica");
+}
+
+}  // namespace
