@@ -606,3 +606,18 @@ INSERT INTO cadastro_tamanhocaracteristica (id_cadtamanhocaracteristica, codigo_
 VALUES (1001, 1, 10, 1, 0), (1002, 1, 11, 1, 0);
 INSERT INTO estoque_tamanho (id_cadtamanhocaracteristica, empresa, quantidade) VALUES (1001, 1, 3), (1002, 1, 2);
 INSERT INTO movimento_entrada_saida_grade (id_cadtamanhocaracteristica) VALUES (1001), (1002);
+-- The December sales 501 and 502 in the sales reports ("Relatórios de
+-- Vendas", period 01/12/2026 to 31/12/2026): cash payment, their costs, the
+-- products' brand and main supplier, and the rice line cut to 1,20 x 0,80
+-- for "Venda com Altura e Largura".
+INSERT INTO condicao_pagamento (codigo, descricao) VALUES (1, 'A VISTA') ON CONFLICT DO NOTHING;
+UPDATE movimento_cabecalho_nota_fiscal_saida SET forma_pagamento = 1, venda = 'V' WHERE empresa = 1 AND sequencia IN (1, 2);
+UPDATE movimento_nota_fiscal_saida SET preco_custo = ROUND(valor_total * 0.7, 2), desconto_produto = 0
+WHERE empresa = 1 AND sequencia IN (1, 2);
+INSERT INTO tb_marca (pk_marca, descricao, inativo) VALUES (1, 'BOA SAFRA', 0) ON CONFLICT DO NOTHING;
+UPDATE produto SET fk_marca = 1 WHERE codigo IN ('000001', '000002');
+INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal)
+SELECT p, 1, 1, 1 FROM (VALUES ('000001'), ('000002')) AS v(p)
+WHERE NOT EXISTS (SELECT 1 FROM fornecedor_produtos WHERE codigo_produto = p AND empresa = 1);
+INSERT INTO tb_altura_largura_item (fk_item, fk_movimento, tipo_movimento, quantidade, altura, largura)
+SELECT 1, 1, 'S', 6, 1.2, 0.8 WHERE NOT EXISTS (SELECT 1 FROM tb_altura_largura_item WHERE fk_item = 1 AND tipo_movimento = 'S');
