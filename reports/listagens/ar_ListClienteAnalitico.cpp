@@ -17,19 +17,20 @@ struct CampoCartao {
     const char* campo;
     int left, largura, linha;
 };
+// Three columns whose values end before the next column's caption.
 const CampoCartao kCartao[] = {
     {"Codigo:", "Codigo", 0, 1000, 0},          {"Razão Social:", "RazaoSocial", 2300, 6000, 0},
-    {"Fantasia:", "Fantasia", 0, 4000, 1},      {"CNPJ.:", "CNPJ", 5200, 1800, 1},
+    {"Fantasia:", "Fantasia", 0, 3500, 1},      {"CNPJ.:", "CNPJ", 4800, 1700, 1},
     {"Insc.Estadual:", "InscricaoEstadual", 7800, 1600, 1},
-    {"Site:", "Site", 0, 4000, 2},              {"R.G.:", "RG", 5200, 1800, 2},
+    {"Site:", "Site", 0, 3500, 2},              {"R.G.:", "RG", 4800, 1700, 2},
     {"Dt.Nasc.", "DataNascimento", 7800, 1600, 2},
-    {"Email:", "Email", 0, 4000, 3},            {"Tipo:", "Tipo", 5200, 1800, 3},
+    {"Email:", "Email", 0, 3500, 3},            {"Tipo:", "Tipo", 4800, 1700, 3},
     {"Inativo:", "Inativo", 7800, 1600, 3},
-    {"Vendedor:", "Vendedor", 0, 4000, 4},      {"Rota:", "Rota", 5200, 1800, 4},
+    {"Vendedor:", "Vendedor", 0, 3500, 4},      {"Rota:", "Rota", 4800, 1700, 4},
     {"Red.ICMS:", "RedICMS", 7800, 1600, 4},
-    {"Endereço:", "Endereco", 0, 4000, 5},      {"Bairro:", "Bairro", 5200, 4200, 5},
-    {"Cidade:", "Cidade", 0, 3400, 6},          {"CEP:", "CEP", 5200, 1800, 6},
-    {"Fone:", "Fone", 0, 4000, 7},              {"Fax:", "Fax", 5200, 1800, 7},
+    {"Endereço:", "Endereco", 0, 3500, 5},      {"Bairro:", "Bairro", 4800, 4200, 5},
+    {"Cidade:", "Cidade", 0, 3000, 6},          {"CEP:", "CEP", 4800, 1700, 6},
+    {"Fone:", "Fone", 0, 3500, 7},              {"Fax:", "Fax", 4800, 1700, 7},
     {"Contatos:", "Contato", 0, 8400, 8},
 };
 constexpr int kLegendaCartao = 1200;
@@ -46,7 +47,7 @@ ar_ListClienteAnalitico::ar_ListClienteAnalitico()
         t.DataField = c.campo;
         if (std::string_view(c.campo) == "RedICMS") t.OutputFormat = "#,##0.00";
     }
-    Caixa(d, "txtUF", 4700, 40 + 6 * 260, 400).DataField = "UF";
+    Caixa(d, "txtUF", 4300, 40 + 6 * 260, 400).DataField = "UF";
     auto& sub = d.Add<rpt::SubReport>("subEnderecoCobranca");
     sub.Top = kTopoCobrancaCliente;
     sub.Width = kLarguraCliente;

@@ -3,7 +3,8 @@
 // report display choosing the listing by the request's kind, the synthetic
 // listing's eight detail layouts, the state registration for an identity
 // that is not a number, the tax column, the group and report counts, the
-// e-mail kinds, and one billing block per client.
+// e-mail kinds, one billing block per client, and a listing longer than
+// 32,767 rows.
 #include <reports/tests/RelatoriosTest.h>
 
 #include <reports/listagens/ar_ListClienteAnalitico.h>
@@ -181,6 +182,25 @@ TEST_F(ListagensPessoas, TheAnalyticListingPrintsTheFirstEmailAndOneBillingBlock
     EXPECT_EQ(Textos(doc, "txtEndereco"), (Strings{"RUA ANA", "COBRANCA ANA", "RUA BETO", "COBRANCA BETO", "RUA CAIO",
                                                    "COBRANCA CAIO"}));
     EXPECT_EQ(Textos(doc, "txtQuantidadeRelatorio"), Strings{"3"});
+}
+
+// Past the 16-bit counter's 32,767 rows the listing runs to its end.
+TEST_F(ListagensPessoas, AListingOfMoreThan32767PersonsRunsToItsEnd) {
+    constexpr int kPessoas = 32770;
+    auto linhas = std::make_shared<rt::Collection>();
+    for (int i = 1; i <= kPessoas; ++i) {
+        auto p = std::make_shared<dtoRelatorioPessoa>();
+        p->Codigo = i;
+        p->RazaoSocial = "PESSOA " + std::to_string(i);
+        p->Agrupador = "1";
+        p->NomeAgrupador = "GRUPO 1";
+        linhas->Add(rt::Variant(rt::ObjectPtr(p)), rt::Variant(std::to_string(i)));
+    }
+    const auto doc = Executa<ar_ListPessoaSintetico>(Pedido(false, false, false), linhas);
+    const auto nomes = Textos(doc, "txt_pessoa");
+    ASSERT_EQ(nomes.size(), static_cast<size_t>(kPessoas));
+    EXPECT_EQ(nomes.back(), "PESSOA 32770");
+    EXPECT_EQ(Textos(doc, "txtQuantidadeRelatorio"), Strings{"32770"});
 }
 
 } // namespace
