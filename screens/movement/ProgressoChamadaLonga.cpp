@@ -13,28 +13,35 @@ namespace {
 constexpr int kIntervalo = 30;  // ms between two polls of the controller
 }  // namespace
 
-ChamadaLonga::ChamadaLonga(ui::Timer& timer, ui::ProgressBar& barra, ui::Label* texto, Leitura leitura, Valor valor)
-    : timer_(timer), barra_(barra), texto_(texto), leitura_(std::move(leitura)), valor_(valor) {
+ChamadaLonga::ChamadaLonga(ui::Timer& timer, ui::ProgressBar& barra, ui::Label* texto, Leitura leitura, Valor valor,
+                           Exibicao exibicao)
+    : timer_(timer), barra_(barra), texto_(texto), leitura_(std::move(leitura)), valor_(valor), exibicao_(exibicao) {
     timer_.Tick = [this] { PreencheProgressBar(); };
 }
 
-bool ChamadaLonga::Executa(const std::function<bool()>& chamada) {
+bool ChamadaLonga::Executa(const std::function<bool()>& chamada, const std::function<void()>& aoTerminar) {
     struct Fim {
         ChamadaLonga& c;
+        const std::function<void()>& aoTerminar;
         ~Fim() {
-            c.emCurso_ = false;
             c.timer_.SetInterval(0);
-            c.barra_.SetVisible(false);
-            if (c.texto_) c.texto_->SetVisible(false);
+            c.Mostra(false);
+            if (aoTerminar) aoTerminar();
+            c.emCurso_ = false;
         }
     };
     emCurso_ = true;
-    Fim fim{*this};
+    Fim fim{*this, aoTerminar};
     timer_.SetEnabled(true);
     timer_.SetInterval(kIntervalo);
-    barra_.SetVisible(true);
-    if (texto_) texto_->SetVisible(true);
+    Mostra(true);
     return chamada();
+}
+
+void ChamadaLonga::Mostra(bool visivel) {
+    if (exibicao_ == Exibicao::Permanente) return;
+    barra_.SetVisible(visivel);
+    if (texto_) texto_->SetVisible(visivel);
 }
 
 float ChamadaLonga::Percentual(int32_t feitos, int32_t total, Valor valor) {

@@ -11,7 +11,8 @@
 //                [this](int32_t& t, int32_t& f, std::string& d) { Controlador().RetornaDadosProgressBar(t, f, d); },
 //                progresso::Valor::Arredondado)
 //     ...
-//     const bool gerado = progresso_.Executa([&] { return Controlador().GerarInventario(dto_); });
+//     const bool gerado = progresso_.Executa([&] { return Controlador().GerarInventario(dto_); },
+//                                            [this] { Frame.SetEnabled(true); });
 
 #include <cstdint>
 #include <functional>
@@ -32,18 +33,24 @@ using Leitura = std::function<void(int32_t& total, int32_t& feitos, std::string&
 // halves to even (1 of 8 shows 12), or as the fraction itself.
 enum class Valor { Arredondado, Fracionado };
 
+// The bar and its text shown for the call only (hidden once it is over),
+// or left shown as the screen keeps them (the bar at its last position).
+enum class Exibicao { DuranteAChamada, Permanente };
+
 class ChamadaLonga {
 public:
     // The bar and the label (optional) are the screen's; the timer's Tick
     // becomes this object's.
-    ChamadaLonga(ui::Timer& timer, ui::ProgressBar& barra, ui::Label* texto, Leitura leitura, Valor valor);
+    ChamadaLonga(ui::Timer& timer, ui::ProgressBar& barra, ui::Label* texto, Leitura leitura, Valor valor,
+                 Exibicao exibicao = Exibicao::DuranteAChamada);
     ChamadaLonga(const ChamadaLonga&) = delete;
     ChamadaLonga& operator=(const ChamadaLonga&) = delete;
 
-    // The timer at 30 ms and the bar and text shown; the call; then the
-    // interval 0 (no further tick; the timer stays enabled) and the bar and
-    // text hidden, whatever the call gave or raised.
-    bool Executa(const std::function<bool()>& chamada);
+    // The timer at 30 ms and the bar and text shown; the call; then,
+    // whatever the call gave or raised, the interval 0 (no further tick; the
+    // timer stays enabled), the bar and text hidden (for the call only), the
+    // screen's own ending (aoTerminar), and EmCurso() false again.
+    bool Executa(const std::function<bool()>& chamada, const std::function<void()>& aoTerminar = {});
     bool EmCurso() const noexcept { return emCurso_; }
 
     // One tick: a total of 0 changes nothing; otherwise the bar, the text,
@@ -53,11 +60,14 @@ public:
     static float Percentual(int32_t feitos, int32_t total, Valor valor);
 
 private:
+    void Mostra(bool visivel);
+
     ui::Timer& timer_;
     ui::ProgressBar& barra_;
     ui::Label* texto_;
     Leitura leitura_;
     Valor valor_;
+    Exibicao exibicao_;
     bool emCurso_ = false;
 };
 

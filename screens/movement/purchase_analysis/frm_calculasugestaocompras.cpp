@@ -1,6 +1,5 @@
 #include <screens/movement/purchase_analysis/frm_calculasugestaocompras.h>
 
-#include <screens/movement/ChamadaLonga.h>
 #include <screens/movement/TelasMovimento.h>
 #include <screens/registration/frm_help.h>
 #include <screens/registration/mdl_migrado.h>
@@ -71,7 +70,14 @@ frm_calculasugestaocompras::frm_calculasugestaocompras()
                             std::vector<std::shared_ptr<cDPMetaDados>>& tipos) {
                          Controlador().PreencheComboPesquisa(colecao, tipos);
                      },
-             }) {
+             }),
+      progresso_(Timer, barra, &lbl_processando,
+                 [this](int32_t& total, int32_t& feitos, std::string& fase) {
+                     ProtegeChamada(Origem("PreencheProgressBar"), [&] {
+                         if (ctrl_) ctrl_->RetornaDadosProgressBar(total, feitos, fase);
+                     });
+                 },
+                 progresso::Valor::Fracionado) {
     SetKeyPreview(true);
     mdl_migrado::JanelaFixaCentrada(*this, 1);
     Move(0, 0, 6900, 5400);
@@ -119,7 +125,6 @@ frm_calculasugestaocompras::frm_calculasugestaocompras()
     Timer.SetEnabled(false);
 
     Toolbar1.ButtonClick = [this](ui::ToolbarButton& b) { Toolbar1_ButtonClick(b); };
-    Timer.Tick = [this] { PreencheProgressBar(); };
     chk_prazoentrega.Click = [this] { chk_prazoentrega_Click(); };
     for (ui::MaskEdBox* m : {&msk_periodoinicial, &msk_periodofinal}) {
         m->GotFocus = [m] {
@@ -176,7 +181,7 @@ void frm_calculasugestaocompras::Form_KeyDown(int& KeyCode, int) {
     switch (KeyCode) {
         case ui::vbKeyF5: Processar(); break;
         case ui::vbKeyF7:
-            if (processando_) break;
+            if (Processando()) break;
             ativado_ = false;
             Ativa();
             break;
@@ -188,7 +193,7 @@ void frm_calculasugestaocompras::Form_KeyDown(int& KeyCode, int) {
 // The calculation in course holds the request and the controller: the
 // screen stays until it has returned.
 void frm_calculasugestaocompras::Form_QueryUnload(int& Cancel, int) {
-    if (processando_) Cancel = 1;
+    if (Processando()) Cancel = 1;
 }
 
 void frm_calculasugestaocompras::Form_Unload(int&) {
@@ -205,7 +210,7 @@ void frm_calculasugestaocompras::Toolbar1_ButtonClick(const ui::ToolbarButton& b
         if (b == "Processar") {
             Processar();
         } else if (b == "Limpa Tela") {
-            if (!processando_) LimpaTela();
+            if (!Processando()) LimpaTela();
         } else if (b == "Ajuda") {
             frm_help::Mostra();
         } else if (b == "Sair") {
@@ -273,31 +278,19 @@ bool frm_calculasugestaocompras::PreencheDtoTela() {
 void frm_calculasugestaocompras::Processar() {
     // A run in course: the key or the button pressed during its yields
     // changes nothing.
-    if (processando_ || !dto_) return;
+    if (Processando() || !dto_) return;
     ProtegeChamada(Origem("Processar"), [&] {
         if (cErros().Confirma("Confirma o processamento do cálculo para análise de compras") != 6) return;
         Frame.SetEnabled(false);
-        ChamadaLonga chamada(processando_, Timer, [this] {
-            lbl_processando.SetVisible(false);
-            barra.SetVisible(false);
-            Frame.SetEnabled(true);
-        });
-        lbl_processando.SetCaption("Aguarde obtendo produtos para análise");
-        lbl_processando.SetVisible(true);
-        barra.SetVisible(true);
-        dto_->Condicao = nullptr;
-        if (!PreencheFiltroPrincipal() || !PreencheDtoTela()) return;
-        auto dto = dto_;
-        Controlador().IniciaCalculoGiro(dto);
-    });
-}
-
-void frm_calculasugestaocompras::PreencheProgressBar() {
-    ProtegeChamada(Origem("PreencheProgressBar"), [&] {
-        if (!ctrl_) return;
-        int32_t total = 0, feitos = 0;
-        std::string fase;
-        ctrl_->RetornaDadosProgressBar(total, feitos, fase);
-        MostraProgresso(total, feitos, fase, barra, lbl_processando, *this);
+        progresso_.Executa(
+            [&] {
+                lbl_processando.SetCaption("Aguarde obtendo produtos para análise");
+                dto_->Condicao = nullptr;
+                if (!PreencheFiltroPrincipal() || !PreencheDtoTela()) return false;
+                auto dto = dto_;
+                Controlador().IniciaCalculoGiro(dto);
+                return true;
+            },
+            [this] { Frame.SetEnabled(true); });
     });
 }

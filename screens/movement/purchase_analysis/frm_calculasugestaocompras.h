@@ -12,6 +12,7 @@
 //     tela->Show(ui::Modality::Modal);   // from the analysis' "Calc.Sugestão"
 
 #include <screens/movement/FacesTelas.h>
+#include <screens/movement/ProgressoChamadaLonga.h>
 #include <screens/movement/purchase_analysis/cPainelSelecaoProdutos.h>
 
 #include <ui/Controls.h>
@@ -47,11 +48,10 @@ public:
 
     // The request of the next run (made on load, kept until closing).
     const std::shared_ptr<dtoTelaCalcSugestaoCompras>& Requisicao() const { return dto_; }
-    bool Processando() const { return processando_; }
+    bool Processando() const { return progresso_.EmCurso(); }
 
     void Processar();
     void LimpaTela();
-    void PreencheProgressBar();
 
 protected:
     void Form_Load() override;
@@ -73,7 +73,7 @@ private:
     bool PreencheDtoTela();
 
     bool ativado_ = false;
-    bool processando_ = false;
     std::shared_ptr<dtoTelaCalcSugestaoCompras> dto_;
     std::unique_ptr<cCtrlCalculaSugestaoCompras> ctrl_;
+    progresso::ChamadaLonga progresso_;
 };

@@ -1,6 +1,5 @@
 #include <screens/movement/stock/processamento_estoque.h>
 
-#include <screens/movement/ChamadaLonga.h>
 #include <screens/movement/TelasMovimento.h>
 #include <screens/registration/frm_help.h>
 #include <screens/registration/mdl_migrado.h>
@@ -26,7 +25,15 @@
 
 HOLVEX_REGISTRA_TELA(processamento_estoque);
 
-processamento_estoque::processamento_estoque() : TelaMovimento("processamento_estoque", "Processamento de Estoque") {
+processamento_estoque::processamento_estoque()
+    : TelaMovimento("processamento_estoque", "Processamento de Estoque"),
+      progresso_(Timer, barra, &lbl_status,
+                 [this](int32_t& total, int32_t& feitos, std::string& fase) {
+                     ProtegeChamada(Origem("Timer_Timer"), [&] {
+                         if (ctrl_) ctrl_->RetornaDadosProgressBar(total, feitos, fase);
+                     });
+                 },
+                 progresso::Valor::Fracionado, progresso::Exibicao::Permanente) {
     mdl_migrado::JanelaFixaCentrada(*this, 1);
     Move(0, 0, 6300, 5700);
     for (const char* botao : {"Processar", "Ajuda", "Sair"}) Toolbar1.AddButton(botao);
@@ -72,7 +79,6 @@ processamento_estoque::processamento_estoque() : TelaMovimento("processamento_es
     list_filtros.KeyDown = [this](int& KeyCode, int) { list_filtros_KeyDown(KeyCode); };
     opt_geral.Click = [this] { list_filtros.Clear(); };
     opt_inicial_final.Click = [this] { list_filtros.Clear(); };
-    Timer.Tick = [this] { Timer_Timer(); };
 }
 
 processamento_estoque::~processamento_estoque() = default;
@@ -99,7 +105,7 @@ void processamento_estoque::Form_Load() {
 // The processing in course holds the request and the controller: the
 // screen stays until it has returned.
 void processamento_estoque::Form_QueryUnload(int& Cancel, int) {
-    if (processando_) Cancel = 1;
+    if (Processando()) Cancel = 1;
 }
 
 void processamento_estoque::Form_Unload(int&) {
@@ -116,7 +122,7 @@ void processamento_estoque::Toolbar1_ButtonClick(const ui::ToolbarButton& botao)
         const std::string& b = botao.Caption();
         if (b == "Processar") {
             // A run in course: the button pressed during its yields changes nothing.
-            if (processando_) return;
+            if (Processando()) return;
             PreencheDtoTela();
             Processamento();
         } else if (b == "Ajuda") {
@@ -187,33 +193,27 @@ bool processamento_estoque::PreencheFiltroPrincipal() {
 }
 
 void processamento_estoque::Processamento() {
-    if (processando_) return;
+    if (Processando()) return;
     ProtegeChamada(Origem("Processamento"), [&] {
         if (dlg::MsgBox("Confirma Processamento de Estoque", dlg::vbQuestion + dlg::vbYesNo, "Atenção !!") !=
             dlg::vbYes)
             return;
         if (!PreencheFiltroPrincipal()) return;
         lbl_status.SetCaption("Aguarde Processando...");
-        ChamadaLonga chamada(processando_, Timer, [this] {
-            Timer.SetEnabled(false);
-            lbl_status.SetCaption("");
-        });
         auto dto = dto_;
-        switch (rt::Left(cboTipoEstoque.Text(), 1)[0]) {
-            case '1': Controlador().ProcessaEstoqueNormal(dto); break;
-            case '2': Controlador().ProcessaEstoqueTransito(dto); break;
-            case '3': Controlador().ProcessaEstoqueIndustria(dto); break;
-            default: break;
-        }
-    });
-}
-
-void processamento_estoque::Timer_Timer() {
-    ProtegeChamada(Origem("Timer_Timer"), [&] {
-        if (!ctrl_) return;
-        int32_t total = 0, feitos = 0;
-        std::string fase;
-        ctrl_->RetornaDadosProgressBar(total, feitos, fase);
-        MostraProgresso(total, feitos, fase, barra, lbl_status, *this);
+        progresso_.Executa(
+            [&] {
+                switch (rt::Left(cboTipoEstoque.Text(), 1)[0]) {
+                    case '1': Controlador().ProcessaEstoqueNormal(dto); break;
+                    case '2': Controlador().ProcessaEstoqueTransito(dto); break;
+                    case '3': Controlador().ProcessaEstoqueIndustria(dto); break;
+                    default: break;
+                }
+                return true;
+            },
+            [this] {
+                Timer.SetEnabled(false);
+                lbl_status.SetCaption("");
+            });
     });
 }

@@ -9,6 +9,7 @@
 //     cDisplayMovimentos().ProcessamentoEstoque();   // modeless, once
 
 #include <screens/movement/FacesTelas.h>
+#include <screens/movement/ProgressoChamadaLonga.h>
 
 #include <ui/Controls.h>
 #include <ui/Form.h>
@@ -44,7 +45,7 @@ public:
 
     // The request of the last run (a new one for every run).
     const std::shared_ptr<dtoTelaProcessamentoEstoque>& Requisicao() const { return dto_; }
-    bool Processando() const { return processando_; }
+    bool Processando() const { return progresso_.EmCurso(); }
 
     void PreencheDtoTela();
     void Processamento();
@@ -62,10 +63,9 @@ private:
     void list_filtros_KeyDown(int& KeyCode);
     // False when the condition could not be built (reported).
     bool PreencheFiltroPrincipal();
-    void Timer_Timer();
 
-    bool processando_ = false;
     std::shared_ptr<cDPEmpresas> empresa_;
     std::shared_ptr<dtoTelaProcessamentoEstoque> dto_;
     std::unique_ptr<cCtrlProcessamentoEstoque> ctrl_;
+    progresso::ChamadaLonga progresso_;
 };
