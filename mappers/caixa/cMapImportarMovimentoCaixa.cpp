@@ -53,7 +53,7 @@ struct FechaAoSair {
     }
 };
 
-}  // namespace
+} // namespace
 
 cMapImportarMovimentoCaixa::cMapImportarMovimentoCaixa() : cMapeador("cMapImportarMovimentoCaixa", Nivel::Nenhum) {}
 

@@ -32,7 +32,7 @@ std::string PercentualDIFAL(double aliquota) {
     return rt::Format(rt::Variant(aliquota), "##,###,##0.00") + "%";
 }
 
-}  // namespace
+} // namespace
 
 arEntradasDIFALDetalhe::arEntradasDIFALDetalhe()
     : cLayoutNotasFornecedor("arEntradasDIFALDetalhe", kColunasDIFAL, kTotaisDIFAL, kLarguraDIFAL) {

@@ -22,7 +22,7 @@ constexpr ColunaEntrada kColunasFunRural[] = {
 };
 constexpr TotalEntrada kTotaisFunRural[] = {{"txtTotalNotas", 3}, {"txtTotalProdutos", 4}, {"txtTotalFundos", 6}};
 
-}  // namespace
+} // namespace
 
 arEntradasFunRuralDetalhe::arEntradasFunRuralDetalhe()
     : cLayoutNotasFornecedor("arEntradasFunRuralDetalhe", kColunasFunRural, kTotaisFunRural, kLarguraFunRural) {}

@@ -14,7 +14,7 @@ rpt::Alignment AlinhamentoEntrada(const ColunaEntrada& c) {
     return c.direita ? rpt::Alignment::Right : rpt::Alignment::Left;
 }
 
-}  // namespace
+} // namespace
 
 void cLayoutNotasFornecedor::LinhaDeTotais(rpt::Section& s, std::span<const ColunaEntrada> colunas,
                                            std::span<const TotalEntrada> totais, const char* nome, const char* legenda,

@@ -43,7 +43,7 @@ std::optional<int32_t> NumeroDaCaixa(const std::string& texto) {
     return rt::CLng(rt::Variant(texto));
 }
 
-}  // namespace
+} // namespace
 
 frm_relatorios_compras::frm_relatorios_compras() : cTelaFiltroRelatorio("frm_relatorios_compras") {
     SetCaption("Relatórios de Compras");

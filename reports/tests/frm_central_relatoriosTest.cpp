@@ -48,7 +48,6 @@ TEST_F(frm_central_relatoriosTest, EachFamilyButtonAndAScreenNotInThisBuild) {
         const char* tela;
     };
     const Caso casos[] = {
-        {&central->ubFluxoCaixa, "Fluxo de Caixa", "frm_relatorios_fluxo_caixa"},
         {&central->ubMetas, "Metas", "frm_relatorios_metas"},
         {&central->ubServicos, "Serviços", "frm_relatorios_servico"},
     };
@@ -69,7 +68,10 @@ TEST_F(frm_central_relatoriosTest, EachFamilyButtonAndAScreenNotInThisBuild) {
     };
     for (const Construida& c :
          {Construida{&central->ubFinanceiro, "Financeiro", "frm_relatorios_financeiro", "Relatórios Financeiro"},
-          Construida{&central->ubEstoque, "Estoque", "frm_relatorios_estoque", "Relatórios de Estoque"}}) {
+          Construida{&central->ubEstoque, "Estoque", "frm_relatorios_estoque", "Relatórios de Estoque"},
+          Construida{&central->ubCompras, "Compras", "frm_relatorios_compras", "Relatórios de Compras"},
+          Construida{&central->ubFluxoCaixa, "Fluxo de Caixa", "frm_relatorios_fluxo_caixa",
+                     "Relatórios de Fluxo de Caixa"}}) {
         SCOPED_TRACE(c.tela);
         EXPECT_EQ(c.botao->Caption(), c.legenda);
         ui::user::Click(*c.botao);

@@ -212,4 +212,4 @@ TEST_F(ImportaFilial, FilialForaDoArOuConfiguracaoComSeparadores) {
     EXPECT_NE(cMapImportarMovimentoCaixa().MontaStringConexao(4).find("SERVER=;"), std::string::npos);
 }
 
-}  // namespace
+} // namespace

@@ -296,4 +296,4 @@ TEST_F(TelaCompras, DIFALWithTheFileBoxWritesTheFileAndShowsNoReport) {
     EXPECT_EQ(caixas->Boxes().size(), caixasAntes);
 }
 
-}  // namespace
+} // namespace

@@ -1,19 +1,29 @@
-// The purchase fiscal screen as a real window, and page 1 of the DIFAL and
-// rural-contribution layouts drawn by the Qt renderer, as pictures in the
-// build folder's screenshots/.
+// The purchase fiscal and cash-flow screens as real windows, and page 1 of
+// the DIFAL, rural-contribution and the two cash-flow layouts drawn by the
+// Qt renderer, as pictures in the build folder's screenshots/.
 #include <reports/qt/tests/FigurasQt.h>
 #include <reports/tests/RelatoriosTest.h>
 
 #include <reports/entradas/arEntradasDIFAL.h>
 #include <reports/entradas/arEntradasFunRural.h>
 #include <reports/entradas/frm_relatorios_compras.h>
+#include <reports/fluxocaixa/arFCaixaAnaliticoGeral.h>
+#include <reports/fluxocaixa/arFCaixaAnaliticoSemDia.h>
+#include <reports/fluxocaixa/frm_relatorios_fluxo_caixa.h>
+#include <reports/fluxocaixa/arFCaixaAnaliticoGeral.h>
+#include <reports/fluxocaixa/arFCaixaAnaliticoSemDia.h>
+#include <reports/fluxocaixa/frm_relatorios_fluxo_caixa.h>
 
+#include <domain/caixa/cDPFiltrosFluxoCaixaAnalitico.h>
+#include <domain/caixa/cDPFiltrosFluxoCaixaAnalitico.h>
 #include <domain/fiscal/cDPAgrupadorEntradasDIFAL.h>
 #include <domain/fiscal/cDPAgrupadorEntradasFunRural.h>
 #include <domain/fiscal/cDPEntradaFunRural.h>
 #include <domain/fiscal/cDPNotaEntradaDIFAL.h>
 #include <domain/relatorios/cDPRelatorio.h>
 
+#include <rt/Date.h>
+#include <rt/Date.h>
 #include <uiqt/Platform.h>
 #include <uiqt/testing/PicturePlatform.h>
 
@@ -105,4 +115,53 @@ TEST_F(FigurasRelatoriosEntradasQt, DIFALAndFunRuralFirstPages) {
     figuras::Fotografa(*funrural, "entradas_funrural");
 }
 
-}  // namespace
+TEST_F(FigurasRelatoriosEntradasQt, CashFlowScreenAndBothLayouts) {
+    Db().Exec("DELETE FROM duplicata_receber; DELETE FROM contas_apagar; DELETE FROM banco; "
+              "DELETE FROM tipo_documento; DELETE FROM tipo_documento_pagar; DELETE FROM movimento_caixa_geral; "
+              "INSERT INTO banco (codigo, nome, previsao_inativa) VALUES (1, 'COFRE', 0), (7, 'BANCO SUL', 0); "
+              "INSERT INTO tipo_documento (codigo, descricao) VALUES (1, 'DUPLICATA'), (5, 'CHEQUE'); "
+              "INSERT INTO tipo_documento_pagar (codigo, descricao) VALUES (1, 'BOLETO'); "
+              "INSERT INTO duplicata_receber (empresa, numero_do_documento, tipo_de_documento, codigo_portador, "
+              "data_de_entrada, data_prorrogado, saldo, descontados) VALUES "
+              "(3, 1, 1, 1, '2024-03-01', '2024-03-20', 1000, 0), (3, 2, 5, 7, '2024-03-01', '2024-04-10', 450, 0); "
+              "INSERT INTO contas_apagar (empresa, sequencia, tipo_documento, codigo_portador, data_de_entrada, "
+              "data_prorrogacao, data_do_vencimento, valor, valor_restante) VALUES "
+              "(3, 1, 1, 1, '2024-03-01', '2024-03-22', '2024-03-22', 100, 100)");
+    rt::ScopedClock relogio{rt::DateSerial(2024, 3, 15)};
+    FotografaTela(*ui::New<frm_relatorios_fluxo_caixa>(), "relatorios_fluxo_caixa");
+
+    auto filtros = std::make_shared<cDPFiltrosFluxoCaixaAnalitico>();
+    filtros->DataInicial = rt::DateSerial(2024, 3, 1);
+    filtros->DataFinal = rt::DateSerial(2024, 4, 30);
+    filtros->Empresa = 3;
+    filtros->Variacao = 10;
+    filtros->Previsao = 2;
+    filtros->TipoSaldo = "Saldo";
+    filtros->TipoPeriodo = "Semanal";
+    auto codigos = [](std::initializer_list<int32_t> lista) {
+        auto c = std::make_shared<rt::Collection>();
+        for (int32_t v : lista) c->Add(rt::Variant(v), rt::Variant(std::to_string(c->Count() + 1)));
+        return c;
+    };
+    filtros->Portadores = codigos({1, 7});
+    filtros->TiposDocumentosReceber = codigos({1, 5});
+    filtros->TiposDocumentosPagar = codigos({1});
+    for (const char* titulo : {"Fluxo de Caixa - Analítico Geral", "Fluxo de Caixa - Analítico Semanal"}) {
+        auto cabecalho = Cabecalho(titulo);
+        cabecalho->Empresa = "LOJA TESTE LTDA";
+        cabecalho->Periodo = "01/03/2024 até 30/04/2024";
+        if (std::string(titulo).ends_with("Geral")) {
+            auto geral = rpt::New<arFCaixaAnaliticoGeral>();
+            geral->DPRelatorio = cabecalho;
+            geral->DPFiltros = filtros;
+            figuras::Fotografa(*geral, "fluxo_caixa_geral");
+        } else {
+            auto semanal = rpt::New<arFCaixaAnaliticoSemDia>();
+            semanal->DPRelatorio = cabecalho;
+            semanal->DPFiltros = filtros;
+            figuras::Fotografa(*semanal, "fluxo_caixa_por_periodo");
+        }
+    }
+}
+
+} // namespace

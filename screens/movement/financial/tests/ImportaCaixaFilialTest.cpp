@@ -341,4 +341,4 @@ TEST_F(ImportaCaixaFilialTest, TheScreenWithEntriesListedIsPictured) {
 }
 #endif
 
-}  // namespace
+} // namespace
