@@ -19,6 +19,8 @@
 #include <reports/listagens/ar_ListClienteAnalitico.h>
 #include <reports/listagens/ar_ListPessoaSintetico.h>
 #include <reports/producao/ar_PrevisaoInsumo.h>
+#include <reports/produtos/list_produtos.h>
+#include <reports/produtos/lst_curva_abcd.h>
 #include <reports/recibos/ar_RelRecibo.h>
 #include <reports/vendas/cCtrlRelatoriosVenda.h>
 #include <reports/vendas/relatorios/ar_relatorio_vendas_geral.h>
@@ -136,8 +138,13 @@ bool cDisplaydeRelatorios::RelatorioBalanco(const std::shared_ptr<dtoRelBalanco>
     return false;
 }
 
-void cDisplaydeRelatorios::ChamaTelaRelCurvaABCProdutos(uint8_t) {
-    Indisponivel("cIDisplaydeRelatorios - ChamaTelaRelCurvaABCProdutoso", "lst_curva_abcd");
+void cDisplaydeRelatorios::ChamaTelaRelCurvaABCProdutos(uint8_t bytTipoModal) {
+    ProtegeChamada("cIDisplaydeRelatorios - ChamaTelaRelCurvaABCProdutoso", [&] {
+        // The layout is shown later with the screen's modality.
+        auto tela = ui::New<lst_curva_abcd>();
+        tela->bytModalRel = bytTipoModal;
+        tela->Show(bytTipoModal == 1 ? ui::Modality::Modal : ui::Modality::Modeless);
+    });
 }
 
 void cDisplaydeRelatorios::ChamaTelaExtratoFinanceiro() {
@@ -180,7 +187,8 @@ rt::Variant cDisplaydeRelatorios::ImpressaoConsumo(std::shared_ptr<cDPMovimentac
 }
 
 void cDisplaydeRelatorios::ChamaListagemProdutos() {
-    Indisponivel("cDisplaydeRelatorios - cIDisplayRelatorios_ChamaListagemProdutos", "list_produtos");
+    ProtegeChamada(DaInterface("ChamaListagemProdutos"),
+                   [&] { ui::New<list_produtos>()->Show(ui::Modality::Modeless); });
 }
 
 void cDisplaydeRelatorios::RelatorioVendaGeral(rt::Variant& rsVendas, std::shared_ptr<dtoRelVendaGeral>& dtoVenda) {

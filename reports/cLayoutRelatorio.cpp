@@ -41,6 +41,8 @@ const std::vector<Pagina>& Paginas() {
         {{"ar_subListClienteEndCobranca", "ar_subListNotasEmitidasSaidas", "ar_subTodasListNotasEmitidasSaidas"},
          Orientacao::Impressora, 840, 840, 440, 840},
         {{"ar_ListProdutos"}, Orientacao::Retrato, 640, 840, 200, 840},
+        // The ABC curve's thirteen columns need the sheet's width.
+        {{"ar_curvaabcprodutos"}, Orientacao::Paisagem, 720, 840, 720, 840},
         {{"ar_ListNotasSaidas", "ar_TodasListNotasSaidas", "ar_ListNotasEmiContr", "ar_ListCredOutorgado",
           "ar_RelPisCofins", "ar_ExtratoFinanceiro", "ar_RelatorioBalanco", "ar_RelPedidoMercadoriaAnalitico"},
          Orientacao::Impressora, 640, 840, 200, 840},

@@ -34,14 +34,26 @@ cTelaFiltroRelatorio::EmEspera::~EmEspera() {
 void cTelaFiltroRelatorio::DeclaraEnter(std::initializer_list<Passo> passos) { enter_.assign(passos); }
 void cTelaFiltroRelatorio::DeclaraEsc(std::initializer_list<Passo> passos) { esc_.assign(passos); }
 
-void cTelaFiltroRelatorio::DeclaraRealce(std::initializer_list<ui::Control*> controles) {
+void cTelaFiltroRelatorio::DeclaraRealce(std::initializer_list<ui::Control*> controles, bool fundoDaJanela) {
     for (ui::Control* c : controles) {
         c->GotFocus = [c] { mdl_migrado::RealcarFoco(*c); };
-        c->LostFocus = [c] {
-            if (auto* data = dynamic_cast<ui::DateBox*>(c)) mdl_migrado::CompletarAnoData(*data);
+        c->LostFocus = [c, fundoDaJanela] {
+            auto* data = dynamic_cast<ui::DateBox*>(c);
+            if (data) mdl_migrado::CompletarAnoData(*data);
             mdl_migrado::RestaurarCorFoco(*c);
+            if (!fundoDaJanela || data) return;
+            if (auto* texto = dynamic_cast<ui::TextBox*>(c)) texto->SetBackColor(ui::vbWindowBackground);
+            if (auto* lista = dynamic_cast<ui::ComboBox*>(c)) lista->SetBackColor(ui::vbWindowBackground);
         };
     }
+}
+
+void cTelaFiltroRelatorio::ApagaComDelete(ui::ListBox& lista) {
+    lista.KeyDown = [&lista](int& tecla, int) {
+        if (tecla != ui::vbKeyDelete) return;
+        const int i = lista.ListIndex();
+        if (i >= 0) lista.RemoveItem(i);
+    };
 }
 
 void cTelaFiltroRelatorio::SelecionarBotao(ui::CommandButton& escolhido,

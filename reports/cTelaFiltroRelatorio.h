@@ -67,7 +67,12 @@ protected:
     };
     void DeclaraEnter(std::initializer_list<Passo> passos);
     void DeclaraEsc(std::initializer_list<Passo> passos);
-    void DeclaraRealce(std::initializer_list<ui::Control*> controles);
+    // With fundoDaJanela a text box or combo that is left goes back to the
+    // window background instead (date boxes keep the highlight-text colour).
+    void DeclaraRealce(std::initializer_list<ui::Control*> controles, bool fundoDaJanela = false);
+
+    // The Delete key in the list removes its chosen entry (none chosen: nothing).
+    static void ApagaComDelete(ui::ListBox& lista);
 
     // True once the screen was deactivated since it loaded.
     bool Deixada() const noexcept { return deixada_; }

@@ -621,3 +621,12 @@ SELECT p, 1, 1, 1 FROM (VALUES ('000001'), ('000002')) AS v(p)
 WHERE NOT EXISTS (SELECT 1 FROM fornecedor_produtos WHERE codigo_produto = p AND empresa = 1);
 INSERT INTO tb_altura_largura_item (fk_item, fk_movimento, tipo_movimento, quantidade, altura, largura)
 SELECT 1, 1, 'S', 6, 1.2, 0.8 WHERE NOT EXISTS (SELECT 1 FROM tb_altura_largura_item WHERE fk_item = 1 AND tipo_movimento = 'S');
+
+
+-- The product reports ("Relatórios"): the listing's "Desconto progressivo"
+-- kind shows the rice's steps, a box of 12 among them; the ABC curve
+-- ("Curva ABCD - Produtos") over a period holding 14 and 15 December 2026
+-- ranks the rice and the beans by the two invoices of those days.
+INSERT INTO tb_desconto_progressivo_produto (fk_empresa, fk_produto, fk_unidade, unidade_secundaria, fator_conversao,
+                                             quantidade, percentual_desconto, percentual_apresentacao)
+VALUES (1, '000001', 2, true, 12, 2, 6, 3);

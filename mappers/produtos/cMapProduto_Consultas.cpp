@@ -23,6 +23,7 @@
 #include <rt/Convert.h>
 #include <rt/Strings.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -279,25 +280,40 @@ std::shared_ptr<rt::Collection> cMapProduto::obtenhaListagemProdutos(std::shared
     return Protege("cIMapProduto_obtenhaListagemProdutos", std::shared_ptr<rt::Collection>(),
                    [&]() -> std::shared_ptr<rt::Collection> {
         auto& d = *dtoListagem;
-        // The caller's condition over the lookup's own fields, the order one
-        // of those fields: nothing of the caller's reaches the statement as text.
+        // The caller's condition over the lookup's own fields and the
+        // listing's fixed columns, the order a list of those columns: nothing
+        // of the caller's reaches the statement as text.
+        static const std::vector<std::string> fixas = {"PD.inativo", "PD.fk_marca", "PD.fk_cadastrotributacao",
+                                                       "PD.codificacao_fiscal"};
         std::string onde;
         if (d.Condicao && !d.Condicao->Vazia()) {
-            ExigeColunasProprias(*d.Condicao, CamposPesquisa());
+            ExigeColunasProprias(*d.Condicao, CamposPesquisa(), fixas);
             onde = " WHERE " + d.Condicao->Sql();
         }
         std::string ordem = " ORDER BY PD.subcodigo";
         if (!rt::Trim(d.Ordenacao).empty()) {
-            std::string coluna = rt::Trim(d.Ordenacao);
-            std::string sentido;
-            if (coluna.size() > 5 && rt::UCase(coluna.substr(coluna.size() - 5)) == " DESC") {
-                sentido = " DESC";
-                coluna = rt::Trim(coluna.substr(0, coluna.size() - 5));
-            }
             const auto& campos = CamposPesquisa();
-            if (std::none_of(campos.begin(), campos.end(), [&](const CampoPesquisa& c) { return coluna == c.coluna; }))
-                rt::Raise(rt::errnum::InvalidProcedureCall, "Ordenação desconhecida: " + d.Ordenacao);
-            ordem = " ORDER BY " + coluna + sentido;
+            auto conhecida = [&](const std::string& coluna) {
+                return std::any_of(campos.begin(), campos.end(), [&](const CampoPesquisa& c) { return coluna == c.coluna; }) ||
+                       std::find(fixas.begin(), fixas.end(), coluna) != fixas.end();
+            };
+            // "GP.nome ASC, PD.descricao": columns, each ascending or " DESC".
+            std::string colunas;
+            for (std::string parte : rt::Split(d.Ordenacao, ",")) {
+                parte = rt::Trim(parte);
+                std::string sentido;
+                for (const char* sufixo : {" ASC", " DESC"}) {
+                    const std::string fim(sufixo);
+                    if (parte.size() > fim.size() && rt::UCase(parte.substr(parte.size() - fim.size())) == fim) {
+                        sentido = fim;
+                        parte = rt::Trim(parte.substr(0, parte.size() - fim.size()));
+                        break;
+                    }
+                }
+                if (!conhecida(parte)) rt::Raise(rt::errnum::InvalidProcedureCall, "Ordenação desconhecida: " + d.Ordenacao);
+                colunas += (colunas.empty() ? "" : ", ") + parte + sentido;
+            }
+            ordem = " ORDER BY " + colunas;
         }
         std::string sql =
             "SELECT DISTINCT PD.*, GP.empresa AS empresa_grupo, GP.codigo AS codigo_grupo_lido, GP.nome, "

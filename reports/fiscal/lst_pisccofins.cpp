@@ -18,17 +18,6 @@
 
 namespace {
 
-constexpr int kTeclaDelete = 46;
-
-// Delete drops the chosen entry of the list (nothing when none is chosen).
-void ApagaComDelete(ui::ListBox& lista) {
-    lista.KeyDown = [&lista](int& tecla, int) {
-        if (tecla != kTeclaDelete) return;
-        const int i = lista.ListIndex();
-        if (i >= 0) lista.RemoveItem(i);
-    };
-}
-
 // The list's entries, in order, keyed "1", "2", ...
 std::shared_ptr<rt::Collection> Entradas(const ui::ListBox& lista) {
     auto c = std::make_shared<rt::Collection>();

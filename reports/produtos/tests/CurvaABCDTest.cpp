@@ -1,0 +1,404 @@
+// The ABC(D) curve screen and layout. The screen as the report display
+// opens it, with the clock fixed on 15 March 2024: its controls, the class
+// boxes, the filter list and the checks before the calculation; then the
+// calculation on the real database over six products sold in March (P1
+// best, P6 least), its progress, and a second print with a bad date that
+// must change nothing. The layout on rows built by hand.
+#include "RelatoriosProdutosTest.h"
+
+#include <reports/produtos/ar_curvaabcprodutos.h>
+#include <reports/produtos/lst_curva_abcd.h>
+
+#include <core/cCondicao.h>
+#include <core/cObjetoDinamico.h>
+#include <domain/empresa/cDPParametrosSistema.h>
+#include <domain/interfaces/cIDisplayRelatorios.h>
+#include <domain/relatorios/dtoTelaRelCurvaABCD.h>
+
+#include <dlg/ScriptedDialogs.h>
+#include <rt/MessageLoop.h>
+
+namespace {
+
+class CurvaABCD : public RelatoriosProdutosTest {
+protected:
+    void SetUp() override {
+        RelatoriosProdutosTest::SetUp();
+        telas->StartClock(rt::DateFromParts(2024, 3, 15, 9, 0, 0));
+        Db().Exec(
+            "DELETE FROM produto; DELETE FROM grupo; DELETE FROM estoque; DELETE FROM tb_dados_produto; "
+            "DELETE FROM curva_abcd_tmp; DELETE FROM movimento_cabecalho_nota_fiscal_saida; "
+            "DELETE FROM movimento_nota_fiscal_saida; DELETE FROM movimento_cabecalho_nota_fiscal_devolvida; "
+            "DELETE FROM movimento_nota_fiscal_devolvida; DELETE FROM movimento_cabecalho_nota_fiscal_entrada; "
+            "DELETE FROM movimento_nota_fiscal_entrada; "
+            "UPDATE dados_impressora SET decimal_estoque = 3 WHERE fk_empresa = 3; "
+            "INSERT INTO grupo (codigo, nome) VALUES ('01', 'GERAL');");
+        // Product Pi sold once on 10 March for (7 - i) x 100, cost 50 a unit.
+        for (int i = 1; i <= 6; ++i) {
+            const std::string p = "'P" + std::to_string(i) + "'", s = std::to_string(i);
+            Db().Exec("INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, marca, inativo) VALUES (" + p +
+                      ", " + s + ", 'PRODUTO " + s + "', '01', " + (i <= 2 ? "'COCA-COLA'" : "'OUTRA'") + ", 0);"
+                      "INSERT INTO tb_dados_produto (fk_empresa, fk_produto) VALUES (3, " + p + ");"
+                      "INSERT INTO estoque (empresa, codigo_do_produto, quantidade) VALUES (3, " + p + ", " +
+                      std::to_string(i * 10) + ");"
+                      "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, "
+                      "saida_dev, venda) VALUES (3, " + s + ", '2024-03-10', 'S', 'V');"
+                      "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, data_de_emissao, "
+                      "codigo_do_produto, quantidade, valor_total, preco_custo) VALUES (" + s + ", 3, " + s +
+                      ", '2024-03-10', " + p + ", 2, " + std::to_string((7 - i) * 100) + ", 50)");
+        }
+    }
+    lst_curva_abcd& Abre() {
+        display->ChamaTelaRelCurvaABCProdutos(0);
+        auto* t = dynamic_cast<lst_curva_abcd*>(ui::FindOpenForm("Curva ABCD - Produtos"));
+        EXPECT_NE(t, nullptr);
+        return *t;
+    }
+    static void Data(ui::DateBox& caixa, const char* texto) {
+        caixa.SetText("");
+        caixa.SetText(texto);
+    }
+    static void Periodo(lst_curva_abcd& t) {
+        Data(t.msk_data_i, "01/03/2024");
+        Data(t.msk_data_f, "31/03/2024");
+    }
+    // "Imprimir", and the preview it opened (none: nothing).
+    rpt::Viewer* Imprime(lst_curva_abcd& t) {
+        const int antes = Visualizacoes();
+        ui::user::ClickButton(t.Toolbar1, "Imprimir");
+        return Visualizacoes() > antes ? UltimaVisualizacao() : nullptr;
+    }
+    std::string Classes() {
+        std::string r;
+        for (auto& l : Db().Query("SELECT COALESCE(curva_abc, '-') FROM tb_dados_produto WHERE fk_empresa = 3 "
+                                  "ORDER BY fk_produto"))
+            r += l[0].value_or("?");
+        return r;
+    }
+
+    std::shared_ptr<cIDisplayRelatorios> display =
+        com::CreateObjectAs<cIDisplayRelatorios>("Gastiq.cDisplaydeRelatorios");
+};
+
+TEST_F(CurvaABCD, TheScreenOpensWithItsKindsAndDefaults) {
+    auto& t = Abre();
+    EXPECT_EQ(t.msk_data_i.Text(), "15/03/2024");
+    EXPECT_EQ(t.msk_data_f.Text(), "15/03/2024");
+    EXPECT_EQ(t.ActiveControl(), &t.msk_data_i);
+    EXPECT_EQ(t.cbo_analise.Text(), "Faturamento");
+    ASSERT_EQ(t.cbo_selecionar.ListCount(), 6);
+    const Textos tipos{"Por Grupo", "Por Produto", "Por Marca", "Por Fornecedor", "Por Vendedor", "Por Cliente"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(t.cbo_selecionar.List(i), tipos[i]);
+        EXPECT_EQ(t.cbo_selecionar.ItemData(i), i);
+    }
+    EXPECT_EQ(t.cbo_selecionar.ListIndex(), 0);
+    EXPECT_TRUE(t.opt_selecao.Value());
+    EXPECT_EQ(t.lbl_total_classes.Caption(), "100 %");
+    EXPECT_TRUE(t.chk_produtos_vendas.IsChecked() && t.chk_devolucao.IsChecked() && t.chk_impostos.IsChecked());
+    EXPECT_FALSE(t.chk_outras_saidas.IsChecked() || t.chk_estoque.IsChecked());
+    EXPECT_TRUE(t.cmd_adiciona.Visible());
+    EXPECT_FALSE(t.txt_produto.Visible());
+    EXPECT_FALSE(t.Timer.Enabled());
+}
+
+// The display shows the screen with the modality it is given and keeps it
+// for the layout.
+TEST_F(CurvaABCD, TheDisplayOpensTheScreenWithItsModality) {
+    uint8_t modalidade = 0;
+    telas->ExpectModal("Curva ABCD - Produtos", [&](ui::Form& f) {
+        modalidade = dynamic_cast<lst_curva_abcd&>(f).bytModalRel;
+        f.Unload();
+    });
+    display->ChamaTelaRelCurvaABCProdutos(1);
+    EXPECT_EQ(modalidade, 1);
+}
+
+// Classes that do not add up to 100 show the sum in red and are refused at
+// the print; an emptied box becomes "0".
+TEST_F(CurvaABCD, TheClassBoxesShowTheirSum) {
+    auto& t = Abre();
+    Periodo(t);
+    t.txt_classe_D.SetText("10");
+    EXPECT_EQ(t.lbl_total_classes.Caption(), "90 %");
+    EXPECT_EQ(t.lbl_total_classes.ForeColor(), ui::vbRed);
+    caixas->ExpectMsgBox();
+    EXPECT_EQ(Imprime(t), nullptr);
+    EXPECT_EQ(caixas->LastBox().prompt, "Soma das Classes Não Equivalente a 100%");
+    EXPECT_EQ(Classes(), "------");
+    t.txt_classe_D.SetText("");
+    EXPECT_EQ(t.txt_classe_D.Text(), "0");
+    EXPECT_EQ(t.lbl_total_classes.Caption(), "80 %");
+    t.txt_classe_A.SetText("40");
+    EXPECT_EQ(t.lbl_total_classes.Caption(), "100 %");
+    EXPECT_EQ(t.lbl_total_classes.ForeColor(), ui::vbBlack);
+}
+
+// The final date before the initial one is refused by the controller; a box
+// that holds no date stops the print at the screen.
+TEST_F(CurvaABCD, ThePeriodIsCheckedBeforeTheCalculation) {
+    auto& t = Abre();
+    Data(t.msk_data_i, "10/03/2024");
+    Data(t.msk_data_f, "09/03/2024");
+    caixas->ExpectMsgBox().ExpectMsgBox();
+    EXPECT_EQ(Imprime(t), nullptr);
+    EXPECT_EQ(caixas->LastBox().prompt, "Data final deve ser maior ou igual a 10/03/2024.");
+    Data(t.msk_data_f, "31/02/2024");
+    EXPECT_EQ(Imprime(t), nullptr);
+    EXPECT_EQ(caixas->LastBox().prompt, "Informe a data final.");
+    EXPECT_EQ(t.ActiveControl(), &t.msk_data_f);
+    EXPECT_EQ(Classes(), "------");
+    EXPECT_FALSE(t.Timer.Enabled());
+}
+
+// Entries: " Inicial e Final" keeps a range's two ends; a brand typed in
+// lower case is listed alone in capitals and filtered whole; giving the
+// focus to the kind empties the list; the lookups of the other kinds.
+TEST_F(CurvaABCD, TheFilterListByKind) {
+    auto& t = Abre();
+    Periodo(t);
+    ui::user::Click(t.opt_inicial_final);
+    for (const char* c : {"01", "02", "03"}) {
+        lookups->Escolhe(c, "GRUPO " + std::string(c));
+        ui::user::Click(t.cmd_adiciona);
+    }
+    ASSERT_EQ(t.list_filtros.ListCount(), 1);
+    EXPECT_EQ(t.list_filtros.List(0), "03 - GRUPO 03");
+
+    ui::user::Focus(t.cbo_selecionar);
+    EXPECT_EQ(t.list_filtros.ListCount(), 0);
+    ui::user::ChooseItem(t.cbo_selecionar, "Por Marca");
+    EXPECT_FALSE(t.cmd_adiciona.Visible());
+    EXPECT_TRUE(t.txt_produto.Visible());
+    ui::user::PressKey(t, ui::vbKeyReturn);  // Enter on the kind: to the brand box
+    EXPECT_EQ(t.ActiveControl(), &t.txt_produto);
+    ui::user::Click(t.opt_selecao);
+    ui::user::Type(t.txt_produto, "coca-cola");
+    ui::user::PressKey(t, ui::vbKeyReturn);
+    ASSERT_EQ(t.list_filtros.ListCount(), 1);
+    EXPECT_EQ(t.list_filtros.List(0), "COCA-COLA");
+    EXPECT_EQ(t.txt_produto.Text(), "");
+    ui::user::PressKey(t, ui::vbKeyReturn);  // an empty box adds nothing
+    EXPECT_EQ(t.list_filtros.ListCount(), 1);
+    auto* v = Imprime(t);
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(t.Requisicao()->CondicaoProdutos);
+    EXPECT_EQ(t.Requisicao()->CondicaoProdutos->Sql(), "PD.marca = 'COCA-COLA'");
+    EXPECT_EQ(v->Doc().Page(0).Texts("txt_codigo"), (Textos{"P1", "P2"}));
+    ui::user::CloseWindow(*v);
+
+    // Supplier, seller and client lookups start from the typed code.
+    struct Caso {
+        const char* tipo;
+        const char* codigo;
+    } casos[] = {{"Por Fornecedor", "7"}, {"Por Vendedor", "8"}, {"Por Cliente", "9"}};
+    for (const Caso& c : casos) {
+        ui::user::Focus(t.cbo_selecionar);
+        ui::user::ChooseItem(t.cbo_selecionar, c.tipo);
+        EXPECT_TRUE(t.cmd_adiciona.Visible());
+        lookups->Escolhe(c.codigo, "PESSOA");
+        ui::user::Click(t.cmd_adiciona);
+        EXPECT_EQ(lookups->codigoPedido, 0) << c.tipo;
+        ASSERT_EQ(t.list_filtros.ListCount(), 1) << c.tipo;
+        EXPECT_EQ(t.list_filtros.List(0), std::string(c.codigo) + " - PESSOA");
+    }
+    ui::user::ChooseItem(t.list_filtros, 0);
+    ui::user::PressKey(t, ui::vbKeyDelete);
+    EXPECT_EQ(t.list_filtros.ListCount(), 0);
+}
+
+// Enter and Escape along the chain, its ends doing nothing; the quantity
+// box takes digits only; a class box is yellow while it has the focus.
+TEST_F(CurvaABCD, KeysAndFocusColours) {
+    auto& t = Abre();
+    std::vector<ui::Control*> cadeia{&t.msk_data_i,   &t.msk_data_f,   &t.cbo_analise, &t.txt_classe_A,
+                                     &t.txt_classe_B, &t.txt_classe_C, &t.txt_classe_D};
+    for (size_t i = 1; i < cadeia.size(); ++i) {
+        ui::user::PressKey(t, ui::vbKeyReturn);
+        EXPECT_EQ(t.ActiveControl(), cadeia[i]) << i;
+    }
+    EXPECT_EQ(t.txt_classe_D.BackColor(), ui::RGB(255, 255, 0));
+    ui::user::PressKey(t, ui::vbKeyReturn);
+    EXPECT_EQ(t.ActiveControl(), &t.txt_classe_D);
+    for (size_t i = cadeia.size() - 1; i > 0; --i) {
+        ui::user::PressKey(t, ui::vbKeyEscape);
+        EXPECT_EQ(t.ActiveControl(), cadeia[i - 1]) << i;
+    }
+    EXPECT_EQ(t.txt_classe_D.BackColor(), ui::vbWindowBackground);
+    ui::user::PressKey(t, ui::vbKeyEscape);
+    EXPECT_EQ(t.ActiveControl(), &t.msk_data_i);
+    EXPECT_TRUE(t.IsLoaded());
+    ui::user::Type(t.txt_quantidadeprod, "1a2-");
+    EXPECT_EQ(t.txt_quantidadeprod.Text(), "12");
+}
+
+// A real calculation by revenue: the rows under their classes, the classes
+// written; the ticks of the 5 ms timer show the calculation's phase and its
+// percentage; a second print and the closing are refused while it runs;
+// afterwards the timer is off, the bar at 0 and the status empty.
+TEST_F(CurvaABCD, ThePrintCalculatesShowsItsProgressAndTheRows) {
+    auto& t = Abre();
+    Periodo(t);
+    std::vector<std::pair<std::string, float>> leituras;
+    int cedidas = 0;
+    rt::ScopedYieldHook cede([&] {
+        telas->Advance(10);
+        leituras.emplace_back(t.lbl_status.Caption(), t.barra.Value());
+        if (++cedidas == 2) {
+            ui::user::ClickButton(t.Toolbar1, "Imprimir");
+            ui::user::CloseWindow(t);
+        }
+    });
+    auto* v = Imprime(t);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Visualizacoes(), 1);
+    EXPECT_TRUE(t.IsLoaded());
+    EXPECT_EQ(Classes(), "ABBCCD");
+    bool fase = false;
+    for (const auto& [status, valor] : leituras)
+        if (status == "Obtendo Dados do Cálculo para Relatório" && valor > 0 && valor <= 100) fase = true;
+    EXPECT_TRUE(fase);
+    EXPECT_FALSE(t.Timer.Enabled());
+    EXPECT_EQ(t.Timer.Interval(), 0);
+    EXPECT_EQ(t.barra.Value(), 0);
+    EXPECT_EQ(t.lbl_status.Caption(), "");
+
+    const rpt::Page p = v->Doc().Page(0);
+    EXPECT_EQ(v->Caption(), "Curva ABCD - Produto");
+    EXPECT_EQ(p.Texts("lbl_tiporelatorio"), Textos{"Relatório Curva ABCD"});
+    EXPECT_EQ(p.Texts("txt_classe"), (Textos{"A", "B", "C", "D"}));
+    EXPECT_EQ(p.Texts("txt_codigo"), (Textos{"P1", "P2", "P3", "P4", "P5", "P6"}));
+    EXPECT_EQ(p.Texts("txt_vlr_pago"), (Textos{"600,00", "500,00", "400,00", "300,00", "200,00", "100,00"}));
+    EXPECT_EQ(p.Texts("txt_qtd_saida_total"), Textos(6, "2,000"));
+    EXPECT_EQ(p.Texts("txt_ult_saida"), Textos(6, "10/03/2024"));
+    EXPECT_EQ(p.Texts("txt_total_classe_vlr_pago"), (Textos{"600,00", "900,00", "500,00", "100,00"}));
+    EXPECT_EQ(p.Texts("txt_total_vlr_pago"), Textos{"2.100,00"});
+    EXPECT_EQ(p.Texts("txt_total_qtd_saida_total"), Textos{"12,00"});
+    // The filters of the header: the tagged controls with a value.
+    EXPECT_NE(p.Texts("lbl_filtro").at(0).find("Data Inicial:"), std::string::npos);
+}
+
+// A quantity of products sets the classes to 100, 0, 0, 0 and lists that
+// many products, all in class A; with the stock shown the last column is
+// the stock in the stock format.
+TEST_F(CurvaABCD, AQuantityOfProductsPutsThemAllInClassA) {
+    auto& t = Abre();
+    Periodo(t);
+    ui::user::Type(t.txt_quantidadeprod, "5");
+    ui::user::Click(t.chk_estoque);
+    auto* v = Imprime(t);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(t.txt_classe_A.Text(), "100");
+    EXPECT_EQ(t.txt_classe_D.Text(), "0");
+    EXPECT_EQ(Classes(), "AAAAAA");
+    const rpt::Page p = v->Doc().Page(0);
+    EXPECT_EQ(p.Texts("txt_classe"), Textos{"A"});
+    EXPECT_EQ(p.Texts("txt_codigo"), (Textos{"P1", "P2", "P3", "P4", "P5"}));
+    EXPECT_EQ(p.Texts("lbl_perc_classe"), Textos{"Estoque"});
+    EXPECT_EQ(p.Texts("txt_perc_classe"), (Textos{"10,000", "20,000", "30,000", "40,000", "50,000"}));
+    EXPECT_TRUE(p.Texts("txt_perc_geral").empty());
+}
+
+// A second print whose date box holds no date prints nothing and leaves
+// every class as it was: the request of the first print is never
+// calculated again.
+TEST_F(CurvaABCD, ABadDateOnASecondPrintChangesNoClass) {
+    auto& t = Abre();
+    Periodo(t);
+    auto* v = Imprime(t);
+    ASSERT_NE(v, nullptr);
+    ui::user::CloseWindow(*v);
+    Db().Exec("UPDATE tb_dados_produto SET curva_abc = 'X'");
+    caixas->Clear();
+    Data(t.msk_data_i, "99/99/2024");
+    caixas->ExpectMsgBox();
+    EXPECT_EQ(Imprime(t), nullptr);
+    EXPECT_EQ(caixas->LastBox().prompt, "Informe a data inicial.");
+    EXPECT_EQ(Classes(), "XXXXXX");
+    EXPECT_FALSE(t.Timer.Enabled());
+}
+
+// The layout on rows built by hand.
+class LayoutCurva : public RelatoriosTest {
+protected:
+    std::shared_ptr<dtoTelaRelCurvaABCD> Pedido() {
+        auto dto = std::make_shared<dtoTelaRelCurvaABCD>();
+        dto->DPParamSistema = std::make_shared<cDPParametrosSistema>();
+        dto->DPParamSistema->FormatoDecimalEstoque = "#,##0.000";
+        return dto;
+    }
+    static void Linha(dtoTelaRelCurvaABCD& dto, const char* classe, const char* codigo, double qtd, double valor,
+                      double lucro, const char* geral, const char* daClasse, const char* estoque) {
+        auto l = dto.MontaObjetoCurvaABC();
+        auto at = [&](const char* nome, rt::Variant v) { l->Propriedades()->Item(nome)->Valor = std::move(v); };
+        at("Classe", rt::Variant(classe));
+        at("CodigoProduto", rt::Variant(codigo));
+        at("Descricao", rt::Variant(std::string("PRODUTO ") + codigo));
+        at("UltEntrada", rt::Variant(rt::DateSerial(2024, 2, 20)));
+        at("QtdUltEntrada", rt::Variant(qtd * 2));
+        at("QtdSaidaTotal", rt::Variant(qtd));
+        at("ValorPago", rt::Variant(valor));
+        at("Lucratividade", rt::Variant(lucro));
+        at("PercGeral", rt::Variant(geral));
+        at("PercClasse", rt::Variant(daClasse));
+        at("QtdEstoque", rt::Variant(estoque));
+        dto.colItensCurva()->Add(rt::Variant(rt::ObjectPtr(l)), rt::Variant(codigo));
+    }
+};
+
+TEST_F(LayoutCurva, ClassSumsAndTheStockVariant) {
+    for (const bool estoque : {false, true}) {
+        SCOPED_TRACE(estoque);
+        auto dto = Pedido();
+        dto->ApresentaEstoque = estoque;
+        Linha(*dto, "A", "X1", 3, 500, 100, "50,00", "62,50", "1,500");
+        Linha(*dto, "A", "X2", 1.5, 300, 60, "30,00", "37,50", "2,000");
+        Linha(*dto, "B", "X3", 0.25, 200, -10, "20,00", "100,00", "0,000");
+        auto layout = rpt::New<ar_curvaabcprodutos>();
+        layout->dtoTelaCurvaAVC = dto;
+        const rpt::Document doc = rpt::Run(*layout);
+        const rpt::Page p = doc.Page(0);
+        EXPECT_EQ(p.Texts("lbl_classe"), (Textos{"CLASSE:", "CLASSE:"}));
+        EXPECT_EQ(p.Texts("txt_classe"), (Textos{"A", "B"}));
+        EXPECT_EQ(p.Texts("lbl_total_classe"), (Textos{"Valor Total Da Classe:", "Valor Total Da Classe:"}));
+        EXPECT_EQ(p.Texts("txt_qtd_saida_total"), (Textos{"3,000", "1,500", "0,250"}));
+        EXPECT_EQ(p.Texts("txt_total_classe_qtd_saida_total"), (Textos{"4,500", "0,250"}));
+        EXPECT_EQ(p.Texts("txt_total_classe_vlr_pago"), (Textos{"800,00", "200,00"}));
+        EXPECT_EQ(p.Texts("txt_total_classe_lucratividade"), (Textos{"160,00", "-10,00"}));
+        EXPECT_EQ(p.Texts("txt_ult_entrada"), Textos(3, "20/02/2024"));
+        EXPECT_EQ(p.Texts("txt_preco_medio"), Textos(3, "0,00"));
+        EXPECT_EQ(p.Texts("lbl_total"), Textos{"Valor Total:"});
+        EXPECT_EQ(p.Texts("txt_total_vlr_pago"), Textos{"1.000,00"});
+        EXPECT_EQ(p.Texts("txt_total_qtd_saida_total"), Textos{"4,75"});
+        EXPECT_EQ(p.Texts("txt_total_lucratividade"), Textos{"150,00"});
+        if (!estoque) {
+            EXPECT_EQ(p.Texts("lbl_perc_classe"), Textos{"%Classe"});
+            EXPECT_EQ(p.Texts("txt_perc_geral"), (Textos{"50,00", "30,00", "20,00"}));
+            EXPECT_EQ(p.Texts("txt_total_classe_perc_geral"), (Textos{"80,00", "20,00"}));
+            EXPECT_EQ(p.Texts("txt_total_classe_perc_classe"), (Textos{"100,00", "100,00"}));
+            continue;
+        }
+        EXPECT_EQ(p.Texts("lbl_perc_classe"), Textos{"Estoque"});
+        EXPECT_EQ(p.Texts("txt_perc_classe"), (Textos{"1,500", "2,000", "0,000"}));
+        for (const char* oculto : {"lbl_perc_geral", "txt_perc_geral", "txt_total_classe_perc_geral",
+                                   "txt_total_classe_perc_classe"})
+            EXPECT_TRUE(p.Texts(oculto).empty()) << oculto;
+        for (const auto& item : p.Items)
+            if (item.Control == "txt_perc_classe") {
+                EXPECT_EQ(item.Width, 1559);
+                EXPECT_EQ(item.Left - doc.Settings.LeftMargin, 13748);
+            }
+    }
+}
+
+TEST_F(LayoutCurva, NoRowsPrintTheHeadersOnly) {
+    auto layout = rpt::New<ar_curvaabcprodutos>();
+    layout->dtoTelaCurvaAVC = Pedido();
+    const rpt::Page p = rpt::Run(*layout).Page(0);
+    EXPECT_EQ(p.Texts("lbl_codigo"), Textos{"Código"});
+    EXPECT_EQ(p.Texts("lbl_descricao"), Textos{"Descrição do produto"});
+    EXPECT_TRUE(p.Texts("txt_codigo").empty());
+    EXPECT_EQ(p.Texts("lbl_total"), Textos{"Valor Total:"});
+}
+
+} // namespace
