@@ -23,6 +23,8 @@ protected:
             "DELETE FROM movimento_cabecalho_nota_fiscal_saida; DELETE FROM movimento_nota_fiscal_saida; "
             "DELETE FROM movimento_cabecalho_nota_fiscal_devolvida; DELETE FROM movimento_nota_fiscal_devolvida; "
             "DELETE FROM movimento_cabecalho_nota_fiscal_entrada; DELETE FROM movimento_nota_fiscal_entrada; "
+            // No inventory closed: the main window tells of the pending one.
+            "DELETE FROM tb_inventario; "
             "INSERT INTO cadastro_unidades (codigo, descricao, unidade) VALUES (1, 'Unidade', 'UN');"
             "INSERT INTO grupo (codigo, nome) VALUES ('01', 'BEBIDAS'), ('02', 'LIMPEZA');"
             "INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, codigo_unidade, unidade, "
