@@ -47,15 +47,17 @@ void cLayoutQuantidade::Celula(rpt::Section& s, const char* nomeLegenda, const c
 }
 
 void cLayoutQuantidade::Colunas(rpt::Section& cabecalho, int top, rpt::Section& detalhe,
-                                const std::vector<ColunaQtd>& colunas) {
+                                const std::vector<ColunaQtd>& colunas, int alturaLegenda) {
     int direita = 0;
     for (const ColunaQtd& c : colunas) {
-        Rotulo(cabecalho, std::string("lbl") + c.campo, c.legenda, c.left, top, c.width, 220, c.alinhamento, true);
+        Rotulo(cabecalho, std::string("lbl") + c.campo, c.legenda, c.left, top, c.width, alturaLegenda, c.alinhamento,
+               true)
+            .WordWrap = alturaLegenda > 220;
         Caixa(detalhe, c.campo, c.left, 20, c.width, {}, c.alinhamento, 220);
         direita = std::max(direita, c.left + c.width);
     }
-    Linha(cabecalho, std::string("lin") + cabecalho.Name, top + 230, 0, direita);
-    cabecalho.Height = std::max(cabecalho.Height, top + 260);
+    Linha(cabecalho, std::string("lin") + cabecalho.Name, top + alturaLegenda + 10, 0, direita);
+    cabecalho.Height = std::max(cabecalho.Height, top + alturaLegenda + 40);
     detalhe.Height = std::max(detalhe.Height, 260);
 }
 

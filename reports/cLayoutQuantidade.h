@@ -70,9 +70,10 @@ protected:
     static constexpr int AlturaCelula = 480;
 
     // The column captions ("lbl" + field, bold) on a row of the heading at
-    // `top`, ruled under, and the boxes of the detail row.
+    // `top`, ruled under, and the boxes of the detail row; captions taller
+    // than a line (`alturaLegenda`) wrap within their column.
     static void Colunas(rpt::Section& cabecalho, int top, rpt::Section& detalhe,
-                        const std::vector<ColunaQtd>& colunas);
+                        const std::vector<ColunaQtd>& colunas, int alturaLegenda = 220);
 
     // The store's system parameters (its number formats), loaded through the
     // registration utilities; never nothing.

@@ -568,10 +568,10 @@ VALUES (2, 'LOJA EXEMPLO FILIAL LTDA', nextval('movimento_caixa_geral_numero_ide
 -- book prints the month before last, closed above.
 INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, codigo_unidade, unidade, marca, industria_revenda,
                      inativo, fk_cadastrotributacao)
-VALUES ('3001', 3001, 'KIT FIXACAO 100 PECAS', '01', 1, 'UN', 'ACO FORTE', 'I', 0, 1);
+VALUES ('3001', 3001, 'KIT FIXACAO 100 PECAS', '0100', 1, 'UN', 'ACO FORTE', 'I', 0, 1);
 INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, codigo_unidade, unidade, marca, industria_revenda,
                      inativo, referencia, preco_atacado, preco_varejo, utiliza_grade)
-VALUES ('4001', 4001, 'CAMISETA BASICA', '01', 1, 'UN', 'MALHA BOA', 'R', 0, 'CAM-01', 12.5, 20, 1);
+VALUES ('4001', 4001, 'CAMISETA BASICA', '0100', 1, 'UN', 'MALHA BOA', 'R', 0, 'CAM-01', 12.5, 20, 1);
 UPDATE produto SET estoque_minimo = 100 WHERE codigo = '1001';
 INSERT INTO cadastro_etapas (codigo, descricao, observacoes)
 VALUES ('1', 'SEPARACAO', 'CONFERIR A CONTAGEM'), ('2', 'EMBALAGEM', NULL) ON CONFLICT DO NOTHING;

@@ -216,14 +216,14 @@ ar_SubRelGradeDetItens::ar_SubRelGradeDetItens(const std::string& membro) : cLay
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 0);
     std::vector<ColunaQtd> colunas;
     if (!m.analitico) {
-        colunas = {{"Código", "CodigoProduto", 0, 800},   {"Descrição", "NomeProduto", 850, 3000},
-                   {"Cor", "Cor", 3900, 1100},            {m.cabecalhoMarca, "Marca", 5050, 1200},
-                   {"Tamanho", "Tamanho", 6300, 800},     {"Quantidade", "Quantidade", 7150, 1100, A::Right}};
+        colunas = {{"Código", "CodigoProduto", 0, 800},   {"Descrição", "NomeProduto", 850, 2700},
+                   {"Cor", "Cor", 3600, 1000},            {m.cabecalhoMarca, "Marca", 4650, 1200},
+                   {"Tamanho", "Tamanho", 5900, 800},     {"Quantidade", "Quantidade", 6750, 1100, A::Right}};
         if (m.preco != kSemPreco) {
-            colunas.push_back({m.cabecalhoUnitario, "CustoUnit", 8300, 1000, A::Right});
-            colunas.push_back({m.cabecalhoTotal, m.campoTotal, 9350, 1100, A::Right});
+            colunas.push_back({m.cabecalhoUnitario, "CustoUnit", 7950, 1250, A::Right});
+            colunas.push_back({m.cabecalhoTotal, m.campoTotal, 9300, 1150, A::Right});
         }
-        if (m.referencia) colunas.push_back({"Ref.", "Referencia", 10500, 900});
+        if (m.referencia) colunas.push_back({"Ref.", "Referencia", 10550, 900});
         Colunas(gh, 20, d, colunas);
     } else {
         colunas = {{"Código", "CodigoProduto", 0, 800},

@@ -89,13 +89,14 @@ ar_SubRelPrevisaoInsumoSintetico::ar_SubRelPrevisaoInsumoSintetico()
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 0);
     Colunas(gh, 400, d,
             {{"Código", "dtCodigoProduto", 0, 800},
-             {"Descrição", "dtDescricaoProduto", 850, 2400},
-             {"Unidade", "dtUnidade", 3300, 800},
-             {"Qtd. Necessária", "dtQtdNecessaria", 4150, 900, A::Right},
-             {"Estoque", "dtQtdEstoque", 5100, 900, A::Right},
-             {"Diferença", "dtQtdDiferenca", 6050, 900, A::Right},
-             {"Estoque Mínimo", "dtQtdEstoqueMinimo", 7000, 900, A::Right},
-             {"Qtd. Sugerida Compra", "dtQtdSugeridaCompra", 7950, 1050, A::Right}});
+             {"Descrição", "dtDescricaoProduto", 850, 2250},
+             {"Unidade", "dtUnidade", 3150, 700},
+             {"Qtd. Necessária", "dtQtdNecessaria", 3900, 900, A::Right},
+             {"Estoque", "dtQtdEstoque", 4850, 900, A::Right},
+             {"Diferença", "dtQtdDiferenca", 5800, 900, A::Right},
+             {"Estoque Mínimo", "dtQtdEstoqueMinimo", 6750, 900, A::Right},
+             {"Qtd. Sugerida Compra", "dtQtdSugeridaCompra", 7700, 1300, A::Right}},
+            440);
     Area(d, "SubRelPrevisaoAnalitico", 0, 250, kLarguraPrevisao);
 }
 
@@ -153,7 +154,8 @@ ar_SubRelPrevisaoInsumoAnalitico::ar_SubRelPrevisaoInsumoAnalitico()
              {"Número Pedido", "dtNumeroPedido", 4550, 1100, A::Right},
              {"Data Emissão", "dtDataEmissao", 5700, 1000},
              {"Data Entrega", "dtDataEntrega", 6750, 1000},
-             {"Qtd. Pedido", "dtQtdPedido", 7800, 1200, A::Right}});
+             {"Qtd. Pedido", "dtQtdPedido", 7800, 1200, A::Right}},
+            440);
 }
 
 void ar_SubRelPrevisaoInsumoAnalitico::DataInitialize() {
