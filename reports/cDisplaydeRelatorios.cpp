@@ -9,6 +9,7 @@
 #include <reports/estoque/ar_impressaoConsumo.h>
 #include <reports/estoque/lst_anvisa_entorpecente.h>
 #include <reports/estoque/lst_produto_controlado_pf.h>
+#include <reports/financeiro/ar_RelRetornoBancario.h>
 #include <reports/financeiro/lst_extratopessoa.h>
 #include <reports/financeiro/lst_relatorioFaixaInadimplencia.h>
 #include <reports/fiscal/ar_ListNotasEmiContr.h>
@@ -85,8 +86,12 @@ void cDisplaydeRelatorios::chamaTelaRelControladoPF() {
                    [&] { ui::New<lst_produto_controlado_pf>()->Show(ui::Modality::Modeless); });
 }
 
-void cDisplaydeRelatorios::RelatorioRetornoBancario(std::shared_ptr<dtoTelaRetornoBancario>&) {
-    Indisponivel(DoContrato("RelatorioRetornoBancario"), "ar_RelRetornoBancario");
+void cDisplaydeRelatorios::RelatorioRetornoBancario(std::shared_ptr<dtoTelaRetornoBancario>& dtoTelaRetBancario) {
+    ProtegeChamada(DoContrato("RelatorioRetornoBancario"), [&] {
+        auto layout = rpt::New<ar_RelRetornoBancario>();
+        layout->dtoTelaRetBancario = dtoTelaRetBancario;
+        rpt::Show(layout, ui::Modality::Modeless);
+    });
 }
 
 void cDisplaydeRelatorios::RelatorioListagemCliente(std::shared_ptr<dtoListagemClientes>& IListagemCliente,

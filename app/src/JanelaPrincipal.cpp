@@ -16,7 +16,9 @@
 #include <domain/documentos/cDPImpressaoPedido.h>
 #include <domain/documentos/cDPVenda.h>
 #include <domain/empresa/cDPEmpresas.h>
+#include <domain/financeiro/cDPFinanceiro.h>
 #include <domain/financeiro/dtoParcelamentoBaixaPagar.h>
+#include <domain/financeiro/dtoTelaRetornoBancario.h>
 #include <domain/fiscal/cDPFunRural.h>
 #include <domain/interfaces/cIDisplayCadastros.h>
 #include <domain/interfaces/cIDisplayMovimento.h>
@@ -38,6 +40,7 @@
 #include <rt/Convert.h>
 #include <rt/Strings.h>
 #include <rt/Currency.h>
+#include <rt/Date.h>
 
 namespace host {
 
@@ -329,6 +332,37 @@ void ImprimeOrcamentoExemplo(cIDisplayRelatorios& d, eImpressaoVenda tipo) {
     d.ImprimirPedido(pedido);
 }
 
+// A bank return as the host builds it from a bank's file: two titles
+// settled and one written off.
+void MostraRetornoBancarioExemplo(cIDisplayRelatorios& d) {
+    auto retorno = std::make_shared<dtoTelaRetornoBancario>();
+    retorno->Banco = "BANCO EXEMPLO";
+    retorno->Arquivo = "CB150301.RET";
+    struct Linha {
+        const char* numero;
+        const char* pagador;
+        double vencimento, pago;
+        int32_t ocorrencia;
+    };
+    for (const Linha& l : {Linha{"46", "MERCADO BOA VISTA LTDA", 1234.56, 1234.56, 6},
+                           Linha{"47", "ARMAZEM SAO JOSE LTDA", 10, 10.5, 6},
+                           Linha{"48", "MERCADO BOA VISTA LTDA", 1500, 0, 9}}) {
+        auto t = std::make_shared<cDPFinanceiro>();
+        t->NossoNumero = std::string("0000") + l.numero;
+        t->DPPessoa()->RazaoSocial = l.pagador;
+        t->NumeroDuplicata = std::string("A-") + l.numero;
+        t->DataPagamento = rt::Today();
+        t->ValorVencimento = rt::Currency::FromDouble(l.vencimento);
+        t->ValorPago = rt::Currency::FromDouble(l.pago);
+        t->ValorJuros = rt::Currency::FromDouble(l.pago > l.vencimento ? l.pago - l.vencimento : 0);
+        t->CodigoOcorrencia = l.ocorrencia;
+        t->NomeOcorrencia = l.ocorrencia == 6 ? "LIQUIDACAO" : "BAIXA";
+        t->MotivoOcorrencia = l.ocorrencia == 6 ? "TITULO PAGO" : "BAIXA SOLICITADA";
+        retorno->Financeiro()->Add(rt::Variant(t));
+    }
+    d.RelatorioRetornoBancario(retorno);
+}
+
 }  // namespace
 
 const std::vector<frm_principal::MembroRelatorio>& frm_principal::MembrosRelatorio() {
@@ -376,6 +410,8 @@ const std::vector<frm_principal::MembroRelatorio>& frm_principal::MembrosRelator
         {"Impressão - Estoque por Grade", [](cIDisplayRelatorios&) { impressoes::EstoquePorGrade(); }},
         {"Impressão - Inventário do Produto", [](cIDisplayRelatorios& d) { impressoes::InventarioProduto(d); }},
         {"Impressão - Previsão de Insumos", [](cIDisplayRelatorios& d) { impressoes::PrevisaoInsumo(d); }},
+        // Only the host calls the bank-return listing, with the return it read.
+        {"Listagem de Retorno Bancário", [](cIDisplayRelatorios& d) { MostraRetornoBancarioExemplo(d); }},
     };
     return membros;
 }

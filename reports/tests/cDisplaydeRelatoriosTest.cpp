@@ -33,12 +33,10 @@ TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) 
         const char* alvo;
         std::function<bool()> chama;  // the member's answer, false for those without one
     };
-    std::shared_ptr<dtoTelaRetornoBancario> retorno;
     std::shared_ptr<dtoRelComissaoParticipante> comissao;
     auto nada = [](auto f) { return [f] { f(); return false; }; };
     const Caso casos[] = {
         {"lst_pedido_compra", [&] { return d.ChamaTelaRelPedidoCompra(); }},
-        {"ar_RelRetornoBancario", nada([&] { d.RelatorioRetornoBancario(retorno); })},
         {"lst_balanco", nada([&] { d.ChamaTelaRelBalanco(); })},
         {"ar_RelatorioBalanco", [&] { return d.RelatorioBalanco(nullptr); }},
         {"lst_vendascomissoespart", nada([&] { d.ChamaTelaRelVendaComissaoParticipantes(); })},
