@@ -7,7 +7,7 @@
 // JARNEL_BENCH_ITENS_COMISSAO sets another size.
 #include <core/testing/PersistenciaTest.h>
 #include <core/InstrucoesEnviadas.h>
-#include <core/testing/ReproducaoLibpq.h>
+#include <core/testing/MedicaoBench.h>
 #include <core/cGerentePersistencia.h>
 #include <domain/comissao/dtoRelComissaoParticipante.h>
 #include <mappers/comissoes/cMapMovimentoComissao.h>
@@ -29,11 +29,10 @@
 
 namespace {
 
-int Itens() {
-    const char* n = std::getenv("JARNEL_BENCH_ITENS_COMISSAO");
-    const int itens = n ? std::atoi(n) : 0;
-    return itens > 0 ? itens : testsupport::TamanhoBench(300, 10000);
-}
+using medicao::Mediana;
+using medicao::Ms;
+
+int Itens() { return testsupport::TamanhoBench("JARNEL_BENCH_ITENS_COMISSAO", 300, 10000); }
 
 void PreparaBanco(int itens) {
     auto& db = testsupport::TestDatabase::Suite();
@@ -76,15 +75,6 @@ std::shared_ptr<dtoRelComissaoParticipante> Pedido() {
     return pedido;
 }
 
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double Ms(std::chrono::steady_clock::time_point desde) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
-}
-
 std::vector<double> TemposMapeador, TemposDireto;
 std::vector<std::string> Instrucoes;
 double LinhasExportadas = 0, LinhasDireto = 0;
@@ -109,23 +99,7 @@ void BM_ExportacaoComissao(benchmark::State& state) {
 }
 
 void BM_MesmasInstrucoesPeloLibpq(benchmark::State& state) {
-    ReproducaoLibpq direto(testsupport::TestDatabase::Suite().LibpqConninfo());
-    if (!direto.Conectada()) {
-        state.SkipWithError(direto.Erro().c_str());
-        return;
-    }
-    for (auto _ : state) {
-        const auto inicio = std::chrono::steady_clock::now();
-        const long linhas = direto.Reproduz(Instrucoes);
-        if (linhas < 0) {
-            state.SkipWithError(direto.Erro().c_str());
-            break;
-        }
-        TemposDireto.push_back(Ms(inicio));
-        LinhasDireto = static_cast<double>(linhas);
-    }
-    benchmark::DoNotOptimize(direto.Lido());
-    state.counters["linhas"] = LinhasDireto;
+    medicao::MedeReproducao(state, Instrucoes, TemposDireto, LinhasDireto);
 }
 
 }  // namespace

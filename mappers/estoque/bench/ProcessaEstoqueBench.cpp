@@ -4,6 +4,7 @@
 // ado::Connection. Prints the time of one processing, the statements it
 // sent and the ratio of the medians. Under ctest 1,000 products;
 // BENCH_COMPLETO=1 for the 10,000.
+#include <core/testing/MedicaoBench.h>
 #include <core/testing/PersistenciaTest.h>
 #include <core/cGerentePersistencia.h>
 #include <core/cGerentePrpsCompartilhadas.h>
@@ -28,6 +29,8 @@
 #include <vector>
 
 namespace {
+
+using medicao::Mediana;
 
 const int kProdutos = testsupport::TamanhoBench(1000, 10000);
 
@@ -83,11 +86,6 @@ std::shared_ptr<dtoTelaProcessamentoEstoque> Pedido() {
     return dto;
 }
 
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 std::vector<double> TemposMapeador, TemposDireto;
 double Declaracoes = 0;
 std::vector<std::string> Lotes;
@@ -101,7 +99,7 @@ void BM_ProcessaEstoqueNormal(benchmark::State& state) {
         const uint64_t antes = ado::StatementsSent();
         const auto inicio = std::chrono::steady_clock::now();
         if (!mapa.ProcessaEstoqueNormal(dto)) state.SkipWithError("o processamento falhou");
-        TemposMapeador.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count());
+        TemposMapeador.push_back(medicao::Ms(inicio));
         Declaracoes = static_cast<double>(ado::StatementsSent() - antes);
     }
     host.FechaConexao();
@@ -127,7 +125,7 @@ void BM_MesmasDeclaracoesDireto(benchmark::State& state) {
         }
         for (const auto& lote : Lotes) conexao.Execute(lote, nullptr, ado::adExecuteNoRecords);
         conexao.RollbackTrans();
-        TemposDireto.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count());
+        TemposDireto.push_back(medicao::Ms(inicio));
     }
 }
 

@@ -7,7 +7,7 @@
 // three runs a side; BENCH_COMPLETO=1 for the full size, five runs.
 #include <core/testing/PersistenciaTest.h>
 #include <core/InstrucoesEnviadas.h>
-#include <core/testing/ReproducaoLibpq.h>
+#include <core/testing/MedicaoBench.h>
 #include <core/cGerentePersistencia.h>
 #include <domain/metas/cDPMetaVendas.h>
 #include <domain/metas/dtoCotaApuracao.h>
@@ -31,6 +31,9 @@
 #include <vector>
 
 namespace {
+
+using medicao::Mediana;
+using medicao::Ms;
 
 const int kVendedores = testsupport::TamanhoBench(10, 50);
 const int kProdutos = testsupport::TamanhoBench(40, 200);
@@ -85,15 +88,6 @@ std::shared_ptr<dtoRelatorioMetaVendas> Pedido() {
     return pedido;
 }
 
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double Ms(std::chrono::steady_clock::time_point desde) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
-}
-
 std::vector<double> TemposMapeador, TemposDireto;
 std::vector<std::string> Instrucoes;
 double LinhasVendedores = 0, LinhasItens = 0, LinhasDireto = 0;
@@ -122,19 +116,7 @@ void BM_ApuracaoMetaVendas(benchmark::State& state) {
 }
 
 void BM_MesmasInstrucoesPeloLibpq(benchmark::State& state) {
-    ReproducaoLibpq direto(testsupport::TestDatabase::Suite().LibpqConninfo());
-    for (auto _ : state) {
-        const auto inicio = std::chrono::steady_clock::now();
-        const long linhas = direto.Reproduz(Instrucoes);
-        if (linhas < 0) {
-            state.SkipWithError(direto.Erro().c_str());
-            break;
-        }
-        TemposDireto.push_back(Ms(inicio));
-        LinhasDireto = linhas;
-    }
-    benchmark::DoNotOptimize(direto.Lido());
-    state.counters["linhas"] = LinhasDireto;
+    medicao::MedeReproducao(state, Instrucoes, TemposDireto, LinhasDireto);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <screens/movement/movimento_pedido_mercadoria.h>
 
 #include <core/cGerentePrpsCompartilhadas.h>
+#include <core/testing/MedicaoBench.h>
 #include <core/testing/PersistenciaTest.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/movimentacao/cDPItemMovimentacao.h>
@@ -36,20 +37,10 @@
 
 namespace {
 
-int Itens() {
-    const char* v = std::getenv("PEDIDO_ITENS");
-    const int n = v ? std::atoi(v) : 0;
-    return n > 0 ? n : testsupport::TamanhoBench(50, 200);
-}
+using medicao::Mediana;
+using medicao::Ms;
 
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double Ms(std::chrono::steady_clock::time_point desde) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
-}
+int Itens() { return testsupport::TamanhoBench("PEDIDO_ITENS", 50, 200); }
 
 std::shared_ptr<movimento_pedido_mercadoria> Tela;
 std::vector<double> TemposSoma, TemposGrade;

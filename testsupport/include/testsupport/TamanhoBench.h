@@ -24,4 +24,12 @@ T TamanhoBench(T reduzido, T completo) {
     return BenchCompleto() ? completo : reduzido;
 }
 
+// The whole number above zero the environment variable `variavel` holds
+// (a benchmark's own size setting), else TamanhoBench(reduzido, completo).
+inline int TamanhoBench(const char* variavel, int reduzido, int completo) {
+    const char* v = std::getenv(variavel);
+    const int n = v ? std::atoi(v) : 0;
+    return n > 0 ? n : TamanhoBench(reduzido, completo);
+}
+
 }  // namespace testsupport

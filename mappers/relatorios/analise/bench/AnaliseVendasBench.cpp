@@ -9,7 +9,7 @@
 // ANALISE_VENDAS_COMPLETA=1) measures the full store: 200 clients x 50 suppliers x 500 products, 100,000 sale lines
 // (10,201 statements, each side measured once).
 #include <core/InstrucoesEnviadas.h>
-#include <core/testing/ReproducaoLibpq.h>
+#include <core/testing/MedicaoBench.h>
 #include <core/cGerentePersistencia.h>
 #include <core/testing/PersistenciaTest.h>
 #include <domain/relatorios/cDPAnaliseVendasNivel.h>
@@ -34,6 +34,9 @@
 #include <vector>
 
 namespace {
+
+using medicao::Mediana;
+using medicao::Ms;
 
 struct Tamanho {
     int clientes, fornecedores, produtos, linhas;
@@ -106,15 +109,6 @@ std::shared_ptr<cDPFiltrosVendas> Filtros() {
     return f;
 }
 
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double Ms(std::chrono::steady_clock::time_point desde) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
-}
-
 std::vector<double> TemposMapeador, TemposDireto;
 std::vector<std::string> Instrucoes;
 double ItensInternos = 0, LinhasDireto = 0;
@@ -149,23 +143,7 @@ void BM_AnaliseTresNiveis(benchmark::State& state) {
 }
 
 void BM_MesmasInstrucoesPeloLibpq(benchmark::State& state) {
-    ReproducaoLibpq direto(testsupport::TestDatabase::Suite().LibpqConninfo());
-    if (!direto.Conectada()) {
-        state.SkipWithError(direto.Erro().c_str());
-        return;
-    }
-    for (auto _ : state) {
-        const auto inicio = std::chrono::steady_clock::now();
-        const long linhas = direto.Reproduz(Instrucoes);
-        if (linhas < 0) {
-            state.SkipWithError(direto.Erro().c_str());
-            break;
-        }
-        TemposDireto.push_back(Ms(inicio));
-        LinhasDireto = static_cast<double>(linhas);
-    }
-    benchmark::DoNotOptimize(direto.Lido());
-    state.counters["linhas"] = LinhasDireto;
+    medicao::MedeReproducao(state, Instrucoes, TemposDireto, LinhasDireto);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 // POSICAO_ESTOQUE_PRODUTOS sets another size.
 #include <core/testing/PersistenciaTest.h>
 #include <core/InstrucoesEnviadas.h>
-#include <core/testing/ReproducaoLibpq.h>
+#include <core/testing/MedicaoBench.h>
 #include <core/cGerentePersistencia.h>
 #include <domain/estoque/cDPFiltrosEstoque.h>
 #include <domain/estoque/cDPPosicaoEstoqueAgrupador.h>
@@ -31,11 +31,10 @@
 
 namespace {
 
-int Produtos() {
-    const char* v = std::getenv("POSICAO_ESTOQUE_PRODUTOS");
-    const int n = v ? std::atoi(v) : 0;
-    return n > 0 ? n : testsupport::TamanhoBench(200, 10000);
-}
+using medicao::Mediana;
+using medicao::Ms;
+
+int Produtos() { return testsupport::TamanhoBench("POSICAO_ESTOQUE_PRODUTOS", 200, 10000); }
 
 void PreparaBanco(int produtos) {
     const std::string n = std::to_string(produtos);
@@ -71,15 +70,6 @@ std::shared_ptr<cDPFiltrosEstoque> Filtro() {
     return f;
 }
 
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double Ms(std::chrono::steady_clock::time_point desde) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
-}
-
 std::vector<double> TemposMapeador, TemposDireto;
 std::vector<std::string> Instrucoes;
 double Grupos = 0, Itens = 0, LinhasDireto = 0;
@@ -108,23 +98,7 @@ void BM_PosicaoEstoquePorFornecedor(benchmark::State& state) {
 }
 
 void BM_MesmasInstrucoesPeloLibpq(benchmark::State& state) {
-    ReproducaoLibpq direto(testsupport::TestDatabase::Suite().LibpqConninfo());
-    if (!direto.Conectada()) {
-        state.SkipWithError(direto.Erro().c_str());
-        return;
-    }
-    for (auto _ : state) {
-        const auto inicio = std::chrono::steady_clock::now();
-        const long linhas = direto.Reproduz(Instrucoes);
-        if (linhas < 0) {
-            state.SkipWithError(direto.Erro().c_str());
-            break;
-        }
-        TemposDireto.push_back(Ms(inicio));
-        LinhasDireto = static_cast<double>(linhas);
-    }
-    benchmark::DoNotOptimize(direto.Lido());
-    state.counters["linhas"] = LinhasDireto;
+    medicao::MedeReproducao(state, Instrucoes, TemposDireto, LinhasDireto);
 }
 
 }  // namespace

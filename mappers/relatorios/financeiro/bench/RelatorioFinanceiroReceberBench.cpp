@@ -7,7 +7,7 @@
 #include <core/InstrucoesEnviadas.h>
 #include <core/cGerentePersistencia.h>
 #include <core/testing/PersistenciaTest.h>
-#include <core/testing/ReproducaoLibpq.h>
+#include <core/testing/MedicaoBench.h>
 #include <domain/financeiro/cDPConsultasFinanceiro.h>
 #include <domain/financeiro/cDPRelatorioFinanceiro.h>
 #include <mappers/relatorios/financeiro/cMapRelatoriosFinanceiro.h>
@@ -30,11 +30,10 @@
 
 namespace {
 
-int Titulos() {
-    const char* n = std::getenv("RELATORIO_FINANCEIRO_TITULOS");
-    const int valor = n ? std::atoi(n) : 0;
-    return valor > 0 ? valor : testsupport::TamanhoBench(2000, 100000);
-}
+using medicao::Mediana;
+using medicao::Ms;
+
+int Titulos() { return testsupport::TamanhoBench("RELATORIO_FINANCEIRO_TITULOS", 2000, 100000); }
 
 void PreparaBanco(int titulos) {
     auto& db = testsupport::TestDatabase::Suite();
@@ -84,15 +83,6 @@ std::shared_ptr<cDPConsultasFinanceiro> Filtro() {
     return f;
 }
 
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double Ms(std::chrono::steady_clock::time_point desde) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
-}
-
 std::vector<double> TemposMapeador, TemposDireto;
 std::vector<std::string> Instrucoes;
 double LinhasRelatorio = 0, LinhasDireto = 0;
@@ -117,19 +107,7 @@ void BM_RelatorioReceberPorTitulo(benchmark::State& state) {
 }
 
 void BM_MesmasInstrucoesPeloLibpq(benchmark::State& state) {
-    ReproducaoLibpq direto(testsupport::TestDatabase::Suite().LibpqConninfo());
-    for (auto _ : state) {
-        const auto inicio = std::chrono::steady_clock::now();
-        const long linhas = direto.Reproduz(Instrucoes);
-        if (linhas < 0) {
-            state.SkipWithError(direto.Erro().c_str());
-            break;
-        }
-        TemposDireto.push_back(Ms(inicio));
-        LinhasDireto = linhas;
-    }
-    benchmark::DoNotOptimize(direto.Lido());
-    state.counters["linhas"] = LinhasDireto;
+    medicao::MedeReproducao(state, Instrucoes, TemposDireto, LinhasDireto);
 }
 
 }  // namespace

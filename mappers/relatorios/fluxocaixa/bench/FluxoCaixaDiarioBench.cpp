@@ -9,7 +9,7 @@
 // the payables always half of it.
 #include <core/testing/PersistenciaTest.h>
 #include <core/InstrucoesEnviadas.h>
-#include <core/testing/ReproducaoLibpq.h>
+#include <core/testing/MedicaoBench.h>
 #include <core/cGerentePersistencia.h>
 #include <domain/caixa/cDPFiltrosFluxoCaixaAnalitico.h>
 #include <domain/caixa/cDPRelatorioFCaixaResultado.h>
@@ -33,10 +33,10 @@
 
 namespace {
 
-int Titulos() {
-    const char* n = std::getenv("FLUXO_CAIXA_TITULOS");
-    return n && std::atoi(n) > 0 ? std::atoi(n) : testsupport::TamanhoBench(6000, 60000);
-}
+using medicao::Mediana;
+using medicao::Ms;
+
+int Titulos() { return testsupport::TamanhoBench("FLUXO_CAIXA_TITULOS", 6000, 60000); }
 
 void PreparaBanco(int titulos) {
     const std::string receber = std::to_string(titulos), pagar = std::to_string(titulos / 2);
@@ -67,15 +67,6 @@ std::shared_ptr<cDPFiltrosFluxoCaixaAnalitico> Filtro() {
     return f;
 }
 
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double Ms(std::chrono::steady_clock::time_point desde) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
-}
-
 std::vector<double> TemposMapeador, TemposDireto;
 std::vector<std::string> Instrucoes;
 double Registros = 0, LinhasDireto = 0;
@@ -101,23 +92,7 @@ void BM_FluxoCaixaDiarioDeUmAno(benchmark::State& state) {
 }
 
 void BM_MesmasInstrucoesPeloLibpq(benchmark::State& state) {
-    ReproducaoLibpq direto(testsupport::TestDatabase::Suite().LibpqConninfo());
-    if (!direto.Conectada()) {
-        state.SkipWithError(direto.Erro().c_str());
-        return;
-    }
-    for (auto _ : state) {
-        const auto inicio = std::chrono::steady_clock::now();
-        const long linhas = direto.Reproduz(Instrucoes);
-        if (linhas < 0) {
-            state.SkipWithError(direto.Erro().c_str());
-            break;
-        }
-        TemposDireto.push_back(Ms(inicio));
-        LinhasDireto = static_cast<double>(linhas);
-    }
-    benchmark::DoNotOptimize(direto.Lido());
-    state.counters["linhas"] = LinhasDireto;
+    medicao::MedeReproducao(state, Instrucoes, TemposDireto, LinhasDireto);
 }
 
 }  // namespace
