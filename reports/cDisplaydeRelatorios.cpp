@@ -6,7 +6,9 @@
 #include <reports/duplicatas/frmEmitirDuplicata.h>
 #include <reports/estoque/arMovimentacaoEndEstoque.h>
 #include <reports/estoque/ar_InventarioProduto.h>
+#include <reports/estoque/ar_RelatorioBalanco.h>
 #include <reports/estoque/ar_impressaoConsumo.h>
+#include <reports/estoque/lst_balanco.h>
 #include <reports/estoque/lst_anvisa_entorpecente.h>
 #include <reports/estoque/lst_produto_controlado_pf.h>
 #include <reports/financeiro/ar_RelRetornoBancario.h>
@@ -136,10 +138,16 @@ void cDisplaydeRelatorios::ChamaTelaRelPisCofins() {
     ProtegeChamada(DoContrato("ChamaTelaRelPisCofins"), [&] { ui::New<lst_pisccofins>()->Show(ui::Modality::Modeless); });
 }
 
-void cDisplaydeRelatorios::ChamaTelaRelBalanco() { Indisponivel(DoContrato("ChamaTelaRelBalanco"), "lst_balanco"); }
+void cDisplaydeRelatorios::ChamaTelaRelBalanco() {
+    ProtegeChamada(DoContrato("ChamaTelaRelBalanco"), [&] { ui::New<lst_balanco>()->Show(ui::Modality::Modeless); });
+}
 
-bool cDisplaydeRelatorios::RelatorioBalanco(const std::shared_ptr<dtoRelBalanco>&) {
-    Indisponivel(DeRelatorios("RelatorioBalanco"), "ar_RelatorioBalanco");
+bool cDisplaydeRelatorios::RelatorioBalanco(const std::shared_ptr<dtoRelBalanco>& RelBalanco) {
+    ProtegeChamada(DeRelatorios("RelatorioBalanco"), [&] {
+        auto layout = rpt::New<ar_RelatorioBalanco>();
+        layout->dtoRelBalanco = RelBalanco;
+        rpt::Show(layout, ui::Modality::Modeless);
+    });
     return false;
 }
 

@@ -80,9 +80,12 @@ protected:
     void Form_Deactivate() override { deixada_ = true; }
     // The three buttons of the report toolbar; "Imprimir" (or the screen's
     // own caption for it) runs imprimir, the click trapped under
-    // "<screen> - Toolbar1_ButtonClick".
+    // "<screen> - Toolbar1_ButtonClick". Buttons of no action (semAcao) come
+    // after the print button; the help box shows with the modality given.
     void BarraImprimirAjudaSair(ui::Toolbar& barra, std::function<void()> imprimir,
-                                const std::string& legendaImprimir = "Imprimir");
+                                const std::string& legendaImprimir = "Imprimir",
+                                std::initializer_list<const char*> semAcao = {},
+                                ui::Modality ajuda = ui::Modality::Modal);
     // The box's date, or no date when it is empty or holds none.
     static rt::Date DataDaCaixa(const ui::DateBox& caixa);
 

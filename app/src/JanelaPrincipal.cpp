@@ -376,6 +376,8 @@ const std::vector<frm_principal::MembroRelatorio>& frm_principal::MembrosRelator
         {"Relatório Produtos Controlados PF", [](cIDisplayRelatorios& d) { d.chamaTelaRelControladoPF(); }},
         {"Curva ABCD - Produtos", [](cIDisplayRelatorios& d) { d.ChamaTelaRelCurvaABCProdutos(0); }},
         {"Listagem de Produtos", [](cIDisplayRelatorios& d) { d.ChamaListagemProdutos(); }},
+        {"Relatório de Balanço", [](cIDisplayRelatorios& d) { d.ChamaTelaRelBalanco(); }},
+        {"Relatório de Pedidos de Compra", [](cIDisplayRelatorios& d) { d.ChamaTelaRelPedidoCompra(); }},
         // The trial balance's opener hands it a closing and a period; from
         // here the request is blank and the accounting component asks for them.
         {"Impressão - Balancete",

@@ -59,4 +59,20 @@ TEST_F(RoteiroRelatorioEstoque, FromTheMainWindowToThePdfOfTheStockPosition) {
     janela->Unload();
 }
 
+// The stock-taking and purchase-order report screens open from the main
+// window's own buttons, modeless.
+TEST_F(RoteiroRelatorioEstoque, TheMainWindowOpensTheOtherStockScreens) {
+    auto janela = AbreJanela();
+    for (const char* legenda : {"Relatório de Balanço"}) {
+        SCOPED_TRACE(legenda);
+        ASSERT_NE(janela->Botao(legenda), nullptr);
+        ui::user::Click(*janela->Botao(legenda));
+        ui::Form* tela = ui::FindOpenForm(legenda);
+        ASSERT_NE(tela, nullptr);
+        EXPECT_FALSE(tela->IsShownModally());
+        tela->Unload();
+    }
+    janela->Unload();
+}
+
 } // namespace

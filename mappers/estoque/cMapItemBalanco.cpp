@@ -69,7 +69,7 @@ bool cMapItemBalanco::ObtemDadosBalancoAberto(const std::shared_ptr<cDPBalanco>&
                            "FAP.codigo_fabricante";
         }
         auto rs = Consulta(
-            "SELECT PD.codigo_barras, PD.subcodigo, PD.codigo, PD.descricao, PD.marca, PD.embalagem, "
+            "SELECT PD.codigo_barras, PD.subcodigo, PD.codigo, PD.descricao, PD.marca, PD.unidade, PD.embalagem, "
             "PD.bloqueio_embalagem, PD.fracionado, TIC.fk_empresa, TIC.pk_itembalanco, TIC.estoque_do_dia, "
             "TIC.contidonobalanco, GP.codigo AS codgrupo, GP.nome AS descgrupo, SUM(TIC.contagem_total) AS contagem, "
             "TIC.diferenca_estoque, ES.quantidade, "
@@ -86,7 +86,7 @@ bool cMapItemBalanco::ObtemDadosBalancoAberto(const std::shared_ptr<cDPBalanco>&
             "PD.codigo" + juncoes + " WHERE TIC.fk_empresa = " + std::to_string(balanco.DPEmpresa()->Codigo) +
             " AND TIC.fk_balanco = " + std::to_string(balanco.IDBalanco) + " AND TB.situacao = " +
             std::to_string(static_cast<int32_t>(balanco.Situacao)) + filtro +
-            " GROUP BY PD.codigo_barras, PD.subcodigo, PD.codigo, PD.descricao, PD.marca, PD.embalagem, "
+            " GROUP BY PD.codigo_barras, PD.subcodigo, PD.codigo, PD.descricao, PD.marca, PD.unidade, PD.embalagem, "
             "PD.bloqueio_embalagem, PD.fracionado, TIC.fk_empresa, TIC.pk_itembalanco, TIC.estoque_do_dia, "
             "TIC.contidonobalanco, GP.codigo, GP.nome, TIC.diferenca_estoque, ES.quantidade ORDER BY " + ordem);
         if (!rs) return false;
@@ -99,6 +99,7 @@ bool cMapItemBalanco::ObtemDadosBalancoAberto(const std::shared_ptr<cDPBalanco>&
             produto->DPGrupo()->Codigo = campo::Texto(*rs, "codgrupo");
             produto->DPGrupo()->Nome = campo::Texto(*rs, "descgrupo");
             produto->Marca = campo::Texto(*rs, "marca");
+            produto->DPUnidade()->Unidade = campo::Texto(*rs, "unidade");
             produto->DPEstoque()->Quantidade = campo::Moeda(*rs, "quantidade");
             item->Contagem = campo::Moeda(*rs, "qtdeselecionada");
             item->DiferencaEstoque = campo::Moeda(*rs, "diferenca_estoque");

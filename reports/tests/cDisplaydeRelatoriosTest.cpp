@@ -37,8 +37,6 @@ TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) 
     auto nada = [](auto f) { return [f] { f(); return false; }; };
     const Caso casos[] = {
         {"lst_pedido_compra", [&] { return d.ChamaTelaRelPedidoCompra(); }},
-        {"lst_balanco", nada([&] { d.ChamaTelaRelBalanco(); })},
-        {"ar_RelatorioBalanco", [&] { return d.RelatorioBalanco(nullptr); }},
         {"lst_vendascomissoespart", nada([&] { d.ChamaTelaRelVendaComissaoParticipantes(); })},
         {"lst_EmitirRecibo", nada([&] { d.ChamaTelaRelEmissaoRecibo(); })},
         {"frm_relatorio_movimento_meta_vendas", nada([&] { d.ChamaTelaRelatorioMovimentoMetaVendas(); })},
@@ -72,24 +70,26 @@ TEST_F(cDisplaydeRelatoriosTest, IssuedInvoiceListingsOfAnUnknownKindDoNothing) 
 // A screen of the library that counts its unloads, possibly refusing.
 class tela_contada : public ui::Form {
 public:
-    tela_contada(std::string nome, std::vector<std::string>& ordem, bool recusa = false)
-        : Form(nome, "Gastiq"), ordem_(ordem), recusa_(recusa) {
+    // The list is shared: the stubborn screen is still open when the test's
+    // teardown closes the library's screens.
+    tela_contada(std::string nome, std::shared_ptr<std::vector<std::string>> ordem, bool recusa = false)
+        : Form(nome, "Gastiq"), ordem_(std::move(ordem)), recusa_(recusa) {
         SetCaption(nome);
     }
 
 protected:
     void Form_QueryUnload(int& Cancel, int) override {
-        ordem_.push_back(FormName());
+        ordem_->push_back(FormName());
         Cancel = recusa_;
     }
 
 private:
-    std::vector<std::string>& ordem_;
+    std::shared_ptr<std::vector<std::string>> ordem_;
     bool recusa_;
 };
 
 TEST_F(cDisplaydeRelatoriosTest, FechaTelasClosesTheScreensNewestFirstAndTheOpenPreviews) {
-    std::vector<std::string> ordem;
+    auto ordem = std::make_shared<std::vector<std::string>>();
     display->FechaTelas();  // none open: nothing happens
     EXPECT_TRUE(caixas->Boxes().empty());
 
@@ -101,12 +101,12 @@ TEST_F(cDisplaydeRelatoriosTest, FechaTelasClosesTheScreensNewestFirstAndTheOpen
     auto outra = ui::New<ui::Form>("frm_de_outra_biblioteca", "Fenrow");
     outra->Show();
     display->FechaTelas();
-    EXPECT_EQ(ordem, (std::vector<std::string>{"lst_tres", "lst_dois", "lst_um"}));
+    EXPECT_EQ(*ordem, (std::vector<std::string>{"lst_tres", "lst_dois", "lst_um"}));
     EXPECT_TRUE(ui::OpenForms("Gastiq").empty());
     EXPECT_TRUE(outra->IsLoaded()) << "another library's screens are its own";
 
     // One refusing stays open; the others close all the same.
-    ordem.clear();
+    ordem->clear();
     auto teimosa = ui::New<tela_contada>("lst_teimosa", ordem, true);
     teimosa->Show();
     auto ultima = ui::New<tela_contada>("lst_ultima", ordem);
@@ -114,7 +114,7 @@ TEST_F(cDisplaydeRelatoriosTest, FechaTelasClosesTheScreensNewestFirstAndTheOpen
     auto preview = rpt::Show(rpt::New<arCabecalhoTeste>(), ui::Modality::Modeless);
     ASSERT_TRUE(preview->IsLoaded());
     display->FechaTelas();
-    EXPECT_EQ(ordem, (std::vector<std::string>{"lst_ultima", "lst_teimosa"}));
+    EXPECT_EQ(*ordem, (std::vector<std::string>{"lst_ultima", "lst_teimosa"}));
     EXPECT_TRUE(teimosa->IsLoaded());
     EXPECT_FALSE(ultima->IsLoaded());
     EXPECT_FALSE(preview->IsLoaded());

@@ -47,4 +47,4 @@ frm_help::frm_help()
     Command1.Click = [this] { Unload(); };
 }
 
-void frm_help::Mostra() { ui::New<frm_help>()->Show(ui::Modality::Modal); }
+void frm_help::Mostra(ui::Modality modalidade) { ui::New<frm_help>()->Show(modalidade); }

@@ -22,6 +22,6 @@ public:
     ui::Label lblEsc{this, "lblEsc", Frame1};
     ui::CommandButton Command1{this, "Command1"};
 
-    // Shows the box modally over the active screen.
-    static void Mostra();
+    // Shows the box over the active screen, modal unless asked otherwise.
+    static void Mostra(ui::Modality modalidade = ui::Modality::Modal);
 };

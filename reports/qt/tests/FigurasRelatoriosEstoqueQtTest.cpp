@@ -7,11 +7,17 @@
 #include <reports/estoque/arEstoqueFinanceiro.h>
 #include <reports/estoque/arMovimentacaoEndEstoque.h>
 #include <reports/estoque/arPosicaoEstoque.h>
+#include <reports/estoque/ar_RelatorioBalanco.h>
+#include <reports/estoque/lst_balanco.h>
 #include <reports/estoque/frm_relatorios_estoque.h>
 
 #include <mappers/testing/MapeadoresTest.h>
 
 #include <domain/empresa/cDPEmpresas.h>
+#include <domain/empresa/cDPParametrosSistema.h>
+#include <domain/estoque/cDPBalanco.h>
+#include <domain/estoque/cDPItemBalanco.h>
+#include <domain/estoque/dtoRelBalanco.h>
 #include <domain/estoque/cDPEstoqueFinanceiroItem.h>
 #include <domain/estoque/cDPPosicaoEstoqueAgrupador.h>
 #include <domain/estoque/cDPPosicaoEstoqueItem.h>
@@ -174,6 +180,48 @@ TEST_F(FigurasRelatoriosEstoqueQt, TheScreenAndAPageOfEachStockLayoutFamily) {
     analitico->cDPRelatorio = CabecalhoFigura("Movimentações de Endereço de Estoque - Analítico");
     analitico->colRegistros = ColecaoFigura(movimentos);
     Fotografa(*analitico, "movimentacao_endereco_estoque");
+}
+
+TEST_F(FigurasRelatoriosEstoqueQt, TheStockTakingScreenAndItsReport) {
+    Db().Exec("DELETE FROM tb_balanco; INSERT INTO tb_balanco (pk_balanco, fk_empresa, descricao, data_inicial, "
+              "data_final, situacao) VALUES (7, 3, 'BALANÇO ANUAL', '2024-03-01', '2024-03-02', 2)");
+    uiqt::test::PicturePlatform telas;
+    reportqt::EnsureApplication();
+    auto tela = ui::New<lst_balanco>();
+    tela->Show(ui::Modality::Modeless);
+    tela->list_filtros.AddItem("01 - FERRAGENS");
+    telas.ProcessEvents();
+    const fs::path figura = Pasta() / "relatorio_balanco.png";
+    fs::remove(figura);
+    EXPECT_TRUE(uiqt::SaveFormPicture(*tela, figura));
+    tela->Unload();
+    telas.ProcessEvents();
+
+    auto pedido = std::make_shared<dtoRelBalanco>();
+    pedido->DPParamSistema = std::make_shared<cDPParametrosSistema>();
+    pedido->DPParamSistema->FormatoDecimalEstoque = cLayoutEstoque::Mascara(3);
+    pedido->TipoAgrupamento = "Por Grupo";
+    struct Contado {
+        const char *codigo, *descricao, *grupo, *nomeGrupo;
+        double antes, diferenca;
+    };
+    for (const Contado& c : {Contado{"0042", "PARAFUSO SEXTAVADO 8MM", "01", "FERRAGENS", 1234.5, -4.5},
+                             Contado{"0043", "BUCHA NYLON 8MM", "01", "FERRAGENS", 300, 0},
+                             Contado{"0107", "REFRIGERANTE LATA 350ML", "02", "BEBIDAS", 48, 2}}) {
+        auto item = std::make_shared<cDPItemBalanco>();
+        item->DPProduto()->Codigo = c.codigo;
+        item->DPProduto()->CodigoBarras = std::string("789100") + c.codigo;
+        item->DPProduto()->Descricao = c.descricao;
+        item->DPProduto()->DPUnidade()->Unidade = "UN";
+        item->DPProduto()->DPGrupo()->Codigo = c.grupo;
+        item->DPProduto()->DPGrupo()->Nome = c.nomeGrupo;
+        item->EstoqueDia = rt::Currency::FromDouble(c.antes);
+        item->DiferencaEstoque = rt::Currency::FromDouble(c.diferenca);
+        pedido->DPBalanco()->AdicioneItemBalanco(item);
+    }
+    auto balanco = rpt::New<ar_RelatorioBalanco>();
+    balanco->dtoRelBalanco = pedido;
+    Fotografa(*balanco, "relatorio_balanco_pagina");
 }
 
 } // namespace
