@@ -2,6 +2,7 @@
 
 #include <reports/compras/ar_PedidoMercadoria.h>
 #include <reports/compras/cCtrlRelatoriosCompras.h>
+#include <reports/compras/lst_pedido_compra.h>
 #include <reports/contabil/frm_ImpressaoBalancete.h>
 #include <reports/duplicatas/frmEmitirDuplicata.h>
 #include <reports/estoque/arMovimentacaoEndEstoque.h>
@@ -70,7 +71,8 @@ bool cDisplaydeRelatorios::ImpressaoPedidoMercadoria(int32_t lngNumeroPedido, bo
 }
 
 bool cDisplaydeRelatorios::ChamaTelaRelPedidoCompra() {
-    Indisponivel(DeRelatorios("ChamaTelaRelPedidoCompra"), "lst_pedido_compra");
+    ProtegeChamada(DeRelatorios("ChamaTelaRelPedidoCompra"),
+                   [&] { ui::New<lst_pedido_compra>()->Show(ui::Modality::Modeless); });
     return false;
 }
 

@@ -63,7 +63,7 @@ TEST_F(RoteiroRelatorioEstoque, FromTheMainWindowToThePdfOfTheStockPosition) {
 // window's own buttons, modeless.
 TEST_F(RoteiroRelatorioEstoque, TheMainWindowOpensTheOtherStockScreens) {
     auto janela = AbreJanela();
-    for (const char* legenda : {"Relatório de Balanço"}) {
+    for (const char* legenda : {"Relatório de Balanço", "Relatório de Pedidos de Compra"}) {
         SCOPED_TRACE(legenda);
         ASSERT_NE(janela->Botao(legenda), nullptr);
         ui::user::Click(*janela->Botao(legenda));

@@ -36,7 +36,6 @@ TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) 
     std::shared_ptr<dtoRelComissaoParticipante> comissao;
     auto nada = [](auto f) { return [f] { f(); return false; }; };
     const Caso casos[] = {
-        {"lst_pedido_compra", [&] { return d.ChamaTelaRelPedidoCompra(); }},
         {"lst_vendascomissoespart", nada([&] { d.ChamaTelaRelVendaComissaoParticipantes(); })},
         {"lst_EmitirRecibo", nada([&] { d.ChamaTelaRelEmissaoRecibo(); })},
         {"frm_relatorio_movimento_meta_vendas", nada([&] { d.ChamaTelaRelatorioMovimentoMetaVendas(); })},

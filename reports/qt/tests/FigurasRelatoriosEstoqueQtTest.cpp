@@ -4,6 +4,8 @@
 // screenshots/.
 #include <reports/qt/tests/FigurasQt.h>
 
+#include <reports/compras/ar_RelPedidoMercadoriaAnalitico.h>
+#include <reports/compras/lst_pedido_compra.h>
 #include <reports/estoque/arEstoqueFinanceiro.h>
 #include <reports/estoque/arMovimentacaoEndEstoque.h>
 #include <reports/estoque/arPosicaoEstoque.h>
@@ -13,7 +15,13 @@
 
 #include <mappers/testing/MapeadoresTest.h>
 
+#include <domain/compras/dtoTelaRelPedidosCompra.h>
 #include <domain/empresa/cDPEmpresas.h>
+#include <domain/movimentacao/cDPItemMovimentacao.h>
+#include <domain/movimentacao/cDPMovimentacao.h>
+#include <domain/movimentacao/cDPPrazos.h>
+#include <domain/pedidos/cDPItemPedidoCompra.h>
+#include <domain/pedidos/cDPPedidoCompra.h>
 #include <domain/empresa/cDPParametrosSistema.h>
 #include <domain/estoque/cDPBalanco.h>
 #include <domain/estoque/cDPItemBalanco.h>
@@ -222,6 +230,56 @@ TEST_F(FigurasRelatoriosEstoqueQt, TheStockTakingScreenAndItsReport) {
     auto balanco = rpt::New<ar_RelatorioBalanco>();
     balanco->dtoRelBalanco = pedido;
     Fotografa(*balanco, "relatorio_balanco_pagina");
+}
+
+TEST_F(FigurasRelatoriosEstoqueQt, ThePurchaseOrderScreenAndItsReports) {
+    uiqt::test::PicturePlatform telas;
+    reportqt::EnsureApplication();
+    auto tela = ui::New<lst_pedido_compra>();
+    tela->Show(ui::Modality::Modeless);
+    telas.ProcessEvents();
+    const fs::path figura = Pasta() / "relatorio_pedidos_compra.png";
+    fs::remove(figura);
+    EXPECT_TRUE(uiqt::SaveFormPicture(*tela, figura));
+    tela->Unload();
+    telas.ProcessEvents();
+
+    auto pedido = std::make_shared<dtoTelaRelPedidosCompra>();
+    auto mov = std::make_shared<cDPMovimentacao>();
+    mov->DataCriacao = rt::DateSerial(2024, 3, 1);
+    mov->DataEntrega = rt::DateSerial(2024, 3, 20);
+    mov->Observacao = "Entregar pela manhã";
+    for (int16_t dias : {30, 60, 90}) {
+        auto prazo = std::make_shared<cDPPrazos>();
+        prazo->Prazo = dias;
+        mov->ColecaoPrazos()->Add(rt::Variant(rt::ObjectPtr(prazo)), rt::Variant(std::to_string(dias)));
+    }
+    mov->PedidoCompra()->NumeroPedido = 10;
+    mov->PedidoCompra()->DPFornecedor()->DPPessoa()->RazaoSocial = "ZETA FERRAGENS";
+    struct Linha {
+        const char *codigo, *descricao;
+        double quantidade, recebida, valor;
+    };
+    int posicao = 0;
+    for (const Linha& l : {Linha{"0042", "PARAFUSO SEXTAVADO 8MM", 1000, 400, 0.2},
+                           Linha{"0043", "BUCHA NYLON 8MM", 300, 300, 0.15}}) {
+        auto item = std::make_shared<cDPItemMovimentacao>();
+        item->cDPProduto()->Codigo = l.codigo;
+        item->cDPProduto()->Descricao = l.descricao;
+        item->Quantidade = rt::Currency::FromDouble(l.quantidade);
+        item->DPItemPedidoCompra()->QuantidadeRecebida = rt::Currency::FromDouble(l.recebida);
+        item->DPItemPedidoCompra()->SituacaoItem = eTipoSituacaoPedido::Confirmado;
+        item->ValorLiquido = rt::Currency::FromDouble(l.valor);
+        item->SubTotal = rt::Currency::FromDouble(l.valor * l.quantidade);
+        item->Movimentacao(mov);
+        pedido->colGeral()->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(std::to_string(++posicao)));
+    }
+    auto analitico = rpt::New<ar_RelPedidoMercadoriaAnalitico>();
+    analitico->dtoTelaPC = pedido;
+    Fotografa(*analitico, "relatorio_pedido_compra_por_pedido");
+    auto sintetico = rpt::New<ar_RelatorioPedidosMercadoriaSintetico>();
+    sintetico->dtoTelaRelatorio = pedido;
+    Fotografa(*sintetico, "relatorio_pedidos_compra_sintetico");
 }
 
 } // namespace

@@ -1,0 +1,220 @@
+// The purchase-order reports on the real database: two orders of the store,
+// one confirmed with three payment terms and an item still pending, one
+// authorised and fully received. The screen's lists and keys, the supplier
+// box, then what each filter leaves in the by-order and summary layouts.
+#include <reports/tests/RelatoriosTest.h>
+
+#include <reports/compras/ar_RelPedidoMercadoriaAnalitico.h>
+#include <reports/compras/lst_pedido_compra.h>
+
+#include <com/Registry.h>
+#include <domain/interfaces/cIDisplayCadastros.h>
+#include <domain/pessoas/cDPfornecedor.h>
+
+#include <report/Viewer.h>
+#include <rt/Date.h>
+#include <ui/Input.h>
+#include <ui/Keys.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Textos = std::vector<std::string>;
+
+class FornecedorEscolhido : public cIDisplayCadastros {
+public:
+    std::string ConsultaFornecedor(RefOpcional<std::shared_ptr<cDPfornecedor>>) override {
+        ++consultas;
+        return "42";
+    }
+    int consultas = 0;
+};
+
+class RelatorioPedidosCompra : public RelatoriosTest {
+protected:
+    void SetUp() override {
+        RelatoriosTest::SetUp();
+        Db().Exec(
+            "UPDATE dados_impressora SET decimal_estoque = 3 WHERE fk_empresa = 3; "
+            "DELETE FROM fornecedor; DELETE FROM produto; DELETE FROM grupo; DELETE FROM tb_movimentacao; "
+            "DELETE FROM tb_pedido_compra; DELETE FROM tb_item_movimentacao; DELETE FROM tb_item_pedidocompra; "
+            "DELETE FROM tb_prazo_faturamento; DELETE FROM cadastro_cidades; "
+            "INSERT INTO cadastro_cidades (codigo, cidade, estado) VALUES (1, 'CURITIBA', 'PR'); "
+            "INSERT INTO fornecedor (codigo, razao_social, codigo_cidade) VALUES (41, 'ZETA FERRAGENS', 1), "
+            "(42, 'ALFA PARAFUSOS', 1); "
+            "INSERT INTO grupo (codigo, nome) VALUES ('01', 'FERRAGENS'); "
+            "INSERT INTO produto (codigo, descricao, codigo_grupo) VALUES ('P1', 'PARAFUSO', '01'), "
+            "('P2', 'BUCHA', '01'); "
+            "INSERT INTO tb_movimentacao (pk_movimentacao, fk_empresa, data_criacao, data_entrega, observacoes) VALUES "
+            "(500, 3, '2024-03-01', '2024-03-20', 'Entregar pela manhã'), (501, 3, '2024-03-05', '2024-04-10', ''); "
+            "INSERT INTO tb_pedido_compra (numeropedido, fk_movimentacao, fk_empresa, fk_fornecedor, situacao) VALUES "
+            "(10, 500, 3, 41, 3), (11, 501, 3, 42, 2); "
+            "INSERT INTO tb_item_movimentacao (pk_item_movimentacao, fk_movimentacao, fk_empresa, fk_produto, "
+            "quantidade, ordem, valor_bruto) VALUES (1, 500, 3, 'P1', 10, 1, 2.5), (2, 500, 3, 'P2', 4, 2, 1), "
+            "(3, 501, 3, 'P1', 6, 1, 3); "
+            "INSERT INTO tb_item_pedidocompra (pk_itempedidocompra, fk_empresa, fk_movimentacao, fk_item_movimentacao, "
+            "situacao_item, quantidade_recebida) VALUES (1, 3, 500, 1, 3, 4), (2, 3, 500, 2, 3, 0), "
+            "(3, 3, 501, 3, 2, 6); "
+            "INSERT INTO tb_prazo_faturamento (fk_movimentacao, fk_empresa, quantidade_dias) VALUES "
+            "(500, 3, 30), (500, 3, 60), (500, 3, 90)");
+        tela = ui::New<lst_pedido_compra>();
+        tela->Show();
+    }
+    void TearDown() override {
+        if (tela && tela->IsLoaded()) tela->Unload();
+        RelatoriosTest::TearDown();
+    }
+    // Prints and answers page 1 of the preview it opened (none: an empty page).
+    rpt::Page Imprime() {
+        const size_t antes = Previas().size();
+        ui::user::ClickButton(tela->Toolbar1, "Imprime");
+        auto previas = Previas();
+        EXPECT_EQ(previas.size(), antes + 1);
+        return previas.size() > antes ? previas.back()->Doc().Page(0) : rpt::Page{};
+    }
+    std::vector<rpt::Viewer*> Previas() {
+        std::vector<rpt::Viewer*> v;
+        for (ui::Form* f : ui::OpenForms())
+            if (auto* p = dynamic_cast<rpt::Viewer*>(f)) v.push_back(p);
+        return v;
+    }
+
+    rt::ScopedClock relogio{rt::DateSerial(2024, 3, 15)};
+    std::shared_ptr<lst_pedido_compra> tela;
+};
+
+Textos ItensPedido(const ui::ListControl& lista) {
+    Textos v;
+    for (int i = 0; i < lista.ListCount(); ++i) v.push_back(lista.List(i));
+    return v;
+}
+
+TEST_F(RelatorioPedidosCompra, TheScreensListsAndKeys) {
+    EXPECT_EQ(tela->Caption(), "Relatório de Pedidos de Compra");
+    EXPECT_EQ(ItensPedido(tela->cbo_status),
+              (Textos{"Todos", "Aberto", "Confirmado", "Autorizado", "Fechado", "Cancelado"}));
+    std::vector<int32_t> dados;
+    for (int i = 0; i < tela->cbo_status.ListCount(); ++i) dados.push_back(tela->cbo_status.ItemData(i));
+    EXPECT_EQ(dados, (std::vector<int32_t>{0, 1, 3, 2, 4, 5}));
+    EXPECT_EQ(ItensPedido(tela->cbo_tiporelatorio), (Textos{"Por Pedido", "Sintetico"}));
+    EXPECT_EQ(ItensPedido(tela->cbo_tipodedatas), (Textos{"Data emissão", "Data entrega"}));
+    EXPECT_TRUE(tela->opt_grupo.Value());
+    EXPECT_TRUE(tela->opt_geral.Value());
+
+    // Enter runs down the top row to the dates, Escape back up.
+    ui::user::Focus(tela->cbo_tiporelatorio);
+    for (ui::Control* proximo : std::initializer_list<ui::Control*>{&tela->cbo_status, &tela->cbo_tipodedatas,
+                                                                      &tela->msk_data_i, &tela->msk_data_f}) {
+        ui::user::Keystroke(*tela, ui::vbKeyReturn);
+        EXPECT_EQ(tela->ActiveControl(), proximo) << proximo->Name();
+    }
+    ui::user::Focus(tela->txt_numeropedido);
+    for (ui::Control* anterior : std::initializer_list<ui::Control*>{&tela->txt_codigofornecedor, &tela->msk_data_f,
+                                                                       &tela->msk_data_i, &tela->cbo_tipodedatas}) {
+        ui::user::Keystroke(*tela, ui::vbKeyEscape);
+        EXPECT_EQ(tela->ActiveControl(), anterior) << anterior->Name();
+    }
+
+    // A day and a month alone get the current year.
+    ui::user::Focus(tela->msk_data_i);
+    ui::user::Type(tela->msk_data_i, "0503");
+    ui::user::Focus(tela->msk_data_f);
+    EXPECT_EQ(tela->msk_data_i.Text(), "05/03/2024");
+
+    // Letters do not enter the number boxes.
+    ui::user::Focus(tela->txt_numeropedido);
+    ui::user::Type(tela->txt_numeropedido, "1a2");
+    EXPECT_EQ(tela->txt_numeropedido.Text(), "12");
+
+    ui::user::Keystroke(*tela, ui::vbKeyF10);
+    EXPECT_FALSE(tela->IsLoaded());
+}
+
+TEST_F(RelatorioPedidosCompra, TheSupplierBoxOpensTheLookupWhenEmpty) {
+    auto display = std::make_shared<FornecedorEscolhido>();
+    com::ScopedClassRegistration registro("Fenrow.cDisplayCadastros", [display] { return rt::ObjectPtr(display); });
+    ui::user::Focus(tela->txt_codigofornecedor);
+    ui::user::Keystroke(*tela, ui::vbKeyReturn);
+    EXPECT_EQ(display->consultas, 1);
+    EXPECT_EQ(tela->txt_codigofornecedor.Text(), "42");
+    EXPECT_EQ(tela->txt_nomefornecedor.Text(), "ALFA PARAFUSOS");
+
+    // A typed code fills the name without the lookup; the print keeps to it.
+    tela->txt_codigofornecedor.SetText("41");
+    ui::user::Keystroke(*tela, ui::vbKeyReturn);
+    EXPECT_EQ(display->consultas, 1);
+    EXPECT_EQ(tela->txt_nomefornecedor.Text(), "ZETA FERRAGENS");
+    const rpt::Page p = Imprime();
+    EXPECT_EQ(p.Texts("lbl_NumeroPedido"), Textos{"10"});
+}
+
+TEST_F(RelatorioPedidosCompra, ByOrderEachOrderWithItsHeaderItemsAndTotals) {
+    const rpt::Page p = Imprime();
+    EXPECT_EQ(p.Texts("lbl_tiporelatorio"), Textos{"Relatório de Pedido de Compra por Pedido"});
+    EXPECT_EQ(p.Texts("lblPedido"), (Textos{"Pedido Nº....:      ", "Pedido Nº....:      "}));
+    EXPECT_EQ(p.Texts("lbl_NumeroPedido"), (Textos{"10", "11"}));
+    EXPECT_EQ(p.Texts("NomeFornecedor"), (Textos{"ZETA FERRAGENS", "ALFA PARAFUSOS"}));
+    EXPECT_EQ(p.Texts("lbl_DataPedido"), (Textos{"01/03/2024", "05/03/2024"}));
+    EXPECT_EQ(p.Texts("lbl_DataPrevisao"), (Textos{"20/03/2024", "10/04/2024"}));
+    EXPECT_EQ(p.Texts("txt_observacoes"), (Textos{"Entregar pela manhã", ""}));
+    EXPECT_EQ(p.Texts("lbl_prazo"), (Textos{"30 / 60 / 90", ""}));
+    EXPECT_EQ(p.Texts("CodigoProduto"), (Textos{"P1", "P2", "P1"}));
+    EXPECT_EQ(p.Texts("QuantidadePedida"), (Textos{"10,000", "4,000", "6,000"}));
+    EXPECT_EQ(p.Texts("QuantidadeRecebida"), (Textos{"4,000", "0,000", "6,000"}));
+    // The second order was fully received: nothing pending, in quantity or value.
+    EXPECT_EQ(p.Texts("QuantidadePendente"), (Textos{"6,000", "4,000", "0,000"}));
+    EXPECT_EQ(p.Texts("TotalPendente"), (Textos{"15,00", "4,00", "0,00"}));
+    EXPECT_EQ(p.Texts("TotalPedido"), (Textos{"25,00", "4,00", "18,00"}));
+    EXPECT_EQ(p.Texts("Status"), (Textos{"Confirmado", "Confirmado", "Autorizado"}));
+    EXPECT_EQ(p.Texts("txtTotalPedido"), (Textos{"29,00", "18,00"}));
+    EXPECT_EQ(p.Texts("txtTotalPendente"), (Textos{"19,00", "0,00"}));
+}
+
+TEST_F(RelatorioPedidosCompra, TheStatusAndTheDatesChooseTheOrders) {
+    struct Caso {
+        const char* status;
+        const char* tipoData;
+        const char* inicio;
+        const char* fim;
+        Textos pedidos;
+    };
+    const Caso casos[] = {
+        {"Confirmado", "Data emissão", "", "", {"10"}},
+        {"Autorizado", "Data emissão", "", "", {"11"}},
+        {"Todos", "Data emissão", "01/03/2024", "02/03/2024", {"10"}},
+        {"Todos", "Data entrega", "01/04/2024", "30/04/2024", {"11"}},
+        // One date alone filters nothing.
+        {"Todos", "Data emissão", "01/03/2024", "", {"10", "11"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.status) + " " + c.tipoData + " " + c.inicio + "-" + c.fim);
+        ui::user::ChooseItem(tela->cbo_status, c.status);
+        ui::user::ChooseItem(tela->cbo_tipodedatas, c.tipoData);
+        tela->msk_data_i.SetText(c.inicio);
+        tela->msk_data_f.SetText(c.fim);
+        EXPECT_EQ(Imprime().Texts("lbl_NumeroPedido"), c.pedidos);
+    }
+}
+
+TEST_F(RelatorioPedidosCompra, TheSummaryOneLinePerProductAndTheGrandTotal) {
+    ui::user::ChooseItem(tela->cbo_tiporelatorio, "Sintetico");
+    const rpt::Page p = Imprime();
+    EXPECT_EQ(p.Texts("lbl_tiporelatorio"), Textos{"Relação de Pedidos de compra"});
+    EXPECT_EQ(p.Texts("CodigoProduto"), (Textos{"P1", "P2"}));
+    EXPECT_EQ(p.Texts("QuantidadePedida"), (Textos{"16,000", "4,000"}));
+    EXPECT_EQ(p.Texts("QuantidadeRecebida"), (Textos{"10,000", "0,000"}));
+    EXPECT_EQ(p.Texts("QuantidadePendente"), (Textos{"6,000", "4,000"}));
+    EXPECT_EQ(p.Texts("txtTotalQuantidadePedida"), Textos{"20,00"});
+    EXPECT_EQ(p.Texts("txtTotalQuantidadePendente"), Textos{"10,00"});
+    EXPECT_EQ(p.Texts("txtTotalTotalPendente"), Textos{"47,00"});
+
+    // The product list on the group: a group with no order prints no line.
+    ui::user::Click(tela->opt_selecao);
+    tela->list_filtros.AddItem("02 - TINTAS");
+    EXPECT_EQ(Imprime().Texts("CodigoProduto"), Textos{});
+}
+
+} // namespace
