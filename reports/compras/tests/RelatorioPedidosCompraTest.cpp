@@ -8,7 +8,9 @@
 #include <reports/compras/lst_pedido_compra.h>
 
 #include <com/Registry.h>
+#include <domain/compras/dtoTelaRelPedidosCompra.h>
 #include <domain/interfaces/cIDisplayCadastros.h>
+#include <domain/movimentacao/cDPItemMovimentacao.h>
 #include <domain/pessoas/cDPfornecedor.h>
 
 #include <report/Viewer.h>
@@ -215,6 +217,32 @@ TEST_F(RelatorioPedidosCompra, TheSummaryOneLinePerProductAndTheGrandTotal) {
     ui::user::Click(tela->opt_selecao);
     tela->list_filtros.AddItem("02 - TINTAS");
     EXPECT_EQ(Imprime().Texts("CodigoProduto"), Textos{});
+}
+
+// Rows keyed by product code, walked by position: past 32,767 products the
+// summary runs to its end, each product once.
+TEST_F(RelatorioPedidosCompra, ASummaryOfMoreThan32767ProductsRunsToItsEnd) {
+    constexpr int kProdutos = 32770;
+    auto pedido = std::make_shared<dtoTelaRelPedidosCompra>();
+    for (int i = 1; i <= kProdutos; ++i) {
+        auto item = std::make_shared<cDPItemMovimentacao>();
+        item->cDPProduto()->Codigo = "P" + std::to_string(i);
+        item->Quantidade = 1;
+        pedido->colGeral()->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(item->cDPProduto()->Codigo));
+    }
+    auto layout = rpt::New<ar_RelatorioPedidosMercadoriaSintetico>();
+    layout->dtoTelaRelatorio = pedido;
+    const rpt::Document doc = rpt::Run(*layout);
+    size_t linhas = 0;
+    std::string ultimo;
+    for (const rpt::Page& p : doc.Pages()) {
+        const Textos codigos = p.Texts("CodigoProduto");
+        linhas += codigos.size();
+        if (!codigos.empty()) ultimo = codigos.back();
+    }
+    EXPECT_EQ(linhas, static_cast<size_t>(kProdutos));
+    EXPECT_EQ(ultimo, "P32770");
+    EXPECT_EQ(doc.Page(doc.PageCount() - 1).Texts("txtTotalQuantidadePedida"), Textos{"32.770,00"});
 }
 
 } // namespace
