@@ -11,6 +11,6 @@ public:
     int16_t TipoRelatorio = 0;
     std::string DataInicial;
     std::string DataFinal;
-    int16_t CodigoCliente = 0;  // 0 for all clients
+    int32_t CodigoCliente = 0;  // 0 for all clients
     std::string NomeCliente;
 };

@@ -49,7 +49,6 @@ TEST_F(frm_central_relatoriosTest, EachFamilyButtonAndAScreenNotInThisBuild) {
     };
     const Caso casos[] = {
         {&central->ubMetas, "Metas", "frm_relatorios_metas"},
-        {&central->ubServicos, "Serviços", "frm_relatorios_servico"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tela);
@@ -71,7 +70,8 @@ TEST_F(frm_central_relatoriosTest, EachFamilyButtonAndAScreenNotInThisBuild) {
           Construida{&central->ubEstoque, "Estoque", "frm_relatorios_estoque", "Relatórios de Estoque"},
           Construida{&central->ubCompras, "Compras", "frm_relatorios_compras", "Relatórios de Compras"},
           Construida{&central->ubFluxoCaixa, "Fluxo de Caixa", "frm_relatorios_fluxo_caixa",
-                     "Relatórios de Fluxo de Caixa"}}) {
+                     "Relatórios de Fluxo de Caixa"},
+          Construida{&central->ubServicos, "Serviços", "frm_relatorios_servico", "Relatórios de Serviços"}}) {
         SCOPED_TRACE(c.tela);
         EXPECT_EQ(c.botao->Caption(), c.legenda);
         ui::user::Click(*c.botao);

@@ -1,6 +1,7 @@
-// The purchase fiscal and cash-flow screens as real windows, and page 1 of
-// the DIFAL, rural-contribution and the two cash-flow layouts drawn by the
-// Qt renderer, as pictures in the build folder's screenshots/.
+// The purchase fiscal, cash-flow and service-invoice screens as real
+// windows, and page 1 of the DIFAL, rural-contribution, the two cash-flow
+// and the two service-invoice layouts drawn by the Qt renderer, as
+// pictures in the build folder's screenshots/.
 #include <reports/qt/tests/FigurasQt.h>
 #include <reports/tests/RelatoriosTest.h>
 
@@ -10,19 +11,21 @@
 #include <reports/fluxocaixa/arFCaixaAnaliticoGeral.h>
 #include <reports/fluxocaixa/arFCaixaAnaliticoSemDia.h>
 #include <reports/fluxocaixa/frm_relatorios_fluxo_caixa.h>
-#include <reports/fluxocaixa/arFCaixaAnaliticoGeral.h>
-#include <reports/fluxocaixa/arFCaixaAnaliticoSemDia.h>
-#include <reports/fluxocaixa/frm_relatorios_fluxo_caixa.h>
+#include <reports/servicos/arNFSesEmitidas.h>
+#include <reports/servicos/frm_relatorios_servico.h>
 
-#include <domain/caixa/cDPFiltrosFluxoCaixaAnalitico.h>
+#include <com/Registry.h>
+
 #include <domain/caixa/cDPFiltrosFluxoCaixaAnalitico.h>
 #include <domain/fiscal/cDPAgrupadorEntradasDIFAL.h>
 #include <domain/fiscal/cDPAgrupadorEntradasFunRural.h>
+#include <domain/fiscal/cDPConsultaNFSe.h>
 #include <domain/fiscal/cDPEntradaFunRural.h>
+#include <domain/fiscal/cDPFiltrosServico.h>
 #include <domain/fiscal/cDPNotaEntradaDIFAL.h>
+#include <domain/interfaces/cIMapNFSe.h>
 #include <domain/relatorios/cDPRelatorio.h>
 
-#include <rt/Date.h>
 #include <rt/Date.h>
 #include <uiqt/Platform.h>
 #include <uiqt/testing/PicturePlatform.h>
@@ -116,17 +119,18 @@ TEST_F(FigurasRelatoriosEntradasQt, DIFALAndFunRuralFirstPages) {
 }
 
 TEST_F(FigurasRelatoriosEntradasQt, CashFlowScreenAndBothLayouts) {
-    Db().Exec("DELETE FROM duplicata_receber; DELETE FROM contas_apagar; DELETE FROM banco; "
-              "DELETE FROM tipo_documento; DELETE FROM tipo_documento_pagar; DELETE FROM movimento_caixa_geral; "
-              "INSERT INTO banco (codigo, nome, previsao_inativa) VALUES (1, 'COFRE', 0), (7, 'BANCO SUL', 0); "
-              "INSERT INTO tipo_documento (codigo, descricao) VALUES (1, 'DUPLICATA'), (5, 'CHEQUE'); "
-              "INSERT INTO tipo_documento_pagar (codigo, descricao) VALUES (1, 'BOLETO'); "
-              "INSERT INTO duplicata_receber (empresa, numero_do_documento, tipo_de_documento, codigo_portador, "
-              "data_de_entrada, data_prorrogado, saldo, descontados) VALUES "
-              "(3, 1, 1, 1, '2024-03-01', '2024-03-20', 1000, 0), (3, 2, 5, 7, '2024-03-01', '2024-04-10', 450, 0); "
-              "INSERT INTO contas_apagar (empresa, sequencia, tipo_documento, codigo_portador, data_de_entrada, "
-              "data_prorrogacao, data_do_vencimento, valor, valor_restante) VALUES "
-              "(3, 1, 1, 1, '2024-03-01', '2024-03-22', '2024-03-22', 100, 100)");
+    Db().Exec(
+        "DELETE FROM duplicata_receber; DELETE FROM contas_apagar; DELETE FROM banco; "
+        "DELETE FROM tipo_documento; DELETE FROM tipo_documento_pagar; DELETE FROM movimento_caixa_geral; "
+        "INSERT INTO banco (codigo, nome, previsao_inativa) VALUES (1, 'COFRE', 0), (7, 'BANCO SUL', 0); "
+        "INSERT INTO tipo_documento (codigo, descricao) VALUES (1, 'DUPLICATA'), (5, 'CHEQUE'); "
+        "INSERT INTO tipo_documento_pagar (codigo, descricao) VALUES (1, 'BOLETO'); "
+        "INSERT INTO duplicata_receber (empresa, numero_do_documento, tipo_de_documento, codigo_portador, "
+        "data_de_entrada, data_prorrogado, saldo, descontados) VALUES "
+        "(3, 1, 1, 1, '2024-03-01', '2024-03-20', 1000, 0), (3, 2, 5, 7, '2024-03-01', '2024-04-10', 450, 0); "
+        "INSERT INTO contas_apagar (empresa, sequencia, tipo_documento, codigo_portador, data_de_entrada, "
+        "data_prorrogacao, data_do_vencimento, valor, valor_restante) VALUES "
+        "(3, 1, 1, 1, '2024-03-01', '2024-03-22', '2024-03-22', 100, 100)");
     rt::ScopedClock relogio{rt::DateSerial(2024, 3, 15)};
     FotografaTela(*ui::New<frm_relatorios_fluxo_caixa>(), "relatorios_fluxo_caixa");
 
@@ -161,6 +165,54 @@ TEST_F(FigurasRelatoriosEntradasQt, CashFlowScreenAndBothLayouts) {
             semanal->DPFiltros = filtros;
             figuras::Fotografa(*semanal, "fluxo_caixa_por_periodo");
         }
+    }
+}
+
+// Three issued invoices, a company's and two persons'.
+class MapaNFSeFigura : public cIMapNFSe {
+public:
+    std::shared_ptr<rt::Collection> ObterNotasEmitidas(std::string&, std::string&, int32_t&) override {
+        auto notas = std::make_shared<rt::Collection>();
+        struct Nota {
+            int32_t numero;
+            const char* tomador;
+            const char* documento;
+            double total;
+        };
+        for (const Nota& n :
+             {Nota{1003, "OFICINA BETA LTDA", "11222333000181", 1500},
+              Nota{1002, "JOAO DA SILVA", "01234567890", 250.5}, Nota{1001, "MARIA SOUZA", "98765432100", 100}}) {
+            auto nota = std::make_shared<cDPConsultaNFSe>();
+            nota->Numero = n.numero;
+            nota->Emissao = rt::DateSerial(2024, 3, 10);
+            nota->Tomador = n.tomador;
+            nota->CNPJTomador = n.documento;
+            nota->TelefoneTomador = "041999998888";
+            nota->Servico = "MANUTENCAO PREVENTIVA DE EQUIPAMENTOS DE REFRIGERACAO";
+            nota->ValorTotal = n.total;
+            nota->ISS = n.total * 0.05;
+            nota->RetFederais = n.numero == 1003 ? 69.75 : 0;
+            notas->Add(rt::Variant(nota), rt::Variant(std::to_string(notas->Count() + 1)));
+        }
+        return notas;
+    }
+};
+
+TEST_F(FigurasRelatoriosEntradasQt, ServiceInvoiceScreenAndBothForms) {
+    com::ScopedClassRegistration registro{"Jarnel.cMapNFSe",
+                                          [] { return rt::ObjectPtr(std::make_shared<MapaNFSeFigura>()); }};
+    rt::ScopedClock relogio{rt::DateSerial(2024, 3, 15)};
+    FotografaTela(*ui::New<frm_relatorios_servico>(), "relatorios_servico");
+    for (int16_t tipo : {0, 1}) {
+        auto filtros = std::make_shared<cDPFiltrosServico>();
+        filtros->TipoRelatorio = tipo;
+        filtros->DataInicial = "01/03/2024";
+        filtros->DataFinal = "31/03/2024";
+        auto layout = rpt::New<arNFSesEmitidas>();
+        layout->DPRelatorio =
+            Cabecalho(tipo ? "Serviço - Notas Emitidas Sinstético" : "Serviço - Notas Emitidas Analítico");
+        layout->DPFiltros = filtros;
+        figuras::Fotografa(*layout, tipo ? "nfse_emitidas_sintetico" : "nfse_emitidas_analitico");
     }
 }
 
