@@ -118,6 +118,9 @@ std::shared_ptr<cDPCompra> cMapRelatoriosCompra::PreencherDPCompra(int32_t seque
         c.Quantidades = campo::Duplo(r, "totalquantidades");
         c.Ipi = campo::Duplo(r, "valor_ipi");
         c.Frete = campo::Duplo(r, "frete");
+        // Read to be printed: the printout's "VALOR DO SEGURO" and its total
+        // must agree with the invoice.
+        c.ValorSeguro = campo::Duplo(r, "seguro");
         c.Total = campo::Duplo(r, "total_da_nota");
         c.Observacao = campo::Texto(r, "observacoes");
         r.Close();

@@ -144,7 +144,7 @@ TEST_F(EntradaMercadoriaTest, NotaFinalizada) {
     EXPECT_DOUBLE_EQ(c->TotalProdutos, 100);
     EXPECT_DOUBLE_EQ(c->Ipi, 5);
     EXPECT_DOUBLE_EQ(c->Frete, 7);
-    EXPECT_DOUBLE_EQ(c->ValorSeguro, 0);  // read, not kept
+    EXPECT_DOUBLE_EQ(c->ValorSeguro, 2);  // printed as the invoice holds it
     EXPECT_DOUBLE_EQ(c->OutrasDespesas, 1);
     EXPECT_DOUBLE_EQ(c->Desconto, 4);
     EXPECT_DOUBLE_EQ(c->Total, 111);
