@@ -62,7 +62,7 @@ using V = eTipoValor;
 // The item grid's columns.
 enum Coluna {
     cItem, cCodigo, cDescricao, cUnidade, cQtde, cBruto, cPercDesc, cUnitario, cPercIpi, cSubTotal, cEstoque,
-    cRecebida, cUltimoPreco, cUltimoCusto, cCustoAtual, cStatus, cValorIpi, cBaseIcms, cIcms, cBaseSubst, cSubst,
+    cRecebida, cUltimoPreco, cUltimoCusto, cCustoAtual, cSituacaoItem, cValorIpi, cBaseIcms, cIcms, cBaseSubst, cSubst,
     cPis, cCofins, kColunas
 };
 
@@ -684,7 +684,7 @@ void movimento_pedido_mercadoria::FormaGrid() {
         for (int c = 0; c < kColunas; ++c) {
             g.SetTextMatrix(0, c, kTitulos[c].texto);
             g.SetColumnWidth(c, kTitulos[c].largura);
-            const bool esquerda = c == cCodigo || c == cDescricao || c == cStatus;
+            const bool esquerda = c == cCodigo || c == cDescricao || c == cSituacaoItem;
             g.SetColumnAlignment(c, esquerda ? ui::Alignment::Left : ui::Alignment::Right);
         }
         g.SetRedraw(true);
@@ -731,7 +731,7 @@ void movimento_pedido_mercadoria::PreencheGrid(int linha, cDPItemMovimentacao& i
         g.SetTextMatrix(linha, cUltimoPreco, Formata(dados->PrecoUltimaCompra, parametros_->FormatoDecimalVenda));
         g.SetTextMatrix(linha, cUltimoCusto, Formata(dados->UltimoCusto, parametros_->FormatoDecimalCusto));
         if (static_cast<int32_t>(itemPedido->SituacaoItem) == 0) itemPedido->SituacaoItem = eTipoSituacaoPedido::Aberto;
-        g.SetTextMatrix(linha, cStatus, pedido_->RetornaDescricaoEnumSituacaoPedido(itemPedido->SituacaoItem));
+        g.SetTextMatrix(linha, cSituacaoItem, pedido_->RetornaDescricaoEnumSituacaoPedido(itemPedido->SituacaoItem));
     });
 }
 
