@@ -53,6 +53,7 @@ TEST_F(RoteiroRetornoBancario, TheSampleReturnFromTheMainWindowToThePdf) {
     for (const char* esperado : {"Listagem de Retorno Bancário", "LOJA TESTE LTDA", "Banco:", "BANCO EXEMPLO",
                                  "Arquivo:", "CB150301.RET", "Nosso Número", "Valor Crédito", "RESUMO", "Operação"})
         EXPECT_NE(lido.find(esperado), std::string::npos) << esperado << " in:\n" << lido;
+    EXPECT_EQ(lido.find("Filtros:"), std::string::npos) << "the header has no filter lines";
     // By hand, from the sample's three titles paid today: the due amount
     // under "Valor Pago", the amount paid under "Valor Crédito"; code 6
     // holds 1.234,56 + 10,00 = 1.244,56 due and 1.234,56 + 10,50 = 1.245,06

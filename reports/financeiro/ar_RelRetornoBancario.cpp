@@ -95,6 +95,9 @@ ar_RelRetornoBancario::ar_RelRetornoBancario() : cLayoutRelatorio("ar_RelRetorno
     PageSettings.Orientation = rpt::Orientation::Landscape;
     auto& ph = AddSection(rpt::SectionKind::PageHeader, "PageHeader", 0);
     int y = 60 + BlocoCabecalho(ph, 0, kLarguraRetorno);
+    // The listing's header without filter lines.
+    for (const char* nome : {"lblFiltrosFixo", "lbl_filtro", "lbl_filtronome", "lbl_filtro1", "lbl_filtronome1"})
+        Controle(nome).Visible = false;
     Rotulo(ph, "lblBanco", "Banco:", 0, y, 900, 240, rpt::Alignment::Left, true);
     Caixa(ph, "txtBanco", 960, y, 5000).DataField = "Banco";
     Rotulo(ph, "lblArquivo", "Arquivo:", 6200, y, 900, 240, rpt::Alignment::Left, true);
