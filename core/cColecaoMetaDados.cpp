@@ -1,5 +1,6 @@
 #include <core/cColecaoMetaDados.h>
 
+#include <core/ErroValorDigitado.h>
 #include <core/ProtegeChamada.h>
 #include <core/cUtlGeral.h>
 
@@ -127,6 +128,23 @@ std::string cColecaoMetaDados::ValidaCriteriosTelaPesquisa(const std::string& st
 
 std::shared_ptr<cCondicao> cColecaoMetaDados::CondicaoOpcao(int32_t intIndiceCampo, int16_t intOpcao,
                                                             std::string_view strValor) const {
+    // A typed date that is none would be written as Null ("= 'NULL'", "LIKE
+    // '%NULL%'"): the search would fail or list nothing without saying why.
+    // It goes to the caller untrapped, so no search runs without the
+    // condition the user asked for.
+    const cDPMetaDados* campo = intIndiceCampo >= 0 && static_cast<size_t>(intIndiceCampo) < metaDados_.size()
+                                    ? metaDados_[static_cast<size_t>(intIndiceCampo)].get()
+                                    : nullptr;
+    if (campo && campo->TipodeDados == eTipodeDados::Data && intOpcao >= 0 && intOpcao <= Diferente) {
+        const std::string t = rt::Trim(strValor);
+        const bool todos = (intOpcao == Contem || intOpcao == ComecaCom) && t.empty();
+        if (!todos && !rt::IsDate(rt::Variant(t)))
+            rt::Raise(kErroValorDigitado, t.empty() ? "Informe a data para a pesquisa por \"" + campo->ValorVisao +
+                                                          "\" (dd/mm/aaaa)."
+                                                    : "O valor informado para a pesquisa por \"" +
+                                                          campo->ValorVisao + "\" não é uma data: " + t +
+                                                          "\r\n\r\nInforme a data como dd/mm/aaaa.");
+    }
     return ProtegeChamada("cColecaoMetaDados - CondicaoOpcao", std::shared_ptr<cCondicao>(), [&] {
         if (intIndiceCampo < 0 || static_cast<size_t>(intIndiceCampo) >= metaDados_.size() ||
             !metaDados_[static_cast<size_t>(intIndiceCampo)])

@@ -1,5 +1,6 @@
 #include <core/cErros.h>
 #include <core/ErrosRelatados.h>
+#include <core/ErroValorDigitado.h>
 
 #include <core/ConexaoAvulsa.h>
 #include <core/ICapturaTela.h>
@@ -68,6 +69,7 @@ const ErroConhecido kErrosConhecidos[] = {
     {{6160, -2147217864, -2147217885}, 64, true,
      "O Registro selecionado foi alterado por um outro processo! ou por outro usuário.\r\n\r\n"
      "Por Favor, atualize os dados da tela e tente alterar o registro novamente !", false, ""},
+    {{kErroValorDigitado}, 48, false, "", true, ""},
 };
 
 const ErroConhecido* ProcuraConhecido(int32_t numero) {

@@ -1,5 +1,6 @@
 #include "UtlApoio.h"
 
+#include <core/ErroValorDigitado.h>
 #include <core/cColecaoMetaDados.h>
 
 #include <testsupport/TestDatabase.h>
@@ -168,6 +169,35 @@ TEST_F(CondicaoTest, OpcaoOuPosicaoDesconhecidaRelata) {
         EXPECT_EQ(campos.CondicaoOpcao(indice, opcao, "x"), nullptr) << indice << "/" << opcao;
         ConfereRelatorio("cColecaoMetaDados - CondicaoOpcao");
     }
+}
+
+// A date field with a text that is no date: the user's condition would
+// become Null ("= 'NULL'" fails in the database, "LIKE '%NULL%'" lists
+// nothing), so the caller gets the error, unreported here, and searches
+// nothing.
+TEST_F(CondicaoTest, DataQueNaoEhDataVaiAoChamador) {
+    struct Caso {
+        int16_t opcao;
+        const char* valor;
+        const char* mensagem;
+    };
+    const char* naoEhData = "O valor informado para a pesquisa por \"Cadastro\" não é uma data: 31/02/2024"
+                            "\r\n\r\nInforme a data como dd/mm/aaaa.";
+    for (const Caso& c : {Caso{4, " 31/02/2024 ", naoEhData}, Caso{0, "31/02/2024", naoEhData},
+                          Caso{2, "31/02/2024", naoEhData},
+                          Caso{4, "", "Informe a data para a pesquisa por \"Cadastro\" (dd/mm/aaaa)."},
+                          Caso{5, "  ", "Informe a data para a pesquisa por \"Cadastro\" (dd/mm/aaaa)."}}) {
+        try {
+            campos.CondicaoOpcao(3, c.opcao, c.valor);
+            ADD_FAILURE() << "no error for option " << c.opcao << " '" << c.valor << "'";
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.Number(), kErroValorDigitado) << c.opcao;
+            EXPECT_EQ(e.Description(), c.mensagem) << c.opcao;
+        }
+    }
+    // a real date still searches, and a text field takes any text
+    EXPECT_EQ(Sql(campos.CondicaoOpcao(3, 3, "1/2/2024")), "MC.data_cadastro < '2024-02-01'");
+    EXPECT_EQ(Sql(campos.CondicaoOpcao(1, 4, "31/02/2024")), "MC.descricao = '31/02/2024'");
 }
 
 TEST_F(CondicaoTest, CombinaEOrdena) {

@@ -1,6 +1,7 @@
 // The error sink, the standard boxes and the debug log.
 #include <core/testing/PersistenciaTest.h>
 
+#include <core/ErroValorDigitado.h>
 #include <core/ICapturaTela.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
@@ -82,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoConhecido{75, "c:\\x.txt", 64,
                       "O sistema não está conseguindo gravar\\acessar o arquivo: c:\\x.txt\r\n\r\n"
                       "Por favor, entre em contato com administrador da rede para que ele possa verificar as "
-                      "suas permissões na pasta deste arquivo."}));
+                      "suas permissões na pasta deste arquivo."},
+        // a value the user typed: only its description, no support report
+        CasoConhecido{kErroValorDigitado, "Informe a data para a pesquisa por \"Emissão\" (dd/mm/aaaa).", 48,
+                      "Informe a data para a pesquisa por \"Emissão\" (dd/mm/aaaa)."}));
 
 TEST_F(Erros, ConexaoPerdidaNaoMostraNada) {
     for (const char* d : {"x COULD NOT ESTABLISH CONNECTION y", "Could not send Query(connection dead)",

@@ -114,6 +114,30 @@ TEST_F(ConsultaMovimentoConsumoTest, SearchesByFieldCriterionAndCondition) {
     EXPECT_EQ(t->cbo_criterio.Text(), "igual a");
 }
 
+// A date that is no date is not searched as Null: a plain box says why and
+// the grids stay empty; the same search with a real date then finds.
+TEST_F(ConsultaMovimentoConsumoTest, ADateThatIsNoneIsRefusedWithAPlainBox) {
+    auto t = Abre();
+    Pesquisa(*t, 0, 0, "");
+    ASSERT_EQ(t->gradeMovimentacaoConsumo.DataRowCount(), 3);
+    for (const char* texto : {"31/02/2024", "ontem"}) {
+        SCOPED_TRACE(texto);
+        caixas->ExpectMsgBox(dlg::vbOK);
+        Pesquisa(*t, 1, 4, texto);
+        ASSERT_EQ(caixas->Boxes().size(), 1u);
+        EXPECT_EQ(caixas->LastBox().prompt, std::string("O valor informado para a pesquisa por \"Data Emissão\" não "
+                                                        "é uma data: ") +
+                                                texto + "\r\n\r\nInforme a data como dd/mm/aaaa.");
+        EXPECT_EQ(caixas->LastBox().Icon(), dlg::vbExclamation);
+        EXPECT_EQ(t->gradeMovimentacaoConsumo.DataRowCount(), 0);
+        EXPECT_EQ(t->gradeProdutos.DataRowCount(), 0);
+        caixas->Clear();
+    }
+    Pesquisa(*t, 1, 4, "06/01/2024");
+    EXPECT_EQ(Coluna(t->gradeMovimentacaoConsumo, "Identificador"), "2|");
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
 // "Novo" and "Visualizar" search again when the entry screen closes, F2 and
 // F3 do not; a double click opens the row's movement; "Visualizar" without
 // a row does nothing.
