@@ -1,5 +1,8 @@
 #include <reports/cDisplaydeRelatorios.h>
 
+#include <reports/comissoes/ar_RelMovComissaoParticipante.h>
+#include <reports/comissoes/frm_relatorio_movimento_comissao.h>
+#include <reports/comissoes/lst_vendascomissoespart.h>
 #include <reports/compras/ar_PedidoMercadoria.h>
 #include <reports/compras/cCtrlRelatoriosCompras.h>
 #include <reports/compras/lst_pedido_compra.h>
@@ -22,6 +25,7 @@
 #include <reports/frm_central_relatorios.h>
 #include <reports/listagens/ar_ListClienteAnalitico.h>
 #include <reports/listagens/ar_ListPessoaSintetico.h>
+#include <reports/metas/frm_relatorio_movimento_meta_vendas.h>
 #include <reports/producao/ar_PrevisaoInsumo.h>
 #include <reports/produtos/list_produtos.h>
 #include <reports/produtos/lst_curva_abcd.h>
@@ -168,8 +172,8 @@ void cDisplaydeRelatorios::ChamaTelaExtratoFinanceiro() {
 }
 
 void cDisplaydeRelatorios::ChamaTelaRelVendaComissaoParticipantes() {
-    Indisponivel("cDisplayRelatorios - cIDisplayRelatorios_ChamaTelaRelVendaComissaoParticipantes",
-                 "lst_vendascomissoespart");
+    ProtegeChamada("cDisplayRelatorios - cIDisplayRelatorios_ChamaTelaRelVendaComissaoParticipantes",
+                   [&] { ui::New<lst_vendascomissoespart>()->Show(ui::Modality::Modeless); });
 }
 
 void cDisplaydeRelatorios::ChamaTelaRelEmissaoRecibo() {
@@ -291,11 +295,13 @@ void cDisplaydeRelatorios::ImprimirSeparacaoEntrada(int32_t& lngSequencia) {
 }
 
 void cDisplaydeRelatorios::ChamaTelaRelatorioMovimentoMetaVendas() {
-    Indisponivel(DaInterface("ChamaTelaRelatorioMovimentoMetaVendas"), "frm_relatorio_movimento_meta_vendas");
+    ProtegeChamada(DaInterface("ChamaTelaRelatorioMovimentoMetaVendas"),
+                   [&] { ui::New<frm_relatorio_movimento_meta_vendas>()->Show(ui::Modality::Modeless); });
 }
 
 void cDisplaydeRelatorios::ChamaTelaRelatorioComissaoParticipantes() {
-    Indisponivel(DaInterface("ChamaTelaRelatorioComissaoParticipantes"), "frm_relatorio_movimento_comissao");
+    ProtegeChamada(DaInterface("ChamaTelaRelatorioComissaoParticipantes"),
+                   [&] { ui::New<frm_relatorio_movimento_comissao>()->Show(ui::Modality::Modeless); });
 }
 
 void cDisplaydeRelatorios::ImprimirPrevisaoInsumo(std::shared_ptr<cDPEmpresas>& DPEmpresas,
@@ -314,6 +320,11 @@ void cDisplaydeRelatorios::ChamaTelaRelatorioNotaFiscalEntrada() {
     Indisponivel(DaInterface("ChamaTelaRelatorioNotaFiscalEntrada"), "frm_relatorio_nota_fiscal_entrada");
 }
 
-void cDisplaydeRelatorios::ChamaRelatorioMovimentoComissaoParticipante(std::shared_ptr<dtoRelComissaoParticipante>&) {
-    Indisponivel(DaInterface("ChamaRelatorioMovimentoComissaoParticipante"), "ar_RelMovComissaoParticipante");
+void cDisplaydeRelatorios::ChamaRelatorioMovimentoComissaoParticipante(
+    std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) {
+    ProtegeChamada(DaInterface("ChamaRelatorioMovimentoComissaoParticipante"), [&] {
+        auto layout = rpt::New<ar_RelMovComissaoParticipante>();
+        layout->dtoRelatorio = dtoRelatorio;
+        rpt::Show(layout, ui::Modality::Modeless);
+    });
 }

@@ -103,6 +103,7 @@ void EncaminhaErrosDoMotor() {
 const rt::Variant* CursorChaveado::ProximoItem() {
     if (!colecao_ || posicao_ >= colecao_->Count()) return nullptr;
     ++posicao_;
+    if (porPosicao_) return &colecao_->Item(rt::Variant(posicao_));
     return &colecao_->Item(rt::Variant(std::to_string(posicao_)));
 }
 
@@ -236,6 +237,19 @@ int cLayoutRelatorio::BlocoCabecalho(rpt::Section& s, int top, int largura) {
         t.DataField = filtros[i][1];
         t.MultiLine = true;
     }
+    return 960;
+}
+
+int cLayoutRelatorio::BlocoCabecalhoPeriodo(rpt::Section& s, int top, int largura) {
+    Rotulo(s, "lblEmpresaFixo", "Empresa    :", 60, top, 1100, 240, rpt::Alignment::Left, true);
+    Rotulo(s, "lblempresa", "", 1200, top, 6000, 240, rpt::Alignment::Left, true);
+    Rotulo(s, "lbl_data_atual", "", largura - 1500, top, 1440, 240, rpt::Alignment::Right);
+    Rotulo(s, "lbl_cidade", "", 1200, top + 240, 4000);
+    Rotulo(s, "lblRelatorioFixo", "Relatório   :", 60, top + 480, 1100, 240, rpt::Alignment::Left, true);
+    Rotulo(s, "lbl_tiporelatorio", "", 1200, top + 480, 8000, 240, rpt::Alignment::Left, true);
+    Rotulo(s, "lblPeriodoFixo", "Periodo:", 60, top + 720, 1100, 240, rpt::Alignment::Left, true);
+    Rotulo(s, "lblPeriodoInicio", "", 1200, top + 720, 2000);
+    Rotulo(s, "lblPeriodoFim", "", 3300, top + 720, 2000);
     return 960;
 }
 

@@ -55,6 +55,13 @@ public:
     void Inicia(std::shared_ptr<rt::Collection> colecao) {
         colecao_ = std::move(colecao);
         posicao_ = 0;
+        porPosicao_ = false;
+    }
+    // The same walk by position, whatever the keys (for the mappers whose
+    // rows are keyed "0", "1", ...).
+    void IniciaPorPosicao(std::shared_ptr<rt::Collection> colecao) {
+        Inicia(std::move(colecao));
+        porPosicao_ = true;
     }
     // The next row, or nothing at the end of the data.
     template <class T>
@@ -73,6 +80,7 @@ private:
     const rt::Variant* ProximoItem();
     std::shared_ptr<rt::Collection> colecao_;
     int32_t posicao_ = 0;
+    bool porPosicao_ = false;
 };
 
 class cLayoutRelatorio : public rpt::Report {
@@ -131,6 +139,11 @@ protected:
     // lbl_cidade, lbl_data_atual; "Relatório:", lbl_tiporelatorio;
     // "Filtros:" and the four filter boxes. Answers the height it took.
     static int BlocoCabecalho(rpt::Section& s, int top, int largura);
+    // The header of the period listings: "Empresa    :", lblempresa,
+    // lbl_cidade, lbl_data_atual; "Relatório   :", lbl_tiporelatorio;
+    // "Periodo:" with the labels lblPeriodoInicio and lblPeriodoFim, which
+    // the layout fills. Answers the height it took.
+    static int BlocoCabecalhoPeriodo(rpt::Section& s, int top, int largura);
     // The frame's labels where they never print (below the section's
     // height), for the data-object style, whose header is its own.
     static void RotulosDoFrameOcultos(rpt::Section& s);

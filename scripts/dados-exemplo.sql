@@ -478,6 +478,21 @@ INSERT INTO tb_movimento_comissao_participante (pk_movimento_comissao_participan
                                                 valor_comissao_participante)
 VALUES (1, 1, 2, 70, 2.058), (2, 1, 1, 30, 0.882), (3, 3, 2, 100, 15.00) ON CONFLICT DO NOTHING;
 
+-- The earlier goal model ("Central de Relatórios", "Metas"): goal 1 by value,
+-- a seasonality of 31 days, 3.000,00 for the buyer (employee 2) in December.
+-- Sales by commission participant ("Relatório Vendas/Comissão
+-- Participantes"): the settled commission of the buyer on invoice 501.
+INSERT INTO tb_sazonalidade_metas (pk_sazonalidade_metas, tipo) VALUES (1, 31) ON CONFLICT DO NOTHING;
+INSERT INTO tb_meta_vendas (pk_meta_vendas, descricao, tipo, fk_sazonalidade_metas)
+VALUES (1, 'META DEZEMBRO', 0, 1) ON CONFLICT DO NOTHING;
+INSERT INTO tb_meta_vendas_item (pk_meta_vendas_item, fk_meta_vendas, fk_funcionario, valor)
+VALUES (1, 1, 2, 3000) ON CONFLICT DO NOTHING;
+INSERT INTO comissao_funcionario (empresa, status, acerto, data_emissao, numero_pedido, numero_nf, codigo_vendedor,
+                                  codigo_cliente, codigo_produto, sequencia_nf, valor_comissao, porc_comissao,
+                                  perc_comissao_empresa)
+SELECT 1, 'V', 'A', '2026-12-14', 1, 501, 2, 1, '000001', 1, 2.94, 2, 2
+WHERE NOT EXISTS (SELECT 1 FROM comissao_funcionario WHERE empresa = 1 AND sequencia_nf = 1);
+
 -- The purchase printouts of the main window ("Relatórios"): the supplier's
 -- address, telephone and document e-mail, terms of 30 and 60 days on the
 -- first purchase order (printed as "Impressão - Pedido de compra"), and the

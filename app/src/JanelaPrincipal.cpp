@@ -414,6 +414,10 @@ const std::vector<frm_principal::MembroRelatorio>& frm_principal::MembrosRelator
         {"Impressão - Previsão de Insumos", [](cIDisplayRelatorios& d) { impressoes::PrevisaoInsumo(d); }},
         // Only the host calls the bank-return listing, with the return it read.
         {"Listagem de Retorno Bancário", [](cIDisplayRelatorios& d) { MostraRetornoBancarioExemplo(d); }},
+        {"Relatório Movimento Comissão", [](cIDisplayRelatorios& d) { d.ChamaTelaRelatorioComissaoParticipantes(); }},
+        {"Relatório Meta de Vendas", [](cIDisplayRelatorios& d) { d.ChamaTelaRelatorioMovimentoMetaVendas(); }},
+        {"Relatório Vendas/Comissão Participantes",
+         [](cIDisplayRelatorios& d) { d.ChamaTelaRelVendaComissaoParticipantes(); }},
     };
     return membros;
 }

@@ -158,7 +158,8 @@ TEST(JanelaPrincipalTest, TheReportSectionOpensTheReportScreens) {
     com::ScopedClassRegistration faixas{"Jarnel.cMapCadFaixaPeriodoInadimplencia",
                                         [] { return rt::ObjectPtr(std::make_shared<cIMapCadFaixaPeriodo>()); }};
     const char* const legendas[] = {"Relatório por faixa período de inadimplência", "Impressão - Balancete",
-                                    "Emissão De Duplicata"};
+                                    "Emissão De Duplicata", "Relatório Movimento Comissão",
+                                    "Relatório Meta de Vendas"};
     for (const char* legenda : legendas) {
         SCOPED_TRACE(legenda);
         ui::test::ScreensGuard telas;

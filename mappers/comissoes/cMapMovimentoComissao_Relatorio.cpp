@@ -22,6 +22,7 @@ namespace {
 ColunasFiltro ColunasRelatorio() {
     return {{"CCP.codigo", "ccp.codigo", TipoColuna::Numero},
             {"CCP.nome", "ccp.nome", TipoColuna::Texto},
+            {"MC.codigo_do_vendedor", "mc.codigo_do_vendedor", TipoColuna::Numero},
             {"MC.nome_do_vendedor", "mc.nome_do_vendedor", TipoColuna::Texto},
             {"MCOM.fk_grupo_participante", "mcom.fk_grupo_participante", TipoColuna::Numero},
             {"CCG.nome_grupo_participantes", "ccg.nome_grupo_participantes", TipoColuna::Texto,
@@ -48,6 +49,7 @@ ColunasFiltro ColunasAjustes() {
 ColunasFiltro ColunasNaoComissionadas() {
     return {{"CCP.codigo", "ccp.codigo", TipoColuna::Numero},
             {"CCP.nome", "ccp.nome", TipoColuna::Texto},
+            {"MC.codigo_do_vendedor", "mc.codigo_do_vendedor", TipoColuna::Numero},
             {"MC.nome_do_vendedor", "mc.nome_do_vendedor", TipoColuna::Texto},
             {"PD.codigo", "pd.codigo", TipoColuna::Texto},
             {"PD.codigo_grupo", "pd.codigo_grupo", TipoColuna::Texto},
@@ -73,7 +75,8 @@ std::shared_ptr<cCondicao> cMapMovimentoComissao::ObterFiltrosComissaoAvulsa(con
         // What only an item has (its sale's seller and city, its product)
         // does not restrict the adjustments; the participant does.
         return comissoes::Condicao(filtros, colunas, comissoes::Modo::Avulsa,
-                                   {"MC.nome_do_vendedor", "Municipio", "PD.codigo", "PD.descricao"});
+                                   {"MC.codigo_do_vendedor", "MC.nome_do_vendedor", "Municipio", "PD.codigo",
+                                    "PD.descricao"});
     });
 }
 

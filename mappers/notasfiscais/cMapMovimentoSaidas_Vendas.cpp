@@ -151,7 +151,9 @@ bool cMapMovimentoSaidas::ObtemDadosRelVendaComissao(std::shared_ptr<dtoRelVenda
             participante->Valor = campo::Moeda(*linhas, "comissao");
             auto funcionario = participante->DPFuncionario();
             funcionario->Codigo = campo::Longo(*linhas, "codigo_vendedor");
-            pessoas.PreencheDPFuncionario(funcionario);
+            // The registration's seller, name and commission, replaces the
+            // bare code on the participant.
+            if (pessoas.PreencheDPFuncionario(funcionario)) participante->DPFuncionario(funcionario);
             auto participantes = venda->DPParticipantesVenda()->colParticipantes();
             participantes->Add(rt::Variant(rt::ObjectPtr(participante)),
                                rt::Variant(std::to_string(participantes->Count() + 1)));

@@ -33,15 +33,10 @@ TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) 
         const char* alvo;
         std::function<bool()> chama;  // the member's answer, false for those without one
     };
-    std::shared_ptr<dtoRelComissaoParticipante> comissao;
     auto nada = [](auto f) { return [f] { f(); return false; }; };
     const Caso casos[] = {
-        {"lst_vendascomissoespart", nada([&] { d.ChamaTelaRelVendaComissaoParticipantes(); })},
         {"lst_EmitirRecibo", nada([&] { d.ChamaTelaRelEmissaoRecibo(); })},
-        {"frm_relatorio_movimento_meta_vendas", nada([&] { d.ChamaTelaRelatorioMovimentoMetaVendas(); })},
-        {"frm_relatorio_movimento_comissao", nada([&] { d.ChamaTelaRelatorioComissaoParticipantes(); })},
         {"frm_relatorio_nota_fiscal_entrada", nada([&] { d.ChamaTelaRelatorioNotaFiscalEntrada(); })},
-        {"ar_RelMovComissaoParticipante", nada([&] { d.ChamaRelatorioMovimentoComissaoParticipante(comissao); })},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.alvo);

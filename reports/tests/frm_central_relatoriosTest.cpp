@@ -39,26 +39,10 @@ TEST_F(frm_central_relatoriosTest, VendasTwiceOpensTwoScreensThatOutliveTheCentr
     EXPECT_EQ(Abertas("frm_relatorios_vendas"), 2);
 }
 
-TEST_F(frm_central_relatoriosTest, EachFamilyButtonAndAScreenNotInThisBuild) {
+TEST_F(frm_central_relatoriosTest, EachFamilyButtonOpensItsScreen) {
     auto central = ui::New<frm_central_relatorios>();
     central->Show();
-    struct Caso {
-        ui::CommandButton* botao;
-        const char* legenda;
-        const char* tela;
-    };
-    const Caso casos[] = {
-        {&central->ubMetas, "Metas", "frm_relatorios_metas"},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.tela);
-        EXPECT_EQ(c.botao->Caption(), c.legenda);
-        caixas->ExpectMsgBox();
-        ui::user::Click(*c.botao);
-        EXPECT_EQ(caixas->LastBox().prompt,
-                  std::string("Esta tela ainda não está disponível nesta versão do sistema (") + c.tela + ").");
-    }
-    // A family whose screen is built opens it, modeless, one more per press.
+    // Every family's screen is built: each opens, modeless, one more per press.
     struct Construida {
         ui::CommandButton* botao;
         const char* legenda;
@@ -71,7 +55,8 @@ TEST_F(frm_central_relatoriosTest, EachFamilyButtonAndAScreenNotInThisBuild) {
           Construida{&central->ubCompras, "Compras", "frm_relatorios_compras", "Relatórios de Compras"},
           Construida{&central->ubFluxoCaixa, "Fluxo de Caixa", "frm_relatorios_fluxo_caixa",
                      "Relatórios de Fluxo de Caixa"},
-          Construida{&central->ubServicos, "Serviços", "frm_relatorios_servico", "Relatórios de Serviços"}}) {
+          Construida{&central->ubServicos, "Serviços", "frm_relatorios_servico", "Relatórios de Serviços"},
+          Construida{&central->ubMetas, "Metas", "frm_relatorios_metas", "Relatórios de Metas"}}) {
         SCOPED_TRACE(c.tela);
         EXPECT_EQ(c.botao->Caption(), c.legenda);
         ui::user::Click(*c.botao);

@@ -163,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A name compared with a text, in the adjustments as in the items.
         CasoFiltro{"Maior", "CCP.nome", "Az", "", "Bia/0/0|Bia/P1/100"},
         CasoFiltro{"Contém", "MC.nome_do_vendedor", "Cai", "", "Ana/P1/100|Ana/P2/50|Bia/0/0|Bia/P1/100"},
+        // The header's seller: the return is Bia's sale; the adjustments have no seller.
+        CasoFiltro{"Igual", "MC.codigo_do_vendedor", "20", "", "Ana/P2/-30|Bia/0/0"},
         // Words the report does not know add nothing.
         CasoFiltro{"Diferente", "CCP.nome", "Ana", "", "Ana/P1/100|Ana/P2/50|Ana/P2/-30|Bia/0/0|Bia/P1/100"},
         CasoFiltro{"Parecido", "XX.qualquer", "x", "", "Ana/P1/100|Ana/P2/50|Ana/P2/-30|Bia/0/0|Bia/P1/100"},
@@ -203,19 +205,19 @@ TEST_F(RelatorioComissaoTest, TodoFiltroDaTelaRodaOuERecusado) {
              auto p = pedido(0, f);
              return mapa.ObterRelatorioComissao(p);
          },
-         {"MC.codigo_do_vendedor"}},
+         {}},
         {"produtos",
          [&](const auto& f) {
              auto p = pedido(1, f);
              return mapa.ObterRelatorioComissao(p);
          },
-         {"MC.codigo_do_vendedor"}},
+         {}},
         {"sem comissão",
          [&](const auto& f) {
              auto p = pedido(0, f);
              return mapa.ObterVendasNaoComissionadas(p);
          },
-         {"MC.codigo_do_vendedor", "MCOM.fk_grupo_participante", "CCG.nome_grupo_participantes"}},
+         {"MCOM.fk_grupo_participante", "CCG.nome_grupo_participantes"}},
         {"listagem",
          [&](const auto& f) {
              auto c = std::make_shared<rt::Collection>();

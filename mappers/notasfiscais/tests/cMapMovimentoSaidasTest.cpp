@@ -246,7 +246,13 @@ TEST_F(MovimentoSaidasTest, ComissaoComDoisVendedores) {
     ASSERT_TRUE(mapa_->ObtemDadosRelVendaComissao(dto));
     ASSERT_EQ(dto->colVendas()->Count(), 1);
     auto venda = dto->colVendas()->ItemAs<cDPPedidoVenda>(rt::Variant("1"));
-    EXPECT_EQ(venda->DPParticipantesVenda()->colParticipantes()->Count(), 2);
+    auto participantes = venda->DPParticipantesVenda()->colParticipantes();
+    ASSERT_EQ(participantes->Count(), 2);
+    // Each participant carries the registered seller, not only the code.
+    EXPECT_EQ(participantes->ItemAs<cDPParticipantesVenda>(rt::Variant("1"))->DPFuncionario()->DPPessoa()->RazaoSocial,
+              "ANA");
+    EXPECT_EQ(participantes->ItemAs<cDPParticipantesVenda>(rt::Variant("2"))->DPFuncionario()->DPPessoa()->RazaoSocial,
+              "BIA");
     auto fornecedores = dto->colFornecedores()->ItemAs<rt::Collection>(rt::Variant("1"));
     ASSERT_EQ(fornecedores->Count(), 2);
     EXPECT_EQ(fornecedores->ItemAs<cObjetoDinamico>(rt::Variant("2"))->Propriedades()->Item("NomeFornecedor")->Valor.ToString(),

@@ -1,0 +1,48 @@
+#pragma once
+// The participants' commission report of a period: one group per
+// participant (or per product, as the request's presentation says; manual
+// adjustments always under their participant), its lines with the sale, the
+// participant's commission and its share of the sale, the group's totals,
+// the report's totals, and below them the sales that earned no commission,
+// grouped by seller, when the request carries any.
+//
+// The share of a line is the commission over the sale only for a sale above
+// 0 (returns and adjustments show 0,00); the group's share is the engine's
+// ratio of the group's two sums, so an adjustment alone gives 0,00.
+
+#include <reports/cLayoutRelatorio.h>
+
+#include <memory>
+#include <string>
+
+class dtoRelComissaoParticipante;
+
+class ar_VendaNaoComissionada : public cLayoutRelatorio {
+public:
+    ar_VendaNaoComissionada();
+
+    std::shared_ptr<rt::Collection> colecao;  // dtoRelVendaNaoComissionada
+
+private:
+    void DataInitialize() override;
+    void FetchData(bool& eof) override;
+    void ReportEnd() override;
+
+    CursorChaveado cursor_;
+    std::string grupo_;
+};
+
+class ar_RelMovComissaoParticipante : public cLayoutRelatorio {
+public:
+    ar_RelMovComissaoParticipante();
+
+    std::shared_ptr<dtoRelComissaoParticipante> dtoRelatorio;
+
+private:
+    void DataInitialize() override;
+    void FetchData(bool& eof) override;
+    void ReportEnd() override;
+
+    CursorChaveado cursor_;
+    std::string grupo_;
+};

@@ -1,0 +1,103 @@
+#pragma once
+// The commission movement report's filters ("Relatório Movimento Comissão"):
+// a period of sale dates, any number of search filters (product, seller,
+// participant, participant group, product group), the presentation order,
+// the sale kind and two switches. "Imprimir" asks the commission controller
+// for the rows and shows the participants' commission report, or writes
+// the commission file ("Versão para Arquivo"); the non-commissioned sales
+// are fetched when asked for, and go to the report only.
+//
+// A search filter names the registration found: by the typed text (its
+// first row) or, with the condition box empty, through the registration's
+// lookup screen. A filter chosen in the lookup, or a product group found by
+// its name, restricts by the registration's code ("Igual" on the code
+// column), so that its line and what it restricts agree.
+//
+// The filters stay between prints; only the period is replaced at each one.
+
+#include <reports/cTelaFiltroRelatorio.h>
+
+#include <rt/Collection.h>
+
+#include <memory>
+#include <string>
+
+class cCtrlMovimentoComissao;
+class cDPFiltroRelatorio;
+class dtoRelComissaoParticipante;
+
+class frm_relatorio_movimento_comissao : public cTelaFiltroRelatorio {
+public:
+    frm_relatorio_movimento_comissao();
+    ~frm_relatorio_movimento_comissao() override;
+
+    ui::Label lblTela{this, "lblTela"};
+    ui::Frame ugbFiltros{this, "ugbFiltros"};
+    ui::Label lblPesquisarPor{this, "lblPesquisarPor", ugbFiltros};
+    ui::SuiteComboBox ucboPesquisarPor{this, "ucboPesquisarPor", ugbFiltros};
+    ui::Label lblNomeCampo{this, "lblNomeCampo", ugbFiltros};
+    ui::SuiteComboBox ucboNomeCampo{this, "ucboNomeCampo", ugbFiltros};
+    ui::Label lblCriterio{this, "lblCriterio", ugbFiltros};
+    ui::SuiteComboBox ucboCriterioPesquisa{this, "ucboCriterioPesquisa", ugbFiltros};
+    ui::Label lblCondicao{this, "lblCondicao", ugbFiltros};
+    ui::TextBox utxtCondicao{this, "utxtCondicao", ugbFiltros};
+    ui::ListBox ulstPesquisa{this, "ulstPesquisa", ugbFiltros};
+    ui::Frame ugbOpcoes{this, "ugbOpcoes"};
+    ui::Label lblDataInicio{this, "lblDataInicio", ugbOpcoes};
+    ui::DatePicker udpDataInicio{this, "udpDataInicio", ugbOpcoes};
+    ui::Label lblDataFinal{this, "lblDataFinal", ugbOpcoes};
+    ui::DatePicker udpDataFinal{this, "udpDataFinal", ugbOpcoes};
+    ui::Label lblApresentacao{this, "lblApresentacao", ugbOpcoes};
+    ui::SuiteComboBox ucboApresentacao{this, "ucboApresentacao", ugbOpcoes};
+    ui::Label lblTipoVenda{this, "lblTipoVenda", ugbOpcoes};
+    ui::SuiteComboBox ucboTipoVenda{this, "ucboTipoVenda", ugbOpcoes};
+    ui::CheckBox uchkVersaoParaEcxel{this, "uchkVersaoParaEcxel", ugbOpcoes};
+    ui::CheckBox USchkVendaNaoComissionada{this, "USchkVendaNaoComissionada", ugbOpcoes};
+    ui::Frame ugbBotoes{this, "ugbBotoes"};
+    ui::CommandButton ubtImprimir{this, "ubtImprimir", ugbBotoes};
+    ui::Label lblF1{this, "lblF1", ugbBotoes};
+    ui::CommandButton ubtSair{this, "ubtSair", ugbBotoes};
+    ui::Label lblF2{this, "lblF2", ugbBotoes};
+
+    // The search filters and the period, keyed by their list lines (the
+    // period by "Filtro Periodo"); they live as long as the screen.
+    const std::shared_ptr<rt::Collection>& Filtros() const noexcept { return filtros_; }
+    // The request of the last print.
+    const std::shared_ptr<dtoRelComissaoParticipante>& UltimoPedido() const noexcept { return pedido_; }
+
+    void PreencherComboPesquisarPor();
+    void PreencherComboNomeCampo();
+    void PreencherComboCriterio();
+    void PreencherComboApresentacao();
+    void PreencherComboTipoVenda();
+    // Enter in the condition box: the registration searched, its filter and line.
+    void AdicionarFiltro();
+    // Delete in the list: the chosen line and its filter.
+    void ExcluirFiltro();
+    void Imprimir();
+    // The commission file of the request's rows (the file version).
+    void CriarArquivoCSV(dtoRelComissaoParticipante& pedido);
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void Form_Unload(int& Cancel) override;
+
+private:
+    struct Achado {
+        std::string codigo;
+        std::string descricao;
+        bool pelaConsulta = false;  // chosen in the lookup screen
+    };
+    Achado ConsultarFiltros();
+    std::shared_ptr<cDPFiltroRelatorio> ObterDadosFiltro(const Achado& achado);
+    void PreencherListPesquisa(const Achado& achado, const std::shared_ptr<cDPFiltroRelatorio>& filtro);
+    void AdicionarPeriodoNaColecaoFiltros();
+    int32_t Posicao(const ui::ComboBox& combo) const;
+    cCtrlMovimentoComissao& Ctrl();
+
+    std::shared_ptr<rt::Collection> filtros_ = std::make_shared<rt::Collection>();
+    std::shared_ptr<dtoRelComissaoParticipante> pedido_;
+    std::unique_ptr<cCtrlMovimentoComissao> ctrl_;
+    bool preenchendo_ = false;
+};

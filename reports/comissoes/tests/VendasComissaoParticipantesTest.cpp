@@ -1,0 +1,187 @@
+// Sales by commission participant: the layout on sales built by hand (the
+// supplier lines beside each sale, its participants below it, a line whose
+// percentage is not above 0 giving 0), and the screen on the real database
+// as the report display opens it (the period refusals, one seller or all,
+// the filter lines of the header).
+#include "ComissoesTest.h"
+
+#include <reports/comissoes/ar_RelVendaComPart.h>
+#include <reports/comissoes/lst_vendascomissoespart.h>
+
+#include <com/Registry.h>
+#include <core/cObjetoDinamico.h>
+#include <core/cUtlGeral.h>
+#include <domain/comissao/cDPParticipantesVenda.h>
+#include <domain/comissao/dtoRelVendasComissao.h>
+#include <domain/interfaces/cIDisplayRelatorios.h>
+#include <domain/movimentacao/cDPMovimentacao.h>
+#include <domain/movimentacao/cDPNotasFiscais.h>
+#include <domain/pedidos/cDPPedidoVenda.h>
+
+#include <rt/Date.h>
+#include <ui/Input.h>
+#include <ui/Keys.h>
+
+namespace {
+
+std::shared_ptr<cObjetoDinamico> Fornecedor(const char* nome, double valor, double percentual) {
+    auto l = std::make_shared<cObjetoDinamico>();
+    cUtlGeral u;
+    u.AdicionaAtributosDinamicamente("NomeFornecedor", rt::Variant(std::string(nome)), l);
+    u.AdicionaAtributosDinamicamente("Valor", rt::Variant(valor), l);
+    u.AdicionaAtributosDinamicamente("Percentual", rt::Variant(percentual), l);
+    return l;
+}
+
+std::shared_ptr<cDPParticipantesVenda> Participante(const char* nome, double percentual, double valor) {
+    auto p = std::make_shared<cDPParticipantesVenda>();
+    p->DPFuncionario()->DPPessoa()->RazaoSocial = nome;
+    p->DPFuncionario()->ComissaoVarejo = rt::Currency::FromDouble(percentual);
+    p->Valor = rt::Currency::FromDouble(valor);
+    return p;
+}
+
+// A sale and its supplier lines, under the invoice's sequence (as the mapper keys them).
+void Venda(dtoRelVendasComissao& d, int32_t sequencia, int32_t nota, const char* cliente,
+           std::vector<std::shared_ptr<cObjetoDinamico>> fornecedores,
+           std::vector<std::shared_ptr<cDPParticipantesVenda>> participantes) {
+    auto v = std::make_shared<cDPPedidoVenda>();
+    v->Movimentacao()->DPNotas()->NumeroNota = nota;
+    v->Movimentacao()->DPNotas()->DataEmissao = rt::DateSerial(2024, 3, 5);
+    v->DPCliente()->DPPessoa()->RazaoSocial = cliente;
+    auto& c = *v->DPParticipantesVenda()->colParticipantes();
+    for (auto& p : participantes) c.Add(rt::Variant(rt::ObjectPtr(p)), rt::Variant(std::to_string(c.Count() + 1)));
+    const std::string chave = std::to_string(sequencia);
+    d.colVendas()->Add(rt::Variant(rt::ObjectPtr(v)), rt::Variant(chave));
+    auto linhas = std::make_shared<rt::Collection>();
+    for (auto& f : fornecedores) linhas->Add(rt::Variant(rt::ObjectPtr(f)), rt::Variant(std::to_string(linhas->Count() + 1)));
+    d.colFornecedores()->Add(rt::Variant(rt::ObjectPtr(linhas)), rt::Variant(chave));
+}
+
+const std::string kForn = "ar_SubRelParForn", kPart = "ar_subRelVendaComPart";
+
+class VendasComissao : public ComissoesTest {
+protected:
+    rt::ScopedClock relogio{rt::DateFromParts(2024, 3, 20, 9, 0, 0)};
+};
+
+TEST_F(VendasComissao, SupplierLinesBesideEachSaleAndItsParticipantsBelow) {
+    auto d = std::make_shared<dtoRelVendasComissao>();
+    Venda(*d, 40, 10, "MERCADO SILVA", {Fornecedor("FORN A", 1000, 2.5), Fornecedor("FORN B", 500, 0)},
+          {Participante("ANA", 2.5, 25), Participante("BIA", 1, 10)});
+    Venda(*d, 41, 11, "PADARIA", {}, {Participante("BIA", 1, 5)});
+    auto layout = rpt::New<ar_RelVendaComPart>();
+    layout->dtoRelVendaCom = d;
+    const rpt::Document doc = rpt::Run(*layout);
+    ASSERT_EQ(doc.PageCount(), 1);
+    const rpt::Page p = doc.Page(0);
+    EXPECT_EQ(De(p, "lbl_tiporelatorio"), Textos{"Relatorio Vendas e Comissões por Participante"});
+    EXPECT_EQ(layout->DocumentName, "Relatório Vendas e Comissão por Participantes");
+    EXPECT_EQ(De(p, "NumeroNota"), (Textos{"10", "11"}));
+    EXPECT_EQ(De(p, "Data"), (Textos{"05/03/2024", "05/03/2024"}));
+    EXPECT_EQ(De(p, "Cliente"), (Textos{"MERCADO SILVA", "PADARIA"}));
+    EXPECT_EQ(De(p, "txt_Descricao", kForn), (Textos{"FORN A", "FORN B"}));
+    EXPECT_EQ(De(p, "ValorVenda", kForn), (Textos{"1.000,00", "500,00"}));
+    EXPECT_EQ(De(p, "Percentual", kForn), (Textos{"2,50", "0,00"}));
+    // 1000 at 2.5 % gives 25,00; the line at 0 % after it gives 0,00, not 25,00.
+    EXPECT_EQ(De(p, "Comissao", kForn), (Textos{"25,00", "0,00"}));
+    EXPECT_EQ(De(p, "Vendedor", kPart), (Textos{"ANA", "BIA", "BIA"}));
+    EXPECT_EQ(De(p, "Percentual", kPart), (Textos{"2,50", "1,00", "1,00"}));
+    EXPECT_EQ(De(p, "Comissao", kPart), (Textos{"25,00", "10,00", "5,00"}));
+    EXPECT_EQ(De(p, "lblParticipantes", kPart).size(), 2u);
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+// Sales 10 (ANA 25,00 and BIA 10,00, all of supplier FORN A) and 11 (BIA
+// 5,00, no supplier) of March 2024 on the real database.
+class TelaVendasComissao : public VendasComissao {
+protected:
+    void SetUp() override {
+        VendasComissao::SetUp();
+        Db().Exec(
+            "DELETE FROM fornecedor; DELETE FROM fornecedor_produtos; DELETE FROM comissao_funcionario;"
+            "INSERT INTO funcionario (codigo, nome, comissao_varejo) VALUES (7, 'ANA', 2.5), (8, 'BIA', 1);"
+            "INSERT INTO cliente (codigo, razao_social) VALUES (1, 'MERCADO SILVA');"
+            "INSERT INTO fornecedor (codigo, razao_social) VALUES (5, 'FORN A');"
+            "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES ('A', 3, 5, 1);"
+            "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, numero_nf, "
+            "saida_dev, codigo_do_cliente, total_da_nota) VALUES (3, 1, '2024-03-05', 10, 'S', 1, 1000), "
+            "(3, 2, '2024-03-06', 11, 'S', 1, 200);"
+            "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, valor_total, "
+            "valor_icms_substituicao) VALUES (1, 3, 1, 'A', 1000, 0), (2, 3, 2, 'C', 200, 0);"
+            "INSERT INTO comissao_funcionario (empresa, status, acerto, data_emissao, numero_pedido, numero_nf, "
+            "codigo_vendedor, codigo_cliente, codigo_produto, sequencia_nf, valor_comissao, perc_comissao_empresa) "
+            "VALUES (3, 'V', 'A', '2024-03-05', 1, 10, 7, 1, 'A', 1, 25, 2.5), "
+            "(3, 'V', 'A', '2024-03-05', 1, 10, 8, 1, 'A', 1, 10, 2.5), "
+            "(3, 'V', 'A', '2024-03-06', 2, 11, 8, 1, 'C', 2, 5, 0)");
+    }
+    lst_vendascomissoespart& Abre() {
+        display->ChamaTelaRelVendaComissaoParticipantes();
+        auto* t = dynamic_cast<lst_vendascomissoespart*>(ui::FindOpenForm("Relatório Vendas/Comissão Participantes"));
+        EXPECT_NE(t, nullptr);
+        t->msk_data_i.SetText("01/03/2024");
+        t->msk_data_f.SetText("31/03/2024");
+        return *t;
+    }
+    rpt::Page Imprime(lst_vendascomissoespart& t) {
+        const size_t antes = Previas().size();
+        ui::user::ClickButton(t.Toolbar, "Imprimir");
+        const auto depois = Previas();
+        if (depois.size() == antes) return {};
+        return depois.back()->Doc().Page(0);
+    }
+
+    std::shared_ptr<cIDisplayRelatorios> display =
+        com::CreateObjectAs<cIDisplayRelatorios>("Gastiq.cDisplaydeRelatorios");
+};
+
+TEST_F(TelaVendasComissao, AllSellersOrOneAndTheFilterLines) {
+    auto& t = Abre();
+    EXPECT_EQ(t.msk_data_i.Text(), "01/03/2024");
+    rpt::Page p = Imprime(t);
+    EXPECT_EQ(De(p, "NumeroNota"), (Textos{"10", "11"}));
+    EXPECT_EQ(De(p, "Vendedor", kPart), (Textos{"ANA", "BIA", "BIA"}));
+    EXPECT_EQ(De(p, "Percentual", kPart), (Textos{"2,50", "1,00", "1,00"}));
+    EXPECT_EQ(De(p, "Comissao", kPart), (Textos{"25,00", "10,00", "5,00"}));
+    EXPECT_EQ(De(p, "txt_Descricao", kForn), Textos{"FORN A"});
+    EXPECT_EQ(De(p, "Comissao", kForn), Textos{"25,00"});
+
+    // One seller: only that seller's sales and commission; the supplier
+    // named prints no filter line.
+    t.txt_codigovendedor.SetText("7");
+    t.lbl_nomevendedor.SetCaption("ANA");
+    t.txt_nomefornecedor.SetCaption("FORN A");
+    p = Imprime(t);
+    EXPECT_EQ(t.Requisicao()->CodFuncionario, 7);
+    EXPECT_EQ(De(p, "NumeroNota"), Textos{"10"});
+    EXPECT_EQ(De(p, "Vendedor", kPart), Textos{"ANA"});
+    std::string filtros;
+    for (const char* c : {"lbl_filtro", "lbl_filtronome", "lbl_filtro1", "lbl_filtronome1"})
+        for (const std::string& s : De(p, c)) filtros += s + "|";
+    EXPECT_NE(filtros.find("Por Vendedor:"), std::string::npos) << filtros;
+    EXPECT_NE(filtros.find("Data Inicial:"), std::string::npos) << filtros;
+    EXPECT_EQ(filtros.find("Fornecedor"), std::string::npos) << filtros;
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+TEST_F(TelaVendasComissao, APeriodOutOfOrderOrWithoutADateIsRefused) {
+    auto& t = Abre();
+    struct Caso {
+        const char* inicio;
+        const char* fim;
+        const char* mensagem;
+    } casos[] = {{"31/03/2024", "01/03/2024", "Data inicial não pode ser maior que data final!"},
+                 {"", "31/03/2024", "Data de impressão inválida!"},
+                 {"01/03/2024", "", "Data de impressão inválida!"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        t.msk_data_i.SetText(c.inicio);
+        t.msk_data_f.SetText(c.fim);
+        caixas->ExpectMsgBox();
+        EXPECT_TRUE(Imprime(t).Items.empty());
+        EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
+        EXPECT_EQ(caixas->LastBox().title, "Atenção!");
+    }
+}
+
+} // namespace

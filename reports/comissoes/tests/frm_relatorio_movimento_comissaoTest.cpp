@@ -1,0 +1,251 @@
+// The commission movement report screen on the real database, opened as the
+// report display opens it: its field and criterion lists, the search
+// filters (by text, through the lookup screen, repeated, deleted), and the
+// printed report of the February fixture, by participant and by product,
+// with and without the non-commissioned sales.
+#include "ComissaoFixture.h"
+
+#include <reports/comissoes/frm_relatorio_movimento_comissao.h>
+
+#include <com/Registry.h>
+#include <domain/comissao/dtoRelComissaoParticipante.h>
+#include <domain/interfaces/cIDisplayCadastros.h>
+#include <domain/interfaces/cIDisplayRelatorios.h>
+#include <domain/relatorios/cDPFiltroRelatorio.h>
+#include <domain/resultados/cDPRetornoConsulta.h>
+
+#include <rt/Date.h>
+#include <ui/Input.h>
+#include <ui/Keys.h>
+
+namespace {
+
+using Tela = frm_relatorio_movimento_comissao;
+
+std::string Itens(const ui::ListControl& lista) {
+    std::string r;
+    for (int i = 0; i < lista.ListCount(); ++i) r += (i ? "|" : "") + lista.List(i);
+    return r;
+}
+
+// The registration display's lookup screen, answering a fixed choice.
+class ConsultaFalsa : public cIDisplayCadastros {
+public:
+    std::shared_ptr<cDPRetornoConsulta> ConsultasCadastros(eConsultaCadastro& eConsulta, RefOpcional<bool>) override {
+        tipos.push_back(static_cast<int>(eConsulta));
+        auto r = std::make_shared<cDPRetornoConsulta>();
+        r->Codigo = codigo;
+        r->Descricao = descricao;
+        return r;
+    }
+    std::string codigo, descricao;
+    std::vector<int> tipos;
+};
+
+class TelaComissao : public ComissaoFixture {
+protected:
+    Tela& Abre() {
+        display->ChamaTelaRelatorioComissaoParticipantes();
+        auto* t = dynamic_cast<Tela*>(ui::FindOpenForm("Relatório Movimento Comissão"));
+        EXPECT_NE(t, nullptr);
+        t->udpDataInicio.SetValue(rt::Variant(rt::DateSerial(2024, 2, 1)));
+        t->udpDataFinal.SetValue(rt::Variant(rt::DateSerial(2024, 2, 29)));
+        return *t;
+    }
+    static void Pesquisa(Tela& t, const char* por, const char* campo, const char* criterio) {
+        t.ucboPesquisarPor.SetListIndex(t.ucboPesquisarPor.IndexOfText(por));
+        t.ucboNomeCampo.SetListIndex(t.ucboNomeCampo.IndexOfText(campo));
+        t.ucboCriterioPesquisa.SetListIndex(t.ucboCriterioPesquisa.IndexOfText(criterio));
+    }
+    static void Enter(Tela& t, const std::string& texto) {
+        ui::user::Focus(t.utxtCondicao);
+        t.utxtCondicao.SetText(texto);
+        ui::user::PressKey(t, ui::vbKeyReturn);
+    }
+    // Imprimir, and page 1 of the preview it opened (none: an empty page).
+    rpt::Page Imprime(Tela& t) {
+        const size_t antes = Previas().size();
+        ui::user::Click(t.ubtImprimir);
+        const auto depois = Previas();
+        if (depois.size() == antes) return {};
+        return depois.back()->Doc().Page(0);
+    }
+    static std::shared_ptr<cDPFiltroRelatorio> Filtro(const Tela& t, const std::string& linha) {
+        return t.Filtros()->ItemAs<cDPFiltroRelatorio>(rt::Variant(linha));
+    }
+
+    rt::ScopedClock relogio{rt::DateFromParts(2024, 3, 1, 9, 0, 0)};
+    std::shared_ptr<cIDisplayRelatorios> display =
+        com::CreateObjectAs<cIDisplayRelatorios>("Gastiq.cDisplaydeRelatorios");
+};
+
+TEST_F(TelaComissao, TheFieldAndCriterionListsOfEachSearch) {
+    auto& t = Abre();
+    EXPECT_EQ(Itens(t.ucboPesquisarPor),
+              "Selecionar tudo...|Produto|Vendedor|Participante|Grupo Participante|Grupo Produto");
+    EXPECT_EQ(t.ucboPesquisarPor.ListIndex(), -1);
+    EXPECT_EQ(Itens(t.ucboNomeCampo), "...");
+    EXPECT_EQ(Itens(t.ucboCriterioPesquisa), "...");
+    EXPECT_EQ(Itens(t.ucboApresentacao), "Participante / Produto|Produto / Participante");
+    EXPECT_EQ(t.ucboApresentacao.Text(), "Participante / Produto");
+    EXPECT_EQ(Itens(t.ucboTipoVenda), "Vendas|Geral|Atacado|Varejo|Outras");
+    EXPECT_EQ(t.ucboTipoVenda.Text(), "Vendas");
+    struct Caso {
+        const char* por;
+        const char* campos;
+    } casos[] = {{"Produto", "Código|Descrição"},
+                 {"Vendedor", "Código|Nome"},
+                 {"Participante", "Identificador|Nome Participante"},
+                 {"Grupo Participante", "Identificador|Nome Grupo Part."},
+                 {"Grupo Produto", "Código Grupo|Nome Grupo"},
+                 {"Selecionar tudo...", "..."}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.por);
+        t.ucboPesquisarPor.SetListIndex(t.ucboPesquisarPor.IndexOfText(c.por));
+        EXPECT_EQ(Itens(t.ucboNomeCampo), c.campos);
+        const bool tudo = std::string(c.por) == "Selecionar tudo...";
+        EXPECT_EQ(Itens(t.ucboCriterioPesquisa), tudo ? "..." : "Maior|Igual|Menor");
+        if (tudo) continue;
+        t.ucboNomeCampo.SetListIndex(1);
+        EXPECT_EQ(Itens(t.ucboCriterioPesquisa), "Inicia|Termina|Igual|Contém");
+    }
+    // The non-commissioned sales only by participant.
+    t.ucboApresentacao.SetListIndex(1);
+    EXPECT_FALSE(t.USchkVendaNaoComissionada.Visible());
+    t.ucboApresentacao.SetListIndex(0);
+    EXPECT_TRUE(t.USchkVendaNaoComissionada.Visible());
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+TEST_F(TelaComissao, SearchFiltersByTextRepeatedDeletedAndAddedAgain) {
+    auto& t = Abre();
+    // "Selecionar tudo..." adds a line that restricts nothing, once.
+    Pesquisa(t, "Selecionar tudo...", "...", "...");
+    Enter(t, "");
+    const std::string tudo = "Selecionar tudo...:  -|- ";
+    EXPECT_EQ(Itens(t.ulstPesquisa), tudo);
+    ASSERT_TRUE(Filtro(t, tudo));
+    EXPECT_EQ(Filtro(t, tudo)->Criterio, "");
+    caixas->ExpectMsgBox();
+    Enter(t, "");
+    EXPECT_EQ(caixas->LastBox().prompt, "Selecionar tudo... de código:  já foi adicionado!");
+    EXPECT_EQ(t.ulstPesquisa.ListCount(), 1);
+
+    // A code with leading zeros shows without them; the filter keeps the text typed.
+    Pesquisa(t, "Produto", "Código", "Igual");
+    Enter(t, "00015");
+    const std::string porca = "Produto: 15 -|- PORCA";
+    EXPECT_EQ(Itens(t.ulstPesquisa), tudo + "|" + porca);
+    auto f = Filtro(t, porca);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Filtro, "PD.codigo");
+    EXPECT_EQ(f->Criterio, "Igual");
+    EXPECT_EQ(f->Condicao, "00015");
+    EXPECT_EQ(f->IDColecao, 2);
+    caixas->ExpectMsgBox();
+    Enter(t, "00015");
+    EXPECT_EQ(caixas->LastBox().prompt, "Produto de código: 00015 já foi adicionado!");
+    EXPECT_EQ(t.Filtros()->Count(), 2);
+
+    // A text that finds nothing adds nothing.
+    Enter(t, "99999");
+    EXPECT_EQ(t.ulstPesquisa.ListCount(), 2);
+
+    // Delete drops the line and its filter; the same registration comes back without a warning.
+    t.ulstPesquisa.SetListIndex(1);
+    ui::user::Focus(t.ulstPesquisa);
+    ui::user::PressKey(t, 46);
+    EXPECT_EQ(Itens(t.ulstPesquisa), tudo);
+    EXPECT_FALSE(t.Filtros()->Exists(porca));
+    Enter(t, "00015");
+    EXPECT_EQ(Itens(t.ulstPesquisa), tudo + "|" + porca);
+    EXPECT_EQ(t.utxtCondicao.Text(), "00015");
+    EXPECT_EQ(caixas->Boxes().size(), 2u);
+}
+
+TEST_F(TelaComissao, AChoiceInTheLookupScreenRestrictsByItsCode) {
+    auto consulta = std::make_shared<ConsultaFalsa>();
+    com::ScopedClassRegistration registro{"Fenrow.cDisplayCadastros", [consulta] { return rt::ObjectPtr(consulta); }};
+    auto& t = Abre();
+    consulta->codigo = "20";
+    consulta->descricao = "BIA";
+    Pesquisa(t, "Participante", "Nome Participante", "Contém");
+    Enter(t, "");
+    EXPECT_EQ(consulta->tipos, std::vector<int>{static_cast<int>(eConsultaCadastro::ConsultaVendedor)});
+    const std::string linha = "Participante: 20 -|- BIA";
+    EXPECT_EQ(Itens(t.ulstPesquisa), linha);
+    auto f = Filtro(t, linha);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Filtro, "CCP.codigo");
+    EXPECT_EQ(f->Criterio, "Igual");
+    EXPECT_EQ(f->Condicao, "20");
+    const rpt::Page p = Imprime(t);
+    EXPECT_EQ(De(p, "lblAgrupador"), Textos{"20 - BIA"});
+    EXPECT_EQ(De(p, "txtTotalComissao"), Textos{"8,00"});
+
+    // Cancelled (no code): nothing is added.
+    consulta->codigo.clear();
+    Pesquisa(t, "Grupo Produto", "Código Grupo", "Igual");
+    Enter(t, "");
+    EXPECT_EQ(consulta->tipos.back(), static_cast<int>(eConsultaCadastro::ConsultaGrupoProduto));
+    EXPECT_EQ(t.ulstPesquisa.ListCount(), 1);
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+TEST_F(TelaComissao, TheFebruaryReportByParticipantAndByProduct) {
+    auto& t = Abre();
+    rpt::Page p = Imprime(t);
+    const auto& pedido = *t.UltimoPedido();
+    auto periodo = t.Filtros()->ItemAs<cDPFiltroRelatorio>(rt::Variant("Filtro Periodo"));
+    ASSERT_TRUE(periodo);
+    EXPECT_EQ(periodo->Criterio, "Entre");
+    EXPECT_EQ(periodo->Filtro, "MN.data_de_emissao");
+    EXPECT_EQ(pedido.TipoRelatorio, 0);
+    EXPECT_EQ(pedido.TipoVenda, "Vendas");
+    EXPECT_EQ(pedido.VendasNaoComissionadas()->Count(), 0);
+
+    EXPECT_EQ(De(p, "lblPeriodoInicio"), Textos{"De 01/02/2024"});
+    EXPECT_EQ(De(p, "lblAgrupador"), (Textos{"10 - ANA", "20 - BIA"}));
+    EXPECT_EQ(De(p, "Identificador"), (Textos{"00015", "P1", "P1", "0", "P1"}));
+    EXPECT_EQ(De(p, "ValorVenda"), (Textos{"100,00", "200,00", "-40,00", "0,00", "200,00"}));
+    EXPECT_EQ(De(p, "ValorComissao"), (Textos{"4,00", "5,00", "-2,00", "3,00", "5,00"}));
+    EXPECT_EQ(De(p, "PercentualComissao"), (Textos{"4,00", "2,50", "0,00", "0,00", "2,50"}));
+    EXPECT_EQ(De(p, "NomeCliente"), (Textos{"MERCADO SILVA", "MERCADO SILVA", "MERCADO SILVA", "AJUSTE", "MERCADO SILVA"}));
+    // ANA: 7,00 over 260,00 (2,69 %); BIA: 8,00 over 200,00.
+    EXPECT_EQ(De(p, "txtTotalVendaGrupo"), (Textos{"260,00", "200,00"}));
+    EXPECT_EQ(De(p, "txtTotalComissaoGrupo"), (Textos{"7,00", "8,00"}));
+    EXPECT_EQ(De(p, "txtPercentualGrupo"), (Textos{"2,69", "4,00"}));
+    EXPECT_EQ(De(p, "txtTotalComissao"), Textos{"15,00"});
+    EXPECT_EQ(De(p, "txtTotalVendas"), Textos{"460,00"});
+    EXPECT_TRUE(De(p, "lblVendasNaoComissionadas").empty());
+
+    // By product; the adjustment keeps its participant as the group.
+    t.ucboApresentacao.SetListIndex(1);
+    p = Imprime(t);
+    EXPECT_EQ(t.UltimoPedido()->TipoRelatorio, 1);
+    EXPECT_EQ(De(p, "lblAgrupador"), (Textos{"20 - BIA", "P1 - PARAFUSO", "00015 - PORCA"}));
+    EXPECT_EQ(De(p, "txtTotalComissao"), Textos{"15,00"});
+
+    // A filter on the seller's code: every sale is CAIO's, the adjustment stays.
+    t.ucboApresentacao.SetListIndex(0);
+    Pesquisa(t, "Vendedor", "Código", "Igual");
+    Enter(t, "30");
+    EXPECT_EQ(Itens(t.ulstPesquisa), "Vendedor: 30 -|- CAIO");
+    p = Imprime(t);
+    EXPECT_EQ(De(p, "txtTotalComissao"), Textos{"15,00"});
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+TEST_F(TelaComissao, NonCommissionedSalesWhenAskedFor) {
+    auto& t = Abre();
+    t.USchkVendaNaoComissionada.SetValue(ui::vbChecked);
+    const rpt::Page p = Imprime(t);
+    EXPECT_EQ(t.UltimoPedido()->VendasNaoComissionadas()->Count(), 1);
+    EXPECT_EQ(De(p, "lblVendasNaoComissionadas"), Textos{"Vendas Não Comissionadas"});
+    EXPECT_EQ(De(p, "lblAgrupador", "ar_VendaNaoComissionada"), Textos{"30 - CAIO"});
+    EXPECT_EQ(De(p, "NumeroNota", "ar_VendaNaoComissionada"), Textos{"502"});
+    EXPECT_EQ(De(p, "ValorVenda", "ar_VendaNaoComissionada"), Textos{"50,00"});
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+#include <reports/metas/frm_relatorio_movimento_meta_vendas.h>
+
+#include <reports/metas/ar_RelMovimentoMetaVendas.h>
+
+#include <controllers/metas/cCtrlMetaVendas.h>
+#include <controllers/relatorios/cCtrlRelMovimentoMetaVendas.h>
+#include <core/ProtegeChamada.h>
+#include <core/cErros.h>
+#include <domain/metas/cDPMetaVendas.h>
+#include <domain/metas/dtoRelatorioMetaVendas.h>
+#include <domain/relatorios/cDPFiltroRelatorio.h>
+
+#include <report/Viewer.h>
+#include <rt/Convert.h>
+#include <rt/Strings.h>
+#include <ui/Keys.h>
+
+namespace {
+
+bool Numerico(const ui::TextBox& caixa) {
+    const std::string t = rt::Trim(caixa.Text());
+    return !t.empty() && rt::IsNumeric(rt::Variant(t));
+}
+
+int32_t Numero(const ui::TextBox& caixa) {
+    return Numerico(caixa) ? rt::CLng(rt::Variant(rt::Fix(rt::CDbl(rt::Variant(rt::Trim(caixa.Text())))))) : 0;
+}
+
+std::shared_ptr<cDPFiltroRelatorio> LinhaCabecalho(const char* filtro, std::string condicao, int32_t id) {
+    auto f = std::make_shared<cDPFiltroRelatorio>();
+    f->Filtro = filtro;
+    f->Condicao = std::move(condicao);
+    f->IDColecao = id;
+    return f;
+}
+
+} // namespace
+
+frm_relatorio_movimento_meta_vendas::frm_relatorio_movimento_meta_vendas()
+    : cTelaFiltroRelatorio("frm_relatorio_movimento_meta_vendas") {
+    SetCaption("Relatório Meta de Vendas");
+    ui::WindowLook janela = Window();
+    janela.borderStyle = 0;
+    janela.controlBox = false;
+    janela.minButton = janela.maxButton = false;
+    janela.startUpPosition = 2;
+    SetWindow(janela);
+    Move(0, 0, 7800, 4200);
+    for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
+
+    lblTela.SetCaption("Relatório Meta de Vendas");
+    lblTela.SetFontBold(true);
+    lblTela.SetFontSize(12);
+    lblTela.Move(120, 60, 7500, 375);
+    ugbFiltros.Move(120, 480, 7560, 2400);
+    lblMeta.SetCaption("Meta");
+    lblMeta.Move(120, 120, 1200, 255);
+    utxtIdentificadorMeta.Move(120, 360, 1000, 315);
+    utxtNomeMeta.Move(1200, 360, 5500, 315);
+    utxtNomeMeta.SetLocked(true);
+    ubtCadastroMetas.SetCaption("+");
+    ubtCadastroMetas.Move(6800, 360, 420, 315);
+    lblDataInicio.SetCaption("Data Inicial");
+    lblDataInicio.Move(120, 840, 1500, 255);
+    udpDataInicio.Move(120, 1080, 1500, 315);
+    lblDataEncerramento.SetCaption("Data Final");
+    lblDataEncerramento.Move(1740, 840, 1500, 255);
+    udpDataEncerramento.Move(1740, 1080, 1500, 315);
+    uchkApresentarProdutos.SetCaption("Apresentar Produtos");
+    uchkApresentarProdutos.Move(120, 1620, 3000, 255);
+
+    ugbBotoes.Move(120, 3000, 7560, 960);
+    ubtImprimir.SetCaption("Imprimir");
+    ubtImprimir.Move(4200, 120, 1500, 375);
+    lblF1.SetCaption("F1");
+    lblF1.SetAlignment(ui::Alignment::Center);
+    lblF1.Move(4200, 520, 1500, 255);
+    ubtSair.SetCaption("Sair");
+    ubtSair.Move(5880, 120, 1500, 375);
+    lblF2.SetCaption("F2");
+    lblF2.SetAlignment(ui::Alignment::Center);
+    lblF2.Move(5880, 520, 1500, 255);
+    ugbAguarde.Move(1900, 1200, 4000, 1000);
+    lblAguarde.Move(120, 420, 3760, 255);
+    EscondeAguarde();
+
+    DeclaraRealce({&utxtIdentificadorMeta, &udpDataInicio, &udpDataEncerramento});
+    DeclaraEnter({{&utxtIdentificadorMeta, nullptr, {}, [this] { ObterMeta(); }},
+                  {&udpDataInicio, &udpDataEncerramento},
+                  {&udpDataEncerramento, &ubtImprimir}});
+    ubtImprimir.Click = [this] { Protege("ubtImprimir_Click", [&] { GerarRelatorioMetaVendas(); }); };
+    ubtSair.Click = [this] { Unload(); };
+}
+
+frm_relatorio_movimento_meta_vendas::~frm_relatorio_movimento_meta_vendas() = default;
+
+void frm_relatorio_movimento_meta_vendas::Form_Load() {
+    cTelaFiltroRelatorio::Form_Load();
+    Protege("Form_Load", [&] {
+        udpDataInicio.SetValue(rt::Variant(rt::Today()));
+        udpDataEncerramento.SetValue(rt::Variant(rt::Today()));
+    });
+}
+
+void frm_relatorio_movimento_meta_vendas::Form_Activate() {
+    Protege("Form_Activate", [&] { utxtIdentificadorMeta.SetFocus(); });
+}
+
+void frm_relatorio_movimento_meta_vendas::Form_KeyDown(int& KeyCode, int Shift) {
+    cTelaFiltroRelatorio::Form_KeyDown(KeyCode, Shift);
+    if (KeyCode == ui::vbKeyF1 && ubtImprimir.Enabled()) {
+        KeyCode = 0;
+        Protege("ubtImprimir_Click", [&] { GerarRelatorioMetaVendas(); });
+    } else if (KeyCode == ui::vbKeyF2 && ubtSair.Enabled()) {
+        KeyCode = 0;
+        Unload();
+    }
+}
+
+void frm_relatorio_movimento_meta_vendas::ObterMeta() {
+    Protege("utxtIdentificadorMeta_KeyPress", [&] {
+        int32_t identificador = Numero(utxtIdentificadorMeta);
+        auto meta = cCtrlMetaVendas().ObterMetaVendas(identificador);
+        if (!meta) return;
+        utxtIdentificadorMeta.SetText(std::to_string(meta->IdentificadorMeta));
+        utxtNomeMeta.SetText(meta->Nome);
+        udpDataInicio.SetValue(rt::Variant(meta->DataInicio));
+        udpDataEncerramento.SetValue(rt::Variant(meta->DataEncerramento));
+        udpDataInicio.SetFocus();
+    });
+}
+
+void frm_relatorio_movimento_meta_vendas::GerarRelatorioMetaVendas() {
+    Protege("GerarRelatorioMetaVendas", [&] {
+        // A box without a whole date counts as not given.
+        const char* recusa = !Numerico(utxtIdentificadorMeta)        ? "Meta não informada!"
+                             : udpDataInicio.Value().IsNull()       ? "Data inicial não informada!"
+                             : udpDataEncerramento.Value().IsNull() ? "Data final não informada!"
+                                                                    : nullptr;
+        if (recusa) {
+            cErros().Alerta(recusa, 0);
+            return;
+        }
+        auto pedido = std::make_shared<dtoRelatorioMetaVendas>();
+        pedido->DPMetaVendas()->IdentificadorMeta = Numero(utxtIdentificadorMeta);
+        auto filtros = std::make_shared<rt::Collection>();
+        filtros->Add(rt::Variant(rt::ObjectPtr(LinhaCabecalho("De: ", udpDataInicio.Text(), 1))), rt::Variant("1"));
+        filtros->Add(rt::Variant(rt::ObjectPtr(LinhaCabecalho("Até: ", udpDataEncerramento.Text(), 2))),
+                     rt::Variant("2"));
+        pedido->colFiltros = filtros;
+        pedido->DataInicial = rt::CDate(udpDataInicio.Value());
+        pedido->DataFinal = rt::CDate(udpDataEncerramento.Value());
+        pedido->ApresentarCiclos = true;
+        pedido->ApresentarProdutos = uchkApresentarProdutos.IsChecked();
+        pedido->ApresentarVendedores = true;
+        pedido_ = pedido;
+        cCtrlRelMovimentoMetaVendas ctrl;
+        if (!ctrl.ObterNivelGrupoProdutos(pedido)) return;
+        auto medida = ctrl.ObterDadosRelatorioMetaVendas(pedido);
+        if (!medida) return;  // reported by the controller
+        pedido->DPMetaVendas(medida);
+        EmEspera espera(*this);
+        auto layout = rpt::New<ar_RelMovimentoMetaVendas>();
+        layout->dtoRelatorio = pedido;
+        layout->colFiltros = filtros;
+        rpt::Show(layout, ui::Modality::Modeless);
+    });
+}
