@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -42,6 +43,17 @@ constexpr std::array<ColunaMeta, 10> kColunasMeta = {{
     {"MetaGeral", "Objetivo"},
     {"ApuradoGeral", "% Realizado"},
     {"VendaGeralAnterior", "Vnd. Anterior"},
+}};
+
+// The percentage columns with the sales and the goal they compare (the
+// whole goal's sales print in no column).
+struct ColunaPercentual {
+    const char *percentual, *venda, *meta;
+};
+constexpr std::array<ColunaPercentual, 3> kPercentuais = {{
+    {"ApuradoPeriodo", "VendaPeriodo", "MetaPeriodo"},
+    {"ApuradoAcumulado", "VendaAcumulado", "MetaAcumulado"},
+    {"ApuradoGeral", "VendaGeral", "MetaGeral"},
 }};
 
 int Esquerda(size_t coluna) { return kPrimeiraColuna + static_cast<int>(coluna) * kPassoColuna; }
@@ -79,6 +91,14 @@ void cLayoutLinhaMeta::TotaisDaLinha(rpt::Section& s, const char* prefixo, const
                                  kFormatoMeta, rpt::Alignment::Right);
         t.DataField = kColunasMeta[i].campo;
         t.Summary = rpt::SummaryType::Sum;
+        // A percentage total is the block's sales over its goal, not a sum
+        // of percentages.
+        for (const auto& [percentual, venda, meta] : kPercentuais)
+            if (std::string_view(kColunasMeta[i].campo) == percentual) {
+                t.DataField = venda;
+                t.RatioDivisor = meta;
+                t.Summary = rpt::SummaryType::Ratio;
+            }
         t.Font.Bold = true;
     }
     s.Height = 360;
@@ -87,6 +107,7 @@ void cLayoutLinhaMeta::TotaisDaLinha(rpt::Section& s, const char* prefixo, const
 void cLayoutLinhaMeta::DeclaraCamposDaLinha() {
     Fields.Add("Produto");
     for (const ColunaMeta& c : kColunasMeta) Fields.Add(c.campo);
+    Fields.Add("VendaGeral");
 }
 
 std::vector<std::shared_ptr<dtoCotaApuracao>> cLayoutLinhaMeta::DoTipo(const std::shared_ptr<rt::Collection>& c,
@@ -118,6 +139,7 @@ void cLayoutLinhaMeta::PreencheLinha(const dtoCotaApuracao& cota) {
     Campo("VendaAcumuladoAnterior") = cota.ValorVendaAcumuladoAnterior;
     Campo("MetaGeral") = cota.ValorCota;
     Campo("ApuradoGeral") = Percentual(cota.ValorVendaGeral.ToDouble(), valorCota);
+    Campo("VendaGeral") = cota.ValorVendaGeral;
     Campo("VendaGeralAnterior") = cota.ValorVendaGeralAnterior;
 }
 

@@ -29,7 +29,8 @@ public:
 
 protected:
     explicit cLayoutLinhaMeta(std::string nome);
-    // The detail's fields, and a footer's sums of the ten amounts.
+    // The detail's fields, and a footer's totals: the amounts summed, each
+    // percentage as the block's sales over its goal.
     static void CaixasDaLinha(rpt::Section& s, int top);
     static void TotaisDaLinha(rpt::Section& s, const char* prefixo, const char* legenda);
     void DeclaraCamposDaLinha();

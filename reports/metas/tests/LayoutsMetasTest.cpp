@@ -181,8 +181,13 @@ TEST_F(LayoutMovimentoMeta, TheGoalOfEachLineIsTheQuotaTimesItsShare) {
     EXPECT_EQ(De(p, "ApuradoAcumulado", kVendedores), (Textos{"40,00", "50,00", "0,00", "25,00"}));
     EXPECT_EQ(De(p, "MetaGeral", kVendedores), (Textos{"12.000,00", "1.000,00", "0,00", "200,00"}));
     EXPECT_EQ(De(p, "ApuradoGeral", kVendedores), (Textos{"20,00", "50,00", "0,00", "25,00"}));
-    // The sellers' total of the period's sales.
+    // The sellers' totals: 3.050,00 sold over 4.100,00 of goal is 74,39 %,
+    // not the sum of the lines' percentages.
     EXPECT_EQ(De(p, "txtVendedorVendaPeriodo", kVendedores), Textos{"3.050,00"});
+    EXPECT_EQ(De(p, "txtVendedorMetaPeriodo", kVendedores), Textos{"4.100,00"});
+    EXPECT_EQ(De(p, "txtVendedorApuradoPeriodo", kVendedores), Textos{"74,39"});
+    // 3.050,00 over 13.200,00 for the whole goal.
+    EXPECT_EQ(De(p, "txtVendedorApuradoGeral", kVendedores), Textos{"23,11"});
 }
 
 TEST_F(LayoutMovimentoMeta, ASellersProductsOfTheProductKindUnderTheirGroups) {
@@ -211,6 +216,7 @@ TEST_F(LayoutMovimentoMeta, ASellersProductsOfTheProductKindUnderTheirGroups) {
     EXPECT_EQ(De(p, "ApuradoPeriodo", kProdutos), (Textos{"50,00", "0,00", "100,00"}));
     EXPECT_EQ(De(p, "txtGrupoVendaPeriodo", kProdutos), (Textos{"200,00", "200,00"}));
     EXPECT_EQ(De(p, "txtGrupoMetaPeriodo", kProdutos), (Textos{"300,00", "200,00"}));
+    EXPECT_EQ(De(p, "txtGrupoApuradoPeriodo", kProdutos), (Textos{"66,67", "100,00"}));
 }
 
 } // namespace
