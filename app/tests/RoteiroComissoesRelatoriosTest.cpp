@@ -4,7 +4,8 @@
 // manual adjustment of 3,00 to BIA. The commission report screen prints it
 // by participant in a modeless preview whose "Gerar PDF" writes the file the
 // scripted save dialog names; the commission consultation's "Imprimir"
-// previews the same report; the goal and participant screens open.
+// previews the same report; the goal and participant screens open. No
+// inventory is closed, so the main window opens with its notice.
 #include <rt/Date.h>
 #include <ui/Controls.h>
 #include <ui/Form.h>
@@ -26,7 +27,7 @@ protected:
             "DELETE FROM tb_cadastro_comissao_grupo_participantes; DELETE FROM tb_movimento_comissao; "
             "DELETE FROM tb_movimento_comissao_participante; DELETE FROM funcionario; DELETE FROM produto; "
             "DELETE FROM movimento_nota_fiscal_saida; DELETE FROM movimento_cabecalho_nota_fiscal_saida; "
-            "DELETE FROM empresas; INSERT INTO empresas (codigo, nome) VALUES (3, 'LOJA TESTE LTDA'); "
+            "DELETE FROM tb_inventario; DELETE FROM empresas; INSERT INTO empresas (codigo, nome) VALUES (3, 'LOJA TESTE LTDA'); "
             "INSERT INTO funcionario (codigo, nome, inativo) VALUES (40, 'ANA', 0), (41, 'BIA', 0); "
             "INSERT INTO tb_cadastro_comissao_grupo_participantes (pk_grupo_participante, fk_vendedor_principal, "
             "nome_grupo_participantes) VALUES (1, 41, 'SUL'); "
