@@ -1,5 +1,6 @@
 #include <screens/registration/cTelaComissao.h>
 
+#include <screens/registration/mdl_migrado.h>
 #include <controllers/comissoes/cCtrlCadastroComissao.h>
 #include <controllers/comum/ChamadasControlador.h>
 #include <core/ProtegeChamada.h>
@@ -18,12 +19,7 @@ cTelaComissao::cTelaComissao(const char* nome, const char* titulo, Painel painel
     : Form(nome, "Fenrow") {
     SetCaption(titulo);
     SetKeyPreview(true);
-    ui::WindowLook janela = Window();
-    janela.borderStyle = 1;
-    janela.minButton = false;
-    janela.maxButton = false;
-    janela.startUpPosition = 2;
-    SetWindow(janela);
+    mdl_migrado::JanelaFixaCentrada(*this, 1);
 
     visual_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, largura, altura);
     lblTitulo.SetCaption(titulo);

@@ -20,12 +20,7 @@ constexpr ui::Color kFundoAlternado = ui::RGB(208, 216, 232);
 cadastro_cliente_licenca_pf_produtos::cadastro_cliente_licenca_pf_produtos()
     : Form("cadastro_cliente_licenca_pf_produtos", "Fenrow"), DPLicencaProdutoPF(std::make_shared<cDPLicencaProdutoPF>()) {
     SetCaption("Relação de Produtos Por Licença PF");
-    ui::WindowLook janela = Window();
-    janela.borderStyle = 3;
-    janela.minButton = false;
-    janela.maxButton = false;
-    janela.startUpPosition = 2;
-    SetWindow(janela);
+    mdl_migrado::JanelaFixaCentrada(*this, 3);
     Move(0, 0, 8400, 7200);
 
     for (const char* botao : {"Imprimir", "Limpar", "Sair"}) Toolbar1.AddButton(botao);

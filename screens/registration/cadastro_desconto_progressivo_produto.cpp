@@ -45,12 +45,7 @@ cadastro_desconto_progressivo_produto::cadastro_desconto_progressivo_produto()
       ufgListagem(this, "ufgListagem", ui::GridFamily::Data) {
     SetCaption("Desconto progressivo - Detalhes do Produto");
     SetKeyPreview(true);
-    ui::WindowLook janela = Window();
-    janela.minButton = false;
-    janela.maxButton = false;
-    janela.borderStyle = 3;
-    janela.startUpPosition = 2;
-    SetWindow(janela);
+    mdl_migrado::JanelaFixaCentrada(*this, 3);
     Move(0, 0, 8400, 7200);
     for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
 

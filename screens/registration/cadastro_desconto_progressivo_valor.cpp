@@ -21,12 +21,7 @@ cadastro_desconto_progressivo_valor::cadastro_desconto_progressivo_valor()
     : Form("cadastro_desconto_progressivo_valor", "Fenrow"), ufgListagem(this, "ufgListagem", ui::GridFamily::Data) {
     SetCaption("Desconto progressivo - Total da Venda");
     SetKeyPreview(true);
-    ui::WindowLook janela = Window();
-    janela.minButton = false;
-    janela.maxButton = false;
-    janela.borderStyle = 3;
-    janela.startUpPosition = 2;
-    SetWindow(janela);
+    mdl_migrado::JanelaFixaCentrada(*this, 3);
     Move(0, 0, 7200, 6600);
     for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
 

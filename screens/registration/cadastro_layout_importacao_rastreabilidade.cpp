@@ -45,12 +45,7 @@ cadastro_layout_importacao_rastreabilidade::cadastro_layout_importacao_rastreabi
     : Form("cadastro_layout_importacao_rastreabilidade", "Fenrow") {
     SetCaption("Cadastro Layout de importação de rastreabilidade");
     SetKeyPreview(true);
-    ui::WindowLook janela = Window();
-    janela.borderStyle = 1;
-    janela.minButton = false;
-    janela.maxButton = false;
-    janela.startUpPosition = 2;
-    SetWindow(janela);
+    mdl_migrado::JanelaFixaCentrada(*this, 1);
     for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
 
     visual_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, 9000, 5400);

@@ -1,5 +1,6 @@
 #include <screens/registration/frm_cadastro_rapido_pessoa.h>
 
+#include <screens/registration/mdl_migrado.h>
 #include <controllers/cadastros/cCtrlCadastroPessoa.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
@@ -20,12 +21,7 @@ using Tipo = eTipoDefinicaoPessoa;
 frm_cadastro_rapido_pessoa::frm_cadastro_rapido_pessoa() : Form("frm_cadastro_rapido_pessoa", "Fenrow") {
     SetCaption("Cadastro de pessoa");
     SetKeyPreview(true);
-    ui::WindowLook janela = Window();
-    janela.borderStyle = 1;
-    janela.minButton = false;
-    janela.maxButton = false;
-    janela.startUpPosition = 2;
-    SetWindow(janela);
+    mdl_migrado::JanelaFixaCentrada(*this, 1);
     for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
 
     visual_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, 5400, 1800);
