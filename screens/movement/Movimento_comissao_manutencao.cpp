@@ -48,12 +48,7 @@ std::string Texto(double valor) { return rt::CStr(rt::Variant(valor)); }
 
 Movimento_comissao_manutencao::Movimento_comissao_manutencao() {
     SetKeyPreview(true);
-    ui::WindowLook janela = Window();
-    janela.borderStyle = 3;
-    janela.minButton = false;
-    janela.maxButton = false;
-    janela.startUpPosition = 2;
-    SetWindow(janela);
+    mdl_migrado::JanelaFixaCentrada(*this, 3);
     Move(0, 0, 10200, 8040);
     for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
 

@@ -1,5 +1,6 @@
 #include <screens/movement/frm_participantesvenda.h>
 
+#include <screens/registration/mdl_migrado.h>
 #include <screens/movement/TelasMovimento.h>
 
 #include <controllers/vendas/cCtrlParticipantesVenda.h>
@@ -35,12 +36,7 @@ double NumeroParticipantes(const std::string& texto) {
 
 frm_participantesvenda::frm_participantesvenda() {
     SetKeyPreview(true);
-    ui::WindowLook janela = Window();
-    janela.borderStyle = 3;
-    janela.minButton = false;
-    janela.maxButton = false;
-    janela.startUpPosition = 2;
-    SetWindow(janela);
+    mdl_migrado::JanelaFixaCentrada(*this, 3);
     Move(0, 0, 6600, 5400);
 
     Toolbar1.Move(0, 0, 6600, 420);

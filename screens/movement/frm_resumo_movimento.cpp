@@ -1,5 +1,6 @@
 #include <screens/movement/frm_resumo_movimento.h>
 
+#include <screens/registration/mdl_migrado.h>
 #include <screens/movement/TelasMovimento.h>
 
 #include <core/ProtegeChamada.h>
@@ -26,12 +27,7 @@ std::string Valor(double v) { return rt::Format(rt::Variant(v), kFormatoValorRes
 
 frm_resumo_movimento::frm_resumo_movimento() {
     SetKeyPreview(true);
-    ui::WindowLook janela = Window();
-    janela.borderStyle = 3;
-    janela.minButton = false;
-    janela.maxButton = false;
-    janela.startUpPosition = 2;
-    SetWindow(janela);
+    mdl_migrado::JanelaFixaCentrada(*this, 3);
     Move(0, 0, 14600, 8400);
     for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
 

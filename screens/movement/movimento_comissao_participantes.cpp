@@ -62,12 +62,7 @@ const char* TipoMovimento(int16_t tipo) {
 
 movimento_comissao_participantes::movimento_comissao_participantes()
     : TelaMovimento("movimento_comissao_participantes", "Movimento comissão dos participantes") {
-    ui::WindowLook janela = Window();
-    janela.borderStyle = 3;
-    janela.minButton = false;
-    janela.maxButton = false;
-    janela.startUpPosition = 2;
-    SetWindow(janela);
+    mdl_migrado::JanelaFixaCentrada(*this, 3);
     Move(0, 0, 15000, 9600);
     for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
 

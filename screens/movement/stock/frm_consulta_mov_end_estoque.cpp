@@ -131,8 +131,7 @@ void frm_consulta_mov_end_estoque::Form_Unload(int&) {
 void frm_consulta_mov_end_estoque::Form_KeyDown(int& KeyCode, int Shift) { teclas_.Handle(KeyCode, Shift); }
 
 void frm_consulta_mov_end_estoque::Form_KeyUp(int& KeyCode, int Shift) {
-    if (KeyCode == ui::vbKeyReturn || KeyCode == ui::vbKeyDown || KeyCode == ui::vbKeyEscape)
-        mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift);
+    mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift);
 }
 
 std::shared_ptr<cDPFiltrosEnderecoEstoque> frm_consulta_mov_end_estoque::ObterDPFiltros() const {

@@ -106,8 +106,7 @@ void frm_insercao_endereco_estoque::Form_Unload(int&) {
 void frm_insercao_endereco_estoque::Form_KeyDown(int& KeyCode, int Shift) { teclas_.Handle(KeyCode, Shift); }
 
 void frm_insercao_endereco_estoque::Form_KeyUp(int& KeyCode, int Shift) {
-    if (KeyCode == ui::vbKeyReturn || KeyCode == ui::vbKeyDown || KeyCode == ui::vbKeyEscape)
-        mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift);
+    mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift);
 }
 
 void frm_insercao_endereco_estoque::LeSaldos() {

@@ -97,8 +97,7 @@ void frm_processa_endereco_estoque::Form_Unload(int&) {
 void frm_processa_endereco_estoque::Form_KeyDown(int& KeyCode, int Shift) { teclas_.Handle(KeyCode, Shift); }
 
 void frm_processa_endereco_estoque::Form_KeyUp(int& KeyCode, int Shift) {
-    if (KeyCode == ui::vbKeyReturn || KeyCode == ui::vbKeyDown || KeyCode == ui::vbKeyEscape)
-        mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift);
+    mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift);
 }
 
 void frm_processa_endereco_estoque::PreencherGradeItens() {

@@ -139,8 +139,7 @@ void frm_transferencia_endereco_estoque::Form_Unload(int&) {
 void frm_transferencia_endereco_estoque::Form_KeyDown(int& KeyCode, int Shift) { teclas_.Handle(KeyCode, Shift); }
 
 void frm_transferencia_endereco_estoque::Form_KeyUp(int& KeyCode, int Shift) {
-    if (KeyCode == ui::vbKeyReturn || KeyCode == ui::vbKeyDown || KeyCode == ui::vbKeyEscape)
-        mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift);
+    mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift);
 }
 
 bool frm_transferencia_endereco_estoque::MesmoEndereco() const {
