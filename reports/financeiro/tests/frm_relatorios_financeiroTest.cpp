@@ -17,7 +17,7 @@ std::vector<std::string> Itens(const ui::ListControl& lista) {
     return v;
 }
 
-std::vector<std::string> Textos(const rt::Collection& c) {
+std::vector<std::string> TextosDaLista(const rt::Collection& c) {
     std::vector<std::string> v;
     for (const rt::Variant& x : c) v.push_back(rt::CStr(x));
     return v;
@@ -152,11 +152,11 @@ TEST_F(TelaFinanceiro, TheGroupingRulesOfTypeAndTheProductGroupSearch) {
     EXPECT_EQ(Itens(tela->lblFIPesquisa),
               (std::vector<std::string>{"Grupo Produto: 01 -|- BEBIDAS", "Grupo Produto: 02 -|- LIMPEZA",
                                         "Cliente: 12 -|- MERCADO SILVA LTDA"}));
-    EXPECT_EQ(Textos(*tela->Lista("GrupoProduto")), (std::vector<std::string>{"01", "02"}));
+    EXPECT_EQ(TextosDaLista(*tela->Lista("GrupoProduto")), (std::vector<std::string>{"01", "02"}));
     ui::user::ChooseItem(tela->ucbFIReferencia, "Data");
     EXPECT_EQ(Itens(tela->lblFIPesquisa), std::vector<std::string>{"Cliente: 12 -|- MERCADO SILVA LTDA"});
     EXPECT_EQ(tela->Lista("GrupoProduto")->Count(), 0);
-    EXPECT_EQ(Textos(*tela->Lista("Clientes")), std::vector<std::string>{"12"});
+    EXPECT_EQ(TextosDaLista(*tela->Lista("Clientes")), std::vector<std::string>{"12"});
     EXPECT_EQ(Itens(tela->ucbFIPesquisarPor).back(), "Valor");
 }
 
@@ -300,7 +300,7 @@ TEST_F(TelaFinanceiro, AValueIsABrazilianNumberAndDeleteTakesItOut) {
     Busca("Valor", "Número", "Igual", "2.000");
     EXPECT_EQ(Itens(tela->lblFIPesquisa),
               (std::vector<std::string>{"Item de Valor: 1.234,50", "Item de Valor: 2.000,00"}));
-    EXPECT_EQ(Textos(*tela->Lista("Valores")), (std::vector<std::string>{"1234.50", "2000.00"}));
+    EXPECT_EQ(TextosDaLista(*tela->Lista("Valores")), (std::vector<std::string>{"1234.50", "2000.00"}));
     EXPECT_EQ(tela->utxtFICondicao.Text(), "");
 
     for (const char* recusado : {"abc", "12,3,4", "1.23", "R$ 10"}) {
@@ -316,7 +316,7 @@ TEST_F(TelaFinanceiro, AValueIsABrazilianNumberAndDeleteTakesItOut) {
     ui::user::Focus(tela->lblFIPesquisa);
     ui::user::PressKey(*tela, ui::vbKeyDelete);
     EXPECT_EQ(Itens(tela->lblFIPesquisa), std::vector<std::string>{"Item de Valor: 2.000,00"});
-    EXPECT_EQ(Textos(*tela->Lista("Valores")), std::vector<std::string>{"2000.00"});
+    EXPECT_EQ(TextosDaLista(*tela->Lista("Valores")), std::vector<std::string>{"2000.00"});
     // Delete with no line selected does nothing.
     tela->lblFIPesquisa.SetListIndex(-1);
     ui::user::PressKey(*tela, ui::vbKeyDelete);
@@ -359,7 +359,7 @@ TEST_F(TelaFinanceiro, RegistrationsFoundBecomeLinesOnceAndTheirCodesGoToTheirKi
     ui::user::ChooseItem(tela->lblFIPesquisa, linha);
     ui::user::Focus(tela->lblFIPesquisa);
     ui::user::PressKey(*tela, ui::vbKeyDelete);
-    const auto restantes = Textos(*tela->Lista("Clientes"));
+    const auto restantes = TextosDaLista(*tela->Lista("Clientes"));
     EXPECT_EQ(std::count(restantes.begin(), restantes.end(), "12"), 0);
     EXPECT_EQ(restantes.size(), 2u);
 }
