@@ -34,21 +34,11 @@ cTelaGrupoPersonalizado::cTelaGrupoPersonalizado(std::string nome, const std::st
 }
 
 void cTelaGrupoPersonalizado::DeclaraBotoes(int topo, std::vector<Botao> botoes) {
-    fraBotoes.Move(0, topo, Width(), 900);
-    int x = 120;
-    for (Botao& b : botoes) {
-        b.botao->SetCaption(b.legenda);
-        b.botao->SetLibrary(ui::ControlLibrary::Suite);
-        b.botao->Move(x, 120, 1300, 420);
-        b.rotulo->SetCaption("F" + std::to_string(b.tecla - ui::vbKeyF1 + 1));
-        b.rotulo->Move(x, 570, 1300, 255);
-        b.rotulo->SetAlignment(ui::Alignment::Center);
-        x += 1400;
-        const std::string rotina = std::string(b.legenda) + "_Click";
-        auto acao = [this, rotina, faz = b.acao] { Protege(rotina.c_str(), [&] { faz(); }); };
-        b.botao->Click = acao;
-        teclas_.Bind(b.tecla, *b.botao, acao);
-    }
+    botoes_rodape::Declara(*this, fraBotoes, topo, std::move(botoes), 1300, teclas_,
+                           botoes_rodape::Teclas::Disponivel,
+                           [this](const std::string& rotina, const std::function<void()>& faz) {
+                               Protege(rotina.c_str(), faz);
+                           });
 }
 
 int32_t cTelaGrupoPersonalizado::Numero(const std::string& texto) {

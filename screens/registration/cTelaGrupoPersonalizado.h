@@ -10,6 +10,8 @@
 //     DeclaraBotoes(1800, {{&ubSalvar, &lblF1, "Salvar", ui::vbKeyF1, [this] { Salvar(); }}, ...});
 //     LigaExclusaoDaGrade(grade, [this](int linha) { return ExcluiDaLinha(linha); });
 
+#include <screens/registration/BotoesRodape.h>
+
 #include <core/Enumeracoes.h>
 
 #include <ui/Controls.h>
@@ -34,13 +36,7 @@ public:
     ui::Frame fraBotoes{this, "fraBotoes"};
 
 protected:
-    struct Botao {
-        ui::CommandButton* botao;
-        ui::Label* rotulo;
-        const char* legenda;
-        int tecla;
-        std::function<void()> acao;
-    };
+    using Botao = botoes_rodape::Botao;
 
     // What a lookup by code found: the code empty when nothing was found or
     // chosen; porCodigo when the text was a number looked up directly.

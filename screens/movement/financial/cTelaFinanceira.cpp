@@ -24,24 +24,10 @@ cTelaFinanceira::cTelaFinanceira(std::string formulario, const std::string& lege
 }
 
 void cTelaFinanceira::DeclaraBotoes(int topo, std::vector<Botao> botoes, int largura, Teclas teclas) {
-    fraBotoes.Move(0, topo, Width(), 900);
-    int x = 120;
-    for (Botao& b : botoes) {
-        b.botao->SetCaption(b.legenda);
-        b.botao->SetLibrary(ui::ControlLibrary::Suite);
-        b.botao->Move(x, 120, largura, 420);
-        b.rotulo->SetCaption("F" + std::to_string(b.tecla - ui::vbKeyF1 + 1));
-        b.rotulo->Move(x, 570, largura, 255);
-        b.rotulo->SetAlignment(ui::Alignment::Center);
-        x += largura + 100;
-        const std::string rotina = std::string(b.legenda) + "_Click";
-        auto acao = [this, rotina, faz = b.acao] { Protege(rotina.c_str(), [&] { faz(); }); };
-        b.botao->Click = acao;
-        if (teclas == Teclas::Sempre)
-            teclas_.Bind(b.tecla, acao);
-        else if (teclas == Teclas::Disponivel)
-            teclas_.Bind(b.tecla, *b.botao, acao);
-    }
+    botoes_rodape::Declara(*this, fraBotoes, topo, std::move(botoes), largura, teclas_, teclas,
+                           [this](const std::string& rotina, const std::function<void()>& faz) {
+                               Protege(rotina.c_str(), faz);
+                           });
 }
 
 void cTelaFinanceira::DeclaraTecla(int tecla, const char* rotina, std::function<void()> acao) {

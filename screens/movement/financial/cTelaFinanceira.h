@@ -11,6 +11,8 @@
 //     DeclaraBotoes(6900, {{&ubPesquisar, &lblF1, "Pesquisar", ui::vbKeyF1, [this] { PreencherGrade(); }}, ...});
 //     utxtCodigo.KeyDown = [this](int& k, int) { if (k == ui::vbKeyReturn) Protege("PesquisarPortador", ...); };
 
+#include <screens/registration/BotoesRodape.h>
+
 #include <core/ProtegeChamada.h>
 
 #include <ui/Controls.h>
@@ -46,25 +48,15 @@ public:
     ui::Frame fraBotoes{this, "fraBotoes"};
 
 protected:
-    struct Botao {
-        ui::CommandButton* botao;
-        ui::Label* rotulo;
-        const char* legenda;
-        int tecla;
-        std::function<void()> acao;
-    };
+    using Botao = botoes_rodape::Botao;
 
     // borda: 0 none (the title label is the window's strip), 1 fixed single.
     // icone: the notices' information icon, as 64 or as 0 (which shows it too).
     cTelaFinanceira(std::string formulario, const std::string& legenda, int largura, int altura, int borda,
                     int32_t icone);
 
-    // When a button's key presses it.
-    enum class Teclas {
-        Disponivel,  // while the button can be pressed
-        Sempre,      // whatever the button's state
-        Nenhuma      // the label only: the key presses nothing
-    };
+    // When a button's key presses it: Disponivel, Sempre or Nenhuma.
+    using Teclas = botoes_rodape::Teclas;
     // The bar at topo, its buttons side by side with their key labels under
     // them; a click or the key runs the action, trapped under its own name.
     void DeclaraBotoes(int topo, std::vector<Botao> botoes, int largura = 1400, Teclas teclas = Teclas::Disponivel);
