@@ -30,6 +30,7 @@
 #include <reports/produtos/list_produtos.h>
 #include <reports/produtos/lst_curva_abcd.h>
 #include <reports/recibos/ar_RelRecibo.h>
+#include <reports/recibos/lst_EmitirRecibo.h>
 #include <reports/vendas/cCtrlRelatoriosVenda.h>
 #include <reports/vendas/relatorios/ar_relatorio_vendas_geral.h>
 
@@ -177,7 +178,8 @@ void cDisplaydeRelatorios::ChamaTelaRelVendaComissaoParticipantes() {
 }
 
 void cDisplaydeRelatorios::ChamaTelaRelEmissaoRecibo() {
-    Indisponivel(DoContrato("ChamaTelaRelEmissaoRecibo"), "lst_EmitirRecibo");
+    ProtegeChamada(DoContrato("ChamaTelaRelEmissaoRecibo"),
+                   [&] { ui::DefaultInstance<lst_EmitirRecibo>().Show(ui::Modality::Modeless); });
 }
 
 void cDisplaydeRelatorios::ChamaTelaRelEmissaoDuplicata() {

@@ -83,7 +83,7 @@ const std::vector<Pagina>& Paginas() {
          Orientacao::Impressora, 450, 0, 450, 0},
         {{"ar_DuplicataMeiaFolha", "ar_Nota_Promissoria"}, Orientacao::Retrato, 540, 840, 200, 840},
         {{"ar_impressaoConsumo"}, Orientacao::Retrato, 840, 840, 200, 840},
-        {{"ar_RelRecibo"}, Orientacao::Retrato, 540, 840, 200, 840},
+        {{"ar_RelRecibo", "ar_RelReciboCompleto"}, Orientacao::Retrato, 540, 840, 200, 840},
     };
     return paginas;
 }
@@ -271,6 +271,36 @@ int cLayoutRelatorio::CabecalhoDadosObjeto(rpt::Section& s, int top) {
     }
     s.Height = std::max(s.Height, top + 60);
     return top;
+}
+
+void cLayoutRelatorio::RotulosDoCabecalhoOcultos(rpt::Section& d) {
+    int left = 0;
+    auto oculto = [&](rpt::Control& c) {
+        c.Visible = false;
+        c.Left = left;
+        left += 700;
+    };
+    for (const char* nome : {"lblempresa", "lbl_tiporelatorio", "lbl_datarodape", "lbl_cidade", "lbl_data_atual"})
+        oculto(Rotulo(d, nome, "", 0, 0, 650));
+    oculto(Rotulo(d, "lblEmpresaFixo", "Empresa:", 0, 0, 650));
+    oculto(Rotulo(d, "lblRelatorioFixo", "Relatório:", 0, 0, 650));
+    oculto(Rotulo(d, "lblFiltrosFixo", "Filtros:", 0, 0, 650));
+    const char* filtros[][2] = {
+        {"lbl_filtro", "Filtro"}, {"lbl_filtronome", "FiltroNome"}, {"lbl_filtro1", "Filtro1"}, {"lbl_filtronome1", "FiltroNome1"}};
+    for (const auto& f : filtros) {
+        auto& t = Caixa(d, f[0], 0, 0, 650);
+        t.DataField = f[1];
+        oculto(t);
+    }
+}
+
+std::string cLayoutRelatorio::Cep(const std::string& cep) { return "CEP: " + rt::Format(rt::Variant(cep), "@@.@@@-@@@"); }
+
+void cLayoutRelatorio::CarregaLogo(const std::string& caminho, const std::string& origem) {
+    auto& logo = Controle<rpt::Picture>("imgLogo");
+    logo.Clear();
+    if (rt::Trim(caminho).empty()) return;
+    ProtegeChamada(origem, [&] { logo.Load(caminho); });
 }
 
 void cLayoutRelatorio::RodapePadrao(rpt::Section& s, Rodape texto, int largura, bool comData,

@@ -151,6 +151,16 @@ protected:
     // "Relatório" txtRelatorio, "Referente a " txtPeriodo, with the frame's
     // labels out of sight below. Answers the height it took.
     static int CabecalhoDadosObjeto(rpt::Section& s, int top = 60);
+    // The frame's header controls, hidden, at the top of a layout whose
+    // header is not printed (the documents run MontaCabecalho for its
+    // export tools alone).
+    static void RotulosDoCabecalhoOcultos(rpt::Section& s);
+    // "CEP: " and the postcode through "@@.@@@-@@@".
+    static std::string Cep(const std::string& cep);
+    // The picture at the path into the layout's imgLogo, once for the
+    // whole run: no path clears it; a file that cannot be read is reported
+    // once under the origin, and the documents print filled without it.
+    void CarregaLogo(const std::string& caminho, const std::string& origem);
     // The page footer: a line, the footer text (txtRodape bound to its
     // field, or the empty label lbl_tarvo), "Página", the page number, "de",
     // the page count; with comData, lbl_datarodape first. A document whose

@@ -104,15 +104,20 @@ bool cTelaFiltroRelatorio::SegueCadeia(int tecla) {
 
 void cTelaFiltroRelatorio::BarraImprimirAjudaSair(ui::Toolbar& barra, std::function<void()> imprimir,
                                                   const std::string& legendaImprimir,
-                                                  std::initializer_list<const char*> semAcao, ui::Modality ajuda) {
+                                                  std::initializer_list<const char*> semAcao, ui::Modality ajuda,
+                                                  std::function<void()> pesquisar) {
+    if (pesquisar) barra.AddButton("Pesquisar", "Pesquisar", "pesquisar");
     barra.AddButton(legendaImprimir, legendaImprimir, "imprimir");
     for (const char* legenda : semAcao) barra.AddButton(legenda, legenda);
     barra.AddButton("   Ajuda   ", "Ajuda", "ajuda");
     barra.AddButton("Sair", "Sair", "sair");
-    barra.ButtonClick = [this, imprimir = std::move(imprimir), legendaImprimir, ajuda](ui::ToolbarButton& botao) {
+    barra.ButtonClick = [this, imprimir = std::move(imprimir), legendaImprimir, ajuda,
+                         pesquisar = std::move(pesquisar)](ui::ToolbarButton& botao) {
         ProtegeChamada(Caption() + " - Toolbar1_ButtonClick", [&] {
             const std::string legenda = rt::Trim(botao.Caption());
-            if (legenda == legendaImprimir)
+            if (legenda == "Pesquisar" && pesquisar)
+                pesquisar();
+            else if (legenda == legendaImprimir)
                 imprimir();
             else if (legenda == "Ajuda")
                 frm_help::Mostra(ajuda);

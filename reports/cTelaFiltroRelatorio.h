@@ -18,7 +18,8 @@
 // - The error trap: "<screen> - <procedure>", the screen left usable.
 // - The first activation: a screen left once (deactivated) keeps what the
 //   user typed when it comes back; Deixada tells whether it was.
-// - The toolbar "Imprimir", "Ajuda" (the shortcut help box) and "Sair".
+// - The toolbar ("Pesquisar"), "Imprimir", "Ajuda" (the shortcut help box)
+//   and "Sair".
 //
 //     DeclaraEnter({{&ucbTipo, &ucbCondicao}, {&utxtCondicao, nullptr, {}, [this] { Buscar(); }}});
 //     { EmEspera espera(*this); GerarRelatorio(); }
@@ -81,11 +82,13 @@ protected:
     // The three buttons of the report toolbar; "Imprimir" (or the screen's
     // own caption for it) runs imprimir, the click trapped under
     // "<screen> - Toolbar1_ButtonClick". Buttons of no action (semAcao) come
-    // after the print button; the help box shows with the modality given.
+    // after the print button; the help box shows with the modality given. A
+    // screen that searches before it prints gives pesquisar: a "Pesquisar"
+    // button comes first.
     void BarraImprimirAjudaSair(ui::Toolbar& barra, std::function<void()> imprimir,
                                 const std::string& legendaImprimir = "Imprimir",
                                 std::initializer_list<const char*> semAcao = {},
-                                ui::Modality ajuda = ui::Modality::Modal);
+                                ui::Modality ajuda = ui::Modality::Modal, std::function<void()> pesquisar = {});
     // The box's date, or no date when it is empty or holds none.
     static rt::Date DataDaCaixa(const ui::DateBox& caixa);
 

@@ -279,6 +279,22 @@ INSERT INTO duplicatas_baixadas (empresa, numero_do_documento, tipo_de_documento
 VALUES (1, 10, 1, 1, 1, 'CAIXA LOJA', 1, '1001-2', '2027-01-25', 350.00, 250.00, 1001, '1', 'PAGO NO CAIXA', 0,
         '2026-12-16', 100.00, 0, 0, 2);
 
+-- Settled titles for the receipt issuing screen ("Relatórios", "Emissão de
+-- Recibo"): the first client's second payment (its two titles make one
+-- receipt) and a paid bill of the supplier on its ledger account.
+INSERT INTO duplicatas_baixadas (empresa, numero_do_documento, tipo_de_documento, codigo_do_cliente, codigo_portador,
+                                 nome_portador, vendedor, numero_da_duplicata, data_do_vencimento,
+                                 valor_do_vencimento, saldo, numero_nf, serie_nf, observacoes, descontados,
+                                 data_do_pagamento, valor_pago, valor_dos_juros, desconto, seq_duplicata_receber)
+VALUES (1, 11, 1, 1, 1, 'CAIXA LOJA', 1, '1000-1', '2026-12-12', 180.00, 0, 1000, '1', '', 0, '2026-12-14', 180.00,
+        0, 0, 0);
+INSERT INTO contas_pagas (empresa, sequencia, numero_do_documento, codigo, nome, tipo_documento, data_de_entrada,
+                          data_de_emissao, data_do_vencimento, data_da_baixa, valor_a_pagar, valor_pago,
+                          valor_restante, codigo_portador, nome_portador, numero_da_conta, numero_nf, serie_nf,
+                          observacoes, seq_contas_apagar)
+VALUES (1, 1, 'NF5400', 1, 'DISTRIBUIDORA ACO FORTE LTDA', 1, '2026-11-20', '2026-11-20', '2026-12-10', '2026-12-10',
+        640.00, 640.00, 0, 1, 'CAIXA LOJA', '2101001', 5400, '1', '', 0);
+
 -- The two clients' billing addresses in the sample city and the open
 -- receivables' carrier name, prorogation date, series and print marks, so
 -- that the trade bill issuing screen ("Relatórios", "Emissão De Duplicata")

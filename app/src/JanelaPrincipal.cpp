@@ -386,6 +386,7 @@ const std::vector<frm_principal::MembroRelatorio>& frm_principal::MembrosRelator
              d.ImprimirRelatorioBalancete(pedido);
          }},
         {"Emissão De Duplicata", [](cIDisplayRelatorios& d) { d.ChamaTelaRelEmissaoDuplicata(); }},
+        {"Emissão de Recibo", [](cIDisplayRelatorios& d) { d.ChamaTelaRelEmissaoRecibo(); }},
         {"Impressão - Orçamento",
          [](cIDisplayRelatorios& d) { ImprimeOrcamentoExemplo(d, eImpressaoVenda::ImpressaoOrcamento); }},
         {"Impressão - Separação de estoque",

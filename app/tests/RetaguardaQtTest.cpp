@@ -55,7 +55,7 @@ protected:
             "DELETE FROM movimento_cabecalho_nota_fiscal_saida; DELETE FROM movimento_nota_fiscal_saida; "
             "DELETE FROM movimento_impostos; DELETE FROM movimento_cabecalho_nota_fiscal_cancelada; "
             "DELETE FROM movimento_cabecalho_nota_fiscal_devolvida; DELETE FROM movimento_nota_fiscal_devolvida; "
-            "DELETE FROM duplicatas_baixadas; "
+            "DELETE FROM duplicatas_baixadas; DELETE FROM contas_pagas; "
             "DELETE FROM niveis_codigo_grupo; DELETE FROM tb_credenciadora; DELETE FROM cadastro_pos; "
             "DELETE FROM tb_cad_linha_produto; DELETE FROM tb_grupo_apresentacao; "
             "DELETE FROM tb_grupo_apresentacao_unidades_referencia; DELETE FROM tb_grupo_apresentacao_produto; "

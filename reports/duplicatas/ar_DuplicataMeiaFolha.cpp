@@ -104,7 +104,7 @@ ar_DuplicataMeiaFolha::ar_DuplicataMeiaFolha()
     Linha(d, "Field29", 6680, 6300, 10800);
     Rotulo(d, "lblAssinatura", "Assinatura", 6300, 6720, 4500, 240, A::Center, true);
 
-    RotulosDoCabecalhoOcultos();
+    RotulosDoCabecalhoOcultos(d);
 }
 
 void ar_DuplicataMeiaFolha::Limpa() {

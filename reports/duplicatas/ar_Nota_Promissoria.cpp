@@ -90,7 +90,7 @@ ar_Nota_Promissoria::ar_Nota_Promissoria()
     Caixa(d, "fdDataDoAceite", 4600, abaixo + 600, 1500);
     Rotulo(d, "lblDataAceite", "Data do Aceite", 6200, abaixo + 600, 1500);
     Caixa(d, "fdVendedor", 7800, abaixo + 600, 3000);
-    RotulosDoCabecalhoOcultos();
+    RotulosDoCabecalhoOcultos(d);
 }
 
 std::string ar_Nota_Promissoria::VencimentoPorExtenso(const rt::Date& vencimento) {

@@ -20,8 +20,6 @@ cLayoutDuplicata::cLayoutDuplicata(std::string nome, int largura, int altura, bo
     detalhe_ = &AddSection(rpt::SectionKind::Detail, "Detail", altura);
 }
 
-std::string cLayoutDuplicata::Cep(const std::string& cep) { return "CEP: " + rt::Format(rt::Variant(cep), "@@.@@@-@@@"); }
-
 void cLayoutDuplicata::PreencheTitulo(const cDPEmpresas& empresa, const cDPFinanceiro& titulo,
                                       const rt::Variant& numero) {
     Campo("fdEmpresaNome") = empresa.Nome;
@@ -46,28 +44,6 @@ void cLayoutDuplicata::PreencheDatas() {
     Campo("fdDataDoAceite") = std::string("  /   /    ");
 }
 
-void cLayoutDuplicata::RotulosDoCabecalhoOcultos() {
-    auto& d = Detalhe();
-    int left = 0;
-    auto oculto = [&](rpt::Control& c) {
-        c.Visible = false;
-        c.Left = left;
-        left += 700;
-    };
-    for (const char* nome : {"lblempresa", "lbl_tiporelatorio", "lbl_datarodape", "lbl_cidade", "lbl_data_atual"})
-        oculto(Rotulo(d, nome, "", 0, 0, 650));
-    oculto(Rotulo(d, "lblEmpresaFixo", "Empresa:", 0, 0, 650));
-    oculto(Rotulo(d, "lblRelatorioFixo", "Relatório:", 0, 0, 650));
-    oculto(Rotulo(d, "lblFiltrosFixo", "Filtros:", 0, 0, 650));
-    const char* filtros[][2] = {
-        {"lbl_filtro", "Filtro"}, {"lbl_filtronome", "FiltroNome"}, {"lbl_filtro1", "Filtro1"}, {"lbl_filtronome1", "FiltroNome1"}};
-    for (const auto& f : filtros) {
-        auto& t = Caixa(d, f[0], 0, 0, 650);
-        t.DataField = f[1];
-        oculto(t);
-    }
-}
-
 void cLayoutDuplicata::Limpa() {
     for (const char* nome : campos_) Campo(nome) = rt::Variant();
 }
@@ -86,17 +62,8 @@ void cLayoutDuplicata::DataInitialize() {
         Limpa();
         contador_ = 0;
         if (!dtoTelaDuplicata) rt::Raise(rt::errnum::ObjectNotSet);
-        CarregaLogo(*dtoTelaDuplicata->Empresa());
+        CarregaLogo(dtoTelaDuplicata->Empresa()->Figura, Origem("ActiveReport_DataInitialize"));
     });
-}
-
-void cLayoutDuplicata::CarregaLogo(const cDPEmpresas& empresa) {
-    auto& logo = Controle<rpt::Picture>("imgLogo");
-    logo.Clear();
-    if (rt::Trim(empresa.Figura).empty()) return;
-    // Once for the whole run: a file that cannot be read is told once, and
-    // the documents print filled without the logo.
-    ProtegeChamada(Origem("ActiveReport_DataInitialize"), [&] { logo.Load(empresa.Figura); });
 }
 
 void cLayoutDuplicata::FetchData(bool& eof) {

@@ -6,8 +6,7 @@
 // - Initialize: A4 and the margins of the page table, the print width;
 // - DataInitialize: the frame's header (its controls never print), the
 //   fields declared in the layout's order, the counter at 0 and the logo
-//   loaded once: a logo that cannot be read is reported once and every
-//   document still prints filled, without it;
+//   loaded once (CarregaLogo);
 // - FetchData: the next title into the request's DPFinanceiro, every field
 //   of the record cleared first, so a title whose fill fails prints blank
 //   from where it failed, never with the values of the title before it;
@@ -46,8 +45,6 @@ protected:
 
     rpt::Section& Detalhe() { return *detalhe_; }
 
-    // "CEP: " and the postcode through "@@.@@@-@@@".
-    static std::string Cep(const std::string& cep);
     // What both documents fill first, in this order: the company (name,
     // document, address, postcode line, phone, e-mail), the amount, the
     // document's number (each shows its own), the invoice, the issue date,
@@ -55,8 +52,6 @@ protected:
     void PreencheTitulo(const cDPEmpresas& empresa, const cDPFinanceiro& titulo, const rt::Variant& numero);
     // Today's date and the blank acceptance date written by hand.
     void PreencheDatas();
-    // The frame's header controls, hidden, at the top of the detail.
-    void RotulosDoCabecalhoOcultos();
 
 private:
     void Initialize() override;
@@ -64,7 +59,6 @@ private:
     void FetchData(bool& eof) override;
     void ToolbarClick(const std::string& ferramenta) override;
     void Terminate() override;
-    void CarregaLogo(const cDPEmpresas& empresa);
     std::string Origem(const char* estagio) const { return Tag + " - " + estagio; }
 
     rpt::Section* detalhe_ = nullptr;

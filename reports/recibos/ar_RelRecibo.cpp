@@ -4,11 +4,8 @@
 #include <core/cUtlGeral.h>
 #include <domain/financeiro/dtoTelaEmissaoRecibo.h>
 
-#include <rt/Error.h>
 #include <rt/Format.h>
 #include <rt/Strings.h>
-
-#include <limits>
 
 namespace {
 
@@ -20,20 +17,14 @@ constexpr double kFonte = 9;
 constexpr double kFonteCanhoto = 7.5;  // the stub's four lines hold its 130 characters
 constexpr int kImportanciaP = 48, kImportanciaP1 = 68, kImportanciaT = 130;
 
-const char* const kCampos[] = {"ReciboT",      "ValorT",      "RecebideT",   "ImportanciaT", "ReferenteaT",
-                               "DataT",        "ReciboP",     "RecebideP",   "ImportanciaP", "ImportanciaP1",
-                               "ValorP",       "ReferenteP",  "ReferenteP1", "ReferenteP2",  "ReferenteP3",
-                               "ReferenteP4",  "CidadeEstado", "Dia",        "Mes",          "Ano"};
-
 } // namespace
 
-ar_RelRecibo::ar_RelRecibo() : cLayoutRelatorio("ar_RelRecibo") {
-    Tag = Name;
-    Caption = "Impressão de Recibos";
-    DocumentName = "ActiveReports Document";
-    PrintWidth = kLargura;
-
-    auto& d = AddSection(rpt::SectionKind::Detail, "Detail", AlturaDetalhe);
+ar_RelRecibo::ar_RelRecibo()
+    : cLayoutRecibo("ar_RelRecibo", AlturaDetalhe,
+                    {"ReciboT", "ValorT", "RecebideT", "ImportanciaT", "ReferenteaT", "DataT", "ReciboP",
+                     "RecebideP", "ImportanciaP", "ImportanciaP1", "ValorP", "ReferenteP", "ReferenteP1",
+                     "ReferenteP2", "ReferenteP3", "ReferenteP4", "CidadeEstado", "Dia", "Mes", "Ano"}) {
+    auto& d = Detalhe();
     auto caixa = [&](const char* nome, int left, int top, int width, const char* formato = "", int height = 240) {
         auto& t = Caixa(d, nome, left, top, width, formato, rpt::Alignment::Left, height);
         t.Font.Size = kFonte;
@@ -119,82 +110,55 @@ void ar_RelRecibo::AjustaFonte(const char* caixa, const std::string& texto, int 
 
 void ar_RelRecibo::DataInitialize() {
     ProtegeChamada(Origem("ActiveReport_DataInitialize"), [&] {
-        for (const char* campo : kCampos) Fields.Add(campo);
+        IniciaCampos();
         if (dtoTelaEmRecibo && dtoTelaEmRecibo->EmiteAvulso) Controle("txt_avulso").Visible = true;
-        contador_ = 0;
     });
 }
 
-void ar_RelRecibo::Limpa() {
-    for (const char* campo : kCampos) Campo(campo) = rt::Variant();
+void ar_RelRecibo::Preenche(const cDPFinanceiro& r) {
+    Campo("ReciboT") = r.IDFinanceiro;
+    Campo("ValorT") = r.ValorPago;
+    const std::string& nome = r.DPPessoa()->RazaoSocial;
+    std::string legenda, canhoto, corpo;
+    if (r.Receber) {
+        legenda = "Recebemos de:";
+        canhoto = rt::Left(nome, 100);
+        corpo = nome;
+    } else {
+        legenda = "Pagamos á ..:";
+        const std::string& conta = r.DPPlanoConta()->Descricao;
+        const std::string d = rt::Left(conta, 100);
+        canhoto = rt::Trim(d).empty() ? nome : d;
+        corpo = rt::Trim(d).empty() ? nome : conta;
+    }
+    Controle<rpt::Label>("lblDescricaoOperacao").Caption = legenda;
+    Controle<rpt::Label>("Label9").Caption = legenda;
+    Campo("RecebideT") = canhoto;
+    Campo("RecebideP") = corpo;
+
+    const std::string extenso = cUtlGeral().FazExtenso(r.ValorPago, false);
+    Campo("ImportanciaT") = extenso;
+    AjustaFonte("ImportanciaT", extenso, kImportanciaT, kFonteCanhoto);
+    Campo("ReferenteaT") = rt::Left(r.Observacoes, 130);
+    Campo("DataT") = r.Data;
+    Campo("ReciboP") = r.IDFinanceiro;
+    Campo("ValorP") = r.ValorPago;
+    const auto partes = QuebraEmPalavras(extenso, {kImportanciaP, kImportanciaP1});
+    Campo("ImportanciaP") = partes[0];
+    Campo("ImportanciaP1") = partes[1];
+    AjustaFonte("ImportanciaP1", partes[1], kImportanciaP1, kFonte);
+
+    const std::string texto = rt::LCase(r.Observacoes);
+    Campo("ReferenteP") = rt::UCase(rt::Left(texto, 1)) + rt::Mid(texto, 2, 49);
+    Campo("ReferenteP1") = rt::Mid(texto, 51, 70);
+    Campo("ReferenteP2") = rt::Mid(texto, 121, 72);
+    Campo("ReferenteP3") = rt::Mid(texto, 193, 72);
+    Campo("ReferenteP4") = rt::Mid(texto, 265, 68);
+
+    const auto empresa = r.DPEmpresa();
+    Campo("CidadeEstado") = empresa->NomeCidade + " - " + empresa->Estado + ",";
+    Campo("Dia") = rt::Day(r.Data);
+    Campo("Mes") = rt::Format(rt::Variant(r.Data), "mmmm");
+    Campo("Ano") = rt::Year(r.Data);
 }
 
-void ar_RelRecibo::FetchData(bool& eof) {
-    ProtegeChamada(Origem("ActiveReport_FetchData"), [&] {
-        if (!dtoTelaEmRecibo) rt::Raise(rt::errnum::ObjectNotSet);
-        if (contador_ == std::numeric_limits<int16_t>::max()) rt::Raise(rt::errnum::Overflow);
-        ++contador_;
-        const auto recibos = dtoTelaEmRecibo->colRecibos();
-        if (contador_ > recibos->Count()) return;  // end of data
-        eof = false;
-        Limpa();
-        auto r = recibos->Item(rt::Variant(int32_t{contador_})).AsObject<cDPFinanceiro>();
-        if (!r) rt::Raise(rt::errnum::ObjectNotSet);
-
-        Campo("ReciboT") = r->IDFinanceiro;
-        Campo("ValorT") = r->ValorPago;
-        const std::string& nome = r->DPPessoa()->RazaoSocial;
-        std::string legenda, canhoto, corpo;
-        if (r->Receber) {
-            legenda = "Recebemos de:";
-            canhoto = rt::Left(nome, 100);
-            corpo = nome;
-        } else {
-            legenda = "Pagamos á ..:";
-            const std::string& conta = r->DPPlanoConta()->Descricao;
-            const std::string d = rt::Left(conta, 100);
-            canhoto = rt::Trim(d).empty() ? nome : d;
-            corpo = rt::Trim(d).empty() ? nome : conta;
-        }
-        Controle<rpt::Label>("lblDescricaoOperacao").Caption = legenda;
-        Controle<rpt::Label>("Label9").Caption = legenda;
-        Campo("RecebideT") = canhoto;
-        Campo("RecebideP") = corpo;
-
-        const std::string extenso = cUtlGeral().FazExtenso(r->ValorPago, false);
-        Campo("ImportanciaT") = extenso;
-        AjustaFonte("ImportanciaT", extenso, kImportanciaT, kFonteCanhoto);
-        Campo("ReferenteaT") = rt::Left(r->Observacoes, 130);
-        Campo("DataT") = r->Data;
-        Campo("ReciboP") = r->IDFinanceiro;
-        Campo("ValorP") = r->ValorPago;
-        const auto partes = QuebraEmPalavras(extenso, {kImportanciaP, kImportanciaP1});
-        Campo("ImportanciaP") = partes[0];
-        Campo("ImportanciaP1") = partes[1];
-        AjustaFonte("ImportanciaP1", partes[1], kImportanciaP1, kFonte);
-
-        const std::string texto = rt::LCase(r->Observacoes);
-        Campo("ReferenteP") = rt::UCase(rt::Left(texto, 1)) + rt::Mid(texto, 2, 49);
-        Campo("ReferenteP1") = rt::Mid(texto, 51, 70);
-        Campo("ReferenteP2") = rt::Mid(texto, 121, 72);
-        Campo("ReferenteP3") = rt::Mid(texto, 193, 72);
-        Campo("ReferenteP4") = rt::Mid(texto, 265, 68);
-
-        const auto empresa = r->DPEmpresa();
-        Campo("CidadeEstado") = empresa->NomeCidade + " - " + empresa->Estado + ",";
-        Campo("Dia") = rt::Day(r->Data);
-        Campo("Mes") = rt::Format(rt::Variant(r->Data), "mmmm");
-        Campo("Ano") = rt::Year(r->Data);
-    });
-}
-
-void ar_RelRecibo::ToolbarClick(const std::string& ferramenta) {
-    ProtegeChamada(Origem("ActiveReport_ToolbarClick"), [&] { relatorios.GeraPDFExcel(ferramenta, *this, nullptr); });
-}
-
-void ar_RelRecibo::Terminate() {
-    ProtegeChamada(Origem("ActiveReport_Terminate"), [&] {
-        dtoTelaEmRecibo.reset();
-        contador_ = 0;
-    });
-}

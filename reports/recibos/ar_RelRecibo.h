@@ -9,22 +9,15 @@
 // cleared before it is filled, so a receipt whose fill fails never shows
 // the previous one's values.
 
-#include <reports/cLayoutRelatorio.h>
+#include <reports/recibos/cLayoutRecibo.h>
 
-#include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-class dtoTelaEmissaoRecibo;
-
-class ar_RelRecibo : public cLayoutRelatorio {
+class ar_RelRecibo : public cLayoutRecibo {
 public:
     ar_RelRecibo();
 
-    std::shared_ptr<dtoTelaEmissaoRecibo> dtoTelaEmRecibo;
-
-    static constexpr int Largura = 11085;
     static constexpr int AlturaDetalhe = 5085;
 
     // The text in lines of at most the given characters each, broken at
@@ -34,14 +27,8 @@ public:
 
 private:
     void DataInitialize() override;
-    void FetchData(bool& eof) override;
-    void ToolbarClick(const std::string& ferramenta) override;
-    void Terminate() override;
+    void Preenche(const cDPFinanceiro& r) override;
 
-    void Limpa();
-    std::string Origem(const char* estagio) const { return Tag + " - " + estagio; }
     // The box's font made smaller when its text passes the characters it holds.
     void AjustaFonte(const char* caixa, const std::string& texto, int caracteres, double tamanho);
-
-    int16_t contador_ = 0;
 };

@@ -35,7 +35,6 @@ TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) 
     };
     auto nada = [](auto f) { return [f] { f(); return false; }; };
     const Caso casos[] = {
-        {"lst_EmitirRecibo", nada([&] { d.ChamaTelaRelEmissaoRecibo(); })},
         {"frm_relatorio_nota_fiscal_entrada", nada([&] { d.ChamaTelaRelatorioNotaFiscalEntrada(); })},
     };
     for (const Caso& c : casos) {

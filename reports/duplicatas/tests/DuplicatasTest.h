@@ -4,6 +4,7 @@
 // print request and titles built by hand, so every value on the page is
 // worked out in the test.
 
+#include <reports/tests/EmpresaEmissora.h>
 #include <reports/tests/RelatoriosTest.h>
 
 #include <domain/empresa/cDPEmpresas.h>
@@ -23,21 +24,7 @@
 class DuplicatasTest : public RelatoriosTest {
 protected:
     // The issuer printed on every document.
-    static std::shared_ptr<cDPEmpresas> Emissora() {
-        auto e = std::make_shared<cDPEmpresas>();
-        e->Codigo = 3;
-        e->Nome = "LOJA TESTE LTDA";
-        e->Fantasia = "LOJA TESTE";
-        e->Cgc = "11222333000181";
-        e->Logradouro = "RUA DAS PALMEIRAS, 100";
-        e->Complemento = "SALA 2";
-        e->CEP = "80010000";
-        e->NomeCidade = "CURITIBA";
-        e->Estado = "PR";
-        e->Telefone = "04133334444";
-        e->Email = "contato@lojateste.com.br";
-        return e;
-    }
+    static std::shared_ptr<cDPEmpresas> Emissora() { return EmpresaEmissora(); }
 
     // A receivable of MERCADO BOA VISTA, sold by JOAO VENDEDOR.
     static std::shared_ptr<cDPFinanceiro> Titulo(int32_t id, const char* numero, const char* valor,

@@ -2,18 +2,12 @@
 // captions and names, the loose marker, the text cut into the body's lines
 // and the stub's box, the place and date line, the amount in words broken
 // at blanks and never cut, an empty request and a receipt whose fill fails.
-#include <reports/tests/RelatoriosTest.h>
+#include "RecibosTest.h"
 
 #include <reports/cDisplaydeRelatorios.h>
 #include <reports/recibos/ar_RelRecibo.h>
 
-#include <domain/financeiro/cDPFinanceiro.h>
-#include <domain/financeiro/dtoTelaEmissaoRecibo.h>
-
-#include <report/Document.h>
 #include <report/Viewer.h>
-#include <rt/Currency.h>
-#include <rt/Date.h>
 #include <rt/Strings.h>
 
 #include <string>
@@ -21,46 +15,10 @@
 
 namespace {
 
-class LayoutRecibo : public RelatoriosTest {
+class LayoutRecibo : public RecibosTest {
 protected:
-    static std::shared_ptr<cDPFinanceiro> Recibo(int32_t id, const char* valor, bool receber,
-                                                 const char* conta = "") {
-        auto r = std::make_shared<cDPFinanceiro>();
-        r->IDFinanceiro = id;
-        r->ValorPago = rt::Currency::Parse(valor);
-        r->Receber = receber;
-        r->Data = rt::DateSerial(2025, 3, 5);
-        r->Observacoes = "Receb. dos Titulos 1001/1002";
-        r->DPPessoa()->RazaoSocial = "MERCADO BOA VISTA LTDA";
-        r->DPPlanoConta()->Descricao = conta;
-        r->DPEmpresa()->NomeCidade = "CURITIBA";
-        r->DPEmpresa()->Estado = "PR";
-        return r;
-    }
-    static std::shared_ptr<dtoTelaEmissaoRecibo> Pedido(const std::vector<std::shared_ptr<cDPFinanceiro>>& recibos,
-                                                        bool avulso = false) {
-        auto dto = std::make_shared<dtoTelaEmissaoRecibo>();
-        dto->EmiteAvulso = avulso;
-        int chave = 0;
-        for (const auto& r : recibos)
-            dto->colRecibos()->Add(rt::Variant(rt::ObjectPtr(r)), rt::Variant(std::to_string(++chave)));
-        return dto;
-    }
     static rpt::Document Imprime(const std::shared_ptr<dtoTelaEmissaoRecibo>& pedido) {
-        auto layout = rpt::New<ar_RelRecibo>();
-        layout->dtoTelaEmRecibo = pedido;
-        return rpt::Run(*layout);
-    }
-    // Every text of a control, page after page.
-    static std::vector<std::string> Textos(const rpt::Document& doc, const char* controle) {
-        std::vector<std::string> todos;
-        for (int i = 0; i < doc.PageCount(); ++i)
-            for (auto& t : doc.Page(i).Texts(controle)) todos.push_back(t);
-        return todos;
-    }
-    static std::string Texto(const rpt::Document& doc, const char* controle) {
-        const auto t = doc.Page(0).Texts(controle);
-        return t.empty() ? std::string("<nada>") : t.front();
+        return RecibosTest::Imprime<ar_RelRecibo>(pedido);
     }
 };
 
