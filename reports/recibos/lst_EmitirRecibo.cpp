@@ -82,23 +82,21 @@ lst_EmitirRecibo::lst_EmitirRecibo() : cTelaFiltroRelatorio("lst_EmitirRecibo") 
 
     fraFiltro.SetCaption("Filtro de Pesquisa");
     fraFiltro.Move(120, 660, 11400, 2460);
+    ColocaRotulados({{&lblFinanceiro, "Financeiro", &cbo_tipofinanceiro, 120, 300, 2700},
+                     {&lblTipoRecibo, "Tipo Recibo", &cbo_tiporecibos, 3000, 300, 2700},
+                     {&lblPeriodo, "Período", &msk_data_i, 5880, 300, 1300}});
+    msk_data_f.Move(7260, 540, 1300, 315);
     const struct {
         ui::Label& rotulo;
         const char* legenda;
-        int left, top;
-    } rotulos[] = {{lblFinanceiro, "Financeiro", 120, 300},  {lblTipoRecibo, "Tipo Recibo", 3000, 300},
-                   {lblPeriodo, "Período", 5880, 300},       {lblPessoa, "Pessoa", 120, 960},
-                   {lblPlanoContas, "Plano Contas", 120, 1380}, {lblDocumento, "Documento", 120, 1800}};
+        int top;
+    } rotulos[] = {{lblPessoa, "Pessoa", 960}, {lblPlanoContas, "Plano Contas", 1380}, {lblDocumento, "Documento", 1800}};
     for (const auto& r : rotulos) {
         r.rotulo.SetCaption(r.legenda);
-        r.rotulo.Move(r.left, r.top, 1300, 225);
+        r.rotulo.Move(120, r.top, 1300, 225);
     }
     for (ui::ComboBox* c : {&cbo_tipofinanceiro, &cbo_tiporecibos, &cbo_tipodocumento})
         c->SetStyle(ui::ComboStyle::DropDownList);
-    cbo_tipofinanceiro.Move(120, 540, 2700, 315);
-    cbo_tiporecibos.Move(3000, 540, 2700, 315);
-    msk_data_i.Move(5880, 540, 1300, 315);
-    msk_data_f.Move(7260, 540, 1300, 315);
     opt_pgto.SetCaption("Pagamento");
     opt_pgto.Move(8700, 420, 1400, 255);
     opt_pgto.SetValue(true);

@@ -1,5 +1,5 @@
-// The receipt issuing screen as a real window, with three titles found and
-// two ticked, and page 1 of the complete receipt, as pictures in the build
+// The receipt issuing screen as a real window, with three titles and two
+// of them ticked, and page 1 of the complete receipt, as pictures in the build
 // folder's screenshots/ (its PDF read back as text).
 #include <reports/qt/tests/FigurasQt.h>
 #include <reports/recibos/tests/RecibosTest.h>
@@ -11,14 +11,9 @@
 
 #include <reportqt/Render.h>
 #include <ui/Input.h>
-#include <uiqt/Platform.h>
 #include <uiqt/testing/PicturePlatform.h>
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -58,13 +53,8 @@ TEST_F(FigurasRecibosQt, IssuingScreen) {
         if (l.marcada) ui::user::ClickCell(g, r, g.ColBase());
     }
     tela->txt_provenientede.SetText("Receb. dos Titulos A-1001/A-1002");
-    plataforma.ProcessEvents();
-    const fs::path figura = figuras::Pasta() / "emissao_recibo.png";
-    fs::remove(figura);
-    EXPECT_TRUE(uiqt::SaveFormPicture(*tela, figura));
     EXPECT_EQ(tela->txt_valor_total.Text(), "350,50");
-    tela->Unload();
-    plataforma.ProcessEvents();
+    figuras::FotografaTela(*tela, "emissao_recibo", plataforma);
 }
 
 TEST_F(FigurasRecibosQt, CompleteReceiptPageOne) {
