@@ -11,11 +11,13 @@
 # started once per ctest run and every test executable clones its own
 # database from the template built from db/ (see tests/README.md).
 
-# The test programs are compiled at -O1 (the libraries they test stay at the
-# build's -O2): a fifth less compile time for code that runs once a run. The
-# benchmarks are not test programs and keep the libraries' flags. The
-# shared header is compiled at the same level, or GCC would not take it.
-set(PROJECT_TEST_OPTIMIZATION -O1)
+# The test programs are compiled without optimisation (the libraries they
+# test stay at the build's -O2): test code is most of the tree's compiles,
+# runs once a run and waits on the database, and -O0 compiles it a fifth
+# faster than -O1, which was itself a fifth faster than -O2. The benchmarks
+# are not test programs and keep the libraries' flags. The shared header is
+# compiled at the same level, or GCC would not take it.
+set(PROJECT_TEST_OPTIMIZATION -O0)
 add_library(test_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/test_pch.cpp)
 target_compile_options(test_pch PRIVATE ${PROJECT_TEST_OPTIMIZATION})
 target_link_libraries(test_pch PUBLIC GTest::gtest GTest::gmock)
