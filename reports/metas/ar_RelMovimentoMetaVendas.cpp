@@ -56,14 +56,14 @@ constexpr std::array<ColunaPercentual, 3> kPercentuais = {{
     {"ApuradoGeral", "VendaGeral", "MetaGeral"},
 }};
 
-int Esquerda(size_t coluna) { return kPrimeiraColuna + static_cast<int>(coluna) * kPassoColuna; }
+int EsquerdaColunaMeta(size_t coluna) { return kPrimeiraColuna + static_cast<int>(coluna) * kPassoColuna; }
 
 // part ÷ whole × 100, 0 over a whole of 0.
 double Percentual(double parte, double todo) { return todo != 0 ? parte / todo * 100 : 0.0; }
 
 std::string Data(const rt::Date& d) { return rt::Format(rt::Variant(d), "dd/mm/yyyy"); }
 
-struct Desenho : cLayoutRelatorio {
+struct DesenhoMeta : cLayoutRelatorio {
     using cLayoutRelatorio::Caixa;
     using cLayoutRelatorio::Linha;
     using cLayoutRelatorio::Rotulo;
@@ -76,18 +76,18 @@ struct Desenho : cLayoutRelatorio {
 cLayoutLinhaMeta::cLayoutLinhaMeta(std::string nome) : cLayoutRelatorio(std::move(nome)) {}
 
 void cLayoutLinhaMeta::CaixasDaLinha(rpt::Section& s, int top) {
-    Desenho::Caixa(s, "Produto", 60, top, kColunaDescricao);
+    DesenhoMeta::Caixa(s, "Produto", 60, top, kColunaDescricao);
     for (size_t i = 0; i < kColunasMeta.size(); ++i)
-        Desenho::Caixa(s, kColunasMeta[i].campo, Esquerda(i), top, kPassoColuna - 50, kFormatoMeta,
+        DesenhoMeta::Caixa(s, kColunasMeta[i].campo, EsquerdaColunaMeta(i), top, kPassoColuna - 50, kFormatoMeta,
                        rpt::Alignment::Right);
 }
 
 void cLayoutLinhaMeta::TotaisDaLinha(rpt::Section& s, const char* prefixo, const char* legenda) {
-    Desenho::Linha(s, std::string("lin") + prefixo, 20, 60, kLarguraMeta - 60);
-    Desenho::Rotulo(s, std::string("lbl") + prefixo, legenda, 60, 60, kColunaDescricao, 240, rpt::Alignment::Left,
+    DesenhoMeta::Linha(s, std::string("lin") + prefixo, 20, 60, kLarguraMeta - 60);
+    DesenhoMeta::Rotulo(s, std::string("lbl") + prefixo, legenda, 60, 60, kColunaDescricao, 240, rpt::Alignment::Left,
                     true);
     for (size_t i = 0; i < kColunasMeta.size(); ++i) {
-        auto& t = Desenho::Caixa(s, std::string(prefixo) + kColunasMeta[i].campo, Esquerda(i), 60, kPassoColuna - 50,
+        auto& t = DesenhoMeta::Caixa(s, std::string(prefixo) + kColunasMeta[i].campo, EsquerdaColunaMeta(i), 60, kPassoColuna - 50,
                                  kFormatoMeta, rpt::Alignment::Right);
         t.DataField = kColunasMeta[i].campo;
         t.Summary = rpt::SummaryType::Sum;
@@ -284,12 +284,12 @@ ar_RelMovimentoMetaVendas::ar_RelMovimentoMetaVendas() : cLayoutRelatorio("ar_Re
         size_t primeira, colunas;
     } blocos[] = {{"lblBlocoPeriodo", 0, 3}, {"lblBlocoAcumulado", 3, 4}, {"lblBlocoGeral", 7, 3}};
     for (const auto& b : blocos)
-        Rotulo(ph, b.nome, "", Esquerda(b.primeira), y, static_cast<int>(b.colunas) * kPassoColuna - 50, 240,
+        Rotulo(ph, b.nome, "", EsquerdaColunaMeta(b.primeira), y, static_cast<int>(b.colunas) * kPassoColuna - 50, 240,
                rpt::Alignment::Center, true);
     y += 260;
     Rotulo(ph, "lblProduto", "Descrição", 60, y, kColunaDescricao, 240, rpt::Alignment::Left, true);
     for (size_t i = 0; i < kColunasMeta.size(); ++i)
-        Rotulo(ph, std::string("lbl") + kColunasMeta[i].campo, kColunasMeta[i].legenda, Esquerda(i), y,
+        Rotulo(ph, std::string("lbl") + kColunasMeta[i].campo, kColunasMeta[i].legenda, EsquerdaColunaMeta(i), y,
                kPassoColuna - 50, 240, rpt::Alignment::Right, true);
     y += 260;
     Linha(ph, "linColunas", y, 60, kLarguraMeta - 60);

@@ -15,7 +15,7 @@ namespace {
 
 using A = rpt::Alignment;
 
-constexpr int kLargura = cLayoutRecibo::Largura;
+constexpr int kLarguraCompleto = cLayoutRecibo::Largura;
 constexpr const char* kRecebemos = "Recebemos de (a):";
 
 // The party's document and address: shown for a receipt, hidden for a payment.
@@ -39,7 +39,7 @@ ar_RelReciboCompleto::ar_RelReciboCompleto()
         t.MultiLine = height > 240;
         return t;
     };
-    Moldura(d, "shpRecibo", 0, 0, kLargura, AlturaDetalhe - 140);
+    Moldura(d, "shpRecibo", 0, 0, kLarguraCompleto, AlturaDetalhe - 140);
 
     // The letterhead.
     auto& logo = d.Add<rpt::Picture>("imgLogo");
@@ -60,7 +60,7 @@ ar_RelReciboCompleto::ar_RelReciboCompleto()
     rotulo("lblEmpresaEndereco", "Endereço:", 2300, 780, 900);
     caixa("fdEmpresaEndereco", 3200, 780, 7740);
     caixa("fdEmpresaComplemento", 2300, 1060, 8640);
-    Linha(d, "linCabecalho", 1540, 0, kLargura);
+    Linha(d, "linCabecalho", 1540, 0, kLarguraCompleto);
 
     // Number and value, at the right.
     Moldura(d, "shpNumeroValor", 5900, 1660, 5065, 420);
@@ -71,23 +71,23 @@ ar_RelReciboCompleto::ar_RelReciboCompleto()
     valor.Font.Bold = true;
 
     // The party.
-    rotulo("lblNomeCliente", kRecebemos, 120, 2260, kLargura - 240);
-    caixa("fdClienteNome", 120, 2520, kLargura - 240, 520).Font.Bold = true;
+    rotulo("lblNomeCliente", kRecebemos, 120, 2260, kLarguraCompleto - 240);
+    caixa("fdClienteNome", 120, 2520, kLarguraCompleto - 240, 520).Font.Bold = true;
     rotulo("lblClienteCNPJ", "CNPJ/CPF:", 120, 3120, 1000);
     caixa("fdClienteCNPJ", 1120, 3120, 2500);
     rotulo("lblClienteEndereco", "Endereço:", 3760, 3120, 900);
-    caixa("fdClienteEndereco", 4660, 3120, kLargura - 4780);
-    caixa("fdComplemento", 1120, 3400, kLargura - 1240);
+    caixa("fdClienteEndereco", 4660, 3120, kLarguraCompleto - 4780);
+    caixa("fdComplemento", 1120, 3400, kLarguraCompleto - 1240);
 
     // The amount and the text.
     rotulo("lblImportancia", "A importância de:", 120, 3840, 1800);
-    caixa("fdImportancia", 1950, 3840, kLargura - 2070, 520);
+    caixa("fdImportancia", 1950, 3840, kLarguraCompleto - 2070, 520);
     rotulo("lblReferente", "Referente:", 120, 4520, 1800);
-    caixa("fdObservacao", 120, 4780, kLargura - 240, 780);
+    caixa("fdObservacao", 120, 4780, kLarguraCompleto - 240, 780);
 
     // The declaration, place and date, signature.
-    Rotulo(d, "lblDeclaracao", Declaracao, 120, 5900, kLargura - 240);
-    Caixa(d, "fdDataEmissaoCidade", 120, 6500, kLargura - 240, {}, A::Right);
+    Rotulo(d, "lblDeclaracao", Declaracao, 120, 5900, kLarguraCompleto - 240);
+    Caixa(d, "fdDataEmissaoCidade", 120, 6500, kLarguraCompleto - 240, {}, A::Right);
     auto& assinatura = Caixa(d, "txtAssinatura", 3100, 7400, 4900, {}, A::Left, 300);
     assinatura.DataField.clear();
     Linha(d, "linAssinatura", 7720, 3100, 8000);
