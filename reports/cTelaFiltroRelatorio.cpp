@@ -1,4 +1,5 @@
 #include <reports/cTelaFiltroRelatorio.h>
+#include <core/cDPMetaDados.h>
 
 #include <core/ProtegeChamada.h>
 #include <screens/registration/frm_help.h>
@@ -65,6 +66,16 @@ void cTelaFiltroRelatorio::SelecionarBotao(ui::CommandButton& escolhido,
 void cTelaFiltroRelatorio::EscondeAguarde() {
     if (topoAguarde_ == 0) topoAguarde_ = ugbAguarde.Top();
     ugbAguarde.SetTop(-topoAguarde_);
+}
+
+void cTelaFiltroRelatorio::PreencheComboTipos(ui::ComboBox& combo,
+                                             const std::vector<std::shared_ptr<cDPMetaDados>>& tipos) {
+    for (size_t i = 0; i < tipos.size(); ++i) {
+        if (!tipos[i]) continue;
+        combo.AddItem(tipos[i]->ValorVisao);
+        combo.SetItemData(combo.NewIndex(), static_cast<int32_t>(i));
+    }
+    if (combo.ListCount() > 0) combo.SetListIndex(0);
 }
 
 void cTelaFiltroRelatorio::ColocaRotulados(std::initializer_list<Rotulado> postos) {

@@ -30,10 +30,13 @@
 #include <rt/Date.h>
 
 #include <functional>
+#include <memory>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class cDPMetaDados;
 
 class cTelaFiltroRelatorio : public ui::Form {
 public:
@@ -101,6 +104,10 @@ protected:
         int left, top, width;
     };
     static void ColocaRotulados(std::initializer_list<Rotulado> postos);
+
+    // The search kinds' captions in the combo, each with its place in
+    // `tipos` as item data (an empty place is left out), the first chosen.
+    static void PreencheComboTipos(ui::ComboBox& combo, const std::vector<std::shared_ptr<cDPMetaDados>>& tipos);
 
     // The chosen button in its colour, the others in the normal one.
     static void SelecionarBotao(ui::CommandButton& escolhido, std::initializer_list<ui::CommandButton*> outros);

@@ -139,12 +139,7 @@ void lst_balanco::PreencheComboPesquisa() {
     ProtegeChamada(Caption() + " - PreencheComboPesquisa", [&] {
         controlador_->PreencheComboPesquisa(campos_, definicoes_);
         cbo_selecionar.Clear();
-        for (size_t i = 0; i < definicoes_.size(); ++i) {
-            if (!definicoes_[i]) continue;
-            cbo_selecionar.AddItem(definicoes_[i]->ValorVisao);
-            cbo_selecionar.SetItemData(cbo_selecionar.NewIndex(), static_cast<int32_t>(i));
-        }
-        if (cbo_selecionar.ListCount() > 0) cbo_selecionar.SetListIndex(0);
+        PreencheComboTipos(cbo_selecionar, definicoes_);
     });
 }
 

@@ -132,12 +132,7 @@ void lst_pisccofins::PreencheComboPesquisa() {
     ProtegeChamada(Caption() + " - PreencheComboPesquisa", [&] {
         Controlador()->PreencheComboPesquisa(campos_, definicoes_);
         cbo_selecionar.Clear();
-        for (size_t i = 0; i < definicoes_.size(); ++i) {
-            if (!definicoes_[i]) continue;
-            cbo_selecionar.AddItem(definicoes_[i]->ValorVisao);
-            cbo_selecionar.SetItemData(cbo_selecionar.NewIndex(), static_cast<int32_t>(i));
-        }
-        if (cbo_selecionar.ListCount() > 0) cbo_selecionar.SetListIndex(0);
+        PreencheComboTipos(cbo_selecionar, definicoes_);
     });
 }
 

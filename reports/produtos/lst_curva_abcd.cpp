@@ -204,12 +204,7 @@ void lst_curva_abcd::PreencheComboPesquisa() {
     ProtegeChamada(Origem("PreencheComboPesquisa"), [&] {
         cbo_selecionar.Clear();
         Controlador()->PreencheComboPesquisa(campos_, tipos_);
-        for (size_t i = 0; i < tipos_.size(); ++i) {
-            if (!tipos_[i]) continue;
-            cbo_selecionar.AddItem(tipos_[i]->ValorVisao);
-            cbo_selecionar.SetItemData(cbo_selecionar.NewIndex(), static_cast<int32_t>(i));
-        }
-        if (cbo_selecionar.ListCount() > 0) cbo_selecionar.SetListIndex(0);
+        PreencheComboTipos(cbo_selecionar, tipos_);
     });
 }
 
