@@ -1,12 +1,13 @@
 // The purchase fiscal, cash-flow and service-invoice screens as real
-// windows, and page 1 of the DIFAL, rural-contribution, the two cash-flow
-// and the two service-invoice layouts drawn by the Qt renderer, as
-// pictures in the build folder's screenshots/.
+// windows, and page 1 of the DIFAL, rural-contribution, the two cash-flow,
+// the two service-invoice and the incoming-invoice layouts drawn by the Qt
+// renderer, as pictures in the build folder's screenshots/.
 #include <reports/qt/tests/FigurasQt.h>
 #include <reports/tests/RelatoriosTest.h>
 
 #include <reports/entradas/arEntradasDIFAL.h>
 #include <reports/entradas/arEntradasFunRural.h>
+#include <reports/entradas/ar_RelNotaFiscalEntrada.h>
 #include <reports/entradas/frm_relatorios_compras.h>
 #include <reports/fluxocaixa/arFCaixaAnaliticoGeral.h>
 #include <reports/fluxocaixa/arFCaixaAnaliticoSemDia.h>
@@ -25,7 +26,11 @@
 #include <domain/fiscal/cDPNotaEntradaDIFAL.h>
 #include <domain/interfaces/cIMapNFSe.h>
 #include <domain/relatorios/cDPRelatorio.h>
+#include <domain/relatorios/dtoRelNotaFiscalEntrada.h>
+#include <domain/relatorios/dtoRelNotaFiscalEntradaItem.h>
+#include <domain/relatorios/dtoRelatorioEntrada.h>
 
+#include <rt/Currency.h>
 #include <rt/Date.h>
 #include <uiqt/Platform.h>
 #include <uiqt/testing/PicturePlatform.h>
@@ -214,6 +219,52 @@ TEST_F(FigurasRelatoriosEntradasQt, ServiceInvoiceScreenAndBothForms) {
         layout->DPFiltros = filtros;
         figuras::Fotografa(*layout, tipo ? "nfse_emitidas_sintetico" : "nfse_emitidas_analitico");
     }
+}
+
+TEST_F(FigurasRelatoriosEntradasQt, IncomingInvoicesFirstPage) {
+    auto pedido = std::make_shared<dtoRelatorioEntrada>();
+    pedido->NomeRelatorio = "Relatório de Notas Fiscais de Entrada";
+    pedido->Agrupador = "Fornecedor";
+    pedido->TipoRelatorio = "Analítico";
+    struct Fornecedor {
+        const char* codigo;
+        const char* nome;
+        int notas;
+    };
+    int numero = 1519;
+    for (const Fornecedor& f : {Fornecedor{"15", "DISTRIBUIDORA SUL", 2}, Fornecedor{"21", "ATACADO NORTE", 1}}) {
+        for (int n = 1; n <= f.notas; ++n) {
+            auto nota = std::make_shared<dtoRelNotaFiscalEntrada>();
+            nota->IdAgrupador = f.codigo;
+            nota->NomeAgrupador = f.nome;
+            nota->IdApresentacao = "2";
+            nota->NomeApresentacao = "BOLETO 30 DIAS";
+            nota->NumeroNF = ++numero;
+            nota->DataEmissao = rt::DateSerial(2024, 3, n);
+            nota->DataEntrada = rt::DateSerial(2024, 3, n + 3);
+            nota->PrazoMedio = rt::Currency::FromDouble(30);
+            nota->VlrFreteNota = rt::Currency::FromDouble(25.5 * n);
+            for (int i = 1; i <= 3; ++i) {
+                auto item = std::make_shared<dtoRelNotaFiscalEntradaItem>();
+                item->DPProduto()->Codigo = "0001" + std::to_string(20 + i);
+                item->DPProduto()->Descricao = i == 1 ? "PARAFUSO SEXTAVADO 6MM" : i == 2 ? "ARRUELA LISA" : "PORCA M6";
+                item->DPProduto()->DPUnidade()->Unidade = "UN";
+                item->Quantidade = rt::Currency::FromDouble(100 * i);
+                item->VlrUnitario = rt::Currency::FromDouble(1.25 * i);
+                item->VlrBC = item->VlrTotalProduto = item->Quantidade * item->VlrUnitario;
+                item->VlrICMS = item->VlrBC * 0.12;
+                nota->VlrBCICMS += item->VlrBC;
+                nota->VlrICMS += item->VlrICMS;
+                nota->ColecaoItens()->Add(rt::Variant(item), rt::Variant(std::to_string(i)));
+            }
+            nota->VlrTotal = nota->VlrBCICMS + nota->VlrFreteNota;
+            auto notas = pedido->NotasFiscais();
+            notas->Add(rt::Variant(nota), rt::Variant(std::to_string(notas->Count() + 1)));
+        }
+    }
+    auto layout = rpt::New<ar_RelNotaFiscalEntrada>();
+    layout->dtoRelatorio = pedido;
+    figuras::Fotografa(*layout, "nota_fiscal_entrada");
 }
 
 } // namespace
