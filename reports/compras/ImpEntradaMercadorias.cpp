@@ -1,4 +1,5 @@
 #include <reports/compras/ImpEntradaMercadorias.h>
+#include <reports/TelefoneImpresso.h>
 #include <reports/vendas/ImpSeparacao.h>
 
 #include <core/ProtegeChamada.h>
@@ -11,8 +12,6 @@
 
 #include <rt/Date.h>
 #include <rt/Format.h>
-
-#include <algorithm>
 
 namespace {
 
@@ -75,31 +74,6 @@ std::string Data(const rt::Date& d) { return rt::FormatDateTime(rt::Variant(d), 
 std::shared_ptr<cDPCompraItem> ItemDaEntrada(CursorChaveado& cursor) { return cursor.Proxima<cDPCompraItem>(); }
 
 } // namespace
-
-std::string TelefoneDaEntrada(const std::string& telefone) {
-    if (telefone.empty() || !std::all_of(telefone.begin(), telefone.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return telefone;
-    const std::string mascara = "(###)####-####";
-    std::string r;
-    auto digito = telefone.rbegin();
-    auto lugar = mascara.rbegin();
-    for (; lugar != mascara.rend(); ++lugar) {
-        if (*lugar != '#') {
-            r.push_back(*lugar);
-            continue;
-        }
-        if (digito == telefone.rend()) continue;  // an empty place: dropped
-        r.push_back(*digito++);
-    }
-    // Digits beyond the places go before the first one.
-    std::string resto(digito, telefone.rend());
-    std::reverse(r.begin(), r.end());
-    if (!resto.empty()) {
-        std::reverse(resto.begin(), resto.end());
-        r.insert(1, resto);
-    }
-    return r;
-}
 
 // ---- what the mirror and the slip share
 
@@ -196,7 +170,7 @@ void cLayoutEntradaMercadoria::CriarDadosEntrada() {
     Campo("txtNomeFantasia") = pessoa->NomeFantasia;
     Campo("txtCPFCNPJ") = pessoa->CNPJ();
     Campo("txtIE") = pessoa->InscricaoEstadual;
-    Campo("txtTelefone") = TelefoneDaEntrada(c.TelefoneFornecedor);
+    Campo("txtTelefone") = TelefoneImpresso(c.TelefoneFornecedor);
     Campo("txtCEP") = cidade->CEP();
     Campo("txtEndereco") = pessoa->Endereco;
     Campo("txtBairro") = pessoa->Bairro;

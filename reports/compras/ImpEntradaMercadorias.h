@@ -19,11 +19,6 @@
 class cDPCompra;
 class cDPCompraItem;
 
-// The telephone as the entry block prints it: a plain number placed digit
-// by digit from the right into "(###)####-####", the places left without a
-// digit at the left dropped; any other text as stored.
-std::string TelefoneDaEntrada(const std::string& telefone);
-
 // What the mirror and the slip share: the entry, the company heading with
 // the report frame's controls (those below the heading never print), the
 // invoice and supplier block and the page footer with the document's name.

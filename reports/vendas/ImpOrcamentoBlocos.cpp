@@ -1,4 +1,5 @@
 #include <reports/vendas/ImpOrcamentoBlocos.h>
+#include <reports/TelefoneImpresso.h>
 #include <reports/vendas/ImpOrcamentoDetalhes.h>
 
 #include <core/ProtegeChamada.h>
@@ -216,7 +217,7 @@ void ImpOrcamentoCliente::DataInitialize() {
         Campo("txtNomeFantasia") = pessoa->NomeFantasia;
         Campo("txtCPFCNPJ") = pessoa->CNPJ();
         Campo("txtIE") = pessoa->InscricaoEstadual;
-        Campo("txtTelefone") = rt::Format(rt::Variant(pessoa->Telefone()), "(###)####-####");
+        Campo("txtTelefone") = TelefoneImpresso(pessoa->Telefone());
         Campo("txtEndereco") = pessoa->Endereco;
         Campo("txtBairro") = pessoa->Bairro;
         Campo("txtCidade") = cidade->Descricao;

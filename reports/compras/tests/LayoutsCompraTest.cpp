@@ -4,6 +4,7 @@
 // between rows), the totals, and what the slip leaves out.
 #include "ComprasTest.h"
 
+#include <reports/TelefoneImpresso.h>
 #include <reports/compras/ImpEntradaMercadorias.h>
 
 #include <algorithm>
@@ -90,7 +91,7 @@ TEST_F(LayoutsCompra, TelefonePelaMascaraOuComoGravado) {
         {"3333-4444", "3333-4444"},
         {"", ""},
     };
-    for (auto [gravado, impresso] : casos) EXPECT_EQ(TelefoneDaEntrada(gravado), impresso) << gravado;
+    for (auto [gravado, impresso] : casos) EXPECT_EQ(TelefoneImpresso(gravado), impresso) << gravado;
     auto c = Compra();
     c->TelefoneFornecedor = "(11) 3333-4444";
     EXPECT_EQ(Texto(Imprime<ImpEntradaMercadorias>(c), "txtTelefone"), "(11) 3333-4444");

@@ -47,7 +47,7 @@ protected:
             "INSERT INTO cadastro_cidades (codigo, cidade, estado) VALUES (1, 'CURITIBA', 'PR');"
             "INSERT INTO fornecedor (codigo, razao_social, nome_fantasia, codigo_cidade, cidade, endereco, bairro, "
             "telefone, fax, observacoes) VALUES (41, 'ZETA FERRAGENS LTDA', 'ZETA', 1, 'CURITIBA', 'RUA B, 20', "
-            "'REBOUCAS', '', '', "
+            "'REBOUCAS', '1133334444', '', "
             "'LIGAR ANTES DE ENTREGAR');"
             "INSERT INTO tb_email (pk_email, email, recebe_documentos) VALUES (1, 'a@x.com', '1'), (2, 'b@y.com', '1'), "
             "(3, 'c@z.com', '0');"
@@ -132,6 +132,10 @@ TEST_F(PedidoMercadoria, CabecalhoItensETotaisDoPedido) {
         {"txtEnderecoFor", "RUA B, 20"},
         {"txt_bairro", "REBOUCAS"},
         {"txtCidadeFor", "CURITIBA"},
+        // The supplier's phones as the person gives them: ten digits in the
+        // formatter's ten-character form, no fax as its empty mask.
+        {"lbl_FoneFornecedor", "(113)333-4444"},
+        {"lbl_FaxFornecedor", "(   )   -    "},
         {"lbl_NomeVendedor", "ROSA"},
         {"lbl_NomeTransportadora", "RAPIDO SUL"},
         {"lbl_TipoFrete", "1- CIF"},

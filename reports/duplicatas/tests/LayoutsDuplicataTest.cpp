@@ -112,6 +112,21 @@ TEST_F(LayoutsDuplicata, CompanyDocumentThroughTheMaskOfItsLength) {
     }
 }
 
+// The drawee's phone as the person gives it, in both layouts: the layouts
+// add no mask of their own to the one the person applied.
+TEST_F(LayoutsDuplicata, DraweePhoneAsThePersonGivesIt) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"(011)3222-1111", "(011)3222-1111"},
+        {"1133334444", "(113)333-4444"},  // ten digits, as an import writes them
+    };
+    for (auto [gravado, impresso] : casos) {
+        auto titulo = Titulo(1, "1", "1", kVencimento);
+        titulo->DPPessoa()->Telefone(gravado);
+        EXPECT_EQ(Texto(Imprime<ar_DuplicataMeiaFolha>(Pedido({titulo})), "fdPessoaTelefone"), impresso) << gravado;
+        EXPECT_EQ(Texto(Imprime<ar_Nota_Promissoria>(Pedido({titulo})), "fdPessoaTelefone"), impresso) << gravado;
+    }
+}
+
 TEST_F(LayoutsDuplicata, BillWithoutSellerHidesTheRowAndKeepsTheRest) {
     auto semVendedor = Titulo(102, "D-2", "10", kVencimento);
     semVendedor->DPFuncionario()->DPPessoa()->RazaoSocial = "";

@@ -112,6 +112,24 @@ TEST_F(LayoutsVenda, BlocoDoClienteEObservacaoDoPedido) {
     EXPECT_EQ(Texto(doc, "txtObservacao", L), "OBS DO PEDIDO");
 }
 
+// The customer's phone comes masked from the person (ten digits by the
+// formatter's ten-character form, none as the empty mask) and the layout's
+// "(###)####-####" leaves a masked text as it is: it is masked once.
+TEST_F(LayoutsVenda, TelefoneDoClienteMascaradoUmaVez) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"(011)3222-1111", "(011)3222-1111"},  // as the registration screens write it
+        {"01132221111", "(011)3222-1111"},
+        {"1133334444", "(113)333-4444"},  // as an import writes it
+        {"", "(   )   -    "},
+    };
+    for (auto [gravado, impresso] : casos) {
+        auto venda = Venda();
+        venda->Cliente()->DPPessoa()->Telefone(gravado);
+        EXPECT_EQ(Texto(Orcamento(Pedido(venda, T::ImpressaoOrcamento)), "txtTelefone", "ImpOrcamentoCliente"), impresso)
+            << gravado;
+    }
+}
+
 TEST_F(LayoutsVenda, ReciboDeEntregaECancelamento) {
     const std::string E = "ImpOrcamentoEntrega";
     // Footer 2: order number, value, trade name; no address under it.
