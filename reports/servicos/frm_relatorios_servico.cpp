@@ -1,19 +1,14 @@
 #include <reports/servicos/frm_relatorios_servico.h>
 
+#include <reports/ConsultaCadastroFiltro.h>
 #include <reports/frm_central_relatorios.h>
 #include <reports/servicos/arNFSesEmitidas.h>
 
 #include <creators/cCrdCadastros.h>
-#include <creators/cCrdChamadoDotNet.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/fiscal/cDPFiltrosServico.h>
-#include <domain/interfaces/cIChamadorPontoNet.h>
-#include <domain/interfaces/cIMapCliente.h>
 #include <domain/interfaces/cIUtilitariosCadastros.h>
-#include <domain/pessoas/cDPCliente.h>
 #include <domain/relatorios/cDPRelatorio.h>
-#include <domain/resultados/cDPRetornoConsultaCadastro.h>
-#include <domain/resultados/dtoTelasConsulta.h>
 
 #include <dlg/Dialogs.h>
 #include <report/Viewer.h>
@@ -158,28 +153,7 @@ void frm_relatorios_servico::ConsultarCliente() {
     Protege("ConsultarCliente", [&] {
         const std::string codigo = rt::Trim(utxtSERCodigoCliente.Text());
         std::string achado, nome;
-        if (codigo.empty()) {
-            auto ponte = cCrdChamadoDotNet().CrieChamadorPontoNet();
-            eConsultaCadastroNet tipo = eConsultaCadastroNet::Cliente;
-            auto r = ponte ? ponte->ConsultarCadastro(tipo) : nullptr;
-            if (r && r->Codigo != "0" && !r->Codigo.empty()) {
-                achado = r->Codigo;
-                nome = r->Descricao;
-            }
-        } else {
-            auto dto = std::make_shared<dtoTelasConsulta>();
-            dto->Codigo = codigo;
-            auto mapa = cCrdCadastros().CrieMapCliente();
-            if (mapa) mapa->ObtemDadoCliente(dto);
-            auto clientes = dto->colecao();
-            if (clientes && clientes->Count() > 0) {
-                auto c = clientes->ItemAs<cDPCliente>(rt::Variant(1));
-                achado = rt::CStr(rt::Variant(c->Codigo));
-                nome = c->DPPessoa()->RazaoSocial;
-            } else {
-                dlg::MsgBox("Cliente não encontrado!");
-            }
-        }
+        if (!ConsultaClienteFiltro(codigo, achado, nome)) dlg::MsgBox("Cliente não encontrado!");
         utxtSERCodigoCliente.SetText(achado);
         utxtSERNomeCliente.SetText(nome);
     });

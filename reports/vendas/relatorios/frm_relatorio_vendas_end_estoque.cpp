@@ -1,16 +1,15 @@
 #include <reports/vendas/relatorios/frm_relatorio_vendas_end_estoque.h>
 
+#include <reports/ConsultaCadastroFiltro.h>
+
 #include <core/cErros.h>
 #include <creators/cCrdCadastros.h>
 #include <creators/cCrdChamadoDotNet.h>
 #include <domain/interfaces/cIChamadorPontoNet.h>
-#include <domain/interfaces/cIMapCliente.h>
 #include <domain/interfaces/cIMapEnderecoEstoque.h>
 #include <domain/interfaces/cIMapProduto.h>
-#include <domain/pessoas/cDPCliente.h>
 #include <domain/produtos/cDPEnderecoEstoque.h>
 #include <domain/produtos/cDPProduto.h>
-#include <domain/resultados/cDPRetornoConsultaCadastro.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 
 #include <screens/registration/mdl_migrado.h>
@@ -29,16 +28,6 @@ bool CodigoNumerico(const std::string& texto, int32_t& codigo) {
     static const std::regex digitos(R"(^\d{1,9}$)");
     if (!std::regex_match(texto, digitos)) return false;
     codigo = static_cast<int32_t>(std::stol(texto));
-    return true;
-}
-
-// The external lookup of a kind: true with the chosen code and name.
-bool ConsultaExterna(eConsultaCadastroNet tipo, std::string& codigo, std::string& descricao) {
-    auto ponte = cCrdChamadoDotNet().CrieChamadorPontoNet();
-    auto r = ponte ? ponte->ConsultarCadastro(tipo) : nullptr;
-    if (!r || rt::Trim(r->Codigo).empty() || rt::Trim(r->Codigo) == "0") return false;
-    codigo = r->Codigo;
-    descricao = r->Descricao;
     return true;
 }
 
@@ -176,22 +165,7 @@ void frm_relatorio_vendas_end_estoque::ConsultarCliente() {
         const std::string codigo = rt::Trim(utxtCodigoCliente.Text());
         clienteConsultado_ = codigo;
         std::string achado, nome;
-        if (codigo.empty()) {
-            if (!ConsultaExterna(eConsultaCadastroNet::Cliente, achado, nome)) achado.clear(), nome.clear();
-        } else {
-            auto dto = std::make_shared<dtoTelasConsulta>();
-            dto->Codigo = codigo;
-            auto mapa = cCrdCadastros().CrieMapCliente();
-            if (mapa) mapa->ObtemDadoCliente(dto);
-            auto clientes = dto->colecao();
-            if (clientes->Count() > 0) {
-                auto c = clientes->ItemAs<cDPCliente>(rt::Variant(1));
-                achado = rt::CStr(rt::Variant(c->Codigo));
-                nome = c->DPPessoa()->RazaoSocial;
-            } else {
-                cErros().Alerta("Cliente não encontrado!");
-            }
-        }
+        if (!ConsultaClienteFiltro(codigo, achado, nome)) cErros().Alerta("Cliente não encontrado!");
         clienteConsultado_ = achado;
         utxtCodigoCliente.SetText(achado);
         utxtNomeCliente.SetText(nome);
@@ -204,7 +178,7 @@ void frm_relatorio_vendas_end_estoque::ConsultarProduto() {
         produtoConsultado_ = codigo;
         std::string achado, descricao;
         if (codigo.empty()) {
-            if (!ConsultaExterna(eConsultaCadastroNet::produto, achado, descricao)) achado.clear(), descricao.clear();
+            ConsultaCadastroExterna(eConsultaCadastroNet::produto, achado, descricao);
         } else {
             auto dto = std::make_shared<dtoTelasConsulta>();
             dto->Codigo = codigo;
@@ -231,8 +205,7 @@ void frm_relatorio_vendas_end_estoque::ConsultarEnderecoEstoque() {
         enderecoConsultado_ = codigo;
         std::string achado, descricao;
         if (codigo.empty()) {
-            if (!ConsultaExterna(eConsultaCadastroNet::EnderecoEstoque, achado, descricao))
-                achado.clear(), descricao.clear();
+            ConsultaCadastroExterna(eConsultaCadastroNet::EnderecoEstoque, achado, descricao);
         } else {
             int32_t numero = 0;
             std::shared_ptr<cDPEnderecoEstoque> endereco;
