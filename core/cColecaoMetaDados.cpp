@@ -66,8 +66,10 @@ std::string NumeroDoFiltro(std::string_view filtro) {
     return d;
 }
 
+// A date as typed, or as the date literal a report screen writes ('2024-03-01').
 std::string DataDoFiltro(std::string_view filtro) {
-    const std::string t = rt::Trim(filtro);
+    std::string t = rt::Trim(filtro);
+    if (t.size() >= 2 && t.front() == '\'' && t.back() == '\'') t = t.substr(1, t.size() - 2);
     if (!rt::IsDate(rt::Variant(t))) rt::Raise(rt::errnum::TypeMismatch, "O valor informado para a pesquisa não é uma data: " + t);
     cUtlGeral utl;
     return rt::Replace(rt::CStr(utl.FormataData(rt::Variant(rt::CDate(rt::Variant(t))))), "'", "");

@@ -8,6 +8,7 @@
 #include <reports/compras/lst_pedido_compra.h>
 #include <reports/contabil/frm_ImpressaoBalancete.h>
 #include <reports/duplicatas/frmEmitirDuplicata.h>
+#include <reports/entradas/frm_relatorio_nota_fiscal_entrada.h>
 #include <reports/estoque/arMovimentacaoEndEstoque.h>
 #include <reports/estoque/ar_InventarioProduto.h>
 #include <reports/estoque/ar_RelatorioBalanco.h>
@@ -40,7 +41,6 @@
 #include <domain/documentos/cDPImpressaoPedido.h>
 #include <domain/listagens/dtoTelaListMovSaidas.h>
 #include <domain/pessoas/dtoListagemClientes.h>
-#include <screens/registration/cTelaConsultaFamilia.h>
 
 #include <ado/Recordset.h>
 #include <report/Viewer.h>
@@ -61,12 +61,6 @@ std::string DaInterface(const char* membro) {
 }
 std::string DoContrato(const char* membro) { return std::string("cIDisplaydeRelatorios - ") + membro; }
 
-// The screen or layout behind the member is not part of this build: the
-// user is told which, and the caller gets the member's neutral value.
-void Indisponivel(const std::string& origem, const char* alvo) {
-    ProtegeChamada(origem, [&] { cTelaConsultaFamilia::TelaIndisponivel(alvo); });
-}
-
 } // namespace
 
 bool cDisplaydeRelatorios::ImpressaoPedidoMercadoria(int32_t lngNumeroPedido, bool bolImpObsFor) {
@@ -81,13 +75,11 @@ bool cDisplaydeRelatorios::ChamaTelaRelPedidoCompra() {
     return false;
 }
 
+// Answers False whether the screen opened or not, as it always did.
 bool cDisplaydeRelatorios::ChamaTelaRelAnvisa() {
-    bool aberta = false;
-    ProtegeChamada(DeRelatorios("ChamaTelaRelAnvisa"), [&] {
-        ui::New<lst_anvisa_entorpecente>()->Show(ui::Modality::Modeless);
-        aberta = true;
-    });
-    return aberta;
+    ProtegeChamada(DeRelatorios("ChamaTelaRelAnvisa"),
+                   [&] { ui::New<lst_anvisa_entorpecente>()->Show(ui::Modality::Modeless); });
+    return false;
 }
 
 void cDisplaydeRelatorios::chamaTelaRelControladoPF() {
@@ -319,7 +311,8 @@ void cDisplaydeRelatorios::ImprimirPrevisaoInsumo(std::shared_ptr<cDPEmpresas>& 
 }
 
 void cDisplaydeRelatorios::ChamaTelaRelatorioNotaFiscalEntrada() {
-    Indisponivel(DaInterface("ChamaTelaRelatorioNotaFiscalEntrada"), "frm_relatorio_nota_fiscal_entrada");
+    ProtegeChamada(DaInterface("ChamaTelaRelatorioNotaFiscalEntrada"),
+                   [&] { ui::New<frm_relatorio_nota_fiscal_entrada>()->Show(ui::Modality::Modeless); });
 }
 
 void cDisplaydeRelatorios::ChamaRelatorioMovimentoComissaoParticipante(

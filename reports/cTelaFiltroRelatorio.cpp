@@ -1,4 +1,5 @@
 #include <reports/cTelaFiltroRelatorio.h>
+
 #include <core/cDPMetaDados.h>
 
 #include <core/ProtegeChamada.h>
@@ -8,6 +9,8 @@
 #include <rt/Strings.h>
 
 #include <ui/Keys.h>
+
+#include <tuple>
 
 cTelaFiltroRelatorio::cTelaFiltroRelatorio(std::string nome, std::string biblioteca)
     : Form(std::move(nome), std::move(biblioteca)) {
@@ -91,7 +94,30 @@ void cTelaFiltroRelatorio::Protege(std::string_view procedimento, const std::fun
 }
 
 void cTelaFiltroRelatorio::Form_KeyDown(int& KeyCode, int Shift) {
-    if (SegueCadeia(KeyCode)) KeyCode = 0;
+    if (SegueCadeia(KeyCode)) {
+        KeyCode = 0;
+        return;
+    }
+    ui::CommandButton* botao = KeyCode == ui::vbKeyF1 ? teclaF1_ : KeyCode == ui::vbKeyF2 ? teclaF2_ : nullptr;
+    if (!botao || !botao->Enabled()) return;
+    KeyCode = 0;
+    if (botao->Click) botao->Click();
+}
+
+void cTelaFiltroRelatorio::BotoesImprimirSair(ui::CommandButton& imprimir, ui::Label& f1, ui::CommandButton& sair,
+                                              ui::Label& f2, int left, int largura, int passo) {
+    imprimir.SetCaption("Imprimir");
+    sair.SetCaption("Sair");
+    int x = left;
+    for (auto [botao, rotulo, tecla] : {std::tuple{&imprimir, &f1, "F1"}, std::tuple{&sair, &f2, "F2"}}) {
+        botao->Move(x, 120, largura, 375);
+        rotulo->SetCaption(tecla);
+        rotulo->SetAlignment(ui::Alignment::Center);
+        rotulo->Move(x, 520, largura, 255);
+        x += passo;
+    }
+    teclaF1_ = &imprimir;
+    teclaF2_ = &sair;
 }
 
 bool cTelaFiltroRelatorio::SegueCadeia(int tecla) {

@@ -19,7 +19,7 @@
 // - The first activation: a screen left once (deactivated) keeps what the
 //   user typed when it comes back; Deixada tells whether it was.
 // - The toolbar ("Pesquisar"), "Imprimir", "Ajuda" (the shortcut help box)
-//   and "Sair".
+//   and "Sair"; or the bottom bar's "Imprimir" (F1) and "Sair" (F2).
 //
 //     DeclaraEnter({{&ucbTipo, &ucbCondicao}, {&utxtCondicao, nullptr, {}, [this] { Buscar(); }}});
 //     { EmEspera espera(*this); GerarRelatorio(); }
@@ -92,6 +92,11 @@ protected:
                                 const std::string& legendaImprimir = "Imprimir",
                                 std::initializer_list<const char*> semAcao = {},
                                 ui::Modality ajuda = ui::Modality::Modal, std::function<void()> pesquisar = {});
+    // The bottom bar's "Imprimir" and "Sair" (largura wide, "Sair" passo to
+    // the right), "F1" and "F2" centred under them; F1 and F2 press them
+    // while they are enabled.
+    void BotoesImprimirSair(ui::CommandButton& imprimir, ui::Label& f1, ui::CommandButton& sair, ui::Label& f2,
+                            int left, int largura, int passo);
     // The box's date, or no date when it is empty or holds none.
     static rt::Date DataDaCaixa(const ui::DateBox& caixa);
 
@@ -123,6 +128,8 @@ protected:
     bool SegueCadeia(int tecla);
 
 private:
+    ui::CommandButton* teclaF1_ = nullptr;
+    ui::CommandButton* teclaF2_ = nullptr;
     std::vector<Passo> enter_;
     std::vector<Passo> esc_;
     int topoAguarde_ = 0;

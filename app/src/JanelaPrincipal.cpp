@@ -417,6 +417,7 @@ const std::vector<frm_principal::MembroRelatorio>& frm_principal::MembrosRelator
         {"Listagem de Retorno Bancário", [](cIDisplayRelatorios& d) { MostraRetornoBancarioExemplo(d); }},
         {"Relatório Movimento Comissão", [](cIDisplayRelatorios& d) { d.ChamaTelaRelatorioComissaoParticipantes(); }},
         {"Relatório Meta de Vendas", [](cIDisplayRelatorios& d) { d.ChamaTelaRelatorioMovimentoMetaVendas(); }},
+        {"Relatório Nota Fiscal Entrada", [](cIDisplayRelatorios& d) { d.ChamaTelaRelatorioNotaFiscalEntrada(); }},
         {"Relatório Vendas/Comissão Participantes",
          [](cIDisplayRelatorios& d) { d.ChamaTelaRelVendaComissaoParticipantes(); }},
     };

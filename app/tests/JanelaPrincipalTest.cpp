@@ -159,7 +159,7 @@ TEST(JanelaPrincipalTest, TheReportSectionOpensTheReportScreens) {
                                         [] { return rt::ObjectPtr(std::make_shared<cIMapCadFaixaPeriodo>()); }};
     const char* const legendas[] = {"Relatório por faixa período de inadimplência", "Impressão - Balancete",
                                     "Emissão De Duplicata", "Relatório Movimento Comissão",
-                                    "Relatório Meta de Vendas"};
+                                    "Relatório Meta de Vendas", "Relatório Nota Fiscal Entrada"};
     for (const char* legenda : legendas) {
         SCOPED_TRACE(legenda);
         ui::test::ScreensGuard telas;

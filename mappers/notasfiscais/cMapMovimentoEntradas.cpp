@@ -102,14 +102,17 @@ bool cMapMovimentoEntradas::ObtemRelatorioPISCOFINS(std::shared_ptr<dtoRelPisCof
 std::shared_ptr<cCondicao> cMapMovimentoEntradas::ObterFiltros(const rt::Collection& filtros, bool devolucao) {
     cColecaoMetaDados campos;
     const std::string cab = devolucao ? "MCNS" : "MCN";
-    const std::vector<std::pair<std::string, eTipodeDados>> colunas = {
+    std::vector<std::pair<std::string, eTipodeDados>> colunas = {
         {"PD.codigo", eTipodeDados::Alfanumerico},
         {"PD.descricao", eTipodeDados::Alfanumerico},
         {cab + (devolucao ? ".codigo_do_cliente" : ".codigo_do_fornecedor"), eTipodeDados::Numerico},
         {cab + (devolucao ? ".nome_do_cliente" : ".nome_fornecedor"), eTipodeDados::Alfanumerico},
         {"FF.codigo", eTipodeDados::Numerico},
         {"FF.descricao", eTipodeDados::Alfanumerico},
+        // The period: entries by issue or entry date, returns by issue date.
+        {cab + ".data_de_emissao", eTipodeDados::Data},
     };
+    if (!devolucao) colunas.push_back({"MCN.data_de_entrada", eTipodeDados::Data});
     for (size_t i = 0; i < colunas.size(); ++i)
         campos.Adicione(colunas[i].first, colunas[i].first, "", colunas[i].second, static_cast<int32_t>(i));
     cColecaoMetaDados::RegrasCriterio regras;

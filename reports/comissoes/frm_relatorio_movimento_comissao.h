@@ -15,7 +15,7 @@
 //
 // The filters stay between prints; only the period is replaced at each one.
 
-#include <reports/cTelaFiltroRelatorio.h>
+#include <reports/cTelaFiltroPesquisa.h>
 
 #include <rt/Collection.h>
 
@@ -26,22 +26,11 @@ class cCtrlMovimentoComissao;
 class cDPFiltroRelatorio;
 class dtoRelComissaoParticipante;
 
-class frm_relatorio_movimento_comissao : public cTelaFiltroRelatorio {
+class frm_relatorio_movimento_comissao : public cTelaFiltroPesquisa {
 public:
     frm_relatorio_movimento_comissao();
     ~frm_relatorio_movimento_comissao() override;
 
-    ui::Label lblTela{this, "lblTela"};
-    ui::Frame ugbFiltros{this, "ugbFiltros"};
-    ui::Label lblPesquisarPor{this, "lblPesquisarPor", ugbFiltros};
-    ui::SuiteComboBox ucboPesquisarPor{this, "ucboPesquisarPor", ugbFiltros};
-    ui::Label lblNomeCampo{this, "lblNomeCampo", ugbFiltros};
-    ui::SuiteComboBox ucboNomeCampo{this, "ucboNomeCampo", ugbFiltros};
-    ui::Label lblCriterio{this, "lblCriterio", ugbFiltros};
-    ui::SuiteComboBox ucboCriterioPesquisa{this, "ucboCriterioPesquisa", ugbFiltros};
-    ui::Label lblCondicao{this, "lblCondicao", ugbFiltros};
-    ui::TextBox utxtCondicao{this, "utxtCondicao", ugbFiltros};
-    ui::ListBox ulstPesquisa{this, "ulstPesquisa", ugbFiltros};
     ui::Frame ugbOpcoes{this, "ugbOpcoes"};
     ui::Label lblDataInicio{this, "lblDataInicio", ugbOpcoes};
     ui::DatePicker udpDataInicio{this, "udpDataInicio", ugbOpcoes};
@@ -66,38 +55,30 @@ public:
     const std::shared_ptr<dtoRelComissaoParticipante>& UltimoPedido() const noexcept { return pedido_; }
 
     void PreencherComboPesquisarPor();
-    void PreencherComboNomeCampo();
-    void PreencherComboCriterio();
+    void PreencherComboNomeCampo() override;
+    void PreencherComboCriterio() override;
     void PreencherComboApresentacao();
     void PreencherComboTipoVenda();
     // Enter in the condition box: the registration searched, its filter and line.
-    void AdicionarFiltro();
+    void AdicionarFiltro() override;
     // Delete in the list: the chosen line and its filter.
-    void ExcluirFiltro();
+    void ExcluirFiltro() override;
     void Imprimir();
     // The commission file of the request's rows (the file version).
     void CriarArquivoCSV(dtoRelComissaoParticipante& pedido);
 
 protected:
     void Form_Load() override;
-    void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_Unload(int& Cancel) override;
 
 private:
-    struct Achado {
-        std::string codigo;
-        std::string descricao;
-        bool pelaConsulta = false;  // chosen in the lookup screen
-    };
     Achado ConsultarFiltros();
     std::shared_ptr<cDPFiltroRelatorio> ObterDadosFiltro(const Achado& achado);
     void PreencherListPesquisa(const Achado& achado, const std::shared_ptr<cDPFiltroRelatorio>& filtro);
     void AdicionarPeriodoNaColecaoFiltros();
-    int32_t Posicao(const ui::ComboBox& combo) const;
     cCtrlMovimentoComissao& Ctrl();
 
     std::shared_ptr<rt::Collection> filtros_ = std::make_shared<rt::Collection>();
     std::shared_ptr<dtoRelComissaoParticipante> pedido_;
     std::unique_ptr<cCtrlMovimentoComissao> ctrl_;
-    bool preenchendo_ = false;
 };

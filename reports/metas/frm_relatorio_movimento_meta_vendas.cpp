@@ -70,16 +70,7 @@ frm_relatorio_movimento_meta_vendas::frm_relatorio_movimento_meta_vendas()
     uchkApresentarProdutos.Move(120, 1620, 3000, 255);
 
     ugbBotoes.Move(120, 3000, 7560, 960);
-    ubtImprimir.SetCaption("Imprimir");
-    ubtImprimir.Move(4200, 120, 1500, 375);
-    lblF1.SetCaption("F1");
-    lblF1.SetAlignment(ui::Alignment::Center);
-    lblF1.Move(4200, 520, 1500, 255);
-    ubtSair.SetCaption("Sair");
-    ubtSair.Move(5880, 120, 1500, 375);
-    lblF2.SetCaption("F2");
-    lblF2.SetAlignment(ui::Alignment::Center);
-    lblF2.Move(5880, 520, 1500, 255);
+    BotoesImprimirSair(ubtImprimir, lblF1, ubtSair, lblF2, 4200, 1500, 1680);
     ugbAguarde.Move(1900, 1200, 4000, 1000);
     lblAguarde.Move(120, 420, 3760, 255);
     EscondeAguarde();
@@ -104,17 +95,6 @@ void frm_relatorio_movimento_meta_vendas::Form_Load() {
 
 void frm_relatorio_movimento_meta_vendas::Form_Activate() {
     Protege("Form_Activate", [&] { utxtIdentificadorMeta.SetFocus(); });
-}
-
-void frm_relatorio_movimento_meta_vendas::Form_KeyDown(int& KeyCode, int Shift) {
-    cTelaFiltroRelatorio::Form_KeyDown(KeyCode, Shift);
-    if (KeyCode == ui::vbKeyF1 && ubtImprimir.Enabled()) {
-        KeyCode = 0;
-        Protege("ubtImprimir_Click", [&] { GerarRelatorioMetaVendas(); });
-    } else if (KeyCode == ui::vbKeyF2 && ubtSair.Enabled()) {
-        KeyCode = 0;
-        Unload();
-    }
 }
 
 void frm_relatorio_movimento_meta_vendas::ObterMeta() {

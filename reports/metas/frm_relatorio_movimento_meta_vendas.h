@@ -44,7 +44,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_KeyDown(int& KeyCode, int Shift) override;
 
 private:
     std::shared_ptr<dtoRelatorioMetaVendas> pedido_;

@@ -3,6 +3,7 @@
 // codes (a code chosen twice refused, compared as text), an empty result,
 // a deleted line taking its code out, and the collections cleared.
 #include "RelatoriosTest.h"
+#include "TelasFiltroTeste.h"
 
 #include <reports/cCtrlRelatorios.h>
 
@@ -29,12 +30,6 @@ public:
     ui::TextBox txtCondicao{this, "txtCondicao"};
     ui::ListBox lstFiltros{this, "lstFiltros"};
 };
-
-std::string Itens(const ui::ListControl& lista) {
-    std::string r;
-    for (int i = 0; i < lista.ListCount(); ++i) r += (i ? "|" : "") + lista.List(i);
-    return r;
-}
 
 std::string Elementos(const rt::Collection& c) {
     std::string r;

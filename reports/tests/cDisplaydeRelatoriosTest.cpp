@@ -1,6 +1,4 @@
-// The report display: a member whose screen or layout is not in this build
-// says which in a box and answers its neutral value; the issued-invoice
-// listing of an unknown kind does nothing at all; the report centre opens;
+// The report display: the issued-invoice listing of an unknown kind does nothing at all; the report centre opens;
 // FechaTelas closes the library's screens newest first, keeps one that
 // refuses, and closes the previews still open.
 #include "RelatoriosTest.h"
@@ -25,28 +23,6 @@ class cDisplaydeRelatoriosTest : public RelatoriosTest {
 protected:
     std::shared_ptr<cIDisplayRelatorios> display = com::CreateObjectAs<cIDisplayRelatorios>("Gastiq.cDisplaydeRelatorios");
 };
-
-TEST_F(cDisplaydeRelatoriosTest, AMemberNotInThisBuildSaysWhichAndAnswersFalse) {
-    ASSERT_TRUE(display);
-    auto& d = *display;
-    struct Caso {
-        const char* alvo;
-        std::function<bool()> chama;  // the member's answer, false for those without one
-    };
-    auto nada = [](auto f) { return [f] { f(); return false; }; };
-    const Caso casos[] = {
-        {"frm_relatorio_nota_fiscal_entrada", nada([&] { d.ChamaTelaRelatorioNotaFiscalEntrada(); })},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.alvo);
-        caixas->ExpectMsgBox();
-        EXPECT_FALSE(c.chama());
-        EXPECT_EQ(caixas->LastBox().prompt,
-                  std::string("Esta tela ainda não está disponível nesta versão do sistema (") + c.alvo + ").");
-        EXPECT_EQ(caixas->LastBox().Icon(), dlg::vbExclamation);
-    }
-    EXPECT_TRUE(ui::OpenForms("Gastiq").empty());
-}
 
 TEST_F(cDisplaydeRelatoriosTest, IssuedInvoiceListingsOfAnUnknownKindDoNothing) {
     for (uint8_t tipo : {0, 5}) {

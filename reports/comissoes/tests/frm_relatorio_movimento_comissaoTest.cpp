@@ -4,6 +4,7 @@
 // printed report of the February fixture, by participant and by product,
 // with and without the non-commissioned sales.
 #include "ComissaoFixture.h"
+#include <reports/tests/TelasFiltroTeste.h>
 
 #include <reports/comissoes/frm_relatorio_movimento_comissao.h>
 
@@ -22,25 +23,6 @@ namespace {
 
 using Tela = frm_relatorio_movimento_comissao;
 
-std::string Itens(const ui::ListControl& lista) {
-    std::string r;
-    for (int i = 0; i < lista.ListCount(); ++i) r += (i ? "|" : "") + lista.List(i);
-    return r;
-}
-
-// The registration display's lookup screen, answering a fixed choice.
-class ConsultaFalsa : public cIDisplayCadastros {
-public:
-    std::shared_ptr<cDPRetornoConsulta> ConsultasCadastros(eConsultaCadastro& eConsulta, RefOpcional<bool>) override {
-        tipos.push_back(static_cast<int>(eConsulta));
-        auto r = std::make_shared<cDPRetornoConsulta>();
-        r->Codigo = codigo;
-        r->Descricao = descricao;
-        return r;
-    }
-    std::string codigo, descricao;
-    std::vector<int> tipos;
-};
 
 class TelaComissao : public ComissaoFixture {
 protected:

@@ -4,6 +4,7 @@
 // current model's analysis: the three refusals, the goal's dates filled in,
 // and a seller's products printed under their product groups.
 #include <reports/comissoes/tests/ComissoesTest.h>
+#include <reports/tests/TelasFiltroTeste.h>
 
 #include <reports/metas/frm_relatorio_movimento_meta_vendas.h>
 #include <reports/metas/frm_relatorios_metas.h>
@@ -18,12 +19,6 @@
 #include <ui/Keys.h>
 
 namespace {
-
-std::string Itens(const ui::ListControl& lista) {
-    std::string r;
-    for (int i = 0; i < lista.ListCount(); ++i) r += (i ? "|" : "") + lista.List(i);
-    return r;
-}
 
 void Enter(ui::Form& tela, ui::TextBox& caixa, const std::string& texto) {
     ui::user::Focus(caixa);
