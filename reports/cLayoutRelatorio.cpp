@@ -4,10 +4,12 @@
 #include <core/cErros.h>
 #include <domain/relatorios/cDPRelatorio.h>
 
+#include <rt/Convert.h>
 #include <rt/Error.h>
 #include <rt/Format.h>
 #include <rt/Strings.h>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -135,6 +137,48 @@ void cLayoutRelatorio::MontaCabecalho(bool bolComFiltro, const std::string& titu
                                       const std::string& razaoFantasia) {
     relatorios.MontaCabecalho(*this, bolComFiltro, titulo,
                               colFiltro ? colFiltro : std::make_shared<rt::Collection>(), razaoFantasia);
+    if (bolComFiltro) AcomodaFiltros();
+}
+
+void cLayoutRelatorio::AcomodaFiltros() {
+    static constexpr const char* caixas[] = {"lbl_filtro", "lbl_filtronome", "lbl_filtro1", "lbl_filtronome1"};
+    for (const auto& secao : AllSections()) {
+        const auto& controles = secao->AllControls();
+        const auto filtro = std::find_if(controles.begin(), controles.end(),
+                                         [](const auto& c) { return rt::LCase(c->Name) == "lbl_filtro"; });
+        if (filtro == controles.end()) continue;
+        const int topo = (*filtro)->Top;
+        const int alturaLinha = (*filtro)->Height - filtrosAcrescidos_;
+        // Each filter line ends with its line break.
+        int linhas = 1;
+        for (const char* campo : {"Filtro", "FiltroNome", "Filtro1", "FiltroNome1"}) {
+            const rpt::Field* f = Fields.Find(campo);
+            if (!f || f->Value.IsNull() || f->Value.IsEmpty()) continue;
+            const std::string texto = rt::CStr(f->Value);
+            int n = static_cast<int>(std::count(texto.begin(), texto.end(), '\n'));
+            if (!texto.empty() && texto.back() != '\n') ++n;
+            linhas = std::max(linhas, n);
+        }
+        const int delta = (linhas - 1) * alturaLinha - filtrosAcrescidos_;
+        if (delta == 0) return;
+        for (const auto& c : controles) {
+            const bool caixa = std::any_of(std::begin(caixas), std::end(caixas),
+                                           [&](const char* n) { return rt::LCase(c->Name) == n; });
+            if (caixa && c->Top == topo) {
+                c->Height += delta;
+            } else if (auto* linha = dynamic_cast<rpt::Line*>(c.get())) {
+                if (std::min(linha->Y1, linha->Y2) > topo) {
+                    linha->Y1 += delta;
+                    linha->Y2 += delta;
+                }
+            } else if (c->Top > topo) {
+                c->Top += delta;
+            }
+        }
+        secao->Height += delta;
+        filtrosAcrescidos_ += delta;
+        return;
+    }
 }
 
 void cLayoutRelatorio::PreencheCabecalhoDadosObjeto(const cDPRelatorio& dpRelatorio) {

@@ -137,7 +137,8 @@ protected:
     static rpt::Shape& Moldura(rpt::Section& s, std::string nome, int left, int top, int width, int height);
     // The standard block of the listing header: "Empresa:", lblempresa,
     // lbl_cidade, lbl_data_atual; "Relatório:", lbl_tiporelatorio;
-    // "Filtros:" and the four filter boxes. Answers the height it took.
+    // "Filtros:" and the four filter boxes, which grow with their lines
+    // when the header is made. Answers the height it took.
     static int BlocoCabecalho(rpt::Section& s, int top, int largura);
     // The header of the period listings: "Empresa    :", lblempresa,
     // lbl_cidade, lbl_data_atual; "Relatório   :", lbl_tiporelatorio;
@@ -168,4 +169,10 @@ protected:
     enum class Rodape { Campo, Rotulo };
     static void RodapePadrao(rpt::Section& s, Rodape texto, int largura, bool comData,
                              const char* legendaPagina = "Página", int topo = 0);
+
+private:
+    // The listing header's filter boxes as tall as their most lines, what
+    // lies under them in their band moved down with the band's height.
+    void AcomodaFiltros();
+    int filtrosAcrescidos_ = 0;  // the height added for the filter lines so far
 };

@@ -661,3 +661,18 @@ SELECT 1, 1, 'S', 6, 1.2, 0.8 WHERE NOT EXISTS (SELECT 1 FROM tb_altura_largura_
 INSERT INTO tb_desconto_progressivo_produto (fk_empresa, fk_produto, fk_unidade, unidade_secundaria, fator_conversao,
                                              quantidade, percentual_desconto, percentual_apresentacao)
 VALUES (1, '000001', 2, true, 12, 2, 6, 3);
+
+-- The incoming-invoice report ("Relatórios", "Relatório Nota Fiscal
+-- Entrada"): December's entry 5501 of ACO FORTE beside a return of five
+-- packs of beans to it (invoice 503), both issued in December 2026.
+UPDATE movimento_cabecalho_nota_fiscal_entrada SET nome_fornecedor = 'DISTRIBUIDORA ACO FORTE LTDA', prazo_medio = 30
+WHERE empresa = 1 AND sequencia = 1;
+INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, data, numero_nf, serie_nf,
+                                                   modelo_nf, saida_dev, codigo_do_cliente, nome_do_cliente,
+                                                   fk_forma_faturamento, valor_total_produtos, total_da_nota)
+SELECT 1, 90, '2026-12-10', '2026-12-10', 503, '1', '55', 'D', 1, 'DISTRIBUIDORA ACO FORTE LTDA', 1, 35.00, 35.00
+WHERE NOT EXISTS (SELECT 1 FROM movimento_cabecalho_nota_fiscal_saida WHERE empresa = 1 AND sequencia = 90);
+INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, numero_da_nota, codigo_do_produto,
+                                         quantidade, valor_unitario, valor_total)
+SELECT 90, 1, 90, 503, '000002', 5, 7, 35.00
+WHERE NOT EXISTS (SELECT 1 FROM movimento_nota_fiscal_saida WHERE pk_codigo = 90);

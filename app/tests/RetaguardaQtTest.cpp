@@ -11,6 +11,7 @@
 #include <rt/Convert.h>
 #include <rt/Date.h>
 #include <dlg/testing/GTestDialogs.h>
+#include <report/Viewer.h>
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/Grid.h>
@@ -331,6 +332,35 @@ TEST_F(RetaguardaQtTest, PresentationGroupScreenFromTheMainWindowShowsThePlacedR
     EXPECT_EQ(grade.CellText(grade.RowBase(), 3), "CX");
     EXPECT_EQ(grade.CellText(grade.RowBase() + 1, 4), "30,0000000");
     tela->Unload();
+    janela->Unload();
+    telas.ProcessEvents();
+}
+
+// The incoming-invoice report opened from the main window's report section
+// prints the example entry of December and the return beside it.
+TEST_F(RetaguardaQtTest, IncomingInvoiceReportFromTheMainWindowPrintsTheExampleEntryAndReturn) {
+    std::string erro;
+    ASSERT_TRUE(host::PreparaSessao(Configuracao(), erro)) << erro;
+    uiqt::Platform telas;
+    dlg::test::ScriptedDialogsGuard respostas;
+    auto janela = ui::New<host::frm_principal>(host::CrieDisplayCadastros());
+    respostas->ExpectMsgBox();
+    janela->Show();
+    telas.ProcessEvents();
+    ui::Form* tela = AbrePelaJanela(*janela, telas, "Relatório Nota Fiscal Entrada", "Relatório Nota Fiscal Entrada");
+    ASSERT_NE(tela, nullptr);
+    Controle<ui::DatePicker>(*tela, "udpDataInicio").SetValue(rt::Variant(rt::DateSerial(2026, 12, 1)));
+    Controle<ui::DatePicker>(*tela, "udpDataFinal").SetValue(rt::Variant(rt::DateSerial(2026, 12, 31)));
+    ui::user::Click(Controle<ui::CommandButton>(*tela, "ubtImprimir"));
+    telas.ProcessEvents();
+    rpt::Viewer* previa = nullptr;
+    for (ui::Form* f : ui::OpenForms())
+        if (auto* v = dynamic_cast<rpt::Viewer*>(f)) previa = v;
+    ASSERT_NE(previa, nullptr);
+    const rpt::Page p = previa->Doc().Page(0);
+    EXPECT_EQ(p.Texts("NumeroNF"), (std::vector<std::string>{"5501", "503"}));
+    EXPECT_EQ(p.Texts("NomeAgrupador"), std::vector<std::string>{"DISTRIBUIDORA ACO FORTE LTDA"});
+    EXPECT_EQ(respostas->Boxes().size(), 1u);  // the main window's notice alone
     janela->Unload();
     telas.ProcessEvents();
 }

@@ -1,7 +1,8 @@
 // The layout conventions every report follows: the page set-up by layout
 // name, the engine's stage errors reported with their origin while the run
 // goes on, the keyed-row cursor, the data-object header with the version
-// alone in the footer; and the filter screens' frame: focus colours, the
+// alone in the footer, the listing header's filter boxes as tall as their
+// lines; and the filter screens' frame: focus colours, the
 // year completed on a date box, Enter and Escape along declared chains, the
 // wait state and the mode-button colours.
 #include "RelatoriosTest.h"
@@ -9,6 +10,7 @@
 #include <reports/cLayoutRelatorio.h>
 #include <reports/cTelaFiltroRelatorio.h>
 
+#include <domain/relatorios/cDPFiltroRelatorio.h>
 #include <domain/relatorios/cDPRelatorio.h>
 
 #include <report/Document.h>
@@ -66,6 +68,74 @@ void Adiciona(rt::Collection& c, std::initializer_list<const char*> textos) {
 }
 
 class Convencoes : public RelatoriosTest {};
+
+// The listing header over a line that closes it and a heading under it.
+class arCabecalhoListagem : public cLayoutRelatorio {
+public:
+    arCabecalhoListagem() : cLayoutRelatorio("arCabecalhoListagem") {
+        auto& rh = AddSection(rpt::SectionKind::ReportHeader, "ReportHeader");
+        const int y = 60 + BlocoCabecalho(rh, 60, 11000);
+        Linha(rh, "linFecho", y, 0, 11000);
+        Rotulo(rh, "lblColuna", "Produto", 60, y + 60, 2000);
+        rh.Height = y + 360;
+        auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 300);
+        Caixa(d, "txtTexto", 0, 0, 4000);
+        auto& pf = AddSection(rpt::SectionKind::PageFooter, "PageFooter", 400);
+        RodapePadrao(pf, Rodape::Rotulo, 11000, true);
+    }
+    std::shared_ptr<rt::Collection> filtros = std::make_shared<rt::Collection>();
+
+private:
+    void DataInitialize() override {
+        MontaCabecalho(true, "Relatório de Teste", filtros);
+        DeclaraCampos({"txtTexto"});
+        linhas_ = 1;
+    }
+    void FetchData(bool& eof) override {
+        if (linhas_-- <= 0) return;
+        Campo("txtTexto") = "ARROZ";
+        eof = false;
+    }
+    int linhas_ = 0;
+};
+
+// The filter boxes grow with their lines and push what lies under them
+// down; a run with fewer lines gives the room back.
+TEST_F(Convencoes, TheListingHeadersFilterBoxesGrowWithTheirLines) {
+    arCabecalhoListagem layout;
+    const auto linhas = [&](int n) {
+        layout.filtros = std::make_shared<rt::Collection>();
+        for (int i = 1; i <= n; ++i) {
+            auto f = std::make_shared<cDPFiltroRelatorio>();
+            f->IDColecao = i;
+            f->Filtro = "Filtro " + std::to_string(i) + ":\r\n";
+            f->Condicao = "valor " + std::to_string(i) + "\r\n";
+            layout.filtros->Add(rt::Variant(rt::ObjectPtr(f)), rt::Variant(std::to_string(i)));
+        }
+        return rpt::Run(layout).Page(0);
+    };
+    const auto item = [](const rpt::Page& p, const std::string& nome) {
+        for (const rpt::Item& it : p.Items)
+            if (it.Control == nome) return it;
+        ADD_FAILURE() << nome;
+        return rpt::Item{};
+    };
+    const rpt::Page um = linhas(1);
+    const int fecho = item(um, "linFecho").Top;
+    EXPECT_EQ(item(um, "lbl_filtro").Height, 240);
+    // Five lines: three on the left, two on the right.
+    const rpt::Page cinco = linhas(5);
+    EXPECT_EQ(item(cinco, "lbl_filtro").Text, "Filtro 1:\r\nFiltro 3:\r\nFiltro 5:\r\n");
+    for (const char* caixa : {"lbl_filtro", "lbl_filtronome", "lbl_filtro1", "lbl_filtronome1"})
+        EXPECT_EQ(item(cinco, caixa).Height, 720) << caixa;
+    EXPECT_EQ(item(cinco, "linFecho").Top, fecho + 480);
+    EXPECT_EQ(item(cinco, "lblColuna").Top, item(um, "lblColuna").Top + 480);
+    EXPECT_EQ(item(cinco, "txtTexto").Top, item(um, "txtTexto").Top + 480);
+    EXPECT_EQ(item(cinco, "lbl_tiporelatorio").Top, item(um, "lbl_tiporelatorio").Top);
+    const rpt::Page deNovo = linhas(2);
+    EXPECT_EQ(item(deNovo, "lbl_filtro").Height, 240);
+    EXPECT_EQ(item(deNovo, "linFecho").Top, fecho);
+}
 
 TEST_F(Convencoes, PageSetUpComesFromTheTableByLayoutName) {
     struct Caso {

@@ -1,5 +1,5 @@
-// The purchase fiscal, cash-flow and service-invoice screens as real
-// windows, and page 1 of the DIFAL, rural-contribution, the two cash-flow,
+// The purchase fiscal, cash-flow, service-invoice and incoming-invoice
+// screens as real windows, and page 1 of the DIFAL, rural-contribution, the two cash-flow,
 // the two service-invoice and the incoming-invoice layouts drawn by the Qt
 // renderer, as pictures in the build folder's screenshots/.
 #include <reports/qt/tests/FigurasQt.h>
@@ -8,6 +8,7 @@
 #include <reports/entradas/arEntradasDIFAL.h>
 #include <reports/entradas/arEntradasFunRural.h>
 #include <reports/entradas/ar_RelNotaFiscalEntrada.h>
+#include <reports/entradas/frm_relatorio_nota_fiscal_entrada.h>
 #include <reports/entradas/frm_relatorios_compras.h>
 #include <reports/fluxocaixa/arFCaixaAnaliticoGeral.h>
 #include <reports/fluxocaixa/arFCaixaAnaliticoSemDia.h>
@@ -219,6 +220,14 @@ TEST_F(FigurasRelatoriosEntradasQt, ServiceInvoiceScreenAndBothForms) {
         layout->DPFiltros = filtros;
         figuras::Fotografa(*layout, tipo ? "nfse_emitidas_sintetico" : "nfse_emitidas_analitico");
     }
+}
+
+TEST_F(FigurasRelatoriosEntradasQt, IncomingInvoiceScreenWithAFilter) {
+    auto tela = ui::New<frm_relatorio_nota_fiscal_entrada>();
+    tela->Show(ui::Modality::Modeless);
+    tela->ulstPesquisa.AddItem("Fornecedor: 15 -|- DISTRIBUIDORA SUL");
+    tela->ucboPesquisarPor.SetListIndex(2);
+    FotografaTela(*tela, "relatorio_nota_fiscal_entrada");
 }
 
 TEST_F(FigurasRelatoriosEntradasQt, IncomingInvoicesFirstPage) {
