@@ -16,8 +16,8 @@
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 
+#include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -26,31 +26,29 @@ constexpr const char* kChavePeriodo = "0";
 
 using K = eConsultaCadastro;
 
-// One search kind of "Pesquisar Por": its fields, the column each restricts
-// on the incoming invoices and on the returns (the code's, then the one of
-// every other field), the registration lookup it searches and, per field,
-// the lookup's search field and whether it is searched as text.
+// One search kind of "Pesquisar Por": its fields (each also the lookup's
+// search field), the column each restricts on the incoming invoices and on
+// the returns (the code's, then the one of every other field), the
+// registration lookup it searches and whether a field is searched as text.
 struct PesquisaEntrada {
     const char* legenda;
     std::vector<const char*> campos;
     std::array<const char*, 2> colunasEntrada;
     std::array<const char*, 2> colunasDevolucao;
     K consulta;
-    std::vector<const char*> camposBusca;
     std::array<bool, 2> texto;  // the code's, every other field's
 };
 
 // Position 0 ("Selecionar tudo...") searches nothing.
 const std::vector<PesquisaEntrada>& Pesquisas() {
     static const std::vector<PesquisaEntrada> p = {
-        {"Selecionar tudo...", {"..."}, {"", ""}, {"", ""}, K{}, {""}, {false, false}},
+        {"Selecionar tudo...", {"..."}, {"", ""}, {"", ""}, K{}, {false, false}},
         {"Produto", {"Código", "Descrição"}, {"PD.codigo", "PD.descricao"}, {"PD.codigo", "PD.descricao"},
-         K::ConsultaProduto, {"Código", "Descrição"}, {true, true}},
+         K::ConsultaProduto, {true, true}},
         {"Fornecedor", {"Código", "Razão Social", "Nome Fantasia"}, {"MCN.codigo_do_fornecedor", "MCN.nome_fornecedor"},
-         {"MCNS.codigo_do_cliente", "MCNS.nome_do_cliente"}, K::ConsultaFornecedor,
-         {"Código", "Razão Social", "Nome Fantasia"}, {false, true}},
+         {"MCNS.codigo_do_cliente", "MCNS.nome_do_cliente"}, K::ConsultaFornecedor, {false, true}},
         {"Faturamento", {"Código", "Descrição"}, {"FF.codigo", "FF.descricao"}, {"FF.codigo", "FF.descricao"},
-         K::ConsultaFormaFaturamento, {"Código", "Descrição"}, {false, true}},
+         K::ConsultaFormaFaturamento, {false, true}},
     };
     return p;
 }
@@ -170,9 +168,9 @@ frm_relatorio_nota_fiscal_entrada::Achado frm_relatorio_nota_fiscal_entrada::Con
         const size_t posicao = static_cast<size_t>(Posicao(ucboPesquisarPor));
         if (posicao == 0) return {};
         const PesquisaEntrada& p = Pesquisas().at(posicao);
-        const size_t campo = std::min<size_t>(static_cast<size_t>(Posicao(ucboNomeCampo)), p.camposBusca.size() - 1);
+        const size_t campo = std::min<size_t>(static_cast<size_t>(Posicao(ucboNomeCampo)), p.campos.size() - 1);
         if (!rt::Trim(utxtCondicao.Text()).empty())
-            return pesquisa_cadastro::PeloTexto({p.consulta, p.camposBusca[campo], ucboCriterioPesquisa.Text(),
+            return pesquisa_cadastro::PeloTexto({p.consulta, p.campos[campo], ucboCriterioPesquisa.Text(),
                                                  utxtCondicao.Text(), p.texto[campo == 0 ? 0 : 1]});
         return pesquisa_cadastro::PelaConsulta(p.consulta);
     });
