@@ -1,5 +1,6 @@
 #include "JanelaPrincipal.h"
 #include "ImpressoesProducao.h"
+#include "ListagensHost.h"
 
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
@@ -420,6 +421,11 @@ const std::vector<frm_principal::MembroRelatorio>& frm_principal::MembrosRelator
         {"Relatório Nota Fiscal Entrada", [](cIDisplayRelatorios& d) { d.ChamaTelaRelatorioNotaFiscalEntrada(); }},
         {"Relatório Vendas/Comissão Participantes",
          [](cIDisplayRelatorios& d) { d.ChamaTelaRelVendaComissaoParticipantes(); }},
+        // Listings whose filter screens are not in this system: the host's own request.
+        {"Listagem de Clientes - Sintético", [](cIDisplayRelatorios&) { listagens::ListagemClientes(true); }},
+        {"Listagem de Clientes - Analítico", [](cIDisplayRelatorios&) { listagens::ListagemClientes(false); }},
+        {"Relatório Vendas Geral", [](cIDisplayRelatorios& d) { listagens::VendasGeral(d, false); }},
+        {"Relatório Vendas Geral - Por Fornecedor", [](cIDisplayRelatorios& d) { listagens::VendasGeral(d, true); }},
     };
     return membros;
 }

@@ -21,9 +21,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 class RoteiroDoHost : public MapeadoresTest {
 protected:
@@ -86,6 +88,30 @@ protected:
         if (!barra) throw std::runtime_error("sem a barra da visualização");
         ui::user::ClickButton(*barra, "Gerar PDF");
         return PdfLido(pastaPdf / (std::string(figura) + ".pdf"), figura);
+    }
+    // A main-window entry whose preview is modal: "Gerar PDF" on it, then it
+    // is closed; answers the PDF's text, page 1 kept as screenshots/<figura>.png.
+    std::string ImprimeModal(host::frm_principal& janela, const char* botao, const char* figura) {
+        std::string lido;
+        telas->ExpectModal("Visualizador", [&](ui::Form& preview) {
+            lido = GeraPdf(preview, figura);
+            preview.Unload();
+        });
+        Clica(janela, botao);
+        return lido;
+    }
+    // A PDF's text lines, blanks squeezed, empty lines left out.
+    static std::vector<std::string> LinhasDoPdf(const std::string& texto) {
+        std::vector<std::string> linhas;
+        std::istringstream in(texto);
+        for (std::string l; std::getline(in, l);) {
+            std::string curta;
+            for (char c : l)
+                if (c != ' ' || (!curta.empty() && curta.back() != ' ')) curta += c;
+            while (!curta.empty() && curta.back() == ' ') curta.pop_back();
+            if (!curta.empty()) linhas.push_back(curta);
+        }
+        return linhas;
     }
     static void Clica(host::frm_principal& janela, const char* botao) {
         ui::CommandButton* b = janela.Botao(botao);

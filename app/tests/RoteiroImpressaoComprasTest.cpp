@@ -66,15 +66,6 @@ protected:
             "(700, 3, 60)");
     }
 
-    std::string ImprimeModal(host::frm_principal& janela, const char* botao, const char* figura) {
-        std::string lido;
-        telas->ExpectModal("Visualizador", [&](ui::Form& preview) {
-            lido = GeraPdf(preview, figura);
-            preview.Unload();
-        });
-        Clica(janela, botao);
-        return lido;
-    }
     static void Contem(const std::string& texto, std::initializer_list<const char*> esperados) {
         for (const char* e : esperados) EXPECT_NE(texto.find(e), std::string::npos) << e << " in:\n" << texto;
     }

@@ -46,31 +46,13 @@ protected:
             "(2, 3, 1, 1, 2, '000002', 'FEIJAO CARIOCA 1KG', 'UN', 3, 1, 7.00, 21.00, 0, 0, 0, 'A2')");
     }
 
-    // Prints from the main window's button; answers the preview's PDF text,
-    // page 1 kept as screenshots/<figura>.png.
-    std::string Imprime(host::frm_principal& janela, const char* botao, const char* figura) {
-        std::string lido;
-        telas->ExpectModal("Visualizador", [&](ui::Form& preview) {
-            arquivos->ExpectSave((pastaPdf / figura).string());
-            auto* barra = preview.FindControlAs<ui::Toolbar>("tbFerramentas");
-            ASSERT_NE(barra, nullptr);
-            ui::user::ClickButton(*barra, "Gerar PDF");
-            lido = PdfLido(pastaPdf / (std::string(figura) + ".pdf"), figura);
-            preview.Unload();
-        });
-        ui::CommandButton* b = janela.Botao(botao);
-        if (!b) throw std::runtime_error(std::string("sem o botão ") + botao);
-        ui::user::Click(*b);
-        return lido;
-    }
-
     rt::ScopedClock relogio{rt::Date(rt::DateSerial(2026, 12, 16).ToOle() + rt::TimeSerial(9, 0, 0).ToOle())};
 };
 
 TEST_F(RoteiroImpressaoPedido, TheSampleQuoteAndItsSlipFromTheMainWindow) {
     auto janela = AbreJanela();
 
-    const std::string orcamento = Imprime(*janela, "Impressão - Orçamento", "impressao_orcamento");
+    const std::string orcamento = ImprimeModal(*janela, "Impressão - Orçamento", "impressao_orcamento");
     // By hand: 6 × 24,50 + 3 × 7,00 = 168,00 of products, freight 12,50, total 180,50.
     for (const char* esperado : {"Orçamento", "LOJA TESTE LTDA", "11.222.333/0001-81", "1 - MERCADO BOA VISTA LTDA",
                                  "BOA VISTA", "ARROZ TIPO 1 5KG", "6,000", "24,50", "147,00", "FEIJAO CARIOCA 1KG",
@@ -79,7 +61,7 @@ TEST_F(RoteiroImpressaoPedido, TheSampleQuoteAndItsSlipFromTheMainWindow) {
                                  "NÃO É VÁLIDO COMO DOCUMENTO FISCAL E GARANTIA DE MERCADORIA"})
         EXPECT_NE(orcamento.find(esperado), std::string::npos) << esperado << " in:\n" << orcamento;
 
-    const std::string separacao = Imprime(*janela, "Impressão - Separação de estoque", "impressao_separacao");
+    const std::string separacao = ImprimeModal(*janela, "Impressão - Separação de estoque", "impressao_separacao");
     for (const char* esperado : {"Pedido de separação de estoque", "ARROZ TIPO 1 5KG", "A1", "A2", "6,000"})
         EXPECT_NE(separacao.find(esperado), std::string::npos) << esperado << " in:\n" << separacao;
     EXPECT_EQ(separacao.find("24,50"), std::string::npos) << "no prices on the slip";

@@ -18,23 +18,10 @@ namespace {
 class RoteiroRetornoBancario : public RoteiroDoHost {
 protected:
     RoteiroRetornoBancario() : RoteiroDoHost("roteiro_retorno") {}
-    // The PDF's text lines, blanks squeezed.
-    static std::vector<std::string> Linhas(const std::string& texto) {
-        std::vector<std::string> linhas;
-        std::istringstream in(texto);
-        for (std::string l; std::getline(in, l);) {
-            std::string curta;
-            for (char c : l)
-                if (c != ' ' || (!curta.empty() && curta.back() != ' ')) curta += c;
-            while (!curta.empty() && curta.back() == ' ') curta.pop_back();
-            if (!curta.empty()) linhas.push_back(curta);
-        }
-        return linhas;
-    }
     // The lines that begin with `inicio`.
     static std::vector<std::string> ComInicio(const std::string& texto, const std::string& inicio) {
         std::vector<std::string> v;
-        for (const auto& l : Linhas(texto))
+        for (const auto& l : LinhasDoPdf(texto))
             if (l.rfind(inicio, 0) == 0) v.push_back(l);
         return v;
     }

@@ -2,13 +2,11 @@
 // The client listing filter's controller: the clients fetched by the
 // listing's grouping, order and condition, then the listing opened in the
 // report display, also when no client was found.
-#include <rt/Object.h>
+#include <domain/interfaces/cICtrlListagemdeClientes.h>
 
 #include <memory>
 
-class dtoListagemClientes;
-
-class cCtrlListagemdeClientes : public rt::Object {
+class cCtrlListagemdeClientes : public cICtrlListagemdeClientes {
 public:
-    void ImprimirRelatorio(std::shared_ptr<dtoListagemClientes>& IListagemCliente, bool bolAtividades);
+    void ImprimirRelatorio(std::shared_ptr<dtoListagemClientes>& IListagemCliente, bool bolAtividades) override;
 };
