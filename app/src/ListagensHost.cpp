@@ -49,7 +49,7 @@ std::string ConsultaVendasGeral(int32_t empresa, const rt::Date& inicio, const r
     const std::string de = rt::CStr(u.FormataData(rt::Variant(inicio)));
     const std::string ate = rt::CStr(u.FormataData(rt::Variant(fim)));
     const std::string loja = u.sqlNumero("", 1, "", rt::Variant(empresa));
-    return "SELECT 'V' AS ordem, PROD.codigo_fornecedor, FORN.razao_social AS nome_fornecedor, "
+    return "SELECT 'V' AS ordem, FORN.codigo AS codigo_fornecedor, FORN.razao_social AS nome_fornecedor, "
            "PROD.codigo AS codigo_do_produto, PROD.descricao AS nome_do_produto, PROD.referencia, "
            "PROD.cor AS \"Cor\", PROD.locacao_2, EST.quantidade AS quantidade_estoque, "
            "V.quantidade AS quantidade_venda, D.quantidade AS quantidade_devolvida, V.valor AS valor_venda, "
@@ -70,9 +70,13 @@ std::string ConsultaVendasGeral(int32_t empresa, const rt::Date& inicio, const r
            " AND COALESCE(MCNFD.status_nfe, '') <> 'D' "
            "GROUP BY MNFD.codigo_do_produto) D ON D.codigo_do_produto = V.codigo_do_produto "
            "INNER JOIN produto PROD ON PROD.codigo = COALESCE(V.codigo_do_produto, D.codigo_do_produto) "
-           "LEFT JOIN fornecedor FORN ON FORN.codigo = PROD.codigo_fornecedor "
+           // The product's main supplier at the store, else the one of its registration.
+           "LEFT JOIN LATERAL (SELECT COALESCE((SELECT MIN(FP.codigo_fornecedor) FROM fornecedor_produtos FP "
+           "WHERE FP.codigo_produto = PROD.codigo AND FP.empresa = " + loja + " AND FP.principal = 1), "
+           "PROD.codigo_fornecedor) AS codigo) SUP ON TRUE "
+           "LEFT JOIN fornecedor FORN ON FORN.codigo = SUP.codigo "
            "LEFT JOIN estoque EST ON EST.empresa = " + loja + " AND EST.codigo_do_produto = PROD.codigo "
-           "ORDER BY " + (porFornecedor ? "PROD.codigo_fornecedor, " : "") + "PROD.descricao, PROD.codigo";
+           "ORDER BY " + (porFornecedor ? "SUP.codigo, " : "") + "PROD.descricao, PROD.codigo";
 }
 
 } // namespace

@@ -118,7 +118,11 @@ protected:
             "(11, 'FERRAMENTAS NORTE LTDA');"
             "INSERT INTO produto (codigo, descricao, codigo_fornecedor, referencia, cor, locacao_2) VALUES "
             "('P1', 'PARAFUSO SEXTAVADO', 10, 'PS-10', 'ZINCADO', 'M8'), "
-            "('P2', 'ARRUELA LISA', 10, 'AL-08', '', ''), ('P3', 'BROCA 6MM', 11, 'BR-6', '', '');"
+            "('P2', 'ARRUELA LISA', NULL, 'AL-08', '', ''), ('P3', 'BROCA 6MM', 11, 'BR-6', '', '');"
+            // P2's main supplier at store 3; the others are not the main one there.
+            "DELETE FROM fornecedor_produtos; "
+            "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES "
+            "('P2', 3, 10, 1), ('P2', 3, 11, 0), ('P2', 1, 11, 1);"
             "INSERT INTO estoque (empresa, codigo_do_produto, quantidade) VALUES "
             "(3, 'P1', 100), (3, 'P2', 40), (3, 'P3', 5), (1, 'P1', 999);"
             // 1 and 2 this month; 3 last month, 4 a denied invoice, 5 another store.
@@ -158,7 +162,8 @@ TEST_F(RoteiroVendasGeral, TheMonthsSalesByNameLessTheReturns) {
     EXPECT_TRUE(ui::OpenForms("Gastiq").empty());
 }
 
-// The same rows under their suppliers, each with its subtotal.
+// The same rows under their suppliers, each with its subtotal: P2 under
+// its main supplier at the store, the others under their registration's.
 TEST_F(RoteiroVendasGeral, TheMonthsSalesBySupplier) {
     auto janela = AbreJanela();
     const std::string lido = ImprimeModal(*janela, "Relatório Vendas Geral - Por Fornecedor", "vendas_geral_fornecedor");
