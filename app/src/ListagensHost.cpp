@@ -41,9 +41,11 @@ void ListagemClientes(bool sintetico) {
 
 namespace {
 
-// The sales (outgoing sales documents not denied) and the sales returns of
-// the company in the period, per product; the two sides joined so that a
-// product only given back still lowers the totals.
+// The sales (outgoing sale documents of every kind but other exits, not
+// denied) and the sales returns of the company in the period, per product,
+// each side's gross value (the lines' totals with their unit discounts
+// given back) and its discount; the two sides joined so that a product only
+// given back still lowers the totals.
 std::string ConsultaVendasGeral(int32_t empresa, const rt::Date& inicio, const rt::Date& fim, bool porFornecedor) {
     cUtlGeral u;
     const std::string de = rt::CStr(u.FormataData(rt::Variant(inicio)));
@@ -56,14 +58,16 @@ std::string ConsultaVendasGeral(int32_t empresa, const rt::Date& inicio, const r
            "V.desconto AS desconto_produto, D.valor AS valor_bruto_devolvido, "
            "D.desconto AS desconto_produto_devolvido "
            "FROM (SELECT MNFS.codigo_do_produto, SUM(MNFS.quantidade) AS quantidade, "
-           "SUM(MNFS.valor_total) AS valor, SUM(MNFS.desconto_produto) AS desconto "
+           "SUM(MNFS.valor_total + MNFS.desconto_produto * MNFS.quantidade) AS valor, "
+           "SUM(MNFS.desconto_produto * MNFS.quantidade) AS desconto "
            "FROM movimento_cabecalho_nota_fiscal_saida MCNFS INNER JOIN movimento_nota_fiscal_saida MNFS ON "
            "MNFS.empresa = MCNFS.empresa AND MNFS.sequencia = MCNFS.sequencia "
            "WHERE MCNFS.empresa = " + loja + " AND MCNFS.data_de_emissao BETWEEN " + de + " AND " + ate +
-           " AND MCNFS.saida_dev = 'S' AND MCNFS.venda = 'V' AND COALESCE(MCNFS.status_nfe, '') <> 'D' "
+           " AND MCNFS.saida_dev = 'S' AND COALESCE(MCNFS.venda, '') <> 'O' AND COALESCE(MCNFS.status_nfe, '') <> 'D' "
            "GROUP BY MNFS.codigo_do_produto) V "
            "FULL JOIN (SELECT MNFD.codigo_do_produto, SUM(MNFD.quantidade) AS quantidade, "
-           "SUM(MNFD.valor_total) AS valor, SUM(MNFD.desconto_produto) AS desconto "
+           "SUM(MNFD.valor_total + MNFD.desconto_produto * MNFD.quantidade) AS valor, "
+           "SUM(MNFD.desconto_produto * MNFD.quantidade) AS desconto "
            "FROM movimento_cabecalho_nota_fiscal_devolvida MCNFD INNER JOIN movimento_nota_fiscal_devolvida MNFD "
            "ON MNFD.empresa = MCNFD.empresa AND MNFD.sequencia = MCNFD.sequencia "
            "WHERE MCNFD.empresa = " + loja + " AND MCNFD.data_de_emissao BETWEEN " + de + " AND " + ate +

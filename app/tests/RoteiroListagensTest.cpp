@@ -125,17 +125,20 @@ protected:
             "('P2', 3, 10, 1), ('P2', 3, 11, 0), ('P2', 1, 11, 1);"
             "INSERT INTO estoque (empresa, codigo_do_produto, quantidade) VALUES "
             "(3, 'P1', 100), (3, 'P2', 40), (3, 'P3', 5), (1, 'P1', 999);"
-            // 1 and 2 this month; 3 last month, 4 a denied invoice, 5 another store.
+            // 1 and 2 retail this month, 7 wholesale; 3 last month, 4 a denied
+            // invoice, 5 another store, 8 another exit (no sale).
             "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, numero_nf, "
             "saida_dev, venda, status_nfe) VALUES "
             "(3, 1, '2026-12-03', 101, 'S', 'V', 'S'), (3, 2, '2026-12-10', 102, 'S', 'V', 'S'), "
             "(3, 3, '2026-11-28', 103, 'S', 'V', 'S'), (3, 4, '2026-12-11', 104, 'S', 'V', 'D'), "
-            "(1, 5, '2026-12-11', 105, 'S', 'V', 'S');"
+            "(1, 5, '2026-12-11', 105, 'S', 'V', 'S'), (3, 7, '2026-12-15', 107, 'S', 'A', 'S'), "
+            "(3, 8, '2026-12-16', 108, 'S', 'O', 'S');"
             "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, quantidade, "
             "valor_total, desconto_produto) VALUES "
             "(1, 3, 1, 'P1', 10, 50.00, 2.00), (2, 3, 1, 'P3', 2, 30.00, 0), "
             "(3, 3, 2, 'P1', 5, 25.00, 0), (4, 3, 2, 'P2', 20, 4.00, 0), "
-            "(5, 3, 3, 'P2', 100, 20.00, 0), (6, 3, 4, 'P3', 9, 99.00, 0), (7, 1, 5, 'P2', 7, 1.40, 0);"
+            "(5, 3, 3, 'P2', 100, 20.00, 0), (6, 3, 4, 'P3', 9, 99.00, 0), (7, 1, 5, 'P2', 7, 1.40, 0), "
+            "(8, 3, 7, 'P3', 1, 15.00, 0), (9, 3, 8, 'P3', 4, 40.00, 0);"
             // One P1 of sale 1 given back this month.
             "INSERT INTO movimento_cabecalho_nota_fiscal_devolvida (empresa, sequencia, data_de_emissao, numero_nf) "
             "VALUES (3, 6, '2026-12-12', 106);"
@@ -145,19 +148,20 @@ protected:
     }
 };
 
-// By hand, December at store 3: P1 sold 10 + 5 for 50,00 - 2,00 + 25,00,
-// one given back for 5,00 - 0,20: 14 and 68,20; P2 20 for 4,00 (November's
-// 100 and store 1's 7 left out); P3 2 for 30,00 (the denied invoice's 9
-// left out). Totals: stock 145, 36 sold for 102,20.
+// By hand, December at store 3 (a line's total is net of its unit
+// discount): P1 sold 10 + 5 for 50,00 + 25,00, one given back for 5,00:
+// 14 and 70,00; P2 20 for 4,00 (November's 100 and store 1's 7 left out);
+// P3 2 retail and 1 wholesale for 30,00 + 15,00 (the denied invoice's 9 and
+// the other exit's 4 left out). Totals: stock 145, 37 sold for 119,00.
 TEST_F(RoteiroVendasGeral, TheMonthsSalesByNameLessTheReturns) {
     auto janela = AbreJanela();
     const std::string lido = ImprimeModal(*janela, "Relatório Vendas Geral", "vendas_geral");
     EXPECT_EQ(ComInicio(lido, {"Relatório:", "Filtros:"}),
               (Textos{"Relatório: Relatório Vendas Geral", "Filtros: Período: 01/12/2026 a 31/12/2026"}));
     EXPECT_EQ(ComInicio(lido, {"P1", "P2", "P3", "Fornecedor:", "Sub Total", "Tot."}),
-              (Textos{"P2 AL-08 ARRUELA LISA 40 20 4,00", "P3 BR-6 BROCA 6MM 5 2 30,00",
-                      "P1 PS-10 ZINCADO M8 PARAFUSO SEXTAVADO 100 14 68,20", "Tot. Itens 3 Tot. Estoque 145",
-                      "Tot. Vendas 36 Tot.valor Vendas 102,20"}));
+              (Textos{"P2 AL-08 ARRUELA LISA 40 20 4,00", "P3 BR-6 BROCA 6MM 5 3 45,00",
+                      "P1 PS-10 ZINCADO M8 PARAFUSO SEXTAVADO 100 14 70,00", "Tot. Itens 3 Tot. Estoque 145",
+                      "Tot. Vendas 37 Tot.valor Vendas 119,00"}));
     janela->Unload();
     EXPECT_TRUE(ui::OpenForms("Gastiq").empty());
 }
@@ -169,10 +173,10 @@ TEST_F(RoteiroVendasGeral, TheMonthsSalesBySupplier) {
     const std::string lido = ImprimeModal(*janela, "Relatório Vendas Geral - Por Fornecedor", "vendas_geral_fornecedor");
     EXPECT_EQ(ComInicio(lido, {"P1", "P2", "P3", "Fornecedor:", "Sub Total", "Tot."}),
               (Textos{"Fornecedor: 10 - METALURGICA SUL LTDA", "P2 AL-08 ARRUELA LISA 40 20 4,00",
-                      "P1 PS-10 ZINCADO M8 PARAFUSO SEXTAVADO 100 14 68,20",
-                      "Sub Total do Fornecedor: 140 34 72,20", "Fornecedor: 11 - FERRAMENTAS NORTE LTDA",
-                      "P3 BR-6 BROCA 6MM 5 2 30,00", "Sub Total do Fornecedor: 5 2 30,00",
-                      "Tot. Itens 3 Tot. Estoque 145", "Tot. Vendas 36 Tot.valor Vendas 102,20"}));
+                      "P1 PS-10 ZINCADO M8 PARAFUSO SEXTAVADO 100 14 70,00",
+                      "Sub Total do Fornecedor: 140 34 74,00", "Fornecedor: 11 - FERRAMENTAS NORTE LTDA",
+                      "P3 BR-6 BROCA 6MM 5 3 45,00", "Sub Total do Fornecedor: 5 3 45,00",
+                      "Tot. Itens 3 Tot. Estoque 145", "Tot. Vendas 37 Tot.valor Vendas 119,00"}));
     janela->Unload();
     EXPECT_TRUE(ui::OpenForms("Gastiq").empty());
 }
