@@ -34,16 +34,6 @@ protected:
         t->udpDataFinal.SetValue(rt::Variant(rt::DateSerial(2024, 2, 29)));
         return *t;
     }
-    static void Pesquisa(Tela& t, const char* por, const char* campo, const char* criterio) {
-        t.ucboPesquisarPor.SetListIndex(t.ucboPesquisarPor.IndexOfText(por));
-        t.ucboNomeCampo.SetListIndex(t.ucboNomeCampo.IndexOfText(campo));
-        t.ucboCriterioPesquisa.SetListIndex(t.ucboCriterioPesquisa.IndexOfText(criterio));
-    }
-    static void Enter(Tela& t, const std::string& texto) {
-        ui::user::Focus(t.utxtCondicao);
-        t.utxtCondicao.SetText(texto);
-        ui::user::PressKey(t, ui::vbKeyReturn);
-    }
     // Imprimir, and page 1 of the preview it opened (none: an empty page).
     rpt::Page Imprime(Tela& t) {
         const size_t antes = Previas().size();
@@ -134,9 +124,7 @@ TEST_F(TelaComissao, SearchFiltersByTextRepeatedDeletedAndAddedAgain) {
     EXPECT_EQ(t.ulstPesquisa.ListCount(), 2);
 
     // Delete drops the line and its filter; the same registration comes back without a warning.
-    t.ulstPesquisa.SetListIndex(1);
-    ui::user::Focus(t.ulstPesquisa);
-    ui::user::PressKey(t, 46);
+    Apaga(t, 1);
     EXPECT_EQ(Itens(t.ulstPesquisa), tudo);
     EXPECT_FALSE(t.Filtros()->Exists(porca));
     Enter(t, "00015");

@@ -51,21 +51,6 @@ protected:
         t.udpDataInicio.SetValue(rt::Variant(de));
         t.udpDataFinal.SetValue(rt::Variant(ate));
     }
-    static void Pesquisa(Tela& t, const char* por, const char* campo, const char* criterio) {
-        t.ucboPesquisarPor.SetListIndex(t.ucboPesquisarPor.IndexOfText(por));
-        t.ucboNomeCampo.SetListIndex(t.ucboNomeCampo.IndexOfText(campo));
-        t.ucboCriterioPesquisa.SetListIndex(t.ucboCriterioPesquisa.IndexOfText(criterio));
-    }
-    static void Enter(Tela& t, const std::string& texto) {
-        ui::user::Focus(t.utxtCondicao);
-        t.utxtCondicao.SetText(texto);
-        ui::user::PressKey(t, ui::vbKeyReturn);
-    }
-    static void Apaga(Tela& t, int linha) {
-        t.ulstPesquisa.SetListIndex(linha);
-        ui::user::Focus(t.ulstPesquisa);
-        ui::user::PressKey(t, 46);
-    }
     // Imprimir: "group/detail:number" per row the request received.
     static std::string Imprime(Tela& t) {
         ui::user::Click(t.ubtImprimir);
