@@ -83,6 +83,31 @@ protected:
 
     // The settings the host reads, pointing at the test database.
     host::ConfiguracaoConexao Configuracao() const { return ConfiguracaoDoTeste(*dados); }
+    // The host's session on the test database.
+    bool SessaoPreparada() const {
+        std::string erro;
+        const bool pronta = host::PreparaSessao(Configuracao(), erro);
+        EXPECT_TRUE(pronta) << erro;
+        return pronta;
+    }
+    // The main window over the registration display in a real window, its
+    // notice of an inventory left open answered; unloaded at the end.
+    struct JanelaAberta {
+        uiqt::Platform telas;
+        dlg::test::ScriptedDialogsGuard respostas;
+        std::shared_ptr<host::frm_principal> janela = ui::New<host::frm_principal>(host::CrieDisplayCadastros());
+        JanelaAberta() {
+            respostas->ExpectMsgBox();
+            janela->Show();
+            telas.ProcessEvents();
+        }
+        ~JanelaAberta() {
+            janela->Unload();
+            telas.ProcessEvents();
+        }
+        JanelaAberta(const JanelaAberta&) = delete;
+        JanelaAberta& operator=(const JanelaAberta&) = delete;
+    };
 
     template <class T>
     static T& Controle(ui::Form& f, const char* nome) {
@@ -245,14 +270,9 @@ TEST_F(RetaguardaQtTest, SealLookupFromTheMainWindowListsTheExampleSeals) {
 // The order maintenance opened from the main window's movement section
 // lists the example store's two orders.
 TEST_F(RetaguardaQtTest, OrderMaintenanceFromTheMainWindowListsTheExampleOrders) {
-    std::string erro;
-    ASSERT_TRUE(host::PreparaSessao(Configuracao(), erro)) << erro;
-    uiqt::Platform telas;
-    dlg::test::ScriptedDialogsGuard respostas;
-    auto janela = ui::New<host::frm_principal>(host::CrieDisplayCadastros());
-    respostas->ExpectMsgBox();
-    janela->Show();
-    telas.ProcessEvents();
+    ASSERT_TRUE(SessaoPreparada());
+    JanelaAberta aberta;
+    auto& [telas, respostas, janela] = aberta;
     ui::Form* tela = AbrePelaJanela(*janela, telas, "Manutenção Pedidos de Compras", "Manutenção Pedidos de Compras");
     ASSERT_NE(tela, nullptr);
     ui::user::ChooseItem(Controle<ui::ComboBox>(*tela, "cbo_status"), "Todos");
@@ -267,38 +287,24 @@ TEST_F(RetaguardaQtTest, OrderMaintenanceFromTheMainWindowListsTheExampleOrders)
     EXPECT_EQ(grade.CellText(grade.RowBase() + 1, 2), "Aberto");
     EXPECT_EQ(grade.CellText(grade.RowBase() + 1, 5), "DISTRIBUIDORA ACO FORTE LTDA");
     EXPECT_EQ(grade.CellText(grade.RowBase() + 1, 6), "960,00");
-    janela->Unload();
-    telas.ProcessEvents();
 }
 
 // The TEF manager lookup opened from the main window; its picture is kept.
 TEST_F(RetaguardaQtTest, TefManagerLookupFromTheMainWindow) {
-    std::string erro;
-    ASSERT_TRUE(host::PreparaSessao(Configuracao(), erro)) << erro;
-    uiqt::Platform telas;
-    dlg::test::ScriptedDialogsGuard respostas;
-    auto janela = ui::New<host::frm_principal>(host::CrieDisplayCadastros());
-    respostas->ExpectMsgBox();
-    janela->Show();
-    telas.ProcessEvents();
+    ASSERT_TRUE(SessaoPreparada());
+    JanelaAberta aberta;
+    auto& [telas, respostas, janela] = aberta;
     ui::Form* tela = AbrePelaJanela(*janela, telas, "Gerenciadores TEF", "Consulta Gerenciador TEF");
     ASSERT_NE(tela, nullptr);
     GuardaFigura(*tela, "consulta_gerenciador_tef.png");
-    janela->Unload();
-    telas.ProcessEvents();
 }
 
 // The product release screen opened from the main window finds the example
 // products, the inactive one too.
 TEST_F(RetaguardaQtTest, ProductReleaseScreenFromTheMainWindowListsTheExampleProducts) {
-    std::string erro;
-    ASSERT_TRUE(host::PreparaSessao(Configuracao(), erro)) << erro;
-    uiqt::Platform telas;
-    dlg::test::ScriptedDialogsGuard respostas;
-    auto janela = ui::New<host::frm_principal>(host::CrieDisplayCadastros());
-    respostas->ExpectMsgBox();
-    janela->Show();
-    telas.ProcessEvents();
+    ASSERT_TRUE(SessaoPreparada());
+    JanelaAberta aberta;
+    auto& [telas, respostas, janela] = aberta;
     ui::Form* tela = AbrePelaJanela(*janela, telas, "Liberações/Bloqueios de Produtos", "Liberações/Bloqueios de Produtos");
     ASSERT_NE(tela, nullptr);
     ui::user::Type(Controle<ui::TextBox>(*tela, "txt_condicao"), "KG");
@@ -306,21 +312,14 @@ TEST_F(RetaguardaQtTest, ProductReleaseScreenFromTheMainWindowListsTheExamplePro
     telas.ProcessEvents();
     EXPECT_EQ(Controle<ui::Grid>(*tela, "grdOutlook").DataRowCount(), 3);
     tela->Unload();
-    janela->Unload();
-    telas.ProcessEvents();
 }
 
 // The presentation-group placement opened from the main window shows the
 // example rice in its group of boxes and bundles, with their factors.
 TEST_F(RetaguardaQtTest, PresentationGroupScreenFromTheMainWindowShowsThePlacedRice) {
-    std::string erro;
-    ASSERT_TRUE(host::PreparaSessao(Configuracao(), erro)) << erro;
-    uiqt::Platform telas;
-    dlg::test::ScriptedDialogsGuard respostas;
-    auto janela = ui::New<host::frm_principal>(host::CrieDisplayCadastros());
-    respostas->ExpectMsgBox();
-    janela->Show();
-    telas.ProcessEvents();
+    ASSERT_TRUE(SessaoPreparada());
+    JanelaAberta aberta;
+    auto& [telas, respostas, janela] = aberta;
     ui::Form* tela = AbrePelaJanela(*janela, telas, "Grupo de apresentação produto", "Grupo de apresentação produto");
     ASSERT_NE(tela, nullptr);
     ui::user::Type(Controle<ui::TextBox>(*tela, "utxtCodigoProduto"), "000001");
@@ -332,21 +331,14 @@ TEST_F(RetaguardaQtTest, PresentationGroupScreenFromTheMainWindowShowsThePlacedR
     EXPECT_EQ(grade.CellText(grade.RowBase(), 3), "CX");
     EXPECT_EQ(grade.CellText(grade.RowBase() + 1, 4), "30,0000000");
     tela->Unload();
-    janela->Unload();
-    telas.ProcessEvents();
 }
 
 // The incoming-invoice report opened from the main window's report section
 // prints the example entry of December and the return beside it.
 TEST_F(RetaguardaQtTest, IncomingInvoiceReportFromTheMainWindowPrintsTheExampleEntryAndReturn) {
-    std::string erro;
-    ASSERT_TRUE(host::PreparaSessao(Configuracao(), erro)) << erro;
-    uiqt::Platform telas;
-    dlg::test::ScriptedDialogsGuard respostas;
-    auto janela = ui::New<host::frm_principal>(host::CrieDisplayCadastros());
-    respostas->ExpectMsgBox();
-    janela->Show();
-    telas.ProcessEvents();
+    ASSERT_TRUE(SessaoPreparada());
+    JanelaAberta aberta;
+    auto& [telas, respostas, janela] = aberta;
     ui::Form* tela = AbrePelaJanela(*janela, telas, "Relatório Nota Fiscal Entrada", "Relatório Nota Fiscal Entrada");
     ASSERT_NE(tela, nullptr);
     Controle<ui::DatePicker>(*tela, "udpDataInicio").SetValue(rt::Variant(rt::DateSerial(2026, 12, 1)));
@@ -361,8 +353,6 @@ TEST_F(RetaguardaQtTest, IncomingInvoiceReportFromTheMainWindowPrintsTheExampleE
     EXPECT_EQ(p.Texts("NumeroNF"), (std::vector<std::string>{"5501", "503"}));
     EXPECT_EQ(p.Texts("NomeAgrupador"), std::vector<std::string>{"DISTRIBUIDORA ACO FORTE LTDA"});
     EXPECT_EQ(respostas->Boxes().size(), 1u);  // the main window's notice alone
-    janela->Unload();
-    telas.ProcessEvents();
 }
 
 }  // namespace
