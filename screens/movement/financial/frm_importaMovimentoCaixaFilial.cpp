@@ -85,6 +85,16 @@ frm_importaMovimentoCaixaFilial::frm_importaMovimentoCaixaFilial()
     utxtNDocumento.SetTabIndex(2);
     ucbTipoMovimentacao.SetTabIndex(3);
     ucboConexao.SetTabIndex(4);
+    using mdl_migrado::PassaFoco;
+    PassaFoco(udpDataInicial, ui::vbKeyReturn, udpDataFinal);
+    PassaFoco(udpDataFinal, ui::vbKeyReturn, utxtNDocumento);
+    PassaFoco(utxtNDocumento, ui::vbKeyReturn, ucbTipoMovimentacao);
+    PassaFoco(ucbTipoMovimentacao, ui::vbKeyReturn, ucboConexao);
+    PassaFoco(ucboConexao, ui::vbKeyReturn, ubPesquisar);
+    PassaFoco(udpDataFinal, ui::vbKeyEscape, udpDataInicial);
+    PassaFoco(utxtNDocumento, ui::vbKeyEscape, udpDataFinal);
+    PassaFoco(ucbTipoMovimentacao, ui::vbKeyEscape, utxtNDocumento);
+    PassaFoco(ucboConexao, ui::vbKeyEscape, ucbTipoMovimentacao);
     // The key labels stand under the buttons; the keys press nothing.
     DeclaraBotoes(6300,
                   {{&ubPesquisar, &lblF1, "Pesquisar", ui::vbKeyF1, [this] { Pesquisar(); }},
@@ -122,14 +132,9 @@ void frm_importaMovimentoCaixaFilial::Form_Unload(int&) {
     ctrl_.reset();
 }
 
-// Esc goes back through the boxes but not past the first.
-void frm_importaMovimentoCaixaFilial::Form_KeyUp(int& KeyCode, int Shift) {
-    if (KeyCode == ui::vbKeyEscape && ActiveControl() == &udpDataInicial) {
-        KeyCode = 0;
-        return;
-    }
-    cTelaFinanceira::Form_KeyUp(KeyCode, Shift);
-}
+// Each box moves the focus on its own (Enter forward, Esc back): the
+// screen walks no tab order, so Down stays with the combos' items.
+void frm_importaMovimentoCaixaFilial::Form_KeyUp(int&, int) {}
 
 bool frm_importaMovimentoCaixaFilial::PrepararConexao() {
     return Protege("PrepararConexao", false, [&] {

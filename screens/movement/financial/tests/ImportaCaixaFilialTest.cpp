@@ -301,8 +301,8 @@ TEST_F(ImportaCaixaFilialTest, ABranchThatDoesNotAnswerListsNothing) {
     }
 }
 
-// Enter walks the boxes forward to "Pesquisar", Esc back; the function
-// keys press nothing.
+// Enter walks the boxes forward to "Pesquisar", Esc back, Down moves no
+// focus; the function keys press nothing.
 TEST_F(ImportaCaixaFilialTest, EnterAndEscWalkTheBoxes) {
     auto t = Abre();
     ui::user::Focus(t->udpDataInicial);
@@ -318,6 +318,12 @@ TEST_F(ImportaCaixaFilialTest, EnterAndEscWalkTheBoxes) {
     ui::user::Focus(t->udpDataInicial);
     ui::user::Keystroke(*t, ui::vbKeyEscape);
     EXPECT_EQ(t->ActiveControl(), &t->udpDataInicial);
+    // Down belongs to the boxes (the combos step through their items).
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&t->ucbTipoMovimentacao, &t->ucboConexao}) {
+        ui::user::Focus(*c);
+        ui::user::Keystroke(*t, ui::vbKeyDown);
+        EXPECT_EQ(t->ActiveControl(), c) << c->Name();
+    }
     for (int tecla : {ui::vbKeyF1, ui::vbKeyF2, ui::vbKeyF3}) ui::user::PressKey(*t, tecla);
     EXPECT_EQ(t->ufgGradeItens.DataRowCount(), 0);
     EXPECT_NE(ui::FindOpenForm("Importar Movimento Financeiro"), nullptr);
