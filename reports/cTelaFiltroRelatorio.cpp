@@ -1,11 +1,16 @@
 #include <reports/cTelaFiltroRelatorio.h>
 
 #include <core/cDPMetaDados.h>
+#include <controllers/consultas/cCtrlConsultasCadastros.h>
+#include <domain/resultados/cDPCampoConsultaCadastros.h>
+#include <domain/resultados/cDPConsultasCadastros.h>
+#include <reports/cCtrlRelatorios.h>
 
 #include <core/ProtegeChamada.h>
 #include <screens/registration/frm_help.h>
 #include <screens/registration/mdl_migrado.h>
 
+#include <rt/Error.h>
 #include <rt/Strings.h>
 
 #include <ui/Keys.h>
@@ -58,6 +63,31 @@ void cTelaFiltroRelatorio::ApagaComDelete(ui::ListBox& lista) {
         const int i = lista.ListIndex();
         if (i >= 0) lista.RemoveItem(i);
     };
+}
+
+void cTelaFiltroRelatorio::BuscaNoSeletor(cCtrlRelatorios& seletor) {
+    if (!seletor.cbCampo || !seletor.cbCriterio || !seletor.txtCondicao) rt::Raise(rt::errnum::ObjectNotSet);
+    auto pedido = std::make_shared<cDPConsultasCadastros>();
+    pedido->Consulta = seletor.eConsulta;
+    pedido->Campo = seletor.cbCampo->Text();
+    pedido->Criterio = seletor.cbCriterio->Text();
+    const int i = seletor.cbCampo->ListIndex();
+    auto campos = seletor.CamposConsulta();
+    if (campos && i >= 0 && i < campos->Count())
+        if (auto campo = campos->ItemAs<cDPCampoConsultaCadastros>(rt::Variant(i + 1)))
+            pedido->TipoString = campo->TipoString;
+    pedido->Filtro = seletor.txtCondicao->Text();
+    eConsultaCadastro consulta = seletor.eConsulta;
+    auto achados = cCtrlConsultasCadastros().ObterCadastros(consulta, pedido);
+    seletor.PreencherList(achados);
+}
+
+void cTelaFiltroRelatorio::ExcluiFiltroEscolhido(cCtrlRelatorios& seletor, ui::ListBox& lista) {
+    const int i = lista.ListIndex();
+    if (i < 0) return;
+    std::string linha = lista.List(i);
+    seletor.ExcluirFiltro(linha);
+    lista.RemoveItem(i);
 }
 
 void cTelaFiltroRelatorio::SelecionarBotao(ui::CommandButton& escolhido,

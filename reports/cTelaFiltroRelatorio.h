@@ -36,6 +36,7 @@
 #include <string_view>
 #include <vector>
 
+class cCtrlRelatorios;
 class cDPMetaDados;
 
 class cTelaFiltroRelatorio : public ui::Form {
@@ -77,6 +78,13 @@ protected:
 
     // The Delete key in the list removes its chosen entry (none chosen: nothing).
     static void ApagaComDelete(ui::ListBox& lista);
+    // The picker's search: the rows its field, criterion and typed condition
+    // find among the registrations, listed through the picker. A control
+    // not bound is raised to the caller.
+    static void BuscaNoSeletor(cCtrlRelatorios& seletor);
+    // Delete on the picker's list: the chosen line's filter out of its kind's
+    // collection, then the line (none chosen: nothing).
+    static void ExcluiFiltroEscolhido(cCtrlRelatorios& seletor, ui::ListBox& lista);
 
     // True once the screen was deactivated since it loaded.
     bool Deixada() const noexcept { return deixada_; }

@@ -6,7 +6,6 @@
 #include <reports/estoque/arPosicaoEstoque.h>
 #include <reports/frm_central_relatorios.h>
 
-#include <controllers/consultas/cCtrlConsultasCadastros.h>
 #include <creators/cCrdRelatorios.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/empresa/cDPParametrosSistema.h>
@@ -17,8 +16,6 @@
 #include <domain/produtos/cDPFiltrosEnderecoEstoque.h>
 #include <domain/relatorios/cDPFiltroRelatorio.h>
 #include <domain/relatorios/cDPRelatorio.h>
-#include <domain/resultados/cDPCampoConsultaCadastros.h>
-#include <domain/resultados/cDPConsultasCadastros.h>
 
 #include <dlg/Dialogs.h>
 #include <report/Viewer.h>
@@ -354,34 +351,11 @@ void frm_relatorios_estoque::Condicao_Enter(ui::TextBox& condicao) {
     Buscar();
 }
 
-void frm_relatorios_estoque::Buscar() {
-    Protege("Buscar", [&] {
-        cCtrlRelatorios& s = Seletor();
-        if (!s.cbCampo || !s.cbCriterio || !s.txtCondicao) rt::Raise(rt::errnum::ObjectNotSet);
-        auto pedido = std::make_shared<cDPConsultasCadastros>();
-        pedido->Consulta = s.eConsulta;
-        pedido->Campo = s.cbCampo->Text();
-        pedido->Criterio = s.cbCriterio->Text();
-        const int i = s.cbCampo->ListIndex();
-        auto campos = s.CamposConsulta();
-        pedido->TipoString = campos && i >= 0 && i < campos->Count() &&
-                             campos->ItemAs<cDPCampoConsultaCadastros>(rt::Variant(i + 1))->TipoString;
-        pedido->Filtro = s.txtCondicao->Text();
-        eConsultaCadastro consulta = s.eConsulta;
-        auto achados = cCtrlConsultasCadastros().ObterCadastros(consulta, pedido);
-        s.PreencherList(achados);
-    });
-}
+void frm_relatorios_estoque::Buscar() { Protege("Buscar", [&] { BuscaNoSeletor(Seletor()); }); }
 
 void frm_relatorios_estoque::Pesquisa_KeyDown(ui::ListBox& lista, int& KeyCode) {
     if (KeyCode != ui::vbKeyDelete) return;
-    Protege("lblPesquisa_KeyDown", [&] {
-        const int i = lista.ListIndex();
-        if (i < 0) return;
-        std::string linha = lista.List(i);
-        Seletor().ExcluirFiltro(linha);
-        lista.RemoveItem(i);
-    });
+    Protege("lblPesquisa_KeyDown", [&] { ExcluiFiltroEscolhido(Seletor(), lista); });
 }
 
 std::string frm_relatorios_estoque::MascaraEstoque() {

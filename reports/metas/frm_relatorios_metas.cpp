@@ -4,7 +4,6 @@
 #include <reports/frm_central_relatorios.h>
 #include <reports/metas/arMetasVendas.h>
 
-#include <controllers/consultas/cCtrlConsultasCadastros.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
 #include <core/cUtlGeral.h>
@@ -17,8 +16,6 @@
 #include <domain/metas/cDPMetaVendas.h>
 #include <domain/metas/cDPRelatorioMetasVendas.h>
 #include <domain/relatorios/cDPRelatorio.h>
-#include <domain/resultados/cDPCampoConsultaCadastros.h>
-#include <domain/resultados/cDPConsultasCadastros.h>
 #include <domain/resultados/cDPRetornoConsultaCadastro.h>
 
 #include <dlg/Dialogs.h>
@@ -120,13 +117,7 @@ frm_relatorios_metas::frm_relatorios_metas() : cTelaFiltroRelatorio("frm_relator
     };
     lblMETPesquisa.KeyDown = [this](int& tecla, int) {
         if (tecla != kTeclaDelete) return;
-        Protege("lblMETPesquisa_KeyDown", [&] {
-            const int i = lblMETPesquisa.ListIndex();
-            if (i < 0) return;
-            std::string linha = lblMETPesquisa.List(i);
-            Picker().ExcluirFiltro(linha);
-            lblMETPesquisa.RemoveItem(i);
-        });
+        Protege("lblMETPesquisa_KeyDown", [&] { ExcluiFiltroEscolhido(Picker(), lblMETPesquisa); });
     };
     ubMETCadMetas.Click = [this] {
         Protege("AbrirCadastroMetasVendas", [&] {
@@ -265,21 +256,7 @@ void frm_relatorios_metas::Buscar() {
             utxtMETCondicao.SetFocus();
             return;
         }
-        auto& picker = Picker();
-        auto pedido = std::make_shared<cDPConsultasCadastros>();
-        pedido->Consulta = picker.eConsulta;
-        pedido->Campo = ucbMETCampo.Text();
-        pedido->Criterio = ucbMETCriterio.Text();
-        const int posicao = ucbMETCampo.ListIndex() + 1;
-        auto campos = picker.CamposConsulta();
-        if (posicao >= 1 && posicao <= campos->Count())
-            if (auto campo = campos->ItemAs<cDPCampoConsultaCadastros>(rt::Variant(posicao)))
-                pedido->TipoString = campo->TipoString;
-        pedido->Filtro = utxtMETCondicao.Text();
-        eConsultaCadastro tipo = picker.eConsulta;
-        auto linhas = cCtrlConsultasCadastros().ObterCadastros(tipo, pedido);
-        if (!linhas) linhas = std::make_shared<rt::Collection>();
-        picker.PreencherList(linhas);
+        BuscaNoSeletor(Picker());
     });
 }
 

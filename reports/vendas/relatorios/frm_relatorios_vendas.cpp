@@ -8,7 +8,6 @@
 #include <reports/vendas/relatorios/arVendasAlturaLargura.h>
 #include <reports/vendas/relatorios/frm_relatorio_vendas_end_estoque.h>
 
-#include <controllers/consultas/cCtrlConsultasCadastros.h>
 #include <core/ProtegeChamada.h>
 #include <core/cUtlGeral.h>
 #include <creators/cCrdMovimento.h>
@@ -21,8 +20,6 @@
 #include <domain/relatorios/cDPFiltrosVariacaoVendas.h>
 #include <domain/relatorios/cDPFiltrosVendas.h>
 #include <domain/relatorios/cDPRelatorio.h>
-#include <domain/resultados/cDPCampoConsultaCadastros.h>
-#include <domain/resultados/cDPConsultasCadastros.h>
 
 #include <dlg/Dialogs.h>
 #include <report/Viewer.h>
@@ -505,34 +502,11 @@ void frm_relatorios_vendas::Condicao_Enter(ui::TextBox& condicao) {
     });
 }
 
-void frm_relatorios_vendas::Buscar() {
-    Protege("Buscar", [&] {
-        cCtrlRelatorios& p = Picker();
-        auto pedido = std::make_shared<cDPConsultasCadastros>();
-        pedido->Consulta = p.eConsulta;
-        pedido->Campo = p.cbCampo->Text();
-        pedido->Criterio = p.cbCriterio->Text();
-        const int i = p.cbCampo->ListIndex();
-        auto campos = p.CamposConsulta();
-        pedido->TipoString = campos && i >= 0 && i < campos->Count() &&
-                             campos->ItemAs<cDPCampoConsultaCadastros>(rt::Variant(i + 1))->TipoString;
-        pedido->Filtro = p.txtCondicao->Text();
-        if (!consultas_) consultas_ = std::make_shared<cCtrlConsultasCadastros>();
-        eConsultaCadastro consulta = p.eConsulta;
-        auto achados = consultas_->ObterCadastros(consulta, pedido);
-        p.PreencherList(achados);
-    });
-}
+void frm_relatorios_vendas::Buscar() { Protege("Buscar", [&] { BuscaNoSeletor(Picker()); }); }
 
 void frm_relatorios_vendas::Pesquisa_KeyDown(ui::ListBox& lista, int& KeyCode) {
     if (KeyCode != ui::vbKeyDelete) return;
-    Protege("lstPesquisa_KeyDown", [&] {
-        const int i = lista.ListIndex();
-        if (i < 0) return;
-        std::string linha = lista.List(i);
-        Picker().ExcluirFiltro(linha);
-        lista.RemoveItem(i);
-    });
+    Protege("lstPesquisa_KeyDown", [&] { ExcluiFiltroEscolhido(Picker(), lista); });
 }
 
 bool frm_relatorios_vendas::VerificarFiltros() {

@@ -26,7 +26,6 @@
 #include <memory>
 #include <string>
 
-class cCtrlConsultasCadastros;
 class cCtrlRelatorios;
 class cDPAnaliseVendasReferencias;
 class cDPFiltrosVariacaoVendas;
@@ -145,7 +144,6 @@ private:
     bool Variacao() const noexcept { return relatorio_ == eRelatorio::VariacaoVendas; }
 
     std::shared_ptr<cCtrlRelatorios> picker_;
-    std::shared_ptr<cCtrlConsultasCadastros> consultas_;
     eRelatorio relatorio_ = eRelatorio::VendasClientesPorMarca;
     // Selections the screen makes itself run no selection handler.
     int silencio_ = 0;
