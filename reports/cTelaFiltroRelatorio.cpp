@@ -90,6 +90,11 @@ void cTelaFiltroRelatorio::ExcluiFiltroEscolhido(cCtrlRelatorios& seletor, ui::L
     lista.RemoveItem(i);
 }
 
+void cTelaFiltroRelatorio::AcrescentaNaFaixa(ui::ListBox& lista, bool faixa, const std::string& entrada) {
+    if (faixa && lista.ListCount() == 2) lista.Clear();
+    lista.AddItem(entrada);
+}
+
 void cTelaFiltroRelatorio::SelecionarBotao(ui::CommandButton& escolhido,
                                            std::initializer_list<ui::CommandButton*> outros) {
     escolhido.SetBackColor(CorBotaoEscolhido);

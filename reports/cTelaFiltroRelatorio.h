@@ -85,6 +85,9 @@ protected:
     // Delete on the picker's list: the chosen line's filter out of its kind's
     // collection, then the line (none chosen: nothing).
     static void ExcluiFiltroEscolhido(cCtrlRelatorios& seletor, ui::ListBox& lista);
+    // An entry of a range or selection list: for a range (faixa) the list
+    // holds its first and last entry, so a third starts the range again.
+    static void AcrescentaNaFaixa(ui::ListBox& lista, bool faixa, const std::string& entrada);
 
     // True once the screen was deactivated since it loaded.
     bool Deixada() const noexcept { return deixada_; }

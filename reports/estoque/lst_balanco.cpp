@@ -221,8 +221,7 @@ void lst_balanco::PreencheItemListFiltros(const std::string& codigo, const std::
             list_filtros.AddItem(texto);
             return;
         }
-        if (opt_inicial_final.Value() && list_filtros.ListCount() == 2) list_filtros.Clear();
-        list_filtros.AddItem(codigo + " - " + texto);
+        AcrescentaNaFaixa(list_filtros, opt_inicial_final.Value(), codigo + " - " + texto);
     });
 }
 

@@ -185,9 +185,7 @@ void list_produtos::btnAddFiltro_Click() {
             }
         }
         if (rt::Trim(codigo).empty()) return;
-        // A range holds its first and last entry: a third starts a new one.
-        if (opt_inicial_final.Value() && list_filtros.ListCount() == 2) list_filtros.Clear();
-        list_filtros.AddItem(codigo + " - " + texto);
+        AcrescentaNaFaixa(list_filtros, opt_inicial_final.Value(), codigo + " - " + texto);
     });
 }
 

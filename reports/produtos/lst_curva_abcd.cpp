@@ -313,9 +313,11 @@ void lst_curva_abcd::AdicionaMarca() {
 
 void lst_curva_abcd::PreencheItemListFiltros(const std::string& codigo, const std::string& texto) {
     ProtegeChamada(Origem("PreencheItemListFiltros"), [&] {
-        // A range holds its first and last entry: a third starts a new one.
-        if (opt_inicial_final.Value() && list_filtros.ListCount() == 2) list_filtros.Clear();
-        list_filtros.AddItem(TipoSelecionado() == PorMarca ? texto : codigo + " - " + texto);
+        // A brand is no range end: it is listed alone, whatever the option.
+        if (TipoSelecionado() == PorMarca)
+            list_filtros.AddItem(texto);
+        else
+            AcrescentaNaFaixa(list_filtros, opt_inicial_final.Value(), codigo + " - " + texto);
     });
 }
 

@@ -186,6 +186,16 @@ TEST_F(CurvaABCD, TheFilterListByKind) {
     EXPECT_EQ(t.Requisicao()->CondicaoProdutos->Sql(), "PD.marca = 'COCA-COLA'");
     EXPECT_EQ(v->Doc().Page(0).Texts("txt_codigo"), (Textos{"P1", "P2"}));
     ui::user::CloseWindow(*v);
+    // A brand is no range end: " Inicial e Final" keeps every brand typed.
+    ui::user::Click(t.opt_inicial_final);
+    for (const char* m : {"alfa", "beta", "gama"}) {
+        ui::user::Focus(t.txt_produto);
+        ui::user::Type(t.txt_produto, m);
+        ui::user::PressKey(t, ui::vbKeyReturn);
+    }
+    ASSERT_EQ(t.list_filtros.ListCount(), 3);
+    EXPECT_EQ(t.list_filtros.List(0), "ALFA");
+    EXPECT_EQ(t.list_filtros.List(2), "GAMA");
 
     // Supplier, seller and client lookups start from the typed code.
     struct Caso {
