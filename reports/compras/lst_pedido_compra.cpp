@@ -45,11 +45,7 @@ void PreencheComboPedido(ui::ComboBox& combo, std::initializer_list<std::pair<co
 
 lst_pedido_compra::lst_pedido_compra() : cTelaFiltroRelatorio("lst_pedido_compra") {
     SetCaption("Relatório de Pedidos de Compra");
-    ui::WindowLook look;
-    look.borderStyle = 1;
-    look.minButton = look.maxButton = false;
-    look.startUpPosition = 2;
-    SetWindow(look);
+    mdl_migrado::JanelaFixaCentrada(*this, 1);
     Move(0, 0, 8400, 6600);
     Toolbar1.Move(0, 0, 8400, 600);
     BarraImprimirAjudaSair(

@@ -12,11 +12,7 @@
 frm_ImpressaoBalancete::frm_ImpressaoBalancete() : Form("frm_ImpressaoBalancete", "Gastiq") {
     SetCaption("Impressão - Balancete");
     SetKeyPreview(true);
-    ui::WindowLook look;
-    look.borderStyle = 3;
-    look.minButton = look.maxButton = false;
-    look.startUpPosition = 2;
-    SetWindow(look);
+    mdl_migrado::JanelaFixaCentrada(*this, 3);
     Move(0, 0, 5400, 3900);
 
     lblTitulo.SetCaption("Configuração de Impressão");

@@ -6,6 +6,7 @@
 #include <reports/entradas/arEntradasFunRural.h>
 #include <reports/entradas/cArquivoEntradasDIFAL.h>
 #include <reports/frm_central_relatorios.h>
+#include <screens/registration/mdl_migrado.h>
 
 #include <core/Enumeracoes.h>
 #include <creators/cCrdCadastros.h>
@@ -47,11 +48,7 @@ std::optional<int32_t> NumeroDaCaixa(const std::string& texto) {
 
 frm_relatorios_compras::frm_relatorios_compras() : cTelaFiltroRelatorio("frm_relatorios_compras") {
     SetCaption("Relatórios de Compras");
-    ui::WindowLook look;
-    look.borderStyle = 1;
-    look.minButton = look.maxButton = false;
-    look.startUpPosition = 2;
-    SetWindow(look);
+    mdl_migrado::JanelaFixaCentrada(*this, 1);
     Move(0, 0, 9600, 5400);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&ucbENTTipoData, &udpENTDataInicial, &udpENTDataFinal})
         c->SetLibrary(ui::ControlLibrary::Suite);

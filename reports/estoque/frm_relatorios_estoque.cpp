@@ -5,6 +5,7 @@
 #include <reports/estoque/arMovimentacaoEndEstoque.h>
 #include <reports/estoque/arPosicaoEstoque.h>
 #include <reports/frm_central_relatorios.h>
+#include <screens/registration/mdl_migrado.h>
 
 #include <creators/cCrdRelatorios.h>
 #include <domain/empresa/cDPEmpresas.h>
@@ -60,11 +61,7 @@ const frm_central_relatorios::Familia kFamiliaEstoque{"frm_relatorios_estoque",
 
 frm_relatorios_estoque::frm_relatorios_estoque() : cTelaFiltroRelatorio("frm_relatorios_estoque") {
     SetCaption("Relatórios de Estoque");
-    ui::WindowLook look;
-    look.borderStyle = 1;
-    look.minButton = look.maxButton = false;
-    look.startUpPosition = 2;
-    SetWindow(look);
+    mdl_migrado::JanelaFixaCentrada(*this, 1);
     Move(0, 0, 11400, 6400);
     for (ui::SuiteComboBox* c : {&ucbESTTipoOrdem, &ucbESTTipoVisualizacao, &ucbESTAgrupador, &ucbESTTipoValor,
                                  &ucbESTTipoCusto, &ucbESTPesquisarPor, &ucbESTCampo, &ucbESTCriterio,

@@ -2,6 +2,7 @@
 
 #include <reports/estoque/SqlProdutosControlados.h>
 #include <reports/estoque/ar_anvisa_entorpecente.h>
+#include <screens/registration/mdl_migrado.h>
 
 #include <core/ProtegeChamada.h>
 #include <core/cUtlGeral.h>
@@ -15,11 +16,7 @@
 
 lst_anvisa_entorpecente::lst_anvisa_entorpecente() : cTelaFiltroRelatorio("lst_anvisa_entorpecente") {
     SetCaption("Relatório Anvisa");
-    ui::WindowLook look;
-    look.borderStyle = 1;
-    look.minButton = look.maxButton = false;
-    look.startUpPosition = 2;
-    SetWindow(look);
+    mdl_migrado::JanelaFixaCentrada(*this, 1);
     Move(0, 0, 4800, 2900);
     Toolbar1.Move(0, 0, 4800, 600);
     BarraImprimirAjudaSair(Toolbar1, [this] { Imprime(); }, "Imprime");

@@ -41,11 +41,7 @@ std::string DataDoBalanco(const rt::Date& d) {
 
 lst_balanco::lst_balanco() : cTelaFiltroRelatorio("lst_balanco") {
     SetCaption("Relatório de Balanço");
-    ui::WindowLook look;
-    look.borderStyle = 1;
-    look.minButton = look.maxButton = false;
-    look.startUpPosition = 2;
-    SetWindow(look);
+    mdl_migrado::JanelaFixaCentrada(*this, 1);
     Move(0, 0, 8400, 6000);
     Toolbar1.Move(0, 0, 8400, 600);
     BarraImprimirAjudaSair(

@@ -2,6 +2,7 @@
 
 #include <reports/estoque/SqlProdutosControlados.h>
 #include <reports/estoque/ar_movimento_produto_controlado.h>
+#include <screens/registration/mdl_migrado.h>
 
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
@@ -11,11 +12,7 @@
 
 lst_produto_controlado_pf::lst_produto_controlado_pf() : cTelaFiltroRelatorio("lst_produto_controlado_pf") {
     SetCaption("Relatório Produtos Controlados PF");
-    ui::WindowLook look;
-    look.borderStyle = 3;
-    look.minButton = look.maxButton = false;
-    look.startUpPosition = 2;
-    SetWindow(look);
+    mdl_migrado::JanelaFixaCentrada(*this, 3);
     Move(0, 0, 5200, 3500);
     Toolbar1.Move(0, 0, 5200, 600);
     BarraImprimirAjudaSair(Toolbar1, [this] { Imprimir(); });

@@ -5,6 +5,7 @@
 #include <reports/financeiro/arSubFinanceiroReceberDataSintetico.h>
 #include <reports/financeiro/arSubFinanceiroReceberGrupoProdutos.h>
 #include <reports/frm_central_relatorios.h>
+#include <screens/registration/mdl_migrado.h>
 
 #include <com/Registry.h>
 #include <controllers/consultas/cCtrlConsultasCadastros.h>
@@ -324,11 +325,7 @@ const frm_central_relatorios::Familia kFamilia{"frm_relatorios_financeiro",
 frm_relatorios_financeiro::frm_relatorios_financeiro()
     : cTelaFiltroRelatorio("frm_relatorios_financeiro"), listas_(std::make_shared<cDPConsultasFinanceiro>()) {
     SetCaption("Relatórios Financeiro");
-    ui::WindowLook look;
-    look.borderStyle = 1;
-    look.minButton = look.maxButton = false;
-    look.startUpPosition = 2;
-    SetWindow(look);
+    mdl_migrado::JanelaFixaCentrada(*this, 1);
     Move(0, 0, 11400, 7800);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &ucbFIReferencia, &ucbFITipo, &ucbFICondicaoTitulo, &ucbFIPeriodo, &udpFIDataInicial, &udpFIDataFinal,

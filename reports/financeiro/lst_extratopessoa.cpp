@@ -59,11 +59,7 @@ void CaixaDeCodigo(ui::TextBox& caixa, ui::Color saida, std::function<void()> bu
 
 lst_extratopessoa::lst_extratopessoa() : cTelaFiltroRelatorio("lst_extratopessoa") {
     SetCaption("Extrato Financeiro por Pessoa");
-    ui::WindowLook look;
-    look.borderStyle = 1;
-    look.minButton = look.maxButton = false;
-    look.startUpPosition = 2;
-    SetWindow(look);
+    mdl_migrado::JanelaFixaCentrada(*this, 1);
     Move(0, 0, 7800, 4800);
     Toolbar1.Move(0, 0, 7800, 600);
     BarraImprimirAjudaSair(Toolbar1, [this] { Imprimir(); });

@@ -2,6 +2,7 @@
 
 #include <reports/cRelatorios.h>
 #include <reports/financeiro/ar_ListInadimplenciaPorFaixa.h>
+#include <screens/registration/mdl_migrado.h>
 
 #include <controllers/cadastros/cCtrlTelaFaixaPeriodo.h>
 #include <core/ProtegeChamada.h>
@@ -13,11 +14,7 @@
 
 lst_relatorioFaixaInadimplencia::lst_relatorioFaixaInadimplencia() : Form("lst_relatorioFaixaInadimplencia", "Gastiq") {
     SetCaption("Relatório por faixa período de inadimplência");
-    ui::WindowLook look;
-    look.borderStyle = 1;
-    look.minButton = look.maxButton = false;
-    look.startUpPosition = 2;
-    SetWindow(look);
+    mdl_migrado::JanelaFixaCentrada(*this, 1);
     Move(0, 0, 6600, 2400);
     lblTitulo.SetCaption("Relatório de Inadimplência por Faixa de Período");
     lblTitulo.SetFontBold(true);

@@ -1,6 +1,7 @@
 #include <reports/fiscal/lst_nota_emitida.h>
 
 #include <reports/cRelatorios.h>
+#include <screens/registration/mdl_migrado.h>
 
 #include <controllers/relatorios/cCtrlListagemNotasSaidas.h>
 #include <core/ProtegeChamada.h>
@@ -30,11 +31,7 @@ uint8_t Marcado(const ui::CheckBox& c) { return c.IsChecked() ? 1 : 0; }
 
 lst_nota_emitida::lst_nota_emitida() : cTelaFiltroRelatorio("lst_nota_emitida") {
     SetCaption("Emissão de Nota Fiscal Emitida");
-    ui::WindowLook look;
-    look.borderStyle = 1;
-    look.minButton = look.maxButton = false;
-    look.startUpPosition = 2;
-    SetWindow(look);
+    mdl_migrado::JanelaFixaCentrada(*this, 1);
     Move(0, 0, 7800, 4500);
 
     lblDatas.SetCaption("Data Inicial              Data Final              Tipo de Documento");

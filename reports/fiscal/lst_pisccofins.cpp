@@ -29,11 +29,7 @@ std::shared_ptr<rt::Collection> Entradas(const ui::ListBox& lista) {
 
 lst_pisccofins::lst_pisccofins() : cTelaFiltroRelatorio("lst_pisccofins") {
     SetCaption("Relatório Pis/Cofins");
-    ui::WindowLook look;
-    look.borderStyle = 1;
-    look.minButton = look.maxButton = false;
-    look.startUpPosition = 2;
-    SetWindow(look);
+    mdl_migrado::JanelaFixaCentrada(*this, 1);
     Move(0, 0, 8400, 6300);
     Toolbar1.Move(0, 0, 8400, 600);
     BarraImprimirAjudaSair(Toolbar1, [this] { Imprimir(); });

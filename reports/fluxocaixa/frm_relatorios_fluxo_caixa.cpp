@@ -3,6 +3,7 @@
 #include <reports/fluxocaixa/arFCaixaAnaliticoGeral.h>
 #include <reports/fluxocaixa/arFCaixaAnaliticoSemDia.h>
 #include <reports/frm_central_relatorios.h>
+#include <screens/registration/mdl_migrado.h>
 
 #include <core/cErros.h>
 #include <creators/cCrdCadastros.h>
@@ -38,11 +39,7 @@ void PreencheCombo(ui::SuiteComboBox& combo, std::initializer_list<const char*> 
 
 frm_relatorios_fluxo_caixa::frm_relatorios_fluxo_caixa() : cTelaFiltroRelatorio("frm_relatorios_fluxo_caixa") {
     SetCaption("Relatórios de Fluxo de Caixa");
-    ui::WindowLook look;
-    look.borderStyle = 1;
-    look.minButton = look.maxButton = false;
-    look.startUpPosition = 2;
-    SetWindow(look);
+    mdl_migrado::JanelaFixaCentrada(*this, 1);
     Move(0, 0, 11400, 7200);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&udpFCDataInicial, &udpFCDataFinal, &udpFCDataOmissao,
                                                               &ucbFCTipoPeriodo, &ucbFCTipoSaldo})

@@ -44,11 +44,7 @@ constexpr OrdemListagem kOrdensListagem[] = {
 
 list_produtos::list_produtos() : cTelaFiltroRelatorio("list_produtos") {
     SetCaption("Listagem de Produtos");
-    ui::WindowLook look;
-    look.borderStyle = 1;
-    look.minButton = look.maxButton = false;
-    look.startUpPosition = 2;
-    SetWindow(look);
+    mdl_migrado::JanelaFixaCentrada(*this, 1);
     Move(0, 0, 7600, 6600);
     lblTela.SetCaption("Listagem de Produtos");
     lblTela.SetFontBold(true);

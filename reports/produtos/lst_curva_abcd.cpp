@@ -41,11 +41,7 @@ int32_t ValorInteiroCaixa(const ui::TextBox& caixa) {
 
 lst_curva_abcd::lst_curva_abcd() : cTelaFiltroRelatorio("lst_curva_abcd") {
     SetCaption("Curva ABCD - Produtos");
-    ui::WindowLook look;
-    look.borderStyle = 1;
-    look.minButton = look.maxButton = false;
-    look.startUpPosition = 2;
-    SetWindow(look);
+    mdl_migrado::JanelaFixaCentrada(*this, 1);
     Move(0, 0, 7800, 7500);
     Toolbar1.Move(0, 0, 7800, 600);
     BarraImprimirAjudaSair(Toolbar1, [this] { Imprimir(); });

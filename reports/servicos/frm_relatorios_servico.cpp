@@ -3,6 +3,7 @@
 #include <reports/ConsultaCadastroFiltro.h>
 #include <reports/frm_central_relatorios.h>
 #include <reports/servicos/arNFSesEmitidas.h>
+#include <screens/registration/mdl_migrado.h>
 
 #include <creators/cCrdCadastros.h>
 #include <domain/empresa/cDPEmpresas.h>
@@ -25,11 +26,7 @@ const frm_central_relatorios::Familia kFamiliaServico{"frm_relatorios_servico",
 
 frm_relatorios_servico::frm_relatorios_servico() : cTelaFiltroRelatorio("frm_relatorios_servico") {
     SetCaption("Relatórios de Serviços");
-    ui::WindowLook look;
-    look.borderStyle = 1;
-    look.minButton = look.maxButton = false;
-    look.startUpPosition = 2;
-    SetWindow(look);
+    mdl_migrado::JanelaFixaCentrada(*this, 1);
     Move(0, 0, 8400, 3600);
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&udpSERDataInicial, &udpSERDataFinal, &ucbSERTipoRelatorio})

@@ -7,6 +7,7 @@
 #include <reports/vendas/relatorios/arVendaClientePorMarca.h>
 #include <reports/vendas/relatorios/arVendasAlturaLargura.h>
 #include <reports/vendas/relatorios/frm_relatorio_vendas_end_estoque.h>
+#include <screens/registration/mdl_migrado.h>
 
 #include <core/ProtegeChamada.h>
 #include <core/cUtlGeral.h>
@@ -77,11 +78,7 @@ const frm_central_relatorios::Familia kFamiliaVendas{"frm_relatorios_vendas",
 
 frm_relatorios_vendas::frm_relatorios_vendas() : cTelaFiltroRelatorio("frm_relatorios_vendas") {
     SetCaption("Relatórios de Vendas");
-    ui::WindowLook look;
-    look.borderStyle = 1;
-    look.minButton = look.maxButton = false;
-    look.startUpPosition = 2;
-    SetWindow(look);
+    mdl_migrado::JanelaFixaCentrada(*this, 1);
     Move(0, 0, 11460, 7260);
     for (ui::SuiteComboBox* c :
          {&ucbTipoRelatorio, &ucbAnalisarPor, &ucbPesquisarPor, &ucbCampo, &ucbCriterio, &ucbAnalisar, &ucbOrdenarPor,
