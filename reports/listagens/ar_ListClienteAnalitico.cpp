@@ -78,7 +78,7 @@ void ar_ListClienteAnalitico::DataInitialize() {
                    "TipoEmailSeis", "EmailSete", "TipoEmailSete", "Site", "DataNascimento", "Inativo", "RedICMS",
                    "Vendedor", "Rota", "Endereco", "Bairro", "Cidade", "UF", "Fone", "Fax", "Dados", "CEP", "Contato",
                    "Observacoes", "PontoReferencia"});
-    linha_ = 0;
+    IniciaLinhas();
 }
 
 void ar_ListClienteAnalitico::FetchData(bool& eof) {

@@ -94,7 +94,7 @@ void ar_ListPessoaSintetico::DataInitialize() {
     }
     DeclaraCampos({"Agrupador", "NomeAgrupador", "Identidade", "Telefone", "Fax", "CNPJ", "CodigoPessoa", "NomePessoa",
                    "TipoAgrupamento", "Endereco", "Bairro", "Cidade", "UF", "Observacoes", "RedICMS"});
-    linha_ = 0;
+    IniciaLinhas();
 }
 
 void ar_ListPessoaSintetico::FetchData(bool& eof) {

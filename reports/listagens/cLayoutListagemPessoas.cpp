@@ -2,6 +2,8 @@
 
 #include <domain/relatorios/dtoRelatorioPessoa.h>
 
+#include <rt/Error.h>
+
 ar_subListClienteEndCobranca::ar_subListClienteEndCobranca() : cLayoutRelatorio("ar_subListClienteEndCobranca") {
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 800);
     Rotulo(d, "lblEnderecoCobranca", "Endereço de Cobrança:", 0, 0, 3000, 240, rpt::Alignment::Left, true);
@@ -22,6 +24,7 @@ void ar_subListClienteEndCobranca::FetchData(bool& eof) {
     if (lido_ || !colTitulos) return;
     lido_ = true;
     auto p = colTitulos->ItemAs<dtoRelatorioPessoa>(rt::Variant(std::to_string(i)));
+    if (!p) rt::Raise(rt::errnum::TypeMismatch);
     Campo("Endereco") = p->EnderecoCobranca;
     Campo("CEP") = p->CepCobranca;
     Campo("Cidade") = p->CidadeCobranca;
@@ -62,16 +65,14 @@ cLayoutListagemPessoas::cLayoutListagemPessoas(std::string nome, int largura, co
 }
 
 std::shared_ptr<dtoRelatorioPessoa> cLayoutListagemPessoas::ProximaLinha() {
-    ++linha_;
-    if (!colTitulos || linha_ > colTitulos->Count()) return nullptr;
-    return colTitulos->ItemAs<dtoRelatorioPessoa>(rt::Variant(std::to_string(linha_)));
+    return cursor_.Proxima<dtoRelatorioPessoa>();
 }
 
 void cLayoutListagemPessoas::ColocaEnderecoCobranca(int topo) {
     auto& sub = Controle<rpt::SubReport>("subEnderecoCobranca");
     auto bloco = rpt::New<ar_subListClienteEndCobranca>();
     bloco->colTitulos = colTitulos;
-    bloco->i = linha_;
+    bloco->i = cursor_.Posicao();
     sub.Top = topo;
     sub.Visible = true;
     sub.Report = bloco;
@@ -79,5 +80,6 @@ void cLayoutListagemPessoas::ColocaEnderecoCobranca(int topo) {
 
 void cLayoutListagemPessoas::ReportEnd() {
     Controle<rpt::SubReport>("subEnderecoCobranca").Report.reset();
+    cursor_.Libera();
     colTitulos.reset();
 }

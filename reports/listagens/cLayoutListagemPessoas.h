@@ -1,8 +1,7 @@
 #pragma once
 // What the client and person listings share: the request and the rows, the
 // grouping by the caller's grouping with a count per group and for the
-// report, the listing's page footer, and the row counter (32 bits, so a
-// listing of any size runs to its end). The billing address of a row is the
+// report, the listing's page footer, and the walk over the rows. The billing address of a row is the
 // sub-layout ar_subListClienteEndCobranca, made anew for each row.
 
 #include <reports/cLayoutRelatorio.h>
@@ -36,10 +35,14 @@ protected:
     // The report header's height and the detail's design; the group header
     // and footer, the page footer and the report footer are the listings'.
     cLayoutListagemPessoas(std::string nome, int largura, const char* campoContado);
-    // The row at the counter, raised first; nothing at the end.
+    // The walk over colTitulos started again.
+    void IniciaLinhas() { cursor_.Inicia(colTitulos); }
+    // The next row; nothing at the end.
     std::shared_ptr<dtoRelatorioPessoa> ProximaLinha();
     // A new billing block for the current row, placed at topo in the detail.
     void ColocaEnderecoCobranca(int topo);
     void ReportEnd() override;
-    int32_t linha_ = 0;
+
+private:
+    CursorChaveado cursor_;
 };
