@@ -10,6 +10,7 @@
 #include <screens/registration/frm_help.h>
 #include <screens/registration/mdl_migrado.h>
 
+#include <rt/Convert.h>
 #include <rt/Error.h>
 #include <rt/Strings.h>
 
@@ -197,6 +198,15 @@ void cTelaFiltroRelatorio::BarraImprimirAjudaSair(ui::Toolbar& barra, std::funct
                 Unload();
         });
     };
+}
+
+int32_t cTelaFiltroRelatorio::NumeroInicialDaCaixa(const ui::TextBox& caixa) {
+    return rt::CLng(rt::Variant(rt::Fix(rt::Val(rt::Trim(caixa.Text())))));
+}
+
+int32_t cTelaFiltroRelatorio::InteiroDaCaixa(const ui::TextBox& caixa) {
+    const std::string t = rt::Trim(caixa.Text());
+    return !t.empty() && rt::IsNumeric(rt::Variant(t)) ? rt::CLng(rt::Variant(rt::Fix(rt::CDbl(rt::Variant(t))))) : 0;
 }
 
 rt::Date cTelaFiltroRelatorio::DataDaCaixa(const ui::DateBox& caixa) {

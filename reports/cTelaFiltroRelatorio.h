@@ -110,6 +110,12 @@ protected:
                             int left, int largura, int passo);
     // The box's date, or no date when it is empty or holds none.
     static rt::Date DataDaCaixa(const ui::DateBox& caixa);
+    // The box's leading whole number, as the lookups read it ("12abc" 12);
+    // 0 when it starts with none. One past 32 bits raises an overflow.
+    static int32_t NumeroInicialDaCaixa(const ui::TextBox& caixa);
+    // The box's whole number when all it holds is a number, else 0; past
+    // 32 bits an overflow is raised.
+    static int32_t InteiroDaCaixa(const ui::TextBox& caixa);
 
     // A control with its caption above it: the label 240 twips high at
     // (left, top), the control 315 high under it, both width wide.

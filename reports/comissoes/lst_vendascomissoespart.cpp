@@ -22,16 +22,6 @@
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 
-namespace {
-
-// The box's whole number; a text that is no number gives 0.
-int32_t Numero(const ui::TextBox& caixa) {
-    const std::string t = rt::Trim(caixa.Text());
-    return rt::IsNumeric(rt::Variant(t)) ? rt::CLng(rt::Variant(rt::Fix(rt::CDbl(rt::Variant(t))))) : 0;
-}
-
-} // namespace
-
 lst_vendascomissoespart::lst_vendascomissoespart() : cTelaFiltroRelatorio("lst_vendascomissoespart") {
     SetCaption("Relatório Vendas/Comissão Participantes");
     ui::WindowLook look;
@@ -68,7 +58,7 @@ lst_vendascomissoespart::lst_vendascomissoespart() : cTelaFiltroRelatorio("lst_v
     txt_codigovendedor.GotFocus = [this] { mdl_migrado::RealcarTextBox(txt_codigovendedor); };
     txt_codigovendedor.LostFocus = [this] {
         txt_codigovendedor.SetBackColor(ui::vbWindowBackground);
-        if (Numero(txt_codigovendedor) == 0) lbl_nomevendedor.SetCaption("");
+        if (InteiroDaCaixa(txt_codigovendedor) == 0) lbl_nomevendedor.SetCaption("");
     };
     txt_codigovendedor.KeyPress = [this](int& tecla) {
         if (tecla != ui::vbKeyReturn) return;
@@ -78,7 +68,7 @@ lst_vendascomissoespart::lst_vendascomissoespart() : cTelaFiltroRelatorio("lst_v
     txt_codigofornecedor.GotFocus = [this] { mdl_migrado::RealcarFoco(txt_codigofornecedor); };
     txt_codigofornecedor.LostFocus = [this] {
         mdl_migrado::RestaurarCorFoco(txt_codigofornecedor);
-        if (Numero(txt_codigofornecedor) == 0) txt_nomefornecedor.SetCaption("");
+        if (InteiroDaCaixa(txt_codigofornecedor) == 0) txt_nomefornecedor.SetCaption("");
     };
     txt_codigofornecedor.KeyPress = [this](int& tecla) {
         if (tecla == ui::vbKeyReturn) {
@@ -131,7 +121,7 @@ void lst_vendascomissoespart::BuscaVendedor() {
         auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
         if (!display) rt::Raise(rt::errnum::ObjectNotSet);
         auto funcionario = std::make_shared<cDPFuncionario>();
-        funcionario->Codigo = Numero(txt_codigovendedor);
+        funcionario->Codigo = InteiroDaCaixa(txt_codigovendedor);
         if (!display->ConsultaFuncionario(false, funcionario, false, "") || !funcionario) return;
         txt_codigovendedor.SetText(std::to_string(funcionario->Codigo));
         lbl_nomevendedor.SetCaption(funcionario->DPPessoa()->RazaoSocial);
@@ -145,7 +135,7 @@ void lst_vendascomissoespart::BuscaFornecedor() {
         auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
         if (!display) rt::Raise(rt::errnum::ObjectNotSet);
         auto fornecedor = std::make_shared<cDPfornecedor>();
-        fornecedor->Codigo = Numero(txt_codigofornecedor);
+        fornecedor->Codigo = InteiroDaCaixa(txt_codigofornecedor);
         const std::string codigo = display->ConsultaFornecedor(fornecedor);
         if (rt::Trim(codigo).empty() || !fornecedor) return;
         txt_codigofornecedor.SetText(rt::Trim(codigo));
@@ -158,7 +148,7 @@ void lst_vendascomissoespart::PreencheObjeto() {
         auto& d = *Requisicao();
         d.DataInicial = DataDaCaixa(msk_data_i);
         d.DataFinal = DataDaCaixa(msk_data_f);
-        d.CodFuncionario = Numero(txt_codigovendedor);
+        d.CodFuncionario = InteiroDaCaixa(txt_codigovendedor);
     });
 }
 

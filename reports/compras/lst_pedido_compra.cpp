@@ -29,9 +29,6 @@
 
 namespace {
 
-// The box's number; 0 when it holds none.
-int32_t NumeroDaCaixa(const ui::TextBox& caixa) { return static_cast<int32_t>(rt::Val(rt::Trim(caixa.Text()))); }
-
 void PreencheComboPedido(ui::ComboBox& combo, std::initializer_list<std::pair<const char*, int32_t>> itens) {
     combo.Clear();
     for (const auto& [texto, dado] : itens) {
@@ -231,10 +228,10 @@ bool lst_pedido_compra::PreencheDtoTela() {
         d.Empresa = empresa_;
         d.StatusPedido = static_cast<uint8_t>(cbo_status.ListIndex() < 0 ? 0 : cbo_status.ItemData(cbo_status.ListIndex()));
         d.TipoData = static_cast<uint8_t>(cbo_tipodedatas.ListIndex() < 0 ? 0 : cbo_tipodedatas.ListIndex());
-        d.Fornecedor = NumeroDaCaixa(txt_codigofornecedor);
+        d.Fornecedor = NumeroInicialDaCaixa(txt_codigofornecedor);
         d.DataInicial = msk_data_i.Text();
         d.DataFinal = msk_data_f.Text();
-        d.NumeroPedido = NumeroDaCaixa(txt_numeropedido);
+        d.NumeroPedido = NumeroInicialDaCaixa(txt_numeropedido);
         d.TipoRelatorio = static_cast<uint8_t>(
             cbo_tiporelatorio.ListIndex() < 0 ? 0 : cbo_tiporelatorio.ItemData(cbo_tiporelatorio.ListIndex()));
         std::shared_ptr<cCondicao> condicao;

@@ -22,10 +22,6 @@ bool Numerico(const ui::TextBox& caixa) {
     return !t.empty() && rt::IsNumeric(rt::Variant(t));
 }
 
-int32_t Numero(const ui::TextBox& caixa) {
-    return Numerico(caixa) ? rt::CLng(rt::Variant(rt::Fix(rt::CDbl(rt::Variant(rt::Trim(caixa.Text())))))) : 0;
-}
-
 std::shared_ptr<cDPFiltroRelatorio> LinhaCabecalho(const char* filtro, std::string condicao, int32_t id) {
     auto f = std::make_shared<cDPFiltroRelatorio>();
     f->Filtro = filtro;
@@ -99,7 +95,7 @@ void frm_relatorio_movimento_meta_vendas::Form_Activate() {
 
 void frm_relatorio_movimento_meta_vendas::ObterMeta() {
     Protege("utxtIdentificadorMeta_KeyPress", [&] {
-        int32_t identificador = Numero(utxtIdentificadorMeta);
+        int32_t identificador = InteiroDaCaixa(utxtIdentificadorMeta);
         auto meta = cCtrlMetaVendas().ObterMetaVendas(identificador);
         if (!meta) return;
         utxtIdentificadorMeta.SetText(std::to_string(meta->IdentificadorMeta));
@@ -122,7 +118,7 @@ void frm_relatorio_movimento_meta_vendas::GerarRelatorioMetaVendas() {
             return;
         }
         auto pedido = std::make_shared<dtoRelatorioMetaVendas>();
-        pedido->DPMetaVendas()->IdentificadorMeta = Numero(utxtIdentificadorMeta);
+        pedido->DPMetaVendas()->IdentificadorMeta = InteiroDaCaixa(utxtIdentificadorMeta);
         auto filtros = std::make_shared<rt::Collection>();
         filtros->Add(rt::Variant(rt::ObjectPtr(LinhaCabecalho("De: ", udpDataInicio.Text(), 1))), rt::Variant("1"));
         filtros->Add(rt::Variant(rt::ObjectPtr(LinhaCabecalho("Até: ", udpDataEncerramento.Text(), 2))),

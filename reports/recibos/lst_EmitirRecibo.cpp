@@ -31,11 +31,6 @@ constexpr const char* kFormatoValor = "##,###,##0.00";
 constexpr const char* kSel = "Sel.";
 constexpr int kRecebimento = 1;
 
-// The leading number of a box, as the lookups read it: 0 when there is none.
-int32_t Numero(const ui::TextBox& caixa) {
-    return rt::CLng(rt::Variant(rt::Fix(rt::Val(rt::Trim(caixa.Text())))));
-}
-
 // The item data of the chosen entry, 0 when none is chosen.
 int32_t Escolhido(const ui::ComboBox& combo) {
     const int i = combo.ListIndex();
@@ -269,7 +264,7 @@ void lst_EmitirRecibo::BuscaPessoa() {
         auto pessoa = std::make_shared<cDPPessoa>();
         pessoa->TipoDefPessoa = Escolhido(cbo_tipofinanceiro) == kRecebimento ? eTipoDefinicaoPessoa::Cliente
                                                                                : eTipoDefinicaoPessoa::Fornecedor;
-        pessoa->Codigo = Numero(txt_codigopessoa);
+        pessoa->Codigo = NumeroInicialDaCaixa(txt_codigopessoa);
         Controlador()->BuscaPessoa(pessoa);
         auto filtro = Recibo()->DPFinanceiro();
         // The registration lookup keeps the code it was given when it finds
@@ -289,7 +284,7 @@ void lst_EmitirRecibo::BuscaPessoa() {
 void lst_EmitirRecibo::BuscaPlanoConta() {
     ProtegeChamada(Origem("txt_contareduzida_KeyPress"), [&] {
         auto conta = std::make_shared<cDPPlanoConta>();
-        conta->ContaReduzida = Numero(txt_contareduzida);
+        conta->ContaReduzida = NumeroInicialDaCaixa(txt_contareduzida);
         if (!Controlador()->BuscaPlanoConta(conta) || !conta) return;
         txt_contareduzida.SetText(std::to_string(conta->ContaReduzida));
         lbl_nomeconta.SetCaption(conta->Descricao);

@@ -153,6 +153,18 @@ TEST_F(RelatorioPedidosCompra, TheSupplierBoxOpensTheLookupWhenEmpty) {
     EXPECT_EQ(p.Texts("lbl_NumeroPedido"), Textos{"10"});
 }
 
+// An order number past 32 bits is reported as an overflow; nothing prints.
+TEST_F(RelatorioPedidosCompra, AnOrderNumberPastItsSizeIsReportedAndNothingPrints) {
+    tela->txt_numeropedido.SetText("99999999999");
+    caixas->ExpectInputBoxCancel();  // the error report's "what were you doing"
+    const size_t antes = Previas().size();
+    ui::user::ClickButton(tela->Toolbar1, "Imprime");
+    EXPECT_EQ(Previas().size(), antes);
+    const std::string relato = caixas->LastBox().prompt;
+    EXPECT_NE(relato.find("Alerta: 6"), std::string::npos) << relato;
+    EXPECT_NE(relato.find("Origem: Relatório de Pedidos de Compra - PreencheDtoTela"), std::string::npos) << relato;
+}
+
 TEST_F(RelatorioPedidosCompra, ByOrderEachOrderWithItsHeaderItemsAndTotals) {
     const rpt::Page p = Imprime();
     EXPECT_EQ(p.Texts("lbl_tiporelatorio"), Textos{"Relatório de Pedido de Compra por Pedido"});
