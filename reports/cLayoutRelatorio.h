@@ -101,6 +101,17 @@ public:
     // through the CPF mask otherwise (filled from the right).
     static std::string MascaraCgc(const std::string& cgc);
 
+    // Section builders, for the layouts and their drawing procedures: the
+    // sizes are twips.
+    static rpt::Label& Rotulo(rpt::Section& s, std::string nome, std::string legenda, int left, int top, int width,
+                              int height = 240, rpt::Alignment alinhamento = rpt::Alignment::Left, bool negrito = false);
+    static rpt::TextBox& Caixa(rpt::Section& s, std::string nome, int left, int top, int width,
+                               std::string formato = {}, rpt::Alignment alinhamento = rpt::Alignment::Left,
+                               int height = 240);
+    static rpt::Line& Linha(rpt::Section& s, std::string nome, int top, int left, int right);
+    // A rectangle framing a part of the section.
+    static rpt::Shape& Moldura(rpt::Section& s, std::string nome, int left, int top, int width, int height);
+
 protected:
     // Stage 2 (a): the frame's header on this layout.
     void MontaCabecalho(bool bolComFiltro, const std::string& titulo,
@@ -126,15 +137,6 @@ protected:
     // Stage 6: the clicked tool to the frame's exports, no e-mail request.
     void ToolbarClick(const std::string& ferramenta) override;
 
-    // Section builders: the sizes are twips.
-    static rpt::Label& Rotulo(rpt::Section& s, std::string nome, std::string legenda, int left, int top, int width,
-                              int height = 240, rpt::Alignment alinhamento = rpt::Alignment::Left, bool negrito = false);
-    static rpt::TextBox& Caixa(rpt::Section& s, std::string nome, int left, int top, int width,
-                               std::string formato = {}, rpt::Alignment alinhamento = rpt::Alignment::Left,
-                               int height = 240);
-    static rpt::Line& Linha(rpt::Section& s, std::string nome, int top, int left, int right);
-    // A rectangle framing a part of the section.
-    static rpt::Shape& Moldura(rpt::Section& s, std::string nome, int left, int top, int width, int height);
     // The standard block of the listing header: "Empresa:", lblempresa,
     // lbl_cidade, lbl_data_atual; "Relatório:", lbl_tiporelatorio;
     // "Filtros:" and the four filter boxes, which grow with their lines

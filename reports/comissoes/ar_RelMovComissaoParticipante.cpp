@@ -69,25 +69,19 @@ const std::vector<ColunaComissao>& ColunasNaoComissionadas() {
 }
 
 // The frame's section builders, for the helpers below.
-struct Desenho : cLayoutRelatorio {
-    using cLayoutRelatorio::Caixa;
-    using cLayoutRelatorio::Linha;
-    using cLayoutRelatorio::Rotulo;
-};
-
 rpt::Alignment Alinha(const ColunaComissao& c) { return c.direita ? rpt::Alignment::Right : rpt::Alignment::Left; }
 
 // The group header: the group's text, then the column captions under it;
 // the detail with the columns' fields.
 void GrupoEColunas(rpt::Section& cabecalho, rpt::Section& detalhe, const std::vector<ColunaComissao>& colunas) {
-    auto& grupo = Desenho::Rotulo(cabecalho, "lblAgrupador", "", 60, 60, 9000, 260, rpt::Alignment::Left, true);
+    auto& grupo = cLayoutRelatorio::Rotulo(cabecalho, "lblAgrupador", "", 60, 60, 9000, 260, rpt::Alignment::Left, true);
     grupo.Font.Size = 9;
     for (const ColunaComissao& c : colunas)
-        Desenho::Rotulo(cabecalho, std::string("lbl") + c.campo, c.legenda, c.left, 380, c.width, 240,
+        cLayoutRelatorio::Rotulo(cabecalho, std::string("lbl") + c.campo, c.legenda, c.left, 380, c.width, 240,
                                  Alinha(c), true);
-    Desenho::Linha(cabecalho, "linColunas", 640, 60, kLarguraComissao - 60);
+    cLayoutRelatorio::Linha(cabecalho, "linColunas", 640, 60, kLarguraComissao - 60);
     cabecalho.Height = 680;
-    for (const ColunaComissao& c : colunas) Desenho::Caixa(detalhe, c.campo, c.left, 20, c.width, c.formato, Alinha(c));
+    for (const ColunaComissao& c : colunas) cLayoutRelatorio::Caixa(detalhe, c.campo, c.left, 20, c.width, c.formato, Alinha(c));
     detalhe.Height = 280;
 }
 

@@ -61,21 +61,16 @@ rpt::Alignment AlinhamentoNFEntrada(const ColunaNFEntrada& c) {
 }
 
 // The layouts' section builders, for the helpers below.
-struct DesenhoNFEntrada : cLayoutRelatorio {
-    using cLayoutRelatorio::Caixa;
-    using cLayoutRelatorio::Linha;
-};
-
 // A line over the amount columns and, under each, the sum of its field
 // since the section's group (or the report) began.
 void SomasNFEntrada(rpt::Section& s, std::span<const ColunaNFEntrada> colunas, const std::string& prefixo, int top) {
     int esquerda = kLarguraNFEntrada;
     for (const ColunaNFEntrada& c : colunas)
         if (c.valor) esquerda = std::min(esquerda, c.left);
-    DesenhoNFEntrada::Linha(s, "lin" + prefixo, top - 30, esquerda, kLarguraNFEntrada);
+    cLayoutRelatorio::Linha(s, "lin" + prefixo, top - 30, esquerda, kLarguraNFEntrada);
     for (const ColunaNFEntrada& c : colunas) {
         if (!c.valor) continue;
-        auto& t = DesenhoNFEntrada::Caixa(s, prefixo + c.campo, c.left, top, c.width,
+        auto& t = cLayoutRelatorio::Caixa(s, prefixo + c.campo, c.left, top, c.width,
                                           cLayoutRelatorio::FormatoValorCurto, rpt::Alignment::Right);
         t.DataField = c.campo;
         t.Summary = rpt::SummaryType::Sum;

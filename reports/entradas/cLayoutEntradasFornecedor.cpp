@@ -5,11 +5,6 @@
 namespace {
 
 // The frame's section builders, for the static helper.
-struct DesenhoEntradas : cLayoutRelatorio {
-    using cLayoutRelatorio::Caixa;
-    using cLayoutRelatorio::Rotulo;
-};
-
 rpt::Alignment AlinhamentoEntrada(const ColunaEntrada& c) {
     return c.direita ? rpt::Alignment::Right : rpt::Alignment::Left;
 }
@@ -21,10 +16,10 @@ void cLayoutNotasFornecedor::LinhaDeTotais(rpt::Section& s, std::span<const Colu
                                            int top, int largura) {
     const ColunaEntrada& primeira = colunas[totais.front().coluna];
     Linha(s, std::string("lin") + (nome + 3), top - 40, primeira.left, largura);
-    DesenhoEntradas::Rotulo(s, nome, legenda, primeira.left - 2640, top, 2600, 240, rpt::Alignment::Right, true);
+    cLayoutRelatorio::Rotulo(s, nome, legenda, primeira.left - 2640, top, 2600, 240, rpt::Alignment::Right, true);
     for (const TotalEntrada& t : totais) {
         const ColunaEntrada& c = colunas[t.coluna];
-        DesenhoEntradas::Caixa(s, t.campo, c.left, top, c.width, FormatoValor, rpt::Alignment::Right).Font.Bold = true;
+        cLayoutRelatorio::Caixa(s, t.campo, c.left, top, c.width, FormatoValor, rpt::Alignment::Right).Font.Bold = true;
     }
 }
 

@@ -37,36 +37,30 @@ constexpr std::array<ColunaMetas, 6> kColunasMetas = {{
 
 int Esquerda(size_t i) { return kPrimeiroValor + static_cast<int>(i) * kPassoValor; }
 
-struct Desenho : cLayoutRelatorio {
-    using cLayoutRelatorio::Caixa;
-    using cLayoutRelatorio::Linha;
-    using cLayoutRelatorio::Rotulo;
-};
-
 // The column captions of a block of lines; the reference column's caption
 // is lblReferencia.
 int Colunas(rpt::Section& s, int top, const char* referencia) {
-    Desenho::Rotulo(s, "lblCodigo", "Código", 60, top, 1200, 240, rpt::Alignment::Left, true);
-    Desenho::Rotulo(s, "lblReferencia", referencia, 1300, top, 4500, 240, rpt::Alignment::Left, true);
+    cLayoutRelatorio::Rotulo(s, "lblCodigo", "Código", 60, top, 1200, 240, rpt::Alignment::Left, true);
+    cLayoutRelatorio::Rotulo(s, "lblReferencia", referencia, 1300, top, 4500, 240, rpt::Alignment::Left, true);
     for (size_t i = 0; i < kColunasMetas.size(); ++i)
-        Desenho::Rotulo(s, std::string("lbl") + (kColunasMetas[i].campo + 3), kColunasMetas[i].legenda, Esquerda(i),
+        cLayoutRelatorio::Rotulo(s, std::string("lbl") + (kColunasMetas[i].campo + 3), kColunasMetas[i].legenda, Esquerda(i),
                         top, kPassoValor - 60, 240, rpt::Alignment::Right, true);
-    Desenho::Linha(s, "linColunas", top + 260, 0, kLarguraMetas);
+    cLayoutRelatorio::Linha(s, "linColunas", top + 260, 0, kLarguraMetas);
     return top + 300;
 }
 
 void CaixasDaLinha(rpt::Section& s) {
-    Desenho::Caixa(s, "txtCodigo", 60, 20, 1200);
-    Desenho::Caixa(s, "txtNome", 1300, 20, 4500);
+    cLayoutRelatorio::Caixa(s, "txtCodigo", 60, 20, 1200);
+    cLayoutRelatorio::Caixa(s, "txtNome", 1300, 20, 4500);
     for (size_t i = 0; i < kColunasMetas.size(); ++i)
-        Desenho::Caixa(s, kColunasMetas[i].campo, Esquerda(i), 20, kPassoValor - 60, {}, rpt::Alignment::Right);
+        cLayoutRelatorio::Caixa(s, kColunasMetas[i].campo, Esquerda(i), 20, kPassoValor - 60, {}, rpt::Alignment::Right);
 }
 
 void Totais(rpt::Section& s) {
-    Desenho::Linha(s, "linTotal", 20, 0, kLarguraMetas);
-    Desenho::Rotulo(s, "lblTotal", "Total", 60, 60, 1200, 240, rpt::Alignment::Left, true);
+    cLayoutRelatorio::Linha(s, "linTotal", 20, 0, kLarguraMetas);
+    cLayoutRelatorio::Rotulo(s, "lblTotal", "Total", 60, 60, 1200, 240, rpt::Alignment::Left, true);
     for (size_t i = 0; i < kColunasMetas.size(); ++i)
-        Desenho::Caixa(s, kColunasMetas[i].total, Esquerda(i), 60, kPassoValor - 60, {}, rpt::Alignment::Right)
+        cLayoutRelatorio::Caixa(s, kColunasMetas[i].total, Esquerda(i), 60, kPassoValor - 60, {}, rpt::Alignment::Right)
             .Font.Bold = true;
     s.Height = 380;
 }

@@ -63,12 +63,6 @@ double Percentual(double parte, double todo) { return todo != 0 ? parte / todo *
 
 std::string Data(const rt::Date& d) { return rt::Format(rt::Variant(d), "dd/mm/yyyy"); }
 
-struct DesenhoMeta : cLayoutRelatorio {
-    using cLayoutRelatorio::Caixa;
-    using cLayoutRelatorio::Linha;
-    using cLayoutRelatorio::Rotulo;
-};
-
 } // namespace
 
 // --- the comparison line ---
@@ -76,18 +70,18 @@ struct DesenhoMeta : cLayoutRelatorio {
 cLayoutLinhaMeta::cLayoutLinhaMeta(std::string nome) : cLayoutRelatorio(std::move(nome)) {}
 
 void cLayoutLinhaMeta::CaixasDaLinha(rpt::Section& s, int top) {
-    DesenhoMeta::Caixa(s, "Produto", 60, top, kColunaDescricao);
+    cLayoutRelatorio::Caixa(s, "Produto", 60, top, kColunaDescricao);
     for (size_t i = 0; i < kColunasMeta.size(); ++i)
-        DesenhoMeta::Caixa(s, kColunasMeta[i].campo, EsquerdaColunaMeta(i), top, kPassoColuna - 50, kFormatoMeta,
+        cLayoutRelatorio::Caixa(s, kColunasMeta[i].campo, EsquerdaColunaMeta(i), top, kPassoColuna - 50, kFormatoMeta,
                        rpt::Alignment::Right);
 }
 
 void cLayoutLinhaMeta::TotaisDaLinha(rpt::Section& s, const char* prefixo, const char* legenda) {
-    DesenhoMeta::Linha(s, std::string("lin") + prefixo, 20, 60, kLarguraMeta - 60);
-    DesenhoMeta::Rotulo(s, std::string("lbl") + prefixo, legenda, 60, 60, kColunaDescricao, 240, rpt::Alignment::Left,
+    cLayoutRelatorio::Linha(s, std::string("lin") + prefixo, 20, 60, kLarguraMeta - 60);
+    cLayoutRelatorio::Rotulo(s, std::string("lbl") + prefixo, legenda, 60, 60, kColunaDescricao, 240, rpt::Alignment::Left,
                     true);
     for (size_t i = 0; i < kColunasMeta.size(); ++i) {
-        auto& t = DesenhoMeta::Caixa(s, std::string(prefixo) + kColunasMeta[i].campo, EsquerdaColunaMeta(i), 60, kPassoColuna - 50,
+        auto& t = cLayoutRelatorio::Caixa(s, std::string(prefixo) + kColunasMeta[i].campo, EsquerdaColunaMeta(i), 60, kPassoColuna - 50,
                                  kFormatoMeta, rpt::Alignment::Right);
         t.DataField = kColunasMeta[i].campo;
         t.Summary = rpt::SummaryType::Sum;
