@@ -117,6 +117,12 @@ void cTelaFiltroRelatorio::PreencheComboTipos(ui::ComboBox& combo,
     if (combo.ListCount() > 0) combo.SetListIndex(0);
 }
 
+void cTelaFiltroRelatorio::PreencheItens(ui::ComboBox& combo, std::initializer_list<const char*> itens) {
+    combo.Clear();
+    for (const char* i : itens) combo.AddItem(i);
+    if (combo.ListCount() > 0) combo.SetListIndex(0);
+}
+
 void cTelaFiltroRelatorio::ColocaRotulados(std::initializer_list<Rotulado> postos) {
     for (const Rotulado& p : postos) {
         p.rotulo->SetCaption(p.legenda);

@@ -129,6 +129,20 @@ protected:
 
     // The search kinds' captions in the combo, each with its place in
     // `tipos` as item data (an empty place is left out), the first chosen.
+    // The combo's entries in this order, the first chosen.
+    static void PreencheItens(ui::ComboBox& combo, std::initializer_list<const char*> itens);
+    // Selections the screen makes itself: while one lives the counter is
+    // above 0 and the click handlers that read it do nothing.
+    class Silencio {
+    public:
+        explicit Silencio(int& contador) : contador_(contador) { ++contador_; }
+        ~Silencio() { --contador_; }
+        Silencio(const Silencio&) = delete;
+        Silencio& operator=(const Silencio&) = delete;
+
+    private:
+        int& contador_;
+    };
     static void PreencheComboTipos(ui::ComboBox& combo, const std::vector<std::shared_ptr<cDPMetaDados>>& tipos);
 
     // The chosen button in its colour, the others in the normal one.

@@ -32,28 +32,6 @@ namespace {
 
 constexpr int32_t kPosicao = 3, kFinanceiro = 4, kEndereco = 7;
 
-void PreencheCombo(ui::SuiteComboBox& combo, std::initializer_list<const char*> itens) {
-    combo.Clear();
-    for (const char* i : itens) combo.AddItem(i);
-    combo.SetListIndex(0);
-}
-
-// A label over its control.
-struct PostoEstoque {
-    ui::Label* rotulo;
-    const char* legenda;
-    ui::Control* controle;
-    int left, top, width;
-};
-
-void Posiciona(std::initializer_list<PostoEstoque> postos) {
-    for (const PostoEstoque& p : postos) {
-        p.rotulo->SetCaption(p.legenda);
-        p.rotulo->Move(p.left, p.top, p.width, 240);
-        p.controle->Move(p.left, p.top + 240, p.width, 315);
-    }
-}
-
 const frm_central_relatorios::Familia kFamiliaEstoque{"frm_relatorios_estoque",
                                                        [] { return ui::New<frm_relatorios_estoque>(); }};
 
@@ -91,7 +69,7 @@ frm_relatorios_estoque::frm_relatorios_estoque() : cTelaFiltroRelatorio("frm_rel
     // The position and value panel.
     ugbPosicaoEstoque.SetCaption("Posição de Estoque");
     ugbPosicaoEstoque.Move(2040, 120, 9120, 5700);
-    Posiciona({
+    ColocaRotulados({
         {&lblESTTipoOrdem, "Tipo de Ordem", &ucbESTTipoOrdem, 120, 300, 1700},
         {&lblESTTipoVisualizacao, "Tipo deVisualização", &ucbESTTipoVisualizacao, 1940, 300, 1700},
         {&lblESTAgrupador, "Agrupador", &ucbESTAgrupador, 3760, 300, 1700},
@@ -129,7 +107,7 @@ frm_relatorios_estoque::frm_relatorios_estoque() : cTelaFiltroRelatorio("frm_rel
     // The stock-address panel, in the same place.
     ugbEnderecoEstoque.SetCaption("Endereço de Estoque");
     ugbEnderecoEstoque.Move(2040, 120, 9120, 5700);
-    Posiciona({
+    ColocaRotulados({
         {&lblEEDataInicial, "Data Inicial", &udpEEDataInicial, 120, 300, 1400},
         {&lblEEDataFinal, "Data Final", &udpEEDataFinal, 1640, 300, 1400},
         {&lblEETipoRelatorio, "Tipo de Relatório", &ucbEETipoRelatorio, 3160, 300, 2600},
@@ -294,13 +272,13 @@ void frm_relatorios_estoque::IniciarTelaPosicaoEstoque() {
         s.PreenchePesquisa(relatorio);
         s.DefinirPesquisa();
         s.LimparColecao();
-        Protege("PreencherComboTipoOrdem", [&] { PreencheCombo(ucbESTTipoOrdem, {"Alfabética", "Numérica"}); });
+        Protege("PreencherComboTipoOrdem", [&] { PreencheItens(ucbESTTipoOrdem, {"Alfabética", "Numérica"}); });
         Protege("PreencherComboAgrupador",
-                [&] { PreencheCombo(ucbESTAgrupador, {"Nenhum", "Grupo", "Marca", "Fornecedor"}); });
+                [&] { PreencheItens(ucbESTAgrupador, {"Nenhum", "Grupo", "Marca", "Fornecedor"}); });
         Protege("PreencherComboTipoVisualizacao",
-                [&] { PreencheCombo(ucbESTTipoVisualizacao, {"Padrão", "Conferência"}); });
-        Protege("PreencherComboTipoValor", [&] { PreencheCombo(ucbESTTipoValor, {"Varejo", "Atacado"}); });
-        Protege("PreencherComboTipoCusto", [&] { PreencheCombo(ucbESTTipoCusto, {"Custo", "Custo Médio"}); });
+                [&] { PreencheItens(ucbESTTipoVisualizacao, {"Padrão", "Conferência"}); });
+        Protege("PreencherComboTipoValor", [&] { PreencheItens(ucbESTTipoValor, {"Varejo", "Atacado"}); });
+        Protege("PreencherComboTipoCusto", [&] { PreencheItens(ucbESTTipoCusto, {"Custo", "Custo Médio"}); });
         for (ui::CheckBox* c : {&uchkESTApenasNegativas, &uchkESTApenasZeradas, &uchkESTAnaliseMovimentacao,
                                 &uchkESTApenasDiferenca, &uchkESTMostrarTransito, &uchkESTApenasTransito,
                                 &uchkESTMostrarEnderecos, &uchkESTMostrarRastreabilidades, &uchkESTApenasAtivos})
@@ -322,11 +300,11 @@ void frm_relatorios_estoque::IniciarTelaEnderecoEstoque() {
         s.DefinirPesquisa();
         s.LimparColecao();
         Protege("PreencherComboTipoMovimentacao", [&] {
-            PreencheCombo(ucbEETipoMovimentacao, {"ACERTO DE ENDEREÇO", "SAIDA", "ENTRADA", "DEVOLUÇÃO DE COMPRA",
+            PreencheItens(ucbEETipoMovimentacao, {"ACERTO DE ENDEREÇO", "SAIDA", "ENTRADA", "DEVOLUÇÃO DE COMPRA",
                                                   "DEVOLUÇÃO DE VENDA", "VENDA CANCELADA", "PEDIDO ABERTO"});
         });
         Protege("PreencherComboTipoRelatorio", [&] {
-            PreencheCombo(ucbEETipoRelatorio, {"ANALÍTICO", "SINTÉTICO POR PRODUTO", "SINTÉTICO POR ENDEREÇO"});
+            PreencheItens(ucbEETipoRelatorio, {"ANALÍTICO", "SINTÉTICO POR PRODUTO", "SINTÉTICO POR ENDEREÇO"});
         });
         udpEEDataInicial.SetValue(rt::Variant(rt::Today()));
         udpEEDataFinal.SetValue(rt::Variant(rt::Today()));

@@ -301,22 +301,6 @@ const Relatorio kRelatorios[] = {
 };
 const char* const kTituloGrupoProdutos = "Financeiro a receber por grupo de produtos - Analítico";
 
-// Selections the screen makes while it sets itself up.
-class Silencio {
-public:
-    explicit Silencio(int& contador) : contador_(contador) { ++contador_; }
-    ~Silencio() { --contador_; }
-
-private:
-    int& contador_;
-};
-
-void Preenche(ui::SuiteComboBox& combo, std::initializer_list<const char*> itens) {
-    combo.Clear();
-    for (const char* i : itens) combo.AddItem(i);
-    if (combo.ListCount() > 0) combo.SetListIndex(0);
-}
-
 const frm_central_relatorios::Familia kFamilia{"frm_relatorios_financeiro",
                                                 [] { return ui::New<frm_relatorios_financeiro>(); }};
 
@@ -531,34 +515,34 @@ void frm_relatorios_financeiro::LimparTela() {
 
 void frm_relatorios_financeiro::PreenchePesquisa() {
     if (modo_ == 1)
-        Preenche(ucbFIPesquisarPor, {"Cliente", "Vendedor", "Região", "Conveniado", "Numero Nota", "Tipo de Documento",
+        PreencheItens(ucbFIPesquisarPor, {"Cliente", "Vendedor", "Região", "Conveniado", "Numero Nota", "Tipo de Documento",
                                      "Portador", "Cidade", "Usuário", "Valor"});
     else
-        Preenche(ucbFIPesquisarPor, {"Fornecedor", "Transportadora", "Funcionário", "Centro de Custo",
+        PreencheItens(ucbFIPesquisarPor, {"Fornecedor", "Transportadora", "Funcionário", "Centro de Custo",
                                      "Conta Contabil", "Tipo de Documento", "Portador", "Cidade", "Usuário", "Valor"});
 }
 
-void frm_relatorios_financeiro::PreencheStatus() { Preenche(ucbFICondicaoTitulo, {"Pendentes", "Baixados"}); }
+void frm_relatorios_financeiro::PreencheStatus() { PreencheItens(ucbFICondicaoTitulo, {"Pendentes", "Baixados"}); }
 
-void frm_relatorios_financeiro::PreencheVisualizacao() { Preenche(ucbFITipo, {"Analítico", "Sintético"}); }
+void frm_relatorios_financeiro::PreencheVisualizacao() { PreencheItens(ucbFITipo, {"Analítico", "Sintético"}); }
 
 void frm_relatorios_financeiro::PreenchePeriodo() {
     if (ucbFICondicaoTitulo.Text() == "Baixados")
-        Preenche(ucbFIPeriodo, {"Vencimento", "Entrada", "Emissão", "Baixa"});
+        PreencheItens(ucbFIPeriodo, {"Vencimento", "Entrada", "Emissão", "Baixa"});
     else
-        Preenche(ucbFIPeriodo, {"Vencimento", "Entrada", "Emissão", "Remessa", "Alteração", "Prorrogado"});
+        PreencheItens(ucbFIPeriodo, {"Vencimento", "Entrada", "Emissão", "Remessa", "Alteração", "Prorrogado"});
 }
 
 void frm_relatorios_financeiro::PreencheTipo() {
     if (modo_ == 1)
-        Preenche(ucbFIReferencia, {"Geral", "Data", "Tipo Documento", "Cliente", "Ponto Locação", kReferenciaGrupo});
+        PreencheItens(ucbFIReferencia, {"Geral", "Data", "Tipo Documento", "Cliente", "Ponto Locação", kReferenciaGrupo});
     else
-        Preenche(ucbFIReferencia,
+        PreencheItens(ucbFIReferencia,
                  {"Geral", "Data", "Tipo Documento", "Fornecedor", "Transportadora", "Funcionário"});
 }
 
 void frm_relatorios_financeiro::PreencheRelacaoPontoLocacao() {
-    Preenche(ucbFIRelacaoPontoLocacao, {"Geral", "Ativa", "Inativa"});
+    PreencheItens(ucbFIRelacaoPontoLocacao, {"Geral", "Ativa", "Inativa"});
 }
 
 const frm_relatorios_financeiro::TipoPesquisa* frm_relatorios_financeiro::TipoAtual() const {
@@ -590,11 +574,11 @@ void frm_relatorios_financeiro::PreencherComboCriterio() {
     if (campos_ && i >= 0 && i < campos_->Count())
         texto = campos_->ItemAs<cDPCampoConsultaCadastros>(rt::Variant(i + 1))->TipoString;
     if (texto)
-        Preenche(ucbFICriterio, {"Contém", "Inicia", "Termina", "Igual"});
+        PreencheItens(ucbFICriterio, {"Contém", "Inicia", "Termina", "Igual"});
     else if (ucbFIPesquisarPor.Text() == "Valor")
-        Preenche(ucbFICriterio, {"Igual"});
+        PreencheItens(ucbFICriterio, {"Igual"});
     else
-        Preenche(ucbFICriterio, {"Igual", "Maior", "Menor"});
+        PreencheItens(ucbFICriterio, {"Igual", "Maior", "Menor"});
 }
 
 void frm_relatorios_financeiro::DefinePeriodo() {

@@ -29,12 +29,6 @@ const frm_central_relatorios::Familia kFamiliaFluxoCaixa{"frm_relatorios_fluxo_c
 
 constexpr const char* kFormatoVariacao = "##,###,##0.00";
 
-void PreencheCombo(ui::SuiteComboBox& combo, std::initializer_list<const char*> itens) {
-    combo.Clear();
-    for (const char* i : itens) combo.AddItem(i);
-    combo.SetListIndex(0);
-}
-
 } // namespace
 
 frm_relatorios_fluxo_caixa::frm_relatorios_fluxo_caixa() : cTelaFiltroRelatorio("frm_relatorios_fluxo_caixa") {
@@ -194,8 +188,8 @@ void frm_relatorios_fluxo_caixa::IniciarTela() {
                        &cIMapRelatoriosFluxoCaixa::ObterTiposDocumentosReceber);
         PreencherLista(ulbFCTiposDocumentosPagar, "PreencherListTiposDocumentosPagar",
                        &cIMapRelatoriosFluxoCaixa::ObterTiposDocumentosPagar);
-        PreencheCombo(ucbFCTipoPeriodo, {"Semanal", "Diário"});
-        PreencheCombo(ucbFCTipoSaldo, {"Saldo", "Saldo Conciliado", "Saldo Futuro"});
+        PreencheItens(ucbFCTipoPeriodo, {"Semanal", "Diário"});
+        PreencheItens(ucbFCTipoSaldo, {"Saldo", "Saldo Conciliado", "Saldo Futuro"});
         udpFCDataInicial.SetValue(rt::Variant(rt::Today()));
         udpFCDataFinal.SetValue(rt::Variant(rt::Today()));
         for (ui::CheckListBox* l : {&ulbFCPortadores, &ulbFCTiposDocumentosReceber, &ulbFCTiposDocumentosPagar})

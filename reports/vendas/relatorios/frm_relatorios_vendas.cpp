@@ -33,22 +33,6 @@
 
 namespace {
 
-// Selections the screen makes while it sets itself up.
-class SilencioVendas {
-public:
-    explicit SilencioVendas(int& contador) : contador_(contador) { ++contador_; }
-    ~SilencioVendas() { --contador_; }
-
-private:
-    int& contador_;
-};
-
-void PreencheVendas(ui::SuiteComboBox& combo, std::initializer_list<const char*> itens) {
-    combo.Clear();
-    for (const char* i : itens) combo.AddItem(i);
-    if (combo.ListCount() > 0) combo.SetListIndex(0);
-}
-
 // "Analisar por" after "Sintético", by "Tipo do Relatório".
 struct AnalisePor {
     const char* tipo;
@@ -107,13 +91,7 @@ frm_relatorios_vendas::frm_relatorios_vendas() : cTelaFiltroRelatorio("frm_relat
         topo += 1020;
     }
 
-    struct Posto {
-        ui::Label* rotulo;
-        const char* legenda;
-        ui::Control* controle;
-        int left, top, width;
-    };
-    const Posto postos[] = {
+    ColocaRotulados({
         {&lblDataInicial, "Data Inicial", &udpDataInicial, 120, 300, 1400},
         {&lblDataFinal, "Data Final", &udpDataFinal, 1640, 300, 1400},
         {&lblTipoRelatorio, "Tipo do Relatório", &ucbTipoRelatorio, 3160, 300, 2600},
@@ -132,12 +110,7 @@ frm_relatorios_vendas::frm_relatorios_vendas() : cTelaFiltroRelatorio("frm_relat
         {&lblCampoVariacao, "Campo", &ucbCampoVariacao, 2240, 1740, 2000},
         {&lblCriterioVariacao, "Critério", &ucbCriterioVariacao, 4360, 1740, 1400},
         {&lblCondicaoVariacao, "Condição", &utxtCondicaoVariacao, 5880, 1740, 2880},
-    };
-    for (const Posto& p : postos) {
-        p.rotulo->SetCaption(p.legenda);
-        p.rotulo->Move(p.left, p.top, p.width, 240);
-        p.controle->Move(p.left, p.top + 240, p.width, 315);
-    }
+    });
 
     // The variation panel lies over the sales panel.
     for (ui::Frame* f : {&fraVendas, &fraVariacao}) {
@@ -282,7 +255,7 @@ void frm_relatorios_vendas::EscolherVendas(eRelatorio relatorio) {
         chkOutrasDespesasFrete.SetVisible(false);
     }
     {
-        SilencioVendas s(silencio_);
+        Silencio s(silencio_);
         Picker().PreenchePesquisa(relatorio_);
         Picker().DefinirPesquisa();
     }
@@ -301,7 +274,7 @@ void frm_relatorios_vendas::EscolherVariacaoVendas() {
         PreencherComboAgruparPorVariacaoVendas();
         PreencherComboOrdenarPorVariacaoVendas();
         {
-            SilencioVendas s(silencio_);
+            Silencio s(silencio_);
             Picker().PreenchePesquisa(relatorio_);
             // Clients would restrict nothing here: the variation request has no client list.
             if (const int i = ucbPesquisarPorVariacao.IndexOfText("Cliente"); i >= 0) {
@@ -344,8 +317,8 @@ void frm_relatorios_vendas::DefinirCamposPesquisaVariacaoVendas() {
 void frm_relatorios_vendas::PreencherTipoRelatorio() {
     Protege("PreencherTipoRelatorio", [&] {
         {
-            SilencioVendas s(silencio_);
-            PreencheVendas(ucbTipoRelatorio, {"Cliente", "Fornecedor", "Produto", "Vendedor", "Condição de Pagamento",
+            Silencio s(silencio_);
+            PreencheItens(ucbTipoRelatorio, {"Cliente", "Fornecedor", "Produto", "Vendedor", "Condição de Pagamento",
                                               "Grupo de Apresentação"});
         }
         TipoRelatorio_Click();
@@ -364,7 +337,7 @@ void frm_relatorios_vendas::TipoRelatorio_Click() {
 
 void frm_relatorios_vendas::PreencherComboAnalisarPor() {
     Protege("PreencherComboAnalisarPor", [&] {
-        SilencioVendas s(silencio_);
+        Silencio s(silencio_);
         ucbAnalisarPor.Clear();
         ucbAnalisarPor.AddItem("Sintético");
         for (const AnalisePor& a : AnalisesPorTipo())
@@ -377,8 +350,8 @@ void frm_relatorios_vendas::PreencherComboAnalisarPor() {
 void frm_relatorios_vendas::PreencherComboAnalisarVariacaoVendas() {
     Protege("PreencherComboAnalisarVariacaoVendas", [&] {
         {
-            SilencioVendas s(silencio_);
-            PreencheVendas(ucbAnalisar, {"Todos os Clientes", "Clientes que nunca compraram",
+            Silencio s(silencio_);
+            PreencheItens(ucbAnalisar, {"Todos os Clientes", "Clientes que nunca compraram",
                                          "Clientes que compraram nos últimos dias",
                                          "Clientes que não compraram nos últimos dias"});
         }
@@ -388,15 +361,15 @@ void frm_relatorios_vendas::PreencherComboAnalisarVariacaoVendas() {
 
 void frm_relatorios_vendas::PreencherComboAgruparPorVariacaoVendas() {
     Protege("PreencherComboAgruparPorVariacaoVendas", [&] {
-        SilencioVendas s(silencio_);
-        PreencheVendas(ucbAgruparPor, {"Vendedor", "Grupo de Clientes", "Cidade", "Estado", "Região", "Rota", "Bairro"});
+        Silencio s(silencio_);
+        PreencheItens(ucbAgruparPor, {"Vendedor", "Grupo de Clientes", "Cidade", "Estado", "Região", "Rota", "Bairro"});
     });
 }
 
 void frm_relatorios_vendas::PreencherComboOrdenarPorVariacaoVendas() {
     Protege("PreencherComboOrdenarPorVariacaoVendas", [&] {
-        SilencioVendas s(silencio_);
-        PreencheVendas(ucbOrdenarPor, {"Código", "Razão Social", "CNPJ/CPF"});
+        Silencio s(silencio_);
+        PreencheItens(ucbOrdenarPor, {"Código", "Razão Social", "CNPJ/CPF"});
     });
 }
 
@@ -474,7 +447,7 @@ void frm_relatorios_vendas::LimparCamposVariacaoVendas() {
 void frm_relatorios_vendas::PesquisarPor_Click() {
     Protege("DefinirPesquisa", [&] {
         {
-            SilencioVendas s(silencio_);
+            Silencio s(silencio_);
             Picker().DefinirPesquisa();
         }
         Campo_Click();
@@ -483,7 +456,7 @@ void frm_relatorios_vendas::PesquisarPor_Click() {
 
 void frm_relatorios_vendas::Campo_Click() {
     Protege("PreencherComboCriterio", [&] {
-        SilencioVendas s(silencio_);
+        Silencio s(silencio_);
         Picker().PreencherComboCriterio();
     });
 }
