@@ -1,10 +1,7 @@
 #include <reports/cLayoutQuantidade.h>
 
 #include <core/cUtlGeral.h>
-#include <creators/cCrdCadastros.h>
-#include <domain/empresa/cDPEmpresas.h>
 #include <domain/empresa/cDPParametrosSistema.h>
-#include <domain/interfaces/cIUtilitariosCadastros.h>
 
 #include <rt/Convert.h>
 #include <rt/Error.h>
@@ -59,12 +56,4 @@ void cLayoutQuantidade::Colunas(rpt::Section& cabecalho, int top, rpt::Section& 
     Linha(cabecalho, std::string("lin") + cabecalho.Name, top + alturaLegenda + 10, 0, direita);
     cabecalho.Height = std::max(cabecalho.Height, top + alturaLegenda + 40);
     detalhe.Height = std::max(detalhe.Height, 260);
-}
-
-std::shared_ptr<cDPParametrosSistema> cLayoutQuantidade::CarregaParametros() {
-    auto utilitarios = cCrdCadastros().CrieUtilitariosCadastros();
-    if (!utilitarios) rt::Raise(rt::errnum::ObjectNotSet);
-    auto empresa = utilitarios->CarregaDominioProblemaEmpresa();
-    auto parametros = empresa ? utilitarios->CarregaDominioProblemaParametrosSistema(empresa) : nullptr;
-    return parametros ? parametros : std::make_shared<cDPParametrosSistema>();
 }

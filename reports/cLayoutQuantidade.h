@@ -74,8 +74,4 @@ protected:
     // than a line (`alturaLegenda`) wrap within their column.
     static void Colunas(rpt::Section& cabecalho, int top, rpt::Section& detalhe,
                         const std::vector<ColunaQtd>& colunas, int alturaLegenda = 220);
-
-    // The store's system parameters (its number formats), loaded through the
-    // registration utilities; never nothing.
-    static std::shared_ptr<cDPParametrosSistema> CarregaParametros();
 };

@@ -2,6 +2,10 @@
 
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
+#include <creators/cCrdCadastros.h>
+#include <domain/empresa/cDPEmpresas.h>
+#include <domain/empresa/cDPParametrosSistema.h>
+#include <domain/interfaces/cIUtilitariosCadastros.h>
 #include <domain/relatorios/cDPRelatorio.h>
 
 #include <rt/Convert.h>
@@ -107,6 +111,14 @@ const rt::Variant* CursorChaveado::ProximoItem() {
     ++posicao_;
     if (porPosicao_) return &colecao_->Item(rt::Variant(posicao_));
     return &colecao_->Item(rt::Variant(std::to_string(posicao_)));
+}
+
+std::shared_ptr<cDPParametrosSistema> ParametrosDaEmpresaLogada() {
+    auto utilitarios = cCrdCadastros().CrieUtilitariosCadastros();
+    if (!utilitarios) rt::Raise(rt::errnum::ObjectNotSet);
+    auto empresa = utilitarios->CarregaDominioProblemaEmpresa();
+    auto parametros = empresa ? utilitarios->CarregaDominioProblemaParametrosSistema(empresa) : nullptr;
+    return parametros ? parametros : std::make_shared<cDPParametrosSistema>();
 }
 
 cLayoutRelatorio::cLayoutRelatorio(std::string nome) {

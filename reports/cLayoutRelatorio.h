@@ -45,6 +45,7 @@
 #include <string>
 #include <string_view>
 
+class cDPParametrosSistema;
 class cDPRelatorio;
 
 // The walk over a collection of rows keyed by the decimal text of their
@@ -82,6 +83,11 @@ private:
     int32_t posicao_ = 0;
     bool porPosicao_ = false;
 };
+
+// The logged-in company's system parameters (its number formats), loaded
+// through the registration utilities; empty ones when the company or its
+// parameters could not be read.
+std::shared_ptr<cDPParametrosSistema> ParametrosDaEmpresaLogada();
 
 class cLayoutRelatorio : public rpt::Report {
 public:

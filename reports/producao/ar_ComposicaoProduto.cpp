@@ -49,7 +49,7 @@ ar_ComposicaoProduto::ar_ComposicaoProduto() : cLayoutQuantidade("ar_ComposicaoP
 
 void ar_ComposicaoProduto::DataInitialize() {
     Protege("ActiveReport_DataInitialize", [&] {
-        parametros_ = CarregaParametros();
+        parametros_ = ParametrosDaEmpresaLogada();
         MontaCabecalhoPedidoMercadoria();
     });
 }
@@ -151,7 +151,7 @@ ar_SubRelComposicaoItens::ar_SubRelComposicaoItens() : cLayoutQuantidade("ar_Sub
 void ar_SubRelComposicaoItens::DataInitialize() {
     Protege("ActiveReport_DataInitialize", [&] {
         DeclaraCampos({"CodigoProduto", "DescricaoProduto", "Unidade", "Quantidade", "Custo", "QtdePerda"});
-        parametros_ = CarregaParametros();
+        parametros_ = ParametrosDaEmpresaLogada();
         cursor_.Inicia(colItens);
     });
 }
@@ -188,7 +188,7 @@ ar_SubRelComposicaoCusto::ar_SubRelComposicaoCusto() : cLayoutQuantidade("ar_Sub
 void ar_SubRelComposicaoCusto::DataInitialize() {
     Protege("ActiveReport_DataInitialize", [&] {
         DeclaraCampos({"CodigoCusto", "DescricaoCusto", "UnidadeCusto", "QuantidadeCusto", "Custo", "CustoTotal"});
-        parametros_ = CarregaParametros();
+        parametros_ = ParametrosDaEmpresaLogada();
         cursor_.Inicia(colCustos);
     });
 }

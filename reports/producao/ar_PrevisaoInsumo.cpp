@@ -102,7 +102,7 @@ ar_SubRelPrevisaoInsumoSintetico::ar_SubRelPrevisaoInsumoSintetico()
 
 void ar_SubRelPrevisaoInsumoSintetico::DataInitialize() {
     Protege("ActiveReport_DataInitialize", [&] {
-        parametros_ = CarregaParametros();
+        parametros_ = ParametrosDaEmpresaLogada();
         cursor_.Inicia(colPrevisaoIsnumos);
         Controle<rpt::Label>("lblTipoRelatorio").Caption =
             strTipo == "Sintético" ? "RELATORIO SINTETICO" : "RELATORIO ANALITICO";
@@ -160,7 +160,7 @@ ar_SubRelPrevisaoInsumoAnalitico::ar_SubRelPrevisaoInsumoAnalitico()
 
 void ar_SubRelPrevisaoInsumoAnalitico::DataInitialize() {
     Protege("ActiveReport_DataInitialize", [&] {
-        parametros_ = CarregaParametros();
+        parametros_ = ParametrosDaEmpresaLogada();
         cursor_.Inicia(colPrevisaoIsnumos);
     });
 }

@@ -1,14 +1,12 @@
 #include <reports/vendas/ImpOrcamentoDetalhes.h>
 
 #include <core/ProtegeChamada.h>
-#include <creators/cCrdCadastros.h>
 #include <domain/documentos/cDPImpressaoPedido.h>
 #include <domain/documentos/cDPVenda.h>
 #include <domain/documentos/cDPVendaItem.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/empresa/cDPParametrosSistema.h>
 #include <domain/estoque/cDPItemMovimentacaoGrade.h>
-#include <domain/interfaces/cIUtilitariosCadastros.h>
 #include <domain/produtos/cDPLote.h>
 #include <domain/produtos/cDPRastreabilidade.h>
 #include <domain/produtos/cDPSaldoEnderecoEstoque.h>
@@ -27,15 +25,6 @@ constexpr int kColuna1 = 1200, kColuna2 = 3200, kColuna3 = 4800;
 
 std::string FormataNumero(double valor, const std::string& formato) {
     return rt::Format(rt::Variant(valor), formato);
-}
-
-std::shared_ptr<cDPParametrosSistema> ParametrosDaEmpresaLogada() {
-    cCrdCadastros criador;
-    auto utilitarios = criador.CrieUtilitariosCadastros();
-    if (!utilitarios) rt::Raise(rt::errnum::ObjectNotSet);
-    auto empresa = utilitarios->CarregaDominioProblemaEmpresa();
-    auto parametros = utilitarios->CarregaDominioProblemaParametrosSistema(empresa);
-    return parametros ? parametros : std::make_shared<cDPParametrosSistema>();
 }
 
 rpt::SubReport& cLayoutDocumentoVenda::Area(rpt::Section& s, const char* nome, int left, int top) {

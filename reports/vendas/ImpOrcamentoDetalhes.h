@@ -146,9 +146,5 @@ private:
     int32_t ultimoItem_ = 0;
 };
 
-// The logged-in company's system parameters, as the document layouts load
-// them (the registration utilities); nothing after a reported failure.
-std::shared_ptr<cDPParametrosSistema> ParametrosDaEmpresaLogada();
-
 // Text of a number in a format the parameters keep.
 std::string FormataNumero(double valor, const std::string& formato);
