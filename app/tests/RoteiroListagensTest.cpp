@@ -155,7 +155,7 @@ protected:
 // the other exit's 4 left out). Totals: stock 145, 37 sold for 119,00.
 TEST_F(RoteiroVendasGeral, TheMonthsSalesByNameLessTheReturns) {
     auto janela = AbreJanela();
-    const std::string lido = ImprimeModal(*janela, "Relatório Vendas Geral", "vendas_geral");
+    const std::string lido = ImprimeModal(*janela, "Relatório Vendas Geral", "roteiro_vendas_geral");
     EXPECT_EQ(ComInicio(lido, {"Relatório:", "Filtros:"}),
               (Textos{"Relatório: Relatório Vendas Geral", "Filtros: Período: 01/12/2026 a 31/12/2026"}));
     EXPECT_EQ(ComInicio(lido, {"P1", "P2", "P3", "Fornecedor:", "Sub Total", "Tot."}),
@@ -170,7 +170,7 @@ TEST_F(RoteiroVendasGeral, TheMonthsSalesByNameLessTheReturns) {
 // its main supplier at the store, the others under their registration's.
 TEST_F(RoteiroVendasGeral, TheMonthsSalesBySupplier) {
     auto janela = AbreJanela();
-    const std::string lido = ImprimeModal(*janela, "Relatório Vendas Geral - Por Fornecedor", "vendas_geral_fornecedor");
+    const std::string lido = ImprimeModal(*janela, "Relatório Vendas Geral - Por Fornecedor", "roteiro_vendas_geral_fornecedor");
     EXPECT_EQ(ComInicio(lido, {"P1", "P2", "P3", "Fornecedor:", "Sub Total", "Tot."}),
               (Textos{"Fornecedor: 10 - METALURGICA SUL LTDA", "P2 AL-08 ARRUELA LISA 40 20 4,00",
                       "P1 PS-10 ZINCADO M8 PARAFUSO SEXTAVADO 100 14 70,00",
@@ -186,7 +186,7 @@ TEST_F(RoteiroVendasGeral, AMonthWithoutSalesOpensAnEmptyListing) {
     rt::ScopedClock janeiro{rt::DateFromParts(2027, 1, 5, 9, 0, 0)};
     auto janela = AbreJanela();
     const size_t caixasAntes = caixas->Boxes().size();
-    const std::string lido = ImprimeModal(*janela, "Relatório Vendas Geral", "vendas_geral_vazio");
+    const std::string lido = ImprimeModal(*janela, "Relatório Vendas Geral", "roteiro_vendas_geral_vazio");
     EXPECT_EQ(ComInicio(lido, {"Filtros:", "P1", "P2", "P3", "Tot. Itens"}),
               (Textos{"Filtros: Período: 01/01/2027 a 31/01/2027", "Tot. Itens 0 Tot. Estoque 0"}));
     EXPECT_EQ(caixas->Boxes().size(), caixasAntes) << "no message on the way";
