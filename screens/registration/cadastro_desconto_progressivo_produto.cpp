@@ -42,7 +42,12 @@ std::shared_ptr<cDPDescontoProgressivoProduto> CopiaContexto(const cDPDescontoPr
 
 cadastro_desconto_progressivo_produto::cadastro_desconto_progressivo_produto()
     : Form("cadastro_desconto_progressivo_produto", "Fenrow"),
-      ufgListagem(this, "ufgListagem", ui::GridFamily::Data) {
+      ufgListagem(this, "ufgListagem", ui::GridFamily::Data),
+      faixas_(ufgListagem, cmdAdicionar,
+              {{{txt_QuantidadeVenda, kQuantidade, [this] { return FormatoQuantidade(); }},
+                {txt_PercentualDesconto, kDesconto, [] { return std::string(kFormatoDescontoProduto); }},
+                {txt_PercentualApresentacao, kApresentacao, [] { return std::string(kFormatoPercentual); }}}},
+              {kId, true, kMarca}) {
     SetCaption("Desconto progressivo - Detalhes do Produto");
     SetKeyPreview(true);
     mdl_migrado::JanelaFixaCentrada(*this, 3);
@@ -161,7 +166,6 @@ void cadastro_desconto_progressivo_produto::Form_Activate() {
     ProtegeChamada(Origem("Form_Activate"), [&] {
         if (ativado_) return;
         ativado_ = true;
-        alterando_ = false;
         Pesquisar();
         LimparCampoValores();
         txt_QuantidadeVenda.SetFocus();
@@ -170,7 +174,6 @@ void cadastro_desconto_progressivo_produto::Form_Activate() {
 
 void cadastro_desconto_progressivo_produto::Recarrega() {
     ProtegeChamada(Origem("Recarrega"), [&] {
-        alterando_ = false;
         PreencherTela();
         Pesquisar();
     });
@@ -191,7 +194,7 @@ void cadastro_desconto_progressivo_produto::Form_Unload(int&) {
 
 void cadastro_desconto_progressivo_produto::Pesquisar() {
     ProtegeChamada(Origem("Pesquisar"), [&] {
-        cmdAdicionar.SetCaption("Adicionar");
+        faixas_.Esquece();
         LimparCampoValores();
         ufgListagem.RemoveAllRows();
         const auto& secundaria = *carregado_->DPUnidadeSecundaria();
@@ -207,6 +210,7 @@ void cadastro_desconto_progressivo_produto::Pesquisar() {
 
 void cadastro_desconto_progressivo_produto::PreencherGrade(const std::shared_ptr<rt::Collection>& passos) {
     ProtegeChamada(Origem("PreencherGrade"), [&] {
+        faixas_.Esquece();
         LimparCampoValores();
         ufgListagem.SetRedraw(false);
         ufgListagem.RemoveAllRows();
@@ -221,41 +225,15 @@ void cadastro_desconto_progressivo_produto::PreencherGrade(const std::shared_ptr
 }
 
 void cadastro_desconto_progressivo_produto::PreencherCamposComValordaGrade() {
-    ProtegeChamada(Origem("PreencherCamposComValordaGrade"), [&] {
-        const int linha = ufgListagem.SelectedRow();
-        if (!ufgListagem.IsDataRow(linha)) return;
-        linhaAlterada_ = linha;
-        identificadorAlterado_ = static_cast<int32_t>(ComoDouble(ufgListagem.CellText(linha, kId)));
-        txt_QuantidadeVenda.SetText(ufgListagem.CellText(linha, kQuantidade));
-        txt_PercentualDesconto.SetText(ufgListagem.CellText(linha, kDesconto));
-        txt_PercentualApresentacao.SetText(ufgListagem.CellText(linha, kApresentacao));
-        alterando_ = true;
-        cmdAdicionar.SetCaption("Atualizar");
-    });
+    ProtegeChamada(Origem("PreencherCamposComValordaGrade"), [&] { faixas_.Edita(); });
 }
 
 void cadastro_desconto_progressivo_produto::cmdAdicionar_Click() {
     ProtegeChamada(Origem("cmdAdicionar_Click"), [&] {
-        if (!ConfereLancamento(txt_QuantidadeVenda, "Quantidade na venda inválida!",
-                               "Informe a quantidade a ser vendida!", false, txt_PercentualDesconto,
-                               txt_PercentualApresentacao))
-            return;
-        const bool altera = alterando_ && ufgListagem.IsDataRow(linhaAlterada_);
-        const int linha = altera ? linhaAlterada_ : ufgListagem.AddRow();
-        ufgListagem.SetCellText(linha, kMarca, "False");
-        ufgListagem.SetCellText(linha, kQuantidade, Formata(ComoDouble(txt_QuantidadeVenda.Text()), FormatoQuantidade()));
-        ufgListagem.SetCellText(linha, kDesconto,
-                                Formata(ComoDouble(txt_PercentualDesconto.Text()), kFormatoDescontoProduto));
-        ufgListagem.SetCellText(linha, kApresentacao,
-                                Formata(ComoDouble(txt_PercentualApresentacao.Text()), kFormatoPercentual));
-        ufgListagem.SetCellText(linha, kId, std::to_string(altera ? identificadorAlterado_ : 0));
-        ufgListagem.Refresh();
-        LimparCampoValores();
-        linhaAlterada_ = -1;
-        identificadorAlterado_ = 0;
-        alterando_ = false;
-        cmdAdicionar.SetCaption("Adicionar");
-        txt_QuantidadeVenda.SetFocus();
+        if (ConfereLancamento(txt_QuantidadeVenda, "Quantidade na venda inválida!",
+                              "Informe a quantidade a ser vendida!", false, txt_PercentualDesconto,
+                              txt_PercentualApresentacao))
+            faixas_.Lanca();
     });
 }
 
@@ -320,11 +298,7 @@ void cadastro_desconto_progressivo_produto::ubExcluir_Click() {
 }
 
 void cadastro_desconto_progressivo_produto::LimparCampoValores() {
-    ProtegeChamada(Origem("LimparCampoValores"), [&] {
-        txt_QuantidadeVenda.SetText(Formata(0, FormatoQuantidade()));
-        txt_PercentualDesconto.SetText(Formata(0, kFormatoDescontoProduto));
-        txt_PercentualApresentacao.SetText(Formata(0, kFormatoPercentual));
-    });
+    ProtegeChamada(Origem("LimparCampoValores"), [&] { faixas_.LimpaCampos(); });
 }
 
 // Delete on a stored tier deletes it after the controller's question; a
@@ -344,7 +318,6 @@ void cadastro_desconto_progressivo_produto::ufgListagem_KeyDown(int& KeyCode) {
                 return;
             }
         }
-        ufgListagem.RemoveRow(linha);
-        identificadorAlterado_ = 0;
+        faixas_.Remove(linha);
     });
 }

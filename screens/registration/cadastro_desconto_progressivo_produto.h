@@ -5,6 +5,8 @@
 // progressive-discount product search, which hands over the product and
 // unit in dpDescontoProgressivoProduto.
 
+#include <screens/registration/GradeFaixasDesconto.h>
+
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/FunctionKeys.h>
@@ -80,9 +82,7 @@ private:
     void ufgListagem_KeyDown(int& KeyCode);
 
     bool ativado_ = false;
-    bool alterando_ = false;
-    int linhaAlterada_ = -1;
-    int32_t identificadorAlterado_ = 0;
+    desconto_progressivo::GradeFaixasDesconto faixas_;
     // The product and unit whose tiers the grid holds: saves and deletes
     // go under these, whatever the opener hands over later.
     std::shared_ptr<cDPDescontoProgressivoProduto> carregado_;

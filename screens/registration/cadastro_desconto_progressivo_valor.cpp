@@ -18,7 +18,14 @@ constexpr int kColId = 0, kColValor = 1, kColDesconto = 2, kColApresentacao = 3;
 }  // namespace
 
 cadastro_desconto_progressivo_valor::cadastro_desconto_progressivo_valor()
-    : Form("cadastro_desconto_progressivo_valor", "Fenrow"), ufgListagem(this, "ufgListagem", ui::GridFamily::Data) {
+    : Form("cadastro_desconto_progressivo_valor", "Fenrow"),
+      ufgListagem(this, "ufgListagem", ui::GridFamily::Data),
+      // A changed row is written with key 0: the save replaces the whole table.
+      faixas_(ufgListagem, cmdAdicionar,
+              {{{txt_ValorVenda, kColValor, [] { return std::string(kFormatoTotal); }},
+                {txt_PercentualDesconto, kColDesconto, [] { return std::string(kFormatoPercentual); }},
+                {txt_PercentualApresentacao, kColApresentacao, [] { return std::string(kFormatoPercentual); }}}},
+              {kColId, false}) {
     SetCaption("Desconto progressivo - Total da Venda");
     SetKeyPreview(true);
     mdl_migrado::JanelaFixaCentrada(*this, 3);
@@ -94,7 +101,6 @@ void cadastro_desconto_progressivo_valor::Form_Activate() {
     ProtegeChamada(Origem("Form_Activate"), [&] {
         if (ativado_) return;
         ativado_ = true;
-        alterando_ = false;
         Pesquisar();
         txt_ValorVenda.SetFocus();
     });
@@ -116,7 +122,7 @@ void cadastro_desconto_progressivo_valor::Form_Unload(int&) {
 
 void cadastro_desconto_progressivo_valor::Pesquisar() {
     ProtegeChamada(Origem("Pesquisar"), [&] {
-        cmdAdicionar.SetCaption("Adicionar");
+        faixas_.Esquece();
         LimparCampoValores();
         ufgListagem.RemoveAllRows();
         auto passos = Controlador().ObtenhaTodosDescontoProgressivoValor();
@@ -126,6 +132,7 @@ void cadastro_desconto_progressivo_valor::Pesquisar() {
 
 void cadastro_desconto_progressivo_valor::PreencherTela(const std::shared_ptr<rt::Collection>& passos) {
     ProtegeChamada(Origem("PreencherTela"), [&] {
+        faixas_.Esquece();
         LimparCampoValores();
         ufgListagem.SetRedraw(false);
         ufgListagem.RemoveAllRows();
@@ -140,37 +147,14 @@ void cadastro_desconto_progressivo_valor::PreencherTela(const std::shared_ptr<rt
 }
 
 void cadastro_desconto_progressivo_valor::PreencherCamposComValordaGrade() {
-    ProtegeChamada(Origem("PreencherCamposComValordaGrade"), [&] {
-        const int linha = ufgListagem.SelectedRow();
-        if (!ufgListagem.IsDataRow(linha)) return;
-        linhaAlterada_ = linha;
-        txt_ValorVenda.SetText(ufgListagem.CellText(linha, kColValor));
-        txt_PercentualDesconto.SetText(ufgListagem.CellText(linha, kColDesconto));
-        txt_PercentualApresentacao.SetText(ufgListagem.CellText(linha, kColApresentacao));
-        alterando_ = true;
-        cmdAdicionar.SetCaption("Atualizar");
-    });
+    ProtegeChamada(Origem("PreencherCamposComValordaGrade"), [&] { faixas_.Edita(); });
 }
 
 void cadastro_desconto_progressivo_valor::cmdAdicionar_Click() {
     ProtegeChamada(Origem("cmdAdicionar_Click"), [&] {
-        if (!ConfereLancamento(txt_ValorVenda, "Valor da venda inválida!", "Informe o valor da venda!", true,
-                               txt_PercentualDesconto, txt_PercentualApresentacao))
-            return;
-        const bool altera = alterando_ && ufgListagem.IsDataRow(linhaAlterada_);
-        const int linha = altera ? linhaAlterada_ : ufgListagem.AddRow();
-        ufgListagem.SetCellText(linha, kColId, "0");
-        ufgListagem.SetCellText(linha, kColValor, Formata(ComoDouble(txt_ValorVenda.Text()), kFormatoTotal));
-        ufgListagem.SetCellText(linha, kColDesconto,
-                                Formata(ComoDouble(txt_PercentualDesconto.Text()), kFormatoPercentual));
-        ufgListagem.SetCellText(linha, kColApresentacao,
-                                Formata(ComoDouble(txt_PercentualApresentacao.Text()), kFormatoPercentual));
-        ufgListagem.Refresh();
-        LimparCampoValores();
-        linhaAlterada_ = -1;
-        alterando_ = false;
-        cmdAdicionar.SetCaption("Adicionar");
-        txt_ValorVenda.SetFocus();
+        if (ConfereLancamento(txt_ValorVenda, "Valor da venda inválida!", "Informe o valor da venda!", true,
+                              txt_PercentualDesconto, txt_PercentualApresentacao))
+            faixas_.Lanca();
     });
 }
 
@@ -201,11 +185,7 @@ void cadastro_desconto_progressivo_valor::ubSalvar_Click() {
 }
 
 void cadastro_desconto_progressivo_valor::LimparCampoValores() {
-    ProtegeChamada(Origem("LimparCampoValores"), [&] {
-        txt_ValorVenda.SetText(Formata(0, kFormatoTotal));
-        txt_PercentualDesconto.SetText(Formata(0, kFormatoPercentual));
-        txt_PercentualApresentacao.SetText(Formata(0, kFormatoPercentual));
-    });
+    ProtegeChamada(Origem("LimparCampoValores"), [&] { faixas_.LimpaCampos(); });
 }
 
 // Delete takes the row out of the grid only: the stored table changes with
@@ -213,11 +193,6 @@ void cadastro_desconto_progressivo_valor::LimparCampoValores() {
 void cadastro_desconto_progressivo_valor::ufgListagem_KeyDown(int& KeyCode) {
     ProtegeChamada(Origem("ufgListagem_KeyDown"), [&] {
         if (KeyCode != ui::vbKeyDelete) return;
-        const int linha = ufgListagem.SelectedRow();
-        if (!ufgListagem.IsDataRow(linha)) return;
-        linhaAlterada_ = -1;
-        alterando_ = false;
-        cmdAdicionar.SetCaption("Adicionar");
-        ufgListagem.RemoveRow(linha);
+        faixas_.Remove(ufgListagem.SelectedRow());
     });
 }

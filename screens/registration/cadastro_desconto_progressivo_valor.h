@@ -3,6 +3,8 @@
 // edited in the grid (added, changed, removed) and saved at once through
 // cCtrlDescontoProgressivo, which replaces every stored tier. Shown modal.
 
+#include <screens/registration/GradeFaixasDesconto.h>
+
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/FunctionKeys.h>
@@ -56,8 +58,7 @@ private:
     void ufgListagem_KeyDown(int& KeyCode);
 
     bool ativado_ = false;
-    bool alterando_ = false;
-    int linhaAlterada_ = -1;
+    desconto_progressivo::GradeFaixasDesconto faixas_;
     std::unique_ptr<cCtrlDescontoProgressivo> ctrl_;
     std::shared_ptr<cDPEmpresas> empresa_;
     ui::FunctionKeys teclas_;

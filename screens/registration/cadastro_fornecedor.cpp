@@ -1073,7 +1073,6 @@ bool cadastro_fornecedor::PreparaPlanoConta(PlanoConta& plano) {
                 return true;
             }
         }
-        plano.novaConta = true;
         if (Valor(digitos) == 0) {
             const int32_t grupo = parametros_ ? parametros_->ContaContabilFornecedor : 0;
             if (grupo <= 0) {
@@ -1086,6 +1085,7 @@ bool cadastro_fornecedor::PreparaPlanoConta(PlanoConta& plano) {
             plano.prefixo = digitos;
             plano.grupo.clear();
         }
+        plano.novaConta = true;
         return true;
     });
 }
@@ -1099,6 +1099,8 @@ bool cadastro_fornecedor::GravaPlanoConta(const PlanoConta& plano, std::optional
                                   Empresa(), ReplicaCadastro());
     }
     if (!plano.novaConta) return true;
+    // An empty prefix would take the greatest account of the whole chart.
+    if (plano.prefixo.empty()) return false;
     auto rs = g.ConsultaComParametros(
         "SELECT conta FROM plano_conta WHERE conta LIKE ? AND inativo = 0 ORDER BY conta DESC LIMIT 1",
         {PadraoComeco(plano.prefixo)});
@@ -1244,8 +1246,11 @@ bool cadastro_fornecedor::Salvar() {
             const std::string reduzida = existe ? leitura::Texto(*rs, "conta_reduzida") : std::string();
             rs->Close();
             if (!existe) {
-                if (cErros().Confirma("Fornecedor Não Cadastrado no Plano de Contas Deseja Cadastrar? ", 0) == 6)
-                    PreparaPlanoConta(plano);
+                // A refused account step leaves the chart alone; the update
+                // goes on with the account the supplier had.
+                if (cErros().Confirma("Fornecedor Não Cadastrado no Plano de Contas Deseja Cadastrar? ", 0) == 6 &&
+                    !PreparaPlanoConta(plano))
+                    plano = PlanoConta{};
             } else if (inativa &&
                        cErros().Confirma("Fornecedor Inativado no Plano de Contas Deseja Reativá-lo? ", 0) == 6) {
                 plano.reativar = true;

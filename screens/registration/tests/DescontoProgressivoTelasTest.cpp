@@ -359,6 +359,73 @@ TEST_F(DescontoProgressivoTelasTest, TabelaPorTotalDaVenda) {
     EXPECT_EQ(ColunaDaGrade(de_novo->ufgListagem, 1), "300,00,150,00,100,00");
 }
 
+// Both tier screens, three tiers on screen, the middle one loaded for
+// editing: a Delete elsewhere in the grid leaves "Atualizar" on that tier,
+// a Delete of the tier itself ends the edit. The product screen deletes a
+// stored tier at once, the sale-total screen with the next save.
+TEST_F(DescontoProgressivoTelasTest, DeleteDuranteAEdicaoNaoDesviaOAtualizar) {
+    Db().Exec("INSERT INTO tb_desconto_progressivo_produto (fk_empresa, fk_produto, fk_unidade, unidade_secundaria, "
+              "fator_conversao, quantidade, percentual_desconto, percentual_apresentacao) VALUES "
+              "(3, 'A1', 1, false, 1, 30, 9, 0), (3, 'A1', 1, false, 1, 20, 6, 0), (3, 'A1', 1, false, 1, 10, 3, 0); "
+              "INSERT INTO tb_desconto_progressivo_valor (fk_empresa, valor, percentual_desconto, "
+              "percentual_apresentacao) VALUES (3, 300, 9, 0), (3, 200, 6, 0), (3, 100, 3, 0)");
+    // Load the middle tier, delete the first, type 7 % and press the button.
+    auto corre = [&](auto& t, bool perguntaAoApagar) {
+        auto& g = t.ufgListagem;
+        ui::user::DoubleClickCell(g, 1, 1);
+        ASSERT_EQ(t.cmdAdicionar.Caption(), "Atualizar");
+        if (perguntaAoApagar) caixas->ExpectMsgBox(dlg::vbYes);
+        ui::user::DeleteRow(g, 0);
+        EXPECT_EQ(t.cmdAdicionar.Caption(), "Atualizar");
+        Digita(t.txt_PercentualDesconto, "7");
+        ui::user::Click(t.cmdAdicionar);
+        EXPECT_EQ(g.DataRowCount(), 2);
+        caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+        ui::user::PressKey(t, ui::vbKeyF6);
+        EXPECT_EQ(caixas->LastBox().Icon(), dlg::vbInformation);
+    };
+
+    auto produto = AbreDetalhe("A1");
+    ASSERT_EQ(ColunaDaGrade(produto->ufgListagem, 1), "30,000,20,000,10,000");
+    corre(*produto, true);
+    // The tier of 20 changed under its own key; the one of 10 untouched.
+    EXPECT_EQ(Linhas("SELECT pk_desconto_progressivo_produto, quantidade::float8, percentual_desconto::float8 "
+                     "FROM tb_desconto_progressivo_produto ORDER BY quantidade DESC"),
+              "2,20,7|3,10,3");
+
+    auto valor = Abre<cadastro_desconto_progressivo_valor>();
+    ASSERT_EQ(ColunaDaGrade(valor->ufgListagem, 1), "300,00,200,00,100,00");
+    caixas->Clear();
+    corre(*valor, false);
+    EXPECT_EQ(Linhas("SELECT valor::float8, percentual_desconto::float8 FROM tb_desconto_progressivo_valor "
+                     "ORDER BY valor DESC"),
+              "200,7|100,3");
+
+    // The tier in edit deleted: the button adds again, nothing is overwritten.
+    caixas->Clear();
+    ui::user::DoubleClickCell(produto->ufgListagem, 1, 1);
+    caixas->ExpectMsgBox(dlg::vbYes);
+    ui::user::DeleteRow(produto->ufgListagem, 1);
+    EXPECT_EQ(produto->cmdAdicionar.Caption(), "Adicionar");
+    ui::user::Click(produto->cmdAdicionar);
+    EXPECT_EQ(ColunaDaGrade(produto->ufgListagem, 1), "20,000,10,000");
+    EXPECT_EQ(ColunaDaGrade(produto->ufgListagem, 4), "2,0");
+    // The marked tiers deleted by Excluir reload the grid: the edit ends too.
+    ui::user::DoubleClickCell(produto->ufgListagem, 1, 1);
+    Marca(produto->ufgListagem, 0);
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+    ui::user::PressKey(*produto, ui::vbKeyF5);
+    EXPECT_EQ(produto->cmdAdicionar.Caption(), "Adicionar");
+    EXPECT_EQ(Passos(), "");
+
+    ui::user::Activate(*valor);
+    ui::user::DoubleClickCell(valor->ufgListagem, 0, 1);
+    ui::user::DeleteRow(valor->ufgListagem, 0);
+    EXPECT_EQ(valor->cmdAdicionar.Caption(), "Adicionar");
+    ui::user::Click(valor->cmdAdicionar);
+    EXPECT_EQ(ColunaDaGrade(valor->ufgListagem, 1), "100,00,200,00");
+}
+
 TEST_F(DescontoProgressivoTelasTest, DetalheAbertoRecarregaParaOutraLinha) {
     Db().Exec("INSERT INTO tb_desconto_progressivo_produto (fk_empresa, fk_produto, fk_unidade, unidade_secundaria, "
               "fator_conversao, quantidade, percentual_desconto, percentual_apresentacao) VALUES "

@@ -289,6 +289,36 @@ TEST_F(cadastro_fornecedorTest, StoredSupplierIsUpdatedAndItsIdentityChangeNeeds
     EXPECT_EQ(t.txt_razao_social.Text(), "OUTRO NOME");
 }
 
+TEST_F(cadastro_fornecedorTest, StoredSupplierWithoutAccountIsUpdatedAndTheChartLeftAloneWhenNoAccountCanBeMade) {
+    // No supplier group in the parameters, and another store's chart holding
+    // the greatest account of all: nothing may be taken from it.
+    Db().Exec("UPDATE dados_impressora SET conta_contabil_fornecedor = 0");
+    Db().Exec("INSERT INTO plano_conta (conta, digito, nome, natureza, conta_reduzida, tipo_conta, inativo, empresa) "
+              "VALUES ('9901999', '0', 'CAIXA OUTRA LOJA', 'D', 500, 'D', 0, 4)");
+    Fornecedor(7, "SEM CONTA LTDA", "0", "11222333000181");
+    const std::string plano =
+        "SELECT conta, nome, conta_reduzida, empresa FROM plano_conta ORDER BY conta";
+    const std::string antes = Linhas(plano);
+    auto& t = Abre();
+    ui::user::Type(t.txt_codigo, "7");
+    ui::user::Keystroke(t, ui::vbKeyReturn);
+    ASSERT_EQ(t.ModoRegistro(), 2);
+    ui::user::Type(t.txt_razao_social, "sem conta nova ltda");
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox(dlg::vbYes).ExpectMsgBox().ExpectMsgBox();
+    ui::user::Click(t.ubSalvar);
+
+    auto boxes = caixas->Boxes();
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[1].prompt, "Fornecedor Não Cadastrado no Plano de Contas Deseja Cadastrar? ");
+    EXPECT_EQ(boxes[2].prompt, "Informe o Grupo da Conta de Fornecedores - Verifique suas Configurações!");
+    EXPECT_EQ(boxes[3].prompt, "Registro atualizado com sucesso!");
+    EXPECT_EQ(Linhas(plano), antes);
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM replicacao WHERE descricao LIKE '%plano_conta%'"), "0");
+    EXPECT_EQ(Linhas("SELECT codigo, razao_social, conta_contabil FROM fornecedor"), "7,SEM CONTA NOVA LTDA,0");
+    EXPECT_EQ(Linhas("SELECT historico FROM log_senhas"), "Alteração do Cadastro de Fornecedor SEM CONTA NOVA LTDA");
+    EXPECT_EQ(t.txt_conta_contabil.Text(), "0");
+}
+
 TEST_F(cadastro_fornecedorTest, DeleteGuardsAndTheAccountOfTheCompanyOnly) {
     Fornecedor(7, "SETE LTDA", "2101001", "11222333000181");
     Fornecedor(8, "OITO LTDA", "2101001", "11444777000161");
