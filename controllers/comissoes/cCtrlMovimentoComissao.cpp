@@ -2,6 +2,7 @@
 
 #include <controllers/comum/ChamadasControlador.h>
 #include <controllers/comum/OrigemControlador.h>
+#include <controllers/comum/UnidadeControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <creators/cCrdMovimento.h>
@@ -26,6 +27,10 @@
 COM_REGISTER_CLASS(cCtrlMovimentoComissao, "Mirtox.cCtrlMovimentoComissao");
 
 namespace {
+
+// The screens show this in a message box, where CR LF is the line break.
+constexpr const char* kComissaoNaoLancada =
+    "Houve um problema ao gerar a comissão dos participantes, \r\na comissão não será lançada!";
 
 std::shared_ptr<rt::Collection> OuVazia(std::shared_ptr<rt::Collection> c) {
     return c ? c : std::make_shared<rt::Collection>();
@@ -109,22 +114,40 @@ std::shared_ptr<cDPRetorno> cCtrlMovimentoComissao::SalvarMovimentoComissaoCompl
             cErros().Alerta("Grupo de participantes inválido!", 48);
             auto recusa = std::make_shared<cDPRetorno>();
             recusa->Resultado = false;
-            // The screens show this in a message box, where CR LF is the
-            // line break.
-            recusa->Mensagem = "Houve um problema ao gerar a comissão dos participantes, \r\na comissão não será lançada!";
+            recusa->Mensagem = kComissaoNaoLancada;
             return recusa;
         }
         auto mapa = cCrdMovimento().CrieMapMovimentoComissao();
         if (!mapa) return std::shared_ptr<cDPRetorno>();
-        auto r = mapa->SalvarMovimentoComissao(DPMovCom);
-        if (r && r->Resultado) {
-            DPMovCom->Identificador = r->CodigoRegistro;
-            auto partes = DPMovCom->ColecaoComissaoParticipante();
-            if (partes->Count() > 0) {
+        // The movement and its shares are one unit: a share that fails
+        // leaves no commission without its split, and the objects keep the
+        // keys they had, so that saving again inserts them once.
+        unidade_controlador::ChavesGuardadas chaves;
+        chaves.Guarda(DPMovCom->Identificador);
+        auto partes = DPMovCom->ColecaoComissaoParticipante();
+        for (const rt::Variant& v : *partes)
+            if (auto parte = v.AsObject<cDPMovimentoComissaoParticipante>()) chaves.Guarda(parte->Identificador);
+        std::shared_ptr<cDPRetorno> r;
+        bool gravou = false;
+        try {
+            gravou = unidade_controlador::EmUnidade([&] {
+                r = mapa->SalvarMovimentoComissao(DPMovCom);
+                if (!r || !r->Resultado) return false;
+                DPMovCom->Identificador = r->CodigoRegistro;
+                if (partes->Count() == 0) return true;
                 int32_t id = DPMovCom->Identificador;
                 r = mapa->SalvarMovimentoComissaoParticipante(partes, id);
-            }
+                return r && r->Resultado;
+            });
+        } catch (...) {
+            chaves.Devolve();
+            throw;
         }
+        if (gravou) return r;
+        chaves.Devolve();
+        if (!r) return r;
+        if (r->Mensagem.empty())
+            r->Mensagem = kComissaoNaoLancada;
         return r;
     });
 }

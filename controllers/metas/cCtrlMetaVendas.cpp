@@ -4,6 +4,7 @@
 #include <controllers/cadastros/MostraRetorno.h>
 #include <controllers/comum/ChamadasControlador.h>
 #include <controllers/comum/OrigemControlador.h>
+#include <controllers/comum/UnidadeControlador.h>
 #include <core/ProtegeChamada.h>
 #include <core/cCondicao.h>
 #include <creators/cCrdCadastros.h>
@@ -24,6 +25,7 @@
 #include <dlg/Dialogs.h>
 #include <rt/Convert.h>
 
+#include <functional>
 #include <utility>
 
 COM_REGISTER_CLASS(cCtrlMetaVendas, "Mirtox.cCtrlMetaVendas");
@@ -38,41 +40,94 @@ std::shared_ptr<cIMapMetaVendas> Mapa() { return cCrdMovimento().CrieMapMetaVend
 
 std::shared_ptr<cDPRetorno> Em_branco() { return std::make_shared<cDPRetorno>(); }
 
-// The outcome of a walk of separate saves: the first one that failed is the
-// answer, so that a later success does not hide it; a save that answered
-// nothing (its failure reported where it happened) counts as a failure.
-class Desfecho {
-public:
-    // True when the save worked.
-    bool Conta(const std::shared_ptr<cDPRetorno>& r) {
-        const bool gravou = r && r->Resultado;
-        if (!gravou && !falha_) falha_ = r ? r : Em_branco();
-        return gravou;
-    }
-    std::shared_ptr<cDPRetorno> Ou(std::shared_ptr<cDPRetorno> sucesso) const {
-        if (falha_) return falha_;
-        if (sucesso) return sucesso;
-        auto nada = Em_branco();  // nothing to save, nothing failed
-        nada->Resultado = true;
-        return nada;
-    }
+// A walk that had nothing to save: nothing failed.
+std::shared_ptr<cDPRetorno> Nada() {
+    auto nada = Em_branco();
+    nada->Resultado = true;
+    return nada;
+}
 
-private:
-    std::shared_ptr<cDPRetorno> falha_;
-};
+bool Gravou(const std::shared_ptr<cDPRetorno>& r) { return r && r->Resultado; }
+
+// A save that answered nothing has had its failure reported where it
+// happened; the walk answers it as a blank failure.
+std::shared_ptr<cDPRetorno> Falhou(const std::shared_ptr<cDPRetorno>& r) { return r ? r : Em_branco(); }
+
+void GuardaItens(unidade_controlador::ChavesGuardadas& chaves, const std::shared_ptr<rt::Collection>& itens) {
+    if (!itens) return;
+    for (const rt::Variant& v : *itens)
+        if (auto item = v.AsObject<cDPMetaVendasCotaItem>()) chaves.Guarda(item->IdentificadorCotaItem);
+}
+
+void GuardaCotas(unidade_controlador::ChavesGuardadas& chaves, const std::shared_ptr<rt::Collection>& cotas) {
+    if (!cotas) return;
+    for (const rt::Variant& v : *cotas) {
+        auto cota = v.AsObject<cDPMetaVendasCota>();
+        if (!cota) continue;
+        chaves.Guarda(cota->IdentificadorCota);
+        GuardaItens(chaves, cota->ColecaoItens());
+    }
+}
+
+// A goal, its quotas and their items are stored as one unit: the first
+// save that fails ends the walk and undoes every save before it, and the
+// objects get back the keys they had, so that saving them again stores
+// them once. desfeito runs when the unit is undone.
+template <class Corpo>
+std::shared_ptr<cDPRetorno> EmUmaUnidade(unidade_controlador::ChavesGuardadas& chaves, Corpo&& corpo,
+                                         const std::function<void()>& desfeito = {}) {
+    std::shared_ptr<cDPRetorno> r;
+    const auto devolve = [&] {
+        chaves.Devolve();
+        if (desfeito) desfeito();
+    };
+    try {
+        if (unidade_controlador::EmUnidade([&] {
+                r = corpo();
+                return Gravou(r);
+            }))
+            return r;
+    } catch (...) {
+        devolve();
+        throw;
+    }
+    devolve();
+    return Falhou(r);
+}
+
+// One quota and then its items under the quota's key, as one unit.
+template <class SalvaCota, class SalvaItensDaCota>
+std::shared_ptr<cDPRetorno> CotaComItens(cDPMetaVendasCota& cota, SalvaCota&& salvaCota,
+                                         SalvaItensDaCota&& salvaItens) {
+    unidade_controlador::ChavesGuardadas chaves;
+    chaves.Guarda(cota.IdentificadorCota);
+    GuardaItens(chaves, cota.ColecaoItens());
+    return EmUmaUnidade(chaves, [&] {
+        auto r = salvaCota();
+        if (!Gravou(r)) return Falhou(r);
+        auto itens = cota.ColecaoItens();
+        if (itens->Count() == 0) return r;
+        int32_t id = r->CodigoRegistro;
+        auto salvos = salvaItens(itens, id);
+        return Gravou(salvos) ? r : Falhou(salvos);
+    });
+}
 
 template <class Salva>
 std::shared_ptr<cDPRetorno> SalvaItens(const std::shared_ptr<rt::Collection>& colecao, Salva&& salva) {
-    Desfecho desfecho;
-    std::shared_ptr<cDPRetorno> ultimo;
-    if (colecao) {
-        for (const rt::Variant& v : *colecao) {
-            auto item = v.AsObject<cDPMetaVendasCotaItem>();
-            ultimo = salva(item);
-            desfecho.Conta(ultimo);
+    unidade_controlador::ChavesGuardadas chaves;
+    GuardaItens(chaves, colecao);
+    return EmUmaUnidade(chaves, [&] {
+        std::shared_ptr<cDPRetorno> ultimo;
+        if (colecao) {
+            for (const rt::Variant& v : *colecao) {
+                auto item = v.AsObject<cDPMetaVendasCotaItem>();
+                ultimo = salva(item);
+                if (!Gravou(ultimo)) return Falhou(ultimo);
+            }
         }
-    }
-    return desfecho.Ou(ultimo);
+        return ultimo ? ultimo : Nada();
+    });
 }
 
 }  // namespace
@@ -100,16 +155,28 @@ std::shared_ptr<cDPRetorno> cCtrlMetaVendas::ExcluirCota(int32_t& lngIdentificad
 std::shared_ptr<cDPRetorno> cCtrlMetaVendas::SalvarMetaCompleta(std::shared_ptr<cDPMetaVendas>& DPMetaVendas) {
     return ProtegeChamada(Origem("SalvarMetaCompleta"), std::shared_ptr<cDPRetorno>(), [&] {
         auto mapa = Mapa();
-        auto meta = mapa ? mapa->SalvarMetaVendas(DPMetaVendas) : nullptr;
-        if (!meta || !meta->Resultado) return meta;
-        DPMetaVendas->IdentificadorMeta = meta->CodigoRegistro;
-        int32_t id = DPMetaVendas->IdentificadorMeta;
-        Desfecho desfecho;
-        auto periodos = DPMetaVendas->ColecaoCotaPeriodos();
-        desfecho.Conta(SalvarMetaVendaCotas(periodos, id));
-        auto vendedores = DPMetaVendas->ColecaoCotaVendedores();
-        desfecho.Conta(SalvarMetaVendaCotas(vendedores, id));
-        return desfecho.Ou(meta);
+        if (!mapa) return std::shared_ptr<cDPRetorno>();
+        unidade_controlador::ChavesGuardadas chaves;
+        chaves.Guarda(DPMetaVendas->IdentificadorMeta);
+        // A new goal's save replaces its period quotas by its months.
+        const auto periodosAntes = DPMetaVendas->ColecaoCotaPeriodos();
+        GuardaCotas(chaves, periodosAntes);
+        GuardaCotas(chaves, DPMetaVendas->ColecaoCotaVendedores());
+        return EmUmaUnidade(
+            chaves,
+            [&] {
+                auto meta = mapa->SalvarMetaVendas(DPMetaVendas);
+                if (!Gravou(meta)) return Falhou(meta);
+                DPMetaVendas->IdentificadorMeta = meta->CodigoRegistro;
+                int32_t id = DPMetaVendas->IdentificadorMeta;
+                auto periodos = DPMetaVendas->ColecaoCotaPeriodos();
+                auto r = SalvarMetaVendaCotas(periodos, id);
+                if (!Gravou(r)) return Falhou(r);
+                auto vendedores = DPMetaVendas->ColecaoCotaVendedores();
+                r = SalvarMetaVendaCotas(vendedores, id);
+                return Gravou(r) ? meta : Falhou(r);
+            },
+            [&] { DPMetaVendas->ColecaoCotaPeriodos(periodosAntes); });
     });
 }
 
@@ -117,15 +184,15 @@ std::shared_ptr<cDPRetorno> cCtrlMetaVendas::SalvarMetaVendaVendedor(
     std::shared_ptr<cDPMetaVendasCota>& DPMetaVendedor, int32_t& lngIdMeta) {
     return ProtegeChamada(Origem("SalvarMetaVendaVendedor"), std::shared_ptr<cDPRetorno>(), [&] {
         auto mapa = Mapa();
-        auto r = mapa ? mapa->SalvarMetaVendasVendedor(DPMetaVendedor, lngIdMeta) : nullptr;
-        if (!r || !r->Resultado) return r;
-        DPMetaVendedor->IdentificadorCota = r->CodigoRegistro;
-        auto itens = DPMetaVendedor->ColecaoItens();
-        if (itens->Count() == 0) return r;
-        int32_t id = r->CodigoRegistro;
-        Desfecho desfecho;
-        desfecho.Conta(SalvarMetaVendasProdutos(itens, id));
-        return desfecho.Ou(r);
+        if (!mapa) return std::shared_ptr<cDPRetorno>();
+        return CotaComItens(
+            *DPMetaVendedor,
+            [&] {
+                auto r = mapa->SalvarMetaVendasVendedor(DPMetaVendedor, lngIdMeta);
+                if (Gravou(r)) DPMetaVendedor->IdentificadorCota = r->CodigoRegistro;
+                return r;
+            },
+            [&](std::shared_ptr<rt::Collection>& itens, int32_t& id) { return SalvarMetaVendasProdutos(itens, id); });
     });
 }
 
@@ -133,14 +200,10 @@ std::shared_ptr<cDPRetorno> cCtrlMetaVendas::SalvarMetaVendaPeriodo(std::shared_
                                                                     int32_t& lngIdMeta) {
     return ProtegeChamada(Origem("SalvarMetaVendaPeriodo"), std::shared_ptr<cDPRetorno>(), [&] {
         auto mapa = Mapa();
-        auto r = mapa ? mapa->SalvarMetaVendasPeriodo(DPMetaVendedor, lngIdMeta) : nullptr;
-        if (!r || !r->Resultado) return r;
-        auto itens = DPMetaVendedor->ColecaoItens();
-        if (itens->Count() == 0) return r;
-        int32_t id = r->CodigoRegistro;
-        Desfecho desfecho;
-        desfecho.Conta(SalvarMetaVendasPeriodoItens(itens, id));
-        return desfecho.Ou(r);
+        if (!mapa) return std::shared_ptr<cDPRetorno>();
+        return CotaComItens(
+            *DPMetaVendedor, [&] { return mapa->SalvarMetaVendasPeriodo(DPMetaVendedor, lngIdMeta); },
+            [&](std::shared_ptr<rt::Collection>& itens, int32_t& id) { return SalvarMetaVendasPeriodoItens(itens, id); });
     });
 }
 
@@ -148,22 +211,28 @@ std::shared_ptr<cDPRetorno> cCtrlMetaVendas::SalvarMetaVendaCotas(std::shared_pt
                                                                   int32_t& lngIdMetaVendas) {
     return ProtegeChamada(Origem("SalvarMetaVendaCotas"), std::shared_ptr<cDPRetorno>(), [&] {
         auto mapa = Mapa();
-        Desfecho desfecho;
-        std::shared_ptr<cDPRetorno> ultima;
-        if (!mapa || !Colecao) return desfecho.Ou(nullptr);
-        for (const rt::Variant& v : *Colecao) {
-            auto cota = v.AsObject<cDPMetaVendasCota>();
-            const bool periodo = cota->ETipoCota == ETipoCota::CotaPeriodo;
-            if (!periodo && cota->ETipoCota != ETipoCota::CotaVendedor) continue;
-            ultima = periodo ? mapa->SalvarMetaVendasPeriodo(cota, lngIdMetaVendas)
-                             : mapa->SalvarMetaVendasVendedor(cota, lngIdMetaVendas);
-            if (!desfecho.Conta(ultima)) continue;
-            cota->IdentificadorCota = ultima->CodigoRegistro;
-            int32_t id = cota->IdentificadorCota;
-            auto itens = cota->ColecaoItens();
-            desfecho.Conta(periodo ? SalvarMetaVendasPeriodoItens(itens, id) : SalvarMetaVendasProdutos(itens, id));
-        }
-        return desfecho.Ou(ultima);
+        if (!mapa) return std::shared_ptr<cDPRetorno>();
+        if (!Colecao) return Nada();
+        unidade_controlador::ChavesGuardadas chaves;
+        GuardaCotas(chaves, Colecao);
+        return EmUmaUnidade(chaves, [&] {
+            std::shared_ptr<cDPRetorno> ultima;
+            for (const rt::Variant& v : *Colecao) {
+                auto cota = v.AsObject<cDPMetaVendasCota>();
+                const bool periodo = cota->ETipoCota == ETipoCota::CotaPeriodo;
+                if (!periodo && cota->ETipoCota != ETipoCota::CotaVendedor) continue;
+                ultima = periodo ? mapa->SalvarMetaVendasPeriodo(cota, lngIdMetaVendas)
+                                 : mapa->SalvarMetaVendasVendedor(cota, lngIdMetaVendas);
+                if (!Gravou(ultima)) return Falhou(ultima);
+                cota->IdentificadorCota = ultima->CodigoRegistro;
+                int32_t id = cota->IdentificadorCota;
+                auto itens = cota->ColecaoItens();
+                auto salvos =
+                    periodo ? SalvarMetaVendasPeriodoItens(itens, id) : SalvarMetaVendasProdutos(itens, id);
+                if (!Gravou(salvos)) return Falhou(salvos);
+            }
+            return ultima ? ultima : Nada();
+        });
     });
 }
 

@@ -188,18 +188,54 @@ TEST_F(MovimentoComissaoTest, MovimentoEPartesGravadosComAChaveDoMovimento) {
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
-TEST_F(MovimentoComissaoTest, ParteQueFalhaDeixaOMovimento) {
+// The second of three shares refused by the database: neither the movement
+// nor the first share stays, and the objects are as before the save, so the
+// same save after the fault is gone stores exactly one copy. An existing
+// movement keeps its stored value when a new share of it fails.
+TEST_F(MovimentoComissaoTest, ParteQueFalhaNaoDeixaNadaENovaTentativaGravaUmaVez) {
     auto mov = Movimento(Dec(100000));
     mov->GrupoParticipante()->Identificador = 1;
     int32_t id = 10;
     mov->ColecaoComissaoParticipante(ctrl.GerarMovimentoComissaoDosParticipantes(mov, id));
-    Falha("tb_movimento_comissao_participante", "INSERT");
+    Db().Exec("CREATE OR REPLACE FUNCTION falha_injetada() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+              "IF NEW.fk_participante = 6 THEN RAISE EXCEPTION 'falha injetada'; END IF; RETURN NEW; END $$; "
+              "CREATE TRIGGER falha_injetada BEFORE INSERT ON tb_movimento_comissao_participante "
+              "FOR EACH ROW EXECUTE FUNCTION falha_injetada()");
     caixas->ExpectInputBox("");  // the mapper's own report
     auto r = ctrl.SalvarMovimentoComissaoCompleto(mov);
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->Resultado);
-    EXPECT_EQ(Db().CountRows("tb_movimento_comissao"), 1);
+    EXPECT_EQ(r->Mensagem, "Houve um problema ao inserir o movimento comissão participante!");
+    EXPECT_EQ(Db().CountRows("tb_movimento_comissao"), 0);
     EXPECT_EQ(Db().CountRows("tb_movimento_comissao_participante"), 0);
+    EXPECT_EQ(mov->Identificador, 0);
+    for (const rt::Variant& v : *mov->ColecaoComissaoParticipante())
+        EXPECT_EQ(v.AsObject<cDPMovimentoComissaoParticipante>()->Identificador, 0);
+
+    SemFalha();
+    r = ctrl.SalvarMovimentoComissaoCompleto(mov);
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->Resultado) << r->Mensagem;
+    EXPECT_EQ(Db().CountRows("tb_movimento_comissao"), 1);
+    EXPECT_EQ(Linhas("SELECT fk_movimento_comissao = " + std::to_string(mov->Identificador) +
+                     ", fk_participante FROM tb_movimento_comissao_participante ORDER BY fk_participante"),
+              "t,5|t,6|t,7");
+
+    // The stored movement changed and given a fourth share that fails.
+    Falha("tb_movimento_comissao_participante", "INSERT");
+    mov->ValorComissao = Dec(200000);
+    auto quarta = std::make_shared<cDPMovimentoComissaoParticipante>();
+    quarta->Participante()->Identificador = 5;
+    quarta->PercentualParticipacao = Dec(10000);
+    mov->ColecaoComissaoParticipante()->Add(rt::Variant(rt::ObjectPtr(quarta)), rt::Variant("4"));
+    const int32_t chave = mov->Identificador;
+    caixas->ExpectInputBox("");
+    r = ctrl.SalvarMovimentoComissaoCompleto(mov);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->Resultado);
+    EXPECT_EQ(mov->Identificador, chave);
+    EXPECT_EQ(Linhas("SELECT valor_comissao::numeric(9,4) FROM tb_movimento_comissao"), "10.0000");
+    EXPECT_EQ(Db().CountRows("tb_movimento_comissao_participante"), 3);
 }
 
 TEST_F(MovimentoComissaoTest, GrupoPeloVendedor) {

@@ -1,6 +1,6 @@
 // A sales goal saved with its quotas and their items through the real goal
 // mapper: every child under its parent's new key, the kinds that are not
-// saved skipped, the first failure answered even when later saves work; the
+// saved skipped, a failure anywhere leaving nothing of the save; the
 // quota delete's question, the goal and unit picks, the totals by kind.
 #include <controllers/metas/cCtrlMetaVendas.h>
 
@@ -121,29 +121,73 @@ TEST_F(MetaVendasTest, SemCotasDeVendedorRespondeAMeta) {
     EXPECT_EQ(Filhos(), "1:Jan / Jan:G1|Jan:G2 /  / ");
 }
 
-TEST_F(MetaVendasTest, PrimeiraFalhaNaoEscondidaPelasSeguintes) {
-    // The second of three periods is refused by the database; the third and
-    // the seller quota are still written, and the failure is the answer.
-    Db().Exec("CREATE OR REPLACE FUNCTION falha_injetada() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-              "IF NEW.nome_periodo = 'Recusado' THEN RAISE EXCEPTION 'falha injetada'; END IF; RETURN NEW; END $$; "
-              "CREATE TRIGGER falha_injetada BEFORE INSERT ON tb_movimento_meta_vendas_periodo "
-              "FOR EACH ROW EXECUTE FUNCTION falha_injetada()");
-    auto meta = Meta({"Jan", "Recusado", "Mar"}, {"41"});
-    caixas->ExpectInputBox("");  // the mapper's own report
-    auto r = ctrl.SalvarMetaCompleta(meta);
-    ASSERT_TRUE(r);
-    EXPECT_FALSE(r->Resultado);
-    EXPECT_EQ(Filhos(), "1:Jan|1:Mar / Jan:G1|Jan:G2|Mar:G1|Mar:G2 / 1:41 / 41:G1|41:G2");
+// A quota or item refused by the database leaves nothing of the save: the
+// stored goal as it was, no quota or item of it, a new goal not stored, and
+// the objects with the keys they had; the same save after the fault is gone
+// stores exactly one copy.
+TEST_F(MetaVendasTest, FalhaDeUmaCotaOuItemNaoDeixaNadaDaMeta) {
+    const struct {
+        const char* nome;
+        int32_t meta;  // 0: a new goal
+        const char* tabela;
+        const char* recusa;
+        const char* depois;  // Filhos() once saved again
+    } casos[] = {
+        {"segundo período da meta gravada", 1, "tb_movimento_meta_vendas_periodo", "NEW.nome_periodo = 'Recusado'",
+         "1:Jan|1:Recusado|1:Mar / Jan:G1|Jan:G2|Recusado:G1|Recusado:G2|Mar:G1|Mar:G2 / 1:41 / 41:G1|41:G2"},
+        {"item de vendedor de uma meta nova", 0, "tb_movimento_meta_vendas_vendedor_item",
+         "NEW.fk_cadastro = 'G2'",
+         "3:JANEIRO|3:FEVEREIRO|3:MARÇO /  / 3:41 / 41:G1|41:G2"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Db().Exec("DELETE FROM tb_movimento_meta_vendas WHERE pk_movimento_meta_vendas > 2; "
+                  "UPDATE tb_movimento_meta_vendas SET nome_meta = 'Meta por produto' WHERE pk_movimento_meta_vendas = 1; "
+                  "DELETE FROM tb_movimento_meta_vendas_periodo; DELETE FROM tb_movimento_meta_vendas_periodo_item; "
+                  "DELETE FROM tb_movimento_meta_vendas_vendedor; DELETE FROM tb_movimento_meta_vendas_vendedor_item");
+        Db().Exec(std::string("CREATE OR REPLACE FUNCTION falha_injetada() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                              "BEGIN IF ") + c.recusa + " THEN RAISE EXCEPTION 'falha injetada'; END IF; RETURN NEW; "
+                  "END $$; CREATE TRIGGER falha_injetada BEFORE INSERT ON " + c.tabela +
+                  " FOR EACH ROW EXECUTE FUNCTION falha_injetada()");
+        auto meta = Meta({"Jan", "Recusado", "Mar"}, {"41"});
+        meta->IdentificadorMeta = c.meta;
+        meta->Nome = "Nome novo";
+        const auto periodos = meta->ColecaoCotaPeriodos();
+        caixas->ExpectInputBox("");  // the mapper's own report
+        auto r = ctrl.SalvarMetaCompleta(meta);
+        ASSERT_TRUE(r);
+        EXPECT_FALSE(r->Resultado);
+        EXPECT_EQ(Filhos(), " /  /  / ");
+        EXPECT_EQ(Linhas("SELECT pk_movimento_meta_vendas, nome_meta FROM tb_movimento_meta_vendas ORDER BY 1"),
+                  "1,Meta por produto|2,Meta por grupo");
+        EXPECT_EQ(meta->IdentificadorMeta, c.meta);
+        EXPECT_EQ(meta->ColecaoCotaPeriodos(), periodos);
+        for (const auto& cotas : {meta->ColecaoCotaPeriodos(), meta->ColecaoCotaVendedores()})
+            for (const rt::Variant& v : *cotas) {
+                auto cota = v.AsObject<cDPMetaVendasCota>();
+                EXPECT_EQ(cota->IdentificadorCota, 0) << cota->NomeCota;
+                for (const rt::Variant& i : *cota->ColecaoItens())
+                    EXPECT_EQ(i.AsObject<cDPMetaVendasCotaItem>()->IdentificadorCotaItem, 0) << cota->NomeCota;
+            }
 
-    // The same rule over the quotas alone: the refused one is new again.
+        SemFalha();
+        r = ctrl.SalvarMetaCompleta(meta);
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->Resultado) << r->Mensagem;
+        EXPECT_EQ(Filhos(), c.depois);
+        EXPECT_EQ(Db().CountRows("tb_movimento_meta_vendas"), c.meta ? 2 : 3);
+    }
+
+    // The quotas saved alone: the same rule.
     Db().Exec("DELETE FROM tb_movimento_meta_vendas_periodo; DELETE FROM tb_movimento_meta_vendas_periodo_item");
-    auto periodos = Meta({"Jan", "Recusado", "Mar"}, {})->ColecaoCotaPeriodos();
+    Falha("tb_movimento_meta_vendas_periodo_item", "INSERT");
+    auto periodos = Meta({"Jan", "Fev"}, {})->ColecaoCotaPeriodos();
     int32_t id = 1;
     caixas->ExpectInputBox("");
     auto cotas = ctrl.SalvarMetaVendaCotas(periodos, id);
     ASSERT_TRUE(cotas);
     EXPECT_FALSE(cotas->Resultado);
-    EXPECT_EQ(Db().CountRows("tb_movimento_meta_vendas_periodo"), 2);
+    EXPECT_EQ(Db().CountRows("tb_movimento_meta_vendas_periodo"), 0);
 }
 
 TEST_F(MetaVendasTest, ExcluirCotaSoComSim) {
