@@ -1,6 +1,6 @@
 #include <controllers/estoque/cCtrlEncerramentoInventario.h>
 
-#include <controllers/NumeroBrasileiro.h>
+#include <controllers/NumeroDigitado.h>
 #include <controllers/comum/ChamadasControlador.h>
 #include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
@@ -190,11 +190,16 @@ bool cCtrlEncerramentoInventario::LancaQuantidadeObjeto(std::shared_ptr<dtoTelaE
                 return Recusa("Lançamento não Disponível para alteração!\r Sujeito a Fiscalização e Multa do Sintegra");
             // Every typed number is read before anything changes: a bad
             // cost leaves the item and the corrections as they were.
-            const rt::Currency contada = numero_br::Moeda(strQuantidade);
-            const bool temCusto = !rt::Trim(strCusto).empty();
-            const bool temMedio = !rt::Trim(strCustoMedio).empty();
-            const rt::Currency custo = temCusto ? numero_br::Moeda(strCusto) : rt::Currency();
-            const rt::Currency medio = temMedio ? numero_br::Moeda(strCustoMedio) : rt::Currency();
+            const auto lida = numero_digitado::Le(strQuantidade, numero_digitado::Quantidade("Quantidade"));
+            const auto lidoCusto = numero_digitado::Le(strCusto, numero_digitado::Valor("Custo").Opcional());
+            const auto lidoMedio = numero_digitado::Le(strCustoMedio, numero_digitado::Valor("Custo Médio").Opcional());
+            for (const auto* l : {&lida, &lidoCusto, &lidoMedio})
+                if (!l->Aceita()) return Recusa(l->recusa);
+            const rt::Currency contada = lida.valor->ToCurrency();
+            const bool temCusto = lidoCusto.valor.has_value();
+            const bool temMedio = lidoMedio.valor.has_value();
+            const rt::Currency custo = temCusto ? lidoCusto.valor->ToCurrency() : rt::Currency();
+            const rt::Currency medio = temMedio ? lidoMedio.valor->ToCurrency() : rt::Currency();
             correcao->QuantidadeAlterada = contada - item->Quantidade;
             correcao->DPProduto()->DPEstoque()->Quantidade = contada;
             if (temCusto) item->PrecoCusto = custo;

@@ -284,13 +284,30 @@ TEST_F(CorrecoesInventarioTest, RecusasNaoAcrescentamNada) {
         EXPECT_EQ(fechada->DPInventario()->colConsertaEstoque()->Count(), 0);
     }
 
-    // A cost that is no number changes neither the item nor the corrections.
-    auto errada = ComItem();
-    caixas->ExpectInputBox("");  // the error report
-    EXPECT_FALSE(ctrl.LancaQuantidadeObjeto(errada, "P1", "8", "doze", "", nullptr));
-    EXPECT_NE(caixas->LastBox().prompt.find("cCtrlEncerramentoInventario - LancaQuantidadeObjeto"), std::string::npos);
-    EXPECT_EQ(errada->DPInventario()->colConsertaEstoque()->Count(), 0);
-    EXPECT_EQ(Item(*errada)->PrecoCusto, rt::Currency::Parse("2"));
+    // A number that is no Brazilian number, in any of the three, changes
+    // neither the item nor the corrections: "12.5" is never 125.
+    const char* const invalido = "\" não é um número válido (use a vírgula para os decimais e o ponto só para "
+                                 "separar os milhares: 1.234,56).";
+    const struct {
+        const char *quantidade, *custo, *medio;
+        std::string recusa;
+    } erradas[] = {
+        {"8", "doze", "", std::string("Custo: \"doze") + invalido},
+        {"12.5", "", "", std::string("Quantidade: \"12.5") + invalido},
+        {"1.2.3", "", "", std::string("Quantidade: \"1.2.3") + invalido},
+        {"8", "", "1,5,0", std::string("Custo Médio: \"1,5,0") + invalido},
+        {"-3", "", "", "Quantidade: o valor não pode ser negativo."},
+    };
+    for (const auto& e : erradas) {
+        SCOPED_TRACE(e.recusa);
+        auto errada = ComItem();
+        caixas->ExpectMsgBox();
+        EXPECT_FALSE(ctrl.LancaQuantidadeObjeto(errada, "P1", e.quantidade, e.custo, e.medio, nullptr));
+        EXPECT_EQ(caixas->LastBox().prompt, e.recusa);
+        EXPECT_EQ(errada->DPInventario()->colConsertaEstoque()->Count(), 0);
+        EXPECT_EQ(Item(*errada)->Quantidade, rt::Currency::Parse("10"));
+        EXPECT_EQ(Item(*errada)->PrecoCusto, rt::Currency::Parse("2"));
+    }
 }
 
 TEST_F(EncerramentoInventarioTest, UltimoFechadoReabrirEExcluir) {

@@ -3,6 +3,7 @@
 #include <screens/movement/TelasMovimento.h>
 #include <screens/movement/stock/JanelaEstoque.h>
 #include <screens/movement/stock/frm_busca_inventario.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <controllers/NumeroBrasileiro.h>
@@ -611,11 +612,13 @@ void frm_encerramento_inventario::ConfirmaFechamento() {
         } else {
             // Both balances are read before anything changes: a balance that
             // is no number ends here, with the group still open.
-            const double inicial = numero_br::Moeda(utxtValorSaldoInicial.Text()).ToDouble();
-            const double final_ = numero_br::Moeda(utxtValorSaldoFinal.Text()).ToDouble();
+            const auto inicial = numero_caixa::Le(utxtValorSaldoInicial, numero_digitado::ValorComSinal("Saldo Inicial"));
+            if (!inicial.Aceita()) return;
+            const auto final_ = numero_caixa::Le(utxtValorSaldoFinal, numero_digitado::ValorComSinal("Saldo Final"));
+            if (!final_.Aceita()) return;
             fechamento_->LancarContabil = uchkLancarContabil.IsChecked();
-            fechamento_->SaldoInicial = inicial;
-            fechamento_->SaldoFinal = final_;
+            fechamento_->SaldoInicial = inicial.valor->ToDouble();
+            fechamento_->SaldoFinal = final_.valor->ToDouble();
             inventario->FechamentoEstoque = fechamento_;
         }
         inventario->Situacao = eTipoSituacaoFechInventario::Fechado;
@@ -683,9 +686,11 @@ void frm_encerramento_inventario::PreencheCampoProdutos() {
 
 void frm_encerramento_inventario::SaiDoValor(ui::TextBox& caixa, bool estoque) {
     caixa.SetBackColor(ui::vbWindowBackground);
-    std::string texto = rt::Trim(caixa.Text());
-    if (texto.empty()) return;
-    const double valor = cUtlGeral().fValidaValor(texto);
+    if (rt::Trim(caixa.Text()).empty()) return;
+    // A text that is no number stays as typed, with the focus back on it.
+    const auto leitura = numero_caixa::Le(caixa, CampoDaCaixa(caixa).Opcional());
+    if (!leitura.Aceita()) return;
+    const double valor = leitura.valor->ToDouble();
     const std::string formato =
         parametros_ ? (estoque ? parametros_->FormatoDecimalEstoque : parametros_->FormatoDecimalCusto) : std::string();
     caixa.SetText(numero_br::Formata(rt::Variant(valor), formato));
@@ -698,8 +703,17 @@ bool frm_encerramento_inventario::ValidaLancamento() {
     return false;
 }
 
+numero_digitado::Campo frm_encerramento_inventario::CampoDaCaixa(const ui::TextBox& caixa) const {
+    if (&caixa == &txt_quantidade) return numero_digitado::Quantidade("Quantidade");
+    return numero_digitado::Valor(&caixa == &txt_custo ? "Custo" : "Custo Médio");
+}
+
 void frm_encerramento_inventario::Lancar() {
     if (!ValidaLancamento()) return;
+    // Each box read before anything is launched: a refused one keeps the
+    // focus and nothing changes.
+    for (ui::TextBox* caixa : {&txt_quantidade, &txt_custo, &txt_customedio})
+        if (!numero_caixa::Le(*caixa, CampoDaCaixa(*caixa).Opcional()).Aceita()) return;
     const std::string codigo = lbl_codproduto.Text();
     std::string quantidade = txt_quantidade.Text();
     auto inventario = dto_->DPInventario();

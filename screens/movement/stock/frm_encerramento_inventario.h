@@ -7,6 +7,7 @@
 // the inventory controller's; the screen decides the order of the calls,
 // what it hands over and what it shows.
 
+#include <controllers/NumeroDigitado.h>
 #include <screens/movement/ProgressoChamadaLonga.h>
 
 #include <core/Enumeracoes.h>
@@ -157,6 +158,7 @@ private:
     bool FinalizaAtualizacaoObjeto();
     void Salvar();
     void SaiDoValor(ui::TextBox& caixa, bool estoque);
+    numero_digitado::Campo CampoDaCaixa(const ui::TextBox& caixa) const;
 
     std::shared_ptr<dtoTelaEncInventario> dto_;
     int mes_ = 0;

@@ -157,9 +157,12 @@ TEST_F(FechamentoInventarioTest, FechamentoQueNaoSeCompletaMantemAberto) {
         ui::user::Focus(tela->utxtValorSaldoInicial);
         tela->utxtValorSaldoInicial.SetText("");
         ui::user::Type(tela->utxtValorSaldoInicial, "doze");
-        caixas->ExpectInputBox("");  // the error report
+        caixas->ExpectMsgBox();  // refused, naming the box, with the focus back on it
         ui::user::Click(tela->ubConfirmarContabil);
-        EXPECT_NE(caixas->LastBox().prompt.find("Manutenção de Inventário - ConfirmaFechamento"), std::string::npos);
+        EXPECT_EQ(caixas->LastBox().prompt,
+                  "Saldo Inicial: \"doze\" não é um número válido (use a vírgula para os decimais e o ponto só "
+                  "para separar os milhares: 1.234,56).");
+        EXPECT_EQ(tela->ActiveControl(), &tela->utxtValorSaldoInicial);
         caixas->Clear();
         EXPECT_TRUE(tela->ugbContabil.Visible());
         EXPECT_EQ(tela->lbl_painel.Text(), "ABERTO");

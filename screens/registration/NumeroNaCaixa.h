@@ -1,0 +1,24 @@
+#pragma once
+// A typed number read from its box by the strict reader of typed Brazilian
+// numbers (controllers/NumeroDigitado.h). Refused, the user is told why in
+// a box that names the field and the focus goes back to the box, so the
+// caller only has to stop: nothing is stored.
+
+#include <controllers/NumeroDigitado.h>
+
+#include <string_view>
+
+namespace ui {
+class Control;
+class TextBox;
+}  // namespace ui
+
+namespace numero_caixa {
+
+// The box's text (its currency symbol, if it shows one, left out).
+numero_digitado::Leitura Le(ui::TextBox& caixa, const numero_digitado::Campo& campo);
+// A text read from another kind of control (a masked box's ClipText, a
+// grid's cell); the focus goes back to that control.
+numero_digitado::Leitura Le(ui::Control& controle, std::string_view texto, const numero_digitado::Campo& campo);
+
+}  // namespace numero_caixa
