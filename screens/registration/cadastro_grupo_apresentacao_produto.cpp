@@ -136,6 +136,7 @@ void cadastro_grupo_apresentacao_produto::PreencherTelaPeloProduto(const std::st
     int32_t semChave = 0;
     auto mapa = cCrdCadastros().CrieMapGrupoApresentacao();
     auto grupo = mapa && !produto.empty() ? mapa->ObterGrupoApresentacao(semChave, produto) : nullptr;
+    produtoDoItem_ = produto;
     if (!grupo || grupo->Identificador <= 0) {
         item_ = 0;
         uGradeUnidades.RemoveAllRows();
@@ -162,7 +163,9 @@ void cadastro_grupo_apresentacao_produto::BuscaGrupo() {
 // The group read by key holds every product's place: the one taken is the
 // place of the product on screen, or none (a new place with an empty grid).
 // Taking the first place of the group would have the save rewrite another
-// product's place, units and factors with this product.
+// product's place, units and factors with this product. A product placed
+// in another group keeps its place and units on screen: the save moves
+// them to this group, so the product does not stay behind in the other.
 void cadastro_grupo_apresentacao_produto::PreencherTelaPeloGrupoApresentacao() {
     int32_t chave = rt::CLng(rt::Variant(rt::Trim(utxtIdGrupoApresentacao.Text())));
     if (chave <= 0) return;
@@ -170,7 +173,9 @@ void cadastro_grupo_apresentacao_produto::PreencherTelaPeloGrupoApresentacao() {
     if (!grupo) return;
     const std::string produto = rt::Trim(utxtCodigoProduto.Text());
     auto item = produto.empty() ? nullptr : MembroDoProduto(*grupo, produto);
+    if (!item && item_ > 0 && produtoDoItem_ == produto) return;
     item_ = item ? item->IdentificadorItem : 0;
+    produtoDoItem_ = produto;
     if (!produto.empty()) grade_unidades::Preenche(uGradeUnidades, item ? item->ColecaoUnidades() : nullptr, true);
 }
 
@@ -207,7 +212,7 @@ void cadastro_grupo_apresentacao_produto::ubtAdicionarUnidade_Click() {
     uGradeUnidades.SetRedraw(true);
 }
 
-bool cadastro_grupo_apresentacao_produto::ValidarCamposParaSalvar() {
+bool cadastro_grupo_apresentacao_produto::ValidarCamposParaSalvar(std::string& produto) {
     for (int i = 0; i < uGradeUnidades.DataRowCount(); ++i) {
         const int linha = uGradeUnidades.RowBase() + i;
         if (desconto_progressivo::ComoDouble(uGradeUnidades.CellText(linha, grade_unidades::kFator)) <= 0) {
@@ -225,11 +230,19 @@ bool cadastro_grupo_apresentacao_produto::ValidarCamposParaSalvar() {
         cErros().Alerta("Você precisa informar um produto!", 48);
         return false;
     }
+    // A code typed without Enter, or one that names no product, is no place.
+    auto achado = escolha_cadastro::Produto(utxtCodigoProduto.Text());
+    if (!achado || achado->Codigo.empty()) {
+        cErros().Alerta("Produto não localizado ou inativo no sistema!", 48);
+        utxtCodigoProduto.SetFocus();
+        return false;
+    }
+    produto = achado->Codigo;
     return true;
 }
 
 // A unit code listed twice is handed over once, with the first row's factor.
-std::shared_ptr<rt::Collection> cadastro_grupo_apresentacao_produto::ObterColecaoUnidadesDaTela() {
+std::shared_ptr<rt::Collection> cadastro_grupo_apresentacao_produto::ObterColecaoUnidadesDaTela(bool comChaves) {
     auto unidades = std::make_shared<rt::Collection>();
     std::vector<int32_t> vistos;
     for (int i = 0; i < uGradeUnidades.DataRowCount(); ++i) {
@@ -238,7 +251,7 @@ std::shared_ptr<rt::Collection> cadastro_grupo_apresentacao_produto::ObterColeca
         if (std::find(vistos.begin(), vistos.end(), codigo) != vistos.end()) continue;
         vistos.push_back(codigo);
         auto u = std::make_shared<cDPGrupoApresentacaoUnidade>();
-        u->IdentificadorGAUnidade = grade_unidades::Inteiro(uGradeUnidades, linha, grade_unidades::kChave);
+        u->IdentificadorGAUnidade = comChaves ? grade_unidades::Inteiro(uGradeUnidades, linha, grade_unidades::kChave) : 0;
         u->DPUnidadeSecundaria()->DPUnidadeMedida()->Codigo = codigo;
         rt::Currency fator;
         desconto_progressivo::LeNumero(uGradeUnidades.CellText(linha, grade_unidades::kFator), fator);
@@ -249,14 +262,17 @@ std::shared_ptr<rt::Collection> cadastro_grupo_apresentacao_produto::ObterColeca
 }
 
 void cadastro_grupo_apresentacao_produto::Salvar() {
-    if (!ValidarCamposParaSalvar()) return;
+    std::string produto;
+    if (!ValidarCamposParaSalvar(produto)) return;
     auto grupo = std::make_shared<cDPGrupoApresentacao>();
     grupo->Identificador = rt::CLng(rt::Variant(rt::Trim(utxtIdGrupoApresentacao.Text())));
     grupo->Nome = utxt_NomeGrupoApresentacao.Text();
+    // The place and units read for another product are not rewritten with this one.
+    const bool doProduto = produtoDoItem_ == produto;
     auto item = std::make_shared<cDPGrupoApresentacaoItem>();
-    item->IdentificadorItem = item_;
-    item->IDProduto = rt::Trim(utxtCodigoProduto.Text());
-    item->ColecaoUnidades(ObterColecaoUnidadesDaTela());
+    item->IdentificadorItem = doProduto ? item_ : 0;
+    item->IDProduto = produto;
+    item->ColecaoUnidades(ObterColecaoUnidadesDaTela(doProduto));
     grupo->ItensGrupoApresentacao()->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant("1"));
     auto r = Controlador().SalvarCadastroGrupoApresentacao(grupo);
     if (!r || !r->Resultado) {
@@ -271,6 +287,7 @@ void cadastro_grupo_apresentacao_produto::EsvaziaProduto() {
     utxtCodigoProduto.SetText("");
     utxtNomeProduto.SetText("");
     item_ = 0;
+    produtoDoItem_.clear();
     uGradeUnidades.RemoveAllRows();
 }
 

@@ -66,13 +66,18 @@ private:
     void PreencherTelaPeloGrupoApresentacao();
     void ubtAdicionarGrupoApresentacao_Click();
     void ubtAdicionarUnidade_Click();
-    bool ValidarCamposParaSalvar();
-    std::shared_ptr<rt::Collection> ObterColecaoUnidadesDaTela();
+    // True with the stored code of the product typed.
+    bool ValidarCamposParaSalvar(std::string& produto);
+    // With comChaves false every unit goes as a new row.
+    std::shared_ptr<rt::Collection> ObterColecaoUnidadesDaTela(bool comChaves);
     void Salvar();
     void LimparTela();
     void EsvaziaProduto();
 
     int32_t item_ = 0;
+    // The product whose place item_ is and whose stored units the grid
+    // shows: a save under another product takes neither.
+    std::string produtoDoItem_;
     std::unique_ptr<cCtrlCadastroGrupoApresentacao> ctrl_;
     ui::FunctionKeys teclas_;
 };

@@ -260,6 +260,67 @@ TEST_F(GrupoApresentacaoTelasTest, GroupChosenForAThirdProductGivesItAPlaceOfIts
     EXPECT_EQ(Caixas(), "Você precisa informar um produto! (48)");
 }
 
+// A code that names no product is refused at the save, typed with Enter or
+// not, and nothing is stored.
+TEST_F(GrupoApresentacaoTelasTest, CodeThatIsNoProductIsRefused) {
+    auto t = ui::New<cadastro_grupo_apresentacao_produto>();
+    t->Show(ui::Modality::Modeless);
+    const std::string antes = Lugares();
+    struct Caso {
+        const char* codigo;
+        bool comEnter;
+    } casos[] = {{"abc", true}, {"'", true}, {"-1", false}, {"\xF0\x9F\x8D\x9A", false}, {"A1 ' OR '1'='1", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        ui::user::PressKey(*t, ui::vbKeyF3);
+        Digita(*t, t->utxtIdGrupoApresentacao, "2");
+        if (c.comEnter)
+            Digita(*t, t->utxtCodigoProduto, c.codigo);
+        else
+            t->utxtCodigoProduto.SetText(c.codigo);
+        ui::user::Click(t->ubtAdicionarUnidade);
+        ui::user::EditCell(t->uGradeUnidades, t->uGradeUnidades.RowBase(), 4, "5");
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        ui::user::PressKey(*t, ui::vbKeyF2);
+        EXPECT_EQ(Caixas(), "Produto não localizado ou inativo no sistema! (48)");
+        EXPECT_EQ(t->ActiveControl(), &t->utxtCodigoProduto);
+        EXPECT_EQ(Lugares(), antes);
+    }
+}
+
+// The rice, placed in group 1, moved to group 2: its place goes along with
+// its units, and the group it left no longer holds it.
+TEST_F(GrupoApresentacaoTelasTest, ProductMovedToAnotherGroupLeavesTheFirst) {
+    auto t = ui::New<cadastro_grupo_apresentacao_produto>();
+    t->Show(ui::Modality::Modeless);
+    Digita(*t, t->utxtCodigoProduto, "A1");
+    ASSERT_EQ(t->utxtIdGrupoApresentacao.Text(), "1");
+    Digita(*t, t->utxtIdGrupoApresentacao, "2");
+    EXPECT_EQ(t->utxt_NomeGrupoApresentacao.Text(), "AVULSOS");
+    EXPECT_EQ(ColunaDaGrade(t->uGradeUnidades, 3), "CX,FD");
+    ui::user::Click(t->ubtAdicionarUnidade);
+    ui::user::EditCell(t->uGradeUnidades, t->uGradeUnidades.RowBase() + 2, 4, "4");
+    caixas->ExpectMsgBox();
+    ui::user::PressKey(*t, ui::vbKeyF2);
+    EXPECT_EQ(Caixas(), "Dados salvos com sucesso! (64)");
+    EXPECT_EQ(Lugares(), "1:2:A1 1=4 2=10 3=30|2:1:F1 2=12");
+
+    // Typed back in, the rice shows group 2 only.
+    Digita(*t, t->utxtCodigoProduto, "A1");
+    EXPECT_EQ(t->utxtIdGrupoApresentacao.Text(), "2");
+    EXPECT_EQ(t->IdentificadorItem(), 1);
+
+    // Another product typed over the rice without Enter gets a place of its
+    // own; the rice's place and units stay as they were.
+    t->utxtCodigoProduto.SetText("M1");
+    caixas->Clear();
+    caixas->ExpectMsgBox();
+    ui::user::PressKey(*t, ui::vbKeyF2);
+    EXPECT_EQ(Caixas(), "Dados salvos com sucesso! (64)");
+    EXPECT_EQ(Lugares(), "1:2:A1 1=4 2=10 3=30|2:1:F1 2=12|3:2:M1 1=4 2=10 3=30");
+}
+
 TEST_F(GrupoApresentacaoTelasTest, AUnitListedTwiceIsSavedOnceWithTheFirstFactor) {
     auto t = ui::New<cadastro_grupo_apresentacao_produto>();
     t->Show(ui::Modality::Modeless);
