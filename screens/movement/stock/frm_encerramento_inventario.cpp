@@ -69,6 +69,36 @@ std::string ChaveItem(const cDPInventario& inventario, const std::string& produt
     return std::to_string(inventario.Identificador) + produto;
 }
 
+// The inventory's header (key, date, situation, company, closing), with
+// neither items nor launches.
+std::shared_ptr<cDPInventario> CopiaDoCabecalho(const cDPInventario& inventario) {
+    auto copia = std::make_shared<cDPInventario>();
+    copia->Identificador = inventario.Identificador;
+    copia->DataInventario = inventario.DataInventario;
+    copia->Situacao = inventario.Situacao;
+    copia->DPEmpresa(inventario.DPEmpresa());
+    copia->FechamentoEstoque = inventario.FechamentoEstoque;
+    return copia;
+}
+
+std::shared_ptr<dtoTelaEncInventario> PedidoSobre(const dtoTelaEncInventario& tela,
+                                                  std::shared_ptr<cDPInventario> inventario) {
+    auto pedido = std::make_shared<dtoTelaEncInventario>();
+    pedido->LiberaAltMovContabil = tela.LiberaAltMovContabil;
+    pedido->Alterar = tela.Alterar;
+    pedido->DPInventario(std::move(inventario));
+    return pedido;
+}
+
+// The save completes a launch (its product's description and brand, the
+// user): it does so on a copy of its own.
+std::shared_ptr<cDPConsertaEstoque> CopiaDoAjuste(const cDPConsertaEstoque& ajuste) {
+    auto copia = std::make_shared<cDPConsertaEstoque>(ajuste);
+    copia->DPProduto(std::make_shared<cDPProduto>(*ajuste.DPProduto()));
+    copia->DPUsuario(std::make_shared<cDPUsuario>(*ajuste.DPUsuario()));
+    return copia;
+}
+
 }  // namespace
 
 frm_encerramento_inventario::frm_encerramento_inventario()
@@ -369,6 +399,7 @@ void frm_encerramento_inventario::LimpaTela() {
         auto vazio = std::make_shared<cDPInventario>();
         if (empresa_) vazio->DPEmpresa(empresa_);
         dto_->DPInventario(vazio);
+        lancados_.clear();
         LimpaCamposProduto();
         mes_ = 0;
         utxtMes.SetText("");
@@ -407,6 +438,7 @@ void frm_encerramento_inventario::PreenchedtoTela() {
         if (empresa_) inventario->DPEmpresa(empresa_);
         inventario->DataInventario = rt::DateSerial(static_cast<int>(rt::Val(txt_ano.Text())), mes_, 1);
         dto_->DPInventario(inventario);
+        lancados_.clear();
     });
 }
 
@@ -503,8 +535,12 @@ void frm_encerramento_inventario::Pesquisar() {
     // Whatever the search gives, counts not yet saved are dropped.
     struct Descarta {
         std::shared_ptr<cDPInventario> inventario;
-        ~Descarta() { inventario->colConsertaEstoque(std::make_shared<rt::Collection>()); }
-    } descarta{inventario};
+        std::map<std::string, std::shared_ptr<cDPItemInventario>>& lancados;
+        ~Descarta() {
+            inventario->colConsertaEstoque(std::make_shared<rt::Collection>());
+            lancados.clear();
+        }
+    } descarta{inventario, lancados_};
     // A cleared screen has no period to search in.
     if (inventario->DataInventario.IsZero()) return;
     if (Controlador().AtualizaGrid(campos_, metaDados_, pesquisa_, inventario, txt_condicao.Text())) {
@@ -717,22 +753,32 @@ void frm_encerramento_inventario::Lancar() {
     const std::string codigo = lbl_codproduto.Text();
     std::string quantidade = txt_quantidade.Text();
     auto inventario = dto_->DPInventario();
-    if (rt::Trim(quantidade).empty()) {
+    // The controller launches on a copy of the product's item, as its last
+    // launch left it: the loaded item keeps what is stored until a save
+    // commits, and the launch's previous quantity is the loaded count.
+    auto lancamento = CopiaDoCabecalho(*inventario);
+    std::shared_ptr<cDPItemInventario> item;
+    auto itens = inventario->ItemInventario();
+    const std::string chave = ChaveItem(*inventario, codigo);
+    if (itens->Exists(chave)) {
+        const auto anterior = lancados_.find(codigo);
+        item = std::make_shared<cDPItemInventario>(
+            anterior != lancados_.end() ? *anterior->second : *itens->ItemAs<cDPItemInventario>(rt::Variant(chave)));
+        lancamento->AdicioneItemInventario(item);
         // No count typed: the item keeps the count it was loaded with (the
         // controller would record no new count, and the save would then
         // write 0), and the typed costs apply as the grid will show them.
-        auto itens = inventario->ItemInventario();
-        const std::string chave = ChaveItem(*inventario, codigo);
-        if (itens->Exists(chave)) {
-            if (auto item = itens->ItemAs<cDPItemInventario>(rt::Variant(chave)))
-                quantidade = numero_br::Texto(rt::Variant(item->Quantidade));
-        }
+        if (rt::Trim(quantidade).empty()) quantidade = numero_br::Texto(rt::Variant(item->Quantidade));
     }
-    if (!Controlador().LancaQuantidadeObjeto(dto_, codigo, quantidade, txt_custo.Text(), txt_customedio.Text(),
+    auto pedido = PedidoSobre(*dto_, lancamento);
+    if (!Controlador().LancaQuantidadeObjeto(pedido, codigo, quantidade, txt_custo.Text(), txt_customedio.Text(),
                                              parametros_)) {
         Foca(txt_quantidade);
         return;
     }
+    for (const auto& elemento : *lancamento->colConsertaEstoque())
+        if (auto ajuste = elemento.AsObject<cDPConsertaEstoque>()) inventario->AdicioneItemConsertaEstoque(ajuste);
+    if (item) lancados_[codigo] = item;
     // The launched product's row, wherever the selection went since.
     int linha = grdprodutos.SelectedRow();
     for (int r = grdprodutos.RowBase(); r < grdprodutos.RowBase() + grdprodutos.DataRowCount(); ++r)
@@ -747,19 +793,18 @@ void frm_encerramento_inventario::Lancar() {
     Foca(grdprodutos);
 }
 
-bool frm_encerramento_inventario::FinalizaAtualizacaoObjeto() {
+bool frm_encerramento_inventario::FinalizaAtualizacaoObjeto(cDPInventario& inventario) {
     return ProtegeChamada(Origem("FinalizaAtualizacaoObjeto"), false, [&] {
-        auto inventario = dto_->DPInventario();
-        const rt::Date data = inventario->DataInventario;
+        const rt::Date data = inventario.DataInventario;
         // Day 0 of the next month: the month's last day.
         const rt::Date ultimoDia = rt::DateSerial(rt::Year(data), rt::Month(data) + 1, 0);
         const std::string horario = rt::Format(rt::Variant(rt::Now()), "hh:mm:ss");
-        for (const auto& elemento : *inventario->colConsertaEstoque()) {
+        for (const auto& elemento : *inventario.colConsertaEstoque()) {
             auto correcao = elemento.AsObject<cDPConsertaEstoque>();
             if (!correcao) continue;
             auto produto = correcao->DPProduto();
-            auto item = inventario->ItemInventario()->ItemAs<cDPItemInventario>(
-                rt::Variant(ChaveItem(*inventario, produto->Codigo)));
+            auto item = inventario.ItemInventario()->ItemAs<cDPItemInventario>(
+                rt::Variant(ChaveItem(inventario, produto->Codigo)));
             if (!item) rt::Raise(rt::errnum::ObjectNotSet);
             item->Quantidade = produto->DPEstoque()->Quantidade;
             item->Alterado = true;
@@ -780,8 +825,23 @@ bool frm_encerramento_inventario::FinalizaAtualizacaoObjeto() {
     });
 }
 
+std::shared_ptr<cDPInventario> frm_encerramento_inventario::CopiaParaSalvar(const cDPInventario& inventario) const {
+    auto copia = CopiaDoCabecalho(inventario);
+    auto ajustes = inventario.colConsertaEstoque();
+    for (const auto& elemento : *inventario.ItemInventario()) {
+        auto item = elemento.AsObject<cDPItemInventario>();
+        if (!item) continue;
+        const std::string& codigo = item->DPProduto()->Codigo;
+        const auto lancado = ajustes->Exists(codigo) ? lancados_.find(codigo) : lancados_.end();
+        copia->AdicioneItemInventario(
+            std::make_shared<cDPItemInventario>(lancado != lancados_.end() ? *lancado->second : *item));
+    }
+    for (const auto& elemento : *ajustes)
+        if (auto ajuste = elemento.AsObject<cDPConsertaEstoque>()) copia->AdicioneItemConsertaEstoque(CopiaDoAjuste(*ajuste));
+    return copia;
+}
+
 void frm_encerramento_inventario::Salvar() {
-    if (!FinalizaAtualizacaoObjeto()) return;
     auto inventario = dto_->DPInventario();
     // A period without a stored inventory would be saved as a new, empty
     // header that then blocks the month's generation.
@@ -791,14 +851,18 @@ void frm_encerramento_inventario::Salvar() {
     }
     // A stored inventory is updated, never given a second header.
     MarcaExistente();
-    // The writer takes each saved launch out of the collection as it goes;
-    // a save rolled back later must not lose the ones it had taken.
-    std::vector<std::shared_ptr<cDPConsertaEstoque>> pendentes;
-    for (const auto& elemento : *inventario->colConsertaEstoque())
-        if (auto correcao = elemento.AsObject<cDPConsertaEstoque>()) pendentes.push_back(correcao);
-    const bool salvo = Controlador().Salvar(dto_);
-    // Saved: the same launches handed over again would add their change twice.
+    // The save completes and writes a copy: declined, or failed and rolled
+    // back, it leaves the loaded items and the launches as they were, so the
+    // next launch still starts from the stored count.
+    auto copia = CopiaParaSalvar(*inventario);
+    if (!FinalizaAtualizacaoObjeto(*copia)) return;
+    if (!Controlador().Salvar(PedidoSobre(*dto_, copia))) return;
+    // Committed: the saved items are the loaded ones now, and the launches
+    // are done (handed over again they would add their change twice).
+    inventario->Identificador = copia->Identificador;
+    inventario->ItemInventario(std::make_shared<rt::Collection>());
+    for (const auto& elemento : *copia->ItemInventario())
+        if (auto item = elemento.AsObject<cDPItemInventario>()) inventario->AdicioneItemInventario(item);
     inventario->colConsertaEstoque(std::make_shared<rt::Collection>());
-    if (!salvo)
-        for (const auto& correcao : pendentes) inventario->AdicioneItemConsertaEstoque(correcao);
+    lancados_.clear();
 }

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ class cColecaoMetaDados;
 class cCtrlEncerramentoInventario;
 class cDPEmpresas;
 class cDPFechamentoEstoqueContabil;
+class cDPInventario;
+class cDPItemInventario;
 class cDPMetaDados;
 class cDPParametrosSistema;
 class cDPUsuario;
@@ -155,12 +158,19 @@ private:
     void PreencheCampoProdutos();
     bool ValidaLancamento();
     void Lancar();
-    bool FinalizaAtualizacaoObjeto();
+    // Completes the launches of the inventory handed over, a copy of the
+    // screen's (see Salvar).
+    bool FinalizaAtualizacaoObjeto(cDPInventario& inventario);
+    std::shared_ptr<cDPInventario> CopiaParaSalvar(const cDPInventario& inventario) const;
     void Salvar();
     void SaiDoValor(ui::TextBox& caixa, bool estoque);
     numero_digitado::Campo CampoDaCaixa(const ui::TextBox& caixa) const;
 
     std::shared_ptr<dtoTelaEncInventario> dto_;
+    // The launched products' items as their launches left them (the costs
+    // typed), by product code; the loaded items change only when a save
+    // commits. An entry counts only while its product has a pending launch.
+    std::map<std::string, std::shared_ptr<cDPItemInventario>> lancados_;
     int mes_ = 0;
     std::shared_ptr<cDPEmpresas> empresa_;
     std::shared_ptr<cDPParametrosSistema> parametros_;

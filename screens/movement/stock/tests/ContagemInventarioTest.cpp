@@ -5,6 +5,7 @@
 
 #include <domain/estoque/cDPConsertaEstoque.h>
 #include <domain/estoque/cDPInventario.h>
+#include <domain/estoque/cDPItemInventario.h>
 #include <domain/produtos/cDPEstoque.h>
 #include <domain/produtos/cDPProduto.h>
 
@@ -12,6 +13,7 @@
 #include <ui/Keys.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -211,6 +213,52 @@ TEST_F(ContagemInventarioTest, SalvarDuasVezesGravaUmaVez) {
     EXPECT_EQ(Caixas(), (std::vector<std::string>{"Inventário não localizado para este período!",
                                                   "Inventário não localizado para este período!"}));
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_inventario"), "1");
+}
+
+// A save answered "Não", or one that fails and is rolled back, changes
+// neither the loaded count nor the launch: the next launch of the product
+// still starts from the stored count, and its save records the whole change.
+TEST_F(ContagemInventarioTest, SalvarRecusadoOuDesfeitoGuardaAContagemCarregada) {
+    struct Caso {
+        const char* nome;
+        bool falha;  // answered Yes, the save fails; else answered No
+    };
+    for (const Caso& c : {Caso{"Não", false}, Caso{"falha desfeita", true}}) {
+        SCOPED_TRACE(c.nome);
+        auto tela = Carrega();
+        auto carregado = [&] {
+            auto item = tela->Requisicao()->DPInventario()->ItemInventario()->ItemAs<cDPItemInventario>(
+                rt::Variant("7P1"));
+            return std::pair(item->Quantidade, item->PrecoCusto);
+        };
+        using Par = std::pair<rt::Currency, rt::Currency>;
+        Lanca(*tela, "P1", "15", "2,50");
+        if (c.falha) {
+            Falha("conserta_estoque", "INSERT");
+            caixas->ExpectMsgBox(dlg::vbYes).ExpectInputBox("").ExpectMsgBox();  // the question, the report, the notice
+        } else {
+            caixas->ExpectMsgBox(dlg::vbNo);
+        }
+        ui::user::Click(tela->cmd_ok);
+        EXPECT_EQ(Caixas().front(), kSalvar);
+        SemFalha();
+        EXPECT_EQ(Ajustes(), "");
+        EXPECT_EQ(Itens(), "P1=10.0;2.00;1.50|P2=4.0;3.00;3.00");
+        EXPECT_EQ(carregado(), Par(rt::Currency::Parse("10"), rt::Currency::Parse("2")));
+        auto ajuste = Pendente(*tela, "P1");
+        ASSERT_TRUE(ajuste);
+        EXPECT_EQ(ajuste->QuantidadeAnterior, rt::Currency::Parse("10"));
+        EXPECT_EQ(ajuste->DPProduto()->DPEstoque()->Quantidade, rt::Currency::Parse("15"));
+
+        Lanca(*tela, "P1", "16");  // the cost launched before stays with the product
+        Salva(*tela);
+        EXPECT_EQ(Ajustes(), "P1: 10.0 -> 16.0 (6.0) em 31/03/2024 ACERTO DE INVENTÁRIO");
+        EXPECT_EQ(Itens(), "P1=16.0;2.50;1.50|P2=4.0;3.00;3.00");
+        EXPECT_EQ(carregado(), Par(rt::Currency::Parse("16"), rt::Currency::Parse("2.5")));
+        tela->Unload();
+        Db().Exec("DELETE FROM conserta_estoque; UPDATE tb_item_inventario SET quantidade = 10, preco_de_custo = 2, "
+                  "alterado = '0' WHERE fk_produto = 'P1'");
+    }
 }
 
 TEST_F(ContagemInventarioTest, AjusteDeFevereiroBissextoNoDia29) {
