@@ -1,5 +1,6 @@
 #include <mappers/movimentacao/cMapItemMovimentacao.h>
 
+#include <mappers/frame/Campos.h>
 #include <mappers/frame/ChaveDaLoja.h>
 #include <mappers/frame/ColunasSql.h>
 #include <mappers/movimentacao/DoMovimento.h>
@@ -10,7 +11,10 @@
 #include <domain/movimentacao/cDPItemMovimentacao.h>
 #include <domain/movimentacao/cDPMovimentacao.h>
 
+#include <ado/Recordset.h>
 #include <com/Registry.h>
+
+#include <set>
 
 COM_REGISTER_CLASS(cMapItemMovimentacao, "Jarnel.cMapItemMovimentacao");
 
@@ -20,7 +24,8 @@ bool cMapItemMovimentacao::PersisteDadosItemMovimentacao(const std::shared_ptr<c
                                                          bool bolAlterar) {
     return Protege("PersisteDadosItemMovimentacao", false, [&] {
         auto& mov = prop::Definido(cDPMovimentacao);
-        if (bolAlterar && !ExcluirItemMovimentacao(cDPMovimentacao)) return false;
+        if (bolAlterar && (!ExcluiTransportesRetirados(mov) || !ExcluirItemMovimentacao(cDPMovimentacao)))
+            return false;
         cMapTransportes transportes;
         cMapTributoItem tributos;
         std::unique_ptr<cMapItemPedidoCompra> itensPedido;
@@ -77,4 +82,26 @@ bool cMapItemMovimentacao::ExcluirItemMovimentacao(const std::shared_ptr<cDPMovi
         return Gerente().DeleteSintetico("tb_item_movimentacao", movimento::Linhas(mov), movimento::Empresa(mov), false,
                                          false);
     });
+}
+
+bool cMapItemMovimentacao::ExcluiTransportesRetirados(const cDPMovimentacao& mov) {
+    std::set<int32_t> mantidos;
+    for (const auto& elemento : *mov.ItemMovimentacao())
+        if (auto item = elemento.AsObject<cDPItemMovimentacao>()) mantidos.insert(item->DPTransportes()->Identificador);
+    auto rs = Consulta("SELECT fk_transporte FROM tb_item_movimentacao WHERE " + movimento::Linhas(mov) +
+                       " AND fk_transporte IS NOT NULL ORDER BY fk_transporte");
+    if (!rs) return false;
+    std::string retirados;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        const int32_t chave = campo::Longo(*rs, "fk_transporte");
+        if (!mantidos.count(chave)) retirados += (retirados.empty() ? "" : ", ") + std::to_string(chave);
+    }
+    rs->Close();
+    if (retirados.empty()) return true;
+    // By their keys, so that the replicated delete takes the same rows at
+    // every store, and only this store's.
+    const int32_t empresa = movimento::Empresa(mov);
+    return Gerente().DeleteSintetico(
+        "tb_transporte", "fk_empresa = " + std::to_string(empresa) + " AND pk_transporte IN (" + retirados + ")",
+        empresa, false, false);
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -236,11 +237,11 @@ TEST_F(PedidoCompraTest, AlteracaoRegravaItensComChavesNovasEAtualizaTransportes
               "P1,9.0000," + std::to_string(transporteP1) + "|P3,6.0000," +
                   std::to_string(mov->ObtenhaItemPeloCodigoDoProduto("P3")->DPTransportes()->Identificador));
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM tb_tributo_itemmovimentacao"), "4");
-    // P1's transport updated in place, P2's left behind, P3's new.
+    // P1's transport updated in place, P2's gone with its item, P3's new.
     EXPECT_EQ(Linhas("SELECT pk_transporte, valor_frete FROM tb_transporte WHERE pk_transporte IN (" +
                      std::to_string(transporteP1) + ", " + std::to_string(transporteP2) + ") ORDER BY 1"),
-              std::to_string(transporteP1) + ",7.0000|" + std::to_string(transporteP2) + ",2.0000");
-    EXPECT_EQ(Valor("SELECT COUNT(*) FROM tb_transporte"), "3");
+              std::to_string(transporteP1) + ",7.0000");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM tb_transporte"), "2");
     EXPECT_EQ(Linhas("SELECT pk_notasfiscais, total_nota FROM tb_notas_fiscais"), std::to_string(notas) + ",300.0000");
     EXPECT_EQ(Linhas("SELECT quantidade_dias FROM tb_prazo_faturamento ORDER BY 1"), "30|90");
     EXPECT_EQ(Linhas("SELECT fk_parametro_calculo, valor FROM tb_parametro_calculo_movimentacao ORDER BY 1"),
@@ -252,6 +253,46 @@ TEST_F(PedidoCompraTest, AlteracaoRegravaItensComChavesNovasEAtualizaTransportes
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM log_senhas WHERE historico = 'Alterado Pedido de Mercadoria " +
                     std::to_string(pedido->NumeroPedido) + "'"),
               "1");
+}
+
+// An item taken out of a stored order takes its transport row with it, in
+// the same unit, replicated as a delete of this store's row by its key; a
+// delete that fails undoes the whole change.
+TEST_F(PedidoCompraTest, ItemRetiradoLevaSeuTransporte) {
+    LigaReplicacao(0);
+    const std::string orfaos =
+        "SELECT COUNT(*) FROM tb_transporte T WHERE T.fk_empresa = 3 AND NOT EXISTS (SELECT 1 FROM "
+        "tb_item_movimentacao IM WHERE IM.fk_empresa = T.fk_empresa AND IM.fk_transporte = T.pk_transporte)";
+    for (const bool falha : {true, false}) {
+        SCOPED_TRACE(falha ? "a exclusão falha" : "gravado");
+        auto pedido = Salvo(3);
+        auto mov = pedido->Movimentacao();
+        auto p2 = mov->ObtenhaItemPeloCodigoDoProduto("P2");
+        const std::string transporteP2 = std::to_string(p2->DPTransportes()->Identificador);
+        Db().Exec("DELETE FROM replicacao");
+        mov->RemoveItemMovimentacao(p2);
+        bool alterar = true;
+        if (falha) {
+            Falha("tb_transporte", "DELETE");
+            caixas->ExpectInputBox("").ExpectMsgBox(dlg::vbOK);
+            EXPECT_FALSE(cMapPedidoCompra().SalvarPedidoCompra(pedido, alterar));
+            SemFalha();
+            EXPECT_EQ(Linhas("SELECT fk_produto FROM tb_item_movimentacao ORDER BY ordem"), "P1|P2|P3");
+            EXPECT_EQ(Valor("SELECT COUNT(*) FROM tb_transporte WHERE fk_empresa = 3"), "3");
+            EXPECT_EQ(Valor("SELECT COUNT(*) FROM replicacao"), "0");
+        } else {
+            ASSERT_TRUE(cMapPedidoCompra().SalvarPedidoCompra(pedido, alterar));
+            EXPECT_EQ(Linhas("SELECT fk_produto FROM tb_item_movimentacao ORDER BY ordem"), "P1|P3");
+            EXPECT_EQ(Valor(orfaos), "0");
+            EXPECT_EQ(Valor("SELECT COUNT(*) FROM tb_transporte WHERE fk_empresa = 3"), "2");
+            std::vector<std::string> exclusoes;
+            for (const auto& d : Descricoes("replicacao"))
+                if (d.rfind("DELETE FROM tb_transporte", 0) == 0) exclusoes.push_back(d);
+            EXPECT_EQ(exclusoes, std::vector<std::string>{"DELETE FROM tb_transporte WHERE fk_empresa = 3 AND "
+                                                          "pk_transporte IN (" + transporteP2 + ")"});
+        }
+        for (const auto& t : kTabelas) Db().Exec("DELETE FROM " + t);
+    }
 }
 
 TEST_F(PedidoCompraTest, AlteracaoQueFalhaDeixaOPedidoComoEstava) {
