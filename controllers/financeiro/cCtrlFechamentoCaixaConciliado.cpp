@@ -3,6 +3,7 @@
 #include <controllers/comum/ChamadasControlador.h>
 #include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
+#include <core/cUtlGeral.h>
 #include <creators/cCrdCadastros.h>
 #include <creators/cCrdMovimento.h>
 #include <domain/caixa/cDPCaixa.h>
@@ -81,13 +82,18 @@ std::shared_ptr<cDPPortador> cCtrlFechamentoCaixaConciliado::ObterPortadorPadrao
                           });
 }
 
-// The closing and its undoing pass no user name: the mapper's audit row
-// carries an empty one.
+// The audit rows of the closing and of its undoing name the session's user:
+// a row that cannot say who closed the cash fails its purpose.
+std::string cCtrlFechamentoCaixaConciliado::NomeDoUsuarioDaSessao() {
+    int32_t usuario = cUtlGeral().RetornaCodigoUsuarioLogado();
+    return Mapa().ObterNomeUsuario(usuario);
+}
+
 std::shared_ptr<cDPRetorno> cCtrlFechamentoCaixaConciliado::FecharCaixa(
     std::shared_ptr<cDPCaixa>& DPCaixa, std::shared_ptr<rt::Collection>& colTransferencias,
     bool& bolAtualizarProximoCaixa) {
     return ProtegeChamada(Origem("FecharCaixa"), std::shared_ptr<cDPRetorno>(), [&] {
-        std::string usuario;
+        std::string usuario = NomeDoUsuarioDaSessao();
         return Mapa().RealizarFechamentoCaixa(DPCaixa, colTransferencias, usuario, bolAtualizarProximoCaixa);
     });
 }
@@ -95,7 +101,7 @@ std::shared_ptr<cDPRetorno> cCtrlFechamentoCaixaConciliado::FecharCaixa(
 std::shared_ptr<cDPRetorno> cCtrlFechamentoCaixaConciliado::ExcluirFechamentoCaixa(
     std::shared_ptr<cDPCaixa>& DPCaixa, std::shared_ptr<rt::Collection>& colTransferencias) {
     return ProtegeChamada(Origem("ExcluirFechamentoCaixa"), std::shared_ptr<cDPRetorno>(), [&] {
-        std::string usuario;
+        std::string usuario = NomeDoUsuarioDaSessao();
         return Mapa().ExcluirFechamentoCaixa(DPCaixa, colTransferencias, usuario);
     });
 }

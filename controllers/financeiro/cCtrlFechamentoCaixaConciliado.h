@@ -43,6 +43,7 @@ public:
 
 private:
     cIMapFechamentoCaixa& Mapa();
+    std::string NomeDoUsuarioDaSessao();
 
     std::shared_ptr<cIMapFechamentoCaixa> mapa_;
 };

@@ -117,9 +117,12 @@ std::shared_ptr<cDPRetorno> cMapFechamentoContabil::Criar(std::shared_ptr<cDPFec
         const std::string inicial = LiteralData(f.DataInicial), final_ = LiteralData(f.DataFinal);
         const std::string estoques = cUtlGeral::TextoCitado(padrao->ContaEstoqueInicial->NumeroConta) + ", " +
                                      cUtlGeral::TextoCitado(padrao->ContaEstoqueFinal->NumeroConta);
-        // Opening balances from the latest earlier valid closing that has the
-        // account (the stock accounts always open at 0), then the period's
-        // journal lines; one item per account found in either.
+        // Opening balances from the company's latest earlier valid closing
+        // that has the account (the stock accounts always open at 0), then
+        // the company's journal lines of the period; one item per account
+        // found in either. Another store's closings and lines, replicated
+        // into this database, are not this company's balances.
+        const std::string empresa = std::to_string(f.Empresa);
         const std::string itens =
             "INSERT INTO tb_fechamento_contabil_item (fk_fechamento_contabil, fk_conta_contabil, credito, debito, "
             "saldo_final) SELECT " + std::to_string(chave) +
@@ -127,13 +130,15 @@ std::shared_ptr<cDPRetorno> cMapFechamentoContabil::Criar(std::shared_ptr<cDPFec
             "SELECT A.conta, 0 AS credito, 0 AS debito, A.abertura FROM (SELECT PC.conta, CASE WHEN PC.conta IN (" +
             estoques + ") THEN 0 ELSE COALESCE((SELECT FCI.saldo_final FROM tb_fechamento_contabil_item FCI "
             "INNER JOIN tb_fechamento_contabil FC ON FC.pk_fechamento_contabil = FCI.fk_fechamento_contabil "
-            "WHERE FCI.fk_conta_contabil = PC.conta AND FC.fechado = True AND FC.substituido = False AND "
-            "FC.data_final < " + inicial + " ORDER BY FC.data_final DESC LIMIT 1), 0) END AS abertura "
+            "WHERE FCI.fk_conta_contabil = PC.conta AND FC.empresa = " + empresa +
+            " AND FC.fechado = True AND FC.substituido = False AND FC.data_final < " + inicial +
+            " ORDER BY FC.data_final DESC LIMIT 1), 0) END AS abertura "
             "FROM plano_conta PC) A WHERE A.abertura <> 0 "
             "UNION ALL SELECT MCC.fk_conta_contabil, SUM(CASE WHEN MCC.tipo_movimento = 'C' THEN MCC.valor ELSE 0 "
             "END), SUM(CASE WHEN MCC.tipo_movimento = 'D' THEN MCC.valor ELSE 0 END), 0 FROM "
             "tb_movimento_conta_contabil MCC INNER JOIN tb_movimento_contabil MC ON MC.pk_movimento_contabil = "
-            "MCC.fk_movimento_contabil WHERE MC.data_movimento BETWEEN " + inicial + " AND " + final_ +
+            "MCC.fk_movimento_contabil WHERE MCC.empresa = " + empresa + " AND MC.data_movimento BETWEEN " + inicial +
+            " AND " + final_ +
             " GROUP BY MCC.fk_conta_contabil) X GROUP BY X.conta ORDER BY X.conta";
         try {
             Gerente().AbrirConexao(false);
@@ -159,7 +164,8 @@ std::shared_ptr<cDPRetorno> cMapFechamentoContabil::ExcluirFechamentoContabil(in
         NivelConexao nivel(Gerente());
         TransacaoPersistencia transacao(Gerente());
         if (!Gerente().AlterarRecordset("tb_fechamento_contabil", "substituido = True",
-                                        "pk_fechamento_contabil = " + std::to_string(lngPkFechamentoContabil),
+                                        "pk_fechamento_contabil = " + std::to_string(lngPkFechamentoContabil) +
+                                            " AND empresa = " + std::to_string(EmpresaLogada()),
                                         EmpresaLogada(), false))
             return Resposta(false, "Falha ao excluir o fechamento!");
         if (!Audita("Exclusão do Fechamento Contábil - Código: " + std::to_string(lngPkFechamentoContabil) +

@@ -1,8 +1,8 @@
 // The cash closing screen's round through its controller over the real cash
 // mapper and tables: the day's register, its user and opening, the opening
-// read, the register closed with its species moved to a carrier (the audit
-// row with no user name, as the controller passes none), then the closing
-// undone.
+// read, the register closed with its species moved to a carrier, then the
+// closing undone; both audit rows name the session's user, not the
+// register's operator.
 #include <controllers/financeiro/cCtrlFechamentoCaixaConciliado.h>
 
 #include <mappers/testing/MapeadoresCaixaTest.h>
@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         MapeadoresCaixaTest::SetUp();
         Db().Exec(
-            "INSERT INTO usuario (codigo, nome) VALUES (5, 'Ana'); "
+            "INSERT INTO usuario (codigo, nome) VALUES (5, 'Ana'), (7, 'Bruno'); "
             "INSERT INTO plano_conta (conta, digito, nome, natureza, conta_reduzida, tipo_conta) VALUES "
             "('1110', '5', 'COFRE', 'D', 11, 'A'), ('1120', '3', 'CAIXA DIÁRIO', 'D', 12, 'A'); "
             "INSERT INTO banco (codigo, nome, conta_contabil, portador_padrao) VALUES (1, 'Cofre', '1110', 1); "
@@ -45,6 +45,7 @@ protected:
 };
 
 TEST_F(FechamentoCaixaConciliado, ClosesAndUndoesTheRegisterOfTheDay) {
+    prps.CompartilharItem(PropriedadesCompartilhadas::Usuario, int32_t{7});
     cCtrlFechamentoCaixaConciliado ctrl;
     std::string dia = "15/01/2024", abertura = "08:00:00";
     int32_t caixa = 4, operador = 5;
@@ -77,9 +78,9 @@ TEST_F(FechamentoCaixaConciliado, ClosesAndUndoesTheRegisterOfTheDay) {
     ASSERT_TRUE(fechado && fechado->Resultado) << (fechado ? fechado->Mensagem : "");
     EXPECT_EQ(Linhas("SELECT fechamento_conciliado, gaveta_final FROM abertura_caixa"), "t,80.0000");
     EXPECT_EQ(Linhas("SELECT valor, codigo_banco FROM movimento_caixa_geral"), "300.0000,1");
-    EXPECT_EQ(Linhas("SELECT codigo_usuario, COALESCE(nome_usuario, '') FROM log_senhas WHERE tela = "
+    EXPECT_EQ(Linhas("SELECT codigo_usuario, nome_usuario FROM log_senhas WHERE tela = "
                      "'Fechamento de Caixa conciliado'"),
-              "5,");
+              "7,Bruno");
 
     aberto->HoraFechamento =
         Valor("SELECT hora_fechamento FROM abertura_caixa WHERE pk_aberturacaixa = " + std::to_string(pk));
@@ -87,6 +88,9 @@ TEST_F(FechamentoCaixaConciliado, ClosesAndUndoesTheRegisterOfTheDay) {
     ASSERT_TRUE(desfeito && desfeito->Resultado) << (desfeito ? desfeito->Mensagem : "");
     EXPECT_EQ(Linhas("SELECT fechamento_conciliado, data_fechamento FROM abertura_caixa"), "f,<NULL>");
     EXPECT_EQ(Valor("SELECT count(*) FROM movimento_caixa_geral"), "0");
+    EXPECT_EQ(Linhas("SELECT codigo_usuario, nome_usuario FROM log_senhas WHERE tela = "
+                     "'Exclusão de Fechamento de Caixa conciliado'"),
+              "7,Bruno");
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 

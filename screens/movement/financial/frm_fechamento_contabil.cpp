@@ -255,11 +255,12 @@ void frm_fechamento_contabil::ExecutarFechamentoContabil() {
 void frm_fechamento_contabil::ExcluirFechamentoContabil() {
     Protege("ExcluirFechamentoContabil", [&] {
         auto& g = ufgListagem;
-        if (g.DataRowCount() == 0) {
+        // Only the closing the user chose is deleted, never one by default.
+        if (g.DataRowCount() == 0 || !g.IsDataRow(g.SelectedRow())) {
             Avisa("Efetue uma pesquisa ou selecione um item na grade!");
             return;
         }
-        const int l = g.IsDataRow(g.SelectedRow()) ? g.SelectedRow() : g.RowBase();
+        const int l = g.SelectedRow();
         const std::string codigo = rt::Trim(g.CellText(l, cCodigo));
         if (codigo.empty()) return;
         int32_t chave = Codigo(codigo);

@@ -256,6 +256,21 @@ TEST_F(FechamentoContabilTest, AListedClosingIsDeletedAfterTheQuestion) {
     EXPECT_EQ(EmVigor(), "2023-11-01,2023-11-30,5,mês 11/2023");
 }
 
+// Closings listed but none chosen: the delete asks for a choice and deletes
+// nothing, not the first closing listed.
+TEST_F(FechamentoContabilTest, WithNoRowChosenNothingIsDeleted) {
+    Fechamentos("2023-11-01", "2023-12-01");
+    auto t = Abre();
+    const auto& g = t->ufgListagem;
+    ASSERT_EQ(g.DataRowCount(), 2);
+    ASSERT_FALSE(g.IsDataRow(g.SelectedRow()));
+    Ok();
+    ui::user::PressKey(*t, ui::vbKeyF3);
+    EXPECT_EQ(Avisos(), std::vector<std::string>{"Efetue uma pesquisa ou selecione um item na grade!"});
+    EXPECT_EQ(EmVigor(), "2023-11-01,2023-11-30,5,mês 11/2023|2023-12-01,2023-12-31,5,mês 12/2023");
+    EXPECT_EQ(g.DataRowCount(), 2);
+}
+
 // The open period's analytic balance by its movements, and a listed
 // closing's balance by its key on a double click; a day and month typed
 // without the year get the current one.
