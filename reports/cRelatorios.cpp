@@ -93,6 +93,8 @@ void cRelatorios::MontaCabecalho(rpt::Report& actRelatorio, bool bolComFiltro, c
 }
 
 const rpt::Document& cRelatorios::PaginasMostradas(const rpt::Report& layout) {
+    // The preview whose tool was pressed, when it shows this layout.
+    if (auto* v = rpt::Viewer::Acting(); v && v->Layout().get() == &layout) return v->Doc();
     for (ui::Form* f : ui::OpenForms())
         if (auto* v = dynamic_cast<rpt::Viewer*>(f); v && v->Layout().get() == &layout) return v->Doc();
     rt::Raise(rt::errnum::ObjectNotSet, "O relatório não está aberto na visualização.");

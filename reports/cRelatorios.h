@@ -15,8 +15,8 @@
 // "FiltroNome1". Every member traps its errors and reports them; nothing
 // reaches the layout or the screen.
 //
-// The exports write the pages shown: the document of the open preview of
-// the layout (rpt::Viewer::Layout()), never a second run.
+// The exports write the pages shown: the document of the preview whose tool
+// was pressed (else the open preview of the layout), never a second run.
 
 #include <rt/Collection.h>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include <dlg/Dialogs.h>
 #include <report/Printer.h>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int ZoomSteps[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
 constexpr const char* BuiltIn = "rpt";  // the tag of the built-in tools
+
+Viewer* acting = nullptr;
 
 } // namespace
 
@@ -39,11 +42,29 @@ Viewer::Viewer(std::shared_ptr<Report> layout, Document doc)
     tbFerramentas.ButtonClick = [this](ui::ToolbarButton& tool) { ToolClicked(tool); };
 }
 
+void Viewer::Refresh(Document doc) {
+    pages_ = std::make_shared<DocumentPages>(std::move(doc));
+    if (layout_) {
+        SetCaption(layout_->Caption.empty() ? Doc().Title() : layout_->Caption);
+        for (const auto& caption : layout_->Tools())
+            if (!tbFerramentas.ButtonByCaption(caption)) tbFerramentas.AddButton(caption);
+    }
+    pvPaginas.SetSource(pages_);
+    pvPaginas.SetPage(1);
+}
+
+Viewer* Viewer::Acting() noexcept { return acting; }
+
 void Viewer::ToolClicked(ui::ToolbarButton& tool) {
     if (tool.Tag() != BuiltIn) {
         if (!layout_) return;
         std::shared_ptr<Report> layout = layout_;  // the handler may close the window
         std::string caption = tool.Caption();
+        struct Acts {
+            Viewer* outer;
+            explicit Acts(Viewer* v) : outer(std::exchange(acting, v)) {}
+            ~Acts() { acting = outer; }
+        } acts(this);
         RunStage(layout->Name, "ActiveReport_ToolbarClick", [&] { layout->ToolbarClick(caption); });
         return;
     }
@@ -68,6 +89,7 @@ void Viewer::ToolClicked(ui::ToolbarButton& tool) {
 }
 
 void Viewer::Form_Unload(int&) {
+    if (acting == this) acting = nullptr;
     if (!layout_) return;
     std::shared_ptr<Report> layout = std::move(layout_);
     layout->Release();
@@ -75,6 +97,12 @@ void Viewer::Form_Unload(int&) {
 
 std::shared_ptr<Viewer> Show(std::shared_ptr<Report> layout, ui::Modality modality) {
     Document doc = Run(*layout);
+    for (ui::Form* f : ui::OpenForms())
+        if (auto* open = dynamic_cast<Viewer*>(f); open && open->Layout() == layout) {
+            open->Refresh(std::move(doc));
+            open->Show(ui::Modality::Modeless);
+            return std::static_pointer_cast<Viewer>(open->SharedFromThis());
+        }
     auto viewer = ui::New<Viewer>(std::move(layout), std::move(doc));
     viewer->Show(modality);
     return viewer;

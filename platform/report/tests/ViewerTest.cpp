@@ -24,12 +24,13 @@ public:
     std::vector<std::string> clicks;
     int terminated = 0;
     bool failClick = false;
+    int pages = 5;
 
 private:
     void DataInitialize() override {
         AddTool("Gerar PDF");
         AddTool("Email");
-        rows_ = 5;
+        rows_ = pages;
     }
     void FetchData(bool& eof) override { eof = rows_-- <= 0; }
     void ToolbarClick(const std::string& caption) override {
@@ -160,6 +161,33 @@ TEST_F(Viewer, AModelessPreviewReturnsAtOnceAndClosingItReleasesTheLayout) {
     EXPECT_FALSE(viewer->Layout());
     EXPECT_TRUE(tela->IsActive());
     layout.reset();  // Terminate ran once only
+}
+
+// A shared layout shown again: its one preview shows the new run from page
+// 1 and comes forward; the layout is not released in between.
+TEST_F(Viewer, ShowingAnOpenLayoutAgainRefreshesItsOnePreviewAndBringsItForward) {
+    auto tela = ui::New<tela_relatorio>();
+    tela->Show();
+    auto layout = rpt::New<arPedido>();
+    auto first = rpt::Show(layout);
+    ui::user::ClickButton(first->tbFerramentas, rpt::Viewer::NextPage);
+    tela->Show();
+    ASSERT_FALSE(first->IsActive());
+    layout->pages = 2;
+    auto again = rpt::Show(layout);
+    EXPECT_EQ(again, first);
+    int previews = 0;
+    for (ui::Form* f : ui::OpenForms()) previews += dynamic_cast<rpt::Viewer*>(f) != nullptr;
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(first->Doc().PageCount(), 2);
+    EXPECT_EQ(first->pvPaginas.Page(), 1);
+    EXPECT_TRUE(first->IsActive());
+    EXPECT_EQ(layout->terminated, 0);
+    // The layout's tools once each, after the built-in ones.
+    EXPECT_EQ(Captions(first->tbFerramentas),
+              (std::vector<std::string>{rpt::Viewer::Print, rpt::Viewer::PreviousPage, rpt::Viewer::NextPage,
+                                        rpt::Viewer::ZoomOut, rpt::Viewer::ZoomIn, "Gerar PDF", "Email"}));
+    ui::user::CloseWindow(*first);
 }
 
 TEST_F(Viewer, ClosingTheDefaultInstancesPreviewDropsItForAFreshOne) {

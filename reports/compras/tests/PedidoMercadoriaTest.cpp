@@ -5,6 +5,8 @@
 // and press its tools like the user.
 #include "ComprasTest.h"
 
+#include <reports/tests/ExportacoesDaPrevia.h>
+
 #include <reports/compras/ar_PedidoMercadoria.h>
 
 #include <com/Registry.h>
@@ -50,8 +52,10 @@ protected:
             "'REBOUCAS', '1133334444', '', "
             "'LIGAR ANTES DE ENTREGAR');"
             "INSERT INTO tb_email (pk_email, email, recebe_documentos) VALUES (1, 'a@x.com', '1'), (2, 'b@y.com', '1'), "
-            "(3, 'c@z.com', '0');"
-            "INSERT INTO tb_email_fornecedor (fk_fornecedor, fk_email) VALUES (41, 1), (41, 2), (41, 3);"
+            "(3, 'c@z.com', '0'), (4, 'vendas@omega.com', '1');"
+            "INSERT INTO tb_email_fornecedor (fk_fornecedor, fk_email) VALUES (41, 1), (41, 2), (41, 3), (42, 4);"
+            "INSERT INTO fornecedor (codigo, razao_social, nome_fantasia, codigo_cidade, cidade, endereco) VALUES "
+            "(42, 'OMEGA TINTAS LTDA', 'OMEGA', 1, 'CURITIBA', 'RUA C, 30');"
             "INSERT INTO funcionario (codigo, nome) VALUES (8, 'BRUNA COMPRADORA');"
             "INSERT INTO transportadora (codigo, nome) VALUES (7, 'RAPIDO SUL');"
             "INSERT INTO cadastro_unidades (codigo, unidade) VALUES (2, 'CX');"
@@ -64,13 +68,14 @@ protected:
             "('P1', 3, 41, 'Z-100'), ('P2', 3, 42, 'OUTRO-9');"
             "INSERT INTO tb_movimentacao (pk_movimentacao, fk_empresa, data_criacao, data_entrega, fk_funcionario, "
             "observacoes) VALUES (900, 3, '2024-03-04', '2024-03-20', 8, 'ENTREGAR NA DOCA 2'), "
-            "(901, 3, '2024-03-05', NULL, NULL, 'PEDIDO SEM ITENS');"
+            "(901, 3, '2024-03-05', NULL, NULL, 'PEDIDO SEM ITENS'), (902, 3, '2024-03-06', NULL, 8, '');"
             "INSERT INTO tb_pedido_compra (numeropedido, fk_movimentacao, fk_empresa, fk_fornecedor, situacao, "
-            "nomevendedorfornecedor) VALUES (15, 900, 3, 41, 1, 'ROSA'), (16, 901, 3, 41, 1, '');"
+            "nomevendedorfornecedor) VALUES (15, 900, 3, 41, 1, 'ROSA'), (16, 901, 3, 41, 1, ''), (17, 902, 3, 42, 1, '');"
             "INSERT INTO tb_transporte (pk_transporte, fk_empresa, fk_transportadora, tipo_frete) VALUES (70, 3, 7, 1);"
             "INSERT INTO tb_item_movimentacao (pk_item_movimentacao, fk_movimentacao, fk_empresa, fk_produto, "
             "fk_unidade, ordem, quantidade, valor_bruto, fk_transporte) VALUES "
-            "(9001, 900, 3, 'P1', 2, 1, 1234.5, 2, 70), (9002, 900, 3, 'P2', 2, 2, 0.25, 10, NULL);"
+            "(9001, 900, 3, 'P1', 2, 1, 1234.5, 2, 70), (9002, 900, 3, 'P2', 2, 2, 0.25, 10, NULL), "
+            "(9003, 902, 3, 'P2', 2, 1, 3, 7, 70);"
             "INSERT INTO tb_prazo_faturamento (fk_movimentacao, fk_empresa, quantidade_dias) VALUES "
             "(900, 3, 30), (900, 3, 60), (900, 3, 90);"
             "INSERT INTO tb_tributo (pk_tributo, tipo_tributo, tipo_valor_tributo) VALUES (22, 2, 2), (62, 6, 2);"
@@ -185,6 +190,34 @@ TEST_F(PedidoMercadoria, EmailAoFornecedorComOPdf) {
     EXPECT_EQ(envio.NomeDestinatario, "ZETA");
     EXPECT_EQ(std::filesystem::path(envio.LocalAnexo).filename(), "Pedido de Compra.pdf");
     EXPECT_TRUE(existia);
+}
+
+// The order's layout is one shared instance: printing a second order of
+// another supplier shows it in the one preview, and every tool of that
+// preview sends the second order, to the second supplier.
+TEST_F(PedidoMercadoria, OutroPedidoNaPreviaAbertaESeusBotoesMandamEsse) {
+    ExportacoesDaPrevia saida("pedido_mercadoria");
+    Mostra(15, false);
+    auto& previa = Mostra(17, false);
+    int abertas = 0;
+    for (ui::Form* f : ui::OpenForms()) abertas += dynamic_cast<rpt::Viewer*>(f) != nullptr;
+    EXPECT_EQ(abertas, 1);
+    EXPECT_EQ(Texto(previa.Doc(), "lbl_NumeroPedido"), "17");
+    EXPECT_EQ(Texto(previa.Doc(), "txtNomeFornecedor"), "OMEGA TINTAS LTDA");
+
+    // 3 × 7,00; order 15 totals 2.471,50.
+    const auto ehOPedido17 = [](const std::string& texto) {
+        for (const char* esperado : {"Nº.: 17", "OMEGA TINTAS LTDA", "OUTRO-9", "21,00"})
+            EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << " in:\n" << texto;
+        for (const char* alheio : {"ZETA FERRAGENS", "2.471,50", "PARAFUSO"})
+            EXPECT_EQ(texto.find(alheio), std::string::npos) << alheio << " in:\n" << texto;
+    };
+    const auto envio = saida.Email(previa);
+    EXPECT_EQ(envio.pedido.Emaildestinatario, "vendas@omega.com");
+    EXPECT_EQ(envio.pedido.NomeDestinatario, "OMEGA");
+    ehOPedido17(envio.textoAnexo);
+    ehOPedido17(saida.GeraPdf(previa, "pedido17"));
+    EXPECT_TRUE(caixas->Boxes().empty());
 }
 
 TEST_F(PedidoMercadoria, PedidoSemItensGuardaOCabecalho) {

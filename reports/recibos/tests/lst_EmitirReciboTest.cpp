@@ -7,6 +7,8 @@
 // layout.
 #include "RecibosTest.h"
 
+#include <reports/tests/ExportacoesDaPrevia.h>
+
 #include <reports/recibos/ar_RelRecibo.h>
 #include <reports/recibos/ar_RelReciboCompleto.h>
 #include <reports/recibos/lst_EmitirRecibo.h>
@@ -316,6 +318,39 @@ TEST_F(EmitirRecibo, OneReceiptPerPersonInTheOrderTheyFirstOccur) {
     const auto vazio = Previa();
     ASSERT_TRUE(vazio);
     EXPECT_TRUE(Textos(*vazio, "ReciboP").empty());
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+// The receipt layout is one shared instance: a second receipt printed while
+// the first one's preview is open shows in that preview, and its exports
+// write the second receipt (the receipt offers no e-mail).
+TEST_F(EmitirRecibo, ASecondReceiptShowsInTheOpenPreviewAndItsToolsSendIt) {
+    ExportacoesDaPrevia saida("emitir_recibo");
+    auto& t = Abre();
+    Pesquisa(t);
+    Digita(t.msk_data, "07/03/2025");
+    ui::user::ChooseItem(t.cbo_tiporecibos, "Modelo Completo");
+    Marca(t, "B-2001");
+    ui::user::ClickButton(t.Toolbar1, "Imprimir");
+    Marca(t, "B-2001");
+    Marca(t, "A-1001");
+    ui::user::ClickButton(t.Toolbar1, "Imprimir");
+    std::vector<rpt::Viewer*> previas;
+    for (ui::Form* f : ui::OpenForms())
+        if (auto* v = dynamic_cast<rpt::Viewer*>(f)) previas.push_back(v);
+    ASSERT_EQ(previas.size(), 1u);
+    rpt::Viewer& previa = *previas.front();
+    EXPECT_EQ(Textos(previa.Doc(), "fdClienteNome"), std::vector<std::string>{"MERCADO BOA VISTA LTDA"});
+
+    const auto ehOReciboDoA1001 = [](const std::string& texto) {
+        for (const char* esperado : {"MERCADO BOA VISTA LTDA", "100,00", "A-1001"})
+            EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << " in:\n" << texto;
+        for (const char* alheio : {"ARMAZEM SAO JOSE", "80,00", "B-2001"})
+            EXPECT_EQ(texto.find(alheio), std::string::npos) << alheio << " in:\n" << texto;
+    };
+    ehOReciboDoA1001(saida.GeraPdf(previa, "recibo_a1001"));
+    ehOReciboDoA1001(saida.GeraTexto(previa, "recibo_a1001"));
+    previa.Unload();
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 

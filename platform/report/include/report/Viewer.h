@@ -35,7 +35,8 @@ private:
 // page view. A click on one of the layout's tools reaches its ToolbarClick
 // with the tool's caption; the built-in ones never do. The print tool
 // prints on the layout's printer through the printer service, without a
-// dialog. Closing the window releases the layout (Terminate).
+// dialog. Closing the window releases the layout (Terminate). A layout has
+// one preview at a time: showing it again refreshes that preview.
 class Viewer : public ui::Form {
 public:
     Viewer(std::shared_ptr<Report> layout, Document doc);
@@ -53,6 +54,12 @@ public:
     const Document& Doc() const noexcept { return pages_->Doc(); }
     // The layout shown, until the window is closed.
     const std::shared_ptr<Report>& Layout() const noexcept { return layout_; }
+    // Shows the pages of a new run of its layout, from the first page; a
+    // tool the new run added joins the toolbar.
+    void Refresh(Document doc);
+    // The preview whose layout tool is being handled (ToolbarClick), else
+    // nullptr: what that tool acts on.
+    static Viewer* Acting() noexcept;
 
 protected:
     void Form_Unload(int& Cancel) override;
@@ -63,9 +70,12 @@ private:
     std::shared_ptr<DocumentPages> pages_;
 };
 
-// Runs the layout and shows its pages in a new preview window. Modal: returns
+// Runs the layout and shows its pages in a preview window. Modal: returns
 // when the window is closed (the screen under it is deactivated meanwhile);
-// modeless: returns at once, the window open.
+// modeless: returns at once, the window open. A layout whose preview is open
+// (a shared instance shown again) refreshes that preview with the new run
+// and brings it to the front, whatever the modality asked: two windows of
+// one layout would show pages its tools no longer describe.
 std::shared_ptr<Viewer> Show(std::shared_ptr<Report> layout, ui::Modality modality = ui::Modality::Modeless);
 
 // Runs the layout and prints it on its printer (PrinterName) without a
