@@ -379,7 +379,7 @@ TEST_F(TelaEstoque, GerarShowsTheLayoutTheChoicesName) {
     EXPECT_EQ(layout->strCasasDecimais, "##,###,##0.000");
 }
 
-TEST_F(TelaEstoque, ASecondRunRestartsTheSameLayoutWithOnlyItsRows) {
+TEST_F(TelaEstoque, ASecondRunRestartsTheSameLayoutInItsOnePreviewWithOnlyItsRows) {
     Roteiriza();
     auto produto = [](const char* codigo) {
         auto p = std::make_shared<cDPPosicaoEstoqueItem>();
@@ -395,11 +395,13 @@ TEST_F(TelaEstoque, ASecondRunRestartsTheSameLayoutWithOnlyItsRows) {
     RoteiroEstoque::Atual().linhas = UmaLinha(produto("SEGUNDO"));
     ui::user::Click(tela->ubESTGerar);
     rpt::Viewer* segunda = UltimaPrevia();
-    ASSERT_NE(segunda, primeira);
+    ASSERT_EQ(segunda, primeira);
+    int previas = 0;
+    for (ui::Form* f : ui::OpenForms()) previas += dynamic_cast<rpt::Viewer*>(f) != nullptr;
+    EXPECT_EQ(previas, 1);
     EXPECT_EQ(segunda->Layout(), layout);
     EXPECT_EQ(segunda->Doc().Page(0).Texts("txtCodigo"), Textos{"SEGUNDO"});
     EXPECT_EQ(segunda->Doc().Page(0).Texts("txtEstoqueTotal"), Textos{"1,000"});
-    EXPECT_EQ(primeira->Doc().Page(0).Texts("txtCodigo"), Textos{"PRIMEIRO"});
 }
 
 TEST_F(TelaEstoque, AnEmptyConditionIsRefusedAndASearchFillsThePickersList) {
