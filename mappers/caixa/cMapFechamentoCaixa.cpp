@@ -3,6 +3,7 @@
 #include <mappers/caixa/ValoresCaixa.h>
 #include <mappers/frame/NivelConexao.h>
 #include <mappers/configuracao/cMapPlanoConta.h>
+#include <mappers/contabil/LancamentoDaLoja.h>
 #include <mappers/empresa/cMapEmpresas.h>
 #include <mappers/frame/Campos.h>
 #include <mappers/frame/ColunasSql.h>
@@ -233,34 +234,16 @@ bool cMapFechamentoCaixa::InserirMovimentoContabil(const cDPCaixa& caixa, const 
         rs->Close();
         if (contaPortador.empty() || contaPortador == "0") return true;
         if (!padrao || !padrao->ContaCaixaDiario) return false;
-        const std::string empresa = std::to_string(EmpresaLogada());
-        // The header's key comes back from its own insert, on this connection.
-        auto cabecalho = Gerente().Conexao()->Connection()->Execute(
-            "INSERT INTO tb_movimento_contabil (data_movimento, historico) VALUES (" +
-            LiteralData(caixa.DataAbertura) + ", " +
-            cUtlGeral::TextoCitado(std::string(kHistoricoTransferencia) + std::to_string(caixa.Terminal)) +
-            ") RETURNING pk_movimento_contabil");
-        if (!cabecalho || cabecalho->Eof()) return false;
-        const std::string chave = std::to_string(rt::CLng((*cabecalho)(0L)));
-        cabecalho->Close();
-        const std::string linhas[] = {
-            "INSERT INTO tb_movimento_fiscal_movimento_contabil (empresa, identificador_caixa_diario, "
-            "tipo_movimento, fk_movimento_contabil) VALUES (" + empresa + ", " +
-                std::to_string(t.NumeroMovCaixaDiario) + ", 'CD', " + chave + ")",
-            "INSERT INTO tb_movimento_fiscal_movimento_contabil (empresa, identificador_caixa_geral, "
-            "tipo_movimento, fk_movimento_contabil) VALUES (" + empresa + ", " +
-                std::to_string(t.NumeroMovCaixaGeral) + ", 'CG', " + chave + ")",
-            "INSERT INTO tb_movimento_conta_contabil (fk_movimento_contabil, fk_conta_contabil, empresa, "
-            "tipo_movimento, valor) VALUES (" + chave + ", " + cUtlGeral::TextoCitado(contaPortador) + ", " +
-                empresa + ", 'D', " + Decimal(t.Conferencia) + ")",
-            "INSERT INTO tb_movimento_conta_contabil (fk_movimento_contabil, fk_conta_contabil, empresa, "
-            "tipo_movimento, valor) VALUES (" + chave + ", " +
-                cUtlGeral::TextoCitado(padrao->ContaCaixaDiario->NumeroConta) + ", " + empresa + ", 'C', " +
-                Decimal(t.Conferencia) + ")",
-        };
-        for (const auto& sql : linhas)
-            if (ExecutaSimples(sql) < 1) return false;
-        return true;
+        LancamentoDaLoja lancamento;
+        lancamento.data = caixa.DataAbertura;
+        lancamento.historico = std::string(kHistoricoTransferencia) + std::to_string(caixa.Terminal);
+        lancamento.ligacoes.resize(2);
+        lancamento.ligacoes[0].Numero("identificador_caixa_diario", t.NumeroMovCaixaDiario).Texto("tipo_movimento", "CD");
+        lancamento.ligacoes[1].Numero("identificador_caixa_geral", t.NumeroMovCaixaGeral).Texto("tipo_movimento", "CG");
+        lancamento.contaDebito = contaPortador;
+        lancamento.contaCredito = padrao->ContaCaixaDiario->NumeroConta;
+        lancamento.valor = t.Conferencia;
+        return LancaComChaveDaLoja(Gerente(), Utl(), EmpresaLogada(), lancamento) != 0;
     });
 }
 

@@ -1,6 +1,7 @@
 #include <mappers/estoque/cMapInventario.h>
 
 #include <mappers/configuracao/cMapPlanoConta.h>
+#include <mappers/contabil/LancamentoDaLoja.h>
 #include <mappers/empresa/cMapEmpresas.h>
 #include <mappers/estoque/CamposItensEstoque.h>
 #include <mappers/estoque/cMapConsertaEstoque.h>
@@ -184,8 +185,6 @@ bool cMapInventario::FecharReabrirInventario(const std::shared_ptr<cDPInventario
     });
 }
 
-bool cMapInventario::UmaLinha(const std::string& sql) { return Gerente().ExecutaNaoQuery(sql) == 1; }
-
 bool cMapInventario::LancaFechamento(const cDPInventario& inventario) {
     if (!VerificarUtilizacaoContabil()) return true;
     auto padrao = cMapPlanoConta().ObterContasPadrao();
@@ -201,28 +200,19 @@ bool cMapInventario::LancaFechamento(const cDPInventario& inventario) {
     const auto& fechamento = inventario.FechamentoEstoque;
     if (!fechamento || !fechamento->LancarContabil) return true;
     const int32_t empresa = inventario.DPEmpresa()->Codigo;
-    const std::string data = Utl().preparaData(DataDoLancamento(inventario.DataInventario));
     char mes[16];
     std::snprintf(mes, sizeof mes, "%02d/%04d", rt::Month(inventario.DataInventario), rt::Year(inventario.DataInventario));
     auto lanca = [&](const std::string& historico, const std::string& debito, const std::string& credito,
                      double valor) {
-        // The lines and the link name the entry this insert gave: never the
-        // highest of the table, which may be another workstation's.
-        const auto chave = Gerente().InserirRetornandoChave(
-            "tb_movimento_contabil", "data_movimento, historico",
-            data + ", " + Utl().preparaTexto(historico + mes), "pk_movimento_contabil", 0, false);
-        if (!chave) return false;
-        const std::string entrada = std::to_string(*chave);
-        const std::string quantia = cUtlGeral::LiteralDecimal(rt::Variant(valor));
-        return UmaLinha("INSERT INTO tb_movimento_fiscal_movimento_contabil (empresa, fk_inventario, tipo_movimento, "
-                        "fk_movimento_contabil) VALUES (" + std::to_string(empresa) + ", " +
-                        std::to_string(inventario.Identificador) + ", 'INV', " + entrada + ")") &&
-               UmaLinha("INSERT INTO tb_movimento_conta_contabil (fk_movimento_contabil, fk_conta_contabil, empresa, "
-                        "tipo_movimento, valor) VALUES (" + entrada + ", " + Utl().preparaTexto(debito) + ", " +
-                        std::to_string(empresa) + ", 'D', " + quantia + ")") &&
-               UmaLinha("INSERT INTO tb_movimento_conta_contabil (fk_movimento_contabil, fk_conta_contabil, empresa, "
-                        "tipo_movimento, valor) VALUES (" + entrada + ", " + Utl().preparaTexto(credito) + ", " +
-                        std::to_string(empresa) + ", 'C', " + quantia + ")");
+        LancamentoDaLoja lancamento;
+        lancamento.data = DataDoLancamento(inventario.DataInventario);
+        lancamento.historico = historico + mes;
+        lancamento.ligacoes.resize(1);
+        lancamento.ligacoes[0].Numero("fk_inventario", inventario.Identificador).Texto("tipo_movimento", "INV");
+        lancamento.contaDebito = debito;
+        lancamento.contaCredito = credito;
+        lancamento.valor = valor;
+        return LancaComChaveDaLoja(Gerente(), Utl(), empresa, lancamento) != 0;
     };
     const std::string estoque = padrao->ContaEstoque->NumeroConta;
     const std::string inicial = fechamento->ContaSaldoInicial ? fechamento->ContaSaldoInicial->NumeroConta : "";
@@ -233,22 +223,24 @@ bool cMapInventario::LancaFechamento(const cDPInventario& inventario) {
 
 bool cMapInventario::RetiraLancamentos(const cDPInventario& inventario) {
     if (!VerificarUtilizacaoContabil()) return true;
-    const std::string doInventario = std::to_string(inventario.Identificador);
-    auto rs = Consulta("SELECT fk_movimento_contabil FROM tb_movimento_fiscal_movimento_contabil WHERE "
-                       "tipo_movimento = 'INV' AND fk_inventario = " + doInventario);
+    const int32_t empresa = inventario.DPEmpresa()->Codigo;
+    const std::string daLoja = "empresa = " + std::to_string(empresa);
+    const std::string ligacoes = daLoja + " AND tipo_movimento = 'INV' AND fk_inventario = " +
+                                 std::to_string(inventario.Identificador);
+    auto rs = Consulta("SELECT fk_movimento_contabil FROM tb_movimento_fiscal_movimento_contabil WHERE " + ligacoes);
     if (!rs) return false;
     std::string chaves;
     for (; !rs->Eof(); rs->MoveNext())
         chaves += (chaves.empty() ? "" : ", ") + std::to_string(campo::Longo(*rs, "fk_movimento_contabil"));
     rs->Close();
     if (chaves.empty()) return true;
-    // Lines, links, then the entries; each must remove a row.
-    return Gerente().ExecutaNaoQuery("DELETE FROM tb_movimento_conta_contabil WHERE fk_movimento_contabil IN (" +
-                                     chaves + ")") > 0 &&
-           Gerente().ExecutaNaoQuery("DELETE FROM tb_movimento_fiscal_movimento_contabil WHERE fk_inventario = " +
-                                     doInventario) > 0 &&
-           Gerente().ExecutaNaoQuery("DELETE FROM tb_movimento_contabil WHERE pk_movimento_contabil IN (" + chaves +
-                                     ")") > 0;
+    // Lines, links, then the entries; each must remove a row, and each
+    // removal goes to the other stores with the reopening.
+    return Gerente().DeleteSintetico("tb_movimento_conta_contabil",
+                                     daLoja + " AND fk_movimento_contabil IN (" + chaves + ")", empresa, true, false) &&
+           Gerente().DeleteSintetico("tb_movimento_fiscal_movimento_contabil", ligacoes, empresa, true, false) &&
+           Gerente().DeleteSintetico("tb_movimento_contabil", "pk_movimento_contabil IN (" + chaves + ")", empresa,
+                                     true, false);
 }
 
 rt::Date cMapInventario::UltimaData(int32_t empresa, int32_t situacao) {

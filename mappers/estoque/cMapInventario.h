@@ -48,9 +48,6 @@ private:
     int32_t ProximaChave();
     bool LancaFechamento(const cDPInventario& inventario);
     bool RetiraLancamentos(const cDPInventario& inventario);
-    // One statement straight on the connection that must affect one row
-    // (no replication row).
-    bool UmaLinha(const std::string& sql);
     // The last date of the company's inventories of that situation (the
     // empty date when none).
     rt::Date UltimaData(int32_t empresa, int32_t situacao);

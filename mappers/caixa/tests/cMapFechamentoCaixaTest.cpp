@@ -215,6 +215,56 @@ TEST_F(FechamentoCaixa, FalhaEmCadaEtapaNaoDeixaLinhaEmNenhumaConexao) {
     }
 }
 
+// The journal entries go to the other stores with the closing, under keys
+// that carry the store's prefix: two stores whose sequences stand at the
+// same place on the same day give different keys.
+TEST_F(FechamentoCaixa, LancamentosContabeisReplicamComAChaveDaLoja) {
+    const std::string sequencia = "tb_movimento_contabil_pk_movimento_contabil_seq";
+    auto replicadas = [&](const std::string& tabela) {
+        return Valor("SELECT string_agg(substring(descricao FROM 'VALUES \\(([0-9]+)'), ',' ORDER BY codigo) "
+                     "FROM replicacao WHERE descricao LIKE 'INSERT INTO " + tabela + " %'");
+    };
+    LigaReplicacao(3);
+    ProximoDaSequencia(sequencia, 20);
+
+    // A failure after the entries leaves neither them nor their rows.
+    Falha("saldo_caixa", "INSERT");
+    {
+        dlg::ScopedService aceitas(std::make_shared<CaixasAceitas>());
+        EXPECT_FALSE(Fecha(pk, DuasEspecies())->Resultado);
+    }
+    SemFalha();
+    EXPECT_EQ(Db().CountRows("tb_movimento_contabil"), 0);
+    EXPECT_EQ(Valor("SELECT count(*) FROM replicacao WHERE descricao LIKE '%contabil%'"), "0");
+
+    ProximoDaSequencia(sequencia, 20);
+    auto r = Fecha(pk, DuasEspecies());
+    ASSERT_TRUE(r->Resultado) << r->Mensagem;
+    EXPECT_EQ(Linhas("SELECT pk_movimento_contabil FROM tb_movimento_contabil ORDER BY 1"), "320|321");
+    EXPECT_EQ(replicadas("tb_movimento_contabil"), "320,321");
+    // Each link and line names its entry's key in the statement replayed.
+    EXPECT_EQ(Valor("SELECT count(*) FROM replicacao WHERE descricao LIKE 'INSERT INTO "
+                    "tb_movimento_fiscal_movimento_contabil (empresa, fk_movimento_contabil, %) VALUES (3, 32_, %'"),
+              "4");
+    EXPECT_EQ(Valor("SELECT count(*) FROM replicacao WHERE descricao LIKE 'INSERT INTO tb_movimento_conta_contabil "
+                    "(fk_movimento_contabil, %) VALUES (32_, %'"),
+              "4");
+    EXPECT_EQ(Valor("SELECT count(DISTINCT empresa) || ':' || min(empresa) FROM replicacao"), "1:3");
+
+    // Another store, its own sequence at the same place, closes the same day.
+    Db().Exec("DELETE FROM replicacao");
+    LigaReplicacao(4);
+    ProximoDaSequencia(sequencia, 20);
+    const int32_t outra = AbreCaixa("2024-01-15", "12:00:00", 50);
+    Db().Exec("INSERT INTO movimento_caixa (empresa, data, numero_identificador, caixa, codigo_historico, especie, "
+              "valor, credito_ou_debito, fk_aberturacaixa, caixa_fechado) VALUES (3, '2024-01-15', 90002, 4, 9, 100, "
+              "300, 'C', " + std::to_string(outra) + ", 'A')");
+    r = Fecha(outra, DuasEspecies());
+    ASSERT_TRUE(r->Resultado) << r->Mensagem;
+    EXPECT_EQ(replicadas("tb_movimento_contabil"), "420,421");
+    EXPECT_EQ(Linhas("SELECT pk_movimento_contabil FROM tb_movimento_contabil ORDER BY 1"), "320|321|420|421");
+}
+
 TEST_F(FechamentoCaixa, ReversaoDesfazETiraSoOCreditoDesteFechamento) {
     // Two identical closings of the same terminal and day.
     const int32_t outro = AbreCaixa("2024-01-15", "12:00:00", 50);

@@ -61,6 +61,19 @@ protected:
         EXPECT_TRUE(cMapInventario().SalvarInventario(inventario, alterar));
         return inventario;
     }
+    // The closing posts 100.50 opening and 200.25 closing stock.
+    static std::shared_ptr<cDPFechamentoEstoqueContabil> LancaNoFechamento(cDPInventario& inventario) {
+        auto fechamento = std::make_shared<cDPFechamentoEstoqueContabil>();
+        fechamento->LancarContabil = true;
+        fechamento->ContaSaldoInicial = std::make_shared<cDPContaContabil>();
+        fechamento->ContaSaldoInicial->NumeroConta = "3110";
+        fechamento->ContaSaldoFinal = std::make_shared<cDPContaContabil>();
+        fechamento->ContaSaldoFinal->NumeroConta = "3120";
+        fechamento->SaldoInicial = 100.5;
+        fechamento->SaldoFinal = 200.25;
+        inventario.FechamentoEstoque = fechamento;
+        return fechamento;
+    }
     static std::shared_ptr<cDPConsertaEstoque> Correcao(const cDPInventario& inv, const char* produto, int antes,
                                                         int depois) {
         auto c = std::make_shared<cDPConsertaEstoque>();
@@ -202,15 +215,7 @@ TEST_F(InventarioTest, ExclusaoMantemCorrecoes) {
 TEST_F(InventarioTest, FechamentoEReaberturaComLancamentosContabeis) {
     ContabilLigado();
     auto inventario = Salvo(10);
-    auto fechamento = std::make_shared<cDPFechamentoEstoqueContabil>();
-    fechamento->LancarContabil = true;
-    fechamento->ContaSaldoInicial = std::make_shared<cDPContaContabil>();
-    fechamento->ContaSaldoInicial->NumeroConta = "3110";
-    fechamento->ContaSaldoFinal = std::make_shared<cDPContaContabil>();
-    fechamento->ContaSaldoFinal->NumeroConta = "3120";
-    fechamento->SaldoInicial = 100.5;
-    fechamento->SaldoFinal = 200.25;
-    inventario->FechamentoEstoque = fechamento;
+    auto fechamento = LancaNoFechamento(*inventario);
     // Another workstation's later entry: the lines still name this one's.
     Db().Exec("INSERT INTO tb_movimento_contabil (pk_movimento_contabil, historico) VALUES (9000, 'outra estação')");
     inventario->Situacao = eTipoSituacaoFechInventario::Fechado;
@@ -241,6 +246,62 @@ TEST_F(InventarioTest, FechamentoEReaberturaComLancamentosContabeis) {
     EXPECT_EQ(Db().CountRows("tb_movimento_contabil"), 1);
     inventario->Situacao = eTipoSituacaoFechInventario::Pendente;
     ASSERT_TRUE(cMapInventario().FecharReabrirInventario(inventario));
+}
+
+// The closing's entries and the reopening's removals go to the other
+// stores in the same unit as the closing, the entries under the store's
+// prefixed keys: two stores whose sequences stand at the same place give
+// different keys.
+TEST_F(InventarioTest, LancamentosDoFechamentoReplicamComAChaveDaLoja) {
+    ContabilLigado();
+    prps.CompartilharItem("3", int32_t{1});
+    prps.CompartilharItem("4", int32_t{12});
+    auto inventario = Salvo(10);
+    LancaNoFechamento(*inventario);
+    const std::string sequencia = "SELECT setval('tb_movimento_contabil_pk_movimento_contabil_seq', 7, false)";
+    auto replicadas = [&](const std::string& inicio) {
+        return Valor("SELECT count(*) FROM replicacao WHERE empresa = 3 AND descricao LIKE '" + inicio + "%'");
+    };
+    auto fecha = [&](eTipoSituacaoFechInventario situacao) {
+        inventario->Situacao = situacao;
+        return cMapInventario().FecharReabrirInventario(inventario);
+    };
+    Db().Exec("DELETE FROM replicacao; " + sequencia);
+
+    // The second line refused: nothing of the closing stays, nor its rows.
+    Db().Exec("CREATE FUNCTION falha_segunda() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
+              "(SELECT count(*) FROM tb_movimento_conta_contabil) > 0 THEN RAISE EXCEPTION 'falha'; END IF; "
+              "RETURN NEW; END $$; CREATE TRIGGER falha_segunda BEFORE INSERT ON tb_movimento_conta_contabil "
+              "FOR EACH ROW EXECUTE FUNCTION falha_segunda()");
+    caixas->ExpectInputBox("");
+    EXPECT_FALSE(fecha(eTipoSituacaoFechInventario::Fechado));
+    Db().Exec("DROP FUNCTION falha_segunda() CASCADE");
+    EXPECT_EQ(Valor("SELECT situacao FROM tb_inventario"), "1");
+    EXPECT_EQ(Db().CountRows("tb_movimento_contabil"), 0);
+    EXPECT_EQ(Valor("SELECT count(*) FROM replicacao WHERE descricao LIKE '%contabil%'"), "0");
+
+    Db().Exec(sequencia);
+    ASSERT_TRUE(fecha(eTipoSituacaoFechInventario::Fechado));
+    EXPECT_EQ(Linhas("SELECT pk_movimento_contabil FROM tb_movimento_contabil ORDER BY 1"), "127|128");
+    EXPECT_EQ(replicadas("INSERT INTO tb_movimento_contabil (pk_movimento_contabil, %) VALUES (127, "), "1");
+    EXPECT_EQ(replicadas("INSERT INTO tb_movimento_contabil (pk_movimento_contabil, %) VALUES (128, "), "1");
+    EXPECT_EQ(replicadas("INSERT INTO tb_movimento_fiscal_movimento_contabil (empresa, fk_movimento_contabil, "
+                         "fk_inventario, tipo_movimento) VALUES (3, 12_, " + std::to_string(inventario->Identificador) +
+                         ", ''INV'')"),
+              "2");
+    EXPECT_EQ(replicadas("INSERT INTO tb_movimento_conta_contabil (fk_movimento_contabil, %) VALUES (12_, "), "4");
+
+    ASSERT_TRUE(fecha(eTipoSituacaoFechInventario::Pendente));
+    EXPECT_EQ(Db().CountRows("tb_movimento_contabil"), 0);
+    for (const char* tabela : {"tb_movimento_conta_contabil", "tb_movimento_fiscal_movimento_contabil",
+                               "tb_movimento_contabil"})
+        EXPECT_EQ(replicadas(std::string("DELETE FROM ") + tabela + " WHERE "), "1") << tabela;
+
+    // Another store, its sequence at the same place, closes the same month.
+    prps.CompartilharItem("4", int32_t{13});
+    Db().Exec(sequencia);
+    ASSERT_TRUE(fecha(eTipoSituacaoFechInventario::Fechado));
+    EXPECT_EQ(Linhas("SELECT pk_movimento_contabil FROM tb_movimento_contabil ORDER BY 1"), "137|138");
 }
 
 TEST_F(InventarioTest, ContabilDesligadoNaoLancaNemRetira) {
