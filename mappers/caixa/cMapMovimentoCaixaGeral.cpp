@@ -269,6 +269,9 @@ std::shared_ptr<rt::Collection> cMapMovimentoCaixaGeral::ObterMovimentoCaixaGera
         const auto filtro = ObterFiltroRelatorioCaixaGeral(ColFiltro);
         if (!filtro) return nullptr;
         const std::string extra = filtro->Vazia() ? std::string() : " AND " + filtro->Sql();
+        // The logged-in store's entries: the other stores number their
+        // movements alike.
+        const std::string empresa = std::to_string(EmpresaLogada());
         // Discount and interest are summed per movement apart, so a movement
         // with several of them never multiplies its own amount.
         const std::string sql =
@@ -283,12 +286,12 @@ std::shared_ptr<rt::Collection> cMapMovimentoCaixaGeral::ObterMovimentoCaixaGera
             "SUM(mov.valor) - COALESCE(MAX(des.desconto), 0) + COALESCE(MAX(jur.juros), 0) AS valor_liquido "
             "FROM movimento_caixa_geral mov "
             "LEFT JOIN (SELECT numero_do_movimento, SUM(valor) AS desconto FROM movimento_caixa_geral "
-            "WHERE complemento_historico LIKE 'DESC. %' GROUP BY numero_do_movimento) des "
-            "ON des.numero_do_movimento = mov.numero_do_movimento "
+            "WHERE codigo_empresa = " + empresa + " AND complemento_historico LIKE 'DESC. %' "
+            "GROUP BY numero_do_movimento) des ON des.numero_do_movimento = mov.numero_do_movimento "
             "LEFT JOIN (SELECT numero_do_movimento, SUM(valor) AS juros FROM movimento_caixa_geral "
-            "WHERE complemento_historico LIKE 'JUROS %' GROUP BY numero_do_movimento) jur "
-            "ON jur.numero_do_movimento = mov.numero_do_movimento "
-            "WHERE mov.codigo_historico NOT IN ('5') AND mov.complemento_historico NOT LIKE 'DESC. %' "
+            "WHERE codigo_empresa = " + empresa + " AND complemento_historico LIKE 'JUROS %' "
+            "GROUP BY numero_do_movimento) jur ON jur.numero_do_movimento = mov.numero_do_movimento "
+            "WHERE mov.codigo_empresa = " + empresa + " AND mov.codigo_historico NOT IN ('5') AND mov.complemento_historico NOT LIKE 'DESC. %' "
             "AND mov.complemento_historico NOT LIKE 'JUROS %'" +
             extra +
             " GROUP BY mov.data, mov.numero_do_movimento, mov.complemento_historico, mov.credito_ou_debito, "
@@ -335,7 +338,7 @@ rt::Currency cMapMovimentoCaixaGeral::ObterSaldoInicialPortador(int32_t& lngCodi
         std::string sql =
             "SELECT SUM(CASE WHEN credito_ou_debito = 'C' THEN valor ELSE -valor END) AS saldo "
             "FROM movimento_caixa_geral WHERE data < " + LiteralData(*data) +
-            " AND codigo_historico NOT IN ('5') AND serie_nota NOT IN ('PO') AND codigo_empresa = " +
+            " AND codigo_historico NOT IN ('5') AND COALESCE(serie_nota, '') <> 'PO' AND codigo_empresa = " +
             std::to_string(lngCodigoEmpresa);
         if (lngCodigoCaixa > 0) sql += " AND caixa = " + std::to_string(lngCodigoCaixa);
         sql += " AND codigo_banco = " + std::to_string(lngCodigoPortador);

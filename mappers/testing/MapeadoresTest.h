@@ -5,8 +5,11 @@
 
 #include <core/testing/PersistenciaTest.h>
 
+#include <testsupport/TwoStores.h>
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 class MapeadoresTest : public PersistenciaTest {
 protected:
@@ -30,6 +33,23 @@ protected:
     void TearDown() override {
         SemFalha();
         PersistenciaTest::TearDown();
+    }
+    // Another store in the same database with the logged-in store's codes:
+    // the rows of store 3 (the logged-in one) of the tables, parents first,
+    // copied as store 4's (testsupport::CopyStoreRows).
+    static constexpr int kOutraLoja = 4;
+    void CopiaParaOutraLoja(const std::vector<std::string>& tabelas) {
+        testsupport::CopyStoreRows(Db(), tabelas, 3, kOutraLoja);
+    }
+    // The same for a table whose key is unique without the store (a line's
+    // pk_codigo, a movement's key): the columns named move by 1,000,000 in
+    // the copy, the key and the columns that point to a moved key alike.
+    void CopiaParaOutraLoja(const std::string& tabela, const std::vector<std::string>& deslocadas) {
+        std::string novos = "'" + testsupport::StoreColumn(Db(), tabela) + "', " + std::to_string(kOutraLoja);
+        for (const auto& c : deslocadas) novos += ", '" + c + "', x." + c + " + 1000000";
+        Db().Exec("INSERT INTO " + tabela + " SELECT (jsonb_populate_record(NULL::" + tabela +
+                  ", to_jsonb(x) || jsonb_build_object(" + novos + "))).* FROM " + tabela + " x WHERE x." +
+                  testsupport::StoreColumn(Db(), tabela) + " = 3");
     }
     // The rows of a query as "a,b|c,d", Null as "<NULL>".
     std::string Linhas(std::string_view sql) {

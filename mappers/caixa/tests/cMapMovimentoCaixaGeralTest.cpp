@@ -39,6 +39,13 @@ protected:
         m.SerieNota = "NF";
         m.Conciliado = "N";
     }
+    // Rows of the statement: store, number, date, register, bearer and its
+    // name, movement, side, value, species, history, text, bill.
+    static void Extrato(const std::string& linhas) {
+        Db().Exec("INSERT INTO movimento_caixa_geral (codigo_empresa, numero_identificador, data, caixa, "
+                  "codigo_banco, nome_banco, numero_do_movimento, credito_ou_debito, valor, especie, "
+                  "codigo_historico, complemento_historico, numero_da_duplicata) VALUES " + linhas);
+    }
 };
 
 TEST_F(CaixaGeral, IncluiComNumeroProprioDataNulaEReplicacao) {
@@ -142,10 +149,7 @@ TEST_F(CaixaGeral, LocalizaExisteEExclui) {
 }
 
 TEST_F(CaixaGeral, ExtratoComDescontoEJurosPorMovimento) {
-    Db().Exec(
-        "INSERT INTO movimento_caixa_geral (codigo_empresa, numero_identificador, data, caixa, codigo_banco, "
-        "nome_banco, numero_do_movimento, credito_ou_debito, valor, especie, codigo_historico, "
-        "complemento_historico, numero_da_duplicata) VALUES "
+    Extrato(
         "(3, 1, '2024-01-10', 2, 7, 'Cofre', 1, 'C', 100, 1, 1, 'RECEB. 1', 'A1'), "
         "(3, 2, '2024-01-10', 2, 7, 'Cofre', 1, 'D', 5, 1, 1, 'DESC. RECEB. 1', 'A1'), "
         "(3, 3, '2024-01-10', 2, 7, 'Cofre', 1, 'D', 3, 1, 1, 'DESC. RECEB. 1', 'A1'), "
@@ -191,6 +195,26 @@ TEST_F(CaixaGeral, ExtratoComDescontoEJurosPorMovimento) {
     EXPECT_EQ(m.ObterMovimentoCaixaGeral(filtros), nullptr);
 }
 
+// Another store of the database numbers its movements alike, with
+// discounts and interest of the same movement numbers: none of it reaches
+// the logged-in store's statement.
+TEST_F(CaixaGeral, ExtratoSoDaLojaLogada) {
+    Extrato("(3, 1, '2024-01-10', 2, 7, 'Cofre', 1, 'C', 100, 1, 1, 'RECEB. 1', 'A1'), "
+            "(3, 2, '2024-01-10', 2, 7, 'Cofre', 1, 'D', 5, 1, 1, 'DESC. RECEB. 1', 'A1'), "
+            "(3, 3, '2024-01-10', 2, 7, 'Cofre', 1, 'C', 2, 1, 1, 'JUROS RECEB. 1', 'A1')");
+    CopiaParaOutraLoja({"movimento_caixa_geral"});
+    cMapMovimentoCaixaGeral m;
+    auto filtros = std::make_shared<rt::Collection>();
+    auto linhas = m.ObterMovimentoCaixaGeral(filtros);
+    ASSERT_NE(linhas, nullptr);
+    ASSERT_EQ(linhas->Count(), 1);
+    auto a = linhas->ItemAs<dtoRelatorioCaixaGeral>("1");
+    EXPECT_EQ(a->ValorOriginal, rt::Currency(100));
+    EXPECT_EQ(a->Desconto, rt::Currency(5));
+    EXPECT_EQ(a->Juro, rt::Currency(2));
+    EXPECT_EQ(a->ValorLiquido, rt::Currency(97));
+}
+
 TEST_F(CaixaGeral, SaldoInicialDoPortador) {
     Db().Exec(
         "INSERT INTO movimento_caixa_geral (codigo_empresa, numero_identificador, data, caixa, codigo_banco, "
@@ -198,16 +222,19 @@ TEST_F(CaixaGeral, SaldoInicialDoPortador) {
         "(3, 1, '2024-01-01', 1, 7, 'C', 100.25, 1, 'NF'), (3, 2, '2024-01-02', 2, 7, 'D', 30, 2, 'NF'), "
         "(3, 3, '2024-01-02', 2, 7, 'C', 1000, 1, 'PO'), (3, 4, '2024-01-02', 2, 7, 'C', 500, 5, 'NF'), "
         "(3, 5, '2024-01-05', 2, 7, 'C', 70, 1, 'NF'), (3, 6, '2024-01-02', 2, 8, 'C', 60, 1, 'NF'), "
-        "(4, 7, '2024-01-02', 2, 7, 'C', 60, 1, 'NF')");
+        "(4, 7, '2024-01-02', 2, 7, 'C', 60, 1, 'NF'), "
+        // A movement whose series was never written counts like any other:
+        // only the 'PO' ones stay out.
+        "(3, 8, '2024-01-03', 1, 7, 'C', 12, 1, NULL)");
     cMapMovimentoCaixaGeral m;
     struct Caso {
         int32_t caixa;
         std::string data;
         rt::Currency esperado;
     } casos[] = {
-        {0, "05/01/2024", rt::Currency::FromDouble(70.25)},  // every register, before the date
+        {0, "05/01/2024", rt::Currency::FromDouble(82.25)},  // every register, before the date
         {2, "05/01/2024", rt::Currency(-30)},
-        {0, "2024-01-06", rt::Currency::FromDouble(140.25)},
+        {0, "2024-01-06", rt::Currency::FromDouble(152.25)},
         {0, "01/01/2024", rt::Currency(0)},      // no row
         {0, "31/02/2024", rt::Currency(0)},      // no date
         {0, "amanhã", rt::Currency(0)},

@@ -66,6 +66,12 @@ std::string Onde(const std::shared_ptr<cCondicao>& condicao) {
 
 std::string Numero(int64_t n) { return std::to_string(n); }
 
+// Registers, openings and balances are numbered per store: the other stores
+// of the database stay out of every list and sum.
+std::string DaLoja(std::string_view coluna, int32_t empresa) {
+    return std::string(coluna) + " = " + Numero(empresa);
+}
+
 }  // namespace
 
 cMapMovimentoCaixaDiario::cMapMovimentoCaixaDiario() : cMapeador("cMapMovimentoCaixaDiario", Nivel::Proprio) {}
@@ -135,12 +141,12 @@ bool cMapMovimentoCaixaDiario::PreencheObjeto(std::shared_ptr<rt::Collection>& c
 
 bool cMapMovimentoCaixaDiario::CarregaMovimentos(std::shared_ptr<rt::Collection>& colColecao,
                                                  const std::string& condicao, std::string_view ordem, bool porEspecie) {
+    const std::string onde = " WHERE " + DaLoja("MC.empresa", EmpresaLogada()) + " AND (" + condicao + ")";
     const std::string sql =
         porEspecie ? "SELECT " + RegraSql() + " as DescricaoEspecie," + kColunasMovimento +
-                         "FROM movimento_caixa MC LEFT JOIN tipo_documento TP ON MC.especie = TP.codigo WHERE " +
-                         condicao + std::string(ordem)
-                   : std::string("SELECT ") + kColunasMovimento + "FROM movimento_caixa MC WHERE " + condicao +
-                         std::string(ordem);
+                         "FROM movimento_caixa MC LEFT JOIN tipo_documento TP ON MC.especie = TP.codigo" + onde +
+                         std::string(ordem)
+                   : std::string("SELECT ") + kColunasMovimento + "FROM movimento_caixa MC" + onde + std::string(ordem);
     RegistroFechado rs(Gerente().AbreConsulta(sql));
     if (!rs || rs->Eof()) return false;
     if (!colColecao) colColecao = std::make_shared<rt::Collection>();
@@ -262,7 +268,8 @@ rt::Currency cMapMovimentoCaixaDiario::ObtenhaValorCaixa(std::shared_ptr<dtoRela
             sql += "INNER JOIN tipo_documento TP ON TP.tipo = " + Numero(intTipoDocumento) + " AND " +
                    (bolEspecie ? "MC.especie" : "MC.tipo_documento") + " = TP.codigo ";
         // One register and one day: both bounds are the report's date.
-        sql += "WHERE MC.caixa = " + Numero(d.CodigoCaixa) + " AND MC.data BETWEEN " + Data(d.Data) + " AND " +
+        sql += "WHERE " + DaLoja("MC.empresa", EmpresaLogada()) + " AND MC.caixa = " + Numero(d.CodigoCaixa) +
+               " AND MC.data BETWEEN " + Data(d.Data) + " AND " +
                Data(d.Data);
         if (!strHistorico.empty()) {
             std::string codigos;
@@ -280,7 +287,8 @@ rt::Currency cMapMovimentoCaixaDiario::ObtenhaValorCaixa(std::shared_ptr<dtoRela
 rt::Currency cMapMovimentoCaixaDiario::ObtenhaSaldoAnterior(rt::Date& dteDataCaixa,
                                                             std::shared_ptr<cCondicao>& strFiltroCaixa) {
     return Protege("ObtenhaSaldoAnterior", rt::Currency(), [&] {
-        const std::string data = Data(dteDataCaixa), filtro = Onde(strFiltroCaixa);
+        const std::string data = Data(dteDataCaixa),
+                          filtro = " AND " + DaLoja("empresa", EmpresaLogada()) + Onde(strFiltroCaixa);
         std::string operador = "<=";
         {
             RegistroFechado rs(Gerente().AbreConsulta("SELECT caixa,hora_fechamento FROM abertura_caixa WHERE data_abertura = " +
@@ -305,8 +313,8 @@ rt::Currency cMapMovimentoCaixaDiario::ObtenhaSaldoAnterior(rt::Date& dteDataCai
 rt::Variant cMapMovimentoCaixaDiario::ObterVendasPrazo(std::shared_ptr<dtoRelatorioCaixaDiario>& dtoRelCaixa) {
     return Protege("ObterVendasPrazo", rt::Variant(), [&] {
         RegistroFechado rs(Gerente().AbreConsulta(
-            "SELECT SUM(valor) AS valor FROM movimento_caixa WHERE fk_aberturacaixa = " +
-            Numero(dtoRelCaixa->PKAberturaCaixa) +
+            "SELECT SUM(valor) AS valor FROM movimento_caixa WHERE " + DaLoja("empresa", EmpresaLogada()) +
+            " AND fk_aberturacaixa = " + Numero(dtoRelCaixa->PKAberturaCaixa) +
             " AND valor > 0 AND codigo_historico IN (9,10,11) AND especie NOT IN (100,101) "
             "AND especie NOT IN (SELECT codigo FROM tipo_documento WHERE tipo IN (1,7))"));
         // No sale on credit is the zero sum, as the report prints it.
@@ -319,11 +327,15 @@ rt::Variant cMapMovimentoCaixaDiario::ObterTotalGeral(std::shared_ptr<dtoRelator
     return Protege("ObterTotalGeral", rt::Variant(), [&] {
         const auto& d = *dtoRelCaixa;
         const bool porDia = d.PKAberturaCaixa < 1;
-        const std::string movimentos = porDia ? "MC.caixa = " + Numero(d.CodigoCaixa) + " AND MC.data = " + Data(d.Data)
-                                              : "MC.fk_aberturacaixa = " + Numero(d.PKAberturaCaixa);
-        const std::string aberturas = porDia
-                                          ? "caixa = " + Numero(d.CodigoCaixa) + " AND data_abertura = " + Data(d.Data)
-                                          : "pk_aberturacaixa = " + Numero(d.PKAberturaCaixa);
+        const int32_t empresa = EmpresaLogada();
+        const std::string movimentos =
+            DaLoja("MC.empresa", empresa) + " AND " +
+            (porDia ? "MC.caixa = " + Numero(d.CodigoCaixa) + " AND MC.data = " + Data(d.Data)
+                    : "MC.fk_aberturacaixa = " + Numero(d.PKAberturaCaixa));
+        const std::string aberturas =
+            DaLoja("empresa", empresa) + " AND " +
+            (porDia ? "caixa = " + Numero(d.CodigoCaixa) + " AND data_abertura = " + Data(d.Data)
+                    : "pk_aberturacaixa = " + Numero(d.PKAberturaCaixa));
         const std::string gaveta = cUtlGeral::LiteralDecimal(rt::Variant(d.GavetaInicial));
         // One branch per kind of movement: its rows by species, the initial
         // drawer carried on the cash row only, then grouped once more.
@@ -373,9 +385,10 @@ rt::Variant cMapMovimentoCaixaDiario::ObterTotalGeral(std::shared_ptr<dtoRelator
 std::shared_ptr<rt::Collection> cMapMovimentoCaixaDiario::ObterCaixas(rt::Date& dtDataInicial, rt::Date& dtDataFinal) {
     return Protege("ObterCaixas", std::shared_ptr<rt::Collection>(), [&]() -> std::shared_ptr<rt::Collection> {
         RegistroFechado rs(Gerente().AbreConsulta(
-            "SELECT AC.*,(SELECT SUM(MC.valor) FROM movimento_caixa MC WHERE MC.fk_aberturacaixa = "
-            "AC.pk_aberturacaixa AND MC.codigo_historico = 8 AND MC.especie = 0) AS transferencias "
-            "FROM abertura_caixa AC WHERE AC.data_abertura BETWEEN " + Data(dtDataInicial) + " AND " +
+            "SELECT AC.*,(SELECT SUM(MC.valor) FROM movimento_caixa MC WHERE MC.empresa = AC.empresa "
+            "AND MC.fk_aberturacaixa = AC.pk_aberturacaixa AND MC.codigo_historico = 8 AND MC.especie = 0) AS "
+            "transferencias FROM abertura_caixa AC WHERE " + DaLoja("AC.empresa", EmpresaLogada()) +
+            " AND AC.data_abertura BETWEEN " + Data(dtDataInicial) + " AND " +
             Data(dtDataFinal) + " ORDER BY AC.data_abertura ASC,AC.hora_abertura ASC"));
         if (!rs || rs->Eof()) return nullptr;
         auto col = std::make_shared<rt::Collection>();

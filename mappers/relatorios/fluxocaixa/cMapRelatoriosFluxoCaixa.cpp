@@ -49,6 +49,12 @@ std::string EmLista(std::string_view coluna, const std::shared_ptr<rt::Collectio
     return " " + std::string(coluna) + " IN(" + codigos + ")";
 }
 
+// The request's store: the titles of the other stores that share the
+// database stay out of every block.
+std::string DaLoja(std::string_view coluna, int32_t empresa) {
+    return " AND " + std::string(coluna) + " = " + std::to_string(empresa);
+}
+
 // One record of the daily and weekly projections closed: variation,
 // subtotal, the running balance and the totals.
 void Fecha(Registro& r, const cDPFiltrosFluxoCaixaAnalitico& f, double& saldo, Resultado& resultado) {
@@ -160,19 +166,20 @@ std::shared_ptr<cDPRelatorioFCaixaResultado> cMapRelatoriosFluxoCaixa::ObterRegi
         const std::string sql =
             "(SELECT DP.empresa,DP.data_prorrogado,SUM(DP.saldo) as saldo,('R') as status "
             "FROM duplicata_receber DP,Banco BC "
-            "WHERE  " + receber + " AND DP.tipo_de_documento <> 12 AND DP.data_prorrogado BETWEEN " + ini + " AND " +
-            fin + " GROUP BY DP.data_prorrogado,DP.empresa) "
+            "WHERE  " + receber + DaLoja("DP.empresa", f.Empresa) +
+            " AND DP.tipo_de_documento <> 12 AND DP.data_prorrogado BETWEEN " + ini + " AND " + fin +
+            " GROUP BY DP.data_prorrogado,DP.empresa) "
             " UNION ALL "
             "(SELECT CP.empresa,CP.data_prorrogacao,SUM(CP.valor_restante) as saldo,('P') as status "
             "FROM contas_apagar CP "
-            "WHERE " + pagar + " AND CP.data_prorrogacao BETWEEN " + ini + " AND " + fin +
-            " GROUP BY CP.data_prorrogacao,CP.empresa) ORDER BY data_prorrogado ASC, status DESC";
+            "WHERE " + pagar + DaLoja("CP.empresa", f.Empresa) + " AND CP.data_prorrogacao BETWEEN " + ini +
+            " AND " + fin + " GROUP BY CP.data_prorrogacao,CP.empresa) ORDER BY data_prorrogado ASC, status DESC";
         RegistroFechado rs(Gerente().AbreConsulta(sql));
         auto resultado = std::make_shared<Resultado>();
         if (!rs || rs->Eof()) return resultado;
 
         // Rows come by date, receivables before payables; every row of a
-        // date (one per store and side) goes into that date's one record.
+        // date (one per side) goes into that date's one record.
         auto registros = std::make_shared<rt::Collection>();
         std::shared_ptr<Registro> atual;
         rt::Date dataAtual;
@@ -218,15 +225,16 @@ std::shared_ptr<cDPRelatorioFCaixaResultado> cMapRelatoriosFluxoCaixa::ObterRegi
             const std::string sql =
                 "(SELECT DP.empresa,SUM(DP.saldo) as saldo,('R') as status "
                 "FROM duplicata_receber DP,Banco BC "
-                "WHERE  " + receber + " AND DP.tipo_de_documento <> 12 AND DP.data_prorrogado BETWEEN " + ini +
-                " AND " + fin + " GROUP BY DP.empresa) "
+                "WHERE  " + receber + DaLoja("DP.empresa", f.Empresa) +
+                " AND DP.tipo_de_documento <> 12 AND DP.data_prorrogado BETWEEN " + ini + " AND " + fin +
+                " GROUP BY DP.empresa) "
                 "UNION ALL "
                 "(SELECT CP.empresa,SUM(CP.valor_restante) as saldo,('P') as status "
-                "FROM contas_apagar CP WHERE " + pagar + " AND CP.data_prorrogacao BETWEEN " + ini + " and " + fin +
-                " GROUP BY CP.empresa) ORDER BY status DESC ";
+                "FROM contas_apagar CP WHERE " + pagar + DaLoja("CP.empresa", f.Empresa) +
+                " AND CP.data_prorrogacao BETWEEN " + ini + " and " + fin + " GROUP BY CP.empresa) ORDER BY status DESC ";
             RegistroFechado rs(Gerente().AbreConsulta(sql));
             if (rs && !rs->Eof()) {
-                // Every store's row of the week, on its side.
+                // The week's receivable and payable rows, each on its side.
                 auto r = std::make_shared<Registro>();
                 for (; !rs->Eof(); rs->MoveNext()) ::Soma(*r, *rs);
                 r->VencimentoInicial = DataCurta(inicio);
@@ -257,15 +265,15 @@ std::shared_ptr<rt::Collection> cMapRelatoriosFluxoCaixa::ObterPrevisoes(
             auto r = std::make_shared<Registro>();
             r->Receber = Soma("SELECT SUM(DP.saldo) AS saldo "
                               "FROM duplicata_receber DP INNER JOIN Banco BC ON DP.codigo_portador = BC.codigo "
-                              "WHERE DP.descontados = 0 AND BC.previsao_inativa = 0 AND DP.data_prorrogado BETWEEN " +
-                                  ini + " AND " + fin + omissao,
+                              "WHERE DP.descontados = 0 AND BC.previsao_inativa = 0" + DaLoja("DP.empresa", f.Empresa) +
+                                  " AND DP.data_prorrogado BETWEEN " + ini + " AND " + fin + omissao,
                               "saldo");
             // Payables at what is left to pay, as receivables at their
             // balance and as the daily and weekly views count them.
             r->Pagar = Soma("SELECT SUM(CP.valor_restante) AS valor "
                             "FROM contas_apagar CP INNER JOIN Banco BC ON CP.codigo_portador = BC.codigo "
-                            "WHERE BC.previsao_inativa = 0 AND CP.data_prorrogacao BETWEEN " +
-                                ini + " AND " + fin + omissao,
+                            "WHERE BC.previsao_inativa = 0" + DaLoja("CP.empresa", f.Empresa) +
+                                " AND CP.data_prorrogacao BETWEEN " + ini + " AND " + fin + omissao,
                             "valor");
             r->VencimentoInicial = DataCurta(primeiro);
             r->VencimentoFinal = DataCurta(seguinte);
@@ -327,7 +335,8 @@ std::shared_ptr<cDPRelatorioFCaixaResultado> cMapRelatoriosFluxoCaixa::ObterCart
         // value, net of interest received and of discount given.
         const std::string liquido = std::string("(valor_pago - ") + l.juros + " + desconto)";
         for (const auto& [codigo, descricao] : tipos) {
-            const std::string tipo = std::string("WHERE ") + l.tipo + " = " + cUtlGeral::TextoCitado(codigo);
+            const std::string tipo =
+                std::string("WHERE ") + l.tipo + " = " + cUtlGeral::TextoCitado(codigo) + DaLoja("empresa", f.Empresa);
             const std::string baixados = std::string(" FROM ") + l.baixados + " " + tipo;
             const std::string abertos = std::string(l.saldo) + " AS valor FROM " + l.abertos + " " + tipo;
             auto r = std::make_shared<Registro>();

@@ -178,6 +178,30 @@ TEST_F(TelaFluxoCaixa, GeneralRunOnTheDatabaseReducesByTheVariationAndForecastsF
     EXPECT_DOUBLE_EQ(rt::CDbl(rt::Variant(p.Texts("txtSaldoFinal").at(0))), portadores + 1000 - 100);
 }
 
+// The screen hands its company to the report: another store of the database
+// with the same titles under the same numbers adds nothing to any block.
+TEST_F(TelaFluxoCaixa, TheOtherStoresTitlesOfTheSameNumbersStayOut) {
+    CopiaParaOutraLoja({"duplicata_receber", "contas_apagar"});
+    tela->udpFCDataInicial.SetValue(rt::Variant(rt::DateSerial(2024, 3, 1)));
+    tela->udpFCDataFinal.SetValue(rt::Variant(rt::DateSerial(2024, 3, 31)));
+    tela->utxtFCPrevisao.SetText("1");
+    EXPECT_EQ(tela->ObterDPTela()->Empresa, 3);
+    auto geral = Gera();
+    EXPECT_EQ(geral.Texts("txtTotalLancadosRec"), Textos{"1.000,00"});
+    EXPECT_EQ(geral.Texts("txtTotalSaldoRec"), Textos{"1.000,00"});
+    EXPECT_EQ(geral.Texts("txtTotalSaldoPag"), Textos{"100,00"});
+    EXPECT_EQ(geral.Texts("txtRecebimentos").at(0), "1.000,00");
+    EXPECT_EQ(geral.Texts("txtPagamentos").at(0), "100,00");
+
+    ui::user::Click(tela->ubFCPorPeriodo);
+    for (const char* periodo : {"Semanal", "Diário"}) {
+        ui::user::ChooseItem(tela->ucbFCTipoPeriodo, periodo);
+        auto p = Gera();
+        EXPECT_EQ(p.Texts("txtTotalReceber"), Textos{"1.000,00"}) << periodo;
+        EXPECT_EQ(p.Texts("txtTotalPagar"), Textos{"100,00"}) << periodo;
+    }
+}
+
 TEST_F(TelaFluxoCaixa, ByPeriodDailyRunHasItsTitleWithoutAccent) {
     ui::user::Click(tela->ubFCPorPeriodo);
     ui::user::ChooseItem(tela->ucbFCTipoPeriodo, "Diário");

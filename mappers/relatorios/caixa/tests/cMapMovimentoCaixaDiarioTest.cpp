@@ -181,7 +181,8 @@ TEST_F(CaixaDiario, OrdemPeloTipoDeRelatorio) {
 }
 
 TEST_F(CaixaDiario, RelatorioDeixaForaCreditoEscolhidoHistoricosEOutrosCaixas) {
-    Db().Exec("INSERT INTO abertura_caixa (pk_aberturacaixa, caixa, data_abertura) VALUES (70, 4, '2024-01-15')");
+    Db().Exec("INSERT INTO abertura_caixa (empresa, pk_aberturacaixa, caixa, data_abertura) "
+              "VALUES (3, 70, 4, '2024-01-15')");
     Mov(1, "C", 9, 100, 10);
     Mov(2, "C", 9, 7, 10);   // the credit species left out
     Mov(3, "C", 8, 1, 10);   // a closing transfer
@@ -212,7 +213,8 @@ TEST_F(CaixaDiario, RelatorioDeixaForaCreditoEscolhidoHistoricosEOutrosCaixas) {
 }
 
 TEST_F(CaixaDiario, ValorDeUmCaixaEUmDiaPorHistoricoDocumentoEFiltro) {
-    Db().Exec("INSERT INTO abertura_caixa (pk_aberturacaixa, caixa, data_abertura) VALUES (70, 4, '2024-01-15')");
+    Db().Exec("INSERT INTO abertura_caixa (empresa, pk_aberturacaixa, caixa, data_abertura) "
+              "VALUES (3, 70, 4, '2024-01-15')");
     Mov(1, "C", 9, 5, 100.004);   // a cheque (kind 3) sale
     Mov(2, "C", 9, 100, 50);
     Mov(3, "C", 1, 1, 30, 0, ", tipo_documento", ", 22");
@@ -256,7 +258,8 @@ TEST_F(CaixaDiario, ValorDeUmCaixaEUmDiaPorHistoricoDocumentoEFiltro) {
 TEST_F(CaixaDiario, SaldoAnteriorMenorOuIgualComCaixaAbertoEMenorComFechado) {
     Db().Exec("INSERT INTO saldo_caixa (caixa, data, saldo, empresa) VALUES (4, '2024-01-14', 30, 3), "
               "(5, '2024-01-14', 20, 3), (4, '2024-01-15', 80.126, 3), (4, '2024-01-16', 999, 3); "
-              "INSERT INTO abertura_caixa (caixa, data_abertura, hora_fechamento) VALUES (4, '2024-01-15', '0')");
+              "INSERT INTO abertura_caixa (empresa, caixa, data_abertura, hora_fechamento) "
+              "VALUES (3, 4, '2024-01-15', '0')");
     rt::Date dia = rt::DateSerial(2024, 1, 15);
     std::shared_ptr<cCondicao> todos;
     auto doCaixa4 = cMapeador::Igual("caixa", 4);
@@ -270,8 +273,8 @@ TEST_F(CaixaDiario, SaldoAnteriorMenorOuIgualComCaixaAbertoEMenorComFechado) {
 }
 
 TEST_F(CaixaDiario, VendasAPrazoDaAbertura) {
-    Db().Exec("INSERT INTO abertura_caixa (pk_aberturacaixa, caixa, data_abertura) VALUES (70, 4, '2024-01-15'), "
-              "(71, 4, '2024-01-15')");
+    Db().Exec("INSERT INTO abertura_caixa (empresa, pk_aberturacaixa, caixa, data_abertura) "
+              "VALUES (3, 70, 4, '2024-01-15'), (3, 71, 4, '2024-01-15')");
     Mov(1, "C", 9, 5, 1200.5);  // cheque on term: on credit
     Mov(2, "C", 10, 22, 34);    // card: on credit
     Mov(3, "C", 9, 100, 50);    // cash
@@ -287,8 +290,8 @@ TEST_F(CaixaDiario, VendasAPrazoDaAbertura) {
 }
 
 TEST_F(CaixaDiario, TotalGeralVendasEntradasMenosSaidasSemGavetaNemCancelamentos) {
-    Db().Exec("INSERT INTO abertura_caixa (pk_aberturacaixa, caixa, data_abertura, gaveta_inicial) VALUES "
-              "(70, 4, '2024-01-15', 100), (71, 6, '2024-01-15', 250)");
+    Db().Exec("INSERT INTO abertura_caixa (empresa, pk_aberturacaixa, caixa, data_abertura, gaveta_inicial) VALUES "
+              "(3, 70, 4, '2024-01-15', 100), (3, 71, 6, '2024-01-15', 250)");
     Mov(1, "C", 9, 100, 100);
     Mov(2, "C", 9, 5, 40.005);
     Mov(3, "C", 3, 1, 30);
@@ -310,11 +313,11 @@ TEST_F(CaixaDiario, TotalGeralVendasEntradasMenosSaidasSemGavetaNemCancelamentos
 }
 
 TEST_F(CaixaDiario, AberturasDoPeriodoComTransferencias) {
-    Db().Exec("INSERT INTO abertura_caixa (pk_aberturacaixa, caixa, codigo, nome_caixa, data_abertura, hora_abertura, "
-              "data_fechamento, hora_fechamento, gaveta_inicial, gaveta_final) VALUES "
-              "(71, 5, 8, 'Bia', '2024-01-15', '13:00:00', NULL, '0', NULL, NULL), "
-              "(70, 4, 7, 'Ana', '2024-01-15', '08:00:00', '2024-01-15', '12:00:00', 100, 80), "
-              "(72, 4, 7, 'Ana', '2024-01-20', '08:00:00', NULL, '0', 10, 0)");
+    Db().Exec("INSERT INTO abertura_caixa (empresa, pk_aberturacaixa, caixa, codigo, nome_caixa, data_abertura, "
+              "hora_abertura, data_fechamento, hora_fechamento, gaveta_inicial, gaveta_final) VALUES "
+              "(3, 71, 5, 8, 'Bia', '2024-01-15', '13:00:00', NULL, '0', NULL, NULL), "
+              "(3, 70, 4, 7, 'Ana', '2024-01-15', '08:00:00', '2024-01-15', '12:00:00', 100, 80), "
+              "(3, 72, 4, 7, 'Ana', '2024-01-20', '08:00:00', NULL, '0', 10, 0)");
     Mov(1, "D", 8, 0, 300);
     Mov(2, "D", 8, 0, 20);
     Mov(3, "D", 8, 1, 5);  // not a species-0 transfer
@@ -339,6 +342,60 @@ TEST_F(CaixaDiario, AberturasDoPeriodoComTransferencias) {
 
     rt::Date vazio = rt::DateSerial(2024, 2, 1);
     EXPECT_EQ(mapa->ObterCaixas(vazio, vazio), nullptr);
+}
+
+// Another store of the database keeps its registers, openings and balances
+// under the same numbers and dates: no list, sum or balance of the report
+// counts them.
+TEST_F(CaixaDiario, OutraLojaComOsMesmosCaixasFicaForaDeTudo) {
+    Db().Exec("INSERT INTO abertura_caixa (empresa, pk_aberturacaixa, caixa, codigo, nome_caixa, data_abertura, "
+              "hora_abertura, hora_fechamento, gaveta_inicial) VALUES (3, 70, 4, 7, 'Ana', '2024-01-15', '08:00:00', "
+              "'0', 100); "
+              "INSERT INTO saldo_caixa (caixa, data, saldo, empresa) VALUES (4, '2024-01-14', 30, 3)");
+    Mov(1, "C", 9, 100, 100);
+    Mov(2, "C", 9, 5, 40);
+    Mov(3, "C", 3, 1, 30);
+    Mov(4, "D", 2, 1, 20);
+    Mov(5, "D", 12, 100, 15);
+    Mov(6, "D", 8, 0, 300);
+    Db().Exec("UPDATE movimento_caixa SET fk_aberturacaixa = 70");
+    auto tudo = [&] {
+        auto d = Pedido();
+        d->GavetaInicial = rt::Currency(100);
+        std::string r = "dia " + Relatorio(d) + " canceladas " + Relatorio(d, true) + " espécie " +
+                        Relatorio(Pedido(5));
+        auto periodo = std::make_shared<rt::Collection>();
+        d->DataFinal = d->Data;
+        mapa->ObtenhaMovimentoRelatorioPorPeriodo(d, periodo);
+        auto movimento = std::make_shared<rt::Collection>();
+        std::shared_ptr<cCondicao> vazia;
+        mapa->ObtenhaMovimentoCaixaDiario(2, movimento, vazia);
+        bool especie = false, documento = false;
+        int16_t tipo = 0;
+        std::vector<int32_t> historicos;
+        std::shared_ptr<cCondicao> filtro;
+        rt::Date dia = d->Data;
+        r += " período " + Ids(periodo) + " movimento " + Ids(movimento) +
+             " soma " + mapa->ObtenhaValorCaixa(d, especie, documento, tipo, historicos, filtro).ToString() +
+             " anterior " + mapa->ObtenhaSaldoAnterior(dia, filtro).ToString() +
+             " total " + rt::CStr(mapa->ObterTotalGeral(d));
+        d->PKAberturaCaixa = 70;
+        r += " a prazo " + rt::CStr(mapa->ObterVendasPrazo(d)) + " total da abertura " +
+             rt::CStr(mapa->ObterTotalGeral(d));
+        auto caixasDoDia = mapa->ObterCaixas(dia, dia);
+        r += " aberturas " + std::to_string(caixasDoDia ? caixasDoDia->Count() : 0);
+        if (caixasDoDia)
+            r += " transferido " +
+                 std::to_string(caixasDoDia->ItemAs<cDPCaixa>(rt::Variant("1"))->Transferencia);
+        return r;
+    };
+    const std::string soDaLoja = tudo();
+    EXPECT_EQ(soDaLoja,
+              "dia 3,1,2,4 canceladas 5 espécie 3,1,4,2 período 3,1,2,4,5 movimento 2 soma 505 anterior 30 "
+              "total 150 a prazo 40,00 total da abertura 150 aberturas 1 transferido 300.000000");
+    CopiaParaOutraLoja({"abertura_caixa", "saldo_caixa", "movimento_caixa"});
+    EXPECT_EQ(tudo(), soDaLoja);
+    EXPECT_EQ(caixas->Boxes().size(), 0u);
 }
 
 }  // namespace

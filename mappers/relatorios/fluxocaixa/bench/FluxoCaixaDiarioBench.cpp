@@ -59,6 +59,7 @@ std::shared_ptr<cDPFiltrosFluxoCaixaAnalitico> Filtro() {
     auto f = std::make_shared<cDPFiltrosFluxoCaixaAnalitico>();
     f->DataInicial = rt::DateSerial(2025, 1, 1);
     f->DataFinal = rt::DateSerial(2025, 12, 31);
+    f->Empresa = 1;  // the host's store: the other store's half stays out
     f->Variacao = 5;
     f->TiposDocumentosReceber = std::make_shared<rt::Collection>();
     for (const char* c : {"1", "2", "3", "4"}) f->TiposDocumentosReceber->Add(rt::Variant(std::string(c)));

@@ -92,6 +92,7 @@ protected:
         auto f = std::make_shared<cDPFiltrosFluxoCaixaAnalitico>();
         f->DataInicial = inicial;
         f->DataFinal = final;
+        f->Empresa = 3;
         f->TiposDocumentosReceber = Codigos({"1", "12"});
         f->TiposDocumentosPagar = Codigos({"1"});
         return f;
@@ -144,22 +145,21 @@ TEST_F(FluxoCaixa, DiarioEscolheTitulosPorPortadorEDescontados) {
     }
 }
 
-TEST_F(FluxoCaixa, VariasLojasSomamNoRegistroDoDiaEDaSemana) {
+TEST_F(FluxoCaixa, OutraLojaDoBancoFicaForaDoDiaEDaSemana) {
     Receber(3, 1, 1, 1, "2024-01-10", 1000);
     Receber(4, 1, 1, 1, "2024-01-10", 50);
     Pagar(3, 1, 1, "2024-01-10", 300, 300);
     Pagar(4, 1, 1, "2024-01-10", 20, 20);
-    Pagar(4, 2, 1, "2024-01-11", 5, 5);
+    Pagar(4, 2, 1, "2024-01-11", 5, 5);  // a day only the other store has
     double saldo = 0;
     auto f = Filtro(Dia(10), Dia(11));
     auto diario = mapa.ObterRegistrosDiario(f, saldo);
     ASSERT_NE(diario, nullptr);
-    EXPECT_EQ(Cada(diario->Registros, Projecao),
-              "10/01/2024:1050.00/320.00/0.00/730.00/730.00 | 11/01/2024:0.00/5.00/0.00/-5.00/725.00");
+    EXPECT_EQ(Cada(diario->Registros, Projecao), "10/01/2024:1000.00/300.00/0.00/700.00/700.00");
     saldo = 0;
     auto semanal = mapa.ObterRegistrosSemanal(f, saldo);
     ASSERT_NE(semanal, nullptr);
-    EXPECT_EQ(Cada(semanal->Registros, Projecao), "10/01/2024-12/01/2024:1050.00/325.00/0.00/725.00/725.00");
+    EXPECT_EQ(Cada(semanal->Registros, Projecao), "10/01/2024-12/01/2024:1000.00/300.00/0.00/700.00/700.00");
 }
 
 TEST_F(FluxoCaixa, SemanasAteASextaSeguinte) {
@@ -346,6 +346,36 @@ TEST_F(Carteiras, PagarDoPeriodoERetroativa) {
     // open ones (due before it) and the one paid after it.
     EXPECT_EQ(Cada(retro->Registros, [](const Registro& x) { return Carteira(x, false); }),
               "BOLETO:212.00/40.00/172.00/172.00");
+}
+
+// Another store of the database holds the same titles under the same
+// numbers: no block of the report counts them.
+TEST_F(Carteiras, OutraLojaComOsMesmosNumerosFicaForaDeTodoBloco) {
+    Db().Exec("UPDATE duplicata_receber SET codigo_portador = 1, descontados = 0; "
+              "UPDATE contas_apagar SET codigo_portador = 1");
+    auto blocos = [&] {
+        auto f = Janeiro();
+        f->Previsao = 1;
+        std::string r;
+        auto receber = [](const Registro& x) { return Carteira(x, true); };
+        auto pagar = [](const Registro& x) { return Carteira(x, false); };
+        r += "receber " + Cada(mapa.ObterCarteiraReceber(f)->Registros, receber);
+        r += "\nreceber retroativa " + Cada(mapa.ObterCarteiraReceberRetroativa(f)->Registros, receber);
+        r += "\npagar " + Cada(mapa.ObterCarteiraPagar(f)->Registros, pagar);
+        r += "\npagar retroativa " + Cada(mapa.ObterCarteiraPagarRetroativa(f)->Registros, pagar);
+        double saldo = 0;
+        r += "\ndiário " + Cada(mapa.ObterRegistrosDiario(f, saldo)->Registros, Projecao);
+        saldo = 0;
+        r += "\nsemanal " + Cada(mapa.ObterRegistrosSemanal(f, saldo)->Registros, Projecao);
+        r += "\nprevisão " + Cada(mapa.ObterPrevisoes(f), Projecao);
+        return r;
+    };
+    const std::string soDaLoja = blocos();
+    EXPECT_NE(soDaLoja.find("01-DUPLICATA:500.00/200.00/300.00/300.00"), std::string::npos) << soDaLoja;
+    EXPECT_NE(soDaLoja.find("25/01/2024:999.00/60.00"), std::string::npos) << soDaLoja;
+    CopiaParaOutraLoja({"duplicata_receber", "duplicatas_baixadas", "contas_apagar", "contas_pagas"});
+    EXPECT_EQ(blocos(), soDaLoja);
+    EXPECT_EQ(caixas->Boxes().size(), 0u);
 }
 
 // Every option of the filter, on each view of the report, over the titles
