@@ -636,8 +636,12 @@ void movimento_pedido_mercadoria::BuscaTransportadora() {
     if (txt_codigo_transportadora.Text() != "0") {
         auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
         if (!display) return;
-        TransportadoraEscolhida().Codigo = NumeroDe(txt_codigo_transportadora.Text());
-        if (!display->ConsultaTransportadora(false, transportadora_, false)) return;
+        // Read into an object of its own: a code the lookup refuses never
+        // becomes the order's carrier.
+        auto transportadora = std::make_shared<cDPTransportadora>();
+        transportadora->Codigo = NumeroDe(txt_codigo_transportadora.Text());
+        if (!display->ConsultaTransportadora(false, transportadora, false)) return;
+        transportadora_ = transportadora;
         txt_codigo_transportadora.SetText(std::to_string(transportadora_->Codigo));
         txt_nome_transportadora.SetText(transportadora_->Nome);
     }

@@ -167,6 +167,41 @@ TEST_F(SalvarPedidoTest, ASaveStoresTheWholeOrderAndStartsANewOneWithTheSupplier
               "1,1,t,1000.0000,50.0000,1050.0000");
 }
 
+// A carrier code the lookup refuses is not the order's: saved then, no item
+// names it; a known carrier typed after it is the one stored.
+TEST_F(SalvarPedidoTest, ARefusedCarrierIsNotSavedOnTheItems) {
+    struct Caso {
+        const char* nome;
+        const char* depois;  // a carrier typed after the refused one
+        const char* gravado;
+    };
+    const Caso casos[] = {{"refused only", nullptr, "<NULL>|<NULL>"}, {"a known one after it", "7", "7|7"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto t = Abre();
+        Cabecalho(*t);
+        auto transportadora = [&](const char* codigo) {
+            t->txt_codigo_transportadora.SetText("");
+            ui::user::Type(t->txt_codigo_transportadora, codigo);
+            ui::user::Keystroke(*t, ui::vbKeyReturn);
+        };
+        caixas->ExpectMsgBox();
+        transportadora("88");
+        EXPECT_EQ(Prompts(caixas->Boxes()), "Transportadora não localizado ou inativa no sistema!");
+        caixas->Clear();
+        if (c.depois) transportadora(c.depois);
+        AdicionaDireto(*t, "P1", 10, 60);
+        AdicionaDireto(*t, "P2", 8, 50);
+        caixas->ExpectMsgBox(dlg::vbYes);
+        ui::user::PressKey(*t, ui::vbKeyF6);
+        EXPECT_EQ(Prompts(caixas->Boxes()), "Confirma Inclusão?");
+        caixas->Clear();
+        EXPECT_EQ(Linhas("SELECT fk_transportadora FROM tb_transporte ORDER BY 1"), c.gravado);
+        t->Unload();
+        Db().Exec("DELETE FROM tb_transporte");
+    }
+}
+
 TEST_F(SalvarPedidoTest, DeleteRefusesANewOrAClosedOrderAsksAndClearsTheScreen) {
     const int32_t fechado = Pedido(Situacao::Fechado, {{"P1", 1}});
     const int32_t aberto = Pedido(Situacao::Aberto, {{"P1", 1}});
