@@ -1,5 +1,7 @@
 #include <mappers/produtos/cMapDadosProduto.h>
 
+#include <mappers/frame/Campos.h>
+
 #include <domain/produtos/cDPDadosProduto.h>
 #include <domain/produtos/cDPProduto.h>
 
@@ -81,16 +83,17 @@ bool cMapDadosProduto::ObtemDadosProduto(std::shared_ptr<cDPDadosProduto>& DPDad
             return false;
         }
         // Read in this order: a Null stops the fill at its column (the
-        // figures before it stay filled) and is reported.
+        // figures before it stay filled) and is reported. A product without
+        // a cost is an ordinary product: a Null cost reads as no cost.
         struct Fecha {
             ado::Recordset& rs;
             ~Fecha() { rs.Close(); }
         } fecha{*rs};
         auto& r = *rs;
-        d.CustoFinanceiro = rt::CCur(r("custo_financeiro"));
-        d.CustoMedio = rt::CCur(r("custo_medio"));
-        d.UltimoCusto = rt::CCur(r("custo"));
-        d.CustoNormal = rt::CCur(r("custo"));
+        d.CustoFinanceiro = campo::Moeda(r, "custo_financeiro");
+        d.CustoMedio = campo::Moeda(r, "custo_medio");
+        d.UltimoCusto = campo::Moeda(r, "custo");
+        d.CustoNormal = d.UltimoCusto;
         d.QtdeSugestao = rt::CCur(r("qtde_sugestao_compras"));
         const rt::Variant ultima = r("ultimo_precocompra");
         d.PrecoUltimaCompra = ultima.IsNull() ? rt::Currency() : rt::CCur(ultima);

@@ -99,6 +99,25 @@ TEST_F(DadosProdutoTest, SemLinhaNadaMudaENuloParaOPreenchimento) {
     EXPECT_EQ(caixas->Boxes().size(), 1u);
 }
 
+// A product registered without costs reads as one without cost: no report,
+// every figure after the costs read.
+TEST_F(DadosProdutoTest, CustosNulosSaoSemCusto) {
+    Db().Exec("UPDATE produto SET custo = NULL, custo_medio = NULL WHERE codigo = '0102'; "
+              "INSERT INTO tb_dados_produto (fk_empresa, fk_produto, custo_financeiro, curva_abc, qtde_sugestao_compras, "
+              "giro_periodo, ponto_pedido, margem_de_contribuicao, preco_sugerido, cobertura_estoque, venda_periodo, "
+              "estoque_maximo_sugerido, estoque_minimo_sugerido, tempo_reposicao) "
+              "VALUES (3, '0102', NULL, 'B', 3, 0, 0, 0, 0, 0, 0, 0, 0, 4)");
+    auto d = Dados("0102", 3);
+    d->CustoNormal = rt::Currency::FromDouble(9);
+    cMapDadosProduto().ObtemDadosProduto(d);
+    EXPECT_TRUE(caixas->Boxes().empty());
+    for (const rt::Currency& custo : {d->CustoFinanceiro, d->CustoMedio, d->UltimoCusto, d->CustoNormal})
+        EXPECT_EQ(custo, rt::Currency());
+    EXPECT_EQ(d->PrecoUltimaCompra, rt::Currency::FromDouble(1.8));
+    EXPECT_EQ(d->CurvaABC, "B");
+    EXPECT_EQ(d->TempoReposicao, 4);
+}
+
 TEST_F(DadosProdutoTest, FornecedoresEFabricantesNaOrdemDasLinhas) {
     Db().Exec("INSERT INTO cadastro_cidades (codigo, cidade, estado) VALUES (1, 'Lapa', 'PR'); "
               "INSERT INTO fornecedor (codigo, razao_social, codigo_cidade, inativo) VALUES (8, 'Oito Ltda', 1, 1), "

@@ -302,6 +302,25 @@ TEST_F(ManutencaoPedidosTest, ItemsAreReadOncePerSearch) {
     EXPECT_EQ(Coluna(t->grdprodutos, 2), "Parafuso Novo,Porca");
 }
 
+// A product registered without cost (its costs Null) is an ordinary
+// product: its order is searched, selected and printed without an error box.
+TEST_F(ManutencaoPedidosTest, AnOrderOfAProductWithoutCostIsListedAndPrinted) {
+    Db().Exec("UPDATE produto SET custo = NULL, custo_medio = NULL; "
+              "INSERT INTO tb_dados_produto (fk_empresa, fk_produto, custo_financeiro, curva_abc, qtde_sugestao_compras, "
+              "giro_periodo, ponto_pedido, margem_de_contribuicao, preco_sugerido, cobertura_estoque, venda_periodo, "
+              "estoque_maximo_sugerido, estoque_minimo_sugerido, tempo_reposicao) "
+              "SELECT 3, codigo, NULL, 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM produto");
+    const int32_t numero = Pedido(Situacao::Confirmado, rt::Date(), "10");
+    auto t = Abre();
+    Status(*t, "Confirmado");
+    ASSERT_EQ(LinhaDo(t->grdpedidos, numero), 1);
+    ui::user::ClickCell(t->grdpedidos, 1, 2);
+    EXPECT_EQ(Coluna(t->grdprodutos, 2), "Parafuso,Porca");
+    ui::user::Click(t->USButton1);
+    EXPECT_EQ(relatorios->impressos, (std::vector<std::pair<int32_t, bool>>{{numero, false}}));
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
 struct Acao {
     const char* botao;
     int autoriza;  // UtilizaAutorizaPedCompra
