@@ -29,8 +29,10 @@
 #include <rt/Error.h>
 #include <rt/Strings.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 COM_REGISTER_CLASS(cMapFechamentoCaixa, "Jarnel.cMapFechamentoCaixa");
 
@@ -176,13 +178,25 @@ bool cMapFechamentoCaixa::RetirarTransferenciaCaixaDiario(const cDPCaixa& caixa,
 
 bool cMapFechamentoCaixa::InserirDadosFechamentoCaixa(const cDPFechamentoCaixaConciliado& t) {
     return Etapa("InserirDadosFechamentoCaixa", [&] {
+        // The transfer's journal entry, found by the link its withdrawal got
+        // (none when the store does not post the closing).
+        auto rs = Gerente().AbreConsulta(
+            "SELECT fk_movimento_contabil FROM tb_movimento_fiscal_movimento_contabil WHERE tipo_movimento = 'CD' "
+            "AND empresa = " + std::to_string(EmpresaLogada()) + " AND identificador_caixa_diario = " +
+                std::to_string(t.NumeroMovCaixaDiario) + " ORDER BY fk_movimento_contabil DESC",
+            1);
+        const int32_t lancamento = rs->Eof() ? 0 : campo::Longo(*rs, "fk_movimento_contabil");
+        rs->Close();
         ColunasSql c;
         c.Numero("fk_caixa", t.IdentificadorCaixa)
             .Numero("fk_portador_destino", t.CodigoPortador)
             .Numero("codigo_especie", Inteiro(t.CodigoEspecie()))
             .Decimal("valor_vendas", t.ValorVendas)
             .Decimal("valor_entradas", t.ValorEntradas)
-            .Decimal("valor_saidas", t.ValorSaidas);
+            .Decimal("valor_saidas", t.ValorSaidas)
+            .Numero("fk_movimento_caixa", t.NumeroMovCaixaDiario)
+            .Numero("fk_movimento_caixa_geral", t.NumeroMovCaixaGeral)
+            .Numero("fk_movimento_contabil", lancamento);
         return Gerente().InserirRecordset("tb_caixa_dados_fechamento", c.Colunas(), c.Valores(), EmpresaLogada(),
                                           false);
     });
@@ -338,15 +352,17 @@ std::shared_ptr<cDPRetorno> cMapFechamentoCaixa::RealizarFechamentoCaixa(
             for (const auto& elemento : *colTransferencias) {
                 auto t = elemento.AsObject<cDPFechamentoCaixaConciliado>();
                 if (!t || !(t->Conferencia > 0)) continue;
+                // One withdrawal, one credit and at most one journal entry per
+                // species; the closing data row keeps their keys for the undo.
                 if (!RetirarTransferenciaCaixaDiario(caixa, *t, contaDiario))
                     return Falha(retorno, "Ocorreu um problema na retirada de " + t->Especie + " do caixa diário!");
-                if (!InserirDadosFechamentoCaixa(*t))
-                    return Falha(retorno, "Ocorreu um problema ao salvar os dados de fechamento do caixa diário!");
                 if (!InserirTransferenciaCaixaGeral(caixa, *t, *empresa))
                     return Falha(retorno, "Ocorreu um problema na entrada de " + t->Especie +
                                               " do caixa do portador " + t->Portador + "!");
                 if (!InserirMovimentoContabil(caixa, *t))
                     return Falha(retorno, "Ocorreu um problema no lançamento contábil!");
+                if (!InserirDadosFechamentoCaixa(*t))
+                    return Falha(retorno, "Ocorreu um problema ao salvar os dados de fechamento do caixa diário!");
             }
         }
         if (!LancarGaveta(caixa, hora) || (bolAtualizarProximoCaixa && !AtualizarProximoCaixa(caixa)))
@@ -365,28 +381,179 @@ std::shared_ptr<cDPRetorno> cMapFechamentoCaixa::RealizarFechamentoCaixa(
 
 // ---------------------------------------------------------------- reversal
 
-bool cMapFechamentoCaixa::ExcluirMovimentoContabil(const cDPCaixa& caixa, const cDPFechamentoCaixaConciliado& t,
-                                                   int32_t& credito) {
-    credito = 0;
+// Found before anything is removed.
+struct cMapFechamentoCaixa::LancamentosDaEspecie {
+    int32_t especie = 0;
+    std::string nome;
+    int32_t retirada = 0;    // movimento_caixa.numero_identificador
+    int32_t credito = 0;     // movimento_caixa_geral.numero_identificador
+    int32_t lancamento = 0;  // tb_movimento_contabil, 0: none
+};
+
+namespace {
+
+std::string LancamentosAlterados(const std::string& especie) {
+    return "Os lançamentos de " + especie +
+           " deste fechamento foram alterados ou excluídos depois do fechamento. O fechamento do caixa não foi "
+           "excluído!";
+}
+
+std::string LancamentosIncertos(const std::string& especie) {
+    return "Não foi possível identificar os lançamentos de " + especie +
+           " deste fechamento. O fechamento do caixa não foi excluído!";
+}
+
+}  // namespace
+
+std::vector<std::string> cMapFechamentoCaixa::Chaves(const std::string& sql) {
+    std::vector<std::string> chaves;
+    auto rs = Gerente().AbreConsulta(sql);
+    for (; !rs->Eof(); rs->MoveNext()) chaves.push_back(rt::CStr((*rs)(0L)));
+    rs->Close();
+    return chaves;
+}
+
+// The closing's rows by the keys it kept, each still as the closing made
+// it: the withdrawal and the credit of the species with the same amount,
+// the journal entry with its two links and two lines. A closing stored
+// before the keys were kept is found by the amounts, only where each
+// species has exactly one withdrawal and one credit. Any other case is
+// refused (recusa) and nothing is removed: deleting fewer rows than the
+// closing made would leave its cash booked twice once the register closes
+// again.
+bool cMapFechamentoCaixa::LocalizarLancamentos(const cDPCaixa& caixa, const std::shared_ptr<rt::Collection>& colTransferencias,
+                                               std::vector<LancamentosDaEspecie>& especies, std::string& recusa) {
+    return Etapa("LocalizarLancamentos", [&] {
+        const std::string empresa = std::to_string(EmpresaLogada());
+        const std::string pk = std::to_string(caixa.PK);
+        struct Linha {
+            int32_t especie, portador;
+            std::optional<int32_t> retirada, credito, lancamento;
+        };
+        std::vector<Linha> linhas;
+        {
+            auto rs = Gerente().AbreConsulta(
+                "SELECT codigo_especie, fk_portador_destino, fk_movimento_caixa, fk_movimento_caixa_geral, "
+                "fk_movimento_contabil FROM tb_caixa_dados_fechamento WHERE fk_caixa = " + pk +
+                " ORDER BY ctid FOR UPDATE");
+            const auto opcional = [&](const char* coluna) -> std::optional<int32_t> {
+                const rt::Variant v = (*rs)(coluna);
+                if (v.IsNull() || v.IsEmpty()) return std::nullopt;
+                return rt::CLng(v);
+            };
+            for (; !rs->Eof(); rs->MoveNext())
+                linhas.push_back({campo::Longo(*rs, "codigo_especie"), campo::Longo(*rs, "fk_portador_destino"),
+                                  opcional("fk_movimento_caixa"), opcional("fk_movimento_caixa_geral"),
+                                  opcional("fk_movimento_contabil")});
+            rs->Close();
+        }
+        const auto transferencia = [&](int32_t especie) -> std::shared_ptr<cDPFechamentoCaixaConciliado> {
+            if (!colTransferencias) return nullptr;
+            for (const auto& elemento : *colTransferencias) {
+                auto t = elemento.AsObject<cDPFechamentoCaixaConciliado>();
+                if (t && Inteiro(t->CodigoEspecie()) == especie) return t;
+            }
+            return nullptr;
+        };
+        const auto retiradas = [&](const std::string& condicao) {
+            return Chaves("SELECT numero_identificador FROM movimento_caixa WHERE empresa = " + empresa +
+                          " AND fk_aberturacaixa = " + pk + " AND codigo_historico = 8 AND " + condicao +
+                          " FOR UPDATE");
+        };
+        const auto creditos = [&](const std::string& condicao) {
+            return Chaves("SELECT numero_identificador FROM movimento_caixa_geral WHERE codigo_empresa = " + empresa +
+                          " AND codigo_historico = 1 AND " + condicao + " FOR UPDATE");
+        };
+        const bool comChaves = std::all_of(linhas.begin(), linhas.end(), [](const Linha& l) {
+            return l.retirada && l.credito && l.lancamento;
+        });
+        for (const Linha& l : linhas) {
+            LancamentosDaEspecie e;
+            e.especie = l.especie;
+            const auto t = transferencia(l.especie);
+            e.nome = t && !t->Especie.empty() ? t->Especie : ObterDescricaoEspecie(l.especie);
+            const std::string especie = " AND especie = " + std::to_string(l.especie);
+            if (comChaves) {
+                e.retirada = *l.retirada;
+                e.credito = *l.credito;
+                e.lancamento = *l.lancamento;
+                const std::string retirada = std::to_string(e.retirada), credito = std::to_string(e.credito);
+                // The credit has the withdrawal's amount, as the closing wrote both.
+                const bool inteiros =
+                    retiradas("numero_identificador = " + retirada + especie).size() == 1 &&
+                    creditos("numero_identificador = " + credito + especie +
+                             " AND valor = (SELECT valor FROM movimento_caixa WHERE empresa = " + empresa +
+                             " AND numero_identificador = " + retirada + ")")
+                            .size() == 1;
+                bool lancamentoInteiro = true;
+                if (inteiros && e.lancamento > 0) {
+                    const std::string k = std::to_string(e.lancamento);
+                    lancamentoInteiro =
+                        Chaves("SELECT pk_movimento_contabil FROM tb_movimento_contabil WHERE pk_movimento_contabil = " +
+                               k + " FOR UPDATE").size() == 1 &&
+                        Chaves("SELECT tipo_movimento FROM tb_movimento_fiscal_movimento_contabil WHERE "
+                               "fk_movimento_contabil = " + k + " AND empresa = " + empresa +
+                               " AND ((tipo_movimento = 'CD' AND identificador_caixa_diario = " + retirada +
+                               ") OR (tipo_movimento = 'CG' AND identificador_caixa_geral = " + credito +
+                               ")) FOR UPDATE").size() == 2 &&
+                        Chaves("SELECT pk_movimento_conta_contabil FROM tb_movimento_conta_contabil WHERE "
+                               "fk_movimento_contabil = " + k + " AND empresa = " + empresa + " FOR UPDATE")
+                                .size() == 2;
+                }
+                if (!inteiros || !lancamentoInteiro) {
+                    recusa = LancamentosAlterados(e.nome);
+                    return false;
+                }
+                especies.push_back(e);
+                continue;
+            }
+            // Stored before the keys were kept: by the counted amount.
+            const auto conta = ObterContaCaixaGeral(l.portador);
+            if (!t || !(t->Conferencia > 0) || !conta) {
+                recusa = LancamentosIncertos(e.nome);
+                return false;
+            }
+            const std::string valor = " AND valor = " + Decimal(t->Conferencia);
+            const auto daEspecie = retiradas("especie = " + std::to_string(l.especie));
+            const auto noValor = retiradas("especie = " + std::to_string(l.especie) + valor);
+            if (daEspecie.size() != 1 || noValor.size() != 1) {
+                recusa = LancamentosIncertos(e.nome);
+                return false;
+            }
+            e.retirada = rt::CLng(rt::Variant(noValor[0]));
+            const auto lancamentos = Chaves(
+                "SELECT fk_movimento_contabil FROM tb_movimento_fiscal_movimento_contabil WHERE tipo_movimento = 'CD' "
+                "AND empresa = " + empresa + " AND identificador_caixa_diario = " + noValor[0] + " FOR UPDATE");
+            std::vector<std::string> credito;
+            if (lancamentos.size() == 1) {
+                e.lancamento = rt::CLng(rt::Variant(lancamentos[0]));
+                const auto nomeado = Chaves(
+                    "SELECT identificador_caixa_geral FROM tb_movimento_fiscal_movimento_contabil WHERE "
+                    "tipo_movimento = 'CG' AND empresa = " + empresa + " AND fk_movimento_contabil = " +
+                    lancamentos[0]);
+                if (nomeado.size() == 1) credito = creditos("numero_identificador = " + nomeado[0] + especie + valor);
+            } else if (lancamentos.empty()) {
+                credito = creditos("data = " + LiteralData(caixa.DataAbertura) + " AND numero_da_conta_reduzida = " +
+                                   std::to_string(Inteiro(conta->ContaReduzida)) + valor + especie +
+                                   " AND complemento_historico = " +
+                                   cUtlGeral::TextoCitado(std::string(kHistoricoTransferencia) +
+                                                          std::to_string(caixa.Terminal)));
+            }
+            if (credito.size() != 1) {
+                recusa = LancamentosIncertos(e.nome);
+                return false;
+            }
+            e.credito = rt::CLng(rt::Variant(credito[0]));
+            especies.push_back(e);
+        }
+        return true;
+    });
+}
+
+bool cMapFechamentoCaixa::ExcluirMovimentoContabil(const LancamentosDaEspecie& e) {
     return Etapa("ExcluirMovimentoContabil", [&] {
-        if (!ControlaContabil()) return true;
-        // The entry of this transfer's own withdrawal, and the credit its
-        // 'CG' link names, read before anything is removed.
-        auto rs = Gerente().AbreConsulta(
-            "SELECT MF.fk_movimento_contabil, (SELECT G.identificador_caixa_geral FROM "
-            "tb_movimento_fiscal_movimento_contabil G WHERE G.fk_movimento_contabil = MF.fk_movimento_contabil "
-            "AND G.tipo_movimento = 'CG' LIMIT 1) AS credito FROM tb_movimento_fiscal_movimento_contabil MF "
-            "INNER JOIN movimento_caixa MC ON MC.numero_identificador = MF.identificador_caixa_diario "
-            "WHERE MF.tipo_movimento = 'CD' AND MC.codigo_historico = 8 AND MC.fk_aberturacaixa = " +
-                std::to_string(caixa.PK) + " AND MC.caixa_fechado = 'F' AND MC.especie = " +
-                std::to_string(Inteiro(t.CodigoEspecie())) + " AND MC.valor = " + Decimal(t.Conferencia) +
-                " ORDER BY MF.fk_movimento_contabil",
-            1);
-        const int32_t chave = rs->Eof() ? 0 : campo::Longo(*rs, "fk_movimento_contabil");
-        credito = rs->Eof() ? 0 : campo::Longo(*rs, "credito");
-        rs->Close();
-        if (chave <= 0) return true;
-        const std::string k = std::to_string(chave);
+        if (e.lancamento <= 0) return true;
+        const std::string k = std::to_string(e.lancamento);
         ExecutaSimples("DELETE FROM tb_movimento_centro_custo WHERE fk_movimento_conta_contabil IN (SELECT "
                        "pk_movimento_conta_contabil FROM tb_movimento_conta_contabil WHERE fk_movimento_contabil = " +
                        k + ")");
@@ -397,58 +564,27 @@ bool cMapFechamentoCaixa::ExcluirMovimentoContabil(const cDPCaixa& caixa, const 
     });
 }
 
-bool cMapFechamentoCaixa::RemoverTransferenciasCaixas(const cDPCaixa& caixa, const cDPFechamentoCaixaConciliado& t,
-                                                      const std::shared_ptr<cDPContaContabil>& conta) {
+bool cMapFechamentoCaixa::RemoverTransferenciasCaixas(const cDPCaixa& caixa, const LancamentosDaEspecie& e) {
     return Etapa("RemoverTransferenciasCaixas", [&] {
-        if (!conta) return false;
-        return Gerente().DeleteSintetico(
-            "movimento_caixa",
-            "caixa = " + cUtlGeral::TextoCitado(std::to_string(caixa.Terminal)) +
-                " AND data = " + LiteralData(caixa.DataAbertura) + " AND fk_aberturacaixa = " +
-                std::to_string(caixa.PK) + " AND numero_da_conta_reduzida = " +
-                std::to_string(Inteiro(conta->ContaReduzida)) + " AND valor = " + Decimal(t.Conferencia) +
-                " AND especie = " + std::to_string(Inteiro(t.CodigoEspecie())) +
-                " AND empresa = " + std::to_string(EmpresaLogada()),
-            EmpresaLogada(), false, false);
+        return Gerente().DeleteSintetico("movimento_caixa",
+                                         "empresa = " + std::to_string(EmpresaLogada()) +
+                                             " AND numero_identificador = " + std::to_string(e.retirada) +
+                                             " AND fk_aberturacaixa = " + std::to_string(caixa.PK),
+                                         EmpresaLogada(), false, false);
     });
 }
 
-bool cMapFechamentoCaixa::RemoverTransferenciasCaixaGeral(const cDPCaixa& caixa,
-                                                          const cDPFechamentoCaixaConciliado& t,
-                                                          const std::shared_ptr<cDPContaContabil>& conta,
-                                                          int32_t credito) {
+bool cMapFechamentoCaixa::RemoverTransferenciasCaixaGeral(const LancamentosDaEspecie& e) {
     return Etapa("RemoverTransferenciasCaixaGeral", [&] {
-        if (!conta) return false;
         const std::string empresa = std::to_string(EmpresaLogada());
-        std::string condicao;
-        if (credito > 0) {
-            // The credit this closing's entry named, and no other.
-            condicao = "codigo_empresa = " + empresa + " AND numero_identificador = " + std::to_string(credito);
-        } else {
-            // Without an entry: the credit of this terminal's closing with
-            // that date, account, value and species, one row per transfer.
-            const std::string igual =
-                "data = " + LiteralData(caixa.DataAbertura) + " AND numero_da_conta_reduzida = " +
-                std::to_string(Inteiro(conta->ContaReduzida)) + " AND valor = " + Decimal(t.Conferencia) +
-                " AND especie = " + std::to_string(Inteiro(t.CodigoEspecie())) + " AND codigo_empresa = " + empresa +
-                " AND codigo_historico = 1 AND complemento_historico = " +
-                cUtlGeral::TextoCitado(std::string(kHistoricoTransferencia) + std::to_string(caixa.Terminal));
-            auto rs = Gerente().AbreConsulta(
-                "SELECT numero_identificador FROM movimento_caixa_geral WHERE " + igual +
-                    " ORDER BY numero_identificador",
-                1);
-            const int32_t numero = rs->Eof() ? 0 : campo::Longo(*rs, "numero_identificador");
-            rs->Close();
-            if (numero <= 0) return true;  // nothing of this transfer left: done
-            condicao = "codigo_empresa = " + empresa + " AND numero_identificador = " + std::to_string(numero);
-        }
-        if (!Gerente().DeleteSintetico(
-                "tb_movimento_fiscal_movimento_contabil",
-                "identificador_caixa_geral IN (SELECT numero_identificador FROM movimento_caixa_geral WHERE " +
-                    condicao + ")",
-                EmpresaLogada(), false, false))
+        const std::string credito = std::to_string(e.credito);
+        if (!Gerente().DeleteSintetico("tb_movimento_fiscal_movimento_contabil",
+                                       "empresa = " + empresa + " AND identificador_caixa_geral = " + credito,
+                                       EmpresaLogada(), false, false))
             return false;
-        return Gerente().DeleteSintetico("movimento_caixa_geral", condicao, EmpresaLogada(), false, false);
+        return Gerente().DeleteSintetico("movimento_caixa_geral",
+                                         "codigo_empresa = " + empresa + " AND numero_identificador = " + credito,
+                                         EmpresaLogada(), false, false);
     });
 }
 
@@ -497,20 +633,17 @@ std::shared_ptr<cDPRetorno> cMapFechamentoCaixa::ExcluirFechamentoCaixa(std::sha
         retorno = std::make_shared<cDPRetorno>();
         transacao.emplace(Gerente());
         const cDPCaixa& caixa = *DPCaixa;
-        const auto contaDiario = ObterContaCaixaDiario();
-        if (colTransferencias) {
-            for (const auto& elemento : *colTransferencias) {
-                auto t = elemento.AsObject<cDPFechamentoCaixaConciliado>();
-                if (!t) continue;
-                const auto contaGeral = ObterContaCaixaGeral(t->CodigoPortador);
-                int32_t credito = 0;
-                if (!ExcluirMovimentoContabil(caixa, *t, credito))
-                    return Falha(retorno, "Ocorreu um problema na exclusão do movimento contábil!");
-                if (!RemoverTransferenciasCaixas(caixa, *t, contaDiario))
-                    return Falha(retorno, "Ocorreu um problema na exclusão de " + t->Especie + " do caixa diário!");
-                if (!RemoverTransferenciasCaixaGeral(caixa, *t, contaGeral, credito))
-                    return Falha(retorno, "Ocorreu um problema na exclusão de " + t->Especie + " do caixa geral!");
-            }
+        std::vector<LancamentosDaEspecie> especies;
+        std::string recusa;
+        if (!LocalizarLancamentos(caixa, colTransferencias, especies, recusa))
+            return Falha(retorno, recusa.empty() ? "Ocorreu um problema na exclusão do fechamento do caixa!" : recusa);
+        for (const auto& e : especies) {
+            if (!ExcluirMovimentoContabil(e))
+                return Falha(retorno, "Ocorreu um problema na exclusão do movimento contábil!");
+            if (!RemoverTransferenciasCaixas(caixa, e))
+                return Falha(retorno, "Ocorreu um problema na exclusão de " + e.nome + " do caixa diário!");
+            if (!RemoverTransferenciasCaixaGeral(e))
+                return Falha(retorno, "Ocorreu um problema na exclusão de " + e.nome + " do caixa geral!");
         }
         if (!RemoverGaveta(caixa)) return Falha(retorno, "Ocorreu um problema ao remover o saldo da gaveta!");
         if (!ExcluirDadosFechamentoCaixa(caixa))

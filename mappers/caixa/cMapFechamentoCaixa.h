@@ -9,8 +9,9 @@
 // closes the opening and writes its audit row. Everything, the withdrawals
 // and credits the entities write included, runs in one transaction on the
 // shared connection: a closing that fails leaves no row of its own behind.
-// The reversal undoes a closing the same way, removing only the credits
-// this closing made.
+// The closing data row of each species keeps the keys of the withdrawal,
+// the credit and the journal entry it made; the reversal removes exactly
+// those, and refuses whole when it finds fewer than the closing made.
 
 #include <mappers/frame/cMapeador.h>
 
@@ -20,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class cDPContaContabil;
 class cDPEmpresas;
@@ -67,13 +69,16 @@ private:
     bool FecharAberturaCaixa(const cDPCaixa& caixa, const std::string& hora);
     bool InserirLogSenhas(const std::string& historico, const std::string& tela, const std::string& nomeUsuario);
 
-    // The reversal's steps. ExcluirMovimentoContabil tells, in credito, the
-    // general-cash credit its entry named (0 when there was no entry).
-    bool ExcluirMovimentoContabil(const cDPCaixa& caixa, const cDPFechamentoCaixaConciliado& t, int32_t& credito);
-    bool RemoverTransferenciasCaixas(const cDPCaixa& caixa, const cDPFechamentoCaixaConciliado& t,
-                                     const std::shared_ptr<cDPContaContabil>& conta);
-    bool RemoverTransferenciasCaixaGeral(const cDPCaixa& caixa, const cDPFechamentoCaixaConciliado& t,
-                                         const std::shared_ptr<cDPContaContabil>& conta, int32_t credito);
+    // The rows one species of a closing made.
+    struct LancamentosDaEspecie;
+    // The reversal's steps: the rows each species of the closing made,
+    // found and locked first (false with recusa set when the undo is
+    // refused), then removed by their keys.
+    bool LocalizarLancamentos(const cDPCaixa& caixa, const std::shared_ptr<rt::Collection>& colTransferencias,
+                              std::vector<LancamentosDaEspecie>& especies, std::string& recusa);
+    bool ExcluirMovimentoContabil(const LancamentosDaEspecie& e);
+    bool RemoverTransferenciasCaixas(const cDPCaixa& caixa, const LancamentosDaEspecie& e);
+    bool RemoverTransferenciasCaixaGeral(const LancamentosDaEspecie& e);
     bool RemoverGaveta(const cDPCaixa& caixa);
     bool ExcluirDadosFechamentoCaixa(const cDPCaixa& caixa);
     bool ReabrirAberturaCaixa(const cDPCaixa& caixa);
@@ -88,6 +93,8 @@ private:
     bool MarcaMovimentos(const cDPCaixa& caixa, const char* situacao);
     std::shared_ptr<cDPEmpresas> EmpresaLogadaDados();
     std::string CondicaoAbertura(const std::string& strData, int32_t caixa);
+    // The first column of every row of a query, as text.
+    std::vector<std::string> Chaves(const std::string& sql);
     // Every row's column as text into a collection keyed from primeira.
     std::shared_ptr<rt::Collection> Textos(const std::string& sql, const char* coluna, int32_t primeira);
 

@@ -82,6 +82,15 @@ protected:
         return cMapFechamentoCaixa().ExcluirFechamentoCaixa(caixa, col, nome);
     }
 
+    // The opening as before its first closing: open, none of a closing's rows.
+    void Reabre() {
+        Db().Exec("DELETE FROM movimento_caixa WHERE codigo_historico = 8; DELETE FROM movimento_caixa_geral; "
+                  "DELETE FROM tb_caixa_dados_fechamento; DELETE FROM tb_movimento_contabil; "
+                  "DELETE FROM tb_movimento_fiscal_movimento_contabil; DELETE FROM tb_movimento_conta_contabil; "
+                  "DELETE FROM saldo_caixa; UPDATE abertura_caixa SET hora_fechamento = '0', "
+                  "fechamento_conciliado = false; UPDATE movimento_caixa SET caixa_fechado = 'A'");
+    }
+
     std::string Tudo() {
         return Contagem({"movimento_caixa", "movimento_caixa_geral", "tb_caixa_dados_fechamento",
                          "tb_movimento_contabil", "tb_movimento_fiscal_movimento_contabil",
@@ -298,6 +307,133 @@ TEST_F(FechamentoCaixa, ReversaoDesfazETiraSoOCreditoDesteFechamento) {
         ASSERT_TRUE(Exclui(outro, b)->Resultado);
         EXPECT_EQ(Valor("SELECT count(*) FROM movimento_caixa_geral"), "0");
         EXPECT_EQ(Valor("SELECT count(*) FROM movimento_caixa WHERE codigo_historico = 8"), "0");
+    }
+}
+
+// The undo removes by the keys the closing kept, whatever amounts the
+// screen recomputes: every row the closing made goes, the register opens,
+// and closing it again books each species once.
+TEST_F(FechamentoCaixa, FechaDesfazEFechaDeNovoCadaEspecieUmaVez) {
+    const std::string antes = Tudo();
+    auto a = DuasEspecies();
+    ASSERT_TRUE(Fecha(pk, a)->Resultado);
+    EXPECT_EQ(Linhas("SELECT codigo_especie, fk_movimento_caixa, fk_movimento_caixa_geral, fk_movimento_contabil > 0 "
+                     "FROM tb_caixa_dados_fechamento ORDER BY codigo_especie"),
+              "1," + std::to_string(a->ItemAs<cDPFechamentoCaixaConciliado>("1")->NumeroMovCaixaDiario) + "," +
+                  std::to_string(a->ItemAs<cDPFechamentoCaixaConciliado>("1")->NumeroMovCaixaGeral) + ",t|4," +
+                  std::to_string(a->ItemAs<cDPFechamentoCaixaConciliado>("2")->NumeroMovCaixaDiario) + "," +
+                  std::to_string(a->ItemAs<cDPFechamentoCaixaConciliado>("2")->NumeroMovCaixaGeral) + ",t");
+    // The screen's recomputed amounts differ from the counted ones.
+    auto recalculadas = DuasEspecies();
+    recalculadas->ItemAs<cDPFechamentoCaixaConciliado>("1")->Conferencia = 250;
+    recalculadas->ItemAs<cDPFechamentoCaixaConciliado>("2")->Conferencia = 0;
+    auto r = Exclui(pk, recalculadas);
+    ASSERT_TRUE(r && r->Resultado) << r->Mensagem;
+    EXPECT_EQ(Contagem({"movimento_caixa", "movimento_caixa_geral", "tb_caixa_dados_fechamento",
+                        "tb_movimento_contabil", "tb_movimento_fiscal_movimento_contabil",
+                        "tb_movimento_conta_contabil", "saldo_caixa"}),
+              "movimento_caixa=1,movimento_caixa_geral=0,tb_caixa_dados_fechamento=0,tb_movimento_contabil=0,"
+              "tb_movimento_fiscal_movimento_contabil=0,tb_movimento_conta_contabil=0,saldo_caixa=0");
+    EXPECT_EQ(Linhas("SELECT hora_fechamento, fechamento_conciliado FROM abertura_caixa"), "0,f");
+    EXPECT_EQ(Valor("SELECT caixa_fechado FROM movimento_caixa"), "A");
+
+    ASSERT_TRUE(Fecha(pk, DuasEspecies())->Resultado);
+    EXPECT_EQ(Linhas("SELECT especie, count(*), sum(valor) FROM movimento_caixa WHERE codigo_historico = 8 "
+                     "GROUP BY especie ORDER BY especie"),
+              "1,1,300.0000|4,1,120.0000");
+    EXPECT_EQ(Linhas("SELECT especie, count(*), sum(valor) FROM movimento_caixa_geral GROUP BY especie ORDER BY especie"),
+              "1,1,300.0000|4,1,120.0000");
+    EXPECT_EQ(Valor("SELECT count(*) FROM tb_movimento_contabil"), "2");
+    EXPECT_NE(Tudo(), antes);
+}
+
+// A closing's rows changed or removed after it, from another workstation:
+// the undo finds fewer rows than the closing made, is refused with the
+// species' name and leaves everything, the register closed.
+TEST_F(FechamentoCaixa, DesfazerComLancamentosMexidosRecusaTudo) {
+    const struct {
+        const char* nome;
+        const char* mexe;  // run over the closing's rows from another connection
+        const char* especie;
+    } casos[] = {
+        {"crédito excluído", "DELETE FROM movimento_caixa_geral WHERE especie = 4", "CARTÃO"},
+        {"retirada com outro valor",
+         "UPDATE movimento_caixa SET valor = 310 WHERE codigo_historico = 8 AND especie = 1", "DINHEIRO"},
+        {"linha do lançamento excluída",
+         "DELETE FROM tb_movimento_conta_contabil WHERE valor = 120 AND tipo_movimento = 'D'", "CARTÃO"},
+        {"retirada de outro caixa", "UPDATE movimento_caixa SET fk_aberturacaixa = 0 WHERE especie = 1", "DINHEIRO"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Reabre();
+        auto a = DuasEspecies();
+        ASSERT_TRUE(Fecha(pk, a)->Resultado);
+        Db().Exec(c.mexe);
+        const std::string antes = Tudo();
+        auto r = Exclui(pk, a);
+        ASSERT_NE(r, nullptr);
+        EXPECT_FALSE(r->Resultado);
+        EXPECT_EQ(r->Mensagem, std::string("Os lançamentos de ") + c.especie +
+                                   " deste fechamento foram alterados ou excluídos depois do fechamento. O "
+                                   "fechamento do caixa não foi excluído!");
+        EXPECT_EQ(Tudo(), antes);
+        EXPECT_EQ(Linhas("SELECT fechamento_conciliado FROM abertura_caixa"), "t");
+    }
+}
+
+// A closing stored before the keys were kept: undone by the amounts only
+// where each species has exactly one withdrawal and one credit of that
+// amount; otherwise refused whole.
+TEST_F(FechamentoCaixa, FechamentoSemChavesDesfeitoSoComUmParPorEspecie) {
+    const struct {
+        const char* nome;
+        int contabil;
+        const char* mexe;
+        double dinheiro;  // the amount the screen sends for cash
+        bool desfaz;
+    } casos[] = {
+        {"um par por espécie, pelo lançamento", 1, "", 300, true},
+        {"um par por espécie, sem lançamento", 0, "", 300, true},
+        {"duas retiradas de dinheiro", 1,
+         "INSERT INTO movimento_caixa (empresa, data, numero_identificador, caixa, codigo_historico, especie, valor, "
+         "credito_ou_debito, fk_aberturacaixa, caixa_fechado, numero_da_conta_reduzida) SELECT empresa, data, "
+         "numero_identificador + 500, caixa, 8, especie, valor, 'D', fk_aberturacaixa, 'F', 12 FROM movimento_caixa "
+         "WHERE codigo_historico = 8 AND especie = 1",
+         300, false},
+        {"dois créditos de dinheiro sem lançamento", 0,
+         "INSERT INTO movimento_caixa_geral (codigo_empresa, numero_identificador, data, numero_da_conta_reduzida, "
+         "valor, especie, codigo_historico, complemento_historico) SELECT codigo_empresa, numero_identificador + "
+         "500, data, numero_da_conta_reduzida, valor, especie, 1, complemento_historico FROM movimento_caixa_geral "
+         "WHERE especie = 1",
+         300, false},
+        {"valor recalculado diferente", 1, "", 250, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Reabre();
+        Db().Exec("UPDATE dados_impressora SET controlar_contabil = " + std::to_string(c.contabil));
+        ASSERT_TRUE(Fecha(pk, DuasEspecies())->Resultado);
+        Db().Exec("UPDATE tb_caixa_dados_fechamento SET fk_movimento_caixa = NULL, fk_movimento_caixa_geral = NULL, "
+                  "fk_movimento_contabil = NULL");
+        if (*c.mexe) Db().Exec(c.mexe);
+        const std::string antes = Tudo();
+        auto enviadas = DuasEspecies();
+        enviadas->ItemAs<cDPFechamentoCaixaConciliado>("1")->Conferencia = c.dinheiro;
+        auto r = Exclui(pk, enviadas);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->Resultado, c.desfaz) << r->Mensagem;
+        if (c.desfaz) {
+            EXPECT_EQ(Linhas("SELECT count(*) FROM movimento_caixa WHERE codigo_historico = 8"), "0");
+            EXPECT_EQ(Contagem({"movimento_caixa_geral", "tb_caixa_dados_fechamento", "tb_movimento_contabil",
+                                "tb_movimento_conta_contabil"}),
+                      "movimento_caixa_geral=0,tb_caixa_dados_fechamento=0,tb_movimento_contabil=0,"
+                      "tb_movimento_conta_contabil=0");
+            continue;
+        }
+        EXPECT_EQ(r->Mensagem, "Não foi possível identificar os lançamentos de DINHEIRO deste fechamento. O "
+                               "fechamento do caixa não foi excluído!");
+        EXPECT_EQ(Tudo(), antes);
+        EXPECT_EQ(Linhas("SELECT fechamento_conciliado FROM abertura_caixa"), "t");
     }
 }
 
