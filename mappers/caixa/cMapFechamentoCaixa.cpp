@@ -71,15 +71,6 @@ std::string cMapFechamentoCaixa::ObterDescricaoEspecie(int32_t especie) {
 
 // ---------------------------------------------------------------- helpers
 
-int64_t cMapFechamentoCaixa::ExecutaSimples(const std::string& sql) {
-    Gerente().AbrirConexao(false);
-    auto holder = Gerente().Conexao();
-    if (!holder || !holder->Connection()) rt::Raise(rt::errnum::ObjectNotSet, "Sem conexão com o banco de dados.");
-    long linhas = 0;
-    holder->Connection()->Execute(sql, &linhas, ado::adCmdText | ado::adExecuteNoRecords);
-    return linhas;
-}
-
 bool cMapFechamentoCaixa::ControlaContabil() {
     auto rs = Gerente().AbreConsulta("SELECT controlar_contabil FROM dados_impressora", 1);
     const bool semLinha = rs->Eof();
@@ -553,14 +544,19 @@ bool cMapFechamentoCaixa::LocalizarLancamentos(const cDPCaixa& caixa, const std:
 bool cMapFechamentoCaixa::ExcluirMovimentoContabil(const LancamentosDaEspecie& e) {
     return Etapa("ExcluirMovimentoContabil", [&] {
         if (e.lancamento <= 0) return true;
+        // The entry went to the other stores with the closing; its removal
+        // goes with the undo. Its lines, links and header were found whole.
+        const int32_t empresa = EmpresaLogada();
         const std::string k = std::to_string(e.lancamento);
-        ExecutaSimples("DELETE FROM tb_movimento_centro_custo WHERE fk_movimento_conta_contabil IN (SELECT "
-                       "pk_movimento_conta_contabil FROM tb_movimento_conta_contabil WHERE fk_movimento_contabil = " +
-                       k + ")");
-        ExecutaSimples("DELETE FROM tb_movimento_conta_contabil WHERE fk_movimento_contabil = " + k);
-        ExecutaSimples("DELETE FROM tb_movimento_fiscal_movimento_contabil WHERE fk_movimento_contabil = " + k);
-        ExecutaSimples("DELETE FROM tb_movimento_contabil WHERE pk_movimento_contabil = " + k);
-        return true;
+        const std::string daLoja = "empresa = " + std::to_string(empresa) + " AND fk_movimento_contabil = " + k;
+        return Gerente().DeleteSintetico("tb_movimento_centro_custo",
+                                         "fk_movimento_conta_contabil IN (SELECT pk_movimento_conta_contabil FROM "
+                                         "tb_movimento_conta_contabil WHERE " + daLoja + ")",
+                                         empresa, false, false) &&
+               Gerente().DeleteSintetico("tb_movimento_conta_contabil", daLoja, empresa, true, false) &&
+               Gerente().DeleteSintetico("tb_movimento_fiscal_movimento_contabil", daLoja, empresa, true, false) &&
+               Gerente().DeleteSintetico("tb_movimento_contabil", "pk_movimento_contabil = " + k, empresa, true,
+                                         false);
     });
 }
 

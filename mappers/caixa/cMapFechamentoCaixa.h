@@ -86,9 +86,6 @@ private:
     // Whether the store posts the closings: false only when the parameters
     // row exists and says no.
     bool ControlaContabil();
-    // A statement written on the closing's connection without replication
-    // rows; its failure raises (the step that runs it fails).
-    int64_t ExecutaSimples(const std::string& sql);
     // The caixa_fechado of the opening's movements, when it has some.
     bool MarcaMovimentos(const cDPCaixa& caixa, const char* situacao);
     std::shared_ptr<cDPEmpresas> EmpresaLogadaDados();

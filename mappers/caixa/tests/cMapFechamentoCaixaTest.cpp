@@ -437,6 +437,27 @@ TEST_F(FechamentoCaixa, FechamentoSemChavesDesfeitoSoComUmParPorEspecie) {
     }
 }
 
+// The journal entries reached the other stores with the closing: their
+// removal reaches them with the undo, by the store's key.
+TEST_F(FechamentoCaixa, DesfazerReplicaARemocaoDosLancamentos) {
+    LigaReplicacao(3);
+    ProximoDaSequencia("tb_movimento_contabil_pk_movimento_contabil_seq", 20);
+    auto a = DuasEspecies();
+    ASSERT_TRUE(Fecha(pk, a)->Resultado);
+    Db().Exec("DELETE FROM replicacao");
+    auto r = Exclui(pk, a);
+    ASSERT_TRUE(r && r->Resultado) << r->Mensagem;
+    EXPECT_EQ(Valor("SELECT string_agg(descricao, ' | ' ORDER BY codigo) FROM replicacao WHERE descricao LIKE "
+                    "'DELETE FROM tb_movimento_contabil %'"),
+              "DELETE FROM tb_movimento_contabil WHERE pk_movimento_contabil = 320 | "
+              "DELETE FROM tb_movimento_contabil WHERE pk_movimento_contabil = 321");
+    for (const char* tabela : {"tb_movimento_conta_contabil", "tb_movimento_fiscal_movimento_contabil"})
+        EXPECT_EQ(Valor(std::string("SELECT count(*) FROM replicacao WHERE descricao LIKE 'DELETE FROM ") + tabela +
+                        " WHERE empresa = 3 AND fk_movimento_contabil = 32_'"),
+                  "2")
+            << tabela;
+}
+
 TEST_F(FechamentoCaixa, FalhaNaReversaoMostraSuaMensagem) {
     auto a = DuasEspecies();
     ASSERT_TRUE(Fecha(pk, a)->Resultado);
