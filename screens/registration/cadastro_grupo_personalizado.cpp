@@ -66,6 +66,7 @@ cCtrlGrupoPersonalizado& cadastro_grupo_personalizado::Controlador() {
 void cadastro_grupo_personalizado::AoDescarregar() {
     ctrl_.reset();
     reativacao_ = false;
+    tipoCarregado_ = 0;
 }
 
 // Coming back to the screen (after a box or another window) keeps the
@@ -101,6 +102,7 @@ void cadastro_grupo_personalizado::ObterTipoGrupoPersonalizado(const std::string
         if (chave <= 0) return;
         auto grupos = Controlador().ObterColcaoGrupoPersonalizdoPorTipo(chave);
         uGradeGruposPersonalizado.RemoveAllRows();
+        tipoCarregado_ = rt::Trim(utxtTipoGrupoPersonalizado.Text()).empty() ? 0 : chave;
         if (!grupos) return;
         for (int32_t i = 1; i <= grupos->Count(); ++i) {
             auto g = grupos->ItemAs<cDPGrupoPersonalizado>(rt::Variant(i));
@@ -167,7 +169,21 @@ void cadastro_grupo_personalizado::SalvarGruposPersonalizados() {
     Protege("SalvarGruposPersonalizados", [&] {
         auto& grade = uGradeGruposPersonalizado;
         auto colecao = std::make_shared<rt::Collection>();
-        const int32_t tipo = Numero(utxtIdentificador.Text());
+        // A type typed over the loaded one without Enter must exist: the
+        // groups of a type that does not would drop off every screen.
+        int32_t tipo = tipoCarregado_;
+        const std::string digitado = rt::Trim(utxtIdentificador.Text());
+        if (tipo <= 0 || Numero(digitado) != tipo) {
+            const Encontrado achado = rt::IsNumeric(rt::Variant(digitado))
+                                          ? Localiza(eConsultaCadastro::ConsultaTipoGrupoPersonalizado,
+                                                     "Identificador", digitado)
+                                          : Encontrado{};
+            if (achado.codigo.empty() || Numero(achado.codigo) <= 0) {
+                cErros().Alerta("Tipo de Grupo Personalizado não Encontrado !", 48);
+                return;
+            }
+            if (tipo <= 0) tipo = Numero(achado.codigo);
+        }
         for (int i = 1; i <= grade.DataRowCount(); ++i) {
             const int l = grade.RowBase() + i - 1;
             auto g = std::make_shared<cDPGrupoPersonalizado>();
@@ -207,5 +223,6 @@ void cadastro_grupo_personalizado::LimpaCampos() {
         utxtIdentificador.SetText("0");
         utxtTipoGrupoPersonalizado.SetText("");
         editando_ = 0;
+        tipoCarregado_ = 0;
     });
 }

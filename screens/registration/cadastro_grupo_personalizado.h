@@ -61,4 +61,7 @@ private:
     std::unique_ptr<cCtrlGrupoPersonalizado> ctrl_;
     int editando_ = 0;
     bool reativacao_ = false;
+    // The type whose groups the grid lists (0: none): the save keeps them
+    // under it, whatever the type box holds by then.
+    int32_t tipoCarregado_ = 0;
 };

@@ -136,6 +136,34 @@ TEST_F(GruposPersonalizadosTest, RowsAreAddedAndRenamedThenSavedWhole) {
     EXPECT_EQ(t->utxtIdentificador.Text(), "0");
 }
 
+// F1 keeps the listed groups under the type they were listed for. A type
+// typed over it without Enter is looked up first: one that does not exist
+// is refused with nothing written; one that does changes no group's type.
+TEST_F(GruposPersonalizadosTest, SaveKeepsTheGroupsUnderTheLoadedType) {
+    auto t = Abre<cadastro_grupo_personalizado>();
+    struct Caso {
+        const char* digitado;
+        const char* caixas;
+        const char* grupos;
+    } casos[] = {
+        {"99", "Tipo de Grupo Personalizado não Encontrado ! (48)", "10,1,NORTE|11,1,SUL|20,2,GRANDE"},
+        {"abc", "Tipo de Grupo Personalizado não Encontrado ! (48)", "10,1,NORTE|11,1,SUL|20,2,GRANDE"},
+        {"", "Tipo de Grupo Personalizado não Encontrado ! (48)", "10,1,NORTE|11,1,SUL|20,2,GRANDE"},
+        {"2", "Grupo(s) personalizado(s) salvo(s) com sucesso! (64)", "10,1,NORTE|11,1,SUL|20,2,GRANDE"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        Digita(*t, t->utxtIdentificador, "1");
+        t->utxtIdentificador.SetText(c.digitado);
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        ui::user::PressKey(*t, ui::vbKeyF1);
+        EXPECT_EQ(Caixas(), c.caixas);
+        EXPECT_EQ(Grupos(), c.grupos);
+        EXPECT_EQ(Vinculos(), "100,10,12");
+    }
+}
+
 // A group a client uses stays, naming the client, also when the check
 // itself fails; a free one goes; a row not stored stays in the grid.
 TEST_F(GruposPersonalizadosTest, DeleteKeepsAGroupInUse) {
