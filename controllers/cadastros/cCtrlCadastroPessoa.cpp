@@ -151,6 +151,13 @@ std::shared_ptr<cDPRetorno> cCtrlCadastroPessoa::SalvarCadastroPessoa(std::share
             r->tipo = eTipoRetorno::Alerta;
             return r;
         }
+        // A carrier takes the account the parameters name for new carriers;
+        // without one it would be stored under account 0.
+        if (auto t = std::dynamic_pointer_cast<cDPTransportadora>(cadastro); t && t->ContaContabil.empty()) {
+            r->Mensagem = "Informe a Conta Contábil de Transportadoras - Verifique suas Configurações!";
+            r->tipo = eTipoRetorno::Alerta;
+            return r;
+        }
         auto mapa = cCrdCadastros().CrieMapPessoa();
         auto salva = mapa ? mapa->SalvarCadastroPessoaSimplificado(cadastro) : nullptr;
         // Only a person with the new code of its role was saved: anything

@@ -14,6 +14,7 @@
 #include <domain/resultados/cDPRetorno.h>
 
 #include <ado/Recordset.h>
+#include <rt/Convert.h>
 #include <rt/Date.h>
 
 #include <initializer_list>
@@ -33,6 +34,10 @@ void Datas(ColunasSql& c, const rt::Date& data, std::initializer_list<const char
 
 const rt::Date kSemData{};
 rt::Date Data1900() { return rt::DateSerial(1900, 1, 1); }
+
+// CPF or CNPJ as the full registrations store it: its digits, whatever the
+// mask the person reads it in.
+std::string Documento(const cDPPessoa& p) { return rt::CStr(cUtlGeral().RetiraCaracter(rt::Variant(p.CNPJ()))); }
 
 // The person's address and city, the same in every role with an address.
 void Endereco(ColunasSql& c, cDPPessoa& p) {
@@ -119,7 +124,7 @@ std::shared_ptr<cDPRetorno> cMapPessoa::SalvarClienteSimplificado(cDPCliente& cl
             [&](ColunasSql& c) {
                 c.Texto("razao_social", p->RazaoSocial).Texto("nome_fantasia", p->RazaoSocial);
                 Endereco(c, *p);
-                c.Texto("cgc", p->CNPJ()).Texto("identidade", p->Identidade);
+                c.Texto("cgc", Documento(*p)).Texto("identidade", p->Identidade);
                 c.Texto("conta_contabil", cliente.ContaContabil);
                 c.Numero("empresa", EmpresaLogada());
                 c.Data("data_cadastro", rt::Today()).Data("data_alteracao", kSemData);
@@ -185,7 +190,7 @@ std::shared_ptr<cDPRetorno> cMapPessoa::SalvarFornecedorSimplificado(cDPforneced
             [&](ColunasSql& c) {
                 c.Texto("razao_social", p->RazaoSocial).Texto("nome_fantasia", p->RazaoSocial);
                 Endereco(c, *p);
-                c.Texto("cgc", p->CNPJ()).Texto("identidade", p->Identidade).Texto("email", p->Email);
+                c.Texto("cgc", Documento(*p)).Texto("identidade", p->Identidade).Texto("email", p->Email);
                 c.Texto("conta_contabil", fornecedor.ContaContabil);
                 c.Numero("empresa", EmpresaLogada());
                 c.Data("data_cadastro", rt::Today()).Data("data_alteracao", Data1900());
@@ -210,9 +215,10 @@ std::shared_ptr<cDPRetorno> cMapPessoa::SalvarTransportadoraSimplificado(cDPTran
             [&](ColunasSql& c) {
                 c.Texto("nome", p->RazaoSocial).Texto("fantasia", p->RazaoSocial);
                 Endereco(c, *p);
-                c.Texto("e_mail", p->Email).Texto("cgc", p->CNPJ()).Texto("identidade", p->Identidade);
+                c.Texto("e_mail", p->Email).Texto("cgc", Documento(*p)).Texto("identidade", p->Identidade);
                 c.Numero("empresa", EmpresaLogada());
-                c.Numero("pessoa", 1).Numero("conta_contabil", 0);
+                c.Numero("pessoa", 1);
+                c.Texto("conta_contabil", transportadora.ContaContabil.empty() ? "0" : transportadora.ContaContabil);
                 Textos(c, "", {"telefone", "fax", "postal", "inscricao_estadual", "ponto_referencia", "cpf",
                                "orgao_emissao", "antt"});
             },

@@ -126,7 +126,7 @@ TEST_F(CadastroPessoaTest, TheClientRoleAndASavedSupplierReplacingTheCallersObje
     ASSERT_TRUE(c);
     EXPECT_EQ(c->Grupo, "0");
     EXPECT_EQ(c->TipoCliente, 1);
-    EXPECT_EQ(Linhas("SELECT cgc, conta_contabil, cidade FROM cliente"), "999.999.999-99,1120001,CURITIBA");
+    EXPECT_EQ(Linhas("SELECT cgc, conta_contabil, cidade FROM cliente"), "99999999999,1120001,CURITIBA");
 
     auto fornecedor = Pessoa(eTipoDefinicaoPessoa::Fornecedor);
     const auto dado = fornecedor;

@@ -70,7 +70,7 @@ TEST_F(CadastroRapidoTest, ClienteInativoComOsPadroes) {
                      "restricao, nome_regiao, nome_grupo_cliente, nome_rota, codigo_regiao, codigo_grupo_cliente, "
                      "codigo_rota, novo, alterar, super_simples, data_admissao, data_nascimento, limite_credito, "
                      "email, telefone, cid FROM cliente WHERE codigo = 5"),
-              "Ana d'Ávila,Ana d'Ávila,Rua A, 1,Centro,123.456.789-01,RG 9,Maringá,PR,87.000-000,10,21001,3,"
+              "Ana d'Ávila,Ana d'Ávila,Rua A, 1,Centro,12345678901,RG 9,Maringá,PR,87.000-000,10,21001,3,"
               "2026-03-10,<NULL>,BRASIL,1,1,CADASTRO RAPIDO,SEM REGIAO,SEM GRUPO,SEM ROTA,0,0,0,S,N,0,1900-01-01,"
               "1900-01-01,0.0000,,,<NULL>");
     EXPECT_EQ(Linhas("SELECT observacoes FROM cliente WHERE codigo = 5"),
@@ -87,16 +87,19 @@ TEST_F(CadastroRapidoTest, ClienteInativoComOsPadroes) {
 }
 
 // The other roles: the supplier active and occasional, the carrier with
-// account 0, the employee inactive with no dates; each with its audit row.
+// the account it was given, the employee inactive with no dates; each with
+// its audit row. CPF/CNPJ as digits, as the full registrations store them.
 TEST_F(CadastroRapidoTest, FornecedorTransportadoraEFuncionario) {
     EXPECT_EQ(Salva(Papel<cDPfornecedor>("Fornece")), 1);
     EXPECT_EQ(Linhas("SELECT razao_social, email, inativo, eventual, pessoa, prazo_entrega, retem_funrural, "
                      "data_cadastro, data_alteracao, observacoes, nome_grupo, cgc FROM fornecedor"),
               "Fornece,x@y,0,1,1,0,f,2026-03-10 00:00:00,1900-01-01 00:00:00,CADASTRO SIMPLIFICADO,SEM GRUPO,"
-              "123.456.789-01");
-    EXPECT_EQ(Salva(Papel<cDPTransportadora>("Leva")), 1);
-    EXPECT_EQ(Linhas("SELECT nome, fantasia, e_mail, conta_contabil, pessoa, inativo, cpf FROM transportadora"),
-              "Leva,Leva,x@y,0,1,0,");
+              "12345678901");
+    auto leva = Papel<cDPTransportadora>("Leva");
+    leva->ContaContabil = "2130001";
+    EXPECT_EQ(Salva(leva), 1);
+    EXPECT_EQ(Linhas("SELECT nome, fantasia, e_mail, conta_contabil, pessoa, inativo, cpf, cgc FROM transportadora"),
+              "Leva,Leva,x@y,2130001,1,0,,12345678901");
     Db().Exec("INSERT INTO funcionario (codigo, nome) VALUES (7, 'Antigo')");
     EXPECT_EQ(Salva(Papel<cDPFuncionario>("Fulano")), 8);
     EXPECT_EQ(Linhas("SELECT nome, inativo, desconto_somente_logado, data_cadastro, categoria, observacoes, endereco "

@@ -149,6 +149,46 @@ TEST_F(PaisPessoaRapidaTest, ASavedPersonClosesTheScreenAndGoesBackToTheOpenerWi
               "DISTRIBUIDORA SUL");
 }
 
+// What a quick client, supplier and carrier store: CPF/CNPJ as digits, and
+// the ledger account the parameters name for new people of the role; a
+// carrier without one is refused, nothing stored.
+TEST_F(PaisPessoaRapidaTest, QuickPeopleStoreDigitsAndTheirRolesAccount) {
+    struct Caso {
+        const char* nome;
+        eTipoDefinicaoPessoa papel;
+        const char* semContaPadrao;  // parameter column set to 0 first, or nullptr
+        const char* caixa;
+        const char* consulta;
+        const char* gravado;
+    } casos[] = {
+        {"cliente", eTipoDefinicaoPessoa::Cliente, nullptr, "Cadastro realizado com sucesso! (64)",
+         "SELECT cgc, conta_contabil FROM cliente", "99999999999,1120001"},
+        {"fornecedor", eTipoDefinicaoPessoa::Fornecedor, nullptr, "Cadastro realizado com sucesso! (64)",
+         "SELECT cgc, conta_contabil FROM fornecedor", ",2110001"},
+        {"transportadora", eTipoDefinicaoPessoa::Transportadora, nullptr, "Cadastro realizado com sucesso! (64)",
+         "SELECT cgc, conta_contabil FROM transportadora", ",2130001"},
+        {"transportadora sem conta", eTipoDefinicaoPessoa::Transportadora, "conta_transportadora",
+         "Informe a Conta Contábil de Transportadoras - Verifique suas Configurações! (48)",
+         "SELECT count(*) FROM transportadora", "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Db().Exec("DELETE FROM cliente; DELETE FROM fornecedor; DELETE FROM transportadora; "
+                  "UPDATE dados_impressora SET conta_transportadora = 41");
+        if (c.semContaPadrao) Db().Exec(std::string("UPDATE dados_impressora SET ") + c.semContaPadrao + " = 0");
+        auto t = ui::New<frm_cadastro_rapido_pessoa>();
+        t->DPPessoa = Papel(c.papel);
+        t->Show(ui::Modality::Modeless);
+        ui::user::Type(t->utxt_NomePessoa, "pessoa rapida");
+        caixas->Clear();
+        Responde(dlg::vbOK);
+        ui::user::PressKey(*t, ui::vbKeyF1);
+        EXPECT_EQ(Caixas(), c.caixa);
+        EXPECT_EQ(Linhas(c.consulta), c.gravado);
+        if (t->IsLoaded()) t->Unload();
+    }
+}
+
 TEST_F(PaisPessoaRapidaTest, ARefusedSaveKeepsTheScreenWithTheControllersText) {
     auto t = ui::New<frm_cadastro_rapido_pessoa>();
     t->DPPessoa = Papel(eTipoDefinicaoPessoa::Cliente);
