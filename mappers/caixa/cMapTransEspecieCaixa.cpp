@@ -77,7 +77,7 @@ std::shared_ptr<rt::Collection> cMapTransEspecieCaixa::ConsultarContasReceber(
             "SELECT DR.numero_do_documento, DR.numero_da_duplicata, DR.codigo_do_cliente, DR.nome_do_cliente, "
             "DR.tipo_de_documento, DR.nome_do_documento, DR.data_de_entrada, DR.data_do_vencimento, DR.saldo, "
             "DR.codigo_portador, TP.tipo FROM duplicata_receber AS DR INNER JOIN tipo_documento AS TP ON "
-            "DR.tipo_de_documento = TP.codigo WHERE ";
+            "DR.tipo_de_documento = TP.codigo WHERE DR.empresa = " + std::to_string(EmpresaLogada()) + " AND ";
         sql += (f.TipoData == "Entrada" ? "DR.data_de_entrada" : "DR.data_do_vencimento");
         sql += " BETWEEN " + LiteralData(*inicial) + " AND " + LiteralData(*final_);
         if (f.Portador > 0) sql += " AND DR.codigo_portador = " + std::to_string(f.Portador);
@@ -327,17 +327,19 @@ bool cMapTransEspecieCaixa::AtualizarPortadoresTitulos(const std::shared_ptr<rt:
         const int32_t usuario = Utl().RetornaCodigoUsuarioLogado();
         for (const auto& elemento : *titulos) {
             auto t = elemento.AsObject<cDPContasReceberTransferir>();
-            const std::string documento = std::to_string(t->NumeroDocumento);
+            // Document numbers repeat per store: the store is part of the title's key.
+            const std::string titulo =
+                "empresa = " + std::to_string(empresa) + " AND numero_do_documento = " + std::to_string(t->NumeroDocumento);
             if (!Conexao().AlterarRecordset("duplicata_receber",
                                             "codigo_portador = " + std::to_string(destino.Codigo) +
                                                 ", nome_portador = " + cUtlGeral::TextoCitado(destino.NomeBanco),
-                                            "numero_do_documento = " + documento, empresa, false))
+                                            titulo, empresa, false))
                 return false;
             if (!baixar) continue;
             // Never settled or deleted without its archive copy.
             cDuplicataReceber receber;
             if (!receber.LocalizarCodigo(empresa, t->NumeroDocumento)) return false;
-            if (!receber.InsertExclusão("numero_do_documento = " + documento, empresa)) return false;
+            if (!receber.InsertExclusão(titulo, empresa)) return false;
             cDuplicatasBaixadas b;
             b.Empresa = receber.Empresa;
             b.CodigoCliente = receber.CodigoCliente;

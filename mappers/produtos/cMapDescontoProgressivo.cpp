@@ -67,11 +67,17 @@ Unidade UnidadeDe(cDPDescontoProgressivoProduto& d) {
 
 constexpr auto Fixa = &cMapeador::Fixa;
 
-// The filter of one product and unit every step lookup shares.
-std::shared_ptr<const cCondicao> ProdutoEUnidade(const std::string& produto, int32_t unidade, bool secundaria,
-                                                 const rt::Currency& fator) {
-    auto c = cCondicao::E(Fixa("fk_produto", Op::Igual, Como::Texto, produto),
-                          Fixa("fk_unidade", Op::Igual, Como::Numero, std::to_string(unidade)));
+// Each store keeps steps of its own, and their keys repeat across stores
+// once the others' rows are replicated: every read and write names the store.
+std::shared_ptr<const cCondicao> DaLoja(int32_t empresa) {
+    return Fixa("fk_empresa", Op::Igual, Como::Numero, std::to_string(empresa));
+}
+
+// The filter of one product and unit of the store every step lookup shares.
+std::shared_ptr<const cCondicao> ProdutoEUnidade(int32_t empresa, const std::string& produto, int32_t unidade,
+                                                 bool secundaria, const rt::Currency& fator) {
+    auto c = cCondicao::E(DaLoja(empresa), Fixa("fk_produto", Op::Igual, Como::Texto, produto));
+    c = cCondicao::E(c, Fixa("fk_unidade", Op::Igual, Como::Numero, std::to_string(unidade)));
     c = cCondicao::E(c, Fixa("unidade_secundaria", Op::Igual, Como::Texto, secundaria ? "true" : "false"));
     if (secundaria) c = cCondicao::E(c, Fixa("fator_conversao", Op::Igual, Como::Numero, Filtro(rt::Variant(fator))));
     return c;
@@ -143,9 +149,11 @@ std::shared_ptr<cDPRetorno> cMapDescontoProgressivo::GravaDescontoProduto(cDPDes
             std::string campos = "quantidade = " + Decimal(rt::Variant(d.Quantidade));
             campos += ", percentual_desconto = " + Decimal(rt::Variant(d.PercentualDesconto));
             campos += ", percentual_apresentacao = " + Decimal(rt::Variant(d.PercentualApresentacao));
-            std::string onde = utl.sqlNumero("", 2, "pk_desconto_progressivo_produto = ", d.Identificador);
-            utl.sqlTexto1(onde, 2, " AND fk_produto = ", d.DPProduto()->Codigo);
-            ok = Gerente().AlterarRecordset(kProduto, campos, onde, empresa, false);
+            const auto onde = cCondicao::E(
+                cCondicao::E(DaLoja(empresa), Fixa("pk_desconto_progressivo_produto", Op::Igual, Como::Numero,
+                                                   std::to_string(d.Identificador))),
+                Fixa("fk_produto", Op::Igual, Como::Texto, d.DPProduto()->Codigo));
+            ok = Gerente().AlterarRecordset(kProduto, campos, onde->Sql(), empresa, false);
         } else {
             std::string valores = utl.sqlNumero("", 1, ", ", empresa);
             utl.sqlTexto1(valores, 1, ", ", d.DPProduto()->Codigo);
@@ -188,18 +196,20 @@ std::shared_ptr<cDPRetorno> cMapDescontoProgressivo::ExcluirDescontoProduto(
     auto exclui = [&]() -> std::shared_ptr<cDPRetorno> {
         auto& d = *objeto;
         const Unidade u = UnidadeDe(d);
+        const int32_t empresa = EmpresaLogada();
         std::shared_ptr<const cCondicao> onde;
         if (d.Identificador > 0) {
-            onde = cCondicao::E(Fixa("fk_produto", Op::Igual, Como::Texto, d.DPProduto()->Codigo),
+            onde = cCondicao::E(cCondicao::E(DaLoja(empresa), Fixa("fk_produto", Op::Igual, Como::Texto,
+                                                                  d.DPProduto()->Codigo)),
                                 Fixa("pk_desconto_progressivo_produto", Op::Igual, Como::Numero,
                                      std::to_string(d.Identificador)));
         } else {
-            onde = ProdutoEUnidade(d.DPProduto()->Codigo, u.codigo, u.secundaria, u.fator);
+            onde = ProdutoEUnidade(empresa, d.DPProduto()->Codigo, u.codigo, u.secundaria, u.fator);
             if (d.Quantidade > 0)
                 onde = cCondicao::E(onde, Fixa("quantidade", Op::Igual, Como::Numero, Filtro(rt::Variant(d.Quantidade))));
         }
         // Deleting no row is fine; a delete that fails fails the operation.
-        if (!Gerente().DeleteSintetico(kProduto, onde->Sql(), EmpresaLogada(), false, false))
+        if (!Gerente().DeleteSintetico(kProduto, onde->Sql(), empresa, false, false))
             return Resposta(false, "Falha ao excluir o registro!");
         if (!Audita(Historico("Exclusão - Desconto progressivo por produto:", d, u, true), kTelaProduto,
                     d.DPEmpresa()->Codigo))
@@ -255,7 +265,7 @@ std::shared_ptr<cDPRetorno> cMapDescontoProgressivo::CriarDescontoValor(
     std::shared_ptr<rt::Collection>& colDescontoProgressivoValor) {
     return EmTransacao("cIMapDescontoProgressivo_CriarDescontoValor", [&]() -> std::shared_ptr<cDPRetorno> {
         // A removal that fails fails the replace; removing no row is fine.
-        if (!Gerente().DeleteSintetico(kValor, "pk_desconto_progressivo_valor > 0", EmpresaLogada(), false, false))
+        if (!Gerente().DeleteSintetico(kValor, DaLoja(EmpresaLogada())->Sql(), EmpresaLogada(), false, false))
             return Resposta(false, kFalhaGravar);
         const int32_t total = colDescontoProgressivoValor ? colDescontoProgressivoValor->Count() : 0;
         for (int32_t i = 0; i < total; ++i) {
@@ -282,7 +292,9 @@ std::shared_ptr<rt::Collection> cMapDescontoProgressivo::ObtenhaTodosDescontoPro
     return Protege("cIMapDescontoProgressivo_ObtenhaTodosDescontoProgressivoValor", std::shared_ptr<rt::Collection>(),
                    [&]() -> std::shared_ptr<rt::Collection> {
         auto colecao = std::make_shared<rt::Collection>();
-        PercorreLinhas(std::string("SELECT * FROM ") + kValor + " ORDER BY valor DESC", nullptr, {},
+        PercorreLinhas(std::string("SELECT * FROM ") + kValor + " WHERE " + DaLoja(EmpresaLogada())->Sql() +
+                           " ORDER BY valor DESC",
+                       nullptr, {},
                        [&](ado::Recordset& rs, int32_t posicao) {
                            colecao->Add(rt::Variant(rt::ObjectPtr(ValorDaLinha(rs))),
                                         rt::Variant(std::to_string(posicao - 1)));
@@ -298,7 +310,8 @@ std::shared_ptr<rt::Collection> cMapDescontoProgressivo::ObtenhaDescontoProgress
     return Protege("cIMapDescontoProgressivo_ObtenhaDescontoProgressivoPorProduto", std::shared_ptr<rt::Collection>(),
                    [&]() -> std::shared_ptr<rt::Collection> {
         auto colecao = std::make_shared<rt::Collection>();
-        auto condicao = ProdutoEUnidade(strCodigoProduto, lngCodigoUnidade, bolUnidadeSecundaria, curFatorConversao);
+        auto condicao = ProdutoEUnidade(EmpresaLogada(), strCodigoProduto, lngCodigoUnidade, bolUnidadeSecundaria,
+                                        curFatorConversao);
         PercorreLinhas(std::string("SELECT * FROM ") + kProduto + " WHERE " + condicao->Sql() +
                            " ORDER BY quantidade DESC",
                        nullptr, {}, [&](ado::Recordset& rs, int32_t posicao) {
@@ -317,7 +330,8 @@ std::shared_ptr<cDPDescontoProgressivoProduto> cMapDescontoProgressivo::ObtenhaD
                    std::shared_ptr<cDPDescontoProgressivoProduto>(),
                    [&]() -> std::shared_ptr<cDPDescontoProgressivoProduto> {
         auto condicao = cCondicao::E(
-            ProdutoEUnidade(strCodigoProduto, lngCodigoUnidade, bolUnidadeSecundaria, curFatorConversao),
+            ProdutoEUnidade(EmpresaLogada(), strCodigoProduto, lngCodigoUnidade, bolUnidadeSecundaria,
+                            curFatorConversao),
             Fixa("quantidade", bolQtdeAproximada ? Op::MaiorOuIgual : Op::MenorOuIgual, Como::Numero,
                  Filtro(rt::Variant(curQuantidade))));
         auto rs = Consulta(std::string("SELECT * FROM ") + kProduto + " WHERE " + condicao->Sql() +
@@ -337,8 +351,9 @@ std::shared_ptr<cDPDescontoProgressivoValor> cMapDescontoProgressivo::ObtenhaDes
                    [&]() -> std::shared_ptr<cDPDescontoProgressivoValor> {
         // The lower search is strict: a total equal to a step is found only
         // by the upper one.
-        auto condicao = Fixa("valor", bolBuscarValorInferior ? Op::Menor : Op::MaiorOuIgual, Como::Numero,
-                             Filtro(rt::Variant(curTotalDaVenda)));
+        auto condicao = cCondicao::E(DaLoja(EmpresaLogada()),
+                                     Fixa("valor", bolBuscarValorInferior ? Op::Menor : Op::MaiorOuIgual,
+                                          Como::Numero, Filtro(rt::Variant(curTotalDaVenda))));
         auto rs = Consulta(std::string("SELECT * FROM ") + kValor + " WHERE " + condicao->Sql() +
                                (bolBuscarValorInferior ? " ORDER BY valor DESC" : " ORDER BY valor ASC"),
                            1);

@@ -9,6 +9,8 @@
 
 #include <rules/EstadoConexao.h>
 
+#include <testsupport/TwoStores.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,6 +124,29 @@ TEST_F(TransfereEspecie, BaixaOsTitulosComCopiaEAuditoria) {
                      "'Transferência de Espécies do Caixa' ORDER BY historico"),
               "Baixa título N. T1,Ana,Documento: 01-DINHEIRO Valor: 10,00|"
               "Baixa título N. T2,Ana,Documento: 01-DINHEIRO Valor: 20,00");
+}
+
+// Store 4 holds titles 1 to 4 too: the search lists, moves and settles only
+// the logged store's.
+TEST_F(TransfereEspecie, OutraLojaComOsMesmosNumerosFicaIntacta) {
+    testsupport::CopyStoreRows(Db(), "duplicata_receber", 3, 4);
+    testsupport::StoreChangeRecorder loja4(
+        Db(), {"duplicata_receber", "duplicata_receber_exclusao", "duplicatas_baixadas", "tb_tipo_documento_titulo"}, 4);
+    cMapTransEspecieCaixa m;
+    auto f = std::make_shared<cDPConsultaReceberPortador>();
+    f->DataInicial = "01/01/2024";
+    f->DataFinal = "10/01/2024";
+    f->TipoData = "Entrada";
+    EXPECT_EQ(m.ConsultarContasReceber(f)->Count(), 4);
+
+    auto r = Transfere(m, Titulos({1, 3}));
+    ASSERT_TRUE(r->Resultado) << r->Mensagem;
+    r = Transfere(m, Titulos({2}), 0, true);
+    ASSERT_TRUE(r->Resultado) << r->Mensagem;
+    EXPECT_TRUE(loja4.Changes().empty()) << loja4.Describe();
+    EXPECT_EQ(Linhas("SELECT numero_do_documento, codigo_portador FROM duplicata_receber WHERE empresa = 3 ORDER BY 1"),
+              "1,2|3,2|4,1");
+    EXPECT_EQ(Linhas("SELECT empresa, numero_do_documento FROM duplicata_receber_exclusao"), "3,2");
 }
 
 TEST_F(TransfereEspecie, FalhaNoTerceiroTituloNaoDeixaNada) {

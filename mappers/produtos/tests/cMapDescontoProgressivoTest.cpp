@@ -12,6 +12,8 @@
 
 #include <com/Registry.h>
 
+#include <testsupport/TwoStores.h>
+
 namespace {
 
 class DescontoTest : public MapeadoresProdutoTest {
@@ -39,6 +41,14 @@ protected:
         d->Quantidade = quantidade;
         d->PercentualDesconto = desconto;
         d->PercentualApresentacao = 1.5;
+        return d;
+    }
+    // A sale-total step of store 3.
+    static std::shared_ptr<cDPDescontoProgressivoValor> PassoDeValor(double v, double desconto) {
+        auto d = std::make_shared<cDPDescontoProgressivoValor>();
+        d->DPEmpresa()->Codigo = 3;
+        d->Valor = v;
+        d->PercentualDesconto = desconto;
         return d;
     }
     template <class T>
@@ -142,14 +152,8 @@ TEST_F(DescontoTest, ExclusaoPorPassoEDoGrupoComQuantidadeZero) {
 
 TEST_F(DescontoTest, PassosPorTotalSubstituidosEBuscaInferiorEstrita) {
     Cria();
-    auto valor = [](double v, double desconto) {
-        auto d = std::make_shared<cDPDescontoProgressivoValor>();
-        d->DPEmpresa()->Codigo = 3;
-        d->Valor = v;
-        d->PercentualDesconto = desconto;
-        return d;
-    };
-    auto col = Colecao<cDPDescontoProgressivoValor>({valor(100, 2), valor(1234.5, 5), valor(200, 3)});
+    auto col = Colecao<cDPDescontoProgressivoValor>(
+        {PassoDeValor(100, 2), PassoDeValor(1234.5, 5), PassoDeValor(200, 3)});
     ASSERT_TRUE(mapa->CriarDescontoValor(col)->Resultado);
     EXPECT_EQ(Linhas("SELECT historico FROM log_senhas WHERE historico LIKE '%1.234,50%'"),
               "Inclusão/Alteração - Desconto progressivo por valor: Venda R$ 1.234,50 Desconto liberado: 5 % | "
@@ -171,6 +175,54 @@ TEST_F(DescontoTest, PassosPorTotalSubstituidosEBuscaInferiorEstrita) {
     auto vazia = std::make_shared<rt::Collection>();
     ASSERT_TRUE(mapa->CriarDescontoValor(vazia)->Resultado);
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_desconto_progressivo_valor"), "0");
+}
+
+// Store 4 holds the same steps (replicated in, or typed alike): store 3's
+// saves, deletes, replaces and lookups reach only store 3's.
+TEST_F(DescontoTest, OutraLojaComOsMesmosPassosFicaIntacta) {
+    Cria();
+    ASSERT_TRUE(Salva(Colecao<cDPDescontoProgressivoProduto>(
+                          {Passo(10, 5), Passo(20, 8), Passo(10, 7, 2, 12), Passo(20, 9, 2, 12)}),
+                      false)
+                    ->Resultado);
+    auto col = Colecao<cDPDescontoProgressivoValor>({PassoDeValor(100, 2), PassoDeValor(200, 3)});
+    ASSERT_TRUE(mapa->CriarDescontoValor(col)->Resultado);
+    const std::vector<std::string> tabelas = {"tb_desconto_progressivo_produto", "tb_desconto_progressivo_valor"};
+    testsupport::CopyStoreRows(Db(), tabelas, 3, 4);
+    Db().Exec("UPDATE tb_desconto_progressivo_produto SET percentual_desconto = percentual_desconto + 50 "
+              "WHERE fk_empresa = 4; UPDATE tb_desconto_progressivo_valor SET percentual_desconto = 60 "
+              "WHERE fk_empresa = 4");
+    testsupport::StoreChangeRecorder loja4(Db(), tabelas, 4);
+
+    // Lookups: store 3's steps only.
+    EXPECT_EQ(mapa->ObtenhaTodosDescontoProgressivoValor()->Count(), 2);
+    rt::Currency total = rt::Currency::FromDouble(250);
+    bool inferior = true;
+    EXPECT_EQ(mapa->ObtenhaDescontoProgressivoPorTotalDaVenda(total, inferior)->PercentualDesconto, 3);
+    std::string produto = "0101";
+    int32_t unidade = 1;
+    bool secundaria = false;
+    rt::Currency fator;
+    EXPECT_EQ(mapa->ObtenhaDescontoProgressivoPorProduto(produto, unidade, secundaria, fator)->Count(), 2);
+    EXPECT_EQ(Quantidade(20, false), 20);
+
+    // Saved again by quantity: store 3's step 20 changes.
+    ASSERT_TRUE(Salva(Colecao<cDPDescontoProgressivoProduto>({Passo(20, 11)}), true)->Resultado);
+    EXPECT_EQ(Valor("SELECT percentual_desconto FROM tb_desconto_progressivo_produto WHERE fk_empresa = 3 AND "
+                    "quantidade = 20 AND NOT unidade_secundaria"),
+              "11.0000");
+    bool controla = true;
+    auto umPasso = Passo(0, 0);
+    umPasso->Identificador = 1;
+    ASSERT_TRUE(mapa->ExcluirDescontoProduto(umPasso, controla)->Resultado);
+    auto grupo = Colecao<cDPDescontoProgressivoProduto>({Passo(0, 0, 2, 12)});
+    ASSERT_TRUE(mapa->ExcluirDescontoProgressivoProduto(grupo)->Resultado);
+    col = Colecao<cDPDescontoProgressivoValor>({PassoDeValor(300, 4)});
+    ASSERT_TRUE(mapa->CriarDescontoValor(col)->Resultado);
+
+    EXPECT_TRUE(loja4.Changes().empty()) << loja4.Describe();
+    EXPECT_EQ(Linhas("SELECT quantidade FROM tb_desconto_progressivo_produto WHERE fk_empresa = 3"), "20.0000");
+    EXPECT_EQ(Linhas("SELECT valor FROM tb_desconto_progressivo_valor WHERE fk_empresa = 3"), "300.0000");
 }
 
 TEST_F(DescontoTest, SeletorDeProdutosPorCampoComUnidadesSecundarias) {
