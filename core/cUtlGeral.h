@@ -111,8 +111,9 @@ public:
     rt::Date VerificaDataCompleta(std::string_view pData);
     std::string MascaraGrupo(std::string_view strCodigo, std::string_view strNivel1, std::string_view strNivel2,
                              std::string_view strNivel3);
-    // Mode 1: the edit mask for the text's length; mode 2: the digits
-    // formatted; any other mode: the text unchanged.
+    // Mode 1: the edit mask for the text's length; mode 2: the phone with
+    // a three-place area code (TelefoneMascarado.h); any other mode: the
+    // text unchanged.
     std::string FormataTelefone(std::string_view strFormataTelefone, uint8_t strMskRelatorio);
     std::string fMascaraContaContabil(std::string_view nConta, std::string_view strNivelPlano,
                                       std::string_view strFormaPlano);

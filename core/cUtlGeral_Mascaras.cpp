@@ -1,6 +1,7 @@
 // Dates typed in part, masks of codes, telephones and ledger accounts, and
 // the keystroke filter.
 #include <core/cUtlGeral.h>
+#include <core/TelefoneMascarado.h>
 
 #include <core/ProtegeChamada.h>
 
@@ -107,19 +108,12 @@ std::string cUtlGeral::MascaraGrupo(std::string_view strCodigo, std::string_view
 std::string cUtlGeral::FormataTelefone(std::string_view strFormataTelefone, uint8_t strMskRelatorio) {
     return ProtegeChamada("cUtlGeral  - FormataTelefone", std::string(), [&] {
         int64_t n = rt::Len(strFormataTelefone);
-        rt::Variant telefone(strFormataTelefone);
         if (strMskRelatorio == 1) {
             if (n == 12) return std::string("(###)#####-####");
             if (n == 11) return std::string("(###)####-####");
             return std::string("(###)###-####");
         }
-        if (strMskRelatorio == 2) {
-            if (n == 12) return rt::Format(telefone, "(@@@)@@@@@-@@@@");
-            if (n == 11 && rt::Left(strFormataTelefone, 1) != "0")
-                return rt::Format(rt::Variant("0" + std::string(strFormataTelefone)), "(@@@)@@@@@-@@@@");
-            if (n == 11) return rt::Format(telefone, "(@@@)@@@@-@@@@");
-            return rt::Format(telefone, "(@@@)@@@-@@@@");
-        }
+        if (strMskRelatorio == 2) return TelefoneMascarado(strFormataTelefone, 3);
         return std::string(strFormataTelefone);
     });
 }

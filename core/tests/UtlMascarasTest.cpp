@@ -70,8 +70,14 @@ TEST_P(FormataTelefone, PorComprimentoEModo) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, FormataTelefone,
     ::testing::Values(Telefone{"01234567890", 2, "(012)3456-7890"}, Telefone{"12345678901", 2, "(012)34567-8901"},
-                      Telefone{"1234567890", 2, "(123)456-7890"}, Telefone{"012345678901", 2, "(012)34567-8901"},
-                      Telefone{"12345678", 2, "(  1)234-5678"},
+                      Telefone{"012345678901", 2, "(012)34567-8901"},
+                      // Ten digits without the trunk zero are a two-digit
+                      // area code: no area code has three without it.
+                      Telefone{"1234567890", 2, "(012)3456-7890"}, Telefone{"0123456789", 2, "(012)345-6789"},
+                      Telefone{"12345678", 2, "1234-5678"}, Telefone{"123456789", 2, "12345-6789"},
+                      Telefone{"", 2, ""}, Telefone{"(012)3456-7890", 2, "(012)3456-7890"},
+                      Telefone{"( 11)3000-0000", 2, "(011)3000-0000"}, Telefone{"1234567", 2, "1234567"},
+                      Telefone{"RAMAL 20", 2, "RAMAL 20"},
                       Telefone{"012345678901", 1, "(###)#####-####"}, Telefone{"01234567890", 1, "(###)####-####"},
                       Telefone{"1234", 1, "(###)###-####"}, Telefone{"1234", 3, "1234"}));
 

@@ -3,6 +3,7 @@
 #include <core/ErrosRelatados.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
+#include <core/cUtlGeral.h>
 #include <creators/cCrdCadastros.h>
 #include <creators/cCrdMovimento.h>
 #include <domain/email/dtoDadosEnvioEmail.h>
@@ -225,8 +226,8 @@ void ar_PedidoMercadoria::MontaCabecalhoPedidoMercadoria() {
         rotulo("lbl_InscricaoEmpresa", empresa->InscricaoEstadual);
         Campo("EnderecoEmpresa") = empresa->Logradouro;
         Campo("BairroEmpresa") = empresa->Bairro;
-        rotulo("lbl_TelefoneEmpresa", Mascara(empresa->Telefone, "(@@@)@@@@-@@@@"));
-        rotulo("lbl_FaxEmpresa", Mascara(empresa->Fax, "(@@@)@@@@-@@@@"));
+        rotulo("lbl_TelefoneEmpresa", cUtlGeral().FormataTelefone(empresa->Telefone, 2));
+        rotulo("lbl_FaxEmpresa", cUtlGeral().FormataTelefone(empresa->Fax, 2));
         rotulo("lbl_CidadeEmpresa", empresa->NomeCidade + "-" + empresa->Estado);
         rotulo("lbl_CepEmpresa", Mascara(empresa->CEP, "@@.@@@-@@@"));
         rotulo("lbl_status", pedido_->RetornaDescricaoEnumSituacaoPedido(pedido_->SituacaoPedido));

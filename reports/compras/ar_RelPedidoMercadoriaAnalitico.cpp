@@ -33,13 +33,14 @@ const cLayoutEstoque::Coluna kColunasPedido[] = {
     {"lblTotalPedido", "", "TotalPedido", 9700, 1040, true},
 };
 
+// Wide enough for each bold caption whole.
 const cLayoutEstoque::Coluna kColunasSintetico[] = {
-    {"lblCodigoProduto", "Cód.Produto", "CodigoProduto", 60, 1000, false},
-    {"lblDescricao", "Descrição", "Descricao", 1090, 3300, false},
-    {"lblQuantidadePedida", "Qtd.Pedida", "QuantidadePedida", 4420, 1200, true},
-    {"lblQuantidadeRecebida", "Qtd.Recebida", "QuantidadeRecebida", 5650, 1200, true},
-    {"lblQuantidadePendente", "Qtd.Pendente", "QuantidadePendente", 6880, 1200, true},
-    {"lblPrecoUnitario", "Preço Unitário", "PrecoUnitario", 8110, 1250, true},
+    {"lblCodigoProduto", "Cód.Produto", "CodigoProduto", 60, 1300, false},
+    {"lblDescricao", "Descrição", "Descricao", 1390, 2600, false},
+    {"lblQuantidadePedida", "Qtd.Pedida", "QuantidadePedida", 4020, 1200, true},
+    {"lblQuantidadeRecebida", "Qtd.Recebida", "QuantidadeRecebida", 5250, 1350, true},
+    {"lblQuantidadePendente", "Qtd.Pendente", "QuantidadePendente", 6630, 1350, true},
+    {"lblPrecoUnitario", "Preço Unitário", "PrecoUnitario", 8010, 1350, true},
     {"lblTotalPendente", "Total Pendente", "TotalPendente", 9390, 1350, true},
 };
 
@@ -235,13 +236,16 @@ void ar_RelatorioPedidosMercadoriaSintetico::FetchData(bool& eof) {
     const std::string estoque = parametros_ ? parametros_->FormatoDecimalEstoque : std::string();
     const std::string venda = parametros_ ? parametros_->FormatoDecimalVenda : std::string();
     const rt::Currency recebida = item->DPItemPedidoCompra()->QuantidadeRecebida;
+    const rt::Currency pendente = item->Quantidade - recebida;
     Campo("CodigoProduto") = item->cDPProduto()->Codigo;
     Campo("Descricao") = item->cDPProduto()->Descricao;
     Campo("QuantidadePedida") = Texto(item->Quantidade, estoque);
     Campo("QuantidadeRecebida") = Texto(recebida, estoque);
-    Campo("QuantidadePendente") = Texto(item->Quantidade - recebida, estoque);
+    Campo("QuantidadePendente") = Texto(pendente, estoque);
     Campo("PrecoUnitario") = Texto(item->ValorLiquido, venda);
-    Campo("TotalPendente") = Texto(item->SubTotal, venda);
+    // What is still to come, as the by-order layout counts it: nothing for
+    // a product received in full.
+    Campo("TotalPendente") = Texto(item->ValorLiquido * pendente, venda);
     eof = false;
 }
 

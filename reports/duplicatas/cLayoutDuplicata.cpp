@@ -1,5 +1,6 @@
 #include <reports/duplicatas/cLayoutDuplicata.h>
 
+#include <core/cUtlGeral.h>
 #include <core/ProtegeChamada.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/financeiro/cDPFinanceiro.h>
@@ -26,7 +27,7 @@ void cLayoutDuplicata::PreencheTitulo(const cDPEmpresas& empresa, const cDPFinan
     Campo("fdEmpresaCNPJ") = MascaraCgc(empresa.Cgc);
     Campo("fdEmpresaEndereco") = empresa.Logradouro + " " + empresa.Complemento;
     Campo("fdEmpresaComplemento") = Cep(empresa.CEP) + " , " + empresa.NomeCidade + " , " + empresa.Estado;
-    Campo("fdEmpresaTelefone") = rt::Format(rt::Variant(empresa.Telefone), "(@@@)@@@@-@@@@");
+    Campo("fdEmpresaTelefone") = cUtlGeral().FormataTelefone(empresa.Telefone, 2);
     Campo("fdEmpresaEmail") = empresa.Email;
     Campo("fdValorRecibo") = titulo.ValorVencimento;
     Campo("fdDuplicata") = numero;

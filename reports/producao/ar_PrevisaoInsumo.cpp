@@ -1,5 +1,7 @@
 #include <reports/producao/ar_PrevisaoInsumo.h>
 
+#include <core/cUtlGeral.h>
+
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/empresa/cDPParametrosSistema.h>
 #include <domain/producao/cDPPrevisaoInsumos.h>
@@ -62,7 +64,7 @@ void ar_PrevisaoInsumo::FetchData(bool& eof) {
     Campo("fdEmpresaCNPJ") = MascaraPrevisao(e.Cgc, "@@.@@@.@@@/@@@@-@@");
     Campo("fdEmpresaEndereco") = e.Logradouro + " Número: " + e.Numero + "  " + e.Complemento;
     Campo("fdEmpresaComplemento") = "CEP: " + MascaraPrevisao(e.CEP, "@@.@@@-@@@");
-    Campo("fdEmpresaTelefone") = MascaraPrevisao(e.Telefone, "(@@@)@@@@-@@@@");
+    Campo("fdEmpresaTelefone") = cUtlGeral().FormataTelefone(e.Telefone, 2);
     Campo("fdEmpresaEmail") = e.Email;
     Campo("fdDataEmissaoEmpresa") = rt::FormatDateTime(rt::Variant(rt::Today()), 2);
     auto materiais = Coloca<ar_SubRelPrevisaoInsumoSintetico>(Controle<rpt::SubReport>("SubRelPrevisaoInsumo"));

@@ -117,7 +117,7 @@ void ar_RelReciboCompleto::Preenche(const cDPFinanceiro& r) {
     Campo("fdEmpresaCNPJ") = MascaraCgc(empresa->Cgc);
     Campo("fdEmpresaEndereco") = empresa->Logradouro + " " + empresa->Complemento;
     Campo("fdEmpresaComplemento") = Cep(empresa->CEP) + " - " + empresa->NomeCidade + " - " + empresa->Estado;
-    Campo("fdEmpresaTelefone") = rt::Format(rt::Variant(empresa->Telefone), "(@@@)@@@@-@@@@");
+    Campo("fdEmpresaTelefone") = cUtlGeral().FormataTelefone(empresa->Telefone, 2);
     Campo("fdEmpresaEmail") = empresa->Email;
     Campo("fdNumeroRecibo") = r.IDFinanceiro;
     Campo("fdValorRecibo") = r.ValorPago;

@@ -16,6 +16,7 @@
 #include <rt/Date.h>
 #include <rt/Error.h>
 #include <rt/Format.h>
+#include <rt/Strings.h>
 
 namespace {
 
@@ -128,7 +129,11 @@ void ImpOrcamentoCabecalhoCompleto::DataInitialize() {
         Campo("txtEmpresa") = empresa->Nome;
         Campo("txtCNPJ") = MascaraCgc(empresa->Cgc);
         Campo("txtInscricaoEstadual") = empresa->InscricaoEstadual;
-        Campo("txtEndereco") = empresa->Logradouro + " " + empresa->Bairro + " - " + empresa->NomeCidade;
+        // A store without an address prints its city alone, not " - CITY".
+        const std::string endereco = rt::Trim(empresa->Logradouro + " " + empresa->Bairro);
+        Campo("txtEndereco") = endereco.empty() || empresa->NomeCidade.empty()
+                                   ? endereco + empresa->NomeCidade
+                                   : endereco + " - " + empresa->NomeCidade;
         Campo("txtTelefone") = cUtlGeral().FormataTelefone(empresa->Telefone, 2);
         Campo("txtEmail") = empresa->Email;
         Campo("txtSite") = empresa->Site;

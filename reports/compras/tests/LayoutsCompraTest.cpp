@@ -86,7 +86,8 @@ TEST_F(LayoutsCompra, CabecalhoEDadosDaEntrada) {
 TEST_F(LayoutsCompra, TelefonePelaMascaraOuComoGravado) {
     const std::pair<const char*, const char*> casos[] = {
         {"1133334444", "(11)3333-4444"},
-        {"11933334444", "(119)3333-4444"},
+        {"11933334444", "(11)93333-4444"},
+        {"0113333444", "(011)333-3444"},
         {"(11) 3333-4444", "(11) 3333-4444"},
         {"3333-4444", "3333-4444"},
         {"", ""},

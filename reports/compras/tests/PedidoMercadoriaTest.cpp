@@ -7,7 +7,12 @@
 
 #include <reports/tests/ExportacoesDaPrevia.h>
 
+#include <reports/TelefoneImpresso.h>
+#include <reports/compras/ImpEntradaMercadorias.h>
 #include <reports/compras/ar_PedidoMercadoria.h>
+
+#include <core/cUtlGeral.h>
+#include <domain/pessoas/cDPPessoa.h>
 
 #include <com/Registry.h>
 #include <domain/email/dtoDadosEnvioEmail.h>
@@ -128,7 +133,7 @@ TEST_F(PedidoMercadoria, CabecalhoItensETotaisDoPedido) {
         {"lbl_CNPJEmpresa", " 1.234.567/0001-99"},
         {"lbl_InscricaoEmpresa", "90.123.456-7"},
         {"txtEnderecoEmpresa", "RUA XV"},
-        {"lbl_TelefoneEmpresa", "( 41)3333-4444"},
+        {"lbl_TelefoneEmpresa", "(041)3333-4444"},
         {"lbl_CidadeEmpresa", "CURITIBA-PR"},
         {"lbl_CepEmpresa", "80.010-000"},
         {"lbl_prazo", "30 / 60 / 90"},
@@ -137,10 +142,9 @@ TEST_F(PedidoMercadoria, CabecalhoItensETotaisDoPedido) {
         {"txtEnderecoFor", "RUA B, 20"},
         {"txt_bairro", "REBOUCAS"},
         {"txtCidadeFor", "CURITIBA"},
-        // The supplier's phones as the person gives them: ten digits in the
-        // formatter's ten-character form, no fax as its empty mask.
-        {"lbl_FoneFornecedor", "(113)333-4444"},
-        {"lbl_FaxFornecedor", "(   )   -    "},
+        // The supplier's phones as the person gives them; no fax, nothing.
+        {"lbl_FoneFornecedor", "(011)3333-4444"},
+        {"lbl_FaxFornecedor", ""},
         {"lbl_NomeVendedor", "ROSA"},
         {"lbl_NomeTransportadora", "RAPIDO SUL"},
         {"lbl_TipoFrete", "1- CIF"},
@@ -217,6 +221,51 @@ TEST_F(PedidoMercadoria, OutroPedidoNaPreviaAbertaESeusBotoesMandamEsse) {
     EXPECT_EQ(envio.pedido.NomeDestinatario, "OMEGA");
     ehOPedido17(envio.textoAnexo);
     ehOPedido17(saida.GeraPdf(previa, "pedido17"));
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+// One reading of a stored phone wherever it shows: the formatter's report
+// mode and the person's getter (what the screens show), the documents'
+// "(###)####-####" (the goods receipt prints it so) and the purchase order,
+// whose supplier phone and fax print as the person gives them. The stored
+// text stays as it was.
+TEST_F(PedidoMercadoria, TelefonesGravadosPorUmaSoRegra) {
+    const struct {
+        const char* gravado;
+        const char* formatado;  // three-place area code
+        const char* impresso;   // "(###)####-####"
+    } casos[] = {
+        {"1132221111", "(011)3222-1111", "(11)3222-1111"},    // imported without the trunk zero
+        {"0113222111", "(011)322-2111", "(011)322-2111"},     // ten with it: a seven-digit number
+        {"11987654321", "(011)98765-4321", "(11)98765-4321"},
+        {"01132221111", "(011)3222-1111", "(11)3222-1111"},
+        {"32221111", "3222-1111", "3222-1111"},
+        {"", "", ""},
+        {"(011)3222-1111", "(011)3222-1111", "(011)3222-1111"},  // as the registration screens store it
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.gravado);
+        EXPECT_EQ(cUtlGeral().FormataTelefone(c.gravado, 2), c.formatado);
+        cDPPessoa pessoa;
+        pessoa.Telefone(c.gravado);
+        pessoa.Fax(c.gravado);
+        EXPECT_EQ(pessoa.Telefone(), c.formatado);
+        EXPECT_EQ(pessoa.Fax(), c.formatado);
+        EXPECT_EQ(TelefoneImpresso(c.gravado), c.impresso);
+
+        auto espelho = rpt::New<ImpEntradaMercadorias>();
+        espelho->DPCompra = Compra();
+        espelho->DPCompra->TelefoneFornecedor = c.gravado;
+        EXPECT_EQ(Texto(rpt::Run(*espelho), "txtTelefone"), c.impresso);
+
+        Db().Exec(std::string("UPDATE fornecedor SET telefone = '") + c.gravado + "', fax = '" + c.gravado +
+                  "' WHERE codigo = 41");
+        auto& previa = Mostra(15, false);
+        EXPECT_EQ(Texto(previa.Doc(), "lbl_FoneFornecedor"), c.formatado);
+        EXPECT_EQ(Texto(previa.Doc(), "lbl_FaxFornecedor"), c.formatado);
+        previa.Unload();
+        EXPECT_EQ(Db().QueryValue("SELECT telefone FROM fornecedor WHERE codigo = 41"), std::string(c.gravado));
+    }
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 

@@ -1,7 +1,8 @@
 // The purchase-order reports on the real database: two orders of the store,
 // one confirmed with three payment terms and an item still pending, one
-// authorised and fully received. The screen's lists and keys, the supplier
+// authorised and fully received (P3 received in full in it alone). The screen's lists and keys, the supplier
 // box, then what each filter leaves in the by-order and summary layouts.
+#include <reports/tests/ExportacoesDaPrevia.h>
 #include <reports/tests/RelatoriosTest.h>
 
 #include <reports/compras/ar_RelPedidoMercadoriaAnalitico.h>
@@ -49,17 +50,17 @@ protected:
             "(42, 'ALFA PARAFUSOS', 1); "
             "INSERT INTO grupo (codigo, nome) VALUES ('01', 'FERRAGENS'); "
             "INSERT INTO produto (codigo, descricao, codigo_grupo) VALUES ('P1', 'PARAFUSO', '01'), "
-            "('P2', 'BUCHA', '01'); "
+            "('P2', 'BUCHA', '01'), ('P3', 'ARRUELA', '01'); "
             "INSERT INTO tb_movimentacao (pk_movimentacao, fk_empresa, data_criacao, data_entrega, observacoes) VALUES "
             "(500, 3, '2024-03-01', '2024-03-20', 'Entregar pela manhã'), (501, 3, '2024-03-05', '2024-04-10', ''); "
             "INSERT INTO tb_pedido_compra (numeropedido, fk_movimentacao, fk_empresa, fk_fornecedor, situacao) VALUES "
             "(10, 500, 3, 41, 3), (11, 501, 3, 42, 2); "
             "INSERT INTO tb_item_movimentacao (pk_item_movimentacao, fk_movimentacao, fk_empresa, fk_produto, "
             "quantidade, ordem, valor_bruto) VALUES (1, 500, 3, 'P1', 10, 1, 2.5), (2, 500, 3, 'P2', 4, 2, 1), "
-            "(3, 501, 3, 'P1', 6, 1, 3); "
+            "(3, 501, 3, 'P1', 6, 1, 3), (4, 501, 3, 'P3', 5, 2, 2); "
             "INSERT INTO tb_item_pedidocompra (pk_itempedidocompra, fk_empresa, fk_movimentacao, fk_item_movimentacao, "
             "situacao_item, quantidade_recebida) VALUES (1, 3, 500, 1, 3, 4), (2, 3, 500, 2, 3, 0), "
-            "(3, 3, 501, 3, 2, 6); "
+            "(3, 3, 501, 3, 2, 6), (4, 3, 501, 4, 2, 5); "
             "INSERT INTO tb_prazo_faturamento (fk_movimentacao, fk_empresa, quantidade_dias) VALUES "
             "(500, 3, 30), (500, 3, 60), (500, 3, 90)");
         tela = ui::New<lst_pedido_compra>();
@@ -175,15 +176,15 @@ TEST_F(RelatorioPedidosCompra, ByOrderEachOrderWithItsHeaderItemsAndTotals) {
     EXPECT_EQ(p.Texts("lbl_DataPrevisao"), (Textos{"20/03/2024", "10/04/2024"}));
     EXPECT_EQ(p.Texts("txt_observacoes"), (Textos{"Entregar pela manhã", ""}));
     EXPECT_EQ(p.Texts("lbl_prazo"), (Textos{"30 / 60 / 90", ""}));
-    EXPECT_EQ(p.Texts("CodigoProduto"), (Textos{"P1", "P2", "P1"}));
-    EXPECT_EQ(p.Texts("QuantidadePedida"), (Textos{"10,000", "4,000", "6,000"}));
-    EXPECT_EQ(p.Texts("QuantidadeRecebida"), (Textos{"4,000", "0,000", "6,000"}));
+    EXPECT_EQ(p.Texts("CodigoProduto"), (Textos{"P1", "P2", "P1", "P3"}));
+    EXPECT_EQ(p.Texts("QuantidadePedida"), (Textos{"10,000", "4,000", "6,000", "5,000"}));
+    EXPECT_EQ(p.Texts("QuantidadeRecebida"), (Textos{"4,000", "0,000", "6,000", "5,000"}));
     // The second order was fully received: nothing pending, in quantity or value.
-    EXPECT_EQ(p.Texts("QuantidadePendente"), (Textos{"6,000", "4,000", "0,000"}));
-    EXPECT_EQ(p.Texts("TotalPendente"), (Textos{"15,00", "4,00", "0,00"}));
-    EXPECT_EQ(p.Texts("TotalPedido"), (Textos{"25,00", "4,00", "18,00"}));
-    EXPECT_EQ(p.Texts("Status"), (Textos{"Confirmado", "Confirmado", "Autorizado"}));
-    EXPECT_EQ(p.Texts("txtTotalPedido"), (Textos{"29,00", "18,00"}));
+    EXPECT_EQ(p.Texts("QuantidadePendente"), (Textos{"6,000", "4,000", "0,000", "0,000"}));
+    EXPECT_EQ(p.Texts("TotalPendente"), (Textos{"15,00", "4,00", "0,00", "0,00"}));
+    EXPECT_EQ(p.Texts("TotalPedido"), (Textos{"25,00", "4,00", "18,00", "10,00"}));
+    EXPECT_EQ(p.Texts("Status"), (Textos{"Confirmado", "Confirmado", "Autorizado", "Autorizado"}));
+    EXPECT_EQ(p.Texts("txtTotalPedido"), (Textos{"29,00", "28,00"}));
     EXPECT_EQ(p.Texts("txtTotalPendente"), (Textos{"19,00", "0,00"}));
 }
 
@@ -217,13 +218,24 @@ TEST_F(RelatorioPedidosCompra, TheSummaryOneLinePerProductAndTheGrandTotal) {
     ui::user::ChooseItem(tela->cbo_tiporelatorio, "Sintetico");
     const rpt::Page p = Imprime();
     EXPECT_EQ(p.Texts("lbl_tiporelatorio"), Textos{"Relação de Pedidos de compra"});
-    EXPECT_EQ(p.Texts("CodigoProduto"), (Textos{"P1", "P2"}));
-    EXPECT_EQ(p.Texts("QuantidadePedida"), (Textos{"16,000", "4,000"}));
-    EXPECT_EQ(p.Texts("QuantidadeRecebida"), (Textos{"10,000", "0,000"}));
-    EXPECT_EQ(p.Texts("QuantidadePendente"), (Textos{"6,000", "4,000"}));
-    EXPECT_EQ(p.Texts("txtTotalQuantidadePedida"), Textos{"20,00"});
+    EXPECT_EQ(p.Texts("CodigoProduto"), (Textos{"P1", "P2", "P3"}));
+    EXPECT_EQ(p.Texts("QuantidadePedida"), (Textos{"16,000", "4,000", "5,000"}));
+    EXPECT_EQ(p.Texts("QuantidadeRecebida"), (Textos{"10,000", "0,000", "5,000"}));
+    EXPECT_EQ(p.Texts("QuantidadePendente"), (Textos{"6,000", "4,000", "0,000"}));
+    EXPECT_EQ(p.Texts("txtTotalQuantidadePedida"), Textos{"25,00"});
     EXPECT_EQ(p.Texts("txtTotalQuantidadePendente"), Textos{"10,00"});
-    EXPECT_EQ(p.Texts("txtTotalTotalPendente"), Textos{"47,00"});
+    // The pending value is the unit value times what is still to come: P1 at
+    // its mean unit value (10 × 2,50 + 6 × 3,00) / 16 = 2,6875 times 6, P2
+    // 1,00 times 4, P3 received in full nothing. Not the ordered 57,00.
+    EXPECT_EQ(p.Texts("PrecoUnitario"), (Textos{"2,69", "1,00", "2,00"}));
+    EXPECT_EQ(p.Texts("TotalPendente"), (Textos{"16,13", "4,00", "0,00"}));
+    EXPECT_EQ(p.Texts("txtTotalTotalPendente"), Textos{"20,13"});
+    // On paper every caption whole and apart.
+    ExportacoesDaPrevia saida("pedidos_compra");
+    const std::string pdf = saida.GeraPdf(*Previas().back(), "resumo_pedidos");
+    EXPECT_NE(pdf.find("Cód.Produto Descrição Qtd.Pedida Qtd.Recebida Qtd.Pendente Preço Unitário Total Pendente"),
+              std::string::npos)
+        << pdf;
 
     // The product list on the group: a group with no order prints no line.
     ui::user::Click(tela->opt_selecao);

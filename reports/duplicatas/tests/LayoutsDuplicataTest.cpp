@@ -117,7 +117,7 @@ TEST_F(LayoutsDuplicata, CompanyDocumentThroughTheMaskOfItsLength) {
 TEST_F(LayoutsDuplicata, DraweePhoneAsThePersonGivesIt) {
     const std::pair<const char*, const char*> casos[] = {
         {"(011)3222-1111", "(011)3222-1111"},
-        {"1133334444", "(113)333-4444"},  // ten digits, as an import writes them
+        {"1133334444", "(011)3333-4444"},  // ten digits, as an import writes them
     };
     for (auto [gravado, impresso] : casos) {
         auto titulo = Titulo(1, "1", "1", kVencimento);

@@ -68,7 +68,7 @@ TEST_F(PrevisaoInsumo, SinteticoComAsDiferencasEAsMascaras) {
     const std::pair<const char*, const char*> cabecalho[] = {
         {"txtEmpresaNome", "LOJA TRES"},
         {"txtEmpresaCNPJ", "12.345.678/0001-99"},
-        {"txtEmpresaTelefone", "( 41)3333-4444"},
+        {"txtEmpresaTelefone", "(041)3333-4444"},
         {"txtEmpresaEmail", "loja@tres.com.br"},
         {"txtEmpresaEndereco", "RUA XV Número: 10  SALA 2"},
         {"txtEmpresaComplemento", "CEP: 80.010-000"},

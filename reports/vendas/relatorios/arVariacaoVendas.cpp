@@ -1,5 +1,6 @@
 #include <reports/vendas/relatorios/arVariacaoVendas.h>
 
+#include <core/cUtlGeral.h>
 #include <domain/relatorios/cDPRelatorio.h>
 #include <domain/relatorios/cDPVariacaoVendasAgrupador.h>
 #include <domain/relatorios/cDPVariacaoVendasItem.h>
@@ -68,7 +69,7 @@ arVariacaoVendasItens::arVariacaoVendasItens() : cLayoutRelatorio("arVariacaoVen
 }
 
 std::string arVariacaoVendasItens::Telefone(const std::string& telefone) {
-    return rt::Format(rt::Variant(telefone), telefone.size() == 12 ? "(@@@)@@@@@-@@@@" : "(@@@)@@@@-@@@@");
+    return cUtlGeral().FormataTelefone(telefone, 2);
 }
 
 void arVariacaoVendasItens::DataInitialize() {

@@ -88,6 +88,12 @@ TEST_F(LayoutsVenda, CabecalhoCompletoDaEmpresaEDoNumero) {
     EXPECT_EQ(Texto(resumido, "lblNumero", "ImpOrcamentoCabecalhoResumido"), "Nota");
     EXPECT_EQ(Texto(resumido, "txtNumeroPedido", "ImpOrcamentoCabecalhoResumido"), "1234");
     EXPECT_EQ(Texto(resumido, "txtCidade", "ImpOrcamentoCabecalhoResumido"), "CURITIBA");
+
+    // A store without an address: its city, no " - CURITIBA" stub.
+    venda = Venda();
+    venda->Empresa()->Logradouro.clear();
+    venda->Empresa()->Bairro.clear();
+    EXPECT_EQ(Texto(Orcamento(Pedido(venda, T::ImpressaoOrcamento)), "txtEndereco", L), "CURITIBA");
 }
 
 TEST_F(LayoutsVenda, BlocoDoClienteEObservacaoDoPedido) {
@@ -112,15 +118,15 @@ TEST_F(LayoutsVenda, BlocoDoClienteEObservacaoDoPedido) {
     EXPECT_EQ(Texto(doc, "txtObservacao", L), "OBS DO PEDIDO");
 }
 
-// The customer's phone comes masked from the person (ten digits by the
-// formatter's ten-character form, none as the empty mask) and the layout's
+// The customer's phone comes masked from the person (ten digits as the two
+// of the area code and eight, none as nothing) and the layout's
 // "(###)####-####" leaves a masked text as it is: it is masked once.
 TEST_F(LayoutsVenda, TelefoneDoClienteMascaradoUmaVez) {
     const std::pair<const char*, const char*> casos[] = {
         {"(011)3222-1111", "(011)3222-1111"},  // as the registration screens write it
         {"01132221111", "(011)3222-1111"},
-        {"1133334444", "(113)333-4444"},  // as an import writes it
-        {"", "(   )   -    "},
+        {"1133334444", "(011)3333-4444"},  // as an import writes it
+        {"", ""},
     };
     for (auto [gravado, impresso] : casos) {
         auto venda = Venda();

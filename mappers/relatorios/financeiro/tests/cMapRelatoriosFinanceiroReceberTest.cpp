@@ -178,7 +178,7 @@ TEST_F(ReceberTest, LinhaDoTituloAbertoEBaixado) {
     EXPECT_EQ(a->NumeroDocumento, "D1");
     EXPECT_EQ(a->CodigoCliente, 10);
     EXPECT_EQ(a->Cliente, "Ana");
-    EXPECT_EQ(a->Telefone, "(673)333-4444");
+    EXPECT_EQ(a->Telefone, "(067)3333-4444");  // stored "6733334444"
     EXPECT_EQ(a->CpfCnpj, "123.456.789-01");
     EXPECT_EQ(a->Emissao, "01/12/2024");
     EXPECT_EQ(a->Vencimento, "01/04/2025");  // the extended due date

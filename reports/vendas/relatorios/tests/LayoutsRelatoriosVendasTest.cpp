@@ -205,7 +205,7 @@ TEST_F(LayoutsRelatoriosVendas, VariationGroupsCountsPhonesAndTheExtraBlock) {
         EXPECT_EQ(Texto(doc, "txtRelatorio"), "Variação de Vendas");
         EXPECT_EQ(Texto(doc, "txtAgrupador"), "Vendedor");
         EXPECT_EQ(Textos(doc, "txtNomeAgrupador"), (Strings{"ANA", "BETO"})) << "the empty group gives no row";
-        EXPECT_EQ(Textos(doc, "txtTelefone"), (Strings{"(041)99999-8888", "(041)3333-4444", "(   )    -    "}));
+        EXPECT_EQ(Textos(doc, "txtTelefone"), (Strings{"(041)99999-8888", "(041)3333-4444", ""}));
         EXPECT_EQ(Textos(doc, "txtAtivo"), (Strings{"SIM", "NÃO", "SIM"}));
         EXPECT_EQ(Textos(doc, "txtVrlUltimaCompra"), (Strings{"1.500,00", "1.500,00", "1.500,00"}));
         EXPECT_EQ(Textos(doc, "txtTotal"), (Strings{"2", "1"})) << "each group's own count";
