@@ -91,7 +91,9 @@ TEST_P(MascaraTelefone, PhoneAndFaxReadThroughThePhoneFormatterAndAreStoredAsGiv
 INSTANTIATE_TEST_SUITE_P(Tamanhos, MascaraTelefone,
                          testing::Values(MascaraCaso{"01234567890", "(012)3456-7890"},
                                          MascaraCaso{"12345678901", "(012)34567-8901"},
-                                         MascaraCaso{"1234567890", "(123)456-7890"},
+                                         // Ten digits: a two-digit area code and eight.
+                                         MascaraCaso{"1234567890", "(012)3456-7890"},
+                                         MascaraCaso{"", ""},
                                          // Typed with the usual signs: the digits decide the mask.
                                          MascaraCaso{"(041) 3333-4444", "(041)3333-4444"}));
 

@@ -233,7 +233,7 @@ TEST_F(FornecedoresFabricantesTest, TheProductsSuppliersAndManufacturersOfTheSto
               "41;ZETA FERRAGENS;Z-1;Curitiba;PR;12;S;|42;ALFA PARAFUSOS;A-9;Santos;SP;0;;|"
               "43;BETA METAIS;B-2;Curitiba;PR;5;;|");
     EXPECT_EQ(Ordenadas(Linhas(t->grdfabricante, {"Codigo", "Razao Social", "Cidade", "UF", "Telefone", "Principal"})),
-              "61;METALURGICA UNIAO;Santos;SP;(133)000-1111;;|62;ACO BRASIL;Curitiba;PR;(413)000-2222;S;|");
+              "61;METALURGICA UNIAO;Santos;SP;(013)3000-1111;;|62;ACO BRASIL;Curitiba;PR;(041)3000-2222;S;|");
     EXPECT_EQ(t->ActiveControl(), &t->grdfabricante);
 }
 
