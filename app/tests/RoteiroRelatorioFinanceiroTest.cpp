@@ -5,6 +5,9 @@
 // the real mapper's rows, whose "Gerar PDF" writes the file the scripted
 // save dialog names. The PDF's text holds the title, the period, the client
 // and the totals worked out by hand; the other client's title is not there.
+// Two clients of one name stay two groups and two lines; a title settled
+// late, with interest and a discount, prints both and what was paid.
+#include <report/Viewer.h>
 #include <rt/Date.h>
 #include <ui/Controls.h>
 #include <ui/Form.h>
@@ -13,7 +16,10 @@
 
 #include "RoteiroDoHost.h"
 
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,8 +59,105 @@ protected:
             ", 0, 'N', '', 0, 0, '2024-03-01', 1, 1, 0, " + n + ", '')");
     }
 
+    // The financial report screen from the main window's report centre.
+    ui::Form& Tela(host::frm_principal& janela) {
+        ui::user::Click(*janela.Botao("Central de Relatórios"));
+        ui::Form* central = ui::FindOpenForm("Central de Relatórios");
+        if (!central) throw std::runtime_error("sem a central de relatórios");
+        ui::user::Click(Controle<ui::CommandButton>(*central, "ubFinanceiro"));
+        ui::Form* tela = ui::FindOpenForm("Relatórios Financeiro");
+        if (!tela) throw std::runtime_error("sem a tela do financeiro");
+        return *tela;
+    }
+    // Receivables by client of March: "Gerar", the preview's pages (and,
+    // with `pdf`, the text of its "Gerar PDF").
+    rpt::Document Gera(ui::Form& tela, const char* tipo, const char* condicao, std::string* pdf = nullptr) {
+        ui::user::ChooseItem(Controle<ui::ComboBox>(tela, "ucbFIReferencia"), "Cliente");
+        ui::user::ChooseItem(Controle<ui::ComboBox>(tela, "ucbFITipo"), tipo);
+        ui::user::ChooseItem(Controle<ui::ComboBox>(tela, "ucbFICondicaoTitulo"), condicao);
+        Controle<ui::DateBox>(tela, "udpFIDataInicial").SetText("01/03/2024");
+        Controle<ui::DateBox>(tela, "udpFIDataFinal").SetText("31/03/2024");
+        std::optional<rpt::Document> doc;
+        telas->ExpectModal("Visualizador", [&](ui::Form& preview) {
+            doc = dynamic_cast<rpt::Viewer&>(preview).Doc();
+            if (pdf) *pdf = GeraPdf(preview, "roteiro_financeiro_juros_desconto");
+            preview.Unload();
+        });
+        ui::user::Click(Controle<ui::CommandButton>(tela, "ubFIGerar"));
+        if (!doc) throw std::runtime_error("sem a visualização");
+        return *doc;
+    }
+    static std::vector<std::string> Textos(const rpt::Document& doc, const char* controle) {
+        std::vector<std::string> v;
+        for (const auto& p : doc.Pages())
+            for (const auto& t : p.Texts(controle)) v.push_back(t);
+        return v;
+    }
+
     rt::ScopedClock relogio{rt::Date(rt::DateSerial(2024, 3, 15).ToOle() + rt::TimeSerial(10, 30, 0).ToOle())};
 };
+
+// Clients 21 and 22 share a name; their titles' due dates interleave. Each
+// client is a group of its own lines and footer, and a line of its own in
+// the summary, client 21's two titles in one.
+TEST_F(RoteiroRelatorioFinanceiro, TwoClientsOfOneNameStayApartInBothLayouts) {
+    Db().Exec(
+        "DELETE FROM duplicata_receber; "
+        "INSERT INTO cliente (codigo, razao_social, telefone, cgc, juros, multa) VALUES "
+        "(21, 'ANA COSTA', '4133330021', '11111111000111', 0, 0), "
+        "(22, 'ANA COSTA', '4133330022', '22222222000122', 0, 0)");
+    Titulo(21, 21, "ANA COSTA", "100", "2024-03-20");
+    Titulo(22, 22, "ANA COSTA", "70", "2024-03-25");
+    Titulo(23, 21, "ANA COSTA", "40", "2024-03-28");
+    auto janela = AbreJanela();
+    ui::Form& tela = Tela(*janela);
+
+    const rpt::Document analitico = Gera(tela, "Analítico", "Pendentes");
+    EXPECT_EQ(Textos(analitico, "txtCliente"), (std::vector<std::string>{"ANA COSTA", "ANA COSTA"}));
+    EXPECT_EQ(Textos(analitico, "txtTelefone"), (std::vector<std::string>{"(041)3333-0021", "(041)3333-0022"}));
+    EXPECT_EQ(Textos(analitico, "txtNumero"), (std::vector<std::string>{"DUP21", "DUP23", "DUP22"}));
+    EXPECT_EQ(Textos(analitico, "txtTotalTitulo"), (std::vector<std::string>{"0002", "0001"}));
+    EXPECT_EQ(Textos(analitico, "txtTotalValor"), (std::vector<std::string>{"140,00", "70,00"}));
+
+    const rpt::Document sintetico = Gera(tela, "Sintético", "Pendentes");
+    EXPECT_EQ(Textos(sintetico, "txtNomeCliente"), (std::vector<std::string>{"ANA COSTA", "ANA COSTA"}));
+    EXPECT_EQ(Textos(sintetico, "txtQtdTitulo"), (std::vector<std::string>{"0002", "0001"}));
+    EXPECT_EQ(Textos(sintetico, "txtValorTotal"), (std::vector<std::string>{"140,00", "70,00"}));
+    EXPECT_EQ(Textos(sintetico, "txtTotalBrutoGeral"), std::vector<std::string>{"210,00"});
+    janela->Unload();
+}
+
+// A title due on 01/03 and settled on 11/03 with 3,50 of interest and a
+// discount of 1,25: the PDF holds the interest, the discount and what was
+// paid, 100,00 + 3,50 - 1,25 = 102,25, on its line and in the totals.
+TEST_F(RoteiroRelatorioFinanceiro, ALateTitleSettledWithInterestAndADiscount) {
+    Db().Exec(
+        "INSERT INTO duplicatas_baixadas (empresa, numero_do_documento, seq_duplicata_receber, tipo_de_documento, "
+        "nome_documento, codigo_do_cliente, nome_do_cliente, codigo_portador, data_de_entrada, data_de_emissao, "
+        "numero_da_duplicata, data_do_vencimento, valor_do_vencimento, saldo, data_do_pagamento, valor_pago, "
+        "valor_dos_juros, desconto, numero_nf, perdidos, observacoes, descontados, liquidacao_titulos, "
+        "numero_pedido) VALUES (3, 40, 40, 1, 'BOLETO', 12, 'MERCADO SILVA LTDA', 1, '2024-02-01', '2024-02-01', "
+        "'DUP40', '2024-03-01', 100, 0, '2024-03-11', 102.25, 3.5, 1.25, 40, 'N', '', 0, 0, '')");
+    auto janela = AbreJanela();
+    ui::Form& tela = Tela(*janela);
+    std::string pdf;
+    const rpt::Document doc = Gera(tela, "Analítico", "Baixados", &pdf);
+    EXPECT_EQ(Textos(doc, "txtValorJuros"), std::vector<std::string>{"3,50"});
+    EXPECT_EQ(Textos(doc, "txtValorDesconto"), std::vector<std::string>{"1,25"});
+    EXPECT_EQ(Textos(doc, "txtValorTotal"), std::vector<std::string>{"102,25"});
+    const auto linhas = LinhasDoPdf(pdf);
+    auto temLinha = [&](const std::string& trecho) {
+        for (const auto& l : linhas)
+            if (l.find(trecho) != std::string::npos) return true;
+        return false;
+    };
+    // The title's line: document, number, dates, value, interest, discount, paid.
+    EXPECT_TRUE(temLinha("BOLETO DUP40 01/02/2024 01/03/2024 100,00 3,50 1,25 102,25")) << pdf;
+    EXPECT_TRUE(temLinha("TOTAL DE JUROS: 3,50")) << pdf;
+    EXPECT_TRUE(temLinha("TOTAL DESCONTO: 1,25")) << pdf;
+    EXPECT_TRUE(temLinha("TOTAL GERAL: 102,25")) << pdf;
+    janela->Unload();
+}
 
 TEST_F(RoteiroRelatorioFinanceiro, FromTheMainWindowToThePdfOfReceivablesByClient) {
     auto janela = AbreJanela();

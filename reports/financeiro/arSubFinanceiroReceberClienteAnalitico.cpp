@@ -11,6 +11,8 @@ using R = cDPFinanceiroRelatorio;
 
 bool Receber(int16_t k) { return k == 2 || k == 3; }
 
+constexpr const char* kChaveGrupo = "ChaveGrupo";
+
 } // namespace
 
 // The group footer of the party and rental-point layouts.
@@ -27,7 +29,7 @@ cLayoutFinanceiroAgrupado::cLayoutFinanceiroAgrupado(std::string nome, Desenho d
     CabecalhoComPeriodo(AddSection(rpt::SectionKind::ReportHeader, "ReportHeader", 0), kLarguraClienteAnalitico);
     AddSection(rpt::SectionKind::PageHeader, "PageHeader", 0);
 
-    auto& gh = AddGroup("GroupHeader1", "GroupFooter1", desenho_.grupo);
+    auto& gh = AddGroup("GroupHeader1", "GroupFooter1", desenho_.chaveGrupo ? kChaveGrupo : desenho_.grupo);
     Linha(gh, "linGrupo", 40, 60, kLarguraClienteAnalitico - 60);
     const bool parte = std::string(desenho_.legendaGrupo).empty();
     if (parte)
@@ -97,6 +99,7 @@ cLayoutFinanceiroAgrupado::cLayoutFinanceiroAgrupado(std::string nome, Desenho d
 
 void cLayoutFinanceiroAgrupado::DataInitialize() {
     IniciaDados(desenho_.campos);
+    if (desenho_.chaveGrupo) Fields.Add(kChaveGrupo);
     cursor_.Inicia(colFinanceiro);
     if (desenho_.legendaParte) {
         const std::string legenda = desenho_.legendaParte(eRelatorio);
@@ -111,6 +114,7 @@ void cLayoutFinanceiroAgrupado::FetchData(bool& eof) {
     auto r = cursor_.Proxima<R>();
     if (!r) return;
     Campo(desenho_.grupo) = desenho_.chave(*r, eRelatorio);
+    if (desenho_.chaveGrupo) Campo(kChaveGrupo) = desenho_.chaveGrupo(*r, eRelatorio);
     if (desenho_.comDocumentoTelefone) {
         Campo("txtCpfCnpj") = r->CpfCnpj;
         Campo("txtTelefone") = r->Telefone;
@@ -165,7 +169,13 @@ arSubFinanceiroReceberClienteAnalitico::arSubFinanceiroReceberClienteAnalitico()
                       default: return {};
                       }
                   },
-                  [](const R& r, int16_t k) { return k == 3 ? r.Cliente : r.Fornecedor; }}) {}
+                  [](const R& r, int16_t k) { return k == 3 ? r.Cliente : r.Fornecedor; },
+                  // Two parties of one name are two groups: the mapper
+                  // orders by name and then code.
+                  [](const R& r, int16_t k) {
+                      return std::to_string(k == 3 ? r.CodigoCliente : r.CodigoFornecedor) + "|" +
+                             (k == 3 ? r.Cliente : r.Fornecedor);
+                  }}) {}
 
 arSubFinanceiroReceberDataAnalitico::arSubFinanceiroReceberDataAnalitico()
     : cLayoutFinanceiroAgrupado(

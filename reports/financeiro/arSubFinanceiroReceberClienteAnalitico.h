@@ -47,6 +47,9 @@ protected:
         std::function<std::string(int16_t)> legendaParte;
         // The group's text from a row.
         std::function<std::string(const cDPFinanceiroRelatorio&, int16_t)> chave;
+        // What keys the group when the text does not tell the groups apart
+        // (two parties of one name); empty: the text.
+        std::function<std::string(const cDPFinanceiroRelatorio&, int16_t)> chaveGrupo = {};
     };
 
     cLayoutFinanceiroAgrupado(std::string nome, Desenho desenho);

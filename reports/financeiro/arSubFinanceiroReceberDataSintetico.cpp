@@ -5,6 +5,8 @@
 
 #include <rt/Convert.h>
 
+#include <utility>
+
 namespace {
 
 constexpr int kLarguraDataSintetico = 11600;
@@ -13,6 +15,13 @@ using R = cDPFinanceiroRelatorio;
 // The line's columns: the name, then the five figures.
 const int kLeft[] = {60, 4300, 5700, 7200, 8500, 9900};
 const int kWidth[] = {4200, 1300, 1400, 1200, 1300, 1600};
+
+constexpr const char* kChaveLinha = "ChaveLinha";
+
+double Quantidade(const R& r) {
+    const rt::Variant q(r.NumeroDocumento);
+    return rt::IsNumeric(q) ? rt::CDbl(q) : 0.0;
+}
 
 } // namespace
 
@@ -39,7 +48,7 @@ cLayoutFinanceiroSintetico::cLayoutFinanceiroSintetico(std::string nome, Desenho
     // empty), or the detail itself when the layout has no groups.
     rpt::Section* linha = nullptr;
     if (!desenho_.cabecalhoEmTodaPagina) {
-        linha = &AddGroup("GroupHeader1", "GroupFooter1", desenho_.linha[0]);
+        linha = &AddGroup("GroupHeader1", "GroupFooter1", desenho_.chaveLinha ? kChaveLinha : desenho_.linha[0]);
         AddSection(rpt::SectionKind::Detail, "Detail", 0);
         Sections("GroupFooter1").Height = 0;
     } else {
@@ -70,7 +79,9 @@ cLayoutFinanceiroSintetico::cLayoutFinanceiroSintetico(std::string nome, Desenho
 
 void cLayoutFinanceiroSintetico::DataInitialize() {
     IniciaDados(desenho_.campos);
+    if (desenho_.chaveLinha) Fields.Add(kChaveLinha);
     cursor_.Inicia(colFinanceiro);
+    seguinte_.reset();
     const cDPRelatorio& cab = Cabecalho();
     if (desenho_.baixadosValorBaixa && cab.Versao == "Baixados")
         Controle<rpt::Label>(desenho_.legendaSaldo).Caption = "Valor Baixa";
@@ -81,17 +92,42 @@ void cLayoutFinanceiroSintetico::DataInitialize() {
 }
 
 void cLayoutFinanceiroSintetico::FetchData(bool& eof) {
-    auto r = cursor_.Proxima<R>();
+    auto r = seguinte_ ? std::exchange(seguinte_, nullptr) : cursor_.Proxima<R>();
     if (!r) return;
     const auto& l = desenho_.linha;
     Campo(l[0]) = desenho_.nome(*r, eRelatorio);
-    // The count comes as text; as a number it takes the line's "0000".
-    const rt::Variant quantidade(r->NumeroDocumento);
-    Campo(l[1]) = rt::IsNumeric(quantidade) ? rt::Variant(rt::CDbl(quantidade)) : quantidade;
-    Campo(l[2]) = r->ValorTitulo;
-    Campo(l[3]) = r->ValorJuros;
-    Campo(l[4]) = desenho_.descontoSempreZero || r->Status == "Pendentes" ? 0.0 : r->ValorDesconto;
-    Campo(l[5]) = r->ValorTotal;
+    const bool semDesconto = desenho_.descontoSempreZero || r->Status == "Pendentes";
+    if (!desenho_.chaveLinha) {
+        // The count comes as text; as a number it takes the line's "0000".
+        const rt::Variant quantidade(r->NumeroDocumento);
+        Campo(l[1]) = rt::IsNumeric(quantidade) ? rt::Variant(rt::CDbl(quantidade)) : quantidade;
+        Campo(l[2]) = r->ValorTitulo;
+        Campo(l[3]) = r->ValorJuros;
+        Campo(l[4]) = semDesconto ? 0.0 : r->ValorDesconto;
+        Campo(l[5]) = r->ValorTotal;
+        eof = false;
+        return;
+    }
+    const std::string chave = desenho_.chaveLinha(*r, eRelatorio);
+    double quantidade = Quantidade(*r), titulo = r->ValorTitulo, juros = r->ValorJuros,
+           desconto = semDesconto ? 0.0 : r->ValorDesconto, total = r->ValorTotal;
+    while (auto s = cursor_.Proxima<R>()) {
+        if (desenho_.chaveLinha(*s, eRelatorio) != chave) {
+            seguinte_ = std::move(s);
+            break;
+        }
+        quantidade += Quantidade(*s);
+        titulo += s->ValorTitulo;
+        juros += s->ValorJuros;
+        desconto += semDesconto ? 0.0 : s->ValorDesconto;
+        total += s->ValorTotal;
+    }
+    Campo(kChaveLinha) = chave;
+    Campo(l[1]) = quantidade;
+    Campo(l[2]) = titulo;
+    Campo(l[3]) = juros;
+    Campo(l[4]) = desconto;
+    Campo(l[5]) = total;
     eof = false;
 }
 
@@ -115,7 +151,8 @@ arSubFinanceiroReceberDataSintetico::arSubFinanceiroReceberDataSintetico()
                   [](const R& r, int16_t) { return r.Emissao; },
                   {},
                   false,
-                  true}) {}
+                  true,
+                  [](const R& r, int16_t) { return r.Emissao; }}) {}
 
 namespace {
 
@@ -164,6 +201,14 @@ arSubFinanceiroReceberClienteSintetico::arSubFinanceiroReceberClienteSintetico()
                       case 15: return "Transportadora";
                       default: return {};
                       }
+                  },
+                  false,
+                  false,
+                  // Two parties of one name are two lines; the mapper orders
+                  // by name and then code.
+                  [](const R& r, int16_t k) {
+                      return std::to_string(k == 6 ? r.CodigoCliente : r.CodigoFornecedor) + "|" +
+                             (k == 6 ? r.Cliente : r.Fornecedor);
                   }}) {}
 
 arSubFinanceiroReceberTipoDocSintetico::arSubFinanceiroReceberTipoDocSintetico()

@@ -33,6 +33,10 @@ public:
         std::function<std::string(int16_t)> legendaParte;  // empty answer: the design's
         bool descontoSempreZero = false;
         bool baixadosValorBaixa = false;  // the balance caption reads "Valor Baixa" for settled titles
+        // What makes one line: the mapper's following rows of the same key
+        // (one party or date split by due date, document or notes) are
+        // added into it. Empty: one line per row, keyed by its name.
+        std::function<std::string(const cDPFinanceiroRelatorio&, int16_t)> chaveLinha = {};
     };
 
 protected:
@@ -43,6 +47,7 @@ private:
     void FetchData(bool& eof) override;
     Desenho desenho_;
     CursorChaveado cursor_;
+    std::shared_ptr<cDPFinanceiroRelatorio> seguinte_;  // read ahead, of the next line
 };
 
 class arSubFinanceiroReceberDataSintetico : public cLayoutFinanceiroSintetico {

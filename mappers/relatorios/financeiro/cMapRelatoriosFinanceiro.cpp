@@ -114,9 +114,10 @@ void cMapRelatoriosFinanceiro::PreencheReceber(ado::Recordset& rs, const cDPCons
     if (Agrupado(f)) {
         if (f.tipo == "Data")
             l.Emissao = Data(rs, "data_de_emissao");
-        else if (f.tipo == "Cliente")
+        else if (f.tipo == "Cliente") {
             l.Cliente = campo::Texto(rs, "nome_do_cliente");
-        else if (f.tipo == "Ponto Locação")
+            l.CodigoCliente = campo::Longo(rs, "codigo_do_cliente");
+        } else if (f.tipo == "Ponto Locação")
             l.Empresa = campo::Texto(rs, "nome_empresa");
         else if (f.tipo == "Tipo Documento")
             l.Documento = campo::Texto(rs, "nome_documento");

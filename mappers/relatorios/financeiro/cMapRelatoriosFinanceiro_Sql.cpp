@@ -147,7 +147,7 @@ std::string cMapRelatoriosFinanceiro::ObterSQLReceber(const cDPConsultasFinancei
         if (f.tipo == "Data")
             s = "SELECT DP.data_de_emissao," + vencimento + "DP.tipo_de_documento,";
         else if (f.tipo == "Cliente")
-            s = "SELECT DP.nome_do_cliente," + vencimento + "DP.tipo_de_documento,";
+            s = "SELECT DP.nome_do_cliente,DP.codigo_do_cliente," + vencimento + "DP.tipo_de_documento,";
         else if (f.tipo == "Ponto Locação")
             s = "SELECT (EMP.nome) AS nome_empresa," + vencimento + "DP.tipo_de_documento,";
         else if (f.tipo == "Tipo Documento")
@@ -253,7 +253,9 @@ std::string cMapRelatoriosFinanceiro::ObterOrdenacaoReceber(const cDPConsultasFi
             if (f.tipo == "Data")
                 ordem = aberto ? emissao : "data_do_pagamento ASC,seq_duplicata_receber ASC, numero_pedido ASC ";
             else if (f.tipo == "Cliente")
-                ordem = "nome_do_cliente," + seguinte;
+                // Two clients of one name do not interleave: the layouts
+                // group by the client.
+                ordem = "nome_do_cliente,DP.codigo_do_cliente," + seguinte;
             else if (f.tipo == "Ponto Locação")
                 ordem = "TPL.pk_pontolocacao," + seguinte;
             else if (f.tipo == "Geral")
@@ -269,7 +271,8 @@ std::string cMapRelatoriosFinanceiro::ObterOrdenacaoReceber(const cDPConsultasFi
             return " GROUP BY DP.data_de_emissao," + vencimento + "DP.tipo_de_documento,DP.observacoes " +
                    " ORDER BY DP.data_de_emissao";
         if (f.tipo == "Cliente")
-            return " GROUP BY DP.nome_do_cliente," + vencimento + "DP.tipo_de_documento,DP.observacoes ";
+            return " GROUP BY DP.nome_do_cliente,DP.codigo_do_cliente," + vencimento +
+                   "DP.tipo_de_documento,DP.observacoes ORDER BY DP.nome_do_cliente,DP.codigo_do_cliente";
         if (f.tipo == "Ponto Locação")
             return " GROUP BY nome_empresa," + vencimento + "DP.tipo_de_documento,DP.observacoes ";
         if (f.tipo == "Tipo Documento")
@@ -371,8 +374,9 @@ std::string cMapRelatoriosFinanceiro::ObterOrdenacaoPagar(const cDPConsultasFina
                 ordem = aberto ? emissao : "data_da_baixa ASC,seq_contas_apagar ASC ";
             else if (f.tipo == "Fornecedor")
                 // The name the line shows: a carrier's or employee's row
-                // has a name column of its own.
-                ordem = "CP.nome," + (aberto ? vencimento : emissao);
+                // has a name column of its own; two of one name do not
+                // interleave.
+                ordem = "CP.nome,CP.codigo," + (aberto ? vencimento : emissao);
             else if (f.tipo == "Geral")
                 ordem = aberto ? vencimento : emissao;
             else
