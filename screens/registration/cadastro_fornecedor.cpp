@@ -209,18 +209,20 @@ cadastro_fornecedor::cadastro_fornecedor() : Form("cadastro_fornecedor", "Fenrow
     };
 
     // --- Focus movement: Enter forward, Esc back ---
-    auto avanca = [](ui::Control& de, ui::Control& para) {
-        de.KeyPress = [&para](int& k) {
+    auto avanca = [this](ui::Control& de, ui::Control& para) {
+        avanco_[&de] = &para;
+        de.KeyPress = [this, &de](int& k) {
             if (k != ui::vbKeyReturn) return;
             k = 0;
-            para.SetFocus();
+            SegueCadeia(avanco_, de);
         };
     };
-    auto recua = [](ui::Control& de, ui::Control& para) {
-        de.KeyDown = [&para](int& k, int) {
+    auto recua = [this](ui::Control& de, ui::Control& para) {
+        recuo_[&de] = &para;
+        de.KeyDown = [this, &de](int& k, int) {
             if (k != ui::vbKeyEscape) return;
             k = 0;
-            para.SetFocus();
+            SegueCadeia(recuo_, de);
         };
     };
     avanca(txt_identidade, txt_orgao_emissor);
@@ -239,6 +241,7 @@ cadastro_fornecedor::cadastro_fornecedor() : Form("cadastro_fornecedor", "Fenrow
     avanca(txt_ponto_referencia, txt_codigo_grupo);
     avanca(txt_prazoentrega, txt_ICMS);
     avanca(txt_site, txt_juros);
+    avanca(txt_juros, txt_prazoentrega);
     avanca(msk_data_cadastro, msk_data_alteracao);
     avanca(msk_data_alteracao, txt_ICMS);
     avanca(txt_ICMS, txt_icms_subst);
@@ -351,14 +354,23 @@ cadastro_fornecedor::cadastro_fornecedor() : Form("cadastro_fornecedor", "Fenrow
     txt_codigo_grupo.KeyPress = [this](int& k) { txt_codigo_grupo_KeyPress(k); };
     txt_razao_social.KeyPress = [this](int& k) { txt_razao_social_KeyPress(k); };
     txt_conta_contabil.KeyPress = [this](int& k) { txt_conta_contabil_KeyPress(k); };
-    txt_juros.KeyPress = [this](int& k) {
-        if (k != ui::vbKeyReturn) return;
-        k = 0;
-        txt_prazoentrega.SetFocus();
-    };
 }
 
 cadastro_fornecedor::~cadastro_fornecedor() = default;
+
+void cadastro_fornecedor::SegueCadeia(const Cadeia& cadeia, const ui::Control& de) {
+    const ui::Control* atual = &de;
+    // Each box is passed once at most: a chain that goes round stops.
+    for (size_t passos = 0; passos < cadeia.size(); ++passos) {
+        auto proximo = cadeia.find(atual);
+        if (proximo == cadeia.end()) return;
+        if (proximo->second->CanTakeFocus()) {
+            proximo->second->SetFocus();
+            return;
+        }
+        atual = proximo->second;
+    }
+}
 
 // --- Life cycle ---
 

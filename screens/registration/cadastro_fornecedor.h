@@ -21,6 +21,7 @@
 #include <ui/Grid.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -214,6 +215,13 @@ private:
     int32_t Empresa() const;
     bool ReplicaCadastro() const;
     cGerentePersistencia& Gerente();
+
+    // Enter and Esc along the screen's chains: the focus goes to the first
+    // box along the chain that can take it (a box of a tab page not shown,
+    // or a disabled one, is passed over); none, and it stays.
+    using Cadeia = std::map<const ui::Control*, ui::Control*>;
+    static void SegueCadeia(const Cadeia& cadeia, const ui::Control& de);
+    Cadeia avanco_, recuo_;
 
     ui::FunctionKeys keys_;
     uint8_t modo_ = 1;

@@ -430,6 +430,42 @@ TEST_F(cadastro_fornecedorTest, PersonDispatchersReachTheSupplierAndTheEmployee)
     EXPECT_EQ(funcionario->RazaoSocial, "ANTES");
 }
 
+// Enter and Esc pass over the boxes that cannot take the focus (those of a
+// tab page not shown): no error, the focus on the first box along the chain
+// that takes it, or where it was when none does.
+TEST_F(cadastro_fornecedorTest, EnterAndEscPassOverBoxesThatCannotTakeTheFocus) {
+    auto& t = Abre();
+    ui::user::PressKey(t, ui::vbKeyF2);
+    struct Caso {
+        const char* nome;
+        int pagina;
+        ui::Control* caixa;
+        const char* digitado;
+        int tecla;
+        ui::Control* foco;
+    } casos[] = {
+        // The rate and the rest of the chain are on the first page.
+        {"site, Enter", 2, &t.txt_site, "123", ui::vbKeyReturn, &t.txt_site},
+        // The tax rates of the second page are passed over.
+        {"delivery days, Enter", 0, &t.txt_prazoentrega, "5", ui::vbKeyReturn, &t.cbo_tipo_cliente},
+        {"interest, Enter", 0, &t.txt_juros, "2", ui::vbKeyReturn, &t.txt_prazoentrega},
+        // Back from the interest: the site's page is not shown, its previous box is.
+        {"interest, Esc", 0, &t.txt_juros, "2", ui::vbKeyEscape, &t.txt_codigo_grupo},
+        {"ICMS, Esc", 1, &t.txt_ICMS, "1", ui::vbKeyEscape, &t.txt_ICMS},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ui::user::SelectTab(t.SSTab1, c.pagina);
+        ui::user::Focus(*c.caixa);
+        ui::user::Type(*dynamic_cast<ui::TextBox*>(c.caixa), c.digitado);
+        caixas->Clear();
+        ui::user::Keystroke(t, c.tecla);
+        EXPECT_TRUE(caixas->Boxes().empty());
+        ASSERT_NE(t.ActiveControl(), nullptr);
+        EXPECT_EQ(t.ActiveControl()->Name(), c.foco->Name());
+    }
+}
+
 TEST_F(cadastro_fornecedorTest, StatesKeysAndFieldHelpers) {
     auto& t = Abre();
     // Browse: only the search, new, change and delete buttons and the code.
