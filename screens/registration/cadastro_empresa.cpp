@@ -481,6 +481,9 @@ void cadastro_empresa::HabilitaEdicao(bool editar) { EntraModo(editar ? Modo::Ed
 
 void cadastro_empresa::AoAlternarEdicao(bool editando) {
     for (ui::Frame* f : {&frm_dados, &frm_documentofiscal, &frm_tributacao}) f->SetEnabled(editando);
+    // A stored company keeps its code: another code typed in would have the
+    // update write this screen, with initial counters, over that company.
+    txt_codigo.SetLocked(editando && bolAlterar_);
 }
 
 void cadastro_empresa::Pesquisar() {

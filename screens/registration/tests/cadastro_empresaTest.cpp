@@ -302,6 +302,31 @@ TEST_F(cadastro_empresaTest, AnUpdateKeepsTheStoredCountersAndDatesAndTheAltered
     EXPECT_EQ(t.EmpresaExibida()->NumeracaoRps, 12);
 }
 
+// While the stored company is edited its code box takes no typing, so the
+// save updates that company only; the other company's counters stay.
+TEST_F(cadastro_empresaTest, TheCodeOfAStoredCompanyCannotBeRetypedWhileItIsEdited) {
+    Db().Exec("UPDATE empresas SET orcamento = 77, numeracao_rps = 9, nota_fiscal = 40, nota_servico = 2, "
+              "verifica_estoque = '2026-02-02', backup = '2026-11-11' WHERE codigo = 4");
+    const std::string contadores = "SELECT codigo, nome, orcamento, numeracao_rps, nota_fiscal, nota_servico, "
+                                   "verifica_estoque, backup FROM empresas ORDER BY codigo";
+    auto& t = Abre();
+    ui::user::PressKey(t, ui::vbKeyF3);
+    ASSERT_EQ(t.ModoAtual(), Modo::Edicao);
+    EXPECT_TRUE(t.txt_codigo.Locked());
+    ui::user::Focus(t.txt_codigo);
+    t.txt_codigo.SelectAll();
+    ui::user::Type(t.txt_codigo, "4");
+    EXPECT_EQ(t.txt_codigo.Text(), "3");
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+    ui::user::PressKey(t, ui::vbKeyF6);
+    EXPECT_EQ(Caixas(), "Confirma Alteração?|Dados Atualizados com sucesso!");
+    EXPECT_EQ(Linhas(contadores), "3,LOJA TESTE LTDA,57,12,300,8,2026-01-05,2026-12-01|"
+                                  "4,OUTRA LOJA LTDA,77,9,40,2,2026-02-02,2026-11-11");
+    // A new company takes its code again.
+    ui::user::PressKey(t, ui::vbKeyF2);
+    EXPECT_FALSE(t.txt_codigo.Locked());
+}
+
 TEST_F(cadastro_empresaTest, AnUnchangedQuoteNumberLeavesTheNumberingSwitchOff) {
     auto& t = Abre();
     auto gravado = std::make_shared<SalvarGravado>();
