@@ -35,15 +35,15 @@ void Datas(ColunasSql& c, const rt::Date& data, std::initializer_list<const char
 const rt::Date kSemData{};
 rt::Date Data1900() { return rt::DateSerial(1900, 1, 1); }
 
-// CPF or CNPJ as the full registrations store it: its digits, whatever the
-// mask the person reads it in.
-std::string Documento(const cDPPessoa& p) { return rt::CStr(cUtlGeral().RetiraCaracter(rt::Variant(p.CNPJ()))); }
+// CPF, CNPJ and CEP as the full registrations store them: their digits,
+// whatever the mask the objects read them in.
+std::string Digitos(const std::string& mascarado) { return rt::CStr(cUtlGeral().RetiraCaracter(rt::Variant(mascarado))); }
 
 // The person's address and city, the same in every role with an address.
 void Endereco(ColunasSql& c, cDPPessoa& p) {
     auto cidade = p.DPCidade();
     c.Texto("endereco", p.Endereco).Texto("bairro", p.Bairro);
-    c.Texto("cidade", cidade->Descricao).Texto("uf", cidade->Estado).Texto("cep", cidade->CEP());
+    c.Texto("cidade", cidade->Descricao).Texto("uf", cidade->Estado).Texto("cep", Digitos(cidade->CEP()));
     c.Numero("codigo_cidade", cidade->Codigo);
 }
 
@@ -124,7 +124,7 @@ std::shared_ptr<cDPRetorno> cMapPessoa::SalvarClienteSimplificado(cDPCliente& cl
             [&](ColunasSql& c) {
                 c.Texto("razao_social", p->RazaoSocial).Texto("nome_fantasia", p->RazaoSocial);
                 Endereco(c, *p);
-                c.Texto("cgc", Documento(*p)).Texto("identidade", p->Identidade);
+                c.Texto("cgc", Digitos(p->CNPJ())).Texto("identidade", p->Identidade);
                 c.Texto("conta_contabil", cliente.ContaContabil);
                 c.Numero("empresa", EmpresaLogada());
                 c.Data("data_cadastro", rt::Today()).Data("data_alteracao", kSemData);
@@ -190,7 +190,7 @@ std::shared_ptr<cDPRetorno> cMapPessoa::SalvarFornecedorSimplificado(cDPforneced
             [&](ColunasSql& c) {
                 c.Texto("razao_social", p->RazaoSocial).Texto("nome_fantasia", p->RazaoSocial);
                 Endereco(c, *p);
-                c.Texto("cgc", Documento(*p)).Texto("identidade", p->Identidade).Texto("email", p->Email);
+                c.Texto("cgc", Digitos(p->CNPJ())).Texto("identidade", p->Identidade).Texto("email", p->Email);
                 c.Texto("conta_contabil", fornecedor.ContaContabil);
                 c.Numero("empresa", EmpresaLogada());
                 c.Data("data_cadastro", rt::Today()).Data("data_alteracao", Data1900());
@@ -215,7 +215,7 @@ std::shared_ptr<cDPRetorno> cMapPessoa::SalvarTransportadoraSimplificado(cDPTran
             [&](ColunasSql& c) {
                 c.Texto("nome", p->RazaoSocial).Texto("fantasia", p->RazaoSocial);
                 Endereco(c, *p);
-                c.Texto("e_mail", p->Email).Texto("cgc", Documento(*p)).Texto("identidade", p->Identidade);
+                c.Texto("e_mail", p->Email).Texto("cgc", Digitos(p->CNPJ())).Texto("identidade", p->Identidade);
                 c.Numero("empresa", EmpresaLogada());
                 c.Numero("pessoa", 1);
                 c.Texto("conta_contabil", transportadora.ContaContabil.empty() ? "0" : transportadora.ContaContabil);

@@ -70,7 +70,7 @@ TEST_F(CadastroRapidoTest, ClienteInativoComOsPadroes) {
                      "restricao, nome_regiao, nome_grupo_cliente, nome_rota, codigo_regiao, codigo_grupo_cliente, "
                      "codigo_rota, novo, alterar, super_simples, data_admissao, data_nascimento, limite_credito, "
                      "email, telefone, cid FROM cliente WHERE codigo = 5"),
-              "Ana d'Ávila,Ana d'Ávila,Rua A, 1,Centro,12345678901,RG 9,Maringá,PR,87.000-000,10,21001,3,"
+              "Ana d'Ávila,Ana d'Ávila,Rua A, 1,Centro,12345678901,RG 9,Maringá,PR,87000000,10,21001,3,"
               "2026-03-10,<NULL>,BRASIL,1,1,CADASTRO RAPIDO,SEM REGIAO,SEM GRUPO,SEM ROTA,0,0,0,S,N,0,1900-01-01,"
               "1900-01-01,0.0000,,,<NULL>");
     EXPECT_EQ(Linhas("SELECT observacoes FROM cliente WHERE codigo = 5"),
