@@ -40,9 +40,34 @@ bool cMapFinanceiro::EmMassa(std::string_view procedimento, const std::shared_pt
     });
 }
 
+namespace {
+
+// The title's own company; a row that names none is the logged company's.
+int32_t EmpresaDoTitulo(const dtoAlteraFinanceiro& item, int32_t logada) {
+    return item.Empresa > 0 ? item.Empresa : logada;
+}
+
+}  // namespace
+
 bool cMapFinanceiro::alteraFinanceiroEmMassa(std::shared_ptr<rt::Collection>& colecao) {
-    return EmMassa("alteraFinanceiroEmMassa", colecao, [&](const dtoAlteraFinanceiro& item, int32_t empresa) {
+    return EmMassa("alteraFinanceiroEmMassa", colecao, [&](const dtoAlteraFinanceiro& item, int32_t logada) {
+        const int32_t empresa = EmpresaDoTitulo(item, logada);
         const std::string numero = std::to_string(item.Identificador);
+        const std::string titulo =
+            "empresa = " + std::to_string(empresa) + " AND numero_do_documento = " + numero;
+        // The title locked as it is now: one paid, extended or removed since
+        // the search is not written back, and the whole change is undone.
+        auto lido = Consulta("SELECT saldo, data_prorrogado FROM duplicata_receber WHERE " + titulo + " FOR UPDATE");
+        if (!lido) return false;
+        const bool comoLido = !lido->Eof() && campo::Moeda(*lido, "saldo") == item.SaldoLido &&
+                              campo::Data(*lido, "data_prorrogado").DatePart() == item.DataProrrogadoLida.DatePart();
+        lido->Close();
+        if (!comoLido) {
+            Erros().Alerta("O título de identificador " + numero + " (" + item.NomeCliente +
+                               ") foi alterado depois da pesquisa. Nenhum título foi alterado: pesquise novamente!",
+                           48);
+            return false;
+        }
         ColunasSql c;
         c.Numero("tipo_de_documento", item.TipoDocumento)
             .Texto("nome_do_documento", item.NomeDocumento)
@@ -55,18 +80,18 @@ bool cMapFinanceiro::alteraFinanceiroEmMassa(std::shared_ptr<rt::Collection>& co
             .Texto("numero_da_duplicata", item.NumeroDuplicata)
             .Data("data", rt::Today())
             .Texto("time", titulocomum::HoraDoRegistro());
-        if (!Gerente().AlterarRecordset("duplicata_receber", c.Atribuicoes(), "numero_do_documento = " + numero,
-                                        empresa, false))
-            return false;
+        if (!Gerente().AlterarRecordset("duplicata_receber", c.Atribuicoes(), titulo, empresa, false)) return false;
         // Titles saved through Salvar have no document-type link: there is
         // nothing to change then. A failed read or update fails the change.
-        auto rs = Consulta("SELECT count(*) AS qtde FROM tb_tipo_documento_titulo WHERE fk_titulo_receber = " + numero);
+        const std::string ligacao =
+            "fk_empresa = " + std::to_string(empresa) + " AND fk_titulo_receber = " + numero;
+        auto rs = Consulta("SELECT count(*) AS qtde FROM tb_tipo_documento_titulo WHERE " + ligacao);
         if (!rs) return false;
         const bool temLigacao = !rs->Eof() && campo::Longo(*rs, "qtde") > 0;
         rs->Close();
         if (temLigacao && !Gerente().AlterarRecordset("tb_tipo_documento_titulo",
                                                       "fk_tipo_documento_receber = " + std::to_string(item.TipoDocumento),
-                                                      "fk_titulo_receber = " + numero, empresa, false))
+                                                      ligacao, empresa, false))
             return false;
         return Audita("Alteração em massa a Receber " + item.NomeCliente + " - " + item.NumeroDuplicata, kTelaMassa,
                       empresa);
@@ -74,7 +99,10 @@ bool cMapFinanceiro::alteraFinanceiroEmMassa(std::shared_ptr<rt::Collection>& co
 }
 
 bool cMapFinanceiro::excluirTitulosEmMassa(std::shared_ptr<rt::Collection>& colecao) {
-    return EmMassa("excluirTitulosEmMassa", colecao, [&](const dtoAlteraFinanceiro& item, int32_t empresa) {
+    return EmMassa("excluirTitulosEmMassa", colecao, [&](const dtoAlteraFinanceiro& item, int32_t logada) {
+        // Every statement names the title's company: another company's
+        // title of the same number keeps its link, point and row.
+        const int32_t empresa = EmpresaDoTitulo(item, logada);
         auto titulo = std::make_shared<cDPFinanceiro>();
         titulo->IDFinanceiro = item.Identificador;
         titulo->DPEmpresa()->Codigo = empresa;
@@ -83,13 +111,15 @@ bool cMapFinanceiro::excluirTitulosEmMassa(std::shared_ptr<rt::Collection>& cole
             if (!ligacao.Excuir(titulo)) return false;
         }
         const std::string numero = std::to_string(item.Identificador);
+        const std::string daEmpresa = std::to_string(empresa);
         // No count asked: a title another user already removed passes.
-        if (!Gerente().DeleteSintetico("tb_tipo_documento_titulo", "fk_titulo_receber = " + numero, empresa, false,
-                                       false))
+        if (!Gerente().DeleteSintetico("tb_tipo_documento_titulo",
+                                       "fk_empresa = " + daEmpresa + " AND fk_titulo_receber = " + numero, empresa,
+                                       false, false))
             return false;
         if (!Gerente().DeleteSintetico("duplicata_receber",
-                                       "empresa = " + std::to_string(empresa) + " AND numero_do_documento = " + numero,
-                                       empresa, false, false))
+                                       "empresa = " + daEmpresa + " AND numero_do_documento = " + numero, empresa,
+                                       false, false))
             return false;
         return Audita("Exclusão em massa a Receber " + item.NomeCliente + " - " + item.NumeroDuplicata, kTelaMassa,
                       empresa);

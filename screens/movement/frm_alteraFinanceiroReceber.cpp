@@ -33,6 +33,7 @@
 #include <rt/Collection.h>
 #include <rt/Convert.h>
 #include <rt/Date.h>
+#include <rt/Error.h>
 #include <rt/Format.h>
 #include <rt/Strings.h>
 #include <ui/Keys.h>
@@ -393,9 +394,12 @@ void frm_alteraFinanceiroReceber::MarcaFiltro(ui::CheckBox& marca, ui::TextBox& 
 std::shared_ptr<cCondicao> frm_alteraFinanceiroReceber::montaConsulta() {
     return ProtegeChamada(Origem("montaConsulta"), std::shared_ptr<cCondicao>(), [&] {
         using Op = cCondicao::Operador;
+        // A company box without a number lists the logged company's titles,
+        // never every company's.
         std::shared_ptr<cCondicao> c =
-            Numerico(txt_codigo_empresa.Text()) ? Igual("DP.empresa", txt_codigo_empresa.Text())
-                                                : Numero("DP.empresa", Op::Maior, "0");
+            Igual("DP.empresa", Numerico(txt_codigo_empresa.Text())
+                                    ? txt_codigo_empresa.Text()
+                                    : std::to_string(cUtlGeral().RetornaCodigoEmpresaLogada()));
         const auto e = [&c](const std::shared_ptr<cCondicao>& outra) { c = cCondicao::E(c, outra); };
         if (chk_titulos_descontados.IsChecked()) {
             e(Numero("DP.descontados", Op::Igual, "1"));
@@ -451,6 +455,7 @@ bool frm_alteraFinanceiroReceber::PreencheGradeAlteracao(const std::shared_ptr<r
             return false;
         }
         gridTitulos.RemoveAllRows();
+        lidos_.clear();
         mdl_migrado::PropriedadesGridPesquisa(gridTitulos);
         gridTitulos.SetEditable(true);
         const int desmarcada = mdl_migrado::ObterIndiceIcone("UNCHECK", ilsIcons);
@@ -478,6 +483,7 @@ bool frm_alteraFinanceiroReceber::PreencheGradeAlteracao(const std::shared_ptr<r
             celula("pontoLocacao", std::to_string(t->DPPontoLocacao()->Identificador));
             celula("nomePontoLocacao", t->DPPontoLocacao()->Descricao);
             celula("body", std::to_string(n));
+            lidos_.push_back({t->DPEmpresa()->Codigo, t->Saldo, t->DataProrrogado});
         }
         gridTitulos.SetRedraw(true);
         return true;
@@ -771,6 +777,13 @@ void frm_alteraFinanceiroReceber::cmd_alteraTitulosNaGrade_Click() {
     });
 }
 
+const frm_alteraFinanceiroReceber::TituloLido& frm_alteraFinanceiroReceber::Lido(int linha) const {
+    const size_t n = static_cast<size_t>(rt::CLng(rt::Variant(gridTitulos.CellText(linha, "body"))));
+    if (n < 1 || n > lidos_.size())
+        rt::Raise(rt::errnum::SubscriptOutOfRange, "Linha da grade sem título pesquisado.");
+    return lidos_[n - 1];
+}
+
 std::shared_ptr<rt::Collection> frm_alteraFinanceiroReceber::preencheColecaoParaAlteracao() {
     return ProtegeChamada(Origem("preencheColecaoParaAlteracao"), std::shared_ptr<rt::Collection>(), [&] {
         auto colecao = std::make_shared<rt::Collection>();
@@ -795,6 +808,10 @@ std::shared_ptr<rt::Collection> frm_alteraFinanceiroReceber::preencheColecaoPara
             item->Saldo = rt::CCur(celula("valorSaldo"));
             const std::string prorrogado = rt::Trim(gridTitulos.CellText(l, "dataProrrogado"));
             item->DataProrrogado = prorrogado.empty() ? item->DataVencimento : rt::CDate(rt::Variant(prorrogado));
+            const TituloLido& lido = Lido(l);
+            item->Empresa = lido.empresa;
+            item->SaldoLido = lido.saldo;
+            item->DataProrrogadoLida = lido.prorrogado;
             colecao->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(std::to_string(++chave)));
         }
         return colecao;
@@ -809,6 +826,7 @@ std::shared_ptr<rt::Collection> frm_alteraFinanceiroReceber::preencheColecaoPara
             if (!Marcada(l)) continue;
             auto item = std::make_shared<dtoAlteraFinanceiro>();
             item->Identificador = rt::CLng(rt::Variant(gridTitulos.CellText(l, "numeroDocumento")));
+            item->Empresa = Lido(l).empresa;
             item->NomeCliente = gridTitulos.CellText(l, "nomeCliente");
             item->NumeroDuplicata = gridTitulos.CellText(l, "numeroDuplicata");
             colecao->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(std::to_string(++chave)));

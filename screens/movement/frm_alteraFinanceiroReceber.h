@@ -8,6 +8,8 @@
 // transaction of the finance mapper. The search travels as a structured
 // condition; the screen runs no SQL.
 
+#include <rt/Currency.h>
+#include <rt/Date.h>
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/Grid.h>
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rt {
 class Collection;
@@ -125,4 +128,13 @@ private:
     void DepoisDeGravar();
 
     bool bolTitulosMarcados_ = false;
+    // Each listed title's company, balance and extension as the search read
+    // them, by the row number the grid keeps in its hidden "body" column.
+    struct TituloLido {
+        int32_t empresa = 0;
+        rt::Currency saldo;
+        rt::Date prorrogado;
+    };
+    std::vector<TituloLido> lidos_;
+    const TituloLido& Lido(int linha) const;
 };

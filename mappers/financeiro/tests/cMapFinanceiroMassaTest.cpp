@@ -43,6 +43,10 @@ protected:
             i->Saldo = rt::Currency(120);
             i->DataProrrogado = i->DataVencimento;
             i->NomeCliente = "Maria d'Ávila";
+            // As the search read the stored title.
+            i->Empresa = 3;
+            i->SaldoLido = rt::Currency(n == 11 ? 60 : 100);
+            i->DataProrrogadoLida = rt::DateSerial(2024, 3, n == 11 ? 5 : 1);
             c->Add(rt::Variant(rt::ObjectPtr(i)));
         }
         return c;

@@ -9,6 +9,7 @@
 #include <screens/registration/Senha.h>
 
 #include <core/cUtlGeral.h>
+#include <testsupport/TwoStores.h>
 #include <domain/cadastros/cDPPontoLocacao.h>
 
 #include <com/Dispatch.h>
@@ -149,6 +150,22 @@ protected:
             ui::user::Type(tela->txt_valor, valor);
         }
         ui::user::Click(tela->cmd_alteraTitulosNaGrade);
+    }
+    // The marked titles' carrier replaced by 6 in the grid.
+    void PortadorSeis() {
+        ui::user::Focus(tela->cbo_alterar);
+        ui::user::ChooseItem(tela->cbo_alterar, "Portador");
+        ui::user::Keystroke(*tela, ui::vbKeyReturn);
+        ui::user::Type(tela->txt_valor, "6");
+        ui::user::Keystroke(*tela, ui::vbKeyReturn);
+        ui::user::Click(tela->cmd_alteraTitulosNaGrade);
+    }
+    // Store 3's titles 101 to 105 and their links copied as store 4's, the
+    // same numbers, as a store database holds the other stores' rows.
+    void CopiaParaALoja4() {
+        testsupport::CopyStoreRows(Db(), "duplicata_receber", 3, 4, "", "numero_do_documento BETWEEN 101 AND 105");
+        testsupport::CopyStoreRows(Db(), "tb_tipo_documento_titulo", 3, 4);
+        testsupport::CopyStoreRows(Db(), "tb_financeiro_pontolocacao", 3, 4);
     }
     std::string Mensagem() { return caixas->LastBox().prompt; }
     std::string Titulos(const char* colunas) {
@@ -399,6 +416,102 @@ TEST_F(AlteraTitulosTest, SalvarDepoisDoSupervisor) {
     EXPECT_TRUE(t.cmd_processar.Enabled());
     EXPECT_TRUE(t.cmd_cancelar.Enabled());
     EXPECT_FALSE(t.TitulosMarcados());
+}
+
+// A title paid or extended from another workstation between the search and
+// "Salvar": the save is refused naming it and no title changes; searched
+// again, the change is stored and keeps the payment. Store 4's titles of
+// the same numbers are never touched.
+TEST_F(AlteraTitulosTest, TituloMudadoDepoisDaPesquisaRecusaOSalvar) {
+    CopiaParaALoja4();
+    testsupport::StoreChangeRecorder loja4(Db(), {"duplicata_receber", "tb_tipo_documento_titulo"}, 4);
+    const struct {
+        const char* nome;
+        const char* mudanca;
+        int titulo;
+        const char* cliente;
+        const char* depois;
+    } casos[] = {
+        {"pagamento", "UPDATE duplicata_receber SET saldo = 0 WHERE empresa = 3 AND numero_do_documento = 102", 102,
+         "JOAO PRADO", "101,6,100.0000,2024-03-20|102,6,0.0000,2024-03-10"},
+        {"prorrogação",
+         "UPDATE duplicata_receber SET data_prorrogado = '2024-03-25' WHERE empresa = 3 AND numero_do_documento = 101",
+         101, "MARIA DAVILA", "101,6,100.0000,2024-03-25|102,6,0.0000,2024-03-10"},
+    };
+    const auto marcaEMuda = [&] {
+        Processar();
+        Marca(101);
+        Marca(102);
+        PortadorSeis();
+    };
+    const auto doisTitulos = [&] {
+        return Linhas("SELECT numero_do_documento, codigo_portador, saldo, data_prorrogado::date FROM "
+                      "duplicata_receber WHERE empresa = 3 AND numero_do_documento IN (101, 102) ORDER BY 1");
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Db().Exec("UPDATE duplicata_receber SET codigo_portador = 5, nome_portador = 'CAIXA LOJA' WHERE empresa = 3");
+        auto& t = Abre();
+        marcaEMuda();
+        Db().Exec(c.mudanca);
+        const std::string antes = Titulos("codigo_portador, saldo, data_prorrogado::date");
+        caixas->Clear();
+        Supervisor(true);
+        caixas->ExpectMsgBox().ExpectMsgBox();
+        ui::user::Click(t.cmd_salvar);
+        ASSERT_EQ(caixas->Boxes().size(), 2u);
+        EXPECT_EQ(caixas->Boxes()[0].prompt, "O título de identificador " + std::to_string(c.titulo) + " (" +
+                                                 c.cliente +
+                                                 ") foi alterado depois da pesquisa. Nenhum título foi alterado: "
+                                                 "pesquise novamente!");
+        EXPECT_EQ(Mensagem(), "Não foi possível alterar os títulos!");
+        EXPECT_EQ(Titulos("codigo_portador, saldo, data_prorrogado::date"), antes);
+        EXPECT_EQ(Linhas("SELECT count(*) FROM log_senhas WHERE historico LIKE 'Alteração em massa%'"), "0");
+
+        marcaEMuda();
+        Supervisor(true);
+        caixas->ExpectMsgBox();
+        ui::user::Click(t.cmd_salvar);
+        EXPECT_EQ(Mensagem(), "Títulos alterados com sucesso!");
+        EXPECT_EQ(doisTitulos(), c.depois);
+        Db().Exec("DELETE FROM log_senhas");
+        t.Unload();
+    }
+    EXPECT_TRUE(loja4.Changes().empty()) << loja4.Describe();
+}
+
+// Two companies' titles of the same numbers: with the company box empty the
+// search lists the logged company's titles only, and deleting two of them
+// leaves the other company's titles, links and rental points as they were.
+TEST_F(AlteraTitulosTest, ExclusaoSoDosTitulosDaEmpresaLogada) {
+    CopiaParaALoja4();
+    Db().Exec("DELETE FROM empresas WHERE codigo = 3");  // the box stays empty and open
+    testsupport::StoreChangeRecorder loja4(
+        Db(), {"duplicata_receber", "tb_tipo_documento_titulo", "tb_financeiro_pontolocacao"}, 4);
+    auto& t = Abre();
+    EXPECT_EQ(t.txt_codigo_empresa.Text(), "");
+    EXPECT_TRUE(t.txt_codigo_empresa.Enabled());
+    Processar();
+    EXPECT_EQ(Ids(), "101,102,103,104,105");
+    Marca(101);
+    Marca(104);
+    Supervisor(true);
+    caixas->ExpectMsgBox();
+    ui::user::Click(t.cmd_excluir);
+    EXPECT_EQ(Mensagem(), "Títulos excluidos com sucesso!");
+    EXPECT_EQ(Linhas("SELECT empresa, numero_do_documento FROM duplicata_receber WHERE numero_do_documento < 120 "
+                     "ORDER BY 1, 2"),
+              "3,102|3,103|3,105|4,101|4,102|4,103|4,104|4,105");
+    EXPECT_EQ(Linhas("SELECT fk_empresa, fk_titulo_receber FROM tb_tipo_documento_titulo ORDER BY 1, 2"),
+              "4,101|4,104");
+    EXPECT_EQ(Linhas("SELECT pk_empresa, fk_financeiro FROM tb_financeiro_pontolocacao"), "4,104");
+    EXPECT_TRUE(loja4.Changes().empty()) << loja4.Describe();
+
+    // A company with no title: the search says so.
+    Db().Exec("DELETE FROM duplicata_receber WHERE empresa = 3");
+    caixas->ExpectMsgBox();
+    Processar();
+    EXPECT_EQ(Mensagem(), "Nenhum título encontrado!");
 }
 
 TEST_F(AlteraTitulosTest, ExcluirDepoisDoSupervisor) {
