@@ -94,13 +94,20 @@ std::string cCondicao::SqlComparacao() const {
         case Comparacao::TextoMaiusculas:
             if (EhPadrao(operador_)) return "cast(" + col + " as character varying) LIKE " + literal;
             return col + Simbolo(operador_) + literal;
-        case Comparacao::TextoSemCaixa:
-            if (EhPadrao(operador_)) return col + " ILIKE " + literal;
+        case Comparacao::TextoSemCaixa: {
+            // Both sides in capitals, the column by the database's
+            // maiusculas() (which folds the accented letters itself, whatever
+            // the database's ctype) and the value here: "laticí" finds
+            // "LATICÍNIOS", accents still count.
+            const std::string dobrada = "maiusculas(" + col + ")";
+            if (EhPadrao(operador_))
+                return dobrada + " LIKE " + cUtlGeral::TextoCitado(Padrao(operador_, rt::UCase(valor_)));
             if (operador_ == Operador::Igual)
-                return col + " ILIKE " + cUtlGeral::TextoCitado(SemCuringas(valor_));
+                return dobrada + " LIKE " + cUtlGeral::TextoCitado(SemCuringas(rt::UCase(valor_)));
             if (operador_ == Operador::Diferente)
-                return col + " NOT ILIKE " + cUtlGeral::TextoCitado(SemCuringas(valor_));
+                return dobrada + " NOT LIKE " + cUtlGeral::TextoCitado(SemCuringas(rt::UCase(valor_)));
             return col + Simbolo(operador_) + literal;
+        }
         case Comparacao::Texto:
             if (EhPadrao(operador_)) return col + " LIKE " + literal;
             return col + Simbolo(operador_) + literal;

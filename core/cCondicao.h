@@ -47,7 +47,10 @@ public:
         // cast(col as character varying) LIKE 'V%' for the pattern operators,
         // col = 'V' (quoted) for the others.
         TextoMaiusculas,
-        TextoSemCaixa,  // ILIKE, the value as typed (exact match: ILIKE without wildcards)
+        // Case folded on both sides, accents kept: maiusculas(col) LIKE
+        // 'V%' with the value in capitals (exact match: LIKE without
+        // wildcards); the database function folds whatever its ctype.
+        TextoSemCaixa,
         Texto,          // LIKE and =, case-sensitive
         Numero,         // a number literal
         Data,           // a date literal 'yyyy-mm-dd'

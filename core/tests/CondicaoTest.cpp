@@ -49,28 +49,28 @@ TEST_P(CriterioSemCaixa, CadaPalavraSobreTextoENumero) {
 INSTANTIATE_TEST_SUITE_P(
     Palavras, CriterioSemCaixa,
     ::testing::Values(
-        CasoCriterio{"Descrição", "Contém", "mesa", "MC.descricao ILIKE '%mesa%'"},
-        CasoCriterio{"Descrição", "Inicia", "me", "MC.descricao ILIKE 'me%'"},
-        CasoCriterio{"Descrição", "Inicia com", "me", "MC.descricao ILIKE 'me%'"},
-        CasoCriterio{"Descrição", "Começa com", "me", "MC.descricao ILIKE 'me%'"},
-        CasoCriterio{"Descrição", "Termina", "sa", "MC.descricao ILIKE '%sa'"},
-        CasoCriterio{"Descrição", "Termina com", "sa", "MC.descricao ILIKE '%sa'"},
-        CasoCriterio{"Descrição", "Igual", "Mesa", "MC.descricao ILIKE 'Mesa'"},
-        CasoCriterio{"Descrição", "Diferente", "Mesa", "MC.descricao NOT ILIKE 'Mesa'"},
+        CasoCriterio{"Descrição", "Contém", "mesa", "maiusculas(MC.descricao) LIKE '%MESA%'"},
+        CasoCriterio{"Descrição", "Inicia", "me", "maiusculas(MC.descricao) LIKE 'ME%'"},
+        CasoCriterio{"Descrição", "Inicia com", "me", "maiusculas(MC.descricao) LIKE 'ME%'"},
+        CasoCriterio{"Descrição", "Começa com", "me", "maiusculas(MC.descricao) LIKE 'ME%'"},
+        CasoCriterio{"Descrição", "Termina", "sa", "maiusculas(MC.descricao) LIKE '%SA'"},
+        CasoCriterio{"Descrição", "Termina com", "sa", "maiusculas(MC.descricao) LIKE '%SA'"},
+        CasoCriterio{"Descrição", "Igual", "Mesa", "maiusculas(MC.descricao) LIKE 'MESA'"},
+        CasoCriterio{"Descrição", "Diferente", "Mesa", "maiusculas(MC.descricao) NOT LIKE 'MESA'"},
         CasoCriterio{"Código", "Igual", "12", "MC.codigo = 12"},
         CasoCriterio{"Código", "Diferente", "12", "MC.codigo <> 12"},
         CasoCriterio{"Código", "Maior", "12", "MC.codigo > 12"},
         CasoCriterio{"Código", "Menor", "12", "MC.codigo < 12"},
         CasoCriterio{"Preço", "Maior", "1.234,5", "PD.preco > 1234.5000000"},
-        CasoCriterio{"Código", "Contém", "12", "cast(MC.codigo as character varying) ILIKE '%12%'"},
+        CasoCriterio{"Código", "Contém", "12", "maiusculas(cast(MC.codigo as character varying)) LIKE '%12%'"},
         CasoCriterio{"Cadastro", "Maior", "31/01/2024", "MC.data_cadastro > '2024-01-31'"},
         CasoCriterio{"Cadastro", "Igual", "31/01/2024", "MC.data_cadastro = '2024-01-31'"},
         // The value is a literal, and a typed wildcard matches only itself.
-        CasoCriterio{"Descrição", "Contém", "d'agua", "MC.descricao ILIKE '%d''agua%'"},
-        CasoCriterio{"Descrição", "Contém", "50%", "MC.descricao ILIKE '%50\\%%'"},
-        CasoCriterio{"Descrição", "Igual", "a_b", "MC.descricao ILIKE 'a\\_b'"},
-        CasoCriterio{"Descrição", "Inicia", "x' OR 1=1 --", "MC.descricao ILIKE 'x'' OR 1=1 --%'"},
-        CasoCriterio{"Descrição", "Igual", "Null", "MC.descricao ILIKE 'Null'"},
+        CasoCriterio{"Descrição", "Contém", "d'agua", "maiusculas(MC.descricao) LIKE '%D''AGUA%'"},
+        CasoCriterio{"Descrição", "Contém", "50%", "maiusculas(MC.descricao) LIKE '%50\\%%'"},
+        CasoCriterio{"Descrição", "Igual", "a_b", "maiusculas(MC.descricao) LIKE 'A\\_B'"},
+        CasoCriterio{"Descrição", "Inicia", "x' OR 1=1 --", "maiusculas(MC.descricao) LIKE 'X'' OR 1=1 --%'"},
+        CasoCriterio{"Descrição", "Igual", "Null", "maiusculas(MC.descricao) LIKE 'NULL'"},
         // Nothing typed: no restriction, whatever field or word.
         CasoCriterio{"Descrição", "Contém", "", ""},
         CasoCriterio{"qualquer", "qualquer", "", ""},
@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRegras{"Descrição", "Igual", "Mesa", kSensivel, "MC.descricao = 'Mesa'"},
                       CasoRegras{"Código", "Igual", "7", kSensivel, "MC.codigo = '7'"},
                       CasoRegras{"Código", "Igual", "7", kSoCodigo, "MC.codigo = 7"},
-                      CasoRegras{"Código", "Igual", "sete", kSoCodigo, "MC.codigo ILIKE 'sete'"},
-                      CasoRegras{"Referência", "Igual", "7", kSoCodigo, "PD.referencia ILIKE '7'"},
+                      CasoRegras{"Código", "Igual", "sete", kSoCodigo, "maiusculas(MC.codigo) LIKE 'SETE'"},
+                      CasoRegras{"Referência", "Igual", "7", kSoCodigo, "maiusculas(PD.referencia) LIKE '7'"},
                       CasoRegras{"Referência", "Igual", "7", kSeNumerico, "PD.referencia = 7"},
                       CasoRegras{"Descrição", "Maior", "M", kComoTexto, "MC.descricao > 'M'"}));
 
@@ -205,9 +205,9 @@ TEST_F(CondicaoTest, CombinaEOrdena) {
     auto codigo = cColecaoMetaDados::CondicaoFixa("MC.codigo", Op::Maior, Como::Numero, "0");
     auto ativo = cColecaoMetaDados::CondicaoFixa("MC.inativo", Op::Igual, Como::Numero, "0");
     auto e = cCondicao::E(cCondicao::E(nome, codigo), ativo);
-    EXPECT_EQ(e->Sql(), "((MC.descricao ILIKE 'me%') AND (MC.codigo > 0)) AND (MC.inativo = 0)");
+    EXPECT_EQ(e->Sql(), "((maiusculas(MC.descricao) LIKE 'ME%') AND (MC.codigo > 0)) AND (MC.inativo = 0)");
     auto ou = cCondicao::Ou(nome, std::make_shared<cCondicao>());
-    EXPECT_EQ(ou->Sql(), "MC.descricao ILIKE 'me%'");
+    EXPECT_EQ(ou->Sql(), "maiusculas(MC.descricao) LIKE 'ME%'");
     EXPECT_TRUE(cCondicao::E(std::make_shared<cCondicao>(), nullptr)->Vazia());
 
     auto ordenada = campos.Ordenada(campos.Ordenada(e, "Descrição"), "Código", true);

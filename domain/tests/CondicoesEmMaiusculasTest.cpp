@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
              "PD.marca = 'D''ÁGUA'"},
         CasoMaiusculas{"SemCaixaFicaComoEstava",
              [] { return Fixa("PD.descricao", Cond::Operador::ComecaCom, Cond::Comparacao::TextoSemCaixa, "lápis"); },
-             "PD.descricao ILIKE 'lápis%'"},
+             "maiusculas(PD.descricao) LIKE 'LÁPIS%'"},
         CasoMaiusculas{"NumeroFicaComoEstava", [] { return Fixa("PD.codigo", Cond::Operador::Maior, Cond::Comparacao::Numero, "10"); },
              "PD.codigo > 10"},
         CasoMaiusculas{"CombinacaoComOrdem",

@@ -33,7 +33,7 @@ const double kTempoMinimo = testsupport::TamanhoBench(0.05, 0.5);
 // under ctest).
 constexpr const char* kFiltro = "oliveira";
 const std::string kSql =
-    "SELECT * FROM cliente WHERE (razao_social ILIKE '%oliveira%') AND (inativo = 0) ORDER BY razao_social";
+    "SELECT * FROM cliente WHERE (maiusculas(razao_social) LIKE '%OLIVEIRA%') AND (inativo = 0) ORDER BY razao_social";
 
 void PreparaBanco() {
     auto& db = testsupport::TestDatabase::Suite();

@@ -156,7 +156,7 @@ TEST_F(LinhaProdutoTest, ConsultaPorCodigoGrupoECondicao) {
     dto->IDGrupo = "002000";
     ASSERT_TRUE(mapa.ObtemDadosLinhaProduto(dto));
     EXPECT_EQ(dto->colecao()->Count(), 2);
-    EXPECT_EQ(dto->Condicao->Sql(), "(GP.nome ILIKE '%louç%') AND (TLP.fk_grupo = '002000')");
+    EXPECT_EQ(dto->Condicao->Sql(), "(maiusculas(GP.nome) LIKE '%LOUÇ%') AND (TLP.fk_grupo = '002000')");
 
     // A condition over a column this lookup does not offer is refused.
     cColecaoMetaDados outra;

@@ -153,6 +153,38 @@ TEST_F(ConsultaCriterioTest, SupplierLookupSearchesOnEnterAndTakesTheRowOnEnter)
     EXPECT_EQ(fornecedor->DPPessoa()->RazaoSocial, "DOCES DO SUL");
 }
 
+// A lower-case accented search finds the stored capitals, whatever the
+// database's ctype: here the names are collated "C", under which the
+// database folds no accented letter by itself. Accents still count.
+TEST_F(ConsultaCriterioTest, SupplierLookupFoldsTheCaseOfAccentedLetters) {
+    Db().Exec("INSERT INTO fornecedor (codigo, razao_social, nome_fantasia, cgc, cidade, codigo_cidade, inativo) VALUES "
+              "(14, 'LATICÍNIOS SERRA', 'SERRA', '4', 'LAPA', 1, 0), (15, 'AÇÚCAR UNIÃO', 'UNIAO', '5', 'LAPA', 1, 0), "
+              "(16, 'LATICINIOS DO VALE', 'VALE', '6', 'LAPA', 1, 0)");
+    const std::string tipo = Db().QueryValue("SELECT format_type(atttypid, atttypmod) FROM pg_attribute "
+                                             "WHERE attrelid = 'fornecedor'::regclass AND attname = 'razao_social'")
+                                 .value_or("varchar(60)");
+    Db().Exec("ALTER TABLE fornecedor ALTER COLUMN razao_social TYPE " + tipo + " COLLATE \"C\"");
+    const struct {
+        const char* digitado;
+        const char* codigos;
+    } casos[] = {
+        {"laticí", "14"}, {"Laticí", "14"}, {"LATICÍ", "14"}, {"açúcar", "15"}, {"união", "15"},
+        {"laticinios", "16"},  // without the accent: only the name without it
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        telas->ExpectModal<consulta_fornecedor>("consulta_fornecedor", [&](consulta_fornecedor& t) {
+            ui::user::Type(t.utxtCondicao, c.digitado);
+            ui::user::Keystroke(t, ui::vbKeyReturn);
+            EXPECT_EQ(Codigos(t), c.codigos);
+            ui::user::Click(t.ubSair);
+        });
+        auto fornecedor = std::make_shared<cDPfornecedor>();
+        cDisplayCadastros().ConsultaFornecedor(fornecedor);
+    }
+    Db().Exec("ALTER TABLE fornecedor ALTER COLUMN razao_social TYPE " + tipo + " COLLATE \"default\"");
+}
+
 TEST_F(ConsultaCriterioTest, BrandLookupHandsBackTheInativoBoxAsItWasWhenLeaving) {
     Db().Exec("DELETE FROM tb_marca; INSERT INTO tb_marca (pk_marca, descricao, inativo) VALUES "
               "(1, 'ACME', 0), (2, 'BRAVA', 1), (3, 'CASA ALTA', 0)");
