@@ -85,6 +85,7 @@ std::string cMapMovimentoComissao::ObterSqlComissaoVendas(const rt::Collection& 
         auto ajustes = ObterFiltros(filtros, false, ColunasListagemAjustes());
         if (!ajustes) return std::string();
         const std::string fator = Fator();
+        const std::string empresa = std::to_string(EmpresaLogada());
         const std::string grupo =
             " INNER JOIN tb_cadastro_comissao_grupo_participantes CCG ON CCG.pk_grupo_participante = "
             "MCOM.fk_grupo_participante";
@@ -100,7 +101,7 @@ std::string cMapMovimentoComissao::ObterSqlComissaoVendas(const rt::Collection& 
                    " MC ON MC.empresa = MN.empresa AND MC.sequencia = MN.sequencia INNER JOIN produto PROD ON "
                    "MN.codigo_do_produto = PROD.codigo "
                    "INNER JOIN tb_movimento_comissao MCOM ON MCOM." + ligacao + " = MN.pk_codigo" + grupo +
-                   " WHERE MN.sequencia > 0" + comissoes::E(itens);
+                   " WHERE MN.sequencia > 0 AND MN.empresa = " + empresa + comissoes::E(itens);
         };
         const std::string avulsos =
             "SELECT 0 AS numero_pedido, '0' AS codigo_do_produto, '' AS descricao, 0 AS id_venda, 0 AS id_dev, "
@@ -109,7 +110,7 @@ std::string cMapMovimentoComissao::ObterSqlComissaoVendas(const rt::Collection& 
             "MCOM.fk_grupo_participante, CCG.nome_grupo_participantes, MCOM.percentual_comissao, 0 AS sequencia, "
             "MCOM.valor_comissao, MCOM.pk_movimento_comissao, MCOM.fk_empresa, 0 AS pk_codigo, "
             "MCOM.tipo_movimento AS tipo_mov FROM tb_movimento_comissao MCOM" + grupo +
-            " WHERE MCOM.tipo_movimento = 3" + comissoes::E(ajustes);
+            " WHERE MCOM.tipo_movimento = 3 AND MCOM.fk_empresa = " + empresa + comissoes::E(ajustes);
         return "SELECT numero_pedido, codigo_do_produto, descricao, id_venda, id_dev, data_de_emissao, unidade, "
                "quantidade, fator_conversao, valor_unitario, desconto_produto, valor_total, localizacao, "
                "fk_grupo_participante, nome_grupo_participantes, percentual_comissao, sequencia, valor_comissao, "
@@ -182,6 +183,7 @@ std::string cMapMovimentoComissao::ObterSQLDadosVendasComissaoParaArquivo(dtoRel
         auto devolucoes = ObterFiltros(*pedido.Filtros(), true, ColunasExportacao(true));
         if (!devolucoes) return std::string();
         const std::string fator = Fator();
+        const std::string empresa = std::to_string(EmpresaLogada());
         // The item's share of the invoice's freight and other expenses, in
         // proportion to its value (none when the invoice has no products total).
         const std::string parcela = relatorios::Razao("MN.valor_total", "MC.valor_total_produtos");
@@ -196,7 +198,8 @@ std::string cMapMovimentoComissao::ObterSQLDadosVendasComissaoParaArquivo(dtoRel
                    ") AS quantidade, sum(MN.valor_unitario) AS valor_unitario, " + total +
                    " AS valor_total, MN.pk_codigo, '" + ordem + "' AS ordem FROM " + tabelaCabecalho + " MC, " +
                    tabelaItens + " MN, produto PD, cliente CL, cadastro_cidades cidade, tb_pais pais "
-                   "WHERE MN.empresa = MC.empresa AND MN.sequencia = MC.sequencia AND CL.codigo = "
+                   "WHERE MN.empresa = " + empresa + " AND MN.empresa = MC.empresa AND MN.sequencia = MC.sequencia "
+                   "AND CL.codigo = "
                    "MC.codigo_do_cliente AND PD.codigo = MN.codigo_do_produto AND cidade.codigo = MC.codigo_cidade "
                    "AND cidade.fk_pais = pais.pk_pais" + comissoes::E(cCondicao::E(tipo, condicao)) + " GROUP BY " +
                    data + ", MN." + numero +

@@ -114,6 +114,7 @@ std::string cMapMovimentoComissao::ObterSqlRelatorioComissao(dtoRelComissaoParti
         auto ajustes = ObterFiltrosComissaoAvulsa(*pedido.Filtros(), ColunasAjustes());
         if (!ajustes) return std::string();
         const std::string grupos = g[0] + ", " + g[1] + ", " + g[2] + ", " + g[3];
+        const std::string empresa = std::to_string(EmpresaLogada());
         const std::string comissao =
             "avg(mcom.percentual_comissao) AS percentual_comissao, sum(mcom.valor_comissao) AS valor_comissao, "
             "sum(mcom.valor_comissao * mcp.percentual_participacao / 100) AS comissao_participante, "
@@ -132,7 +133,7 @@ std::string cMapMovimentoComissao::ObterSqlRelatorioComissao(dtoRelComissaoParti
                    " mc ON mc.empresa = mn.empresa AND mn.sequencia = mc.sequencia INNER JOIN produto pd ON pd.codigo = "
                    "mn.codigo_do_produto "
                    "INNER JOIN tb_movimento_comissao mcom ON mcom." + ligacao + " = mn.pk_codigo" + participantes +
-                   " WHERE mn.pk_codigo > 0" + comissoes::E(itens) + " GROUP BY " + grupos +
+                   " WHERE mn.pk_codigo > 0 AND mn.empresa = " + empresa + comissoes::E(itens) + " GROUP BY " + grupos +
                    ", mcom.tipo_movimento, mc.codigo_do_cliente, mc.nome_do_cliente, mc.cidade, mc.uf, "
                    "mc.data_de_emissao, pd.codigo_grupo";
         };
@@ -141,7 +142,7 @@ std::string cMapMovimentoComissao::ObterSqlRelatorioComissao(dtoRelComissaoParti
             "'AJUSTE COMISSÃO' AS desc_agrupador2, sum(0) AS quantidade_venda, 0 AS id_cliente, "
             "'AJUSTE' AS nome_cliente, 'INTERNO' AS municipio, 'NC' AS uf, mcom.data_movimento AS data_emissao, "
             "sum(0) AS valor_venda, " + comissao + "'0000' AS grupo_produto FROM tb_movimento_comissao mcom" +
-            participantes + " WHERE mcom.tipo_movimento = 3" + comissoes::E(ajustes) +
+            participantes + " WHERE mcom.tipo_movimento = 3 AND mcom.fk_empresa = " + empresa + comissoes::E(ajustes) +
             " GROUP BY ccp.codigo, ccp.nome, mcom.data_movimento, mcom.tipo_movimento";
         // A group whose commission sums to 0 shows a share of 0.
         return "SELECT id_agrupador1, desc_agrupador1, id_agrupador2, desc_agrupador2, id_cliente, nome_cliente, "
@@ -212,6 +213,7 @@ std::string cMapMovimentoComissao::ObterSqlRelatorioVendaNaoComissionada(dtoRelC
     return Protege("ObterSqlRelatorioVendaNaoComissionada", std::string(), [&]() -> std::string {
         auto filtros = ObterFiltros(*pedido.Filtros(), true, ColunasNaoComissionadas());
         if (!filtros) return std::string();
+        const std::string empresa = std::to_string(EmpresaLogada());
         // The item's seller (the header's for a return); an item with a
         // commission movement is left out, participants or not.
         auto parte = [&](const char* tabelaItens, const char* tabelaCabecalho, const char* vendedor,
@@ -225,7 +227,8 @@ std::string cMapMovimentoComissao::ObterSqlRelatorioVendaNaoComissionada(dtoRelC
                    tabelaItens + " mn INNER JOIN " + tabelaCabecalho +
                    " mc ON mc.empresa = mn.empresa AND mn.sequencia = mc.sequencia INNER JOIN produto pd ON pd.codigo = "
                    "mn.codigo_do_produto "
-                   "INNER JOIN funcionario ccp ON " + vendedor + " = ccp.codigo WHERE mn.pk_codigo > 0" +
+                   "INNER JOIN funcionario ccp ON " + vendedor + " = ccp.codigo WHERE mn.pk_codigo > 0 AND mn.empresa = " +
+                   empresa +
                    comissoes::E(filtros) + " AND NOT EXISTS (SELECT 1 FROM tb_movimento_comissao sc WHERE sc." +
                    ligacao + " = mn.pk_codigo) GROUP BY ccp.codigo, ccp.nome, pd.codigo, pd.descricao, " + nota +
                    ", mc.codigo_do_cliente, mc.nome_do_cliente, mc.cidade, mc.uf, mc.data_de_emissao, pd.codigo_grupo";

@@ -83,8 +83,8 @@ bool cMapMovimentoSaidas::ConcateDadosCurvaABCProdutos(std::shared_ptr<dtoTelaRe
             const std::string naoVendidos =
                 u.sqlNumero("SELECT ", 1, ", ", empresa) +
                 "PD.codigo, 0, 0, 0 FROM produto PD WHERE PD.inativo = 0 AND NOT EXISTS (SELECT 1 FROM "
-                "movimento_nota_fiscal_saida MV WHERE MV.codigo_do_produto = PD.codigo AND MV.data_de_emissao "
-                "BETWEEN " + u.preparaData(dto.DataInicial) + " AND " + u.preparaData(dto.DataFinal) + ")";
+                "movimento_nota_fiscal_saida MV WHERE " + u.sqlNumero("", 2, "MV.empresa = ", empresa) +
+                " AND MV.codigo_do_produto = PD.codigo AND MV.data_de_emissao BETWEEN " + u.preparaData(dto.DataInicial) + " AND " + u.preparaData(dto.DataFinal) + ")";
             // When every active product sold there is nothing to add, and
             // that is a valid curve.
             auto rs = Consulta("SELECT EXISTS (" + naoVendidos + ") AS ha");

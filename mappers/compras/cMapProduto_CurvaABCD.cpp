@@ -171,9 +171,10 @@ bool cMapProduto::ObtemDadosCURVAABC(dtoTelaRelCurvaABCD& dto, const std::vector
             "SELECT CT.codigo_do_produto, PD.descricao, CT.data_ultima_ent, CT.data_ultima_saida, "
             "SUM(CT.quantidade_vend) AS quantidade_vend, SUM(CT.faturamento) AS faturamento, "
             "SUM(CT.lucratividade) AS lucratividade, DP.curva_abc, SUM(ES.quantidade) AS qtdestoque, "
-            "(SELECT MNFE.quantidade FROM movimento_nota_fiscal_entrada MNFE WHERE MNFE.codigo_do_produto = "
-            "CT.codigo_do_produto AND MNFE.data_de_entrada = CT.data_ultima_ent ORDER BY MNFE.sequencia DESC "
-            "LIMIT 1) AS qtdentrada "
+            "(SELECT MNFE.quantidade FROM movimento_nota_fiscal_entrada MNFE WHERE " +
+                u.sqlNumero("", 2, "MNFE.empresa = ", empresa) +
+                " AND MNFE.codigo_do_produto = CT.codigo_do_produto AND MNFE.data_de_entrada = CT.data_ultima_ent "
+                "ORDER BY MNFE.sequencia DESC LIMIT 1) AS qtdentrada "
             "FROM curva_abcd_tmp CT INNER JOIN produto PD ON PD.codigo = CT.codigo_do_produto AND PD.inativo = 0 "
             "INNER JOIN grupo GP ON GP.codigo = PD.codigo_grupo "
             "INNER JOIN tb_dados_produto DP ON DP.fk_produto = CT.codigo_do_produto AND DP.fk_empresa = CT.empresa "

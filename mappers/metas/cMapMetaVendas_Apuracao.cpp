@@ -82,19 +82,26 @@ struct Vaos {
     }
 };
 
-std::string SqlMeta(const std::string& meta, const rt::Date& inicio, const rt::Date& fim) {
+// The goals are kept for the whole database; the sales measured against
+// them are the logged-in store's, whose sale lines and headers share their
+// numbers with the other stores'.
+std::string DaLoja(const std::string& alias, const std::string& empresa) { return alias + ".empresa = " + empresa; }
+
+std::string SqlMeta(const std::string& meta, const std::string& empresa, const rt::Date& inicio, const rt::Date& fim) {
     return "SELECT mmv.pk_movimento_meta_vendas, mmv.nome_meta, mmv.data_inicio, mmv.data_encerramento, mmv.status, "
            "mmv.tipo_ciclo, mmv.quantidade_ciclos, mmv.valor_meta, mmv.tipo_meta, "
-           "coalesce((SELECT sum(mv.valor_total) FROM movimento_nota_fiscal_saida mv WHERE mv.data_de_emissao BETWEEN " +
+           "coalesce((SELECT sum(mv.valor_total) FROM movimento_nota_fiscal_saida mv WHERE " + DaLoja("mv", empresa) +
+           " AND mv.data_de_emissao BETWEEN " +
            metas::DataSql(inicio) + " AND " + metas::DataSql(fim) +
            "), 0) as valor_apurado FROM tb_movimento_meta_vendas mmv WHERE mmv.pk_movimento_meta_vendas = " + meta;
 }
 
-std::string SqlVendedores(const std::string& meta, const Vaos& v) {
+std::string SqlVendedores(const std::string& meta, const std::string& empresa, const Vaos& v) {
     // The seller of a sale line, as the line itself holds it.
     return "WITH vendas AS (SELECT mv.codigo_do_vendedor, " +
            v.Somas("mv.data_de_emissao", "mv.valor_total", "mv.quantidade") +
-           " FROM movimento_nota_fiscal_saida mv WHERE mv.codigo_do_vendedor IN (SELECT fk_vendedor FROM "
+           " FROM movimento_nota_fiscal_saida mv WHERE " + DaLoja("mv", empresa) +
+           " AND mv.codigo_do_vendedor IN (SELECT fk_vendedor FROM "
            "tb_movimento_meta_vendas_vendedor WHERE fk_movimento_meta_venda = " + meta + ") AND " +
            v.Entre("mv.data_de_emissao", v.primeiroDia, v.ultimoDia) +
            " GROUP BY mv.codigo_do_vendedor), "
@@ -109,15 +116,15 @@ std::string SqlVendedores(const std::string& meta, const Vaos& v) {
            " ORDER BY mmvv.fk_vendedor, mmvv.pk_movimento_meta_venda_vendedor";
 }
 
-std::string SqlItens(const std::string& meta, const Vaos& v, bool grupoApresentacao) {
+std::string SqlItens(const std::string& meta, const std::string& empresa, const Vaos& v, bool grupoApresentacao) {
     // The seller of a sale line here is the one of its header.
     std::string sql =
         "WITH vendedores AS (SELECT pk_movimento_meta_venda_vendedor AS cota, fk_vendedor FROM "
         "tb_movimento_meta_vendas_vendedor WHERE fk_movimento_meta_venda = " + meta + "), "
         "linhas AS (SELECT mc.codigo_do_vendedor AS vendedor, mv.codigo_do_produto AS produto, mv.data_de_emissao, "
         "mv.valor_total, mv.quantidade FROM movimento_nota_fiscal_saida mv INNER JOIN "
-        "movimento_cabecalho_nota_fiscal_saida mc ON mc.sequencia = mv.sequencia WHERE mc.codigo_do_vendedor IN "
-        "(SELECT fk_vendedor FROM vendedores) AND " + v.Entre("mv.data_de_emissao", v.primeiroDia, v.ultimoDia) + "), ";
+        "movimento_cabecalho_nota_fiscal_saida mc ON mc.empresa = mv.empresa AND mc.sequencia = mv.sequencia "
+        "WHERE " + DaLoja("mv", empresa) + " AND mc.codigo_do_vendedor IN (SELECT fk_vendedor FROM vendedores) AND " + v.Entre("mv.data_de_emissao", v.primeiroDia, v.ultimoDia) + "), ";
     const std::string percentual = "mmvpi.percentual_periodo";
     const std::string percentuais =
         " FROM tb_movimento_meta_vendas_periodo_item mmvpi INNER JOIN tb_movimento_meta_vendas_periodo per ON "
@@ -132,7 +139,8 @@ std::string SqlItens(const std::string& meta, const Vaos& v, bool grupoApresenta
         "coalesce(vd.venda_periodo, 0) AS venda_periodo, coalesce(vd.venda_acumulado, 0) AS venda_acumulado, "
         "coalesce(vd.venda_acumulado_anterior, 0) AS venda_acumulado_anterior, "
         "coalesce(vd.venda_geral, 0) AS venda_geral, coalesce(vd.venda_geral_anterior, 0) AS venda_geral_anterior, ";
-    const std::string vendidoNaMeta = "SELECT 1 FROM movimento_nota_fiscal_saida mv WHERE mv.codigo_do_produto = ";
+    const std::string vendidoNaMeta =
+        "SELECT 1 FROM movimento_nota_fiscal_saida mv WHERE " + DaLoja("mv", empresa) + " AND mv.codigo_do_produto = ";
     const std::string naMeta = " AND " + v.Entre("mv.data_de_emissao", v.inicioMeta, v.fimMeta);
     if (!grupoApresentacao)
         // An item row for each product quota whose product anybody sold in
@@ -186,11 +194,12 @@ std::shared_ptr<cDPMetaVendas> cMapMetaVendas::ObterDadosRelatorioMetaVendas(
 std::shared_ptr<cDPMetaVendas> cMapMetaVendas::Apura(dtoRelatorioMetaVendas& pedido) {
     auto pedida = pedido.DPMetaVendas();
     const std::string meta = std::to_string(pedida->IdentificadorMeta);
+    const std::string empresa = std::to_string(EmpresaLogada());
     const rt::Date inicioRelatorio = pedido.DataInicial.DatePart(), fimRelatorio = pedido.DataFinal.DatePart();
 
     // 1. The goal, measured by the store's whole sales in the report span.
     auto apurada = std::make_shared<cDPMetaVendas>();
-    auto rs = Consulta(SqlMeta(meta, inicioRelatorio, fimRelatorio), 1);
+    auto rs = Consulta(SqlMeta(meta, empresa, inicioRelatorio, fimRelatorio), 1);
     if (!rs) return nullptr;
     const bool achada = !rs->Eof();
     if (achada) LeMeta(*rs, *apurada);
@@ -207,7 +216,7 @@ std::shared_ptr<cDPMetaVendas> cMapMetaVendas::Apura(dtoRelatorioMetaVendas& ped
     // 3. The sellers with a sale in the whole goal, by seller code.
     auto vendedores = apurada->ColecaoCotaVendedores();
     std::map<int32_t, std::shared_ptr<dtoCotaApuracao>> porCota;
-    rs = Consulta(SqlVendedores(meta, vaos));
+    rs = Consulta(SqlVendedores(meta, empresa, vaos));
     if (!rs) return nullptr;
     for (int32_t i = 1; !rs->Eof(); rs->MoveNext(), ++i) {
         auto c = std::make_shared<dtoCotaApuracao>();
@@ -236,7 +245,7 @@ std::shared_ptr<cDPMetaVendas> cMapMetaVendas::Apura(dtoRelatorioMetaVendas& ped
 
     // 4. The items of every seller, in one statement; each row goes under
     //    its seller in row order.
-    rs = Consulta(SqlItens(meta, vaos, apurada->TipoMeta != static_cast<int16_t>(ETipoMetaVenda::produto)));
+    rs = Consulta(SqlItens(meta, empresa, vaos, apurada->TipoMeta != static_cast<int16_t>(ETipoMetaVenda::produto)));
     if (!rs) return nullptr;
     std::map<int32_t, int32_t> contagem;
     for (; !rs->Eof(); rs->MoveNext()) {

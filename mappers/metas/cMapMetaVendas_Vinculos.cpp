@@ -155,7 +155,9 @@ std::shared_ptr<rt::Collection> cMapMetaVendas::ObterColecaoPeriodoGrupoApresent
 
 std::shared_ptr<rt::Collection> cMapMetaVendas::Sugestao(const cDPMetaVendasCota& cota, bool grupoApresentacao) {
     const std::string vendas =
-        " LEFT JOIN movimento_nota_fiscal_saida mn ON mn.codigo_do_produto = pd.codigo AND mn.data_de_emissao BETWEEN " +
+        // The seller's sales in the logged-in store only.
+        " LEFT JOIN movimento_nota_fiscal_saida mn ON mn.codigo_do_produto = pd.codigo AND mn.empresa = " +
+        std::to_string(EmpresaLogada()) + " AND mn.data_de_emissao BETWEEN " +
         metas::DataSql(cota.DataInicio) + " AND " + metas::DataSql(cota.DataEncerramento) +
         " AND mn.codigo_do_vendedor = " + std::to_string(static_cast<int64_t>(rt::Val(cota.IDCadastro)));
     // A product linked twice still counts its sales once.

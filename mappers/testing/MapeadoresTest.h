@@ -7,6 +7,7 @@
 
 #include <testsupport/TwoStores.h>
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,13 +44,20 @@ protected:
     }
     // The same for a table whose key is unique without the store (a line's
     // pk_codigo, a movement's key): the columns named move by 1,000,000 in
-    // the copy, the key and the columns that point to a moved key alike.
+    // the copy, the key and the columns that point to a moved key alike. A
+    // table without a store column (the participants of a movement) has
+    // every row copied with its columns moved.
     void CopiaParaOutraLoja(const std::string& tabela, const std::vector<std::string>& deslocadas) {
-        std::string novos = "'" + testsupport::StoreColumn(Db(), tabela) + "', " + std::to_string(kOutraLoja);
-        for (const auto& c : deslocadas) novos += ", '" + c + "', x." + c + " + 1000000";
+        std::string loja;
+        try {
+            loja = testsupport::StoreColumn(Db(), tabela);
+        } catch (const std::runtime_error&) {
+        }
+        std::string novos = loja.empty() ? "" : "'" + loja + "', " + std::to_string(kOutraLoja);
+        for (const auto& c : deslocadas) novos += (novos.empty() ? "'" : ", '") + c + "', x." + c + " + 1000000";
         Db().Exec("INSERT INTO " + tabela + " SELECT (jsonb_populate_record(NULL::" + tabela +
-                  ", to_jsonb(x) || jsonb_build_object(" + novos + "))).* FROM " + tabela + " x WHERE x." +
-                  testsupport::StoreColumn(Db(), tabela) + " = 3");
+                  ", to_jsonb(x) || jsonb_build_object(" + novos + "))).* FROM " + tabela + " x" +
+                  (loja.empty() ? "" : " WHERE x." + loja + " = 3"));
     }
     // The rows of a query as "a,b|c,d", Null as "<NULL>".
     std::string Linhas(std::string_view sql) {

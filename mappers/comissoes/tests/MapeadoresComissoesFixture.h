@@ -66,6 +66,17 @@ protected:
                   "', '" + grupo + "')");
     }
 
+    // Another store of the database with the same sales, returns and
+    // commissions under the same numbers (lines and movements keyed apart).
+    void CopiaVendasEComissoesParaOutraLoja() {
+        CopiaParaOutraLoja({"movimento_cabecalho_nota_fiscal_saida", "movimento_cabecalho_nota_fiscal_devolvida"});
+        CopiaParaOutraLoja("movimento_nota_fiscal_saida", {"pk_codigo"});
+        CopiaParaOutraLoja("movimento_nota_fiscal_devolvida", {"pk_codigo"});
+        CopiaParaOutraLoja("tb_movimento_comissao", {"pk_movimento_comissao", "fk_item_venda", "fk_item_dev"});
+        CopiaParaOutraLoja("tb_movimento_comissao_participante",
+                           {"pk_movimento_comissao_participante", "fk_movimento_comissao"});
+    }
+
     static std::shared_ptr<cDPFiltroRelatorio> Filtro(const std::string& criterio, const std::string& coluna,
                                                       const std::string& valor, const std::string& valor2 = {}) {
         auto f = std::make_shared<cDPFiltroRelatorio>();

@@ -143,6 +143,21 @@ TEST_F(ListagemComissaoTest, OutraLojaEFiltrosDoItemNosAjustes) {
     }
 }
 
+// The other store made the same sales, returns and commissions: the listing
+// and the export keep to this store's items and adjustments.
+TEST_F(ListagemComissaoTest, OutraLojaComAsMesmasComissoesFicaFora) {
+    auto filtros = std::make_shared<rt::Collection>();
+    auto pedido = std::make_shared<dtoRelComissaoParticipante>();
+    pedido->TipoVenda = "Geral";
+    const auto tudo = [&] {
+        return Cada<cDPVendaItem>(mapa.ObterComissaoVendas(filtros), Item, 0) + "\n" +
+               Cada<dtoRelVendasComPartArquivo>(mapa.ObterDadosVendasComissaoParaArquivo(pedido), Exportado, 0);
+    };
+    const std::string soDaLoja = tudo();
+    CopiaVendasEComissoesParaOutraLoja();
+    EXPECT_EQ(tudo(), soDaLoja);
+}
+
 // The commission query writes its product and seller fields as PROD.codigo,
 // PROD.descricao and MC.codigo_do_vendedor: each restricts the sold and
 // returned items and leaves the adjustments; each item gives its product

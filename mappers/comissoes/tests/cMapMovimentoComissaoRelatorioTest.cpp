@@ -279,6 +279,21 @@ TEST_F(RelatorioComissaoTest, CabecalhoDeOutraLojaComOMesmoNumero) {
     EXPECT_EQ(semComissao(), vendas);
 }
 
+// The other store made the same sales, returns and commissions: none of its
+// lines, shares or adjustments reaches this store's report.
+TEST_F(RelatorioComissaoTest, OutraLojaComAsMesmasComissoesFicaFora) {
+    auto p = Pedido(0);
+    const auto tudo = [&] {
+        return Relatorio(Pedido(0)) + "\n" + Relatorio(Pedido(1)) + "\n" +
+               Cada<dtoRelVendaNaoComissionada>(
+                   mapa.ObterVendasNaoComissionadas(p),
+                   [](const dtoRelVendaNaoComissionada& v) { return v.NomeCliente + " v" + Num(v.Valor); }, 0);
+    };
+    const std::string soDaLoja = tudo();
+    CopiaVendasEComissoesParaOutraLoja();
+    EXPECT_EQ(tudo(), soDaLoja);
+}
+
 TEST_F(RelatorioComissaoTest, VendasSemComissaoPositivasPorVendedor) {
     auto p = Pedido();
     auto itens = mapa.ObterVendasNaoComissionadas(p);

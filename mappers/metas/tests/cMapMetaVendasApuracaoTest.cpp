@@ -161,6 +161,33 @@ TEST_F(MetaVendasApuracaoTest, GrupoDeApresentacaoSobreDoisGruposDaDuasLinhas) {
               "vendas 50/262/10/262/80");
 }
 
+// Another store of the database made the same sales under the same
+// sequences (its lines keyed apart): the goal is measured by the logged-in
+// store's sales only, each line under its own store's header.
+TEST_F(MetaVendasApuracaoTest, OutraLojaComAsMesmasVendasNaoEntraNaApuracao) {
+    const int32_t produtos = Meta2025(ETipoMetaVenda::produto);
+    const int32_t ana = CotaSalva(produtos, 10, 650, 65), beto = CotaSalva(produtos, 11, 300, 30);
+    ItemSalvo(ana, "P1", 1, 50, 500);
+    ItemSalvo(beto, "P1", 1, 30, 300);
+    const int32_t grupos = Meta2025(ETipoMetaVenda::GrupoApresentacao);
+    ItemSalvo(CotaSalva(grupos, 10, 650, 65), "7", 1, 40, 600);
+    auto apuracao = [&] {
+        std::string r;
+        for (int32_t meta : {produtos, grupos}) {
+            auto m = Apura(meta, Dia(1, 3, 2025), Dia(31, 3, 2025));
+            if (!m) return std::string("<nada>");
+            r += m->ValorApurado.ToString() + "\n" + Vendedores(*m) + "\n";
+            for (int32_t v = 1; v <= m->ColecaoCotaVendedores()->Count(); ++v) r += Itens(*m, v) + "\n";
+        }
+        return r;
+    };
+    const std::string soDaLoja = apuracao();
+    EXPECT_EQ(soDaLoja.substr(0, soDaLoja.find('\n')), "1200");
+    CopiaParaOutraLoja({"movimento_cabecalho_nota_fiscal_saida"});
+    CopiaParaOutraLoja("movimento_nota_fiscal_saida", {"pk_codigo"});
+    EXPECT_EQ(apuracao(), soDaLoja);
+}
+
 TEST_F(MetaVendasApuracaoTest, MetaQueNaoExiste) {
     auto m = Apura(99, Dia(1, 3, 2025), Dia(31, 3, 2025));
     ASSERT_NE(m, nullptr);

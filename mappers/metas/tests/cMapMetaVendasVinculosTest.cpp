@@ -177,6 +177,19 @@ TEST_F(MetaVendasVinculosTest, SugestaoDeProdutosPelasVendasDoVendedor) {
               "8,Bala,UN,5,3.5,1,0,0|5,Caldo,UN,0,2,1,0,0");
 }
 
+// The same sales in another store of the database do not add to the
+// quantities the seller's quota is suggested from.
+TEST_F(MetaVendasVinculosTest, SugestaoPelasVendasDaLojaLogada) {
+    Vincula("(1, '7'), (2, '8')");
+    Venda(1, "7", 20, "2024-03-01", 10, 5);
+    Venda(2, "8", 20, "2024-05-01", 4, 0.5);
+    CopiaParaOutraLoja({"movimento_cabecalho_nota_fiscal_saida"});
+    CopiaParaOutraLoja("movimento_nota_fiscal_saida", {"pk_codigo"});
+    auto pedido = Pedido(20);
+    EXPECT_EQ(Sugeridos(mapa.ObterColecaoProdutosVendedorPelaMovimentacao(pedido)),
+              "7,Suco,UN,10,5,1,0,0|8,Bala,UN,4,0.5,1,0,0");
+}
+
 TEST_F(MetaVendasVinculosTest, SugestaoDeGruposDeApresentacao) {
     Vincula("(1, '7'), (2, '8'), (3, '9')");
     Db().Exec("INSERT INTO tb_grupo_apresentacao (pk_grupo_apresentacao, nome_grupo_apresentacao, fk_unidade) VALUES "

@@ -309,7 +309,9 @@ std::string cMapAnaliseVendas::ObterFiltrosColecoes(const Filtros& filtro, bool 
 }
 
 std::string cMapAnaliseVendas::ObterCondicoesVenda(const Referencias& refs, const Filtros& filtro, int nivel) {
-    std::string sql = " WHERE mnfs.valor_total > 0" + ObterCondicaoReferencia(refs, nivel, false) +
+    // The logged-in store's documents: the other stores number theirs alike.
+    std::string sql = " WHERE mnfs.valor_total > 0 AND mcnfs.empresa = " + std::to_string(EmpresaLogada()) +
+                      ObterCondicaoReferencia(refs, nivel, false) +
                       " AND mcnfs.data_de_emissao BETWEEN " + relatorios::DataDoFiltro(filtro.DataInicial) + " AND " +
                       relatorios::DataDoFiltro(filtro.DataFinal) + " AND COALESCE(mcnfs.saida_dev, '') <> 'D'";
     // A header without a kind is a sale.
@@ -320,8 +322,9 @@ std::string cMapAnaliseVendas::ObterCondicoesVenda(const Referencias& refs, cons
 std::string cMapAnaliseVendas::ObterCondicoesDevolucao(const Referencias& refs, const Filtros& filtro, int nivel) {
     // Returns on a supplier are grouped by the product's principal
     // supplier, as the sales are.
-    return " WHERE mcnfd.data_de_emissao BETWEEN " + relatorios::DataDoFiltro(filtro.DataInicial) + " AND " +
-           relatorios::DataDoFiltro(filtro.DataFinal) + ObterCondicaoReferencia(refs, nivel, true) +
+    return " WHERE mcnfd.empresa = " + std::to_string(EmpresaLogada()) + " AND mcnfd.data_de_emissao BETWEEN " +
+           relatorios::DataDoFiltro(filtro.DataInicial) + " AND " + relatorios::DataDoFiltro(filtro.DataFinal) +
+           ObterCondicaoReferencia(refs, nivel, true) +
            ObterFiltrosColecoes(filtro, true);
 }
 

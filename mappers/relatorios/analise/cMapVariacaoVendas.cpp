@@ -170,9 +170,13 @@ std::string cMapVariacaoVendas::ObterSQLItens(const Filtros& filtro, const std::
         const std::string adicionais = filtro.MostrarDadosAdicionais ? ", cli.nome_fantasia, cli.contatos" : "";
         const std::string grupo =
             " GROUP BY cli.codigo, cli.razao_social, cli.telefone, cli.data_nascimento, cli.inativo";
+        // The clients are the database's, their sales the logged-in
+        // store's: the other stores number their sales alike.
+        const std::string empresa = std::to_string(EmpresaLogada());
         // The headers of the last N days with a sale.
         const std::string recentes =
-            " (SELECT codigo_do_cliente FROM movimento_cabecalho_nota_fiscal_saida WHERE codigo_do_cliente IS NOT NULL"
+            " (SELECT codigo_do_cliente FROM movimento_cabecalho_nota_fiscal_saida WHERE empresa = " + empresa +
+            " AND codigo_do_cliente IS NOT NULL"
             " AND data_de_emissao >= (current_date - " +
             std::to_string(filtro.QtdDias) + ") AND saida_dev = 'S')";
         // The total of the client's header on its last date (in the period
@@ -181,15 +185,16 @@ std::string cMapVariacaoVendas::ObterSQLItens(const Filtros& filtro, const std::
             return filtro.ConsultaBasica
                        ? std::string()
                        : ", (SELECT mcnfsi.total_da_nota FROM movimento_cabecalho_nota_fiscal_saida mcnfsi WHERE "
-                         "mcnfsi.codigo_do_cliente = cli.codigo AND mcnfsi.data_de_emissao = "
+                         "mcnfsi.empresa = " + empresa + " AND mcnfsi.codigo_do_cliente = cli.codigo AND "
+                         "mcnfsi.data_de_emissao = "
                          "max(mcnfs.data_de_emissao)" +
                              periodo + " ORDER BY mcnfsi.sequencia DESC LIMIT 1) AS ultima_venda";
         };
         const std::string compras =
             ", MAX(mcnfs.total_da_nota) AS maior_venda, max(mcnfs.data_de_emissao) AS ultima_data";
         const std::string juncao =
-            " FROM cliente cli INNER JOIN movimento_cabecalho_nota_fiscal_saida mcnfs ON mcnfs.codigo_do_cliente = "
-            "cli.codigo";
+            " FROM cliente cli INNER JOIN movimento_cabecalho_nota_fiscal_saida mcnfs ON mcnfs.empresa = " + empresa +
+            " AND mcnfs.codigo_do_cliente = cli.codigo";
         std::string sql;
         bool agrupado = true;
         switch (filtro.Analise) {
@@ -206,7 +211,7 @@ std::string cMapVariacaoVendas::ObterSQLItens(const Filtros& filtro, const std::
                 sql = colunas + adicionais +
                       ", 0 AS maior_venda, '' AS ultima_data, 0 AS ultima_venda FROM cliente cli "
                       "WHERE cli.codigo NOT IN (SELECT codigo_do_cliente FROM movimento_cabecalho_nota_fiscal_saida "
-                      "WHERE codigo_do_cliente IS NOT NULL) AND cli.inativo = 0";
+                      "WHERE empresa = " + empresa + " AND codigo_do_cliente IS NOT NULL) AND cli.inativo = 0";
                 agrupado = false;
                 break;
             case 2:

@@ -213,7 +213,8 @@ std::string cMapRelatoriosVenda::ObterSQLParcelamento(int32_t sequencia, const s
         if (s == "O" || s == "V")
             return "SELECT '' AS numerodocumento, PA.vencimento AS datavencimento, PA.valor_parcela AS "
                    "valorvencimento FROM prazo_medio PA INNER JOIN movimento_cabecalho_orcamento MCO ON "
-                   "MCO.codigo_prazo_medio = PA.codigo WHERE MCO.sequencia = " + seq;
+                   "MCO.codigo_prazo_medio = PA.codigo WHERE MCO.empresa = " + Numero(EmpresaLogada()) +
+                   " AND MCO.sequencia = " + seq;
         return "SELECT DR.numero_da_duplicata AS numerodocumento, DR.data_do_vencimento AS datavencimento, "
                "DR.valor_do_vencimento AS valorvencimento FROM duplicata_receber DR WHERE DR.empresa = " +
                Numero(EmpresaLogada()) + " AND DR.sequencia_nf = " + seq + " AND DR.sequencia_nf > 0 ORDER BY DR.numero_da_duplicata, DR.data_do_vencimento";
@@ -328,18 +329,24 @@ std::shared_ptr<rt::Collection> cMapRelatoriosVenda::ObterMovimentosLote(int32_t
         // Each lot row once, however many lines of the product the document
         // has: the lines only tell that the product is on it.
         const std::string produtoSql = cUtlGeral::TextoCitado(produto);
-        std::string sql = "SELECT ML.numero_lote, ML.data_vencimento, ML.qtde_da_nota FROM movimento_lote ML WHERE ";
+        // The lots of the logged-in store's document: another store's
+        // document of the same sequence has lots of its own. A lot written
+        // without its store is taken as this store's, as it always was.
+        const std::string empresa = Numero(EmpresaLogada());
+        std::string sql = "SELECT ML.numero_lote, ML.data_vencimento, ML.qtde_da_nota FROM movimento_lote ML WHERE "
+                          "COALESCE(ML.empresa, " + empresa + ") = " + empresa + " AND ";
         if (LotesDaVenda(tipo))
             sql += "ML.sequencia = " + Numero(sequencia) + " AND ML.codigo_produto = " + produtoSql +
-                   " AND EXISTS (SELECT 1 FROM movimento_nota_fiscal_saida MN WHERE MN.sequencia = ML.sequencia AND "
-                   "ML.codigo_produto = MN.codigo_do_produto) AND EXISTS (SELECT 1 FROM "
-                   "movimento_cabecalho_nota_fiscal_saida MCN WHERE MCN.sequencia = ML.sequencia)";
+                   " AND EXISTS (SELECT 1 FROM movimento_nota_fiscal_saida MN WHERE MN.empresa = " + empresa +
+                   " AND MN.sequencia = ML.sequencia AND ML.codigo_produto = MN.codigo_do_produto) AND EXISTS "
+                   "(SELECT 1 FROM movimento_cabecalho_nota_fiscal_saida MCN WHERE MCN.empresa = " + empresa +
+                   " AND MCN.sequencia = ML.sequencia)";
         else
             sql += "ML.codigo_produto = " + produtoSql +
-                   " AND EXISTS (SELECT 1 FROM movimento_orcamento MO WHERE MO.sequencia = ML.sequencia AND "
-                   "MO.codigo_do_produto = ML.codigo_produto) AND EXISTS (SELECT 1 FROM "
-                   "movimento_cabecalho_orcamento MCO WHERE MCO.sequencia = ML.sequencia AND MCO.numero_pedido = " +
-                   Numero(numeroPedido) + ")";
+                   " AND EXISTS (SELECT 1 FROM movimento_orcamento MO WHERE MO.empresa = " + empresa +
+                   " AND MO.sequencia = ML.sequencia AND MO.codigo_do_produto = ML.codigo_produto) AND EXISTS "
+                   "(SELECT 1 FROM movimento_cabecalho_orcamento MCO WHERE MCO.empresa = " + empresa +
+                   " AND MCO.sequencia = ML.sequencia AND MCO.numero_pedido = " + Numero(numeroPedido) + ")";
         auto rs = Consulta(sql);
         if (!rs) return nullptr;
         return ColecaoPorPosicao(*rs, subitens::LinhaLote);

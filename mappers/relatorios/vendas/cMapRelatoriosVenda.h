@@ -70,6 +70,9 @@ private:
     // " AND MNFS.data_de_emissao BETWEEN ... ": both days included; a text
     // that is no date raises (the member reports it and answers nothing).
     std::string CondicaoPeriodo(const cDPFiltrosVendas& filtro);
+    // The logged-in store's sales only: the other stores of the database
+    // number their sales alike.
+    std::string CondicaoLoja();
 
     cDPParametrosSistema parametros_;  // AplicarDescontoTotalProduto, read again for every printout
 };

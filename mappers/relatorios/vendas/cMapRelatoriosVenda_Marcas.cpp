@@ -33,6 +33,8 @@ const char* const kVendas =
 
 }  // namespace
 
+std::string cMapRelatoriosVenda::CondicaoLoja() { return " AND MCNFS.empresa = " + NumeroMarcas(EmpresaLogada()); }
+
 // The list filters trap nothing: a list that cannot be written fails the
 // report it belongs to (reported there), rather than leaving the report
 // without that restriction.
@@ -67,7 +69,7 @@ std::shared_ptr<rt::Collection> cMapRelatoriosVenda::ObterMarcas(std::shared_ptr
         const auto& f = prop::Definido(dpFiltrosVenda);
         auto rs = Consulta("SELECT DISTINCT MAR.*" + std::string(kVendas) +
                            " INNER JOIN tb_marca MAR ON MAR.pk_marca = PROD.fk_marca WHERE MAR.inativo = 0" +
-                           CondicaoPeriodo(f) + ObterFiltroClientes(f) + ObterFiltroVendedores(f) +
+                           CondicaoLoja() + CondicaoPeriodo(f) + ObterFiltroClientes(f) + ObterFiltroVendedores(f) +
                            ObterFiltroMarcas(f));
         if (!rs) return nullptr;
         return ColecaoPorPosicao(*rs, [](ado::Recordset& r) -> rt::ObjectPtr {
@@ -96,7 +98,7 @@ std::shared_ptr<cDPRelatorioVenda> cMapRelatoriosVenda::ObterClientesPelaMarca(
             "FROM (SELECT MCNFS.empresa, MCNFS.sequencia, MCNFS.codigo_do_cliente, MCNFS.nome_do_cliente, "
             "SUM(MNFS.desconto_produto) AS desconto, SUM(MNFS.valor_total) AS itens, SUM(MNFS.preco_custo) AS custo, "
             "SUM(MNFS.valor_do_icms+MNFS.preco_ipi+MNFS.preco_pis+MNFS.preco_cofins) AS impostos" +
-            std::string(kVendas) + " WHERE PROD.fk_marca = " + marca + CondicaoPeriodo(f) + ObterFiltroClientes(f) +
+            std::string(kVendas) + " WHERE PROD.fk_marca = " + marca + CondicaoLoja() + CondicaoPeriodo(f) + ObterFiltroClientes(f) +
             ObterFiltroVendedores(f) +
             " GROUP BY MCNFS.empresa, MCNFS.sequencia, MCNFS.codigo_do_cliente, MCNFS.nome_do_cliente) V "
             "LEFT JOIN (SELECT MNFD.empresa, MNFD.sequencia_devolvida, SUM(MNFD.desconto_produto) AS desconto, "
@@ -148,7 +150,7 @@ std::shared_ptr<rt::Collection> cMapRelatoriosVenda::ObterVendasAlturaLargura(
         const std::string colunas =
             "MCNFS.empresa, MCNFS.sequencia, MCNFS.data_de_emissao, MCNFS.numero_nf, MCNFS.codigo_do_cliente, MCNFS.nome_do_cliente, "
             "MCNFS.cgc, MCNFS.codigo_do_vendedor, MCNFS.nome_do_vendedor, MCNFS.total_da_nota";
-        auto rs = Consulta("SELECT " + colunas + kVendas + " WHERE 1 = 1" + CondicaoPeriodo(f) +
+        auto rs = Consulta("SELECT " + colunas + kVendas + " WHERE 1 = 1" + CondicaoLoja() + CondicaoPeriodo(f) +
                            ObterFiltroClientes(f) + ObterFiltroVendedores(f) + ObterFiltroMarcas(f) +
                            ObterFiltroProdutos(f) + " GROUP BY " + colunas);
         if (!rs) return nullptr;

@@ -288,6 +288,42 @@ TEST_F(CurvaABCD, ThePrintCalculatesShowsItsProgressAndTheRows) {
     EXPECT_NE(p.Texts("lbl_filtro").at(0).find("Data Inicial:"), std::string::npos);
 }
 
+// The screen hands its company to the calculation. Another store of the
+// database sold the same products under the same sequences, also P7, which
+// this store only keeps, and received P1 on the day this store did, on a
+// later document: the curve, its totals and the last entry are this
+// store's, and P7 is a product this store did not sell.
+TEST_F(CurvaABCD, TheOtherStoresSalesAndEntriesStayOut) {
+    Db().Exec("INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, inativo) VALUES "
+              "('P7', 7, 'PRODUTO 7', '01', 0); "
+              "INSERT INTO tb_dados_produto (fk_empresa, fk_produto) VALUES (3, 'P7'); "
+              "INSERT INTO estoque (empresa, codigo_do_produto, quantidade) VALUES (3, 'P7', 1); "
+              "INSERT INTO movimento_cabecalho_nota_fiscal_entrada (empresa, sequencia, data_de_entrada, numero) "
+              "VALUES (3, 1, '2024-03-02', 1), (4, 2, '2024-03-02', 2); "
+              "INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, data_de_entrada, "
+              "codigo_do_produto, quantidade) VALUES (1, 3, 1, '2024-03-02', 'P1', 7), "
+              "(2, 4, 2, '2024-03-02', 'P1', 99)");
+    CopiaParaOutraLoja({"movimento_cabecalho_nota_fiscal_saida", "tb_dados_produto", "estoque"});
+    CopiaParaOutraLoja("movimento_nota_fiscal_saida", {"pk_codigo"});
+    Db().Exec("INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, saida_dev, "
+              "venda) VALUES (4, 7, '2024-03-10', 'S', 'V'); "
+              "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, data_de_emissao, "
+              "codigo_do_produto, quantidade, valor_total, preco_custo) VALUES (7, 4, 7, '2024-03-10', 'P7', 5, 5000, "
+              "1)");
+    auto& t = Abre();
+    Periodo(t);
+    ui::user::Click(t.chk_produtos_vendas);
+    auto* v = Imprime(t);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Classes(), "ABBCCDD");
+    const rpt::Page p = v->Doc().Page(0);
+    EXPECT_EQ(p.Texts("txt_codigo"), (Textos{"P1", "P2", "P3", "P4", "P5", "P6", "P7"}));
+    EXPECT_EQ(p.Texts("txt_vlr_pago"), (Textos{"600,00", "500,00", "400,00", "300,00", "200,00", "100,00", "0,00"}));
+    EXPECT_EQ(p.Texts("txt_total_vlr_pago"), Textos{"2.100,00"});
+    EXPECT_EQ(p.Texts("txt_total_qtd_saida_total"), Textos{"12,00"});
+    EXPECT_EQ(p.Texts("txt_qtd_ult_entrada").at(0), "7,000");
+}
+
 // A quantity of products sets the classes to 100, 0, 0, 0 and lists that
 // many products, all in class A; with the stock shown the last column is
 // the stock in the stock format.

@@ -269,6 +269,28 @@ TEST_F(AnaliseVendasTest, TodaReferenciaRodaEOutraLojaNaoSeMistura) {
     roda(false);
 }
 
+// Another store of the database made the same sales and returns under the
+// same sequences (lines keyed apart), with the same principal suppliers:
+// every reference counts the logged-in store's documents only.
+TEST_F(AnaliseVendasTest, OutraLojaComAsMesmasVendasNaoEntraEmNenhumaReferencia) {
+    filtro->IncluirDevolucoes = true;
+    const auto analises = [&] {
+        std::string r;
+        for (const char* a : {"Cliente", "Fornecedor", "Produto", "Vendedor", "Condição de Pagamento",
+                              "Grupo de Apresentação"}) {
+            auto n = Analise(a);
+            r += std::string(a) + ": " + (n ? Totais(*n) + " " + Itens(n) : "<nada>") + "\n";
+        }
+        return r;
+    };
+    const std::string soDaLoja = analises();
+    CopiaParaOutraLoja({"movimento_cabecalho_nota_fiscal_saida", "movimento_cabecalho_nota_fiscal_devolvida",
+                        "fornecedor_produtos"});
+    CopiaParaOutraLoja("movimento_nota_fiscal_saida", {"pk_codigo"});
+    CopiaParaOutraLoja("movimento_nota_fiscal_devolvida", {"pk_codigo"});
+    EXPECT_EQ(analises(), soDaLoja);
+}
+
 // A period text that is no date, or a reference word the analysis does
 // not know, is refused and reported.
 TEST_F(AnaliseVendasTest, RecusasRelatadas) {

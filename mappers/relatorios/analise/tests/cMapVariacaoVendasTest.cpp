@@ -206,6 +206,33 @@ TEST_F(VariacaoVendasTest, Simplificado) {
 
 // A grouping word outside the seven or a period that is no date: nothing,
 // reported.
+// Another store of the database keeps sales of the same clients under the
+// same sequences: who bought, when last, for how much and who never bought
+// are the logged-in store's.
+TEST_F(VariacaoVendasTest, OutraLojaNaoMudaQuemCompraNemQuando) {
+    const auto analises = [&] {
+        std::string r;
+        for (int16_t analise : {0, 1, 2, 3}) {
+            auto f = Filtro(analise, "Vendedor");
+            r += std::to_string(analise) + ": " + Grupos(f);
+            auto itens = cMapVariacaoVendas().ObterVariacaoVendasSimplificado(f);
+            for (int i = 1; itens && i <= itens->Count(); ++i) {
+                auto c = Item<cDPVariacaoVendasItem>(itens, i);
+                r += " " + std::to_string(c->Codigo) + "/" + c->DataUltimaCompra + "/" + F(c->ValorMaiorCompra) +
+                     "/" + F(c->ValorUltimaCompra);
+            }
+            r += "\n";
+        }
+        return r;
+    };
+    const std::string soDaLoja = analises();
+    CopiaParaOutraLoja({"movimento_cabecalho_nota_fiscal_saida"});
+    // And a sale of the other store alone: to Carla, who never bought here.
+    Db().Exec("INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, codigo_do_cliente, "
+              "data_de_emissao, total_da_nota, saida_dev) VALUES (4, 9, 3, current_date - 2, 900, 'S')");
+    EXPECT_EQ(analises(), soDaLoja);
+}
+
 TEST_F(VariacaoVendasTest, RecusasRelatadas) {
     caixas->ExpectInputBox("");
     EXPECT_EQ(Grupos(Filtro(0, "Bairros")), "<nada>");

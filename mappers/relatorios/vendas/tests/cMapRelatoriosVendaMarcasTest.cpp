@@ -257,53 +257,49 @@ TEST_F(MarcasTest, VendasPorAlturaELargura) {
     EXPECT_EQ(v->Itens()->ItemAs<cDPVendaItem>(rt::Variant("1"))->CodigoProduto, "B");
 }
 
-// Store 4 keeps a sale and a return of the same sequence 1: each store's
-// lines and returns stay with its own header, in the clients by brand and
-// in the sales by height and width.
-TEST_F(MarcasTest, CadaLojaComSuasLinhas) {
+// Store 4 made the same sale with the same return under the same numbers:
+// nothing of it is listed or adds to the logged-in store's figures, in the
+// brands, the clients by brand and the sales by height and width.
+TEST_F(MarcasTest, SoALojaLogada) {
     Venda(1, 5, 7, "2024-03-05", 501, 100);
-    Linha(11, 1, "A", "2024-03-05", {100, 10, 40, 0, 0, 0, 0});
-    Db().Exec("INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, numero_nf, "
-              "codigo_do_cliente, nome_do_cliente, codigo_do_vendedor, total_da_nota) VALUES "
-              "(4, 1, '2024-03-05', 601, 6, 'CLIENTE 6', 7, 50); "
-              "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, data_de_emissao, "
-              "codigo_do_produto, unidade, quantidade, fator_conversao, valor_total, desconto_produto, preco_custo, "
-              "valor_do_icms, preco_ipi, preco_pis, preco_cofins) VALUES "
-              "(41, 4, 1, '2024-03-05', 'B', 'UN', 1, 1, 50, 5, 20, 0, 0, 0, 0); "
-              "INSERT INTO movimento_nota_fiscal_devolvida (pk_codigo, empresa, sequencia, sequencia_devolvida, "
-              "codigo_do_produto, valor_total, desconto_produto, preco_custo) VALUES "
-              "(42, 4, 900, 1, 'B', 20, 2, 8)");
-    auto r = Clientes(1, Filtro());
-    ASSERT_TRUE(r);
-    struct Caso {
-        int32_t cliente;
-        double itens, devolvido, desconto, custo;
+    Linha(11, 1, "A", "2024-03-05", {100, 10, 40, 1, 0, 0, 0});
+    Linha(12, 1, "C", "2024-03-05", {50, 0, 20, 0, 0, 0, 0});
+    Devolucao(1, 1, "A", 20, 2, 8);
+    const auto tudo = [&] {
+        std::string r = Marcas(Filtro()) + "\n";
+        for (int32_t marca : {1, 2}) {
+            auto clientes = Clientes(marca, Filtro());
+            if (!clientes) return std::string("<nada>");
+            for (int i = 1; i <= clientes->Vendas->Count(); ++i) {
+                auto c = clientes->Vendas->ItemAs<cDPRelatorioVendaItem>(rt::Variant(std::to_string(i)));
+                char t[160];
+                std::snprintf(t, sizeof t, "%d itens %.2f devolvido %.2f desconto %.2f custo %.2f impostos %.2f\n",
+                              c->CodigoCliente, c->ValorItem, c->ValorDevolvido, c->ValorDesconto, c->ValorCusto,
+                              c->ValorImpostos);
+                r += t;
+            }
+        }
+        cMapRelatoriosVenda mapa;
+        auto f = Filtro();
+        auto col = mapa.ObterVendasAlturaLargura(f);
+        for (int i = 1; col && i <= col->Count(); ++i) {
+            auto v = col->ItemAs<cDPVenda>(rt::Variant(std::to_string(i)));
+            r += std::to_string(v->NumeroDocumento) + ":";
+            for (int j = 1; j <= v->Itens()->Count(); ++j)
+                r += v->Itens()->ItemAs<cDPVendaItem>(rt::Variant(std::to_string(j)))->CodigoProduto;
+        }
+        return r;
     };
-    for (const Caso& c : {Caso{5, 100, 0, 10, 40}, Caso{6, 50, 20, 3, 12}}) {
-        SCOPED_TRACE(c.cliente);
-        auto x = Cliente(*r, c.cliente);
-        ASSERT_TRUE(x);
-        EXPECT_DOUBLE_EQ(x->ValorItem, c.itens);
-        EXPECT_DOUBLE_EQ(x->ValorDevolvido, c.devolvido);
-        EXPECT_DOUBLE_EQ(x->ValorDesconto, c.desconto);
-        EXPECT_DOUBLE_EQ(x->ValorCusto, c.custo);
-    }
-    EXPECT_EQ(r->Vendas->Count(), 2);
-
-    cMapRelatoriosVenda mapa;
-    auto f = Filtro();
-    auto col = mapa.ObterVendasAlturaLargura(f);
-    ASSERT_TRUE(col);
-    std::vector<std::string> vendas;
-    for (int i = 1; i <= col->Count(); ++i) {
-        auto v = col->ItemAs<cDPVenda>(rt::Variant(std::to_string(i)));
-        std::string s = std::to_string(v->NumeroDocumento) + ":";
-        for (int j = 1; j <= v->Itens()->Count(); ++j)
-            s += v->Itens()->ItemAs<cDPVendaItem>(rt::Variant(std::to_string(j)))->CodigoProduto;
-        vendas.push_back(s);
-    }
-    std::sort(vendas.begin(), vendas.end());
-    EXPECT_EQ(vendas, (std::vector<std::string>{"501:A", "601:B"}));
+    const std::string soDaLoja = tudo();
+    EXPECT_EQ(soDaLoja,
+              "1:MARCA UM,2:MARCA DOIS\n"
+              "5 itens 100.00 devolvido 20.00 desconto 8.00 custo 32.00 impostos 0.00\n"
+              "5 itens 50.00 devolvido 0.00 desconto 0.00 custo 20.00 impostos 0.00\n"
+              "501:AC");
+    CopiaParaOutraLoja({"movimento_cabecalho_nota_fiscal_saida"});
+    CopiaParaOutraLoja("movimento_nota_fiscal_saida", {"pk_codigo"});
+    CopiaParaOutraLoja("movimento_nota_fiscal_devolvida", {"pk_codigo"});
+    EXPECT_EQ(tudo(), soDaLoja);
 }
 
 }  // namespace

@@ -396,6 +396,32 @@ TEST_F(PedidoTest, SoDaLojaLinhaSemProdutoEUmMotivo) {
     EXPECT_EQ(pedido->Observacao, "CLIENTE DESISTIU");
 }
 
+// Another store of the database holds the same order and sale under the
+// same sequence, with its own lots and titles: the printout of each kind
+// has the logged-in store's lines, lots and instalments once.
+TEST_F(PedidoTest, OutraLojaComOMesmoDocumentoNaoDobraNada) {
+    Db().Exec("UPDATE movimento_lote SET empresa = 3");
+    const auto impressoes = [&] {
+        std::string r;
+        for (T tipo : {T::ImpressaoOrcamento, T::ImpressaoVenda, T::ReimpressaoVenda, T::ReimpressaoSeparacao}) {
+            auto v = Pedido(10, tipo);
+            r += std::to_string(static_cast<int>(tipo)) + ": itens " + std::to_string(v->Itens()->Count()) +
+                 " quantidades " + std::to_string(v->Quantidades) + " parcelas " +
+                 std::to_string(v->Parcelamento()->Count());
+            for (int i = 1; i <= v->Itens()->Count(); ++i)
+                r += " lotes " + std::to_string(Item(*v, i)->ItensLote()->Count());
+            r += "\n";
+        }
+        return r;
+    };
+    const std::string soDaLoja = impressoes();
+    EXPECT_EQ(soDaLoja.substr(0, soDaLoja.find('\n')), "1: itens 1 quantidades 2.000000 parcelas 1 lotes 1");
+    CopiaParaOutraLoja({"movimento_cabecalho_orcamento", "movimento_orcamento",
+                        "movimento_cabecalho_nota_fiscal_saida", "movimento_lote", "duplicata_receber"});
+    CopiaParaOutraLoja("movimento_nota_fiscal_saida", {"pk_codigo"});
+    EXPECT_EQ(impressoes(), soDaLoja);
+}
+
 // A sequence without a document (or an order without lines) is reported and
 // gives an empty printout.
 TEST_F(PedidoTest, SequenciaDesconhecidaDaObjetoVazio) {
