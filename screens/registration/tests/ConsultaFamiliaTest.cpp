@@ -37,7 +37,9 @@
 
 #include <functional>
 #include <type_traits>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -117,6 +119,36 @@ TEST_F(ConsultaFamiliaTest, PickProtocol) {
     }));
     EXPECT_EQ(cidade, propria);
     EXPECT_TRUE(telas->Failures().empty());
+}
+
+// The family lookups put the typed text in capitals in the program: an
+// accented lower-case text finds its stored capitals, accents still count.
+TEST_F(ConsultaFamiliaTest, AccentedLowerCaseTextFindsItsCapitals) {
+    Db().Exec("INSERT INTO cadastro_cidades (codigo, cidade, estado, codigo_municipio, inativo) VALUES "
+              "(50, 'SÃO JOSÉ DOS PINHAIS', 'PR', 4125506, 0), (60, 'ITAJAÍ', 'SC', 4208203, 0)");
+    const struct {
+        const char* criterio;
+        const char* digitado;
+        std::vector<std::string> cidades;
+    } casos[] = {
+        {"começa com", "são josé", {"SÃO JOSÉ DOS PINHAIS"}},
+        {"começa com", "São", {"SÃO JOSÉ DOS PINHAIS"}},
+        {"contém", "itajaí", {"ITAJAÍ"}},
+        {"começa com", "sao", {"SAO CARLOS", "SAO PAULO"}},  // the accent counts
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        auto cidade = std::make_shared<cDPCidades>();
+        EscolheCidade(cidade, [&](consulta_cidades& t) {
+            Busca(t, "Cidade", c.criterio, c.digitado);
+            std::vector<std::string> achadas;
+            for (int r = t.grdOutlook.RowBase(); r < t.grdOutlook.RowBase() + t.grdOutlook.DataRowCount(); ++r)
+                achadas.push_back(t.grdOutlook.CellText(r, "Cidade"));
+            std::sort(achadas.begin(), achadas.end());
+            EXPECT_EQ(achadas, c.cidades);
+            ui::user::Click(t.ubSair);
+        });
+    }
 }
 
 TEST_F(ConsultaFamiliaTest, FetchByCodeShowsNothing) {
