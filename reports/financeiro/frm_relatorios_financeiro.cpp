@@ -675,6 +675,12 @@ bool frm_relatorios_financeiro::ValidaCampos() {
         const char* mensagem;
         ui::Control* foco;
     };
+    // A date typed that is none is not an empty date: say so.
+    for (ui::DateBox* data : {&udpFIDataInicial, &udpFIDataFinal})
+        if (mdl_migrado::RecusaDataInvalida(*data, data == &udpFIDataInicial ? "Data Inicial" : "Data Final")) {
+            if (data->EffectiveVisible()) data->SetFocus();
+            return false;
+        }
     const rt::Variant inicial = udpFIDataInicial.Value();
     const rt::Variant final_ = udpFIDataFinal.Value();
     const Regra regras[] = {

@@ -278,6 +278,11 @@ void frm_manutencao_pedidos_compras::FormaGridProdutos() {
 
 void frm_manutencao_pedidos_compras::cmdPEsquisar_Click() {
     ProtegeChamada(Origem("cmdPEsquisar_Click"), [&] {
+        for (ui::DateBox* data : {&dt_DataInicial, &dt_DataFinal})
+            if (mdl_migrado::RecusaDataInvalida(*data, data == &dt_DataInicial ? "Data Inicial" : "Data Final")) {
+                if (mdl_migrado::ComponentePodeReceberFoco(*data)) data->SetFocus();
+                return;
+            }
         auto& r = *requisicao_;
         r.colGeral()->Clear();
         const int campo = cbo_campo.ListIndex();

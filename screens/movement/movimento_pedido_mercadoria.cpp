@@ -101,6 +101,9 @@ rt::Currency ValorDe(const ui::TextBox& caixa) {
     return rt::CCur(rt::Variant(texto));
 }
 
+constexpr const char* kDataSaida = "Data da Saída";
+constexpr const char* kDataEntrega = "Data de Entrega";
+
 bool EhData(const std::string& texto) { return rt::IsDate(rt::Variant(texto)); }
 
 rt::Date DataOuVazia(const ui::MaskEdBox& caixa) {
@@ -199,6 +202,10 @@ movimento_pedido_mercadoria::movimento_pedido_mercadoria() {
     for (ui::MaskEdBox* m : {&msk_datasaida, &msk_data_entrega}) {
         m->GotFocus = [m] { m->SelectAll(); };
     }
+    msk_datasaida.Validate = [this](bool& Cancel) {
+        ProtegeChamada(Origem("msk_datasaida_Validate"),
+                       [&] { Cancel = mdl_migrado::RecusaDataInvalida(msk_datasaida, kDataSaida); });
+    };
     msk_datasaida.LostFocus = [this] { SaiDataSaida(); };
     msk_data_entrega.Validate = [this](bool& Cancel) { ValidaSaidaDataEntrega(Cancel); };
 
@@ -279,8 +286,8 @@ void movimento_pedido_mercadoria::Desenha() {
         {&txt_codigo_transportadora, "Código", 6700, 900, 700},
         {&txt_nome_transportadora, "Nome da Transportadora", 7480, 900, 2900},
         {&cbo_frete, "Tipo de Frete", 10460, 900, 1200},
-        {&msk_datasaida, "Data da Saída", 11740, 900, 1250},
-        {&msk_data_entrega, "Data de Entrega", 13070, 900, 1250},
+        {&msk_datasaida, kDataSaida, 11740, 900, 1250},
+        {&msk_data_entrega, kDataEntrega, 13070, 900, 1250},
     };
     int n = 0;
     for (const Caixa& c : caixas) {
@@ -667,6 +674,10 @@ void movimento_pedido_mercadoria::CalculaDataEntrega() {
 
 void movimento_pedido_mercadoria::ValidaSaidaDataEntrega(bool& Cancel) {
     ProtegeChamada(Origem("msk_data_entrega_LostFocus"), [&] {
+        if (mdl_migrado::RecusaDataInvalida(msk_data_entrega, kDataEntrega)) {
+            Cancel = true;
+            return;
+        }
         if (!Controlador().ValidaDataEntrega(msk_datasaida.Text(), rt::Variant(msk_data_entrega.Text()))) {
             Cancel = true;
             return;
@@ -1167,6 +1178,12 @@ void movimento_pedido_mercadoria::PreencheObjeto() {
 
 void movimento_pedido_mercadoria::Salvar() {
     ProtegeChamada(Origem("Salvar"), [&] {
+        // A date that is none would be saved as no date.
+        for (ui::MaskEdBox* data : {&msk_datasaida, &msk_data_entrega})
+            if (mdl_migrado::RecusaDataInvalida(*data, data == &msk_datasaida ? kDataSaida : kDataEntrega)) {
+                if (mdl_migrado::ComponentePodeReceberFoco(*data)) data->SetFocus();
+                return;
+            }
         if (!totaisDesatualizados_) PreencheObjeto();
         Somaprodutos();
         if (!Controlador().SalvarPedidoCompra(pedido_, editar_)) return;

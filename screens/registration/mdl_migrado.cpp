@@ -1,6 +1,7 @@
 #include <screens/registration/mdl_migrado.h>
 
 #include <core/ProtegeChamada.h>
+#include <core/cErros.h>
 #include <core/cColecaoMetaDados.h>
 #include <core/cCondicao.h>
 
@@ -220,6 +221,17 @@ void CompletarAnoData(ui::DateBox& data) {
     const std::string digitos = data.ClipText();
     if (digitos.size() != 4) return;
     data.SetText(digitos.substr(0, 2) + "/" + digitos.substr(2, 2) + "/" + std::to_string(rt::Year(rt::Today())));
+}
+
+bool RecusaDataInvalida(const ui::MaskEdBox& caixa, std::string_view campo) {
+    if (caixa.ClipText().empty()) return false;
+    // Every place filled: "15/03/20" reads as a date of 2020 but is half typed.
+    const std::string texto = caixa.Text();
+    const bool completa = texto.find(' ') == std::string::npos &&
+                          (caixa.PromptChar().empty() || texto.find(caixa.PromptChar()) == std::string::npos);
+    if (completa && rt::IsDate(rt::Variant(texto))) return false;
+    cErros().Alerta(std::string(campo) + " não é uma data válida!", 48);
+    return true;
 }
 
 void PropriedadesGridPesquisa(ui::Grid& grade) {

@@ -23,6 +23,7 @@ class DateBox;
 class Form;
 class Grid;
 class ImageList;
+class MaskEdBox;
 class TextBox;
 } // namespace ui
 
@@ -104,6 +105,11 @@ void RestaurarCorFoco(ui::Control& controle);
 // A date box left with only day and month typed ("12/03/    ") gets the
 // current year; anything else stays as typed.
 void CompletarAnoData(ui::DateBox& data);
+// A date box holding something typed that is no date ("31/02/2027", or a
+// date left half typed): the alert "<campo> não é uma data válida!" and
+// True, for the caller to keep the focus there and go no further. An empty
+// box or a date: False, and nothing shown.
+bool RecusaDataInvalida(const ui::MaskEdBox& caixa, std::string_view campo);
 
 // The search grid's look; leaves redraw off for the caller to fill it.
 void PropriedadesGridPesquisa(ui::Grid& grade);

@@ -238,6 +238,10 @@ TEST_F(TelaFinanceiro, TheDateCheckNamesTheFirstFaultAndFocusesItsBox) {
         {"", "15/03/2024", "Data Inicial vazia!", &tela->udpFIDataInicial},
         {"01/03/2024", "", "Data Final vazia!", &tela->udpFIDataFinal},
         {"", "", "Data Inicial vazia!", &tela->udpFIDataInicial},
+        // A date typed that is none is no empty date.
+        {"31/02/2024", "15/03/2024", "Data Inicial não é uma data válida!", &tela->udpFIDataInicial},
+        {"01/03/2024", "31/02/2024", "Data Final não é uma data válida!", &tela->udpFIDataFinal},
+        {"01/03/2024", "15/03/20", "Data Final não é uma data válida!", &tela->udpFIDataFinal},
         {"16/03/2024", "15/03/2024", "Data inicial deve ser menor que Data final!", &tela->udpFIDataInicial},
         {"15/03/2024", "15/03/2024", nullptr, nullptr},
         {"01/03/2024", "31/03/2024", nullptr, nullptr},

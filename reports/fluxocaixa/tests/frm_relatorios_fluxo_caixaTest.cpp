@@ -146,16 +146,23 @@ TEST_F(TelaFluxoCaixa, TheFiltersTakeBlanksAsZeroAndWhatTheModeHides) {
     EXPECT_FALSE(tela->udpFCDataOmissao.Enabled());
 }
 
+// An emptied date, or one typed that is no date, is refused before anything
+// is built, each with its own message.
 TEST_F(TelaFluxoCaixa, AnEmptiedDateIsRefusedBeforeAnythingIsBuilt) {
-    for (ui::DateBox* data : {&tela->udpFCDataInicial, &tela->udpFCDataFinal}) {
-        tela->udpFCDataInicial.SetValue(rt::Variant(rt::DateSerial(2024, 3, 1)));
-        tela->udpFCDataFinal.SetValue(rt::Variant(rt::DateSerial(2024, 3, 31)));
-        data->SetValue(rt::Variant());
-        caixas->ExpectMsgBox();
-        ui::user::Click(tela->ubFCGerar);
-        EXPECT_EQ(caixas->LastBox().prompt,
-                  data == &tela->udpFCDataInicial ? "Data Inicial vazia!" : "Data Final vazia!");
-        EXPECT_TRUE(tela->Enabled());
+    for (const char* texto : {"", "31/02/2024"}) {
+        for (ui::DateBox* data : {&tela->udpFCDataInicial, &tela->udpFCDataFinal}) {
+            SCOPED_TRACE(std::string(texto) + " " + data->Name());
+            const std::string nome = data == &tela->udpFCDataInicial ? "Data Inicial" : "Data Final";
+            tela->udpFCDataInicial.SetValue(rt::Variant(rt::DateSerial(2024, 3, 1)));
+            tela->udpFCDataFinal.SetValue(rt::Variant(rt::DateSerial(2024, 3, 31)));
+            data->SetText(texto);
+            caixas->Clear();
+            caixas->ExpectMsgBox();
+            ui::user::Click(tela->ubFCGerar);
+            EXPECT_EQ(caixas->LastBox().prompt, nome + (*texto ? " não é uma data válida!" : " vazia!"));
+            EXPECT_EQ(caixas->Boxes().size(), 1u);
+            EXPECT_TRUE(tela->Enabled());
+        }
     }
 }
 

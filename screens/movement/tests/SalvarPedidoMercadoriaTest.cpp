@@ -202,6 +202,39 @@ TEST_F(SalvarPedidoTest, ARefusedCarrierIsNotSavedOnTheItems) {
     }
 }
 
+// A date typed that is none ("31/02/2027") is refused, whether the order is
+// saved from its box or the box is left: the message names the box, the
+// focus stays there, nothing is stored.
+TEST_F(SalvarPedidoTest, AnImpossibleDateIsRefusedAndNothingIsSaved) {
+    struct Caso {
+        ui::MaskEdBox Tela::*caixa;
+        const char* mensagem;
+    };
+    const Caso casos[] = {{&Tela::msk_data_entrega, "Data de Entrega não é uma data válida!"},
+                          {&Tela::msk_datasaida, "Data da Saída não é uma data válida!"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        auto t = Abre();
+        Cabecalho(*t);
+        AdicionaDireto(*t, "P1", 10, 60);
+        ui::MaskEdBox& caixa = (*t).*c.caixa;
+        ui::user::Focus(caixa);
+        Data(caixa, "31022027");
+        for (const int tecla : {int(ui::vbKeyF6), int(ui::vbKeyReturn)}) {
+            SCOPED_TRACE(tecla);
+            caixas->ExpectMsgBox();
+            if (tecla == ui::vbKeyF6) ui::user::PressKey(*t, tecla);
+            else ui::user::Keystroke(*t, tecla);
+            EXPECT_EQ(Prompts(caixas->Boxes()), c.mensagem);
+            EXPECT_EQ(t->ActiveControl(), &caixa);
+            caixas->Clear();
+        }
+        EXPECT_EQ(Pedidos(), "");
+        Data(caixa, "");
+        t->Unload();
+    }
+}
+
 TEST_F(SalvarPedidoTest, DeleteRefusesANewOrAClosedOrderAsksAndClearsTheScreen) {
     const int32_t fechado = Pedido(Situacao::Fechado, {{"P1", 1}});
     const int32_t aberto = Pedido(Situacao::Aberto, {{"P1", 1}});

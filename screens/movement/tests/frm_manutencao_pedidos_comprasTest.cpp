@@ -429,6 +429,30 @@ TEST_F(ManutencaoPedidosTest, OpenInsertAndPrintTheSelectedOrder) {
     EXPECT_EQ(relatorios->impressos, (std::vector<std::pair<int32_t, bool>>{{b, false}}));
 }
 
+// A date typed that is none is refused before the search: the message names
+// the box, the focus goes there, the list stays as it was.
+TEST_F(ManutencaoPedidosTest, AnImpossibleDateIsRefusedBeforeTheSearch) {
+    const int32_t numero = Pedido(Situacao::Aberto, rt::DateSerial(2024, 3, 20), "100");
+    auto t = Abre();
+    ui::user::ChooseItem(t->cbo_tipodedatas, "Data entrega");
+    for (ui::DateBox* data : {&t->dt_DataInicial, &t->dt_DataFinal}) {
+        SCOPED_TRACE(data->Name());
+        t->dt_DataInicial.SetText("01/03/2024");
+        t->dt_DataFinal.SetText("31/03/2024");
+        Status(*t, "Aberto");
+        ASSERT_EQ(Coluna(t->grdpedidos, 3), std::to_string(numero));
+        data->SetText("31/02/2024");
+        caixas->ExpectMsgBox();
+        ui::user::Click(t->cmdPEsquisar);
+        EXPECT_EQ(caixas->LastBox().prompt,
+                  std::string(data == &t->dt_DataInicial ? "Data Inicial" : "Data Final") + " não é uma data válida!");
+        EXPECT_EQ(caixas->Boxes().size(), 1u);
+        EXPECT_EQ(t->ActiveControl(), data);
+        EXPECT_EQ(Coluna(t->grdpedidos, 3), std::to_string(numero));
+        caixas->Clear();
+    }
+}
+
 // Enter forward and Esc back along the filter fields; a date left with day
 // and month gets the current year.
 TEST_F(ManutencaoPedidosTest, FilterFieldsChainAndDateYear) {
