@@ -1,5 +1,6 @@
 #include <reports/servicos/arNFSesEmitidas.h>
 
+#include <core/cUtlGeral.h>
 #include <creators/cCrdMovimento.h>
 #include <domain/fiscal/cDPConsultaNFSe.h>
 #include <domain/fiscal/cDPFiltrosServico.h>
@@ -161,7 +162,9 @@ void arNFSesEmitidasSintetico::FetchData(bool& eof) {
     Campo("txtEmissao") = n->Emissao;
     Campo("txtCliente") = n->Tomador;
     Campo("txtCNPJ") = MascaraDocumento(n->CNPJTomador);
-    Campo("txtTelefone") = rt::Format(rt::Variant(n->TelefoneTomador), "!(@@@)@@@@@-@@@@");
+    // The layout's own "!(@@@)@@@@@-@@@@" put the digits of an eleven-digit
+    // phone in the wrong places: the report phones' one rule instead.
+    Campo("txtTelefone") = cUtlGeral().FormataTelefone(n->TelefoneTomador, 2);
     Campo("txtValorTotal") = n->ValorTotal;
     eof = false;
 }

@@ -133,11 +133,13 @@ TEST_F(TelaServicos, SyntheticCountsTheInvoicesAndMasksTheDocuments) {
     EXPECT_EQ(p.Texts("txtPeriodo"), Textos{"01/03/2024 até 15/03/2024"});
     EXPECT_EQ(p.Texts("txtNumero"), (Textos{"1003", "1002", "1001"}));
     EXPECT_EQ(p.Texts("txtCNPJ"), (Textos{"11.222.333/0001-81", "012.345.678-90", ""}));
-    // The phone's digits fill the mask from the left.
+    // The phone by the one rule of the report phones: eleven digits with
+    // the trunk zero are the area code and eight, none prints nothing.
     const Textos telefones = p.Texts("txtTelefone");
     ASSERT_EQ(telefones.size(), 3u);
     EXPECT_EQ(telefones[0], "(041)99999-8888");
-    EXPECT_EQ(telefones[1], "(041)33334-444 ");
+    EXPECT_EQ(telefones[1], "(041)3333-4444");
+    EXPECT_EQ(telefones[2], "");
     EXPECT_EQ(p.Texts("txtQtdNotas"), Textos{"3"});
     EXPECT_EQ(p.Texts("txtValorTotalGeral"), Textos{"1.850,50"});
 }
