@@ -60,16 +60,19 @@ bool cMapProduto::MontaConsultaSugestaoComprasGiro(std::shared_ptr<dtoTelaCalcSu
         cMapParametrosSistema parametros;
         if (!parametros.ValidaTempoReposicao(empresa)) return false;
 
-        // The default fills touch every supplier and every product data
-        // row; their results are not checked.
+        // The default fills come from this store's parameters. The
+        // suppliers are one registration for every store: each one without
+        // a lead time gets it; the product data rows are the store's own.
+        // Their results are not checked.
+        const std::string daLoja = "DI.fk_empresa = " + std::to_string(empresa);
         Gerente().AlterarRecordset(
             "fornecedor",
-            "prazo_entrega = (SELECT DI.prazo_entrega_fornecedor FROM dados_impressora DI ORDER BY DI.fk_empresa LIMIT 1)",
+            "prazo_entrega = (SELECT DI.prazo_entrega_fornecedor FROM dados_impressora DI WHERE " + daLoja + ")",
             "COALESCE(prazo_entrega, 0) = 0", empresa, false);
         Gerente().AlterarRecordset(
             "tb_dados_produto",
-            "tempo_reposicao = (SELECT DI.tempo_reposicao_produto FROM dados_impressora DI ORDER BY DI.fk_empresa LIMIT 1)",
-            "COALESCE(tempo_reposicao, 0) = 0", empresa, false);
+            "tempo_reposicao = (SELECT DI.tempo_reposicao_produto FROM dados_impressora DI WHERE " + daLoja + ")",
+            "fk_empresa = " + std::to_string(empresa) + " AND COALESCE(tempo_reposicao, 0) = 0", empresa, false);
 
         ProdutosSugestao produtos;
         if (!CalculoSugestaoComprasGiro(dto, juncao, produtos)) return false;
@@ -119,7 +122,7 @@ bool cMapProduto::CalculoSugestaoComprasGiro(dtoTelaCalcSugestaoCompras& dto, co
             u.preparaData(final) + " AND INF.data_inventario < " + u.preparaData(aposFinal) +
             " LEFT JOIN tb_item_inventario IFI ON IFI.fk_inventario = INF.pk_inventario AND IFI.fk_empresa = DP.fk_empresa "
             "AND IFI.fk_produto = DP.fk_produto "
-            "WHERE " + dto.Condicao->Sql() +
+            "WHERE DP.fk_empresa = " + std::to_string(dto.Empresa()->Codigo) + " AND (" + dto.Condicao->Sql() + ")" +
             " GROUP BY DP.fk_empresa, DP.fk_produto, DP.tempo_reposicao, ES.quantidade, PD.codigo, PD.custo, "
             "PD.marckup_varejo, PD.data_cadastro, II.quantidade, IFI.quantidade ORDER BY DP.fk_produto";
         auto rs = Consulta(sql);

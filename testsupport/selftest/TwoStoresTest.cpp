@@ -59,7 +59,9 @@ TEST(TwoStores, CopyKeepsTheCodesAndRenumbersOnlyASequenceKeyUniqueWithoutTheSto
                                               {"3", "10", "7", "Outra"}}));
 
     // The serial key alone is the table's key: the copies get new ones.
-    EXPECT_EQ(CopyStoreRows(db, "tb_desconto_progressivo_valor"), 2);
+    db.Exec("DELETE FROM duplicata_receber WHERE empresa = 2");
+    CopyStoreRows(db, {"duplicata_receber", "tb_desconto_progressivo_valor"});
+    EXPECT_EQ(db.QueryValue("SELECT count(*) FROM duplicata_receber WHERE empresa = 2"), "2");
     EXPECT_EQ(db.QueryValue("SELECT count(DISTINCT pk_desconto_progressivo_valor) FROM tb_desconto_progressivo_valor"),
               "4");
     EXPECT_EQ(db.Query("SELECT fk_empresa, valor::int, percentual_desconto::int FROM tb_desconto_progressivo_valor"

@@ -108,6 +108,10 @@ void CopyStoreRows(TestDatabase& db, const std::vector<std::string>& tables, int
     for (const auto& table : tables) CopyStoreRows(db, table, from, to);
 }
 
+void CopyStoreRows(TestDatabase& db, std::initializer_list<const char*> tables, int from, int to) {
+    for (const char* table : tables) CopyStoreRows(db, std::string_view(table), from, to);
+}
+
 StoreChangeRecorder::StoreChangeRecorder(TestDatabase& db, const std::vector<std::string>& tables, int store)
     : db_(db) {
     EnsureRecorder(db_);

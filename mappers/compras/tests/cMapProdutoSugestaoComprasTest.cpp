@@ -8,6 +8,8 @@
 #include <dlg/Dialogs.h>
 #include <rt/MessageLoop.h>
 
+#include <testsupport/TwoStores.h>
+
 #include <set>
 
 namespace {
@@ -179,7 +181,8 @@ TEST_F(SugestaoComprasTest, SemTempoDeReposicaoNadaEEscrito) {
     EXPECT_EQ(Linhas("SELECT prazo_entrega FROM fornecedor"), "<NULL>");
 }
 
-// The default fills touch every row that has no value, filtered or not.
+// The default fills touch every supplier and every product row of the store
+// that has no value, filtered or not.
 TEST_F(SugestaoComprasTest, PreenchimentosPadraoEmTodasAsLinhas) {
     Db().Exec("INSERT INTO fornecedor (codigo, prazo_entrega) VALUES (1, NULL), (2, 0), (3, 9)");
     Produto("A", 10, 0);
@@ -190,6 +193,30 @@ TEST_F(SugestaoComprasTest, PreenchimentosPadraoEmTodasAsLinhas) {
     EXPECT_FALSE(Calcula(dto));  // no product passes the filter
     EXPECT_EQ(Linhas("SELECT prazo_entrega FROM fornecedor ORDER BY codigo"), "5|5|9");
     EXPECT_EQ(Linhas("SELECT tempo_reposicao FROM tb_dados_produto ORDER BY fk_produto"), "10|4");
+}
+
+// Store 1 holds the same product, and its parameter row comes first: store
+// 3's calculation takes its defaults from its own parameter row and writes
+// only its own product rows; the supplier, one registration for every
+// store, still gets store 3's default lead time.
+TEST_F(SugestaoComprasTest, PadroesDaPropriaLojaEOutraLojaIntacta) {
+    Db().Exec("INSERT INTO dados_impressora (fk_empresa, tempo_reposicao_produto, prazo_entrega_fornecedor) "
+              "VALUES (1, 30, 20)");
+    Produto("A", 100, 0);
+    Fornecedor("A", 1, 0);
+    Venda("2024-01-01", "A", 30);
+    testsupport::CopyStoreRows(Db(), {"tb_dados_produto", "estoque"}, 3, 1);
+    Db().Exec("UPDATE estoque SET quantidade = 7 WHERE empresa = 1");
+    testsupport::StoreChangeRecorder loja1(Db(), {"tb_dados_produto", "estoque"}, 1);
+    auto dto = Pedido("01/2024", "03/2024");
+    ASSERT_TRUE(Calcula(dto));
+    EXPECT_TRUE(loja1.Changes().empty()) << loja1.Describe();
+    EXPECT_EQ(Linhas("SELECT tempo_reposicao FROM tb_dados_produto WHERE fk_empresa = 3"), "10");
+    EXPECT_EQ(Linhas("SELECT prazo_entrega FROM fornecedor"), "5");
+    // D = 30 / 91 = 0.3297 with R 10 and L 5 of store 3; Q = store 3's 100.
+    EXPECT_EQ(Linhas("SELECT ponto_pedido, estoque_maximo_sugerido FROM tb_dados_produto WHERE fk_empresa = 3"),
+              "4.9455,6.5940");
+    EXPECT_EQ(Linhas("SELECT qtde_excesso_falta FROM estoque WHERE empresa = 3"), "93.4060");
 }
 
 // The current month as both months, on its first day: zero days; the

@@ -12,6 +12,7 @@
 //     EXPECT_TRUE(store2.Changes().empty()) << store2.Describe();
 #include <testsupport/TestDatabase.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,8 +38,11 @@ std::string StoreColumn(TestDatabase& db, std::string_view table);
 // store. Copies already made are not repeated (nothing checks): call it once.
 int64_t CopyStoreRows(TestDatabase& db, std::string_view table, int from = 1, int to = 2,
                       std::string_view column = {}, std::string_view where = {});
-// The same for several tables, in the order given (parents first).
+// The same for several tables, in the order given (parents first). The list
+// form takes CopyStoreRows(db, {"a", "b"}), which the text overload would
+// otherwise read as a range of characters.
 void CopyStoreRows(TestDatabase& db, const std::vector<std::string>& tables, int from = 1, int to = 2);
+void CopyStoreRows(TestDatabase& db, std::initializer_list<const char*> tables, int from = 1, int to = 2);
 
 // Records every row an INSERT, UPDATE or DELETE touches in `store`'s rows of
 // the chosen tables (a row whose store column holds `store` before or after
