@@ -249,6 +249,12 @@ bool lst_pedido_compra::PreencheDtoTela() {
 void lst_pedido_compra::Imprimir() {
     ProtegeChamada(Caption() + " - Imprimir", [&] {
         if (!dto_) return;
+        // A date typed that is none would print the orders of every date.
+        for (ui::DateBox* data : {&msk_data_i, &msk_data_f})
+            if (mdl_migrado::RecusaDataInvalida(*data, data == &msk_data_i ? "Data Inicial" : "Data Final")) {
+                if (mdl_migrado::ComponentePodeReceberFoco(*data)) data->SetFocus();
+                return;
+            }
         auto filtros = std::make_shared<rt::Collection>();
         dto_->colFiltros(filtros);
         dto_->colGeral(std::make_shared<rt::Collection>());

@@ -166,6 +166,27 @@ TEST_F(RelatorioPedidosCompra, AnOrderNumberPastItsSizeIsReportedAndNothingPrint
     EXPECT_NE(relato.find("Origem: Relatório de Pedidos de Compra - PreencheDtoTela"), std::string::npos) << relato;
 }
 
+// A date typed that is none is refused, not taken for a missing date that
+// would print the orders of every date.
+TEST_F(RelatorioPedidosCompra, AnImpossibleDateIsRefusedAndNothingPrints) {
+    ui::user::ChooseItem(tela->cbo_tipodedatas, "Data emissão");
+    for (ui::DateBox* data : {&tela->msk_data_i, &tela->msk_data_f}) {
+        SCOPED_TRACE(data->Name());
+        tela->msk_data_i.SetText("01/03/2024");
+        tela->msk_data_f.SetText("31/03/2024");
+        data->SetText("31/02/2024");
+        const size_t antes = Previas().size();
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        ui::user::ClickButton(tela->Toolbar1, "Imprime");
+        EXPECT_EQ(Previas().size(), antes);
+        EXPECT_EQ(caixas->LastBox().prompt,
+                  std::string(data == &tela->msk_data_i ? "Data Inicial" : "Data Final") + " não é uma data válida!");
+        EXPECT_EQ(caixas->Boxes().size(), 1u);
+        EXPECT_EQ(tela->ActiveControl(), data);
+    }
+}
+
 TEST_F(RelatorioPedidosCompra, ByOrderEachOrderWithItsHeaderItemsAndTotals) {
     const rpt::Page p = Imprime();
     EXPECT_EQ(p.Texts("lbl_tiporelatorio"), Textos{"Relatório de Pedido de Compra por Pedido"});
