@@ -4,7 +4,6 @@
 #include <controllers/compras/cCtrlMovimentoDadosProduto.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
-#include <core/cUtlGeral.h>
 #include <creators/cCrdCadastros.h>
 #include <creators/cCrdDisplayTelas.h>
 #include <domain/empresa/cDPEmpresas.h>
@@ -19,14 +18,19 @@
 #include <domain/pedidos/cDPPedidoCompra.h>
 #include <domain/produtos/cDPProduto.h>
 #include <screens/movement/TelasMovimento.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <rt/Convert.h>
+#include <rt/Error.h>
 #include <rt/Format.h>
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 
 #include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <vector>
 #include <utility>
 
 // The caller's item as it came, put back unless OK confirms. The figures
@@ -231,9 +235,57 @@ const CampoDadosProduto kCampos[] = {
      nullptr, true, false, false, false, S::Nenhuma, nullptr, nullptr, nullptr, nullptr},
 };
 
-bool NumericoDadosProduto(const std::string& texto) { return !rt::Trim(texto).empty() && rt::IsNumeric(rt::Variant(texto)); }
+// The typed fields as the refusals name them, with their range: the tax
+// rates and the discount are percentages; the margin (IVA) and the amounts
+// are not negative, without a ceiling of their own.
+numero_digitado::Campo CampoNumerico(std::string_view controle) {
+    static const std::pair<const char*, const char*> percentuais[] = {
+        {"txt_desconto", "% Desc"},        {"txt_pct_ipi", "% IPI"},
+        {"txt_red_icms", "Redução ICMS"},  {"txt_pct_icms", "Alíquota ICMS"},
+        {"txt_red_subst", "Redução ICMS Subst."}, {"txt_aliq_subst", "Alíquota ICMS Subst."}};
+    static const std::pair<const char*, const char*> valores[] = {
+        {"txt_quantidade", "Quantidade"},
+        {"txt_valor_bruto", "Valor Bruto"},
+        {"txt_pct_iva", "IVA"},
+        {"txt_BCImportacao", "Base de Cálculo"},
+        {"TxtDespAduneiras", "Despesas Aduaneiras"},
+        {"TxtImpostoImp", "Imposto de Importação"},
+        {"txtiof", "I.O.F"},
+        {"txt_outras_desp", "Outras"},
+        {"txt_valor_ipi", "IPI"},
+        {"txt_pis", "Pis"},
+        {"txt_cofins", "Cofins"},
+        {"txt_frete_conhec", "Frete Conhecimento"},
+        {"txt_valor_icmsconh", "Valor do ICMS do Conhecimento"},
+        {"txt_desp_acessorias", "Desp.Acessórias"},
+        {"txt_frete_nota", "Frete Nota"},
+        {"txt_valor_seguro", "Valor Seguro"},
+        {"txt_valor_descontoextras", "Descontos Extras"},
+        {"txt_bonificacao", "Bonificação"}};
+    for (const auto& [nome, rotulo] : percentuais)
+        if (controle == nome) return numero_digitado::Percentual(rotulo);
+    for (const auto& [nome, rotulo] : valores)
+        if (controle == nome) return numero_digitado::Valor(rotulo);
+    return numero_digitado::Valor(std::string(controle));
+}
 
-rt::Currency ComoMoeda(const std::string& texto) { return rt::CCur(rt::Variant(texto)); }
+std::optional<rt::Currency> Lido(std::string_view controle, const std::string& texto) {
+    const auto leitura = numero_digitado::Le(texto, CampoNumerico(controle));
+    if (!leitura.Aceita()) return std::nullopt;
+    return leitura.valor->ToCurrency();
+}
+
+bool NumericoDadosProduto(std::string_view controle, const std::string& texto) {
+    return !rt::Trim(texto).empty() && Lido(controle, texto).has_value();
+}
+
+// For the texts the dialog wrote itself, or read above: a text that is no
+// number is a type mismatch, as the platform's conversion answered.
+rt::Currency ComoMoeda(std::string_view controle, const std::string& texto) {
+    const auto valor = Lido(controle, texto);
+    if (!valor) rt::Raise(rt::errnum::TypeMismatch);
+    return *valor;
+}
 
 }  // namespace
 
@@ -501,8 +553,17 @@ void frm_movimento_dados_produto::AtualizaTelaTributacao() {
 bool frm_movimento_dados_produto::PreencheObjeto() {
     return ProtegeChamada(Origem("PreencheObjeto"), false, [&] {
         auto& item = Item();
-        for (const CampoDadosProduto& campo : kCampos)
-            if (campo.grava) campo.grava(item, ComoMoeda(TextoDe(campo)));
+        // Every field read before any is written: a refused one keeps the
+        // dialog open on it and the item as it was.
+        std::vector<std::pair<const CampoDadosProduto*, rt::Currency>> lidos;
+        for (const CampoDadosProduto& campo : kCampos) {
+            if (!campo.grava) continue;
+            const auto leitura =
+                numero_caixa::Le(ControlByName(campo.controle), TextoDe(campo), CampoNumerico(campo.controle));
+            if (!leitura.Aceita()) return false;
+            lidos.emplace_back(&campo, leitura.valor->ToCurrency());
+        }
+        for (const auto& [campo, valor] : lidos) campo->grava(item, valor);
         return true;
     });
 }
@@ -513,12 +574,18 @@ void frm_movimento_dados_produto::Calculos() {
         const std::string quantidade = txt_quantidade.Text();
         const std::string bruto = txt_valor_bruto.Text();
         const std::string desconto = txt_desconto.Text();
-        if (!NumericoDadosProduto(quantidade) || !NumericoDadosProduto(bruto) || !NumericoDadosProduto(desconto)) return;
-        if (!(ComoMoeda(bruto) > rt::Currency() && ComoMoeda(quantidade) > rt::Currency())) return;
+        // A field still holding a refused number calculates nothing: its
+        // refusal was shown when it was left.
+        if (!NumericoDadosProduto("txt_quantidade", quantidade) || !NumericoDadosProduto("txt_valor_bruto", bruto) ||
+            !NumericoDadosProduto("txt_desconto", desconto) || !NumericoDadosProduto("txt_pct_ipi", txt_pct_ipi.Text()))
+            return;
+        if (!(ComoMoeda("txt_valor_bruto", bruto) > rt::Currency() &&
+              ComoMoeda("txt_quantidade", quantidade) > rt::Currency()))
+            return;
 
         auto& item = Item();
-        item.PercDesconto = ComoMoeda(desconto);
-        item.ValorBruto = ComoMoeda(bruto);
+        item.PercDesconto = ComoMoeda("txt_desconto", desconto);
+        item.ValorBruto = ComoMoeda("txt_valor_bruto", bruto);
         item.CalculaValorDesconto();
         item.CalculaValorLiquido();
         item.CalculaSubtotal();
@@ -529,13 +596,19 @@ void frm_movimento_dados_produto::Calculos() {
         // division by 100 (12,34 at 3,33 % is 41,09 / 100, shown 0,41).
         const double subtotal = rt::CDbl(rt::Variant(lbl_valor_total.Caption()));
         txt_valor_ipi.SetText(
-            rt::Format(rt::Round(subtotal * rt::CDbl(rt::Variant(txt_pct_ipi.Text())), 2) / 100, kDuasCasas));
+            rt::Format(rt::Round(subtotal * ComoMoeda("txt_pct_ipi", txt_pct_ipi.Text()).ToDouble(), 2) / 100,
+                       kDuasCasas));
         const auto taxa = [&](T tipo) { return item.ObtenhaValorTributo(tipo, kTaxa).ToCurrency().ToDouble(); };
         txt_pis.SetText(rt::Format(rt::Round(subtotal * taxa(T::PIS) / 100, 2), kDuasCasas));
         txt_cofins.SetText(rt::Format(rt::Round(subtotal * taxa(T::COFINS) / 100, 2), kDuasCasas));
         peso_bruto.SetCaption(
-            rt::Format(rt::CDbl(rt::Variant(quantidade)) * item.cDPProduto()->PesoLiquido.ToDouble(), kDuasCasas));
+            rt::Format(ComoMoeda("txt_quantidade", quantidade).ToDouble() * item.cDPProduto()->PesoLiquido.ToDouble(),
+                       kDuasCasas));
 
+        // The refusal of a field belongs to leaving it or to OK, not to a
+        // calculation that runs on every entry.
+        for (const CampoDadosProduto& campo : kCampos)
+            if (campo.grava && !Lido(campo.controle, TextoDe(campo))) return;
         if (!PreencheObjeto()) return;
 
         const auto calculo = item.DPItemMovEntrada();
@@ -609,10 +682,13 @@ void frm_movimento_dados_produto::TeclaCampo(const CampoDadosProduto& campo, int
     });
 }
 
-void frm_movimento_dados_produto::Normaliza(ui::TextBox& campo) {
-    std::string texto = campo.Text();
-    const double valor = cUtlGeral().fValidaValor(texto);
-    campo.SetText(rt::Format(valor, kDuasCasas));
+bool frm_movimento_dados_produto::Normaliza(ui::TextBox& campo) {
+    // Refused: the text stays as typed, with the focus back on it. A blank
+    // left is 0.
+    const auto leitura = numero_caixa::Le(campo, CampoNumerico(campo.Name()).Opcional());
+    if (!leitura.Aceita()) return false;
+    campo.SetText(rt::Format(leitura.valor ? leitura.valor->ToCurrency() : rt::Currency(), kDuasCasas));
+    return true;
 }
 
 void frm_movimento_dados_produto::SaiCampo(const CampoDadosProduto& campo) {
@@ -622,18 +698,18 @@ void frm_movimento_dados_produto::SaiCampo(const CampoDadosProduto& campo) {
         auto& caixa = static_cast<ui::TextBox&>(ControlByName(campo.controle));
         switch (campo.saida) {
         case Saida::Normaliza:
-            Normaliza(caixa);
+            if (!Normaliza(caixa)) break;
             caixa.SetBackColor(ui::vbWindowBackground);
             break;
         case Saida::NormalizaSeNumerico:
             caixa.SetBackColor(ui::vbHighlightText);
-            if (NumericoDadosProduto(caixa.Text())) Normaliza(caixa);
+            if (NumericoDadosProduto(caixa.Name(), caixa.Text())) Normaliza(caixa);
             break;
         case Saida::AliquotaIcms:
-            Normaliza(caixa);
+            if (!Normaliza(caixa)) break;
             caixa.SetBackColor(ui::vbWindowBackground);
             // No ICMS rate: no base, credit or reduction either.
-            if (!(ComoMoeda(caixa.Text()) > rt::Currency()))
+            if (!(ComoMoeda(caixa.Name(), caixa.Text()) > rt::Currency()))
                 for (ui::TextBox* t : {&txt_base_icms, &txt_valor_icms, &txt_red_icms})
                     t->SetText(rt::Format(0, kDuasCasas));
             break;
@@ -649,22 +725,27 @@ void frm_movimento_dados_produto::SaiCampo(const CampoDadosProduto& campo) {
 
 void frm_movimento_dados_produto::txt_quantidade_LostFocus() {
     ProtegeChamada(Origem("txt_quantidade_LostFocus"), [&] {
-        std::string texto = txt_quantidade.Text();
-        const double valor = cUtlGeral().fValidaValor(texto);
+        // "1a0" or "12.5" is no quantity: refused, the item keeps its own.
+        const auto leitura = numero_caixa::Le(txt_quantidade, CampoNumerico("txt_quantidade").Opcional());
+        if (!leitura.Aceita()) return;
+        const double valor = leitura.valor ? leitura.valor->ToDouble() : 0.0;
         txt_quantidade.SetText(rt::Format(valor, parametros_->FormatoDecimalEstoque));
         auto& item = Item();
         // A product sold only whole still takes cents of a quantity.
         if (item.cDPProduto()->Fracionado == 0)
-            txt_quantidade.SetText(rt::Format(rt::Round(rt::CDbl(rt::Variant(txt_quantidade.Text())), 2), kDuasCasas));
-        item.Quantidade = ComoMoeda(txt_quantidade.Text());
+            txt_quantidade.SetText(
+                rt::Format(rt::Round(ComoMoeda("txt_quantidade", txt_quantidade.Text()).ToDouble(), 2), kDuasCasas));
+        item.Quantidade = ComoMoeda("txt_quantidade", txt_quantidade.Text());
         txt_quantidade.SetBackColor(ui::vbWindowBackground);
     });
 }
 
 void frm_movimento_dados_produto::txt_valor_bruto_LostFocus() {
     ProtegeChamada(Origem("txt_valor_bruto_LostFocus"), [&] {
-        if (NumericoDadosProduto(txt_valor_bruto.Text())) {
-            txt_valor_bruto.SetText(rt::Format(rt::CDbl(rt::Variant(txt_valor_bruto.Text())), kSeisCasas));
+        if (NumericoDadosProduto("txt_valor_bruto", txt_valor_bruto.Text())) {
+            // Six places shown: the exact typed value, not the four of an amount.
+            const auto bruto = numero_digitado::Le(txt_valor_bruto.Text(), CampoNumerico("txt_valor_bruto"));
+            txt_valor_bruto.SetText(rt::Format(bruto.valor->ToDouble(), kSeisCasas));
             Calculos();
             txt_valor_bruto.SetBackColor(ui::vbWindowBackground);
             return;

@@ -192,7 +192,7 @@ private:
     void TeclaCampo(const CampoDadosProduto& campo, int& KeyAscii);
     void SaiCampo(const CampoDadosProduto& campo);
     void MoveFoco(const char* destino);
-    void Normaliza(ui::TextBox& campo);
+    bool Normaliza(ui::TextBox& campo);
     void txt_quantidade_LostFocus();
     void txt_valor_bruto_LostFocus();
     void txt_codigoproduto_KeyPress(int& KeyAscii);

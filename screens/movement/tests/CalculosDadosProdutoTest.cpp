@@ -210,7 +210,7 @@ TEST_F(CalculosDadosProdutoTest, FillingTheItemFromTheFields) {
     auto tela = Abre(item);
     tela->txt_pct_icms.SetText("17,999");
     tela->txt_aliq_subst.SetText("18,00");
-    tela->txt_red_subst.SetText("1.234,50");
+    tela->txt_red_subst.SetText("12,50");
     tela->txt_frete_conhec.SetText("3,25");
     tela->txt_valor_descontoextras.SetText("1,10");
     tela->TxtImpostoImp.SetText("4,5678");
@@ -218,17 +218,31 @@ TEST_F(CalculosDadosProdutoTest, FillingTheItemFromTheFields) {
     EXPECT_TRUE(tela->PreencheObjeto());
     EXPECT_EQ(Tributo(*item, T::ICMS, kTaxa), Moeda(17.999));
     EXPECT_EQ(Tributo(*item, T::IcmsSubstituicao, kTaxa), Moeda(18));
-    EXPECT_EQ(Tributo(*item, T::ReducaoIcmsSubstituicao, kTaxa), Moeda(1234.5));
+    EXPECT_EQ(Tributo(*item, T::ReducaoIcmsSubstituicao, kTaxa), Moeda(12.5));
     EXPECT_EQ(Tributo(*item, T::ImpostoImportacao, kValor), Moeda(4.5678));
     EXPECT_EQ(item->DPTransportes()->ValorConhecimentoFrete, Moeda(3.25));
     EXPECT_EQ(item->DescontoPeNota, Moeda(1.1));
     EXPECT_EQ(item->Quantidade, Moeda(2.5));
 
-    tela->txtiof.SetText("");
-    caixas->ExpectInputBox("");
-    EXPECT_FALSE(tela->PreencheObjeto());
-    EXPECT_NE(caixas->LastBox().prompt.find("Lançamento Dados Produtos - PreencheObjeto"), std::string::npos)
-        << caixas->LastBox().prompt;
+    // A field left blank, or one the strict reader refuses, is named, and
+    // nothing of the fields is written.
+    const struct {
+        const char* iof;
+        const char* mensagem;
+    } recusas[] = {
+        {"", "I.O.F: informe um valor."},
+        {"1.2.3", "I.O.F: \"1.2.3\" não é um número válido (use a vírgula para os decimais e o ponto só para separar "
+                  "os milhares: 1.234,56)."},
+    };
+    for (const auto& r : recusas) {
+        SCOPED_TRACE(r.iof);
+        tela->txt_aliq_subst.SetText("19,00");  // read before the IOF
+        tela->txtiof.SetText(r.iof);
+        caixas->ExpectMsgBox();
+        EXPECT_FALSE(tela->PreencheObjeto());
+        EXPECT_EQ(caixas->LastBox().prompt, r.mensagem);
+        EXPECT_EQ(Tributo(*item, T::IcmsSubstituicao, kTaxa), Moeda(18));
+    }
 }
 
 }  // namespace

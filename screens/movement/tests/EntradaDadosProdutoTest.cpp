@@ -45,10 +45,10 @@ TEST_F(EntradaDadosProdutoTest, LeavingAFieldRewritesTheNumber) {
         const char* digitado;
         const char* mostrado;
     } casos[] = {
-        {"txt_desconto", "1.234,5", "1.234,50"},
+        {"txt_desconto", "12,5", "12,50"},
         {"txt_desconto", "", "0,00"},
         {"txt_pct_ipi", "3,333", "3,33"},
-        {"txt_red_icms", "1,234.5", "1.234,50"},   // the rightmost separator is the decimal one
+        {"txt_pct_iva", "1.234,5", "1.234,50"},    // a margin may pass 100 %
         {"txt_quantidade", "2,3471", "2,347"},     // fractional: the stock format
         {"txt_valor_bruto", "12,5", "12,500000"},
         {"txt_valor_bruto", "doze", "doze"},       // refused, kept
@@ -244,16 +244,59 @@ TEST_F(EntradaDadosProdutoTest, OkShowsTheChecksInTheirOrderAndClosesConfirmedWh
     EXPECT_EQ(item->SubTotal, Moeda(20));
     EXPECT_EQ(item->ValorBruto, Moeda(10));
 
-    // A stored field that is no number: OK reports it and stays open.
+    // A stored field that is no number: OK names it, stays open on it and
+    // writes nothing of the fields into the item.
     caixas->ExpectMsgBox();  // no tax rule for this one either
     auto outra = AbreCalculavel();
     outra->txtiof.SetText("abc");
-    // Reported by the calculation the button's focus runs, then by OK itself.
-    caixas->ExpectInputBox("").ExpectInputBox("");
+    caixas->ExpectMsgBox();
     ui::user::Click(outra->cmd_ok);
-    EXPECT_NE(caixas->LastBox().prompt.find("Lançamento Dados Produtos - PreencheObjeto"), std::string::npos);
+    EXPECT_EQ(caixas->LastBox().prompt, "I.O.F: \"abc\" não é um número válido (use a vírgula para os decimais e o "
+                                        "ponto só para separar os milhares: 1.234,56).");
+    EXPECT_EQ(outra->ActiveControl(), &outra->txtiof);
     EXPECT_TRUE(outra->IsLoaded());
     EXPECT_FALSE(outra->bolConfirmado);
+}
+
+// A number the strict reader refuses, typed and left: the message names the
+// field, the focus goes back to it with the text as typed, and the item keeps
+// what it had ("1a0" was once taken as 1,00).
+TEST_F(EntradaDadosProdutoTest, ANumberThatIsNoBrazilianNumberIsRefusedWhereItWasTyped) {
+    const std::string invalido = "\" não é um número válido (use a vírgula para os decimais e o ponto só para "
+                                 "separar os milhares: 1.234,56).";
+    struct Caso {
+        const char* campo;
+        const char* digitado;
+        std::string mensagem;
+    } casos[] = {
+        {"txt_quantidade", "1a0", "Quantidade: \"1a0" + invalido},
+        {"txt_quantidade", "12.5", "Quantidade: \"12.5" + invalido},
+        {"txt_quantidade", "-1", "Quantidade: o valor não pode ser negativo."},
+        {"txt_quantidade", "99999999999999999999", "Quantidade: valor maior que o permitido (máximo "
+                                                   "922.337.203.685.477,5807)."},
+        {"txt_desconto", "2.50", "% Desc: \"2.50" + invalido},
+        {"txt_pct_ipi", "101", "% IPI: valor maior que o permitido (máximo 100)."},
+        {"txt_pct_icms", "NaN", "Alíquota ICMS: \"NaN" + invalido},
+        {"txt_red_icms", "1,234.5", "Redução ICMS: \"1,234.5" + invalido},
+    };
+    AbreCalculavel()->Unload();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.digitado);
+        auto tela = Abre(item);
+        auto& campo = static_cast<ui::TextBox&>(tela->ControlByName(c.campo));
+        ui::user::Focus(campo);
+        campo.SetText("");
+        ui::user::Type(campo, c.digitado);
+        caixas->ExpectMsgBox();
+        ui::user::Focus(tela->cmd_sair);
+        EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
+        caixas->Clear();
+        EXPECT_EQ(tela->ActiveControl(), &campo);
+        EXPECT_EQ(campo.Text(), c.digitado);
+        EXPECT_EQ(item->Quantidade, Moeda(2));
+        EXPECT_EQ(TributoEntrada(*item, T::IPI, kTaxaEntrada), rt::Currency());
+        tela->Unload();
+    }
 }
 
 // "Sair" and the close box leave the caller's item as it came, whatever was
