@@ -7,6 +7,7 @@
 #include <reports/cCtrlRelatorios.h>
 
 #include <core/ProtegeChamada.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/frm_help.h>
 #include <screens/registration/mdl_migrado.h>
 
@@ -16,6 +17,7 @@
 
 #include <ui/Keys.h>
 
+#include <cstdint>
 #include <tuple>
 
 cTelaFiltroRelatorio::cTelaFiltroRelatorio(std::string nome, std::string biblioteca)
@@ -206,13 +208,28 @@ void cTelaFiltroRelatorio::BarraImprimirAjudaSair(ui::Toolbar& barra, std::funct
     };
 }
 
-int32_t cTelaFiltroRelatorio::NumeroInicialDaCaixa(const ui::TextBox& caixa) {
-    return rt::CLng(rt::Variant(rt::Fix(rt::Val(rt::Trim(caixa.Text())))));
+namespace {
+
+// A code the box's own rule read, refused when it does not fit 32 bits.
+std::optional<int32_t> CodigoQueCabe(ui::TextBox& caixa, std::string_view campo, double lido) {
+    if (lido >= -2147483648.0 && lido <= 2147483647.0) return static_cast<int32_t>(lido);
+    // Refused by the reader of typed numbers, for its message and focus: a
+    // number past any bound stands for what was read, however large.
+    numero_caixa::Le(caixa, lido < 0 ? "-1" + std::string(30, '0') : "1" + std::string(30, '0'),
+                     numero_digitado::Inteiro(std::string(campo), INT32_MIN, INT32_MAX));
+    return std::nullopt;
 }
 
-int32_t cTelaFiltroRelatorio::InteiroDaCaixa(const ui::TextBox& caixa) {
+}  // namespace
+
+std::optional<int32_t> cTelaFiltroRelatorio::NumeroInicialDaCaixa(ui::TextBox& caixa, std::string_view campo) {
+    return CodigoQueCabe(caixa, campo, rt::Fix(rt::Val(rt::Trim(caixa.Text()))));
+}
+
+std::optional<int32_t> cTelaFiltroRelatorio::InteiroDaCaixa(ui::TextBox& caixa, std::string_view campo) {
     const std::string t = rt::Trim(caixa.Text());
-    return !t.empty() && rt::IsNumeric(rt::Variant(t)) ? rt::CLng(rt::Variant(rt::Fix(rt::CDbl(rt::Variant(t))))) : 0;
+    if (t.empty() || !rt::IsNumeric(rt::Variant(t))) return 0;
+    return CodigoQueCabe(caixa, campo, rt::Fix(rt::CDbl(rt::Variant(t))));
 }
 
 rt::Date cTelaFiltroRelatorio::DataDaCaixa(const ui::DateBox& caixa) {

@@ -32,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,11 +112,13 @@ protected:
     // The box's date, or no date when it is empty or holds none.
     static rt::Date DataDaCaixa(const ui::DateBox& caixa);
     // The box's leading whole number, as the lookups read it ("12abc" 12);
-    // 0 when it starts with none. One past 32 bits raises an overflow.
-    static int32_t NumeroInicialDaCaixa(const ui::TextBox& caixa);
+    // 0 when it starts with none. A code past 32 bits is refused: the
+    // message names the field (campo), the focus goes back to the box and
+    // nothing is returned, so the caller stops.
+    static std::optional<int32_t> NumeroInicialDaCaixa(ui::TextBox& caixa, std::string_view campo);
     // The box's whole number when all it holds is a number, else 0; past
-    // 32 bits an overflow is raised.
-    static int32_t InteiroDaCaixa(const ui::TextBox& caixa);
+    // 32 bits refused the same way.
+    static std::optional<int32_t> InteiroDaCaixa(ui::TextBox& caixa, std::string_view campo);
 
     // A control with its caption above it: the label 240 twips high at
     // (left, top), the control 315 high under it, both width wide.

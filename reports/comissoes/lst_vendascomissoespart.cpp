@@ -58,7 +58,7 @@ lst_vendascomissoespart::lst_vendascomissoespart() : cTelaFiltroRelatorio("lst_v
     txt_codigovendedor.GotFocus = [this] { mdl_migrado::RealcarTextBox(txt_codigovendedor); };
     txt_codigovendedor.LostFocus = [this] {
         txt_codigovendedor.SetBackColor(ui::vbWindowBackground);
-        if (InteiroDaCaixa(txt_codigovendedor) == 0) lbl_nomevendedor.SetCaption("");
+        if (InteiroDaCaixa(txt_codigovendedor, "Vendedor") == 0) lbl_nomevendedor.SetCaption("");
     };
     txt_codigovendedor.KeyPress = [this](int& tecla) {
         if (tecla != ui::vbKeyReturn) return;
@@ -68,7 +68,7 @@ lst_vendascomissoespart::lst_vendascomissoespart() : cTelaFiltroRelatorio("lst_v
     txt_codigofornecedor.GotFocus = [this] { mdl_migrado::RealcarFoco(txt_codigofornecedor); };
     txt_codigofornecedor.LostFocus = [this] {
         mdl_migrado::RestaurarCorFoco(txt_codigofornecedor);
-        if (InteiroDaCaixa(txt_codigofornecedor) == 0) txt_nomefornecedor.SetCaption("");
+        if (InteiroDaCaixa(txt_codigofornecedor, "Fornecedor") == 0) txt_nomefornecedor.SetCaption("");
     };
     txt_codigofornecedor.KeyPress = [this](int& tecla) {
         if (tecla == ui::vbKeyReturn) {
@@ -121,7 +121,9 @@ void lst_vendascomissoespart::BuscaVendedor() {
         auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
         if (!display) rt::Raise(rt::errnum::ObjectNotSet);
         auto funcionario = std::make_shared<cDPFuncionario>();
-        funcionario->Codigo = InteiroDaCaixa(txt_codigovendedor);
+        const auto codigo = InteiroDaCaixa(txt_codigovendedor, "Vendedor");
+        if (!codigo) return;
+        funcionario->Codigo = *codigo;
         if (!display->ConsultaFuncionario(false, funcionario, false, "") || !funcionario) return;
         txt_codigovendedor.SetText(std::to_string(funcionario->Codigo));
         lbl_nomevendedor.SetCaption(funcionario->DPPessoa()->RazaoSocial);
@@ -135,7 +137,9 @@ void lst_vendascomissoespart::BuscaFornecedor() {
         auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
         if (!display) rt::Raise(rt::errnum::ObjectNotSet);
         auto fornecedor = std::make_shared<cDPfornecedor>();
-        fornecedor->Codigo = InteiroDaCaixa(txt_codigofornecedor);
+        const auto digitado = InteiroDaCaixa(txt_codigofornecedor, "Fornecedor");
+        if (!digitado) return;
+        fornecedor->Codigo = *digitado;
         const std::string codigo = display->ConsultaFornecedor(fornecedor);
         if (rt::Trim(codigo).empty() || !fornecedor) return;
         txt_codigofornecedor.SetText(rt::Trim(codigo));
@@ -143,12 +147,15 @@ void lst_vendascomissoespart::BuscaFornecedor() {
     });
 }
 
-void lst_vendascomissoespart::PreencheObjeto() {
-    ProtegeChamada(Caption() + " - PreencheObjeto", [&] {
+bool lst_vendascomissoespart::PreencheObjeto() {
+    return ProtegeChamada(Caption() + " - PreencheObjeto", false, [&] {
         auto& d = *Requisicao();
+        const auto vendedor = InteiroDaCaixa(txt_codigovendedor, "Vendedor");
+        if (!vendedor) return false;
         d.DataInicial = DataDaCaixa(msk_data_i);
         d.DataFinal = DataDaCaixa(msk_data_f);
-        d.CodFuncionario = InteiroDaCaixa(txt_codigovendedor);
+        d.CodFuncionario = *vendedor;
+        return true;
     });
 }
 
@@ -160,7 +167,7 @@ void lst_vendascomissoespart::Imprimir() {
         dto->colVendas(std::make_shared<rt::Collection>());
         dto->colFornecedores(std::make_shared<rt::Collection>());
         cRelatorios().VerificaFiltrosSelecionados(*this, filtros);
-        PreencheObjeto();
+        if (!PreencheObjeto()) return;
         if (!controlador_) controlador_ = std::make_unique<cCtrlRelVendaComissao>();
         if (!controlador_->ObtemDadosMapeador(dto)) return;
         auto layout = rpt::New<ar_RelVendaComPart>();

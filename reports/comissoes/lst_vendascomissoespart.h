@@ -44,7 +44,7 @@ protected:
 private:
     void BuscaVendedor();
     void BuscaFornecedor();
-    void PreencheObjeto();
+    bool PreencheObjeto();
     void Imprimir();
 
     std::shared_ptr<dtoRelVendasComissao> dto_;

@@ -228,10 +228,14 @@ bool lst_pedido_compra::PreencheDtoTela() {
         d.Empresa = empresa_;
         d.StatusPedido = static_cast<uint8_t>(cbo_status.ListIndex() < 0 ? 0 : cbo_status.ItemData(cbo_status.ListIndex()));
         d.TipoData = static_cast<uint8_t>(cbo_tipodedatas.ListIndex() < 0 ? 0 : cbo_tipodedatas.ListIndex());
-        d.Fornecedor = NumeroInicialDaCaixa(txt_codigofornecedor);
+        const auto fornecedor = NumeroInicialDaCaixa(txt_codigofornecedor, "Fornecedor");
+        if (!fornecedor) return false;
+        const auto numeroPedido = NumeroInicialDaCaixa(txt_numeropedido, "N.Pedido");
+        if (!numeroPedido) return false;
+        d.Fornecedor = *fornecedor;
         d.DataInicial = msk_data_i.Text();
         d.DataFinal = msk_data_f.Text();
-        d.NumeroPedido = NumeroInicialDaCaixa(txt_numeropedido);
+        d.NumeroPedido = *numeroPedido;
         d.TipoRelatorio = static_cast<uint8_t>(
             cbo_tiporelatorio.ListIndex() < 0 ? 0 : cbo_tiporelatorio.ItemData(cbo_tiporelatorio.ListIndex()));
         std::shared_ptr<cCondicao> condicao;

@@ -95,7 +95,9 @@ void frm_relatorio_movimento_meta_vendas::Form_Activate() {
 
 void frm_relatorio_movimento_meta_vendas::ObterMeta() {
     Protege("utxtIdentificadorMeta_KeyPress", [&] {
-        int32_t identificador = InteiroDaCaixa(utxtIdentificadorMeta);
+        const auto lido = InteiroDaCaixa(utxtIdentificadorMeta, "Meta");
+        if (!lido) return;
+        int32_t identificador = *lido;
         auto meta = cCtrlMetaVendas().ObterMetaVendas(identificador);
         if (!meta) return;
         utxtIdentificadorMeta.SetText(std::to_string(meta->IdentificadorMeta));
@@ -118,7 +120,9 @@ void frm_relatorio_movimento_meta_vendas::GerarRelatorioMetaVendas() {
             return;
         }
         auto pedido = std::make_shared<dtoRelatorioMetaVendas>();
-        pedido->DPMetaVendas()->IdentificadorMeta = InteiroDaCaixa(utxtIdentificadorMeta);
+        const auto identificador = InteiroDaCaixa(utxtIdentificadorMeta, "Meta");
+        if (!identificador) return;
+        pedido->DPMetaVendas()->IdentificadorMeta = *identificador;
         auto filtros = std::make_shared<rt::Collection>();
         filtros->Add(rt::Variant(rt::ObjectPtr(LinhaCabecalho("De: ", udpDataInicio.Text(), 1))), rt::Variant("1"));
         filtros->Add(rt::Variant(rt::ObjectPtr(LinhaCabecalho("Até: ", udpDataEncerramento.Text(), 2))),

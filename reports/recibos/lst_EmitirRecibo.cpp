@@ -264,7 +264,9 @@ void lst_EmitirRecibo::BuscaPessoa() {
         auto pessoa = std::make_shared<cDPPessoa>();
         pessoa->TipoDefPessoa = Escolhido(cbo_tipofinanceiro) == kRecebimento ? eTipoDefinicaoPessoa::Cliente
                                                                                : eTipoDefinicaoPessoa::Fornecedor;
-        pessoa->Codigo = NumeroInicialDaCaixa(txt_codigopessoa);
+        const auto codigo = NumeroInicialDaCaixa(txt_codigopessoa, "Pessoa");
+        if (!codigo) return;
+        pessoa->Codigo = *codigo;
         Controlador()->BuscaPessoa(pessoa);
         auto filtro = Recibo()->DPFinanceiro();
         // The registration lookup keeps the code it was given when it finds
@@ -284,7 +286,9 @@ void lst_EmitirRecibo::BuscaPessoa() {
 void lst_EmitirRecibo::BuscaPlanoConta() {
     ProtegeChamada(Origem("txt_contareduzida_KeyPress"), [&] {
         auto conta = std::make_shared<cDPPlanoConta>();
-        conta->ContaReduzida = NumeroInicialDaCaixa(txt_contareduzida);
+        const auto reduzida = NumeroInicialDaCaixa(txt_contareduzida, "Plano Contas");
+        if (!reduzida) return;
+        conta->ContaReduzida = *reduzida;
         if (!Controlador()->BuscaPlanoConta(conta) || !conta) return;
         txt_contareduzida.SetText(std::to_string(conta->ContaReduzida));
         lbl_nomeconta.SetCaption(conta->Descricao);

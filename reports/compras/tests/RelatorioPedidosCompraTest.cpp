@@ -154,16 +154,32 @@ TEST_F(RelatorioPedidosCompra, TheSupplierBoxOpensTheLookupWhenEmpty) {
     EXPECT_EQ(p.Texts("lbl_NumeroPedido"), Textos{"10"});
 }
 
-// An order number past 32 bits is reported as an overflow; nothing prints.
-TEST_F(RelatorioPedidosCompra, AnOrderNumberPastItsSizeIsReportedAndNothingPrints) {
-    tela->txt_numeropedido.SetText("99999999999");
-    caixas->ExpectInputBoxCancel();  // the error report's "what were you doing"
-    const size_t antes = Previas().size();
-    ui::user::ClickButton(tela->Toolbar1, "Imprime");
-    EXPECT_EQ(Previas().size(), antes);
-    const std::string relato = caixas->LastBox().prompt;
-    EXPECT_NE(relato.find("Alerta: 6"), std::string::npos) << relato;
-    EXPECT_NE(relato.find("Origem: Relatório de Pedidos de Compra - PreencheDtoTela"), std::string::npos) << relato;
+// A code box holding a number past 32 bits is refused by name, the focus
+// back on it, and nothing prints; no error report escapes.
+TEST_F(RelatorioPedidosCompra, ACodePastItsSizeIsRefusedByNameAndNothingPrints) {
+    struct Caso {
+        ui::TextBox& caixa;
+        const char* digitado;
+        const char* mensagem;
+    } casos[] = {
+        {tela->txt_numeropedido, "99999999999", "N.Pedido: valor maior que o permitido (máximo 2.147.483.647)."},
+        {tela->txt_numeropedido, "12345678901234567890", "N.Pedido: valor maior que o permitido (máximo 2.147.483.647)."},
+        {tela->txt_codigofornecedor, "12345678901234567890",
+         "Fornecedor: valor maior que o permitido (máximo 2.147.483.647)."},
+        {tela->txt_codigofornecedor, "-99999999999", "Fornecedor: valor menor que o permitido (mínimo -2.147.483.648)."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        c.caixa.SetText(c.digitado);
+        caixas->ExpectMsgBox();
+        const size_t antes = Previas().size();
+        ui::user::ClickButton(tela->Toolbar1, "Imprime");
+        EXPECT_EQ(Previas().size(), antes);
+        EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
+        EXPECT_EQ(tela->ActiveControl(), &c.caixa);
+        caixas->Clear();
+        c.caixa.SetText("");
+    }
 }
 
 // A date typed that is none is refused, not taken for a missing date that
