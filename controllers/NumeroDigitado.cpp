@@ -3,6 +3,7 @@
 #include <rt/Currency.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <utility>
 
@@ -129,6 +130,16 @@ Leitura Le(std::string_view texto, const Campo& campo) {
     if (campo.maximo && valor > *campo.maximo) return Recusa(campo, acima);
     if (campo.minimo && valor < *campo.minimo) return Recusa(campo, abaixo);
     return Leitura{valor, {}};
+}
+
+Leitura Confere(double valor, const Campo& campo) {
+    if (!std::isfinite(valor)) return Recusa(campo, "o valor não é um número.");
+    // Past any field's capacity: the reader's message for too large a text.
+    if (std::fabs(valor) >= 1e20) return Le(valor < 0 ? "-1" + std::string(30, '0') : "1" + std::string(30, '0'), campo);
+    const rt::Decimal d = rt::Decimal::FromDouble(valor);
+    if (campo.maximo && d > *campo.maximo) return Le("1" + std::string(30, '0'), campo);
+    if (campo.minimo && d < *campo.minimo) return Le("-1" + std::string(30, '0'), campo);
+    return Leitura{d, {}};
 }
 
 }  // namespace numero_digitado

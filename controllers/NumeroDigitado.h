@@ -54,4 +54,8 @@ struct Leitura {
 // Blanks around the text are ignored; nothing else is.
 Leitura Le(std::string_view texto, const Campo& campo);
 
+// A value a caller already holds as a double (a data object's rate) held
+// against the field's range the same way: NaN and infinities are no number.
+Leitura Confere(double valor, const Campo& campo);
+
 }  // namespace numero_digitado

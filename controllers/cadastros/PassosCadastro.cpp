@@ -1,5 +1,7 @@
 #include <controllers/cadastros/PassosCadastro.h>
 
+#include <controllers/NumeroDigitado.h>
+
 #include <core/cErros.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/interfaces/cIMapCadReplicacao.h>
@@ -22,6 +24,13 @@ bool Recusa(std::string_view texto, int32_t icone) {
 }
 
 bool RecusaExclusao() { return Recusa("Escolha um item para exclusão!"); }
+
+bool TaxasIBPTValidas(std::initializer_list<std::pair<const char*, double>> taxas) {
+    for (const auto& [nome, taxa] : taxas)
+        if (const auto r = numero_digitado::Confere(taxa, numero_digitado::Percentual(nome)); !r.Aceita())
+            return Recusa(r.recusa, dlg::vbExclamation);
+    return true;
+}
 
 bool AvisaExclusao(bool excluiu) {
     if (excluiu) cErros().Alerta("Registro excluído com sucesso!", dlg::vbInformation);

@@ -17,8 +17,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace passos_cadastro {
 
@@ -30,6 +32,10 @@ bool ConfirmaGravacao(bool alteracao);
 bool Recusa(std::string_view texto, int32_t icone = 64);
 // A delete without a record chosen: "Escolha um item para exclusão!" and false.
 bool RecusaExclusao();
+// The three IBPT rates of an NCM or a service type, each a percentage from
+// 0 to 100 ("-1" or 1e20 is no tax burden): true when all are; else the
+// first one out, named (exclamation), and false.
+bool TaxasIBPTValidas(std::initializer_list<std::pair<const char*, double>> taxas);
 // The mapper's answer to a delete; when it deleted, "Registro excluído com
 // sucesso!" (information) first.
 bool AvisaExclusao(bool excluiu);

@@ -19,6 +19,10 @@ bool cCtrlCadastroNCM::ValidaCampos(const std::shared_ptr<cDPNCM>& objeto, bool 
         if (!objeto) rt::Raise(rt::errnum::ObjectNotSet);
         if (rt::Trim(objeto->NCM).empty()) return passos_cadastro::Recusa("Informe o NCM!");
         if (rt::Trim(objeto->Descricao).empty()) return passos_cadastro::Recusa("Informe a descrição do NCM!");
+        if (!passos_cadastro::TaxasIBPTValidas({{"% Aliq.Nacional", objeto->AliquotaNacional},
+                                                {"% Aliq. Internacional", objeto->AliquotaInternacional},
+                                                {"% Aliq. Estadual", objeto->AliquotaEstadual}}))
+            return false;
         if (bolInclusao && !passos_cadastro::InclusaoLiberada("Cadastro de NCM"))
             return passos_cadastro::Recusa("Cadastro não liberado para Inclusão por Motivo de Replicação!");
         return true;

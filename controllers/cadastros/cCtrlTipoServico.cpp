@@ -19,6 +19,10 @@ bool cCtrlTipoServico::ValidaCampos(const std::shared_ptr<cDPTipoServico>& objet
         if (!objeto) rt::Raise(rt::errnum::ObjectNotSet);
         if (rt::Trim(objeto->CodigoListaServico).empty()) return passos_cadastro::Recusa("Informe o código do Serviço!");
         if (rt::Trim(objeto->Descricao).empty()) return passos_cadastro::Recusa("Informe a descrição do Serviço!");
+        if (!passos_cadastro::TaxasIBPTValidas({{"% Aliq.Nacional", objeto->AliquotaNacional},
+                                                {"% Aliq. Internacional", objeto->AliquotaInternacional},
+                                                {"% Aliq. Municipal", objeto->AliquotaMunicipal}}))
+            return false;
         if (bolInclusao && !passos_cadastro::InclusaoLiberada("Cadastro Tipo Serviço"))
             return passos_cadastro::Recusa("Cadastro não liberado para Inclusão por Motivo de Replicação!");
         return true;

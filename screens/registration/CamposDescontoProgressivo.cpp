@@ -1,5 +1,6 @@
 #include <screens/registration/CamposDescontoProgressivo.h>
 
+#include <controllers/NumeroDigitado.h>
 #include <core/cErros.h>
 
 #include <rt/Convert.h>
@@ -9,16 +10,27 @@
 
 namespace desconto_progressivo {
 
+namespace {
+
+// Either sign: the range is each box's own check. A number past what an
+// amount holds is no number here, so it is refused by the box's message
+// instead of overflowing on the way out of the box.
+numero_digitado::Leitura Le(const std::string& texto) {
+    return numero_digitado::Le(texto, numero_digitado::ValorComSinal("Valor"));
+}
+
+}  // namespace
+
 bool LeNumero(const std::string& texto, rt::Currency& valor) {
-    const rt::Variant v(rt::Trim(texto));
-    if (!rt::IsNumeric(v)) return false;
-    valor = rt::CCur(v);
+    const auto leitura = Le(texto);
+    if (!leitura.Aceita()) return false;
+    valor = leitura.valor->ToCurrency();
     return true;
 }
 
 double ComoDouble(const std::string& texto) {
-    rt::Currency valor;
-    return LeNumero(texto, valor) ? rt::CDbl(rt::Variant(rt::Trim(texto))) : 0.0;
+    const auto leitura = Le(texto);
+    return leitura.Aceita() ? leitura.valor->ToDouble() : 0.0;
 }
 
 std::string Formata(double valor, const std::string& formato) { return rt::Format(rt::Variant(valor), formato); }

@@ -17,7 +17,8 @@ inline constexpr const char* kFormatoDescontoProduto = "##,#####0.00000";
 inline constexpr const char* kFormatoPercentual = "##,##0.00";
 inline constexpr const char* kFormatoTotal = "##,###,##0.00";
 
-// The typed text as an amount of four decimals; false when it is no number.
+// The typed text as an amount of four decimals, read strictly ("1.234,5";
+// never "12.5"); false when it is no number or too large for an amount.
 bool LeNumero(const std::string& texto, rt::Currency& valor);
 // The typed text as a double; 0 for a text that is no number.
 double ComoDouble(const std::string& texto);

@@ -12,16 +12,19 @@
 // Salvar(dp, new) (nothing when the user said No), Excluir(dp),
 // ObterRegistro(key).
 
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/cTelaCadastroTeclas.h>
 
 #include <domain/resultados/cDPRetorno.h>
 
 #include <rt/Convert.h>
+#include <rt/Strings.h>
 #include <rt/Variant.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 
 template <class DP, class Ctrl>
 class cTelaCadastroAliquotas : public cTelaCadastroTeclas {
@@ -137,6 +140,7 @@ protected:
 
     void Salvar() override {
         auto dp = PreencherDominioProblema();
+        if (!dp) return;  // a rate refused where it was typed
         if (!Controlador().ValidaCampos(dp, inclusao_)) return;
         auto retorno = Controlador().Salvar(dp, inclusao_);
         if (!retorno || !retorno->Resultado) return;  // No, or a failed save: the input stays
@@ -145,7 +149,8 @@ protected:
     }
 
     void Excluir() override {
-        if (!Controlador().Excluir(PreencherDominioProblema())) return;
+        auto dp = PreencherDominioProblema();
+        if (!dp || !Controlador().Excluir(dp)) return;
         Cancelar();
         DesligaReativacao();
     }
@@ -174,20 +179,26 @@ private:
         });
     }
 
-    // A rate that is no number is reported and the record is left empty:
-    // the controller then refuses it for its missing code.
+    // A rate the strict reader refuses (a percentage from 0 to 100, written
+    // as a Brazilian writes it) is named, the focus goes back to it, and
+    // there is no record: the caller stops.
     std::shared_ptr<DP> PreencherDominioProblema() {
-        auto dp = Protege("PreencherDominioProblema", std::shared_ptr<DP>(), [&] {
+        return Protege("PreencherDominioProblema", std::shared_ptr<DP>(), [&]() -> std::shared_ptr<DP> {
             auto r = std::make_shared<DP>();
             r->Codigo = codigo_;
             (*r).*c_.membroCodigo = c_.codigo->Text();
             r->Descricao = txt_descricao.Text();
-            r->AliquotaNacional = rt::CDbl(rt::Variant(txt_AliquotaNacional.Text()));
-            r->AliquotaInternacional = rt::CDbl(rt::Variant(txt_AliquotaInternacional.Text()));
-            (*r).*c_.membroTerceira = rt::CDbl(rt::Variant(c_.terceira->Text()));
+            const std::tuple<ui::Label*, ui::TextBox*, double DP::*> taxas[] = {
+                {&lblAliquotaNacional, &txt_AliquotaNacional, &DP::AliquotaNacional},
+                {&lblAliquotaInternacional, &txt_AliquotaInternacional, &DP::AliquotaInternacional},
+                {c_.lblTerceira, c_.terceira, c_.membroTerceira}};
+            for (const auto& [rotulo, caixa, membro] : taxas) {
+                const auto lida = numero_caixa::Le(*caixa, numero_digitado::Percentual(rt::Trim(rotulo->Caption())));
+                if (!lida.Aceita()) return nullptr;
+                (*r).*membro = lida.valor->ToDouble();
+            }
             return r;
         });
-        return dp ? dp : std::make_shared<DP>();
     }
 
     Campos c_;

@@ -11,6 +11,7 @@
 #include <core/cUtlGeral.h>
 #include <domain/fiscal/cDPConfiguracaoDocumentoFiscal.h>
 #include <domain/resultados/cDPRetorno.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <dlg/Dialogs.h>
@@ -22,8 +23,11 @@
 #include <rt/Variant.h>
 #include <ui/Keys.h>
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -62,8 +66,8 @@ int32_t Codigo(const ui::ComboBox& lista) {
 void Marca(ui::CheckBox& c, bool marcado) { c.SetValue(marcado ? ui::vbChecked : ui::vbUnchecked); }
 
 std::string Taxa(double valor) { return rt::Format(rt::Variant(valor), kFormatoTaxa); }
-// A rate, number or time-out box as a number to convert: an empty box is 0,
-// any other text that is no number fails the conversion (and the build).
+// A box as a number to convert: an empty box is 0, any other text that is
+// no number fails the conversion.
 rt::Variant Numero(const ui::TextBox& t) {
     const std::string texto = rt::Trim(t.Text());
     return texto.empty() ? rt::Variant(int32_t{0}) : rt::Variant(texto);
@@ -181,8 +185,10 @@ frm_cadastro_configuracao_docfiscal::frm_cadastro_configuracao_docfiscal()
             caixa->SetAlignment(ui::Alignment::Right);
             caixa->LostFocus = [this, caixa = caixa] {
                 ProtegeChamada(Caption() + " - " + caixa->Name() + "_LostFocus", [&] {
-                    const rt::Variant v = Numero(*caixa);
-                    if (rt::IsNumeric(v)) caixa->SetText(Taxa(rt::CDbl(v)));
+                    // A text the strict reader refuses stays as typed, for the
+                    // save to name it.
+                    const auto lida = numero_digitado::Le(caixa->Text(), numero_digitado::Percentual("").Opcional());
+                    if (lida.Aceita()) caixa->SetText(Taxa(lida.valor ? lida.valor->ToDouble() : 0.0));
                 });
             };
             x += 1440;
@@ -598,9 +604,51 @@ void frm_cadastro_configuracao_docfiscal::ubCancelar_Click() {
     });
 }
 
-// Built whole before anything reaches the controller: a number, series,
-// RNTRC, rate or activation moment that does not convert fails here.
+// Built whole before anything reaches the controller. A number, series,
+// RNTRC, time-out, rate or port the strict reader refuses is named, with
+// the focus back on its box, and there is no configuration (nothing is
+// saved); an activation moment that does not convert fails here.
 std::shared_ptr<cDPConfiguracaoDocumentoFiscal> frm_cadastro_configuracao_docfiscal::MontaConfiguracao() {
+    // Blank is 0, as these boxes always read.
+    const auto inteiro = [](ui::TextBox& caixa, const char* campo, int64_t maximo) -> std::optional<int64_t> {
+        const auto l = numero_caixa::Le(caixa, numero_digitado::Inteiro(campo, 0, maximo).Opcional());
+        if (!l.Aceita()) return std::nullopt;
+        return l.valor ? l.valor->ToInt64() : 0;
+    };
+    const auto taxa = [](ui::TextBox& caixa, const char* campo) -> std::optional<double> {
+        const auto l = numero_caixa::Le(caixa, numero_digitado::Percentual(campo).Opcional());
+        if (!l.Aceita()) return std::nullopt;
+        return l.valor ? l.valor->ToDouble() : 0.0;
+    };
+    // A port stays text, as stored; blank is no port.
+    const auto porta = [](ui::TextBox& caixa, const char* campo) -> std::optional<std::string> {
+        const auto l = numero_caixa::Le(caixa, numero_digitado::Inteiro(campo, 0, 65535).Opcional());
+        if (!l.Aceita()) return std::nullopt;
+        return l.valor ? std::to_string(l.valor->ToInt64()) : std::string();
+    };
+    const auto timeout = inteiro(utxtTimeout, "TimeOut", INT32_MAX);
+    const auto numeroNFCe = inteiro(utxtNumeroNFCe, "Número NFC-e", INT32_MAX);
+    const auto serieNFCe = timeout && numeroNFCe ? inteiro(utxtSerieNFCe, "Série NFC-e", 255) : std::nullopt;
+    const auto numeroMDFe = serieNFCe ? inteiro(utxtNumeroMDFe, "Número MDF-e", INT32_MAX) : std::nullopt;
+    const auto serieMDFe = numeroMDFe ? inteiro(utxtSerieMDFe, "Série MDF-e", 255) : std::nullopt;
+    const auto rntrc = serieMDFe ? inteiro(utxtRNTRC, "RNTRC", INT16_MAX) : std::nullopt;
+    const auto timeoutNFSe = rntrc ? inteiro(txtTimeOutNFSe, "TimeOut NFSe", INT16_MAX) : std::nullopt;
+    if (!timeoutNFSe) return nullptr;
+    const std::pair<ui::TextBox*, const char*> caixasTaxa[] = {
+        {&utxtAliquotaPIS, "Alíquota PIS"}, {&utxtAliquotaCOFINS, "Alíquota COFINS"},
+        {&utxtAliquotaINSS, "Alíquota INSS"}, {&utxtAliquotaIR, "Alíquota IR"},
+        {&utxtAliquotaCSLL, "Alíquota CSLL"}, {&utxtAliquotaISS, "Alíquota ISS"}};
+    double taxas[6] = {};
+    for (size_t i = 0; i < 6; ++i) {
+        const auto t = taxa(*caixasTaxa[i].first, caixasTaxa[i].second);
+        if (!t) return nullptr;
+        taxas[i] = *t;
+    }
+    const auto portaEmail = porta(utxtPorta, "Porta do E-mail");
+    if (!portaEmail) return nullptr;
+    const auto portaProxy = porta(utxtProxyPorta, "Porta do Proxy");
+    if (!portaProxy) return nullptr;
+
     auto c = std::make_shared<cDPConfiguracaoDocumentoFiscal>();
     cUtlGeral utl;
     const auto instalacao = Instalacao();
@@ -625,16 +673,16 @@ std::shared_ptr<cDPConfiguracaoDocumentoFiscal> frm_cadastro_configuracao_docfis
     nfe->NumeroSerieCertificado = utxtNumeroSerieCertificado.Text();
     nfe->TipoCertificado = ucbTipoCertificado.Text();
     nfe->ProtocoloSeguranca = ucbProtocoloSeguranca.Text();
-    nfe->TimeOut = rt::CLng(Numero(utxtTimeout));
+    nfe->TimeOut = static_cast<int32_t>(*timeout);
     nfe->ImprimirValorTotalProdutoLiquido = chkDanfeValorLiquido.IsChecked();
     c->ConfiguracaoNFe(nfe);
 
     auto nfce = std::make_shared<cDPConfiguracaoNFCe>();
     nfce->FKConfiguracaoDocumentoFiscal = pkCodigo_;
     nfce->Ambiente = static_cast<int16_t>(Codigo(ucbAmbienteNFCe));
-    nfce->Numero = rt::CLng(Numero(utxtNumeroNFCe));
+    nfce->Numero = static_cast<int32_t>(*numeroNFCe);
     nfce->Modelo = utxtModeloNFCe.Text();
-    nfce->Serie = rt::CByte(Numero(utxtSerieNFCe));
+    nfce->Serie = static_cast<uint8_t>(*serieNFCe);
     nfce->Versao = utxtVersaoNFCe.Text();
     nfce->IdTokenCSC = utxtIdToken.Text();
     nfce->CSCSefaz = utxtCSC.Text();
@@ -651,25 +699,25 @@ std::shared_ptr<cDPConfiguracaoDocumentoFiscal> frm_cadastro_configuracao_docfis
     mdfe->Ambiente = static_cast<int16_t>(Codigo(ucbAmbienteMDFe));
     mdfe->TipoEmissao = static_cast<int16_t>(Codigo(ucbTipoEmissaoMDFe));
     mdfe->TipoEmitente = static_cast<int16_t>(Codigo(ucbTipoEmitenteMDFe));
-    mdfe->Numero = rt::CLng(Numero(utxtNumeroMDFe));
+    mdfe->Numero = static_cast<int32_t>(*numeroMDFe);
     mdfe->Modelo = utxtModeloMDFe.Text();
-    mdfe->Serie = rt::CByte(Numero(utxtSerieMDFe));
+    mdfe->Serie = static_cast<uint8_t>(*serieMDFe);
     mdfe->Versao = utxtVersaoMDFe.Text();
-    mdfe->RNTRC = rt::CInt(Numero(utxtRNTRC));
+    mdfe->RNTRC = static_cast<int16_t>(*rntrc);
     c->ConfiguracaoMDFe(mdfe);
 
     auto nfse = std::make_shared<cDPConfiguracaoNFSe>();
     nfse->FKConfiguracaoDocumentoFiscal = pkCodigo_;
     nfse->Versao = utxtVersaoNFSe.Text();
-    nfse->TimeOutNFSe = rt::CInt(Numero(txtTimeOutNFSe));
+    nfse->TimeOutNFSe = static_cast<int16_t>(*timeoutNFSe);
     nfse->Ambiente = static_cast<int16_t>(Codigo(ucbAmbienteNFSe));
     nfse->URLRetornoMunicipio = utxtURLRetorno.Text();
-    nfse->AliquotaPIS = rt::CDbl(Numero(utxtAliquotaPIS));
-    nfse->AliquotaCOFINS = rt::CDbl(Numero(utxtAliquotaCOFINS));
-    nfse->AliquotaINSS = rt::CDbl(Numero(utxtAliquotaINSS));
-    nfse->AliquotaIR = rt::CDbl(Numero(utxtAliquotaIR));
-    nfse->AliquotaCSLL = rt::CDbl(Numero(utxtAliquotaCSLL));
-    nfse->AliquotaISS = rt::CDbl(Numero(utxtAliquotaISS));
+    nfse->AliquotaPIS = taxas[0];
+    nfse->AliquotaCOFINS = taxas[1];
+    nfse->AliquotaINSS = taxas[2];
+    nfse->AliquotaIR = taxas[3];
+    nfse->AliquotaCSLL = taxas[4];
+    nfse->AliquotaISS = taxas[5];
     c->ConfiguracaoNFSe(nfse);
 
     auto email = std::make_shared<cDPConfiguracaoEmail>();
@@ -678,7 +726,7 @@ std::shared_ptr<cDPConfiguracaoDocumentoFiscal> frm_cadastro_configuracao_docfis
     email->ServidorSmtp = utxtServidorSMTP.Text();
     email->Email = utxtEmail.Text();
     email->Senha = senhaEmailDigitada_ ? utxtSenha.Text() : senhaEmail_;
-    email->Porta = utxtPorta.Text();
+    email->Porta = *portaEmail;
     email->SSL = static_cast<int16_t>(Codigo(ucbSSL));
     email->EnviarCopiaOculta = chkEnviarCopiaOculta.IsChecked();
     c->ConfiguracaoEmail(email);
@@ -688,7 +736,7 @@ std::shared_ptr<cDPConfiguracaoDocumentoFiscal> frm_cadastro_configuracao_docfis
     proxy->Host = utxtProxyHost.Text();
     proxy->Usuario = utxtUsuarioProxy.Text();
     proxy->Senha = senhaProxyDigitada_ ? utxtSenhaProxy.Text() : senhaProxy_;
-    proxy->Porta = utxtProxyPorta.Text();
+    proxy->Porta = *portaProxy;
     c->ConfiguracaoProxy(proxy);
     return c;
 }
@@ -696,6 +744,7 @@ std::shared_ptr<cDPConfiguracaoDocumentoFiscal> frm_cadastro_configuracao_docfis
 void frm_cadastro_configuracao_docfiscal::Salvar() {
     ProtegeChamada(Origem("Salvar"), [&] {
         auto c = MontaConfiguracao();
+        if (!c) return;  // a box refused where it was typed
         auto retorno = Controlador().InserirAlterarConfiguracao(c);
         if (!retorno) return;
         dlg::MsgBox(retorno->Mensagem);

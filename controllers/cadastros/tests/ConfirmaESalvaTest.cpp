@@ -26,6 +26,7 @@
 #include <dlg/Dialogs.h>
 
 #include <memory>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,13 @@ protected:
         auto c = std::make_shared<rt::Collection>();
         c->Add(rt::Variant(item), rt::Variant("1"));
         return c;
+    }
+    static std::shared_ptr<cDPNCM> ComTaxas(std::shared_ptr<cDPNCM> n, double nacional, double internacional,
+                                            double estadual) {
+        n->AliquotaNacional = nacional;
+        n->AliquotaInternacional = internacional;
+        n->AliquotaEstadual = estadual;
+        return n;
     }
     static std::shared_ptr<cDPNCM> NCM(int32_t codigo, std::string ncm, std::string descricao) {
         auto n = std::make_shared<cDPNCM>();
@@ -171,6 +179,14 @@ TEST_F(ConfirmaESalvaTest, NcmGateBlocksNewOnesOnlyAndTheMapperAnswerIsShown) {
         {"a new NCM where NCMs are blocked", NCM(0, "09021000", "CHA"), true, false,
          "Cadastro não liberado para Inclusão por Motivo de Replicação! (64)"},
         {"an edited one is not gated", NCM(5, "09011110", "CAFE D'AGUA"), false, true, ""},
+        // Rates that are no percentage, however they reached the record.
+        {"a negative rate", ComTaxas(NCM(5, "09011110", "CAFE"), -1, 0, 0), false, false,
+         "% Aliq.Nacional: o valor não pode ser negativo. (48)"},
+        {"a rate of 1e20", ComTaxas(NCM(5, "09011110", "CAFE"), 0, 1e20, 0), false, false,
+         "% Aliq. Internacional: valor maior que o permitido (máximo 100). (48)"},
+        {"a rate that is NaN", ComTaxas(NCM(5, "09011110", "CAFE"), 0, 0, std::nan("")), false, false,
+         "% Aliq. Estadual: o valor não é um número. (48)"},
+        {"rates at both ends", ComTaxas(NCM(5, "09011110", "CAFE"), 0, 100, 100), false, true, ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -317,3 +317,80 @@ TEST_F(CadastroNcmTipoServicoTest, ServiceTypeLookupHasItsOwnTitleFiltersAndColu
 }
 
 } // namespace
+
+namespace {
+
+// An IBPT rate is a percentage written as a Brazilian writes it: each row
+// is what reaches the rate box (typed, or pasted past the box's mask), then
+// the rate stored, or the refusal naming the box, the focus back on it and
+// nothing stored.
+TEST_F(CadastroNcmTipoServicoTest, IbptRatesTypedAreStoredExactlyOrRefusedByName) {
+    const std::string invalido = "\" não é um número válido (use a vírgula para os decimais e o ponto só para separar "
+                                 "os milhares: 1.234,56). (48)";
+    struct Caso {
+        const char* texto;
+        const char* gravado;  // nullptr: refused
+        std::string caixa;
+    } casos[] = {
+        {"12,5", "12.5", ""},
+        {"0,125", "0.125", ""},
+        {"100", "100", ""},
+        {"-1", nullptr, "% Aliq.Nacional: o valor não pode ser negativo. (48)"},
+        {"100,01", nullptr, "% Aliq.Nacional: valor maior que o permitido (máximo 100). (48)"},
+        {"100000000000000000000", nullptr, "% Aliq.Nacional: valor maior que o permitido (máximo 100). (48)"},
+        {"1e20", nullptr, "% Aliq.Nacional: \"1e20" + invalido},
+        {"NaN", nullptr, "% Aliq.Nacional: \"NaN" + invalido},
+        {"12.5", nullptr, "% Aliq.Nacional: \"12.5" + invalido},
+        {"", nullptr, "% Aliq.Nacional: informe um valor. (48)"},
+    };
+    auto t = Mostra<cadastro_ncm>();
+    EscolheNcm("09011110");
+    ui::user::PressKey(*t, ui::vbKeyF1);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        Db().Exec("UPDATE tb_ncm SET aliquota_ibpt_nacional = 13.45");
+        ui::user::PressKey(*t, ui::vbKeyF3);
+        ui::user::Focus(t->txt_AliquotaNacional);
+        t->txt_AliquotaNacional.SetText(c.texto);
+        caixas->Clear();
+        if (c.gravado) {
+            Responde(dlg::vbYes);
+            Responde(dlg::vbOK);
+        } else {
+            Responde(dlg::vbOK);
+        }
+        ui::user::Focus(t->txt_descricao);
+        ui::user::PressKey(*t, ui::vbKeyF6);
+        if (c.gravado) {
+            EXPECT_EQ(Caixas(), "Confirma Alteração? (32) | Registro salvo com sucesso! (64)");
+            EXPECT_EQ(Linhas("SELECT aliquota_ibpt_nacional FROM tb_ncm WHERE pk_ncm = 1"), c.gravado);
+        } else {
+            EXPECT_EQ(Caixas(), c.caixa);
+            EXPECT_EQ(t->ActiveControl(), &t->txt_AliquotaNacional);
+            EXPECT_EQ(t->ModoAtual(), Modo::Edicao);
+            EXPECT_EQ(Linhas("SELECT aliquota_ibpt_nacional FROM tb_ncm WHERE pk_ncm = 1"), "13.45");
+            ui::user::PressKey(*t, ui::vbKeyF5);
+            EscolheNcm("09011110");
+            ui::user::PressKey(*t, ui::vbKeyF1);
+        }
+    }
+}
+
+// The service type's own third rate, refused the same way.
+TEST_F(CadastroNcmTipoServicoTest, ServiceTypeRefusesANegativeMunicipalRate) {
+    auto t = Mostra<cadastro_tipo_servico>();
+    Escolhe<consulta_tipo_servico>("consulta_tipo_servico", "Descrição", "licencia");
+    ui::user::PressKey(*t, ui::vbKeyF1);
+    ui::user::PressKey(*t, ui::vbKeyF3);
+    ui::user::Focus(t->txt_AliquotaMunicipal);
+    t->txt_AliquotaMunicipal.SetText("-1");
+    ui::user::Focus(t->txt_descricao);
+    caixas->Clear();
+    Responde(dlg::vbOK);
+    ui::user::PressKey(*t, ui::vbKeyF6);
+    EXPECT_EQ(Caixas(), "% Aliq. Municipal: o valor não pode ser negativo. (48)");
+    EXPECT_EQ(t->ActiveControl(), &t->txt_AliquotaMunicipal);
+    EXPECT_EQ(Linhas("SELECT aliquota_ibpt_municipal FROM tb_tipo_servico"), "2");
+}
+
+}  // namespace

@@ -265,26 +265,64 @@ TEST_F(ConfiguracaoDocFiscalTelaTest, TheSave) {
     EXPECT_EQ(Linhas("SELECT senha FROM cad_servidoremail"), CriptografarSenhaEmail("segredo", false));
 }
 
-TEST_F(ConfiguracaoDocFiscalTelaTest, NumbersThatDoNotFitSaveNothing) {
+// Each row: a box and what reaches it, then the value stored, or the
+// refusal naming the box, the focus back on it and nothing stored (no
+// error report escapes). Ports stay text; "NaN" is never one.
+TEST_F(ConfiguracaoDocFiscalTelaTest, NumbersAreReadStrictlyAndARefusedOneSavesNothing) {
     Guarda();
     auto t = Abre();
-    const std::pair<ui::TextBox*, const char*> casos[] = {
-        {&t->utxtSerieNFCe, "256"}, {&t->utxtRNTRC, "40000"}, {&t->utxtTimeout, "abc"}};
-    for (const auto& [caixa, texto] : casos) {
-        SCOPED_TRACE(texto);
+    const std::string invalido = "\" não é um número válido (use a vírgula para os decimais e o ponto só para "
+                                 "separar os milhares: 1.234,56).";
+    const std::string kGuardado = "1|77|3000|2.5|587|3128";
+    struct Caso {
+        ui::TextBox* caixa;
+        const char* texto;
+        const char* gravado;  // nullptr: refused
+        std::string mensagem;
+    } casos[] = {
+        {&t->utxtPorta, "465", "1|77|3000|2.5|465|3128", ""},
+        {&t->utxtProxyPorta, "8.080", "1|77|3000|2.5|587|8080", ""},
+        {&t->utxtProxyPorta, "", "1|77|3000|2.5|587|", ""},
+        {&t->utxtAliquotaISS, "5,25", "1|77|3000|5.25|587|3128", ""},
+        {&t->utxtPorta, "NaN", nullptr, "Porta do E-mail: \"NaN" + invalido},
+        {&t->utxtProxyPorta, "NaN", nullptr, "Porta do Proxy: \"NaN" + invalido},
+        {&t->utxtPorta, "70000", nullptr, "Porta do E-mail: valor maior que o permitido (máximo 65.535)."},
+        {&t->utxtProxyPorta, "-1", nullptr, "Porta do Proxy: o valor não pode ser negativo."},
+        {&t->utxtAliquotaISS, "-1", nullptr, "Alíquota ISS: o valor não pode ser negativo."},
+        {&t->utxtAliquotaISS, "101", nullptr, "Alíquota ISS: valor maior que o permitido (máximo 100)."},
+        {&t->utxtAliquotaISS, "2.5", nullptr, "Alíquota ISS: \"2.5" + invalido},
+        {&t->utxtSerieNFCe, "256", nullptr, "Série NFC-e: valor maior que o permitido (máximo 255)."},
+        {&t->utxtRNTRC, "40000", nullptr, "RNTRC: valor maior que o permitido (máximo 32.767)."},
+        {&t->utxtTimeout, "abc", nullptr, "TimeOut: \"abc" + invalido},
+        {&t->utxtTimeout, "12345678901234567890", nullptr, "TimeOut: valor maior que o permitido (máximo 2.147.483.647)."},
+    };
+    const auto guardado = [&] {
+        return Linhas("SELECT serie || '|' || (SELECT rntrc FROM tb_configuracao_mdfe) || '|' || "
+                      "(SELECT timeout FROM tb_configuracao_nfe) || '|' || (SELECT aliquota_iss FROM "
+                      "tb_configuracao_nfse) || '|' || (SELECT porta FROM cad_servidoremail) || '|' || "
+                      "(SELECT coalesce(porta, '') FROM tb_configuracao_proxy) FROM tb_configuracao_nfce");
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
         ui::user::Click(t->ubAlterar);
-        const std::string antes = caixa->Text();
-        caixa->SetText(texto);
+        const std::string antes = c.caixa->Text();
+        c.caixa->SetText(c.texto);
         caixas->Clear();
-        caixas->ExpectInputBox("");
+        if (c.gravado) {
+            Salva(*t);
+            EXPECT_EQ(guardado(), c.gravado);
+            ui::user::Click(t->ubAlterar);
+            c.caixa->SetText(antes);
+            Salva(*t);
+            EXPECT_EQ(guardado(), kGuardado);
+            continue;
+        }
+        caixas->ExpectMsgBox();
         ui::user::Click(t->ubSalvar);
-        EXPECT_NE(caixas->LastBox().prompt.find("Configurações de documento fiscal eletrônico - Salvar"),
-                  std::string::npos);
+        EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
         EXPECT_TRUE(t->ubSalvar.Enabled());  // still editing
-        EXPECT_EQ(Linhas("SELECT serie || '|' || (SELECT rntrc FROM tb_configuracao_mdfe) || '|' || "
-                         "(SELECT timeout FROM tb_configuracao_nfe) FROM tb_configuracao_nfce"),
-                  "1|77|3000");
-        caixa->SetText(antes);
+        EXPECT_EQ(guardado(), kGuardado);
+        c.caixa->SetText(antes);
         ui::user::Click(t->ubCancelar);
     }
 }

@@ -126,6 +126,14 @@ TEST_F(DescontoProgressivoTelasTest, ChecagensAoSairDosCampos) {
         {"valor apres 0", valor.get(), &valor->txt_PercentualApresentacao, &valor->txt_ValorVenda, "0", nullptr},
         {"valor total -1", valor.get(), &valor->txt_ValorVenda, &valor->txt_PercentualDesconto, "-1",
          "Valor da venda inválido!"},
+        // Twenty digits are no amount: refused as the box refuses any
+        // other, never an overflow on the way out.
+        {"massa qtd 20 dígitos", massa.get(), &massa->utxtQuantidadeVenda, &massa->utxtCondicao,
+         "12345678901234567890", "Quantidade inválida!"},
+        {"detalhe desc 20 dígitos", detalhe.get(), &detalhe->txt_PercentualDesconto, &detalhe->txt_QuantidadeVenda,
+         "12345678901234567890", "Percentual inválido!"},
+        {"valor total 20 dígitos", valor.get(), &valor->txt_ValorVenda, &valor->txt_PercentualDesconto,
+         "12345678901234567890", "Valor da venda inválido!"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
