@@ -11,6 +11,8 @@
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 
+#include <utility>
+
 cTelaFinanceira::cTelaFinanceira(std::string formulario, const std::string& legenda, int largura, int altura,
                                  int borda, int32_t icone)
     : Form(std::move(formulario), "Holvex"), icone_(icone) {
@@ -41,6 +43,7 @@ void cTelaFinanceira::Form_KeyDown(int& KeyCode, int Shift) {
 }
 
 void cTelaFinanceira::Form_KeyUp(int& KeyCode, int Shift) {
+    if (std::exchange(ficaAposRecusa_, false) && KeyCode == ui::vbKeyReturn) return;
     Protege("Form_KeyUp", [&] { mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift); });
 }
 

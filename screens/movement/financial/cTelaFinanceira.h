@@ -88,8 +88,12 @@ protected:
                         const std::function<std::shared_ptr<cDPRetornoConsultaCadastro>()>& consulta);
     // The key handler of a code box that runs acao on Enter.
     static std::function<void(int&, int)> NoEnter(std::function<void()> acao);
+    // An Enter whose box refused what it holds: the key's release leaves the
+    // focus on the box (leaving it would refuse it a second time).
+    void FicaAposRecusa() { ficaAposRecusa_ = true; }
 
 private:
+    bool ficaAposRecusa_ = false;
     ui::FunctionKeys teclas_;
     int32_t icone_;
 };

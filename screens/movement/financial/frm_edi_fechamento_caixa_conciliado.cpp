@@ -1,4 +1,5 @@
 #include <screens/movement/financial/frm_edi_fechamento_caixa_conciliado.h>
+#include <screens/registration/NumeroNaCaixa.h>
 
 #include <screens/movement/TelasMovimento.h>
 
@@ -61,9 +62,13 @@ frm_edi_fechamento_caixa_conciliado::frm_edi_fechamento_caixa_conciliado()
     DeclaraTecla(ui::vbKeyF3, "Cancelar", [this] { Cancelar(); });
 
     utxtCodigoPortador.KeyDown = NoEnter([this] { PesquisarPortador(); });
-    utxtConferencia.KeyDown = NoEnter([this] { CalcularValores(); });
+    utxtConferencia.KeyDown = NoEnter([this] {
+        if (!CalcularValores()) FicaAposRecusa();
+    });
     utxtConferencia.LostFocus = [this] { CalcularValores(); };
-    utxtGaveta.KeyDown = NoEnter([this] { CalcularValores(); });
+    utxtGaveta.KeyDown = NoEnter([this] {
+        if (!CalcularValores()) FicaAposRecusa();
+    });
     utxtGaveta.LostFocus = [this] { CalcularValores(); };
 }
 
@@ -105,14 +110,29 @@ void frm_edi_fechamento_caixa_conciliado::IniciarTela() {
     });
 }
 
-void frm_edi_fechamento_caixa_conciliado::CalcularValores() {
-    Protege("CalcularValores", [&] {
-        if (!cDPFechamento) return;
-        const double gaveta = Valor(utxtGaveta.Text());
+// What was counted, read strictly: "12.5" is no count of 125. A refused box
+// keeps its text and the focus; a blank one is 0.
+bool frm_edi_fechamento_caixa_conciliado::LeContagens(double& gaveta, double& conferencia) {
+    const auto lidaGaveta = numero_caixa::Le(utxtGaveta, numero_digitado::Valor("Gaveta").Opcional());
+    if (!lidaGaveta.Aceita()) return false;
+    const auto lidaConferencia =
+        numero_caixa::Le(utxtConferencia, numero_digitado::ValorComSinal("Conferência").Opcional());
+    if (!lidaConferencia.Aceita()) return false;
+    gaveta = lidaGaveta.valor ? lidaGaveta.valor->ToDouble() : 0.0;
+    conferencia = lidaConferencia.valor ? lidaConferencia.valor->ToDouble() : 0.0;
+    return true;
+}
+
+bool frm_edi_fechamento_caixa_conciliado::CalcularValores() {
+    return Protege("CalcularValores", true, [&] {
+        if (!cDPFechamento) return true;
+        double gaveta = 0, conferencia = 0;
+        if (!LeContagens(gaveta, conferencia)) return false;
         utxtSaldoFinal.SetText(Moeda(Dinheiro() ? SaldoSemGaveta() - gaveta : SaldoSemGaveta()));
-        utxtDiferenca.SetText(Moeda(Valor(utxtSaldoFinal.Text()) - Valor(utxtConferencia.Text())));
+        utxtDiferenca.SetText(Moeda(Valor(utxtSaldoFinal.Text()) - conferencia));
         utxtGaveta.SetText(Moeda(gaveta));
-        utxtConferencia.SetText(Moeda(Valor(utxtConferencia.Text())));
+        utxtConferencia.SetText(Moeda(conferencia));
+        return true;
     });
 }
 
@@ -151,10 +171,12 @@ bool frm_edi_fechamento_caixa_conciliado::VerificarCampos() {
 void frm_edi_fechamento_caixa_conciliado::Confimar() {
     Protege("Confimar", [&] {
         if (!cDPFechamento || !VerificarCampos()) return;
+        double gaveta = 0, conferencia = 0;
+        if (!LeContagens(gaveta, conferencia)) return;
         cDPFechamento->CodigoPortador = Codigo(utxtCodigoPortador.Text());
         cDPFechamento->Portador = utxtDescricaoPortador.Text();
-        cDPFechamento->Conferencia = Valor(utxtConferencia.Text());
-        cDPFechamento->Gaveta = Valor(utxtGaveta.Text());
+        cDPFechamento->Conferencia = conferencia;
+        cDPFechamento->Gaveta = gaveta;
         Unload();
     });
 }

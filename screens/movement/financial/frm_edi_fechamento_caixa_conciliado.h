@@ -60,7 +60,8 @@ private:
 
     void IniciarTela();
     void PesquisarPortador();
-    void CalcularValores();
+    bool CalcularValores();  // false: a count was refused
+    bool LeContagens(double& gaveta, double& conferencia);
     bool VerificarCampos();
     void Confimar();
     void Cancelar();

@@ -2,6 +2,7 @@
 
 #include <screens/movement/TelasMovimento.h>
 #include <screens/movement/financial/cTelaFinanceira.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <controllers/NumeroBrasileiro.h>
@@ -20,6 +21,8 @@
 #include <rt/Error.h>
 #include <rt/Strings.h>
 #include <ui/Keys.h>
+
+#include <utility>
 
 HOLVEX_REGISTRA_TELA(frm_resumo_funrural);
 
@@ -75,7 +78,7 @@ frm_resumo_funrural::frm_resumo_funrural() {
         if (rt::Trim(utxtCodigoContaContabil.Text()).empty()) utxtDescricaoContaContabil.SetText("");
     };
     utxtAliquota.KeyDown = [this](int& KeyCode, int) {
-        if (KeyCode == ui::vbKeyReturn) CalcularFundo();
+        if (KeyCode == ui::vbKeyReturn) ficaNaAliquota_ = !CalcularFundo();
     };
     utxtAliquota.LostFocus = [this] { CalcularFundo(); };
 }
@@ -92,6 +95,7 @@ void frm_resumo_funrural::Form_KeyDown(int& KeyCode, int Shift) {
 }
 
 void frm_resumo_funrural::Form_KeyUp(int& KeyCode, int Shift) {
+    if (std::exchange(ficaNaAliquota_, false) && KeyCode == ui::vbKeyReturn) return;
     mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift);
 }
 
@@ -132,23 +136,28 @@ void frm_resumo_funrural::PesquisarContaContabil() {
     });
 }
 
-void frm_resumo_funrural::CalcularFundo() {
-    ProtegeChamada(Origem("CalcularFundo"), [&] {
+bool frm_resumo_funrural::CalcularFundo() {
+    return ProtegeChamada(Origem("CalcularFundo"), true, [&] {
         if (rt::Trim(utxtAliquota.Text()).empty()) utxtAliquota.SetText("0");
+        // A rate that is no percentage keeps its text and the focus.
+        const auto lida = numero_caixa::Le(utxtAliquota, numero_digitado::Percentual("Alíquota"));
+        if (!lida.Aceita()) return false;
         // Rounded from the typed decimal text, so 1,255 gives 1,26.
-        const rt::Currency aliquota = numero_br::Moeda(utxtAliquota.Text()).RoundHalfAway(2);
+        const rt::Currency aliquota = lida.valor->ToCurrency().RoundHalfAway(2);
         utxtAliquota.SetText(Valores::Moeda(aliquota.ToDouble()));
         const double fundo = Valores::Valor(utxtBaseCalculo.Text()) * Valores::Valor(utxtAliquota.Text()) / 100;
         utxtValorFundo.SetText(Valores::Moeda(fundo));
+        return true;
     });
 }
 
 bool frm_resumo_funrural::VerificarCampos() {
     return ProtegeChamada(Origem("VerificarCampos"), false, [&] {
-        if (!Valores::Numerico(utxtAliquota.Text())) {
+        if (rt::Trim(utxtAliquota.Text()).empty()) {
             cErros().Alerta("A Alíquota deve ser informada!", 64);
             return false;
         }
+        if (!numero_caixa::Le(utxtAliquota, numero_digitado::Percentual("Alíquota")).Aceita()) return false;
         if (utxtDescricaoContaContabil.Text().empty() && !Valores::Numerico(utxtCodigoContaContabil.Text())) {
             cErros().Alerta("A Conta Contábil deve ser informada!", 64);
             return false;
@@ -161,7 +170,7 @@ std::shared_ptr<cDPFunRural> frm_resumo_funrural::ObterObjetoTela() {
     return ProtegeChamada(Origem("ObterObjetoTela"), std::shared_ptr<::cDPFunRural>(), [&] {
         auto r = std::make_shared<::cDPFunRural>();
         r->ContaContabil = rt::CLng(rt::Variant(rt::Trim(utxtCodigoContaContabil.Text())));
-        r->Aliquota = rt::CDbl(rt::Variant(utxtAliquota.Text()));
+        r->Aliquota = numero_digitado::Le(utxtAliquota.Text(), numero_digitado::Percentual("Alíquota")).valor->ToDouble();
         r->BaseCalculo = rt::CDbl(rt::Variant(utxtBaseCalculo.Text()));
         r->ValorFundo = rt::CDbl(rt::Variant(utxtValorFundo.Text()));
         return r;

@@ -45,7 +45,7 @@ private:
     cCtrlResumoFunRural& Controlador();
 
     void PesquisarContaContabil();
-    void CalcularFundo();
+    bool CalcularFundo();  // false: the rate was refused
     bool VerificarCampos();
     std::shared_ptr<::cDPFunRural> ObterObjetoTela();
     void Confirmar();
@@ -53,4 +53,7 @@ private:
 
     ui::FunctionKeys teclas_;
     std::unique_ptr<cCtrlResumoFunRural> ctrl_;
+    // Enter on a refused rate: its release does not move on (the leave would
+    // refuse it a second time).
+    bool ficaNaAliquota_ = false;
 };

@@ -82,6 +82,43 @@ TEST_F(EdicaoFechamentoCaixaTest, TheCashRowTakesTheDrawerOffAndComparesTheConfe
     EXPECT_EQ(caixas->Boxes().size(), 1u);
 }
 
+// A count that is no amount as a Brazilian writes it is refused where it was
+// typed, named, with the focus back on it: the balances stay, and neither
+// Enter nor F1 takes it ("12.5" in the drawer once read as 125,00).
+TEST_F(EdicaoFechamentoCaixaTest, ACountThatIsNoAmountIsRefusedWhereItWasTyped) {
+    const std::string invalido = "\" não é um número válido (use a vírgula para os decimais e o ponto só para "
+                                 "separar os milhares: 1.234,56).";
+    struct Caso {
+        bool gaveta;
+        const char* digitado;
+        std::string mensagem;
+    } casos[] = {
+        {true, "12.5", "Gaveta: \"12.5" + invalido},
+        {true, "-5", "Gaveta: o valor não pode ser negativo."},
+        {false, "2.50", "Conferência: \"2.50" + invalido},
+        {false, "NaN", "Conferência: \"NaN" + invalido},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        caixas->Clear();
+        auto r = Edita(Linha("1", 300, 0), [&](Dialogo& d) {
+            ui::TextBox& caixa = c.gaveta ? d.utxtGaveta : d.utxtConferencia;
+            Digita(caixa, c.digitado);
+            Ok();
+            Enter(d);
+            EXPECT_EQ(d.ActiveControl(), &caixa);
+            EXPECT_EQ(caixa.Text(), c.digitado);
+            EXPECT_EQ(d.utxtSaldoFinal.Text(), "300,00");
+            Ok();
+            ui::user::PressKey(d, ui::vbKeyF1);
+            EXPECT_TRUE(d.Visible());
+            ui::user::PressKey(d, ui::vbKeyF2);
+        });
+        EXPECT_EQ(r, nullptr);
+        EXPECT_EQ(Avisos().front(), c.mensagem);
+    }
+}
+
 // The opening's drawer counts in the cash row's balances, not in another
 // species', whose drawer box stays off and comes back 0.
 TEST_F(EdicaoFechamentoCaixaTest, AnotherSpeciesHasNoOpeningBalanceNorDrawer) {

@@ -91,6 +91,38 @@ TEST_F(ResumoFunRuralTest, TheRateIsRoundedAsShownAndAnEmptyRateIsZero) {
     }
 }
 
+// A rate that is no percentage as a Brazilian writes it is refused where it
+// was typed, named, with the focus back on it; confirming it is refused too,
+// and the dialog gives nothing back ("12.5" was once read as 125 %).
+TEST_F(ResumoFunRuralTest, ARateThatIsNoPercentageIsRefusedAndNothingIsGivenBack) {
+    const std::string invalido = "\" não é um número válido (use a vírgula para os decimais e o ponto só para "
+                                 "separar os milhares: 1.234,56).";
+    const std::pair<const char*, std::string> casos[] = {
+        {"12.5", "Alíquota: \"12.5" + invalido},
+        {"1,2,3", "Alíquota: \"1,2,3" + invalido},
+        {"101", "Alíquota: valor maior que o permitido (máximo 100)."},
+        {"-1", "Alíquota: o valor não pode ser negativo."},
+    };
+    for (const auto& [digitado, mensagem] : casos) {
+        SCOPED_TRACE(digitado);
+        caixas->Clear();
+        auto r = Resumo(1000, 2.3, [&, digitado = digitado](DialogoFunRural& d) {
+            Digita(d.utxtAliquota, digitado);
+            Ok();
+            Enter(d);
+            EXPECT_EQ(d.ActiveControl(), &d.utxtAliquota);
+            EXPECT_EQ(d.utxtAliquota.Text(), digitado);
+            EXPECT_EQ(d.utxtValorFundo.Text(), "23,00");
+            Ok();
+            ui::user::PressKey(d, ui::vbKeyF1);
+            EXPECT_TRUE(d.Visible());
+            ui::user::PressKey(d, ui::vbKeyF2);
+        });
+        EXPECT_EQ(r, nullptr);
+        EXPECT_EQ(Avisos(), (std::vector<std::string>{mensagem, mensagem}));
+    }
+}
+
 // The account: a number of no account shows no description and is accepted;
 // without the store's default account the box shows 0 with no description.
 TEST_F(ResumoFunRuralTest, AnAccountNumberWithoutAccountIsAccepted) {
