@@ -2,6 +2,7 @@
 
 #include <screens/movement/TelasMovimento.h>
 #include <screens/movement/stock/JanelaEstoque.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <controllers/estoque/cCtrlConsultaSalEndEstoque.h>
@@ -22,7 +23,12 @@ HOLVEX_REGISTRA_TELA(frm_insercao_endereco_estoque);
 
 namespace {
 
-double Numero(const ui::TextBox& t) { return rt::CDbl(rt::Variant(t.Text())); }
+// A quantity box read strictly; a text that is no number is 0 here (the
+// quantity to insert is refused by name before anything reads it).
+double Numero(const ui::TextBox& t) {
+    const auto lida = numero_digitado::Le(t.Text(), numero_digitado::ValorComSinal("Quantidade"));
+    return lida.Aceita() ? lida.valor->ToDouble() : 0.0;
+}
 
 bool Numerico(const std::string& texto) {
     const std::string t = rt::Trim(texto);
@@ -64,6 +70,8 @@ frm_insercao_endereco_estoque::frm_insercao_endereco_estoque()
     };
     utxtQtdInserir.LostFocus = [this] {
         ProtegeChamada(Origem("utxtQtdInserir_LostFocus"), [&] {
+            // "12.5" is no quantity: refused by name, the focus back on it.
+            if (!numero_caixa::Le(utxtQtdInserir, CampoQuantidade().Opcional()).Aceita()) return;
             utxtQtdInserir.SetText(Formata(utxtQtdInserir.Text().empty() ? 0.0 : Numero(utxtQtdInserir)));
         });
     };
@@ -158,6 +166,11 @@ void frm_insercao_endereco_estoque::PreencherEnderecoEstoque(const std::string& 
     utxtSaldo.SetText(Formata(saldo));
 }
 
+// Either sign: the screen's own check names a quantity of 0 or less.
+numero_digitado::Campo frm_insercao_endereco_estoque::CampoQuantidade() const {
+    return numero_digitado::ValorComSinal(ulblQtdInserir.Caption());
+}
+
 std::shared_ptr<cDPRetorno> frm_insercao_endereco_estoque::VerificarCampos() {
     auto r = std::make_shared<cDPRetorno>();
     const bool semEndereco =
@@ -168,6 +181,8 @@ std::shared_ptr<cDPRetorno> frm_insercao_endereco_estoque::VerificarCampos() {
         r->Mensagem = "O Produto deve ser informado!";
     } else if (utxtQtdInserir.Text().empty()) {
         r->Mensagem = "A quantidade de inserção/retirada deve ser informada!";
+    } else if (auto lida = numero_digitado::Le(utxtQtdInserir.Text(), CampoQuantidade()); !lida.Aceita()) {
+        r->Mensagem = lida.recusa;
     } else {
         const double estoque = Numero(utxtEstoque), quantidade = Numero(utxtQtdInserir);
         if (!(quantidade > 0)) {

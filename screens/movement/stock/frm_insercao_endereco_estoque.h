@@ -5,6 +5,7 @@
 // read again when the clerk confirms; the controller writes the change and
 // its answer is shown.
 
+#include <controllers/NumeroDigitado.h>
 #include <screens/movement/FacesTelas.h>
 
 #include <ui/Controls.h>
@@ -62,6 +63,7 @@ private:
     // address, as the database holds them now (0 and 0 without an address).
     void LeSaldos();
     std::shared_ptr<cDPRetorno> VerificarCampos();
+    numero_digitado::Campo CampoQuantidade() const;
     void Confirmar();
     void Inserir();
     void Retirar();

@@ -2,6 +2,7 @@
 
 #include <screens/movement/TelasMovimento.h>
 #include <screens/movement/stock/JanelaEstoque.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <controllers/estoque/cCtrlConsultaSalEndEstoque.h>
@@ -25,7 +26,13 @@ HOLVEX_REGISTRA_TELA(frm_transferencia_endereco_estoque);
 
 namespace {
 
-double NumeroDaTransferencia(const ui::TextBox& t) { return rt::CDbl(rt::Variant(t.Text())); }
+// A quantity box read strictly, either sign (the screen's own checks name a
+// negative balance); a text that is no number, or blank, is 0 here: the box
+// was refused (or asked for) before a sum reads it.
+double NumeroDaTransferencia(const ui::TextBox& t) {
+    const auto lida = numero_digitado::Le(t.Text(), numero_digitado::ValorComSinal("Quantidade"));
+    return lida.Aceita() ? lida.valor->ToDouble() : 0.0;
+}
 
 // A code box's text as an address code; nothing when it is not a number.
 bool CodigoNumerico(const std::string& texto, int32_t& codigo) {
@@ -81,15 +88,23 @@ frm_transferencia_endereco_estoque::frm_transferencia_endereco_estoque()
         ui::TextBox& caixa;
         void (frm_transferencia_endereco_estoque::*calcula)();
         const char* nome;
+        const char* campo;
     };
     for (const Calculo& c : {Calculo{utxtEstoqueOrigem, &frm_transferencia_endereco_estoque::CalcularValoresPelaOrigem,
-                                     "CalcularValoresPelaOrigem"},
+                                     "CalcularValoresPelaOrigem", "Novo Saldo Origem"},
                              Calculo{utxtEstoqueDestino, &frm_transferencia_endereco_estoque::CalcularValoresPeloDestino,
-                                     "CalcularValoresPeloDestino"},
+                                     "CalcularValoresPeloDestino", "Novo Saldo Destino"},
                              Calculo{utxtQtdTransferencia,
                                      &frm_transferencia_endereco_estoque::CalcularValoresPelaTransferencia,
-                                     "CalcularValoresPelaTransferencia"}}) {
-        auto calcula = [this, f = c.calcula, nome = c.nome] { ProtegeChamada(Origem(nome), [&] { (this->*f)(); }); };
+                                     "CalcularValoresPelaTransferencia", "Qtd da Transferência"}}) {
+        // A quantity that is no number as a Brazilian writes it ("12.5") is
+        // refused by name, keeps the focus and calculates nothing.
+        auto calcula = [this, f = c.calcula, nome = c.nome, campo = c.campo, &caixa = c.caixa] {
+            ProtegeChamada(Origem(nome), [&] {
+                if (!numero_caixa::Le(caixa, numero_digitado::ValorComSinal(campo).Opcional()).Aceita()) return;
+                (this->*f)();
+            });
+        };
         c.caixa.KeyDown = [calcula](int& KeyCode, int) {
             if (KeyCode == ui::vbKeyReturn) calcula();
         };
@@ -252,6 +267,17 @@ void frm_transferencia_endereco_estoque::ReleCodigosDigitados() {
     CalcularValoresPelaTransferencia();
 }
 
+// The refusal of the first quantity box the strict reader refuses, or "".
+std::string frm_transferencia_endereco_estoque::QuantidadeRecusada() const {
+    const std::pair<const ui::TextBox*, const char*> caixas[] = {{&utxtQtdTransferencia, "Qtd da Transferência"},
+                                                                 {&utxtEstoqueOrigem, "Novo Saldo Origem"},
+                                                                 {&utxtEstoqueDestino, "Novo Saldo Destino"}};
+    for (const auto& [caixa, campo] : caixas)
+        if (auto lida = numero_digitado::Le(caixa->Text(), numero_digitado::ValorComSinal(campo)); !lida.Aceita())
+            return lida.recusa;
+    return {};
+}
+
 std::shared_ptr<cDPRetorno> frm_transferencia_endereco_estoque::VerificarCampos() {
     auto r = std::make_shared<cDPRetorno>();
     int32_t codigo = 0;
@@ -272,6 +298,8 @@ std::shared_ptr<cDPRetorno> frm_transferencia_endereco_estoque::VerificarCampos(
                utxtQtdTransferencia.Text().empty()) {
         // Before the sums: an emptied box is asked for, not summed.
         r->Mensagem = "A quantidade de transfêrencia e as quantidades dos estoques devem ser informadas!";
+    } else if (const auto recusa = QuantidadeRecusada(); !recusa.empty()) {
+        r->Mensagem = recusa;
     } else if (fixo(NumeroDaTransferencia(utxtEstoqueOrigem)) + fixo(NumeroDaTransferencia(utxtEstoqueDestino)) !=
                fixo(dblQtdOriginalDestino_) + fixo(dblQtdOriginalOrigem)) {
         r->Mensagem = "Valor da soma dos endereços inválido!";

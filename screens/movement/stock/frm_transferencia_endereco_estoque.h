@@ -82,6 +82,7 @@ private:
     // now, and the quantity typed moves between those balances.
     void ReleCodigosDigitados();
     std::shared_ptr<cDPRetorno> VerificarCampos();
+    std::string QuantidadeRecusada() const;
     void Transferir();
 
     double dblQtdOriginalDestino_ = 0;

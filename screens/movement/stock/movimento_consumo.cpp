@@ -4,6 +4,7 @@
 #include <screens/movement/stock/GradeItensConsumo.h>
 #include <screens/registration/mdl_migrado.h>
 
+#include <controllers/NumeroDigitado.h>
 #include <controllers/estoque/cCtrlMovimentacaoConsumo.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
@@ -37,10 +38,12 @@ constexpr const char* kQuantidade = "##,###,##0.0000";
 constexpr const char* kDataVazia = "__/__/____";
 
 // A typed quantity in the workstation's number format; none when it is no number.
+// Read strictly ("12.5" is no quantity, never 125); either sign, so that the
+// screen's own check names a quantity of zero or less.
 bool LeQuantidade(const std::string& texto, double& valor) {
-    const rt::Variant v(rt::Trim(texto));
-    if (rt::Trim(texto).empty() || !rt::IsNumeric(v)) return false;
-    valor = rt::CDbl(v);
+    const auto lida = numero_digitado::Le(texto, numero_digitado::ValorComSinal("Quantidade"));
+    if (!lida.Aceita()) return false;
+    valor = lida.valor->ToDouble();
     return true;
 }
 
@@ -265,17 +268,17 @@ void movimento_consumo::txt_quantidade_KeyPress(int& KeyAscii) {
 }
 
 bool movimento_consumo::verificaIntegridadeItem() {
-    if (rt::Trim(txt_quantidade.Text()).empty()) {
+    double valor = 0;
+    if (!LeQuantidade(txt_quantidade.Text(), valor)) {
         cErros().Alerta("Informe uma quantidade válida!", dlg::vbCritical);
         if (mdl_migrado::ComponentePodeReceberFoco(txt_quantidade)) txt_quantidade.SetFocus();
         return false;
     }
     // A quantity of zero or less would put stock back instead of taking it
-    // out; a text that is no number fails its conversion in the launch. A
-    // code that is not the consumption product found last (not found, or
-    // typed over it) would launch another product under its description.
-    double valor = 0;
-    const bool semQuantidade = LeQuantidade(txt_quantidade.Text(), valor) && valor <= 0;
+    // out. A code that is not the consumption product found last (not
+    // found, or typed over it) would launch another product under its
+    // description.
+    const bool semQuantidade = valor <= 0;
     const bool semProduto = txt_codigoProduto.Text().empty() || txt_codigoProduto.Text() != encontrado_;
     if (semProduto || semQuantidade) {
         cErros().Alerta("Dados Inválidos para o lançamento do produto!", dlg::vbCritical);
@@ -305,7 +308,9 @@ void movimento_consumo::lancaProdutoNaGrade() {
         item->DPProduto()->Codigo = txt_codigoProduto.Text();
         item->DPProduto()->Descricao = txt_nomeProduto.Text();
         item->DPProduto()->DPUnidade()->Unidade = txt_unidade.Text();
-        item->Quantidade = rt::CCur(rt::Variant(rt::Trim(txt_quantidade.Text())));
+        // Checked above: the exact typed value, as an amount of four places.
+        item->Quantidade =
+            numero_digitado::Le(txt_quantidade.Text(), numero_digitado::ValorComSinal("Quantidade")).valor->ToCurrency();
         const int n = gradeProdutos.DataRowCount();
         auto itens = std::make_shared<rt::Collection>();
         itens->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(std::to_string(n + 1)));

@@ -347,6 +347,14 @@ TEST_F(TransferenciaTest, TheChecksRefuseAndWriteNothing) {
              d.utxtDescricaoEnderecoOrigem.SetText("");
          },
          "O Endereço de origem deve ser informado!"},
+        {"quantidade com ponto decimal e F1 sem sair da caixa",
+         [](auto& d) {
+             ui::user::Focus(d.utxtQtdTransferencia);
+             d.utxtQtdTransferencia.SetText("");
+             ui::user::Type(d.utxtQtdTransferencia, "2.5");
+         },
+         "Qtd da Transferência: \"2.5\" não é um número válido (use a vírgula para os decimais e o ponto só para "
+         "separar os milhares: 1.234,56)."},
         {"destino digitado sem Enter e inexistente",
          [](auto& d) {
              Digita(d.utxtQtdTransferencia, "2", d.utxtEstoqueOrigem);
@@ -474,6 +482,27 @@ TEST_F(InsercaoTest, TheQuantityAgainstStockBalanceAndTotal) {
         EXPECT_EQ(Saldo(1, "P1"), c.saldo);
         if (d->IsLoaded()) d->Unload();
     }
+}
+
+// A quantity that is no number as a Brazilian writes it is refused by name
+// when the box is left (the focus back on it) and again at F1: nothing moves
+// ("12.5" was once read as 125).
+TEST_F(InsercaoTest, AQuantityThatIsNoBrazilianNumberIsRefusedByName) {
+    Saldo(1, "P1", 4);
+    const std::string recusa = "Qtd para Inserir: \"12.5\" não é um número válido (use a vírgula para os decimais e o "
+                               "ponto só para separar os milhares: 1.234,56).";
+    auto d = Abre(false, "1");
+    caixas->ExpectMsgBox();
+    Digita(d->utxtQtdInserir, "12.5", d->utxtCodigoEnderecoEstoque);
+    EXPECT_EQ(UltimaCaixa(), recusa);
+    EXPECT_EQ(d->ActiveControl(), &d->utxtQtdInserir);
+    EXPECT_EQ(d->utxtQtdInserir.Text(), "12.5");
+    caixas->ExpectMsgBox();
+    ui::user::PressKey(*d, ui::vbKeyF1);
+    EXPECT_EQ(UltimaCaixa(), recusa);
+    EXPECT_TRUE(d->IsLoaded());
+    EXPECT_EQ(Saldo(1, "P1"), "4.000");
+    d->Unload();
 }
 
 TEST_F(InsercaoTest, EmptyQuantityAndAddress) {

@@ -79,7 +79,7 @@ TEST_F(MovimentoConsumoTest, QuantityAndLaunchChecks) {
     auto t = AbreEntrada();
     Escreve(t->txt_codigoProduto, "C1");
     ui::user::Keystroke(*t, ui::vbKeyReturn);
-    for (const char* q : {"0", "abc", "-2", ""}) {
+    for (const char* q : {"0", "abc", "-2", "", "12.5", "1.2.3"}) {
         SCOPED_TRACE(q);
         Escreve(t->txt_quantidade, q);
         caixas->ExpectMsgBox();
@@ -99,6 +99,10 @@ TEST_F(MovimentoConsumoTest, QuantityAndLaunchChecks) {
         {"0", "Dados Inválidos para o lançamento do produto!"},  // "0,0000" once the field is left
         {"-2", "Dados Inválidos para o lançamento do produto!"},
         {"-0,5", "Dados Inválidos para o lançamento do produto!"},
+        // Not Brazilian numbers: never 125 or 123 taken out of the stock.
+        {"12.5", "Informe uma quantidade válida!"},
+        {"1.2.3", "Informe uma quantidade válida!"},
+        {"abc", "Informe uma quantidade válida!"},
     };
     for (const auto& c : recusas) {
         SCOPED_TRACE(c.quantidade);
