@@ -3,6 +3,7 @@
 #include <screens/movement/TelasMovimento.h>
 #include <screens/registration/mdl_migrado.h>
 
+#include <controllers/NumeroDigitado.h>
 #include <controllers/financeiro/cCtrlParcelamentoBaixaPagar.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
@@ -279,8 +280,9 @@ bool frm_parcelamentoBaixaPagar::ValidaCampos() {
             mskVencimento.SetFocus();
             return false;
         }
-        const rt::Variant valor{rt::Trim(utxtValorParcela.Text())};
-        if (rt::CStr(valor).empty() || !rt::IsNumeric(valor) || rt::CDbl(valor) <= 0) {
+        // Read strictly: "12.5" is no installment of 125,00.
+        const auto valor = ValorDaParcela();
+        if (!valor || *valor <= rt::Currency()) {
             erros.Alerta("Valor Documento Incorreta!", 64);
             utxtValorParcela.SetFocus();
             return false;
@@ -298,7 +300,9 @@ bool frm_parcelamentoBaixaPagar::LancarParcela() {
             utxtNumero.SetFocus();
             return false;
         }
-        const rt::Currency valor = rt::CCur(rt::Variant(rt::Trim(utxtValorParcela.Text())));
+        const auto lido = ValorDaParcela();
+        if (!lido) return false;
+        const rt::Currency valor = *lido;
         if (ObterValorTotalParcelas() + valor > rt::CCur(rt::Variant(utxtValorEspecie.Text()))) {
             cErros().Alerta("Valor do Parcelamento maior que o valor a parcelar!", 48);
             return false;
@@ -317,6 +321,12 @@ bool frm_parcelamentoBaixaPagar::LancarParcela() {
         utxtValorParcela.SetText(rt::Format(rt::Variant(0.0), kValorParcelamento));
         return true;
     });
+}
+
+std::optional<rt::Currency> frm_parcelamentoBaixaPagar::ValorDaParcela() const {
+    const auto lido = numero_digitado::Le(utxtValorParcela.Text(), numero_digitado::ValorComSinal("Valor"));
+    if (!lido.Aceita()) return std::nullopt;
+    return lido.valor->ToCurrency();
 }
 
 void frm_parcelamentoBaixaPagar::EnterNoValor() {

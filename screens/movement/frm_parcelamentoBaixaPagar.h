@@ -15,6 +15,7 @@
 #include <rt/Currency.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class frm_parcelamentoBaixaPagar : public face::frm_parcelamentoBaixaPagar {
@@ -66,6 +67,7 @@ private:
     bool ValidaCampos();
     bool ValidarUsoDoNumero(const std::string& numero);
     bool LancarParcela();
+    std::optional<rt::Currency> ValorDaParcela() const;
     rt::Currency ObterValorTotalParcelas();
     bool CarregarParcelasPortador(const std::shared_ptr<rt::Collection>& lista);
     std::shared_ptr<rt::Collection> RemoverLancamentosAnteriores(const std::shared_ptr<rt::Collection>& lista);

@@ -1,5 +1,6 @@
 #include <screens/movement/frm_participantesvenda.h>
 
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/mdl_migrado.h>
 #include <screens/movement/TelasMovimento.h>
 
@@ -27,9 +28,13 @@ constexpr const char* kFormatoPercentualParticipantes = "##,###,##0.00";
 constexpr const char* kCategorias = "('2','4','5')";
 constexpr ui::Color kAmarelo = ui::RGB(255, 255, 0);
 
+// The company's commission as typed, a percentage read strictly ("2.5" is
+// refused, never 25); a blank is 0.
+numero_digitado::Campo CampoComissao() { return numero_digitado::Percentual("% Comissao Empresa").Opcional(); }
+
 double NumeroParticipantes(const std::string& texto) {
-    std::string t = texto;
-    return cUtlGeral().fValidaValor(t);
+    const auto lida = numero_digitado::Le(texto, CampoComissao());
+    return lida.Aceita() && lida.valor ? lida.valor->ToDouble() : 0.0;
 }
 
 }  // namespace
@@ -68,6 +73,7 @@ frm_participantesvenda::frm_participantesvenda() {
     };
     txt_comissao.LostFocus = [this] {
         ProtegeChamada(Origem("txt_comissao_LostFocus"), [&] {
+            if (!numero_caixa::Le(txt_comissao, CampoComissao()).Aceita()) return;
             const double valor = NumeroParticipantes(txt_comissao.Text());
             txt_comissao.SetText(rt::Format(rt::Variant(valor), kFormatoPercentualParticipantes));
             DPPartVenda->DPEmpresa()->PercComissaoVenda(rt::Currency::FromDouble(valor));

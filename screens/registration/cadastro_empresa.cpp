@@ -15,6 +15,7 @@
 #include <domain/interfaces/cIChamadorPontoNet.h>
 #include <domain/interfaces/cIDisplayCadastros.h>
 #include <domain/pessoas/cDPCidades.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/consulta_empresa.h>
 #include <screens/registration/cUtilitariosCadastros.h>
 #include <screens/registration/mdl_migrado.h>
@@ -330,9 +331,10 @@ void cadastro_empresa::LigaEventos() {
     CmbContigencia.LostFocus = [this] { CmbContigencia.SetBackColor(ui::vbWhite); };
     txt_dolar.LostFocus = [this] {
         txt_dolar.SetBackColor(ui::vbWhite);
-        std::string texto = txt_dolar.Text();
-        const double valor = cUtlGeral().fValidaValor(texto);
-        txt_dolar.SetText(rt::Format(rt::Variant(valor), kFormatoValor));
+        // "5.25" is no rate of the dollar: refused by name, kept as typed.
+        const auto lido = numero_caixa::Le(txt_dolar, numero_digitado::Valor("Dolar do Dia").Opcional());
+        if (!lido.Aceita()) return;
+        txt_dolar.SetText(rt::Format(rt::Variant(lido.valor ? lido.valor->ToDouble() : 0.0), kFormatoValor));
     };
     for (ui::TextBox* t : {&txtCnae, &txt_sequencia})
         t->KeyPress = [](int& k) {
@@ -717,6 +719,15 @@ void cadastro_empresa::LimpaTela() {
 bool cadastro_empresa::PreencheObjeto(std::shared_ptr<cDPEmpresas>& empresa) {
     bool feito = false;
     Protege("PreencheObjeto", [&] {
+        // The typed amount and rates first: one refused names its box and
+        // nothing of the company changes.
+        const auto dolar = numero_caixa::Le(txt_dolar, numero_digitado::Valor("Dolar do Dia").Opcional());
+        if (!dolar.Aceita()) return;
+        const auto percSimples = numero_caixa::Le(txt_perc_simples, numero_digitado::Percentual("% ICMS S.Simples").Opcional());
+        if (!percSimples.Aceita()) return;
+        const auto percIss = numero_caixa::Le(txt_perc_iss_simples, numero_digitado::Percentual("% ISS S.Simples").Opcional());
+        if (!percIss.Aceita()) return;
+        const auto moeda = [](const numero_digitado::Leitura& l) { return l.valor ? l.valor->ToCurrency() : rt::Currency(); };
         auto& e = *empresa;
         e.Codigo = Inteiro(txt_codigo);
         e.Loja = Inicial(txt_loja);
@@ -737,7 +748,7 @@ bool cadastro_empresa::PreencheObjeto(std::shared_ptr<cDPEmpresas>& empresa) {
         e.Telefone = msktelefone.ClipText();
         e.Fax = mskfax.ClipText();
         e.Serie = Inicial(txt_serie);
-        e.Dolar = rt::CCur(rt::Variant(txt_dolar.Text()));
+        e.Dolar = moeda(dolar);
         e.NumeroIp = txt_numero_ip.Text();
         e.Figura = rt::CStr(cUtlGeral().RetiraCaracterIII(rt::Variant(Text1.Text())));
         e.Versao = logada_ ? logada_->Versao : std::string();
@@ -745,8 +756,8 @@ bool cadastro_empresa::PreencheObjeto(std::shared_ptr<cDPEmpresas>& empresa) {
         e.Central = static_cast<int16_t>(chk_central.IsChecked() ? 1 : 0);
         e.TipoRegTributario = static_cast<uint8_t>(cbcRegimeTributario.ItemData(cbcRegimeTributario.ListIndex()));
         e.Porta = Inicial(txt_porta);
-        e.PercSimples = rt::CCur(rt::Variant(txt_perc_simples.Text()));
-        e.PercISSSimples = rt::CCur(rt::Variant(txt_perc_iss_simples.Text()));
+        e.PercSimples = moeda(percSimples);
+        e.PercISSSimples = moeda(percIss);
         e.NotaFiscalEletronica = Marca(chk_Nfe);
         e.NotaServicoEletronica = chk_NFSEletronica.IsChecked() ? 1 : 0;
         e.CodCidade = Inicial(txt_cod_cidade);

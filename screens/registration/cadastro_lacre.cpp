@@ -1,5 +1,6 @@
 #include <screens/registration/cadastro_lacre.h>
 
+#include <controllers/NumeroDigitado.h>
 #include <controllers/cadastros/cCtrlTelaCadastroLacre.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
@@ -184,9 +185,9 @@ void cadastro_lacre::mudaCorCampo(ui::Control& campo, bool bolFoco) {
 }
 
 void cadastro_lacre::CalculaNumeroFinal() {
-    const rt::Variant quantidade(rt::Trim(txt_quantidade.Text()));
-    if (!rt::IsNumeric(quantidade) || !rt::IsNumeric(rt::Variant(rt::Trim(txt_lacreInicial.Text())))) return;
-    const rt::Currency qtd = rt::CCur(quantidade);
+    const auto quantidade = QuantidadeDigitada();
+    if (!quantidade || !rt::IsNumeric(rt::Variant(rt::Trim(txt_lacreInicial.Text())))) return;
+    const rt::Currency qtd = *quantidade;
     const rt::Currency inicial = rt::CCur(rt::Variant(rt::Trim(txt_lacreInicial.Text())));
     if (qtd > rt::Currency(1))
         txt_lacreFinal.SetText(rt::CStr(rt::Variant(inicial + qtd - rt::Currency(1))));
@@ -194,16 +195,23 @@ void cadastro_lacre::CalculaNumeroFinal() {
         txt_lacreFinal.SetText(txt_lacreInicial.Text());
 }
 
+// The quantity read strictly as a Brazilian writes it ("1.000" is a
+// thousand, "12.5" no quantity at all, never 125); nothing when it is none.
+std::optional<rt::Currency> cadastro_lacre::QuantidadeDigitada() const {
+    const auto lida = numero_digitado::Le(txt_quantidade.Text(), numero_digitado::Quantidade("Quantidade"));
+    if (!lida.Aceita()) return std::nullopt;
+    return lida.valor->ToCurrency();
+}
+
 void cadastro_lacre::FormataQuantidade() {
-    const rt::Variant quantidade(rt::Trim(txt_quantidade.Text()));
-    if (rt::IsNumeric(quantidade) && !Vazio(txt_quantidade.Text()))
-        txt_quantidade.SetText(rt::Format(rt::Variant(rt::CCur(quantidade)), kFormatoQuantidade));
+    if (const auto quantidade = QuantidadeDigitada())
+        txt_quantidade.SetText(rt::Format(rt::Variant(*quantidade), kFormatoQuantidade));
 }
 
 int32_t cadastro_lacre::QuantidadeInteira() const {
-    const std::string texto = rt::Trim(txt_quantidade.Text());
-    if (texto.empty() || !rt::IsNumeric(rt::Variant(texto))) return 0;
-    const rt::Currency qtd = rt::CCur(rt::Variant(texto));
+    const auto lida = QuantidadeDigitada();
+    if (!lida) return 0;
+    const rt::Currency qtd = *lida;
     // 2,5 seals is no batch: only whole quantities count.
     if (qtd.Raw() % rt::Currency::Scale != 0 || qtd < rt::Currency(1)) return 0;
     if (qtd > rt::Currency(INT32_MAX)) return 0;
@@ -240,7 +248,7 @@ std::shared_ptr<cDPAutorizacaoLacre> cadastro_lacre::preencheObjetoLacre() {
         a->CodigoAutorizacao = txt_codigoAutorizacao.Text();
         a->DataCadastro = rt::CDate(rt::Variant(msk_dataEmissao.Text()));
         a->NumeroInical = rt::CLng(rt::Variant(rt::Trim(txt_lacreInicial.Text())));
-        a->Quantidade = rt::CCur(rt::Variant(rt::Trim(txt_quantidade.Text())));
+        a->Quantidade = rt::Currency(QuantidadeInteira());  // checked before: a whole quantity
         a->NumeroFinal = rt::CLng(rt::Variant(rt::Trim(txt_lacreFinal.Text())));
         return a;
     });

@@ -15,10 +15,12 @@
 //     tela->bolExcluir = true;
 //     tela->Show(ui::Modality::Modal);
 
+#include <rt/Currency.h>
 #include <ui/Controls.h>
 #include <ui/Form.h>
 
 #include <memory>
+#include <optional>
 
 class cCtrlTelaCadastroLacre;
 class cDPAutorizacaoLacre;
@@ -67,6 +69,7 @@ private:
     void FormataQuantidade();
     // The quantity as a whole number above 0, or 0 when it is none.
     int32_t QuantidadeInteira() const;
+    std::optional<rt::Currency> QuantidadeDigitada() const;
     void Botoes(bool bolExclusao);
 
     std::unique_ptr<cCtrlTelaCadastroLacre> ctrl_;

@@ -12,6 +12,7 @@
 #include <domain/faturamento/cDPMensagemTributacao.h>
 #include <domain/faturamento/cDPPropTributacao.h>
 #include <domain/resultados/dtoTelasConsulta.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/CodigosFiscais.h>
 #include <screens/registration/cUtilitariosCadastros.h>
 #include <screens/registration/mdl_migrado.h>
@@ -75,10 +76,12 @@ int16_t Inteiro(const std::string& texto) {
     return t.empty() ? int16_t{0} : rt::CInt(rt::Variant(t));
 }
 
-// A rate typed with either separator.
+// A rate read strictly, as a Brazilian writes it; a blank is 0. A text the
+// reader refuses is 0 here: its box was refused by name before (on leaving
+// it, or at the save).
 double Taxa(const std::string& texto) {
-    std::string t = rt::Trim(texto);
-    return t.empty() ? 0.0 : cUtlGeral().fValidaValor(t);
+    const auto lida = numero_digitado::Le(texto, numero_digitado::ValorComSinal("Alíquota").Opcional());
+    return lida.Aceita() && lida.valor ? lida.valor->ToDouble() : 0.0;
 }
 
 std::string Formata(const rt::Variant& valor, const char* formato) { return rt::Format(valor, formato); }
@@ -458,10 +461,25 @@ void cadastro_propriedade_tributacao::RegraCFOP() {
     });
 }
 
+// Each rate box with its caption and range: the margin (IVA) may pass 100 %.
+numero_digitado::Campo cadastro_propriedade_tributacao::CampoDaTaxa(const ui::TextBox& caixa) const {
+    const std::pair<const ui::TextBox*, const ui::Label*> rotulos[] = {
+        {&txt_reducaoicms, &lblReducaoIcms},     {&txt_reducaosubstituicao, &lblReducaoSubst},
+        {&txt_iva, &lblIva},                     {&txt_PctICMSInterno, &lblPctIcmsInterno},
+        {&txt_aliquotapis, &lblAliquotaPis},     {&txt_aliquotacofins, &lblAliquotaCofins},
+        {&txtaliquotafcp, &lblAliquotaFcp}};
+    std::string nome = caixa.Name();
+    for (const auto& [c, rotulo] : rotulos)
+        if (c == &caixa) nome = rotulo->Caption();
+    return (&caixa == &txt_iva ? numero_digitado::Valor(nome) : numero_digitado::Percentual(nome)).Opcional();
+}
+
 void cadastro_propriedade_tributacao::FormataNumero(ui::TextBox& campo, const char* formato, bool restauraCor) {
     ProtegeChamada(Origem("FormataNumero"), [&] {
-        std::string texto = campo.Text();
-        campo.SetText(Formata(cUtlGeral().fValidaValor(texto), formato));
+        // "1.234" or "12.5" is no rate: refused by name, kept as typed.
+        const auto lida = numero_caixa::Le(campo, CampoDaTaxa(campo));
+        if (!lida.Aceita()) return;
+        campo.SetText(Formata(lida.valor ? lida.valor->ToDouble() : 0.0, formato));
         if (restauraCor) campo.SetBackColor(ui::vbWindowBackground);
     });
 }
@@ -501,7 +519,11 @@ void cadastro_propriedade_tributacao::LimpaTela() {
 bool cadastro_propriedade_tributacao::PreencheObjetoDP() {
     return ProtegeChamada(Origem("PreencheObjetoDP"), false, [&] {
         if (!propriedade_) propriedade_ = std::make_shared<cDPPropTributacao>();
-        // Read into a copy: a box that is no number leaves the property as it was.
+        // Read into a copy: a box that is no number leaves the property as it
+        // was, and a rate the strict reader refuses is named first.
+        for (ui::TextBox* caixa : {&txt_reducaoicms, &txt_iva, &txt_reducaosubstituicao, &txt_aliquotapis,
+                                   &txt_aliquotacofins, &txt_PctICMSInterno, &txtaliquotafcp})
+            if (!numero_caixa::Le(*caixa, CampoDaTaxa(*caixa)).Aceita()) return false;
         auto p = std::make_shared<cDPPropTributacao>(*propriedade_);
         p->MensagemTributacao(std::make_shared<cDPMensagemTributacao>(*propriedade_->MensagemTributacao()));
         cUtlGeral utl;

@@ -17,6 +17,7 @@
 //     tela->lngIDPropTributacao = 0;      // or the key of a stored one
 //     tela->Show(ui::Modality::Modal);
 
+#include <controllers/NumeroDigitado.h>
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/FunctionKeys.h>
@@ -141,6 +142,7 @@ private:
     void RecarregaNaturezaReceita();
     void RegraCFOP();
     void FormataNumero(ui::TextBox& campo, const char* formato, bool restauraCor);
+    numero_digitado::Campo CampoDaTaxa(const ui::TextBox& caixa) const;
 
     std::unique_ptr<cCtrlPropTributacao> ctrl_;
     std::shared_ptr<cDPPropTributacao> propriedade_;

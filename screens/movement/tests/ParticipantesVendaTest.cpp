@@ -145,6 +145,33 @@ TEST_F(ParticipantesVendaTest, RefusalsInTheirOrder) {
     }
 }
 
+// The company's percentage as a Brazilian writes it: "2.5" or "101" is
+// refused by name when the box is left, the focus back on it, and the sale
+// keeps the percentage it had.
+TEST_F(ParticipantesVendaTest, APercentageThatIsNoBrazilianNumberIsRefusedWhereItWasTyped) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"2.5", "% Comissao Empresa: \"2.5\" não é um número válido (use a vírgula para os decimais e o ponto só "
+                "para separar os milhares: 1.234,56). (48)"},
+        {"101", "% Comissao Empresa: valor maior que o permitido (máximo 100). (48)"},
+    };
+    for (const auto& [digitado, mensagem] : casos) {
+        SCOPED_TRACE(digitado);
+        caixas->Clear();
+        auto venda = Venda();
+        Ok();
+        Abre(venda, [&, digitado = digitado](Tela& t) {
+            ui::user::Focus(t.txt_comissao);
+            t.txt_comissao.SetText(digitado);
+            ui::user::Focus(t.txt_codtecnico);
+            EXPECT_EQ(t.ActiveControl(), &t.txt_comissao);
+            EXPECT_EQ(t.txt_comissao.Text(), digitado);
+            t.txt_comissao.SetText("3");
+        });
+        EXPECT_EQ(Caixas(), mensagem);
+        EXPECT_EQ(venda->DPEmpresa()->PercComissaoVenda(), rt::Currency(3));
+    }
+}
+
 TEST_F(ParticipantesVendaTest, HalfAPercentIsTakenAndAnUnknownCodeGivesTheLookupsMessage) {
     auto venda = Venda();
     Ok();

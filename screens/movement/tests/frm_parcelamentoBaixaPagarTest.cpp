@@ -133,7 +133,7 @@ TEST_F(ParcelamentoTest, AberturaComEsemContaEAsParcelasDoPortador) {
 
 TEST_F(ParcelamentoTest, ValoresRecusadosEASomaAteOValor) {
     Abre([this](frm_parcelamentoBaixaPagar& d) {
-        for (const char* valor : {"0", "0,00", "-1", "abc"}) {
+        for (const char* valor : {"0", "0,00", "-1", "abc", "12.5", "1,2,3"}) {
             SCOPED_TRACE(valor);
             caixas->ExpectMsgBox();
             Lanca(d, "1", valor);

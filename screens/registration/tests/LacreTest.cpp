@@ -374,6 +374,9 @@ TEST_F(CadastroLacreTest, SaveStoresOneSealPerNumberOfTheRange) {
         {"AUT-14", "4000", "2,5", "4001", "Informe um quantidade válida!", " "},
         {"AUT-15", "4000", "-2", "4001", "Informe um quantidade válida!", " "},
         {"AUT-16", "4000", "dez", "4001", "Informe um quantidade válida!", " "},
+        // Not as a Brazilian writes it: never 125 seals.
+        {"AUT-18", "4000", "12.5", "4001", "Informe um quantidade válida!", " "},
+        {"AUT-19", "4000", "1.2.3", "4001", "Informe um quantidade válida!", " "},
         {"AUT-17", "", "5", "4001", "Informe o número do lacre inicial!", " "},
         {"", "4000", "5", nullptr, "Informe o código de autorização!", " "},
     };

@@ -213,20 +213,35 @@ TEST_F(PropriedadeTributacaoTest, AnExistingStateStopsTheRunThere) {
 TEST_F(PropriedadeTributacaoTest, ABoxThatIsNoNumberStopsTheSaveAndTheRun) {
     auto t = Abre(0);
     Preenche(*t);
-    t->txt_iva.SetText("1,2x");
-    caixas->ExpectInputBox("");  // the error report
-    ui::user::Click(t->ubSalvar);
-    EXPECT_NE(caixas->LastBox().prompt.find("Cadastro de Propriedades de Tributação - PreencheObjetoDP"),
-              std::string::npos);
-    EXPECT_EQ(caixas->Boxes().size(), 1u);  // no question after it
-    EXPECT_EQ(Estados(), "");
+    const std::string invalido = "\" não é um número válido (use a vírgula para os decimais e o ponto só para "
+                                 "separar os milhares: 1.234,56).";
+    // Named by the strict reader, the focus back on the box; no question after it.
+    const std::pair<ui::TextBox*, std::pair<const char*, std::string>> recusas[] = {
+        {&t->txt_iva, {"1,2x", "IVA(%): \"1,2x" + invalido}},
+        {&t->txt_iva, {"12.5", "IVA(%): \"12.5" + invalido}},
+        {&t->txt_aliquotapis, {"101", "Alíquota PIS (%): valor maior que o permitido (máximo 100)."}},
+        {&t->txtaliquotafcp, {"-1", "Alíquota FCP(%): o valor não pode ser negativo."}},
+    };
+    for (const auto& [caixa, caso] : recusas) {
+        SCOPED_TRACE(caso.first);
+        const std::string antes = caixa->Text();
+        caixa->SetText(caso.first);
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        ui::user::Click(t->ubSalvar);
+        EXPECT_EQ(caixas->LastBox().prompt, caso.second);
+        EXPECT_EQ(caixas->Boxes().size(), 1u);
+        EXPECT_EQ(Estados(), "");
+        caixa->SetText(antes);
+    }
 
     t->txt_iva.SetText("40");
     Caixas([&] { ui::user::Click(t->ubSalvar); }, "so");
     t->txt_iva.SetText("1,2x");
     caixas->Clear();
-    caixas->ExpectMsgBox(dlg::vbYes).ExpectInputBox("");
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
     ui::user::Click(t->ubLancarParaTodos);
+    EXPECT_EQ(caixas->LastBox().prompt, "IVA(%): \"1,2x" + invalido);
     EXPECT_EQ(caixas->Boxes().size(), 2u);  // no final box
     EXPECT_EQ(Estados(), "SP");
     EXPECT_EQ(Linhas("SELECT iva FROM tb_propriedades_tributacao"), "40.0000");

@@ -383,23 +383,39 @@ TEST_F(cadastro_empresaTest, RefusalsKeepWhatWasTypedAndNothingIsSaved) {
     EXPECT_EQ(t.msk_cgc.ClipText(), "11444777000161");
     EXPECT_EQ(t.ModoAtual(), Modo::Navegacao);
 
-    // A number or an amount that is none: reported, nothing reaches the controller.
+    // A number or an amount that is none: reported, nothing reaches the
+    // controller. A code keeps its own rule (the error report); the typed
+    // amount and rates are named by the strict reader of typed numbers.
+    const std::string invalido = "\" não é um número válido (use a vírgula para os decimais e o ponto só para "
+                                 "separar os milhares: 1.234,56).";
     struct Caso {
         ui::TextBox* campo;
         const char* texto;
+        std::string recusa;  // "": the error report
     };
-    const Caso casos[] = {{&t.txt_codigo, "12a"}, {&t.txt_modelo, "x"}, {&t.txtCnae, ""}, {&t.txt_dolar, "dez"},
-                          {&t.txt_perc_simples, "1,2,3a"}};
+    const Caso casos[] = {{&t.txt_codigo, "12a", ""},
+                          {&t.txt_modelo, "x", ""},
+                          {&t.txtCnae, "", ""},
+                          {&t.txt_dolar, "dez", "Dolar do Dia: \"dez" + invalido},
+                          {&t.txt_dolar, "5.25", "Dolar do Dia: \"5.25" + invalido},
+                          {&t.txt_perc_simples, "1,2,3a", "% ICMS S.Simples: \"1,2,3a" + invalido},
+                          {&t.txt_perc_iss_simples, "101", "% ISS S.Simples: valor maior que o permitido (máximo 100)."}};
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.campo->Name());
+        SCOPED_TRACE(c.campo->Name() + " " + c.texto);
         caixas->Clear();
         ui::user::PressKey(t, ui::vbKeyF3);
         const std::string original = c.campo->Text();
         c.campo->SetText(c.texto);
-        caixas->ExpectInputBox("");
+        if (c.recusa.empty())
+            caixas->ExpectInputBox("");
+        else
+            caixas->ExpectMsgBox();
         ui::user::PressKey(t, ui::vbKeyF6);
         ASSERT_EQ(caixas->Boxes().size(), 1u);
-        EXPECT_NE(caixas->LastBox().prompt.find("Cadastro de Empresas - PreencheObjeto"), std::string::npos);
+        if (c.recusa.empty())
+            EXPECT_NE(caixas->LastBox().prompt.find("Cadastro de Empresas - PreencheObjeto"), std::string::npos);
+        else
+            EXPECT_EQ(caixas->LastBox().prompt, c.recusa);
         EXPECT_EQ(c.campo->Text(), c.texto);
         c.campo->SetText(original);
     }
