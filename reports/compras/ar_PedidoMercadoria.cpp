@@ -25,6 +25,7 @@
 #include <domain/produtos/cDPUnidadeMedida.h>
 
 #include <report/Viewer.h>
+#include <ui/Form.h>
 #include <rt/Date.h>
 #include <rt/Format.h>
 #include <rt/Strings.h>
@@ -163,10 +164,23 @@ ar_PedidoMercadoria::ar_PedidoMercadoria() : cLayoutRelatorio("ar_PedidoMercador
 
 void ar_PedidoMercadoria::Mostra(int32_t numeroPedido, bool imprimeObsFornecedor, ui::Modality modalidade) {
     auto layout = rpt::DefaultInstance<ar_PedidoMercadoria>();
+    const int32_t numeroAntes = layout->lngNumeroPedido;
+    const bool observacoesAntes = layout->bolImpObsFor;
     layout->lngNumeroPedido = numeroPedido;
     layout->bolImpObsFor = imprimeObsFornecedor;
     if (!layout->CarregaPedido()) {
-        layout->Release();
+        bool previaAberta = false;
+        for (ui::Form* f : ui::OpenForms())
+            if (auto* v = dynamic_cast<rpt::Viewer*>(f); v && v->Layout() == layout) previaAberta = true;
+        if (!previaAberta) {
+            layout->Release();
+            return;
+        }
+        // The open preview keeps its order: its tools mail and save that
+        // order, to its supplier.
+        layout->lngNumeroPedido = numeroAntes;
+        layout->bolImpObsFor = observacoesAntes;
+        layout->CarregaPedido();
         return;
     }
     rpt::Show(layout, modalidade);

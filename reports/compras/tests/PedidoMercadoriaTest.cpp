@@ -229,6 +229,26 @@ TEST_F(PedidoMercadoria, OutroPedidoNaPreviaAbertaESeusBotoesMandamEsse) {
 // "(###)####-####" (the goods receipt prints it so) and the purchase order,
 // whose supplier phone and fax print as the person gives them. The stored
 // text stays as it was.
+// An order number that is not there, asked while order 15's preview is
+// open: the message, and the preview's tools still send order 15 to its
+// supplier.
+TEST_F(PedidoMercadoria, PedidoDesconhecidoDeixaAPreviaAbertaComOSeuPedido) {
+    ExportacoesDaPrevia saida("pedido_desconhecido");
+    auto& previa = Mostra(15, false);
+    caixas->ExpectMsgBox();
+    ar_PedidoMercadoria::Mostra(777, true, ui::Modality::Modeless);
+    ASSERT_EQ(caixas->Boxes().size(), 1u);
+    EXPECT_EQ(caixas->LastBox().prompt, "Registro não encontrado!");
+    ASSERT_EQ(Previa(), &previa);
+    const auto envio = saida.Email(previa);
+    EXPECT_EQ(envio.pedido.Emaildestinatario, "a@x.com,b@y.com");
+    EXPECT_EQ(envio.pedido.NomeDestinatario, "ZETA");
+    EXPECT_NE(envio.textoAnexo.find("2.471,50"), std::string::npos) << envio.textoAnexo;
+    // The next order still shows in the same preview.
+    EXPECT_EQ(&Mostra(17, false), &previa);
+    EXPECT_EQ(Texto(previa.Doc(), "lbl_NumeroPedido"), "17");
+}
+
 TEST_F(PedidoMercadoria, TelefonesGravadosPorUmaSoRegra) {
     const struct {
         const char* gravado;
