@@ -44,7 +44,9 @@ void Rows(benchmark::internal::Benchmark* b) {
     else
         b->Arg(2000);
 }
-BENCHMARK(ListingToPdf)->Apply(Rows)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Wall time, and the CPU time of every thread (the pages are deflated on a
+// second one).
+BENCHMARK(ListingToPdf)->Apply(Rows)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
 
 void ListingRunOnly(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));

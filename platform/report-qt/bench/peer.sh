@@ -3,7 +3,8 @@
 # sets build, bench, rows (default 10000 100000) and work (a temporary
 # folder removed on exit), installs Debian's wkhtmltopdf when it is missing,
 # and runs the benchmark against the build's own libraries, offscreen.
-# measure <command...> prints the command's seconds and peak kilobytes.
+# measure <command...> prints the command's wall seconds, peak kilobytes and
+# CPU seconds (user and system, every thread).
 peer_begin() {
   local target=$1
   build=${2:?usage: $(basename "$0") <build dir> [rows...]}
@@ -22,4 +23,7 @@ peer_begin() {
   export LD_LIBRARY_PATH="$(cd "$build" && pwd)/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 }
 
-measure() { /usr/bin/time -f '%e %M' -o "$work/time" "$@" >/dev/null 2>&1; cat "$work/time"; }
+measure() {
+  /usr/bin/time -f '%e %M %U %S' -o "$work/time" "$@" >/dev/null 2>&1
+  awk '{ printf "%s %s %.2f\n", $1, $2, $3 + $4 }' "$work/time"
+}

@@ -12,6 +12,8 @@
 #include <report/Files.h>
 #include <rt/Error.h>
 
+#include "Painting.h"
+
 namespace reportqt {
 
 namespace {
@@ -66,6 +68,11 @@ bool PaintAll(Device& device, const rpt::Document& doc) {
 void WritePdf(const rpt::Document& doc, const std::filesystem::path& file) {
     EnsureApplication();
     rpt::WriteReplacing(file, [&](const std::filesystem::path& temporary) {
+        switch (WriteOwnPdf(doc, temporary.string(), doc.Title())) {
+        case PdfResult::Written: return true;
+        case PdfResult::WriteFailed: return false;
+        case PdfResult::FontUnsupported: break;  // Qt's writer embeds any font it can draw
+        }
         QPdfWriter writer(QString::fromStdString(temporary.string()));
         writer.setResolution(1440);
         writer.setTitle(QString::fromStdString(doc.Title()));

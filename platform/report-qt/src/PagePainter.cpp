@@ -11,6 +11,8 @@
 #include <report/Code128.h>
 #include <uiqt/Platform.h>
 
+#include "Painting.h"
+
 namespace reportqt {
 
 void EnsureApplication() {
@@ -32,248 +34,259 @@ namespace {
 constexpr double TwipsPerPoint = 20;
 constexpr double TwipsPerPixel = 15;
 
-// A font at a size, with the glyph and advance of each character met so
-// far.
-struct Face {
-    QRawFont raw;
-    std::unordered_map<char16_t, std::pair<quint32, qreal>> glyphs;
-    qreal ascent = 0, lineHeight = 0;
+qreal Aligned(rpt::Alignment a, qreal left, qreal box, qreal width) {
+    switch (a) {
+    case rpt::Alignment::Right: return left + box - width;
+    case rpt::Alignment::Center: return left + (box - width) / 2;
+    default: return left;
+    }
+}
 
-    std::pair<quint32, qreal> Glyph(QChar c) {
-        auto it = glyphs.find(c.unicode());
-        if (it != glyphs.end()) return it->second;
-        quint32 index = 0;
-        int n = 1;
-        raw.glyphIndexesForChars(&c, 1, &index, &n);
-        QPointF advance;
-        raw.advancesForGlyphIndexes(&index, &advance, 1, QRawFont::UseDesignMetrics);
-        return glyphs.emplace(c.unicode(), std::pair{index, advance.x()}).first->second;
+// The QPainter behind the preview and the printers.
+class PainterSurface : public Surface {
+public:
+    PainterSurface(QPainter& p, std::unordered_map<int, QImage>& pictures, const rpt::Document& doc)
+        : p_(p), pictures_(pictures), doc_(doc) {
+        p_.setBrush(Qt::NoBrush);
+        p_.setPen(QPen(Qt::black));
     }
-    qreal Width(const QString& s, int from, int to) {
-        qreal w = 0;
-        for (int i = from; i < to; ++i) w += Glyph(s[i]).second;
-        return w;
+    void Glyphs(Face& face, const QList<quint32>& glyphs, const QList<QPointF>& positions, int32_t color) override {
+        QGlyphRun run;
+        run.setRawFont(face.raw);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        if (color != 0) {
+            p_.save();
+            p_.setPen(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
+        }
+        p_.drawGlyphRun(QPointF(0, 0), run);
+        if (color != 0) p_.restore();
     }
+    void Line(QPointF from, QPointF to, qreal width) override {
+        Pen(width);
+        p_.drawLine(from, to);
+    }
+    void Outline(const QRectF& r, rpt::ShapeKind shape, qreal width) override {
+        Pen(width);
+        if (shape == rpt::ShapeKind::Ellipse) p_.drawEllipse(r);
+        else if (shape == rpt::ShapeKind::RoundRect) p_.drawRoundedRect(r, 10, 10, Qt::RelativeSize);
+        else p_.drawRect(r);
+    }
+    void Fill(const QRectF& r) override { p_.fillRect(r, Qt::black); }
+    void Clip(const QRectF& r) override {
+        p_.save();
+        p_.setClipRect(r);
+    }
+    void Unclip() override { p_.restore(); }
+    void Picture(const QRectF& r, int picture) override {
+        auto found = pictures_.find(picture);
+        if (found == pictures_.end()) {
+            QImage image;
+            const std::string& bytes = doc_.PictureData(picture);
+            image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+            found = pictures_.emplace(picture, std::move(image)).first;
+        }
+        if (!found->second.isNull()) p_.drawImage(r, found->second);
+    }
+
+private:
+    // The pen changes only when it must: each change is state written out
+    // again on a PDF page. Clip and Unclip keep the pen they found.
+    void Pen(qreal width) {
+        if (width == width_) return;
+        width_ = width;
+        p_.setPen(QPen(Qt::black, width));
+    }
+    QPainter& p_;
+    std::unordered_map<int, QImage>& pictures_;
+    const rpt::Document& doc_;
+    qreal width_ = 1;
 };
 
 } // namespace
 
+std::pair<quint32, qreal> Face::Glyph(QChar c) {
+    auto it = glyphs.find(c.unicode());
+    if (it != glyphs.end()) return it->second;
+    quint32 index = 0;
+    int n = 1;
+    raw.glyphIndexesForChars(&c, 1, &index, &n);
+    QPointF advance;
+    raw.advancesForGlyphIndexes(&index, &advance, 1, QRawFont::UseDesignMetrics);
+    return glyphs.emplace(c.unicode(), std::pair{index, advance.x()}).first->second;
+}
+
+qreal Face::Width(const QString& s, int from, int to) {
+    qreal w = 0;
+    for (int i = from; i < to; ++i) w += Glyph(s[i]).second;
+    return w;
+}
+
+Face& PageLayout::FaceOf(const rpt::Font& f) {
+    std::string key = f.Name + '|' + std::to_string(f.Size) + (f.Bold ? "b" : "") + (f.Italic ? "i" : "");
+    auto it = faces_.find(key);
+    if (it != faces_.end()) return it->second;
+    QFont font(QString::fromStdString(f.Name == "Tahoma" ? uiqt::TahomaFamily() : f.Name));
+    if (f.Name == "Tahoma" && uiqt::TahomaFamily().empty()) font.setFamily(QStringLiteral("Tahoma"));
+    font.setBold(f.Bold);
+    font.setItalic(f.Italic);
+    font.setPixelSize(std::max(1, static_cast<int>(f.Size * TwipsPerPoint)));
+    Face face;
+    face.raw = QRawFont::fromFont(font);
+    face.raw.setPixelSize(f.Size * TwipsPerPoint);
+    face.ascent = face.raw.ascent();
+    face.lineHeight = face.raw.ascent() + face.raw.descent() + face.raw.leading();
+    face.bold = f.Bold;
+    face.italic = f.Italic;
+    return faces_.emplace(std::move(key), std::move(face)).first->second;
+}
+
+void PageLayout::Flush(Surface& s) {
+    if (batchFace_ && !indexes_.isEmpty()) s.Glyphs(*batchFace_, indexes_, positions_, batchColor_);
+    indexes_.resize(0);
+    positions_.resize(0);
+    batchFace_ = nullptr;
+}
+
+// One line of text, from..to of text, with its baseline at y; it joins the
+// batch of its face (drawn by Flush).
+void PageLayout::Line(Surface& s, Face& face, const QString& text, int from, int to, qreal x, qreal y, bool underline, qreal width) {
+    if (from >= to) return;
+    if (batchFace_ != &face || batchColor_ != color_) {
+        Flush(s);
+        batchFace_ = &face;
+        batchColor_ = color_;
+    }
+    qreal at = x;
+    for (int i = from; i < to; ++i) {
+        auto [glyph, advance] = face.Glyph(text[i]);
+        indexes_.append(glyph);
+        positions_.append(QPointF(at, y));
+        at += advance;
+    }
+    if (underline) {
+        const qreal under = y + face.raw.underlinePosition();
+        s.Line(QPointF(x, under), QPointF(x + width, under), 1);
+    }
+}
+
+void PageLayout::Text(Surface& s, const rpt::Item& it) {
+    if (it.Text.empty()) return;
+    color_ = it.Font.Color;
+    Face& face = FaceOf(it.Font);
+    const QString text = QString::fromUtf8(it.Text.data(), static_cast<int>(it.Text.size()));
+    if (!it.MultiLine || it.Height <= face.lineHeight * 1.5) {
+        int end = static_cast<int>(text.size());
+        int nl = text.indexOf(QLatin1Char('\n'));
+        if (nl >= 0) end = nl > 0 && text[nl - 1] == QLatin1Char('\r') ? nl - 1 : nl;
+        qreal w = face.Width(text, 0, end);
+        bool clip = w > it.Width || face.lineHeight > it.Height;
+        if (clip) {
+            Flush(s);
+            s.Clip(QRectF(it.Left, it.Top, it.Width, std::max<qreal>(it.Height, 1)));
+        }
+        Line(s, face, text, 0, end, Aligned(it.Alignment, it.Left, it.Width, w), it.Top + face.ascent, it.Font.Underline, w);
+        if (clip) {
+            Flush(s);
+            s.Unclip();
+        }
+        return;
+    }
+    // Wrapped at blanks (and at line breaks), a word longer than the box
+    // cut where it stops fitting.
+    Flush(s);
+    s.Clip(QRectF(it.Left, it.Top, it.Width, it.Height));
+    qreal y = it.Top + face.ascent;
+    int i = 0;
+    const int n = static_cast<int>(text.size());
+    while (i < n && y - face.ascent < it.Top + it.Height) {
+        int lineEnd = i, lastBreak = -1;
+        qreal w = 0, wAtBreak = 0;
+        while (lineEnd < n && text[lineEnd] != QLatin1Char('\n')) {
+            qreal a = face.Glyph(text[lineEnd]).second;
+            if (w + a > it.Width && lineEnd > i) break;
+            if (text[lineEnd] == QLatin1Char(' ')) {
+                lastBreak = lineEnd;
+                wAtBreak = w;
+            }
+            w += a;
+            ++lineEnd;
+        }
+        int next = lineEnd;
+        if (lineEnd < n && text[lineEnd] != QLatin1Char('\n') && lastBreak > i) {
+            lineEnd = lastBreak;
+            w = wAtBreak;
+            next = lastBreak + 1;
+        } else if (lineEnd < n && text[lineEnd] == QLatin1Char('\n')) {
+            next = lineEnd + 1;
+            if (lineEnd > i && text[lineEnd - 1] == QLatin1Char('\r')) --lineEnd;
+        }
+        Line(s, face, text, i, lineEnd, Aligned(it.Alignment, it.Left, it.Width, w), y, it.Font.Underline, w);
+        y += face.lineHeight;
+        i = next;
+    }
+    Flush(s);
+    s.Unclip();
+}
+
+void PageLayout::Bars(Surface& s, const rpt::Item& it) {
+    std::vector<int> widths;
+    try {
+        widths = rpt::Code128(it.Text);
+    } catch (...) {
+        return;  // no symbol for such a text: the place stays empty
+    }
+    const qreal module = static_cast<qreal>(it.Width) / rpt::Code128Width(widths);
+    qreal barHeight = it.Height;
+    Face* face = nullptr;
+    color_ = 0;
+    if (it.ShowCaption) {
+        face = &FaceOf(it.Font);
+        barHeight = std::max<qreal>(it.Height - face->lineHeight, it.Height / 2.0);
+    }
+    qreal x = it.Left + rpt::Code128QuietZone * module;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        if (i % 2 == 0) s.Fill(QRectF(x, it.Top, widths[i] * module, barHeight));
+        x += widths[i] * module;
+    }
+    if (face) {
+        const QString text = QString::fromStdString(it.Text);
+        qreal w = face->Width(text, 0, static_cast<int>(text.size()));
+        Line(s, *face, text, 0, static_cast<int>(text.size()), it.Left + (it.Width - w) / 2, it.Top + barHeight + face->ascent, false, w);
+    }
+}
+
+void PageLayout::Paint(Surface& s, const rpt::Page& page) {
+    for (const rpt::Item& it : page.Items) {
+        if (it.Kind != rpt::ItemKind::Text) Flush(s);  // what follows a text lies over it
+        switch (it.Kind) {
+        case rpt::ItemKind::Text: Text(s, it); break;
+        case rpt::ItemKind::Line:
+            s.Line(QPointF(it.X1, it.Y1), QPointF(it.X2, it.Y2), std::max(1, it.LineWeight) * TwipsPerPixel);
+            break;
+        case rpt::ItemKind::Box: s.Outline(QRectF(it.Left, it.Top, it.Width, it.Height), it.Shape, TwipsPerPixel); break;
+        case rpt::ItemKind::Picture: s.Picture(QRectF(it.Left, it.Top, it.Width, it.Height), it.Picture); break;
+        case rpt::ItemKind::Barcode:
+            Bars(s, it);
+            Flush(s);
+            break;
+        }
+    }
+    Flush(s);
+}
+
 struct PagePainter::Impl {
-    const rpt::Document& doc;
-    std::unordered_map<std::string, Face> faces;
+    PageLayout layout;
     std::unordered_map<int, QImage> pictures;
-    // Glyphs of consecutive texts in one face, drawn as one run: a PDF
-    // writer then states the font and position once for all of them.
-    Face* batchFace = nullptr;
-    int32_t batchColor = 0;  // red + 256 green + 65536 blue
-    int32_t color = 0;       // of the text being laid out
-    QList<quint32> indexes;
-    QList<QPointF> positions;
-
-    explicit Impl(const rpt::Document& d) : doc(d) {}
-
-    Face& FaceOf(const rpt::Font& f) {
-        std::string key = f.Name + '|' + std::to_string(f.Size) + (f.Bold ? "b" : "") + (f.Italic ? "i" : "");
-        auto it = faces.find(key);
-        if (it != faces.end()) return it->second;
-        QFont font(QString::fromStdString(f.Name == "Tahoma" ? uiqt::TahomaFamily() : f.Name));
-        if (f.Name == "Tahoma" && uiqt::TahomaFamily().empty()) font.setFamily(QStringLiteral("Tahoma"));
-        font.setBold(f.Bold);
-        font.setItalic(f.Italic);
-        font.setPixelSize(std::max(1, static_cast<int>(f.Size * TwipsPerPoint)));
-        Face face;
-        face.raw = QRawFont::fromFont(font);
-        face.raw.setPixelSize(f.Size * TwipsPerPoint);
-        face.ascent = face.raw.ascent();
-        face.lineHeight = face.raw.ascent() + face.raw.descent() + face.raw.leading();
-        return faces.emplace(std::move(key), std::move(face)).first->second;
-    }
-
-    void Flush(QPainter& p) {
-        if (batchFace && !indexes.isEmpty()) {
-            QGlyphRun run;
-            run.setRawFont(batchFace->raw);
-            run.setGlyphIndexes(indexes);
-            run.setPositions(positions);
-            if (batchColor != 0) {
-                p.save();
-                p.setPen(QColor(batchColor & 0xFF, (batchColor >> 8) & 0xFF, (batchColor >> 16) & 0xFF));
-            }
-            p.drawGlyphRun(QPointF(0, 0), run);
-            if (batchColor != 0) p.restore();
-        }
-        indexes.resize(0);
-        positions.resize(0);
-        batchFace = nullptr;
-    }
-
-    // One line of text, from..to of s, with its baseline at y; it joins the
-    // batch of its face (drawn by Flush).
-    void Line(QPainter& p, Face& face, const QString& s, int from, int to, qreal x, qreal y, bool underline, qreal width) {
-        if (from >= to) return;
-        if (batchFace != &face || batchColor != color) {
-            Flush(p);
-            batchFace = &face;
-            batchColor = color;
-        }
-        qreal at = x;
-        for (int i = from; i < to; ++i) {
-            auto [glyph, advance] = face.Glyph(s[i]);
-            indexes.append(glyph);
-            positions.append(QPointF(at, y));
-            at += advance;
-        }
-        if (underline) p.drawLine(QPointF(x, y + face.raw.underlinePosition()), QPointF(x + width, y + face.raw.underlinePosition()));
-    }
-
-    static qreal Aligned(rpt::Alignment a, qreal left, qreal box, qreal width) {
-        switch (a) {
-        case rpt::Alignment::Right: return left + box - width;
-        case rpt::Alignment::Center: return left + (box - width) / 2;
-        default: return left;
-        }
-    }
-
-    void Text(QPainter& p, const rpt::Item& it) {
-        if (it.Text.empty()) return;
-        color = it.Font.Color;
-        Face& face = FaceOf(it.Font);
-        const QString s = QString::fromUtf8(it.Text.data(), static_cast<int>(it.Text.size()));
-        if (!it.MultiLine || it.Height <= face.lineHeight * 1.5) {
-            int end = static_cast<int>(s.size());
-            int nl = s.indexOf(QLatin1Char('\n'));
-            if (nl >= 0) end = nl > 0 && s[nl - 1] == QLatin1Char('\r') ? nl - 1 : nl;
-            qreal w = face.Width(s, 0, end);
-            bool clip = w > it.Width || face.lineHeight > it.Height;
-            if (clip) {
-                Flush(p);
-                p.save();
-                p.setClipRect(QRectF(it.Left, it.Top, it.Width, std::max<qreal>(it.Height, 1)));
-            }
-            Line(p, face, s, 0, end, Aligned(it.Alignment, it.Left, it.Width, w), it.Top + face.ascent, it.Font.Underline, w);
-            if (clip) {
-                Flush(p);
-                p.restore();
-            }
-            return;
-        }
-        // Wrapped at blanks (and at line breaks), a word longer than the box
-        // cut where it stops fitting.
-        Flush(p);
-        p.save();
-        p.setClipRect(QRectF(it.Left, it.Top, it.Width, it.Height));
-        qreal y = it.Top + face.ascent;
-        int i = 0;
-        const int n = static_cast<int>(s.size());
-        while (i < n && y - face.ascent < it.Top + it.Height) {
-            int lineEnd = i, lastBreak = -1;
-            qreal w = 0, wAtBreak = 0;
-            while (lineEnd < n && s[lineEnd] != QLatin1Char('\n')) {
-                qreal a = face.Glyph(s[lineEnd]).second;
-                if (w + a > it.Width && lineEnd > i) break;
-                if (s[lineEnd] == QLatin1Char(' ')) {
-                    lastBreak = lineEnd;
-                    wAtBreak = w;
-                }
-                w += a;
-                ++lineEnd;
-            }
-            int next = lineEnd;
-            if (lineEnd < n && s[lineEnd] != QLatin1Char('\n') && lastBreak > i) {
-                lineEnd = lastBreak;
-                w = wAtBreak;
-                next = lastBreak + 1;
-            } else if (lineEnd < n && s[lineEnd] == QLatin1Char('\n')) {
-                next = lineEnd + 1;
-                if (lineEnd > i && s[lineEnd - 1] == QLatin1Char('\r')) --lineEnd;
-            }
-            Line(p, face, s, i, lineEnd, Aligned(it.Alignment, it.Left, it.Width, w), y, it.Font.Underline, w);
-            y += face.lineHeight;
-            i = next;
-        }
-        Flush(p);
-        p.restore();
-    }
-
-    void Picture(QPainter& p, const rpt::Item& it) {
-        auto found = pictures.find(it.Picture);
-        if (found == pictures.end()) {
-            QImage image;
-            const std::string& bytes = doc.PictureData(it.Picture);
-            image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
-            found = pictures.emplace(it.Picture, std::move(image)).first;
-        }
-        if (!found->second.isNull()) p.drawImage(QRectF(it.Left, it.Top, it.Width, it.Height), found->second);
-    }
-
-    void Bars(QPainter& p, const rpt::Item& it) {
-        std::vector<int> widths;
-        try {
-            widths = rpt::Code128(it.Text);
-        } catch (...) {
-            return;  // no symbol for such a text: the place stays empty
-        }
-        const qreal module = static_cast<qreal>(it.Width) / rpt::Code128Width(widths);
-        qreal barHeight = it.Height;
-        Face* face = nullptr;
-        color = 0;
-        if (it.ShowCaption) {
-            face = &FaceOf(it.Font);
-            barHeight = std::max<qreal>(it.Height - face->lineHeight, it.Height / 2.0);
-        }
-        qreal x = it.Left + rpt::Code128QuietZone * module;
-        for (std::size_t i = 0; i < widths.size(); ++i) {
-            if (i % 2 == 0) p.fillRect(QRectF(x, it.Top, widths[i] * module, barHeight), Qt::black);
-            x += widths[i] * module;
-        }
-        if (face) {
-            const QString s = QString::fromStdString(it.Text);
-            qreal w = face->Width(s, 0, static_cast<int>(s.size()));
-            Line(p, *face, s, 0, static_cast<int>(s.size()), it.Left + (it.Width - w) / 2, it.Top + barHeight + face->ascent, false, w);
-        }
-    }
+    explicit Impl(const rpt::Document& d) : layout(d) {}
 };
 
 PagePainter::PagePainter(const rpt::Document& doc) : impl_(std::make_unique<Impl>(doc)) {}
 PagePainter::~PagePainter() = default;
 
 void PagePainter::Paint(QPainter& p, const rpt::Page& page) {
-    p.setBrush(Qt::NoBrush);
-    // The pen changes only when it must: each change is state written out
-    // again on a PDF page.
-    int penWeight = -1;
-    auto pen = [&](int weight) {
-        if (weight == penWeight) return;
-        penWeight = weight;
-        p.setPen(weight ? QPen(Qt::black, weight * TwipsPerPixel) : QPen(Qt::black));
-    };
-    for (const rpt::Item& it : page.Items) {
-        if (it.Kind != rpt::ItemKind::Text) impl_->Flush(p);  // what follows a text lies over it
-        switch (it.Kind) {
-        case rpt::ItemKind::Text:
-            pen(0);
-            impl_->Text(p, it);
-            break;
-        case rpt::ItemKind::Line:
-            pen(std::max(1, it.LineWeight));
-            p.drawLine(it.X1, it.Y1, it.X2, it.Y2);
-            break;
-        case rpt::ItemKind::Box: {
-            pen(1);
-            QRectF r(it.Left, it.Top, it.Width, it.Height);
-            if (it.Shape == rpt::ShapeKind::Ellipse) p.drawEllipse(r);
-            else if (it.Shape == rpt::ShapeKind::RoundRect) p.drawRoundedRect(r, 10, 10, Qt::RelativeSize);
-            else p.drawRect(r);
-            break;
-        }
-        case rpt::ItemKind::Picture: impl_->Picture(p, it); break;
-        case rpt::ItemKind::Barcode:
-            impl_->Bars(p, it);
-            impl_->Flush(p);
-            break;
-        }
-    }
-    impl_->Flush(p);
+    PainterSurface surface(p, impl_->pictures, impl_->layout.Doc());
+    impl_->layout.Paint(surface, page);
 }
 
 } // namespace reportqt

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <reportqt/Render.h>
 #include <rt/Error.h>
 
+#include "../bench/Listing.h"
 #include "Clientes.h"
 
 namespace fs = std::filesystem;
@@ -49,6 +51,143 @@ protected:
     static void SetUpTestSuite() { reportqt::EnsureApplication(); }
 };
 
+// The same document through Qt's own PDF engine (a file printer): what the
+// writer is held against.
+fs::path ThroughQt(const rpt::Document& doc, const std::string& name) {
+    fs::path out = Scratch(name);
+    fs::remove(out);
+    reportqt::QtPrinterService printer({{"Qt", out}});
+    printer.Print(doc, "Qt");
+    return out;
+}
+
+int PdfPages(const fs::path& pdf) {
+    std::istringstream info(Output("pdfinfo '" + pdf.string() + "'"));
+    for (std::string line; std::getline(info, line);)
+        if (line.rfind("Pages:", 0) == 0) return std::stoi(line.substr(6));
+    return -1;
+}
+
+// A page as gray pixels at 60 dpi.
+struct Raster {
+    int width = 0, height = 0;
+    std::string pixels;
+};
+Raster Rasterize(const fs::path& pdf, int page = 1) {
+    fs::path base = Scratch("raster");
+    Output("pdftoppm -r 60 -gray -f " + std::to_string(page) + " -l " + std::to_string(page) + " -singlefile '" + pdf.string() +
+           "' '" + base.string() + "'");
+    std::ifstream in(base.string() + ".pgm", std::ios::binary);
+    Raster r;
+    std::string magic;
+    int maxValue = 0;
+    in >> magic >> r.width >> r.height >> maxValue;
+    in.get();
+    r.pixels.assign(std::istreambuf_iterator<char>(in), {});
+    return r;
+}
+// Pixels whose gray differs by more than a quarter, over the area both
+// pages cover (Qt rounds the sheet to whole points), and the dark pixels of
+// the first.
+std::pair<int, int> Differences(const Raster& a, const Raster& b) {
+    int differ = 0, ink = 0;
+    for (int y = 0; y < std::min(a.height, b.height); ++y)
+        for (int x = 0; x < std::min(a.width, b.width); ++x) {
+            int pa = static_cast<unsigned char>(a.pixels[y * a.width + x]), pb = static_cast<unsigned char>(b.pixels[y * b.width + x]);
+            differ += std::abs(pa - pb) > 64;
+            ink += pa < 128;
+        }
+    return {differ, ink};
+}
+
+// Every kind of item on one page: faces the font has and faces it lacks
+// (Tahoma has no italic), colour, underline, a wrapped text, a text cut at
+// its box, lines, the three shapes, a picture with transparency and a bar
+// code.
+class arFormas : public rpt::Report {
+public:
+    explicit arFormas(const std::string& picture) {
+        Name = "arFormas";
+        DocumentName = "Formas";
+        auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 12000);
+        int top = 0;
+        auto label = [&](const char* name, const char* text, auto style) -> rpt::Label& {
+            auto& l = d.Add<rpt::Label>(name);
+            l.Caption = text;
+            l.Top = top;
+            l.Width = 6000;
+            l.Height = 400;
+            l.Font.Size = 14;
+            style(l.Font);
+            top += 450;
+            return l;
+        };
+        label("lblNegrito", "Negrito Ação", [](rpt::Font& f) { f.Bold = true; });
+        label("lblItalico", "Itálico sem face própria", [](rpt::Font& f) { f.Italic = true; });
+        label("lblSublinhado", "Sublinhado", [](rpt::Font& f) { f.Underline = true; });
+        label("lblVermelho", "Vermelho", [](rpt::Font& f) { f.Color = 255; });
+        label("lblSerifa", "Outra família", [](rpt::Font& f) { f.Name = "DejaVu Serif"; });
+        label("lblCortado", "Um texto longo demais para a caixa estreita", [](rpt::Font&) {}).Width = 2000;
+        label("lblDireita", "à direita", [](rpt::Font&) {}).Alignment = rpt::Alignment::Right;
+        auto& nota = d.Add<rpt::TextBox>("txtNota");
+        nota.SetText("Observação longa que quebra em várias linhas dentro da sua caixa e é cortada no fim dela, "
+                     "sem passar da borda de baixo de jeito nenhum mesmo que continue");
+        nota.MultiLine = true;
+        nota.Top = top;
+        nota.Width = 3000;
+        nota.Height = 900;
+        nota.Font.Size = 10;
+        auto& fina = d.Add<rpt::Line>("linFina");
+        fina.X1 = 6500;
+        fina.X2 = 11000;
+        fina.Y1 = fina.Y2 = 200;
+        auto& grossa = d.Add<rpt::Line>("linGrossa");
+        grossa.X1 = 6500;
+        grossa.X2 = 9000;
+        grossa.Y1 = 500;
+        grossa.Y2 = 1500;
+        grossa.LineWeight = 4;
+        int left = 6500;
+        for (auto [name, kind] : {std::pair{"shpRetangulo", rpt::ShapeKind::Rectangle}, std::pair{"shpElipse", rpt::ShapeKind::Ellipse},
+                                  std::pair{"shpArredondado", rpt::ShapeKind::RoundRect}}) {
+            auto& s = d.Add<rpt::Shape>(name);
+            s.Style = kind;
+            s.Left = left;
+            s.Top = 2000;
+            s.Width = 1400;
+            s.Height = 1000;
+            left += 1600;
+        }
+        auto& foto = d.Add<rpt::Picture>("imgFoto");
+        foto.Left = 6500;
+        foto.Top = 3500;
+        foto.Width = 2880;
+        foto.Height = 1440;
+        foto.Load(picture);
+        auto& bars = d.Add<rpt::Barcode>("bcCodigo");
+        bars.Caption = "789123";
+        bars.Top = 6000;
+        bars.Width = 4000;
+        bars.Height = 1200;
+    }
+    void FetchData(bool& eof) override { eof = done_++ > 0; }
+
+private:
+    int done_ = 0;
+};
+
+// A picture that tells its top from its bottom and left from right: black
+// on its upper left quarter, red beside it, transparent below.
+fs::path Picture() {
+    QImage image(80, 40, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 80; ++x) image.setPixelColor(x, y, x < 40 ? QColor(Qt::black) : QColor(Qt::red));
+    fs::path path = Scratch("foto.png");
+    image.save(QString::fromStdString(path.string()));
+    return path;
+}
+
 TEST_F(Pdf, TextsReadBackInPageOrderWithAccentsAndPageCount) {
     arClientes layout;
     rpt::Document doc = rpt::Run(layout);
@@ -76,6 +215,87 @@ TEST_F(Pdf, TextsReadBackInPageOrderWithAccentsAndPageCount) {
             EXPECT_NE(line.find(" yes "), std::string::npos) << "not embedded: " << line;
         }
     EXPECT_TRUE(tahoma) << fonts;
+}
+
+// Drawn by our writer, each kind of item lands where Qt's own PDF engine
+// puts it: a misplaced, flipped or missing item moves far more pixels than
+// the two rasterizations' edges do.
+TEST_F(Pdf, EveryKindOfItemLooksAsQtDrawsIt) {
+    arFormas layout(Picture().string());
+    rpt::Document doc = rpt::Run(layout);
+    fs::path ours = Scratch("formas.pdf");
+    reportqt::WritePdf(doc, ours);
+    Raster a = Rasterize(ThroughQt(doc, "formas-qt.pdf")), b = Rasterize(ours);
+    ASSERT_GT(a.width, 400);
+    auto [differ, ink] = Differences(a, b);
+    EXPECT_GT(ink, 4000);
+    EXPECT_LT(differ, ink / 50) << differ << " of " << ink << " dark pixels differ";
+    std::string text = PdfText(ours);
+    for (const char* expected : {"Negrito Ação", "Itálico sem face própria", "Vermelho", "Outra família", "à direita", "Observação longa"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in:\n" << text;
+    std::string fonts = Output("pdffonts '" + ours.string() + "'");
+    EXPECT_NE(fonts.find("Tahoma-Bold"), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find("DejaVuSerif"), std::string::npos) << fonts;
+}
+
+// The writer's own reading back of a long document: every page there, the
+// last row on the last page, and no bigger than Qt's engine makes it.
+TEST_F(Pdf, AListingReadsBackWholeAndNoLargerThanQtWritesIt) {
+    bench::arListagem layout(3000);
+    rpt::Document doc = rpt::Run(layout);
+    ASSERT_GT(doc.PageCount(), 40);
+    fs::path ours = Scratch("listagem.pdf");
+    reportqt::WritePdf(doc, ours);
+    EXPECT_EQ(PdfPages(ours), doc.PageCount());
+    const std::string last = std::to_string(doc.PageCount());
+    std::string text = Output("pdftotext -layout -f " + last + " -l " + last + " '" + ours.string() + "' -", false);
+    EXPECT_NE(text.find("003000      Produto de demonstração nº 3000"), std::string::npos) << text;
+    EXPECT_NE(text.find("Página   " + last + "   de " + last), std::string::npos) << text;
+    const auto qt = fs::file_size(ThroughQt(doc, "listagem-qt.pdf"));
+    EXPECT_LE(fs::file_size(ours), qt * 11 / 10) << "Qt's engine: " << qt;
+}
+
+// No pages is still a document a reader opens: one blank sheet.
+TEST_F(Pdf, ADocumentWithNoPagesIsOneBlankSheet) {
+    rpt::Document doc;
+    ASSERT_EQ(doc.PageCount(), 0);
+    fs::path pdf = Scratch("vazio.pdf");
+    reportqt::WritePdf(doc, pdf);
+    EXPECT_EQ(PdfPages(pdf), 1);
+}
+
+// A font of PostScript outlines (no TrueType glyph table) cannot be
+// subset by the writer: the document goes through Qt's engine instead, and
+// its text is still there.
+TEST_F(Pdf, AFontTheWriterCannotEmbedGoesThroughQt) {
+    const char* otf = "/usr/share/fonts/opentype/font-awesome/FontAwesome.otf";
+    if (!fs::exists(otf)) GTEST_SKIP() << "no font of PostScript outlines installed";
+    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(otf));
+    ASSERT_GE(id, 0);
+    const std::string family = QFontDatabase::applicationFontFamilies(id).front().toStdString();
+    class arOutraFonte : public rpt::Report {
+    public:
+        explicit arOutraFonte(const std::string& family) {
+            auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 600);
+            auto& a = d.Add<rpt::Label>("lblComum");
+            a.Caption = "Texto comum";
+            a.Width = 4000;
+            a.Height = 300;
+            auto& b = d.Add<rpt::Label>("lblIcone");
+            b.Caption = "abc";
+            b.Top = 300;
+            b.Width = 4000;
+            b.Height = 300;
+            b.Font.Name = family;
+        }
+        void FetchData(bool& eof) override { eof = done_++ > 0; }
+        int done_ = 0;
+    } layout(family);
+    rpt::Document doc = rpt::Run(layout);
+    fs::path pdf = Scratch("outra.pdf");
+    reportqt::WritePdf(doc, pdf);
+    EXPECT_NE(PdfText(pdf).find("Texto comum"), std::string::npos);
+    EXPECT_NE(Output("pdffonts '" + pdf.string() + "'").find("FontAwesome"), std::string::npos);
 }
 
 TEST_F(Pdf, TheBarCodeReadsBack) {

@@ -49,10 +49,10 @@ print(f'<tr class="f"><td colspan="3">Total Geral: {qtd}</td><td></td><td align=
       f'<td align="right">{br(juros)}</td><td align="right">{br(total)}</td><td></td></tr>')
 print('</tbody></table></body></html>')
 PY
-  read -r peer_s peer_kb < <(measure wkhtmltopdf -q --footer-right 'Página [page] de [topage]' \
+  read -r peer_s peer_kb _ < <(measure wkhtmltopdf -q --footer-right 'Página [page] de [topage]' \
                                      "$work/relatorio.html" "$work/peer.pdf")
   read -r _ pages _ _ _ _ < <("$bench" --cliente "$n" "$work/ours.pdf")
-  read -r ours_s ours_kb < <(measure "$bench" --cliente "$n" "$work/ours.pdf")
+  read -r ours_s ours_kb _ < <(measure "$bench" --cliente "$n" "$work/ours.pdf")
   awk -v n="$n" -v ps="$peer_s" -v pk="$peer_kb" -v os="$ours_s" -v ok="$ours_kb" -v pg="$pages" 'BEGIN {
     printf "%8d | %10.2f %9.1f | %10.2f %9.1f %6d | %6.1fx %6.1fx\n", n, ps, pk/1024, os, ok/1024, pg,
            (os > 0 ? ps/os : 0), (ok > 0 ? pk/ok : 0) }'

@@ -44,10 +44,10 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// Writes the document as PDF (QPdfWriter at 1440 dpi, fonts embedded as
-// subsets), a page at a time, to a temporary name beside the file, renamed
-// over it at the end; on a failure nothing is left and an existing file is
-// kept. Raises with a Portuguese text when it cannot write.
+// Writes the document as PDF (fonts embedded as subsets), a page at a time,
+// each page written out as it is finished, to a temporary name beside the
+// file, renamed over it at the end; on a failure nothing is left and an
+// existing file is kept. Raises with a Portuguese text when it cannot write.
 void WritePdf(const rpt::Document& doc, const std::filesystem::path& file);
 
 // Prints through QPrinter on a printer named as the system knows it, or on

@@ -1,0 +1,83 @@
+#pragma once
+// What the page painter lays out and where it draws it: the same layout of
+// texts, bars and shapes goes to a QPainter (preview, printers) or straight
+// into a PDF page's content (the PDF writer), through one small surface.
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
+#include <QRectF>
+#include <string>
+#include <unordered_map>
+
+#include <report/Document.h>
+
+class QPainter;
+
+namespace reportqt {
+
+// A font at a size, with the glyph and advance of each character met so
+// far.
+struct Face {
+    QRawFont raw;
+    std::unordered_map<char16_t, std::pair<quint32, qreal>> glyphs;
+    qreal ascent = 0, lineHeight = 0;
+    bool bold = false, italic = false;  // as asked for, whatever face was found
+
+    std::pair<quint32, qreal> Glyph(QChar c);
+    qreal Width(const QString& s, int from, int to);
+};
+
+// Where the painter draws, in page twips. Lines and outlines are black with
+// square caps and bevelled joins; widths are in twips.
+class Surface {
+public:
+    virtual ~Surface() = default;
+    // Glyphs of one face with their baseline origins; color as the screens
+    // give one (red + 256 green + 65536 blue).
+    virtual void Glyphs(Face& face, const QList<quint32>& glyphs, const QList<QPointF>& positions, int32_t color) = 0;
+    virtual void Line(QPointF from, QPointF to, qreal width) = 0;
+    virtual void Outline(const QRectF& r, rpt::ShapeKind shape, qreal width) = 0;
+    virtual void Fill(const QRectF& r) = 0;  // black
+    // Until the matching Unclip.
+    virtual void Clip(const QRectF& r) = 0;
+    virtual void Unclip() = 0;
+    virtual void Picture(const QRectF& r, int picture) = 0;
+};
+
+// Lays a page out on a surface; the faces met stay for the whole document.
+class PageLayout {
+public:
+    explicit PageLayout(const rpt::Document& doc) : doc_(doc) {}
+    void Paint(Surface& s, const rpt::Page& page);
+    const rpt::Document& Doc() const { return doc_; }
+    const std::unordered_map<std::string, Face>& Faces() const { return faces_; }
+
+private:
+    Face& FaceOf(const rpt::Font& f);
+    void Flush(Surface& s);
+    void Line(Surface& s, Face& face, const QString& text, int from, int to, qreal x, qreal y, bool underline, qreal width);
+    void Text(Surface& s, const rpt::Item& it);
+    void Bars(Surface& s, const rpt::Item& it);
+
+    const rpt::Document& doc_;
+    std::unordered_map<std::string, Face> faces_;
+    // Glyphs of consecutive texts in one face, drawn as one run: a PDF
+    // page then states the font once for all of them.
+    Face* batchFace_ = nullptr;
+    int32_t batchColor_ = 0;
+    int32_t color_ = 0;  // of the text being laid out
+    QList<quint32> indexes_;
+    QList<QPointF> positions_;
+};
+
+// Writes the document as PDF straight from its pages (no paint engine), the
+// pages' contents deflated and written by a second thread while the next
+// page is laid out.
+enum class PdfResult {
+    Written,
+    WriteFailed,
+    FontUnsupported,  // a font it cannot embed (not TrueType outlines): nothing useful was written
+};
+PdfResult WriteOwnPdf(const rpt::Document& doc, const std::string& file, const std::string& title);
+
+} // namespace reportqt
