@@ -32,7 +32,7 @@ constexpr const char* kConsulta =
     "LEFT JOIN tb_lacre_funcionario LCF ON LCF.fk_lacre = LC.pk_lacre "
     "LEFT JOIN funcionario FU ON FU.codigo = LCF.fk_funcionario "
     "LEFT JOIN tb_lacre_servico LCS ON LCS.fk_lacre = LC.pk_lacre "
-    "LEFT JOIN movimento_cabecalho_servicos MCS ON LCS.fk_servico = MCS.numero_servico "
+    "LEFT JOIN movimento_cabecalho_servicos MCS ON MCS.empresa = LCS.fk_empresa AND LCS.fk_servico = MCS.numero_servico "
     "LEFT JOIN cliente CL ON CL.codigo = MCS.codigo_cliente";
 
 }  // namespace
@@ -188,8 +188,9 @@ bool cMapLacre::AlterarLacreServico(int32_t& lngNumeroOS, std::shared_ptr<rt::Co
         // the order: nothing changes.
         if (colecaoLacres && colecaoLacres->Count() == 0) return false;
         TransacaoPersistencia transacao(Gerente());
-        if (!Gerente().DeleteSintetico("tb_lacre_servico", Igual("fk_servico", lngNumeroOS)->Sql(), lngEmpresa, false,
-                                       false))
+        // Service-order numbers repeat per store: the order is the store's.
+        const auto daOrdem = cCondicao::E(Igual("fk_empresa", lngEmpresa), Igual("fk_servico", lngNumeroOS));
+        if (!Gerente().DeleteSintetico("tb_lacre_servico", daOrdem->Sql(), lngEmpresa, false, false))
             return false;
         if (colecaoLacres)
             for (int32_t i = 1; i <= colecaoLacres->Count(); ++i)

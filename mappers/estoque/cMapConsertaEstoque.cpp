@@ -46,7 +46,8 @@ rt::Variant cMapConsertaEstoque::PersisteDadosnaTabela(std::shared_ptr<rt::Colle
                 "TINV.fk_empresa AND INV.fk_inventario = TINV.pk_inventario INNER JOIN conserta_estoque CE ON CE.codigo "
                 "= INV.fk_produto AND CE.data_emissao = " + Utl().preparaData(correcao->Data) + " WHERE " +
                 Utl().sqlTexto("", 2, "INV.fk_produto = ", rt::Variant(correcao->FkProduto)) +
-                " AND INV.fk_inventario = " + inventario + " AND CE.motivo = 'ACERTO DE INVENTÁRIO'");
+                " AND INV.fk_inventario = " + inventario + " AND INV.fk_empresa = " + std::to_string(empresa) +
+                " AND CE.motivo = 'ACERTO DE INVENTÁRIO'");
             if (!rs) return false;
             rt::Currency anterior = correcao->QuantidadeAnterior;
             rt::Currency diferenca = correcao->QuantidadeAlterada;
@@ -82,7 +83,8 @@ rt::Variant cMapConsertaEstoque::PersisteDadosnaTabela(std::shared_ptr<rt::Colle
                 .Valor("preco_de_custo_medio_anterior", correcao->CustoMedioAnterior)
                 .Texto("alterado", "1");
             if (!Gerente().AlterarRecordset("tb_item_inventario", item.Atribuicoes(),
-                                            Utl().sqlTexto("", 2, "fk_produto = ", rt::Variant(correcao->FkProduto)) +
+                                            "fk_empresa = " + std::to_string(empresa) + " AND " +
+                                                Utl().sqlTexto("", 2, "fk_produto = ", rt::Variant(correcao->FkProduto)) +
                                                 " AND fk_inventario = " + inventario,
                                             empresa, false))
                 return false;

@@ -9,6 +9,8 @@
 #include <domain/produtos/dtoLacre.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 
+#include <testsupport/TwoStores.h>
+
 namespace {
 
 class LacreTest : public MapeadoresCadastrosTest {
@@ -160,6 +162,38 @@ TEST_F(LacreTest, LacresDaOrdemSubstituidos) {
     std::shared_ptr<rt::Collection> ausente;
     EXPECT_TRUE(mapa.AlterarLacreServico(os, ausente, empresa));
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_lacre_servico"), "0");
+}
+
+// Service-order numbers repeat per store: store 4's order 900 keeps its
+// seal when store 3 replaces or clears the seals of its own order 900, and
+// the lookup names store 3's client for store 3's seal.
+TEST_F(LacreTest, OrdemDeMesmoNumeroDeOutraLojaFicaIntacta) {
+    cMapLacre mapa;
+    auto a = Autorizacao(100, 3);
+    ASSERT_TRUE(mapa.Inserir(a, empresa));
+    Db().Exec("DELETE FROM cliente WHERE codigo IN (7, 8); INSERT INTO cliente (codigo, razao_social) VALUES "
+              "(7, 'Mercado Sol'), (8, 'Outra Loja'); DELETE FROM movimento_cabecalho_servicos; "
+              "INSERT INTO movimento_cabecalho_servicos (empresa, numero_servico, codigo_cliente) VALUES "
+              "(3, 900, 7), (4, 900, 8); INSERT INTO tb_lacre_servico (fk_lacre, fk_servico, fk_empresa) "
+              "VALUES (2, 900, 4)");
+    auto usados = Lacres({1}, 0, 900);
+    ASSERT_TRUE(mapa.InserirLacreServico(usados, empresa));
+    testsupport::StoreChangeRecorder loja4(Db(), {"tb_lacre_servico"}, 4);
+
+    auto dto = std::make_shared<dtoTelasConsulta>();
+    dto->Condicao = cMapeador::Igual("LC.pk_lacre", 1);
+    auto achados = mapa.obtemDadosDtoLacre(dto);
+    ASSERT_TRUE(achados);
+    ASSERT_EQ(achados->Count(), 1);
+    EXPECT_EQ(achados->ItemAs<dtoLacre>(rt::Variant("1"))->DPCliente()->DPPessoa()->RazaoSocial, "Mercado Sol");
+
+    int32_t os = 900;
+    auto outros = Lacres({3}, 0, 900);
+    ASSERT_TRUE(mapa.AlterarLacreServico(os, outros, empresa));
+    std::shared_ptr<rt::Collection> ausente;
+    ASSERT_TRUE(mapa.AlterarLacreServico(os, ausente, empresa));
+    EXPECT_TRUE(loja4.Changes().empty()) << loja4.Describe();
+    EXPECT_EQ(Linhas("SELECT fk_empresa, fk_lacre FROM tb_lacre_servico"), "4,2");
 }
 
 TEST_F(LacreTest, ExclusaoJunta) {

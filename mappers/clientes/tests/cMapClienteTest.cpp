@@ -202,6 +202,22 @@ TEST_F(ClienteTest, FormaDeFaturamentoDeVariosClientes) {
               "Alteração Cadastro de Cliente Bia,Atualiza forma de faturamento - Cliente,5");
 }
 
+// The clients are one registration for every store: a client that store 1
+// registered is changed from store 2, its company column as it was.
+TEST_F(ClienteTest, ClienteDeOutraLojaAlteradoDestaLoja) {
+    Db().Exec("INSERT INTO cliente (codigo, razao_social, fk_formafaturamento, empresa) VALUES (7, 'Ana', 0, 1)");
+    auto c = std::make_shared<cDPCliente>();
+    c->Codigo = 7;
+    c->CodFormaFaturamento = 4;
+    c->DPPessoa()->RazaoSocial = "Ana";
+    c->DPPessoa()->Empresa = 2;
+    auto colecao = std::make_shared<rt::Collection>();
+    colecao->Add(rt::Variant(rt::ObjectPtr(c)), rt::Variant("7"));
+    caixas->ExpectMsgBox();
+    EXPECT_TRUE(mapa().Salvar(colecao, true));
+    EXPECT_EQ(Linhas("SELECT codigo, fk_formafaturamento, empresa FROM cliente"), "7,4,1");
+}
+
 // The parameter row is replaced, never doubled; its read takes the SUFRAMA
 // and PIS/COFINS switches from the client; the delete reports that it ran.
 TEST_F(ClienteTest, ParametrosAdicionais) {

@@ -154,6 +154,39 @@ TEST_F(InventarioTest, CorrecoesDoMesmoProdutoSeJuntamEItemAusenteParaOSalvament
     EXPECT_TRUE(inventario->colConsertaEstoque()->Exists("P9"));
 }
 
+// Store 4 holds items and entries under the same inventory key: store 3's
+// corrections, closing, reopening and deletion reach only its own rows.
+TEST_F(InventarioTest, OutraLojaComOMesmoInventarioFicaIntacta) {
+    ContabilLigado();
+    auto inventario = Salvo();
+    CopiaParaOutraLoja({"tb_item_inventario"});
+    const std::vector<std::string> tabelas = {"tb_item_inventario", "tb_movimento_fiscal_movimento_contabil",
+                                              "tb_movimento_conta_contabil"};
+    testsupport::StoreChangeRecorder loja4(Db(), tabelas, kOutraLoja);
+
+    bool alterar = true;
+    inventario->ItemInventario()->ItemAs<cDPItemInventario>(rt::Variant("0P1"))->Quantidade =
+        rt::Currency::FromRaw(80000);
+    inventario->AdicioneItemConsertaEstoque(Correcao(*inventario, "P1", 5, 8));
+    ASSERT_TRUE(cMapInventario().SalvarInventario(inventario, alterar));
+
+    LancaNoFechamento(*inventario);
+    inventario->Situacao = eTipoSituacaoFechInventario::Fechado;
+    ASSERT_TRUE(cMapInventario().FecharReabrirInventario(inventario));
+    EXPECT_TRUE(loja4.Changes().empty()) << loja4.Describe();
+    CopiaParaOutraLoja({"tb_movimento_fiscal_movimento_contabil", "tb_movimento_conta_contabil"});
+    loja4.Clear();  // the copy is the fixture's own
+    inventario->Situacao = eTipoSituacaoFechInventario::Pendente;
+    ASSERT_TRUE(cMapInventario().FecharReabrirInventario(inventario));
+    caixas->ExpectMsgBox(dlg::vbOK);
+    EXPECT_TRUE(cMapInventario().ExcluirInventario(inventario));
+
+    EXPECT_TRUE(loja4.Changes().empty()) << loja4.Describe();
+    EXPECT_EQ(Linhas("SELECT fk_empresa, fk_produto, quantidade, alterado FROM tb_item_inventario ORDER BY 2"),
+              "4,P1,5.0000,0|4,P2,5.0000,0");
+    EXPECT_EQ(Valor("SELECT count(*) FROM tb_movimento_conta_contabil WHERE empresa = 4"), "4");
+}
+
 // A new inventory that fails at any write, or whose key cannot be made,
 // shows the save's message, leaves nothing and gives its key back: the same
 // inventory saved once the fault is gone goes in once.
