@@ -235,6 +235,30 @@ TEST_F(SalvarPedidoTest, AnImpossibleDateIsRefusedAndNothingIsSaved) {
     }
 }
 
+// An order of three items loaded, one removed and saved: the removed item's
+// transport goes with it, and the other stores are told to delete it.
+TEST_F(SalvarPedidoTest, ARemovedItemTakesItsTransportRow) {
+    prps.CompartilharItem("3", int32_t{1});  // the store replicates
+    prps.CompartilharItem("4", int32_t{0});
+    const int32_t numero = Pedido(Situacao::Aberto, {{"P1", 3}, {"P2", 4}, {"P3", 5}});
+    const std::string transporteP2 =
+        Linhas("SELECT fk_transporte FROM tb_item_movimentacao WHERE fk_produto = 'P2'");
+    Db().Exec("DELETE FROM replicacao");
+    auto t = Abre(numero);
+    ASSERT_EQ(Codigos(t->grade1), "P1|P2|P3|");
+    ui::user::ClickCell(t->grade1, 2, 1);
+    ui::user::PressKey(*t, ui::vbKeyDelete);
+    caixas->ExpectMsgBox(dlg::vbYes);
+    ui::user::PressKey(*t, ui::vbKeyF6);
+    EXPECT_EQ(Prompts(caixas->Boxes()), "Confirma Alteração?");
+    EXPECT_EQ(Linhas("SELECT fk_produto FROM tb_item_movimentacao ORDER BY ordem"), "P1|P3");
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM tb_transporte T WHERE NOT EXISTS (SELECT 1 FROM tb_item_movimentacao IM "
+                     "WHERE IM.fk_empresa = T.fk_empresa AND IM.fk_transporte = T.pk_transporte)"),
+              "0");
+    EXPECT_EQ(Linhas("SELECT descricao FROM replicacao WHERE descricao LIKE 'DELETE FROM tb_transporte%'"),
+              "DELETE FROM tb_transporte WHERE fk_empresa = 3 AND pk_transporte IN (" + transporteP2 + ")");
+}
+
 TEST_F(SalvarPedidoTest, DeleteRefusesANewOrAClosedOrderAsksAndClearsTheScreen) {
     const int32_t fechado = Pedido(Situacao::Fechado, {{"P1", 1}});
     const int32_t aberto = Pedido(Situacao::Aberto, {{"P1", 1}});
