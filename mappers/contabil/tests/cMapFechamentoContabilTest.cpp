@@ -1,6 +1,7 @@
 #include <mappers/contabil/cMapFechamentoContabil.h>
 
 #include <mappers/testing/MapeadoresCaixaTest.h>
+#include <testsupport/TwoStores.h>
 
 #include <domain/contabil/cDPFechamentoContabil.h>
 #include <domain/resultados/cDPRetorno.h>
@@ -95,30 +96,32 @@ TEST_F(FechamentoContabil, SaldosLevadosEstoquesEmZeroSubstituidoIgnorado) {
                   " Data Inicial: 01/02/2024 Data Final: 29/02/2024");
 }
 
-// Two companies with the same accounts in one database (another store's
-// rows replicated in): each closing sums its own company's lines and opens
-// from its own company's earlier closing.
+// Two stores with the same accounts in one database (store 4's lines the
+// copies of store 3's, as replication leaves them): each closing sums its
+// own company's lines, 100/30/70 and not 200/60/140, and opens from its own
+// company's earlier closing.
 TEST_F(FechamentoContabil, CadaEmpresaSomaSoOsSeusLancamentosEFechamentos) {
     cMapFechamentoContabil m;
     Lanca("2024-01-10", "1110", "C", 100);
     Lanca("2024-01-11", "1110", "D", 30);
-    Lanca("2024-01-10", "1110", "C", 40, 4);
-    Lanca("2024-01-11", "1110", "D", 10, 4);
-    auto jan4 = Periodo(1, 1);
-    jan4->Empresa = 4;
-    auto r4 = m.Criar(jan4);
-    ASSERT_TRUE(r4 && r4->Resultado) << r4->Mensagem;
-    EXPECT_EQ(Itens(r4->CodigoRegistro), "1110,40.0000,10.0000,30.0000");
-    auto jan3 = Periodo(1, 1);
-    jan3->DataFinal = rt::DateSerial(2024, 1, 30);  // store 4's closing ends later
-    auto r3 = m.Criar(jan3);
-    ASSERT_TRUE(r3 && r3->Resultado) << r3->Mensagem;
-    EXPECT_EQ(Itens(r3->CodigoRegistro), "1110,100.0000,30.0000,70.0000");
+    testsupport::CopyStoreRows(Db(), "tb_movimento_conta_contabil", 3, 4);
+    for (int32_t empresa : {4, 3}) {
+        auto jan = Periodo(1, 1);
+        jan->Empresa = empresa;
+        if (empresa == 3) jan->DataFinal = rt::DateSerial(2024, 1, 30);  // store 4's closing ends later
+        auto r = m.Criar(jan);
+        ASSERT_TRUE(r && r->Resultado) << r->Mensagem;
+        EXPECT_EQ(Itens(r->CodigoRegistro), "1110,100.0000,30.0000,70.0000") << empresa;
+    }
 
-    // February opens from store 3's own closing, not from store 4's later one.
+    // February opens from store 3's own closing, not from store 4's later
+    // one (its balance set apart so that the two can be told), and leaves
+    // store 4's February line out.
+    Db().Exec("UPDATE tb_fechamento_contabil_item SET saldo_final = 55 WHERE fk_fechamento_contabil IN (SELECT "
+              "pk_fechamento_contabil FROM tb_fechamento_contabil WHERE empresa = 4)");
     Lanca("2024-02-05", "1110", "C", 5, 4);
     auto fev3 = Periodo(2, 2);
-    r3 = m.Criar(fev3);
+    auto r3 = m.Criar(fev3);
     ASSERT_TRUE(r3 && r3->Resultado);
     EXPECT_EQ(Itens(r3->CodigoRegistro), "1110,0.0000,0.0000,70.0000");
 }

@@ -114,6 +114,16 @@ protected:
         Confere(t, 2, "-8");
         Confere(t, 3, "70", "2");
     }
+    // The morning opening closed through the screen, its drawer not carried.
+    void FechaAManha() {
+        auto t = Abre();
+        Escolhe(*t, "08:00:00");
+        ConfereTudo(*t);
+        caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox(dlg::vbNo);
+        Ok(2);
+        ui::user::PressKey(*t, ui::vbKeyF2);
+        t->Unload();
+    }
     std::string Fechamentos() {
         return Contagem({"movimento_caixa_geral", "tb_caixa_dados_fechamento", "saldo_caixa"}) + " " +
                Linhas("SELECT fechamento_conciliado, gaveta_final FROM abertura_caixa WHERE pk_aberturacaixa = " +
@@ -284,15 +294,7 @@ TEST_F(FechamentoCaixaTest, NoToTheClosingQuestionStoresNothing) {
 // A closed opening: its closing's species with the expected balances and
 // carriers, its buttons; the closing undone, and the opening open again.
 TEST_F(FechamentoCaixaTest, AClosedOpeningShowsItsClosingAndF3UndoesIt) {
-    {
-        auto t = Abre();
-        Escolhe(*t, "08:00:00");
-        ConfereTudo(*t);
-        caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox(dlg::vbNo);
-        Ok(2);
-        ui::user::PressKey(*t, ui::vbKeyF2);
-        t->Unload();
-    }
+    FechaAManha();
     EXPECT_EQ(Valor("SELECT gaveta_inicial FROM abertura_caixa WHERE pk_aberturacaixa = " + std::to_string(tarde)),
               "25.0000");
     caixas->Clear();
@@ -327,6 +329,31 @@ TEST_F(FechamentoCaixaTest, AClosedOpeningShowsItsClosingAndF3UndoesIt) {
     EXPECT_EQ(t->ufgListagem.DataRowCount(), 0);
     EXPECT_TRUE(t->ubFechar.Enabled());
     EXPECT_FALSE(t->ubExcluirFechamento.Enabled());
+}
+
+// A credit of the closing removed from another workstation before F3: the
+// undo is refused with its message, nothing is removed and the opening
+// stays closed.
+TEST_F(FechamentoCaixaTest, F3OverAClosingChangedSinceIsRefused) {
+    FechaAManha();
+    Db().Exec("DELETE FROM movimento_caixa_geral WHERE especie = 4");
+    const std::string antes = Fechamentos();
+    caixas->Clear();
+    auto t = Abre();
+    Ok();
+    Escolhe(*t, "08:00:00");
+    const std::string especie = t->ufgListagem.CellText(t->ufgListagem.RowBase() + 2, Tela::cEspecie);
+    caixas->Clear();
+    caixas->ExpectMsgBox(dlg::vbYes);
+    Ok();
+    ui::user::PressKey(*t, ui::vbKeyF3);
+    EXPECT_EQ(Avisos(), (std::vector<std::string>{"Confirma exclusão de fechamento do Caixa?",
+                                                  "Os lançamentos de " + especie +
+                                                      " deste fechamento foram alterados ou excluídos depois do "
+                                                      "fechamento. O fechamento do caixa não foi excluído!"}));
+    EXPECT_EQ(Fechamentos(), antes);
+    EXPECT_EQ(Valor("SELECT count(*) FROM movimento_caixa WHERE codigo_historico = 8"), "3");
+    EXPECT_EQ(t->utxtHoraFechamento.Text(), "14:05:09");
 }
 
 // What F2 and F3 do with nothing to close or undo.
