@@ -28,7 +28,8 @@ std::string Codigos(const std::string& coluna, const rt::Collection& codigos) {
 
 }  // namespace
 
-std::string Consulta(dtoRelPisCofins& dto, cUtlGeral& utl, const Parte& documentos, const Parte& devolucoes) {
+std::string Consulta(dtoRelPisCofins& dto, cUtlGeral& utl, int32_t empresa, const Parte& documentos,
+                     const Parte& devolucoes) {
     if (!dto.Condicao || dto.Condicao->Vazia())
         dto.Condicao = cColecaoMetaDados::CondicaoFixa("PD.codificacao_fiscal", cCondicao::Operador::Diferente,
                                                        cCondicao::Comparacao::Texto, "");
@@ -43,7 +44,8 @@ std::string Consulta(dtoRelPisCofins& dto, cUtlGeral& utl, const Parte& document
                p.cabecalho + " MCNFS INNER JOIN " + p.itens +
                " MNFS ON MNFS.empresa = MCNFS.empresa AND MNFS.sequencia = MCNFS.sequencia "
                "INNER JOIN movimento_impostos MI ON MI.pk_empresa = MNFS.empresa AND " + p.chaveImposto +
-               " = MNFS.pk_codigo INNER JOIN produto PD ON PD.codigo = MNFS.codigo_do_produto WHERE (" +
+               " = MNFS.pk_codigo INNER JOIN produto PD ON PD.codigo = MNFS.codigo_do_produto WHERE MCNFS.empresa = " +
+               std::to_string(empresa) + " AND (" +
                dto.Condicao->Sql() + ")" + (p.condicaoPropria.empty() ? "" : " AND " + p.condicaoPropria) + " AND " +
                p.data + " BETWEEN " + utl.preparaData(dto.DataInicial) + " AND " + utl.preparaData(dto.DataFinal) +
                filtros + " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY " + ordem + ")";

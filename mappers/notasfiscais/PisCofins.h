@@ -28,7 +28,10 @@ struct Parte {
 // The statement of both parts (the condition "PD.codificacao_fiscal <> ''"
 // when the caller's is empty; the CST filters only when their collections
 // hold codes).
-std::string Consulta(dtoRelPisCofins& dto, cUtlGeral& utl, const Parte& documentos, const Parte& devolucoes);
+// The documents of one store (empresa) only: the other stores of the
+// database number theirs alike.
+std::string Consulta(dtoRelPisCofins& dto, cUtlGeral& utl, int32_t empresa, const Parte& documentos,
+                     const Parte& devolucoes);
 // Every row as a cDPItemMovimentacao under "1", "2", ...; True when there
 // was one. The recordset is closed.
 bool Preenche(ado::Recordset& rs, rt::Collection& colecao);

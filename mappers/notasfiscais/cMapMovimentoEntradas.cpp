@@ -46,7 +46,8 @@ bool cMapMovimentoEntradas::MontaConsultaAnaliseCompras(std::shared_ptr<dtoTelaA
             "ON MN.empresa = MCN.empresa AND MN.sequencia = MCN.sequencia "
             "INNER JOIN fornecedor FO ON FO.codigo = MCN.codigo_do_fornecedor "
             "INNER JOIN produto PD ON PD.codigo = MN.codigo_do_produto "
-            "WHERE MN.codigo_do_produto = " + Utl().sqlTexto("", 2, "", produto) +
+            "WHERE MCN.empresa = " + std::to_string(EmpresaLogada()) +
+                " AND MN.codigo_do_produto = " + Utl().sqlTexto("", 2, "", produto) +
                 " ORDER BY MCN.data_de_entrada DESC, MCN.sequencia DESC",
             10);
         if (!rs) return false;
@@ -88,7 +89,7 @@ bool cMapMovimentoEntradas::ObtemRelatorioPISCOFINS(std::shared_ptr<dtoRelPisCof
     return Protege("ObtemRelatorioPISCOFINS", false, [&] {
         auto& dto = *RelPisCofins;
         const std::string sql = piscofins::Consulta(
-            dto, Utl(),
+            dto, Utl(), EmpresaLogada(),
             {"movimento_cabecalho_nota_fiscal_entrada", "movimento_nota_fiscal_entrada", "MNFS.numero",
              "MCNFS.data_de_entrada", "MI.fk_movnotafiscalentrada", ""},
             {"movimento_cabecalho_nota_fiscal_devolvida", "movimento_nota_fiscal_devolvida", "MNFS.numero",
@@ -145,6 +146,9 @@ std::shared_ptr<rt::Collection> cMapMovimentoEntradas::ObterMovimentoNotaFiscalE
         const std::string detalhe = porFornecedor ? "codigo_faturamento" : "codigo_do_fornecedor";
         const std::string nomeDetalhe = porFornecedor ? "nome_faturamento" : "nome_fornecedor";
         auto where = [](const std::shared_ptr<cCondicao>& c) { return c->Vazia() ? std::string() : " AND " + c->Sql(); };
+        // The logged-in store's invoices: the other stores of the database
+        // number theirs alike.
+        const std::string empresa = std::to_string(EmpresaLogada());
         const std::string sql =
             "SELECT NF." + grupo + " AS idagrupador, NF." + nomeGrupo + " AS nomeagrupador, NF." + detalhe +
             " AS idapresentacao, NF." + nomeDetalhe + " AS nomeapresentacao, NF.* FROM ("
@@ -155,7 +159,8 @@ std::shared_ptr<rt::Collection> cMapMovimentoEntradas::ObterMovimentoNotaFiscalE
             "FROM movimento_cabecalho_nota_fiscal_entrada MCN INNER JOIN fornecedor FO ON FO.codigo = "
             "MCN.codigo_do_fornecedor INNER JOIN forma_faturamento FF ON FF.codigo = MCN.tipo_do_documento "
             "INNER JOIN movimento_nota_fiscal_entrada MN ON MN.empresa = MCN.empresa AND MN.sequencia = MCN.sequencia "
-            "INNER JOIN produto PD ON PD.codigo = MN.codigo_do_produto WHERE MCN.sequencia > 0" + where(entradas) +
+            "INNER JOIN produto PD ON PD.codigo = MN.codigo_do_produto WHERE MCN.empresa = " + empresa +
+            " AND MCN.sequencia > 0" + where(entradas) +
             " GROUP BY MCN.empresa, MCN.sequencia, FF.codigo, FF.descricao) "
             "UNION ALL "
             "(SELECT 'D' AS tipo, MCNS.codificacao_fiscal, MCNS.fk_forma_faturamento, FF.descricao, MCNS.total_da_nota, "
@@ -165,7 +170,8 @@ std::shared_ptr<rt::Collection> cMapMovimentoEntradas::ObterMovimentoNotaFiscalE
             "FROM movimento_cabecalho_nota_fiscal_saida MCNS INNER JOIN fornecedor FO ON FO.codigo = "
             "MCNS.codigo_do_cliente INNER JOIN forma_faturamento FF ON FF.codigo = MCNS.fk_forma_faturamento "
             "INNER JOIN movimento_nota_fiscal_saida MNS ON MNS.empresa = MCNS.empresa AND MNS.sequencia = "
-            "MCNS.sequencia INNER JOIN produto PD ON PD.codigo = MNS.codigo_do_produto WHERE MCNS.saida_dev = 'D'" +
+            "MCNS.sequencia INNER JOIN produto PD ON PD.codigo = MNS.codigo_do_produto WHERE MCNS.empresa = " + empresa +
+            " AND MCNS.saida_dev = 'D'" +
             where(devolucoes) + " GROUP BY MCNS.empresa, MCNS.sequencia, FF.descricao)) NF "
             "ORDER BY 1, 2, 3, 4, NF.data_de_entrada, NF.numero";
         auto rs = Consulta(sql);
@@ -244,7 +250,7 @@ std::shared_ptr<rt::Collection> cMapMovimentoEntradas::ObterMovimentoNotaFiscalE
         auto rs = Consulta(Utl().sqlNumero(
             "SELECT codigo_do_produto, nome_do_produto, unidade, quantidade, valor_unitario, porc_desconto, "
             "valor_icms, base_calculo_icms, valor_do_ipi, preco_custo, valor_total FROM movimento_nota_fiscal_entrada "
-            "WHERE ", 2, "sequencia = ", lngSequenciaEntrada) + " ORDER BY pk_codigo");
+            "WHERE empresa = " + std::to_string(EmpresaLogada()) + " AND ", 2, "sequencia = ", lngSequenciaEntrada) + " ORDER BY pk_codigo");
         if (!rs) return nullptr;
         auto linhas = rs->Clone();
         rs->Close();
@@ -261,7 +267,8 @@ std::shared_ptr<rt::Collection> cMapMovimentoEntradas::ItensDevolucao(int32_t se
             "SELECT MNS.codigo_do_produto, PD.descricao AS nome_do_produto, PD.unidade, MNS.quantidade, "
             "MNS.valor_unitario, MNS.porc_desconto, MNS.valor_do_icms AS valor_icms, MNS.base_calculo_icms, "
             "MNS.valor_do_ipi, MNS.preco_custo, MNS.valor_total FROM movimento_nota_fiscal_saida MNS "
-            "LEFT JOIN produto PD ON PD.codigo = MNS.codigo_do_produto WHERE ", 2, "MNS.sequencia = ", sequencia) +
+            "LEFT JOIN produto PD ON PD.codigo = MNS.codigo_do_produto WHERE MNS.empresa = " +
+            std::to_string(EmpresaLogada()) + " AND ", 2, "MNS.sequencia = ", sequencia) +
             " ORDER BY MNS.pk_codigo");
         if (!rs) return nullptr;
         auto linhas = rs->Clone();

@@ -175,11 +175,14 @@ bool cMapMovimentoSaidas::Lista_(std::string_view procedimento, const Lista& lis
             if (lista.semCupom)
                 adaptada = condicao->SemColuna("MCNFS.numero_do_cupom")->ComColuna(kMarcador, "MCNFS.numero_nf");
         }
+        // The logged-in store's documents: the other stores of the database
+        // number theirs alike.
+        const std::string fixa = "MCNFS.empresa = " + std::to_string(EmpresaLogada()) + " AND " + lista.fixa;
         std::string sql;
         if (lista.clienteDoCabecalho) {
             sql = "SELECT " + Colunas(kClienteCabecalho, false, lista.ordem, lista.tipoSaida) + " FROM " + lista.tabela +
                   " MCNFS INNER JOIN cadastro_cidades CC ON CC.codigo = MCNFS.codigo_cidade "
-                  "INNER JOIN cliente CL ON CL.codigo = MCNFS.codigo_do_cliente WHERE " + lista.fixa + " AND (" +
+                  "INNER JOIN cliente CL ON CL.codigo = MCNFS.codigo_do_cliente WHERE " + fixa + " AND (" +
                   adaptada->Sql() + ")";
             if (comNFeDeCupom) {
                 // The NF-e issued for electronic coupons: its date, number,
@@ -197,7 +200,8 @@ bool cMapMovimentoSaidas::Lista_(std::string_view procedimento, const Lista& lis
                       "FROM movimento_cabecalho_nota_fiscal_saida MCNFS INNER JOIN tb_nfe_cupom_eletronico tnfe ON "
                       "tnfe.sequencia = MCNFS.sequencia LEFT JOIN cliente CL ON CL.codigo = tnfe.codigo_do_cliente "
                       "LEFT JOIN cadastro_cidades CC ON CC.codigo = CL.codigo_cidade WHERE (" + daNFe->Sql() +
-                      ") AND MCNFS.saida_dev = 'S' AND tnfe.status_nfe <> 'C')";
+                      ") AND MCNFS.empresa = " + std::to_string(EmpresaLogada()) +
+                      " AND MCNFS.saida_dev = 'S' AND tnfe.status_nfe <> 'C')";
                 sql += " ORDER BY data_de_emissao, numero_nf, numero_orcamento";
             } else {
                 sql += " ORDER BY " + lista.ordenacao;
@@ -205,7 +209,7 @@ bool cMapMovimentoSaidas::Lista_(std::string_view procedimento, const Lista& lis
         } else {
             sql = "SELECT " + Colunas(kClienteCadastro, lista.semCupom, lista.ordem, lista.tipoSaida) + " FROM " +
                   lista.tabela + " MCNFS LEFT JOIN cliente CL ON CL.codigo = MCNFS.codigo_do_cliente "
-                  "LEFT JOIN cadastro_cidades CC ON CC.codigo = CL.codigo_cidade WHERE " + lista.fixa + " AND (" +
+                  "LEFT JOIN cadastro_cidades CC ON CC.codigo = CL.codigo_cidade WHERE " + fixa + " AND (" +
                   adaptada->Sql() + ") ORDER BY " + lista.ordenacao;
         }
         auto rs = Consulta(sql);
@@ -315,7 +319,8 @@ std::string cMapMovimentoSaidas::BuscaNotasDevolvidas(int32_t lngIDNotaDevolucao
     return Protege("BuscaNotasDevolvidas", std::string(), [&] {
         auto rs = Consulta(Utl().sqlNumero(
             "SELECT MCNFS.numero_nf, MCNFS.numero_do_cupom FROM movimento_cabecalho_nota_fiscal_saida MCNFS WHERE "
-            "MCNFS.sequencia IN (SELECT MND.sequencia_devolvida FROM movimento_nota_fiscal_devolvida MND WHERE ",
+            "(MCNFS.empresa, MCNFS.sequencia) IN (SELECT MND.empresa, MND.sequencia_devolvida FROM "
+            "movimento_nota_fiscal_devolvida MND WHERE MND.empresa = " + std::to_string(EmpresaLogada()) + " AND ",
             2, "MND.sequencia = ", lngIDNotaDevolucao) + ") ORDER BY MCNFS.sequencia");
         if (!rs) return std::string();
         std::string texto;
@@ -337,8 +342,9 @@ std::string cMapMovimentoSaidas::BuscaNotasDevolvidasComVendedor(int32_t lngIDNo
         auto rs = Consulta(Utl().sqlNumero(
             "SELECT MCNFS.numero_nf, MCNFS.numero_do_cupom, MCNFS.codigo_do_vendedor AS codvendedor, FU.nome AS "
             "nomevendedor FROM movimento_cabecalho_nota_fiscal_saida MCNFS LEFT JOIN funcionario FU ON FU.codigo = "
-            "MCNFS.codigo_do_vendedor WHERE MCNFS.sequencia IN (SELECT MND.sequencia_devolvida FROM "
-            "movimento_nota_fiscal_devolvida MND WHERE ",
+            "MCNFS.codigo_do_vendedor WHERE (MCNFS.empresa, MCNFS.sequencia) IN (SELECT MND.empresa, "
+            "MND.sequencia_devolvida FROM movimento_nota_fiscal_devolvida MND WHERE MND.empresa = " +
+            std::to_string(EmpresaLogada()) + " AND ",
             2, "MND.sequencia = ", lngIDNotaDevolucao) + ") ORDER BY 3, 4, MCNFS.sequencia");
         if (!rs) return std::string();
         // Each seller's part on its own line.

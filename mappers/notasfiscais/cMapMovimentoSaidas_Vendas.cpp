@@ -27,7 +27,7 @@ bool cMapMovimentoSaidas::ObtemRelatorioPISCOFINS(std::shared_ptr<dtoRelPisCofin
     return Protege("ObtemRelatorioPISCOFINS", false, [&] {
         auto& dto = *RelPisCofins;
         const std::string sql = piscofins::Consulta(
-            dto, Utl(),
+            dto, Utl(), EmpresaLogada(),
             {"movimento_cabecalho_nota_fiscal_saida", "movimento_nota_fiscal_saida", "MNFS.numero_da_nota",
              "MCNFS.data_de_emissao", "MI.fk_movnotafiscalsaida", "MCNFS.saida_dev = 'S'"},
             {"movimento_cabecalho_nota_fiscal_saida", "movimento_nota_fiscal_saida", "MNFS.numero_da_nota",
@@ -51,6 +51,7 @@ bool cMapMovimentoSaidas::ObtenhaDadosRelatorioProtege(std::shared_ptr<rt::Colle
                                                        const std::shared_ptr<cCondicao>& strCondicao) {
     return Protege("ObtenhaDadosRelatorioProtege", false, [&] {
         const std::string where = strCondicao && !strCondicao->Vazia() ? strCondicao->Sql() : "TRUE";
+        const std::string empresa = std::to_string(EmpresaLogada());
         auto rs = Consulta(
             "SELECT MCNFS.empresa, MCNFS.data_de_emissao, MCNFS.numero_nf, MNFS.codificacao_fiscal, "
             "MNFS.porcentagem_do_icms, CL.razao_social, CL.inscricao_estadual, SUM(MNFS.valor_total) AS valor_total, "
@@ -62,8 +63,8 @@ bool cMapMovimentoSaidas::ObtenhaDadosRelatorioProtege(std::shared_ptr<rt::Colle
             "LEFT JOIN cadastro_cidades CC ON CC.codigo = CL.codigo_cidade "
             "LEFT JOIN tb_propriedades_tributacao TBT ON TBT.pk_empresa = MCNFS.empresa AND TBT.fk_formafaturamento = "
             "MCNFS.fk_forma_faturamento AND TBT.fk_cadastrotributacao = PD.fk_cadastrotributacao AND TBT.estado = CL.uf "
-            "WHERE " + where +
-            " GROUP BY MCNFS.empresa, MCNFS.data_de_emissao, MCNFS.numero_nf, MNFS.codificacao_fiscal, "
+            "WHERE MCNFS.empresa = " + empresa + " AND (" + where +
+            ") GROUP BY MCNFS.empresa, MCNFS.data_de_emissao, MCNFS.numero_nf, MNFS.codificacao_fiscal, "
             "MNFS.porcentagem_do_icms, CL.razao_social, CL.inscricao_estadual ORDER BY 1, 2, 3, 4");
         if (!rs) return false;
         if (!colColecao) colColecao = std::make_shared<rt::Collection>();
@@ -198,23 +199,24 @@ bool cMapMovimentoSaidas::RetornaValorVendaMesAno(std::shared_ptr<dtoTelaAnalise
         const std::string produto = compras::ValorDaConsultaRapida(dto);
         const std::string p = u.sqlTexto("", 2, "", produto);
         const std::string desde = u.preparaData(rt::DateAdd("m", -12, rt::Today()));
+        const std::string empresa = std::to_string(EmpresaLogada());
         auto rs = Consulta(
             "SELECT ano, mes, SUM(vendido) AS vendido, SUM(recebido) AS recebido FROM ("
             "SELECT EXTRACT(YEAR FROM MCNFS.data_de_emissao) AS ano, EXTRACT(MONTH FROM MCNFS.data_de_emissao) AS mes, "
             "SUM(MNFS.quantidade) AS vendido, 0 AS recebido FROM movimento_cabecalho_nota_fiscal_saida MCNFS "
             "INNER JOIN movimento_nota_fiscal_saida MNFS ON MNFS.empresa = MCNFS.empresa AND MNFS.sequencia = "
-            "MCNFS.sequencia WHERE MNFS.codigo_do_produto = " + p + " AND MNFS.influencia_estoque = 'S' AND "
+            "MCNFS.sequencia WHERE MCNFS.empresa = " + empresa + " AND MNFS.codigo_do_produto = " + p + " AND MNFS.influencia_estoque = 'S' AND "
             "MCNFS.desconto_fidelidade = 0 AND MCNFS.saida_dev = 'S' AND MCNFS.data_de_emissao >= " + desde +
             " GROUP BY 1, 2 UNION ALL "
             "SELECT EXTRACT(YEAR FROM MCD.data_de_emissao), EXTRACT(MONTH FROM MCD.data_de_emissao), "
             "-SUM(MND.quantidade), 0 FROM movimento_cabecalho_nota_fiscal_devolvida MCD INNER JOIN "
             "movimento_nota_fiscal_devolvida MND ON MND.empresa = MCD.empresa AND MND.sequencia = MCD.sequencia "
-            "WHERE MND.codigo_do_produto = " + p + " AND MND.influencia_estoque = 'S' AND MCD.data_de_emissao >= " +
+            "WHERE MCD.empresa = " + empresa + " AND MND.codigo_do_produto = " + p + " AND MND.influencia_estoque = 'S' AND MCD.data_de_emissao >= " +
             desde + " GROUP BY 1, 2 UNION ALL "
             "SELECT EXTRACT(YEAR FROM MCE.data_de_entrada), EXTRACT(MONTH FROM MCE.data_de_entrada), 0, "
             "SUM(MNE.quantidade) FROM movimento_cabecalho_nota_fiscal_entrada MCE INNER JOIN "
             "movimento_nota_fiscal_entrada MNE ON MNE.empresa = MCE.empresa AND MNE.sequencia = MCE.sequencia "
-            "WHERE MNE.codigo_do_produto = " + p + " AND MNE.influencia_estoque = 'S' AND MCE.data_de_entrada >= " +
+            "WHERE MCE.empresa = " + empresa + " AND MNE.codigo_do_produto = " + p + " AND MNE.influencia_estoque = 'S' AND MCE.data_de_entrada >= " +
             desde + " GROUP BY 1, 2) VR GROUP BY ano, mes ORDER BY ano, mes");
         if (!rs) return false;
         bool houve = false;

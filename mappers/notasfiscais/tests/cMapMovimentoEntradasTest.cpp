@@ -165,6 +165,52 @@ TEST_F(MovimentoEntradasTest, RelatorioAgrupadoComDevolucao) {
               "Item B");
 }
 
+// Another store of the database received the same invoices and made the
+// same return under the same sequences (lines keyed apart): the report,
+// its items, the purchases of a product and the PIS/COFINS of the entries
+// keep to the logged-in store's.
+TEST_F(MovimentoEntradasTest, SoAsEntradasDaLojaLogada) {
+    Entrada(1, 2, 5, "2024-03-10", "A", 3);
+    Entrada(2, 1, 5, "2024-03-11", "B");
+    Db().Exec("INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, numero_nf, data_de_emissao, data, "
+              "saida_dev, codigo_do_cliente, nome_do_cliente, fk_forma_faturamento) VALUES "
+              "(3, 7, 70, '2024-03-12', '2024-03-12', 'D', 1, 'ALFA', 6);"
+              "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, quantidade, "
+              "valor_total) VALUES (700, 3, 7, 'A', 4, 8);"
+              "UPDATE movimento_nota_fiscal_entrada SET data_de_entrada = '2024-03-10';"
+              "INSERT INTO movimento_impostos (pk_empresa, fk_movnotafiscalentrada, cst_pis, cst_cofins) VALUES "
+              "(3, 1, '01', '01'), (3, 2, '01', '01')");
+    const auto tudo = [&] {
+        auto porFornecedor = std::make_shared<dtoRelatorioEntrada>();
+        porFornecedor->Agrupador = "Fornecedor";
+        std::string r = Relatorio(porFornecedor);
+        auto col = cMapMovimentoEntradas().ObterMovimentoNotaFiscalEntrada(porFornecedor);
+        for (int32_t i = 1; col && i <= col->Count(); ++i)
+            r += " " + std::to_string(col->ItemAs<dtoRelNotaFiscalEntrada>(rt::Variant(std::to_string(i)))
+                                          ->ColecaoItens()->Count());
+        auto compras = std::make_shared<dtoTelaAnaliseCompras>();
+        compras->CodProdutoConsRapida = "A";
+        cMapMovimentoEntradas().MontaConsultaAnaliseCompras(compras);
+        r += " compras " + std::to_string(compras->colGeral()->Count());
+        auto pis = std::make_shared<dtoRelPisCofins>();
+        pis->DataInicial = rt::DateSerial(2024, 3, 1);
+        pis->DataFinal = rt::DateSerial(2024, 3, 31);
+        cMapMovimentoEntradas().ObtemRelatorioPISCOFINS(pis);
+        for (int32_t i = 1; i <= pis->colEntrada()->Count(); ++i) {
+            auto item = pis->colEntrada()->ItemAs<cDPItemMovimentacao>(rt::Variant(std::to_string(i)));
+            r += " " + item->Quantidade.ToString() + "/" + item->ValorFinal.ToString();
+        }
+        return r;
+    };
+    const std::string soDaLoja = tudo();
+    EXPECT_EQ(soDaLoja, "1/5:20|1/6:70|2/5:10 1 1 1 compras 1 3/6");
+    CopiaParaOutraLoja({"movimento_cabecalho_nota_fiscal_entrada", "movimento_cabecalho_nota_fiscal_saida"});
+    CopiaParaOutraLoja("movimento_nota_fiscal_entrada", {"pk_codigo"});
+    CopiaParaOutraLoja("movimento_nota_fiscal_saida", {"pk_codigo"});
+    CopiaParaOutraLoja("movimento_impostos", {"fk_movnotafiscalentrada"});
+    EXPECT_EQ(tudo(), soDaLoja);
+}
+
 // The criteria of the filter lines: "Inicia" and "Termina" without regard
 // to case, "Entre"; a column the report does not offer is refused.
 TEST_F(MovimentoEntradasTest, FiltrosDasLinhas) {

@@ -285,4 +285,91 @@ TEST_F(MovimentoSaidasTest, VendasMensais) {
     EXPECT_EQ(primeira->TotalNota, rt::Currency(2));
 }
 
+// Another store of the database issued the same documents under the same
+// sequences (lines keyed apart), with their taxes, its returns citing its
+// own sales and its NF-e of coupons: every list, sum and search of the
+// issued invoices keeps to the logged-in store's.
+TEST_F(MovimentoSaidasTest, CadaListaDaLojaLogada) {
+    rt::ScopedClock relogio(rt::DateFromParts(2024, 3, 20, 10, 0, 0));
+    Saida(1, 1, "2024-03-05", 10);
+    Saida(2, 2, "2024-03-06", 77, 0, "65");
+    Saida(3, 1, "2024-03-07", 12);
+    Db().Exec("UPDATE movimento_cabecalho_nota_fiscal_saida SET saida_dev = 'S', codigo_do_vendedor = 7; "
+              "UPDATE movimento_cabecalho_nota_fiscal_saida SET nf_complementacao = 'X' WHERE sequencia = 3; "
+              "INSERT INTO funcionario (codigo, nome) VALUES (7, 'ANA'); "
+              "UPDATE produto SET servico_produto = 'Produto'; "
+              "INSERT INTO movimento_cabecalho_nota_fiscal_cancelada (empresa, sequencia, data_de_emissao, "
+              "data_cancelamento, numero_nf, status_nfe, codigo_do_cliente) VALUES "
+              "(3, 5, '2024-03-01', '2024-03-02', 50, 'S', 1), (3, 6, '2024-03-01', '2024-03-01', 60, 'D', 2); "
+              "INSERT INTO movimento_cabecalho_nota_fiscal_devolvida (empresa, sequencia, data_de_emissao, "
+              "data_emissao_devolvida, numero_nf, codigo_do_cliente) VALUES (3, 90, '2024-03-08', '2024-03-08', 90, 1); "
+              "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, numero_da_nota, "
+              "data_de_emissao, codigo_do_produto, codificacao_fiscal, quantidade, valor_total, preco_pis, "
+              "preco_cofins, porcentagem_do_icms, base_calculo_icms, valor_do_icms, influencia_estoque) VALUES "
+              "(1, 3, 1, 10, '2024-03-05', 'A', 5102, 2, 20, 0.2, 1, 17, 20, 3.4, 'S'), "
+              "(2, 3, 2, 77, '2024-03-06', 'A', 5102, 1, 10, 0.1, 0.5, 17, 10, 1.7, 'S'); "
+              "INSERT INTO movimento_nota_fiscal_devolvida (pk_codigo, empresa, sequencia, sequencia_devolvida) "
+              "VALUES (1, 3, 90, 1); "
+              "INSERT INTO movimento_impostos (pk_empresa, fk_movnotafiscalsaida, cst_pis, cst_cofins) VALUES "
+              "(3, 1, '01', '01'), (3, 2, '01', '01'); "
+              "INSERT INTO tb_nfe_cupom_eletronico (sequencia, data_de_emissao, numero_nf, serie_nf, modelo_nf, "
+              "status_nfe, codigo_do_cliente) VALUES (2, '2024-03-08 10:00', 500, '1', '55', 'A', 1)");
+    const auto linhas = [](const std::shared_ptr<rt::Collection>& c) {
+        std::string r;
+        for (int32_t i = 1; c && i <= c->Count(); ++i) {
+            auto m = c->ItemAs<cDPMovimentoProdutos>(rt::Variant(std::to_string(i)));
+            r += (r.empty() ? "" : ",") + std::to_string(m->NumeroNF) + "/" + m->TotalNota.ToString();
+        }
+        return r;
+    };
+    const auto tudo = [&] {
+        auto dto = Filtro();
+        mapa_->ObtemDadosListagemNotasEmitidas(dto);
+        std::shared_ptr<rt::Collection> canceladas, denegadas, devolvidas, ajustes, porSequencia;
+        mapa_->ObtenhaMovimentoCanceladasVendas(0, canceladas, dto->SqlCanceladas);
+        mapa_->ObtenhaMovimentoDenegadasVendas(0, denegadas, dto->SqlDenegadas);
+        mapa_->ObtenhaMovimentoDevolvidasVendas(0, devolvidas, dto->SqlDevolvidas);
+        mapa_->ObtenhaMovimentoAjusteVendas(0, ajustes, dto->SqlNotasAjustes);
+        std::shared_ptr<cCondicao> vazia;
+        mapa_->ObtenhaMovimentoSaidaVendas(1, porSequencia, vazia);
+        auto nfe = Filtro();
+        nfe->TipoDocumento = 2;
+        mapa_->ObtemDadosListagemNotasEmitidas(nfe);
+        auto pis = std::make_shared<dtoRelPisCofins>();
+        pis->DataInicial = rt::DateSerial(2024, 3, 1);
+        pis->DataFinal = rt::DateSerial(2024, 3, 31);
+        mapa_->ObtemRelatorioPISCOFINS(pis);
+        std::string figuras;
+        for (int32_t i = 1; i <= pis->colRelPisCofins()->Count(); ++i) {
+            auto item = pis->colRelPisCofins()->ItemAs<cDPItemMovimentacao>(rt::Variant(std::to_string(i)));
+            figuras += " " + item->Quantidade.ToString() + "/" + item->ValorFinal.ToString();
+        }
+        std::shared_ptr<rt::Collection> protege;
+        mapa_->ObtenhaDadosRelatorioProtege(protege, nullptr);
+        auto mensal = std::make_shared<dtoTelaAnaliseCompras>();
+        mensal->CodProdutoConsRapida = "A";
+        mapa_->RetornaValorVendaMesAno(mensal);
+        auto mes = mensal->colGeral()->Count() ? mensal->colGeral()->ItemAs<cDPNotasFiscais>(rt::Variant(1)) : nullptr;
+        return "vendas " + Vendas(dto->SqlSaidas) + " canceladas " + linhas(canceladas) + " denegadas " +
+               linhas(denegadas) + " devolvidas " + linhas(devolvidas) + " ajustes " + linhas(ajustes) +
+               " sequência 1 " + linhas(porSequencia) + " nfe de cupom " + Vendas(nfe->SqlSaidas) +
+               " notas da devolução " + mapa_->BuscaNotasDevolvidas(90) + " / " +
+               mapa_->BuscaNotasDevolvidasComVendedor(90) + " pis/cofins" + figuras + " protege " +
+               std::to_string(protege ? protege->Count() : 0) + " mensal " +
+               (mes ? mes->TotalNota.ToString() : std::string("-"));
+    };
+    const std::string soDaLoja = tudo();
+    EXPECT_EQ(soDaLoja,
+              "vendas 10/0,77/0,12/0 canceladas 50/0 denegadas 60/0 devolvidas 90/0 ajustes 12/0 sequência 1 10/0 "
+              "nfe de cupom 10/0,12/0,500/77 notas da devolução 10 / VENDEDOR(A): 7 - ANA NF: 10 pis/cofins 2/20 "
+              "1/10 protege 2 mensal 3");
+    CopiaParaOutraLoja({"movimento_cabecalho_nota_fiscal_saida", "movimento_cabecalho_nota_fiscal_cancelada",
+                        "movimento_cabecalho_nota_fiscal_devolvida"});
+    CopiaParaOutraLoja("movimento_nota_fiscal_saida", {"pk_codigo"});
+    CopiaParaOutraLoja("movimento_nota_fiscal_devolvida", {"pk_codigo"});
+    CopiaParaOutraLoja("movimento_impostos", {"fk_movnotafiscalsaida"});
+    CopiaParaOutraLoja("tb_nfe_cupom_eletronico", {});
+    EXPECT_EQ(tudo(), soDaLoja);
+}
+
 }  // namespace

@@ -68,13 +68,13 @@ std::shared_ptr<rt::Collection> cMapRelatoriosEntradasDIFAL::Relatorio(const cDP
 std::shared_ptr<rt::Collection> cMapRelatoriosEntradasDIFAL::ObterAgrupadores(const cDPFiltrosEntradasFunRural& filtro,
                                                                               const Periodo& periodo) {
     return Protege("ObterAgrupadores", std::shared_ptr<rt::Collection>(), [&]() -> std::shared_ptr<rt::Collection> {
-        // The suppliers with an invoice entered in the period, whatever
-        // the date kind of the lines.
+        // The suppliers with an invoice entered in the period in the
+        // logged-in store, whatever the date kind of the lines.
         std::string sql =
             "SELECT fo.codigo,fo.nome_fantasia,fo.cgc FROM fornecedor fo "
             " inner join movimento_cabecalho_nota_fiscal_entrada mc"
             " ON mc.codigo_do_fornecedor = fo.codigo"
-            " WHERE fo.codigo > 0 "
+            " WHERE fo.codigo > 0 AND mc.empresa = " + std::to_string(EmpresaLogada()) +
             " AND mc.data_de_entrada between " +
             periodo.inicial + " AND " + periodo.final_;
         if (filtro.Fornecedor > 0) sql += " AND fo.codigo = " + std::to_string(filtro.Fornecedor);
@@ -87,10 +87,12 @@ std::shared_ptr<rt::Collection> cMapRelatoriosEntradasDIFAL::ObterAgrupadores(co
 
 namespace {
 
-// The supplier, the period by the date kind and the invoice number.
-std::string CondicoesDaNota(int32_t fornecedor, const cDPFiltrosEntradasFunRural& filtro, const std::string& inicial,
-                            const std::string& final_) {
-    std::string sql = "      MCNFE.codigo_do_fornecedor = " + std::to_string(fornecedor) + " AND ";
+// The store, the supplier, the period by the date kind and the invoice
+// number.
+std::string CondicoesDaNota(int32_t empresa, int32_t fornecedor, const cDPFiltrosEntradasFunRural& filtro,
+                            const std::string& inicial, const std::string& final_) {
+    std::string sql = "      MCNFE.empresa = " + std::to_string(empresa) +
+                      " AND MCNFE.codigo_do_fornecedor = " + std::to_string(fornecedor) + " AND ";
     sql +=
         filtro.TipoData != "Data de Entrada" ? "  MCNFE.data_de_emissao BETWEEN " : "  MCNFE.data_de_entrada BETWEEN ";
     sql += inicial + " AND " + final_ + " ";
@@ -109,7 +111,7 @@ bool cMapRelatoriosEntradasDIFAL::ObterNotas(cDPAgrupadorEntradasDIFAL& grupo, c
             "MNFE.porcentagem_do_ipi,SUM(valor_total) AS valor_total,SUM(valor_do_ipi) AS total_ipi, "
             "SUM(valor_icms) as total_icms " +
             std::string(kTabelas) + "WHERE MCNFE.uf <> EMP.estado AND MNFE.perc_icms > 0 AND " +
-            CondicoesDaNota(grupo.Codigo, filtro, periodo.inicial, periodo.final_) + kAgrupamento +
+            CondicoesDaNota(EmpresaLogada(), grupo.Codigo, filtro, periodo.inicial, periodo.final_) + kAgrupamento +
             " ORDER BY MCNFE.data_de_entrada, MCNFE.numero, MCNFE.sequencia, MNFE.codificacao_fiscal, MNFE.perc_icms";
         auto rs = Consulta(sql);
         if (!rs) return false;
@@ -185,9 +187,9 @@ bool cMapRelatoriosEntradasDIFAL::ObterItensExcelDIFAL(cDPAgrupadorEntradasDIFAL
             "MCNFE.chave_acesso_nfe " +
             std::string(kTabelas) +
             "     INNER JOIN forma_faturamento FF ON MCNFE.tipo_do_documento =  FF.codigo INNER JOIN "
-            "movimento_impostos MI ON MNFE.pk_codigo = MI.fk_movnotafiscalentrada "
+            "movimento_impostos MI ON MI.pk_empresa = MNFE.empresa AND MNFE.pk_codigo = MI.fk_movnotafiscalentrada "
             "      WHERE MCNFE.uf <> EMP.estado AND MNFE.perc_icms > 0 AND " +
-            CondicoesDaNota(grupo.Codigo, filtro, periodo.inicial, periodo.final_) + kAgrupamento +
+            CondicoesDaNota(EmpresaLogada(), grupo.Codigo, filtro, periodo.inicial, periodo.final_) + kAgrupamento +
             ", "
             "         EMP.Nome, MCNFE.data_de_emissao, MCNFE.codigo_do_fornecedor, MCNFE.cgc, MCNFE.uf, "
             "MNFE.codigo_do_produto, "

@@ -71,7 +71,7 @@ bool cMapRelatoriosEntradasFunRural::ObterItens(cDPAgrupadorEntradasFunRural& gr
             "LEFT JOIN contas_apagar CP ON CP.empresa = MCNFE.empresa AND CP.codigo = MCNFE.codigo_do_fornecedor AND "
             "CP.data_de_entrada = "
             "MCNFE.data_de_entrada AND CP.numero_nf = MCNFE.numero "
-            "WHERE MCNFE.codigo_do_fornecedor = " +
+            "WHERE MCNFE.empresa = " + std::to_string(EmpresaLogada()) + " AND MCNFE.codigo_do_fornecedor = " +
             std::to_string(grupo.Codigo) + periodo;
         if (filtro.Nota > 0) sql += " AND MCNFE.numero = " + std::to_string(filtro.Nota);
         sql +=

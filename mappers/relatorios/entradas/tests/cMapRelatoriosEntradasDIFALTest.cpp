@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -255,6 +256,43 @@ TEST_F(EntradasDIFALTest, ExportacaoItemAItem) {
     EXPECT_EQ(l->AliquotaIpi, 10);
     EXPECT_EQ(l->Outras, 4);
     EXPECT_EQ(l->Difal, 0);
+}
+
+// Another store of the database received the same invoice under the same
+// sequence, with its own tax rule and taxes, and an invoice of a supplier
+// this store never bought from: the groups, the lines and the export are
+// the logged-in store's.
+TEST_F(EntradasDIFALTest, OutraLojaComAMesmaNotaFicaFora) {
+    const auto numero = [](double v) {
+        char t[32];
+        std::snprintf(t, sizeof t, "%.2f", v);
+        return std::string(t);
+    };
+    const auto tudo = [&] {
+        std::string r;
+        for (bool excel : {false, true}) {
+            auto filtro = Filtro("01/03/2024", "31/03/2024");
+            auto grupos = excel ? cMapRelatoriosEntradasDIFAL().ObterExcelDIFAL(filtro) : Relatorio(filtro);
+            for (int i = 1; grupos && i <= grupos->Count(); ++i) {
+                auto g = Grupo(grupos, i);
+                r += std::to_string(g->Codigo) + ":" + std::to_string(g->Itens->Count()) + " " +
+                     numero(g->TotalOperacao) + " " + numero(g->TotalDIFAL);
+                for (int j = 1; j <= g->Itens->Count(); ++j) r += " " + numero(Linha(g, j)->BasePis);
+                r += "|";
+            }
+        }
+        return r;
+    };
+    const std::string soDaLoja = tudo();
+    EXPECT_EQ(soDaLoja.substr(0, soDaLoja.find('|')), "10:1 1000.00 80.49 0.00");
+    testsupport::CopyStoreRows(Db(), "empresas", 3, kOutraLoja, "codigo");
+    CopiaParaOutraLoja({"tb_propriedades_tributacao", "movimento_cabecalho_nota_fiscal_entrada"});
+    CopiaParaOutraLoja("movimento_nota_fiscal_entrada", {"pk_codigo"});
+    CopiaParaOutraLoja("movimento_impostos", {"fk_movnotafiscalentrada"});
+    Fornecedor(11, "Fornecedor da outra loja");
+    Db().Exec("INSERT INTO movimento_cabecalho_nota_fiscal_entrada (empresa, sequencia, codigo_do_fornecedor, uf, "
+              "numero, data_de_entrada, data_de_emissao) VALUES (4, 2, 11, 'PR', 200, '2024-03-06', '2024-03-06')");
+    EXPECT_EQ(tudo(), soDaLoja);
 }
 
 }  // namespace

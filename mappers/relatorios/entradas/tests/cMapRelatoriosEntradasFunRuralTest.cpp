@@ -104,4 +104,14 @@ TEST_F(EntradasFunRuralTest, DataInvalidaRecusada) {
     EXPECT_NE(caixas->LastBox().prompt.find("ObterEntradasFunRural"), std::string::npos);
 }
 
+// Another store of the database entered invoices of its own numbers under
+// the same sequences: only the logged-in store's invoices are listed.
+TEST_F(EntradasFunRuralTest, OutraLojaComAsMesmasNotasFicaFora) {
+    const std::string soDaLoja = Relatorio("01/03/2024", "31/03/2024", "Data de Entrada");
+    EXPECT_EQ(soDaLoja, "20: 500 600 = 19");
+    CopiaParaOutraLoja({"movimento_cabecalho_nota_fiscal_entrada", "contas_apagar"});
+    Db().Exec("UPDATE movimento_cabecalho_nota_fiscal_entrada SET numero = numero + 1 WHERE empresa = 4");
+    EXPECT_EQ(Relatorio("01/03/2024", "31/03/2024", "Data de Entrada"), soDaLoja);
+}
+
 }  // namespace
