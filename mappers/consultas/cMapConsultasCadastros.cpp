@@ -478,6 +478,14 @@ bool SemFiltroDeAtivos(K consulta) {
     }
 }
 
+// The kinds that search the store's own titles: the other stores of the
+// database number theirs alike, and their observations, invoice numbers and
+// values are not this store's. The registrations the stores share keep one
+// list for all.
+bool DaLoja(K consulta) {
+    return consulta == K::ConsultaObservacao || consulta == K::ConsultaNota || consulta == K::ConsultaValor;
+}
+
 } // namespace
 
 cMapConsultasCadastros::cMapConsultasCadastros() : cMapeador("cMapConsultasCadastros", Nivel::Nenhum) {}
@@ -536,8 +544,11 @@ std::shared_ptr<rt::Collection> cMapConsultasCadastros::ObterCadastrosFinanceiro
             auto c = MontaCondicao(*tipo, {DPConsulta->Campo, DPConsulta->Criterio, DPConsulta->Filtro,
                                            DPConsulta->TipoString});
             if (!c.condicao) return nullptr;
+            auto condicao = c.condicao;
+            if (DaLoja(tipo->consulta))
+                condicao = cCondicao::E(cMapeador::Igual("empresa", EmpresaLogada()), condicao);
             std::string sql = std::string("SELECT * FROM ") + tipo->de;
-            if (!c.condicao->Vazia()) sql += " WHERE " + c.condicao->Sql();
+            if (!condicao->Vazia()) sql += " WHERE " + condicao->Sql();
             return Consulta(sql);
         });
         if (!rs) return nullptr;

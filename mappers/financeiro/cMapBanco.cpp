@@ -24,6 +24,9 @@ bool cMapBanco::ObtenhaDadosFinanceira(std::shared_ptr<rt::Collection>& colColec
         if (lngCodigo > 0) onde = Utl().sqlNumero("", 2, "pk_codigo = ", lngCodigo);
         else if (lngCodBanco > 0) onde = Utl().sqlNumero("", 2, "codigo = ", lngCodBanco);
         else onde = "pk_codigo > 0";
+        // Each store keeps its own rates for a holder: the lists are the
+        // logged-in store's (one row asked by its key stays that row).
+        if (lngCodigo <= 0) onde += Utl().sqlNumero("", 2, " AND empresa = ", EmpresaLogada());
         auto rs = Consulta("SELECT FI.* FROM financeira FI WHERE " + onde + " ORDER BY pk_codigo");
         if (!rs) return false;
         if (!colColecao) colColecao = std::make_shared<rt::Collection>();

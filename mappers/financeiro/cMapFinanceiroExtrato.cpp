@@ -247,9 +247,11 @@ std::shared_ptr<rt::Collection> cMapFinanceiro::ObtemDadosInadimplenciaPorFaixaP
                 anterior = rt::DateSerial(1900, 1, 1).ToDouble();
             }
             const rt::Date dataPosterior(posterior), dataAnterior(anterior);
+            // Every store of the database, but only the titles still owing:
+            // a settled title is no longer overdue.
             const std::string sql =
                 "SELECT count(numero_do_documento) AS qtde_titulos, sum(saldo) AS valor_titulos FROM "
-                "duplicata_receber WHERE data_prorrogado BETWEEN " +
+                "duplicata_receber WHERE saldo > 0 AND data_prorrogado BETWEEN " +
                 rt::CStr(Utl().FormataData(rt::Variant(dataAnterior))) + " AND " +
                 rt::CStr(Utl().FormataData(rt::Variant(dataPosterior)));
             auto rs = Consulta(sql, 1);

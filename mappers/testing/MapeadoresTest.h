@@ -47,17 +47,18 @@ protected:
     // the copy, the key and the columns that point to a moved key alike. A
     // table without a store column (the participants of a movement) has
     // every row copied with its columns moved.
-    void CopiaParaOutraLoja(const std::string& tabela, const std::vector<std::string>& deslocadas) {
+    void CopiaParaOutraLoja(const std::string& tabela, const std::vector<std::string>& deslocadas, int de = 3,
+                            int para = kOutraLoja) {
         std::string loja;
         try {
             loja = testsupport::StoreColumn(Db(), tabela);
         } catch (const std::runtime_error&) {
         }
-        std::string novos = loja.empty() ? "" : "'" + loja + "', " + std::to_string(kOutraLoja);
+        std::string novos = loja.empty() ? "" : "'" + loja + "', " + std::to_string(para);
         for (const auto& c : deslocadas) novos += (novos.empty() ? "'" : ", '") + c + "', x." + c + " + 1000000";
         Db().Exec("INSERT INTO " + tabela + " SELECT (jsonb_populate_record(NULL::" + tabela +
                   ", to_jsonb(x) || jsonb_build_object(" + novos + "))).* FROM " + tabela + " x" +
-                  (loja.empty() ? "" : " WHERE x." + loja + " = 3"));
+                  (loja.empty() ? "" : " WHERE x." + loja + " = " + std::to_string(de)));
     }
     // The rows of a query as "a,b|c,d", Null as "<NULL>".
     std::string Linhas(std::string_view sql) {

@@ -450,6 +450,18 @@ struct CasoFinanceiro {
 
 class ConsultaFinanceiraPorTipo : public ConsultasTest, public ::testing::WithParamInterface<CasoFinanceiro> {
 protected:
+    // The case's financial lookup, its items as Itens writes them.
+    std::string Consulta() {
+        const auto& c = GetParam();
+        auto f = std::make_shared<cDPConsultasFinanceiro>();
+        f->Consulta = c.kind;
+        f->Campo = c.campo;
+        f->Criterio = c.criterio;
+        f->Filtro = c.filtro;
+        f->TipoString = c.texto;
+        K kind = c.kind;
+        return Itens(engine.ObterCadastrosFinanceiro(kind, f));
+    }
     static std::string Itens(const std::shared_ptr<rt::Collection>& col) {
         if (!col) return "<nothing>";
         std::string r;
@@ -490,16 +502,16 @@ protected:
 };
 
 TEST_P(ConsultaFinanceiraPorTipo, TabelaRotuloEObjeto) {
-    const auto& c = GetParam();
-    auto f = std::make_shared<cDPConsultasFinanceiro>();
-    f->Consulta = c.kind;
-    f->Campo = c.campo;
-    f->Criterio = c.criterio;
-    f->Filtro = c.filtro;
-    f->TipoString = c.texto;
-    K kind = c.kind;
-    EXPECT_EQ(Itens(engine.ObterCadastrosFinanceiro(kind, f)), c.itens);
+    EXPECT_EQ(Consulta(), GetParam().itens);
     EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+// Another store of the database holds the same titles under the same
+// numbers: the lookups over the titles answer the logged-in store's, the
+// others read registrations the stores share, as they were.
+TEST_P(ConsultaFinanceiraPorTipo, OutraLojaComOsMesmosTitulos) {
+    CopiaParaOutraLoja({"duplicata_receber"});
+    EXPECT_EQ(Consulta(), GetParam().itens);
 }
 
 INSTANTIATE_TEST_SUITE_P(

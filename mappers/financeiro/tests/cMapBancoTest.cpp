@@ -93,8 +93,10 @@ TEST_F(BancoTest, ContaCorrenteDoPortador) {
 
 TEST_F(BancoTest, TaxasDaFinanceira) {
     Db().Exec("INSERT INTO financeira (pk_codigo, empresa, codigo, indice, parcelas, tac, taxas, prazo) VALUES "
-              "(21, 1, 3, 1.0525, 6, 15.5, 2.99, 30), (4, 1, 3, 1.1, 12, 15.5, 3.49, 30), "
-              "(9, 1, 8, 1, 1, 0, 0, 0)");
+              "(21, 3, 3, 1.0525, 6, 15.5, 2.99, 30), (4, 3, 3, 1.1, 12, 15.5, 3.49, 30), "
+              "(9, 3, 8, 1, 1, 0, 0, 0), "
+              // Another store's rates for the same holder are not this store's.
+              "(30, 4, 3, 1.2, 6, 0, 4.99, 30), (31, 4, 8, 1, 1, 0, 0, 0)");
     cMapBanco mapa;
     auto col = std::make_shared<rt::Collection>();
     ASSERT_TRUE(mapa.ObtenhaDadosFinanceira(col, 0, 3));

@@ -124,6 +124,7 @@ TEST_F(ExtratoTitulos, FaixasDeAtrasoComFaixaVaziaMantida) {
     Receber(4, 46, "1", 100, 30, "2024-03-01");  // every store counts
     Receber(3, 47, "1", 100, 5, "2023-06-01");
     Receber(3, 48, "1", 100, 0, "2024-03-31");   // not yet in a band
+    Receber(3, 49, "1", 100, 0, "2024-03-15");   // settled: no longer overdue
     auto faixa = std::make_shared<cDPFaixaPeriodoInadimplencia>();
     faixa->QtdeInicial = 1;
     faixa->QtdeFaixas = 3;

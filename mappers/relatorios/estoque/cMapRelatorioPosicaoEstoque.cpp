@@ -128,19 +128,22 @@ std::shared_ptr<rt::Collection> cMapRelatorioPosicaoEstoque::ObterQuantidadeMovi
 std::shared_ptr<rt::Collection> cMapRelatorioPosicaoEstoque::ObterLotes(const std::string& codigoProduto) {
     return Protege("ObterLotes", std::shared_ptr<rt::Collection>(), [&]() -> std::shared_ptr<rt::Collection> {
         // The consumer price of a lot is the one of its first row (by
-        // lote_seq) still in stock.
+        // lote_seq) still in stock. The logged-in store's lots: a lot
+        // written without its store is taken as this store's.
+        const std::string empresa = std::to_string(EmpresaLogada());
         auto linhas = Linhas(
             "SELECT ML.codigo_produto, PRO.descricao, ML.codigo_fornecedor, F.razao_social, ML.numero_lote, "
             "ML.data_vencimento, ML.qtde_atual, ML.data_fabricacao, PRO.controle_numero_serie, "
-            "(SELECT ML2.preco_consumidor FROM movimento_lote ML2 WHERE ML2.codigo_produto = ML.codigo_produto AND "
+            "(SELECT ML2.preco_consumidor FROM movimento_lote ML2 WHERE ML2.empresa IS NOT DISTINCT FROM ML.empresa AND "
+            "ML2.codigo_produto = ML.codigo_produto AND "
             "ML2.numero_lote = ML.numero_lote AND ML2.codigo_fornecedor IS NOT DISTINCT FROM ML.codigo_fornecedor AND "
             "ML2.data_vencimento IS NOT DISTINCT FROM ML.data_vencimento AND ML2.data_fabricacao IS NOT DISTINCT FROM "
             "ML.data_fabricacao AND ML2.qtde_atual > 0 AND ML2.status IN ('E', 'I') ORDER BY ML2.lote_seq LIMIT 1) "
             "AS preco_consumidor "
             "FROM movimento_lote ML INNER JOIN produto PRO ON PRO.codigo = ML.codigo_produto "
             "LEFT JOIN fornecedor F ON F.codigo = ML.codigo_fornecedor WHERE ML.codigo_produto = " +
-            cUtlGeral::TextoCitado(codigoProduto) +
-            " AND ML.qtde_atual > 0 AND ML.status IN ('E', 'I') GROUP BY ML.codigo_produto, PRO.descricao, "
+            cUtlGeral::TextoCitado(codigoProduto) + " AND COALESCE(ML.empresa, " + empresa + ") = " + empresa +
+            " AND ML.qtde_atual > 0 AND ML.status IN ('E', 'I') GROUP BY ML.empresa, ML.codigo_produto, PRO.descricao, "
             "ML.codigo_fornecedor, F.razao_social, ML.numero_lote, ML.data_vencimento, ML.qtde_atual, "
             "ML.data_fabricacao, PRO.controle_numero_serie ORDER BY ML.codigo_produto, ML.data_vencimento");
         if (!linhas) return nullptr;

@@ -113,8 +113,10 @@ std::string DataDoPeriodo(const std::string& texto) {
 }  // namespace
 
 std::string cMapRelatoriosEnderecoEstoque::CondicoesPeriodoDocumento(const cDPFiltrosEnderecoEstoque& filtro) {
-    std::string condicao = std::string(" AND ") + kData + " BETWEEN " + DataDoPeriodo(filtro.DataInicial) + " AND " +
-                           DataDoPeriodo(filtro.DataFinal);
+    // The logged-in store's movements: the addresses are shared, their
+    // movements each store's own.
+    std::string condicao = " AND MEE.fk_empresa = " + std::to_string(EmpresaLogada()) + " AND " + kData +
+                           " BETWEEN " + DataDoPeriodo(filtro.DataInicial) + " AND " + DataDoPeriodo(filtro.DataFinal);
     if (!filtro.NumeroDocumento.empty()) {
         // The number goes in as a number: only digits are taken.
         const bool digitos = std::all_of(filtro.NumeroDocumento.begin(), filtro.NumeroDocumento.end(),

@@ -519,7 +519,9 @@ std::string cMapRelatoriosFinanceiro::ObterSQLRelFinanceiroPorGrupoProduto(const
         s += " round(sum(saldo / 100 *((coalesce(grupo / nullif(valor_nota, 0), 0))*100)), 2)as valor_grupo_titulo,";
         s += " saldo As valor_titulo";
         s += " from (";
-        s += " select dp.codigo_do_cliente as codigo_cliente,dp.nome_do_cliente as cliente,";
+        // Every store's titles, each store's apart: two stores' titles of
+        // one number are two rows.
+        s += " select dp.empresa as empresa, dp.codigo_do_cliente as codigo_cliente,dp.nome_do_cliente as cliente,";
         s += " dp.data_de_emissao as emissao, dp.data_do_vencimento as vencimento,dp.numero_da_duplicata as titulo ,";
         s += " mc.numero_nf as numero_nf, (" + valor +
              ") as saldo,sum(mn.valor_total) as grupo,(mc.total_da_nota) as valor_nota,";
@@ -537,10 +539,10 @@ std::string cMapRelatoriosFinanceiro::ObterSQLRelFinanceiroPorGrupoProduto(const
         // client's link to the title's rental point.
         s += JuncoesCondicaoReceber(chave);
         s += " where dp.empresa > 0 " + ObterSQLCondicaoReceber(f);
-        s += " group by dp.codigo_do_cliente ,dp.nome_do_cliente , dp.data_de_emissao , "
+        s += " group by dp.empresa, dp.codigo_do_cliente ,dp.nome_do_cliente , dp.data_de_emissao , "
              "dp.data_do_vencimento,dp.numero_da_duplicata,";
         s += " mc.numero_nf, mn.codigo_do_grupo , gp.nome, mc.total_da_nota, " + valor + " ) as tabela";
-        s += " group by codigo_cliente, cliente, emissao, vencimento,codigo, nome, titulo, numero_nf, saldo, "
+        s += " group by empresa, codigo_cliente, cliente, emissao, vencimento,codigo, nome, titulo, numero_nf, saldo, "
              "valor_nota, grupo";
         s += " order by codigo asc";
         return s;

@@ -253,6 +253,31 @@ TEST_F(PosicaoEstoque, LotesEnderecosERastreabilidade) {
     EXPECT_EQ(r->Identificador + " " + r->Descricao + " " + Num(r->QtdAtual), "S-1 Serie 1 1");
 }
 
+// The other store keeps the same lots of the product under its own store:
+// they are not this store's stock; a lot written without its store still
+// counts here.
+TEST_F(PosicaoEstoque, LotesDaOutraLojaFicamFora) {
+    Produto("L", 1, "5", "01", "NULL", 1);
+    Db().Exec("INSERT INTO movimento_lote (empresa, codigo_produto, numero_lote, data_fabricacao, data_vencimento, "
+              "qtde_atual, preco_consumidor, status) VALUES "
+              "(3, 'L', '77', '2026-01-01', '2027-01-01', 2, 10, 'E'), "
+              "(NULL, 'L', '55', '2026-02-01', '2026-06-30', 1, 8, 'E')");
+    CopiaParaOutraLoja({"movimento_lote"});
+    Db().Exec("UPDATE movimento_lote SET qtde_atual = 5, preco_consumidor = 99 WHERE empresa = 4");
+    cMapRelatorioPosicaoEstoque mapa;
+    auto filtro = Filtro();
+    auto itens = mapa.ObterItensPosicaoEstoque(filtro);
+    ASSERT_NE(itens, nullptr);
+    auto l = itens->ItemAs<cDPPosicaoEstoqueItem>(rt::Variant("1"));
+    std::string lotes;
+    for (int32_t i = 1; i <= l->Lotes()->Count(); ++i) {
+        auto lote = l->Lotes()->ItemAs<cDPLote>(rt::Variant(std::to_string(i)));
+        lotes += lote->NumeroLote + " " + Num(lote->QtdEstoque.ToDouble()) + "x" +
+                 Num(lote->PrecoConsumidor.ToDouble()) + ";";
+    }
+    EXPECT_EQ(lotes, "55 1x8;77 2x10;");
+}
+
 // Another store of the database keeps its own stock rows, principal
 // suppliers and address balances of the same products: the report of store
 // 3 lists each product once, with store 3's figures only.

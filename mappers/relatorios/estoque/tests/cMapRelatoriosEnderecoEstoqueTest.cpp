@@ -118,6 +118,26 @@ TEST_F(EnderecoEstoqueMovimentos, AnaliticoPorTipo) {
     EXPECT_EQ(Chaves(*movimentos), "1,2,3,4,5,6,7");
 }
 
+// Another store of the database logged the same movements at the same
+// addresses: the analytic and both synthetic views are the logged-in
+// store's.
+TEST_F(EnderecoEstoqueMovimentos, OutraLojaComOsMesmosMovimentosFicaFora) {
+    const auto tudo = [&] {
+        cMapRelatoriosEnderecoEstoque mapa;
+        auto analitico = Filtro();
+        std::string r;
+        for (const auto& linha : Analitico(*mapa.ObterMovimentacoesAnalitico(analitico))) r += linha + "\n";
+        for (const char* tipo : {"SINTÉTICO POR PRODUTO", "SINTÉTICO POR ENDEREÇO"}) {
+            auto f = Filtro(tipo);
+            r += Sintetico(*mapa.ObterMovimentacoesSintetico(f)) + "\n";
+        }
+        return r;
+    };
+    const std::string soDaLoja = tudo();
+    CopiaParaOutraLoja({"tb_movimento_endereco_estoque"});
+    EXPECT_EQ(tudo(), soDaLoja);
+}
+
 // An order line without a conversion factor (or with 0) counts in the
 // stock unit as factor 1, instead of dropping its quantity.
 TEST_F(EnderecoEstoqueMovimentos, PedidoSemFatorContaComoUm) {

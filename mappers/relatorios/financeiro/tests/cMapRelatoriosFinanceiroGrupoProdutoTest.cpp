@@ -112,4 +112,17 @@ TEST_F(GrupoProdutoTest, FiltrosECondicoesDoReceber) {
     EXPECT_EQ(Partes(f), "D2 02 - Doces 50/100");
 }
 
+// The report lists every store of the database. Store 2 holds the same
+// title on the same invoice sequence with the same lines: each store's
+// title is split over its own invoice, into rows of its own.
+TEST_F(GrupoProdutoTest, DuasLojasComOMesmoTituloFicamSeparadas) {
+    Receber(1, "sequencia_nf = 500");
+    testsupport::CopyStoreRows(Db(), std::vector<std::string>{"duplicata_receber",
+                                                              "movimento_cabecalho_nota_fiscal_saida"});
+    CopiaParaOutraLoja("movimento_nota_fiscal_saida", {"pk_codigo"}, 1, 2);
+    auto f = Filtro(true, "Pendentes", "Analítico", "Grupo de Produtos");
+    EXPECT_EQ(Partes(f), "D1 01 - Bebidas 33.33/100|D1 01 - Bebidas 33.33/100|D1 02 - Doces 50/100|"
+                         "D1 02 - Doces 50/100|D1 03 - Limpeza 16.67/100|D1 03 - Limpeza 16.67/100");
+}
+
 }  // namespace
