@@ -1,6 +1,7 @@
 #include <screens/movement/frm_alteraFinanceiroReceber.h>
 
 #include <screens/movement/TelasMovimento.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <core/Enumeracoes.h>
@@ -682,6 +683,13 @@ void frm_alteraFinanceiroReceber::txt_valor_Enter() {
     });
 }
 
+// A title's new amount is not negative; what is added (an amount or a
+// percentage) may take some off.
+numero_digitado::Campo frm_alteraFinanceiroReceber::CampoDoValor() const {
+    return cbo_tipoAlteracao.Text() == "Substituir Valor" ? numero_digitado::Valor("Valor do Título")
+                                                          : numero_digitado::ValorComSinal("Valor do Título");
+}
+
 bool frm_alteraFinanceiroReceber::validaInformacoes() {
     return ProtegeChamada(Origem("validaInformacoes"), false, [&] {
         cErros erros;
@@ -704,6 +712,10 @@ bool frm_alteraFinanceiroReceber::validaInformacoes() {
             erros.Alerta("Data Inválida!", 48);
             return false;
         }
+        // An amount for the titles, read strictly: "12.5" is none (never
+        // 125 written over every title marked).
+        if (AlvoDe(cbo_alterar.Text()) == Alvo::Valor && !numero_caixa::Le(txt_valor, CampoDoValor()).Aceita())
+            return false;
         return true;
     });
 }
@@ -754,11 +766,14 @@ bool frm_alteraFinanceiroReceber::alteraValoresNaGrade() {
                                     48);
                     continue;
                 }
-                const rt::Variant digitado{txt_valor.Text()};
+                // Checked by validaInformacoes.
+                const auto lido = numero_digitado::Le(txt_valor.Text(), CampoDoValor());
+                if (!lido.Aceita()) return false;
+                const rt::Currency digitado = lido.valor->ToCurrency();
                 rt::Currency novo;
-                if (tipo == "Substituir Valor") novo = rt::CCur(digitado);
-                else if (tipo == "Somar Valor") novo = valor + rt::CCur(digitado);
-                else novo = valor + rt::CCur(rt::Variant(rt::CDbl(rt::Variant(valor)) * rt::CDbl(digitado) / 100.0));
+                if (tipo == "Substituir Valor") novo = digitado;
+                else if (tipo == "Somar Valor") novo = valor + digitado;
+                else novo = valor + rt::CCur(rt::Variant(rt::CDbl(rt::Variant(valor)) * lido.valor->ToDouble() / 100.0));
                 const std::string texto = Valor(rt::Variant(novo));
                 gridTitulos.SetCellText(l, "valorVencimento", texto);
                 gridTitulos.SetCellText(l, "valorSaldo", texto);

@@ -8,6 +8,7 @@
 // transaction of the finance mapper. The search travels as a structured
 // condition; the screen runs no SQL.
 
+#include <controllers/NumeroDigitado.h>
 #include <rt/Currency.h>
 #include <rt/Date.h>
 #include <ui/Controls.h>
@@ -117,6 +118,7 @@ private:
     void cbo_alterar_Validate();
     void txt_valor_Enter();
     bool validaInformacoes();
+    numero_digitado::Campo CampoDoValor() const;
     bool alteraValoresNaGrade();
     void cmd_alteraTitulosNaGrade_Click();
     std::shared_ptr<rt::Collection> preencheColecaoParaAlteracao();

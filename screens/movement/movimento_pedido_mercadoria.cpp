@@ -1,6 +1,7 @@
 #include <screens/movement/movimento_pedido_mercadoria.h>
 
 #include <screens/movement/TelasMovimento.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/cTelaConsultaFamilia.h>
 #include <screens/registration/frm_help.h>
 #include <screens/registration/mdl_migrado.h>
@@ -95,10 +96,23 @@ constexpr ColunaTributo kColunasTributo[] = {
 std::string Formata(const rt::Variant& valor, const std::string& mascara) { return rt::Format(valor, mascara); }
 std::string Formata(rt::Currency valor, const std::string& mascara) { return rt::Format(rt::Variant(valor), mascara); }
 
-// The amount a box shows, as it goes into the order: two places.
+// The amount a box shows, as it goes into the order: two places, read
+// strictly (a text that is none raises 13, as its conversion did).
 rt::Currency ValorDe(const ui::TextBox& caixa) {
-    const std::string texto = rt::Format(rt::Variant(caixa.Text()), kDuasCasasPedido);
-    return rt::CCur(rt::Variant(texto));
+    const auto lido = numero_digitado::Le(caixa.Text(), numero_digitado::ValorComSinal("Valor").Opcional());
+    if (!lido.Aceita()) rt::Raise(rt::errnum::TypeMismatch);
+    return lido.valor ? lido.valor->ToCurrency().RoundHalfAway(2) : rt::Currency();
+}
+
+// The caption a typed value of the totals is named by in its refusal.
+std::string RotuloDoValor(const ui::TextBox& caixa) {
+    static const std::pair<const char*, const char*> rotulos[] = {
+        {"txt_despesasacessorias", "Despesas Acessórias"}, {"txt_desconto", "Valor Desconto"},
+        {"txt_seguro", "Valor Seguro"},                    {"txt_fretenota", "Valor Frete Nota"},
+        {"txt_valor_conhecimento", "Valor Conhec.Frete"}};
+    for (const auto& [nome, rotulo] : rotulos)
+        if (caixa.Name() == nome) return rotulo;
+    return caixa.Name();
 }
 
 constexpr const char* kDataSaida = "Data da Saída";
@@ -971,9 +985,11 @@ void movimento_pedido_mercadoria::TeclaValor(int&) { totaisDesatualizados_ = tru
 
 void movimento_pedido_mercadoria::SaiValor(ui::TextBox& caixa) {
     ProtegeChamada(Origem((caixa.Name() + "_LostFocus").c_str()), [&] {
-        std::string texto = caixa.Text();
-        const double valor = cUtlGeral().fValidaValor(texto);
-        caixa.SetText(rt::Format(rt::Variant(valor), kDuasCasasPedido));
+        // "12.5" is no amount of 125: refused by name, kept as typed, the
+        // focus back on it.
+        const auto lido = numero_caixa::Le(caixa, numero_digitado::Valor(RotuloDoValor(caixa)).Opcional());
+        if (!lido.Aceita()) return;
+        caixa.SetText(rt::Format(rt::Variant(lido.valor ? lido.valor->ToDouble() : 0.0), kDuasCasasPedido));
         Somaprodutos();
     });
 }

@@ -2,6 +2,7 @@
 
 #include <screens/movement/TelasMovimento.h>
 #include <screens/movement/stock/JanelaEstoque.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <controllers/estoque/cCtrlSelecaoEnderecoEstoque.h>
@@ -43,12 +44,16 @@ bool ModoVenda(uint8_t tipo) {
            Tipo(tipo, ETipoMovimento::PedidoAberto) || Tipo(tipo, ETipoMovimento::Reserva);
 }
 
-// The number a box shows, read as the user sees it (regional format); a
-// box holding no number reads 0.
-bool EhNumero(const std::string& texto) {
-    return !rt::Trim(texto).empty() && rt::IsNumeric(rt::Variant(texto));
+// The number a box shows, read strictly as a Brazilian writes it ("12.5" is
+// none, never 125); a box holding no number reads 0.
+numero_digitado::Leitura Lida(const std::string& texto) {
+    return numero_digitado::Le(texto, numero_digitado::ValorComSinal("Quantidade"));
 }
-double NumeroDaCaixa(const std::string& texto) { return EhNumero(texto) ? rt::CDbl(rt::Variant(texto)) : 0.0; }
+bool EhNumero(const std::string& texto) { return Lida(texto).Aceita(); }
+double NumeroDaCaixa(const std::string& texto) {
+    const auto l = Lida(texto);
+    return l.Aceita() ? l.valor->ToDouble() : 0.0;
+}
 
 }  // namespace
 
@@ -293,6 +298,12 @@ void frm_selecao_endereco_estoque::CalculaValorTotal() {
 
 std::shared_ptr<cDPSelecaoEnderecoEstoque> frm_selecao_endereco_estoque::PreencherDominioProblema() {
     return ProtegeChamada(Origem("PreencherDominioProblema"), std::shared_ptr<cDPSelecaoEnderecoEstoque>(), [&] {
+        // The quantity typed, refused by name when it is no number: the
+        // focus goes back to it and there is no selection.
+        ui::TextBox& digitada = modo_ == Modo::Venda ? utxtQuantidadeMovimentacao : utxtQuantidade;
+        const std::string nome = modo_ == Modo::Venda ? std::string("Quantidade") : lblQuantidade.Caption();
+        if (digitada.Enabled() && !numero_caixa::Le(digitada, numero_digitado::ValorComSinal(nome).Opcional()).Aceita())
+            return std::shared_ptr<cDPSelecaoEnderecoEstoque>();
         auto novo = std::make_shared<cDPSelecaoEnderecoEstoque>();
         novo->TipoMovimento = Selecao().TipoMovimento;
         novo->Quantidade = NumeroDaCaixa(utxtQuantidade.Text());

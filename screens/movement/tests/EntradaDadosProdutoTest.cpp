@@ -52,6 +52,8 @@ TEST_F(EntradaDadosProdutoTest, LeavingAFieldRewritesTheNumber) {
         {"txt_quantidade", "2,3471", "2,347"},     // fractional: the stock format
         {"txt_valor_bruto", "12,5", "12,500000"},
         {"txt_valor_bruto", "doze", "doze"},       // refused, kept
+        {"txt_valor_bruto", "12.5", "12.5"},       // a price as no Brazilian writes it: never 125
+        {"txt_valor_bruto", "1.2.3", "1.2.3"},
         {"txt_BCImportacao", "1.234,5", "1.234,50"},
         {"txtiof", "abc", "abc"},                  // an import field keeps a non-number
         {"txt_outras_desp", "7,1", "7,10"},
@@ -64,7 +66,9 @@ TEST_F(EntradaDadosProdutoTest, LeavingAFieldRewritesTheNumber) {
         EXPECT_EQ(campo.BackColor(), kAmarelo);
         campo.SetText("");
         ui::user::Type(campo, c.digitado);
-        const bool recusado = std::string(c.campo) == "txt_valor_bruto" && std::string(c.digitado) == "doze";
+        const bool recusado = std::string(c.campo) == "txt_valor_bruto" &&
+                              (std::string(c.digitado) == "doze" || std::string(c.digitado) == "12.5" ||
+                               std::string(c.digitado) == "1.2.3");
         if (recusado) caixas->ExpectMsgBox();
         ui::user::Focus(tela->cmd_sair);
         EXPECT_EQ(campo.Text(), c.mostrado);

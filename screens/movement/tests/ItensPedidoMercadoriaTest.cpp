@@ -224,6 +224,20 @@ TEST_F(ItensPedidoTest, TheOrderTotalTakesTheSwitchedAmountsAndNeverTheFreightBi
     // A blank box shows 0,00.
     Digita(*t, t->txt_seguro, "");
     EXPECT_EQ(t->txt_seguro.Text(), "0,00");
+    // "12.5" is no amount as a Brazilian writes it (once 125,00): refused by
+    // name, kept as typed with the focus back on it, the totals as they were.
+    const auto seguro = t->Pedido()->Movimentacao()->DPNotas()->TotalSeguro;
+    const std::string total = t->spn_total.Caption();
+    caixas->ExpectMsgBox();
+    Digita(*t, t->txt_seguro, "12.5");
+    EXPECT_EQ(caixas->LastBox().prompt, "Valor Seguro: \"12.5\" não é um número válido (use a vírgula para os "
+                                        "decimais e o ponto só para separar os milhares: 1.234,56).");
+    EXPECT_EQ(t->ActiveControl(), &t->txt_seguro);
+    EXPECT_EQ(t->txt_seguro.Text(), "12.5");
+    EXPECT_EQ(t->Pedido()->Movimentacao()->DPNotas()->TotalSeguro, seguro);
+    EXPECT_EQ(t->spn_total.Caption(), total);
+    caixas->Clear();
+    Digita(*t, t->txt_seguro, "");
 
     // The tick stays in the next new order's defaults.
     ui::user::Click(t->cmd_cancelar);

@@ -345,6 +345,25 @@ TEST_F(AlteraTitulosTest, MudancasNaGrade) {
     }
     EXPECT_EQ(Celula(103, "valorVencimento"), "260,00");
 
+    // An amount as no Brazilian writes it changes no title ("12.5" was once
+    // written over them as 125,00), nor a new amount below zero.
+    const std::string invalido = "\" não é um número válido (use a vírgula para os decimais e o ponto só para "
+                                 "separar os milhares: 1.234,56).";
+    const std::pair<Caso, std::string> recusas[] = {
+        {{"Substituir Valor", "12.5", ""}, "Valor do Título: \"12.5" + invalido},
+        {{"Somar Valor", "1.2.3", ""}, "Valor do Título: \"1.2.3" + invalido},
+        {{"Somar Percentual", "2.50", ""}, "Valor do Título: \"2.50" + invalido},
+        {{"Substituir Valor", "-5", ""}, "Valor do Título: o valor não pode ser negativo."},
+    };
+    for (const auto& [c, mensagem] : recusas) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.valor);
+        caixas->ExpectMsgBox();
+        Altera("Valor do Título", c.tipo, c.valor);
+        EXPECT_EQ(Mensagem(), mensagem);
+        EXPECT_EQ(t.ActiveControl(), &t.txt_valor);
+        EXPECT_EQ(Celula(101, "valorVencimento") + " " + Celula(101, "valorSaldo"), "275,00 275,00");
+    }
+
     // Sequential numbers over the marked rows 2 and 5 of the five.
     Marca(101);
     auto& g = t.gridTitulos;

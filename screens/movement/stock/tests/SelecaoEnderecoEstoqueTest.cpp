@@ -242,6 +242,16 @@ TEST_F(SelecaoEnderecoEstoqueTest, EntriesAndReturnsTakeTheQuantityInTheirOwnLay
         ui::user::Click(t->ubConfirmar);
         EXPECT_EQ(UltimaCaixa(), "Preencha o campo quantidade!");
         ASSERT_TRUE(t->IsLoaded());
+        // "12.5" is no quantity as a Brazilian writes it (once 125): named,
+        // the focus back on it, the selection unchanged.
+        t->utxtQuantidade.SetText("12.5");
+        caixas->ExpectMsgBox();
+        ui::user::Click(t->ubConfirmar);
+        EXPECT_EQ(UltimaCaixa(), std::string(c.rotulo) + ": \"12.5\" não é um número válido (use a vírgula para os "
+                                 "decimais e o ponto só para separar os milhares: 1.234,56).");
+        EXPECT_EQ(t->ActiveControl(), &t->utxtQuantidade);
+        ASSERT_TRUE(t->IsLoaded());
+        EXPECT_EQ(selecao->Quantidade, 2.5);
         t->utxtQuantidade.SetText("-2");  // a negative quantity is taken as typed
         ui::user::Click(t->ubConfirmar);
         EXPECT_FALSE(t->IsLoaded());
