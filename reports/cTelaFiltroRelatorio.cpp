@@ -212,12 +212,8 @@ namespace {
 
 // A code the box's own rule read, refused when it does not fit 32 bits.
 std::optional<int32_t> CodigoQueCabe(ui::TextBox& caixa, std::string_view campo, double lido) {
-    if (lido >= -2147483648.0 && lido <= 2147483647.0) return static_cast<int32_t>(lido);
-    // Refused by the reader of typed numbers, for its message and focus: a
-    // number past any bound stands for what was read, however large.
-    numero_caixa::Le(caixa, lido < 0 ? "-1" + std::string(30, '0') : "1" + std::string(30, '0'),
-                     numero_digitado::Inteiro(std::string(campo), INT32_MIN, INT32_MAX));
-    return std::nullopt;
+    if (!numero_caixa::Cabe(caixa, lido, campo, INT32_MIN, INT32_MAX)) return std::nullopt;
+    return static_cast<int32_t>(lido);
 }
 
 }  // namespace

@@ -26,4 +26,13 @@ numero_digitado::Leitura Le(ui::Control& controle, std::string_view texto, const
     return leitura;
 }
 
+bool Cabe(ui::Control& controle, double lido, std::string_view campo, int64_t minimo, int64_t maximo) {
+    if (lido >= static_cast<double>(minimo) && lido <= static_cast<double>(maximo)) return true;
+    // A number past any bound stands for what was read, however large (or
+    // not a number at all), so that the reader gives its message.
+    Le(controle, lido < 0 ? "-1" + std::string(30, '0') : "1" + std::string(30, '0'),
+       numero_digitado::Inteiro(std::string(campo), minimo, maximo));
+    return false;
+}
+
 }  // namespace numero_caixa

@@ -6,6 +6,7 @@
 
 #include <controllers/NumeroDigitado.h>
 
+#include <cstdint>
 #include <string_view>
 
 namespace ui {
@@ -20,5 +21,11 @@ numero_digitado::Leitura Le(ui::TextBox& caixa, const numero_digitado::Campo& ca
 // A text read from another kind of control (a masked box's ClipText, a
 // grid's cell); the focus goes back to that control.
 numero_digitado::Leitura Le(ui::Control& controle, std::string_view texto, const numero_digitado::Campo& campo);
+
+// A whole number a box's own rule read (a code, a count of days), held to
+// the bounds of the member it goes into: past them it is refused as a typed
+// number too large (or too small) is, by name and with the focus back on the
+// control, and false comes back; never an overflow.
+bool Cabe(ui::Control& controle, double lido, std::string_view campo, int64_t minimo, int64_t maximo);
 
 }  // namespace numero_caixa

@@ -1,6 +1,7 @@
 #include <screens/movement/purchase_analysis/frm_analise_compras.h>
 
 #include <screens/movement/TelasMovimento.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/cTelaConsultaFamilia.h>
 #include <screens/registration/frm_help.h>
 #include <screens/registration/mdl_migrado.h>
@@ -38,6 +39,7 @@
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -62,14 +64,19 @@ constexpr const char* kColunasSecundarias[] = {"PD.descricao",   "PD.codigo",   
                                                "PD.fabricante_produtos", "PD.cor", "PD.referencia"};
 
 // A number box as the request reads it: its numeric text to the nearest
-// whole number (a half to the even neighbour), else 0; a number beyond the
-// member's range raises overflow (6).
+// whole number (a half to the even neighbour), else 0. A number written as
+// no Brazilian writes it ("12.5") or beyond the member's range is refused by
+// name, the focus back on the box, and nothing comes back.
 template <class Inteiro>
-Inteiro NumeroDaCaixa(const ui::TextBox& caixa) {
-    const rt::Variant texto(caixa.Text());
-    if (!rt::IsNumeric(texto)) return 0;
-    if constexpr (sizeof(Inteiro) == 2) return rt::CInt(texto);
-    else return rt::CLng(texto);
+std::optional<Inteiro> NumeroDaCaixa(ui::TextBox& caixa, const char* campo) {
+    if (!rt::IsNumeric(rt::Variant(caixa.Text()))) return Inteiro{0};
+    const auto lido = numero_caixa::Le(caixa, numero_digitado::ValorComSinal(campo));
+    if (!lido.Aceita()) return std::nullopt;
+    const double arredondado = lido.valor->Round(0).ToDouble();
+    if (!numero_caixa::Cabe(caixa, arredondado, campo, std::numeric_limits<Inteiro>::min(),
+                            std::numeric_limits<Inteiro>::max()))
+        return std::nullopt;
+    return static_cast<Inteiro>(arredondado);
 }
 
 // The grid's columns: key, caption, width, numeric sort, alignment.
@@ -492,11 +499,17 @@ bool frm_analise_compras::PreencheDtoTela() {
         dto.ProdutosEstoque = chk_pd_estoque.IsChecked();
         dto.ProdutosComSugestao = chk_apenas_sugestao.IsChecked();
         dto.ItensAbaixoEstoque = chk_est_abaixo.IsChecked();
-        dto.QtdeDiasEstoque = NumeroDaCaixa<int16_t>(txt_dias_est_abaixo);
+        const auto diasEstoque = NumeroDaCaixa<int16_t>(txt_dias_est_abaixo, "Dias de estoque abaixo");
+        if (!diasEstoque) return false;
+        const auto ultimosDias = NumeroDaCaixa<int16_t>(txt_ultimos_dias, "Dias de movimentação");
+        if (!ultimosDias) return false;
+        const auto giro = NumeroDaCaixa<int32_t>(txt_vezes_giro, "Giro acima de");
+        if (!giro) return false;
+        dto.QtdeDiasEstoque = *diasEstoque;
         dto.ApenasComGiro = chk_comgiro.IsChecked();
         dto.AnaliseVendas = chk_movimento.IsChecked();
         dto.ComboFiltroMovimentacao = posicao(cbo_venda);
-        dto.ValorDiasMovimentacao = NumeroDaCaixa<int16_t>(txt_ultimos_dias);
+        dto.ValorDiasMovimentacao = *ultimosDias;
         dto.AnaliseEstoque = chk_estoque.IsChecked();
         dto.FaltaOuExcesso = posicao(cbo_estoque);
         dto.FiltroAdicional = posicao(cbo_filtro);
@@ -516,7 +529,7 @@ bool frm_analise_compras::PreencheDtoTela() {
         if (auto c = secundaria(dto.FiltroOutro, txt_condicaoOutros)) dto.CondicaoOutros(c);
         if (auto c = secundaria(dto.FiltroComplementar, txt_condicaoAuxiliar)) dto.CondicaoComplementar(c);
         dto.ProdutosComGiro = chk_giro_qtd.IsChecked();
-        dto.ValorGiro = NumeroDaCaixa<int32_t>(txt_vezes_giro);
+        dto.ValorGiro = *giro;
         dto.ProdutosCurvaABC = chk_curva_abc.IsChecked();
         dto.ValorCurvaABC = txt_curva.Text();
         dto.ProdutosPontoPedidoAlcancado = chk_Apenascompontopedido.IsChecked();

@@ -1,6 +1,7 @@
 #include <screens/movement/purchase_analysis/frm_calculasugestaocompras.h>
 
 #include <screens/movement/TelasMovimento.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/frm_help.h>
 #include <screens/registration/mdl_migrado.h>
 
@@ -22,6 +23,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 HOLVEX_REGISTRA_TELA(frm_calculasugestaocompras);
 
@@ -45,13 +47,14 @@ constexpr ColunaSugestao kColunasSugestao[] = {
 
 // A number of days: the leading number of the text (a point as the decimal
 // mark; none counts 0) to the nearest whole number, a half to the even one.
-// Beyond the member's range it raises overflow (6).
+// Beyond the member's range it is refused by name, the focus back on the
+// box, and nothing comes back.
 template <class Inteiro>
-Inteiro Dias(const std::string& texto) {
-    const double n = std::nearbyint(rt::Val(texto));
-    if (!std::isfinite(n) || n > static_cast<double>(std::numeric_limits<Inteiro>::max()) ||
-        n < static_cast<double>(std::numeric_limits<Inteiro>::min()))
-        rt::Raise(rt::errnum::Overflow);
+std::optional<Inteiro> Dias(ui::TextBox& caixa, const char* campo) {
+    const double n = std::nearbyint(rt::Val(caixa.Text()));
+    if (!std::isfinite(n) ||
+        !numero_caixa::Cabe(caixa, n, campo, std::numeric_limits<Inteiro>::min(), std::numeric_limits<Inteiro>::max()))
+        return std::nullopt;
     return static_cast<Inteiro>(n);
 }
 
@@ -267,10 +270,14 @@ bool frm_calculasugestaocompras::PreencheDtoTela() {
         auto& dto = *dto_;
         dto.PeriodoInicial = msk_periodoinicial.Text();
         dto.PeriodoFinal = msk_periodofinal.Text();
-        dto.TempoCobertura = Dias<int16_t>(txt_suprirestoque.Text());
+        const auto cobertura = Dias<int16_t>(txt_suprirestoque, "Suprir Estoque para");
+        if (!cobertura) return false;
+        const auto prazo = Dias<int32_t>(txt_prazoentrega, "Prazo de Entrega Manual");
+        if (!prazo) return false;
+        dto.TempoCobertura = *cobertura;
         dto.AtualizaEstMinMax = chk_atualizaestmaximo.IsChecked();
         dto.UtilizaPzEntregaManual = chk_prazoentrega.IsChecked() ? 1 : 0;
-        dto.PrazoEntrega = Dias<int32_t>(txt_prazoentrega.Text());
+        dto.PrazoEntrega = *prazo;
         return true;
     });
 }

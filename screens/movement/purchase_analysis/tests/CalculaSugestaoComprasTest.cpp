@@ -190,11 +190,13 @@ TEST_F(CalculaSugestaoComprasTest, NoAndDaysBeyondTheirMemberRunNothing) {
         }
         Texto(*caixa, "4000000000");
         caixas->Clear();
-        caixas->ExpectMsgBox(dlg::vbYes).ExpectInputBox("");  // the error report
+        caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();  // refused by name, never an overflow report
         Processa(*t);
         ASSERT_EQ(caixas->Boxes().size(), 2u);
-        EXPECT_NE(caixas->LastBox().prompt.find("Cálculo sugestão de compras - PreencheDtoTela"), std::string::npos)
-            << caixas->LastBox().prompt;
+        EXPECT_EQ(caixas->LastBox().prompt, caixa == &t->txt_suprirestoque
+                                                ? "Suprir Estoque para: valor maior que o permitido (máximo 32.767)."
+                                                : "Prazo de Entrega Manual: valor maior que o permitido (máximo "
+                                                  "2.147.483.647).");
         EXPECT_FALSE(t->Timer.Running());
         EXPECT_FALSE(t->barra.Visible());
     }

@@ -121,23 +121,31 @@ TEST_F(RequisicaoAnaliseComprasTest, NumberBoxesRoundHalfToEvenOrGiveZero) {
     }
 }
 
-// Days beyond their member: the error is reported and no search runs, so
-// the grid keeps the last result and the request is not searched with the
-// earlier search's later filters.
+// Days beyond their member, or written as no Brazilian writes them: the box
+// is refused by name and no search runs, so the grid keeps the last result
+// and the request is not searched with the earlier search's later filters.
 TEST_F(RequisicaoAnaliseComprasTest, DaysBeyondTheirRangeStopTheSearch) {
     auto t = Abre();
     ComEntrada(*t);
     Pesquisa(*t);
     ASSERT_EQ(Codigos(t->grdprodutos), "20|21|22|23|");
     Db().Exec("UPDATE produto SET inativo = 1 WHERE codigo = '23'");
-    Escreve(t->txt_dias_est_abaixo, "40000");
-    caixas->ExpectInputBox("");  // the error report
-    Pesquisa(*t);
-    ASSERT_EQ(caixas->Boxes().size(), 1u);
-    EXPECT_NE(caixas->LastBox().prompt.find("Análise de produtos para compra - PreencheDtoTela"), std::string::npos)
-        << caixas->LastBox().prompt;
-    EXPECT_EQ(Codigos(t->grdprodutos), "20|21|22|23|");
-    EXPECT_EQ(t->spn_totalprodpesquisados.Caption(), "4");
+    const std::pair<const char*, const char*> casos[] = {
+        {"40000", "Dias de estoque abaixo: valor maior que o permitido (máximo 32.767)."},
+        {"12.5", "Dias de estoque abaixo: \"12.5\" não é um número válido (use a vírgula para os decimais e o ponto "
+                 "só para separar os milhares: 1.234,56)."},
+    };
+    for (const auto& [texto, mensagem] : casos) {
+        SCOPED_TRACE(texto);
+        caixas->Clear();
+        Escreve(t->txt_dias_est_abaixo, texto);
+        caixas->ExpectMsgBox();
+        Pesquisa(*t);
+        ASSERT_EQ(caixas->Boxes().size(), 1u);
+        EXPECT_EQ(caixas->LastBox().prompt, mensagem);
+        EXPECT_EQ(Codigos(t->grdprodutos), "20|21|22|23|");
+        EXPECT_EQ(t->spn_totalprodpesquisados.Caption(), "4");
+    }
     // Mended, the next search runs.
     Escreve(t->txt_dias_est_abaixo, "");
     Pesquisa(*t);
