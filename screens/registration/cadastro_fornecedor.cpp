@@ -358,6 +358,15 @@ cadastro_fornecedor::cadastro_fornecedor() : Form("cadastro_fornecedor", "Fenrow
 
 cadastro_fornecedor::~cadastro_fornecedor() = default;
 
+void cadastro_fornecedor::MostraEFoca(ui::Control& campo) {
+    for (const ui::Control* c = &campo; c; c = c->Container())
+        if (c->Container() == &SSTab1) {
+            if (SSTab1.Tab() != c->ContainerPage()) SSTab1.SetTab(c->ContainerPage());
+            break;
+        }
+    if (campo.CanTakeFocus()) campo.SetFocus();
+}
+
 void cadastro_fornecedor::SegueCadeia(const Cadeia& cadeia, const ui::Control& de) {
     const ui::Control* atual = &de;
     // Each box is passed once at most: a chain that goes round stops.
@@ -486,7 +495,7 @@ void cadastro_fornecedor::Pesquisar() {
 void cadastro_fornecedor::Inserir() {
     LimpaTela();
     HabilitaEdicao(true);
-    cbo_tipo_cliente.SetFocus();
+    MostraEFoca(cbo_tipo_cliente);
 }
 
 void cadastro_fornecedor::Alterar() {
@@ -930,7 +939,7 @@ bool cadastro_fornecedor::ValidaCampos() {
         for (const Obrigatorio& o : obrigatorios)
             if (!o.ok) {
                 cErros().Alerta(o.mensagem, 64);
-                o.campo->SetFocus();
+                MostraEFoca(*o.campo);
                 return false;
             }
         if (uf.empty() || uf == "NC") {
@@ -949,19 +958,19 @@ bool cadastro_fornecedor::ValidaCampos() {
         if (tipo == "2" && uf != "EX") {
             if (!pessoa.CalculaDigitoCGC(documento)) {
                 cErros().Alerta("CGC Inválido.", 64);
-                msk_cgc.SetFocus();
+                MostraEFoca(msk_cgc);
                 return false;
             }
             std::string contribuinte;
             if (!rt::Trim(txt_inscricao_estadual.Text()).empty() &&
                 !pessoa.Valida_Inscricao(uf, txt_inscricao_estadual.Text(), contribuinte)) {
                 dlg::MsgBox("Inscrição Estadual Inválida !", dlg::vbCritical, "Atenção !");
-                txt_inscricao_estadual.SetFocus();
+                MostraEFoca(txt_inscricao_estadual);
                 return false;
             }
         }
         if ((tipo == "1" || tipo == "4") && uf != "EX" && !pessoa.CalculaDigitoCPF(documento)) {
-            msk_cgc.SetFocus();
+            MostraEFoca(msk_cgc);
             return false;
         }
         if (!ValidaContaContabil()) return false;
@@ -1089,7 +1098,7 @@ bool cadastro_fornecedor::PreparaPlanoConta(PlanoConta& plano) {
             const int32_t grupo = parametros_ ? parametros_->ContaContabilFornecedor : 0;
             if (grupo <= 0) {
                 cErros().Alerta("Informe o Grupo da Conta de Fornecedores - Verifique suas Configurações!", 16);
-                txt_conta_contabil.SetFocus();
+                MostraEFoca(txt_conta_contabil);
                 return false;
             }
             plano.prefixo = plano.grupo = std::to_string(grupo);

@@ -221,6 +221,9 @@ private:
     // or a disabled one, is passed over); none, and it stays.
     using Cadeia = std::map<const ui::Control*, ui::Control*>;
     static void SegueCadeia(const Cadeia& cadeia, const ui::Control& de);
+    // A field the screen sends the user to (a refused value, Inserir): its
+    // tab page shown first, so the focus can reach it from any page.
+    void MostraEFoca(ui::Control& campo);
     Cadeia avanco_, recuo_;
 
     ui::FunctionKeys keys_;

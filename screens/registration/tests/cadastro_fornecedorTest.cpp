@@ -466,6 +466,32 @@ TEST_F(cadastro_fornecedorTest, EnterAndEscPassOverBoxesThatCannotTakeTheFocus) 
     }
 }
 
+// A refused field, and Inserir, bring the field's page forward: from the
+// e-mail page the message is the only box and the focus reaches the field.
+TEST_F(cadastro_fornecedorTest, RefusalsAndInserirShowTheFieldsPageFromAnyPage) {
+    auto& t = Abre();
+    DigitaNovo(t);
+    t.txt_razao_social.SetText("");
+    ui::user::SelectTab(t.SSTab1, 2);
+    caixas->ExpectMsgBox();
+    ui::user::Click(t.ubSalvar);
+    ASSERT_EQ(caixas->Boxes().size(), 1u);
+    EXPECT_EQ(caixas->LastBox().prompt, "Informe a razão social do cliente.");
+    EXPECT_EQ(t.SSTab1.Tab(), 0);
+    ASSERT_NE(t.ActiveControl(), nullptr);
+    EXPECT_EQ(t.ActiveControl()->Name(), "txt_razao_social");
+    EXPECT_EQ(Db().CountRows("fornecedor"), 0);
+
+    ui::user::Click(t.ubCancelar);
+    ui::user::SelectTab(t.SSTab1, 1);
+    caixas->Clear();
+    ui::user::Click(t.ubInserir);
+    EXPECT_TRUE(caixas->Boxes().empty());
+    EXPECT_EQ(t.SSTab1.Tab(), 0);
+    ASSERT_NE(t.ActiveControl(), nullptr);
+    EXPECT_EQ(t.ActiveControl()->Name(), "cbo_tipo_cliente");
+}
+
 TEST_F(cadastro_fornecedorTest, StatesKeysAndFieldHelpers) {
     auto& t = Abre();
     // Browse: only the search, new, change and delete buttons and the code.
