@@ -4,6 +4,7 @@
 #include <mappers/configuracao/cMapParametrosSistema.h>
 #include <mappers/empresa/cMapEmpresas.h>
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/ChaveDaLoja.h>
 
 #include <domain/caixa/cDPSaldoCaixa.h>
 #include <domain/contabil/cDPContaContabil.h>
@@ -253,15 +254,18 @@ bool cMapTransEspecieCaixa::InserirMovimentacaoContabil(const rt::Date& data, in
         for (const auto* c : {contaOrigem.get(), contaDestino.get()})
             if (rt::Trim(c->NumeroConta).empty() || rt::Trim(c->NumeroConta) == "0") return true;
         const std::string e = std::to_string(empresa);
-        const auto chave = InsereCabecalho(
-            "tb_movimento_contabil", "data_movimento, historico",
-            LiteralData(data) + ", " +
-                cUtlGeral::TextoCitado("TRANSFERENCIA DE ESPÉCIE: PORTADOR " + std::to_string(origem.Codigo) +
-                                       " PARA " + std::to_string(destino.Codigo)),
-            "pk_movimento_contabil", empresa);
-        if (!chave) return false;
-        const std::string k = std::to_string(*chave);
+        // Under the store's key, as every writer of the journal: the other
+        // stores replay the entry with a key their own sequences never give.
+        const std::string k = std::to_string(
+            ProximaChaveDaLoja(Gerente(), Utl(), "tb_movimento_contabil_pk_movimento_contabil_seq"));
         auto& c = Conexao();
+        if (!c.InserirRecordset("tb_movimento_contabil", "pk_movimento_contabil, data_movimento, historico",
+                                k + ", " + LiteralData(data) + ", " +
+                                    cUtlGeral::TextoCitado("TRANSFERENCIA DE ESPÉCIE: PORTADOR " +
+                                                           std::to_string(origem.Codigo) + " PARA " +
+                                                           std::to_string(destino.Codigo)),
+                                empresa, false))
+            return false;
         const std::string ligacao = "empresa, identificador_caixa_geral, tipo_movimento, fk_movimento_contabil";
         const std::string linha = "fk_movimento_contabil, fk_conta_contabil, empresa, tipo_movimento, valor";
         return c.InserirRecordset("tb_movimento_fiscal_movimento_contabil", ligacao,

@@ -3,6 +3,7 @@
 #include <mappers/caixa/ValoresCaixa.h>
 #include <mappers/configuracao/cMapPlanoConta.h>
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/ChaveDaLoja.h>
 #include <mappers/frame/ColunasSql.h>
 
 #include <domain/contabil/cDPContaContabil.h>
@@ -103,10 +104,11 @@ std::shared_ptr<cDPRetorno> cMapMovimentacaoContabil::InserirCabecalhoMovimentac
         const auto data = DataEstrita(mov.Data);
         ColunasSql c;
         c.Data("data_movimento", data ? *data : rt::Date()).Texto("historico", mov.Historico);
-        const auto chave = Gerente().InserirRetornandoChave("tb_movimento_contabil", c.Colunas(), c.Valores(),
-                                                            "pk_movimento_contabil", empresa, false);
-        if (!chave) return Falhou();
-        mov.Codigo = static_cast<int32_t>(*chave);
+        // Under the store's key, as every writer of the journal: the other
+        // stores replay the entry with a key their own sequences never give.
+        mov.Codigo = InsereComChaveDaLoja(Gerente(), Utl(), "tb_movimento_contabil", "pk_movimento_contabil",
+                                          "tb_movimento_contabil_pk_movimento_contabil_seq", c, empresa);
+        if (mov.Codigo == 0) return Falhou();
         if (mov.LancamentoManual) return Deu();
         const auto forma = Ligacao(mov.TipoMovimentacao);
         if (!forma) return Falhou("Tipo de movimentação sem vínculo contábil.");

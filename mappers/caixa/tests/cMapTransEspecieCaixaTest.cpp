@@ -223,6 +223,7 @@ TEST_F(TransfereEspecie, ContabilDesligadoNaoLancaELiberarOMapeadorNaoFechaACone
 // key, which their entries and title rows name.
 TEST_F(TransfereEspecie, CabecalhosReplicamComAChaveQueReceberam) {
     LigaReplicacao(3);
+    ProximoDaSequencia("tb_movimento_contabil_pk_movimento_contabil_seq", 20);
     Db().Exec("DELETE FROM replicacao");
     cMapTransEspecieCaixa m;
     ASSERT_TRUE(Transfere(m, Titulos({1, 3}))->Resultado);
@@ -249,6 +250,8 @@ TEST_F(TransfereEspecie, CabecalhosReplicamComAChaveQueReceberam) {
         }
         EXPECT_EQ(Valor(std::string("SELECT count(*) FROM replicacao WHERE descricao LIKE '%RETURNING%'")), "0");
     }
+    // The journal's under the store's prefix, as every writer of the journal.
+    EXPECT_EQ(Linhas("SELECT pk_movimento_contabil FROM tb_movimento_contabil ORDER BY 1"), "320|321");
 }
 
 TEST_F(TransfereEspecie, ConsultaPorDataDeEntradaOuVencimentoComDatasEstritas) {

@@ -86,6 +86,28 @@ TEST_F(Diario, AsSeteOrigensGravamEAchamPeloVinculo) {
     EXPECT_EQ(Valor("SELECT count(*) FROM tb_movimento_fiscal_movimento_contabil"), "7");
 }
 
+// Typed and imported entries go to the other stores under the store's
+// prefixed key, as the closings' do: a plain key of this store's sequence
+// may be one that another store's replayed entry already holds.
+TEST_F(Diario, EntradaReplicaComAChaveDaLoja) {
+    LigaReplicacao(3);
+    ProximoDaSequencia("tb_movimento_contabil_pk_movimento_contabil_seq", 20);
+    Db().Exec("DELETE FROM replicacao");
+    cMapMovimentacaoContabil mapa;
+    auto m = Entrada(ETipoMovimento::CaixaGeral, 77);
+    m->Itens->Add(rt::Variant(Linha("1110", "D", 12.5)), "1");
+    ASSERT_TRUE(Insere(mapa, m));
+    EXPECT_EQ(m->Codigo, 320);
+    EXPECT_EQ(Linhas("SELECT pk_movimento_contabil FROM tb_movimento_contabil"), "320");
+    for (const char* tabela : {"tb_movimento_contabil (pk_movimento_contabil", "tb_movimento_fiscal_movimento_contabil "
+                                                                                 "(fk_movimento_contabil",
+                               "tb_movimento_conta_contabil (fk_movimento_contabil"})
+        EXPECT_EQ(Valor(std::string("SELECT count(*) FROM replicacao WHERE descricao LIKE 'INSERT INTO ") + tabela +
+                        "%) VALUES (320, %'"),
+                  "1")
+            << tabela;
+}
+
 TEST_F(Diario, LancamentoManualSemVinculoEOrigemSemFormaRecusada) {
     cMapMovimentacaoContabil mapa;
     auto manual = Entrada(ETipoMovimento::CaixaGeral, 77);
