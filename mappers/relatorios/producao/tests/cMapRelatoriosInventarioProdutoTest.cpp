@@ -149,6 +149,25 @@ TEST_F(InventarioProdutoTest, DuasChamadasMesmosTotais) {
     EXPECT_DOUBLE_EQ(segundo->QuantidadeGeral, 2);
 }
 
+// Store 4 counted the same products in its inventory of the same month:
+// the book is the logged-in store's count.
+TEST_F(InventarioProdutoTest, ContagemDaOutraLojaFicaFora) {
+    Item("A", "R", 4, 2, 10);
+    Item("B", "I", 0, 1, 5);
+    cMapRelatoriosInventarioProduto mapa;
+    auto soDaLoja = Livro(mapa, 0);
+    ASSERT_TRUE(soDaLoja);
+    const std::string itens = Tipos(*soDaLoja);
+    Db().Exec("INSERT INTO tb_item_inventario (fk_inventario, fk_empresa, fk_produto, quantidade, preco_de_custo, "
+              "preco_custo_medio, preco_compra) SELECT 2, 4, fk_produto, quantidade * 10, preco_de_custo, "
+              "preco_custo_medio, preco_compra FROM tb_item_inventario WHERE fk_empresa = 3");
+    auto comOutra = Livro(mapa, 0);
+    ASSERT_TRUE(comOutra);
+    EXPECT_EQ(Tipos(*comOutra), itens);
+    EXPECT_DOUBLE_EQ(comOutra->TotalGeral, 25);
+    EXPECT_DOUBLE_EQ(comOutra->QuantidadeGeral, 3);
+}
+
 // Totals at four decimals, halves away from zero: 0.5 x 1.2345 = 0.61725
 // counts 0.6173. The unit value is the purchase price when asked.
 TEST_F(InventarioProdutoTest, TotaisEmQuatroCasas) {
