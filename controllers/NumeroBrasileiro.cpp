@@ -40,9 +40,4 @@ double Le(std::string_view texto) {
     return rt::CDbl(rt::Variant(std::string(texto)));
 }
 
-rt::Currency Moeda(std::string_view texto) {
-    rt::ScopedLocale br(rt::Locale::PtBR());
-    return rt::CCur(rt::Variant(rt::Trim(std::string(texto))));
-}
-
 } // namespace numero_br

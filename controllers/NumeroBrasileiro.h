@@ -21,8 +21,5 @@ std::string Texto(const rt::Variant& valor);
 // The inverse of Texto, read strictly: an optional minus, digits and at most
 // one comma with digits after it. Anything else raises 13 (type mismatch).
 double Le(std::string_view texto);
-// An amount as the user types it on a Brazilian screen ("1.234,56", "8",
-// "-0,5"), blanks around it ignored; text that is no number raises 13.
-rt::Currency Moeda(std::string_view texto);
 
 } // namespace numero_br

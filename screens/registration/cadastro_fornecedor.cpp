@@ -22,6 +22,7 @@
 #include <domain/pessoas/cDPGrupoPessoa.h>
 #include <domain/pessoas/cDPPessoa.h>
 #include <domain/pessoas/cDPfornecedor.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/LeituraCampos.h>
 #include <screens/registration/Senha.h>
 #include <screens/registration/cUtilitariosCadastros.h>
@@ -784,11 +785,27 @@ void cadastro_fornecedor::MascaraTelefone(ui::MaskEdBox& campo) {
     campo.SetText(digitos);
 }
 
+// The supplier's rates, each named as its caption; percentages from 0 to 100.
+numero_digitado::Campo cadastro_fornecedor::CampoDaTaxa(const ui::TextBox& campo) const {
+    const std::pair<const ui::TextBox*, const ui::Label*> rotulos[] = {
+        {&txt_juros, &lbl_juros}, {&txt_ICMS, &lbl_icms}, {&txt_icms_subst, &lbl_icms_subst},
+        {&utxtAliqFunRural, &lbl_funrural}};
+    std::string nome = campo.Name();
+    for (const auto& [c, rotulo] : rotulos)
+        if (c == &campo) nome = rotulo->Caption();
+    return numero_digitado::Percentual(nome);
+}
+
 void cadastro_fornecedor::NumeroComDuasCasas(ui::TextBox& campo) {
-    if (Numerico(campo.Text()))
-        campo.SetText(rt::Format(rt::Variant(Valor(campo.Text())), "#####0.00"));
-    else
+    // A blank keeps the focus as it always did; "12.5" or a rate above 100
+    // is also named.
+    if (!Numerico(campo.Text())) {
         campo.SetFocus();
+        return;
+    }
+    const auto lida = numero_caixa::Le(campo, CampoDaTaxa(campo));
+    if (!lida.Aceita()) return;
+    campo.SetText(rt::Format(rt::Variant(lida.valor->ToDouble()), "#####0.00"));
 }
 
 void cadastro_fornecedor::txt_codigo_cidade_KeyPress(int& k) {
@@ -942,6 +959,10 @@ bool cadastro_fornecedor::ValidaCampos() {
                 MostraEFoca(*o.campo);
                 return false;
             }
+        // The rates read strictly before anything is written: "12.5" is no
+        // rate of 125 %.
+        for (ui::TextBox* taxa : {&txt_juros, &txt_ICMS, &txt_icms_subst, &utxtAliqFunRural})
+            if (!numero_caixa::Le(*taxa, CampoDaTaxa(*taxa).Opcional()).Aceita()) return false;
         if (uf.empty() || uf == "NC") {
             cErros().Alerta("Informe a sígla do estado.", 64);
             return false;

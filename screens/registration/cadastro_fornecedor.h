@@ -12,6 +12,7 @@
 //     auto tela = ui::DefaultInstance<cadastro_fornecedor>();
 //     tela->Show();                      // modeless; F2 new, Salvar saves
 
+#include <controllers/NumeroDigitado.h>
 #include <domain/Propriedades.h>
 
 #include <rt/Date.h>
@@ -196,6 +197,7 @@ private:
     void txt_conta_contabil_KeyPress(int& k);
     void msk_cgc_LostFocus();
     void NumeroComDuasCasas(ui::TextBox& campo);
+    numero_digitado::Campo CampoDaTaxa(const ui::TextBox& campo) const;
 
     // Whether the supplier has titles, invoices, quotations or orders;
     // nothing when the check itself failed (reported).

@@ -169,6 +169,13 @@ TEST_F(cadastro_fornecedorTest, ValidationStopsAtTheFirstFailingCheck) {
          "Informe o Código do Grupo", 64, "txt_codigo_grupo"},
         {"interest not a number", [](auto&, cadastro_fornecedor& t) { t.txt_juros.SetText("abc"); },
          "Informe o Valor dos Juros", 64, "txt_juros"},
+        // Rates as no Brazilian writes them: never 125 % or 25 %.
+        {"interest with a dot", [](auto&, cadastro_fornecedor& t) { t.txt_juros.SetText("12.5"); },
+         "% Juros: \"12.5\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os "
+         "milhares: 1.234,56).",
+         48, "txt_juros"},
+        {"ICMS reduction above 100", [](auto&, cadastro_fornecedor& t) { t.txt_ICMS.SetText("101"); },
+         "Red.ICMS %: valor maior que o permitido (máximo 100).", 48, ""},
         {"no state", [](auto&, cadastro_fornecedor& t) { t.cbo_uf.SetText(""); }, "Informe a sígla do estado.", 64,
          ""},
         {"store closed for new suppliers",
