@@ -14,6 +14,7 @@
 #include <domain/financeiro/dtoTelaEmissaoRecibo.h>
 #include <domain/interfaces/cIUtilitariosCadastros.h>
 #include <domain/pessoas/cDPPessoa.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <report/Viewer.h>
@@ -148,12 +149,15 @@ lst_EmitirRecibo::lst_EmitirRecibo() : cTelaFiltroRelatorio("lst_EmitirRecibo") 
     // yellow and read back trimmed in capitals, the other boxes yellow.
     DeclaraRealce({&msk_data_i, &msk_data_f, &msk_data});
     for (ui::TextBox* t : {&txt_codigopessoa, &txt_contareduzida, &txt_provenientede, &txt_valor_total}) Amarela(*t);
-    // The total is read whatever its separators and shown again formatted.
+    // The total read strictly as a Brazilian writes it ("1.234" is a
+    // thousand, never 1,23) and shown again formatted; refused, it is
+    // named and kept as typed with the focus back on it.
     txt_valor_total.LostFocus = [this] {
         txt_valor_total.SetBackColor(ui::vbWindowBackground);
-        std::string texto = txt_valor_total.Text();
-        if (rt::Trim(texto).empty()) return;  // left empty, the print refuses it
-        txt_valor_total.SetText(rt::Format(rt::Variant(cUtlGeral().fValidaValor(texto)), kFormatoValor));
+        if (rt::Trim(txt_valor_total.Text()).empty()) return;  // left empty, the print refuses it
+        const auto lido = numero_caixa::Le(txt_valor_total, numero_digitado::Valor("Total"));
+        if (!lido.Aceita()) return;
+        txt_valor_total.SetText(rt::Format(rt::Variant(lido.valor->ToCurrency()), kFormatoValor));
     };
     txt_duplicata_inicial.GotFocus = [this] {
         txt_duplicata_inicial.SetBackColor(ui::RGB(255, 255, 192));
@@ -454,7 +458,7 @@ void lst_EmitirRecibo::SomaProduto() {
 // ---- print
 
 bool lst_EmitirRecibo::ValidaValorRecibo() {
-    if (!rt::Trim(txt_valor_total.Text()).empty()) return true;
+    if (numero_digitado::Le(txt_valor_total.Text(), numero_digitado::Valor("Total")).Aceita()) return true;
     cErros().Alerta("Valor do recibo invalido", 48);
     txt_valor_total.SetFocus();
     return false;
@@ -486,8 +490,8 @@ bool lst_EmitirRecibo::PreencheColReciboAvulso() {
         r->DPEmpresa(d.DPEmpresa());
         r->DPPessoa(filtro->DPPessoa());
         r->DPPlanoConta(filtro->DPPlanoConta());
-        std::string total = txt_valor_total.Text();
-        r->ValorPago = rt::Currency::FromDouble(cUtlGeral().fValidaValor(total));
+        // Checked before the print.
+        r->ValorPago = numero_digitado::Le(txt_valor_total.Text(), numero_digitado::Valor("Total")).valor->ToCurrency();
         r->IDFinanceiro = 1;
         r->Data = filtro->Data;
         r->Receber = filtro->Receber;

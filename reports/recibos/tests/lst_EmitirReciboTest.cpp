@@ -356,15 +356,33 @@ TEST_F(EmitirRecibo, ASecondReceiptShowsInTheOpenPreviewAndItsToolsSendIt) {
 
 TEST_F(EmitirRecibo, LooseReceiptOfATypedNameAndTheTotalAsTyped) {
     auto& t = Abre();
-    // The total read whatever its separators, shown again formatted.
+    // The total read as a Brazilian writes it, shown again formatted; one
+    // written otherwise is refused by name and kept as typed ("1.234" was
+    // once a receipt of 1,23).
+    const std::string invalido = "\" não é um número válido (use a vírgula para os decimais e o ponto só para "
+                                 "separar os milhares: 1.234,56).";
     const struct {
         const char* digitado;
         const char* mostrado;
-    } totais[] = {{"1.234,56", "1.234,56"}, {"1234,5", "1.234,50"}, {"1,234.56", "1.234,56"}, {"12", "12,00"}};
+        std::string recusa;
+    } totais[] = {{"1.234,56", "1.234,56", ""},
+                  {"1234,5", "1.234,50", ""},
+                  {"1.234", "1.234,00", ""},
+                  {"12", "12,00", ""},
+                  {"1,234.56", "1,234.56", "Total: \"1,234.56" + invalido},
+                  {"12.5", "12.5", "Total: \"12.5" + invalido}};
     for (const auto& c : totais) {
+        SCOPED_TRACE(c.digitado);
         Digita(t.txt_valor_total, c.digitado);
+        if (!c.recusa.empty()) caixas->ExpectMsgBox();
         ui::user::Focus(t.msk_data);
-        EXPECT_EQ(t.txt_valor_total.Text(), c.mostrado) << c.digitado;
+        EXPECT_EQ(t.txt_valor_total.Text(), c.mostrado);
+        if (!c.recusa.empty()) {
+            EXPECT_EQ(caixas->LastBox().prompt, c.recusa);
+            EXPECT_EQ(t.ActiveControl(), &t.txt_valor_total);
+            caixas->Clear();
+            Digita(t.txt_valor_total, "1");
+        }
     }
     Digita(t.txt_valor_total, "1.234,56");
     ui::user::Click(t.chk_avulso);
