@@ -4,6 +4,7 @@
 #include <mappers/frame/NivelConexao.h>
 #include <mappers/configuracao/cMapPlanoConta.h>
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/ChaveDaLoja.h>
 #include <mappers/frame/ColunasSql.h>
 
 #include <domain/contabil/cDPContaContabil.h>
@@ -21,6 +22,7 @@
 #include <rt/Strings.h>
 
 #include <cstdio>
+#include <vector>
 
 COM_REGISTER_CLASS(cMapFechamentoContabil, "Jarnel.cMapFechamentoContabil");
 
@@ -56,12 +58,9 @@ std::string DataAuditoria(const std::string& texto) {
 cMapFechamentoContabil::cMapFechamentoContabil() : cMapeador("cMapFechamentoContabil", Nivel::Nenhum) {}
 
 int32_t cMapFechamentoContabil::ObtemCodigoFechamentoContabil() {
-    auto rs = Gerente().AbreConsulta(
-        "SELECT nextval('tb_fechamento_contabil_pk_fechamento_contabil_seq') as pk_fechamento_contabil", 1);
-    const int32_t chave = rs->Eof() ? 0 : campo::Longo(*rs, "pk_fechamento_contabil");
-    rs->Close();
-    if (chave <= 0) rt::Raise(rt::errnum::InvalidProcedureCall, "Não foi possível obter o código do fechamento.");
-    return chave;
+    // The closing goes to the other stores with its items: under the
+    // store's key, which no other store's sequence gives.
+    return ProximaChaveDaLoja(Gerente(), Utl(), "tb_fechamento_contabil_pk_fechamento_contabil_seq");
 }
 
 std::shared_ptr<cDPFechamentoContabil> cMapFechamentoContabil::PreencherDominioProblema(ado::Recordset& rs) {
@@ -148,6 +147,9 @@ std::shared_ptr<cDPRetorno> cMapFechamentoContabil::Criar(std::shared_ptr<cDPFec
             Erros().ValidaErros(rt::Error(rt::errnum::InvalidProcedureCall, e.what()), Origem("Criar"));
             return falhou();
         }
+        // The items were summed from this store's rows; the other stores
+        // receive them as they were stored, not the sum run again on theirs.
+        if (!ReplicaItens(chave, f.Empresa)) return falhou();
         const std::string historico = "Fechamento Contábil - Data Inicial:" + DataCurta(f.DataInicial) +
                                       " Data Final:" + DataCurta(f.DataFinal) + " Fechamento: " + DataHora(rt::Now());
         if (!LogSenhas().PersistiDadosLogSenha(historico, "Fechamento Contábil", f.Empresa, f.Usuario, ""))
@@ -155,6 +157,24 @@ std::shared_ptr<cDPRetorno> cMapFechamentoContabil::Criar(std::shared_ptr<cDPFec
         transacao.Confirma();
         return Resposta(true, "Fechamento realizado com sucesso!", chave);
     });
+}
+
+bool cMapFechamentoContabil::ReplicaItens(int32_t chave, int32_t empresa) {
+    auto rs = Gerente().AbreConsulta(
+        "SELECT fk_conta_contabil, credito, debito, saldo_final FROM tb_fechamento_contabil_item WHERE "
+        "fk_fechamento_contabil = " + std::to_string(chave) + " ORDER BY fk_conta_contabil");
+    std::vector<std::string> linhas;
+    for (; !rs->Eof(); rs->MoveNext())
+        linhas.push_back("INSERT INTO tb_fechamento_contabil_item (fk_fechamento_contabil, fk_conta_contabil, credito, "
+                         "debito, saldo_final) VALUES (" + std::to_string(chave) + ", " +
+                         cUtlGeral::TextoCitado(campo::Texto(*rs, "fk_conta_contabil")) + ", " +
+                         cUtlGeral::LiteralDecimal((*rs)("credito")) + ", " +
+                         cUtlGeral::LiteralDecimal((*rs)("debito")) + ", " +
+                         cUtlGeral::LiteralDecimal((*rs)("saldo_final")) + ")");
+    rs->Close();
+    for (const auto& linha : linhas)
+        if (!Gerente().GravaReplicacao(linha, empresa)) return false;
+    return true;
 }
 
 std::shared_ptr<cDPRetorno> cMapFechamentoContabil::ExcluirFechamentoContabil(int32_t& lngPkFechamentoContabil,

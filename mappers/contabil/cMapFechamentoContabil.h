@@ -33,6 +33,8 @@ public:
 private:
     // The next key; a key that cannot be read raises (never key 0).
     int32_t ObtemCodigoFechamentoContabil();
+    // The replication row of each stored item of the closing.
+    bool ReplicaItens(int32_t chave, int32_t empresa);
     std::shared_ptr<cDPFechamentoContabil> PreencherDominioProblema(ado::Recordset& rs);
     // The valid closings of the logged-in company matching the condition.
     std::shared_ptr<rt::Collection> Fechamentos(const std::string& condicao, const std::string& ordem, int32_t limite);

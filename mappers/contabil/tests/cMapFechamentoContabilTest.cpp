@@ -48,6 +48,28 @@ protected:
     }
 };
 
+// The closing and its items go to the other stores as they were stored
+// here, the closing under the store's prefixed key: summing again at the
+// other store would add up that store's own lines.
+TEST_F(FechamentoContabil, FechamentoEItensReplicamComAChaveDaLoja) {
+    LigaReplicacao(3);
+    ProximoDaSequencia("tb_fechamento_contabil_pk_fechamento_contabil_seq", 20);
+    Db().Exec("DELETE FROM replicacao");
+    Lanca("2024-01-10", "1110", "C", 100);
+    Lanca("2024-01-11", "1110", "D", 30.5);
+    cMapFechamentoContabil m;
+    auto jan = Periodo(1, 1);
+    auto r = m.Criar(jan);
+    ASSERT_TRUE(r->Resultado) << r->Mensagem;
+    EXPECT_EQ(r->CodigoRegistro, 320);
+    EXPECT_EQ(Valor("SELECT count(*) FROM replicacao WHERE empresa = 3 AND descricao LIKE "
+                    "'INSERT INTO tb_fechamento_contabil (pk_fechamento_contabil, %) VALUES (320, %'"),
+              "1");
+    EXPECT_EQ(Linhas("SELECT descricao FROM replicacao WHERE descricao LIKE '%tb_fechamento_contabil_item%'"),
+              "INSERT INTO tb_fechamento_contabil_item (fk_fechamento_contabil, fk_conta_contabil, credito, debito, "
+              "saldo_final) VALUES (320, '1110', 100.0000000, 30.5000000, 69.5000000)");
+}
+
 TEST_F(FechamentoContabil, SaldosLevadosEstoquesEmZeroSubstituidoIgnorado) {
     cMapFechamentoContabil m;
     Lanca("2024-01-10", "1110", "C", 100);
