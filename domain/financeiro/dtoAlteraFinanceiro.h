@@ -25,8 +25,9 @@ public:
     int32_t CodigoCliente = 0;
     std::string NomeCliente;
     // The title's company, and its balance and extension as the search read
-    // them from the database: the change holds only while they still are,
-    // so a payment booked after the search is not undone by it.
+    // them from the database: the change and the deletion hold only while
+    // they still are, so a payment booked after the search is neither undone
+    // nor deleted with its title.
     int32_t Empresa = 0;
     rt::Currency SaldoLido;
     rt::Date DataProrrogadoLida;

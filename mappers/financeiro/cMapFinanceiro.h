@@ -120,9 +120,16 @@ private:
     bool RodaExtrato(const std::string& sql, dtoExtratoFinanceiro& dto);
     bool PreencheObjetoExtratoFinanceiro(ado::Recordset& rs, dtoExtratoFinanceiro& dto);
     // A mass operation: every item of the collection (positions 1 to the
-    // count) in one transaction, the first false undoing all.
-    bool EmMassa(std::string_view procedimento, const std::shared_ptr<rt::Collection>& colecao,
+    // count) in one transaction, each title first checked as the search read
+    // it, the first false undoing all. umItem gets the title's company;
+    // feito names the operation in the refusal ("alterado", "excluído").
+    bool EmMassa(std::string_view procedimento, std::string_view feito, bool ausentePassa,
+                 const std::shared_ptr<rt::Collection>& colecao,
                  const std::function<bool(const dtoAlteraFinanceiro& item, int32_t empresa)>& umItem);
+    // The title locked; true while its balance and extension are those the
+    // search read (or it is gone and ausentePassa), else refused with a
+    // message naming it.
+    bool ComoPesquisado(const dtoAlteraFinanceiro& item, int32_t empresa, std::string_view feito, bool ausentePassa);
 
     std::string RetornaSQLComissaoPelaCarteira(const dtoTelaPlanilhaComissao& dto);
     std::string RetornaSQLBuscaUnificados(const std::string& comissao, const std::string& naoLido,

@@ -19,29 +19,6 @@ namespace {
 
 const char* kTelaMassa = "Altera Contas a Receber";
 
-}  // namespace
-
-// Both mass operations run in one transaction, so a false answer means
-// nothing of the collection was changed or removed. An empty collection
-// touches nothing.
-bool cMapFinanceiro::EmMassa(std::string_view procedimento, const std::shared_ptr<rt::Collection>& colecao,
-                             const std::function<bool(const dtoAlteraFinanceiro& item, int32_t empresa)>& umItem) {
-    return Protege(procedimento, false, [&] {
-        if (!colecao || colecao->Count() == 0) return true;
-        return ComNivel([&] {
-            TransacaoPersistencia transacao(Gerente());
-            const int32_t empresa = EmpresaLogada();
-            for (int32_t i = 1; i <= colecao->Count(); ++i)
-                if (!umItem(prop::Definido(colecao->ItemAs<dtoAlteraFinanceiro>(rt::Variant(i))), empresa))
-                    return false;
-            transacao.Confirma();
-            return true;
-        });
-    });
-}
-
-namespace {
-
 // The title's own company; a row that names none is the logged company's.
 int32_t EmpresaDoTitulo(const dtoAlteraFinanceiro& item, int32_t logada) {
     return item.Empresa > 0 ? item.Empresa : logada;
@@ -49,25 +26,56 @@ int32_t EmpresaDoTitulo(const dtoAlteraFinanceiro& item, int32_t logada) {
 
 }  // namespace
 
+// Both mass operations run in one transaction, so a false answer means
+// nothing of the collection was changed or removed. An empty collection
+// touches nothing. Each title is locked and must still hold the balance and
+// extension the search read: one paid or extended from another workstation
+// since then stops the whole operation, so the payment is neither written
+// back nor deleted with its title. A title removed since the search stops a
+// change; a deletion finds nothing to lose in it and goes on.
+bool cMapFinanceiro::EmMassa(std::string_view procedimento, std::string_view feito, bool ausentePassa,
+                             const std::shared_ptr<rt::Collection>& colecao,
+                             const std::function<bool(const dtoAlteraFinanceiro& item, int32_t empresa)>& umItem) {
+    return Protege(procedimento, false, [&] {
+        if (!colecao || colecao->Count() == 0) return true;
+        return ComNivel([&] {
+            TransacaoPersistencia transacao(Gerente());
+            const int32_t logada = EmpresaLogada();
+            for (int32_t i = 1; i <= colecao->Count(); ++i) {
+                const auto& item = prop::Definido(colecao->ItemAs<dtoAlteraFinanceiro>(rt::Variant(i)));
+                const int32_t empresa = EmpresaDoTitulo(item, logada);
+                if (!ComoPesquisado(item, empresa, feito, ausentePassa) || !umItem(item, empresa)) return false;
+            }
+            transacao.Confirma();
+            return true;
+        });
+    });
+}
+
+bool cMapFinanceiro::ComoPesquisado(const dtoAlteraFinanceiro& item, int32_t empresa, std::string_view feito,
+                                    bool ausentePassa) {
+    const std::string numero = std::to_string(item.Identificador);
+    auto lido =
+        Consulta("SELECT saldo, data_prorrogado FROM duplicata_receber WHERE empresa = " + std::to_string(empresa) +
+                 " AND numero_do_documento = " + numero + " FOR UPDATE");
+    if (!lido) return false;
+    const bool ausente = lido->Eof();
+    const bool comoLido = !ausente && campo::Moeda(*lido, "saldo") == item.SaldoLido &&
+                          campo::Data(*lido, "data_prorrogado").DatePart() == item.DataProrrogadoLida.DatePart();
+    lido->Close();
+    if (comoLido || (ausente && ausentePassa)) return true;
+    Erros().Alerta("O título de identificador " + numero + " (" + item.NomeCliente +
+                       ") foi alterado depois da pesquisa. Nenhum título foi " + std::string(feito) +
+                       ": pesquise novamente!",
+                   48);
+    return false;
+}
+
 bool cMapFinanceiro::alteraFinanceiroEmMassa(std::shared_ptr<rt::Collection>& colecao) {
-    return EmMassa("alteraFinanceiroEmMassa", colecao, [&](const dtoAlteraFinanceiro& item, int32_t logada) {
-        const int32_t empresa = EmpresaDoTitulo(item, logada);
+    const auto umItem = [&](const dtoAlteraFinanceiro& item, int32_t empresa) {
         const std::string numero = std::to_string(item.Identificador);
         const std::string titulo =
             "empresa = " + std::to_string(empresa) + " AND numero_do_documento = " + numero;
-        // The title locked as it is now: one paid, extended or removed since
-        // the search is not written back, and the whole change is undone.
-        auto lido = Consulta("SELECT saldo, data_prorrogado FROM duplicata_receber WHERE " + titulo + " FOR UPDATE");
-        if (!lido) return false;
-        const bool comoLido = !lido->Eof() && campo::Moeda(*lido, "saldo") == item.SaldoLido &&
-                              campo::Data(*lido, "data_prorrogado").DatePart() == item.DataProrrogadoLida.DatePart();
-        lido->Close();
-        if (!comoLido) {
-            Erros().Alerta("O título de identificador " + numero + " (" + item.NomeCliente +
-                               ") foi alterado depois da pesquisa. Nenhum título foi alterado: pesquise novamente!",
-                           48);
-            return false;
-        }
         ColunasSql c;
         c.Numero("tipo_de_documento", item.TipoDocumento)
             .Texto("nome_do_documento", item.NomeDocumento)
@@ -95,14 +103,14 @@ bool cMapFinanceiro::alteraFinanceiroEmMassa(std::shared_ptr<rt::Collection>& co
             return false;
         return Audita("Alteração em massa a Receber " + item.NomeCliente + " - " + item.NumeroDuplicata, kTelaMassa,
                       empresa);
-    });
+    };
+    return EmMassa("alteraFinanceiroEmMassa", "alterado", false, colecao, umItem);
 }
 
 bool cMapFinanceiro::excluirTitulosEmMassa(std::shared_ptr<rt::Collection>& colecao) {
-    return EmMassa("excluirTitulosEmMassa", colecao, [&](const dtoAlteraFinanceiro& item, int32_t logada) {
+    const auto umItem = [&](const dtoAlteraFinanceiro& item, int32_t empresa) {
         // Every statement names the title's company: another company's
         // title of the same number keeps its link, point and row.
-        const int32_t empresa = EmpresaDoTitulo(item, logada);
         auto titulo = std::make_shared<cDPFinanceiro>();
         titulo->IDFinanceiro = item.Identificador;
         titulo->DPEmpresa()->Codigo = empresa;
@@ -123,7 +131,9 @@ bool cMapFinanceiro::excluirTitulosEmMassa(std::shared_ptr<rt::Collection>& cole
             return false;
         return Audita("Exclusão em massa a Receber " + item.NomeCliente + " - " + item.NumeroDuplicata, kTelaMassa,
                       empresa);
-    });
+    };
+    // A title another user removed since the search passes: nothing of it is lost.
+    return EmMassa("excluirTitulosEmMassa", "excluído", true, colecao, umItem);
 }
 
 bool cMapFinanceiro::ExcluirFinanceiro(std::shared_ptr<cDPFinanceiro>& DPFinanceiro) {

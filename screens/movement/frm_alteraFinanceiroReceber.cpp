@@ -792,11 +792,13 @@ void frm_alteraFinanceiroReceber::cmd_alteraTitulosNaGrade_Click() {
     });
 }
 
-const frm_alteraFinanceiroReceber::TituloLido& frm_alteraFinanceiroReceber::Lido(int linha) const {
+void frm_alteraFinanceiroReceber::ComoPesquisado(int linha, dtoAlteraFinanceiro& item) const {
     const size_t n = static_cast<size_t>(rt::CLng(rt::Variant(gridTitulos.CellText(linha, "body"))));
-    if (n < 1 || n > lidos_.size())
-        rt::Raise(rt::errnum::SubscriptOutOfRange, "Linha da grade sem título pesquisado.");
-    return lidos_[n - 1];
+    if (n < 1 || n > lidos_.size()) rt::Raise(rt::errnum::SubscriptOutOfRange, "Linha da grade sem título pesquisado.");
+    const TituloLido& lido = lidos_[n - 1];
+    item.Empresa = lido.empresa;
+    item.SaldoLido = lido.saldo;
+    item.DataProrrogadoLida = lido.prorrogado;
 }
 
 std::shared_ptr<rt::Collection> frm_alteraFinanceiroReceber::preencheColecaoParaAlteracao() {
@@ -823,10 +825,7 @@ std::shared_ptr<rt::Collection> frm_alteraFinanceiroReceber::preencheColecaoPara
             item->Saldo = rt::CCur(celula("valorSaldo"));
             const std::string prorrogado = rt::Trim(gridTitulos.CellText(l, "dataProrrogado"));
             item->DataProrrogado = prorrogado.empty() ? item->DataVencimento : rt::CDate(rt::Variant(prorrogado));
-            const TituloLido& lido = Lido(l);
-            item->Empresa = lido.empresa;
-            item->SaldoLido = lido.saldo;
-            item->DataProrrogadoLida = lido.prorrogado;
+            ComoPesquisado(l, *item);
             colecao->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(std::to_string(++chave)));
         }
         return colecao;
@@ -841,7 +840,7 @@ std::shared_ptr<rt::Collection> frm_alteraFinanceiroReceber::preencheColecaoPara
             if (!Marcada(l)) continue;
             auto item = std::make_shared<dtoAlteraFinanceiro>();
             item->Identificador = rt::CLng(rt::Variant(gridTitulos.CellText(l, "numeroDocumento")));
-            item->Empresa = Lido(l).empresa;
+            ComoPesquisado(l, *item);
             item->NomeCliente = gridTitulos.CellText(l, "nomeCliente");
             item->NumeroDuplicata = gridTitulos.CellText(l, "numeroDuplicata");
             colecao->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(std::to_string(++chave)));

@@ -24,6 +24,7 @@ namespace rt {
 class Collection;
 }
 class cCondicao;
+class dtoAlteraFinanceiro;
 class dtoTelasConsulta;
 
 class frm_alteraFinanceiroReceber : public ui::Form {
@@ -131,12 +132,13 @@ private:
 
     bool bolTitulosMarcados_ = false;
     // Each listed title's company, balance and extension as the search read
-    // them, by the row number the grid keeps in its hidden "body" column.
+    // them, by the row number the grid keeps in its hidden "body" column:
+    // the save and the deletion hold only while the stored title still is so.
     struct TituloLido {
         int32_t empresa = 0;
         rt::Currency saldo;
         rt::Date prorrogado;
     };
     std::vector<TituloLido> lidos_;
-    const TituloLido& Lido(int linha) const;
+    void ComoPesquisado(int linha, dtoAlteraFinanceiro& item) const;
 };

@@ -552,6 +552,64 @@ TEST_F(AlteraTitulosTest, ExcluirDepoisDoSupervisor) {
     EXPECT_FALSE(t.cmd_excluir.Enabled());
 }
 
+// A title paid or extended from another workstation between the search and
+// "Excluir": the deletion is refused naming it, and no title, link or rental
+// point goes, not even those of the marked titles left as they were, so the
+// payment is not lost with its title. Searched again, the marks are deleted.
+TEST_F(AlteraTitulosTest, TituloMudadoDepoisDaPesquisaRecusaAExclusao) {
+    const struct {
+        const char* nome;
+        const char* mudanca;
+        int titulo;
+        const char* cliente;
+    } casos[] = {
+        {"pagamento", "UPDATE duplicata_receber SET saldo = 0 WHERE empresa = 3 AND numero_do_documento = 104", 104,
+         "JOAO PRADO"},
+        {"prorrogação",
+         "UPDATE duplicata_receber SET data_prorrogado = '2024-03-25' WHERE empresa = 3 AND numero_do_documento = 101",
+         101, "MARIA DAVILA"},
+    };
+    const auto guardado = [&] {
+        return Titulos("saldo, data_prorrogado::date") + " / " +
+               Linhas("SELECT fk_titulo_receber FROM tb_tipo_documento_titulo ORDER BY 1") + " / " +
+               Linhas("SELECT fk_financeiro FROM tb_financeiro_pontolocacao");
+    };
+    const auto marca = [&] {
+        Processar();
+        Marca(101);
+        Marca(103);
+        Marca(104);
+    };
+    auto& t = Abre();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        marca();
+        Db().Exec(c.mudanca);
+        const std::string antes = guardado();
+        caixas->Clear();
+        Supervisor(true);
+        caixas->ExpectMsgBox().ExpectMsgBox();
+        ui::user::Click(t.cmd_excluir);
+        ASSERT_EQ(caixas->Boxes().size(), 2u);
+        EXPECT_EQ(caixas->Boxes()[0].prompt, "O título de identificador " + std::to_string(c.titulo) + " (" +
+                                                 c.cliente +
+                                                 ") foi alterado depois da pesquisa. Nenhum título foi excluído: "
+                                                 "pesquise novamente!");
+        EXPECT_EQ(Mensagem(), "Não foi possível excluir os títulos!");
+        EXPECT_EQ(guardado(), antes);
+        EXPECT_EQ(Linhas("SELECT count(*) FROM log_senhas WHERE historico LIKE 'Exclusão em massa%'"), "0");
+    }
+
+    marca();
+    Supervisor(true);
+    caixas->ExpectMsgBox();
+    ui::user::Click(t.cmd_excluir);
+    EXPECT_EQ(Mensagem(), "Títulos excluidos com sucesso!");
+    EXPECT_EQ(Titulos("numero_da_duplicata"), "102,A-2|105,A-4");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM tb_tipo_documento_titulo"), "0");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM tb_financeiro_pontolocacao"), "0");
+}
+
 // The movement display opens the screen modeless, and while one is open
 // says so and opens no second one.
 TEST_F(AlteraTitulosTest, ODisplayAbreATelaUmaVezSo) {
