@@ -180,13 +180,28 @@ QWidget* WidgetOf(const ui::Control& control) noexcept {
     return w ? w->WidgetOf(control) : nullptr;
 }
 
+namespace {
+PictureHook& PictureHookSet() {
+    static PictureHook hook;
+    return hook;
+}
+} // namespace
+
+PictureHook SetPictureHook(PictureHook hook) {
+    PictureHook before = std::move(PictureHookSet());
+    PictureHookSet() = std::move(hook);
+    return before;
+}
+
 bool SaveFormPicture(const ui::Form& form, const std::filesystem::path& file) {
     FormWindow* w = ShownWindow(form);
     if (!w) return false;
     w->Flush();
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    return w->grab().save(Q(file.string()));
+    const bool saved = w->grab().save(Q(file.string()));
+    if (saved && PictureHookSet()) PictureHookSet()(form, file);
+    return saved;
 }
 
 bool CaptureScreen(const std::filesystem::path& file) {

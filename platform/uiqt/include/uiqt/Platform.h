@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -64,6 +65,26 @@ QWidget* WidgetOf(const ui::Control& control) noexcept;
 
 // Writes a picture of the form's window to the file (PNG by the extension).
 bool SaveFormPicture(const ui::Form& form, const std::filesystem::path& file);
+// Called with the form and the file each time SaveFormPicture has written a
+// picture (the picture tests check the captions there). Returns the hook it
+// replaces; an empty one calls nothing.
+using PictureHook = std::function<void(const ui::Form& form, const std::filesystem::path& file)>;
+PictureHook SetPictureHook(PictureHook hook);
+
+// A caption its control does not show whole: the control, the caption and
+// the room it needs against the room it has, in pixels (widths, or heights
+// for wrapped and several-line captions).
+struct CaptionCut {
+    std::string control;
+    std::string caption;
+    int needed = 0;
+    int room = 0;
+};
+// Every visible caption of the shown form that is wider (or, wrapped,
+// taller) than its control: labels, buttons, check and option buttons,
+// frame captions, tabs and grid column titles, each measured with the font
+// it is drawn in. Empty when the form has no window.
+std::vector<CaptionCut> CaptionsCut(const ui::Form& form);
 // Writes a picture of the whole screen (every window shown on it) to the
 // file; the error report's screen capture. False when nothing could be
 // grabbed or written.

@@ -6,7 +6,11 @@
 // raises). A real Qt box would wait for a click nobody gives, off-screen,
 // until the test runner's time-out; here a box nobody scripted fails the
 // test at once, with its text. An error that escapes a handler fails the
-// test too, instead of showing its critical box.
+// test too, instead of showing its critical box. Each picture saved with
+// SaveFormPicture is checked for captions its control cuts (a label, button,
+// check or option button, frame caption, tab or grid title wider, or
+// wrapped taller, than its room): each one fails the test, naming the
+// picture, the control and the caption.
 //
 //     uiqt::test::PicturePlatform telas;
 //     auto tela = ui::New<cadastro_pais>();
@@ -20,10 +24,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace uiqt::test {
+
+// Fails the running test once for each caption the picture's form cuts.
+inline void ReportCaptionsCut(const ui::Form& form, const std::filesystem::path& file) {
+    for (const CaptionCut& cut : CaptionsCut(form))
+        ADD_FAILURE() << "legenda cortada em " << file.filename().string() << ", " << cut.control << ": \""
+                      << cut.caption << "\" precisa de " << cut.needed << " px, tem " << cut.room;
+}
 
 class PicturePlatform {
 public:
@@ -36,7 +48,9 @@ public:
         platform_->SetErrorHandler([](int number, const std::string& description, const std::string& source) {
             ADD_FAILURE() << "erro " << number << " em " << source << ": " << description;
         });
+        before_ = SetPictureHook(&ReportCaptionsCut);
     }
+    ~PicturePlatform() { SetPictureHook(std::move(before_)); }
     PicturePlatform(const PicturePlatform&) = delete;
     PicturePlatform& operator=(const PicturePlatform&) = delete;
 
@@ -44,6 +58,7 @@ public:
     Platform& Qt() noexcept { return *platform_; }
 
 private:
+    PictureHook before_;
     std::shared_ptr<dlg::DialogService> boxes_;
     std::shared_ptr<dlg::FileDialogService> files_;
     std::unique_ptr<Platform> platform_;
