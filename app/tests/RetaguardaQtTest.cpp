@@ -18,6 +18,7 @@
 #include <ui/Input.h>
 #include <ui/Keys.h>
 #include <uiqt/Platform.h>
+#include <uiqt/testing/PicturePlatform.h>
 
 #include <QLabel>
 
@@ -132,6 +133,7 @@ protected:
         std::filesystem::create_directories(pasta);
         const auto figura = pasta / arquivo;
         std::filesystem::remove(figura);
+        uiqt::test::CaptionCheck legendas;
         EXPECT_TRUE(uiqt::SaveFormPicture(tela, figura));
         EXPECT_GT(std::filesystem::file_size(figura), 0u);
     }

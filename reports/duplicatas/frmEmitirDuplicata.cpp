@@ -82,7 +82,7 @@ frmEmitirDuplicata::frmEmitirDuplicata() : Form("frmEmitirDuplicata", "Gastiq") 
         {lblEmissaoVencimentoPagos, "Período", ucbEmissaoVencimentoPagos, 4760, 120, 1800},
         {lblFormato, "Formato", ucbFormato, 6640, 120, 2200},
         {lblPessoa, "Cliente", utxtCodigoPessoa, 120, 780, 1000},
-        {lblDocumento, "Documento", utxtCodigoDocumento, 4360, 780, 800},
+        {lblDocumento, "Documento", utxtCodigoDocumento, 4360, 780, 1100},
         {lblPortador, "Portador", utxtCodigoPortador, 7840, 780, 800},
     };
     for (const auto& f : filtros) {
@@ -91,7 +91,7 @@ frmEmitirDuplicata::frmEmitirDuplicata() : Form("frmEmitirDuplicata", "Gastiq") 
         f.controle.Move(f.left, f.top + 240, f.width, 315);
     }
     utxtPessoaNome.Move(1160, 1020, 3100, 315);
-    utxtTipoDocumento.Move(5200, 1020, 2540, 315);
+    utxtTipoDocumento.Move(5500, 1020, 2240, 315);
     utxtPortador.Move(8680, 1020, 2600, 315);
     for (ui::SuiteComboBox* c : {&ucbReceberPagar, &ucbEmissaoVencimentoPagos, &ucbFormato})
         c->SetStyle(ui::ComboStyle::DropDownList);
@@ -114,13 +114,13 @@ frmEmitirDuplicata::frmEmitirDuplicata() : Form("frmEmitirDuplicata", "Gastiq") 
     } colunas[] = {
         {"ID", 3000, ui::ColumnKind::Text, "", ui::SortType::Text},
         {"Sel.", 200, ui::ColumnKind::Check, "", ui::SortType::Text},
-        {"Documento", 2000, ui::ColumnKind::Text, "", ui::SortType::Text},
-        {"Numero", 2000, ui::ColumnKind::Text, "", ui::SortType::Text},
-        {"Cliente", 2000, ui::ColumnKind::Text, "", ui::SortType::Text},
-        {"Emissão", 1000, ui::ColumnKind::Date, "dd/MM/yyyy", ui::SortType::Date},
-        {"Vencimento", 1000, ui::ColumnKind::Date, "dd/MM/yyyy", ui::SortType::Date},
-        {"Pagamento", 1000, ui::ColumnKind::Date, "dd/MM/yyyy", ui::SortType::Date},
-        {"Valor", 2500, ui::ColumnKind::Number, "##,###,#00.00", ui::SortType::Numeric},
+        {"Documento", 1500, ui::ColumnKind::Text, "", ui::SortType::Text},
+        {"Numero", 1300, ui::ColumnKind::Text, "", ui::SortType::Text},
+        {"Cliente", 3000, ui::ColumnKind::Text, "", ui::SortType::Text},
+        {"Emissão", 1250, ui::ColumnKind::Date, "dd/MM/yyyy", ui::SortType::Date},
+        {"Vencimento", 1250, ui::ColumnKind::Date, "dd/MM/yyyy", ui::SortType::Date},
+        {"Pagamento", 1250, ui::ColumnKind::Date, "dd/MM/yyyy", ui::SortType::Date},
+        {"Valor", 1500, ui::ColumnKind::Number, "##,###,#00.00", ui::SortType::Numeric},
     };
     for (const auto& c : colunas) {
         const int col = ufgListagemClientes.AddColumn(c.titulo, c.titulo, c.largura, ui::Alignment::Left, c.tipo);

@@ -73,7 +73,17 @@ frm_relatorios_compras::frm_relatorios_compras() : cTelaFiltroRelatorio("frm_rel
     utxtENTNomeFornecedor.Move(1520, 1140, 5740, 315);
     utxtENTNomeFornecedor.SetEnabled(false);
     utxtENTNomeFornecedor.SetLocked(true);
-    uchkENTUtilizaBeneficio.SetCaption(arEntradasDIFAL::TextoBeneficio);
+    // The notice is longer than a line of the box: it is shown in two, broken
+    // at the blank nearest its middle (the report prints it in one line).
+    {
+        std::string beneficio = arEntradasDIFAL::TextoBeneficio;
+        const std::size_t meio = beneficio.size() / 2;
+        const std::size_t antes = beneficio.rfind(' ', meio), depois = beneficio.find(' ', meio);
+        const std::size_t quebra =
+            antes == std::string::npos || (depois != std::string::npos && depois - meio < meio - antes) ? depois : antes;
+        if (quebra != std::string::npos) beneficio[quebra] = '\n';
+        uchkENTUtilizaBeneficio.SetCaption(beneficio);
+    }
     uchkENTUtilizaBeneficio.Move(120, 1620, 7140, 900);
     uchkGerarExcel.SetCaption("Gerar Arquivo CSV");
     uchkGerarExcel.Move(120, 2640, 2400, 300);

@@ -40,7 +40,7 @@ const frm_central_relatorios::Familia kFamiliaEstoque{"frm_relatorios_estoque",
 frm_relatorios_estoque::frm_relatorios_estoque() : cTelaFiltroRelatorio("frm_relatorios_estoque") {
     SetCaption("Relatórios de Estoque");
     mdl_migrado::JanelaFixaCentrada(*this, 1);
-    Move(0, 0, 11400, 6400);
+    Move(0, 0, 11580, 6400);
     for (ui::SuiteComboBox* c : {&ucbESTTipoOrdem, &ucbESTTipoVisualizacao, &ucbESTAgrupador, &ucbESTTipoValor,
                                  &ucbESTTipoCusto, &ucbESTPesquisarPor, &ucbESTCampo, &ucbESTCriterio,
                                  &ucbEETipoRelatorio, &ucbEETipoMovimentacao, &ucbEEPesquisarPor, &ucbEECampo,
@@ -61,17 +61,17 @@ frm_relatorios_estoque::frm_relatorios_estoque() : cTelaFiltroRelatorio("frm_rel
                                     BotaoRelatorio{&ubEstoqueFinanceiro, "Estoque Financeiro", kFinanceiro},
                                     BotaoRelatorio{&ubEnderecoEstoque, "Endereço de Estoque", kEndereco}}) {
         b.botao->SetCaption(b.legenda);
-        b.botao->Move(120, topo, 1800, 900);
+        b.botao->Move(120, topo, 1980, 900);
         b.botao->Click = [this, tipo = b.tipo] { Escolher(tipo); };
         topo += 1020;
     }
 
     // The position and value panel.
     ugbPosicaoEstoque.SetCaption("Posição de Estoque");
-    ugbPosicaoEstoque.Move(2040, 120, 9120, 5700);
+    ugbPosicaoEstoque.Move(2220, 120, 9120, 5700);
     ColocaRotulados({
         {&lblESTTipoOrdem, "Tipo de Ordem", &ucbESTTipoOrdem, 120, 300, 1700},
-        {&lblESTTipoVisualizacao, "Tipo deVisualização", &ucbESTTipoVisualizacao, 1940, 300, 1700},
+        {&lblESTTipoVisualizacao, "Tipo deVisualização", &ucbESTTipoVisualizacao, 1940, 300, 1800},
         {&lblESTAgrupador, "Agrupador", &ucbESTAgrupador, 3760, 300, 1700},
         {&lblESTTipoValor, "Tipo Preço", &ucbESTTipoValor, 5580, 300, 1600},
         {&lblESTTipoCusto, "Tipo Custo", &ucbESTTipoCusto, 7300, 300, 1600},
@@ -106,7 +106,7 @@ frm_relatorios_estoque::frm_relatorios_estoque() : cTelaFiltroRelatorio("frm_rel
 
     // The stock-address panel, in the same place.
     ugbEnderecoEstoque.SetCaption("Endereço de Estoque");
-    ugbEnderecoEstoque.Move(2040, 120, 9120, 5700);
+    ugbEnderecoEstoque.Move(2220, 120, 9120, 5700);
     ColocaRotulados({
         {&lblEEDataInicial, "Data Inicial", &udpEEDataInicial, 120, 300, 1400},
         {&lblEEDataFinal, "Data Final", &udpEEDataFinal, 1640, 300, 1400},

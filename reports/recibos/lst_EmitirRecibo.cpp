@@ -59,9 +59,9 @@ struct Coluna {
 const Coluna kColunas[] = {
     {"IDFinanceiro", "IDFinanceiro", 0, ui::SortType::Text, ui::Alignment::Right, false},
     {"Doc.", "Doc.", 50, ui::SortType::Text, ui::Alignment::Left, false},
-    {"N.Título", "N.Título", 120, ui::SortType::Text, ui::Alignment::Left, true},
-    {"Cliente", "Cliente", 300, ui::SortType::Text, ui::Alignment::Left, true},
-    {"Ponto Locação", "Ponto Locação", 50, ui::SortType::Text, ui::Alignment::Left, true},
+    {"N.Título", "N.Título", 90, ui::SortType::Text, ui::Alignment::Left, true},
+    {"Cliente", "Cliente", 200, ui::SortType::Text, ui::Alignment::Left, true},
+    {"Ponto Locação", "Ponto Locação", 100, ui::SortType::Text, ui::Alignment::Left, true},
     {"Vencimento", "Vencimento", 80, ui::SortType::Date, ui::Alignment::Right, false},
     {"Pagamento", "Pagamento", 80, ui::SortType::Date, ui::Alignment::Right, false},
     {"Valor Pago", "Valor Pago", 100, ui::SortType::Numeric, ui::Alignment::Right, false},

@@ -14,7 +14,7 @@ void Prepara(ui::Grid& grade, bool editavel) {
     grade.AddColumn("Sel", "Sel.", 450, ui::Alignment::Center);
     grade.AddColumn("Id", "Id.", 700, direita);
     grade.AddColumn("Participante", "Participante", 3300);
-    grade.AddColumn("PercParticipacao", "Perc. Participação", 1600, direita, ui::ColumnKind::Number);
+    grade.AddColumn("PercParticipacao", "Perc. Participação", 1700, direita, ui::ColumnKind::Number);
     grade.AddColumn("ValorComissao", "Valor Comissão", 1600, direita, ui::ColumnKind::Number);
     grade.SetColumnFormat(kValor, "##,###,##0.000");
     grade.AddColumn("IdMovComPart", "Id MovComPart", 900);

@@ -57,7 +57,7 @@ struct ColunaAlteracao {
 };
 constexpr ui::Alignment kEsq = ui::Alignment::Left, kDir = ui::Alignment::Right, kCen = ui::Alignment::Center;
 const ColunaAlteracao kColunasAlteracao[] = {
-    {"numeroDocumento", "Identificador", 50, kDir}, {"tipoDocumento", "Doc", 50, kDir},
+    {"numeroDocumento", "Identificador", 85, kDir}, {"tipoDocumento", "Doc", 50, kDir},
     {"nomeDocumento", "Documento", 150, kEsq},      {"codigoCliente", "cliente", 50, kDir},
     {"nomeCliente", "Nome", 150, kEsq},             {"codigoPortador", "Port", 50, kDir},
     {"nomePortador", "Portador", 150, kEsq},        {"dataEntrada", "Entrada", 100, kCen},
@@ -177,9 +177,9 @@ frm_alteraFinanceiroReceber::frm_alteraFinanceiroReceber() : Form("frm_alteraFin
                             {&chk_pontolocacao, &txt_codpontolocacao, &lbl_nomepontolocacao}};
     int topo = 660;
     for (const Linha& l : linhas) {
-        l.marca->Move(240, topo, 1700, 255);
-        l.codigo->Move(2000, topo - 30, 1000, 315);
-        l.nome->Move(3100, topo - 30, 3900, 315);
+        l.marca->Move(240, topo, 1800, 255);
+        l.codigo->Move(2100, topo - 30, 1000, 315);
+        l.nome->Move(3200, topo - 30, 3800, 315);
         topo += 380;
     }
     chk_titulo_recebiveis.Move(7400, 700, 2600, 255);

@@ -112,7 +112,7 @@ frm_manutencao_pedidos_compras::frm_manutencao_pedidos_compras()
     grdprodutos.Move(120, 5160, 14740, 2400);
     picAutorizado.Move(120, 7680, 240, 240);
     picNaoAutorizado.Move(2520, 7680, 240, 240);
-    lblLegenda.Move(420, 7700, 4400, 225);
+    lblLegenda.Move(420, 7700, 4700, 225);
     int esquerda = 120;
     for (ui::CommandButton* b :
          {&ubInserir, &ubAlterar, &ubAutorizar, &ubConfirmar, &ubFecha, &ubCancelar, &USButton1, &ubSair}) {

@@ -371,11 +371,11 @@ frm_movimento_dados_produto::frm_movimento_dados_produto() {
              {lblIsentas, 2450, 1060, 1550, 240}, {txt_isentas, 4000, 1030, 900, L},
 
              {fra_substituicao, 5220, 1500, 5100, 1500},
-             {lblIva, 120, 300, 1350, 240}, {txt_pct_iva, 1500, 270, 900, L},
+             {lblIva, 120, 300, 1440, 240}, {txt_pct_iva, 1580, 270, 820, L},
              {lblRedSubst, 2450, 300, 1700, 240}, {txt_red_subst, 4150, 270, 850, L},
-             {lblBaseSubst, 120, 680, 1350, 240}, {txt_base_subst, 1500, 650, 900, L},
+             {lblBaseSubst, 120, 680, 1440, 240}, {txt_base_subst, 1580, 650, 820, L},
              {lblAliqSubst, 2450, 680, 1700, 240}, {txt_aliq_subst, 4150, 650, 850, L},
-             {lblValorSubst, 120, 1060, 1350, 240}, {txt_valor_susbt, 1500, 1030, 900, L},
+             {lblValorSubst, 120, 1060, 1440, 240}, {txt_valor_susbt, 1580, 1030, 820, L},
 
              {fra_impostos, 120, 3100, 5000, 1500},
              {lblCstCfop, 120, 300, 1250, 240}, {txt_cst, 1400, 270, 450, L}, {txt_cfop, 1900, 270, 550, L},
@@ -386,10 +386,10 @@ frm_movimento_dados_produto::frm_movimento_dados_produto() {
              {txt_cstcofins, 4470, 1030, 430, L},
 
              {fra_importacao, 5220, 3100, 5100, 1500},
-             {lblBCImportacao, 120, 300, 1300, 240}, {txt_BCImportacao, 1450, 270, 850, L},
-             {lblDespAduaneiras, 2400, 300, 1750, 240}, {TxtDespAduneiras, 4150, 270, 850, L},
-             {lblImpostoImp, 120, 680, 1300, 240}, {TxtImpostoImp, 1450, 650, 850, L},
-             {lblIof, 2400, 680, 1750, 240}, {txtiof, 4150, 650, 850, L},
+             {lblBCImportacao, 120, 300, 1740, 240}, {txt_BCImportacao, 1880, 270, 800, L},
+             {lblDespAduaneiras, 2760, 300, 1560, 240}, {TxtDespAduneiras, 4330, 270, 720, L},
+             {lblImpostoImp, 120, 680, 1740, 240}, {TxtImpostoImp, 1880, 650, 800, L},
+             {lblIof, 2760, 680, 1560, 240}, {txtiof, 4330, 650, 720, L},
 
              {fra_nota, 120, 4700, 10200, 1200},
              {lblDespAcessorias, 120, 300, 1500, 240}, {txt_desp_acessorias, 1650, 270, 900, L},

@@ -17,6 +17,8 @@ namespace {
 
 constexpr const char* kFormatoPercentual = "##,##0.00";
 constexpr int kLarguraCaixa = 1900;
+// The unit price captions are wider than their boxes.
+constexpr int kLarguraRotuloUnitario = 2260;
 constexpr int kAlturaCaixa = 315;
 // A label sits this far above its box.
 constexpr int kAcimaDaCaixa = 300;
@@ -124,9 +126,9 @@ void frm_oportunidade_desconto::LayoutInicial() {
     utxtValorAtual.Move(600, 1080, kLarguraCaixa, kAlturaCaixa);
     lblCompreMais.Move(2760, 1080 - kAcimaDaCaixa, kLarguraCaixa, 255);
     utxtCompreMais.Move(2760, 1080, kLarguraCaixa, kAlturaCaixa);
-    lblPrecoUnitarioAtual.Move(600, 3180 - kAcimaDaCaixa, kLarguraCaixa, 255);
+    lblPrecoUnitarioAtual.Move(600, 3180 - kAcimaDaCaixa, kLarguraRotuloUnitario, 255);
     utxtValorUnitarioAtual.Move(600, 3180, kLarguraCaixa, kAlturaCaixa);
-    lblValorUnitarioComDesconto.Move(2900, 3180 - kAcimaDaCaixa, kLarguraCaixa, 255);
+    lblValorUnitarioComDesconto.Move(2900, 3180 - kAcimaDaCaixa, kLarguraRotuloUnitario, 255);
     utxtValorUnitarioComDesconto.Move(2760, 3180, kLarguraCaixa, kAlturaCaixa);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&lblCompreMais, &utxtCompreMais, &lblPrecoUnitarioAtual,
                                                               &utxtValorUnitarioAtual, &lblValorUnitarioComDesconto,
@@ -181,7 +183,7 @@ void frm_oportunidade_desconto::LayoutAlcancado() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&lblCompreMais, &utxtCompreMais, &lblPrecoUnitarioAtual,
                                                               &utxtValorUnitarioAtual})
         c->SetVisible(false);
-    lblValorUnitarioComDesconto.Move(2760, 795, kLarguraCaixa, 255);
+    lblValorUnitarioComDesconto.Move(2760, 795, kLarguraRotuloUnitario, 255);
     utxtValorUnitarioComDesconto.Move(2760, 1170, kLarguraCaixa, kAlturaCaixa);
     lblGanheDesconto.SetCaption("Você ganhou um desconto de:");
     lblGanheDesconto.SetTop(1750);

@@ -91,8 +91,8 @@ frm_resumo_movimento::frm_resumo_movimento() {
                          Col{"Descrição", 3300, ui::Alignment::Left, ui::ColumnKind::Text},
                          Col{"UN", 500, ui::Alignment::Left, ui::ColumnKind::Text},
                          Col{"Quantidade", 1100, direita, numero}, Col{"Vlr. Unitário", 1100, direita, numero},
-                         Col{"Vlr. Total", 1100, direita, numero}, Col{"Vlr. ICMS", 1000, direita, numero},
-                         Col{"Vlr. ICMS ST", 1000, direita, numero}, Col{"Vlr. IPI", 1000, direita, numero},
+                         Col{"Vlr. Total", 1300, direita, numero}, Col{"Vlr. ICMS", 1000, direita, numero},
+                         Col{"Vlr. ICMS ST", 1300, direita, numero}, Col{"Vlr. IPI", 1000, direita, numero},
                          Col{"Desconto", 1000, direita, numero}, Col{"CFOP", 700, direita, ui::ColumnKind::Text}}) {
         const int col = ufgListagem.AddColumn(c.titulo, c.titulo, c.largura, c.alinhamento, c.tipo);
         if (c.tipo == numero) ufgListagem.SetColumnFormat(col, kFormatoValorResumo);

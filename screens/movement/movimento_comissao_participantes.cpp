@@ -99,11 +99,11 @@ movimento_comissao_participantes::movimento_comissao_participantes()
         bool numero;
     };
     for (const Col& c : {Col{"Sel.", 450, false}, Col{"Nota Fiscal", 1100, false}, Col{"Tipo Mov.", 900, false},
-                         Col{"Data emissão", 1150, false}, Col{"Código", 1000, false},
-                         Col{"Descrição Produto", 3100, false}, Col{"UND", 700, false},
-                         Col{"Quantidade", 1100, true}, Col{"Valor Unitário", 1200, true},
-                         Col{"Valor Total", 1200, true}, Col{"Perc. Comissão", 1200, true},
-                         Col{"Valor Comissão", 1300, true}, Col{"Id. Coleção", 800, false}}) {
+                         Col{"Data emissão", 1350, false}, Col{"Código", 1000, false},
+                         Col{"Descrição Produto", 2700, false}, Col{"UND", 700, false},
+                         Col{"Quantidade", 1100, true}, Col{"Valor Unitário", 1350, true},
+                         Col{"Valor Total", 1200, true}, Col{"Perc. Comissão", 1500, true},
+                         Col{"Valor Comissão", 1500, true}, Col{"Id. Coleção", 800, false}}) {
         const int col = uGradeMovComVendas.AddColumn(c.titulo, c.titulo, c.largura,
                                                      c.numero ? ui::Alignment::Right : ui::Alignment::Left,
                                                      c.numero ? ui::ColumnKind::Number : ui::ColumnKind::Text);

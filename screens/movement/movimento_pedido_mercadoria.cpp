@@ -75,7 +75,7 @@ struct Titulo {
 constexpr Titulo kTitulos[kColunas] = {
     {"Item", 1},           {"Código", 900},      {"Descrição", 2800},     {"UN", 450},          {"Qtde", 900},
     {"Vlr.Bruto", 1200},   {"%Desc", 700},       {"Vlr.Unitário", 1200},  {"%IPI", 700},        {"SubTotal", 1100},
-    {"Est.Disp", 1},       {"QTD.Recebida", 1100}, {"Ult.Pç.Compra", 1200}, {"Ult.Custo", 1100}, {"Custo Atual", 1100},
+    {"Est.Disp", 1},       {"QTD.Recebida", 1350}, {"Ult.Pç.Compra", 1380}, {"Ult.Custo", 1100}, {"Custo Atual", 1100},
     {"Status", 1000},      {"Valor IPI", 1000},  {"B.C ICMS", 1000},      {"Vlr.ICMS", 1000},   {"B.C Subst", 1000},
     {"Vlr Subst", 1000},   {"PIS", 900},         {"Cofins", 900},
 };
@@ -283,39 +283,40 @@ void movimento_pedido_mercadoria::Desenha() {
         ui::Control* c;
         const char* titulo;
         int esquerda, topo, largura;
+        int largura_titulo = 0;  // a title wider than its box, where the room beside it allows
     };
     const Caixa caixas[] = {
-        {&msk_data_pedido, "Data do  Pedido", 120, 300, 1100},
-        {&txt_numero_pedido, "Numero do Pedido", 1300, 300, 1100},
-        {&txt_codigo_fornecedor, "Código", 2480, 300, 700},
-        {&txt_nome_fornecedor, "Nome do Fornecedor", 3260, 300, 3400},
-        {&txt_prazo_entrega, "P.Entrega", 6740, 300, 700},
-        {&txt_codigo_comprador, "Código", 7520, 300, 700},
-        {&txt_nome_comprador, "Nome do Comprador", 8300, 300, 2900},
-        {&txt_pedido_fornecedor, "N.Pedido Fornecedor", 11280, 300, 1600},
-        {&txt_vendedor, "Vendedor", 12960, 300, 1700},
+        {&msk_data_pedido, "Data do  Pedido", 120, 300, 1440},
+        {&txt_numero_pedido, "Numero do Pedido", 1620, 300, 1680},
+        {&txt_codigo_fornecedor, "Código", 3360, 300, 700},
+        {&txt_nome_fornecedor, "Nome do Fornecedor", 4120, 300, 2900},
+        {&txt_prazo_entrega, "P.Entrega", 7080, 300, 870},
+        {&txt_codigo_comprador, "Código", 8010, 300, 700},
+        {&txt_nome_comprador, "Nome do Comprador", 8770, 300, 2400},
+        {&txt_pedido_fornecedor, "N.Pedido Fornecedor", 11230, 300, 1900},
+        {&txt_vendedor, "Vendedor", 13190, 300, 1500},
         {&txt_codigo_forma, "Código", 120, 900, 700},
-        {&txt_prazo, "Prazos p/ Pagamento", 2900, 900, 900},
-        {&grdprazo, "Prazos do Pgto.", 4200, 900, 2400},
-        {&txt_codigo_transportadora, "Código", 6700, 900, 700},
-        {&txt_nome_transportadora, "Nome da Transportadora", 7480, 900, 2900},
-        {&cbo_frete, "Tipo de Frete", 10460, 900, 1200},
-        {&msk_datasaida, kDataSaida, 11740, 900, 1250},
-        {&msk_data_entrega, kDataEntrega, 13070, 900, 1250},
+        {&txt_prazo, "Prazos p/ Pagamento", 2960, 900, 900, 1900},
+        {&grdprazo, "Prazos do Pgto.", 4900, 900, 2400},
+        {&txt_codigo_transportadora, "Código", 7360, 900, 700},
+        {&txt_nome_transportadora, "Nome da Transportadora", 8120, 900, 2500},
+        {&cbo_frete, "Tipo de Frete", 10680, 900, 1200},
+        {&msk_datasaida, kDataSaida, 11940, 900, 1250},
+        {&msk_data_entrega, kDataEntrega, 13250, 900, 1500},
     };
     int n = 0;
     for (const Caixa& c : caixas) {
         Legenda(("lblCabecalho" + std::to_string(++n)).c_str(), c.titulo, fra_cabecalho, c.esquerda, c.topo - 240,
-                c.largura);
+                c.largura_titulo ? c.largura_titulo : c.largura);
         c.c->Move(c.esquerda, c.topo, c.largura, 315);
     }
-    Legenda("lblForma", "Foma de faturamento", fra_cabecalho, 900, 660, 1900);
+    Legenda("lblForma", "Foma de faturamento", fra_cabecalho, 900, 660, 2000);
     lbl_forma.Move(900, 930, 1900, 255);
-    cmd_lancar.Move(3840, 900, 300, 315);
+    cmd_lancar.Move(3900, 900, 300, 315);
     cmd_lancar.SetCaption("+");
     cmd_lancar.SetToolTipText("Adicionar valor individual à lista");
     grdprazo.SetToolTipText("Utilize delete para retirar prazo da grade");
-    grdprazo.Move(4200, 900, 2400, 420);
+    grdprazo.Move(4900, 900, 2400, 420);
 
     msk_data_pedido.SetMask(kMascaraData);
     for (ui::MaskEdBox* m : {&msk_datasaida, &msk_data_entrega}) m->SetMask(kMascaraData);
@@ -337,20 +338,20 @@ void movimento_pedido_mercadoria::Desenha() {
     // The totals: five typed values, then the computed ones.
     fra_totais.Move(120, 5960, 14760, 1300);
     const Caixa totais[] = {
-        {&txt_despesasacessorias, "Despesas Acessórias", 120, 300, 1400},
-        {&txt_desconto, "Valor Desconto", 1600, 300, 1400},
-        {&txt_seguro, "Valor Seguro", 3080, 300, 1400},
-        {&txt_fretenota, "Valor Frete Nota", 4560, 300, 1400},
-        {&txt_valor_conhecimento, "Valor Conhec.Frete", 6040, 300, 1400},
-        {&txt_bc_icms, "Base Calc.ICMS", 120, 900, 1400},
-        {&txt_icms, "Valor ICMS", 1600, 900, 1400},
-        {&txt_bc_substituicao, "Base C.Subst", 3080, 900, 1400},
-        {&txt_substituicao, "Valor ICMS Subst", 4560, 900, 1400},
-        {&txt_total_ipi, "Valor Total IPI", 6040, 900, 1400},
-        {&txt_total_produtos, "Total Produtos", 7520, 900, 1500},
-        {&spn_qtde_total, "Qtd.Total", 9100, 900, 1500},
-        {&spn_peso_total, "Peso Total", 10680, 900, 1500},
-        {&spn_total, "Valor Total", 12260, 900, 2300},
+        {&txt_despesasacessorias, "Despesas Acessórias", 120, 300, 1900},
+        {&txt_desconto, "Valor Desconto", 2100, 300, 1400},
+        {&txt_seguro, "Valor Seguro", 3580, 300, 1400},
+        {&txt_fretenota, "Valor Frete Nota", 5060, 300, 1560},
+        {&txt_valor_conhecimento, "Valor Conhec.Frete", 6700, 300, 1710},
+        {&txt_bc_icms, "Base Calc.ICMS", 120, 900, 1900},
+        {&txt_icms, "Valor ICMS", 2100, 900, 1400},
+        {&txt_bc_substituicao, "Base C.Subst", 3580, 900, 1400},
+        {&txt_substituicao, "Valor ICMS Subst", 5060, 900, 1560},
+        {&txt_total_ipi, "Valor Total IPI", 6700, 900, 1710},
+        {&txt_total_produtos, "Total Produtos", 8490, 900, 1500},
+        {&spn_qtde_total, "Qtd.Total", 10070, 900, 1300},
+        {&spn_peso_total, "Peso Total", 11450, 900, 1300},
+        {&spn_total, "Valor Total", 12830, 900, 1800},
     };
     for (const Caixa& c : totais) {
         Legenda(("lblTotais" + std::to_string(++n)).c_str(), c.titulo, fra_totais, c.esquerda, c.topo - 240,

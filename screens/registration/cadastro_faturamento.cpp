@@ -113,36 +113,36 @@ cadastro_faturamento::cadastro_faturamento() : Form("cadastro_faturamento", "Fen
         ui::Control& c;
         int esquerda, topo, largura, altura;
     } posicoes[] = {
-        {SSTab, 120, 120, 9600, 6600},
+        {SSTab, 120, 120, 10200, 6600},
         {lblCodigo, 120, 420, 1000, 255},          {txt_codigo, 120, 675, 1000, 315},
         {lblDescricao, 1240, 420, 5000, 255},      {txt_descricao, 1240, 675, 5000, 315},
         {lblTipoCliente, 6360, 420, 3000, 255},    {cbo_tipo_cliente, 6360, 675, 3000, 315},
-        {USGroupBox1, 120, 1080, 6240, 1800},      {chk_operacaoInterEstadual, 120, 240, 3000, 255},
-        {chk_digitacao, 120, 540, 3000, 255},      {chk_influencia, 120, 840, 3000, 255},
+        {USGroupBox1, 120, 1080, 6600, 1800},      {chk_operacaoInterEstadual, 120, 240, 3000, 255},
+        {chk_digitacao, 120, 540, 3300, 255},      {chk_influencia, 120, 840, 3000, 255},
         {chk_custo, 120, 1140, 3000, 255},         {chk_transito, 120, 1440, 3000, 255},
-        {chk_contrapartida, 3240, 240, 2900, 255}, {chk_inativo, 3240, 540, 2900, 255},
-        {chk_padraopdv, 3240, 840, 2900, 255},     {chk_transfCreditoICMS, 3240, 1140, 2900, 255},
-        {USGroupBox2, 6480, 1080, 2880, 1800},     {chk_VerificaCombustivel, 120, 240, 2600, 255},
-        {chk_saidas, 120, 540, 2600, 255},         {chk_entradas, 120, 840, 2600, 255},
+        {chk_contrapartida, 3540, 240, 2900, 255}, {chk_inativo, 3540, 540, 2900, 255},
+        {chk_padraopdv, 3540, 840, 2900, 255},     {chk_transfCreditoICMS, 3540, 1140, 2900, 255},
+        {USGroupBox2, 6840, 1080, 3120, 1800},     {chk_VerificaCombustivel, 120, 240, 2900, 255},
+        {chk_saidas, 120, 540, 2900, 255},         {chk_entradas, 120, 840, 2900, 255},
         {lblMensagemPadrao, 120, 3000, 2200, 255}, {txt_mensagempadrao, 120, 3255, 4500, 315},
         {lblMensagemReducao, 4740, 3000, 2200, 255}, {txt_mensagemreducao, 4740, 3255, 4500, 315},
         {lblMensagemIsento, 120, 3660, 2200, 255}, {txt_mensagemisento, 120, 3915, 4500, 315},
         {lblMensagemRetencao, 4740, 3660, 2200, 255}, {txt_mensagemretencao, 4740, 3915, 4500, 315},
-        {fraCFOP, 120, 4320, 9240, 2160},          {grdOutlookCFOP, 120, 240, 9000, 1800},
-        {USGroupBox3, 120, 420, 9240, 840},        {lblEstado, 120, 240, 2000, 255},
+        {fraCFOP, 120, 4320, 9840, 2160},          {grdOutlookCFOP, 120, 240, 9600, 1800},
+        {USGroupBox3, 120, 420, 9840, 840},        {lblEstado, 120, 240, 2000, 255},
         {cbo_estado, 120, 480, 1500, 315},         {ubAdicionar, 1800, 450, 1200, 375},
         {ubEditar, 3120, 450, 1200, 375},          {ubRemover, 4440, 450, 1200, 375},
-        {Frame4, 120, 1380, 9240, 5100},           {grd_tributacao, 120, 240, 9000, 4740},
+        {Frame4, 120, 1380, 9840, 5100},           {grd_tributacao, 120, 240, 9600, 4740},
         {lblTipoConta, 120, 420, 2800, 255},       {ucbTipoConta, 120, 675, 2800, 315},
         {lblContaContabil, 3040, 420, 2000, 255},  {utxtContaContabil, 3040, 675, 2000, 315},
         {utxtDescricaoContaContabil, 5160, 675, 3600, 315}, {bAdicionarConta, 8880, 675, 360, 315},
-        {ufgListagemContas, 120, 1140, 9240, 5340},
-        {pnlBotoes, 0, 6840, 9840, 600},
+        {ufgListagemContas, 120, 1140, 9840, 5340},
+        {pnlBotoes, 0, 6840, 10440, 600},
         {btnSalvar, 120, 120, 1500, 375},          {btnCancelar, 1740, 120, 1500, 375},
         {btnExcluir, 3360, 120, 1500, 375},        {btnSair, 4980, 120, 1500, 375},
     };
     for (Posicao& p : posicoes) p.c.Move(p.esquerda, p.topo, p.largura, p.altura);
-    Move(0, 0, 9960, 7920);
+    Move(0, 0, 10560, 7920);
 
     struct Coluna {
         const char* titulo;
@@ -322,8 +322,8 @@ void cadastro_faturamento::FormataGridCFOP() {
     ProtegeChamada("cCtrlFormaFaturamento - FormataGridCFOP", [&] {
         mdl_migrado::PropriedadesGridPesquisa(grdOutlookCFOP);
         grdOutlookCFOP.ClearColumns();
-        grdOutlookCFOP.AddColumn("CFOP", "CFOP", 60);
-        grdOutlookCFOP.AddColumn("Descrição", "Descrição", 700);
+        grdOutlookCFOP.AddColumn("CFOP", "CFOP", 700);
+        grdOutlookCFOP.AddColumn("Descrição", "Descrição", 8400);
         const int id = grdOutlookCFOP.AddColumn("ID", "ID");
         grdOutlookCFOP.SetColumnVisible(id, false);
         grdOutlookCFOP.SetRedraw(true);
@@ -335,9 +335,11 @@ void cadastro_faturamento::FormataGridPropTributacao() {
         mdl_migrado::PropriedadesGridPesquisa(grd_tributacao);
         grd_tributacao.ClearColumns();
         grd_tributacao.AddColumn("Codigo", "Codigo", 0);
-        for (const char* c : {"Tributação", "Destino", "CFOP", "ICMS(%)", "Redução(%)", "ICMS Subs.(%)",
-                              "Red.ICMS Subs.(%)", "IVA(%)"})
-            grd_tributacao.AddColumn(c, c);
+        const std::pair<const char*, int> colunas[] = {{"Tributação", 1200},   {"Destino", 1200},
+                                                       {"CFOP", 700},          {"ICMS(%)", 900},
+                                                       {"Redução(%)", 1250},   {"ICMS Subs.(%)", 1450},
+                                                       {"Red.ICMS Subs.(%)", 1850}, {"IVA(%)", 850}};
+        for (const auto& [c, largura] : colunas) grd_tributacao.AddColumn(c, c, largura);
         const int id = grd_tributacao.AddColumn("ID", "");
         grd_tributacao.SetColumnVisible(id, false);
         grd_tributacao.SetRedraw(true);

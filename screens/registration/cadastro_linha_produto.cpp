@@ -20,11 +20,11 @@ cadastro_linha_produto::cadastro_linha_produto()
     : cTelaCadastroBarra("cadastro_linha_produto", "Cadastro de Linha de Produtos", 6600, 2900) {
     fra_grupo.Move(120, 660, 6240, 720);
     lbl_grupo.SetCaption("SubGrupo ");
-    lbl_grupo.Move(120, 300, 900, 255);
-    txt_codigo_grupo.Move(1020, 260, 1300, 315);
+    lbl_grupo.Move(120, 300, 1000, 255);
+    txt_codigo_grupo.Move(1140, 260, 1300, 315);
     cmd_buscagrupo.SetCaption("...");
-    cmd_buscagrupo.Move(2340, 260, 315, 315);
-    lbl_nome_grupo.Move(2760, 260, 3360, 315);
+    cmd_buscagrupo.Move(2460, 260, 315, 315);
+    lbl_nome_grupo.Move(2880, 260, 3240, 315);
     fra_dados.Move(120, 1440, 6240, 900);
     lbl_codigo.SetCaption("Código               Descrição");
     lbl_codigo.Move(120, 180, 4000, 255);

@@ -151,26 +151,26 @@ cadastro_propriedade_tributacao::cadastro_propriedade_tributacao() : Form("cadas
         ui::Control& c;
         int esquerda, topo, largura, altura;
     } posicoes[] = {
-        {fraDados, 120, 120, 9600, 6000},
+        {fraDados, 120, 120, 10500, 6000},
         {lblFormaFaturamento, 120, 240, 3600, 255},   {cbo_formafaturamento, 120, 495, 3600, 315},
         {lblEstado, 3840, 240, 2600, 255},            {sas_estado, 3840, 495, 2600, 315},
         {lbl_codigoestado, 6560, 495, 800, 315},      {lblTributacao, 120, 900, 4800, 255},
-        {cbo_tributacaoproduto, 120, 1155, 4800, 315}, {lblCfop, 5040, 900, 2400, 255},
-        {cbo_cfop, 5040, 1155, 2400, 315},            {lblOrigem, 7560, 900, 1900, 255},
-        {cbo_origem, 7560, 1155, 1900, 315},          {lblNaturezaReceita, 120, 1560, 9300, 255},
-        {sas_naturezareceita, 120, 1815, 2400, 315},  {utPainelAbado, 120, 2280, 9360, 3600},
+        {cbo_tributacaoproduto, 120, 1155, 4800, 315}, {lblCfop, 5040, 900, 2760, 255},
+        {cbo_cfop, 5040, 1155, 2760, 315},            {lblOrigem, 7920, 900, 1900, 255},
+        {cbo_origem, 7920, 1155, 1900, 315},          {lblNaturezaReceita, 120, 1560, 9300, 255},
+        {sas_naturezareceita, 120, 1815, 2400, 315},  {utPainelAbado, 120, 2280, 10260, 3600},
         {lblSituacaoIcms, 120, 420, 4800, 255},       {cbo_situacaoicms, 120, 675, 2400, 315},
-        {fraIcmsNormal, 120, 1080, 4560, 2400},       {lblAliquotaIcms, 120, 240, 2000, 255},
+        {fraIcmsNormal, 120, 1080, 5280, 2400},       {lblAliquotaIcms, 120, 240, 2000, 255},
         {cbo_aliquotaicms, 120, 495, 2000, 315},      {lblReducaoIcms, 2280, 240, 2000, 255},
         {txt_reducaoicms, 2280, 495, 2000, 315},      {lblRedCupom, 120, 900, 2000, 255},
         {cbo_red_cupom, 120, 1155, 2000, 315},        {lblAliquotaFcp, 2280, 900, 2000, 255},
-        {txtaliquotafcp, 2280, 1155, 2000, 315},      {lblAliquotaDestino, 120, 1560, 2000, 255},
-        {cbo_AliquotaICMSDestino, 120, 1815, 2000, 315}, {chkCalcularICMSCompartilhado, 2280, 1560, 2200, 255},
-        {uchkDescontoIcmsDesonerado, 2280, 1860, 2200, 255}, {ugbSubstituicao, 4800, 1080, 4440, 2400},
+        {txtaliquotafcp, 2280, 1155, 2000, 315},      {lblAliquotaDestino, 120, 1560, 1900, 255},
+        {cbo_AliquotaICMSDestino, 120, 1815, 1900, 315}, {chkCalcularICMSCompartilhado, 2160, 1560, 3060, 255},
+        {uchkDescontoIcmsDesonerado, 2160, 1860, 3060, 255}, {ugbSubstituicao, 5520, 1080, 4680, 2400},
         {lblAliquotaSubst, 120, 240, 2000, 255},      {cbo_aliquotaicmssubst, 120, 495, 2000, 315},
         {lblReducaoSubst, 2280, 240, 2000, 255},      {txt_reducaosubstituicao, 2280, 495, 2000, 315},
         {lblIva, 120, 900, 2000, 255},                {txt_iva, 120, 1155, 2000, 315},
-        {chk_calculadifaliquotasubst, 2280, 1155, 2100, 255}, {lblPctIcmsInterno, 120, 1560, 2000, 255},
+        {chk_calculadifaliquotasubst, 2160, 1155, 2460, 255}, {lblPctIcmsInterno, 120, 1560, 2000, 255},
         {txt_PctICMSInterno, 120, 1815, 2000, 315},   {lblSituacaoPis, 120, 420, 4000, 255},
         {cbo_situacaopis, 120, 675, 2400, 315},       {lblAliquotaPis, 4320, 420, 2000, 255},
         {txt_aliquotapis, 4320, 675, 2000, 315},      {lblSituacaoCofins, 120, 1080, 4000, 255},
@@ -179,12 +179,12 @@ cadastro_propriedade_tributacao::cadastro_propriedade_tributacao() : Form("cadas
         {cbo_situacaoipi, 120, 675, 2400, 315},       {chk_calculaipi, 120, 1080, 3000, 255},
         {chk_incluiipibase, 120, 1380, 3000, 255},    {txtMensagemICMSDesonerado, 120, 420, 6000, 2700},
         {lblVariaveis, 6240, 420, 2800, 255},         {cboVariaveisPreDefinidas, 6240, 675, 2500, 315},
-        {ubAdicionar, 8820, 675, 360, 315},           {pnlBotoes, 0, 6240, 9840, 600},
+        {ubAdicionar, 8820, 675, 360, 315},           {pnlBotoes, 0, 6240, 10740, 600},
         {ubSalvar, 120, 120, 1500, 375},              {ubReaproveitar, 1740, 120, 1500, 375},
         {ubLancarParaTodos, 3360, 120, 1800, 375},    {ubSair, 5280, 120, 1500, 375},
     };
     for (Posicao& p : posicoes) p.c.Move(p.esquerda, p.topo, p.largura, p.altura);
-    Move(0, 0, 9960, 7320);
+    Move(0, 0, 10860, 7320);
 
     const ui::CodeSource fonte = codigos_fiscais::Fonte();
     struct Seletor {

@@ -36,17 +36,17 @@ consulta_lacre::consulta_lacre()
     : cTelaConsultaFamilia(
           "consulta_lacre", "Consulta lacre", OpcoesLacre(),
           {
-              {"Identificador", "", 75, true,
+              {"Identificador", "", 82, true,
                Celula<::dtoLacre>([](const ::dtoLacre& d) { return std::to_string(d.IdentificadorLacre); })},
-              {"Numero do lacre", "NumeroLacre", 90, false,
+              {"Numero do lacre", "NumeroLacre", 106, false,
                Celula<::dtoLacre>([](const ::dtoLacre& d) { return std::to_string(d.NumeroLacre); })},
-              {"Vinculado", "", 60, false, Celula<::dtoLacre>([](const ::dtoLacre& d) { return SimNao(d.Vinculado); })},
+              {"Vinculado", "", 66, false, Celula<::dtoLacre>([](const ::dtoLacre& d) { return SimNao(d.Vinculado); })},
               {"Nome funcionario", "NomeFuncionario", 170, false,
                Celula<::dtoLacre>([](const ::dtoLacre& d) { return d.DPFuncionario()->DPPessoa()->RazaoSocial; })},
               {"Utilizado", "", 60, false, Celula<::dtoLacre>([](const ::dtoLacre& d) { return SimNao(d.Utilizado); })},
               {"Nome cliente", "NomeCliente", 170, false,
                Celula<::dtoLacre>([](const ::dtoLacre& d) { return d.DPCliente()->DPPessoa()->RazaoSocial; })},
-              {"Numero da O. S.", "NumeroOS", 75, false,
+              {"Numero da O. S.", "NumeroOS", 105, false,
                Celula<::dtoLacre>([](const ::dtoLacre& d) { return std::to_string(d.NumeroOS); })},
           }) {
     chk_apenasVinculados.SetCaption("Apenas vinculados");

@@ -105,11 +105,11 @@ frm_cadastro_configuracao_docfiscal::frm_cadastro_configuracao_docfiscal()
 
     ugbInformacoesPrincipais.SetCaption("Informações principais");
     ugbInformacoesPrincipais.Move(120, 420, 9600, 1020);
-    campo(lblPlataformaEmissao, "Plataforma de emissão", ucbPlataformaEmissao, 120, 300, 1800);
-    campo(lblUF, "UF", ucbUF, 2040, 300, 900);
-    campo(lblFusoHorario, "Fuso horário", ucbFusoHorario, 3060, 300, 1200);
-    campo(lblChaveParceiro, "Chave de parceiro", utxtChaveParceiro, 4380, 300, 2520);
-    campo(lblChaveComunicacao, "Chave de comunicação", utxtChaveComunicacao, 7020, 300, 2460);
+    campo(lblPlataformaEmissao, "Plataforma de emissão", ucbPlataformaEmissao, 120, 300, 2100);
+    campo(lblUF, "UF", ucbUF, 2340, 300, 900);
+    campo(lblFusoHorario, "Fuso horário", ucbFusoHorario, 3360, 300, 1200);
+    campo(lblChaveParceiro, "Chave de parceiro", utxtChaveParceiro, 4680, 300, 2300);
+    campo(lblChaveComunicacao, "Chave de comunicação", utxtChaveComunicacao, 7100, 300, 2380);
 
     for (const char* aba : {"NF-e", "NFC-e", "NFS-e", "MDF-e"}) utDocumentosFiscais.AddTab(aba);
     utDocumentosFiscais.Move(120, 1500, 9600, 4680);
@@ -119,8 +119,8 @@ frm_cadastro_configuracao_docfiscal::frm_cadastro_configuracao_docfiscal()
     ugbPainelNFe.Move(120, 420, 9360, 4140);
     campo(lblAmbiente, "Ambiente", ucbAmbiente, 120, 120, 1800);
     campo(lblVersao, "Versão", utxtVersao, 2040, 120, 1200);
-    campo(lblProtocoloSeguranca, "Protocolo de segurança", ucbProtocoloSeguranca, 3360, 120, 1920);
-    campo(lblTimeout, "TimeOut(milisegundos)", utxtTimeout, 5400, 120, 1920);
+    campo(lblProtocoloSeguranca, "Protocolo de segurança", ucbProtocoloSeguranca, 3360, 120, 2160);
+    campo(lblTimeout, "TimeOut(milisegundos)", utxtTimeout, 5640, 120, 2160);
     utxtTimeout.SetAlignment(ui::Alignment::Right);
     marca(chkImprimirNomeFantasiaEmitente, "Imprimir Nome Fantasia do Emitente", 120, 840, 3600);
     marca(chkInformarResponsavelTecnico, "Informar Responsável técnico", 3840, 840, 3000);

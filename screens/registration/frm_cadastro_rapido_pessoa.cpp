@@ -24,21 +24,27 @@ frm_cadastro_rapido_pessoa::frm_cadastro_rapido_pessoa() : Form("frm_cadastro_ra
     mdl_migrado::JanelaFixaCentrada(*this, 1);
     for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
 
-    visual_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, 5400, 1800);
+    visual_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, 5940, 1800);
     lblTitulo.SetCaption("Cadastro de pessoa");
     lblNomePessoa.SetCaption("Nome da pessoa");
     lblNomePessoa.Move(120, 120, 5000, 255);
-    utxt_NomePessoa.Move(120, 360, 5100, 315);
+    utxt_NomePessoa.Move(120, 360, 5640, 315);
     utxt_NomePessoa.SetCase(ui::CharCase::Upper);
     fraAtribuicoes.SetCaption("Atribuições da pessoa");
-    fraAtribuicoes.Move(120, 780, 5100, 900);
+    fraAtribuicoes.Move(120, 780, 5640, 900);
     int x = 120;
-    for (auto [opcao, legenda] : {std::pair{&uoptCliente, "Cliente"}, std::pair{&uoptFornecedor, "Fornecedor"},
-                                  std::pair{&uoptTransportadora, "Transportadora"},
-                                  std::pair{&uoptFuncionario, "Funcionário"}}) {
-        opcao->SetCaption(legenda);
-        opcao->Move(x, 360, 1200, 255);
-        x += 1240;
+    const struct {
+        ui::OptionButton* opcao;
+        const char* legenda;
+        int largura;
+    } opcoes[] = {{&uoptCliente, "Cliente", 1000},
+                  {&uoptFornecedor, "Fornecedor", 1400},
+                  {&uoptTransportadora, "Transportadora", 1500},
+                  {&uoptFuncionario, "Funcionário", 1400}};
+    for (const auto& o : opcoes) {
+        o.opcao->SetCaption(o.legenda);
+        o.opcao->Move(x, 360, o.largura, 255);
+        x += o.largura + 40;
     }
     desconto_progressivo::DispoePainel({{ubSalvar, lblF1, "Salvar", "F1"}, {ubtSair, lblF2, "Sair", "F2"}}, 1560);
     for (ui::Label* l : {&lblF1, &lblF2}) l->SetForeColor(ui::vbWhite);

@@ -123,7 +123,7 @@ void frm_parametros1::Desenha() {
     chkCalculaPesoAutomaticoNaVenda.SetCaption("Cálcular peso automático na Venda");
     chkCalculaPesoAutomaticoNaVenda.Move(240, 1020, 3600, 255);
     lblEspeciePadrao.SetCaption("Espécie padrão:");
-    lblEspeciePadrao.Move(4080, 1020, 1400, 255);
+    lblEspeciePadrao.Move(4020, 1020, 1480, 255);
     txt_EspeciePadraoVenda.Move(5520, 980, 1200, 315);
     txt_EspeciePadraoVenda.SetToolTipText("Espécie padrão na venda, exemplo: KG,CX e outros...");
     lblEspeciePadrao.SetVisible(false);

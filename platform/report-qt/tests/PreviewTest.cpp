@@ -11,6 +11,7 @@
 #include <reportqt/Render.h>
 #include <ui/Input.h>
 #include <uiqt/Platform.h>
+#include <uiqt/testing/PicturePlatform.h>
 
 #include "Clientes.h"
 
@@ -58,6 +59,7 @@ TEST(Preview, ThePageShownIsPaintedInTheWindowAndFollowsThePageTools) {
     EXPECT_GT(page1, 500);  // the bar code, the title and the names
     if (const char* bin = std::getenv("PROJECT_BINARY_DIR")) {
         fs::create_directories(fs::path(bin) / "screenshots");
+        uiqt::test::CaptionCheck legendas;
         EXPECT_TRUE(uiqt::SaveFormPicture(*viewer, fs::path(bin) / "screenshots" / "report-preview.png"));
     }
     // Page 2 has no bar code: less ink, and the zoom makes the sheet larger.

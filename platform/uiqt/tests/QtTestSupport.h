@@ -19,6 +19,7 @@
 
 #include <ui/Form.h>
 #include <uiqt/Platform.h>
+#include <uiqt/testing/PicturePlatform.h>
 
 namespace uiqt::testing {
 
@@ -96,6 +97,9 @@ inline std::filesystem::path BuildFolder() {
 
 class QtScreensTest : public ::testing::Test {
 protected:
+    // The pictures the tests save have their captions checked.
+    uiqt::test::CaptionCheck captions_;
+
     void SetUp() override {
         TestPlatform();
         Errors().clear();

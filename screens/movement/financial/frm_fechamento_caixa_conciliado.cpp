@@ -85,14 +85,14 @@ frm_fechamento_caixa_conciliado::frm_fechamento_caixa_conciliado()
         ui::Alignment alinhamento;
         bool numero;
     };
-    const Col colunas[] = {{"Codigo Especie", 100, ui::Alignment::Right, true},
+    const Col colunas[] = {{"Codigo Especie", 1200, ui::Alignment::Right, true},
                            {"Espécie", 2000, ui::Alignment::Left, false},
                            {"Valor das Vendas", 1600, ui::Alignment::Right, true},
                            {"Valor das Entradas", 1600, ui::Alignment::Right, true},
                            {"Valor das Saídas", 1600, ui::Alignment::Right, true},
                            {"Conferência", 1600, ui::Alignment::Right, true},
                            {"Código", 700, ui::Alignment::Right, true},
-                           {"Portador", 2900, ui::Alignment::Left, false}};
+                           {"Portador", 1800, ui::Alignment::Left, false}};
     for (const Col& c : colunas) {
         const int n = ufgListagem.AddColumn(c.titulo, c.titulo, c.largura, c.alinhamento);
         if (c.numero) ufgListagem.SetColumnSortType(n, ui::SortType::Numeric);
@@ -102,12 +102,12 @@ frm_fechamento_caixa_conciliado::frm_fechamento_caixa_conciliado()
     ufgListagem.DblClick = [this] { EditarLinha(); };
 
     // The totals line under the grid, box by box under its columns.
-    utxtTotal.Move(120, 5780, 2100, 315);
-    utxtTotalVendas.Move(2220, 5780, 1600, 315);
-    utxtTotalEntradas.Move(3820, 5780, 1600, 315);
-    utxtTotalSaidas.Move(5420, 5780, 1600, 315);
-    utxtTotalConferencias.Move(7020, 5780, 1600, 315);
-    utxtBranco.Move(8620, 5780, 3600, 315);
+    utxtTotal.Move(120, 5780, 3200, 315);
+    utxtTotalVendas.Move(3320, 5780, 1600, 315);
+    utxtTotalEntradas.Move(4920, 5780, 1600, 315);
+    utxtTotalSaidas.Move(6520, 5780, 1600, 315);
+    utxtTotalConferencias.Move(8120, 5780, 1600, 315);
+    utxtBranco.Move(9720, 5780, 2500, 315);
     utxtTotal.SetText("Total");
     for (ui::TextBox* t : {&utxtTotal, &utxtTotalVendas, &utxtTotalEntradas, &utxtTotalSaidas, &utxtTotalConferencias,
                            &utxtBranco}) {

@@ -31,7 +31,7 @@ constexpr const char* kValor = "##,###,##0.00";
 
 constexpr Coluna kComuns[] = {
     {"Sel", 700, kCen, ui::ColumnKind::Check},
-    {"IdCota", 50, kDir, kNumero, "", false},
+    {"IdCota", 50, kDir, kNumero, "", false, false},
 };
 constexpr Coluna kPeriodo[] = {
     {"Id Grupo", 700, kCen, kTexto},
@@ -40,13 +40,13 @@ constexpr Coluna kPeriodo[] = {
     {"Valor cota", 1000, kDir, kNumero, kValor},
 };
 constexpr Coluna kVendedor[] = {
-    {"Id Produto", 700, kCen, kTexto},
+    {"Id Produto", 900, kCen, kTexto},
     {"Produto", 5940, kEsq, kTexto},
     {"UND", 500, kCen, kTexto},
     {"Vl. Unitário", 1000, kDir, kNumero, kValor},
     {"Quantidade", 1000, kDir, kNumero, kValor},
     {"Valor Cota", 1000, kDir, kNumero, kValor},
-    {"IDUnidade", 100, kEsq, kNumero, "", false},
+    {"IDUnidade", 100, kEsq, kNumero, "", false, false},
     {"Fator conversão", 0, kDir, kNumero, "", false, false},
 };
 constexpr Coluna kOutro[] = {

@@ -23,7 +23,7 @@ constexpr const char* kFormatoPeriodo = "##,###,##0.000000";
 
 constexpr forma_meta::Coluna kColunas[] = {
     {"Sel", 700, ui::Alignment::Center, ui::ColumnKind::Check},
-    {"IdCota", 500, ui::Alignment::Right, ui::ColumnKind::Number},
+    {"IdCota", 600, ui::Alignment::Right, ui::ColumnKind::Number},
     {"Descrição", 3500, ui::Alignment::Left, ui::ColumnKind::Text},
     {"Data Inicial", 1000, ui::Alignment::Center, ui::ColumnKind::Date},
     {"Data Final", 1000, ui::Alignment::Center, ui::ColumnKind::Date},

@@ -91,7 +91,7 @@ using A = ui::Alignment;
 const ColunaProduto kColunas[] = {
     {" ", " ", 10, false, A::Left},
     {"Código", "Código", 100, false, A::Right},
-    {"Cod.Pd.F.Principal", "Cod.Pd.F.Principal", 100, false, A::Right},
+    {"Cod.Pd.F.Principal", "Cod.Pd.F.Principal", 115, false, A::Right},
     {"Referência", "Referência", 110, false, A::Left},
     {"Descrição", "Descrição", 250, false, A::Left},
     {"UN", "UN", 30, false, A::Center},
@@ -100,16 +100,16 @@ const ColunaProduto kColunas[] = {
     {"Custo Normal", "Custo Normal", 90, true, A::Right},
     {"Preço de Varejo", "Preço Varejo", 90, true, A::Right},
     {"Preço de Atacado", "Preço Atacado", 90, true, A::Right},
-    {"Estoque Máximo", "Estoque Máximo", 90, true, A::Right},
-    {"Estoque Mínimo", "Estoque Mínimo", 90, true, A::Right},
-    {"Qtde.Sugestão", "Qtde.Sugestão", 90, true, A::Right},
+    {"Estoque Máximo", "Estoque Máximo", 108, true, A::Right},
+    {"Estoque Mínimo", "Estoque Mínimo", 105, true, A::Right},
+    {"Qtde.Sugestão", "Qtde.Sugestão", 98, true, A::Right},
     {"Qtde.Pedida", "Qtde.Pedida", 90, true, A::Right},
     {"Qtde.Reserva", "Qtde.Reserva", 90, true, A::Right},
     {"Qtde.Trânsito", "Qtde.Trânsito", 90, true, A::Right},
-    {"Qtde.Produção", "Qtde.Produção", 90, true, A::Right},
+    {"Qtde.Produção", "Qtde.Produção", 97, true, A::Right},
     {"Qtde.Exc/Falta", "Qtde.Exc/Falta", 90, true, A::Right},
     {"Curva ABC", "Curva ABC", 70, false, A::Left},
-    {"Giro Período", "Giro Período", 75, true, A::Right},
+    {"Giro Período", "Giro Período", 82, true, A::Right},
     {"Ponto Pedido", "Ponto Pedido", 90, true, A::Right},
     {"Margem Contr.", "Margem Contr.", 100, true, A::Right},
     {"Venda Período", "Venda Período", 100, true, A::Right},
@@ -117,8 +117,8 @@ const ColunaProduto kColunas[] = {
     {"Custo Médio", "Custo Médio", 100, true, A::Right},
     {"Valor Estoque", "Valor Estoque", 100, true, A::Right},
     {"Marckup Varejo", "Marckup Varejo", 100, true, A::Right},
-    {"Marckup Atacado", "Marckup Atacado", 100, true, A::Right},
-    {"Classificação/NCM", "Classificação/NCM", 110, true, A::Right},
+    {"Marckup Atacado", "Marckup Atacado", 112, true, A::Right},
+    {"Classificação/NCM", "Classificação/NCM", 118, true, A::Right},
     {"Tributação", "Tributação", 130, true, A::Left},
     {"ID", "", -1, false, A::Left},
 };
@@ -155,20 +155,20 @@ frm_analise_compras::frm_analise_compras()
     fraSubParametros.SetCaption("Sub Paramêtros");
     fraSubParametros.Move(6600, 360, 7080, 2040);
     chk_apenas_ativo.SetCaption("Apenas Produtos Ativos");
-    chk_apenas_ativo.Move(240, 240, 3400, 255);
+    chk_apenas_ativo.Move(240, 240, 2980, 255);
     chk_apenas_ativo.SetValue(ui::vbChecked);
     chk_pd_estoque.SetCaption("Apenas Produtos c/ Estoque");
-    chk_pd_estoque.Move(240, 600, 3400, 255);
+    chk_pd_estoque.Move(240, 600, 2980, 255);
     chk_apenas_sugestao.SetCaption("Apenas Produtos c/ Sugestão");
-    chk_apenas_sugestao.Move(240, 960, 3400, 255);
+    chk_apenas_sugestao.Move(240, 960, 2980, 255);
     chk_est_abaixo.SetCaption("Apenas Itens com Estoque abaixo de                  Dias");
     chk_est_abaixo.Move(240, 1320, 5200, 255);
     txt_dias_est_abaixo.SetAlignment(A::Center);
     txt_dias_est_abaixo.Move(3840, 1320, 700, 285);
     chk_comgiro.SetCaption("Apenas Produtos c/ Giro");
-    chk_comgiro.Move(240, 1635, 3400, 255);
+    chk_comgiro.Move(240, 1635, 2980, 255);
     chk_Apenascompontopedido.SetCaption("Apenas Prod c/Ponto Pedido Alçançado");
-    chk_Apenascompontopedido.Move(3840, 180, 3100, 255);
+    chk_Apenascompontopedido.Move(3240, 180, 3800, 255);
     cmd_agrupador.SetToolTipText("Ativa/Desativa agrupador da grid.");
     cmd_agrupador.Move(13800, 1560, 615, 645);
 

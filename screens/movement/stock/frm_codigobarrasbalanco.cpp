@@ -68,7 +68,7 @@ void frm_codigobarrasbalanco::FormataGridPesquisa() {
         Aparencia();
         grdprodutos.ClearColumns();
         grdprodutos.AddColumn("Cod.Barras", "Cód.Barras", 200);
-        grdprodutos.AddColumn("Quantidade", "Quant.Gerada Arq.Importação", 180, ui::Alignment::Right);
+        grdprodutos.AddColumn("Quantidade", "Quant.Gerada Arq.Importação", 190, ui::Alignment::Right);
         const int id = grdprodutos.AddColumn("ID");
         grdprodutos.SetColumnVisible(id, false);
         grdprodutos.SetRowTextColumn(grdprodutos.AddColumn("body", "", 758));

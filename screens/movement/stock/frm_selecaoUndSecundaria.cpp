@@ -33,12 +33,12 @@ struct DefinicaoColunaUnidade {
 constexpr DefinicaoColunaUnidade kGradeUnidades[kColunasUnidade] = {
     {"ID", 500, ui::Alignment::Right},
     {"Cód. Und", 900, ui::Alignment::Right},
-    {"Unidade Secundária", 1300, ui::Alignment::Left},
+    {"Unidade Secundária", 1950, ui::Alignment::Left},
     {"Sigla", 500, ui::Alignment::Center},
-    {"Fator Conv.", 1000, ui::Alignment::Right},
+    {"Fator Conv.", 1100, ui::Alignment::Right},
     {"Cód. Barras", 1200, ui::Alignment::Right},
     {"Aut.", 500, ui::Alignment::Center},
-    {"Preço Unidade", 1300, ui::Alignment::Right},
+    {"Preço Unidade", 1400, ui::Alignment::Right},
 };
 
 }  // namespace
@@ -48,8 +48,8 @@ frm_selecaoUndSecundaria::frm_selecaoUndSecundaria() {
     grade.SetGridLines(true);
     grade.SetAllowColumnResize(true);
     grade.SetEditable(false);
-    grade.Move(0, 0, 7800, 2400);
-    Move(0, 0, 7920, 2880);
+    grade.Move(0, 0, 8520, 2400);
+    Move(0, 0, 8640, 2880);
     mdl_migrado::JanelaFixaCentrada(*this, 3);
     ui::WindowLook janela = Window();
     janela.controlBox = false;

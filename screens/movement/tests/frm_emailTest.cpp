@@ -16,6 +16,7 @@
 
 #ifdef HOLVEX_COM_QT
 #include <uiqt/Platform.h>
+#include <uiqt/testing/PicturePlatform.h>
 #include <cstdlib>
 #endif
 
@@ -264,6 +265,7 @@ TEST_F(EmailTest, AttachmentOnlyWhenAPathIsGiven) {
 TEST_F(EmailTest, PictureOfTheDialog) {
     Servidor();
     uiqt::Platform qt;
+    uiqt::test::CaptionCheck legendas;
     auto t = ui::New<frm_email>();
     t->dtoDadosEmail = Pedido((pasta / "Pedido de Compra nº 7.pdf").string());
     t->Show();

@@ -31,6 +31,7 @@
 
 #ifdef HOLVEX_COM_QT
 #include <uiqt/Platform.h>
+#include <uiqt/testing/PicturePlatform.h>
 #include <cstdlib>
 #include <filesystem>
 #endif
@@ -501,6 +502,7 @@ TEST_F(ManutencaoPedidosTest, PictureOfTheScreenWithOrdersListed) {
     Pedido(Situacao::Aberto, rt::DateSerial(2024, 3, 20), "1000");
     Pedido(Situacao::Autorizado, rt::Date(), "200", 42);
     uiqt::Platform qt;
+    uiqt::test::CaptionCheck legendas;
     auto t = Abre();
     Status(*t, "Todos");
     qt.ProcessEvents();

@@ -56,7 +56,7 @@ protected:
 TEST_F(EditorVendedorMetaTest, ThePeriodAndSellerLayoutsFollowTheQuotasKind) {
     Edita(goal->ubtAdicionarCotaPeriodo, [&](Editor& e) {
         EXPECT_EQ(e.lblTitulo.Caption(), "Movimento Meta de Vendas Vendedor");
-        EXPECT_EQ(Titulos(e.uGradeCotaItens), "Sel|IdCota|Id Grupo|Grupo|Perc. Periodo|Valor cota");
+        EXPECT_EQ(Titulos(e.uGradeCotaItens), "Sel|Id Grupo|Grupo|Perc. Periodo|Valor cota");
         EXPECT_EQ(e.utxtIdentificador.Text(), "0");
         EXPECT_FALSE(e.utxtIdentificador.Enabled());
         EXPECT_TRUE(e.udpDataInicial.Enabled());
@@ -67,7 +67,7 @@ TEST_F(EditorVendedorMetaTest, ThePeriodAndSellerLayoutsFollowTheQuotasKind) {
     });
     ui::user::SelectTab(goal->uTabCotas, 1);
     Edita(goal->ubtAdicionarCotaVendedor, [&](Editor& e) {
-        EXPECT_EQ(Titulos(e.uGradeCotaItens), "Sel|IdCota|Id Produto|Produto|UND|Vl. Unitário|Quantidade|Valor Cota|IDUnidade");
+        EXPECT_EQ(Titulos(e.uGradeCotaItens), "Sel|Id Produto|Produto|UND|Vl. Unitário|Quantidade|Valor Cota");
         EXPECT_TRUE(e.utxtIdentificador.Enabled());
         EXPECT_FALSE(e.udpDataInicial.Enabled());
         EXPECT_EQ(e.ucboTipoCota.Text(), "Cota Vendedor");

@@ -61,7 +61,7 @@ TEST_F(UnidadeSecundariaTelaTest, TwoUnitsGiveThreeRowsAndTheEmptyOneIsRefused) 
     ASSERT_EQ(g.Cols(), 8);
     EXPECT_EQ(g.ColumnHeader(2), "Unidade Secundária");
     EXPECT_EQ(g.ColumnHeader(6), "Aut.");
-    EXPECT_EQ(g.ColumnWidth(7), 1300);
+    EXPECT_EQ(g.ColumnWidth(7), 1400);
     EXPECT_EQ(g.Rows(), 4);  // the title row, two units, one empty row
     EXPECT_EQ(Linha(g, 1), "5;3;CAIXA;CX;12,000;7891234567895;Sim;10,00");
     EXPECT_EQ(Linha(g, 2), "9;4;PACOTE;PC;6,000;7891234567901;Não;5,00");

@@ -37,6 +37,19 @@ inline void ReportCaptionsCut(const ui::Form& form, const std::filesystem::path&
                       << cut.caption << "\" precisa de " << cut.needed << " px, tem " << cut.room;
 }
 
+// While it lives, each picture saved with SaveFormPicture has its captions
+// checked (ReportCaptionsCut); for picture tests that keep a bare Platform.
+class CaptionCheck {
+public:
+    CaptionCheck() : before_(SetPictureHook(&ReportCaptionsCut)) {}
+    ~CaptionCheck() { SetPictureHook(std::move(before_)); }
+    CaptionCheck(const CaptionCheck&) = delete;
+    CaptionCheck& operator=(const CaptionCheck&) = delete;
+
+private:
+    PictureHook before_;
+};
+
 class PicturePlatform {
 public:
     PicturePlatform()
@@ -48,9 +61,7 @@ public:
         platform_->SetErrorHandler([](int number, const std::string& description, const std::string& source) {
             ADD_FAILURE() << "erro " << number << " em " << source << ": " << description;
         });
-        before_ = SetPictureHook(&ReportCaptionsCut);
     }
-    ~PicturePlatform() { SetPictureHook(std::move(before_)); }
     PicturePlatform(const PicturePlatform&) = delete;
     PicturePlatform& operator=(const PicturePlatform&) = delete;
 
@@ -58,7 +69,7 @@ public:
     Platform& Qt() noexcept { return *platform_; }
 
 private:
-    PictureHook before_;
+    CaptionCheck captions_;
     std::shared_ptr<dlg::DialogService> boxes_;
     std::shared_ptr<dlg::FileDialogService> files_;
     std::unique_ptr<Platform> platform_;
