@@ -20,7 +20,7 @@
 
 namespace {
 
-using Tela = movimento_comissao_participantes;
+using TelaConsultaComissao = movimento_comissao_participantes;
 
 class ConsultaComissaoTest : public ComissaoTelasTest {
 protected:
@@ -35,9 +35,9 @@ protected:
     }
 
     // The screen as the display opens it, on March 2025.
-    std::shared_ptr<Tela> Abre() {
+    std::shared_ptr<TelaConsultaComissao> Abre() {
         cDisplayMovimentos().ChamaTelaMovimentoComissaoParticipantes();
-        auto t = std::dynamic_pointer_cast<Tela>(telas_movimento::Atual("movimento_comissao_participantes"));
+        auto t = std::dynamic_pointer_cast<TelaConsultaComissao>(telas_movimento::Atual("movimento_comissao_participantes"));
         EXPECT_NE(t, nullptr);
         t->udpDataInicial.SetValue(rt::Variant(rt::DateSerial(2025, 3, 1)));
         t->udpDataFinal.SetValue(rt::Variant(rt::DateSerial(2025, 3, 31)));
@@ -57,15 +57,15 @@ protected:
         }
         return r;
     }
-    static std::string Vendas(const Tela& t) {
-        return Grade(t.uGradeMovComVendas, {Tela::kNotaFiscal, Tela::kTipoMov, Tela::kCodigo, Tela::kValorComissao});
+    static std::string Vendas(const TelaConsultaComissao& t) {
+        return Grade(t.uGradeMovComVendas, {TelaConsultaComissao::kNotaFiscal, TelaConsultaComissao::kTipoMov, TelaConsultaComissao::kCodigo, TelaConsultaComissao::kValorComissao});
     }
-    static std::string Divisao(const Tela& t) {
+    static std::string Divisao(const TelaConsultaComissao& t) {
         using namespace grade_comissao;
         return Grade(t.uGradeParticipantes, {kId, kPercentual, kIdMovComPart});
     }
     // The search by one field: "Pesquisar Por", "Nome do campo", "Critério", "Condição".
-    static void Campo(Tela& t, const char* por, const char* campo, const char* criterio, const char* condicao) {
+    static void Campo(TelaConsultaComissao& t, const char* por, const char* campo, const char* criterio, const char* condicao) {
         ui::user::ChooseItem(t.ucboPesquisarPor, por);
         ui::user::ChooseItem(t.ucboNomeCampo, campo);
         ui::user::ChooseItem(t.ucboCriterioPesquisa, criterio);
@@ -121,7 +121,7 @@ TEST_F(ConsultaComissaoTest, TheSearchListsSalesReturnsAndAdjustmentsAdjustments
     auto t = Abre();
     ui::user::Click(t->ubtCarregarItens);
     EXPECT_EQ(Vendas(*t), "501,Venda,P1,10,01|501,Venda,P2,10,00|0,Ajuste,0,7,00|900,Dev.,P2,-1,00|502,Venda,P2,5,00");
-    EXPECT_EQ(t->uGradeMovComVendas.CellText(0, Tela::kDataEmissao), "10/03/2025");
+    EXPECT_EQ(t->uGradeMovComVendas.CellText(0, TelaConsultaComissao::kDataEmissao), "10/03/2025");
     struct Caso {
         const char* por;
         const char* campo;
@@ -146,7 +146,7 @@ TEST_F(ConsultaComissaoTest, TheSearchListsSalesReturnsAndAdjustmentsAdjustments
 TEST_F(ConsultaComissaoTest, ARowShowsItsSplitAndASearchLeavesItShown) {
     auto t = Abre();
     ui::user::Click(t->ubtCarregarItens);
-    ui::user::ClickCell(t->uGradeMovComVendas, 0, Tela::kDescricao);
+    ui::user::ClickCell(t->uGradeMovComVendas, 0, TelaConsultaComissao::kDescricao);
     EXPECT_EQ(Divisao(*t), "6,50,11|7,50,12");
     t->uGradeMovComVendas.SetSelectedRow(2);  // the adjustment
     EXPECT_EQ(Divisao(*t), "9,100,13");
@@ -167,9 +167,9 @@ TEST_F(ConsultaComissaoTest, ADoubleClickedSplitSavedIsShownAfterTheSearchRunsAg
             ui::user::PressKey(m, ui::vbKeyF1);
             ui::user::PressKey(m, ui::vbKeyF2);
         });
-    ui::user::DoubleClickCell(t->uGradeMovComVendas, 0, Tela::kDescricao);
+    ui::user::DoubleClickCell(t->uGradeMovComVendas, 0, TelaConsultaComissao::kDescricao);
     EXPECT_EQ(Partes(1), "6,60,6.006|7,40,4.004");
-    ui::user::ClickCell(t->uGradeMovComVendas, 0, Tela::kDescricao);
+    ui::user::ClickCell(t->uGradeMovComVendas, 0, TelaConsultaComissao::kDescricao);
     EXPECT_EQ(Grade(t->uGradeParticipantes, {grade_comissao::kPercentual, grade_comissao::kValor}),
               "60,6,006|40,4,004");
 }
@@ -197,8 +197,8 @@ TEST_F(ConsultaComissaoTest, AStandaloneEntryStartsFromNothingAndIsListedAfterTh
     EXPECT_EQ(t->uGradeMovComVendas.DataRowCount(), 5);
     ui::user::Click(t->ubtCarregarItens);
     EXPECT_EQ(t->uGradeMovComVendas.DataRowCount(), 6);
-    EXPECT_EQ(Grade(t->uGradeMovComVendas, {Tela::kTipoMov, Tela::kValorComissao}).substr(
-                  Grade(t->uGradeMovComVendas, {Tela::kTipoMov, Tela::kValorComissao}).rfind('|') + 1),
+    EXPECT_EQ(Grade(t->uGradeMovComVendas, {TelaConsultaComissao::kTipoMov, TelaConsultaComissao::kValorComissao}).substr(
+                  Grade(t->uGradeMovComVendas, {TelaConsultaComissao::kTipoMov, TelaConsultaComissao::kValorComissao}).rfind('|') + 1),
               "Ajuste,3,00");
 }
 
@@ -212,7 +212,7 @@ TEST_F(ConsultaComissaoTest, F5ShowsTheSalesSummaryAndPrintingHandsThePeriodAlon
         EXPECT_EQ(r.strTipoMovimento, "VENDA");
         r.Hide();
     });
-    ui::user::ClickCell(t->uGradeMovComVendas, 0, Tela::kDescricao);
+    ui::user::ClickCell(t->uGradeMovComVendas, 0, TelaConsultaComissao::kDescricao);
     ui::user::PressKey(*t, ui::vbKeyF5);
 
     ui::user::Click(t->ubImprimir);

@@ -20,7 +20,7 @@
 
 namespace {
 
-using Tela = Movimento_comissao_manutencao;
+using TelaManutencaoComissao = Movimento_comissao_manutencao;
 using namespace grade_comissao;
 
 class ManutencaoComissaoTest : public ComissaoTelasTest {
@@ -28,20 +28,20 @@ protected:
     // The dialog through the display on the item, the script run while it
     // is shown, then closed with "Sair"; the item the display hands back.
     std::shared_ptr<cDPVendaItem> Abre(std::shared_ptr<cDPVendaItem> item, bool avulso,
-                                       const std::function<void(Tela&)>& script) {
-        telas->ExpectModal<Tela>("Movimento_comissao_manutencao", [&](Tela& t) {
+                                       const std::function<void(TelaManutencaoComissao&)>& script) {
+        telas->ExpectModal<TelaManutencaoComissao>("Movimento_comissao_manutencao", [&](TelaManutencaoComissao& t) {
             script(t);
             ui::user::Click(t.ubtSair);
         });
         return cDisplayMovimentos().ChamaTelaManutencaoComissaoParticipantes(item, avulso);
     }
     // A participant looked up by code and added at that percentage.
-    static void Adiciona(Tela& t, const std::string& codigo, const std::string& percentual) {
+    static void Adiciona(TelaManutencaoComissao& t, const std::string& codigo, const std::string& percentual) {
         Enter(t.utxtIdParticipante, codigo);
         t.utxtPercentualParticipacao.SetText(percentual);
         ui::user::Click(t.ubtAdicionarDefinicao);
     }
-    static std::string Divisao(const Tela& t) {
+    static std::string Divisao(const TelaManutencaoComissao& t) {
         return Grade(t.uGradeParticipantes, {kId, kParticipante, kPercentual, kValor, kIdMovComPart});
     }
 };
@@ -49,7 +49,7 @@ protected:
 TEST_F(ManutencaoComissaoTest, ThirdsOfTenAndOfTenCentsMoreBothSaveTheLastShareTakingTheRest) {
     // 10,00 split by three added participants.
     Ok();
-    auto item = Abre(Item(2), false, [&](Tela& t) {
+    auto item = Abre(Item(2), false, [&](TelaManutencaoComissao& t) {
         EXPECT_EQ(t.utxtValorComissao.Text(), "10");
         Adiciona(t, "6", "33,33");
         Adiciona(t, "7", "33,33");
@@ -71,7 +71,7 @@ TEST_F(ManutencaoComissaoTest, ThirdsOfTenAndOfTenCentsMoreBothSaveTheLastShareT
     // share as typed would be 3,336333; rounded they miss 10,01 by 0,0001.
     caixas->Clear();
     Ok();
-    Abre(Item(1), false, [&](Tela& t) {
+    Abre(Item(1), false, [&](TelaManutencaoComissao& t) {
         EXPECT_EQ(Divisao(t), "6,BRUNO LIMA,50,5,005,11|7,CAIO NUNES,50,5,005,12");
         EXPECT_TRUE(ui::user::EditCell(t.uGradeParticipantes, 0, kPercentual, "33,33"));
         EXPECT_TRUE(ui::user::EditCell(t.uGradeParticipantes, 1, kPercentual, "33,33"));
@@ -98,7 +98,7 @@ TEST_F(ManutencaoComissaoTest, AnIncompleteSplitIsRefusedAndNothingIsStored) {
         SCOPED_TRACE(c.nome);
         caixas->Clear();
         Ok();
-        Abre(Item(2), false, [&](Tela& t) {
+        Abre(Item(2), false, [&](TelaManutencaoComissao& t) {
             for (const auto& [codigo, percentual] : c.linhas) Adiciona(t, codigo, percentual);
             const std::string antes = Divisao(t);
             ui::user::PressKey(t, ui::vbKeyF1);
@@ -123,7 +123,7 @@ TEST_F(ManutencaoComissaoTest, AddingChecksTheParticipantThenThePercentageThenTh
         caixas->Clear();
         Ok();
         bool avulso = true;
-        telas->ExpectModal<Tela>("Movimento_comissao_manutencao", [&](Tela& t) {
+        telas->ExpectModal<TelaManutencaoComissao>("Movimento_comissao_manutencao", [&](TelaManutencaoComissao& t) {
             t.utxtValorComissao.SetText(c.comissao);
             t.utxtIdParticipante.SetText(c.codigo);
             t.utxtPercentualParticipacao.SetText(c.percentual);
@@ -138,7 +138,7 @@ TEST_F(ManutencaoComissaoTest, AddingChecksTheParticipantThenThePercentageThenTh
 }
 
 TEST_F(ManutencaoComissaoTest, LookupsFillTheBoxesAndAnUnknownCodeLeavesThemAsTheyWere) {
-    Abre(std::make_shared<cDPVendaItem>(), true, [&](Tela& t) {
+    Abre(std::make_shared<cDPVendaItem>(), true, [&](TelaManutencaoComissao& t) {
         Enter(t.utxtIdGrupoParticipante, "2");
         EXPECT_EQ(t.utxtIdGrupoParticipante.Text() + "/" + t.utxtNomeGrupoParticipante.Text(), "2/LOJA NORTE");
         Enter(t.utxtIdGrupoParticipante, "99");
@@ -150,7 +150,7 @@ TEST_F(ManutencaoComissaoTest, LookupsFillTheBoxesAndAnUnknownCodeLeavesThemAsTh
 }
 
 TEST_F(ManutencaoComissaoTest, OnlyTheSplitCanBeChangedOnASaleItemAndEverythingOnAStandaloneEntry) {
-    auto estados = [](Tela& t) {
+    auto estados = [](TelaManutencaoComissao& t) {
         std::string r;
         for (ui::Control* c : std::initializer_list<ui::Control*>{
                  &t.utxtNotaFiscal, &t.udpDataEmissao, &t.utxtIdGrupoParticipante, &t.utxtNomeGrupoParticipante,
@@ -161,7 +161,7 @@ TEST_F(ManutencaoComissaoTest, OnlyTheSplitCanBeChangedOnASaleItemAndEverythingO
             r += c->Enabled() ? "1" : "0";
         return r;
     };
-    Abre(Item(1), false, [&](Tela& t) {
+    Abre(Item(1), false, [&](TelaManutencaoComissao& t) {
         EXPECT_EQ(estados(t), "000000000000111111");
         EXPECT_EQ(t.lblProduto.Caption(), "Produto");
         EXPECT_EQ(t.utxtNotaFiscal.Text() + "|" + t.udpDataEmissao.Text() + "|" + t.utxtIdGrupoParticipante.Text() +
@@ -170,7 +170,7 @@ TEST_F(ManutencaoComissaoTest, OnlyTheSplitCanBeChangedOnASaleItemAndEverythingO
                       "|" + t.utxtPercComissao.Text() + "|" + t.utxtValorComissao.Text(),
                   "501|10/03/2025|1|LOJA CENTRO|P1|PARAFUSO|10|1001|1|10,01");
     });
-    Abre(std::make_shared<cDPVendaItem>(), true, [&](Tela& t) {
+    Abre(std::make_shared<cDPVendaItem>(), true, [&](TelaManutencaoComissao& t) {
         EXPECT_EQ(estados(t), "111111111110111111");
         EXPECT_EQ(t.lblProduto.Caption(), "Descrição do movimento");
         EXPECT_EQ(t.udpDataEmissao.Value(), rt::Variant(rt::Today()));
@@ -180,7 +180,7 @@ TEST_F(ManutencaoComissaoTest, OnlyTheSplitCanBeChangedOnASaleItemAndEverythingO
 
 TEST_F(ManutencaoComissaoTest, AStandaloneEntryIsCheckedSavedAsAnAdjustmentAndTheNextOneKeepsTheParticipants) {
     Ok(2);
-    Abre(std::make_shared<cDPVendaItem>(), true, [&](Tela& t) {
+    Abre(std::make_shared<cDPVendaItem>(), true, [&](TelaManutencaoComissao& t) {
         t.utxtPercComissao.SetText("2");
         t.utxtValorTotal.SetText("400");
         // Enter in the commission value puts percentage x total there.
@@ -222,7 +222,7 @@ TEST_F(ManutencaoComissaoTest, AStandaloneEntryIsCheckedSavedAsAnAdjustmentAndTh
 
 TEST_F(ManutencaoComissaoTest, GroupZeroIsRefusedByTheControllerWithItsMessage) {
     Ok(2);
-    Abre(std::make_shared<cDPVendaItem>(), true, [&](Tela& t) {
+    Abre(std::make_shared<cDPVendaItem>(), true, [&](TelaManutencaoComissao& t) {
         t.utxtValorComissao.SetText("7");
         t.utxtIdGrupoParticipante.SetText("0");
         t.utxtNomeProduto.SetText("ACERTO");
@@ -236,7 +236,7 @@ TEST_F(ManutencaoComissaoTest, GroupZeroIsRefusedByTheControllerWithItsMessage) 
 }
 
 TEST_F(ManutencaoComissaoTest, DeletingAStoredShareAsksAndOnlyYesDeletesItAtOnce) {
-    Abre(Item(1), false, [&](Tela& t) {
+    Abre(Item(1), false, [&](TelaManutencaoComissao& t) {
         for (int resposta : {dlg::vbNo, dlg::vbCancel}) {
             caixas->ExpectMsgBox(resposta);
             ui::user::DeleteRow(t.uGradeParticipantes, 0);

@@ -15,7 +15,7 @@
 
 namespace {
 
-using Tela = frm_oportunidade_desconto;
+using TelaOportunidade = frm_oportunidade_desconto;
 
 class OportunidadeDescontoTest : public TelasMovimentoTest {
 protected:
@@ -28,17 +28,17 @@ protected:
 
     // The item mode: the script sees the dialog, then presses a button.
     rt::Currency Item(double quantidade, double preco, double limite, double percentual,
-                      const std::function<void(Tela&)>& script) {
-        telas->ExpectModal<Tela>("frm_oportunidade_desconto", script);
+                      const std::function<void(TelaOportunidade&)>& script) {
+        telas->ExpectModal<TelaOportunidade>("frm_oportunidade_desconto", script);
         auto q = M(quantidade), p = M(preco), l = M(limite), d = M(percentual);
         return cDisplayMovimentos().ChamaTelaOportunidadeDesconto(q, p, l, d);
     }
-    rt::Currency Total(double total, double limite, double percentual, const std::function<void(Tela&)>& script) {
-        telas->ExpectModal<Tela>("frm_oportunidade_desconto", script);
+    rt::Currency Total(double total, double limite, double percentual, const std::function<void(TelaOportunidade&)>& script) {
+        telas->ExpectModal<TelaOportunidade>("frm_oportunidade_desconto", script);
         auto t = M(total), l = M(limite), d = M(percentual);
         return cDisplayMovimentos().ChamaTelaOportunidadeDescontoTotalDaVenda(t, l, d);
     }
-    static std::string Visiveis(const Tela& t) {
+    static std::string Visiveis(const TelaOportunidade& t) {
         std::string r;
         for (const ui::Control* c : {static_cast<const ui::Control*>(&t.utxtCompreMais), 
                                      static_cast<const ui::Control*>(&t.utxtValorUnitarioAtual),
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(OportunidadeDescontoTest, ItemBelowTheThresholdOffersTheMissingQuantityAndReturnsTheThreshold) {
-    auto r = Item(3, 10, 5, 10, [](Tela& t) {
+    auto r = Item(3, 10, 5, 10, [](TelaOportunidade& t) {
         EXPECT_EQ(t.lblValorAtual.Caption(), "Quantidade atual");
         EXPECT_EQ(t.utxtValorAtual.Text() + "|" + t.utxtCompreMais.Text(), "3,000|2,000");
         EXPECT_EQ(t.utxtValorUnitarioAtual.Text() + "|" + t.utxtValorUnitarioComDesconto.Text(), "10,00|9,00");
@@ -73,7 +73,7 @@ TEST_F(OportunidadeDescontoTest, ItemAtOrPastTheThresholdAppliesTheDiscount) {
     // counts as reached.
     for (const Caso& c : {Caso{12, 10}, Caso{4.9996, 5}}) {
         SCOPED_TRACE(c.quantidade);
-        auto r = Item(c.quantidade, 10, c.quantidade == 12 ? 10 : 5, 10, [](Tela& t) {
+        auto r = Item(c.quantidade, 10, c.quantidade == 12 ? 10 : 5, 10, [](TelaOportunidade& t) {
             EXPECT_EQ(t.ubComprarMais.Caption(), "Aplicar desconto");
             EXPECT_EQ(Visiveis(t), "011");
             EXPECT_FALSE(t.lblCompreMais.Visible());
@@ -99,7 +99,7 @@ TEST_F(OportunidadeDescontoTest, SaleTotalLayoutsAndTheirResults) {
                           Caso{120, "Você ganhou um desconto de:", "120,00||114,00", "001", 4120, 5},
                           Caso{0, "Totalizando R$ 100,00 e ganhe:", "0,00|100,00|95,00", "101", 4635, 0}}) {
         SCOPED_TRACE(c.total);
-        auto r = Total(c.total, 100, 5, [&](Tela& t) {
+        auto r = Total(c.total, 100, 5, [&](TelaOportunidade& t) {
             EXPECT_EQ(t.lblValorAtual.Caption(), "Total Venda Atual R$");
             EXPECT_EQ(t.lblGanheDesconto.Caption(), c.ganhe);
             EXPECT_EQ(t.utxtValorAtual.Text() + "|" + t.utxtCompreMais.Text() + "|" +
@@ -123,7 +123,7 @@ TEST_F(OportunidadeDescontoTest, SaleTotalLayoutsAndTheirResults) {
 }
 
 TEST_F(OportunidadeDescontoTest, NoThanksReturnsZeroInEveryMode) {
-    auto naoObrigado = [](Tela& t) { ui::user::Click(t.ubNaoObrigado); };
+    auto naoObrigado = [](TelaOportunidade& t) { ui::user::Click(t.ubNaoObrigado); };
     EXPECT_EQ(Item(3, 10, 5, 10, naoObrigado), rt::Currency());
     EXPECT_EQ(Item(12, 10, 10, 10, naoObrigado), rt::Currency());
     EXPECT_EQ(Total(80, 100, 5, naoObrigado), rt::Currency());
@@ -132,9 +132,9 @@ TEST_F(OportunidadeDescontoTest, NoThanksReturnsZeroInEveryMode) {
 
 // The discount is kept to four decimals, half to even, before it is taken off.
 TEST_F(OportunidadeDescontoTest, TheDiscountIsRoundedToFourDecimalsHalfToEven) {
-    EXPECT_EQ(Tela::ComDesconto(M(0.0125), M(10)), M(0.0113));  // 0,00125 -> 0,0012
-    EXPECT_EQ(Tela::ComDesconto(M(0.0135), M(10)), M(0.0121));  // 0,00135 -> 0,0014
-    EXPECT_EQ(Tela::ComDesconto(M(100), M(5)), M(95));
+    EXPECT_EQ(TelaOportunidade::ComDesconto(M(0.0125), M(10)), M(0.0113));  // 0,00125 -> 0,0012
+    EXPECT_EQ(TelaOportunidade::ComDesconto(M(0.0135), M(10)), M(0.0121));  // 0,00135 -> 0,0014
+    EXPECT_EQ(TelaOportunidade::ComDesconto(M(100), M(5)), M(95));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 
 namespace {
 
-using Tela = frm_participantesvenda;
+using TelaParticipantes = frm_participantesvenda;
 
 class ParticipantesVendaTest : public ComissaoTelasTest {
 protected:
@@ -39,15 +39,15 @@ protected:
         p->DPEmpresa(e);
         venda.colParticipantes()->Add(rt::Variant(rt::ObjectPtr(p)), rt::Variant(std::to_string(codigo)));
     }
-    void Abre(std::shared_ptr<cDPParticipantesVenda>& venda, const std::function<void(Tela&)>& script) {
-        telas->ExpectModal<Tela>("frm_participantesvenda", [&](Tela& t) {
+    void Abre(std::shared_ptr<cDPParticipantesVenda>& venda, const std::function<void(TelaParticipantes&)>& script) {
+        telas->ExpectModal<TelaParticipantes>("frm_participantesvenda", [&](TelaParticipantes& t) {
             script(t);
             ui::user::PressKey(t, ui::vbKeyF10);
             EXPECT_FALSE(t.IsLoaded());
         });
         cDisplayMovimentos().ParticipantesVenda(venda);
     }
-    static std::string Linhas(const Tela& t) { return Grade(t.grd_tecnico, {0, 1}); }
+    static std::string Linhas(const TelaParticipantes& t) { return Grade(t.grd_tecnico, {0, 1}); }
     static std::string Chaves(const cDPParticipantesVenda& v) {
         std::string r;
         for (const rt::Variant& p : *v.colParticipantes())
@@ -55,7 +55,7 @@ protected:
         return r;
     }
     // The code typed and looked up, then "+".
-    static void Insere(Tela& t, const std::string& codigo) {
+    static void Insere(TelaParticipantes& t, const std::string& codigo) {
         Enter(t.txt_codtecnico, codigo);
         ui::user::Click(t.cmd_inserir);
     }
@@ -75,7 +75,7 @@ TEST_F(ParticipantesVendaTest, TheBoxShowsTheLastParticipantsPercentageUnlessZer
         const char* nomes[] = {"BRUNO", "CAIO"};
         for (size_t i = 0; i < c.percentuais.size(); ++i)
             Participante(*venda, static_cast<int32_t>(6 + i), nomes[i], c.percentuais[i]);
-        Abre(venda, [&](Tela& t) {
+        Abre(venda, [&](TelaParticipantes& t) {
             EXPECT_EQ(t.txt_comissao.Text(), c.caixa);
             EXPECT_EQ(Linhas(t), c.grade);
             EXPECT_EQ(t.grd_tecnico.CellText(0, 0) + "|" + t.grd_tecnico.CellText(0, 1), "Cod.Participante|Nome");
@@ -87,7 +87,7 @@ TEST_F(ParticipantesVendaTest, TheBoxShowsTheLastParticipantsPercentageUnlessZer
 
 TEST_F(ParticipantesVendaTest, InsertingRemovingAndInsertingAgainChangesTheCallersObject) {
     auto venda = Venda();
-    Abre(venda, [&](Tela& t) {
+    Abre(venda, [&](TelaParticipantes& t) {
         Enter(t.txt_codtecnico, "6");
         EXPECT_EQ(t.lbl_nometecnico.Caption(), "BRUNO LIMA");
         EXPECT_EQ(t.ActiveControl(), &t.cmd_inserir);
@@ -134,7 +134,7 @@ TEST_F(ParticipantesVendaTest, RefusalsInTheirOrder) {
         auto venda = Venda();
         Participante(*venda, 7, "CAIO NUNES", 3);
         Ok();
-        Abre(venda, [&](Tela& t) {
+        Abre(venda, [&](TelaParticipantes& t) {
             t.txt_comissao.SetText(c.percentual);
             if (c.codigo) Enter(t.txt_codtecnico, c.codigo);
             ui::user::Click(t.cmd_inserir);
@@ -159,7 +159,7 @@ TEST_F(ParticipantesVendaTest, APercentageThatIsNoBrazilianNumberIsRefusedWhereI
         caixas->Clear();
         auto venda = Venda();
         Ok();
-        Abre(venda, [&, digitado = digitado](Tela& t) {
+        Abre(venda, [&, digitado = digitado](TelaParticipantes& t) {
             ui::user::Focus(t.txt_comissao);
             t.txt_comissao.SetText(digitado);
             ui::user::Focus(t.txt_codtecnico);
@@ -175,7 +175,7 @@ TEST_F(ParticipantesVendaTest, APercentageThatIsNoBrazilianNumberIsRefusedWhereI
 TEST_F(ParticipantesVendaTest, HalfAPercentIsTakenAndAnUnknownCodeGivesTheLookupsMessage) {
     auto venda = Venda();
     Ok();
-    Abre(venda, [&](Tela& t) {
+    Abre(venda, [&](TelaParticipantes& t) {
         ui::user::Focus(t.txt_comissao);
         t.txt_comissao.SetText("0,5");
         Enter(t.txt_codtecnico, "8");  // category 1: not a participant
@@ -188,7 +188,7 @@ TEST_F(ParticipantesVendaTest, HalfAPercentIsTakenAndAnUnknownCodeGivesTheLookup
     EXPECT_EQ(Caixas(), "Funcionário não localizado ou inativo no sistema! (64)");
     EXPECT_EQ(venda->DPEmpresa()->PercComissaoVenda(), rt::Currency::FromDouble(0.5));
     // Letters never reach the code box.
-    Abre(venda, [&](Tela& t) {
+    Abre(venda, [&](TelaParticipantes& t) {
         t.txt_codtecnico.SetText("");
         ui::user::Type(t.txt_codtecnico, "1a2");
         EXPECT_EQ(t.txt_codtecnico.Text(), "12");

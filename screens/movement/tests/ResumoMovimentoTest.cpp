@@ -15,7 +15,7 @@
 
 namespace {
 
-using Tela = frm_resumo_movimento;
+using TelaResumoMovimento = frm_resumo_movimento;
 
 class ResumoMovimentoTest : public TelasMovimentoTest {
 protected:
@@ -46,7 +46,7 @@ protected:
             "(1, 3, 7, 7, 'P2', 'PORCA', 'UN', 4, 25, 100, 0.5)");
     }
 
-    static std::string Cabecalho(const Tela& t) {
+    static std::string Cabecalho(const TelaResumoMovimento& t) {
         std::string r = t.lblTela.Caption();
         for (const ui::TextBox* c : {&t.utxtNumero, &t.utxtDestinatario, &t.utxtDescricaoDestinatario,
                                      &t.utxtFormaFaturamento, &t.utxtValorICMS, &t.utxtValorFrete,
@@ -54,11 +54,11 @@ protected:
             r += "|" + c->Text();
         return r;
     }
-    static std::string Itens(const Tela& t) {
+    static std::string Itens(const TelaResumoMovimento& t) {
         std::string r;
         const auto& g = t.ufgListagem;
         for (int l = g.RowBase(); l < g.RowBase() + g.DataRowCount(); ++l)
-            for (int c = Tela::kCodigo; c <= Tela::kCFOP; ++c) r += (c ? "," : "") + g.CellText(l, c);
+            for (int c = TelaResumoMovimento::kCodigo; c <= TelaResumoMovimento::kCFOP; ++c) r += (c ? "," : "") + g.CellText(l, c);
         return r;
     }
 };
@@ -80,7 +80,7 @@ TEST_F(ResumoMovimentoTest, TheMovementOfTheTypeAskedForIsShownUnderThatTitle) {
           // No such movement: only the title.
           Caso{99, "VENDA", "VENDA||||||||", ""}}) {
         SCOPED_TRACE(c.sequencia);
-        telas->ExpectModal<Tela>("frm_resumo_movimento", [&](Tela& t) {
+        telas->ExpectModal<TelaResumoMovimento>("frm_resumo_movimento", [&](TelaResumoMovimento& t) {
             EXPECT_EQ(Cabecalho(t), c.cabecalho);
             EXPECT_EQ(Itens(t), c.itens);
             ui::user::Click(t.ubSair);
@@ -93,7 +93,7 @@ TEST_F(ResumoMovimentoTest, TheMovementOfTheTypeAskedForIsShownUnderThatTitle) {
 }
 
 TEST_F(ResumoMovimentoTest, F1AnywhereClosesTheSummary) {
-    telas->ExpectModal<Tela>("frm_resumo_movimento", [&](Tela& t) {
+    telas->ExpectModal<TelaResumoMovimento>("frm_resumo_movimento", [&](TelaResumoMovimento& t) {
         EXPECT_EQ(t.utxtDataEmissao.Text(), "10/03/2025");
         ui::user::Focus(t.ufgListagem);
         ui::user::PressKey(t, ui::vbKeyF1);
