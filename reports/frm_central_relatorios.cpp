@@ -64,6 +64,7 @@ frm_central_relatorios::frm_central_relatorios() : Form("frm_central_relatorios"
     for (const Botao& b : kBotoes) {
         ui::CommandButton& botao = this->*(b.botao);
         botao.SetCaption(b.legenda);
+        botao.SetPicture("RELATORIO");
         botao.Move(margem + b.coluna * (largura + 120), topo + b.linha * (altura + 120), largura, altura);
         botao.Click = [this, tela = b.tela] { Abre(tela); };
     }

@@ -60,8 +60,12 @@ void CaixaDeCodigo(ui::TextBox& caixa, ui::Color saida, std::function<void()> bu
 lst_extratopessoa::lst_extratopessoa() : cTelaFiltroRelatorio("lst_extratopessoa") {
     SetCaption("Extrato Financeiro por Pessoa");
     mdl_migrado::JanelaFixaCentrada(*this, 1);
-    Move(0, 0, 7800, 4800);
+    Move(0, 0, 7800, 4320);
     Toolbar1.Move(0, 0, 7800, 600);
+    // The notice shown while the report is made, over the filters: left
+    // unplaced it was laid out under them and the window grew by its height.
+    ugbAguarde.Move(2160, 1500, 3480, 1200);
+    lblAguarde.Move(240, 480, 3000, 300);
     BarraImprimirAjudaSair(Toolbar1, [this] { Imprimir(); });
 
     lblTipoPessoa.SetCaption("Tipo de Pessoa ");

@@ -24,7 +24,8 @@
 #include <string>
 
 namespace {
-constexpr const char* kFormatoQuantidade = "##,###,##0.00";
+// Seals are counted whole.
+constexpr const char* kFormatoQuantidade = "##,###,##0";
 
 bool Vazio(const std::string& texto) { return rt::Trim(texto).empty(); }
 
@@ -152,7 +153,7 @@ void cadastro_lacre::limpaTela() {
         txt_codigoAutorizacao.SetText("");
         msk_dataEmissao.SetText(rt::Format(rt::Variant(rt::Today()), "dd/MM/yyyy"));
         txt_lacreInicial.SetText("");
-        txt_quantidade.SetText("0,00");
+        txt_quantidade.SetText("0");
         txt_lacreFinal.SetText("");
         Botoes(false);
     });
@@ -185,9 +186,10 @@ void cadastro_lacre::mudaCorCampo(ui::Control& campo, bool bolFoco) {
 }
 
 void cadastro_lacre::CalculaNumeroFinal() {
-    const auto quantidade = QuantidadeDigitada();
-    if (!quantidade || !rt::IsNumeric(rt::Variant(rt::Trim(txt_lacreInicial.Text())))) return;
-    const rt::Currency qtd = *quantidade;
+    // Only a whole quantity makes a range (2,5 seals end nowhere).
+    const int32_t inteira = QuantidadeInteira();
+    if (inteira == 0 || !rt::IsNumeric(rt::Variant(rt::Trim(txt_lacreInicial.Text())))) return;
+    const rt::Currency qtd(inteira);
     const rt::Currency inicial = rt::CCur(rt::Variant(rt::Trim(txt_lacreInicial.Text())));
     if (qtd > rt::Currency(1))
         txt_lacreFinal.SetText(rt::CStr(rt::Variant(inicial + qtd - rt::Currency(1))));
@@ -203,8 +205,10 @@ std::optional<rt::Currency> cadastro_lacre::QuantidadeDigitada() const {
     return lida.valor->ToCurrency();
 }
 
+// A quantity that is not whole stays as typed, so that it is seen and
+// refused rather than shown rounded.
 void cadastro_lacre::FormataQuantidade() {
-    if (const auto quantidade = QuantidadeDigitada())
+    if (const auto quantidade = QuantidadeDigitada(); quantidade && quantidade->Raw() % rt::Currency::Scale == 0)
         txt_quantidade.SetText(rt::Format(rt::Variant(*quantidade), kFormatoQuantidade));
 }
 

@@ -471,6 +471,24 @@ std::string Grid::CellText(int row, int col) const {
     return v.ToString();
 }
 
+namespace {
+// A format that writes numbers ("##,###,##0.00", "0000"), not dates or texts.
+bool IsNumberFormat(const std::string& f) {
+    if (f.find_first_of("0#") == std::string::npos) return false;
+    return f.find_first_of("dDmMyYhHsS@&<>!") == std::string::npos;
+}
+}  // namespace
+
+std::string Grid::ShownText(int row, int col) const {
+    const int c = ColOf(col);
+    const rt::Variant& v = cols_[c].values[RowOf(row)];
+    const std::string* s = v.TryGet<std::string>();
+    if (!s || s->empty() || (family_ == GridFamily::Flex && row == 0) || !IsNumberFormat(cols_[c].format))
+        return CellText(row, col);
+    const rt::Variant t(*s);
+    return rt::IsNumeric(t) ? rt::Format(rt::Variant(rt::CDbl(t)), cols_[c].format) : *s;
+}
+
 void Grid::SetCellText(int row, int col, std::string text) {
     Touch();
     int c = ColOf(col);

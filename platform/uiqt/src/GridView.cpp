@@ -67,8 +67,9 @@ public:
         case Qt::DisplayRole:
         case Qt::EditRole:
             if (grid_.ColumnType(c) == ui::ColumnKind::Check) return {};
-            // Numbers and dates come formatted by the grid's column format.
-            return Q(grid_.CellText(r, c));
+            // Numbers and dates come formatted by the grid's column format;
+            // an edit starts from the text as set.
+            return Q(role == Qt::DisplayRole ? grid_.ShownText(r, c) : grid_.CellText(r, c));
         case Qt::CheckStateRole: {
             if (grid_.ColumnType(c) != ui::ColumnKind::Check) return {};
             bool on = false;

@@ -4,9 +4,11 @@
 
 #include <ui/Controls.h>
 
+#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QStyle>
 
 #include <filesystem>
 #include <functional>
@@ -61,6 +63,19 @@ QIcon Mark(bool yes) {
     });
 }
 
+// Rows gathered under a heading: the grid's grouping area switched on or off.
+QIcon Grouping() {
+    return Drawn([](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(60, 90, 150));
+        p.drawRect(QRectF(1, 2, 14, 3));
+        p.setBrush(QColor(120, 120, 120));
+        for (int i = 0; i < 3; ++i) p.drawRect(QRectF(5, 7 + 3 * i, 10, 2));
+        p.setPen(QPen(QColor(60, 90, 150), 1));
+        p.drawLine(QPointF(2.5, 5), QPointF(2.5, 13.5));
+    });
+}
+
 QIcon DrawnFor(std::string_view key) {
     const QString k = Q(key).toUpper();
     if (k == QLatin1String("CHECK")) return TickBox(true, false);
@@ -70,10 +85,15 @@ QIcon DrawnFor(std::string_view key) {
     if (k == QLatin1String("SETABAIXO")) return Arrow(false);
     if (k == QLatin1String("AUTORIZADO")) return Mark(true);
     if (k == QLatin1String("NAOAUTORIZADO")) return Mark(false);
+    if (k == QLatin1String("AGRUPADOR")) return Grouping();
+    if (k == QLatin1String("RELATORIO"))
+        return QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView);
     return {};
 }
 
 } // namespace
+
+QIcon DrawnPicture(const std::string& key) { return DrawnFor(key); }
 
 QIcon PictureOf(const ui::ImageList& images, int index) {
     if (index < 1 || index > images.Count()) return {};

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QScreen>
+#include <QTableView>
 #include <QTranslator>
 
 #include <dlg/Dialogs.h>
@@ -17,6 +18,7 @@
 #include <rt/MessageLoop.h>
 #include <ui/Controls.h>
 #include <ui/Form.h>
+#include <ui/Grid.h>
 
 #include "Convert.h"
 #include "Dialogs.h"
@@ -178,6 +180,15 @@ QWidget* WindowOf(const ui::Form& form) noexcept { return ShownWindow(form); }
 QWidget* WidgetOf(const ui::Control& control) noexcept {
     FormWindow* w = ShownWindow(control.Parent());
     return w ? w->WidgetOf(control) : nullptr;
+}
+
+std::string ShownCellText(const ui::Grid& grid, int row, int col) {
+    QWidget* w = WidgetOf(grid);
+    QTableView* table = w ? qobject_cast<QTableView*>(w) : nullptr;
+    if (w && !table) table = w->findChild<QTableView*>();
+    if (!table || !table->model()) return {};
+    const QModelIndex cell = table->model()->index(row - grid.RowBase(), col - grid.ColBase());
+    return cell.isValid() ? table->model()->data(cell, Qt::DisplayRole).toString().toStdString() : std::string();
 }
 
 namespace {

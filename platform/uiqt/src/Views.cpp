@@ -83,7 +83,7 @@ QIcon IconOf(const ui::Form& form, const std::string& keyOrPath, const ui::Image
     for (ui::Control* c : form.Controls())
         if (c->Kind() == ui::ControlKind::ImageList)
             if (QIcon icon = IconIn(*static_cast<ui::ImageList*>(c), keyOrPath); !icon.isNull()) return icon;
-    return {};
+    return DrawnPicture(keyOrPath);
 }
 
 // Items of a list widget, rebuilt only when the model's differ.

@@ -126,6 +126,34 @@ TEST_F(GridLookTest, TickColumnWithItsHeaderPicturePreviewLinesAndATotalsLine) {
     EXPECT_EQ(form->grdOutlook.ColumnHeaderImage(4), form->ilsIcons.Index("SETACIMA"));
     EXPECT_FALSE(header->isSortIndicatorShown());
 
+    // Drawn in the window: the tick and the arrow change the pixels of their
+    // cell and header section against a key that draws nothing.
+    const auto diferentes = [](const QImage& a, const QImage& b) {
+        int n = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    };
+    const auto celula = [&] {
+        TestPlatform().ProcessEvents();
+        titulos.viewport()->repaint();
+        return titulos.viewport()->grab(titulos.visualRect(model->index(2, 0))).toImage();
+    };
+    const auto secao = [&] {
+        TestPlatform().ProcessEvents();
+        header->viewport()->repaint();
+        return header->viewport()->grab(QRect(header->sectionViewportPosition(3), 0, header->sectionSize(3), header->height())).toImage();
+    };
+    const int semFigura = form->ilsIcons.Index("SEMFIGURA");
+    form->grdOutlook.SetCellIcon(3, 1, semFigura - 1);
+    const QImage semMarca = celula();
+    form->grdOutlook.SetCellIcon(3, 1, check);
+    EXPECT_GE(diferentes(semMarca, celula()), 12) << "the tick is drawn";
+    form->grdOutlook.SetColumnHeaderImage(4, semFigura);
+    const QImage semSeta = secao();
+    form->grdOutlook.SetColumnHeaderImage(4, form->ilsIcons.Index("SETACIMA"));
+    EXPECT_GE(diferentes(semSeta, secao()), 12) << "the arrow is drawn";
+
     QTableView& cotas = Table(form->uGradeCotas);
     EXPECT_EQ(cotas.horizontalHeader()->sectionResizeMode(1), QHeaderView::Fixed) << "columns may not be resized";
     EXPECT_EQ(cotas.model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Cota"));

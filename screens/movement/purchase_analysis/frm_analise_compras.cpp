@@ -170,6 +170,7 @@ frm_analise_compras::frm_analise_compras()
     chk_Apenascompontopedido.SetCaption("Apenas Prod c/Ponto Pedido Alçançado");
     chk_Apenascompontopedido.Move(3240, 180, 3800, 255);
     cmd_agrupador.SetToolTipText("Ativa/Desativa agrupador da grid.");
+    cmd_agrupador.SetPicture("AGRUPADOR");
     cmd_agrupador.Move(13800, 1560, 615, 645);
 
     frm_filtros_avanc.Move(120, 360, 14280, 2040);

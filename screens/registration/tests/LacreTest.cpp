@@ -342,7 +342,9 @@ TEST_F(CadastroLacreTest, EnterInTheQuantityComputesTheLastNumber) {
     } casos[] = {
         {"1000", "10", "1009"},
         {"500", "1", "500"},
-        {"1000", "0", "777"},  // left as it was
+        {"1000", "0", "777"},    // left as it was
+        {"1000", "2,5", "777"},  // no whole quantity: no range, and the box keeps what was typed
+        {"1", "1.000", "1000"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.quantidade);
@@ -351,7 +353,7 @@ TEST_F(CadastroLacreTest, EnterInTheQuantityComputesTheLastNumber) {
         Preenche(*t, "AUT-9", c.inicial, c.quantidade);
         EXPECT_EQ(t->txt_lacreFinal.Text(), c.final);
         EXPECT_EQ(t->ActiveControl(), &t->txt_lacreFinal);
-        EXPECT_EQ(t->txt_quantidade.Text(), std::string(c.quantidade) + ",00");
+        EXPECT_EQ(t->txt_quantidade.Text(), c.quantidade);
         t->Unload();
     }
 }
@@ -418,7 +420,7 @@ TEST_F(CadastroLacreTest, AfterASaveSalvarStoresNothingUntilTheScreenIsCleared) 
     ui::user::ClickButton(t->Toolbar1, "Limpar Tela");
     EXPECT_TRUE(Habilitado(*t, "Salvar"));
     EXPECT_EQ(t->txt_codigoAutorizacao.Text() + t->txt_lacreInicial.Text() + t->txt_lacreFinal.Text(), "");
-    EXPECT_EQ(t->txt_quantidade.Text(), "0,00");
+    EXPECT_EQ(t->txt_quantidade.Text(), "0");
 
     // A No at the question writes nothing.
     Preenche(*t, "AUT-21", "8000", "2");
@@ -449,7 +451,7 @@ TEST_F(CadastroLacreTest, DeletionViewRefusesABatchInUseAndDeletesAFreeOne) {
     EXPECT_EQ(livre->txt_identificador.Text(), "2");
     EXPECT_EQ(livre->msk_dataEmissao.Text(), "05/03/2026");
     EXPECT_EQ(livre->txt_lacreInicial.Text() + "-" + livre->txt_lacreFinal.Text(), "2001-2002");
-    EXPECT_EQ(livre->txt_quantidade.Text(), "2,00");
+    EXPECT_EQ(livre->txt_quantidade.Text(), "2");
     caixas->ExpectMsgBox(dlg::vbNo);
     ui::user::ClickButton(livre->Toolbar1, "Excluir");
     EXPECT_EQ(Gravado("AUT-2"), "2001-2002 2.00 05/03/2026 2001,2002");

@@ -161,6 +161,10 @@ public:
 
     // --- Cells --- (Flex row 0 reads and writes the column titles)
     std::string CellText(int row, int col) const;
+    // What the cell shows: its text, except that a text reading as a number
+    // in a column given a number format is shown through that format, as a
+    // value is (the text itself, what CellText returns, is kept as set).
+    std::string ShownText(int row, int col) const;
     std::string CellText(int row, std::string_view key) const { return CellText(row, ColumnIndex(key)); }
     void SetCellText(int row, int col, std::string text);
     void SetCellText(int row, std::string_view key, std::string text) {

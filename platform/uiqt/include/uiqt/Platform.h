@@ -22,6 +22,7 @@ class QWidget;
 namespace ui {
 class Control;
 class Form;
+class Grid;
 } // namespace ui
 
 namespace uiqt {
@@ -62,6 +63,9 @@ private:
 // context menus).
 QWidget* WindowOf(const ui::Form& form) noexcept;
 QWidget* WidgetOf(const ui::Control& control) noexcept;
+// The text a shown grid's window draws in the cell (the grid's row and
+// column numbers); empty when the grid has no window or no such cell.
+std::string ShownCellText(const ui::Grid& grid, int row, int col);
 
 // Writes a picture of the form's window to the file (PNG by the extension).
 bool SaveFormPicture(const ui::Form& form, const std::filesystem::path& file);

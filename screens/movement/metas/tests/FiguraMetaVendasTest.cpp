@@ -29,6 +29,15 @@ TEST_F(FiguraMetaVendasTest, TheGoalScreenAndItsEditorsArePictured) {
     janelas.ProcessEvents();
     EXPECT_EQ(t->uGradeCotaPeriodo.Rows(), 6);
     EXPECT_TRUE(uiqt::SaveFormPicture(*t, pasta / "MovimentoMetaVendas.png"));
+    // The share and the quota are kept as read ("16,6667", "2000") and shown
+    // through their columns' format.
+    EXPECT_EQ(t->uGradeCotaPeriodo.CellText(0, MovimentoMetaVendas::kPerPercentual), "16,6667");
+    const std::pair<int, const char*> mostrados[] = {{MovimentoMetaVendas::kPerPercentual, "16,67"},
+                                                     {MovimentoMetaVendas::kPerValor, "2.000,00"}};
+    for (const auto& [coluna, texto] : mostrados)
+        EXPECT_EQ(uiqt::ShownCellText(t->uGradeCotaPeriodo, 0, coluna), texto) << coluna;
+    EXPECT_EQ(uiqt::ShownCellText(t->uGradeCotaPeriodo, 0, MovimentoMetaVendas::kPerNome),
+              t->uGradeCotaPeriodo.CellText(0, MovimentoMetaVendas::kPerNome));
     ui::user::SelectTab(t->uTabCotas, 1);
     ui::user::ClickCell(t->uGradeCotaVendedores, 0, MovimentoMetaVendas::kVenNome);
     janelas.ProcessEvents();
