@@ -5,9 +5,11 @@
 #include <screens/movement/metas/MovimentoMetaVendasVendedor.h>
 #include <screens/movement/metas/ValoresMeta.h>
 #include <screens/movement/metas/movimentoMetaVendasPeriodo.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/VisualPainelRodape.h>
 #include <screens/registration/mdl_migrado.h>
 
+#include <controllers/NumeroDigitado.h>
 #include <controllers/metas/cCtrlMetaVendas.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
@@ -22,12 +24,25 @@
 #include <rt/Error.h>
 #include <ui/Keys.h>
 
+#include <optional>
 #include <span>
 #include <utility>
 
 HOLVEX_REGISTRA_TELA(MovimentoMetaVendas);
 
 namespace {
+
+// The goal value takes either sign here: a negative one is answered by the
+// goal's own message before the save.
+numero_digitado::Campo CampoValorMeta() { return numero_digitado::ValorComSinal("Valor da meta"); }
+numero_digitado::Campo CampoCiclos() { return numero_digitado::Quantidade("Quantidade de ciclos").Maximo(rt::Decimal::FromInt64(32767)); }
+
+// A quota cell the screen wrote or an accepted edit left, read as it shows.
+std::optional<rt::Currency> CelulaDaCota(ui::Grid& grade, int linha, int coluna, const char* nome) {
+    const auto lido = numero_caixa::Le(grade, grade.CellText(linha, coluna), numero_digitado::ValorComSinal(nome));
+    if (!lido.Aceita() || !lido.valor) return std::nullopt;
+    return lido.valor->ToCurrency();
+}
 
 constexpr const char* kFormulario = "MovimentoMetaVendas";
 constexpr const char* kLegenda = "Movimento Meta de Vendas";
@@ -236,14 +251,14 @@ MovimentoMetaVendas::MovimentoMetaVendas() : Form(kFormulario, "Holvex") {
     uGradeCotaVendedores.Click = [this] {
         ProtegeChamada(Origem("uGradeCotaVendedores_Click"), [&] { ClicarGradeCotaVendedores(); });
     };
-    uGradeCotaPeriodo.AfterEdit = [this](int linha, int coluna, std::string& texto, bool&) {
+    uGradeCotaPeriodo.AfterEdit = [this](int linha, int coluna, std::string& texto, bool& Cancel) {
         ProtegeChamada(Origem("uGradeCotaPeriodo_AfterEdit"), [&] {
-            Recalcular(uGradeCotaPeriodo, linha, coluna, texto, kPerPercentual, kPerValor);
+            Recalcular(uGradeCotaPeriodo, linha, coluna, texto, kPerPercentual, kPerValor, Cancel);
         });
     };
-    uGradeCotaVendedores.AfterEdit = [this](int linha, int coluna, std::string& texto, bool&) {
+    uGradeCotaVendedores.AfterEdit = [this](int linha, int coluna, std::string& texto, bool& Cancel) {
         ProtegeChamada(Origem("uGradeCotaVendedores_AfterEdit"), [&] {
-            Recalcular(uGradeCotaVendedores, linha, coluna, texto, kVenPercentual, kVenValor);
+            Recalcular(uGradeCotaVendedores, linha, coluna, texto, kVenPercentual, kVenValor, Cancel);
         });
     };
     uGradeCotaPeriodo.BeforeDelete = [this](int linha, bool& Cancel) {
@@ -381,14 +396,18 @@ std::shared_ptr<cDPMetaVendas> MovimentoMetaVendas::ObterMetaVendas(int32_t& lng
 
 std::shared_ptr<cDPMetaVendas> MovimentoMetaVendas::ObterMetaVendasDaTela() {
     return ProtegeChamada(std::string(kLegenda) + " - ObterMetaVendasDaTela", std::shared_ptr<cDPMetaVendas>(), [&] {
+        const auto valor = numero_caixa::Le(utxtValorMeta, CampoValorMeta());
+        if (!valor.Aceita()) return std::shared_ptr<cDPMetaVendas>();
+        const auto ciclos = numero_caixa::Le(utxtQtdeCiclos, CampoCiclos());
+        if (!ciclos.Aceita()) return std::shared_ptr<cDPMetaVendas>();
         auto meta = std::make_shared<cDPMetaVendas>();
         meta->IdentificadorMeta = rt::CLng(rt::Variant(utxtIdentificador.Text()));
         meta->Nome = utxtNomeMeta.Text();
         meta->DataInicio = rt::CDate(rt::Variant(udpDataInicial.Text()));
         meta->DataEncerramento = rt::CDate(rt::Variant(udpDataFinal.Text()));
-        meta->Meta = rt::CDbl(rt::Variant(utxtValorMeta.Text()));
-        // CInt rounds half to even: a count of 13/3 is saved as 4.
-        meta->QuantidadeCilcos = rt::CInt(rt::Variant(utxtQtdeCiclos.Text()));
+        meta->Meta = valor.valor->ToDouble();
+        // Rounded half to even: a count of 13/3 is saved as 4.
+        meta->QuantidadeCilcos = static_cast<int16_t>(rt::CLng(rt::Variant(ciclos.valor->Round(0).ToDouble())));
         meta->Status = static_cast<int16_t>(ucboStatusMeta.ItemData(ucboStatusMeta.ListIndex()));
         meta->ETipoPeriodoMeta = static_cast<ETipoPeriodoMeta>(ucboTipoPeriodo.ItemData(ucboTipoPeriodo.ListIndex()));
         meta->TipoMeta = static_cast<int16_t>(ucboTipoMeta.ListIndex());
@@ -412,7 +431,9 @@ void MovimentoMetaVendas::CalcularCiclos() {
 
 bool MovimentoMetaVendas::ValidarCampos() {
     return ProtegeChamada(Origem("ValidarCampos"), false, [&] {
-        if (rt::CDbl(rt::Variant(utxtValorMeta.Text())) < 0) {
+        const auto valor = numero_caixa::Le(utxtValorMeta, CampoValorMeta());
+        if (!valor.Aceita()) return false;
+        if (valor.valor->ToDouble() < 0) {
             cErros().Alerta("O valor da meta não pode ser menor que zero!", 16);
             return false;
         }
@@ -562,7 +583,9 @@ bool MovimentoMetaVendas::AbrirEditorPeriodo(const std::shared_ptr<cDPMetaVendas
     editor.DPMetaVendasCota = cota;
     editor.lngIDMeta = IdentificadorMeta();
     editor.strNomeMeta = utxtNomeMeta.Text();
-    editor.curValorMeta = rt::CCur(rt::Variant(utxtValorMeta.Text()));
+    const auto valor = numero_caixa::Le(utxtValorMeta, CampoValorMeta());
+    if (!valor.Aceita()) return false;
+    editor.curValorMeta = valor.valor->ToCurrency();
     editor.bolEditar = true;
     editor.Show(ui::Modality::Modal);
     return editor.bolConfirmar;
@@ -570,11 +593,13 @@ bool MovimentoMetaVendas::AbrirEditorPeriodo(const std::shared_ptr<cDPMetaVendas
 
 bool MovimentoMetaVendas::AbrirEditorVendedor(const std::shared_ptr<cDPMetaVendasCota>& cota, bool editar,
                                               bool comAcrescimo) {
+    const auto valor = numero_caixa::Le(utxtValorMeta, CampoValorMeta());
+    if (!valor.Aceita()) return false;
     auto& editor = ui::DefaultInstance<MovimentoMetaVendasVendedor>();
     editor.DPMetaVendasCota = cota;
     editor.lngIDMeta = IdentificadorMeta();
     editor.strNomeMeta = utxtNomeMeta.Text();
-    editor.curValorMeta = rt::CCur(rt::Variant(utxtValorMeta.Text()));
+    editor.curValorMeta = valor.valor->ToCurrency();
     if (editar) editor.bolEditar = true;
     if (comAcrescimo) editor.utxtPercentualAcrescimo.SetText(utxtPercentualAcrescimo.Text());
     editor.Show(ui::Modality::Modal);
@@ -593,7 +618,9 @@ void MovimentoMetaVendas::DepoisDoEditor(bool confirmou) {
 }
 
 void MovimentoMetaVendas::AdicionarCotaPeriodo() {
-    if (rt::CLng(rt::Variant(utxtQtdeCiclos.Text())) < uGradeCotaPeriodo.Rows() - 1) {
+    const auto ciclos = numero_caixa::Le(utxtQtdeCiclos, CampoCiclos());
+    if (!ciclos.Aceita()) return;
+    if (rt::CLng(rt::Variant(ciclos.valor->ToDouble())) < uGradeCotaPeriodo.Rows() - 1) {
         cErros().Alerta("A quantidade de ciclos já foi atingida!", 48);
         return;
     }
@@ -612,8 +639,11 @@ void MovimentoMetaVendas::AlterarCotaPeriodo() {
         cota->NomeCota = uGradeCotaPeriodo.CellText(l, kPerNome);
         cota->DataInicio = rt::CDate(rt::Variant(uGradeCotaPeriodo.CellText(l, kPerInicio)));
         cota->DataEncerramento = rt::CDate(rt::Variant(uGradeCotaPeriodo.CellText(l, kPerFinal)));
-        cota->PercentualMeta = rt::CCur(rt::Variant(uGradeCotaPeriodo.CellText(l, kPerPercentual)));
-        cota->ValorCota = rt::CCur(rt::Variant(uGradeCotaPeriodo.CellText(l, kPerValor)));
+        const auto percentual = CelulaDaCota(uGradeCotaPeriodo, l, kPerPercentual, "Percentual Meta");
+        const auto valor = percentual ? CelulaDaCota(uGradeCotaPeriodo, l, kPerValor, "Valor Cota") : std::nullopt;
+        if (!valor) return;
+        cota->PercentualMeta = *percentual;
+        cota->ValorCota = *valor;
         cota->ETipoCota = ETipoCota::CotaPeriodo;
         DepoisDoEditor(AbrirEditorVendedor(cota, true, false));
     }
@@ -640,8 +670,11 @@ void MovimentoMetaVendas::AlterarCotaVendedor() {
         cota->IdentificadorCota = rt::CLng(rt::Variant(uGradeCotaVendedores.CellText(l, kVenIdentificador)));
         cota->IDCadastro = uGradeCotaVendedores.CellText(l, kVenCodigo);
         cota->NomeCota = uGradeCotaVendedores.CellText(l, kVenNome);
-        cota->PercentualMeta = rt::CCur(rt::Variant(uGradeCotaVendedores.CellText(l, kVenPercentual)));
-        cota->ValorCota = rt::CCur(rt::Variant(uGradeCotaVendedores.CellText(l, kVenValor)));
+        const auto percentual = CelulaDaCota(uGradeCotaVendedores, l, kVenPercentual, "Percentual da meta");
+        const auto valor = percentual ? CelulaDaCota(uGradeCotaVendedores, l, kVenValor, "Valor da cota") : std::nullopt;
+        if (!valor) return;
+        cota->PercentualMeta = *percentual;
+        cota->ValorCota = *valor;
         cota->DataInicio = rt::Now();
         cota->DataEncerramento = rt::Now();
         cota->ETipoCota = ETipoCota::CotaVendedor;
@@ -657,10 +690,20 @@ void MovimentoMetaVendas::ExcluirLinha(ui::Grid& grade, int linha, int coluna, b
 }
 
 void MovimentoMetaVendas::Recalcular(ui::Grid& grade, int linha, int coluna, const std::string& texto,
-                                     int colPercentual, int colValor) {
+                                     int colPercentual, int colValor, bool& Cancel) {
     if (coluna != colPercentual && coluna != colValor) return;
-    const rt::Currency meta = rt::CCur(rt::Variant(utxtValorMeta.Text()));
-    const double digitado = rt::CDbl(rt::Variant(texto));
+    // A refused text never reaches the cell, so the quota read from it later
+    // is always one the user meant.
+    const auto lido = numero_caixa::Le(grade, texto,
+                                       coluna == colPercentual ? numero_digitado::Percentual(grade.ColumnHeader(coluna))
+                                                               : numero_digitado::Valor(grade.ColumnHeader(coluna)));
+    const auto valor = lido.Aceita() ? numero_caixa::Le(utxtValorMeta, CampoValorMeta()) : lido;
+    if (!lido.Aceita() || !lido.valor || !valor.Aceita()) {
+        Cancel = true;
+        return;
+    }
+    const rt::Currency meta = valor.valor->ToCurrency();
+    const double digitado = lido.valor->ToDouble();
     if (coluna == colPercentual)
         grade.SetCellText(linha, colValor, valores_meta::Texto(digitado * meta.ToDouble() / 100));
     else

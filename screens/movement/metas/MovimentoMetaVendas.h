@@ -124,7 +124,8 @@ private:
     bool AbrirEditorVendedor(const std::shared_ptr<cDPMetaVendasCota>& cota, bool editar, bool comAcrescimo);
     void DepoisDoEditor(bool confirmou);
     void ExcluirLinha(ui::Grid& grade, int linha, int coluna, bool& Cancel);
+    // The typed share or value read strictly; refused, the edit is cancelled.
     void Recalcular(ui::Grid& grade, int linha, int coluna, const std::string& texto, int colPercentual,
-                    int colValor);
+                    int colValor, bool& Cancel);
     int32_t IdentificadorMeta() const;
 };

@@ -4,6 +4,8 @@
 // period and the editors opened once per ticked row.
 #include "MetaVendasTelasTest.h"
 
+#include <cstring>
+
 #include <domain/metas/cDPMetaVendas.h>
 #include <domain/metas/cDPMetaVendasCota.h>
 
@@ -77,6 +79,62 @@ TEST_F(CotasMetaVendasTest, ShareAndValueFollowEachOtherAgainstTheGoalsValue) {
     ui::user::EditCell(t->uGradeCotaVendedores, 0, Tela::kVenValor, "300");
     EXPECT_NE(caixas->LastBox().prompt.find("uGradeCotaVendedores_AfterEdit"), std::string::npos);
     EXPECT_EQ(t->uGradeCotaVendedores.CellText(0, Tela::kVenValor), "300");
+    EXPECT_EQ(t->uGradeCotaVendedores.CellText(0, Tela::kVenPercentual), "25");
+}
+
+// A share or value typed into a quota cell is read strictly: refused, the
+// cell keeps what it showed, its partner is not recomputed and the quota
+// later edited from the row is the one shown.
+TEST_F(CotasMetaVendasTest, ATypedShareOrValueIsReadAsABrazilianWritesIt) {
+    const int32_t meta = MetaGuardada("Meta", 1, 2025, 2, 0, 5000);
+    CotaVendedor(meta, 10, 0);
+    struct Caso {
+        int coluna;
+        const char* digitado;
+        const char* percentual;  // the row afterwards
+        const char* valor;
+        const char* mensagem;    // "" when accepted
+    };
+    const char* invalido =
+        "\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56).";
+    const Caso casos[] = {
+        {Tela::kVenPercentual, "12,5", "12,5", "625", ""},
+        {Tela::kVenPercentual, "12.5", "12,5", "625", "Percentual da meta: \"12.5"},
+        {Tela::kVenPercentual, "101", "12,5", "625", "Percentual da meta: valor maior que o permitido (máximo 100)."},
+        {Tela::kVenPercentual, "-1", "12,5", "625", "Percentual da meta: o valor não pode ser negativo."},
+        {Tela::kVenValor, "1.250", "25", "1.250", ""},
+        {Tela::kVenValor, "2.50", "25", "1.250", "Valor da cota: \"2.50"},
+        {Tela::kVenValor, "1,2,3", "25", "1.250", "Valor da cota: \"1,2,3"},
+        {Tela::kVenValor, "12345678901234567890", "25", "1.250", "Valor da cota: valor maior que o permitido"},
+        {Tela::kVenValor, "", "25", "1.250", "Valor da cota: informe um valor."},
+    };
+    auto t = AbreMeta();
+    Pesquisa(*t, meta);
+    ui::user::SelectTab(t->uTabCotas, 1);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        caixas->Clear();
+        if (*c.mensagem) caixas->ExpectMsgBox();
+        EXPECT_EQ(ui::user::EditCell(t->uGradeCotaVendedores, 0, c.coluna, c.digitado), !*c.mensagem);
+        EXPECT_EQ(t->uGradeCotaVendedores.CellText(0, Tela::kVenPercentual), c.percentual);
+        EXPECT_EQ(t->uGradeCotaVendedores.CellText(0, Tela::kVenValor), c.valor);
+        if (*c.mensagem) {
+            ASSERT_EQ(caixas->Boxes().size(), 1u);
+            EXPECT_EQ(Mensagens().substr(0, std::strlen(c.mensagem)), c.mensagem);
+            if (Mensagens().find('"') != std::string::npos)
+                EXPECT_NE(Mensagens().find(invalido), std::string::npos);
+        } else {
+            EXPECT_TRUE(caixas->Boxes().empty());
+        }
+    }
+    EXPECT_EQ(Valor("SELECT valor_cota::int FROM tb_movimento_meta_vendas_vendedor"), "0");
+
+    // A goal value pasted as "12.5" is named before any share is worked out.
+    t->utxtValorMeta.SetText("R$ 12.5");
+    caixas->Clear();
+    caixas->ExpectMsgBox();
+    EXPECT_FALSE(ui::user::EditCell(t->uGradeCotaVendedores, 0, Tela::kVenPercentual, "10"));
+    EXPECT_EQ(Mensagens().substr(0, 22), "Valor da meta: \"12.5\" ");
     EXPECT_EQ(t->uGradeCotaVendedores.CellText(0, Tela::kVenPercentual), "25");
 }
 

@@ -79,6 +79,59 @@ TEST_F(MovimentoMetaVendasTest, TheChecksComeInOrderAndEachStopsTheSave) {
     EXPECT_EQ(Db().CountRows("tb_movimento_meta_vendas"), 1);
 }
 
+// The numeric box drops what cannot be typed, so a text it would not let
+// through arrives pasted; the cycle box is written by the screen itself
+// ("4,33333333333333") and is read the same way.
+TEST_F(MovimentoMetaVendasTest, APastedGoalValueOrCycleCountIsReadAsABrazilianWritesIt) {
+    const std::string invalido =
+        "\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56).";
+    struct Caso {
+        const char* valor;
+        const char* ciclos;
+        const char* guardado;  // valor_meta,quantidade_ciclos; "" when refused
+        std::string mensagem;  // the refusal's start
+    };
+    const Caso casos[] = {
+        {"R$ 1.234,56", "4", "1234.56,4", ""},
+        {"1234,5", "4,33333333333333", "1234.50,4", ""},
+        {"R$ 1.234", "4,5", "1234.00,4", ""},
+        {"R$ 12.5", "4", "", "Valor da meta: \"12.5" + invalido},
+        {"2.50", "4", "", "Valor da meta: \"2.50" + invalido},
+        {"1.2.3", "4", "", "Valor da meta: \"1.2.3" + invalido},
+        {"12a", "4", "", "Valor da meta: \"12a" + invalido},
+        {"", "4", "", "Valor da meta: informe um valor."},
+        {"12345678901234567890", "4", "", "Valor da meta: valor maior que o permitido"},
+        {"3000", "4.5", "", "Quantidade de ciclos: \"4.5" + invalido},
+        {"3000", "40000", "", "Quantidade de ciclos: valor maior que o permitido (máximo 32.767)."},
+        {"3000", "-1", "", "Quantidade de ciclos: o valor não pode ser negativo."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.valor) + " / " + c.ciclos);
+        Db().Exec("DELETE FROM tb_movimento_meta_vendas; DELETE FROM tb_movimento_meta_vendas_periodo");
+        auto t = AbreMeta();
+        ui::user::Click(t->ubtLimparTela);
+        ui::user::Type(t->utxtNomeMeta, "Verao");
+        Duracao(*t, "Trimestral", DateSerial(2025, 1, 1), DateSerial(2025, 12, 31));
+        t->utxtValorMeta.SetText(c.valor);
+        t->utxtQtdeCiclos.SetText(c.ciclos);
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        ui::user::Click(t->ubtSalvar);
+        if (*c.guardado) {
+            EXPECT_EQ(Mensagens(), "Meta de vendas salva com sucesso!");
+            EXPECT_EQ(Valor("SELECT valor_meta::numeric(15,2) || ',' || quantidade_ciclos FROM tb_movimento_meta_vendas"),
+                      c.guardado);
+        } else {
+            EXPECT_EQ(Mensagens().substr(0, c.mensagem.size()), c.mensagem);
+            ASSERT_EQ(caixas->Boxes().size(), 1u);  // no error report after it
+            EXPECT_EQ(caixas->LastBox().Icon(), dlg::vbExclamation);
+            EXPECT_TRUE((c.mensagem.starts_with("Valor") ? t->utxtValorMeta : t->utxtQtdeCiclos).HasFocus());
+            EXPECT_EQ(Db().CountRows("tb_movimento_meta_vendas"), 0);
+        }
+        t->Unload();
+    }
+}
+
 TEST_F(MovimentoMetaVendasTest, ANewGoalIsSavedWithItsMonthlyPeriodsAndShownAgainUnderItsKey) {
     auto t = AbreMeta();
     ui::user::Type(t->utxtNomeMeta, "Verao");
