@@ -20,8 +20,8 @@
 -- carrier and the calculation switches; for the purchase analysis: the
 -- store's suggestion figures of three products; a quote of the first client
 -- to print from the main window; a supplier's invoice entry and the first
--- order's terms for the purchase printouts. Later runs keep whatever the
--- store changed.
+-- order's terms for the purchase printouts; the administrator holds every
+-- right the screens check. Later runs keep whatever the store changed.
 INSERT INTO empresas (codigo, nome, fantasia, logradouro, numero, bairro, estado, cep, cgc, telefone)
 VALUES (1, 'LOJA EXEMPLO LTDA', 'LOJA EXEMPLO', 'RUA DAS PALMEIRAS', '100', 'CENTRO', 'SP', '01001000',
         '11222333000181', '1130000000');
@@ -676,3 +676,15 @@ INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, numero_d
                                          quantidade, valor_unitario, valor_total)
 SELECT 90, 1, 90, 503, '000002', 5, 7, 35.00
 WHERE NOT EXISTS (SELECT 1 FROM movimento_nota_fiscal_saida WHERE pk_codigo = 90);
+
+-- The first day: the administrator holds every right a screen checks (the
+-- brands screen's too), and the grocery products have the costs their
+-- inventory counts were valued at and the taxed registration, so that the
+-- purchase analysis lists them beside the screws.
+INSERT INTO menu (empresa, usuario, nome, sistema)
+SELECT 1, 1, 'Cadastro de Marca', 1
+WHERE NOT EXISTS (SELECT 1 FROM menu WHERE empresa = 1 AND usuario = 1 AND nome = 'Cadastro de Marca');
+UPDATE produto SET custo = v.custo, custo_medio = v.custo_medio, ultimo_precocompra = v.custo,
+                   fk_cadastrotributacao = 1
+FROM (VALUES ('000001', 18.90, 18.50), ('000002', 7.80, 7.75)) AS v(codigo, custo, custo_medio)
+WHERE produto.codigo = v.codigo AND COALESCE(produto.fk_cadastrotributacao, 0) = 0;

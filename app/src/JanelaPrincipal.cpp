@@ -30,6 +30,7 @@
 #include <domain/interfaces/cIUtilitariosCadastros.h>
 #include <domain/pessoas/cDPPessoa.h>
 #include <domain/pessoas/cDPfornecedor.h>
+#include <domain/produtos/cDPCodigoBarras.h>
 #include <domain/produtos/cDPProduto.h>
 #include <domain/produtos/cDPSelecaoEnderecoEstoque.h>
 #include <domain/resultados/dtoTelasConsulta.h>
@@ -258,6 +259,18 @@ const std::vector<frm_principal::MembroMovimento>& frm_principal::MembrosMovimen
              mapa->ObtemUnidadeSecundaria(unidades, produto, sigla, preco);
              d.selecaoUndCodBarras(unidades);
          }},
+        // The product's bar codes as the store keeps them; no import file
+        // generated any quantity for them here.
+        {"Codigos de Barras do Produto", [](cIDisplayMovimento& d) {
+             auto produto = ProdutoInformado("Codigos de Barras do Produto");
+             if (!produto) return;
+             auto mapa = cCrdCadastros().CrieMapUnidadeSecundaria();
+             auto codigos = std::make_shared<rt::Collection>();
+             if (!mapa || !mapa->obtemCodigoBarras(produto, codigos)) return;
+             for (int32_t i = 1; i <= codigos->Count(); ++i)
+                 produto->AdicioneCodigoBarras(codigos->ItemAs<cDPCodigoBarras>(rt::Variant(i)));
+             d.ChamaTelaCodigoBarrasProduto(produto);
+         }},
         {"Saldo - Endereço de Estoque", [](cIDisplayMovimento& d) {
              auto produto = ProdutoInformado("Saldo - Endereço de Estoque");
              if (produto) d.ChamaTelaSaldoEnderecoEstoque(produto);
@@ -435,6 +448,17 @@ frm_principal::frm_principal(std::shared_ptr<cIDisplayCadastros> display)
     SetCaption("Retaguarda");
     lblTitulo.SetCaption("Retaguarda - Cadastros");
     lblTitulo.SetFontBold(true);
+    lblFiltro.SetCaption("Procurar:");
+    txtFiltro.Change = [this] { Filtra(); };
+    txtFiltro.KeyPress = [this](int& tecla) {
+        if (tecla != 13) return;
+        tecla = 0;
+        for (ui::CommandButton* b : Entradas())
+            if (b->Visible()) {
+                b->Click();
+                return;
+            }
+    };
     fraCadastros.SetCaption("Cadastros");
     int indice = 0;
     for (const Membro& m : Membros()) {
@@ -508,6 +532,41 @@ void frm_principal::Form_Unload(int&) {
     if (display_) display_->FechaTelas();
     if (movimentos_) movimentos_->FechaTelas();
     if (relatorios_) relatorios_->FechaTelas();
+}
+
+std::string frm_principal::FormaDoFiltro(std::string_view texto) {
+    // Latin-1's accented letters, from U+00C0, by their letter without accent.
+    static constexpr std::string_view kBase = "aaaaaaaceeeeiiiidnooooo*ouuuuyts"
+                                              "aaaaaaaceeeeiiiidnooooo/ouuuuyty";
+    std::string forma;
+    for (size_t i = 0; i < texto.size();) {
+        char32_t c = rt::utf8::Next(texto, i);
+        if (c >= 0xC0 && c <= 0xFF && kBase[c - 0xC0] != '*' && kBase[c - 0xC0] != '/') c = kBase[c - 0xC0];
+        rt::utf8::Append(forma, rt::utf8::Lower(c));
+    }
+    return forma;
+}
+
+std::vector<ui::CommandButton*> frm_principal::Entradas() const {
+    std::vector<ui::CommandButton*> entradas;
+    for (const auto& b : botoes) entradas.push_back(b.get());
+    for (const auto& b : botoesMovimento) entradas.push_back(b.get());
+    entradas.push_back(const_cast<ui::CommandButton*>(&cmdCentralRelatorios));
+    for (const auto& b : botoesRelatorio) entradas.push_back(b.get());
+    return entradas;
+}
+
+void frm_principal::Filtra() {
+    const std::string procurado = FormaDoFiltro(rt::Trim(txtFiltro.Text()));
+    for (ui::CommandButton* b : Entradas())
+        b->SetVisible(FormaDoFiltro(b->Caption()).find(procurado) != std::string::npos);
+    // A section left without entries goes too.
+    for (ui::Frame* secao : {&fraCadastros, &fraMovimentos, &fraRelatorios}) {
+        bool alguma = false;
+        for (ui::CommandButton* b : Entradas())
+            alguma = alguma || (b->Container() == secao && b->Visible());
+        secao->SetVisible(alguma);
+    }
 }
 
 ui::CommandButton* frm_principal::Botao(const std::string& legenda) const {

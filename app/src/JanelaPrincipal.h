@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ConfiguracaoConexao.h"
@@ -79,6 +80,10 @@ public:
 
     ui::Label lblTitulo{this, "lblTitulo"};
     ui::Label lblLoja{this, "lblLoja"};
+    // Narrows the entries to those whose caption holds the typed text,
+    // accents and case ignored; Enter opens the first one left.
+    ui::Label lblFiltro{this, "lblFiltro"};
+    ui::TextBox txtFiltro{this, "txtFiltro"};
     ui::Frame fraCadastros{this, "fraCadastros"};
     std::vector<std::unique_ptr<ui::CommandButton>> botoes;
     ui::Frame fraMovimentos{this, "fraMovimentos"};
@@ -91,12 +96,19 @@ public:
 
     // The button that opens the member with this caption (nullptr when none).
     ui::CommandButton* Botao(const std::string& legenda) const;
+    // Every entry's button, section by section, in the order shown.
+    std::vector<ui::CommandButton*> Entradas() const;
+
+    // The text as the filter box compares it: lower case, accents taken off.
+    static std::string FormaDoFiltro(std::string_view texto);
 
 protected:
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
 
 private:
+    void Filtra();
+
     std::shared_ptr<cIDisplayCadastros> display_;
     std::shared_ptr<cIDisplayMovimento> movimentos_;   // made once, closed at exit
     std::shared_ptr<cIDisplayRelatorios> relatorios_;  // made once, closed at exit

@@ -6,6 +6,14 @@
 #include <mappers/testing/MapeadoresTest.h>
 
 #include <domain/interfaces/cIDisplayCadastros.h>
+#include <domain/interfaces/cIMapProduto.h>
+#include <domain/compras/dtoTelaAnaliseCompras.h>
+#include <domain/produtos/cDPProduto.h>
+#include <core/cColecaoMetaDados.h>
+#include <core/cCondicao.h>
+#include <creators/cCrdCadastros.h>
+#include <rt/Collection.h>
+#include <rt/Format.h>
 
 #include <dlg/Dialogs.h>
 #include <rt/Convert.h>
@@ -21,6 +29,9 @@
 #include <uiqt/testing/PicturePlatform.h>
 
 #include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
 
 #include "ConfiguracaoConexao.h"
 #include "ConfiguracaoDoTeste.h"
@@ -355,6 +366,140 @@ TEST_F(RetaguardaQtTest, IncomingInvoiceReportFromTheMainWindowPrintsTheExampleE
     EXPECT_EQ(p.Texts("NumeroNF"), (std::vector<std::string>{"5501", "503"}));
     EXPECT_EQ(p.Texts("NomeAgrupador"), std::vector<std::string>{"DISTRIBUIDORA ACO FORTE LTDA"});
     EXPECT_EQ(respostas->Boxes().size(), 1u);  // the main window's notice alone
+}
+
+}  // namespace
+
+namespace {
+
+// Where a window opens: inside the screen, centred on the one it is
+// centred on unless that would put it off the screen.
+void EsperaCentrada(QWidget* janela, QWidget* sobre) {
+    ASSERT_NE(janela, nullptr);
+    ASSERT_NE(sobre, nullptr);
+    const QRect area = janela->screen()->availableGeometry();
+    const QRect quadro = janela->frameGeometry();
+    // One larger than the screen opens at its top left corner.
+    if (quadro.width() > area.width() || quadro.height() > area.height()) {
+        EXPECT_TRUE(quadro.left() == area.left() || quadro.top() == area.top());
+        EXPECT_TRUE(area.contains(quadro.topLeft()));
+        return;
+    }
+    EXPECT_TRUE(area.contains(quadro)) << quadro.x() << "," << quadro.y() << " " << quadro.width() << "x"
+                                       << quadro.height() << " in " << area.width() << "x" << area.height();
+    const QPoint centro = sobre->frameGeometry().center();
+    const QRect desejado(centro - janela->rect().center(), janela->frameGeometry().size());
+    if (area.contains(desejado)) EXPECT_LE((janela->frameGeometry().center() - centro).manhattanLength(), 2);
+}
+
+// The first day on the sample store: the administrator holds the brands
+// screen's right and saves a brand in the modal screen, which opens over
+// the main window; the supplier screen opens over it too.
+TEST_F(RetaguardaQtTest, TheSampleUserSavesABrandAndWindowsOpenOverTheMainWindow) {
+    ASSERT_TRUE(SessaoPreparada());
+    JanelaAberta aberta;
+    auto& [telas, respostas, janela] = aberta;
+    QWidget* principal = uiqt::WindowOf(*janela);
+    bool vista = false;
+    // Run inside the modal screen's own loop; unloading it ends the loop.
+    QTimer::singleShot(0, [&] {
+        ui::Form* tela = ui::FindOpenForm("Cadastro de Marcas");
+        if (!tela || !tela->IsLoaded()) return;
+        vista = true;
+        EsperaCentrada(uiqt::WindowOf(*tela), principal);
+        ui::user::Click(Controle<ui::CommandButton>(*tela, "ubInserir"));
+        ui::user::Type(Controle<ui::TextBox>(*tela, "utxtDescricao"), "primeiro dia");
+        respostas->ExpectMsgBox();
+        ui::user::Click(Controle<ui::CommandButton>(*tela, "ubSalvar"));
+        EXPECT_EQ(respostas->LastBox().prompt, "Registro inserido com Sucesso!");
+        tela->Unload();
+    });
+    respostas->Clear();
+    ui::user::Click(*janela->Botao("Cadastro de Marcas"));
+    telas.ProcessEvents();
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(Linhas("SELECT inativo FROM tb_marca WHERE descricao = 'PRIMEIRO DIA'"), "0");
+    // No box but the save's: no refusal of the right.
+    EXPECT_EQ(respostas->Boxes().size(), 1u);
+
+    ui::Form* fornecedores = AbrePelaJanela(*janela, telas, "Cadastro de Fornecedores", "Cadastro de Fornecedores");
+    ASSERT_NE(fornecedores, nullptr);
+    EsperaCentrada(uiqt::WindowOf(*fornecedores), principal);
+    fornecedores->Unload();
+}
+
+// The box over the sections keeps the entries whose caption holds the typed
+// text, accents and case ignored; a section left empty goes; the entries
+// left move up, with no gap; Enter opens the first.
+TEST_F(RetaguardaQtTest, TheFilterBoxNarrowsTheEntriesAndEnterOpensTheFirst) {
+    ASSERT_TRUE(SessaoPreparada());
+    JanelaAberta aberta;
+    auto& [telas, respostas, janela] = aberta;
+    auto visiveis = [&] {
+        std::string r;
+        for (ui::CommandButton* b : janela->Entradas())
+            if (b->Visible()) r += (r.empty() ? "" : "|") + b->Caption();
+        return r;
+    };
+    const size_t todas = janela->Entradas().size();
+    struct Caso {
+        const char* digitado;
+        const char* esperado;
+    };
+    for (const Caso& c : {Caso{"analise de produtos", "Análise de produtos para compra"},
+                          Caso{"ANÁLISE DE PRODUTOS", "Análise de produtos para compra"},
+                          Caso{"  marcas ", "Cadastro de Marcas"},
+                          Caso{"pais", "Cadastro de País"},
+                          Caso{"central de rel", "Central de Relatórios"},
+                          Caso{"xyzw", ""}}) {
+        SCOPED_TRACE(c.digitado);
+        ui::user::Type(janela->txtFiltro, c.digitado);
+        telas.ProcessEvents();
+        EXPECT_EQ(visiveis(), c.esperado);
+        janela->txtFiltro.SetText("");
+    }
+    telas.ProcessEvents();
+    size_t mostradas = 0;
+    for (ui::CommandButton* b : janela->Entradas()) mostradas += b->Visible() ? 1 : 0;
+    EXPECT_EQ(mostradas, todas);
+    EXPECT_TRUE(janela->fraCadastros.Visible());
+
+    ui::user::Type(janela->txtFiltro, "endereco de estoque");
+    telas.ProcessEvents();
+    EXPECT_FALSE(janela->fraRelatorios.Visible());
+    EXPECT_TRUE(janela->fraCadastros.Visible());
+    EXPECT_TRUE(janela->fraMovimentos.Visible());
+    // The one registration left stands in the section's first row.
+    ui::CommandButton* cadastro = janela->Botao("Cadastro Endereço de estoque");
+    ASSERT_NE(cadastro, nullptr);
+    EXPECT_LT(uiqt::WidgetOf(*cadastro)->y(), 40);
+
+    janela->txtFiltro.SetText("");
+    ui::user::Type(janela->txtFiltro, "cadastro de fornecedores");
+    ui::user::Keystroke(*janela, ui::vbKeyReturn);
+    telas.ProcessEvents();
+    ui::Form* fornecedores = ui::FindOpenForm("Cadastro de Fornecedores");
+    ASSERT_NE(fornecedores, nullptr);
+    fornecedores->Unload();
+}
+
+// The purchase analysis's search over the sample store finds its three
+// products: each has a cost and the taxed registration the search joins.
+TEST_F(RetaguardaQtTest, ThePurchaseAnalysisFindsTheSampleProducts) {
+    ASSERT_TRUE(SessaoPreparada());
+    auto mapa = cCrdCadastros().CrieMapProduto();
+    ASSERT_TRUE(mapa);
+    auto pedido = std::make_shared<dtoTelaAnaliseCompras>();
+    pedido->DPMovimentacao()->Empresa()->Codigo = 1;
+    pedido->Condicao = cColecaoMetaDados::CondicaoFixa("PD.codigo", cCondicao::Operador::Diferente,
+                                                       cCondicao::Comparacao::Texto, "");
+    ASSERT_TRUE(mapa->MontaConsultaAnaliseCompras(pedido));
+    std::string codigos;
+    for (int32_t i = 1; i <= pedido->Produtos()->Count(); ++i) {
+        auto p = pedido->Produtos()->ItemAs<cDPProduto>(rt::Variant(i));
+        codigos += p->Codigo + ":" + rt::Format(rt::Variant(p->PrecoCusto), "0.00") + "|";
+    }
+    EXPECT_EQ(codigos, "1001:0,45|000001:18,90|000002:7,80|");
 }
 
 }  // namespace

@@ -113,10 +113,32 @@ TEST_F(RoteiroEnderecoEstoque, TheSecondaryUnitChoiceListsTheTypedProductsUnitsP
     janela->Unload();
 }
 
+// The bar codes screen, which nothing else opens, from the movement section:
+// the typed product's codes, no import file having generated a quantity.
+TEST_F(RoteiroEnderecoEstoque, TheBarCodesScreenListsTheTypedProductsCodes) {
+    auto janela = AbreJanela();
+    caixas->Clear();
+    std::string codigo, descricao, linhas;
+    telas->ExpectModal("frm_codigobarrasbalanco", [&](ui::Form& t) {
+        codigo = Controle<ui::TextBox>(t, "txt_codigoproduto").Text();
+        descricao = Controle<ui::TextBox>(t, "lbl_descricao").Text();
+        const auto& g = Controle<ui::Grid>(t, "grdprodutos");
+        for (int l = 0; l < g.DataRowCount(); ++l)
+            linhas += (l ? "|" : "") + g.CellText(g.RowBase() + l, "Cod.Barras") + ";" +
+                      g.CellText(g.RowBase() + l, "Quantidade") + ";" + g.CellText(g.RowBase() + l, "ID");
+        ui::user::Click(Controle<ui::CommandButton>(t, "cmd_Sair"));
+    });
+    Pressiona(*janela, "Codigos de Barras do Produto", "P1");
+    EXPECT_EQ(codigo, "P1");
+    EXPECT_EQ(descricao, "PARAFUSO SEXTAVADO");
+    EXPECT_EQ(linhas, "789100;0,000;1|789200;0,000;2");
+    janela->Unload();
+}
+
 TEST_F(RoteiroEnderecoEstoque, NoCodeOrACodeOfNoProductOpensNothing) {
     auto janela = AbreJanela();
     for (const char* botao : {"Selecione o Endereço de estoque", "Saldo - Endereço de Estoque",
-                              "Seleção de Unidade Secundária do  Produto"}) {
+                              "Seleção de Unidade Secundária do  Produto", "Codigos de Barras do Produto"}) {
         SCOPED_TRACE(botao);
         caixas->Clear();
         Pressiona(*janela, botao, "");

@@ -46,6 +46,8 @@ public:
         return nullptr;
     }
     virtual void ChamaTelaSaldoEnderecoEstoque(std::shared_ptr<cDPProduto>& Produto) {}
+    // A product's bar codes (its colCodigoBarras), shown as handed over.
+    virtual void ChamaTelaCodigoBarrasProduto(std::shared_ptr<cDPProduto>& Produto) {}
     virtual void ChamaTelaProcessaSaldoEnderecoEstoque() {}
     virtual void ChamaTelaFechamentoCaixaConciliado() {}
     virtual void ChamaTelaTransEspecieCaixa() {}

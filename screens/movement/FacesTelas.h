@@ -18,6 +18,7 @@
 class cCondicao;
 class cDPFunRural;
 class cDPMovimentacaoConsumo;
+class cDPParametrosSistema;
 class cDPParticipantesVenda;
 class cDPProduto;
 class cDPSelecaoEnderecoEstoque;
@@ -156,6 +157,14 @@ class frm_saldo_endereco_estoque : public TelaMovimento {
 public:
     frm_saldo_endereco_estoque() : TelaMovimento("frm_saldo_endereco_estoque", "Saldo - Endereço de Estoque") {}
     std::shared_ptr<cDPProduto> DPProduto;
+};
+
+class frm_codigobarrasbalanco : public TelaMovimento {
+public:
+    frm_codigobarrasbalanco() : TelaMovimento("frm_codigobarrasbalanco", "Codigos de Barras do Produto") {}
+    // Set before the show; each is made empty when unset.
+    std::shared_ptr<cDPProduto> DPProduto;
+    std::shared_ptr<cDPParametrosSistema> DPParamSist;
 };
 
 class frm_parcelamentoBaixaPagar : public TelaMovimento {

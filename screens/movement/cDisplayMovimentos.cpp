@@ -2,6 +2,7 @@
 
 #include <screens/movement/FacesTelas.h>
 #include <screens/movement/TelasMovimento.h>
+#include <screens/movement/stock/JanelaEstoque.h>
 #include <screens/registration/cTelaConsultaFamilia.h>
 
 #include <com/Registry.h>
@@ -81,6 +82,8 @@ constexpr Linha kResumoFunRural{"cDisplayMovimentos - ChamaTelaResumoFunRural", 
                                 Modal, Compartilhada};
 constexpr Linha kSaldoEnderecoEstoque{"cDisplayMovimentos - ChamaTelaSaldoEnderecoEstoque",
                                       "frm_saldo_endereco_estoque", "Saldo - Endereço de Estoque", Modal, Nova};
+constexpr Linha kCodigoBarrasProduto{"cDisplayMovimentos - ChamaTelaCodigoBarrasProduto", "frm_codigobarrasbalanco",
+                                     nullptr, Modal, Nova};
 constexpr Linha kProcessaSaldoEnderecoEstoque{"cDisplayMovimentos - ChamaTelaProcessaSaldoEnderecoEstoque",
                                               "frm_processa_endereco_estoque",
                                               "Processamento do endereço de estoque", Modal, Nova};
@@ -235,6 +238,15 @@ std::shared_ptr<cDPFunRural> cDisplayMovimentos::ChamaTelaResumoFunRural(std::sh
 void cDisplayMovimentos::ChamaTelaSaldoEnderecoEstoque(std::shared_ptr<cDPProduto>& Produto) {
     Membro<face::frm_saldo_endereco_estoque>(kSaldoEnderecoEstoque,
                                              [&](face::frm_saldo_endereco_estoque& t) { t.DPProduto = Produto; });
+}
+
+// The quantities shown in the store's stock format.
+void cDisplayMovimentos::ChamaTelaCodigoBarrasProduto(std::shared_ptr<cDPProduto>& Produto) {
+    Membro<face::frm_codigobarrasbalanco>(kCodigoBarrasProduto, [&](face::frm_codigobarrasbalanco& t) {
+        t.DPProduto = Produto;
+        std::shared_ptr<cDPEmpresas> empresa;
+        t.DPParamSist = janela_estoque::ParametrosDaLoja(empresa);
+    });
 }
 
 void cDisplayMovimentos::ChamaTelaProcessaSaldoEnderecoEstoque() { Membro(kProcessaSaldoEnderecoEstoque); }

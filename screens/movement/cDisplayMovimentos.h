@@ -41,6 +41,7 @@ public:
     void ChamaTelaConsultaMovEnderecoEstoque() override;
     std::shared_ptr<cDPFunRural> ChamaTelaResumoFunRural(std::shared_ptr<cDPFunRural>& DPFunRural) override;
     void ChamaTelaSaldoEnderecoEstoque(std::shared_ptr<cDPProduto>& Produto) override;
+    void ChamaTelaCodigoBarrasProduto(std::shared_ptr<cDPProduto>& Produto) override;
     void ChamaTelaProcessaSaldoEnderecoEstoque() override;
     void ChamaTelaFechamentoCaixaConciliado() override;
     void ChamaTelaTransEspecieCaixa() override;

@@ -282,11 +282,33 @@ void FormWindow::Place(bool modal) {
     }
     if (placed_) return;
     placed_ = true;
+    // A window that asks for no place of its own opens over the main window
+    // (the first one shown), not wherever the window system puts it.
+    QWidget* anchor = owner;
+    if (!anchor)
+        for (ui::Form* other : ui::OpenForms())
+            if (other != form_ && other->Visible())
+                if (FormWindow* w = host_.WindowFor(*other); w && w->isVisible()) {
+                    anchor = w;
+                    break;
+                }
     const int position = form_->Window().startUpPosition;
-    if (position == 1 && owner) {
-        move(owner->frameGeometry().center() - rect().center());
-    } else if (position == 2 || (position == 1 && !owner)) {
-        if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    const bool ownPlace = position == 0 && (form_->Left() > 0 || form_->Top() > 0);
+    QScreen* screen = anchor ? anchor->screen() : this->screen();
+    if (position == 2 || (!anchor && position == 1)) {
+        if (screen) move(screen->availableGeometry().center() - rect().center());
+    } else if (anchor && !ownPlace) {
+        move(anchor->frameGeometry().center() - rect().center());
+    }
+    // Whatever the place, the window opens inside the screen (its top left
+    // corner first, when it is larger than the screen).
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        QRect frame = frameGeometry();
+        const QPoint inset = pos() - frame.topLeft();
+        frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
+        frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+        move(frame.topLeft() + inset);
     }
 }
 
@@ -321,6 +343,8 @@ QSize FormWindow::LayoutChildren(View* container, int top) {
         std::vector<View*> placed, flowing;
         for (View* k : kids) {
             if (pages > 1 && k->Control().ContainerPage() != page) continue;
+            // A hidden control laid out in rows leaves no gap in its row.
+            if (!HasOwnSize(k->Control()) && !k->Control().Visible()) continue;
             (HasOwnSize(k->Control()) ? placed : flowing).push_back(k);
         }
         int right = 0, bottom = top;
@@ -464,6 +488,9 @@ void FormWindow::PropertyChanged(ui::Form&, ui::Control* control, const ui::Chan
     }
     switch (change.prop) {
     case ui::Prop::Visible:
+        if (!HasOwnSize(*control)) layoutDirty_ = true;
+        visibilityDirty_ = true;
+        break;
     case ui::Prop::Enabled:
     case ui::Prop::CurrentTab: visibilityDirty_ = true; break;
     case ui::Prop::Position: layoutDirty_ = true; break;

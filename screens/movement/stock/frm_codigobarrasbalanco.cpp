@@ -17,8 +17,7 @@
 
 HOLVEX_REGISTRA_TELA(frm_codigobarrasbalanco);
 
-frm_codigobarrasbalanco::frm_codigobarrasbalanco() : Form("frm_codigobarrasbalanco", "Holvex") {
-    SetCaption("Codigos de Barras do Produto");
+frm_codigobarrasbalanco::frm_codigobarrasbalanco() {
     for (ui::TextBox* t : {&txt_codigoproduto, &lbl_descricao}) t->SetFontName("Tahoma");
     Label1.SetFontName("Tahoma");
     Label1.SetCaption("Código");

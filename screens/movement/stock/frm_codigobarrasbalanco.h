@@ -3,23 +3,18 @@
 // for it (the stock of the bar code's own product): shown as handed over,
 // nothing read or changed.
 
+#include <screens/movement/FacesTelas.h>
+
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/Grid.h>
 
 #include <memory>
 
-class cDPParametrosSistema;
-class cDPProduto;
-
-class frm_codigobarrasbalanco : public ui::Form {
+class frm_codigobarrasbalanco : public face::frm_codigobarrasbalanco {
 public:
     frm_codigobarrasbalanco();
     ~frm_codigobarrasbalanco() override;
-
-    // Set by the caller before the show; each is made empty when unset.
-    std::shared_ptr<cDPProduto> DPProduto;
-    std::shared_ptr<cDPParametrosSistema> DPParamSist;
 
     ui::Label Label1{this, "Label1"};
     ui::TextBox txt_codigoproduto{this, "txt_codigoproduto"};
