@@ -210,18 +210,12 @@ movimento_pedido_mercadoria::movimento_pedido_mercadoria() {
             }
         };
     }
-    for (ui::TextBox* t : {&txt_codigo_fornecedor, &txt_codigo_forma}) {
-        t->GotFocus = [t] { t->SelectAll(); };
-    }
-    for (ui::MaskEdBox* m : {&msk_datasaida, &msk_data_entrega}) {
-        m->GotFocus = [m] { m->SelectAll(); };
-    }
     msk_datasaida.Validate = [this](bool& Cancel) {
         ProtegeChamada(Origem("msk_datasaida_Validate"),
                        [&] { Cancel = mdl_migrado::RecusaDataInvalida(msk_datasaida, kDataSaida); });
     };
-    msk_datasaida.LostFocus = [this] { SaiDataSaida(); };
     msk_data_entrega.Validate = [this](bool& Cancel) { ValidaSaidaDataEntrega(Cancel); };
+    RealcaCabecalhoEmFoco();
 
     // The accessory values: Enter on, Esc back, any other key makes the totals stale.
     ui::TextBox* valores[] = {&txt_despesasacessorias, &txt_desconto, &txt_seguro, &txt_fretenota,
@@ -243,10 +237,6 @@ movimento_pedido_mercadoria::movimento_pedido_mercadoria() {
     }
 
     txt_prazo.KeyPress = [this](int& KeyAscii) { txt_prazo_KeyPress(KeyAscii); };
-    txt_prazo.LostFocus = [this] {
-        if (!rt::Trim(txt_prazo.Text()).empty())
-            txt_prazo.SetText(rt::Format(rt::Variant(rt::Val(txt_prazo.Text())), "0"));
-    };
     grdprazo.KeyDown = [this](int& KeyCode, int) { grdprazo_KeyDown(KeyCode); };
 
     for (const ListaParametros& l : kListas) (this->*l.lista).ItemCheck = [this](int) { MarcaParametro(); };
@@ -417,6 +407,55 @@ void movimento_pedido_mercadoria::Desenha() {
         "Linha");
     lbl_rodape.Move(120, 9060, 14760, 225);
     Move(0, 0, 15240, 9720);
+}
+
+// The header box that has the focus is highlighted (yellow, a date light
+// yellow); leaving it gives back its colour. Then what each box does on
+// entry and exit: the supplier and billing-form codes and the dates select
+// their text, the freight list drops down, the terms box and the departure
+// date are read on leaving.
+void movimento_pedido_mercadoria::RealcaCabecalhoEmFoco() {
+    struct Caixa {
+        ui::Control* c;
+        std::function<void()> entra, sai;
+    };
+    const auto seleciona = [](auto& caixa) { return [&caixa] { caixa.SelectAll(); }; };
+    const Caixa caixas[] = {
+        {&msk_data_pedido},
+        {&txt_codigo_fornecedor, seleciona(txt_codigo_fornecedor)},
+        {&txt_codigo_comprador},
+        {&txt_pedido_fornecedor},
+        {&txt_vendedor},
+        {&txt_codigo_forma, seleciona(txt_codigo_forma)},
+        {&txt_prazo, nullptr,
+         [this] {
+             if (!rt::Trim(txt_prazo.Text()).empty())
+                 txt_prazo.SetText(rt::Format(rt::Variant(rt::Val(txt_prazo.Text())), "0"));
+         }},
+        {&txt_codigo_transportadora},
+        {&cbo_frete, [this] { cbo_frete.ShowDropDown(true); }},
+        {&msk_datasaida, seleciona(msk_datasaida), [this] { SaiDataSaida(); }},
+        {&msk_data_entrega, seleciona(msk_data_entrega)},
+    };
+    for (const Caixa& caixa : caixas) {
+        ui::Control* c = caixa.c;
+        const auto cor = [c](bool foco) {
+            if (auto* data = dynamic_cast<ui::MaskEdBox*>(c))
+                data->SetBackColor(foco ? ui::RGB(255, 255, 192) : ui::vbWindowBackground);
+            else if (auto* texto = dynamic_cast<ui::TextBox*>(c))
+                texto->SetBackColor(foco ? ui::RGB(255, 255, 0) : ui::vbWindowBackground);
+            else if (auto* lista = dynamic_cast<ui::ComboBox*>(c))
+                lista->SetBackColor(foco ? ui::RGB(255, 255, 0) : ui::vbWindowBackground);
+        };
+        c->GotFocus = [cor, entra = caixa.entra] {
+            cor(true);
+            if (entra) entra();
+        };
+        c->LostFocus = [cor, sai = caixa.sai] {
+            cor(false);
+            if (sai) sai();
+        };
+    }
 }
 
 std::string movimento_pedido_mercadoria::Origem(const char* rotina) const { return Caption() + " - " + rotina; }

@@ -149,6 +149,7 @@ protected:
 
 private:
     std::string Origem(const char* rotina) const;
+    void RealcaCabecalhoEmFoco();
     cCtrlPedidoCompra& Controlador();
     cDPTransportadora& TransportadoraEscolhida();
     // The activation's own work: a new order, and the pending one loaded.

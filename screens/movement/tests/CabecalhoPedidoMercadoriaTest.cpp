@@ -223,4 +223,28 @@ TEST_F(CabecalhoPedidoTest, TheDeliveryDateFollowsTheDepartureAndMayNotComeBefor
     EXPECT_EQ(caixas->Boxes().size(), 1u);
 }
 
+// The header box with the focus is highlighted and gets its colour back on
+// leaving; the freight list drops down as it takes the focus; the codes
+// still select their text on entry.
+TEST_F(CabecalhoPedidoTest, TheFocusedHeaderBoxIsHighlightedAndTheFreightListDropsDown) {
+    auto t = Abre();
+    t->txt_codigo_fornecedor.SetText("41");
+    ASSERT_TRUE(ui::user::Focus(t->txt_vendedor));
+    EXPECT_EQ(t->txt_vendedor.BackColor(), ui::RGB(255, 255, 0));
+    ASSERT_TRUE(ui::user::Focus(t->txt_codigo_fornecedor));
+    EXPECT_EQ(t->txt_vendedor.BackColor(), ui::vbWindowBackground);
+    EXPECT_EQ(t->txt_codigo_fornecedor.BackColor(), ui::RGB(255, 255, 0));
+    EXPECT_EQ(t->txt_codigo_fornecedor.SelLength(), 2);
+    ASSERT_TRUE(ui::user::Focus(t->msk_datasaida));
+    EXPECT_EQ(t->txt_codigo_fornecedor.BackColor(), ui::vbWindowBackground);
+    EXPECT_EQ(t->msk_datasaida.BackColor(), ui::RGB(255, 255, 192));
+    EXPECT_FALSE(t->cbo_frete.DroppedDown());
+    ASSERT_TRUE(ui::user::Focus(t->cbo_frete));
+    EXPECT_TRUE(t->cbo_frete.DroppedDown());
+    EXPECT_EQ(t->cbo_frete.BackColor(), ui::RGB(255, 255, 0));
+    EXPECT_EQ(t->msk_datasaida.BackColor(), ui::vbWindowBackground);
+    ASSERT_TRUE(ui::user::Focus(t->txt_prazo));
+    EXPECT_EQ(t->cbo_frete.BackColor(), ui::vbWindowBackground);
+}
+
 }  // namespace
