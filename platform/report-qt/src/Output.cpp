@@ -65,6 +65,12 @@ bool PaintAll(Device& device, const rpt::Document& doc) {
 
 } // namespace
 
+std::vector<std::string> TextsCut(const rpt::Document& doc, int page) {
+    EnsureApplication();
+    PageLayout layout(doc);
+    return layout.Cuts(doc.Page(page));
+}
+
 void WritePdf(const rpt::Document& doc, const std::filesystem::path& file) {
     EnsureApplication();
     rpt::WriteReplacing(file, [&](const std::filesystem::path& temporary) {

@@ -256,6 +256,37 @@ void PageLayout::Bars(Surface& s, const rpt::Item& it) {
     }
 }
 
+std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
+    struct Impresso {
+        const rpt::Item* it;
+        QRectF onde;
+    };
+    std::vector<Impresso> impressos;
+    std::vector<std::string> cortes;
+    // A pixel's slack for the rounding of the advances.
+    constexpr qreal folga = TwipsPerPixel;
+    for (const rpt::Item& it : page.Items) {
+        if (it.Kind != rpt::ItemKind::Text || it.Text.empty() || it.PageCount) continue;
+        Face& face = FaceOf(it.Font);
+        if (it.MultiLine && it.Height > face.lineHeight * 1.5) continue;
+        const QString text = QString::fromUtf8(it.Text.data(), static_cast<int>(it.Text.size())).section(QLatin1Char('\n'), 0, 0);
+        const qreal w = face.Width(text, 0, static_cast<int>(text.size()));
+        const std::string nome = it.Control + ": \"" + text.toStdString() + "\"";
+        if (w > it.Width + folga)
+            cortes.push_back(nome + " precisa de " + std::to_string(int(w / TwipsPerPixel)) + " px, tem " +
+                             std::to_string(int(it.Width / TwipsPerPixel)));
+        const qreal x = std::max<qreal>(Aligned(it.Alignment, it.Left, it.Width, std::min<qreal>(w, it.Width)), it.Left);
+        const QRectF onde(x, it.Top, std::min<qreal>(w, it.Width), std::min<qreal>(face.lineHeight, it.Height));
+        for (const Impresso& i : impressos) {
+            const QRectF comum = i.onde.intersected(onde);
+            if (comum.width() > folga && comum.height() > folga)
+                cortes.push_back(nome + " sobre " + i.it->Control + ": \"" + i.it->Text + "\"");
+        }
+        impressos.push_back({&it, onde});
+    }
+    return cortes;
+}
+
 void PageLayout::Paint(Surface& s, const rpt::Page& page) {
     for (const rpt::Item& it : page.Items) {
         if (it.Kind != rpt::ItemKind::Text) Flush(s);  // what follows a text lies over it

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <report/Document.h>
 
@@ -51,6 +52,9 @@ public:
     void Paint(Surface& s, const rpt::Page& page);
     const rpt::Document& Doc() const { return doc_; }
     const std::unordered_map<std::string, Face>& Faces() const { return faces_; }
+    // The single-line texts of the page clipped by their box, and the pairs
+    // of texts whose printed extents overlap, as "control: text" lines.
+    std::vector<std::string> Cuts(const rpt::Page& page);
 
 private:
     Face& FaceOf(const rpt::Font& f);

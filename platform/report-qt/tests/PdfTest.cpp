@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
@@ -296,6 +297,43 @@ TEST_F(Pdf, AFontTheWriterCannotEmbedGoesThroughQt) {
     reportqt::WritePdf(doc, pdf);
     EXPECT_NE(PdfText(pdf).find("Texto comum"), std::string::npos);
     EXPECT_NE(Output("pdffonts '" + pdf.string() + "'").find("FontAwesome"), std::string::npos);
+}
+
+// A text wider than its box and two texts printed over each other are
+// named; texts that fit side by side, and a wrapped box, are not.
+TEST_F(Pdf, TextsClippedByTheirBoxOrPrintedOverAnotherAreNamed) {
+    class arApertado : public rpt::Report {
+    public:
+        arApertado() {
+            auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 1200);
+            auto label = [&](const char* name, const char* text, int left, int top, int width) {
+                auto& l = d.Add<rpt::Label>(name);
+                l.Caption = text;
+                l.Left = left;
+                l.Top = top;
+                l.Width = width;
+                l.Height = 240;
+            };
+            label("lblCodigo", "Código", 0, 0, 1000);
+            label("lblNome", "Nome do cliente", 1100, 0, 3000);
+            label("lblEstreito", "Valor Total do Pedido", 4200, 0, 600);
+            label("lblQuantidade", "Quantidade vendida no mês", 0, 400, 5000);
+            label("lblPorCima", "Preço", 1200, 400, 900);
+            auto& nota = d.Add<rpt::TextBox>("txtNota");
+            nota.SetText("Uma observação longa que quebra em linhas dentro da sua caixa alta");
+            nota.MultiLine = true;
+            nota.Top = 700;
+            nota.Width = 2000;
+            nota.Height = 480;
+        }
+        void FetchData(bool& eof) override { eof = done_++ > 0; }
+        int done_ = 0;
+    } layout;
+    const rpt::Document doc = rpt::Run(layout);
+    const std::vector<std::string> cortes = reportqt::TextsCut(doc, 0);
+    ASSERT_EQ(cortes.size(), 2u) << ::testing::PrintToString(cortes);
+    EXPECT_THAT(cortes[0], ::testing::StartsWith("lblEstreito: \"Valor Total do Pedido\" precisa de "));
+    EXPECT_EQ(cortes[1], "lblPorCima: \"Preço\" sobre lblQuantidade: \"Quantidade vendida no mês\"");
 }
 
 TEST_F(Pdf, TheBarCodeReadsBack) {

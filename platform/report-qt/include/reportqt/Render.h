@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <report/Document.h>
 #include <report/Printer.h>
@@ -49,6 +50,10 @@ private:
 // file, renamed over it at the end; on a failure nothing is left and an
 // existing file is kept. Raises with a Portuguese text when it cannot write.
 void WritePdf(const rpt::Document& doc, const std::filesystem::path& file);
+// The texts of the page (index 0 for page 1) that print clipped by their box
+// or over another text, each as "control: "text" ..." (the picture tests
+// fail on each).
+std::vector<std::string> TextsCut(const rpt::Document& doc, int page);
 
 // Prints through QPrinter on a printer named as the system knows it, or on
 // one of the file printers given (a name that prints to a PDF file); an
