@@ -2,8 +2,10 @@
 
 #include <screens/movement/metas/FormaMeta.h>
 #include <screens/movement/metas/ValoresMeta.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/mdl_migrado.h>
 
+#include <controllers/NumeroDigitado.h>
 #include <controllers/cadastros/ConsultaGenerica.h>
 #include <controllers/metas/cCtrlMetaVendas.h>
 #include <domain/metas/cDPMetaVendas.h>
@@ -16,6 +18,7 @@
 
 #include <rt/Convert.h>
 #include <rt/Date.h>
+#include <rt/Error.h>
 #include <ui/Keys.h>
 
 namespace {
@@ -57,7 +60,22 @@ constexpr Coluna kOutro[] = {
     {"Valor Cota", 1000, kDir, kNumero},
 };
 
-rt::Currency Moeda(const std::string& texto) { return rt::CCur(rt::Variant(texto)); }
+// A text the screen wrote or an accepted edit left: every typed one was
+// read strictly on its way in, so a refusal here is no number at all.
+rt::Currency Moeda(const std::string& texto) {
+    const auto lido = numero_digitado::Le(texto, numero_digitado::ValorComSinal("Valor").Opcional());
+    if (!lido.Aceita()) rt::Raise(rt::errnum::TypeMismatch, lido.recusa);
+    return lido.valor ? lido.valor->ToCurrency() : rt::Currency();
+}
+
+numero_digitado::Campo CampoParticipacao() { return numero_digitado::Percentual("Percentual da meta"); }
+numero_digitado::Campo CampoValorCota() { return numero_digitado::Valor("Valor da cota"); }
+// A negative increase counts as none, as it always did.
+numero_digitado::Campo CampoAcrescimo() {
+    numero_digitado::Campo c = numero_digitado::Percentual("% Acrescimo");
+    c.minimo.reset();
+    return c;
+}
 
 }  // namespace
 
@@ -104,8 +122,8 @@ MovimentoMetaVendasVendedor::MovimentoMetaVendasVendedor()
                 PreencherGradeComItensParaVendedor();
         });
     };
-    uGradeCotaItens.AfterEdit = [this](int linha, int coluna, std::string& texto, bool&) {
-        Protege("uGradeCotaItens_AfterEdit", [&] { CalcularItem(linha, coluna, texto); });
+    uGradeCotaItens.AfterEdit = [this](int linha, int coluna, std::string& texto, bool& Cancel) {
+        Protege("uGradeCotaItens_AfterEdit", [&] { CalcularItem(linha, coluna, texto, Cancel); });
     };
     // Cancelar answers whether this showing stored a quota: the caller must
     // recompute the goal's totals over what was stored before the cancel.
@@ -253,15 +271,19 @@ void MovimentoMetaVendasVendedor::ConsultarVendedor() {
 }
 
 void MovimentoMetaVendasVendedor::ValorDaParticipacao() {
+    const auto lido = numero_caixa::Le(utxtPercentualMeta, CampoParticipacao());
+    if (!lido.Aceita()) return;
     const double meta = Moeda(utxtValorMeta.Text()).ToDouble();
-    const double participacao = Moeda(utxtPercentualMeta.Text()).ToDouble();
+    const double participacao = lido.valor->ToDouble();
     utxtValorCota.SetText(valores_meta::Texto(meta / 100 * participacao));
     if (mdl_migrado::ComponentePodeReceberFoco(utxtValorCota)) utxtValorCota.SetFocus();
 }
 
 void MovimentoMetaVendasVendedor::ParticipacaoDoValor() {
+    const auto lido = numero_caixa::Le(utxtValorCota, CampoValorCota());
+    if (!lido.Aceita()) return;
     const double meta = Moeda(utxtValorMeta.Text()).ToDouble();
-    const double valor = Moeda(utxtValorCota.Text()).ToDouble();
+    const double valor = lido.valor->ToDouble();
     utxtPercentualMeta.SetText(valores_meta::Texto(valores_meta::Divide(valor, meta) * 100));
     if (mdl_migrado::ComponentePodeReceberFoco(ubSalvar)) ubSalvar.SetFocus();
 }
@@ -301,8 +323,10 @@ void MovimentoMetaVendasVendedor::PreencherGradeComItensParaVendedor() {
         auto itens = meta && meta->TipoMeta != 0 ? ctrl.ObterDadosCadastroGrupoApresentacaoPelaMovimentacao(DPMetaVendasCota)
                                                  : ctrl.ObterDadosCadastroProdutoPelaMovimentacao(DPMetaVendasCota);
         if (!itens || itens->Count() == 0) return;
-        // A text that is no number fails here, before any row is added.
-        const rt::Currency lido = Moeda(utxtPercentualAcrescimo.Text());
+        // A refused increase stops here, before any row is added.
+        const auto acrescimoLido = numero_caixa::Le(utxtPercentualAcrescimo, CampoAcrescimo());
+        if (!acrescimoLido.Aceita()) return;
+        const rt::Currency lido = acrescimoLido.valor->ToCurrency();
         const rt::Currency acrescimo = lido > rt::Currency() ? lido : rt::Currency();
         uGradeCotaItens.SetRedraw(false);
         for (const rt::Variant& v : *itens) {
@@ -330,19 +354,30 @@ void MovimentoMetaVendasVendedor::PreencherGradeComItensParaVendedor() {
     });
 }
 
-void MovimentoMetaVendasVendedor::CalcularItem(int linha, int coluna, const std::string& texto) {
-    if (Tipo() != ETipoCota::CotaVendedor) return;
+void MovimentoMetaVendasVendedor::CalcularItem(int linha, int coluna, const std::string& texto, bool& Cancel) {
+    const bool periodo = Tipo() == ETipoCota::CotaPeriodo, vendedor = Tipo() == ETipoCota::CotaVendedor;
+    const bool numerica = (periodo && (coluna == kPercPeriodo || coluna == kValorPeriodo)) ||
+                          (vendedor && (coluna == kUnitario || coluna == kQuantidade || coluna == kValorCota));
+    if (numerica) {
+        const std::string& nome = uGradeCotaItens.ColumnHeader(coluna);
+        const auto campo = periodo && coluna == kPercPeriodo ? numero_digitado::Percentual(nome)
+                           : coluna == kQuantidade           ? numero_digitado::Quantidade(nome)
+                                                             : numero_digitado::Valor(nome);
+        if (!numero_caixa::Le(uGradeCotaItens, texto, campo).Aceita()) {
+            Cancel = true;
+            return;
+        }
+    }
+    if (!vendedor) return;
     auto celula = [&](int col) { return col == coluna ? texto : uGradeCotaItens.CellText(linha, col); };
-    auto numero = [](const std::string& t) { return rt::IsNumeric(rt::Variant(t)) && !t.empty(); };
     if (coluna == kUnitario || coluna == kQuantidade) {
         const std::string unitario = celula(kUnitario), quantidade = celula(kQuantidade);
-        const rt::Currency valor =
-            numero(unitario) && numero(quantidade) ? Moeda(unitario) * Moeda(quantidade) : rt::Currency();
+        const rt::Currency valor = Moeda(unitario) * Moeda(quantidade);
         uGradeCotaItens.SetCellText(linha, kValorCota, valores_meta::Texto(valor));
     } else if (coluna == kValorCota) {
-        const double quantidade = rt::CDbl(rt::Variant(celula(kQuantidade)));
+        const double quantidade = Moeda(celula(kQuantidade)).ToDouble();
         uGradeCotaItens.SetCellText(linha, kUnitario,
-                                    valores_meta::Texto(valores_meta::Divide(rt::CDbl(rt::Variant(texto)), quantidade)));
+                                    valores_meta::Texto(valores_meta::Divide(Moeda(texto).ToDouble(), quantidade)));
     }
 }
 
@@ -405,6 +440,9 @@ std::shared_ptr<cDPMetaVendasCota> MovimentoMetaVendasVendedor::PreencherDPMetaV
 }
 
 void MovimentoMetaVendasVendedor::Salvar() {
+    // Refused, the editor stays open on the box: nothing is stored.
+    if (!numero_caixa::Le(utxtPercentualMeta, CampoParticipacao()).Aceita()) return;
+    if (Tipo() != ETipoCota::CotaVendedor && !numero_caixa::Le(utxtValorCota, CampoValorCota()).Aceita()) return;
     if (!DPMetaVendasCota) DPMetaVendasCota = std::make_shared<cDPMetaVendasCota>();
     auto cota = PreencherDPMetaVendasCotaDaTela();
     if (cota) {

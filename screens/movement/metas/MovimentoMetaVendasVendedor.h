@@ -64,7 +64,8 @@ private:
     void ParticipacaoDoValor();
     void PreencherGradeComGruposParaPeriodo();
     void PreencherGradeComItensParaVendedor();
-    void CalcularItem(int linha, int coluna, const std::string& texto);
+    // A typed number read strictly; refused, the edit is cancelled.
+    void CalcularItem(int linha, int coluna, const std::string& texto, bool& Cancel);
     std::shared_ptr<cDPMetaVendasCota> PreencherDPMetaVendasCotaDaTela();
     std::shared_ptr<cDPMetaVendas> Meta(int32_t id);
 

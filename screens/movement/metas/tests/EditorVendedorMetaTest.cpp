@@ -125,6 +125,78 @@ TEST_F(EditorVendedorMetaTest, TheProposalRaisesSoldQuantitiesByTheIncreaseOnly)
     }
 }
 
+// What the numeric boxes would not let through arrives pasted; a refused
+// cell keeps what it showed and its value is not recomputed, a refused box
+// keeps the editor open with nothing stored.
+TEST_F(EditorVendedorMetaTest, TypedSharesQuantitiesAndValuesAreReadAsABrazilianWritesThem) {
+    const std::string invalido =
+        "\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56).";
+    struct Caso {
+        int coluna;
+        const char* digitado;
+        const char* quantidade;  // row 0 afterwards
+        const char* valor;
+        std::string mensagem;    // "" when accepted
+    };
+    const Caso casos[] = {
+        {Editor::kQuantidade, "1.000", "1.000", "6000", ""},
+        {Editor::kQuantidade, "1.2.3", "1.000", "6000", "Quantidade: \"1.2.3" + invalido},
+        {Editor::kQuantidade, "-1", "1.000", "6000", "Quantidade: o valor não pode ser negativo."},
+        {Editor::kUnitario, "2.50", "1.000", "6000", "Vl. Unitário: \"2.50" + invalido},
+        {Editor::kValorCota, "12a", "1.000", "6000", "Valor Cota: \"12a" + invalido},
+        {Editor::kValorCota, "12345678901234567890", "1.000", "6000", "Valor Cota: valor maior que o permitido"},
+    };
+    ui::user::SelectTab(goal->uTabCotas, 1);
+    goal->utxtPercentualAcrescimo.SetText("0");
+    Edita(goal->ubtAdicionarCotaVendedor, [&](Editor& e) {
+        Vendedor(e, "10");
+        ui::user::Click(e.ubtCarregarItens);
+        ASSERT_EQ(Coluna(e.uGradeCotaItens, Editor::kValorCota), "60|0");
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.digitado);
+            caixas->Clear();
+            if (!c.mensagem.empty()) caixas->ExpectMsgBox();
+            EXPECT_EQ(ui::user::EditCell(e.uGradeCotaItens, 0, c.coluna, c.digitado), c.mensagem.empty());
+            EXPECT_EQ(e.uGradeCotaItens.CellText(0, Editor::kQuantidade), c.quantidade);
+            EXPECT_EQ(e.uGradeCotaItens.CellText(0, Editor::kValorCota), c.valor);
+            EXPECT_EQ(Mensagens().substr(0, c.mensagem.size()), c.mensagem);
+            EXPECT_EQ(caixas->Boxes().size(), c.mensagem.empty() ? 0u : 1u);
+        }
+        // The share pasted as "12.5": named at the save, the editor stays, nothing stored.
+        for (const char* share : {"12.5", "101", ""}) {
+            SCOPED_TRACE(share);
+            e.utxtPercentualMeta.SetText(share);
+            caixas->Clear();
+            caixas->ExpectMsgBox();
+            ui::user::Click(e.ubSalvar);
+            EXPECT_EQ(Mensagens().substr(0, 20), "Percentual da meta: ");
+            EXPECT_EQ(caixas->Boxes().size(), 1u);
+            EXPECT_TRUE(e.IsLoaded());
+            EXPECT_EQ(e.utxtIdentificador.Text(), "10");
+            EXPECT_EQ(Db().CountRows("tb_movimento_meta_vendas_vendedor"), 0);
+        }
+        e.utxtPercentualMeta.SetText("12,5");
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        ui::user::Click(e.ubSalvar);
+        ui::user::Click(e.ubtCancelar);
+    });
+    EXPECT_EQ(Linhas("SELECT valor_cota::float FROM tb_movimento_meta_vendas_vendedor"), "6000");
+    EXPECT_EQ(ItensGuardados(), "7:1000:6000:1|8:0:0:1");
+
+    // An increase pasted as "12.5" is named before any proposal row is added.
+    goal->utxtPercentualAcrescimo.SetText("12.5");
+    Edita(goal->ubtAdicionarCotaVendedor, [&](Editor& e) {
+        Vendedor(e, "11");
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        ui::user::Click(e.ubtCarregarItens);
+        EXPECT_EQ(Mensagens(), "% Acrescimo: \"12.5" + invalido);
+        EXPECT_EQ(e.uGradeCotaItens.Rows(), 0);
+        ui::user::Click(e.ubtSair);
+    });
+}
+
 TEST_F(EditorVendedorMetaTest, AnItemsValueFollowsItsUnitValueAndQuantity) {
     ui::user::SelectTab(goal->uTabCotas, 1);
     Edita(goal->ubtAdicionarCotaVendedor, [&](Editor& e) {
