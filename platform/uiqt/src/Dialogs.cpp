@@ -7,7 +7,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -78,6 +80,11 @@ private:
 
 } // namespace
 
+namespace {
+// What a title bar takes beside its title: the window's icon and its buttons.
+constexpr int kTitleBarRoom = 110;
+} // namespace
+
 int QtDialogService::MessageBox(const dlg::MessageBoxRequest& request) {
     Owned<QMessageBox> owned;
     QMessageBox& box = *owned;
@@ -99,6 +106,13 @@ int QtDialogService::MessageBox(const dlg::MessageBoxRequest& request) {
     size_t def = static_cast<size_t>(request.DefaultButton() / dlg::vbDefaultButton2);
     box.setDefaultButton(buttons[def < buttons.size() ? def : 0]);
     box.setEscapeButton(escape);
+    // Sized by its text and buttons alone, a box with a short text cuts its
+    // title ("At...ão!"): a blank row as wide as the title, with room for
+    // the title bar's icon and buttons, keeps it whole.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarRoom, 0,
+                                      QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
     if (!owned.Alive()) return escape ? dlg::vbCancel : answers.front();
     for (size_t i = 0; i < buttons.size(); ++i)

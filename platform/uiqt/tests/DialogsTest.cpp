@@ -73,6 +73,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{dlg::vbRetryCancel + dlg::vbCritical, {"Cancelar", "Repetir"}, "Repetir", dlg::vbRetry},
                       BoxCase{dlg::vbAbortRetryIgnore, {"Anular", "Ignorar", "Repetir"}, "Ignorar", dlg::vbIgnore}));
 
+// A short text under a long title: the box is as wide as its title, which
+// its text alone would cut.
+TEST_F(DialogsTest, ABoxIsWideEnoughForItsTitle) {
+    for (const char* titulo : {"Atenção!", "Atenção! Confirmação da exclusão do fornecedor selecionado"}) {
+        SCOPED_TRACE(titulo);
+        int largura = 0, precisa = 0;
+        WhenModal([&](QWidget& box) {
+            largura = box.width();
+            precisa = box.fontMetrics().horizontalAdvance(box.windowTitle());
+            if (QPushButton* b = ButtonWithText(box, "OK")) b->click();
+        });
+        dlg::MsgBox("OK?", dlg::vbOKOnly, titulo);
+        EXPECT_GE(largura, precisa + 100);
+    }
+}
+
 TEST_F(DialogsTest, EscapeAnswersCancelAndTheDefaultButtonIsTheOneAskedFor) {
     QString defaultText;
     WhenModal([&](QWidget& box) {
