@@ -104,8 +104,9 @@ void frm_dadoscompraproduto::PreencheGridEntradas(const std::shared_ptr<rt::Coll
             g.SetCellText(l, 1, "");
             g.SetCellValue(l, eNumero, rt::Variant(notas->NumeroNota));
             g.SetCellValue(l, eSerie, rt::Variant(notas->Serie));
-            g.SetCellValue(l, eEntrada, rt::Variant(notas->DataEmissao));
-            g.SetCellValue(l, eChegada, rt::Variant(entrada->DataChegada));
+            // A date never given (the zero date, 30/12/1899) shows empty.
+            for (auto [coluna, data] : {std::pair{eEntrada, notas->DataEmissao}, std::pair{eChegada, entrada->DataChegada}})
+                if (!data.IsZero()) g.SetCellValue(l, coluna, rt::Variant(data));
             g.SetCellValue(l, eCodFornecedor, rt::Variant(entrada->DPFornecedor()->Codigo));
             g.SetCellValue(l, eFornecedor, rt::Variant(entrada->DPFornecedor()->DPPessoa()->RazaoSocial));
             g.SetCellValue(l, eQuantidade, rt::Variant(item->Quantidade));

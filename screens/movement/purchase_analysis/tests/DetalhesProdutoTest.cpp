@@ -115,6 +115,17 @@ TEST_F(HistoricoCompraTest, TheTenLatestLinesLatestFirstWithTheirFormats) {
     EXPECT_EQ(g.SelectedRow(), g.RowBase());
 }
 
+// An invoice whose arrival was never given: its arrival shows empty, not
+// as the zero date.
+TEST_F(HistoricoCompraTest, AnArrivalNeverGivenShowsEmpty) {
+    Nota(1, 101, "2024-01-05", {{"P1", 1, 1, 1}});
+    Nota(2, 102, "2024-02-05", {{"P1", 1, 1, 1}});
+    Db().Exec("UPDATE movimento_cabecalho_nota_fiscal_entrada SET data_chegada = NULL WHERE sequencia = 1");
+    auto t = Abre("P1");
+    EXPECT_EQ(Linhas(t->grdentradas, {"Número NF", "Data Entrada", "Data Chegada"}),
+              "102;05/02/2024;05/02/2024;|101;05/01/2024;;|");
+}
+
 TEST_F(HistoricoCompraTest, NoLinesLeaveAnEmptyGridAndComingBackReadsNothing) {
     auto t = Abre("P1");
     EXPECT_EQ(t->grdentradas.DataRowCount(), 0);
