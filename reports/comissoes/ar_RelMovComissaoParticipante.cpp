@@ -41,12 +41,12 @@ const std::vector<ColunaComissao>& ColunasComissao() {
         {"Descricao", "Descrição", 3000},
         {"QuantidadeVenda", "Qtde", 800, "", true},
         {"ValorVenda", "Vlr. Venda", 1250, cLayoutRelatorio::FormatoValorCurto, true},
-        {"IdCliente", "Id. Cliente", 900, "", true},
+        {"IdCliente", "Id. Cliente", 930, "", true},
         {"NomeCliente", "Nome Cliente", 2900},
         {"Municipio", "Município", 1700},
         {"UF", "UF", 400},
-        {"PercentualComissao", "% Comissão", 1000, cLayoutRelatorio::FormatoValorCurto, true},
-        {"ValorComissao", "Vlr. Comissão", 1200, cLayoutRelatorio::FormatoValorCurto, true},
+        {"PercentualComissao", "% Comissão", 1080, cLayoutRelatorio::FormatoValorCurto, true},
+        {"ValorComissao", "Vlr. Comissão", 1250, cLayoutRelatorio::FormatoValorCurto, true},
     });
     return cols;
 }
@@ -60,7 +60,7 @@ const std::vector<ColunaComissao>& ColunasNaoComissionadas() {
         {"Descricao", "Descrição", 3000},
         {"QuantidadeVenda", "Qtde Venda", 950, "", true},
         {"ValorVenda", "Vlr. Venda", 1250, cLayoutRelatorio::FormatoValorCurto, true},
-        {"IdCliente", "Id. Cliente", 900, "", true},
+        {"IdCliente", "Id. Cliente", 930, "", true},
         {"NomeCliente", "Nome Cliente", 2900},
         {"Municipio", "Município", 1700},
         {"UF", "UF", 400},

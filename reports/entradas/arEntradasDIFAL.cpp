@@ -22,8 +22,8 @@ constexpr ColunaEntrada kColunasDIFAL[] = {
     {"txtBeneficio", "Benefício", 10640, 1460, false, false},
     {"txtValorIPI", "Valor IPI", 12140, 1050, true, true},
     {"txtValorICMS", "Valor ICMS", 13230, 1050, true, true},
-    {"txtValorOperacao", "Valor Operação", 14320, 1150, true, true},
-    {"txtValorDIFAL", "Valor do DIFAL", 15510, 1150, true, true},
+    {"txtValorOperacao", "Valor Operação", 14290, 1240, true, true},
+    {"txtValorDIFAL", "Valor do DIFAL", 15550, 1180, true, true},
 };
 constexpr TotalEntrada kTotaisDIFAL[] = {
     {"txtTotalIPI", 8}, {"txtTotalICMS", 9}, {"txtTotalOperacoes", 10}, {"txtTotalDIFAL", 11}};

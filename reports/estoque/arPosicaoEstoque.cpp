@@ -286,7 +286,7 @@ void arPosicaoEstoqueConferencia::FetchData(bool& eof) {
 
 arPosicaoEstoqueLote::arPosicaoEstoqueLote() : cLayoutEstoque("arPosicaoEstoqueLote") {
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 800);
-    constexpr int largura = 2200;
+    constexpr int largura = 2480;
     for (int i = 1; i <= 4; ++i) {
         const int x = 60 + (i - 1) * (largura + 30);
         const std::string n = std::to_string(i);
@@ -295,10 +295,10 @@ arPosicaoEstoqueLote::arPosicaoEstoqueLote() : cLayoutEstoque("arPosicaoEstoqueL
         Caixa(d, "NumeroLote" + n, x + 450, 40, largura - 490).Font.Size = 7;
         Rotulo(d, "lblQtde" + n, "Qtde:", x + 40, 280, 400, 220).Font.Size = 7;
         Caixa(d, "Quantidade" + n, x + 450, 280, largura - 490).Font.Size = 7;
-        Rotulo(d, "lblFab" + n, "Fab.:", x + 30, 520, 290, 220).Font.Size = 7;
-        Caixa(d, "Fabricacao" + n, x + 320, 520, 790).Font.Size = 7;
-        Rotulo(d, "lblVenc" + n, "Venc.:", x + 1110, 520, 320, 220).Font.Size = 7;
-        Caixa(d, "Vencimento" + n, x + 1420, 520, 770).Font.Size = 7;
+        Rotulo(d, "lblFab" + n, "Fab.:", x + 30, 520, 360, 220).Font.Size = 7;
+        Caixa(d, "Fabricacao" + n, x + 390, 520, 820).Font.Size = 7;
+        Rotulo(d, "lblVenc" + n, "Venc.:", x + 1220, 520, 450, 220).Font.Size = 7;
+        Caixa(d, "Vencimento" + n, x + 1670, 520, 800).Font.Size = 7;
     }
 }
 

@@ -33,7 +33,7 @@ const Coluna kColunas[] = {
     {"Validade", "lblValidade", "Validade", 6950, 800, false},
     {"Controle", "lblControle", "Controle", 6950, 800, false},
     {"Vendedor", "lblVendedor", "Vendedor", 6950, 1500, false},
-    {"DataVenda", "lblDataVenda", "Data Venda", 1660, 1000, false},
+    {"DataVenda", "lblDataVenda", "Data Venda", 1660, 1060, false},
     {"NotaSaida", "lblNotaSaida", "Nota Saída", 560, 1050, false},
     {"CPFCliente", "lblCPFCliente", "CPF/CNPJ Cliente", 8500, 1700, false},
     {"NomeCliente", "lblNomeCliente", "Nome Cliente", 10250, 1900, false},

@@ -58,12 +58,12 @@ ar_movimento_produto_controlado::ar_movimento_produto_controlado() : cLayoutCont
     Rotulo(ph, "lblAno", "Ano:", 2200, 40, 500, 240, rpt::Alignment::Left, true);
     Rotulo(ph, "txt_ano", "", 2750, 40, 800);
     Rotulo(ph, "lblLicencaFuncionamento", "Licença de funcionamento:", 3700, 40, 2500, 240, rpt::Alignment::Left, true);
-    Rotulo(ph, "lblCodigo", "Codigo Pd.", 60, 360, 820, 240, rpt::Alignment::Left, true);
+    Rotulo(ph, "lblCodigo", "Codigo Pd.", 60, 360, 960, 240, rpt::Alignment::Left, true);
     // The headings in one line, spaced out over the columns below.
     Rotulo(ph, "lblColunas",
            "Dia  N.Fiscal      Razão Social                          Endereço                               Cidade"
            "              UF   CNPJ/CPF              Quantidade",
-           900, 360, 11400, 240, rpt::Alignment::Left, true).WordWrap = false;
+           1040, 360, 11260, 240, rpt::Alignment::Left, true).WordWrap = false;
     Rotulo(ph, "lbl_ncm", "NCM.", kColunaNcm, 360, 1000, 240, rpt::Alignment::Left, true);
     Linha(ph, "linColunas", 660, 60, kLarguraControladoPF);
 

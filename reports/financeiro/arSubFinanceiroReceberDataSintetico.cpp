@@ -13,8 +13,8 @@ constexpr int kLarguraDataSintetico = 11600;
 using R = cDPFinanceiroRelatorio;
 
 // The line's columns: the name, then the five figures.
-const int kLeft[] = {60, 4300, 5700, 7200, 8500, 9900};
-const int kWidth[] = {4200, 1300, 1400, 1200, 1300, 1600};
+const int kLeft[] = {60, 4250, 5700, 7200, 8500, 9900};
+const int kWidth[] = {4160, 1350, 1400, 1200, 1300, 1600};
 
 constexpr const char* kChaveLinha = "ChaveLinha";
 

@@ -24,10 +24,10 @@ struct Coluna {
 // The ICMS base column is the credit column in the granted-credit listing.
 const Coluna kColunas[] = {
     {"Nota", "N. Nota", 60, 800, false},          {"Data", "Emissão", 900, 950, false},
-    {"RazaoSocial", "Razão Social", 1890, 3000, false}, {"Inscricao", "Inscricao.Est", 4930, 1400, false},
-    {"Produtos", "T.Produtos", 6370, 1150, true}, {"CFOP", "CFOP", 7560, 600, false},
-    {"BaseCalculo", "B.Calc.ICMS", 8200, 1150, true}, {"Aliquota", "Aliq.%", 9390, 600, true},
-    {"ValorICMS", "Valor ICMS", 10030, 900, true},
+    {"RazaoSocial", "Razão Social", 1890, 2900, false}, {"Inscricao", "Inscricao.Est", 4830, 1400, false},
+    {"Produtos", "T.Produtos", 6270, 1150, true}, {"CFOP", "CFOP", 7460, 600, false},
+    {"BaseCalculo", "B.Calc.ICMS", 8100, 1150, true}, {"Aliquota", "Aliq.%", 9290, 600, true},
+    {"ValorICMS", "Valor ICMS", 9930, 1000, true},
 };
 
 bool Totalizada(std::string_view campo) { return campo == "Produtos" || campo == "BaseCalculo" || campo == "ValorICMS"; }

@@ -19,21 +19,21 @@ struct CampoCartao {
 };
 // Three columns whose values end before the next column's caption.
 const CampoCartao kCartao[] = {
-    {"Codigo:", "Codigo", 0, 1000, 0},          {"Razão Social:", "RazaoSocial", 2300, 6000, 0},
-    {"Fantasia:", "Fantasia", 0, 3500, 1},      {"CNPJ.:", "CNPJ", 4800, 1700, 1},
-    {"Insc.Estadual:", "InscricaoEstadual", 7800, 1600, 1},
-    {"Site:", "Site", 0, 3500, 2},              {"R.G.:", "RG", 4800, 1700, 2},
-    {"Dt.Nasc.", "DataNascimento", 7800, 1600, 2},
-    {"Email:", "Email", 0, 3500, 3},            {"Tipo:", "Tipo", 4800, 1700, 3},
-    {"Inativo:", "Inativo", 7800, 1600, 3},
-    {"Vendedor:", "Vendedor", 0, 3500, 4},      {"Rota:", "Rota", 4800, 1700, 4},
-    {"Red.ICMS:", "RedICMS", 7800, 1600, 4},
-    {"Endereço:", "Endereco", 0, 3500, 5},      {"Bairro:", "Bairro", 4800, 4200, 5},
-    {"Cidade:", "Cidade", 0, 3000, 6},          {"CEP:", "CEP", 4800, 1700, 6},
-    {"Fone:", "Fone", 0, 3500, 7},              {"Fax:", "Fax", 4800, 1700, 7},
-    {"Contatos:", "Contato", 0, 8400, 8},
+    {"Codigo:", "Codigo", 0, 920, 0},          {"Razão Social:", "RazaoSocial", 2300, 5920, 0},
+    {"Fantasia:", "Fantasia", 0, 3420, 1},      {"CNPJ.:", "CNPJ", 4800, 1620, 1},
+    {"Insc.Estadual:", "InscricaoEstadual", 7800, 1520, 1},
+    {"Site:", "Site", 0, 3420, 2},              {"R.G.:", "RG", 4800, 1620, 2},
+    {"Dt.Nasc.", "DataNascimento", 7800, 1520, 2},
+    {"Email:", "Email", 0, 3420, 3},            {"Tipo:", "Tipo", 4800, 1620, 3},
+    {"Inativo:", "Inativo", 7800, 1520, 3},
+    {"Vendedor:", "Vendedor", 0, 3420, 4},      {"Rota:", "Rota", 4800, 1620, 4},
+    {"Red.ICMS:", "RedICMS", 7800, 1520, 4},
+    {"Endereço:", "Endereco", 0, 3420, 5},      {"Bairro:", "Bairro", 4800, 4120, 5},
+    {"Cidade:", "Cidade", 0, 2920, 6},          {"CEP:", "CEP", 4800, 1620, 6},
+    {"Fone:", "Fone", 0, 3420, 7},              {"Fax:", "Fax", 4800, 1620, 7},
+    {"Contatos:", "Contato", 0, 8320, 8},
 };
-constexpr int kLegendaCartao = 1200;
+constexpr int kLegendaCartao = 1280;
 
 } // namespace
 

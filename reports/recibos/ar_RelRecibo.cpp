@@ -36,12 +36,12 @@ ar_RelRecibo::ar_RelRecibo()
 
     // The stub.
     Moldura(d, "shpCanhoto", 0, 0, kCanhoto, AlturaDetalhe - 85);
-    rotulo("lblReciboT", "Recibo N..:", 60, 80, 1000);
-    caixa("ReciboT", 1100, 80, 1540);
-    rotulo("lblValorT", "Valor........:", 60, 340, 1000);
-    caixa("ValorT", 1100, 340, 1540, "#,##0.00");
-    rotulo("lblDataT", "Data.........:", 60, 600, 1000);
-    caixa("DataT", 1100, 600, 1540, "Short Date");
+    rotulo("lblReciboT", "Recibo N..:", 60, 80, 1180);
+    caixa("ReciboT", 1260, 80, 1380);
+    rotulo("lblValorT", "Valor........:", 60, 340, 1180);
+    caixa("ValorT", 1260, 340, 1380, "#,##0.00");
+    rotulo("lblDataT", "Data.........:", 60, 600, 1180);
+    caixa("DataT", 1260, 600, 1380, "Short Date");
     Linha(d, "linCanhoto", 900, 0, kCanhoto);
     rotulo("lblDescricaoOperacao", "Recebi de:", 60, 960, 2580);
     caixa("RecebideT", 60, 1200, 2580, "", 720)->MultiLine = true;
@@ -62,8 +62,8 @@ ar_RelRecibo::ar_RelRecibo()
     valor->Font.Bold = true;
     rotulo("Label9", "Recebemos de:", kCorpo + 120, 800, 1700);
     caixa("RecebideP", kCorpo + 1880, 800, kLarguraCorpo - 2000);
-    rotulo("lblImportanciaP", "A importância de:", kCorpo + 120, 1160, 1700);
-    caixa("ImportanciaP", kCorpo + 1880, 1160, kLarguraCorpo - 2000);
+    rotulo("lblImportanciaP", "A importância de:", kCorpo + 120, 1160, 1830);
+    caixa("ImportanciaP", kCorpo + 1960, 1160, kLarguraCorpo - 2080);
     caixa("ImportanciaP1", kCorpo + 120, 1440, kLarguraCorpo - 240);
     rotulo("lblReferenteP", "Referente a:", kCorpo + 120, 1800, 1700);
     caixa("ReferenteP", kCorpo + 1880, 1800, kLarguraCorpo - 2000);
@@ -78,7 +78,7 @@ ar_RelRecibo::ar_RelRecibo()
     caixa("Mes", kCorpo + 5860, 3320, 1200)->Alignment = rpt::Alignment::Center;
     rotulo("lblDe2", "de", kCorpo + 7080, 3320, 300);
     caixa("Ano", kCorpo + 7400, 3320, 700);
-    rotulo("lblAssinatura", "Assinatura:", kCorpo + 1800, 4000, 1100);
+    rotulo("lblAssinatura", "Assinatura:", kCorpo + 1800, 4000, 1180);
     auto& assinatura = Caixa(d, "txtAssinatura", kCorpo + 2940, 3900, 4800, {}, rpt::Alignment::Left, 340);
     assinatura.DataField.clear();
     Linha(d, "linAssinatura", 4240, kCorpo + 2940, kCorpo + 7740);

@@ -29,6 +29,9 @@ inline void FotografaDocumento(const rpt::Document& doc, const char* nome) {
     const std::filesystem::path png = Pasta() / (std::string(nome) + ".png");
     std::filesystem::remove(png);
     reportqt::WritePdf(doc, pdf);
+    if (doc.PageCount() > 0)
+        for (const std::string& corte : reportqt::TextsCut(doc, 0))
+            ADD_FAILURE() << "texto cortado em " << nome << ".png, " << corte;
     const std::string cmd = "pdftoppm -r 70 -f 1 -l 1 -png -singlefile '" + pdf.string() + "' '" +
                             (Pasta() / nome).string() + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
