@@ -423,7 +423,9 @@ void movimento_pedido_mercadoria::RealcaCabecalhoEmFoco() {
     const Caixa caixas[] = {
         {&msk_data_pedido},
         {&txt_codigo_fornecedor, seleciona(txt_codigo_fornecedor)},
-        {&txt_codigo_comprador},
+        // Both code boxes start at the placeholder "0": selected on entry,
+        // a typed code replaces it ("2", not "20").
+        {&txt_codigo_comprador, seleciona(txt_codigo_comprador)},
         {&txt_pedido_fornecedor},
         {&txt_vendedor},
         {&txt_codigo_forma, seleciona(txt_codigo_forma)},
@@ -432,7 +434,7 @@ void movimento_pedido_mercadoria::RealcaCabecalhoEmFoco() {
              if (!rt::Trim(txt_prazo.Text()).empty())
                  txt_prazo.SetText(rt::Format(rt::Variant(rt::Val(txt_prazo.Text())), "0"));
          }},
-        {&txt_codigo_transportadora},
+        {&txt_codigo_transportadora, seleciona(txt_codigo_transportadora)},
         {&cbo_frete, [this] { cbo_frete.ShowDropDown(true); }},
         {&msk_datasaida, seleciona(msk_datasaida), [this] { SaiDataSaida(); }},
         {&msk_data_entrega, seleciona(msk_data_entrega)},

@@ -226,6 +226,20 @@ TEST_F(CabecalhoPedidoTest, TheDeliveryDateFollowsTheDepartureAndMayNotComeBefor
 // The header box with the focus is highlighted and gets its colour back on
 // leaving; the freight list drops down as it takes the focus; the codes
 // still select their text on entry.
+// A new order's buyer and carrier boxes hold the placeholder "0": entering
+// one selects it, so the code typed replaces it.
+TEST_F(CabecalhoPedidoTest, TheBuyerAndCarrierPlaceholdersAreReplacedByTheTypedCode) {
+    auto t = Abre();
+    for (ui::TextBox* caixa : {&t->txt_codigo_comprador, &t->txt_codigo_transportadora}) {
+        SCOPED_TRACE(caixa->Name());
+        caixa->SetText("0");
+        ASSERT_TRUE(ui::user::Focus(*caixa));
+        ui::user::Type(*caixa, "2");
+        EXPECT_EQ(caixa->Text(), "2");
+        ASSERT_TRUE(ui::user::Focus(t->txt_vendedor));
+    }
+}
+
 TEST_F(CabecalhoPedidoTest, TheFocusedHeaderBoxIsHighlightedAndTheFreightListDropsDown) {
     auto t = Abre();
     t->txt_codigo_fornecedor.SetText("41");
