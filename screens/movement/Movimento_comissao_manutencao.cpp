@@ -2,9 +2,11 @@
 
 #include <screens/movement/GradeParticipantesComissao.h>
 #include <screens/movement/TelasMovimento.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/cTelaComissao.h>
 #include <screens/registration/mdl_migrado.h>
 
+#include <controllers/NumeroDigitado.h>
 #include <controllers/comissoes/cCtrlCadastroComissao.h>
 #include <controllers/comissoes/cCtrlMovimentoComissao.h>
 #include <core/ProtegeChamada.h>
@@ -22,6 +24,8 @@
 
 #include <rt/Convert.h>
 #include <rt/Date.h>
+#include <rt/Decimal.h>
+#include <rt/Error.h>
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 
@@ -34,15 +38,31 @@ using namespace grade_comissao;
 
 namespace {
 
-// The box's text as a number: raises 13 for a text that is none (an empty
-// box included), as the conversion of a typed number does.
-double Numero(const std::string& texto) { return rt::CDbl(rt::Variant(rt::Trim(texto))); }
-rt::Currency Moeda(const std::string& texto) { return rt::CCur(rt::Variant(rt::Trim(texto))); }
-bool EhNumero(const std::string& texto) {
-    const std::string t = rt::Trim(texto);
-    return !t.empty() && rt::IsNumeric(rt::Variant(t));
+// A text of the screen's boxes or grid read as a Brazilian writes it: the
+// typed ones were read by name on their way in, so here a text that is
+// none (an empty box included) raises 13.
+rt::Decimal LidoDaComissao(const std::string& texto) {
+    const auto lido = numero_digitado::Le(texto, numero_digitado::ValorComSinal("Valor"));
+    if (!lido.Aceita()) rt::Raise(rt::errnum::TypeMismatch, lido.recusa);
+    return *lido.valor;
 }
-std::string Texto(double valor) { return rt::CStr(rt::Variant(valor)); }
+double Numero(const std::string& texto) { return LidoDaComissao(texto).ToDouble(); }
+rt::Currency Moeda(const std::string& texto) { return LidoDaComissao(texto).ToCurrency(); }
+bool EhNumero(const std::string& texto) {
+    return numero_digitado::Le(texto, numero_digitado::ValorComSinal("Valor")).Aceita();
+}
+// Written with the decimal comma whatever the regional settings, never in
+// an exponent, so that the strict reader takes back what the screen wrote.
+std::string Texto(double valor) {
+    std::string t = rt::Decimal::FromDouble(valor).ToString();
+    for (char& c : t)
+        if (c == '.') c = ',';
+    return t;
+}
+
+numero_digitado::Campo CampoPercComissao() { return numero_digitado::Percentual("Perc. Comissão"); }
+numero_digitado::Campo CampoValorComissao() { return numero_digitado::Valor("Valor Comissão"); }
+numero_digitado::Campo CampoParticipacaoComissao() { return numero_digitado::Percentual("% Participação"); }
 
 }  // namespace
 
@@ -136,8 +156,8 @@ Movimento_comissao_manutencao::Movimento_comissao_manutencao() {
         caixa->KeyPress = [this](int& KeyAscii) {
             if (KeyAscii != ui::vbKeyReturn) return;
             ProtegeChamada(Origem("RecalcularComissaoParticipantes"), [&] {
-                if (EhNumero(utxtPercComissao.Text()) && EhNumero(utxtValorTotal.Text()))
-                    RecalcularComissaoParticipantes();
+                if (!numero_caixa::Le(utxtPercComissao, CampoPercComissao()).Aceita()) return;
+                if (EhNumero(utxtValorTotal.Text())) RecalcularComissaoParticipantes();
             });
         };
     uGradeParticipantes.KeyDown = [this](int& KeyCode, int) {
@@ -148,8 +168,7 @@ Movimento_comissao_manutencao::Movimento_comissao_manutencao() {
     uGradeParticipantes.AfterEdit = [this](int linha, int coluna, std::string& texto, bool& Cancel) {
         ProtegeChamada(Origem("uGradeParticipantes_AfterEdit"), [&] {
             Cancel = true;
-            AposEdicao(linha, coluna, texto);
-            Cancel = false;
+            Cancel = !AposEdicao(linha, coluna, texto);
         });
     };
 }
@@ -254,8 +273,12 @@ bool Movimento_comissao_manutencao::ValidarAdicaoParticipante() {
         };
         if (!EhNumero(utxtIdParticipante.Text()) || Numero(utxtIdParticipante.Text()) == 0)
             return recusa("Participante inválido!");
-        if (Numero(utxtPercentualParticipacao.Text()) == 0) return recusa("Percentual de participação inválido!");
-        if (Numero(utxtValorComissao.Text()) == 0) return recusa("Valor da comissão inválido!");
+        const auto participacao = numero_caixa::Le(utxtPercentualParticipacao, CampoParticipacaoComissao());
+        if (!participacao.Aceita()) return false;
+        if (participacao.valor->IsZero()) return recusa("Percentual de participação inválido!");
+        const auto comissao = numero_caixa::Le(utxtValorComissao, CampoValorComissao());
+        if (!comissao.Aceita()) return false;
+        if (comissao.valor->IsZero()) return recusa("Valor da comissão inválido!");
         return true;
     });
 }
@@ -273,10 +296,16 @@ void Movimento_comissao_manutencao::AdicionarItemComissaoParticipante() {
     });
 }
 
-void Movimento_comissao_manutencao::AposEdicao(int linha, int coluna, const std::string& texto) {
-    if (coluna != kPercentual) return;
-    const double valor = Numero(texto) * Numero(utxtValorComissao.Text()) / 100.0;
+bool Movimento_comissao_manutencao::AposEdicao(int linha, int coluna, const std::string& texto) {
+    if (coluna != kPercentual) return true;
+    const auto lido = numero_caixa::Le(uGradeParticipantes, texto,
+                                       numero_digitado::Percentual(uGradeParticipantes.ColumnHeader(kPercentual)));
+    if (!lido.Aceita()) return false;
+    const auto comissao = numero_caixa::Le(utxtValorComissao, CampoValorComissao());
+    if (!comissao.Aceita()) return false;
+    const double valor = lido.valor->ToDouble() * comissao.valor->ToDouble() / 100.0;
     uGradeParticipantes.SetCellText(linha, kValor, Texto(valor));
+    return true;
 }
 
 void Movimento_comissao_manutencao::RecalcularComissaoParticipantes() {
@@ -393,6 +422,9 @@ std::shared_ptr<rt::Collection> Movimento_comissao_manutencao::ObterColecaoDaGra
 
 void Movimento_comissao_manutencao::Salvar() {
     ProtegeChamada(Origem("Salvar"), [&] {
+        // Refused, nothing is split nor stored.
+        if (!numero_caixa::Le(utxtPercComissao, CampoPercComissao()).Aceita()) return;
+        if (!numero_caixa::Le(utxtValorComissao, CampoValorComissao()).Aceita()) return;
         RepartirComissao();
         if (!ValidarSomaDasParticipacoes()) return;
         if (bolAvulso && !ValidarCamposParaComissaoAvulsa()) return;

@@ -102,7 +102,8 @@ private:
     // the commission box, the last taking the rest.
     void RepartirComissao();
     void ExcluirParticipante(int linha);
-    void AposEdicao(int linha, int coluna, const std::string& texto);
+    // False when the typed share is refused (the edit is then cancelled).
+    bool AposEdicao(int linha, int coluna, const std::string& texto);
 
     std::shared_ptr<cDPMovimentoComissao> movimento_;
     bool carregado_ = false;

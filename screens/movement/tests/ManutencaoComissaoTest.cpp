@@ -137,6 +137,57 @@ TEST_F(ManutencaoComissaoTest, AddingChecksTheParticipantThenThePercentageThenTh
     }
 }
 
+// The numeric boxes drop what cannot be typed, so these texts arrive
+// pasted; in the grid they are typed. Refused, each is named with nothing
+// added, changed or stored.
+TEST_F(ManutencaoComissaoTest, TypedSharesAndCommissionAreReadAsABrazilianWritesThem) {
+    const std::string invalido =
+        "\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56). (48)";
+    struct Caso {
+        const char* digitado;
+        std::string caixas;  // "" when accepted
+    };
+    const Caso partes[] = {
+        {"12.5", "% Participação: \"12.5" + invalido},
+        {"1.2.3", "% Participação: \"1.2.3" + invalido},
+        {"101", "% Participação: valor maior que o permitido (máximo 100). (48)"},
+        {"-1", "% Participação: o valor não pode ser negativo. (48)"},
+        {"12,5", ""},
+    };
+    const Caso celulas[] = {
+        {"50.5", "Perc. Participação: \"50.5" + invalido},
+        {"1,2,3", "Perc. Participação: \"1,2,3" + invalido},
+        {"100", ""},
+    };
+    Ok();
+    Abre(Item(2), false, [&](TelaManutencaoComissao& t) {
+        for (const Caso& c : partes) {
+            SCOPED_TRACE(c.digitado);
+            caixas->Clear();
+            if (!c.caixas.empty()) Ok();
+            Adiciona(t, "6", c.digitado);
+            EXPECT_EQ(Caixas(), c.caixas);
+            EXPECT_EQ(Divisao(t), c.caixas.empty() ? "6,BRUNO LIMA,12,5,1,25,0" : "");
+        }
+        for (const Caso& c : celulas) {
+            SCOPED_TRACE(c.digitado);
+            caixas->Clear();
+            if (!c.caixas.empty()) Ok();
+            EXPECT_EQ(ui::user::EditCell(t.uGradeParticipantes, 0, kPercentual, c.digitado), c.caixas.empty());
+            EXPECT_EQ(Caixas(), c.caixas);
+            EXPECT_EQ(Divisao(t), c.caixas.empty() ? "6,BRUNO LIMA,100,10,0" : "6,BRUNO LIMA,12,5,1,25,0");
+        }
+        // A commission pasted as "10.5" is named at the save: nothing split nor stored.
+        t.utxtValorComissao.SetText("10.5");
+        caixas->Clear();
+        Ok();
+        ui::user::PressKey(t, ui::vbKeyF1);
+        EXPECT_EQ(Caixas(), "Valor Comissão: \"10.5" + invalido);
+        EXPECT_EQ(Divisao(t), "6,BRUNO LIMA,100,10,0");
+    });
+    EXPECT_EQ(Partes(2), "");
+}
+
 TEST_F(ManutencaoComissaoTest, LookupsFillTheBoxesAndAnUnknownCodeLeavesThemAsTheyWere) {
     Abre(std::make_shared<cDPVendaItem>(), true, [&](TelaManutencaoComissao& t) {
         Enter(t.utxtIdGrupoParticipante, "2");
