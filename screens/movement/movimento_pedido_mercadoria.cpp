@@ -1242,6 +1242,11 @@ void movimento_pedido_mercadoria::Salvar() {
                 if (mdl_migrado::ComponentePodeReceberFoco(*data)) data->SetFocus();
                 return;
             }
+        // An amount refused on leaving its box may still sit there: named
+        // again here instead of ending in the error report.
+        for (ui::TextBox* caixa :
+             {&txt_despesasacessorias, &txt_desconto, &txt_seguro, &txt_fretenota, &txt_valor_conhecimento})
+            if (!numero_caixa::Le(*caixa, numero_digitado::Valor(RotuloDoValor(*caixa)).Opcional()).Aceita()) return;
         if (!totaisDesatualizados_) PreencheObjeto();
         Somaprodutos();
         if (!Controlador().SalvarPedidoCompra(pedido_, editar_)) return;

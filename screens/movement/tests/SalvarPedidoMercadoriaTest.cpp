@@ -235,6 +235,45 @@ TEST_F(SalvarPedidoTest, AnImpossibleDateIsRefusedAndNothingIsSaved) {
     }
 }
 
+// An amount refused on leaving its box stays there as typed; the save names
+// it again, with the focus back on it, and stores nothing.
+TEST_F(SalvarPedidoTest, AnAmountLeftRefusedInItsBoxIsNamedAtTheSaveAndNothingIsSaved) {
+    const std::string invalido =
+        "\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56).";
+    struct Caso {
+        ui::TextBox Tela::*caixa;
+        const char* texto;
+        std::string mensagem;
+    };
+    const Caso casos[] = {
+        {&Tela::txt_seguro, "12.5", "Valor Seguro: \"12.5" + invalido},
+        {&Tela::txt_desconto, "1.2.3", "Valor Desconto: \"1.2.3" + invalido},
+        {&Tela::txt_despesasacessorias, "12a", "Despesas Acessórias: \"12a" + invalido},
+        {&Tela::txt_fretenota, "12345678901234567890", "Valor Frete Nota: valor maior que o permitido"},
+        {&Tela::txt_valor_conhecimento, "-1", "Valor Conhec.Frete: o valor não pode ser negativo."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        auto t = Abre();
+        Cabecalho(*t);
+        AdicionaDireto(*t, "P1", 10, 60);
+        ui::TextBox& caixa = (*t).*c.caixa;
+        caixa.SetText(c.texto);
+        ui::user::Focus(t->txt_total_produtos);
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        ui::user::PressKey(*t, ui::vbKeyF6);
+        ASSERT_EQ(caixas->Boxes().size(), 1u);  // no error report after it
+        EXPECT_EQ(caixas->LastBox().prompt.substr(0, c.mensagem.size()), c.mensagem);
+        EXPECT_EQ(t->ActiveControl(), &caixa);
+        EXPECT_EQ(caixa.Text(), c.texto);
+        EXPECT_EQ(Pedidos(), "");
+        caixas->Clear();
+        caixa.SetText("");
+        t->Unload();
+    }
+}
+
 // An order of three items loaded, one removed and saved: the removed item's
 // transport goes with it, and the other stores are told to delete it.
 TEST_F(SalvarPedidoTest, ARemovedItemTakesItsTransportRow) {
