@@ -4,6 +4,7 @@
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
 #include <domain/financeiro/cDPFaixaPeriodoInadimplencia.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <rt/Convert.h>
@@ -11,6 +12,8 @@
 #include <rt/Variant.h>
 #include <ui/Keys.h>
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 cadastro_faixaPeriodoInadimplencia::cadastro_faixaPeriodoInadimplencia()
@@ -176,6 +179,11 @@ bool cadastro_faixaPeriodoInadimplencia::validaCampos() {
             if (r.caixa->Enabled()) r.caixa->SetFocus();
             return false;
         }
+        // A count past its column is named here, never an overflow at the save.
+        const std::pair<ui::TextBox*, const char*> contagens[] = {
+            {&txt_diasInicial, "Dias Inicial"}, {&txt_qtdeFaixas, "Qtde de Faixas"}, {&txt_qtdeDiasFaixa, "Qtde Dias Faixa"}};
+        for (const auto& [caixa, nome] : contagens)
+            if (!numero_caixa::Cabe(*caixa, rt::Val(caixa->Text()), nome, INT32_MIN, INT32_MAX)) return false;
         return true;
     });
 }

@@ -83,6 +83,46 @@ TEST_F(CadastroFaixaPeriodoTest, NewSetIsCheckedAskedAndListedAndCancelAtTheQues
     EXPECT_TRUE(t->gridFaixaPeriodo.Enabled());
 }
 
+// A count too large for its column is named with the focus back on its box,
+// never an overflow at the save; nothing stored.
+TEST_F(CadastroFaixaPeriodoTest, ACountTooLargeForItsColumnIsNamedAndNothingIsStored) {
+    struct Caso {
+        ui::TextBox cadastro_faixaPeriodoInadimplencia::*caixa;
+        const char* texto;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&cadastro_faixaPeriodoInadimplencia::txt_diasInicial, "12345678901234567890",
+         "Dias Inicial: valor maior que o permitido (máximo 2.147.483.647)."},
+        {&cadastro_faixaPeriodoInadimplencia::txt_qtdeFaixas, "2147483648",
+         "Qtde de Faixas: valor maior que o permitido (máximo 2.147.483.647)."},
+        {&cadastro_faixaPeriodoInadimplencia::txt_qtdeDiasFaixa, "-12345678901234567890",
+         "Qtde Dias Faixa: valor menor que o permitido (mínimo -2.147.483.648)."},
+    };
+    auto t = Mostra();
+    ui::user::Click(t->ubInserir);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        t->txt_descricao.SetText("LONGA");
+        for (ui::TextBox* b : {&t->txt_diasInicial, &t->txt_qtdeFaixas, &t->txt_qtdeDiasFaixa}) b->SetText("2");
+        ui::TextBox& caixa = (*t).*c.caixa;
+        caixa.SetText(c.texto);
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        ui::user::Click(t->ubSalvar);
+        ASSERT_EQ(caixas->Boxes().size(), 1u);  // neither the question nor an error report
+        EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
+        EXPECT_EQ(t->ActiveControl(), &caixa);
+        EXPECT_EQ(Linhas(Tabela()), "1,MENSAL,1,4,30");
+    }
+    // The largest count fits.
+    t->txt_qtdeDiasFaixa.SetText("2147483647");
+    caixas->Clear();
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+    ui::user::Click(t->ubSalvar);
+    EXPECT_EQ(Linhas(Tabela()), "1,MENSAL,1,4,30|2,LONGA,2,2,2147483647");
+}
+
 TEST_F(CadastroFaixaPeriodoTest, PickedSetIsChangedAndDeletedAndCancelReloadsOnlyTheGrid) {
     auto t = Mostra();
     caixas->ExpectMsgBox();
