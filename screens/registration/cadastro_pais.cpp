@@ -5,10 +5,14 @@
 #include <domain/cadastros/cDPPais.h>
 #include <domain/resultados/cDPRetorno.h>
 #include <screens/registration/CamposDescontoProgressivo.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/VisualPainelRodape.h>
 
 #include <rt/Convert.h>
 #include <ui/Keys.h>
+
+#include <cstdint>
+#include <utility>
 
 cadastro_pais::cadastro_pais() : Form("cadastro_pais", "Fenrow") {
     SetCaption("Cadastro de País");
@@ -85,6 +89,11 @@ std::shared_ptr<cDPPais> cadastro_pais::PreencherObjeto() {
 
 void cadastro_pais::SalvarPais() {
     ProtegeChamada(Origem("SalvarPais"), [&] {
+        // A code past its column is named, never stored as whatever the
+        // conversion made of it.
+        for (const auto& [caixa, nome] : {std::pair<ui::TextBox*, const char*>{&utxtIdentificador, "Código"},
+                                          std::pair<ui::TextBox*, const char*>{&utxtCodigoBacen, "Código Bacen"}})
+            if (!numero_caixa::Cabe(*caixa, rt::Val(caixa->Text()), nome, INT32_MIN, INT32_MAX)) return;
         auto pais = PreencherObjeto();
         if (!pais) return;
         if (!ctrl_) ctrl_ = std::make_unique<cCtrlCadastroPais>();

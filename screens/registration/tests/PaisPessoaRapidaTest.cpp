@@ -85,6 +85,28 @@ TEST_F(PaisPessoaRapidaTest, AKeyAlreadyTakenKeepsTheScreenAsTyped) {
     EXPECT_EQ(Valor("SELECT nome_pais FROM tb_pais WHERE pk_pais = 1058"), "BRASIL");
 }
 
+TEST_F(PaisPessoaRapidaTest, ABacenCodeTooLargeForItsColumnIsNamedAndNothingIsStored) {
+    auto& t = ui::DefaultInstance<cadastro_pais>();
+    t.Show(ui::Modality::Modeless);
+    ui::user::Type(t.utxt_NomePais, "OUTRO");
+    for (const char* codigo : {"12345678901234567890", "2147483648"}) {
+        SCOPED_TRACE(codigo);
+        t.utxtCodigoBacen.SetText(codigo);
+        caixas->Clear();
+        Responde(dlg::vbOK);
+        ui::user::Click(t.ubSalvar);
+        EXPECT_EQ(Caixas(), "Código Bacen: valor maior que o permitido (máximo 2.147.483.647). (48)");
+        EXPECT_EQ(t.ActiveControl(), &t.utxtCodigoBacen);
+        EXPECT_EQ(Linhas("SELECT pk_pais, nome_pais, codigo_bacen FROM tb_pais"), "1058,BRASIL,1058");
+    }
+    t.utxtCodigoBacen.SetText("2147483647");
+    caixas->Clear();
+    Responde(dlg::vbOK);
+    ui::user::Click(t.ubSalvar);
+    EXPECT_EQ(Caixas(), "País salvo com sucesso! (64)");
+    EXPECT_EQ(Valor("SELECT codigo_bacen FROM tb_pais WHERE nome_pais = 'OUTRO'"), "2147483647");
+}
+
 TEST_F(PaisPessoaRapidaTest, TheHandedRoleSelectsItsOption) {
     const struct {
         eTipoDefinicaoPessoa tipo;
