@@ -5,6 +5,7 @@
 #include <core/ProtegeChamada.h>
 #include <domain/financeiro/cDPGerenciadorTEF.h>
 #include <domain/resultados/cDPRetorno.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <dlg/Dialogs.h>
@@ -12,6 +13,7 @@
 #include <rt/Strings.h>
 #include <rt/Variant.h>
 
+#include <cstdint>
 #include <initializer_list>
 
 namespace {
@@ -96,7 +98,11 @@ std::shared_ptr<cDPGerenciadorTEF> frm_cadastro_gerenciador_tef::ObterInformacoe
     return ProtegeChamada(OrigemGerenciadorTef("ObterInformacoesTela"), std::shared_ptr<cDPGerenciadorTEF>(), [&] {
         auto g = std::make_shared<cDPGerenciadorTEF>();
         auto preenchido = [](const std::string& texto) { return !rt::Trim(texto).empty(); };
-        if (preenchido(txt_codigo.Text())) g->Codigo = rt::CLng(rt::Variant(rt::Trim(txt_codigo.Text())));
+        // A code past its column or not a whole number is named, never an
+        // overflow report; blank is a new manager.
+        const auto codigo = numero_caixa::Le(txt_codigo, numero_digitado::Inteiro("Código", 0, INT32_MAX).Opcional());
+        if (!codigo.Aceita()) return std::shared_ptr<cDPGerenciadorTEF>();
+        if (codigo.valor) g->Codigo = static_cast<int32_t>(codigo.valor->ToInt64());
         if (preenchido(txt_descricao.Text())) g->Descricao = txt_descricao.Text();
         if (preenchido(txt_endereco_pasta_principal.Text()))
             g->EnderecoPastaPrincipal = txt_endereco_pasta_principal.Text();
@@ -123,9 +129,11 @@ void frm_cadastro_gerenciador_tef::Salvar() {
 
 void frm_cadastro_gerenciador_tef::Excluir() {
     ProtegeChamada(OrigemGerenciadorTef("Excluir"), [&] {
-        // An empty code is no number: the trap reports it and nothing is asked of the controller.
-        const int32_t codigo = rt::CLng(rt::Variant(rt::Trim(txt_codigo.Text())));
-        auto retorno = Controlador().ExcluirGerenciador(codigo);
+        // A blank code, or one that is no whole number or too large, is named
+        // and nothing is asked of the controller.
+        const auto codigo = numero_caixa::Le(txt_codigo, numero_digitado::Inteiro("Código", 0, INT32_MAX));
+        if (!codigo.Aceita()) return;
+        auto retorno = Controlador().ExcluirGerenciador(static_cast<int32_t>(codigo.valor->ToInt64()));
         if (!retorno) return;
         if (retorno->tipo == eTipoRetorno::Sucesso) {
             dlg::MsgBox(retorno->Mensagem, dlg::vbOKOnly, "Sucesso!");

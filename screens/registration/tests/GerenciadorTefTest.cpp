@@ -4,7 +4,8 @@
 // a row, the clearing. The screen: a new manager takes its key and a second
 // "Salvar" updates it, the code box that takes no typing, the lookup's
 // manager stored with the CNPJ as digits, the delete titled by its outcome,
-// the clearing that keeps the CNPJ. The display members that open both.
+// the clearing that keeps the CNPJ, a code the strict reader refuses. The
+// display members that open both.
 #include "TelasCadastroTest.h"
 
 #include <domain/financeiro/cDPGerenciadorTEF.h>
@@ -224,10 +225,51 @@ TEST_F(GerenciadorTefTest, DeleteIsTitledByItsOutcomeAndClearingKeepsTheCnpj) {
     EXPECT_EQ(Clica(t->btnSalvar), "Endereço do executavel não preenchido! | Retaguarda");
     EXPECT_EQ(Gerenciadores(), "2 PAYGO BALCAO paygo 98765432000110");
 
-    // With the code box empty there is no manager to delete: the trap reports it.
-    caixas->ExpectInputBox("");
+    // With the code box empty there is no manager to delete: the code is
+    // named, with the focus on its box, and nothing reaches the controller.
+    caixas->Clear();
+    caixas->ExpectMsgBox();
     ui::user::Click(t->btnExcluir);
-    EXPECT_NE(caixas->LastBox().prompt.find("frm_cadastro_gerenciador_tef - Excluir"), std::string::npos);
+    ASSERT_EQ(caixas->Boxes().size(), 1u);
+    EXPECT_EQ(caixas->LastBox().prompt, "Código: informe um valor.");
+    EXPECT_EQ(t->ActiveControl(), &t->txt_codigo);
+    EXPECT_EQ(Gerenciadores(), "2 PAYGO BALCAO paygo 98765432000110");
+}
+
+// A code the strict reader refuses, on saving or deleting, is named with the
+// focus back on its box: no error report, nothing stored or deleted.
+TEST_F(GerenciadorTefTest, ACodeThatIsNoWholeNumberOrTooLargeIsNamedOnSaveAndDelete) {
+    const struct {
+        const char* codigo;
+        const char* mensagem;
+    } casos[] = {
+        {"12345678901234567890", "Código: valor maior que o permitido (máximo 2.147.483.647)."},
+        {"12.5", "Código: \"12.5\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56)."},
+        {"NaN", "Código: \"NaN\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56)."},
+    };
+    auto t = AbreCadastro();
+    Preenche(*t, "SITEF NOVO", "/opt/novo", "novo", "11222333000181");
+    const std::string antes = Gerenciadores();
+    for (const auto& c : casos) {
+        for (ui::CommandButton* botao : {&t->btnSalvar, &t->btnExcluir}) {
+            SCOPED_TRACE(std::string(c.codigo) + " " + botao->Name());
+            t->txt_codigo.SetText(c.codigo);
+            caixas->Clear();
+            caixas->ExpectMsgBox();
+            ui::user::Click(*botao);
+            ASSERT_EQ(caixas->Boxes().size(), 1u);  // no error report after it
+            EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
+            EXPECT_EQ(t->ActiveControl(), &t->txt_codigo);
+            EXPECT_EQ(Gerenciadores(), antes);
+        }
+    }
+    // An ordinary code updates exactly that manager; deleting it deletes it.
+    t->txt_codigo.SetText("2");
+    EXPECT_EQ(Clica(t->btnSalvar), "Registro alterado com Sucesso! | Retaguarda");
+    EXPECT_EQ(Gerenciadores(), "1 SITEF LOJA clisitef 12345678000199|2 SITEF NOVO novo 11222333000181");
+    t->txt_codigo.SetText("2");
+    EXPECT_EQ(Clica(t->btnExcluir), "Registro excluido com Sucesso! | Sucesso!");
+    EXPECT_EQ(Gerenciadores(), "1 SITEF LOJA clisitef 12345678000199");
 }
 
 TEST_F(GerenciadorTefTest, DisplayMemberOpensTheScreenModalOnTheManager) {
