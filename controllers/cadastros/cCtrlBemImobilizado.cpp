@@ -72,6 +72,10 @@ std::shared_ptr<cDPRetorno> cCtrlBemImobilizado::ValidarCampos(const std::shared
         auto vazia = [](const std::string& s) { return rt::Trim(s).empty(); };
         if (vazia(b.CodigoProduto))
             retorno_cadastro::Recusa(*r, "Código do Produto não preenchido!");
+        // A code typed without the lookup ("-1", "12.5") would leave the
+        // asset tied to no product.
+        else if (auto p = BuscarProduto(rt::Trim(b.CodigoProduto)); !p || rt::Trim(p->Codigo).empty())
+            retorno_cadastro::Recusa(*r, "Código do Produto não cadastrado!");
         else if (vazia(b.Descricao))
             retorno_cadastro::Recusa(*r, "Descrição não preenchida!");
         else if (vazia(b.CodigoConta))

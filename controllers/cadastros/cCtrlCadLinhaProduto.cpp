@@ -4,6 +4,7 @@
 #include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
+#include <domain/interfaces/cIMapGrupoProd.h>
 #include <domain/interfaces/cIMapLinhaProduto.h>
 #include <domain/produtos/cDPLinhaProduto.h>
 #include <domain/produtos/dtoTelaLinhaProduto.h>
@@ -25,6 +26,12 @@ bool cCtrlCadLinhaProduto::ValidaCampos(const dtoTelaLinhaProduto& dtoLinhaProd)
         // the zeros the group mask makes of a box left with "0" in it.
         const std::string grupo = rt::Trim(linha.IDGrupo);
         if (grupo.find_first_not_of('0') == std::string::npos)
+            return passos_cadastro::Recusa("Escolha grupo para relacionar a linha de produtos!");
+        // A code typed that names no group ("-1", "12.5") would leave the
+        // line tied to nothing.
+        std::string codigo = grupo;
+        auto grupos = cCrdCadastros().CrieMapGrupoProduto();
+        if (!grupos || !grupos->VerificarExistenciaGrupo(codigo))
             return passos_cadastro::Recusa("Escolha grupo para relacionar a linha de produtos!");
         return true;
     });

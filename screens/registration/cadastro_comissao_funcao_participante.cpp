@@ -21,6 +21,7 @@ cadastro_comissao_funcao_participante::cadastro_comissao_funcao_participante()
     lblNomeFuncaoParticipante.SetCaption("Função do participante");
     lblNomeFuncaoParticipante.Move(1440, 120, 3800, 255);
     utxtNomeFuncaoParticipante.Move(1440, 360, 3800, 315);
+    utxtNomeFuncaoParticipante.SetMaxLength(100);  // what the name column holds
     Maiusculas({&utxtIdentificador, &utxtNomeFuncaoParticipante});
 }
 

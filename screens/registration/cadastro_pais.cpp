@@ -29,6 +29,7 @@ cadastro_pais::cadastro_pais() : Form("cadastro_pais", "Fenrow") {
     lblNomePais.SetCaption("País");
     lblNomePais.Move(1440, 120, 3800, 255);
     utxt_NomePais.Move(1440, 360, 3800, 315);
+    utxt_NomePais.SetMaxLength(60);  // what the name column holds
     utxt_NomePais.SetCase(ui::CharCase::Upper);
     lblCodigoBacen.SetCaption("Código Bacen");
     lblCodigoBacen.Move(120, 780, 1800, 255);

@@ -10,6 +10,7 @@ frm_cadastro_cnae::frm_cadastro_cnae()
     lblCodigo.SetCaption("Código");
     lblCodigo.Move(120, 120, 1200, 255);
     utxtCodigo.Move(120, 375, 2000, 315);
+    utxtCodigo.SetMaxLength(20);  // what the code column holds
     lblDescricao.SetCaption("Descrição");
     lblDescricao.Move(2280, 120, 1200, 255);
     utxtDescricao.Move(2280, 375, 6600, 315);

@@ -29,6 +29,7 @@ frm_cadastro_rapido_pessoa::frm_cadastro_rapido_pessoa() : Form("frm_cadastro_ra
     lblNomePessoa.SetCaption("Nome da pessoa");
     lblNomePessoa.Move(120, 120, 5000, 255);
     utxt_NomePessoa.Move(120, 360, 5640, 315);
+    utxt_NomePessoa.SetMaxLength(100);  // what the name columns of every role hold
     utxt_NomePessoa.SetCase(ui::CharCase::Upper);
     fraAtribuicoes.SetCaption("Atribuições da pessoa");
     fraAtribuicoes.Move(120, 780, 5640, 900);

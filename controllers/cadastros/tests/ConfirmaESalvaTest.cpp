@@ -282,8 +282,17 @@ TEST_F(ConfirmaESalvaTest, ProductLineAndTerminalChecksNeedNoGate) {
                         "Escolha grupo para relacionar a linha de produtos! (64) | "
                         "Descrição da região inválida! (64) | Número de série inválida! (64)");
 
+    // A group code that names no group is no group either.
     caixas->Clear();
     l->IDGrupo = "01";
+    Db().Exec("DELETE FROM grupo");
+    Responde(dlg::vbOK);
+    EXPECT_FALSE(linhas.AtualizaTabela(linha));
+    EXPECT_EQ(Caixas(), "Escolha grupo para relacionar a linha de produtos! (64)");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM tb_cad_linha_produto"), "0");
+
+    caixas->Clear();
+    Db().Exec("INSERT INTO grupo (codigo, nome) VALUES ('01', 'ROUPAS')");
     p->NumeroSerie = "SN-1";
     p->Empresa = 3;
     for (int i = 0; i < 2; ++i) {
@@ -298,7 +307,6 @@ TEST_F(ConfirmaESalvaTest, ProductLineAndTerminalChecksNeedNoGate) {
     EXPECT_EQ(Linhas("SELECT descricao || ':' || numeroserie FROM cadastro_pos"), "CAIXA 1:SN-1");
 
     // Loading by code fills the request's collection, with the group's name.
-    Db().Exec("DELETE FROM grupo; INSERT INTO grupo (codigo, nome) VALUES ('01', 'ROUPAS')");
     auto lida = std::make_shared<dtoTelaLinhaProduto>();
     lida->DPLinhaProduto()->Codigo = l->Codigo;
     EXPECT_TRUE(linhas.IniciaBuscaDados(lida));

@@ -29,7 +29,9 @@ protected:
         Db().Exec("DELETE FROM tb_gerenciador_tef; DELETE FROM tb_bem_imobilizado; DELETE FROM tb_marca; "
                   "DELETE FROM tb_credenciadora; DELETE FROM tb_configuracao_documento_fiscal_eletronico; "
                   "DELETE FROM tb_configuracao_nfe; DELETE FROM tb_configuracao_nfce; DELETE FROM tb_configuracao_mdfe; "
-                  "DELETE FROM tb_configuracao_nfse; DELETE FROM tb_configuracao_proxy; DELETE FROM cad_servidoremail");
+                  "DELETE FROM tb_configuracao_nfse; DELETE FROM tb_configuracao_proxy; DELETE FROM cad_servidoremail; "
+                  "DELETE FROM produto WHERE codigo = 'P1'; "
+                  "INSERT INTO produto (codigo, descricao) VALUES ('P1', 'CAMINHAO FROTA')");
     }
 
     static std::shared_ptr<cDPGerenciadorTEF> Gerenciador(std::string descricao, std::string pasta,
@@ -81,6 +83,13 @@ TEST_F(RetornoCadastroTest, ChecksSavesAndDeletesAnswerForTheScreen) {
         {"asset check stops at the first: no product",
          [&] { return bens.InserirAlterar(std::make_shared<cDPBemImobilizado>()); }, false,
          "Código do Produto não preenchido!", eTipoRetorno::Alerta, kBens, ""},
+        {"a product code that names no product",
+         [&] {
+             auto b = Bem(0, 1, "");
+             b->CodigoProduto = "-1";
+             return bens.InserirAlterar(b);
+         },
+         false, "Código do Produto não cadastrado!", eTipoRetorno::Alerta, kBens, ""},
         {"a component (kind 2) without its main asset",
          [&] { return bens.InserirAlterar(Bem(0, 2, "")); }, false, "Código do Bem Principal não preenchida!",
          eTipoRetorno::Alerta, kBens, ""},

@@ -249,6 +249,14 @@ TEST_F(CadastroPOSLinhaTest, LineSavesAfterItsChecks) {
     EXPECT_EQ(t->ActiveControl(), &t->txt_codigo_grupo);
     EXPECT_EQ(t->txt_descricao.Text(), "FEIJAO");
 
+    // A group typed that is not registered: refused the same way, nothing saved.
+    t->txt_codigo_grupo.SetText("99.99");
+    caixas->Clear();
+    caixas->ExpectMsgBox();
+    ui::user::ClickButton(t->Toolbar1, "Salvar");
+    EXPECT_EQ(Caixas(), "Escolha grupo para relacionar a linha de produtos! (64)");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM tb_cad_linha_produto"), "1");
+
     // A new line: asked, saved with the group unmasked, the screen cleared.
     t->txt_codigo_grupo.SetText("01.02");
     caixas->Clear();

@@ -215,14 +215,18 @@ TEST_F(PaisPessoaRapidaTest, ARefusedSaveKeepsTheScreenWithTheControllersText) {
     auto t = ui::New<frm_cadastro_rapido_pessoa>();
     t->DPPessoa = Papel(eTipoDefinicaoPessoa::Cliente);
     t->Show(ui::Modality::Modeless);
-    const std::string longo(120, 'A');  // longer than the store's company name
-    ui::user::Type(t->utxt_NomePessoa, longo);
+    // The box stops at what the name columns hold: 120 characters typed
+    // keep 100, and the save reaches the store.
+    ui::user::Type(t->utxt_NomePessoa, std::string(120, 'A'));
+    const std::string nome(100, 'A');
+    EXPECT_EQ(t->utxt_NomePessoa.Text(), nome);
+    Falha("cliente", "INSERT");
     caixas->ExpectInputBox("").ExpectMsgBox();  // the store's error report, then the refusal
     ui::user::Click(t->ubSalvar);
     EXPECT_TRUE(t->IsLoaded());
     EXPECT_EQ(caixas->LastBox().prompt, "Não foi possível salvar o cadastro rápido do tipo cliente!");
     EXPECT_EQ(caixas->LastBox().Icon(), dlg::vbExclamation);
-    EXPECT_EQ(t->utxt_NomePessoa.Text(), longo);
+    EXPECT_EQ(t->utxt_NomePessoa.Text(), nome);
     EXPECT_EQ(Valor("SELECT count(*) FROM cliente"), "0");
 }
 
