@@ -26,6 +26,7 @@ frm_cadastro_marca::frm_cadastro_marca() : cTelaCadastroPainel("frm_cadastro_mar
     lblDescricao.SetCaption("Descrição");
     lblDescricao.Move(1440, 300, 1500, 255);
     utxtDescricao.Move(1440, 555, 5600, 315);
+    utxtDescricao.SetMaxLength(60);  // what the description column holds
     fraStatus.SetCaption("Status");
     fraStatus.Move(7440, 120, 1560, 1020);
     chk_inativo.SetCaption("Inativo");
