@@ -4,11 +4,14 @@
 #include <domain/cadastros/cDPBemImobilizado.h>
 #include <domain/resultados/cDPRetorno.h>
 #include <domain/resultados/cDPRetornoConsulta.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/frm_consulta_cadastros.h>
 
 #include <rt/Convert.h>
 #include <rt/Strings.h>
 #include <rt/Variant.h>
+
+#include <cstdint>
 
 namespace {
 
@@ -203,8 +206,17 @@ void frm_cadastro_bem_imobilizado::Cancelar() {
 }
 
 void frm_cadastro_bem_imobilizado::Salvar() {
+    // The code and the installments are read strictly and held to their
+    // columns: past them, or not a whole number, they are named with the
+    // focus back on the box, never an overflow; blank is a new asset, and
+    // no installments.
+    const auto codigo = numero_caixa::Le(utxtCodigo, numero_digitado::Inteiro("Código", 0, INT32_MAX).Opcional());
+    if (!codigo.Aceita()) return;
+    const auto parcelas =
+        numero_caixa::Le(utxtNumeroParcelas, numero_digitado::Inteiro("Nº Parcelas", 0, INT16_MAX).Opcional());
+    if (!parcelas.Aceita()) return;
     auto bem = std::make_shared<cDPBemImobilizado>();
-    if (!rt::Trim(utxtCodigo.Text()).empty()) bem->Codigo = rt::CLng(rt::Variant(rt::Trim(utxtCodigo.Text())));
+    if (codigo.valor) bem->Codigo = static_cast<int32_t>(codigo.valor->ToInt64());
     const std::string principal = NumeroDaCaixa(utxtCodigoBemPrincipal);
     bem->CodigoBemPrincipal = principal.empty() ? "0" : principal;
     bem->CodigoConta = NumeroDaCaixa(utxtCodigoConta);
@@ -212,8 +224,7 @@ void frm_cadastro_bem_imobilizado::Salvar() {
     bem->Descricao = utxtDescricao.Text();
     const int tipo = ucbTipoMercadoria.ListIndex();
     bem->TipoMercadoria = static_cast<int16_t>(tipo >= 0 ? ucbTipoMercadoria.ItemData(tipo) : 0);
-    const std::string parcelas = NumeroDaCaixa(utxtNumeroParcelas);
-    bem->NumeroParcelas = parcelas.empty() ? int16_t{0} : rt::CInt(rt::Variant(parcelas));
+    bem->NumeroParcelas = static_cast<int16_t>(parcelas.valor ? parcelas.valor->ToInt64() : 0);
     auto retorno = Controlador().InserirAlterar(bem);
     if (!retorno) return;
     Avisa(retorno->Mensagem);
@@ -223,13 +234,15 @@ void frm_cadastro_bem_imobilizado::Salvar() {
 }
 
 void frm_cadastro_bem_imobilizado::Excluir() {
-    const std::string codigo = rt::Trim(utxtCodigo.Text());
-    if (codigo.empty() || rt::CLng(rt::Variant(codigo)) <= 0) {
+    const auto lido = numero_caixa::Le(utxtCodigo, numero_digitado::Inteiro("Código", INT32_MIN, INT32_MAX).Opcional());
+    if (!lido.Aceita()) return;
+    const int32_t codigo = lido.valor ? static_cast<int32_t>(lido.valor->ToInt64()) : 0;
+    if (codigo <= 0) {
         Avisa("Primeiro busque um Bem para excluir!");
         return;
     }
     if (!Confirma("Deseja excluir este registro?")) return;
-    auto retorno = Controlador().Excluir(rt::CLng(rt::Variant(codigo)));
+    auto retorno = Controlador().Excluir(codigo);
     if (!retorno) return;
     Avisa(retorno->Mensagem);
     if (retorno->Resultado) LimparCampos();

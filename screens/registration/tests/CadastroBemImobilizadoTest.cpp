@@ -1,8 +1,9 @@
 // The fixed-asset screen over the real asset, product and account tables:
 // the main-asset boxes that only a component opens, a "Bem" saved with main
 // asset "0", the code boxes finding their description by the exact code or
-// through the generic lookup (scripted), what "Cancelar" keeps, and the
-// delete after its question.
+// through the generic lookup (scripted), what "Cancelar" keeps, the delete
+// after its question, and a code or installment count the strict reader
+// refuses.
 #include "TelasCadastroTest.h"
 
 #include <screens/registration/frm_cadastro_bem_imobilizado.h>
@@ -181,6 +182,72 @@ TEST_F(CadastroBemImobilizadoTest, DeleteWantsASearchedAssetAndAsksFirst) {
     EXPECT_EQ(caixas->LastBox().prompt, "Registro excluido com Sucesso!");
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_bem_imobilizado"), "0");
     EXPECT_EQ(t->utxtCodigo.Text(), "");
+}
+
+// A code or installment count that is no whole number, or too large for its
+// column, is named at the save (and the code at the delete too), with no
+// error report after it; nothing stored or deleted.
+TEST_F(CadastroBemImobilizadoTest, ACodeOrInstallmentCountTheReaderRefusesIsNamedAndNothingIsStored) {
+    struct Caso {
+        ui::TextBox frm_cadastro_bem_imobilizado::*caixa;
+        const char* texto;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&frm_cadastro_bem_imobilizado::utxtCodigo, "12345678901234567890",
+         "Código: valor maior que o permitido (máximo 2.147.483.647)."},
+        {&frm_cadastro_bem_imobilizado::utxtCodigo, "12.5", "Código: \"12.5\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56)."},
+        {&frm_cadastro_bem_imobilizado::utxtCodigo, "NaN", "Código: \"NaN\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56)."},
+        {&frm_cadastro_bem_imobilizado::utxtNumeroParcelas, "12345678901234567890",
+         "Nº Parcelas: valor maior que o permitido (máximo 32.767)."},
+        {&frm_cadastro_bem_imobilizado::utxtNumeroParcelas, "32768",
+         "Nº Parcelas: valor maior que o permitido (máximo 32.767)."},
+        {&frm_cadastro_bem_imobilizado::utxtNumeroParcelas, "12.5", "Nº Parcelas: \"12.5\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56)."},
+        {&frm_cadastro_bem_imobilizado::utxtNumeroParcelas, "NaN", "Nº Parcelas: \"NaN\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56)."},
+    };
+    const char* tabela = "SELECT pk_bem_imobilizado, descricao_bem, numero_parcelas FROM tb_bem_imobilizado";
+    auto t = Mostra();
+    EscolheGalpao(*t);
+    ui::user::PressKey(*t, ui::vbKeyF3);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        t->utxtCodigo.SetText("1");
+        t->utxtNumeroParcelas.SetText("60");
+        t->utxtDescricao.SetText("GALPAO NOVO");
+        ui::TextBox& caixa = (*t).*c.caixa;
+        caixa.SetText(c.texto);
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        ui::user::PressKey(*t, ui::vbKeyF6);
+        ASSERT_EQ(caixas->Boxes().size(), 1u);
+        EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
+        // The code box is never editable, so it cannot take the focus back.
+        if (c.caixa == &frm_cadastro_bem_imobilizado::utxtNumeroParcelas) EXPECT_EQ(t->ActiveControl(), &caixa);
+        EXPECT_EQ(Linhas(tabela), "1,GALPAO,60");
+    }
+    t->utxtCodigo.SetText("1");
+    ui::user::PressKey(*t, ui::vbKeyF5);
+    for (const Caso& c : casos) {
+        if (c.caixa != &frm_cadastro_bem_imobilizado::utxtCodigo) continue;
+        SCOPED_TRACE(std::string("Excluir ") + c.texto);
+        t->utxtCodigo.SetText(c.texto);
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        ui::user::PressKey(*t, ui::vbKeyF4);
+        ASSERT_EQ(caixas->Boxes().size(), 1u);  // neither the question nor an error report
+        EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
+        EXPECT_EQ(Linhas(tabela), "1,GALPAO,60");
+    }
+    // The largest count fits, stored on the asset the code names.
+    t->utxtCodigo.SetText("1");
+    ui::user::PressKey(*t, ui::vbKeyF3);
+    t->utxtDescricao.SetText("GALPAO NOVO");
+    t->utxtNumeroParcelas.SetText("32767");
+    caixas->Clear();
+    caixas->ExpectMsgBox();
+    ui::user::PressKey(*t, ui::vbKeyF6);
+    EXPECT_EQ(caixas->LastBox().prompt, "Registro alterado com Sucesso!");
+    EXPECT_EQ(Linhas(tabela), "1,GALPAO NOVO,32767");
 }
 
 } // namespace
