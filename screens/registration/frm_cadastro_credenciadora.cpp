@@ -3,11 +3,14 @@
 #include <controllers/cadastros/cCtrlCadastroCredenciadora.h>
 #include <domain/financeiro/cDPCredenciadora.h>
 #include <domain/resultados/cDPRetorno.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/consulta_credenciadora.h>
 
 #include <rt/Convert.h>
 #include <rt/Strings.h>
 #include <rt/Variant.h>
+
+#include <cstdint>
 
 frm_cadastro_credenciadora::frm_cadastro_credenciadora()
     : cTelaCadastroTeclas("frm_cadastro_credenciadora", "Cadastro de Credenciadora", Variante::Habilitacao) {
@@ -73,8 +76,12 @@ void frm_cadastro_credenciadora::Alterar() {
 void frm_cadastro_credenciadora::Cancelar() { EntraModo(Modo::Navegacao); }
 
 void frm_cadastro_credenciadora::Salvar() {
+    // A code past its column or not a whole number is named, never an
+    // overflow; blank is a new acquirer.
+    const auto codigo = numero_caixa::Le(utxtCodigo, numero_digitado::Inteiro("Código", 0, INT32_MAX).Opcional());
+    if (!codigo.Aceita()) return;
     auto credenciadora = std::make_shared<cDPCredenciadora>();
-    if (!rt::Trim(utxtCodigo.Text()).empty()) credenciadora->Codigo = rt::CLng(rt::Variant(utxtCodigo.Text()));
+    if (codigo.valor) credenciadora->Codigo = static_cast<int32_t>(codigo.valor->ToInt64());
     credenciadora->RazaoSocial = utxtRazaoSocial.Text();
     credenciadora->CNPJ = utxtCnpj.ClipText();
     auto retorno = Controlador().InserirAlterarCredenciadora(credenciadora);
@@ -87,8 +94,10 @@ void frm_cadastro_credenciadora::Salvar() {
 
 void frm_cadastro_credenciadora::Excluir() {
     if (SemRegistro()) return;
+    const auto codigo = numero_caixa::Le(utxtCodigo, numero_digitado::Inteiro("Código", 0, INT32_MAX));
+    if (!codigo.Aceita()) return;
     if (!Confirma("Deseja excluir este registro?")) return;
-    auto retorno = Controlador().ExcluirCredenciadora(rt::CLng(rt::Variant(rt::Trim(utxtCodigo.Text()))));
+    auto retorno = Controlador().ExcluirCredenciadora(static_cast<int32_t>(codigo.valor->ToInt64()));
     if (!retorno) return;
     Avisa(retorno->Mensagem);
     if (retorno->Resultado) LimpaCampos();

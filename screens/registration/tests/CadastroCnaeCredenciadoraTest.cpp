@@ -2,7 +2,8 @@
 // the screen's own checks before the save, what a saved, failed or
 // cancelled edit leaves on the screen, the delete after its question, the
 // CNPJ stored as its digits, keys that act only while their button is
-// enabled, and how the registration display opens both screens.
+// enabled, an acquirer code the strict reader refuses, and how the
+// registration display opens both screens.
 #include "TelasCadastroTest.h"
 
 #include <screens/registration/cDisplayCadastros.h>
@@ -211,6 +212,46 @@ TEST_F(CadastroCnaeCredenciadoraTest, AcquirerChangeAndDeleteWantASearchedOne) {
         EXPECT_EQ(caixas->LastBox().prompt, "Primeiro busque uma Credenciadora para alterar!");
     }
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_credenciadora"), "1");
+}
+
+// A code the strict reader refuses is named at the save and at the delete,
+// with no question or error report after it; nothing stored or deleted.
+TEST_F(CadastroCnaeCredenciadoraTest, AnAcquirerCodeTheReaderRefusesIsNamedAndNothingIsStored) {
+    const struct {
+        const char* codigo;
+        const char* mensagem;
+    } casos[] = {
+        {"12345678901234567890", "Código: valor maior que o permitido (máximo 2.147.483.647)."},
+        {"12.5", "Código: \"12.5\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56)."},
+        {"NaN", "Código: \"NaN\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56)."},
+    };
+    const char* tabela = "SELECT pk_codigo, razao_social, cnpj FROM tb_credenciadora";
+    auto& t = Credenciadora();
+    for (const auto& c : casos) {
+        for (int tecla : {ui::vbKeyF6, ui::vbKeyF4}) {
+            SCOPED_TRACE(std::string(c.codigo) + (tecla == ui::vbKeyF6 ? " Salvar" : " Excluir"));
+            t.utxtCodigo.SetText(c.codigo);
+            // "Alterar" to save, "Cancelar" back to browsing to delete.
+            ui::user::PressKey(t, tecla == ui::vbKeyF6 ? ui::vbKeyF3 : ui::vbKeyF5);
+            t.utxtRazaoSocial.SetText("OUTRA");
+            caixas->Clear();
+            caixas->ExpectMsgBox();
+            ui::user::PressKey(t, tecla);
+            ASSERT_EQ(caixas->Boxes().size(), 1u);
+            EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
+            EXPECT_EQ(Linhas(tabela), "1,REDE CARTOES SA,01425787000104");
+        }
+    }
+    // An ordinary code changes exactly that acquirer.
+    t.utxtCodigo.SetText("1");
+    ui::user::PressKey(t, ui::vbKeyF3);
+    t.utxtCnpj.SetText("");
+    ui::user::Type(t.utxtCnpj, "01.425.787/0001-04");
+    caixas->Clear();
+    caixas->ExpectMsgBox();
+    ui::user::PressKey(t, ui::vbKeyF6);
+    EXPECT_EQ(caixas->LastBox().prompt, "Registro alterado com Sucesso!");
+    EXPECT_EQ(Linhas(tabela), "1,OUTRA,01425787000104");
 }
 
 TEST_F(CadastroCnaeCredenciadoraTest, DisplayOpensCnaeModalAndAcquirerModelessBroughtForwardWhenShownAgain) {
