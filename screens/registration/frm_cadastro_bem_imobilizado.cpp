@@ -12,6 +12,7 @@
 #include <rt/Variant.h>
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -215,6 +216,9 @@ void frm_cadastro_bem_imobilizado::Salvar() {
     const auto parcelas =
         numero_caixa::Le(utxtNumeroParcelas, numero_digitado::Inteiro("Nº Parcelas", 0, INT16_MAX).Opcional());
     if (!parcelas.Aceita()) return;
+    for (const auto& [caixa, nome] : {std::pair<ui::TextBox*, const char*>{&utxtCodigoBemPrincipal, "Bem Principal"},
+                                      std::pair<ui::TextBox*, const char*>{&utxtCodigoConta, "Conta Contábil"}})
+        if (!numero_caixa::Cabe(*caixa, rt::Val(caixa->Text()), nome, INT32_MIN, INT32_MAX)) return;
     auto bem = std::make_shared<cDPBemImobilizado>();
     if (codigo.valor) bem->Codigo = static_cast<int32_t>(codigo.valor->ToInt64());
     const std::string principal = NumeroDaCaixa(utxtCodigoBemPrincipal);

@@ -184,8 +184,8 @@ TEST_F(CadastroBemImobilizadoTest, DeleteWantsASearchedAssetAndAsksFirst) {
     EXPECT_EQ(t->utxtCodigo.Text(), "");
 }
 
-// A code or installment count that is no whole number, or too large for its
-// column, is named at the save (and the code at the delete too), with no
+// A code or installment count that is no whole number, or a code, count or
+// account too large for its column, is named at the save (and the code at the delete too), with no
 // error report after it; nothing stored or deleted.
 TEST_F(CadastroBemImobilizadoTest, ACodeOrInstallmentCountTheReaderRefusesIsNamedAndNothingIsStored) {
     struct Caso {
@@ -203,6 +203,8 @@ TEST_F(CadastroBemImobilizadoTest, ACodeOrInstallmentCountTheReaderRefusesIsName
         {&frm_cadastro_bem_imobilizado::utxtNumeroParcelas, "32768",
          "Nº Parcelas: valor maior que o permitido (máximo 32.767)."},
         {&frm_cadastro_bem_imobilizado::utxtNumeroParcelas, "12.5", "Nº Parcelas: \"12.5\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56)."},
+        {&frm_cadastro_bem_imobilizado::utxtCodigoConta, "12345678901234567890",
+         "Conta Contábil: valor maior que o permitido (máximo 2.147.483.647)."},
         {&frm_cadastro_bem_imobilizado::utxtNumeroParcelas, "NaN", "Nº Parcelas: \"NaN\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56)."},
     };
     const char* tabela = "SELECT pk_bem_imobilizado, descricao_bem, numero_parcelas FROM tb_bem_imobilizado";
@@ -213,6 +215,7 @@ TEST_F(CadastroBemImobilizadoTest, ACodeOrInstallmentCountTheReaderRefusesIsName
         SCOPED_TRACE(c.mensagem);
         t->utxtCodigo.SetText("1");
         t->utxtNumeroParcelas.SetText("60");
+        t->utxtCodigoConta.SetText("11");
         t->utxtDescricao.SetText("GALPAO NOVO");
         ui::TextBox& caixa = (*t).*c.caixa;
         caixa.SetText(c.texto);
@@ -222,7 +225,7 @@ TEST_F(CadastroBemImobilizadoTest, ACodeOrInstallmentCountTheReaderRefusesIsName
         ASSERT_EQ(caixas->Boxes().size(), 1u);
         EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
         // The code box is never editable, so it cannot take the focus back.
-        if (c.caixa == &frm_cadastro_bem_imobilizado::utxtNumeroParcelas) EXPECT_EQ(t->ActiveControl(), &caixa);
+        if (c.caixa != &frm_cadastro_bem_imobilizado::utxtCodigo) EXPECT_EQ(t->ActiveControl(), &caixa);
         EXPECT_EQ(Linhas(tabela), "1,GALPAO,60");
     }
     t->utxtCodigo.SetText("1");
