@@ -217,17 +217,9 @@ TEST_F(CadastroCnaeCredenciadoraTest, AcquirerChangeAndDeleteWantASearchedOne) {
 // A code the strict reader refuses is named at the save and at the delete,
 // with no question or error report after it; nothing stored or deleted.
 TEST_F(CadastroCnaeCredenciadoraTest, AnAcquirerCodeTheReaderRefusesIsNamedAndNothingIsStored) {
-    const struct {
-        const char* codigo;
-        const char* mensagem;
-    } casos[] = {
-        {"12345678901234567890", "Código: valor maior que o permitido (máximo 2.147.483.647)."},
-        {"12.5", "Código: \"12.5\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56)."},
-        {"NaN", "Código: \"NaN\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56)."},
-    };
     const char* tabela = "SELECT pk_codigo, razao_social, cnpj FROM tb_credenciadora";
     auto& t = Credenciadora();
-    for (const auto& c : casos) {
+    for (const auto& c : kCodigosRecusados) {
         for (int tecla : {ui::vbKeyF6, ui::vbKeyF4}) {
             SCOPED_TRACE(std::string(c.codigo) + (tecla == ui::vbKeyF6 ? " Salvar" : " Excluir"));
             t.utxtCodigo.SetText(c.codigo);

@@ -239,18 +239,10 @@ TEST_F(GerenciadorTefTest, DeleteIsTitledByItsOutcomeAndClearingKeepsTheCnpj) {
 // A code the strict reader refuses, on saving or deleting, is named with the
 // focus back on its box: no error report, nothing stored or deleted.
 TEST_F(GerenciadorTefTest, ACodeThatIsNoWholeNumberOrTooLargeIsNamedOnSaveAndDelete) {
-    const struct {
-        const char* codigo;
-        const char* mensagem;
-    } casos[] = {
-        {"12345678901234567890", "Código: valor maior que o permitido (máximo 2.147.483.647)."},
-        {"12.5", "Código: \"12.5\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56)."},
-        {"NaN", "Código: \"NaN\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56)."},
-    };
     auto t = AbreCadastro();
     Preenche(*t, "SITEF NOVO", "/opt/novo", "novo", "11222333000181");
     const std::string antes = Gerenciadores();
-    for (const auto& c : casos) {
+    for (const auto& c : kCodigosRecusados) {
         for (ui::CommandButton* botao : {&t->btnSalvar, &t->btnExcluir}) {
             SCOPED_TRACE(std::string(c.codigo) + " " + botao->Name());
             t->txt_codigo.SetText(c.codigo);

@@ -101,6 +101,18 @@ protected:
     std::shared_ptr<cDPEmpresas> empresa;
 };
 
+// The texts a code box of 32 bits refuses, with the message the strict
+// reader gives for a box named "Código".
+struct CodigoRecusado {
+    const char* codigo;
+    const char* mensagem;
+};
+inline constexpr CodigoRecusado kCodigosRecusados[] = {
+    {"12345678901234567890", "Código: valor maior que o permitido (máximo 2.147.483.647)."},
+    {"12.5", "Código: \"12.5\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56)."},
+    {"NaN", "Código: \"NaN\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56)."},
+};
+
 // Any other window, to stand in front of a modeless screen.
 class outra_janela : public ui::Form {
 public:
