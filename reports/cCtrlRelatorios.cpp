@@ -351,8 +351,9 @@ prop::CriadoNaLeitura<rt::Collection>& cCtrlRelatorios::Colecao(const Tipo& tipo
 
 void cCtrlRelatorios::PreencheTipo(const Tipo& tipo, const std::shared_ptr<rt::Collection>& linhas) {
     ProtegeChamada(Origem(tipo.rotina), [&] {
-        // A failed lookup hands nothing: the condition typed stays.
-        if (!linhas) rt::Raise(rt::errnum::ObjectNotSet);
+        // A failed lookup hands nothing and has said why: the condition
+        // typed stays, and nothing more is reported.
+        if (!linhas) return;
         if (!lblPesquisa || !txtCondicao) rt::Raise(rt::errnum::ObjectNotSet);
         if (linhas->Count() == 0) {
             Mensageiro()->Alerta(tipo.vazio, 48);

@@ -7,6 +7,7 @@
 #include <reports/cCtrlRelatorios.h>
 
 #include <core/ProtegeChamada.h>
+#include <core/cErros.h>
 #include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/frm_help.h>
 #include <screens/registration/mdl_migrado.h>
@@ -80,6 +81,19 @@ void cTelaFiltroRelatorio::BuscaNoSeletor(cCtrlRelatorios& seletor) {
         if (auto campo = campos->ItemAs<cDPCampoConsultaCadastros>(rt::Variant(i + 1)))
             pedido->TipoString = campo->TipoString;
     pedido->Filtro = seletor.txtCondicao->Text();
+    // A number field compared as a number ("Igual", "Maior", "Menor") takes a
+    // number: anything else is refused by the field's name with the focus
+    // back on the condition, before any search; a code is held to 32 bits.
+    const bool comoTexto =
+        pedido->Criterio == "Contém" || pedido->Criterio == "Inicia" || pedido->Criterio == "Termina";
+    if (!pedido->TipoString && !comoTexto) {
+        const bool valor = seletor.eConsulta == eConsultaCadastro::ConsultaValor;
+        const auto campo = valor ? numero_digitado::ValorComSinal(pedido->Campo)
+                                 : numero_digitado::Inteiro(pedido->Campo, INT32_MIN, INT32_MAX);
+        const auto lido = numero_caixa::Le(*seletor.txtCondicao, campo);
+        if (!lido.Aceita()) return;
+        if (!valor && lido.valor) pedido->Filtro = std::to_string(lido.valor->ToInt64());
+    }
     eConsultaCadastro consulta = seletor.eConsulta;
     auto achados = cCtrlConsultasCadastros().ObterCadastros(consulta, pedido);
     seletor.PreencherList(achados);
@@ -226,6 +240,17 @@ std::optional<int32_t> cTelaFiltroRelatorio::InteiroDaCaixa(ui::TextBox& caixa, 
     const std::string t = rt::Trim(caixa.Text());
     if (t.empty() || !rt::IsNumeric(rt::Variant(t))) return 0;
     return CodigoQueCabe(caixa, campo, rt::Fix(rt::CDbl(rt::Variant(t))));
+}
+
+bool cTelaFiltroRelatorio::RecusaPeriodo(std::initializer_list<DataNomeada> datas, bool exigida) {
+    for (const DataNomeada& d : datas) {
+        const bool invalida = mdl_migrado::RecusaDataInvalida(*d.caixa, d.nome);
+        if (!invalida && !(exigida && d.caixa->Value().IsNull())) continue;
+        if (!invalida) cErros().Alerta(std::string(d.nome) + " vazia!", 48);
+        if (d.caixa->CanTakeFocus()) d.caixa->SetFocus();
+        return true;
+    }
+    return false;
 }
 
 rt::Date cTelaFiltroRelatorio::DataDaCaixa(const ui::DateBox& caixa) {

@@ -114,10 +114,11 @@ std::string cMapFinanceiro::SqlBase(Base base, const std::string& campoPessoa) {
     return {};
 }
 
-// The key, company, dates of issue and due, value, balance and bill number
-// must be there; every other column of a title may be Null (a title saved
-// without carrier, series, print mark, extension or seller) and reads 0, an
-// empty text or no date, so one such title never fails a whole search.
+// The key, company, due date, value, balance and bill number must be there;
+// every other column of a title may be Null (a title saved without carrier,
+// series, print mark, extension or seller; a settled title recorded without
+// its date of issue) and reads 0, an empty text or no date, so one such
+// title never fails a whole search.
 bool cMapFinanceiro::PreencheObjetoFinanceiro(ado::Recordset& rs, cDPFinanceiro& t) {
     return Protege("PreencheObjetoFinanceiro", false, [&] {
         auto& u = Utl();
@@ -149,7 +150,7 @@ bool cMapFinanceiro::PreencheObjetoFinanceiro(ado::Recordset& rs, cDPFinanceiro&
         t.NomeFornecedor = rt::CStr(Nulo(u, rs, "nome_fornecedor"));
         t.Comissao = rt::CStr(Nulo(u, rs, "Comissao"));
         t.ContaCorrente = rt::CStr(Nulo(u, rs, "conta_corrente"));
-        t.DataEmissao = rt::CDate(Coluna(rs, "data_de_emissao"));
+        t.DataEmissao = campo::Data(rs, "data_de_emissao");
         t.DataEntrada = campo::Data(rs, "data_de_entrada");
         t.DataPgtoComissao = rt::CDate(Nulo(u, rs, "data_pgto_comissao"));
         t.DataPrevisao = rt::CDate(Nulo(u, rs, "data_previsao"));

@@ -16,6 +16,8 @@
 #include <domain/pessoas/cDPCliente.h>
 #include <domain/pessoas/cDPPessoa.h>
 #include <domain/resultados/cDPRetornoConsultaCadastro.h>
+#include <reports/cTelaFiltroRelatorio.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <dlg/Dialogs.h>
@@ -26,6 +28,10 @@
 #include <rt/Format.h>
 #include <rt/Strings.h>
 #include <ui/Keys.h>
+
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -42,10 +48,12 @@ void MostraLayout(const std::shared_ptr<dtoTelaEmissaoDuplicata>& impressao) {
     layout->dtoTelaDuplicata.reset();
 }
 
-// A code box read as a number, 0 when empty.
-int32_t Codigo(const ui::TextBox& caixa) {
-    const std::string texto = rt::Trim(caixa.Text());
-    return texto.empty() ? 0 : rt::CLng(rt::Variant(texto));
+// A code box read as a number, 0 when empty; a code past 32 bits is refused
+// by the box's name with the focus back on it, and nothing comes back.
+std::optional<int32_t> Codigo(ui::TextBox& caixa, const char* nome) {
+    const auto lido = numero_caixa::Le(caixa, numero_digitado::Inteiro(nome, INT32_MIN, INT32_MAX).Opcional());
+    if (!lido.Aceita()) return std::nullopt;
+    return lido.valor ? static_cast<int32_t>(lido.valor->ToInt64()) : 0;
 }
 
 }  // namespace
@@ -179,7 +187,9 @@ frmEmitirDuplicata::frmEmitirDuplicata() : Form("frmEmitirDuplicata", "Gastiq") 
                   {utxtCodigoPortador, utxtPortador, &frmEmitirDuplicata::PesquisarPortador}};
     for (const auto& b : buscas) {
         b.codigo.KeyDown = [this, p = b.pesquisa](int& KeyCode, int) {
-            if (KeyCode == ui::vbKeyReturn) (this->*p)();
+            if (KeyCode != ui::vbKeyReturn) return;
+            ficaNaCaixa_ = false;
+            (this->*p)();
         };
         // Leaving an empty code clears its name; nothing is looked up.
         b.codigo.LostFocus = [&codigo = b.codigo, &nome = b.nome] {
@@ -236,7 +246,13 @@ void frmEmitirDuplicata::Form_KeyDown(int& KeyCode, int Shift) {
     });
 }
 
-void frmEmitirDuplicata::Form_KeyUp(int& KeyCode, int Shift) { mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift); }
+void frmEmitirDuplicata::Form_KeyUp(int& KeyCode, int Shift) {
+    if (std::exchange(ficaNaCaixa_, false) && KeyCode == ui::vbKeyReturn) {
+        KeyCode = 0;
+        return;
+    }
+    mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift);
+}
 
 // ---- lists
 
@@ -287,7 +303,12 @@ void frmEmitirDuplicata::PesquisarPessoaCliente() {
     Protege("PesquisarPessoaCliente", [&] {
         int32_t codigo = 0;
         if (!utxtCodigoPessoa.Text().empty()) {
-            codigo = Codigo(utxtCodigoPessoa);
+            const auto lido = Codigo(utxtCodigoPessoa, "Cliente");
+            if (!lido) {
+                ficaNaCaixa_ = true;
+                return;
+            }
+            codigo = *lido;
         } else {
             const auto escolha = Controlador()->ConsultarPessoaCliente();
             if (!escolha || escolha->Codigo.empty() || escolha->Codigo == "0") {
@@ -319,7 +340,12 @@ void frmEmitirDuplicata::PesquisarTipoDocumento() {
         int32_t codigo = 0;
         // A code of 0 counts as none: the lookup opens.
         if (!utxtCodigoDocumento.Text().empty() && utxtCodigoDocumento.Text() != "0") {
-            codigo = Codigo(utxtCodigoDocumento);
+            const auto lido = Codigo(utxtCodigoDocumento, "Documento");
+            if (!lido) {
+                ficaNaCaixa_ = true;
+                return;
+            }
+            codigo = *lido;
         } else {
             const auto escolha = Controlador()->ConsultarConsultaTipoDocumento();
             if (!escolha || escolha->Codigo.empty() || escolha->Codigo == "0") {
@@ -379,18 +405,26 @@ void frmEmitirDuplicata::PreencherPortador(const std::shared_ptr<cDPPortador>& p
 
 bool frmEmitirDuplicata::PreencheObjetoPesquisa() {
     return ProtegeChamada(Caption() + " - PreencheObjetoPesquisa", false, [&] {
-        // A date that cannot be read stops the search here, before the
-        // search object takes any of the boxes.
+        // A date or a code that cannot be read stops the search here, named,
+        // before the search object takes any of the boxes.
+        if (cTelaFiltroRelatorio::RecusaPeriodo(
+                {{&utxtPeriodoInicial, "Data Inicial"}, {&utxtPeriodoFinal, "Data Final"}}, true))
+            return false;
+        const auto pessoa = Codigo(utxtCodigoPessoa, "Cliente");
+        if (!pessoa) return false;
+        const auto documento = Codigo(utxtCodigoDocumento, "Documento");
+        if (!documento) return false;
+        const auto portador = Codigo(utxtCodigoPortador, "Portador");
+        if (!portador) return false;
         const rt::Variant inicial = utxtPeriodoInicial.Value(), final = utxtPeriodoFinal.Value();
-        if (inicial.IsNull() || final.IsNull()) rt::Raise(rt::errnum::TypeMismatch);
         auto dto = Pesquisa();
         dto->DataInicial = rt::CDate(inicial);
         dto->DataFinal = rt::CDate(final);
         dto->PesquisarPor = static_cast<int16_t>(ucbEmissaoVencimentoPagos.ListIndex());
         auto filtro = dto->DPFinanceiro();
-        filtro->DPPessoa()->Codigo = Codigo(utxtCodigoPessoa);
-        filtro->DPTipoDocumento()->Codigo = Codigo(utxtCodigoDocumento);
-        filtro->DPPortador()->Codigo = Codigo(utxtCodigoPortador);
+        filtro->DPPessoa()->Codigo = *pessoa;
+        filtro->DPTipoDocumento()->Codigo = *documento;
+        filtro->DPPortador()->Codigo = *portador;
         filtro->Receber = true;
         return true;
     });
@@ -456,7 +490,9 @@ void frmEmitirDuplicata::SomaLinha(int linha) {
     std::string valor = ufgListagemClientes.CellText(linha, ColValor);
     const rt::Currency soma =
         rt::Currency::FromDouble(utl.fValidaValor(total)) + rt::Currency::FromDouble(utl.fValidaValor(valor));
-    utxtQuantidade.SetText(std::to_string(Codigo(utxtQuantidade) + 1));
+    // The count is the screen's own, never typed.
+    const std::string marcadas = rt::Trim(utxtQuantidade.Text());
+    utxtQuantidade.SetText(std::to_string((marcadas.empty() ? 0 : rt::CLng(rt::Variant(marcadas))) + 1));
     utxtTotal.SetText(rt::Format(rt::Variant(soma), kFormatoValor));
 }
 

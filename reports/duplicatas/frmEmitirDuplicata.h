@@ -107,5 +107,8 @@ private:
     std::shared_ptr<dtoTelaEmissaoDuplicata> pesquisa_;
     std::shared_ptr<cCtrlRelEmissaoDuplicata> controlador_;
     bool selecionaTodos_ = false;
+    // A lookup code refused on Enter: the key's release leaves the focus on
+    // its box instead of moving on.
+    bool ficaNaCaixa_ = false;
     ui::FunctionKeys teclas_;
 };

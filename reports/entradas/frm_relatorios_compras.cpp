@@ -38,12 +38,6 @@ namespace {
 const frm_central_relatorios::Familia kFamiliaCompras{"frm_relatorios_compras",
                                                       [] { return ui::New<frm_relatorios_compras>(); }};
 
-// A whole number typed in a box, or nothing for text that is no number.
-std::optional<int32_t> NumeroDaCaixa(const std::string& texto) {
-    if (rt::Trim(texto).empty() || !rt::IsNumeric(rt::Variant(texto))) return std::nullopt;
-    return rt::CLng(rt::Variant(texto));
-}
-
 } // namespace
 
 frm_relatorios_compras::frm_relatorios_compras() : cTelaFiltroRelatorio("frm_relatorios_compras") {
@@ -186,8 +180,11 @@ void frm_relatorios_compras::ConsultarFornecedor() {
             return;
         }
         std::shared_ptr<cDPfornecedor> fornecedor;
-        // A code that is no number names no supplier.
-        if (auto numero = NumeroDaCaixa(codigo)) {
+        // A code that is no number names no supplier; one past 32 bits is
+        // refused by the box's name.
+        const auto numero = InteiroDaCaixa(utxtENTCodigoFornecedor, "Fornecedor");
+        if (!numero) return;
+        if (*numero != 0) {
             auto mapa = cCrdCadastros().CrieMapFornecedor();
             std::string texto = std::to_string(*numero);
             if (mapa) fornecedor = mapa->ObterFornecedor(texto);
@@ -206,12 +203,18 @@ void frm_relatorios_compras::ConsultarFornecedor() {
 std::shared_ptr<cDPFiltrosEntradasFunRural> frm_relatorios_compras::ObterDPTela() {
     std::shared_ptr<cDPFiltrosEntradasFunRural> filtros;
     Protege("ObterDPTela", [&] {
+        // A date or a code that cannot be read stops the report here.
+        if (RecusaPeriodo({{&udpENTDataInicial, "Data Inicial"}, {&udpENTDataFinal, "Data Final"}}, true)) return;
+        const auto nota = InteiroDaCaixa(utxtENTNota, "Nota");
+        if (!nota) return;
+        const auto fornecedor = InteiroDaCaixa(utxtENTCodigoFornecedor, "Fornecedor");
+        if (!fornecedor) return;
         auto f = std::make_shared<cDPFiltrosEntradasFunRural>();
-        if (auto nota = NumeroDaCaixa(utxtENTNota.Text())) f->Nota = *nota;
+        if (*nota != 0) f->Nota = *nota;
         f->DataInicial = udpENTDataInicial.Text();
         f->DataFinal = udpENTDataFinal.Text();
         f->TipoData = ucbENTTipoData.Text();
-        if (auto fornecedor = NumeroDaCaixa(utxtENTCodigoFornecedor.Text())) f->Fornecedor = *fornecedor;
+        if (*fornecedor != 0) f->Fornecedor = *fornecedor;
         f->UtilizarBeneficio = uchkENTUtilizaBeneficio.IsChecked();
         filtros = f;
     });

@@ -27,12 +27,6 @@ namespace {
 
 constexpr const char* kNaoDisponivel = "Relatório para essa definição de pessoa ainda não disponibilizado!";
 
-// The box's whole number; a text that is no number gives 0.
-int32_t Inteiro(const ui::TextBox& caixa) {
-    const std::string t = rt::Trim(caixa.Text());
-    return rt::IsNumeric(rt::Variant(t)) ? rt::CLng(rt::Variant(rt::Fix(rt::CDbl(rt::Variant(t))))) : 0;
-}
-
 // A code box: yellow and selected on entry, the window colour on leaving,
 // digits and backspace only; Enter runs the search, Esc goes back.
 void CaixaDeCodigo(ui::TextBox& caixa, ui::Color saida, std::function<void()> busca, ui::Control* voltar) {
@@ -176,9 +170,11 @@ void lst_extratopessoa::BuscaPessoa() {
             cErros().Alerta(kNaoDisponivel, 0);
             return;
         }
+        const auto codigo = InteiroDaCaixa(txt_codigopessoa, "Pessoa");
+        if (!codigo) return;
         auto pessoa = std::make_shared<cDPPessoa>();
         pessoa->TipoDefPessoa = tipo;
-        pessoa->Codigo = Inteiro(txt_codigopessoa);
+        pessoa->Codigo = *codigo;
         Controlador()->BuscaPessoa(pessoa);
         if (pessoa && pessoa->Codigo > 0) {
             txt_codigopessoa.SetText(std::to_string(pessoa->Codigo));
@@ -189,8 +185,10 @@ void lst_extratopessoa::BuscaPessoa() {
 
 void lst_extratopessoa::BuscaPortador() {
     ProtegeChamada(Caption() + " - txt_codportador_KeyPress", [&] {
+        const auto codigo = InteiroDaCaixa(txt_codportador, "Portador");
+        if (!codigo) return;
         auto portador = std::make_shared<cDPPortador>();
-        portador->Codigo = Inteiro(txt_codportador);
+        portador->Codigo = *codigo;
         Controlador()->BuscaPortador(portador);
         if (portador && portador->Codigo > 0) {
             txt_codportador.SetText(std::to_string(portador->Codigo));
@@ -202,8 +200,10 @@ void lst_extratopessoa::BuscaPortador() {
 
 void lst_extratopessoa::BuscaPontoLocacao() {
     ProtegeChamada(Caption() + " - txt_codpontolocacao_KeyPress", [&] {
+        const auto codigo = InteiroDaCaixa(txt_codpontolocacao, "Ponto Locação");
+        if (!codigo) return;
         auto ponto = std::make_shared<cDPPontoLocacao>();
-        ponto->Identificador = Inteiro(txt_codpontolocacao);
+        ponto->Identificador = *codigo;
         rt::ObjectPtr componente = com::CreateObject("Quorvel.cCtrlClientePonto");
         const rt::Variant achou = com::CallByName(componente, "BuscaDPPontoLocacao", {rt::Variant(rt::ObjectPtr(ponto))});
         componente.reset();
@@ -216,16 +216,23 @@ void lst_extratopessoa::BuscaPontoLocacao() {
 
 bool lst_extratopessoa::PreencheDtoTela() {
     return ProtegeChamada(Caption() + " - PreencheDtoTela", false, [&] {
+        // A code past 32 bits stops the print, refused by its box's name.
+        const auto pessoa = InteiroDaCaixa(txt_codigopessoa, "Pessoa");
+        if (!pessoa) return false;
+        const auto portador = InteiroDaCaixa(txt_codportador, "Portador");
+        if (!portador) return false;
+        const auto ponto = InteiroDaCaixa(txt_codpontolocacao, "Ponto Locação");
+        if (!ponto) return false;
         auto& d = *Requisicao();
         d.colTitulos(std::make_shared<rt::Collection>());
         const int i = cbo_tipopessoa.ListIndex();
         d.TipoDefPessoa = static_cast<eTipoDefinicaoPessoa>(i < 0 ? 0 : cbo_tipopessoa.ItemData(i));
-        d.CodigoPessoa = Inteiro(txt_codigopessoa);
+        d.CodigoPessoa = *pessoa;
         d.ComPontoLocacao = chk_compontolocacao.IsChecked();
         d.Comdadospgto = chk_comdadospgto.IsChecked();
         d.ComObservacao = chk_comobservacao.IsChecked();
-        d.CodPontoLocacao = Inteiro(txt_codpontolocacao);
-        d.CodPortador = Inteiro(txt_codportador);
+        d.CodPontoLocacao = *ponto;
+        d.CodPortador = *portador;
         d.OrdenarDataVencimento = chk_pordatavenc.IsChecked();
         d.NaoSomaPgtoChq = chk_naosomapgtochq.IsChecked();
         auto filtros = std::make_shared<rt::Collection>();

@@ -129,6 +129,9 @@ frm_relatorios_metas::frm_relatorios_metas() : cTelaFiltroRelatorio("frm_relator
     ubMETLimpar.Click = [this] { EscolherMetasVendas(); };
     bMetasVendas.Click = [this] { EscolherMetasVendas(); };
     ubMETGerar.Click = [this] {
+        // A goal code refused is refused before the wait disables the
+        // screen, so that its box takes the focus back.
+        if (!InteiroDaCaixa(utxtMETCodigoMeta, "Meta")) return;
         EmEspera espera(*this);
         GerarRelatorio();
     };
@@ -245,7 +248,8 @@ void frm_relatorios_metas::ConsultarMeta() {
             return;
         }
         if (texto.empty()) return;
-        MostraMeta(rt::CLng(rt::Variant(texto)));
+        const auto codigo = InteiroDaCaixa(utxtMETCodigoMeta, "Meta");
+        if (codigo) MostraMeta(*codigo);
     });
 }
 
@@ -262,13 +266,14 @@ void frm_relatorios_metas::Buscar() {
 
 std::shared_ptr<cDPFiltrosMetas> frm_relatorios_metas::ObterDPTela() {
     return ProtegeChamada(FormName() + " - ObterDPTela", std::shared_ptr<cDPFiltrosMetas>(), [&] {
+        const auto meta = InteiroDaCaixa(utxtMETCodigoMeta, "Meta");
+        if (!meta) return std::shared_ptr<cDPFiltrosMetas>();
         auto& picker = Picker();
         auto filtro = std::make_shared<cDPFiltrosMetas>();
         filtro->Empresa = picker.dpEmpresa ? picker.dpEmpresa->Codigo : 0;
         filtro->DataInicial = udpMETDataInicial.Text();
         filtro->DataFinal = udpMETDataFinal.Text();
-        const std::string codigo = rt::Trim(utxtMETCodigoMeta.Text());
-        if (!codigo.empty()) filtro->Meta = rt::CLng(rt::Variant(codigo));
+        if (!rt::Trim(utxtMETCodigoMeta.Text()).empty()) filtro->Meta = *meta;
         filtro->Produtos = picker.colFiltroProduto();
         filtro->Fornecedores = picker.colFiltroFornecedor();
         filtro->Vendedores = picker.colFiltroVendedor();

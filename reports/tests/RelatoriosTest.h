@@ -8,10 +8,15 @@
 
 #include <domain/empresa/cDPEmpresas.h>
 
+#include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/testing/GTestScreens.h>
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
+#include <string>
 
 class RelatoriosTest : public MapeadoresTest {
 protected:
@@ -28,6 +33,27 @@ protected:
     void TearDown() override {
         ui::CloseForms("Gastiq");
         MapeadoresTest::TearDown();
+    }
+
+    // A box's text as typed, whether a text box or a date box.
+    static void PoeTexto(ui::Control& caixa, const std::string& texto) {
+        if (auto* data = dynamic_cast<ui::DateBox*>(&caixa))
+            data->SetText(texto);
+        else
+            dynamic_cast<ui::TextBox&>(caixa).SetText(texto);
+    }
+    // A refusal as the user meets it: the action shows that one message, with
+    // the exclamation icon and no error report, and leaves the focus on the
+    // box refused.
+    void EsperaRecusa(ui::Form& tela, ui::Control& caixa, const std::string& mensagem,
+                      const std::function<void()>& acao) {
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        acao();
+        ASSERT_EQ(caixas->Boxes().size(), 1u) << "one refusal, no error report";
+        EXPECT_EQ(caixas->LastBox().prompt, mensagem);
+        EXPECT_EQ(caixas->LastBox().Icon(), 48);
+        EXPECT_EQ(tela.ActiveControl(), &caixa) << "the focus on " << caixa.Name();
     }
 
     ui::test::ScreensGuard telas;

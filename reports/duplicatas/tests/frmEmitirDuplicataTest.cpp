@@ -3,7 +3,8 @@
 // stand-in): the lists at load and by status, the three lookups and their
 // differences, the search and its grid, the count and total following the
 // ticks and "X", printing the ticked rows in the grid's order to the chosen
-// layout's preview, the clear and an unreadable date.
+// layout's preview, the clear, and an unreadable date or code refused by
+// its box.
 #include "DuplicatasTest.h"
 
 #include <reports/duplicatas/ar_DuplicataMeiaFolha.h>
@@ -329,18 +330,51 @@ TEST_F(EmitirDuplicata, CancelarClearsAllButTheFormatAndF4Closes) {
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
-TEST_F(EmitirDuplicata, AnUnreadableDateStopsTheSearchWithTheGridEmpty) {
+// A date that is none (impossible, half typed, emptied) or a code past 32
+// bits stops the search, refused by its box's name with the focus back on
+// it, no error reported; the grid of the last search is emptied.
+TEST_F(EmitirDuplicata, AnUnreadableDateOrCodeStopsTheSearchByItsBoxWithTheGridEmpty) {
     auto& t = Abre();
-    Pesquisa(t);
-    ASSERT_EQ(t.ufgListagemClientes.DataRowCount(), 3);
-    t.utxtPeriodoInicial.UserSetText("31/02/2025");
-    caixas->ExpectInputBox("");
-    ui::user::Click(t.ubPesquisar);
-    EXPECT_NE(caixas->LastBox().prompt.find("Emissão De Duplicata - PreencheObjetoPesquisa"), std::string::npos)
-        << caixas->LastBox().prompt;
-    // The search did not run again on the dates it already held.
-    EXPECT_EQ(t.ufgListagemClientes.DataRowCount(), 0);
-    EXPECT_EQ(t.utxtTotal.Text(), "0,00");
+    struct Caso {
+        ui::Control* caixa;
+        const char* texto;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&t.utxtPeriodoInicial, "31/02/2025", "Data Inicial não é uma data válida!"},
+        {&t.utxtPeriodoFinal, "12/34/5678", "Data Final não é uma data válida!"},
+        {&t.utxtPeriodoInicial, "1 /  /", "Data Inicial não é uma data válida!"},
+        {&t.utxtPeriodoFinal, "", "Data Final vazia!"},
+        {&t.utxtCodigoPessoa, "12345678901234567890", "Cliente: valor maior que o permitido (máximo 2.147.483.647)."},
+        {&t.utxtCodigoDocumento, "12345678901234567890",
+         "Documento: valor maior que o permitido (máximo 2.147.483.647)."},
+        {&t.utxtCodigoPortador, "12345678901234567890",
+         "Portador: valor maior que o permitido (máximo 2.147.483.647)."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa->Name() + " " + c.texto);
+        for (ui::TextBox* codigo : {&t.utxtCodigoPessoa, &t.utxtCodigoDocumento, &t.utxtCodigoPortador})
+            codigo->SetText("");
+        Pesquisa(t);
+        ASSERT_EQ(t.ufgListagemClientes.DataRowCount(), 3);
+        PoeTexto(*c.caixa, c.texto);
+        EsperaRecusa(t, *c.caixa, c.mensagem, [&] { ui::user::Click(t.ubPesquisar); });
+        // The search did not run again on the dates it already held.
+        EXPECT_EQ(t.ufgListagemClientes.DataRowCount(), 0);
+        EXPECT_EQ(t.utxtTotal.Text(), "0,00");
+    }
+}
+
+// A code too large for its column typed into a lookup box is refused by
+// the box's name before any lookup, the focus back on it.
+TEST_F(EmitirDuplicata, ALookupCodePast32BitsIsRefusedByItsBox) {
+    auto& t = Abre();
+    for (auto [caixa, nome] : {std::pair{&t.utxtCodigoPessoa, "Cliente"}, {&t.utxtCodigoDocumento, "Documento"}}) {
+        SCOPED_TRACE(nome);
+        EsperaRecusa(t, *caixa, std::string(nome) + ": valor maior que o permitido (máximo 2.147.483.647).",
+                     [&] { Enter(t, *caixa, "12345678901234567890"); });
+        EXPECT_TRUE(ponte->consultas.empty());
+    }
 }
 
 TEST_F(EmitirDuplicata, TheDisplayShowsTheOneScreenModeless) {

@@ -232,6 +232,40 @@ TEST_F(TelaCompras, TheFilterObjectLeavesOutWhatIsNoNumber) {
     }
 }
 
+// A period date that is none (emptied, half typed, impossible) or a code
+// past 32 bits is refused naming its box, the focus back on it, before the
+// report mapper is asked anything; no error is reported.
+TEST_F(TelaCompras, ADateThatIsNoneOrACodePast32BitsIsRefusedByItsBoxBeforeTheReport) {
+    const std::string vinteDigitos = "12345678901234567890";
+    struct Caso {
+        ui::Control* caixa;
+        std::string texto;
+        std::string mensagem;
+    };
+    const Caso casos[] = {
+        {&tela->udpENTDataInicial, "", "Data Inicial vazia!"},
+        {&tela->udpENTDataInicial, "1 /  /", "Data Inicial não é uma data válida!"},
+        {&tela->udpENTDataFinal, "12/34/5678", "Data Final não é uma data válida!"},
+        {&tela->udpENTDataFinal, "31/02/2026", "Data Final não é uma data válida!"},
+        {&tela->utxtENTNota, vinteDigitos, "Nota: valor maior que o permitido (máximo 2.147.483.647)."},
+        {&tela->utxtENTCodigoFornecedor, vinteDigitos,
+         "Fornecedor: valor maior que o permitido (máximo 2.147.483.647)."},
+    };
+    for (ui::CommandButton* tipo : {&tela->ubComprasFunRural, &tela->ubComprasDifal})
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(tipo->Caption() + " " + c.caixa->Name() + " " + c.texto);
+            ui::user::Click(*tipo);
+            Periodo();
+            PoeTexto(*c.caixa, c.texto);
+            EsperaRecusa(*tela, *c.caixa, c.mensagem, [&] { ui::user::Click(tela->ubENTGerar); });
+            EXPECT_TRUE(dados.chamadas.empty());
+        }
+
+    // At the supplier's lookup the same code is refused the same way.
+    EsperaRecusa(*tela, tela->utxtENTCodigoFornecedor, "Fornecedor: valor maior que o permitido (máximo 2.147.483.647).",
+                 [&] { EnterNoFornecedor(vinteDigitos.c_str()); });
+}
+
 TEST_F(TelaCompras, FunRuralPreviewsTheCompanyWithItsCnpj) {
     Periodo();
     tela->utxtENTNota.SetText("NF10");

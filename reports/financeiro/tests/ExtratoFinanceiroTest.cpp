@@ -296,6 +296,31 @@ TEST_F(TelaExtrato, RefusalsAndTheThreeSearches) {
     EXPECT_EQ(Previa(), nullptr);
 }
 
+// A code too large for its column is refused by its box's name, the focus
+// back on it, at its search (Enter) and at the print: no lookup, no error
+// report, no preview.
+TEST_F(TelaExtrato, ACodePast32BitsIsRefusedByItsBoxAtTheSearchAndThePrint) {
+    auto& t = Abre();
+    Digita(t, t.txt_codigopessoa, "41");
+    ASSERT_EQ(t.lbl_nomepessoa.Caption(), "MARIA DAVILA");
+    const std::pair<ui::TextBox*, const char*> caixasDeCodigo[] = {
+        {&t.txt_codigopessoa, "Pessoa"}, {&t.txt_codportador, "Portador"}, {&t.txt_codpontolocacao, "Ponto Locação"}};
+    for (auto [caixa, nome] : caixasDeCodigo) {
+        SCOPED_TRACE(nome);
+        const std::string mensagem = std::string(nome) + ": valor maior que o permitido (máximo 2.147.483.647).";
+        EsperaRecusa(t, *caixa, mensagem, [&] { Digita(t, *caixa, "12345678901234567890"); });
+
+        t.txt_codigopessoa.SetText("41");
+        for (ui::TextBox* outra : {&t.txt_codportador, &t.txt_codpontolocacao})
+            if (outra != caixa) outra->SetText("0");
+        caixa->SetText("12345678901234567890");
+        ui::user::Focus(t.cbo_tipopessoa);
+        EsperaRecusa(t, *caixa, mensagem, [&] { Imprimir(t); });
+        EXPECT_EQ(Previa(), nullptr);
+        caixa->SetText("0");
+    }
+}
+
 TEST_F(TelaExtrato, AClientsOpenPartlyPaidAndSettledTitles) {
     Db().Exec(
         "INSERT INTO duplicata_receber (empresa, numero_do_documento, tipo_de_documento, codigo_do_cliente, "

@@ -101,6 +101,37 @@ TEST_F(TelaMetas, AGoalNotFoundAndTheSearchesOfEachKind) {
     EXPECT_EQ(Itens(tela->ucbMETPesquisarPor), "Vendedor|Produto|Fornecedor");
 }
 
+// A goal code too large for its column is refused by its box's name, the
+// focus back on it, at its lookup and at "Gerar": no lookup, no report; a
+// seller's code condition that is no number is refused the same way and
+// nothing is listed.
+TEST_F(TelaMetas, AGoalCodePast32BitsOrASellerCodeThatIsNoNumberIsRefused) {
+    Enter(*tela, tela->utxtMETCodigoMeta, "1");
+    ASSERT_EQ(Itens(tela->ucbMETPesquisarPor), "Vendedor");
+    const std::string mensagem = "Meta: valor maior que o permitido (máximo 2.147.483.647).";
+    EsperaRecusa(*tela, tela->utxtMETCodigoMeta, mensagem,
+                 [&] { Enter(*tela, tela->utxtMETCodigoMeta, "12345678901234567890"); });
+
+    ui::user::Focus(tela->udpMETDataInicial);
+    const size_t previas = Previas().size();
+    EsperaRecusa(*tela, tela->utxtMETCodigoMeta, mensagem, [&] { ui::user::Click(tela->ubMETGerar); });
+    EXPECT_EQ(Previas().size(), previas) << "no report";
+    EXPECT_TRUE(tela->Enabled());
+
+    ui::user::ChooseItem(tela->ucbMETCampo, "Código");
+    for (const char* condicao : {"NaN", "31/02/2026"}) {
+        SCOPED_TRACE(condicao);
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        Enter(*tela, tela->utxtMETCondicao, condicao);
+        ASSERT_EQ(caixas->Boxes().size(), 1u) << "one refusal, no error report";
+        EXPECT_EQ(caixas->LastBox().prompt.rfind("Código: \"" + std::string(condicao) + "\" não é um número", 0), 0u)
+            << caixas->LastBox().prompt;
+        EXPECT_EQ(tela->lblMETPesquisa.ListCount(), 0);
+        EXPECT_EQ(tela->utxtMETCondicao.Text(), condicao);
+    }
+}
+
 TEST_F(TelaMetas, AMonthOfSalesMeasuredOnTheTenth) {
     Enter(*tela, tela->utxtMETCodigoMeta, "1");
     const rpt::Page p = Imprime(tela->ubMETGerar, &ComissoesTest::Previas);

@@ -213,6 +213,38 @@ TEST_F(EmitirRecibo, SearchesNothingFoundAllDatesOneTitleAndTheDueDate) {
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
+// A settled title recorded without its date of issue (as the sample store's
+// are) is listed with the others instead of failing the whole search; a
+// period date typed that is none is refused by its box, never searched as
+// if it were empty (every title).
+TEST_F(EmitirRecibo, ATitleWithoutIssueDateIsListedAndADateThatIsNoneIsRefused) {
+    Db().Exec("UPDATE duplicatas_baixadas SET data_de_emissao = NULL WHERE numero_do_documento = 451");
+    auto& t = Abre();
+    Pesquisa(t);
+    EXPECT_EQ(Coluna(t, "N.Título"), (std::vector<std::string>{"A-1001", "B-2001", "A-1002"}));
+    EXPECT_TRUE(caixas->Boxes().empty());
+
+    const struct {
+        ui::DateBox* caixa;
+        const char* texto;
+        const char* mensagem;
+    } casos[] = {
+        {&t.msk_data_i, "31/02/2025", "Data Inicial não é uma data válida!"},
+        {&t.msk_data_f, "12/34/5678", "Data Final não é uma data válida!"},
+        {&t.msk_data_i, "1 /  /", "Data Inicial não é uma data válida!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        Pesquisa(t);
+        ASSERT_EQ(t.grdOutlook.DataRowCount(), 3);
+        t.msk_data_i.SetText("01/03/2025");
+        t.msk_data_f.SetText("31/03/2025");
+        c.caixa->SetText(c.texto);
+        EsperaRecusa(t, *c.caixa, c.mensagem, [&] { ui::user::ClickButton(t.Toolbar1, "Pesquisar"); });
+        EXPECT_EQ(t.grdOutlook.DataRowCount(), 0);
+    }
+}
+
 TEST_F(EmitirRecibo, KindSwitchClearsThePersonAndTheAccount) {
     auto& t = Abre();
     Enter(t, t.txt_codigopessoa, "41");

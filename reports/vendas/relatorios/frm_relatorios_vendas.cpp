@@ -482,7 +482,9 @@ void frm_relatorios_vendas::Pesquisa_KeyDown(ui::ListBox& lista, int& KeyCode) {
 bool frm_relatorios_vendas::VerificarFiltros() {
     bool passa = false;
     Protege("VerificarFiltros", [&] {
+        // A date typed that is none is not an empty date: say which.
         if (!Variacao()) {
+            if (RecusaPeriodo({{&udpDataInicial, "Data Inicial"}, {&udpDataFinal, "Data Final"}}, false)) return;
             if (DataVazia(udpDataInicial) || DataVazia(udpDataFinal)) {
                 AvisoVendas("Você deve informar o período do relatório!");
                 return;
@@ -490,6 +492,9 @@ bool frm_relatorios_vendas::VerificarFiltros() {
         } else {
             switch (ucbAnalisar.ListIndex()) {
             case 0:
+                if (RecusaPeriodo({{&udpDataInicialVariacao, "Data Inicial"}, {&udpDataFinalVariacao, "Data Final"}},
+                                  false))
+                    return;
                 if (DataVazia(udpDataInicialVariacao) || DataVazia(udpDataFinalVariacao)) {
                     AvisoVendas("Você deve informar o período do relatório!");
                     return;
@@ -581,6 +586,9 @@ std::shared_ptr<cDPAnaliseVendasReferencias> frm_relatorios_vendas::ObterReferen
 }
 
 void frm_relatorios_vendas::Gerar() {
+    // Checked before the wait disables the screen, so that a refused box
+    // can take the focus back.
+    if (!VerificarFiltros()) return;
     EmEspera espera(*this);
     GerarRelatorio();
 }

@@ -263,6 +263,91 @@ TEST_F(TelaRelatoriosVendas, TheChecksBeforeAReport) {
     }
 }
 
+// A period date typed that is none (half typed, impossible) is refused
+// naming its box, the focus back on it, before any mapper reads it: no
+// preview opens and no error is reported.
+TEST_F(TelaRelatoriosVendas, ADateThatIsNoneIsRefusedByItsBoxBeforeTheReport) {
+    struct Caso {
+        ui::CommandButton* relatorio;
+        ui::CommandButton* gerar;
+        ui::DateBox* caixa;
+        const char* texto;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&tela->ubClientesPorMarca, &tela->ubGerar, &tela->udpDataInicial, "31/02/2026",
+         "Data Inicial não é uma data válida!"},
+        {&tela->ubClientesPorMarca, &tela->ubGerar, &tela->udpDataFinal, "12/34/5678",
+         "Data Final não é uma data válida!"},
+        {&tela->ubAnaliseVendas, &tela->ubGerar, &tela->udpDataInicial, "1 /  /", "Data Inicial não é uma data válida!"},
+        {&tela->ubVendaAlturaLargura, &tela->ubGerar, &tela->udpDataFinal, "12/5 /",
+         "Data Final não é uma data válida!"},
+        {&tela->ubVariacaoVendas, &tela->ubGerarVariacao, &tela->udpDataFinalVariacao, "31/02/2026",
+         "Data Final não é uma data válida!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.caixa->Name()) + " " + c.texto);
+        ui::user::Click(*c.relatorio);
+        Periodo("01/03/2024", "31/03/2024");
+        c.caixa->SetText(c.texto);
+        const auto abertas = ui::OpenForms().size();
+        EsperaRecusa(*tela, *c.caixa, c.mensagem, [&] { ui::user::Click(*c.gerar); });
+        EXPECT_EQ(ui::OpenForms().size(), abertas) << "no preview";
+        EXPECT_TRUE(tela->Enabled());
+    }
+}
+
+// The picker's condition on a number field compared as a number takes a
+// number: anything else is refused by the field's name, the condition kept
+// and nothing searched or listed; a text field or "Contém" searches it.
+TEST_F(TelaRelatoriosVendas, AConditionThatIsNoNumberIsRefusedOnANumberField) {
+    struct Caso {
+        const char* campo;
+        const char* criterio;
+        const char* condicao;
+        const char* mensagem;  // nullptr: searched, the line listed
+        const char* linha;
+    };
+    const Caso casos[] = {
+        {"Código", "Igual", "abc",
+         "Código: \"abc\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os "
+         "milhares: 1.234,56).",
+         nullptr},
+        {"Código", "Maior", "31/02/2026", nullptr, nullptr},
+        {"Código", "Igual", "12345678901234567890", "Código: valor maior que o permitido (máximo 2.147.483.647).",
+         nullptr},
+        {"Código", "Igual", "12.5", nullptr, nullptr},
+        {"Código", "Igual", " 12 ", nullptr, "Cliente: 12 -|- MERCADO SILVA LTDA"},
+        {"Razão Social", "Contém", "silva", nullptr, "Cliente: 12 -|- MERCADO SILVA LTDA"},
+    };
+    ui::user::Click(tela->ubAnaliseVendas);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.criterio + " " + c.condicao);
+        ui::user::Click(tela->ubRestaurarPadrao);
+        ui::user::ChooseItem(tela->ucbPesquisarPor, "Cliente");
+        ui::user::ChooseItem(tela->ucbCampo, c.campo);
+        ui::user::ChooseItem(tela->ucbCriterio, c.criterio);
+        caixas->Clear();
+        if (!c.linha) caixas->ExpectMsgBox();
+        ui::user::Focus(tela->utxtCondicao);
+        tela->utxtCondicao.SetText(c.condicao);
+        ui::user::PressKey(*tela, ui::vbKeyReturn);
+        if (c.linha) {
+            EXPECT_TRUE(caixas->Boxes().empty());
+            EXPECT_EQ(Itens(tela->lstPesquisa), Strings{c.linha});
+            continue;
+        }
+        ASSERT_EQ(caixas->Boxes().size(), 1u) << "one refusal, no error report";
+        if (c.mensagem) EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
+        EXPECT_EQ(caixas->LastBox().prompt.rfind("Código: ", 0), 0u);
+        EXPECT_EQ(caixas->LastBox().Icon(), 48);
+        EXPECT_TRUE(Itens(tela->lstPesquisa).empty());
+        EXPECT_EQ(tela->ObterDPTelaVendas()->Clientes->Count(), 0);
+        EXPECT_EQ(tela->utxtCondicao.Text(), c.condicao) << "the condition stays";
+        EXPECT_EQ(tela->ActiveControl(), &tela->utxtCondicao);
+    }
+}
+
 TEST_F(TelaRelatoriosVendas, AClientChosenTwiceIsListedOnceAndRestoreClearsTheFilters) {
     ui::user::Click(tela->ubAnaliseVendas);
     Busca(tela->ucbPesquisarPor, "Cliente", tela->utxtCondicao, "12");
