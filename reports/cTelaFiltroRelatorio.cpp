@@ -7,7 +7,6 @@
 #include <reports/cCtrlRelatorios.h>
 
 #include <core/ProtegeChamada.h>
-#include <core/cErros.h>
 #include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/frm_help.h>
 #include <screens/registration/mdl_migrado.h>
@@ -240,17 +239,6 @@ std::optional<int32_t> cTelaFiltroRelatorio::InteiroDaCaixa(ui::TextBox& caixa, 
     const std::string t = rt::Trim(caixa.Text());
     if (t.empty() || !rt::IsNumeric(rt::Variant(t))) return 0;
     return CodigoQueCabe(caixa, campo, rt::Fix(rt::CDbl(rt::Variant(t))));
-}
-
-bool cTelaFiltroRelatorio::RecusaPeriodo(std::initializer_list<DataNomeada> datas, bool exigida) {
-    for (const DataNomeada& d : datas) {
-        const bool invalida = mdl_migrado::RecusaDataInvalida(*d.caixa, d.nome);
-        if (!invalida && !(exigida && d.caixa->Value().IsNull())) continue;
-        if (!invalida) cErros().Alerta(std::string(d.nome) + " vazia!", 48);
-        if (d.caixa->CanTakeFocus()) d.caixa->SetFocus();
-        return true;
-    }
-    return false;
 }
 
 rt::Date cTelaFiltroRelatorio::DataDaCaixa(const ui::DateBox& caixa) {

@@ -47,17 +47,6 @@ public:
 
     cTelaFiltroRelatorio(std::string nome, std::string biblioteca = "Gastiq");
 
-    // The period's boxes before a report or a search is made: the first
-    // that holds something typed that is no date (half typed, "31/02/2026")
-    // is refused naming its box ("Data Inicial não é uma data válida!"), and with
-    // exigida an empty one too ("Data Inicial vazia!"); the focus goes back
-    // to it and true comes back, for the caller to stop.
-    struct DataNomeada {
-        ui::DateBox* caixa;
-        const char* nome;
-    };
-    static bool RecusaPeriodo(std::initializer_list<DataNomeada> datas, bool exigida);
-
     ui::Frame ugbAguarde{this, "ugbAguarde"};
     ui::Label lblAguarde{this, "lblAguarde", ugbAguarde};
 

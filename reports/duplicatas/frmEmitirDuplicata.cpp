@@ -16,7 +16,6 @@
 #include <domain/pessoas/cDPCliente.h>
 #include <domain/pessoas/cDPPessoa.h>
 #include <domain/resultados/cDPRetornoConsultaCadastro.h>
-#include <reports/cTelaFiltroRelatorio.h>
 #include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/mdl_migrado.h>
 
@@ -407,7 +406,7 @@ bool frmEmitirDuplicata::PreencheObjetoPesquisa() {
     return ProtegeChamada(Caption() + " - PreencheObjetoPesquisa", false, [&] {
         // A date or a code that cannot be read stops the search here, named,
         // before the search object takes any of the boxes.
-        if (cTelaFiltroRelatorio::RecusaPeriodo(
+        if (mdl_migrado::RecusaPeriodo(
                 {{&utxtPeriodoInicial, "Data Inicial"}, {&utxtPeriodoFinal, "Data Final"}}, true))
             return false;
         const auto pessoa = Codigo(utxtCodigoPessoa, "Cliente");

@@ -204,7 +204,7 @@ std::shared_ptr<cDPFiltrosEntradasFunRural> frm_relatorios_compras::ObterDPTela(
     std::shared_ptr<cDPFiltrosEntradasFunRural> filtros;
     Protege("ObterDPTela", [&] {
         // A date or a code that cannot be read stops the report here.
-        if (RecusaPeriodo({{&udpENTDataInicial, "Data Inicial"}, {&udpENTDataFinal, "Data Final"}}, true)) return;
+        if (mdl_migrado::RecusaPeriodo({{&udpENTDataInicial, "Data Inicial"}, {&udpENTDataFinal, "Data Final"}}, true)) return;
         const auto nota = InteiroDaCaixa(utxtENTNota, "Nota");
         if (!nota) return;
         const auto fornecedor = InteiroDaCaixa(utxtENTCodigoFornecedor, "Fornecedor");

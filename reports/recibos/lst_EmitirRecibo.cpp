@@ -352,7 +352,7 @@ void lst_EmitirRecibo::Pesquisar() {
         LimpaGrade();
         // An empty period searches every date; one typed that is no date is
         // refused, never searched as if it were empty.
-        if (RecusaPeriodo({{&msk_data_i, "Data Inicial"}, {&msk_data_f, "Data Final"}}, false)) return;
+        if (mdl_migrado::RecusaPeriodo({{&msk_data_i, "Data Inicial"}, {&msk_data_f, "Data Final"}}, false)) return;
         if (!PreencheObjeto()) return;
         auto dto = Recibo();
         if (Controlador()->Pesquisa(dto)) PreencheGridOCX();

@@ -234,6 +234,17 @@ bool RecusaDataInvalida(const ui::MaskEdBox& caixa, std::string_view campo) {
     return true;
 }
 
+bool RecusaPeriodo(std::initializer_list<DataNomeada> datas, bool exigida) {
+    for (const DataNomeada& d : datas) {
+        const bool invalida = RecusaDataInvalida(*d.caixa, d.nome);
+        if (!invalida && !(exigida && d.caixa->Value().IsNull())) continue;
+        if (!invalida) cErros().Alerta(std::string(d.nome) + " vazia!", 48);
+        if (d.caixa->CanTakeFocus()) d.caixa->SetFocus();
+        return true;
+    }
+    return false;
+}
+
 void PropriedadesGridPesquisa(ui::Grid& grade) {
     ProtegeChamada("mdl_migrado - PropriedadesGridPesquisa", [&] {
         if (grade.GroupingAreaVisible()) grade.SetGroupingAreaVisible(false);

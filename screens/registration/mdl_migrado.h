@@ -9,6 +9,7 @@
 //     void Form_KeyDown(int& KeyCode, int Shift) override { mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift); }
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -110,6 +111,15 @@ void CompletarAnoData(ui::DateBox& data);
 // True, for the caller to keep the focus there and go no further. An empty
 // box or a date: False, and nothing shown.
 bool RecusaDataInvalida(const ui::MaskEdBox& caixa, std::string_view campo);
+// A period's boxes before a report or a search: the first that holds
+// something typed that is no date is refused as RecusaDataInvalida does,
+// and with exigida an empty one too ("Data Inicial vazia!"); the focus goes
+// back to it and True comes back, for the caller to stop.
+struct DataNomeada {
+    ui::DateBox* caixa;
+    const char* nome;
+};
+bool RecusaPeriodo(std::initializer_list<DataNomeada> datas, bool exigida);
 
 // The search grid's look; leaves redraw off for the caller to fill it.
 void PropriedadesGridPesquisa(ui::Grid& grade);

@@ -484,7 +484,7 @@ bool frm_relatorios_vendas::VerificarFiltros() {
     Protege("VerificarFiltros", [&] {
         // A date typed that is none is not an empty date: say which.
         if (!Variacao()) {
-            if (RecusaPeriodo({{&udpDataInicial, "Data Inicial"}, {&udpDataFinal, "Data Final"}}, false)) return;
+            if (mdl_migrado::RecusaPeriodo({{&udpDataInicial, "Data Inicial"}, {&udpDataFinal, "Data Final"}}, false)) return;
             if (DataVazia(udpDataInicial) || DataVazia(udpDataFinal)) {
                 AvisoVendas("Você deve informar o período do relatório!");
                 return;
@@ -492,7 +492,7 @@ bool frm_relatorios_vendas::VerificarFiltros() {
         } else {
             switch (ucbAnalisar.ListIndex()) {
             case 0:
-                if (RecusaPeriodo({{&udpDataInicialVariacao, "Data Inicial"}, {&udpDataFinalVariacao, "Data Final"}},
+                if (mdl_migrado::RecusaPeriodo({{&udpDataInicialVariacao, "Data Inicial"}, {&udpDataFinalVariacao, "Data Final"}},
                                   false))
                     return;
                 if (DataVazia(udpDataInicialVariacao) || DataVazia(udpDataFinalVariacao)) {
