@@ -16,6 +16,7 @@
 #include <rt/Format.h>
 
 #include <dlg/Dialogs.h>
+#include <dlg/FileDialogs.h>
 #include <rt/Convert.h>
 #include <rt/Date.h>
 #include <dlg/testing/GTestDialogs.h>
@@ -35,13 +36,18 @@
 
 #include "ConfiguracaoConexao.h"
 #include "ConfiguracaoDoTeste.h"
+#include "FamiliasCentral.h"
 #include "JanelaPrincipal.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -86,6 +92,9 @@ protected:
             "DELETE FROM cad_grade; DELETE FROM movimento_grade; DELETE FROM cadastro_cores; "
             "DELETE FROM cadastro_caracteristica; DELETE FROM cadastro_tamanhocaracteristica; "
             "DELETE FROM estoque_tamanho; DELETE FROM movimento_entrada_saida_grade;");
+        // The sample's first order is number 1, as in a new store's database
+        // (its terms and the main window's printout name it).
+        Db().Exec("SELECT setval(pg_get_serial_sequence('tb_pedido_compra', 'numeropedido'), 1, false)");
         std::ifstream arquivo(std::filesystem::path(RETAGUARDA_FONTES) / "scripts" / "dados-exemplo.sql");
         std::stringstream sql;
         sql << arquivo.rdbuf();
@@ -503,3 +512,141 @@ TEST_F(RetaguardaQtTest, ThePurchaseAnalysisFindsTheSampleProducts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every box answered with its first button and recorded; the product code
+// the stock dialogs of "Movimentos" ask for given as the sample rice's;
+// every other input box cancelled, as every file dialog.
+class RespondeAbertura : public dlg::DialogService {
+public:
+    int MessageBox(const dlg::MessageBoxRequest& r) override {
+        caixas.push_back(r.prompt);
+        return dlg::AnswersOf(r.ButtonSet()).front();
+    }
+    std::optional<std::string> InputBox(const dlg::InputBoxRequest& r) override {
+        if (r.prompt == "Informe o código do produto:") return std::string("000001");
+        return std::nullopt;
+    }
+    std::vector<std::string> caixas;
+};
+class CancelaArquivos : public dlg::FileDialogService {
+public:
+    std::optional<dlg::FileDialogAnswer> ShowFileDialog(const dlg::FileDialogRequest&) override {
+        return std::nullopt;
+    }
+};
+
+// The picture's name of an entry: its caption in lower case, letters and
+// digits only ("Relatório Pis/Cofins" is "relatorio_pis_cofins").
+std::string NomeDaFigura(const std::string& legenda) {
+    std::string nome;
+    for (char c : host::frm_principal::FormaDoFiltro(legenda)) {
+        const bool letra = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (letra)
+            nome += c;
+        else if (!nome.empty() && nome.back() != '_')
+            nome += '_';
+    }
+    while (!nome.empty() && nome.back() == '_') nome.pop_back();
+    return nome;
+}
+
+// Opens a screen by `abre` and keeps a picture of the last window it shows
+// (taken inside the screen's own loop when it is modal); then closes what
+// it opened. False when it showed no window.
+bool FotografaAbertura(uiqt::test::PicturePlatform& telas, const std::filesystem::path& figura,
+                       const std::function<void()>& abre) {
+    const auto lista = ui::OpenForms();
+    const std::set<ui::Form*> antes(lista.begin(), lista.end());
+    auto novas = [&] {
+        std::vector<ui::Form*> v;
+        for (ui::Form* f : ui::OpenForms())
+            if (!antes.count(f)) v.push_back(f);
+        return v;
+    };
+    auto fecha = [&] {
+        for (int volta = 0; volta < 3; ++volta) {
+            auto v = novas();
+            for (auto it = v.rbegin(); it != v.rend(); ++it)
+                if (!(*it)->Unload()) (*it)->Hide();
+        }
+    };
+    bool feita = false, aberta = true;
+    int voltas = 0;
+    std::function<void()> tenta = [&] {
+        if (feita || !aberta) return;
+        telas.ProcessEvents();
+        auto v = novas();
+        for (auto it = v.rbegin(); it != v.rend() && !feita; ++it)
+            if ((*it)->Visible() && uiqt::WindowOf(**it)) {
+                std::filesystem::remove(figura);
+                feita = uiqt::SaveFormPicture(**it, figura);
+            }
+        // A modal screen's loop ends when it goes; one that never shows ends
+        // after about two seconds.
+        if (feita || ++voltas > 200) {
+            fecha();
+            return;
+        }
+        QTimer::singleShot(10, tenta);
+    };
+    QTimer::singleShot(0, tenta);
+    abre();
+    telas.ProcessEvents();
+    if (!feita) tenta();
+    aberta = false;
+    fecha();
+    telas.ProcessEvents();
+    return feita && std::filesystem::exists(figura);
+}
+
+}  // namespace
+
+// Every screen the main window opens and every family of the report centre,
+// opened from there on the sample store in real windows: each one's picture
+// is kept as screenshots/janela_<entry>.png (central_<family>.png) with its
+// captions checked; an entry that showed no window is named.
+TEST_F(RetaguardaQtTest, EveryEntryOfTheMainWindowOpensAPictureWithItsCaptionsWhole) {
+    ASSERT_TRUE(SessaoPreparada());
+    auto respostas = std::make_shared<RespondeAbertura>();
+    dlg::ScopedService escopoCaixas(respostas);
+    dlg::ScopedFileDialogService escopoArquivos(std::make_shared<CancelaArquivos>());
+    const auto pasta = std::filesystem::path(std::getenv("PROJECT_BINARY_DIR")) / "screenshots";
+    uiqt::test::PicturePlatform telas;
+    auto janela = ui::New<host::frm_principal>(host::CrieDisplayCadastros());
+    janela->Show();
+    telas.ProcessEvents();
+
+    std::vector<std::string> semFigura;
+    for (ui::CommandButton* b : janela->Entradas()) {
+        if (b == &janela->cmdCentralRelatorios) continue;
+        SCOPED_TRACE(b->Caption());
+        const size_t caixas = respostas->caixas.size();
+        if (!FotografaAbertura(telas, pasta / ("janela_" + NomeDaFigura(b->Caption()) + ".png"),
+                               [b] { ui::user::Click(*b); })) {
+            std::string ditas;
+            for (size_t i = caixas; i < respostas->caixas.size(); ++i) ditas += " \"" + respostas->caixas[i] + "\"";
+            semFigura.push_back(b->Caption() + (ditas.empty() ? "" : ", que disse" + ditas));
+        }
+    }
+
+    ui::Form* central = AbreCentralRelatorios(*janela);
+    ASSERT_NE(central, nullptr);
+    telas.ProcessEvents();
+    const auto familias = FamiliasDaCentral(*central);
+    EXPECT_FALSE(familias.empty());
+    for (ui::CommandButton* b : familias) {
+        SCOPED_TRACE(b->Name());
+        if (!FotografaAbertura(telas, pasta / ("central_" + NomeDaFigura(b->Name()) + ".png"),
+                               [b] { ui::user::Click(*b); }))
+            semFigura.push_back("Central de Relatórios - " + b->Name());
+    }
+    central->Unload();
+    janela->Unload();
+    telas.ProcessEvents();
+
+    std::string faltam;
+    for (const auto& n : semFigura) faltam += "\n  " + n;
+    EXPECT_TRUE(semFigura.empty()) << "entradas sem figura:" << faltam;
+}

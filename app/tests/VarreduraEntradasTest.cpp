@@ -31,6 +31,7 @@
 #include <ui/Keys.h>
 
 #include "ConfiguracaoDoTeste.h"
+#include "FamiliasCentral.h"
 #include "JanelaPrincipal.h"
 
 #include <algorithm>
@@ -778,12 +779,9 @@ TEST_F(VarreduraEntradas, EveryScreenOfTheMainWindowTakesHostileInput) {
     };
     for (ui::CommandButton* b : botoes) varre(b->Caption(), [b] { ui::user::Click(*b); });
 
-    ui::user::Click(janela->cmdCentralRelatorios);
-    ui::Form* central = ui::FindOpenForm("Central de Relatórios");
+    ui::Form* central = AbreCentralRelatorios(*janela);
     ASSERT_NE(central, nullptr);
-    std::vector<ui::CommandButton*> familias;
-    for (ui::Control* c : central->Controls())
-        if (auto* b = dynamic_cast<ui::CommandButton*>(c); b && b->Name() != "ubFechar") familias.push_back(b);
+    const auto familias = FamiliasDaCentral(*central);
     EXPECT_FALSE(familias.empty());
     for (ui::CommandButton* b : familias)
         varre("Central de Relatórios - " + b->Name(), [b] { ui::user::Click(*b); });

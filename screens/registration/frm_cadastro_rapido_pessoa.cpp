@@ -39,9 +39,9 @@ frm_cadastro_rapido_pessoa::frm_cadastro_rapido_pessoa() : Form("frm_cadastro_ra
         const char* legenda;
         int largura;
     } opcoes[] = {{&uoptCliente, "Cliente", 1000},
-                  {&uoptFornecedor, "Fornecedor", 1400},
-                  {&uoptTransportadora, "Transportadora", 1500},
-                  {&uoptFuncionario, "Funcionário", 1400}};
+                  {&uoptFornecedor, "Fornecedor", 1300},
+                  {&uoptTransportadora, "Transportadora", 1700},
+                  {&uoptFuncionario, "Funcionário", 1350}};
     for (const auto& o : opcoes) {
         o.opcao->SetCaption(o.legenda);
         o.opcao->Move(x, 360, o.largura, 255);

@@ -24,9 +24,9 @@ struct ColunaTitulo {
 void Forma(ui::Grid& grade, Marca marca) {
     std::vector<ColunaTitulo> colunas = {{"Nº Documento", 1000, ui::Alignment::Right, false},
                                          {"Nº Duplicata", 2000, ui::Alignment::Left, true},
-                                         {"Cliente", 4000, ui::Alignment::Left, true},
-                                         {"Entrada", 1000, ui::Alignment::Left, true},
-                                         {"Vencimento", 1000, ui::Alignment::Left, true},
+                                         {"Cliente", 3750, ui::Alignment::Left, true},
+                                         {"Entrada", 1100, ui::Alignment::Left, true},
+                                         {"Vencimento", 1150, ui::Alignment::Left, true},
                                          {"Tp. Documento", 1500, ui::Alignment::Left, true},
                                          {"Valor", 1500, ui::Alignment::Right, true}};
     if (marca == Marca::Com) {

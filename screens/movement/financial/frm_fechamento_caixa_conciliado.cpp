@@ -85,14 +85,14 @@ frm_fechamento_caixa_conciliado::frm_fechamento_caixa_conciliado()
         ui::Alignment alinhamento;
         bool numero;
     };
-    const Col colunas[] = {{"Codigo Especie", 1200, ui::Alignment::Right, true},
-                           {"Espécie", 2000, ui::Alignment::Left, false},
+    const Col colunas[] = {{"Codigo Especie", 1500, ui::Alignment::Right, true},
+                           {"Espécie", 1700, ui::Alignment::Left, false},
                            {"Valor das Vendas", 1600, ui::Alignment::Right, true},
-                           {"Valor das Entradas", 1600, ui::Alignment::Right, true},
+                           {"Valor das Entradas", 1800, ui::Alignment::Right, true},
                            {"Valor das Saídas", 1600, ui::Alignment::Right, true},
                            {"Conferência", 1600, ui::Alignment::Right, true},
                            {"Código", 700, ui::Alignment::Right, true},
-                           {"Portador", 1800, ui::Alignment::Left, false}};
+                           {"Portador", 1600, ui::Alignment::Left, false}};
     for (const Col& c : colunas) {
         const int n = ufgListagem.AddColumn(c.titulo, c.titulo, c.largura, c.alinhamento);
         if (c.numero) ufgListagem.SetColumnSortType(n, ui::SortType::Numeric);
@@ -104,10 +104,10 @@ frm_fechamento_caixa_conciliado::frm_fechamento_caixa_conciliado()
     // The totals line under the grid, box by box under its columns.
     utxtTotal.Move(120, 5780, 3200, 315);
     utxtTotalVendas.Move(3320, 5780, 1600, 315);
-    utxtTotalEntradas.Move(4920, 5780, 1600, 315);
-    utxtTotalSaidas.Move(6520, 5780, 1600, 315);
-    utxtTotalConferencias.Move(8120, 5780, 1600, 315);
-    utxtBranco.Move(9720, 5780, 2500, 315);
+    utxtTotalEntradas.Move(4920, 5780, 1800, 315);
+    utxtTotalSaidas.Move(6720, 5780, 1600, 315);
+    utxtTotalConferencias.Move(8320, 5780, 1600, 315);
+    utxtBranco.Move(9920, 5780, 2300, 315);
     utxtTotal.SetText("Total");
     for (ui::TextBox* t : {&utxtTotal, &utxtTotalVendas, &utxtTotalEntradas, &utxtTotalSaidas, &utxtTotalConferencias,
                            &utxtBranco}) {

@@ -17,7 +17,9 @@ void FormataGradeItensConsumo(ui::Grid& grade) {
     grade.SetFullRowSelect(true);
     grade.SetBackColor(ui::RGB(233, 237, 244));
     grade.SetSelectionColors(ui::RGB(208, 216, 232), 0);
-    grade.AddColumn("IDItem", "ID Item", 5, A::Right, ui::ColumnKind::Number);
+    // The item's key, kept for the screens to read: five pixels wide it never
+    // showed a digit, so it stays hidden.
+    grade.SetColumnVisible(grade.AddColumn("IDItem", "ID Item", 5, A::Right, ui::ColumnKind::Number), false);
     grade.AddColumn("Codigo", "Código", 120, A::Right);
     grade.AddColumn("Descricao", "Descrição", 350, A::Left);
     grade.AddColumn("UN", "UN", 75, A::Center);

@@ -171,11 +171,11 @@ void frm_consultaMovimentoConsumo::FormataGridPesquisa() {
         mdl_migrado::PropriedadesGridPesquisa(g);
         g.ClearColumns();
         g.AddColumn("DataEmissao", "Data Emissão", 100, ui::Alignment::Right);
-        g.AddColumn("Identificador", "Identificador", 75);
-        g.AddColumn("Responsavel", "Responsável", 75);
+        g.AddColumn("Identificador", "Identificador", 85);
+        g.AddColumn("Responsavel", "Responsável", 85);
         g.AddColumn("NomeResponsavel", "Nome", 150);
-        g.AddColumn("Empresa", "Empresa", 50);
-        g.AddColumn("Observacao", "Observacao", 300);
+        g.AddColumn("Empresa", "Empresa", 60);
+        g.AddColumn("Observacao", "Observacao", 270);
         g.SetColumnVisible(g.AddColumn("ID", "ID", 0), false);
         for (int c = g.ColBase(); c < g.ColBase() + g.Cols(); ++c) g.SetColumnSortType(c, ui::SortType::Text);
         g.SetRedraw(true);

@@ -26,9 +26,9 @@ HOLVEX_REGISTRA_TELA(frm_consulta_mov_end_estoque);
 namespace {
 
 constexpr const char* kColunasMovimentos =
-    "Nº Documento;1305 ;6;1;;;4;0;0;-1;-1|Código;1275 ;6;0;;;4;0;0;-1;-1|Produto;3120 ;4;0;;;4;0;0;-1;-1|"
-    "UN;465 ;5;0;;;4;0;0;-1;-1|Quantidade;1770 ;6;1;;;4;0;0;-1;-1|Endereço Estoque;3045 ;4;0;;;4;0;0;-1;-1|"
-    "Tipo de Movimentação;1815;5;0;;;4;0;0;-1;-1|Data;975;5;2;;;4;0;0;-1;-1";
+    "Nº Documento;1400 ;6;1;;;4;0;0;-1;-1|Código;1275 ;6;0;;;4;0;0;-1;-1|Produto;2900 ;4;0;;;4;0;0;-1;-1|"
+    "UN;465 ;5;0;;;4;0;0;-1;-1|Quantidade;1580 ;6;1;;;4;0;0;-1;-1|Endereço Estoque;2970 ;4;0;;;4;0;0;-1;-1|"
+    "Tipo de Movimentação;2130;5;0;;;4;0;0;-1;-1|Data;1050;5;2;;;4;0;0;-1;-1";
 constexpr const char* kTipos[] = {"ACERTO DE ENDEREÇO",  "SAIDA",           "ENTRADA",      "DEVOLUÇÃO DE COMPRA",
                                   "DEVOLUÇÃO DE VENDA", "VENDA CANCELADA", "PEDIDO ABERTO"};
 constexpr int kAlturaComTotais = 3975, kAlturaSemTotais = 4695;
@@ -58,6 +58,7 @@ frm_consulta_mov_end_estoque::frm_consulta_mov_end_estoque()
     Rotulado(lblProduto, "Produto", utxtCodigoProduto, 120, 1230, 1500);
     utxtDescricaoProduto.Move(1680, 1485, 5000, 315);
     Rotulado(lblGrupoProduto, "Grupo de Produto", utxtCodigoGrupoProduto, 6800, 1230, 1200);
+    lblGrupoProduto.Move(6800, 1230, 3000, 255);  // wider than its code box
     utxtDescricaoGrupoProduto.Move(8060, 1485, 5840, 315);
     for (ui::TextBox* t : {&utxtDescricaoEnderecoEstoque, &utxtDescricaoProduto, &utxtDescricaoGrupoProduto})
         t->SetEnabled(false);

@@ -51,6 +51,7 @@ frm_consulta_saldo_endereco_estoque::frm_consulta_saldo_endereco_estoque()
     SetKeyPreview(true);
     using janela_estoque::Rotulado;
     Rotulado(lblGrupoProduto, "Grupo de Produto", utxtCodigoGrupoProduto, 120, 540, 1500);
+    lblGrupoProduto.Move(120, 540, 3000, 255);  // wider than its code box
     utxtDescricaoGrupoProduto.Move(1680, 795, 5400, 315);
     Rotulado(lblProduto, "Produto", utxtCodigoProduto, 7200, 540, 2000);
     utxtDescricaoProduto.Move(9260, 795, 4600, 315);

@@ -22,9 +22,9 @@ HOLVEX_REGISTRA_TELA(frm_processa_endereco_estoque);
 namespace {
 
 constexpr const char* kColunasProcessamento =
-    "Código;1000;4;0;;;4;0;0;-1;0|Descrição produto;4000;4;0;;;4;0;0;-1;0|UND;500;4;0;;;4;0;0;-1;0|"
+    "Código;1000;4;0;;;4;0;0;-1;0|Descrição produto;3550;4;0;;;4;0;0;-1;0|UND;500;4;0;;;4;0;0;-1;0|"
     "Endereço;1000;6;1;;;4;0;0;-1;0|Nome do endereço;2500;4;0;;;4;0;0;-1;0|"
-    "Saldo do endereço;1600;6;1;;;4;0;0;-1;0|Saldo do movimento;1700;6;1;;;4;0;0;-1;0|"
+    "Saldo do endereço;1800;6;1;;;4;0;0;-1;0|Saldo do movimento;1950;6;1;;;4;0;0;-1;0|"
     "Diferença;1600;6;1;;;4;0;0;-1;0";
 
 }  // namespace
@@ -37,6 +37,7 @@ frm_processa_endereco_estoque::frm_processa_endereco_estoque()
     SetKeyPreview(true);
     using janela_estoque::Rotulado;
     Rotulado(lblGrupoProduto, "Grupo de Produto", utxtCodigoGrupoProduto, 120, 540, 1500);
+    lblGrupoProduto.Move(120, 540, 3000, 255);  // wider than its code box
     utxtDescricaoGrupoProduto.Move(1680, 795, 4200, 315);
     Rotulado(lblProduto, "Produto", utxtCodigoProduto, 6000, 540, 2000);
     utxtDescricaoProduto.Move(8060, 795, 5800, 315);
