@@ -23,6 +23,7 @@
 #include <dlg/Dialogs.h>
 #include <dlg/FileDialogs.h>
 #include <rt/Strings.h>
+#include <testsupport/TestDatabase.h>
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/FunctionKeys.h>
@@ -473,6 +474,20 @@ protected:
             }
         for (const auto& [tabela, regras] : regras_)
             for (const Referencia* r : regras) orfaos_[tabela + "." + r->coluna] = Orfaos(tabela, *r);
+        // Every write to a table names it in varredura.mudou (a schema of its
+        // own, so the sweep's tables stay those of the store): only a table
+        // named since the last look is read again, instead of every table
+        // before and after each of the thousands of actions.
+        std::string gatilhos =
+            "CREATE SCHEMA varredura; CREATE UNLOGGED TABLE varredura.mudou (tabela text NOT NULL);"
+            "CREATE FUNCTION varredura.anota() RETURNS trigger LANGUAGE plpgsql AS $f$"
+            " BEGIN INSERT INTO varredura.mudou VALUES (TG_TABLE_NAME); RETURN NULL; END $f$;";
+        for (const auto& t : tabelas_)
+            gatilhos += "CREATE TRIGGER varredura_mudou AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON public." +
+                        testsupport::TestDatabase::Identifier(t) +
+                        " FOR EACH STATEMENT EXECUTE FUNCTION varredura.anota();";
+        Db().Exec(gatilhos);
+        retrato_ = Retrato(tabelas_);
     }
     void TearDown() override {
         unsetenv("RETAGUARDA_RELATORIOS");
@@ -480,24 +495,32 @@ protected:
         MapeadoresTest::TearDown();
     }
 
-    // Rows and a checksum per table.
-    std::map<std::string, std::string> Retrato() {
+    // Rows and a checksum per table, of the tables given.
+    std::map<std::string, std::string> Retrato(const std::vector<std::string>& tabelas) {
         std::string sql;
-        for (const auto& t : tabelas_) {
+        for (const auto& t : tabelas) {
             if (!sql.empty()) sql += " UNION ALL ";
             sql += "SELECT '" + t + "', count(*)::text || ':' || coalesce(md5(string_agg(x::text, '|' ORDER BY "
                    "x::text)), '') FROM " + t + " x";
         }
         std::map<std::string, std::string> r;
+        if (sql.empty()) return r;
         for (auto& linha : Db().Query(sql)) r[*linha[0]] = *linha[1];
         return r;
     }
-    static std::vector<std::string> Mudadas(const std::map<std::string, std::string>& antes,
-                                            const std::map<std::string, std::string>& depois) {
+    // The tables whose rows or checksum differ from the picture taken last
+    // (retrato_), which then holds them as they are now. A table no trigger
+    // named since is as it was; one named may be the same again (a row
+    // written as it was, or written and deleted).
+    std::vector<std::string> Mudadas() {
+        std::set<std::string> anotadas;
+        for (auto& linha : Db().Query("DELETE FROM varredura.mudou RETURNING tabela")) anotadas.insert(*linha[0]);
+        const auto agora = Retrato({anotadas.begin(), anotadas.end()});
         std::vector<std::string> m;
-        for (const auto& [t, v] : depois) {
-            auto it = antes.find(t);
-            if (it == antes.end() || it->second != v) m.push_back(t);
+        for (const auto& [t, v] : agora) {
+            std::string& antes = retrato_[t];
+            if (antes != v) m.push_back(t);
+            antes = v;
         }
         return m;
     }
@@ -571,13 +594,13 @@ protected:
     }
 
     void Pressiona(ui::Form& tela, const std::string& onde, const std::function<void()>& acao) {
-        const auto antes = Retrato();
+        Mudadas();  // what the typing before it wrote is not the button's
         const size_t caixas = respostas_->caixas.size();
         const auto abertas = Abertas();
         Protege(onde, acao);
         FechaNovas(abertas, &tela);
         ++acoes_;
-        const auto mudadas = Mudadas(antes, Retrato());
+        const auto mudadas = Mudadas();
         if (mudadas.empty()) return;
         for (size_t i = caixas; i < respostas_->caixas.size(); ++i)
             if (Recusa(respostas_->caixas[i])) {
@@ -736,6 +759,7 @@ protected:
 private:
     std::filesystem::path pasta_;
     std::vector<std::string> tabelas_;
+    std::map<std::string, std::string> retrato_;
     std::map<std::string, std::vector<const Referencia*>> regras_;
     std::map<std::string, long> orfaos_;
     std::string tela_, entrada_;
