@@ -1,5 +1,6 @@
 #include <screens/registration/frm_parametros1.h>
 
+#include <controllers/NumeroDigitado.h>
 #include <core/ProtegeChamada.h>
 #include <core/TransacaoPersistencia.h>
 #include <core/cErros.h>
@@ -8,6 +9,7 @@
 #include <core/cUtlGeral.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/empresa/dtoTelaSenha.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/Senha.h>
 #include <screens/registration/cUtilitariosCadastros.h>
 #include <screens/registration/frm_help.h>
@@ -17,7 +19,6 @@
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 
-#include <cmath>
 
 namespace {
 
@@ -25,10 +26,6 @@ constexpr const char* kTelaParametros = "Parâmetros ";  // the trailing blank i
 
 std::string OrigemParametros(const char* rotina) {
     return std::string(kTelaParametros) + " - " + rotina;
-}
-
-bool NumericoParametros(const std::string& texto) {
-    return !rt::Trim(texto).empty() && rt::IsNumeric(rt::Variant(texto));
 }
 
 // A stored switch: a boolean column, or 0/1 in a number or a text.
@@ -52,9 +49,9 @@ frm_parametros1::frm_parametros1() : Form("frm_parametros1", "Fenrow") {
     // False word would not go into a number column); the two cash
     // cancellation switches are boolean columns and take the words.
     colunas_ = {
-        {"prazo_entrega_fornecedor", &txt_def_fornecedor, Forma::Numero},
-        {"tempo_reposicao_produto", &txt_def_reposicao, Forma::Numero},
-        {"dias_envio_cobranca_aut", &txt_diasenviocobranca, Forma::NumeroInicial},
+        {"prazo_entrega_fornecedor", &txt_def_fornecedor, Forma::Inteiro},
+        {"tempo_reposicao_produto", &txt_def_reposicao, Forma::Inteiro},
+        {"dias_envio_cobranca_aut", &txt_diasenviocobranca, Forma::Inteiro},
         {"utiliza_autoriza_pedido_compra", &chk_utilizaautorizacaopedcompra, Forma::Marca},
         {"nao_altera_portador_baixa", &chk_naomudaportadorbaixa, Forma::MarcaCitada},
         {"calcula_peso_automatico_venda", &chkCalculaPesoAutomaticoNaVenda, Forma::MarcaCitada},
@@ -64,7 +61,7 @@ frm_parametros1::frm_parametros1() : Form("frm_parametros1", "Fenrow") {
         {"desconto_progressivo", &cboDescontoProgressivo, Forma::Posicao},
         {"lancar_cancelamento_caixa", &chkLancamentoCaixaCancelamento, Forma::LogicoCitado},
         {"cancelamento_exige_caixa_origem_aberto", &chkExigeCaixaEmAberto, Forma::LogicoCitado},
-        {"analise_compras_qtd_mes", &txtAnaliseVendasMes, Forma::Numero},
+        {"analise_compras_qtd_mes", &txtAnaliseVendasMes, Forma::Inteiro},
         {"aplicar_desconto_total_produto", &chkDescontoTotalProduto, Forma::Marca},
         {"imprimir_referencia", &chkImprimirReferencia, Forma::MarcaCitada},
         {"bloquear_preco_venda", &chkBloquearPrecoVenda, Forma::MarcaCitada},
@@ -75,8 +72,6 @@ frm_parametros1::frm_parametros1() : Form("frm_parametros1", "Fenrow") {
     };
 
     Toolbar1.ButtonClick = [this](ui::ToolbarButton& b) { ToolbarClick(b); };
-    for (ui::TextBox* t : {&txt_def_fornecedor, &txt_def_reposicao})
-        t->LostFocus = [t] { ParteInteira(*t); };
     txt_diasenviocobranca.KeyPress = [](int& k) {
         int16_t tecla = static_cast<int16_t>(k);
         cUtlGeral().ValidaInteiro(tecla);
@@ -251,11 +246,26 @@ void frm_parametros1::ObtenParametrosCancelamentoCaixa() {
                    [&] { chkExigeCaixaEmAberto.SetEnabled(chkLancamentoCaixaCancelamento.IsChecked()); });
 }
 
-void frm_parametros1::ParteInteira(ui::TextBox& campo) {
-    if (NumericoParametros(campo.Text()))
-        campo.SetText(std::to_string(static_cast<int64_t>(std::floor(rt::CDbl(rt::Variant(campo.Text()))))));
-    else
-        campo.SetText("0");
+// Days and months are whole: "12,5" or "12.5" is a slip the user must see,
+// not a number to cut down to 12 (the smallint columns hold up to 32.767).
+std::vector<frm_parametros1::CaixaInteira> frm_parametros1::CaixasInteiras() {
+    return {
+        {&txt_def_fornecedor, "Prazo Default do Fornecedor", 0, 32767},
+        {&txt_def_reposicao, "Tempo Default de reposição do produto", 2, 32767},
+        {&txt_diasenviocobranca, "Dias para envio de cobrança automático", 3, 32767},
+        {&txtAnaliseVendasMes, "Analise De Vendas Qtd Mês", 1, 2147483647},
+    };
+}
+
+bool frm_parametros1::LeInteiras() {
+    for (const CaixaInteira& c : CaixasInteiras()) {
+        const auto campo = numero_digitado::Inteiro(c.nome, 0, c.maximo);
+        if (numero_digitado::Le(c.caixa->Text(), campo).Aceita()) continue;
+        SSTab1.SetTab(c.aba);
+        numero_caixa::Le(*c.caixa, campo);
+        return false;
+    }
+    return true;
 }
 
 // --- The save ---
@@ -269,12 +279,7 @@ bool frm_parametros1::Recusa(const char* mensagem, int aba, ui::Control& campo) 
 
 bool frm_parametros1::validacampos() {
     return ProtegeChamada(OrigemParametros("validacampos"), false, [&] {
-        if (!NumericoParametros(txt_def_fornecedor.Text()))
-            return Recusa("Prazo Default do Fornecedor inválido", 0, txt_def_fornecedor);
-        if (!NumericoParametros(txt_def_reposicao.Text()))
-            return Recusa("Tempo Default de reposição do produto inválido", 2, txt_def_reposicao);
-        if (!NumericoParametros(txt_diasenviocobranca.Text()))
-            return Recusa("Dias para envio de cobrança automático inválido", 3, txt_diasenviocobranca);
+        if (!LeInteiras()) return false;
         if (chkCalculaPesoAutomaticoNaVenda.IsChecked() && rt::Trim(txt_EspeciePadraoVenda.Text()).empty())
             return Recusa("Informe a espécie padrão na Venda!", 1, txt_EspeciePadraoVenda);
         return ValidaSenha();
@@ -319,13 +324,13 @@ bool frm_parametros1::AtualTabe() {
             auto* marca = dynamic_cast<ui::CheckBox*>(c.controle);
             const int valor = marca && marca->IsChecked() ? 1 : 0;
             switch (c.forma) {
-                case Forma::Numero:
-                    utl.sqlNumero1(campos, 2, chave, rt::Variant(static_cast<ui::TextBox*>(c.controle)->Text()));
+                case Forma::Inteiro: {
+                    // Read by LeInteiras before the question.
+                    const auto lido = numero_digitado::Le(static_cast<ui::TextBox*>(c.controle)->Text(),
+                                                          numero_digitado::Inteiro("", 0, 2147483647));
+                    utl.sqlNumero1(campos, 2, chave, rt::Variant(std::to_string(lido.valor->ToInt64())));
                     break;
-                case Forma::NumeroInicial:
-                    utl.sqlNumero1(campos, 2, chave,
-                                   rt::Variant(rt::Val(static_cast<ui::TextBox*>(c.controle)->Text())));
-                    break;
+                }
                 case Forma::Marca:
                     utl.sqlNumero1(campos, 2, chave, rt::Variant(valor));
                     break;

@@ -76,8 +76,7 @@ protected:
 private:
     // How a control reaches its column in the update.
     enum class Forma {
-        Numero,            // the box's number
-        NumeroInicial,     // the leading number of the box's text
+        Inteiro,           // the box's whole number, read strictly
         Marca,             // the check value, 0 or 1
         MarcaCitada,       // the check value quoted, '0' or '1'
         LogicoCitado,      // 'True' or 'False'
@@ -94,9 +93,17 @@ private:
     void Salvar();
     void ToolbarClick(ui::ToolbarButton& botao);
     void Desenha();
-    // Keeps the whole part of a number (rounded down), "0" for anything else.
-    static void ParteInteira(ui::TextBox& campo);
     bool Recusa(const char* mensagem, int aba, ui::Control& campo);
+    // The whole-number boxes, each with its name, its page and its column's
+    // bounds; refused, the box's page comes forward with the message.
+    struct CaixaInteira {
+        ui::TextBox* caixa;
+        const char* nome;
+        int aba;
+        int64_t maximo;
+    };
+    std::vector<CaixaInteira> CaixasInteiras();
+    bool LeInteiras();
     cGerentePersistencia& Gerente();
     int32_t Empresa() const;
 

@@ -113,6 +113,13 @@ inline constexpr CodigoRecusado kCodigosRecusados[] = {
     {"NaN", "Código: \"NaN\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56)."},
 };
 
+// The strict reader's refusal of a typed text that is no number, for the
+// box of that name.
+inline std::string NaoENumero(const std::string& nome, const std::string& digitado) {
+    return nome + ": \"" + digitado +
+           "\" não é um número válido (use a vírgula para os decimais e o ponto só para separar os milhares: 1.234,56).";
+}
+
 // Any other window, to stand in front of a modeless screen.
 class outra_janela : public ui::Form {
 public:

@@ -204,14 +204,20 @@ TEST_F(frm_parametros1Test, EachCheckBringsItsPageForwardAndTheSupervisorIsAsked
     struct Caso {
         ui::TextBox frm_parametros1::*campo;
         const char* texto;
-        const char* mensagem;
+        std::string mensagem;
         int aba;
+        int icone;
     };
     const Caso casos[] = {
-        {&frm_parametros1::txt_def_fornecedor, "dez", "Prazo Default do Fornecedor inválido", 0},
-        {&frm_parametros1::txt_def_reposicao, "", "Tempo Default de reposição do produto inválido", 2},
-        {&frm_parametros1::txt_diasenviocobranca, "", "Dias para envio de cobrança automático inválido", 3},
-        {&frm_parametros1::txt_EspeciePadraoVenda, "  ", "Informe a espécie padrão na Venda!", 1},
+        {&frm_parametros1::txt_def_fornecedor, "dez", NaoENumero("Prazo Default do Fornecedor", "dez"), 0,
+         dlg::vbExclamation},
+        {&frm_parametros1::txt_def_reposicao, "", "Tempo Default de reposição do produto: informe um valor.", 2,
+         dlg::vbExclamation},
+        {&frm_parametros1::txt_diasenviocobranca, "", "Dias para envio de cobrança automático: informe um valor.", 3,
+         dlg::vbExclamation},
+        {&frm_parametros1::txtAnaliseVendasMes, "", "Analise De Vendas Qtd Mês: informe um valor.", 1,
+         dlg::vbExclamation},
+        {&frm_parametros1::txt_EspeciePadraoVenda, "  ", "Informe a espécie padrão na Venda!", 1, dlg::vbInformation},
     };
     auto& t = Abre();
     t.chkCalculaPesoAutomaticoNaVenda.SetValue(ui::vbChecked);
@@ -226,10 +232,10 @@ TEST_F(frm_parametros1Test, EachCheckBringsItsPageForwardAndTheSupervisorIsAsked
         caixas->ExpectMsgBox();
         Salvar(t);
         EXPECT_EQ(Caixas(), c.mensagem);
-        EXPECT_EQ(caixas->LastBox().Icon(), dlg::vbInformation);
+        EXPECT_EQ(caixas->LastBox().Icon(), c.icone);
         EXPECT_EQ(t.SSTab1.Tab(), c.aba);
         EXPECT_EQ(t.ActiveControl(), &campo);
-        campo.SetText(c.aba == 1 ? "KG" : original);
+        campo.SetText(&campo == &t.txt_EspeciePadraoVenda ? "KG" : original);
     }
     // Every check passed: the supervisor refuses, and no row changes.
     caixas->Clear();
@@ -239,23 +245,79 @@ TEST_F(frm_parametros1Test, EachCheckBringsItsPageForwardAndTheSupervisorIsAsked
     EXPECT_EQ(Linhas(kColunas), antes);
 }
 
-TEST_F(frm_parametros1Test, LeadTimesKeepTheirWholePartAndTheDaysTakeDigitsOnly) {
+// Days and months are whole numbers: what is typed stays in the box as
+// typed; at the save a fraction, a dotted slip, letters or a number past the
+// column are refused naming the box, on its page with the focus on it, before
+// the supervisor is asked, and nothing is written.
+TEST_F(frm_parametros1Test, TheWholeNumberBoxesRefuseFractionsSlipsAndOverflowByNameAndWriteNothing) {
+    struct Caixa {
+        ui::TextBox frm_parametros1::*campo;
+        const char* nome;
+        int aba;
+        const char* maximo;  // past the column
+    };
+    const Caixa caixasInteiras[] = {
+        {&frm_parametros1::txt_def_fornecedor, "Prazo Default do Fornecedor", 0, "32.767"},
+        {&frm_parametros1::txt_def_reposicao, "Tempo Default de reposição do produto", 2, "32.767"},
+        {&frm_parametros1::txt_diasenviocobranca, "Dias para envio de cobrança automático", 3, "32.767"},
+        {&frm_parametros1::txtAnaliseVendasMes, "Analise De Vendas Qtd Mês", 1, "2.147.483.647"},
+    };
     struct Caso {
         const char* digitado;
-        const char* fica;
+        std::string recusa;  // after the box's name; "(máximo)" stands for the box's bound, "" no number
     };
-    const Caso casos[] = {{"3,7", "3"}, {"12", "12"}, {"abc", "0"}, {"", "0"}};
+    const Caso casos[] = {
+        {"12,5", ": informe um número inteiro."},
+        {"12.5", ""},
+        {"1.2.3", ""},
+        {"1a", ""},
+        {"-1", ": o valor não pode ser negativo."},
+        {"12345678901234567890", ": valor maior que o permitido (máximo)."},
+    };
     auto& t = Abre();
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.digitado);
-        for (ui::TextBox* campo : {&t.txt_def_fornecedor, &t.txt_def_reposicao}) {
-            t.SSTab1.SetTab(campo == &t.txt_def_fornecedor ? 0 : 2);
-            campo->SetFocus();
-            campo->SetText(c.digitado);
-            t.SSTab1.SetFocus();
-            EXPECT_EQ(campo->Text(), c.fica) << campo->Name();
+    const std::string antes = Linhas(kColunas);
+    for (const Caixa& cx : caixasInteiras) {
+        ui::TextBox& campo = t.*cx.campo;
+        const std::string original = campo.Text();
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(cx.nome) + " " + c.digitado);
+            caixas->Clear();
+            t.SSTab1.SetTab(cx.aba);
+            campo.SetFocus();
+            campo.SetText(c.digitado);
+            t.SSTab1.SetTab(cx.aba == 0 ? 2 : 0);
+            EXPECT_EQ(campo.Text(), c.digitado);  // leaving the box cuts nothing
+            caixas->ExpectMsgBox();
+            Salvar(t);
+            std::string recusa = c.recusa.empty() ? NaoENumero("", c.digitado) : c.recusa;
+            if (const size_t m = recusa.find("(máximo)"); m != std::string::npos)
+                recusa.replace(m, std::string("(máximo)").size(), std::string("(máximo ") + cx.maximo + ")");
+            EXPECT_EQ(Caixas(), cx.nome + recusa);
+            EXPECT_EQ(caixas->LastBox().Icon(), dlg::vbExclamation);
+            EXPECT_EQ(t.SSTab1.Tab(), cx.aba);
+            EXPECT_EQ(t.ActiveControl(), &campo);
         }
+        campo.SetText(original);
     }
+    EXPECT_EQ(Linhas(kColunas), antes);
+
+    // Grouped thousands and blanks around the digits are read; the bound itself fits.
+    t.txt_def_fornecedor.SetText("1.234");
+    t.txt_def_reposicao.SetText(" 32767 ");
+    t.txt_diasenviocobranca.SetText("0");
+    t.txtAnaliseVendasMes.SetText("12");
+    caixas->Clear();
+    Supervisor(true);
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+    Salvar(t);
+    EXPECT_EQ(caixas->LastBox().prompt, "Atualização efetuada com sucesso");
+    EXPECT_EQ(Linhas("SELECT prazo_entrega_fornecedor, tempo_reposicao_produto, dias_envio_cobranca_aut, "
+                     "analise_compras_qtd_mes FROM dados_impressora"),
+              "1234,32767,0,12");
+}
+
+TEST_F(frm_parametros1Test, TheDaysBoxTakesDigitsOnly) {
+    auto& t = Abre();
     t.SSTab1.SetTab(3);
     t.txt_diasenviocobranca.SetText("");
     t.txt_diasenviocobranca.SetFocus();
@@ -309,21 +371,6 @@ TEST_F(frm_parametros1Test, TheSuccessIsToldOnlyAfterTheCommit) {
     Salvar(t);
     EXPECT_EQ(caixas->LastBox().prompt, "Atualização efetuada com sucesso");
     EXPECT_EQ(Linhas("SELECT prazo_entrega_fornecedor FROM dados_impressora"), "44");
-}
-
-TEST_F(frm_parametros1Test, AnEmptyMonthsOfAnalysisBoxFailsIsReportedAndWritesNothing) {
-    auto& t = Abre();
-    const std::string antes = Linhas(kColunas);
-    t.txt_def_fornecedor.SetText("44");
-    t.txtAnaliseVendasMes.SetText("");
-    Supervisor(true);
-    caixas->ExpectMsgBox(dlg::vbYes).ExpectInputBox("");
-    Salvar(t);
-    ASSERT_EQ(caixas->Boxes().size(), 2u);
-    EXPECT_NE(caixas->LastBox().prompt.find("Parâmetros  - AtualTabe"), std::string::npos);
-    EXPECT_EQ(Linhas(kColunas), antes);
-    EXPECT_EQ(TransacoesAbertas(), "0");
-    EXPECT_EQ(t.txt_def_fornecedor.Text(), "44");
 }
 
 } // namespace
