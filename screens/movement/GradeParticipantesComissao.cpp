@@ -3,7 +3,7 @@
 #include <domain/comissao/cDPComissaoParticipante.h>
 #include <domain/comissao/cDPMovimentoComissaoParticipante.h>
 
-#include <rt/Convert.h>
+#include <rt/Decimal.h>
 
 #include <string>
 
@@ -33,12 +33,18 @@ void Preenche(ui::Grid& grade, const rt::Collection& partes) {
     for (int32_t i = 1; i <= partes.Count(); ++i) {
         auto p = partes.ItemAs<cDPMovimentoComissaoParticipante>(rt::Variant(i));
         grade.AddRow({"", std::to_string(p->Participante()->Identificador), p->Participante()->NomeParticipante,
-                      rt::CStr(rt::Variant(p->PercentualParticipacao.ToDouble())),
-                      rt::CStr(rt::Variant(p->ValorComissaoParticipante.ToDouble())),
+                      Texto(p->PercentualParticipacao.ToDouble()), Texto(p->ValorComissaoParticipante.ToDouble()),
                       std::to_string(p->Identificador), std::to_string(i)});
     }
     grade.SetRedraw(true);
     grade.Refresh();
+}
+
+std::string Texto(double valor) {
+    std::string t = rt::Decimal::FromDouble(valor).ToString();
+    for (char& c : t)
+        if (c == '.') c = ',';
+    return t;
 }
 
 }  // namespace grade_comissao

@@ -10,6 +10,8 @@
 
 #include <rt/Collection.h>
 
+#include <string>
+
 namespace grade_comissao {
 
 enum Coluna { kSel, kId, kParticipante, kPercentual, kValor, kIdMovComPart, kIdentificador };
@@ -18,5 +20,9 @@ enum Coluna { kSel, kId, kParticipante, kPercentual, kValor, kIdMovComPart, kIde
 void Prepara(ui::Grid& grade, bool editavel);
 // Emptied, then one row per cDPMovimentoComissaoParticipante, in order.
 void Preenche(ui::Grid& grade, const rt::Collection& partes);
+// A number as the grid and the split dialog's boxes write it: the decimal
+// comma whatever the regional settings and never an exponent, so that the
+// strict reader of typed numbers takes back what was written.
+std::string Texto(double valor);
 
 }  // namespace grade_comissao

@@ -51,14 +51,6 @@ rt::Currency Moeda(const std::string& texto) { return LidoDaComissao(texto).ToCu
 bool EhNumero(const std::string& texto) {
     return numero_digitado::Le(texto, numero_digitado::ValorComSinal("Valor")).Aceita();
 }
-// Written with the decimal comma whatever the regional settings, never in
-// an exponent, so that the strict reader takes back what the screen wrote.
-std::string Texto(double valor) {
-    std::string t = rt::Decimal::FromDouble(valor).ToString();
-    for (char& c : t)
-        if (c == '.') c = ',';
-    return t;
-}
 
 numero_digitado::Campo CampoPercComissao() { return numero_digitado::Percentual("Perc. Comissão"); }
 numero_digitado::Campo CampoValorComissao() { return numero_digitado::Valor("Valor Comissão"); }
@@ -251,8 +243,9 @@ void Movimento_comissao_manutencao::PreencherGradeParticipantes(const rt::Collec
 
 void Movimento_comissao_manutencao::PreencherGrupoParticipante() {
     ProtegeChamada(Origem("PreencherGrupoParticipante"), [&] {
-        int32_t codigo = cTelaComissao::CodigoDaCaixa(utxtIdGrupoParticipante);
-        auto escolhido = cCtrlCadastroComissao().ConsultarGrupoParticipante(codigo);
+        auto codigo = cTelaComissao::CodigoDaCaixa(utxtIdGrupoParticipante, "Grupo de participante");
+        if (!codigo) return;
+        auto escolhido = cCtrlCadastroComissao().ConsultarGrupoParticipante(*codigo);
         if (!escolhido || !EhNumero(escolhido->Codigo) || Numero(escolhido->Codigo) <= 0) return;
         utxtIdGrupoParticipante.SetText(escolhido->Codigo);
         utxtNomeGrupoParticipante.SetText(escolhido->Descricao);
@@ -261,8 +254,9 @@ void Movimento_comissao_manutencao::PreencherGrupoParticipante() {
 
 void Movimento_comissao_manutencao::ConsultarVendedor() {
     const std::string origem = Origem("ConsultarVendedor");
-    cTelaComissao::ConsultarVendedor(cTelaComissao::CodigoDaCaixa(utxtIdParticipante), utxtIdParticipante,
-                                     utxtNomeParticipante, origem.c_str());
+    const auto codigo = cTelaComissao::CodigoDaCaixa(utxtIdParticipante, "Participante");
+    if (!codigo) return;
+    cTelaComissao::ConsultarVendedor(*codigo, utxtIdParticipante, utxtNomeParticipante, origem.c_str());
 }
 
 bool Movimento_comissao_manutencao::ValidarAdicaoParticipante() {

@@ -6,6 +6,7 @@
 
 #include <controllers/comissoes/cCtrlMovimentoComissao.h>
 #include <core/ProtegeChamada.h>
+#include <core/cErros.h>
 #include <core/cUtlGeral.h>
 #include <creators/cCrdDisplayTelas.h>
 #include <creators/cCrdRelatorios.h>
@@ -324,9 +325,16 @@ void movimento_comissao_participantes::AbreResumo() {
 
 void movimento_comissao_participantes::Imprimir() {
     ProtegeChamada(Origem("ubImprimir_Click"), [&] {
+        // The report is of a period: a date box without a date is named and
+        // nothing is printed.
+        for (ui::DateBox* caixa : {&udpDataInicial, &udpDataFinal}) {
+            if (!caixa->Value().IsNull()) continue;
+            cErros().Alerta(caixa == &udpDataInicial ? "Informe a data inicial." : "Informe a data final.", 48);
+            if (caixa->CanTakeFocus()) caixa->SetFocus();
+            return;
+        }
         auto pedido = std::make_shared<dtoRelComissaoParticipante>();
         AdicionarPeriodoNaColecaoFiltros(*pedido->Filtros());
-        // A date box without a date fails here, before anything is printed.
         pedido->DataInicio = rt::CDate(udpDataInicial.Value());
         pedido->DataFinal = rt::CDate(udpDataFinal.Value());
         pedido->TipoRelatorio = 0;

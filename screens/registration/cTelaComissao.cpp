@@ -7,12 +7,14 @@
 #include <domain/pessoas/cDPFuncionario.h>
 #include <domain/resultados/cDPRetornoConsulta.h>
 #include <screens/registration/CamposDescontoProgressivo.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/VisualPainelRodape.h>
 
 #include <rt/Convert.h>
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 
+#include <cstdint>
 #include <utility>
 
 cTelaComissao::cTelaComissao(const char* nome, const char* titulo, Painel painel, int largura, int altura)
@@ -87,9 +89,11 @@ void cTelaComissao::Numericas(std::initializer_list<ui::TextBox*> caixas) {
     }
 }
 
-int32_t cTelaComissao::CodigoDaCaixa(const ui::TextBox& caixa) {
+std::optional<int32_t> cTelaComissao::CodigoDaCaixa(ui::TextBox& caixa, std::string_view nome) {
     const rt::Variant v(rt::Trim(caixa.Text()));
-    return rt::IsNumeric(v) ? rt::CLng(v) : 0;
+    if (!rt::IsNumeric(v)) return 0;
+    if (!numero_caixa::Cabe(caixa, rt::CDbl(v), nome, INT32_MIN, INT32_MAX)) return std::nullopt;
+    return rt::CLng(v);
 }
 
 void cTelaComissao::ConsultarVendedor(int32_t lngId, ui::TextBox& codigo, ui::TextBox& nome, const char* origem) {

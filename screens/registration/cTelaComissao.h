@@ -19,7 +19,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 class cCtrlCadastroComissao;
 
@@ -46,8 +48,10 @@ public:
     // the origin given.
     static void ConsultarVendedor(int32_t lngId, ui::TextBox& codigo, ui::TextBox& nome,
                                   const char* origem = "cadastro_comissao_grupo_participante - ConsultarVendedor");
-    // The box as a 32-bit code for a lookup: 0 when it is no number.
-    static int32_t CodigoDaCaixa(const ui::TextBox& caixa);
+    // The box as a 32-bit code for a lookup: 0 when it is no number; a
+    // number past 32 bits is refused naming the box (nome) with the focus
+    // back on it, and nothing comes back: the caller looks nothing up.
+    static std::optional<int32_t> CodigoDaCaixa(ui::TextBox& caixa, std::string_view nome);
 
 protected:
     // With "Pesquisar" the panel reads Pesquisar (F1), Salvar (F2), Limpar

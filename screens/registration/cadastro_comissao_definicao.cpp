@@ -86,14 +86,16 @@ cadastro_comissao_definicao::cadastro_comissao_definicao()
         ProtegeChamada(Origem("utxtIdGrupoParticipante_KeyPress"), [&] {
             if (KeyAscii != ui::vbKeyReturn) return;
             KeyAscii = 0;
-            ConsultarGrupoParticipante(CodigoDaCaixa(utxtIdGrupoParticipante));
+            if (auto codigo = CodigoDaCaixa(utxtIdGrupoParticipante, "Grupo de participante"))
+                ConsultarGrupoParticipante(*codigo);
         });
     };
     utxtIdParticipante.KeyPress = [this](int& KeyAscii) {
         ProtegeChamada(Origem("utxtIdParticipante_KeyPress"), [&] {
             if (KeyAscii != ui::vbKeyReturn) return;
             KeyAscii = 0;
-            ConsultarVendedor(CodigoDaCaixa(utxtIdParticipante), utxtIdParticipante, utxtNomeParticipante);
+            if (const auto codigo = CodigoDaCaixa(utxtIdParticipante, "Participante"))
+                ConsultarVendedor(*codigo, utxtIdParticipante, utxtNomeParticipante);
         });
     };
     utxtPercentualParticipante.KeyPress = [this](int& KeyAscii) {

@@ -5,9 +5,26 @@
 #include <domain/comissao/cDPComissaoGrupoParticipante.h>
 #include <domain/resultados/cDPRetorno.h>
 
-#include <rt/Convert.h>
+#include <controllers/NumeroDigitado.h>
+#include <screens/registration/NumeroNaCaixa.h>
+
 #include <rt/Strings.h>
 #include <ui/Keys.h>
+
+#include <cstdint>
+
+namespace {
+
+// The group's code ("0" for a new one) and its main seller's: whole numbers
+// of 32 bits, the seller required.
+numero_digitado::Campo CampoCodigoGrupo() { return numero_digitado::Inteiro("Código", 0, INT32_MAX); }
+numero_digitado::Campo CampoVendedorGrupo() { return numero_digitado::Inteiro("Vendedor Principal", 0, INT32_MAX); }
+int32_t Lido(const ui::TextBox& caixa, const numero_digitado::Campo& campo) {
+    const auto lido = numero_digitado::Le(caixa.Text(), campo);
+    return lido.valor ? static_cast<int32_t>(lido.valor->ToInt64()) : 0;
+}
+
+}  // namespace
 
 cadastro_comissao_grupo_participante::cadastro_comissao_grupo_participante()
     : cTelaComissao("cadastro_comissao_grupo_participante", "Cadastro de Grupo de Participante", Painel::ComPesquisa,
@@ -34,7 +51,8 @@ cadastro_comissao_grupo_participante::cadastro_comissao_grupo_participante()
         ProtegeChamada(Origem("utxtIdVendedor_KeyPress"), [&] {
             if (KeyAscii != ui::vbKeyReturn) return;
             KeyAscii = 0;
-            ConsultarVendedor(CodigoDaCaixa(utxtIdVendedor), utxtIdVendedor, utxtNomeVendedor);
+            if (const auto codigo = CodigoDaCaixa(utxtIdVendedor, "Vendedor Principal"))
+                ConsultarVendedor(*codigo, utxtIdVendedor, utxtNomeVendedor);
         });
     };
 }
@@ -74,9 +92,9 @@ cadastro_comissao_grupo_participante::PreencheObjeotoComissaoGrupoParticipante()
     return ProtegeChamada(Origem("PreencheObjeotoComissaoGrupoParticipante"),
                           std::shared_ptr<cDPComissaoGrupoParticipante>(), [&] {
                               auto grupo = std::make_shared<cDPComissaoGrupoParticipante>();
-                              grupo->Identificador = rt::CLng(rt::Variant(rt::Trim(utxtIdentificador.Text())));
+                              grupo->Identificador = Lido(utxtIdentificador, CampoCodigoGrupo());
                               grupo->NomeGrupoParticipante = utxtNomeGrupoParticipante.Text();
-                              grupo->IdVendedorPrincipal = rt::CLng(rt::Variant(rt::Trim(utxtIdVendedor.Text())));
+                              grupo->IdVendedorPrincipal = Lido(utxtIdVendedor, CampoVendedorGrupo());
                               grupo->NomeVendedor = utxtNomeVendedor.Text();
                               return grupo;
                           });
@@ -84,6 +102,11 @@ cadastro_comissao_grupo_participante::PreencheObjeotoComissaoGrupoParticipante()
 
 void cadastro_comissao_grupo_participante::SalvarCadastro() {
     ProtegeChamada(Origem("SalvarCadastro"), [&] {
+        // A code or seller that is no whole number, or past 32 bits, is
+        // named here, never the error report of a conversion.
+        if (!numero_caixa::Le(utxtIdentificador, CampoCodigoGrupo()).Aceita() ||
+            !numero_caixa::Le(utxtIdVendedor, CampoVendedorGrupo()).Aceita())
+            return;
         auto grupo = PreencheObjeotoComissaoGrupoParticipante();
         if (!grupo) return;
         auto r = Ctrl().SalvarCadastroComissaoGrupoParticipantes(grupo);

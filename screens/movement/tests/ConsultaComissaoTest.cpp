@@ -228,4 +228,24 @@ TEST_F(ConsultaComissaoTest, F5ShowsTheSalesSummaryAndPrintingHandsThePeriodAlon
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
+// The report is of a period: a date box left without a date is named with
+// the focus on it, and nothing is printed; never an error report.
+TEST_F(ConsultaComissaoTest, PrintingWithoutADateNamesItAndPrintsNothing) {
+    auto t = Abre();
+    for (ui::DateBox* caixa : {&t->udpDataInicial, &t->udpDataFinal}) {
+        SCOPED_TRACE(caixa->Name());
+        caixas->Clear();
+        const rt::Variant antes = caixa->Value();
+        caixa->SetValue(rt::Variant::Null());
+        caixas->ExpectMsgBox();
+        ui::user::Click(t->ubImprimir);
+        ASSERT_EQ(caixas->Boxes().size(), 1u);
+        EXPECT_EQ(caixas->LastBox().prompt,
+                  caixa == &t->udpDataInicial ? "Informe a data inicial." : "Informe a data final.");
+        EXPECT_EQ(t->ActiveControl(), caixa);
+        caixa->SetValue(antes);
+    }
+    EXPECT_TRUE(relatorios->comissoes.empty());
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include <domain/comissao/cDPMovimentoComissaoParticipante.h>
 
 #include <dlg/Dialogs.h>
+#include <rt/Locale.h>
 
 #include <functional>
 #include <string>
@@ -83,6 +84,20 @@ TEST_F(ManutencaoComissaoTest, ThirdsOfTenAndOfTenCentsMoreBothSaveTheLastShareT
     EXPECT_EQ(Valor("SELECT count(*) FROM tb_movimento_comissao_participante WHERE fk_movimento_comissao = 1 AND "
                     "pk_movimento_comissao_participante IN (11, 12)"),
               "2");
+}
+
+// The stored shares are shown with the decimal comma whatever the regional
+// settings: written with a dot, "5.005" would read back as five thousand
+// and five, and the save would store that.
+TEST_F(ManutencaoComissaoTest, StoredSharesShownUnderADotSettingSaveBackAsTheyWere) {
+    rt::ScopedLocale pontoDecimal(rt::Locale::EnUS());
+    Ok();
+    Abre(Item(1), false, [&](TelaManutencaoComissao& t) {
+        EXPECT_EQ(Divisao(t), "6,BRUNO LIMA,50,5,005,11|7,CAIO NUNES,50,5,005,12");
+        ui::user::PressKey(t, ui::vbKeyF1);
+        EXPECT_EQ(Caixas(), "Movimento comissão atualizado com sucesso! (64)");
+    });
+    EXPECT_EQ(Partes(1), "6,50,5.005|7,50,5.005");
 }
 
 TEST_F(ManutencaoComissaoTest, AnIncompleteSplitIsRefusedAndNothingIsStored) {
@@ -196,8 +211,17 @@ TEST_F(ManutencaoComissaoTest, LookupsFillTheBoxesAndAnUnknownCodeLeavesThemAsTh
         EXPECT_EQ(t.utxtNomeGrupoParticipante.Text(), "LOJA NORTE");
         Enter(t.utxtIdParticipante, "7");
         EXPECT_EQ(t.utxtNomeParticipante.Text(), "CAIO NUNES");
+        EXPECT_TRUE(caixas->Boxes().empty());
+        // A code past 32 bits is named; nothing is looked up.
+        for (auto [caixa, nome] : {std::pair{&t.utxtIdGrupoParticipante, "Grupo de participante"},
+                                   std::pair{&t.utxtIdParticipante, "Participante"}}) {
+            caixas->Clear();
+            Ok();
+            Enter(*caixa, "12345678901234567890");
+            EXPECT_EQ(Caixas(), std::string(nome) + ": valor maior que o permitido (máximo 2.147.483.647). (48)");
+        }
+        EXPECT_EQ(t.utxtNomeGrupoParticipante.Text() + "/" + t.utxtNomeParticipante.Text(), "LOJA NORTE/CAIO NUNES");
     });
-    EXPECT_TRUE(caixas->Boxes().empty());
 }
 
 TEST_F(ManutencaoComissaoTest, OnlyTheSplitCanBeChangedOnASaleItemAndEverythingOnAStandaloneEntry) {

@@ -177,6 +177,70 @@ TEST_F(CadastroComissaoTelasTest, TheGroupScreenLooksTheSellerUpAndHandsBackTheG
               "5,LOJA SUL");
 }
 
+// A code past 32 bits typed into a lookup box is named with the focus back
+// on it, and no lookup is opened; never the overflow report.
+TEST_F(CadastroComissaoTelasTest, ALookupCodePastItsColumnIsNamedAndNothingIsLookedUp) {
+    const std::string maior = ": valor maior que o permitido (máximo 2.147.483.647).";
+    auto grupo = ui::New<cadastro_comissao_grupo_participante>();
+    grupo->Show(ui::Modality::Modeless);
+    auto definicao = Definicao();
+    struct Caso {
+        ui::Form* tela;
+        ui::TextBox* caixa;
+        ui::TextBox* nome;  // the box the lookup fills, left as it was
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {grupo.get(), &grupo->utxtIdVendedor, &grupo->utxtNomeVendedor, "Vendedor Principal"},
+        {definicao.get(), &definicao->utxtIdGrupoParticipante, &definicao->utxtNomeGrupoParticipante,
+         "Grupo de participante"},
+        {definicao.get(), &definicao->utxtIdParticipante, &definicao->utxtNomeParticipante, "Participante"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        caixas->Clear();
+        c.nome->SetText("ANTES");
+        caixas->ExpectMsgBox();
+        Enter(*c.caixa, "12345678901234567890");
+        ASSERT_EQ(caixas->Boxes().size(), 1u);
+        EXPECT_EQ(caixas->LastBox().prompt, c.mensagem + maior);
+        EXPECT_EQ(c.tela->ActiveControl(), c.caixa);
+        EXPECT_EQ(c.nome->Text(), "ANTES");
+    }
+}
+
+// The group's seller is a whole number of 32 bits: blank, letters, "12.5"
+// or 20 digits are named at the save, nothing stored; never the error report
+// of a conversion.
+TEST_F(CadastroComissaoTelasTest, TheGroupSaveNamesASellerThatIsNoCodeAndStoresNothing) {
+    struct Caso {
+        const char* digitado;
+        std::string mensagem;
+    };
+    const Caso casos[] = {
+        {"", "Vendedor Principal: informe um valor."},
+        {"abc", NaoENumero("Vendedor Principal", "abc")},
+        {"12.5", NaoENumero("Vendedor Principal", "12.5")},
+        {"12345678901234567890", "Vendedor Principal: valor maior que o permitido (máximo 2.147.483.647)."},
+    };
+    const char* grupos = "SELECT * FROM tb_cadastro_comissao_grupo_participantes ORDER BY 1";
+    const std::string antes = Linhas(grupos);
+    auto t = ui::New<cadastro_comissao_grupo_participante>();
+    t->Show(ui::Modality::Modeless);
+    t->utxtNomeGrupoParticipante.SetText("LOJA SUL");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        caixas->Clear();
+        t->utxtIdVendedor.SetText(c.digitado);
+        caixas->ExpectMsgBox();
+        ui::user::PressKey(*t, ui::vbKeyF2);
+        ASSERT_EQ(caixas->Boxes().size(), 1u);
+        EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
+        EXPECT_EQ(t->ActiveControl(), &t->utxtIdVendedor);
+        EXPECT_EQ(Linhas(grupos), antes);
+    }
+}
+
 TEST_F(CadastroComissaoTelasTest, AGroupCodeLoadsItsLinesOrEmptiesTheGrid) {
     Db().Exec("DELETE FROM tb_cadastro_comissao_definicao WHERE fk_grupo_participante = 2");
     auto t = Definicao();
