@@ -80,15 +80,21 @@ double cCtrlCadConfiguracaoBalanca::FalhaDeLeitura(int32_t numero, const std::st
     return 0;
 }
 
+// Without the driver (reported once, when it could not be created) the
+// lists are empty: a screen that fills them again and again tells nothing
+// more.
 std::vector<std::string> cCtrlCadConfiguracaoBalanca::ObterModelos() {
+    if (!driver_) return {};
     return ProtegeChamada(Origem("ObterModelos"), std::vector<std::string>(), [&] { return Driver().Modelos(); });
 }
 
 std::vector<std::string> cCtrlCadConfiguracaoBalanca::ObterPortas() {
+    if (!driver_) return {};
     return ProtegeChamada(Origem("ObterPortas"), std::vector<std::string>(), [&] { return Driver().Portas(); });
 }
 
 std::vector<int32_t> cCtrlCadConfiguracaoBalanca::ObterVelocidades() {
+    if (!driver_) return {};
     return ProtegeChamada(Origem("ObterVelocidades"), std::vector<int32_t>(), [&] { return Driver().Velocidades(); });
 }
 

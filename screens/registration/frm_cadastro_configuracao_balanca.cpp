@@ -1,9 +1,11 @@
 #include <screens/registration/frm_cadastro_configuracao_balanca.h>
 
+#include <controllers/NumeroDigitado.h>
 #include <controllers/cadastros/cCtrlCadConfiguracaoBalanca.h>
 #include <core/ProtegeChamada.h>
 #include <domain/fiscal/cDPConfiguracaoBalanca.h>
 #include <domain/resultados/cDPRetorno.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/consulta_configuracao_bal.h>
 #include <screens/registration/mdl_migrado.h>
 
@@ -13,6 +15,7 @@
 #include <rt/Strings.h>
 #include <rt/Variant.h>
 
+#include <cstdint>
 #include <initializer_list>
 
 namespace {
@@ -20,6 +23,13 @@ namespace {
 constexpr const char* kSemRegistro = "Primeiro busque uma Marca para alterar!";
 
 int32_t Inteiro(const std::string& texto) { return rt::CLng(rt::Variant(texto)); }
+
+// The speed chosen in its list; 0 when none is (the list is empty without
+// the scale driver), which the controller names.
+int32_t Velocidade(const std::string& texto) {
+    const auto lida = numero_digitado::Le(texto, numero_digitado::Inteiro("Velocidade", 1, INT32_MAX));
+    return lida.valor ? static_cast<int32_t>(lida.valor->ToInt64()) : 0;
+}
 
 }  // namespace
 
@@ -136,16 +146,17 @@ void frm_cadastro_configuracao_balanca::Excluir() {
     if (retorno->Resultado) LimparTela();
 }
 
-// A speed that is no number (none chosen) fails the build: the trap reports
-// it and nothing is saved.
+// No speed chosen is named by the controller; a code that is none, or past
+// its column, by the screen: nothing is saved.
 void frm_cadastro_configuracao_balanca::Salvar() {
+    const auto codigo = numero_caixa::Le(utxtCodigo, numero_digitado::Inteiro("Código", 0, INT32_MAX).Opcional());
+    if (!codigo.Aceita()) return;
     auto c = std::make_shared<cDPConfiguracaoBalanca>();
-    const std::string codigo = rt::Trim(utxtCodigo.Text());
-    c->Codigo = codigo.empty() ? 0 : Inteiro(codigo);
+    c->Codigo = codigo.valor ? static_cast<int32_t>(codigo.valor->ToInt64()) : 0;
     c->Descricao = utxtDescricao.Text();
     c->Modelo = ucbModelos.ListIndex();
     c->Porta = ucbPorta.Text();
-    c->TaxaBps = Inteiro(ucbVelocidade.Text());
+    c->TaxaBps = Velocidade(ucbVelocidade.Text());
     auto retorno = Controlador().InserirAlterarConfiguracao(c);
     if (!retorno) return;
     dlg::MsgBox(retorno->Mensagem);
@@ -157,6 +168,6 @@ void frm_cadastro_configuracao_balanca::Salvar() {
 void frm_cadastro_configuracao_balanca::ObterPeso() {
     if (ucbModelos.ListIndex() < 0) return;
     const double peso =
-        Controlador().ObterPeso(ucbModelos.ListIndex(), ucbPorta.Text(), Inteiro(ucbVelocidade.Text()));
+        Controlador().ObterPeso(ucbModelos.ListIndex(), ucbPorta.Text(), Velocidade(ucbVelocidade.Text()));
     utxtPeso.SetText(rt::Format(rt::Variant(peso), "#,###0.000;(#,###0.000)"));
 }

@@ -133,15 +133,21 @@ TEST_F(CadastroConfiguracaoBalancaTest, ANewConfigurationAndTheRefusals) {
     EXPECT_EQ(t->utxtDescricao.Text(), "RASCUNHO");
     EXPECT_FALSE(t->utxtDescricao.Enabled());
 
-    // No speed chosen cannot be converted: reported, nothing saved.
+    // No speed chosen is named, never an error report; a code past its
+    // column is named by the screen. Nothing saved.
     ui::user::Click(t->ubInserir);
     EXPECT_EQ(t->utxtDescricao.Text(), "");
     ui::user::Type(t->utxtDescricao, "PADARIA");
     ui::user::ChooseItem(t->ucbModelos, "MODELO A");
     ui::user::ChooseItem(t->ucbPorta, "COM2");
-    caixas->ExpectInputBox("");
+    caixas->ExpectMsgBox();
     ui::user::Click(t->ubSalvar);
-    EXPECT_NE(caixas->LastBox().prompt.find("ubSalvar_Click"), std::string::npos);
+    EXPECT_EQ(caixas->LastBox().prompt, "Velocidade não preenchida!");
+    t->utxtCodigo.SetText("12345678901234567890");
+    caixas->ExpectMsgBox();
+    ui::user::Click(t->ubSalvar);
+    EXPECT_EQ(caixas->LastBox().prompt, "Código: valor maior que o permitido (máximo 2.147.483.647).");
+    t->utxtCodigo.SetText("");
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_configuracao_balanca"), "1");
 
     ui::user::ChooseItem(t->ucbVelocidade, "2400");
@@ -176,12 +182,22 @@ TEST_F(CadastroConfiguracaoBalancaTest, TheWeightTest) {
 
 TEST_F(CadastroConfiguracaoBalancaTest, WithoutADriverTheListsAreEmpty) {
     com::ScopedClassRegistration semDriver{kProgIdDriverBalanca, [] { return rt::ObjectPtr(); }};
-    // The driver not reached, then each list asked of it.
-    for (int i = 0; i < 4; ++i) caixas->ExpectInputBox("");
+    // The driver not reached is reported once; the lists asked of it are
+    // empty, however often the screen fills them, with nothing more told.
+    caixas->ExpectInputBox("");
     auto t = Abre();
+    EXPECT_EQ(caixas->Boxes().size(), 1u);
     EXPECT_EQ(t->ucbModelos.ListCount() + t->ucbPorta.ListCount() + t->ucbVelocidade.ListCount(), 0);
     ui::user::Click(t->ubObterPeso);
     EXPECT_EQ(t->utxtPeso.Text(), "");
+    ui::user::Click(t->ubInserir);
+    ui::user::Type(t->utxtDescricao, "PADARIA");
+    caixas->ExpectMsgBox();
+    ui::user::Click(t->ubSalvar);
+    EXPECT_EQ(caixas->LastBox().prompt, "Modelo não preenchida!");
+    ui::user::Click(t->ubCancelar);
+    EXPECT_EQ(caixas->Boxes().size(), 2u);
+    EXPECT_EQ(Linhas("SELECT count(*) FROM tb_configuracao_balanca"), "1");
 }
 
 TEST_F(CadastroConfiguracaoBalancaTest, OpenedModalByTheDisplay) {

@@ -208,10 +208,14 @@ TEST_F(ConsultaConfiguracaoBalTest, WithoutADriverTheScaleIsReportedAndNothingIs
     com::ScopedClassRegistration semDriver{kProgIdDriverBalanca, [] { return rt::ObjectPtr(); }};
     caixas->ExpectInputBox("");  // the controller could not reach the driver
     cCtrlCadConfiguracaoBalanca ctrl;
-    caixas->ExpectInputBox("").ExpectInputBox("");
+    caixas->ExpectInputBox("");
     EXPECT_FALSE(ctrl.AtivarComunicacao(0, "COM1", 9600));
+    // The lists are empty and told nothing more: the driver was reported.
     EXPECT_TRUE(ctrl.ObterModelos().empty());
-    EXPECT_NE(caixas->LastBox().prompt.find("cCtrlCadConfiguracaoBalanca - ObterModelos"), std::string::npos);
+    EXPECT_TRUE(ctrl.ObterPortas().empty());
+    EXPECT_TRUE(ctrl.ObterVelocidades().empty());
+    EXPECT_EQ(caixas->Boxes().size(), 2u);
+    EXPECT_NE(caixas->LastBox().prompt.find("cCtrlCadConfiguracaoBalanca - AtivarComunicacao"), std::string::npos);
     EXPECT_EQ(ctrl.LerPeso(), 0);  // silently
     // The registration itself still works.
     std::string campo = "Descrição", criterio = "Inicia", filtro = "PA";
