@@ -74,13 +74,24 @@ std::shared_ptr<cDPRetorno> cMapPais::Salvar(std::shared_ptr<cDPPais>& DPPais) {
     auto retorno = std::make_shared<cDPRetorno>();
     ChavesDadas chaves;
     chaves.Guarda(DPPais->Identificador);
+    bool jaCadastrado = false;
     const bool ok = Protege("cIMapPais_Salvar", false, [&] {
         auto& p = *DPPais;
         // The next identifier and the insert in one unit, so that no other
         // workstation takes the same identifier in between; a save that
         // rolls back gives it back, so the next one takes a free one.
         TransacaoPersistencia transacao(Gerente());
-        if (p.Identificador == 0) p.Identificador = ProximoCodigo("tb_pais", "pk_pais");
+        if (p.Identificador == 0) {
+            p.Identificador = ProximoCodigo("tb_pais", "pk_pais");
+        } else {
+            // The screen only inserts: a country already stored under the
+            // identifier shown (saved a second time) is refused and kept.
+            auto rs = Consulta(Utl().sqlNumero("SELECT pk_pais FROM tb_pais WHERE ", 2, "pk_pais = ", p.Identificador));
+            if (!rs) return false;
+            jaCadastrado = !rs->Eof();
+            rs->Close();
+            if (jaCadastrado) return false;
+        }
         std::string valores = Utl().sqlNumero("", 1, ", ", p.Identificador);
         Utl().sqlTexto1(valores, 1, ", ", p.NomePais);
         Utl().sqlNumero1(valores, 1, "", p.CodigoBacen);
@@ -94,7 +105,8 @@ std::shared_ptr<cDPRetorno> cMapPais::Salvar(std::shared_ptr<cDPPais>& DPPais) {
     if (ok)
         retorno->CodigoRegistro = DPPais->Identificador;
     else
-        retorno->Mensagem = "Houve um problema ao inserir o País!";
+        retorno->Mensagem = jaCadastrado ? "País já cadastrado com o código " + std::to_string(DPPais->Identificador) + "!"
+                                         : "Houve um problema ao inserir o País!";
     return retorno;
 }
 

@@ -50,11 +50,12 @@ TEST_F(CadastrosSimplesTest, ACountrySavedIsSaidAndAFailedOneShowsTheMappersText
     auto repetido = std::make_shared<cDPPais>();
     repetido->Identificador = 1058;  // the key is taken
     repetido->NomePais = "OUTRO";
-    caixas->ExpectInputBox("").ExpectMsgBox();  // the error report, then the controller's message
+    caixas->ExpectMsgBox();  // refused by the mapper: no error report
     r = ctrl.SalvarPais(repetido);
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->Resultado);
-    EXPECT_EQ(caixas->LastBox().prompt, "Houve um problema ao inserir o País!");
+    EXPECT_EQ(caixas->Boxes().size(), 1u);
+    EXPECT_EQ(caixas->LastBox().prompt, "País já cadastrado com o código 1058!");
     EXPECT_EQ(caixas->LastBox().Icon(), dlg::vbExclamation);
     EXPECT_EQ(Valor("SELECT nome_pais FROM tb_pais WHERE pk_pais = 1058"), "BRASIL");
 }

@@ -169,10 +169,10 @@ TEST_F(CadastrosPessoaTest, GruposPaisesETiposDeDocumento) {
     EXPECT_EQ(paises.ObterPais(um)->CodigoBacen, 1058);
     auto repetido = std::make_shared<cDPPais>();
     repetido->Identificador = 1;
-    caixas->ExpectInputBox("");
-    r = paises.Salvar(repetido);
+    r = paises.Salvar(repetido);  // refused before the insert: no error report
     EXPECT_FALSE(r->Resultado);
-    EXPECT_EQ(r->Mensagem, "Houve um problema ao inserir o País!");
+    EXPECT_EQ(r->Mensagem, "País já cadastrado com o código 1!");
+    EXPECT_EQ(paises.ObterPais(um)->NomePais, "Brasil");
     EXPECT_EQ(repetido->Identificador, 1);  // a key of its own stays
 
     // A new country whose insert fails gives its key back: saved again,

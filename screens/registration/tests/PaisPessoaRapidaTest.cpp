@@ -73,16 +73,36 @@ TEST_F(PaisPessoaRapidaTest, ACountrySavedByF1ShowsItsNewKeyAndOnlyTheFirstActiv
     EXPECT_FALSE(t.IsLoaded());
 }
 
-TEST_F(PaisPessoaRapidaTest, AKeyAlreadyTakenKeepsTheScreenAsTyped) {
+// The screen only inserts: a key already stored (another country's, or the
+// one it saved a moment ago and shows) is refused with its message, never
+// the database's error report, and the stored country is kept.
+TEST_F(PaisPessoaRapidaTest, AKeyAlreadyTakenIsRefusedKeepingTheScreenAsTypedAndTheStoredCountry) {
     auto& t = ui::DefaultInstance<cadastro_pais>();
     t.Show(ui::Modality::Modeless);
     ui::user::Type(t.utxt_NomePais, "OUTRO");
     t.utxtIdentificador.SetText("1058");
-    caixas->ExpectInputBox("").ExpectMsgBox();  // the error report, then the controller's message
+    caixas->ExpectMsgBox();
     ui::user::Click(t.ubSalvar);
-    EXPECT_EQ(caixas->LastBox().prompt, "Houve um problema ao inserir o País!");
+    ASSERT_EQ(caixas->Boxes().size(), 1u);
+    EXPECT_EQ(caixas->LastBox().prompt, "País já cadastrado com o código 1058!");
+    EXPECT_EQ(caixas->LastBox().Icon(), dlg::vbExclamation);
     EXPECT_EQ(t.utxtIdentificador.Text(), "1058");
+    EXPECT_EQ(t.utxt_NomePais.Text(), "OUTRO");
     EXPECT_EQ(Valor("SELECT nome_pais FROM tb_pais WHERE pk_pais = 1058"), "BRASIL");
+
+    // Saved, then saved again as shown: the second is refused, one row.
+    t.utxtIdentificador.SetText("0");
+    caixas->Clear();
+    Responde(dlg::vbOK);
+    ui::user::Click(t.ubSalvar);
+    EXPECT_EQ(Caixas(), "País salvo com sucesso! (64)");
+    const std::string chave = t.utxtIdentificador.Text();
+    caixas->Clear();
+    caixas->ExpectMsgBox();
+    ui::user::Click(t.ubSalvar);
+    ASSERT_EQ(caixas->Boxes().size(), 1u);
+    EXPECT_EQ(caixas->LastBox().prompt, "País já cadastrado com o código " + chave + "!");
+    EXPECT_EQ(Linhas("SELECT pk_pais, nome_pais FROM tb_pais WHERE nome_pais = 'OUTRO'"), chave + ",OUTRO");
 }
 
 TEST_F(PaisPessoaRapidaTest, ABacenCodeTooLargeForItsColumnIsNamedAndNothingIsStored) {
