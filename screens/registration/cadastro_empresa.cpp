@@ -27,7 +27,9 @@
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 
+#include <cstdint>
 #include <exception>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -727,6 +729,18 @@ bool cadastro_empresa::PreencheObjeto(std::shared_ptr<cDPEmpresas>& empresa) {
         if (!percSimples.Aceita()) return;
         const auto percIss = numero_caixa::Le(txt_perc_iss_simples, numero_digitado::Percentual("% ISS S.Simples").Opcional());
         if (!percIss.Aceita()) return;
+        // A code or count past its member is named here, never an overflow
+        // below; a text that is no number keeps its own rule there.
+        const std::tuple<ui::TextBox*, const char*, int64_t, int64_t> inteiros[] = {
+            {&txt_codigo, "Código", INT32_MIN, INT32_MAX},          {&txt_loja, "BD", INT32_MIN, INT32_MAX},
+            {&txt_cod_cidade, "Cidade", INT32_MIN, INT32_MAX},      {&txt_modelo, "Modelo", INT32_MIN, INT32_MAX},
+            {&txt_serie, "Série", INT32_MIN, INT32_MAX},            {&txtSerieScan, "Série SCAN", INT32_MIN, INT32_MAX},
+            {&txtNumeroNFeSCAN, "Nº NFe SCAN", INT32_MIN, INT32_MAX}, {&txtCnae, "Código CNAE", INT32_MIN, INT32_MAX},
+            {&txt_porta, "Porta", INT32_MIN, INT32_MAX},
+            {&txt_sequencia, "Nº Incremental dos IDs", INT16_MIN, INT16_MAX},
+        };
+        for (const auto& [caixa, nome, minimo, maximo] : inteiros)
+            if (!numero_caixa::Cabe(*caixa, rt::Val(caixa->Text()), nome, minimo, maximo)) return;
         const auto moeda = [](const numero_digitado::Leitura& l) { return l.valor ? l.valor->ToCurrency() : rt::Currency(); };
         auto& e = *empresa;
         e.Codigo = Inteiro(txt_codigo);

@@ -1,5 +1,6 @@
 #include <screens/registration/cadastro_faturamento.h>
 
+#include <controllers/NumeroDigitado.h>
 #include <controllers/cadastros/cCtrlFormaFaturamento.h>
 #include <core/Enumeracoes.h>
 #include <core/ProtegeChamada.h>
@@ -20,6 +21,7 @@
 #include <domain/interfaces/cIMapPlanoContas.h>
 #include <domain/resultados/cDPRetornoConsultaCadastro.h>
 #include <screens/registration/LeituraCampos.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/cUtilitariosCadastros.h>
 #include <screens/registration/cadastro_propriedade_tributacao.h>
 #include <screens/registration/frm_help.h>
@@ -33,6 +35,7 @@
 #include <rt/Variant.h>
 #include <ui/Keys.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -49,6 +52,14 @@ bool AceitaSintetica(const std::string& tipo) {
 int32_t Numero(const std::string& texto) {
     const rt::Variant v(rt::Trim(texto));
     return rt::IsNumeric(v) ? static_cast<int32_t>(rt::CDbl(v)) : 0;
+}
+
+// The code box takes typing: "0" for a new form, a stored one's code
+// otherwise; a whole number that fits the form's code.
+numero_digitado::Campo CampoCodigo() { return numero_digitado::Inteiro("Código", 0, INT16_MAX); }
+int16_t CodigoLido(const ui::TextBox& caixa) {
+    const auto lido = numero_digitado::Le(caixa.Text(), CampoCodigo());
+    return lido.valor ? static_cast<int16_t>(lido.valor->ToInt64()) : 0;
 }
 
 uint8_t MarcaFaturamento(const ui::CheckBox& c) { return c.IsChecked() ? 1 : 0; }
@@ -411,7 +422,7 @@ bool cadastro_faturamento::PreencheObjetoDP(const std::shared_ptr<rt::Collection
         const bool e = chk_entradas.IsChecked(), s = chk_saidas.IsChecked();
         f->EntradaSaida = e && s ? "A" : e ? "E" : s ? "S" : "N";
         f->EntradaPetroleo = chk_VerificaCombustivel.IsChecked() ? "S" : "N";
-        f->Codigo = rt::CInt(rt::Variant(rt::Trim(txt_codigo.Text())));
+        f->Codigo = CodigoLido(txt_codigo);
         f->Descricao = rt::UCase(txt_descricao.Text());
         f->InfluenciaEstoque = MarcaFaturamento(chk_influencia);
         f->DigitacaoGrade = MarcaFaturamento(chk_digitacao);
@@ -441,7 +452,7 @@ bool cadastro_faturamento::PreencheDtoTela() {
     return ProtegeChamada(Origem("PreencheDtoTela"), false, [&] {
         auto d = std::make_shared<dtoFormaFaturamento>();
         d->Alteracao = bolAlterar_;
-        d->Codigo = rt::CInt(rt::Variant(rt::Trim(txt_codigo.Text())));
+        d->Codigo = CodigoLido(txt_codigo);
         d->Descricao = txt_descricao.Text();
         d->Empresa = static_cast<int16_t>(CodigoEmpresa());
         d->Entradas = MarcaFaturamento(chk_entradas);
@@ -458,6 +469,8 @@ bool cadastro_faturamento::PreencheDtoTela() {
 
 bool cadastro_faturamento::Salvar() {
     return ProtegeChamada(Origem("Salvar"), false, [&] {
+        // A code that is none, or past its column, is named, never an error report.
+        if (!numero_caixa::Le(txt_codigo, CampoCodigo()).Aceita()) return false;
         auto colecao = std::make_shared<rt::Collection>();
         if (!PreencheObjetoDP(colecao) || !PreencheDtoTela()) return false;
         if (!Controlador().AtualizaTabela(colecao, dto_)) {

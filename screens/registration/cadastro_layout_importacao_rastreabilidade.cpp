@@ -9,6 +9,7 @@
 #include <domain/resultados/cDPRetorno.h>
 #include <domain/resultados/cDPRetornoConsulta.h>
 #include <screens/registration/CamposDescontoProgressivo.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/VisualPainelRodape.h>
 #include <screens/registration/mdl_migrado.h>
 
@@ -16,6 +17,7 @@
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -241,6 +243,10 @@ void cadastro_layout_importacao_rastreabilidade::utxtCodigoFornecedor_KeyPress(i
         if (KeyAscii != ui::vbKeyReturn) return;
         KeyAscii = 0;
         const std::string texto = rt::Trim(utxtCodigoFornecedor.Text());
+        // A code past 32 bits is named and nothing is looked up.
+        if (Numerico(texto) && !numero_caixa::Cabe(utxtCodigoFornecedor, rt::CDbl(rt::Variant(texto)),
+                                                  "Fornecedor", INT32_MIN, INT32_MAX))
+            return;
         const int32_t codigo = Numerico(texto) ? rt::CLng(rt::Variant(texto)) : 0;
         auto fornecedor = Ctrl().ConsultarFornecedor(codigo);
         if (fornecedor && !fornecedor->Codigo.empty()) {

@@ -193,6 +193,38 @@ TEST_F(CadastroFormaFaturamentoTest, ANewFormSavedClearsAStoredOneStays) {
     EXPECT_EQ(t->txt_codigo.Text(), "8");
 }
 
+// The code box takes typing: a code that is no whole number, or past the
+// form's column, is named with the focus back on it, never the error report
+// of a conversion, and nothing is stored.
+TEST_F(CadastroFormaFaturamentoTest, ACodeThatIsNoneOrPastItsColumnIsNamedAndNothingIsStored) {
+    struct Caso {
+        const char* digitado;
+        std::string recusa;
+    };
+    const Caso casos[] = {
+        {"", "Código: informe um valor."},
+        {"abc", NaoENumero("Código", "abc")},
+        {"12.5", NaoENumero("Código", "12.5")},
+        {"12,5", "Código: informe um número inteiro."},
+        {"32768", "Código: valor maior que o permitido (máximo 32.767)."},
+        {"12345678901234567890", "Código: valor maior que o permitido (máximo 32.767)."},
+    };
+    const char* formas = "SELECT codigo, descricao FROM forma_faturamento ORDER BY codigo";
+    const std::string antes = Linhas(formas);
+    auto t = Abre(8);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        caixas->Clear();
+        t->txt_codigo.SetText(c.digitado);
+        caixas->ExpectMsgBox();
+        EXPECT_FALSE(t->Salvar());
+        ASSERT_EQ(caixas->Boxes().size(), 1u);
+        EXPECT_EQ(Ultima(), c.recusa);
+        EXPECT_EQ(t->ActiveControl(), &t->txt_codigo);
+        EXPECT_EQ(Linhas(formas), antes);
+    }
+}
+
 TEST_F(CadastroFormaFaturamentoTest, TheTaxPropertiesOfAState) {
     auto t = Abre();
     ui::user::SelectTab(t->SSTab, 1);

@@ -123,6 +123,17 @@ TEST_F(LayoutImportacaoRastTest, EnterWalksTheEntryPastTheDisabledBoxes) {
     EXPECT_EQ(t->utxtTamanhoLinhaValida.Text(), "40");
 }
 
+// A supplier code past 32 bits is named with the focus back on its box and
+// no lookup opens (none is expected here); never the overflow report.
+TEST_F(LayoutImportacaoRastTest, ASupplierCodePastItsColumnIsNamedAndNothingIsLookedUp) {
+    caixas->ExpectMsgBox();
+    Fornecedor("12345678901234567890");
+    ASSERT_EQ(caixas->Boxes().size(), 1u);
+    EXPECT_EQ(caixas->LastBox().prompt, "Fornecedor: valor maior que o permitido (máximo 2.147.483.647).");
+    EXPECT_EQ(t->ActiveControl(), &t->utxtCodigoFornecedor);
+    EXPECT_EQ(t->utxtCodigoFornecedor.Text(), "12345678901234567890");
+}
+
 TEST_F(LayoutImportacaoRastTest, AddWalksTheSixKindsAndRefusesASecondRowOfAKind) {
     for (int i = 0; i < 6; ++i) Adiciona(std::to_string(i + 1).c_str(), "0", "0");
     EXPECT_EQ(Grade(),

@@ -384,8 +384,9 @@ TEST_F(cadastro_empresaTest, RefusalsKeepWhatWasTypedAndNothingIsSaved) {
     EXPECT_EQ(t.ModoAtual(), Modo::Navegacao);
 
     // A number or an amount that is none: reported, nothing reaches the
-    // controller. A code keeps its own rule (the error report); the typed
-    // amount and rates are named by the strict reader of typed numbers.
+    // controller. A code keeps its own rule (the error report), but one past
+    // its column is named, as the typed amount and rates are by the strict
+    // reader of typed numbers.
     const std::string invalido = "\" não é um número válido (use a vírgula para os decimais e o ponto só para "
                                  "separar os milhares: 1.234,56).";
     struct Caso {
@@ -399,7 +400,11 @@ TEST_F(cadastro_empresaTest, RefusalsKeepWhatWasTypedAndNothingIsSaved) {
                           {&t.txt_dolar, "dez", "Dolar do Dia: \"dez" + invalido},
                           {&t.txt_dolar, "5.25", "Dolar do Dia: \"5.25" + invalido},
                           {&t.txt_perc_simples, "1,2,3a", "% ICMS S.Simples: \"1,2,3a" + invalido},
-                          {&t.txt_perc_iss_simples, "101", "% ISS S.Simples: valor maior que o permitido (máximo 100)."}};
+                          {&t.txt_perc_iss_simples, "101", "% ISS S.Simples: valor maior que o permitido (máximo 100)."},
+                          {&t.txt_codigo, "12345678901234567890", "Código: valor maior que o permitido (máximo 2.147.483.647)."},
+                          {&t.txtNumeroNFeSCAN, "12345678901234567890",
+                           "Nº NFe SCAN: valor maior que o permitido (máximo 2.147.483.647)."},
+                          {&t.txt_sequencia, "32768", "Nº Incremental dos IDs: valor maior que o permitido (máximo 32.767)."}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.campo->Name() + " " + c.texto);
         caixas->Clear();
