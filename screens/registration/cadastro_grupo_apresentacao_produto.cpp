@@ -1,5 +1,6 @@
 #include <screens/registration/cadastro_grupo_apresentacao_produto.h>
 
+#include <controllers/NumeroDigitado.h>
 #include <controllers/cadastros/cCtrlCadastroGrupoApresentacao.h>
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
@@ -14,6 +15,7 @@
 #include <screens/registration/CamposDescontoProgressivo.h>
 #include <screens/registration/EscolhaCadastro.h>
 #include <screens/registration/GradeUnidadesApresentacao.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/VisualPainelRodape.h>
 #include <screens/registration/cadastro_grupo_apresentacao.h>
 
@@ -22,6 +24,7 @@
 #include <ui/Keys.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -151,8 +154,13 @@ void cadastro_grupo_apresentacao_produto::PreencherTelaPeloProduto(const std::st
 
 // Enter in the group code, "Pesquisar" and F1: a typed key is looked up
 // (nothing found leaves the boxes as typed), an empty box opens the lookup.
+// The key is a whole number: a text that is none is named here, before
+// the lookup would search a number column with it.
 void cadastro_grupo_apresentacao_produto::BuscaGrupo() {
-    const std::string codigo = rt::Trim(utxtIdGrupoApresentacao.Text());
+    const auto lida = numero_caixa::Le(utxtIdGrupoApresentacao,
+                                       numero_digitado::Inteiro("Grupo de apresentação", 0, INT32_MAX).Opcional());
+    if (!lida.Aceita()) return;
+    const std::string codigo = lida.valor ? std::to_string(lida.valor->ToInt64()) : std::string();
     auto grupo = escolha_cadastro::GrupoApresentacao(codigo);
     if (!grupo || (!codigo.empty() && grupo->Codigo.empty())) return;
     utxtIdGrupoApresentacao.SetText(grupo->Codigo);

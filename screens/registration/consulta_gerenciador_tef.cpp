@@ -1,8 +1,11 @@
 #include <screens/registration/consulta_gerenciador_tef.h>
 
+#include <controllers/NumeroDigitado.h>
 #include <controllers/cadastros/cCtrlCadastroGerenciadorTEF.h>
 #include <core/ProtegeChamada.h>
+#include <core/cErros.h>
 #include <domain/financeiro/cDPGerenciadorTEF.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/frm_cadastro_gerenciador_tef.h>
 #include <screens/registration/mdl_migrado.h>
 
@@ -10,7 +13,11 @@
 #include <rt/Collection.h>
 #include <rt/Convert.h>
 #include <rt/Format.h>
+#include <rt/Strings.h>
 #include <ui/Keys.h>
+
+#include <cstdint>
+#include <string>
 
 namespace {
 constexpr const char* kMascaraCNPJ = "@@.@@@.@@@/@@@@-@@";
@@ -106,6 +113,7 @@ void consulta_gerenciador_tef::Pesquisar() {
     ProtegeChamada(Origem("Pesquisar"), [&] {
         if (!ctrl_) ctrl_ = std::make_unique<cCtrlCadastroGerenciadorTEF>();
         std::string campo = cbo_campo.Text(), criterio = cbo_criterio.Text(), condicao = txt_condicao.Text();
+        if (!CondicaoValida(campo, criterio, condicao)) return;
         auto gerenciadores = ctrl_->ObterGerenciadores(campo, criterio, condicao);
         // Nothing found leaves the previous rows in the grid.
         if (!gerenciadores || gerenciadores->Count() == 0) return;
@@ -123,6 +131,23 @@ void consulta_gerenciador_tef::Pesquisar() {
         }
         grdOutlook.SetRedraw(true);
     });
+}
+
+// A condition typed needs its field and criterion chosen, and a code
+// compared as a number ("Igual", "Maior", "Menor") a whole number: each is
+// named here, never the search's error report. No condition lists them all.
+bool consulta_gerenciador_tef::CondicaoValida(const std::string& campo, const std::string& criterio,
+                                              const std::string& condicao) {
+    if (rt::Trim(condicao).empty()) return true;
+    ui::Control* falta = campo.empty() ? &cbo_campo : criterio.empty() ? &cbo_criterio : nullptr;
+    if (falta) {
+        cErros().Alerta(falta == &cbo_campo ? "Selecione o campo da pesquisa!" : "Selecione o critério da pesquisa!",
+                        48);
+        if (falta->CanTakeFocus()) falta->SetFocus();
+        return false;
+    }
+    if (campo != "Código" || criterio == "Contém" || criterio == "Inicia" || criterio == "Termina") return true;
+    return numero_caixa::Le(txt_condicao, numero_digitado::Inteiro("Condição", INT32_MIN, INT32_MAX)).Aceita();
 }
 
 // The origin is the one the screen has always reported for its clearing.

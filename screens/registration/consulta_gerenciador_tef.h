@@ -43,6 +43,7 @@ private:
     void PreencherComboCriterio();
     void FormarGrid();
     void Pesquisar();
+    bool CondicaoValida(const std::string& campo, const std::string& criterio, const std::string& condicao);
     void LimparTela();
     void EditarRegistro();
     void Novo();

@@ -113,6 +113,52 @@ TEST_F(GerenciadorTefTest, SearchShowsTheCnpjMaskedAndNothingFoundKeepsTheRows) 
     EXPECT_EQ(t->txt_condicao.Text(), "");
 }
 
+// A condition typed without its field or criterion, or a code compared as a
+// number that is none, is named with the focus on what is missing, never
+// the search's error report; the rows shown stay. A code searched as text
+// ("Contém") takes any text.
+TEST_F(GerenciadorTefTest, AConditionWithoutItsFieldOrCriterionOrACodeThatIsNoNumberIsNamed) {
+    struct Caso {
+        const char* campo;     // "" none chosen
+        const char* criterio;  // "" none chosen
+        const char* condicao;
+        std::string mensagem;  // "" searched
+        const char* foco;      // the control named by the message
+    };
+    const Caso casos[] = {
+        {"", "", "abc", "Selecione o campo da pesquisa!", "cbo_campo"},
+        {"", "", "12345678901234567890", "Selecione o campo da pesquisa!", "cbo_campo"},
+        {"Descrição", "", "SITEF", "Selecione o critério da pesquisa!", "cbo_criterio"},
+        {"Código", "Igual", "abc", NaoENumero("Condição", "abc"), "txt_condicao"},
+        {"Código", "Maior", "12345678901234567890", "Condição: valor maior que o permitido (máximo 2.147.483.647).",
+         "txt_condicao"},
+        {"Código", "Contém", "abc", "", nullptr},
+    };
+    auto t = Abre();
+    Busca(*t, "Descrição", "Contém", "SITEF");
+    ASSERT_EQ(t->grdOutlook.DataRowCount(), 1);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.criterio + " " + c.condicao);
+        caixas->Clear();
+        t->cbo_campo.SetListIndex(-1);
+        t->cbo_criterio.SetListIndex(-1);
+        if (*c.campo) ui::user::ChooseItem(t->cbo_campo, c.campo);
+        if (*c.criterio) ui::user::ChooseItem(t->cbo_criterio, c.criterio);
+        t->txt_condicao.SetText(c.condicao);
+        if (!c.mensagem.empty()) caixas->ExpectMsgBox();
+        ui::user::Click(t->btnPesquisar);
+        if (!c.mensagem.empty()) {
+            ASSERT_EQ(caixas->Boxes().size(), 1u);
+            EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
+            ASSERT_NE(t->ActiveControl(), nullptr);
+            EXPECT_EQ(t->ActiveControl()->Name(), c.foco);
+        } else {
+            EXPECT_TRUE(caixas->Boxes().empty());
+        }
+        EXPECT_EQ(ColunaDaGrade(t->grdOutlook, t->grdOutlook.ColumnIndex("Descricao")), "SITEF LOJA");
+    }
+}
+
 TEST_F(GerenciadorTefTest, EditHandsTheRowOverWithTheMaskedCnpjAndNeedsARow) {
     auto t = Abre();
     caixas->ExpectMsgBox();

@@ -225,6 +225,48 @@ TEST_F(GrupoApresentacaoTelasTest, PlacedProductShowsItsPlaceAndASaveUpdatesTheS
     EXPECT_EQ(ui::FindOpenForm("Grupo de apresentação produto"), t);
 }
 
+// The group key is a whole number: a text that is none is named by the
+// screen, at Enter and at "Pesquisar", the focus back on the box, and no
+// lookup runs (none is expected); never the lookup's error report. A key
+// with blanks around it still finds its group.
+TEST_F(GrupoApresentacaoTelasTest, AGroupKeyThatIsNoNumberIsNamedAndNothingIsLookedUp) {
+    const std::string grupo = "Grupo de apresentação";
+    struct Caso {
+        const char* digitado;
+        std::string mensagem;
+    };
+    const Caso casos[] = {
+        {"abc", NaoENumero(grupo, "abc") + " (48)"},
+        {"'", NaoENumero(grupo, "'") + " (48)"},
+        {"31/02/2026", NaoENumero(grupo, "31/02/2026") + " (48)"},
+        {"12.5", NaoENumero(grupo, "12.5") + " (48)"},
+        {"12345678901234567890", grupo + ": valor maior que o permitido (máximo 2.147.483.647). (48)"},
+    };
+    cDisplayCadastros().CadastroGrupoApresentacao();
+    auto* t = dynamic_cast<cadastro_grupo_apresentacao_produto*>(ui::FindOpenForm("Grupo de apresentação produto"));
+    ASSERT_NE(t, nullptr);
+    for (const Caso& c : casos) {
+        for (bool pesquisar : {false, true}) {
+            SCOPED_TRACE(std::string(c.digitado) + (pesquisar ? " Pesquisar" : " Enter"));
+            caixas->Clear();
+            caixas->ExpectMsgBox();
+            if (pesquisar) {
+                t->utxtIdGrupoApresentacao.SetText(c.digitado);
+                ui::user::Click(t->ubPesquisar);
+            } else {
+                Digita(*t, t->utxtIdGrupoApresentacao, c.digitado);
+            }
+            EXPECT_EQ(Caixas(), c.mensagem);
+            EXPECT_EQ(t->ActiveControl(), &t->utxtIdGrupoApresentacao);
+            EXPECT_EQ(t->utxt_NomeGrupoApresentacao.Text(), "");
+        }
+    }
+    caixas->Clear();
+    Digita(*t, t->utxtIdGrupoApresentacao, " 2 ");
+    EXPECT_EQ(t->utxt_NomeGrupoApresentacao.Text(), "AVULSOS");
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
 // The group read by key holds the rice's and the beans' places; picked for
 // the corn, it gives the corn a place of its own and leaves theirs alone.
 TEST_F(GrupoApresentacaoTelasTest, GroupChosenForAThirdProductGivesItAPlaceOfItsOwn) {
