@@ -19,6 +19,10 @@ class cDPItemPedidoCompra : public rt::Object {
 public:
     int32_t NumeroItemPed = 0;
     rt::Currency QuantidadeRecebida;
+    // In the summary by product: what is still to come, each item's pending
+    // quantity at its own unit value (a product bought at several prices is
+    // not valued at its mean price).
+    rt::Currency ValorPendente;
     // The movement item that holds this record, linked weakly by its
     // DPItemPedidoCompra; no object until linked or set.
     prop::RefPai<cDPItemMovimentacao> DPItemMovimentacao;

@@ -277,7 +277,8 @@ bool cMapPedidoCompra::ObtemRelSinteticoPedidoCompra(std::shared_ptr<dtoTelaRelP
         auto rs = Consulta(
             std::string("SELECT IM.fk_produto AS CodProduto, PD.descricao, SUM(IM.quantidade) AS quantidade, "
                         "SUM(IP.quantidade_recebida) AS quantidade_recebida, COALESCE(SUM(IM.quantidade * "
-                        "IM.valor_bruto) / NULLIF(SUM(IM.quantidade), 0), AVG(IM.valor_bruto)) AS ValorUnitario") +
+                        "IM.valor_bruto) / NULLIF(SUM(IM.quantidade), 0), AVG(IM.valor_bruto)) AS ValorUnitario, "
+                        "SUM((IM.quantidade - COALESCE(IP.quantidade_recebida, 0)) * IM.valor_bruto) AS valor_pendente") +
             kDeRelatorio + " WHERE " + OndeAlemDe("TPC.fk_empresa = " + std::to_string(dto.Empresa),
                                                    ObtemFiltrosRelPedidoSintetico(dto)) +
             " GROUP BY IM.fk_produto, PD.descricao ORDER BY IM.fk_produto");
@@ -285,6 +286,7 @@ bool cMapPedidoCompra::ObtemRelSinteticoPedidoCompra(std::shared_ptr<dtoTelaRelP
         auto colecao = dto.colGeral();
         for (; !rs->Eof(); rs->MoveNext()) {
             auto item = ItemDoRelatorio(*rs);
+            item->DPItemPedidoCompra()->ValorPendente = campo::Moeda(*rs, "valor_pendente");
             colecao->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(item->cDPProduto()->Codigo));
         }
         rs->Close();

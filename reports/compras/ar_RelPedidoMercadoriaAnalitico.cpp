@@ -243,9 +243,9 @@ void ar_RelatorioPedidosMercadoriaSintetico::FetchData(bool& eof) {
     Campo("QuantidadeRecebida") = Texto(recebida, estoque);
     Campo("QuantidadePendente") = Texto(pendente, estoque);
     Campo("PrecoUnitario") = Texto(item->ValorLiquido, venda);
-    // What is still to come, as the by-order layout counts it: nothing for
-    // a product received in full.
-    Campo("TotalPendente") = Texto(item->ValorLiquido * pendente, venda);
+    // What is still to come, summed over the product's items as the by-order
+    // layout counts each: nothing for a product received in full.
+    Campo("TotalPendente") = Texto(item->DPItemPedidoCompra()->ValorPendente, venda);
     eof = false;
 }
 

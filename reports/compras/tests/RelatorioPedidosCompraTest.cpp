@@ -261,12 +261,14 @@ TEST_F(RelatorioPedidosCompra, TheSummaryOneLinePerProductAndTheGrandTotal) {
     EXPECT_EQ(p.Texts("QuantidadePendente"), (Textos{"6,000", "4,000", "0,000"}));
     EXPECT_EQ(p.Texts("txtTotalQuantidadePedida"), Textos{"25,00"});
     EXPECT_EQ(p.Texts("txtTotalQuantidadePendente"), Textos{"10,00"});
-    // The pending value is the unit value times what is still to come: P1 at
-    // its mean unit value (10 × 2,50 + 6 × 3,00) / 16 = 2,6875 times 6, P2
-    // 1,00 times 4, P3 received in full nothing. Not the ordered 57,00.
+    // The unit price shown is P1's mean (10 × 2,50 + 6 × 3,00) / 16; its
+    // pending value is each item's own: the 6 still to come of order 10 at
+    // 2,50, the second order received in full, as the by-order report sums
+    // it (15,00), not 6 at the mean price (16,13). P2 1,00 times 4, P3
+    // nothing. Not the ordered 57,00.
     EXPECT_EQ(p.Texts("PrecoUnitario"), (Textos{"2,69", "1,00", "2,00"}));
-    EXPECT_EQ(p.Texts("TotalPendente"), (Textos{"16,13", "4,00", "0,00"}));
-    EXPECT_EQ(p.Texts("txtTotalTotalPendente"), Textos{"20,13"});
+    EXPECT_EQ(p.Texts("TotalPendente"), (Textos{"15,00", "4,00", "0,00"}));
+    EXPECT_EQ(p.Texts("txtTotalTotalPendente"), Textos{"19,00"});
     // On paper every caption whole and apart.
     ExportacoesDaPrevia saida("pedidos_compra");
     const std::string pdf = saida.GeraPdf(*Previas().back(), "resumo_pedidos");
