@@ -1,7 +1,7 @@
 -- Stock corrections made by hand: the quantity before and after and the
 -- signed difference (after minus before), with reason, date, time and user
--- (responsavel, the user code as text). No company column: a correction
--- counts for every company that processes the product. motivo "ACERTO DE
+-- (responsavel, the user code as text). The company that made it is in
+-- empresa (zz_conserta_estoque_empresa.sql). motivo "ACERTO DE
 -- INVENTÁRIO" (inventory screen) or "ACERTO DE ESTOQUE" (count adjustment).
 CREATE TABLE conserta_estoque (
     id_consertaestoque   serial PRIMARY KEY,

@@ -44,7 +44,8 @@ rt::Variant cMapConsertaEstoque::PersisteDadosnaTabela(std::shared_ptr<rt::Colle
             auto rs = Consulta(
                 "SELECT DISTINCT CE.* FROM tb_inventario TINV INNER JOIN tb_item_inventario INV ON INV.fk_empresa = "
                 "TINV.fk_empresa AND INV.fk_inventario = TINV.pk_inventario INNER JOIN conserta_estoque CE ON CE.codigo "
-                "= INV.fk_produto AND CE.data_emissao = " + Utl().preparaData(correcao->Data) + " WHERE " +
+                "= INV.fk_produto AND CE.empresa = INV.fk_empresa AND CE.data_emissao = " +
+                Utl().preparaData(correcao->Data) + " WHERE " +
                 Utl().sqlTexto("", 2, "INV.fk_produto = ", rt::Variant(correcao->FkProduto)) +
                 " AND INV.fk_inventario = " + inventario + " AND INV.fk_empresa = " + std::to_string(empresa) +
                 " AND CE.motivo = 'ACERTO DE INVENTÁRIO'");
@@ -58,9 +59,16 @@ rt::Variant cMapConsertaEstoque::PersisteDadosnaTabela(std::shared_ptr<rt::Colle
                 anteriorId = campo::Longo(*rs, "id_consertaestoque");
             }
             rs->Close();
+            // By what the row holds, not by its serial key: the replayed
+            // delete must find the same row in every store's database, where
+            // the serial numbers differ.
             if (anteriorId > 0 &&
-                !Gerente().DeleteSintetico("conserta_estoque", "id_consertaestoque = " + std::to_string(anteriorId),
-                                           empresa, false, false))
+                !Gerente().DeleteSintetico(
+                    "conserta_estoque",
+                    Utl().sqlTexto("", 2, "codigo = ", rt::Variant(correcao->FkProduto)) +
+                        " AND data_emissao = " + Utl().preparaData(correcao->Data) +
+                        " AND motivo = 'ACERTO DE INVENTÁRIO' AND empresa = " + std::to_string(empresa),
+                    empresa, false, false))
                 return false;
             const rt::Currency atual = produto->DPEstoque()->Quantidade;
             ColunasSql c;
@@ -75,7 +83,8 @@ rt::Variant cMapConsertaEstoque::PersisteDadosnaTabela(std::shared_ptr<rt::Colle
                 .Data("data_emissao", correcao->Data)
                 .Texto("horario", correcao->Horario)
                 .Texto("responsavel", std::to_string(correcao->DPUsuario()->Codigo))
-                .Valor("custo", correcao->Custo);
+                .Valor("custo", correcao->Custo)
+                .Numero("empresa", empresa);
             if (!Gerente().InserirRecordset("conserta_estoque", c.Colunas(), c.Valores(), empresa, false)) return false;
             ColunasSql item;
             item.Valor("quantidade", atual)

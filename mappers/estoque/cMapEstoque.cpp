@@ -229,9 +229,10 @@ std::string cMapEstoque::SqlMovimentacao(const dtoTelaProcessamentoEstoque& dto)
         "= MCD.empresa AND MN.sequencia = MCD.sequencia WHERE MCD.empresa = " + empresa +
         " AND MCD.data_de_emissao" + periodo +
         " AND COALESCE(MN.influencia_estoque, '') <> 'N' GROUP BY MN.codigo_do_produto"
-        // Corrections have no company: they count for every company.
-        " UNION ALL SELECT CS.codigo, SUM(CS.quantidade), 0 FROM conserta_estoque CS WHERE CS.data_emissao" +
-        periodo + " GROUP BY CS.codigo"
+        // The company's own corrections; those stored before corrections
+        // kept their company count for every company, as they always did.
+        " UNION ALL SELECT CS.codigo, SUM(CS.quantidade), 0 FROM conserta_estoque CS WHERE (CS.empresa = " + empresa +
+        " OR CS.empresa IS NULL) AND CS.data_emissao" + periodo + " GROUP BY CS.codigo"
         " UNION ALL SELECT MI.codigo_produto, SUM(MI.quantidade), 0 FROM (SELECT DISTINCT numero_pedido, "
         "nome_cliente, codigo_produto, data_pedido, quantidade, outros FROM movimento_industria WHERE empresa = " +
         empresa + " AND data_pedido" + periodo + " AND status = 'F') MI GROUP BY MI.codigo_produto"
@@ -447,7 +448,7 @@ bool cMapEstoque::ProcessaEstoqueTransito(const std::shared_ptr<dtoTelaProcessam
 }
 
 std::string cMapEstoque::PersistiDadosMovimentacaoAcertoEstoque(const cDPItemBalanco& item,
-                                                                const rt::Currency& diferenca) {
+                                                                const rt::Currency& diferenca, int32_t empresa) {
     return Protege("PersistiDadosMovimentacaoAcertoEstoque", std::string(), [&] {
         auto produto = item.DPProduto();
         ColunasSql c;
@@ -462,7 +463,8 @@ std::string cMapEstoque::PersistiDadosMovimentacaoAcertoEstoque(const cDPItemBal
             .Data("data_emissao", rt::Today())
             .Texto("horario", rt::Format(rt::Now(), "hh:mm:ss"))
             .Texto("responsavel", std::to_string(item.DPUsuario()->Codigo))
-            .Valor("custo", rt::Currency());
+            .Valor("custo", rt::Currency())
+            .Numero("empresa", empresa);
         return "INSERT INTO conserta_estoque (" + c.Colunas() + ") VALUES (" + c.Valores() + ");";
     });
 }
@@ -492,7 +494,7 @@ bool cMapEstoque::AtualizaAcertoEstoqueDuploouContabil(const std::shared_ptr<cDP
             if (diferenca != rt::Currency()) {
                 montador.AdicioneItem("codigo_do_produto", rt::CStr(rt::Variant(item->Contagem)), "quantidade",
                                       item->DPProduto()->Codigo, eTipodeDados::Valor, eTipodeDados::Alfanumerico);
-                const std::string insercao = PersistiDadosMovimentacaoAcertoEstoque(*item, diferenca);
+                const std::string insercao = PersistiDadosMovimentacaoAcertoEstoque(*item, diferenca, empresa);
                 if (insercao.empty()) return false;
                 correcoes += insercao;
                 ++mudados;

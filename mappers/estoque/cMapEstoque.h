@@ -76,7 +76,8 @@ private:
     bool iniciaBlocoProcessamentoEstoque(const std::shared_ptr<dtoTelaProcessamentoEstoque>& dto);
     bool AtualizaEstoqueProcessado(const std::shared_ptr<dtoTelaProcessamentoEstoque>& dto);
     void ObterCustoPosteriorVariacaoPreco(cDPItemInventario& item, const rt::Date& dataFinal);
-    std::string PersistiDadosMovimentacaoAcertoEstoque(const cDPItemBalanco& item, const rt::Currency& diferenca);
+    std::string PersistiDadosMovimentacaoAcertoEstoque(const cDPItemBalanco& item, const rt::Currency& diferenca,
+                                                       int32_t empresa);
     // The active, non-service products with a stock row of the company for
     // the transit and industry processings: code and the column asked.
     std::shared_ptr<ado::Recordset> ProdutosAtivos(const dtoTelaProcessamentoEstoque& dto, std::string_view coluna);

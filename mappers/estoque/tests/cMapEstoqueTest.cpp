@@ -42,8 +42,10 @@ protected:
             "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, quantidade, "
             "data_de_emissao, influencia_estoque) VALUES (1, 3, 1, 'P1', 3, '2024-06-12', 'S'), "
             "(2, 3, 2, 'P1', 40, '2024-06-12', 'N'); "
-            // A correction made by another company: +1.5 for P3.
-            "INSERT INTO conserta_estoque (codigo, quantidade, data_emissao) VALUES ('P3', 1.5, '2024-06-05'); "
+            // Corrections: one stored before corrections kept their company, +1.5 for P3 in every
+            // company; one of this company, +0.5; another company's never (+100).
+            "INSERT INTO conserta_estoque (codigo, quantidade, data_emissao, empresa) VALUES ('P3', 1.5, "
+            "'2024-06-05', NULL), ('P3', 0.5, '2024-06-06', 3), ('P3', 100, '2024-06-06', 4); "
             // Production: P3 finished (+6, twice the same line counts once); P4 raw material of the finished
             // order (-2 with 0.5 lost) and of an open one (-5), not of a cancelled one; an order not finished
             // produces nothing.
@@ -88,7 +90,7 @@ TEST_F(EstoqueTest, ProcessamentoNormalDesdeOUltimoInventario) {
     dto->LerEntidadeOrcamento = true;
     ASSERT_TRUE(mapa.ProcessaEstoqueNormal(dto));
     EXPECT_EQ(dto->DataInicial, "01/06/2024");
-    EXPECT_EQ(Estoque(), "P1=10.0|P2=19.0|P3=37.5|P4=32.5|P5=45.0|P6=0.0|S1=99.0");
+    EXPECT_EQ(Estoque(), "P1=10.0|P2=19.0|P3=38.0|P4=32.5|P5=45.0|P6=0.0|S1=99.0");
     EXPECT_EQ(Linhas("SELECT historico FROM log_senhas ORDER BY historico"),
               "Inicio Processamento Estoque Periodo 01/06/2024 a 30/06/2024|"
               "Término Processamento Estoque Periodo 01/06/2024 a 30/06/2024");
@@ -104,7 +106,7 @@ TEST_F(EstoqueTest, ProcessamentoNormalDesdeOUltimoInventario) {
     // Without the open quotes and service orders (inventory generation).
     dto = Pedido("01/06/2024");
     ASSERT_TRUE(mapa.ProcessaEstoqueNormal(dto));
-    EXPECT_EQ(Estoque(), "P1=11.0|P2=21.0|P3=37.5|P4=32.5|P5=45.0|P6=0.0|S1=99.0");
+    EXPECT_EQ(Estoque(), "P1=11.0|P2=21.0|P3=38.0|P4=32.5|P5=45.0|P6=0.0|S1=99.0");
 }
 
 TEST_F(EstoqueTest, SemInventarioComecaDe1900ESoOQueOPedidoEscolhe) {

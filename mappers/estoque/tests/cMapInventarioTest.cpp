@@ -154,6 +154,31 @@ TEST_F(InventarioTest, CorrecoesDoMesmoProdutoSeJuntamEItemAusenteParaOSalvament
     EXPECT_TRUE(inventario->colConsertaEstoque()->Exists("P9"));
 }
 
+// Store 4 corrected the same product on the same day: store 3's correction
+// neither takes store 4's row for its own earlier one nor deletes it, here
+// or in the delete the other stores replay.
+TEST_F(InventarioTest, CorrecaoDaOutraLojaNoMesmoDiaFicaIntacta) {
+    prps.CompartilharItem("3", int32_t{1});
+    auto inventario = Salvo();
+    bool alterar = true;
+    Db().Exec("INSERT INTO conserta_estoque (codigo, quantidade_anterior, quantidade_atual, quantidade, motivo, "
+              "data_emissao, responsavel, empresa) VALUES ('P1', 20, 23, 3, 'ACERTO DE INVENTÁRIO', '2024-06-30', "
+              "'9', 4)");
+    auto p1 = inventario->ItemInventario()->ItemAs<cDPItemInventario>(rt::Variant("0P1"));
+    p1->Quantidade = rt::Currency::FromRaw(80000);
+    inventario->AdicioneItemConsertaEstoque(Correcao(*inventario, "P1", 5, 8));
+    ASSERT_TRUE(cMapInventario().SalvarInventario(inventario, alterar));
+    p1->Quantidade = rt::Currency::FromRaw(60000);
+    inventario->AdicioneItemConsertaEstoque(Correcao(*inventario, "P1", 8, 6));
+    ASSERT_TRUE(cMapInventario().SalvarInventario(inventario, alterar));
+    EXPECT_EQ(Linhas("SELECT empresa, quantidade_anterior, quantidade_atual, quantidade, responsavel FROM "
+                     "conserta_estoque ORDER BY empresa"),
+              "3,5.0000,6.0000,1.0000,5|4,20.0000,23.0000,3.0000,9");
+    EXPECT_EQ(Valor("SELECT string_agg((descricao LIKE '%codigo = ''P1''%empresa = 3%')::text, ',') FROM "
+                    "replicacao WHERE descricao LIKE 'DELETE%conserta_estoque%'"),
+              "true");
+}
+
 // Store 4 holds items and entries under the same inventory key: store 3's
 // corrections, closing, reopening and deletion reach only its own rows.
 TEST_F(InventarioTest, OutraLojaComOMesmoInventarioFicaIntacta) {
