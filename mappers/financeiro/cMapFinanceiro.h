@@ -123,13 +123,12 @@ private:
     // count) in one transaction, each title first checked as the search read
     // it, the first false undoing all. umItem gets the title's company;
     // feito names the operation in the refusal ("alterado", "excluído").
-    bool EmMassa(std::string_view procedimento, std::string_view feito, bool ausentePassa,
+    bool EmMassa(std::string_view procedimento, std::string_view feito,
                  const std::shared_ptr<rt::Collection>& colecao,
                  const std::function<bool(const dtoAlteraFinanceiro& item, int32_t empresa)>& umItem);
     // The title locked; true while its balance and extension are those the
-    // search read (or it is gone and ausentePassa), else refused with a
-    // message naming it.
-    bool ComoPesquisado(const dtoAlteraFinanceiro& item, int32_t empresa, std::string_view feito, bool ausentePassa);
+    // search read, else (changed or gone) refused with a message naming it.
+    bool ComoPesquisado(const dtoAlteraFinanceiro& item, int32_t empresa, std::string_view feito);
 
     std::string RetornaSQLComissaoPelaCarteira(const dtoTelaPlanilhaComissao& dto);
     std::string RetornaSQLBuscaUnificados(const std::string& comissao, const std::string& naoLido,

@@ -31,9 +31,10 @@ int32_t EmpresaDoTitulo(const dtoAlteraFinanceiro& item, int32_t logada) {
 // touches nothing. Each title is locked and must still hold the balance and
 // extension the search read: one paid or extended from another workstation
 // since then stops the whole operation, so the payment is neither written
-// back nor deleted with its title. A title removed since the search stops a
-// change; a deletion finds nothing to lose in it and goes on.
-bool cMapFinanceiro::EmMassa(std::string_view procedimento, std::string_view feito, bool ausentePassa,
+// back nor deleted with its title. A title removed since the search stops
+// either: the user confirmed the count of titles on screen, and the deletion
+// never reports as deleted a title it did not find.
+bool cMapFinanceiro::EmMassa(std::string_view procedimento, std::string_view feito,
                              const std::shared_ptr<rt::Collection>& colecao,
                              const std::function<bool(const dtoAlteraFinanceiro& item, int32_t empresa)>& umItem) {
     return Protege(procedimento, false, [&] {
@@ -44,7 +45,7 @@ bool cMapFinanceiro::EmMassa(std::string_view procedimento, std::string_view fei
             for (int32_t i = 1; i <= colecao->Count(); ++i) {
                 const auto& item = prop::Definido(colecao->ItemAs<dtoAlteraFinanceiro>(rt::Variant(i)));
                 const int32_t empresa = EmpresaDoTitulo(item, logada);
-                if (!ComoPesquisado(item, empresa, feito, ausentePassa) || !umItem(item, empresa)) return false;
+                if (!ComoPesquisado(item, empresa, feito) || !umItem(item, empresa)) return false;
             }
             transacao.Confirma();
             return true;
@@ -52,8 +53,7 @@ bool cMapFinanceiro::EmMassa(std::string_view procedimento, std::string_view fei
     });
 }
 
-bool cMapFinanceiro::ComoPesquisado(const dtoAlteraFinanceiro& item, int32_t empresa, std::string_view feito,
-                                    bool ausentePassa) {
+bool cMapFinanceiro::ComoPesquisado(const dtoAlteraFinanceiro& item, int32_t empresa, std::string_view feito) {
     const std::string numero = std::to_string(item.Identificador);
     auto lido =
         Consulta("SELECT saldo, data_prorrogado FROM duplicata_receber WHERE empresa = " + std::to_string(empresa) +
@@ -63,9 +63,10 @@ bool cMapFinanceiro::ComoPesquisado(const dtoAlteraFinanceiro& item, int32_t emp
     const bool comoLido = !ausente && campo::Moeda(*lido, "saldo") == item.SaldoLido &&
                           campo::Data(*lido, "data_prorrogado").DatePart() == item.DataProrrogadoLida.DatePart();
     lido->Close();
-    if (comoLido || (ausente && ausentePassa)) return true;
-    Erros().Alerta("O título de identificador " + numero + " (" + item.NomeCliente +
-                       ") foi alterado depois da pesquisa. Nenhum título foi " + std::string(feito) +
+    if (comoLido) return true;
+    Erros().Alerta("O título de identificador " + numero + " (" + item.NomeCliente + ") foi " +
+                       (ausente ? "excluído" : "alterado") + " depois da pesquisa. Nenhum título foi " +
+                       std::string(feito) +
                        ": pesquise novamente!",
                    48);
     return false;
@@ -104,7 +105,7 @@ bool cMapFinanceiro::alteraFinanceiroEmMassa(std::shared_ptr<rt::Collection>& co
         return Audita("Alteração em massa a Receber " + item.NomeCliente + " - " + item.NumeroDuplicata, kTelaMassa,
                       empresa);
     };
-    return EmMassa("alteraFinanceiroEmMassa", "alterado", false, colecao, umItem);
+    return EmMassa("alteraFinanceiroEmMassa", "alterado", colecao, umItem);
 }
 
 bool cMapFinanceiro::excluirTitulosEmMassa(std::shared_ptr<rt::Collection>& colecao) {
@@ -120,7 +121,6 @@ bool cMapFinanceiro::excluirTitulosEmMassa(std::shared_ptr<rt::Collection>& cole
         }
         const std::string numero = std::to_string(item.Identificador);
         const std::string daEmpresa = std::to_string(empresa);
-        // No count asked: a title another user already removed passes.
         if (!Gerente().DeleteSintetico("tb_tipo_documento_titulo",
                                        "fk_empresa = " + daEmpresa + " AND fk_titulo_receber = " + numero, empresa,
                                        false, false))
@@ -132,8 +132,7 @@ bool cMapFinanceiro::excluirTitulosEmMassa(std::shared_ptr<rt::Collection>& cole
         return Audita("Exclusão em massa a Receber " + item.NomeCliente + " - " + item.NumeroDuplicata, kTelaMassa,
                       empresa);
     };
-    // A title another user removed since the search passes: nothing of it is lost.
-    return EmMassa("excluirTitulosEmMassa", "excluído", true, colecao, umItem);
+    return EmMassa("excluirTitulosEmMassa", "excluído", colecao, umItem);
 }
 
 bool cMapFinanceiro::ExcluirFinanceiro(std::shared_ptr<cDPFinanceiro>& DPFinanceiro) {

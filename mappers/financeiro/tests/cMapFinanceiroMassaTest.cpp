@@ -99,14 +99,24 @@ TEST_F(MassaTitulos, FalhaNoSegundoDeTresNadaMuda) {
 
 TEST_F(MassaTitulos, ExclusaoEmMassaEmUmaTransacao) {
     cMapFinanceiro mapa;
-    // 99 was already removed by another user: the deletes pass.
-    auto itens = Itens({11, 99});
+    // 99 was removed by another user since the search: nothing is deleted
+    // and the deletion does not answer True over it.
+    auto sumido = Itens({11, 99});
+    caixas->ExpectMsgBox();
+    EXPECT_FALSE(mapa.excluirTitulosEmMassa(sumido));
+    EXPECT_EQ(caixas->LastBox().prompt, "O título de identificador 99 (Maria d'Ávila) foi excluído depois da "
+                                        "pesquisa. Nenhum título foi excluído: pesquise novamente!");
+    EXPECT_EQ(Linhas("SELECT numero_do_documento FROM duplicata_receber ORDER BY 1"), "11|12|13");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM log_senhas"), "0");
+    EXPECT_EQ(Nivel(), 0);
+
+    auto itens = Itens({11});
     ASSERT_TRUE(mapa.excluirTitulosEmMassa(itens));
     EXPECT_EQ(Linhas("SELECT numero_do_documento FROM duplicata_receber ORDER BY 1"), "12|13");
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_financeiro_pontolocacao"), "0");
     EXPECT_EQ(Linhas("SELECT fk_titulo_receber FROM tb_tipo_documento_titulo"), "13");
     EXPECT_EQ(Linhas("SELECT historico FROM log_senhas ORDER BY historico"),
-              "Exclusão em massa a Receber Maria d'Ávila - N-11|Exclusão em massa a Receber Maria d'Ávila - N-99");
+              "Exclusão em massa a Receber Maria d'Ávila - N-11");
     EXPECT_EQ(Nivel(), 0);
 
     Db().Exec("DELETE FROM log_senhas");

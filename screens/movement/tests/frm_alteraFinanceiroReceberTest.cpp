@@ -610,6 +610,36 @@ TEST_F(AlteraTitulosTest, TituloMudadoDepoisDaPesquisaRecusaAExclusao) {
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_financeiro_pontolocacao"), "0");
 }
 
+// A marked title another user deleted between the search and "Excluir": the
+// user confirmed titles that are no longer all there, so nothing is deleted
+// and no success is reported; searched again, the ones left are deleted.
+TEST_F(AlteraTitulosTest, TituloExcluidoPorOutroUsuarioRecusaAExclusao) {
+    auto& t = Abre();
+    Processar();
+    Marca(101);
+    Marca(103);
+    Db().Exec("DELETE FROM duplicata_receber WHERE empresa = 3 AND numero_do_documento = 103");
+    const std::string antes = Titulos("numero_da_duplicata");
+    Supervisor(true);
+    caixas->ExpectMsgBox().ExpectMsgBox();
+    ui::user::Click(t.cmd_excluir);
+    ASSERT_EQ(caixas->Boxes().size(), 2u);
+    EXPECT_EQ(caixas->Boxes()[0].prompt, "O título de identificador 103 (MARIA DAVILA) foi excluído depois da "
+                                         "pesquisa. Nenhum título foi excluído: pesquise novamente!");
+    EXPECT_EQ(Mensagem(), "Não foi possível excluir os títulos!");
+    EXPECT_EQ(Titulos("numero_da_duplicata"), antes);
+    EXPECT_EQ(Linhas("SELECT count(*) FROM log_senhas WHERE historico LIKE 'Exclusão em massa%'"), "0");
+
+    Processar();
+    Marca(101);
+    Supervisor(true);
+    caixas->Clear();
+    caixas->ExpectMsgBox();
+    ui::user::Click(t.cmd_excluir);
+    EXPECT_EQ(Mensagem(), "Títulos excluidos com sucesso!");
+    EXPECT_EQ(Titulos("numero_da_duplicata"), "102,A-2|104,A-3|105,A-4");
+}
+
 // The movement display opens the screen modeless, and while one is open
 // says so and opens no second one.
 TEST_F(AlteraTitulosTest, ODisplayAbreATelaUmaVezSo) {
