@@ -1135,9 +1135,12 @@ bool cadastro_fornecedor::PreparaPlanoConta(PlanoConta& plano) {
 bool cadastro_fornecedor::GravaPlanoConta(const PlanoConta& plano, std::optional<std::string>& erro) {
     auto& g = Gerente();
     cUtlGeral utl;
+    // By the account's number and company: reduced numbers repeat from one
+    // company to the next, and another company's account stays as it is.
     if (plano.reativar) {
         return g.AlterarRecordset("plano_conta", "inativo = 0",
-                                  utl.sqlNumero("", 2, "conta_reduzida = ", rt::Variant(plano.contaReduzida)),
+                                  utl.sqlTexto("", 2, "conta = ", rt::Variant(plano.conta)) +
+                                      utl.sqlNumero(" AND ", 2, "empresa = ", rt::Variant(Empresa())),
                                   Empresa(), ReplicaCadastro());
     }
     if (!plano.novaConta) return true;
@@ -1281,11 +1284,11 @@ bool cadastro_fornecedor::Salvar() {
         } else {
             const std::string digitos = Digitos(txt_conta_contabil.Text());
             auto rs = Gerente().ConsultaComParametros(
-                "SELECT conta_reduzida, inativo FROM plano_conta WHERE conta = ? LIMIT 1", {digitos});
+                "SELECT inativo FROM plano_conta WHERE conta = ? AND empresa = CAST(? AS integer) LIMIT 1",
+                {digitos, std::to_string(Empresa())});
             if (!rs) return;
             const bool existe = !rs->Eof();
             const bool inativa = existe && leitura::Longo(*rs, "inativo") == 1;
-            const std::string reduzida = existe ? leitura::Texto(*rs, "conta_reduzida") : std::string();
             rs->Close();
             if (!existe) {
                 // A refused account step leaves the chart alone; the update
@@ -1296,7 +1299,7 @@ bool cadastro_fornecedor::Salvar() {
             } else if (inativa &&
                        cErros().Confirma("Fornecedor Inativado no Plano de Contas Deseja Reativá-lo? ", 0) == 6) {
                 plano.reativar = true;
-                plano.contaReduzida = reduzida;
+                plano.conta = digitos;
             }
         }
 

@@ -174,7 +174,7 @@ private:
         std::string prefixo;         // digits the new account is searched under
         std::string grupo;           // digits it must begin with ("" when none)
         bool reativar = false;       // a stored supplier's inactive account
-        std::string contaReduzida;   // of the account to reactivate
+        std::string conta;           // the number of the company's account to reactivate
     };
 
     void Pesquisar();

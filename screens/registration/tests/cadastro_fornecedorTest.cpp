@@ -326,6 +326,26 @@ TEST_F(cadastro_fornecedorTest, StoredSupplierWithoutAccountIsUpdatedAndTheChart
     EXPECT_EQ(t.txt_conta_contabil.Text(), "0");
 }
 
+// The supplier's inactive account reactivated on save: another store's
+// inactive account under the same reduced number stays inactive.
+TEST_F(cadastro_fornecedorTest, ReactivatingTheAccountLeavesAnotherStoresAccountOfTheSameReducedNumber) {
+    Db().Exec("INSERT INTO plano_conta (conta, nome, conta_reduzida, inativo, empresa) VALUES "
+              "('2101070', 'SETE LTDA', 170, 1, 3), ('2101999', 'OUTRA LOJA', 170, 1, 4)");
+    Fornecedor(7, "SETE LTDA", "2101070", "11222333000181");
+    auto& t = Abre();
+    ui::user::Type(t.txt_codigo, "7");
+    ui::user::Keystroke(t, ui::vbKeyReturn);
+    ASSERT_EQ(t.ModoRegistro(), 2);
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+    ui::user::Click(t.ubSalvar);
+    auto boxes = caixas->Boxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[1].prompt, "Fornecedor Inativado no Plano de Contas Deseja Reativá-lo? ");
+    EXPECT_EQ(boxes[2].prompt, "Registro atualizado com sucesso!");
+    EXPECT_EQ(Linhas("SELECT conta, inativo, empresa FROM plano_conta WHERE conta_reduzida = 170 ORDER BY conta"),
+              "2101070,0,3|2101999,1,4");
+}
+
 TEST_F(cadastro_fornecedorTest, DeleteGuardsAndTheAccountOfTheCompanyOnly) {
     Fornecedor(7, "SETE LTDA", "2101001", "11222333000181");
     Fornecedor(8, "OITO LTDA", "2101001", "11444777000161");
