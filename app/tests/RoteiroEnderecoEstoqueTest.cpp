@@ -30,8 +30,9 @@ protected:
             "INSERT INTO grupo (codigo, nome, empresa, status) VALUES ('01', 'FERRAGENS', 3, 1); "
             "INSERT INTO cadastro_unidades (codigo, descricao, unidade) VALUES (1, 'Unidade', 'UN'), "
             "(2, 'Caixa', 'CX'), (3, 'Fardo', 'FD'); "
+            // 789300 is another store's code of the same product.
             "INSERT INTO codigo_barras (codigo, codigo_barras, empresa) VALUES ('P1', '789100', 3), "
-            "('P1', '789200', 3); "
+            "('P1', '789200', 3), ('P1', '789300', 4); "
             "INSERT INTO tb_unidade_secundaria (pk_codigo, fk_unidade_secundaria, fk_unidade, fator_conversao, "
             "perc_forma_preco) VALUES (11, 2, 1, 12, 0), (12, 3, 1, 50, 50); "
             "INSERT INTO tb_unidadesecundaria_codigobarras (fk_produto, fk_unidade_secundaria, fk_codigo_barras, "
@@ -114,7 +115,8 @@ TEST_F(RoteiroEnderecoEstoque, TheSecondaryUnitChoiceListsTheTypedProductsUnitsP
 }
 
 // The bar codes screen, which nothing else opens, from the movement section:
-// the typed product's codes, no import file having generated a quantity.
+// the typed product's codes of the store, no import file having generated a
+// quantity.
 TEST_F(RoteiroEnderecoEstoque, TheBarCodesScreenListsTheTypedProductsCodes) {
     auto janela = AbreJanela();
     caixas->Clear();

@@ -164,8 +164,12 @@ bool cMapUnidadeSecundaria::obtemCodigoBarras(std::shared_ptr<cDPProduto>& DPPro
                                               std::shared_ptr<rt::Collection>& colCodBarras) {
     return Protege("cIMapUnidadeSecundaria_obtemCodigoBarras", false, [&] {
         auto& colecao = ColecaoDe(colCodBarras);
+        // The store's codes of the product: another store's are not this
+        // store's to list, nor to link to a unit (the link names its store).
+        const int32_t empresa = DPProduto->Empresa > 0 ? DPProduto->Empresa : EmpresaLogada();
         auto rs = Consulta("SELECT codigo_barras FROM codigo_barras WHERE " +
-                           FixaUnidade("codigo", Op::Igual, Como::Texto, DPProduto->Codigo)->Sql());
+                           FixaUnidade("codigo", Op::Igual, Como::Texto, DPProduto->Codigo)->Sql() +
+                           " AND empresa = " + std::to_string(empresa));
         if (!rs) return false;
         int32_t posicao = 0;
         for (; !rs->Eof(); rs->MoveNext()) {

@@ -96,7 +96,11 @@ TEST_F(UnidadeSecundariaTest, InsercaoListagemPorSiglaEPorCodigoDeBarras) {
 
     auto barras = std::make_shared<rt::Collection>();
     ASSERT_TRUE(mapa.obtemCodigoBarras(produto, barras));
-    EXPECT_EQ(barras->Count(), 3);
+    // The product's codes of its company: 789003 is company 4's.
+    ASSERT_EQ(barras->Count(), 2);
+    EXPECT_EQ(barras->ItemAs<cDPCodigoBarras>(rt::Variant("1"))->CodigoBarras +
+                  barras->ItemAs<cDPCodigoBarras>(rt::Variant("2"))->CodigoBarras,
+              "789001789002");
     auto outro = Leite();
     outro->Codigo = "9999";
     auto nenhum = std::make_shared<rt::Collection>();
