@@ -9,9 +9,18 @@
 #include <domain/produtos/cDPProduto.h>
 #include <domain/resultados/cDPRetornoConsultaCadastro.h>
 
+#include <screens/registration/NumeroNaCaixa.h>
+
 #include <rt/Convert.h>
 #include <rt/Strings.h>
 #include <ui/Keys.h>
+
+#include <cstdint>
+#include <utility>
+
+namespace {
+constexpr const char* kEndereco = "Endereço de Estoque";
+}  // namespace
 
 FiltrosEnderecoEstoque::FiltrosEnderecoEstoque(std::string tela, ui::TextBox& codigoGrupo,
                                                ui::TextBox& descricaoGrupo, ui::TextBox& codigoProduto,
@@ -98,7 +107,14 @@ void FiltrosEnderecoEstoque::PesquisarEnderecoEstoque() {
             }
             return;
         }
-        int32_t codigo = rt::CLng(rt::Variant(texto));
+        // The address is a number: letters, a fraction or a code past the
+        // column are named, with the focus back on the box.
+        const auto lido = numero_caixa::Le(codigoEndereco_, numero_digitado::Inteiro(kEndereco, INT32_MIN, INT32_MAX));
+        if (!lido.Aceita()) {
+            recusouNoEnter_ = true;
+            return;
+        }
+        int32_t codigo = static_cast<int32_t>(lido.valor->ToInt64());
         if (auto endereco = consultas_().ObterEnderecoEstoque(codigo))
             descricaoEndereco_.SetText(endereco->Descricao);
         else
@@ -107,13 +123,21 @@ void FiltrosEnderecoEstoque::PesquisarEnderecoEstoque() {
 }
 
 std::shared_ptr<cDPFiltrosEnderecoEstoque> FiltrosEnderecoEstoque::ObterDPFiltros() const {
-    auto filtros = std::make_shared<cDPFiltrosEnderecoEstoque>();
-    ProtegeChamada(Origem("ObterDPFiltros"), [&] {
+    return ProtegeChamada(Origem("ObterDPFiltros"), std::shared_ptr<cDPFiltrosEnderecoEstoque>(), [&] {
+        auto filtros = std::make_shared<cDPFiltrosEnderecoEstoque>();
         filtros->CodigoGrupoProduto = codigoGrupo_.Text();
         const std::string endereco = rt::Trim(codigoEndereco_.Text());
-        if (!endereco.empty() && rt::IsNumeric(rt::Variant(endereco)))
+        if (!endereco.empty() && rt::IsNumeric(rt::Variant(endereco))) {
+            const double lido = rt::CDbl(rt::Variant(endereco));
+            if (!numero_caixa::Cabe(codigoEndereco_, lido, kEndereco, INT32_MIN, INT32_MAX))
+                return std::shared_ptr<cDPFiltrosEnderecoEstoque>();
             filtros->CodigoEnderecoEstoque = rt::CLng(rt::Variant(endereco));
+        }
         filtros->CodigoProduto = codigoProduto_.Text();
+        return filtros;
     });
-    return filtros;
+}
+
+bool FiltrosEnderecoEstoque::FicaAposRecusa(int KeyCode) {
+    return std::exchange(recusouNoEnter_, false) && KeyCode == ui::vbKeyReturn;
 }

@@ -33,8 +33,12 @@ public:
     void PesquisarProduto();
     void PesquisarEnderecoEstoque();
     // The group and product codes as typed; the address code only when it
-    // is a number (0: every address).
+    // is a number (0: every address). A number past the column is named,
+    // the focus back on its box, and nothing comes back: the caller stops.
     std::shared_ptr<cDPFiltrosEnderecoEstoque> ObterDPFiltros() const;
+    // The release of an Enter whose address box refused what it holds: the
+    // screen leaves the focus there instead of moving it on.
+    bool FicaAposRecusa(int KeyCode);
 
 private:
     std::string Origem(const char* procedimento) const { return tela_ + " - " + procedimento; }
@@ -45,4 +49,5 @@ private:
     ui::TextBox &codigoGrupo_, &descricaoGrupo_, &codigoProduto_, &descricaoProduto_, &codigoEndereco_,
         &descricaoEndereco_;
     Consultas consultas_;
+    bool recusouNoEnter_ = false;
 };

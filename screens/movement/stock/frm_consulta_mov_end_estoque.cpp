@@ -132,11 +132,13 @@ void frm_consulta_mov_end_estoque::Form_Unload(int&) {
 void frm_consulta_mov_end_estoque::Form_KeyDown(int& KeyCode, int Shift) { teclas_.Handle(KeyCode, Shift); }
 
 void frm_consulta_mov_end_estoque::Form_KeyUp(int& KeyCode, int Shift) {
+    if (filtros_.FicaAposRecusa(KeyCode)) return;
     mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift);
 }
 
 std::shared_ptr<cDPFiltrosEnderecoEstoque> frm_consulta_mov_end_estoque::ObterDPFiltros() const {
     auto filtros = filtros_.ObterDPFiltros();
+    if (!filtros) return nullptr;
     filtros->DataInicial = udpDataInicial.Text();
     filtros->DataFinal = udpDataFinal.Text();
     filtros->TipoMovimentacao = ucbTipoMovimentacao.Text();
@@ -151,8 +153,13 @@ void frm_consulta_mov_end_estoque::PreencherGrade() {
             cErros().Alerta("O Nº Documento deve ser um número inteiro!", 0);
             return;
         }
-        registros_.reset();
+        // The period is required: a box left empty or holding no date is
+        // named, with the focus back on it, before anything is searched.
+        if (mdl_migrado::RecusaPeriodo({{&udpDataInicial, "Data Inicial"}, {&udpDataFinal, "Data Final"}}, true))
+            return;
         auto filtros = ObterDPFiltros();
+        if (!filtros) return;
+        registros_.reset();
         auto registros = Controlador().ObterMovimentacoes(filtros);
         auto& g = ufgListagem;
         g.SetRedraw(false);

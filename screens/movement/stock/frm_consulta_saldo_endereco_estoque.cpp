@@ -127,12 +127,14 @@ void frm_consulta_saldo_endereco_estoque::Form_Unload(int&) { ctrl_.reset(); }
 void frm_consulta_saldo_endereco_estoque::Form_KeyDown(int& KeyCode, int Shift) { teclas_.Handle(KeyCode, Shift); }
 
 void frm_consulta_saldo_endereco_estoque::Form_KeyUp(int& KeyCode, int Shift) {
+    if (filtros_.FicaAposRecusa(KeyCode)) return;
     mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift);
 }
 
 void frm_consulta_saldo_endereco_estoque::PreencherGradeProdutos() {
     ProtegeChamada(Origem("PreencherGradeProdutos"), [&] {
         auto filtros = filtros_.ObterDPFiltros();
+        if (!filtros) return;
         auto produtos = Controlador().ObterProdutos(filtros);
         ufgListagemProdutos.SetRedraw(false);
         ufgListagemProdutos.RemoveAllRows();

@@ -98,12 +98,14 @@ void frm_processa_endereco_estoque::Form_Unload(int&) {
 void frm_processa_endereco_estoque::Form_KeyDown(int& KeyCode, int Shift) { teclas_.Handle(KeyCode, Shift); }
 
 void frm_processa_endereco_estoque::Form_KeyUp(int& KeyCode, int Shift) {
+    if (filtros_.FicaAposRecusa(KeyCode)) return;
     mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift);
 }
 
 void frm_processa_endereco_estoque::PreencherGradeItens() {
     ProtegeChamada(Origem("PreencherGradeItens"), [&] {
         auto filtros = filtros_.ObterDPFiltros();
+        if (!filtros) return;
         itens_ = Controlador().ObterEnderecoEstoqueComparacaoSaldoMovimento(filtros);
         const std::string& mascara = parametros_->FormatoDecimalEstoque;
         auto& g = ufgGradeItens;

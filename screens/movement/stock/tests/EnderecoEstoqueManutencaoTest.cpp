@@ -741,4 +741,116 @@ TEST_F(MovimentacaoTest, ThePrintoutKeepsTheSearchsPeriod) {
     EXPECT_EQ(linhas->Count(), 3);
 }
 
+// A period box left empty or holding no date is named before anything is
+// searched (the search would have ended in the error report), the focus on
+// it, and the grid keeps what it showed.
+TEST_F(MovimentacaoTest, APeriodBoxEmptyOrWithoutADateIsNamedBeforeTheSearch) {
+    struct Caso {
+        const char* inicial;
+        const char* final;
+        const char* mensagem;
+        ui::DateBox frm_consulta_mov_end_estoque::*caixa;
+    };
+    using Tela = frm_consulta_mov_end_estoque;
+    const Caso casos[] = {
+        {"", "31/03/2026", "Data Inicial vazia!", &Tela::udpDataInicial},
+        {"31/02/2026", "31/03/2026", "Data Inicial não é uma data válida!", &Tela::udpDataInicial},
+        {"01/03/2026", "", "Data Final vazia!", &Tela::udpDataFinal},
+        {"01/03/2026", "12/34/5678", "Data Final não é uma data válida!", &Tela::udpDataFinal},
+        {"01/03/2026", "1 /  /    ", "Data Final não é uma data válida!", &Tela::udpDataFinal},
+    };
+    auto t = Abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        Periodo(*t, "01/03/2026", "31/03/2026");
+        ui::user::PressKey(*t, ui::vbKeyF1);
+        ASSERT_EQ(t->ufgListagem.DataRowCount(), 3);
+        t->udpDataInicial.SetText(c.inicial);
+        t->udpDataFinal.SetText(c.final);
+        ui::user::Focus(t->utxtNDocumento);
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        ui::user::PressKey(*t, ui::vbKeyF1);
+        ASSERT_EQ(caixas->Boxes().size(), 1u);
+        EXPECT_EQ(UltimaCaixa(), c.mensagem);
+        EXPECT_EQ(t->ActiveControl(), &((*t).*c.caixa));
+        EXPECT_EQ(t->ufgListagem.DataRowCount(), 3);
+    }
+}
+
+// --- The address code of the three screens ---------------------------------
+
+class CodigoEnderecoTest : public EnderecoEstoqueTest {
+protected:
+    // Enter on each refused text in the address box, then the search with
+    // a code past the column: each named, the focus kept on the box, the
+    // description and the grid as they were (the sentinel row stays).
+    template <class Tela>
+    void Confere(Tela& t, ui::Grid& grade, const std::function<void()>& pesquisa) {
+        const std::string invalido = "\" não é um número válido (use a vírgula para os decimais e o ponto só para "
+                                     "separar os milhares: 1.234,56).";
+        const std::string grande = "Endereço de Estoque: valor maior que o permitido (máximo 2.147.483.647).";
+        const std::pair<const char*, std::string> casos[] = {
+            {"abc", "Endereço de Estoque: \"abc" + invalido},
+            {"'", "Endereço de Estoque: \"'" + invalido},
+            {"12,5", "Endereço de Estoque: informe um número inteiro."},
+            {"12345678901234567890", grande},
+        };
+        for (const auto& [texto, mensagem] : casos) {
+            SCOPED_TRACE(texto);
+            t.utxtDescricaoEnderecoEstoque.SetText("antes");
+            ui::user::Focus(t.utxtCodigoEnderecoEstoque);
+            t.utxtCodigoEnderecoEstoque.SetText(texto);
+            caixas->Clear();
+            caixas->ExpectMsgBox();
+            ui::user::Keystroke(t, ui::vbKeyReturn);
+            ASSERT_EQ(caixas->Boxes().size(), 1u);
+            EXPECT_EQ(UltimaCaixa(), mensagem);
+            EXPECT_EQ(t.ActiveControl(), &t.utxtCodigoEnderecoEstoque);
+            EXPECT_EQ(t.utxtCodigoEnderecoEstoque.Text(), texto);
+            EXPECT_EQ(t.utxtDescricaoEnderecoEstoque.Text(), "antes");
+        }
+        grade.RemoveAllRows();
+        grade.SetCellText(grade.AddRow(), 0, "antes");
+        t.utxtCodigoEnderecoEstoque.SetText("12345678901234567890");
+        ui::user::Focus(t.utxtCodigoProduto);
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        pesquisa();
+        ASSERT_EQ(caixas->Boxes().size(), 1u);
+        EXPECT_EQ(UltimaCaixa(), grande);
+        EXPECT_EQ(t.ActiveControl(), &t.utxtCodigoEnderecoEstoque);
+        ASSERT_EQ(grade.DataRowCount(), 1);
+        EXPECT_EQ(grade.CellText(0, 0), "antes");
+        // A known code is still looked up on Enter.
+        ui::user::Focus(t.utxtCodigoEnderecoEstoque);
+        t.utxtCodigoEnderecoEstoque.SetText("2");
+        caixas->Clear();
+        ui::user::Keystroke(t, ui::vbKeyReturn);
+        EXPECT_EQ(t.utxtDescricaoEnderecoEstoque.Text(), "DEPOSITO B");
+        EXPECT_TRUE(caixas->Boxes().empty());
+    }
+};
+
+TEST_F(CodigoEnderecoTest, AnAddressCodeThatIsNoCodeIsNamedOnEveryScreenThatFiltersByIt) {
+    {
+        SCOPED_TRACE("manutenção");
+        auto t = ui::New<frm_consulta_saldo_endereco_estoque>();
+        t->Show(ui::Modality::Modeless);
+        Confere(*t, t->ufgListagemProdutos, [&] { ui::user::PressKey(*t, ui::vbKeyF1); });
+    }
+    {
+        SCOPED_TRACE("movimentação");
+        auto t = ui::New<frm_consulta_mov_end_estoque>();
+        t->Show(ui::Modality::Modeless);
+        Confere(*t, t->ufgListagem, [&] { ui::user::Click(t->ubPesquisar); });
+    }
+    {
+        SCOPED_TRACE("processamento");
+        auto t = ui::New<frm_processa_endereco_estoque>();
+        t->Show(ui::Modality::Modeless);
+        Confere(*t, t->ufgGradeItens, [&] { ui::user::PressKey(*t, ui::vbKeyF1); });
+    }
+}
+
 }  // namespace
