@@ -32,6 +32,8 @@ namespace {
 
 // A batch of the quantities written back holds at most this many products.
 constexpr int32_t kLote = 2001;
+// The products a message names at most; the rest are counted.
+constexpr size_t kMaisListados = 10;
 
 std::string DataTexto(const rt::Date& d) {
     char texto[16];
@@ -297,16 +299,36 @@ bool cMapEstoque::CalculaSaldoAnteriorII(const std::shared_ptr<dtoTelaProcessame
                 return false;
         }
         Fase(strDescBarras_, rs->RecordCount());
+        // A product without a stock row of the company has no item. Without
+        // a movement of its own here it has no stock to rebuild (every
+        // product comes in through the base rows, those of other stores
+        // too); with one, its stock would be lost: nothing is processed and
+        // the user is told which products they are.
+        std::vector<std::string> semEstoque;
         for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
             ++lngRegistroUn_;
             rt::DoEvents();
-            // A product without a stock row of the company has no item: this
-            // raises, and the whole processing is rolled back.
-            auto item = itens->ItemAs<cDPItemInventario>(rt::Variant(prefixo + campo::Texto(*rs, "codigoproduto")));
-            item->Quantidade = item->Quantidade + (campo::Moeda(*rs, "quantidadeentrada") -
-                                                   campo::Moeda(*rs, "quantidade_saida"));
+            const std::string codigo = campo::Texto(*rs, "codigoproduto");
+            const rt::Currency entrada = campo::Moeda(*rs, "quantidadeentrada");
+            const rt::Currency saida = campo::Moeda(*rs, "quantidade_saida");
+            if (!itens->Exists(prefixo + codigo)) {
+                if (entrada != rt::Currency() || saida != rt::Currency()) semEstoque.push_back(codigo);
+                continue;
+            }
+            auto item = itens->ItemAs<cDPItemInventario>(rt::Variant(prefixo + codigo));
+            item->Quantidade = item->Quantidade + (entrada - saida);
         }
         rs->Close();
+        if (!semEstoque.empty()) {
+            std::string lista;
+            for (size_t i = 0; i < semEstoque.size() && i < kMaisListados; ++i)
+                lista += (i ? ", " : "") + semEstoque[i];
+            if (semEstoque.size() > kMaisListados) lista += " e outros " + std::to_string(semEstoque.size() - kMaisListados);
+            Erros().Alerta("O estoque não foi processado: produtos com movimentação nesta empresa e sem registro de "
+                           "estoque nela: " + lista + ".",
+                           48);
+            return false;
+        }
         return true;
     });
 }

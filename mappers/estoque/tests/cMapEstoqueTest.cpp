@@ -178,14 +178,57 @@ TEST_F(EstoqueTest, FalhaNoBlocoDeixaOEstoqueComoEstavaEAAuditoriaInicial) {
     EXPECT_EQ(Linhas("SELECT historico FROM log_senhas"), "Inicio Processamento Estoque Periodo 01/1900 a 30/06/2024");
 }
 
-TEST_F(EstoqueTest, ProdutoDoMovimentoSemLinhaDeEstoqueDesfazTudo) {
-    Produto("P1", 1, "7");
-    Db().Exec("INSERT INTO produto (codigo, subcodigo, codigo_grupo, servico_produto, inativo) VALUES "
-              "('P9', 9, '01', 'Produto', 0)");
-    caixas->ExpectInputBox("");
-    cMapEstoque mapa;
-    EXPECT_FALSE(Processa(mapa, Pedido()));
-    EXPECT_EQ(Estoque(), "P1=7.0");
+// A product with no stock row of the company (registered for another
+// store, say) has no stock here to rebuild: without a movement of its own
+// in the company it takes no part and the others are processed; with one,
+// nothing is processed and the message names it, never an error report.
+TEST_F(EstoqueTest, ProdutoSemLinhaDeEstoqueSoImpedeQuandoTemMovimentoNaEmpresa) {
+    struct Caso {
+        const char* nome;
+        const char* movimento;
+        bool processa;
+        const char* estoque;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"sem movimento", "", true, "P1=0.0", nullptr},
+        {"movimento de outra empresa",
+         "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, quantidade, "
+         "data_de_emissao) VALUES (1, 4, 1, 'P9', 5, '2024-06-03')",
+         true, "P1=0.0", nullptr},
+        {"saída na empresa",
+         "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, quantidade, "
+         "data_de_emissao) VALUES (1, 3, 1, 'P9', 5, '2024-06-03')",
+         false, "P1=7.0",
+         "O estoque não foi processado: produtos com movimentação nesta empresa e sem registro de estoque nela: P9."},
+        // Corrections that cancel out change no stock: only P8's exit is lost.
+        {"acertos que se anulam",
+         "INSERT INTO conserta_estoque (codigo, quantidade, data_emissao) VALUES ('P9', 2, '2024-06-05'), "
+         "('P9', -2, '2024-06-06'); INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, "
+         "codigo_do_produto, quantidade, data_de_emissao) VALUES (1, 3, 1, 'P8', 1, '2024-06-03')",
+         false, "P1=7.0",
+         "O estoque não foi processado: produtos com movimentação nesta empresa e sem registro de estoque nela: P8."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Db().Exec("DELETE FROM produto; DELETE FROM estoque WHERE empresa = 3; DELETE FROM movimento_nota_fiscal_saida; "
+                  "DELETE FROM conserta_estoque");
+        Produto("P1", 1, "7");
+        Db().Exec("INSERT INTO produto (codigo, subcodigo, codigo_grupo, servico_produto, inativo) VALUES "
+                  "('P8', 8, '01', 'Produto', 0), ('P9', 9, '01', 'Produto', 0)");
+        if (*c.movimento) Db().Exec(c.movimento);
+        caixas->Clear();
+        if (c.mensagem) caixas->ExpectMsgBox();
+        cMapEstoque mapa;
+        EXPECT_EQ(Processa(mapa, Pedido()), c.processa);
+        EXPECT_EQ(Estoque(), c.estoque);
+        if (c.mensagem) {
+            ASSERT_EQ(caixas->Boxes().size(), 1u);
+            EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
+        } else {
+            EXPECT_TRUE(caixas->Boxes().empty());
+        }
+    }
 }
 
 TEST_F(EstoqueTest, LotesDe2001Produtos) {

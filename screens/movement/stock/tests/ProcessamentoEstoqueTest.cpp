@@ -92,6 +92,35 @@ TEST_F(ProcessamentoEstoqueTest, EachKindChangesItsOwnQuantityOfTheListedGroups)
     }
 }
 
+// Products registered with no stock row of this store (another store's, a
+// product never stocked here) no longer stop the processing with an error
+// report: without a movement here they take no part and the others are
+// processed; one with a movement here stops it, named, and nothing changes.
+TEST_F(ProcessamentoEstoqueTest, AProductWithoutThisStoresStockRowStopsOnlyWhenItMovedHere) {
+    Db().Exec("UPDATE estoque SET quantidade = 5 WHERE codigo_do_produto = 'A'; "
+              "INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, servico_produto, inativo) VALUES "
+              "('F1', 91, 'DA FILIAL', '02', 'Produto', 0), ('F2', 92, 'NUNCA ESTOCADO', '02', 'Produto', 0); "
+              "INSERT INTO estoque (empresa, codigo_do_produto, codigo_do_grupo, quantidade) VALUES (4, 'F1', '02', 8)");
+    auto t = Abre();
+    Processa(*t);
+    EXPECT_EQ(caixas->LastBox().prompt, "Estoque Processado com Sucesso!");
+    EXPECT_EQ(Estoques(), "A=0.0/99.0/99.0|B=0.0/99.0/99.0|C=0.0/99.0/99.0");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM estoque WHERE codigo_do_produto IN ('F1', 'F2')"), "1");
+
+    Db().Exec("UPDATE estoque SET quantidade = 5 WHERE empresa = 3; "
+              "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, quantidade, "
+              "data_de_emissao) VALUES (1, 3, 1, 'F2', 2, '2024-06-03')");
+    caixas->Clear();
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+    ui::user::ClickButton(t->Toolbar1, "Processar");
+    ASSERT_EQ(caixas->Boxes().size(), 2u);
+    EXPECT_EQ(caixas->LastBox().prompt,
+              "O estoque não foi processado: produtos com movimentação nesta empresa e sem registro de estoque nela: F2.");
+    EXPECT_EQ(Estoques(), "A=5.0/99.0/99.0|B=5.0/99.0/99.0|C=5.0/99.0/99.0");
+    EXPECT_FALSE(t->Timer.Running());
+    EXPECT_EQ(t->lbl_status.Caption(), "");
+}
+
 // The entries keep their codes when the kind switches: group entries then
 // count as product codes. "Geral" empties the list and covers every product;
 // a range's third value starts a new range; Delete removes the selected one.
