@@ -209,9 +209,6 @@ const Conhecido kConhecidos[] = {
     {"Cadastro Endereço de estoque", "botão Pesquisar",
      "(vazio) ; ' ; (300 caracteres) ; abc ; -1 ; 12345678901234567890 ; 12.5 ; 1.2.3 ; NaN ; 31/02/2026 ; AÇÃO ÉÊÍÕÚ çãé ; café 😀",
      "erro 429 (- ConsultarCadastro): O componente ActiveX não pode criar o objeto: o componente ConsultaCadastroNet não está instalado..."},
-    {"Pedido Compra de Mercadoria", "txt_codigo_fornecedor",
-     "12345678901234567890",
-     "erro 6 (cMapFornecedor - cIMapFornecedor_ObterFornecedor): Estouro"},
     // A component that is not part of this system.
     {"Transferência de Espécies do Caixa", "utxtCodigoPortadorOrigem",
      "(vazio) ; ' ; (300 caracteres) ; abc ; NaN ; AÇÃO ÉÊÍÕÚ çãé ; café 😀",
@@ -283,9 +280,6 @@ const Conhecido kConhecidos[] = {
     {"Extrato Financeiro por Pessoa", "txt_codpontolocacao",
      "(vazio) ; ' ; (300 caracteres) ; abc ; -1 ; 12.5 ; 1.2.3 ; NaN ; 31/02/2026 ; AÇÃO ÉÊÍÕÚ çãé ; café 😀",
      "erro 429 (Extrato Financeiro por Pessoa - txt_codpontolocacao_KeyPress): Não é possível criar o objeto \"Quorvel.cCtrlClientePonto\": a biblioteca libQuorvel.so não foi en..."},
-    {"Relatório de Pedidos de Compra", "txt_codigofornecedor",
-     "12345678901234567890",
-     "erro 6 (cMapFornecedor - cIMapFornecedor_ObterFornecedor): Estouro"},
     // A component that is not part of this system.
     {"Impressão - Balancete", "botão Gerar",
      "(vazio) ; ' ; (300 caracteres) ; abc ; -1 ; 12345678901234567890 ; 12.5 ; 1.2.3 ; NaN ; 31/02/2026 ; AÇÃO ÉÊÍÕÚ çãé ; café 😀",

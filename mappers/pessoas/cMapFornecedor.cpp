@@ -9,6 +9,10 @@
 #include <rt/Convert.h>
 #include <rt/Strings.h>
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
 COM_REGISTER_CLASS(cMapFornecedor, "Jarnel.cMapFornecedor");
 
 namespace {
@@ -16,6 +20,22 @@ namespace {
 // any other Null 0.
 std::string Texto(cUtlGeral& utl, ado::Recordset& rs, const char* coluna) {
     return rt::CStr(utl.VerificaNulo(rs.Fields().Item(coluna)));
+}
+
+// A supplier code as a caller hands it: digits, with a minus sign in front
+// at most, that fit the 32-bit column; nothing for any other text.
+std::optional<int32_t> CodigoDoFornecedor(std::string_view texto) {
+    const std::string t = rt::Trim(texto);
+    const size_t inicio = !t.empty() && t[0] == '-' ? 1 : 0;
+    if (t.size() == inicio || t.size() - inicio > 10) return std::nullopt;
+    int64_t valor = 0;
+    for (size_t i = inicio; i < t.size(); ++i) {
+        if (t[i] < '0' || t[i] > '9') return std::nullopt;
+        valor = valor * 10 + (t[i] - '0');
+    }
+    if (inicio) valor = -valor;
+    if (valor < INT32_MIN || valor > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(valor);
 }
 }  // namespace
 
@@ -37,10 +57,13 @@ std::shared_ptr<cDPfornecedor> cMapFornecedor::ObterFornecedor(std::string& strC
     return Protege("cIMapFornecedor_ObterFornecedor", std::shared_ptr<cDPfornecedor>(),
                    [&]() -> std::shared_ptr<cDPfornecedor> {
                        auto f = std::make_shared<cDPfornecedor>();
-                       const std::string codigo = rt::Trim(strCodigo);
-                       if (!rt::IsNumeric(rt::Variant(codigo))) return f;
-                       auto rs = Consulta(Utl().sqlNumero("SELECT * FROM fornecedor WHERE ", 2, "codigo = ",
-                                                          rt::Variant(rt::CDbl(rt::Variant(codigo)))));
+                       // Only a whole number the code column holds names a
+                       // supplier: any other text (a fraction, a number past
+                       // the column) names none, as letters do.
+                       const auto codigo = CodigoDoFornecedor(strCodigo);
+                       if (!codigo) return f;
+                       auto rs = Consulta(
+                           Utl().sqlNumero("SELECT * FROM fornecedor WHERE ", 2, "codigo = ", rt::Variant(*codigo)));
                        if (!rs) return nullptr;
                        if (rs->Eof()) {
                            rs->Close();

@@ -190,6 +190,9 @@ void lst_pedido_compra::BuscarFornecedor() {
         }
         std::string codigo = rt::Trim(txt_codigofornecedor.Text());
         if (codigo.empty()) return;
+        // Read as the print reads it: a code past the supplier column is
+        // named, with the focus back on the box.
+        if (!NumeroInicialDaCaixa(txt_codigofornecedor, "Fornecedor")) return;
         auto mapa = cCrdCadastros().CrieMapFornecedor();
         if (!mapa) return;
         auto fornecedor = mapa->ObterFornecedor(codigo);

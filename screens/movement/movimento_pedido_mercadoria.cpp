@@ -40,6 +40,7 @@
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -648,6 +649,12 @@ void movimento_pedido_mercadoria::AtualTela() {
 
 void movimento_pedido_mercadoria::BuscarFornecedor() {
     ProtegeChamada(Origem("BuscarFornecedor"), [&] {
+        // A code past the supplier column is named, the focus back on the
+        // box, and the order keeps the supplier it had.
+        const std::string digitado = rt::Trim(txt_codigo_fornecedor.Text());
+        if (!digitado.empty() &&
+            !numero_caixa::Cabe(txt_codigo_fornecedor, rt::Val(digitado), "Código do Fornecedor", INT32_MIN, INT32_MAX))
+            return;
         auto mapa = cCrdCadastros().CrieMapFornecedor();
         LimpaCamposFornecedor();
         if (rt::Trim(txt_codigo_fornecedor.Text()).empty()) {

@@ -58,6 +58,8 @@ TEST_F(FornecedorTest, FornecedorLidoInteiroENadaParaCodigoInexistente) {
     EXPECT_EQ(f->ContaContabil, "21010003");
     EXPECT_DOUBLE_EQ(f->AliquotaFunRural, 1.5);
 
+    codigo = " 12 ";
+    EXPECT_EQ(mapa.ObterFornecedor(codigo)->Codigo, 12);
     codigo = "3";  // Null texts read as empty texts, Null numbers as 0
     f = mapa.ObterFornecedor(codigo);
     EXPECT_EQ(f->Codigo, 3);
@@ -65,7 +67,11 @@ TEST_F(FornecedorTest, FornecedorLidoInteiroENadaParaCodigoInexistente) {
     EXPECT_EQ(f->ContaContabil, "");
     EXPECT_EQ(f->PrazoEntrega, 0);
 
-    for (std::string nenhum : {"99", "", "7; DELETE FROM fornecedor"}) {
+    // A text that is no whole number of the code column names no supplier:
+    // past the column it was the overflow report, and "12.5" was once
+    // supplier 12.
+    for (std::string nenhum : {"99", "", "7; DELETE FROM fornecedor", "12345678901234567890", "2147483648", "12.5",
+                               "12,4", "1e1", "-"}) {
         f = mapa.ObterFornecedor(nenhum);
         ASSERT_NE(f, nullptr) << nenhum;
         EXPECT_EQ(f->Codigo, 0) << nenhum;

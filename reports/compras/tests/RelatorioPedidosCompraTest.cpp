@@ -182,6 +182,32 @@ TEST_F(RelatorioPedidosCompra, ACodePastItsSizeIsRefusedByNameAndNothingPrints) 
     }
 }
 
+// The same codes on Enter in the supplier box: named as the print names
+// them, the focus kept, the name as the last lookup left it (it was the
+// supplier mapper's overflow report).
+TEST_F(RelatorioPedidosCompra, ASupplierCodePastItsSizeIsRefusedOnEnter) {
+    ui::user::Focus(tela->txt_codigofornecedor);
+    tela->txt_codigofornecedor.SetText("41");
+    ui::user::Keystroke(*tela, ui::vbKeyReturn);
+    ASSERT_EQ(tela->txt_nomefornecedor.Text(), "ZETA FERRAGENS");
+    const std::pair<const char*, const char*> casos[] = {
+        {"12345678901234567890", "Fornecedor: valor maior que o permitido (máximo 2.147.483.647)."},
+        {"2147483648", "Fornecedor: valor maior que o permitido (máximo 2.147.483.647)."},
+    };
+    for (const auto& [digitado, mensagem] : casos) {
+        SCOPED_TRACE(digitado);
+        tela->txt_codigofornecedor.SetText(digitado);
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        ui::user::Keystroke(*tela, ui::vbKeyReturn);
+        ASSERT_EQ(caixas->Boxes().size(), 1u);
+        EXPECT_EQ(caixas->LastBox().prompt, mensagem);
+        EXPECT_EQ(tela->ActiveControl(), &tela->txt_codigofornecedor);
+        EXPECT_EQ(tela->txt_codigofornecedor.Text(), digitado);
+        EXPECT_EQ(tela->txt_nomefornecedor.Text(), "ZETA FERRAGENS");
+    }
+}
+
 // A date typed that is none is refused, not taken for a missing date that
 // would print the orders of every date.
 TEST_F(RelatorioPedidosCompra, AnImpossibleDateIsRefusedAndNothingPrints) {

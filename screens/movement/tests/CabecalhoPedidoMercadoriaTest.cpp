@@ -195,6 +195,32 @@ TEST_F(CabecalhoPedidoTest, TheSupplierBuyerBillingFormAndCarrierLookups) {
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
+// A supplier code past the column is named with the focus back on the box
+// (it was the supplier mapper's overflow report); the order keeps the
+// supplier it had, shown as before.
+TEST_F(CabecalhoPedidoTest, ASupplierCodePastItsColumnIsNamedAndTheOrderKeepsItsSupplier) {
+    auto t = Abre();
+    ui::user::Type(t->txt_codigo_fornecedor, "41");
+    ui::user::Keystroke(*t, ui::vbKeyReturn);
+    ASSERT_EQ(t->Pedido()->DPFornecedor()->Codigo, 41);
+    for (const char* digitado : {"12345678901234567890", "2147483648"}) {
+        SCOPED_TRACE(digitado);
+        ui::user::Focus(t->txt_codigo_fornecedor);
+        t->txt_codigo_fornecedor.SetText("");
+        ui::user::Type(t->txt_codigo_fornecedor, digitado);
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        ui::user::Keystroke(*t, ui::vbKeyReturn);
+        EXPECT_EQ(Prompts(caixas->Boxes()),
+                  "Código do Fornecedor: valor maior que o permitido (máximo 2.147.483.647).");
+        EXPECT_EQ(t->ActiveControl(), &t->txt_codigo_fornecedor);
+        EXPECT_EQ(t->txt_codigo_fornecedor.Text(), digitado);
+        EXPECT_EQ(t->Pedido()->DPFornecedor()->Codigo, 41);
+        EXPECT_EQ(t->txt_nome_fornecedor.Text(), "Zeta Ferragens");
+        EXPECT_EQ(t->txt_prazo_entrega.Text(), "7");
+    }
+}
+
 TEST_F(CabecalhoPedidoTest, TheDeliveryDateFollowsTheDepartureAndMayNotComeBeforeIt) {
     auto t = Abre();
     Cabecalho(*t);
