@@ -1,5 +1,6 @@
 #include <screens/movement/financial/cTelaFinanceira.h>
 
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <core/cErros.h>
@@ -11,6 +12,7 @@
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 
+#include <cstdint>
 #include <utility>
 
 cTelaFinanceira::cTelaFinanceira(std::string formulario, const std::string& legenda, int largura, int altura,
@@ -71,11 +73,22 @@ int32_t cTelaFinanceira::Codigo(const std::string& texto) {
     return t.empty() ? 0 : rt::CLng(rt::Variant(t));
 }
 
-void cTelaFinanceira::PesquisaCodigo(ui::TextBox& codigo, ui::TextBox& nome,
+std::optional<int32_t> cTelaFinanceira::CodigoDaCaixa(ui::TextBox& caixa, std::string_view campo) {
+    const auto lido = numero_caixa::Le(caixa, numero_digitado::Inteiro(std::string(campo), 0, INT32_MAX));
+    if (!lido.Aceita()) return std::nullopt;
+    return static_cast<int32_t>(lido.valor->ToInt64());
+}
+
+void cTelaFinanceira::PesquisaCodigo(ui::TextBox& codigo, ui::TextBox& nome, std::string_view campo,
                                      const std::function<std::optional<std::string>(int32_t)>& obtem,
                                      const std::function<std::shared_ptr<cDPRetornoConsultaCadastro>()>& consulta) {
     if (!rt::Trim(codigo.Text()).empty()) {
-        const auto achado = obtem(Codigo(codigo.Text()));
+        const auto lido = CodigoDaCaixa(codigo, campo);
+        if (!lido) {
+            FicaAposRecusa();
+            return;
+        }
+        const auto achado = obtem(*lido);
         if (!achado) {
             Avisa("Cadastro não encontrado!");
             codigo.SetText("");

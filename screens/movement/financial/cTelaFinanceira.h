@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -82,10 +83,16 @@ protected:
 
     // Enter in a code box: a code finds its record (obtem: the name shown, or
     // nothing: "Cadastro não encontrado!" and both boxes emptied); an empty
-    // box opens the lookup and takes its code and description.
-    void PesquisaCodigo(ui::TextBox& codigo, ui::TextBox& nome,
+    // box opens the lookup and takes its code and description. A code that
+    // is no whole number or is past its column is named as campo, the focus
+    // stays on the box and nothing is looked up.
+    void PesquisaCodigo(ui::TextBox& codigo, ui::TextBox& nome, std::string_view campo,
                         const std::function<std::optional<std::string>(int32_t)>& obtem,
                         const std::function<std::shared_ptr<cDPRetornoConsultaCadastro>()>& consulta);
+    // A code box's text as a code of a 32-bit column, not negative; refused
+    // (blank included) it is named as campo with the focus back on the box,
+    // and nothing comes back.
+    static std::optional<int32_t> CodigoDaCaixa(ui::TextBox& caixa, std::string_view campo);
     // The key handler of a code box that runs acao on Enter.
     static std::function<void(int&, int)> NoEnter(std::function<void()> acao);
     // An Enter whose box refused what it holds: the key's release leaves the

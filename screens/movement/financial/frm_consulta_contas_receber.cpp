@@ -99,7 +99,7 @@ void frm_consulta_contas_receber::IniciarCampos() {
 void frm_consulta_contas_receber::PesquisarCliente() {
     Protege("PesquisarCliente", [&] {
         PesquisaCodigo(
-            utxtCodigoCliente, utxtNomeCliente,
+            utxtCodigoCliente, utxtNomeCliente, "Cliente",
             [this](int32_t codigo) -> std::optional<std::string> {
                 auto c = Controlador().ObterCliente(codigo);
                 if (!c) return std::nullopt;
@@ -112,7 +112,7 @@ void frm_consulta_contas_receber::PesquisarCliente() {
 void frm_consulta_contas_receber::PesquisarTipoDocumento() {
     Protege("PesquisarTipoDocumento", [&] {
         PesquisaCodigo(
-            utxtCodigoTipoDocumento, utxtDescricaoTipoDocumento,
+            utxtCodigoTipoDocumento, utxtDescricaoTipoDocumento, "Tipo de Documento",
             [this](int32_t codigo) -> std::optional<std::string> {
                 auto t = Controlador().ObterTipoDocumento(codigo);
                 if (!t) return std::nullopt;

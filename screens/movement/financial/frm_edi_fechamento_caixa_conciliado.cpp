@@ -139,7 +139,7 @@ bool frm_edi_fechamento_caixa_conciliado::CalcularValores() {
 void frm_edi_fechamento_caixa_conciliado::PesquisarPortador() {
     Protege("PesquisarPortador", [&] {
         PesquisaCodigo(
-            utxtCodigoPortador, utxtDescricaoPortador,
+            utxtCodigoPortador, utxtDescricaoPortador, "Portador",
             [this](int32_t codigo) -> std::optional<std::string> {
                 auto p = Controlador().ObterPortador(codigo);
                 if (!p) return std::nullopt;

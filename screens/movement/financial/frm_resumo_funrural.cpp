@@ -22,6 +22,7 @@
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 
+#include <cstdint>
 #include <utility>
 
 HOLVEX_REGISTRA_TELA(frm_resumo_funrural);
@@ -78,7 +79,7 @@ frm_resumo_funrural::frm_resumo_funrural() {
         if (rt::Trim(utxtCodigoContaContabil.Text()).empty()) utxtDescricaoContaContabil.SetText("");
     };
     utxtAliquota.KeyDown = [this](int& KeyCode, int) {
-        if (KeyCode == ui::vbKeyReturn) ficaNaAliquota_ = !CalcularFundo();
+        if (KeyCode == ui::vbKeyReturn) ficaAposRecusa_ = !CalcularFundo();
     };
     utxtAliquota.LostFocus = [this] { CalcularFundo(); };
 }
@@ -95,7 +96,7 @@ void frm_resumo_funrural::Form_KeyDown(int& KeyCode, int Shift) {
 }
 
 void frm_resumo_funrural::Form_KeyUp(int& KeyCode, int Shift) {
-    if (std::exchange(ficaNaAliquota_, false) && KeyCode == ui::vbKeyReturn) return;
+    if (std::exchange(ficaAposRecusa_, false) && KeyCode == ui::vbKeyReturn) return;
     mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift);
 }
 
@@ -118,7 +119,12 @@ void frm_resumo_funrural::Form_Load() {
 void frm_resumo_funrural::PesquisarContaContabil() {
     ProtegeChamada(Origem("PesquisarContaContabil"), [&] {
         if (!rt::Trim(utxtCodigoContaContabil.Text()).empty()) {
-            int32_t codigo = Valores::Codigo(utxtCodigoContaContabil.Text());
+            const auto lido = LeContaContabil();
+            if (!lido) {
+                ficaAposRecusa_ = true;
+                return;
+            }
+            int32_t codigo = *lido;
             auto conta = Controlador().ObterContaContabil(codigo);
             if (!conta) {
                 cErros().Alerta("Cadastro não encontrado!", 64);
@@ -129,11 +135,21 @@ void frm_resumo_funrural::PesquisarContaContabil() {
             utxtDescricaoContaContabil.SetText(conta->Descricao);
             return;
         }
+        // The lookup closed without a choice leaves the boxes as they are.
         auto escolhida = Controlador().ConsultarContaContabil();
-        if (!escolhida) rt::Raise(rt::errnum::ObjectNotSet);
+        if (!escolhida) return;
         utxtCodigoContaContabil.SetText(escolhida->Codigo);
         utxtDescricaoContaContabil.SetText(escolhida->Descricao);
     });
+}
+
+std::optional<int32_t> frm_resumo_funrural::LeContaContabil() {
+    // The account is a whole number of its column: letters, a fraction or
+    // a code past it are named, the focus back on the box.
+    const auto lido =
+        numero_caixa::Le(utxtCodigoContaContabil, numero_digitado::Inteiro("Conta Contábil", 0, INT32_MAX));
+    if (!lido.Aceita()) return std::nullopt;
+    return static_cast<int32_t>(lido.valor->ToInt64());
 }
 
 bool frm_resumo_funrural::CalcularFundo() {
@@ -158,18 +174,21 @@ bool frm_resumo_funrural::VerificarCampos() {
             return false;
         }
         if (!numero_caixa::Le(utxtAliquota, numero_digitado::Percentual("Alíquota")).Aceita()) return false;
-        if (utxtDescricaoContaContabil.Text().empty() && !Valores::Numerico(utxtCodigoContaContabil.Text())) {
+        // An emptied account is none, whatever description its last lookup
+        // left beside it.
+        if (rt::Trim(utxtCodigoContaContabil.Text()).empty() ||
+            (utxtDescricaoContaContabil.Text().empty() && !Valores::Numerico(utxtCodigoContaContabil.Text()))) {
             cErros().Alerta("A Conta Contábil deve ser informada!", 64);
             return false;
         }
-        return true;
+        return LeContaContabil().has_value();
     });
 }
 
 std::shared_ptr<cDPFunRural> frm_resumo_funrural::ObterObjetoTela() {
     return ProtegeChamada(Origem("ObterObjetoTela"), std::shared_ptr<::cDPFunRural>(), [&] {
         auto r = std::make_shared<::cDPFunRural>();
-        r->ContaContabil = rt::CLng(rt::Variant(rt::Trim(utxtCodigoContaContabil.Text())));
+        r->ContaContabil = LeContaContabil().value_or(0);
         r->Aliquota = numero_digitado::Le(utxtAliquota.Text(), numero_digitado::Percentual("Alíquota")).valor->ToDouble();
         r->BaseCalculo = rt::CDbl(rt::Variant(utxtBaseCalculo.Text()));
         r->ValorFundo = rt::CDbl(rt::Variant(utxtValorFundo.Text()));

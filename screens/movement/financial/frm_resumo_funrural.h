@@ -9,7 +9,9 @@
 #include <ui/Controls.h>
 #include <ui/FunctionKeys.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class cCtrlResumoFunRural;
@@ -46,6 +48,8 @@ private:
 
     void PesquisarContaContabil();
     bool CalcularFundo();  // false: the rate was refused
+    // The account code typed; nothing when it was refused.
+    std::optional<int32_t> LeContaContabil();
     bool VerificarCampos();
     std::shared_ptr<::cDPFunRural> ObterObjetoTela();
     void Confirmar();
@@ -53,7 +57,7 @@ private:
 
     ui::FunctionKeys teclas_;
     std::unique_ptr<cCtrlResumoFunRural> ctrl_;
-    // Enter on a refused rate: its release does not move on (the leave would
-    // refuse it a second time).
-    bool ficaNaAliquota_ = false;
+    // Enter on a refused rate or account: its release does not move on (the
+    // leave would refuse the rate a second time).
+    bool ficaAposRecusa_ = false;
 };

@@ -92,10 +92,14 @@ void frm_trans_especies_caixa::PreencherEspecies() {
     });
 }
 
+const char* frm_trans_especies_caixa::NomeDaCaixa(const ui::TextBox& codigo) const {
+    return &codigo == &utxtCodigoPortadorOrigem ? "Portador de Origem" : "Portador de Destino";
+}
+
 void frm_trans_especies_caixa::PesquisarPortador(ui::TextBox& codigo, ui::TextBox& nome) {
     Protege("PesquisarPortador", [&] {
         PesquisaCodigo(
-            codigo, nome,
+            codigo, nome, NomeDaCaixa(codigo),
             [this](int32_t c) -> std::optional<std::string> {
                 auto p = Controlador().ObterPortador(c);
                 if (!p) return std::nullopt;
@@ -114,8 +118,12 @@ void frm_trans_especies_caixa::PreencherGrade() {
             Avisa("Portadores não informados!");
             return;
         }
+        // The two codes read before anything opens: one that is no carrier
+        // code is named with the focus back on its box.
+        const auto origem = CodigoDaCaixa(utxtCodigoPortadorOrigem, NomeDaCaixa(utxtCodigoPortadorOrigem));
+        if (!origem || !CodigoDaCaixa(utxtCodigoPortadorDestino, NomeDaCaixa(utxtCodigoPortadorDestino))) return;
         auto picker = ui::New<frm_consulta_contas_receber>();
-        picker->lngPortador = Codigo(utxtCodigoPortadorOrigem.Text());
+        picker->lngPortador = *origem;
         picker->Show(ui::Modality::Modal);
         titulos_ = picker->colSelecionados;
         if (!titulos_) return;
@@ -134,13 +142,19 @@ void frm_trans_especies_caixa::PreencherGrade() {
 bool frm_trans_especies_caixa::VerificarCampos() {
     return Protege("VerificarCampos", false, [&] {
         const char* falha = nullptr;
-        if (!Numerico(utxtCodigoPortadorOrigem.Text()) || !Numerico(utxtCodigoPortadorDestino.Text()))
+        if (!Numerico(utxtCodigoPortadorOrigem.Text()) || !Numerico(utxtCodigoPortadorDestino.Text())) {
             falha = "Portadores não informados!";
-        // As numbers: "01" and "1" are one carrier.
-        else if (Codigo(utxtCodigoPortadorOrigem.Text()) == Codigo(utxtCodigoPortadorDestino.Text()))
-            falha = "Os portadores informados são iguais!";
-        else if (ufgListagem.DataRowCount() == 0)
-            falha = "Nenhum título selecionado!";
+        } else {
+            const auto origem = CodigoDaCaixa(utxtCodigoPortadorOrigem, NomeDaCaixa(utxtCodigoPortadorOrigem));
+            if (!origem) return false;
+            const auto destino = CodigoDaCaixa(utxtCodigoPortadorDestino, NomeDaCaixa(utxtCodigoPortadorDestino));
+            if (!destino) return false;
+            // As numbers: "01" and "1" are one carrier.
+            if (*origem == *destino)
+                falha = "Os portadores informados são iguais!";
+            else if (ufgListagem.DataRowCount() == 0)
+                falha = "Nenhum título selecionado!";
+        }
         if (falha) Avisa(falha);
         return falha == nullptr;
     });
@@ -154,7 +168,9 @@ void frm_trans_especies_caixa::Transferir() {
         ui::TextBox* caixas[2][2] = {{&utxtCodigoPortadorOrigem, &utxtDescricaoPortadorOrigem},
                                      {&utxtCodigoPortadorDestino, &utxtDescricaoPortadorDestino}};
         for (int i = 0; i < 2; ++i) {
-            int32_t codigo = Codigo(caixas[i][0]->Text());
+            const auto lido = CodigoDaCaixa(*caixas[i][0], NomeDaCaixa(*caixas[i][0]));
+            if (!lido) return;
+            int32_t codigo = *lido;
             auto registrado = Controlador().ObterPortador(codigo);
             if (!registrado) {
                 Avisa("Cadastro não encontrado!");

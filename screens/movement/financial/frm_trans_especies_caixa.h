@@ -54,6 +54,8 @@ private:
     void EsvaziaGrade();
 
     void PreencherEspecies();
+    // The name a carrier code box is refused under.
+    const char* NomeDaCaixa(const ui::TextBox& codigo) const;
     void PesquisarPortador(ui::TextBox& codigo, ui::TextBox& nome);
     void PreencherGrade();
     bool VerificarCampos();

@@ -91,27 +91,39 @@ TEST_F(ResumoFunRuralTest, TheRateIsRoundedAsShownAndAnEmptyRateIsZero) {
     }
 }
 
-// A rate that is no percentage as a Brazilian writes it is refused where it
-// was typed, named, with the focus back on it; confirming it is refused too,
-// and the dialog gives nothing back ("12.5" was once read as 125 %).
-TEST_F(ResumoFunRuralTest, ARateThatIsNoPercentageIsRefusedAndNothingIsGivenBack) {
+// A rate that is no percentage as a Brazilian writes it, or an account
+// code that is no whole number of its column, is refused where it was
+// typed, named, with the focus back on it; confirming it is refused too,
+// and the dialog gives nothing back ("12.5" was once read as 125 %, an
+// account of 20 digits was the overflow report).
+TEST_F(ResumoFunRuralTest, ARateOrAccountTheReaderRefusesIsNamedAndNothingIsGivenBack) {
     const std::string invalido = "\" não é um número válido (use a vírgula para os decimais e o ponto só para "
                                  "separar os milhares: 1.234,56).";
-    const std::pair<const char*, std::string> casos[] = {
-        {"12.5", "Alíquota: \"12.5" + invalido},
-        {"1,2,3", "Alíquota: \"1,2,3" + invalido},
-        {"101", "Alíquota: valor maior que o permitido (máximo 100)."},
-        {"-1", "Alíquota: o valor não pode ser negativo."},
+    struct Caso {
+        ui::TextBox DialogoFunRural::*caixa;
+        const char* digitado;
+        std::string mensagem;
     };
-    for (const auto& [digitado, mensagem] : casos) {
-        SCOPED_TRACE(digitado);
+    const Caso casos[] = {
+        {&DialogoFunRural::utxtAliquota, "12.5", "Alíquota: \"12.5" + invalido},
+        {&DialogoFunRural::utxtAliquota, "1,2,3", "Alíquota: \"1,2,3" + invalido},
+        {&DialogoFunRural::utxtAliquota, "101", "Alíquota: valor maior que o permitido (máximo 100)."},
+        {&DialogoFunRural::utxtAliquota, "-1", "Alíquota: o valor não pode ser negativo."},
+        {&DialogoFunRural::utxtCodigoContaContabil, "12345678901234567890",
+         "Conta Contábil: valor maior que o permitido (máximo 2.147.483.647)."},
+        {&DialogoFunRural::utxtCodigoContaContabil, "12,5", "Conta Contábil: informe um número inteiro."},
+        {&DialogoFunRural::utxtCodigoContaContabil, "-1", "Conta Contábil: o valor não pode ser negativo."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
         caixas->Clear();
-        auto r = Resumo(1000, 2.3, [&, digitado = digitado](DialogoFunRural& d) {
-            Digita(d.utxtAliquota, digitado);
+        auto r = Resumo(1000, 2.3, [&](DialogoFunRural& d) {
+            ui::TextBox& caixa = d.*c.caixa;
+            Digita(caixa, c.digitado);
             Ok();
             Enter(d);
-            EXPECT_EQ(d.ActiveControl(), &d.utxtAliquota);
-            EXPECT_EQ(d.utxtAliquota.Text(), digitado);
+            EXPECT_EQ(d.ActiveControl(), &caixa);
+            EXPECT_EQ(caixa.Text(), c.digitado);
             EXPECT_EQ(d.utxtValorFundo.Text(), "23,00");
             Ok();
             ui::user::PressKey(d, ui::vbKeyF1);
@@ -119,47 +131,25 @@ TEST_F(ResumoFunRuralTest, ARateThatIsNoPercentageIsRefusedAndNothingIsGivenBack
             ui::user::PressKey(d, ui::vbKeyF2);
         });
         EXPECT_EQ(r, nullptr);
-        EXPECT_EQ(Avisos(), (std::vector<std::string>{mensagem, mensagem}));
+        EXPECT_EQ(Avisos(), (std::vector<std::string>{c.mensagem, c.mensagem}));
     }
 }
 
-// The account: a number of no account shows no description and is accepted;
-// without the store's default account the box shows 0 with no description.
-TEST_F(ResumoFunRuralTest, AnAccountNumberWithoutAccountIsAccepted) {
-    auto r = Resumo(100, 1, [](DialogoFunRural& d) {
-        Digita(d.utxtCodigoContaContabil, "999");
-        Enter(d);
-        EXPECT_EQ(d.utxtDescricaoContaContabil.Text(), "");
-        ui::user::PressKey(d, ui::vbKeyF1);
-    });
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->ContaContabil, 999);
-
-    Db().Exec("UPDATE dados_impressora SET conta_funrural = NULL");
-    r = Resumo(100, 1, [](DialogoFunRural& d) {
-        EXPECT_EQ(d.utxtCodigoContaContabil.Text(), "0");
-        EXPECT_EQ(d.utxtDescricaoContaContabil.Text(), "");
-        ui::user::PressKey(d, ui::vbKeyF2);
-    });
-    EXPECT_EQ(r, nullptr);
-    EXPECT_TRUE(caixas->Boxes().empty());
-}
-
-// The checks before confirming, and a result that cannot be built: the
-// account number emptied and F1 pressed in its box is reported and the
-// dialog stays open, so no contribution is lost as a cancel.
-TEST_F(ResumoFunRuralTest, ARefusedOrFailedConfirmationKeepsTheDialogOpen) {
+// The checks before confirming: an emptied rate, and an emptied account
+// whose last lookup's description is still beside it, are each refused by
+// name (the account was once an error report) and the dialog stays open, so
+// no contribution is lost as a cancel.
+TEST_F(ResumoFunRuralTest, ARefusedConfirmationKeepsTheDialogOpen) {
     auto r = Resumo(1000, 2.3, [this](DialogoFunRural& d) {
         d.utxtAliquota.UserSetText("");
         Ok();
         ui::user::PressKey(d, ui::vbKeyF1);
         d.utxtAliquota.UserSetText("2,30");
         Digita(d.utxtCodigoContaContabil, "");
-        caixas->ExpectInputBox("");
+        Ok();
         ui::user::PressKey(d, ui::vbKeyF1);
-        ASSERT_EQ(Avisos().size(), 2u);
-        EXPECT_EQ(Avisos()[0], "A Alíquota deve ser informada!");
-        EXPECT_EQ(caixas->LastBox().title, "Suporte Técnico");
+        EXPECT_EQ(Avisos(), (std::vector<std::string>{"A Alíquota deve ser informada!",
+                                                      "A Conta Contábil deve ser informada!"}));
         EXPECT_TRUE(d.Visible());
         d.utxtDescricaoContaContabil.SetText("");
         Ok();
@@ -171,6 +161,24 @@ TEST_F(ResumoFunRuralTest, ARefusedOrFailedConfirmationKeepsTheDialogOpen) {
     });
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->ContaContabil, 11);
+}
+
+// The account lookup left without a choice changes nothing and reports
+// nothing (it was an error report).
+TEST_F(ResumoFunRuralTest, TheAccountLookupMayBeLeftWithoutAChoice) {
+    auto r = Resumo(1000, 2.3, [this](DialogoFunRural& d) {
+        Digita(d.utxtCodigoContaContabil, "");
+        Enter(d);
+        EXPECT_EQ(falsos->consultas, std::vector<eConsultaCadastroNet>{eConsultaCadastroNet::ContaContabil});
+        EXPECT_EQ(d.utxtCodigoContaContabil.Text(), "");
+        EXPECT_TRUE(caixas->Boxes().empty());
+        Digita(d.utxtCodigoContaContabil, "11");
+        Enter(d);
+        ui::user::PressKey(d, ui::vbKeyF1);
+    });
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->ContaContabil, 11);
+    EXPECT_TRUE(caixas->Boxes().empty());
 }
 
 }  // namespace

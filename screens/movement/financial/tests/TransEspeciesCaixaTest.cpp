@@ -213,6 +213,49 @@ TEST_F(TransEspeciesCaixaTest, TheCarriersAreLookedUpAndReadAgainAtTheTransfer) 
               "Banco");
 }
 
+// A carrier code that is no code of its column is named on Enter (the focus
+// kept on its box), at the search (the picker never opens) and at the
+// transfer, where it was the mismatch or overflow report; nothing stored.
+TEST_F(TransEspeciesCaixaTest, ACarrierCodeThatIsNoCodeIsNamedAndNothingIsTransferred) {
+    const std::string invalido = "\" não é um número válido (use a vírgula para os decimais e o ponto só para "
+                                 "separar os milhares: 1.234,56).";
+    const std::string grande = ": valor maior que o permitido (máximo 2.147.483.647).";
+    struct Caso {
+        ui::TextBox TelaTransEspecies::*caixa;
+        const char* digitado;
+        std::string mensagem;
+    };
+    const Caso casos[] = {
+        {&TelaTransEspecies::utxtCodigoPortadorOrigem, "12345678901234567890", "Portador de Origem" + grande},
+        {&TelaTransEspecies::utxtCodigoPortadorDestino, "12345678901234567890", "Portador de Destino" + grande},
+        {&TelaTransEspecies::utxtCodigoPortadorDestino, "12.5", "Portador de Destino: \"12.5" + invalido},
+        {&TelaTransEspecies::utxtCodigoPortadorOrigem, "2,5", "Portador de Origem: informe um número inteiro."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        auto t = Abre();
+        Portadores(*t, "1", "2");
+        Pesquisa(*t);
+        ASSERT_EQ(t->ufgListagem.DataRowCount(), 3);
+        ui::TextBox& caixa = (*t).*c.caixa;
+        caixas->Clear();
+        Digita(caixa, c.digitado);
+        Ok();
+        Enter(*t);
+        EXPECT_EQ(t->ActiveControl(), &caixa);
+        EXPECT_EQ(caixa.Text(), c.digitado);
+        // The transfer of the titles listed, then the search.
+        Ok();
+        ui::user::PressKey(*t, ui::vbKeyF2);
+        Ok();
+        ui::user::PressKey(*t, ui::vbKeyF1);
+        EXPECT_EQ(Avisos(), (std::vector<std::string>{c.mensagem, c.mensagem, c.mensagem}));
+        EXPECT_EQ(t->ActiveControl(), &caixa);
+        EXPECT_EQ(Gravado(), NadaGravado());
+        t->Unload();
+    }
+}
+
 // The movement display's member opens the screen, modeless.
 TEST_F(TransEspeciesCaixaTest, TheDisplayMemberOpensTheScreen) {
     cDisplayMovimentos().ChamaTelaTransEspecieCaixa();
