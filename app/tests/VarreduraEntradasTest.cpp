@@ -241,12 +241,6 @@ const Conhecido kConhecidos[] = {
     {"Movimentação - Endereço de Estoque", "utxtCodigoGrupoProduto",
      "(vazio)",
      "erro 429 (- ConsultarCadastro): O componente ActiveX não pode criar o objeto: o componente ConsultaCadastroNet não está instalado..."},
-    {"Alteração de Títulos", "txt_tipo_documento",
-     "12345678901234567890",
-     "erro 6 (Alteração de Títulos - txt_tipo_documento_KeyPress): Estouro"},
-    {"Alteração de Títulos", "txt_valor",
-     "12345678901234567890",
-     "erro 6 (Alteração de Títulos - txt_valor_KeyPress): Estouro"},
     // A component that is not part of this system.
     {"Processamento do endereço de estoque", "utxtCodigoGrupoProduto",
      "(vazio)",

@@ -39,6 +39,9 @@
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 HOLVEX_REGISTRA_TELA(frm_alteraFinanceiroReceber);
@@ -74,9 +77,14 @@ std::string Valor(const rt::Variant& v) { return rt::Format(v, cUtlGeral().Casas
 bool Numerico(const std::string& texto) { return !rt::Trim(texto).empty() && rt::IsNumeric(rt::Variant(texto)); }
 
 // A box's text as a whole number; not numeric: 0 (which opens the lookup).
-int32_t CodigoDe(const ui::TextBox& caixa) {
+// A number past the 32-bit codes is named as campo, the focus back on the
+// box, and nothing comes back.
+std::optional<int32_t> CodigoDe(ui::TextBox& caixa, std::string_view campo) {
     const std::string t = rt::Trim(caixa.Text());
-    return Numerico(t) ? rt::CLng(rt::Variant(t)) : 0;
+    if (!Numerico(t)) return 0;
+    const double lido = rt::CDbl(rt::Variant(t));
+    if (!numero_caixa::Cabe(caixa, lido, campo, INT32_MIN, INT32_MAX)) return std::nullopt;
+    return rt::CLng(rt::Variant(t));
 }
 
 // The leading digits of a box's text; none gives 0.
@@ -545,8 +553,10 @@ void frm_alteraFinanceiroReceber::gridTitulos_ColumnClick(int coluna) {
 
 void frm_alteraFinanceiroReceber::ConsultaCliente() {
     ProtegeChamada(Origem("txt_codigo_cliente_KeyPress"), [&] {
+        const auto codigo = CodigoDe(txt_codigo_cliente, "Cliente");
+        if (!codigo) return;
         auto cliente = std::make_shared<cDPCliente>();
-        cliente->Codigo = CodigoDe(txt_codigo_cliente);
+        cliente->Codigo = *codigo;
         auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
         const bool achou = display && display->ConsultaCliente(false, cliente, false) && cliente;
         txt_codigo_cliente.SetText(achou ? std::to_string(cliente->Codigo) : "");
@@ -555,22 +565,28 @@ void frm_alteraFinanceiroReceber::ConsultaCliente() {
 }
 
 void frm_alteraFinanceiroReceber::ConsultaPortador() {
-    ProtegeChamada(Origem("txt_codigo_portador_KeyPress"), [&] { BuscaPortador(txt_codigo_portador, txt_nome_portador); });
+    ProtegeChamada(Origem("txt_codigo_portador_KeyPress"),
+                   [&] { BuscaPortador(txt_codigo_portador, txt_nome_portador, "Portador"); });
 }
 
-void frm_alteraFinanceiroReceber::BuscaPortador(ui::TextBox& codigo, ui::TextBox& nome) {
+bool frm_alteraFinanceiroReceber::BuscaPortador(ui::TextBox& codigo, ui::TextBox& nome, std::string_view campo) {
+    const auto lido = CodigoDe(codigo, campo);
+    if (!lido) return false;
     auto portador = std::make_shared<cDPPortador>();
-    portador->Codigo = CodigoDe(codigo);
+    portador->Codigo = *lido;
     auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
     const bool achou = display && display->ConsultaPortador(false, portador) && portador;
     codigo.SetText(achou ? std::to_string(portador->Codigo) : "");
     nome.SetText(achou ? portador->NomeBanco : "");
+    return true;
 }
 
 void frm_alteraFinanceiroReceber::ConsultaVendedor() {
     ProtegeChamada(Origem("txt_codigo_vendedor_KeyPress"), [&] {
+        const auto codigo = CodigoDe(txt_codigo_vendedor, "Vendedor");
+        if (!codigo) return;
         auto vendedor = std::make_shared<cDPFuncionario>();
-        vendedor->Codigo = CodigoDe(txt_codigo_vendedor);
+        vendedor->Codigo = *codigo;
         auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
         const bool achou = display && display->ConsultaFuncionario(false, vendedor, false, "") && vendedor;
         txt_codigo_vendedor.SetText(achou ? std::to_string(vendedor->Codigo) : "");
@@ -580,23 +596,24 @@ void frm_alteraFinanceiroReceber::ConsultaVendedor() {
 
 void frm_alteraFinanceiroReceber::ConsultaTipoDocumento() {
     ProtegeChamada(Origem("txt_tipo_documento_KeyPress"), [&] {
-        BuscaTipoDocumento(txt_tipo_documento, txt_nome_documento);
-        FocoAposTipoDocumento();
+        if (BuscaTipoDocumento(txt_tipo_documento, txt_nome_documento, "Tipo Documento")) FocoAposTipoDocumento();
     });
 }
 
-void frm_alteraFinanceiroReceber::BuscaTipoDocumento(ui::TextBox& codigo, ui::TextBox& nome) {
+bool frm_alteraFinanceiroReceber::BuscaTipoDocumento(ui::TextBox& codigo, ui::TextBox& nome, std::string_view campo) {
     const std::string texto = rt::Trim(codigo.Text());
     if (Numerico(texto)) {
+        const auto lido = CodigoDe(codigo, campo);
+        if (!lido) return false;
         // A number that names no type leaves both boxes as they are; 0 or
         // less asks for every type and takes the first.
         auto tipos = std::make_shared<rt::Collection>();
         auto mapa = cCrdCadastros().CrieMapTipoDocumento();
-        if (!mapa || !mapa->ObtenhaDados(tipos, rt::CLng(rt::Variant(texto))) || !tipos || tipos->Count() == 0) return;
+        if (!mapa || !mapa->ObtenhaDados(tipos, *lido) || !tipos || tipos->Count() == 0) return true;
         const auto tipo = tipos->ItemAs<cDPTipoDocumento>(rt::Variant(int32_t{1}));
         codigo.SetText(std::to_string(tipo->Codigo));
         nome.SetText(tipo->Descricao());
-        return;
+        return true;
     }
     auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
     eConsultaCadastro consulta = eConsultaCadastro::ConsultaDocumento;
@@ -606,6 +623,7 @@ void frm_alteraFinanceiroReceber::BuscaTipoDocumento(ui::TextBox& codigo, ui::Te
     const bool valido = Numerico(escolha) && rt::CDbl(rt::Variant(escolha)) > 0;
     codigo.SetText(valido ? escolha : "");
     nome.SetText(valido ? escolhido->Descricao : "");
+    return true;
 }
 
 void frm_alteraFinanceiroReceber::FocoAposTipoDocumento() {
@@ -669,17 +687,25 @@ void frm_alteraFinanceiroReceber::cbo_alterar_Validate() {
 void frm_alteraFinanceiroReceber::txt_valor_Enter() {
     ProtegeChamada(Origem("txt_valor_KeyPress"), [&] {
         const std::string texto = rt::Trim(txt_valor.Text());
+        // A refused value keeps the focus on its box.
+        bool aceito = true;
         switch (AlvoDe(cbo_alterar.Text())) {
-            case Alvo::TipoDocumento: BuscaTipoDocumento(txt_valor, txt_complemento); break;
-            case Alvo::Portador: BuscaPortador(txt_valor, txt_complemento); break;
+            case Alvo::TipoDocumento: aceito = BuscaTipoDocumento(txt_valor, txt_complemento, cbo_alterar.Text()); break;
+            case Alvo::Portador: aceito = BuscaPortador(txt_valor, txt_complemento, cbo_alterar.Text()); break;
             case Alvo::Vencimento: txt_complemento.SetText(usData.Text()); break;
             case Alvo::Valor:
-                if (Numerico(texto)) txt_valor.SetText(Valor(rt::Variant(rt::CDbl(rt::Variant(texto)))));
+                // Read as the change will read it: "12.5" is no amount here
+                // either, and is never shown as 125,00.
+                if (!texto.empty()) {
+                    const auto lido = numero_caixa::Le(txt_valor, CampoDoValor());
+                    aceito = lido.Aceita();
+                    if (aceito) txt_valor.SetText(Valor(rt::Variant(lido.valor->ToCurrency())));
+                }
                 break;
             case Alvo::NumeroDuplicata:
             case Alvo::Nenhum: break;
         }
-        cmd_alteraTitulosNaGrade.SetFocus();
+        if (aceito) cmd_alteraTitulosNaGrade.SetFocus();
     });
 }
 

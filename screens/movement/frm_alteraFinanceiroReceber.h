@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rt {
@@ -110,8 +111,9 @@ private:
     void ConsultaPontoLocacao();
     // The lookups shared by the filter line and the value box: the code
     // box's text looked up, its code and name written back.
-    void BuscaPortador(ui::TextBox& codigo, ui::TextBox& nome);
-    void BuscaTipoDocumento(ui::TextBox& codigo, ui::TextBox& nome);
+    // False: the code typed was refused, named as campo, the focus on its box.
+    bool BuscaPortador(ui::TextBox& codigo, ui::TextBox& nome, std::string_view campo);
+    bool BuscaTipoDocumento(ui::TextBox& codigo, ui::TextBox& nome, std::string_view campo);
     void FocoAposTipoDocumento();
 
     // The changes, the save and the deletion

@@ -379,6 +379,64 @@ TEST_F(AlteraTitulosTest, MudancasNaGrade) {
     EXPECT_EQ(g.CellText(g.RowBase() + 1, "dataProrrogado"), "30/04/2024");
 }
 
+// A code past its 32-bit column, typed in a filter's code box or in the
+// value box as the new type or carrier, is named on Enter (it was the
+// overflow report), the focus kept on the box and nothing looked up; an
+// amount typed as no Brazilian writes it is named on Enter too, never shown
+// as 125,00. The grid's titles stay as they were.
+TEST_F(AlteraTitulosTest, UmCodigoOuValorRecusadoNoEnterEhNomeadoENadaMuda) {
+    const std::string grande = ": valor maior que o permitido (máximo 2.147.483.647).";
+    const std::string vinte = "12345678901234567890";
+    struct Caso {
+        ui::CheckBox frm_alteraFinanceiroReceber::*filtro;  // none: the value box
+        ui::TextBox frm_alteraFinanceiroReceber::*caixa;
+        const char* alvo;
+        std::string digitado;
+        std::string mensagem;
+    };
+    using T = frm_alteraFinanceiroReceber;
+    const std::string antes = Titulos("tipo_de_documento, codigo_portador, valor_do_vencimento");
+    const Caso casos[] = {
+        {&T::chk_documento, &T::txt_tipo_documento, nullptr, vinte, "Tipo Documento" + grande},
+        {&T::chk_portador, &T::txt_codigo_portador, nullptr, vinte, "Portador" + grande},
+        {&T::chk_Cliente, &T::txt_codigo_cliente, nullptr, vinte, "Cliente" + grande},
+        {&T::chk_vendedor, &T::txt_codigo_vendedor, nullptr, vinte, "Vendedor" + grande},
+        {nullptr, &T::txt_valor, "Tipo Documento", vinte, "Tipo Documento" + grande},
+        {nullptr, &T::txt_valor, "Portador", vinte, "Portador" + grande},
+        {nullptr, &T::txt_valor, "Valor do Título", "12.5",
+         "Valor do Título: \"12.5\" não é um número válido (use a vírgula para os decimais e o ponto só para "
+         "separar os milhares: 1.234,56)."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        auto& t = Abre();
+        Processar();
+        Marca(101);
+        if (c.filtro) ui::user::Click(t.*c.filtro);
+        if (c.alvo) {
+            ui::user::Focus(t.cbo_alterar);
+            ui::user::ChooseItem(t.cbo_alterar, c.alvo);
+            ui::user::Keystroke(t, ui::vbKeyReturn);
+        }
+        ui::TextBox& caixa = t.*c.caixa;
+        ui::user::Focus(caixa);
+        caixa.SetText("");
+        ui::user::Type(caixa, c.digitado);
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        ui::user::Keystroke(t, ui::vbKeyReturn);
+        ASSERT_EQ(caixas->Boxes().size(), 1u);
+        EXPECT_EQ(Mensagem(), c.mensagem);
+        EXPECT_EQ(t.ActiveControl(), &caixa);
+        EXPECT_EQ(caixa.Text(), c.digitado);
+        EXPECT_EQ(Celula(101, "tipoDocumento") + " " + Celula(101, "codigoPortador") + " " +
+                      Celula(101, "valorVencimento"),
+                  "2 5 100,00");
+        t.Unload();
+    }
+    EXPECT_EQ(Titulos("tipo_de_documento, codigo_portador, valor_do_vencimento"), antes);
+}
+
 TEST_F(AlteraTitulosTest, SalvarDepoisDoSupervisor) {
     auto& t = Abre();
     Processar();
