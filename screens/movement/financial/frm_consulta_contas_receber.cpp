@@ -17,6 +17,9 @@
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 
+#include <cstdint>
+#include <tuple>
+
 HOLVEX_REGISTRA_TELA(frm_consulta_contas_receber);
 
 namespace {
@@ -142,9 +145,17 @@ std::shared_ptr<cDPConsultaReceberPortador> frm_consulta_contas_receber::MontarC
     c->DataInicial = udpDataInicial.Text();
     c->DataFinal = udpDataFinal.Text();
     c->TipoData = ucbTipoData.Text();
-    // A code that is no number does not filter.
-    c->CodigoCliente = Numerico(utxtCodigoCliente.Text()) ? Codigo(utxtCodigoCliente.Text()) : 0;
-    c->CodigoTipoDocumento = Numerico(utxtCodigoTipoDocumento.Text()) ? Codigo(utxtCodigoTipoDocumento.Text()) : 0;
+    // A code that is no number does not filter; a number that is no code of
+    // the column (a fraction, one past it) is named and nothing is searched.
+    for (const auto& [caixa, campo, codigo] :
+         {std::tuple<ui::TextBox*, const char*, int32_t*>{&utxtCodigoCliente, "Cliente", &c->CodigoCliente},
+          std::tuple<ui::TextBox*, const char*, int32_t*>{&utxtCodigoTipoDocumento, "Tipo de Documento",
+                                                           &c->CodigoTipoDocumento}}) {
+        if (!Numerico(caixa->Text())) continue;
+        const auto lido = CodigoDaCaixa(*caixa, campo);
+        if (!lido) return nullptr;
+        *codigo = *lido;
+    }
     c->NomeCliente = utxtNomeCliente.Text();
     c->NomeTipoDocumento = utxtDescricaoTipoDocumento.Text();
     c->Portador = lngPortador;
@@ -154,10 +165,12 @@ std::shared_ptr<cDPConsultaReceberPortador> frm_consulta_contas_receber::MontarC
 void frm_consulta_contas_receber::PreencherGrade() {
     Protege("PreencherGrade", [&] {
         if (!VerificarCampos()) return;
+        auto consulta = MontarConsulta();
+        if (!consulta) return;
         auto& g = ufgListagem;
         g.RemoveAllRows();
         utxtTotal.SetText("0,00");
-        consulta_ = MontarConsulta();
+        consulta_ = consulta;
         auto titulos = Controlador().ConsultarContasReceber(consulta_);
         if (!titulos) return;
         g.SetRedraw(false);

@@ -171,9 +171,12 @@ bool frm_edi_fechamento_caixa_conciliado::VerificarCampos() {
 void frm_edi_fechamento_caixa_conciliado::Confimar() {
     Protege("Confimar", [&] {
         if (!cDPFechamento || !VerificarCampos()) return;
+        // The code as it stands, whatever its last lookup showed beside it.
+        const auto portador = CodigoDaCaixa(utxtCodigoPortador, "Portador");
+        if (!portador) return;
         double gaveta = 0, conferencia = 0;
         if (!LeContagens(gaveta, conferencia)) return;
-        cDPFechamento->CodigoPortador = Codigo(utxtCodigoPortador.Text());
+        cDPFechamento->CodigoPortador = *portador;
         cDPFechamento->Portador = utxtDescricaoPortador.Text();
         cDPFechamento->Conferencia = conferencia;
         cDPFechamento->Gaveta = gaveta;

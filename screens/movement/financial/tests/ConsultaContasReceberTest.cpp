@@ -161,4 +161,41 @@ TEST_F(ConsultaContasReceberTest, TheFiltersRestrictTheTitles) {
     });
 }
 
+// A client or document-kind code that is a number but no code of its column
+// is named on Enter and at the search, the focus kept on its box, and the
+// grid keeps the last search (it was the overflow report).
+TEST_F(ConsultaContasReceberTest, ACodePastItsColumnIsNamedAndNothingIsSearched) {
+    struct Caso {
+        ui::TextBox Picker::*caixa;
+        const char* digitado;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&Picker::utxtCodigoCliente, "12345678901234567890",
+         "Cliente: valor maior que o permitido (máximo 2.147.483.647)."},
+        {&Picker::utxtCodigoTipoDocumento, "2147483648",
+         "Tipo de Documento: valor maior que o permitido (máximo 2.147.483.647)."},
+        {&Picker::utxtCodigoTipoDocumento, "2,5", "Tipo de Documento: informe um número inteiro."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        caixas->Clear();
+        Mostra(1, [&](Picker& p) {
+            ui::user::PressKey(p, ui::vbKeyF1);
+            ASSERT_EQ(p.ufgListagem.DataRowCount(), 3);
+            ui::TextBox& caixa = p.*c.caixa;
+            Digita(caixa, c.digitado);
+            Ok(2);
+            Enter(p);
+            EXPECT_EQ(p.ActiveControl(), &caixa);
+            ui::user::PressKey(p, ui::vbKeyF1);
+            EXPECT_EQ(Avisos(), (std::vector<std::string>{c.mensagem, c.mensagem}));
+            EXPECT_EQ(p.ActiveControl(), &caixa);
+            EXPECT_EQ(p.ufgListagem.DataRowCount(), 3);
+            EXPECT_EQ(p.Consulta()->CodigoCliente, 0);
+            ui::user::PressKey(p, ui::vbKeyF3);
+        });
+    }
+}
+
 }  // namespace

@@ -178,6 +178,10 @@ TEST_F(EdicaoFechamentoCaixaTest, EachRefusalNamesWhatIsMissing) {
         {"1", "Cofre", "", "O valor de Conferência deve ser informado!"},
         {"1", "Cofre", "0,00", "O valor de Conferência deve ser informado!"},
         {"1", "Cofre", "9,99", "O valor de Conferência deve ser igual ao saldo final!"},
+        // A code typed after its lookup that is no code of the column: it
+        // was the overflow report.
+        {"12345678901234567890", "Cofre", "10,00", "Portador: valor maior que o permitido (máximo 2.147.483.647)."},
+        {"1,5", "Cofre", "10,00", "Portador: informe um número inteiro."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mensagem);
