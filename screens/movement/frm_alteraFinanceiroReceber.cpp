@@ -634,6 +634,9 @@ void frm_alteraFinanceiroReceber::FocoAposTipoDocumento() {
 
 void frm_alteraFinanceiroReceber::ConsultaPontoLocacao() {
     ProtegeChamada(Origem("txt_codpontolocacao_KeyPress"), [&] {
+        if (!numero_caixa::Cabe(txt_codpontolocacao, rt::Val(rt::Trim(txt_codpontolocacao.Text())), "Ponto Locacao",
+                                INT32_MIN, INT32_MAX))
+            return;
         auto ponto = std::make_shared<cDPPontoLocacao>();
         ponto->Identificador = DigitosIniciais(txt_codpontolocacao.Text());
         rt::ObjectPtr componente = com::CreateObject("Quorvel.cCtrlClientePonto");

@@ -401,6 +401,7 @@ TEST_F(AlteraTitulosTest, UmCodigoOuValorRecusadoNoEnterEhNomeadoENadaMuda) {
         {&T::chk_portador, &T::txt_codigo_portador, nullptr, vinte, "Portador" + grande},
         {&T::chk_Cliente, &T::txt_codigo_cliente, nullptr, vinte, "Cliente" + grande},
         {&T::chk_vendedor, &T::txt_codigo_vendedor, nullptr, vinte, "Vendedor" + grande},
+        {&T::chk_pontolocacao, &T::txt_codpontolocacao, nullptr, vinte, "Ponto Locacao" + grande},
         {nullptr, &T::txt_valor, "Tipo Documento", vinte, "Tipo Documento" + grande},
         {nullptr, &T::txt_valor, "Portador", vinte, "Portador" + grande},
         {nullptr, &T::txt_valor, "Valor do Título", "12.5",
