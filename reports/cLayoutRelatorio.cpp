@@ -38,9 +38,10 @@ const std::vector<Pagina>& Paginas() {
           "arMetasVendasAgrupado", "arMovimentacaoEndEstoqueAnalitico", "arEntradasDIFAL", "arFinanceiroGenerico"},
          Orientacao::Paisagem, 0, 300, 0, 840},
         {{"ar_relatorio_vendas_geral"}, Orientacao::Paisagem, 200, 200, 200, 200},
-        // The nested lists of the sales reports print from their frame's margin.
+        // The nested lists of the sales and goal reports print from their frame's margin.
         {{"arAnaliseVendasPrimario", "arAnaliseVendasSecundario", "arAnaliseVendasTerciario", "arVariacaoVendasItens",
-          "arVariacaoVendasDadosAdicionais", "arVendasAlturaLarguraItens", "arSubVendaClientePorMarca"},
+          "arVariacaoVendasDadosAdicionais", "arVendasAlturaLarguraItens", "arSubVendaClientePorMarca",
+          "arMetasVendasAgrupadoItens"},
          Orientacao::Impressora, 0, 0, 0, 0},
         {{"ar_ListClienteAnalitico", "ar_ListPessoaSintetico", "ar_RelatorioPedidosMercadoriaSintetico"},
          Orientacao::Impressora, 840, 840, 400, 840},
@@ -60,6 +61,8 @@ const std::vector<Pagina>& Paginas() {
         {{"ar_VendaNaoComissionada", "ar_SubRelMetaVendaVendedorProduto", "ar_SubRelMetaVendasCotaProduto"},
          Orientacao::Impressora, 360, 360, 360, 360},
         {{"arMovimentacaoEndEstoqueSintetico"}, Orientacao::Retrato, 330, 300, 330, 840, false},
+        // Its blocks' lines, under the synthetic report's columns and totals.
+        {{"arMovimentacaoEndEstoqueDetalhe"}, Orientacao::Impressora, 330, 0, 330, 0},
         {{"arEntradasFunRural"}, Orientacao::Impressora, 330, 300, 330, 840, false},
         {{"ar_ComposicaoProduto", "ar_PedidoProducao"}, Orientacao::Impressora, 400, 840, 400, 840},
         {{"ar_ControleExpedicaoPedido"}, Orientacao::Retrato, 400, 840, 400, 840},

@@ -33,16 +33,18 @@ std::vector<ColunaComissao> Lado(std::vector<ColunaComissao> cols) {
     return cols;
 }
 
+// Twelve columns inside the landscape sheet: the description and the client
+// name narrower than in the listing of sales without commission.
 const std::vector<ColunaComissao>& ColunasComissao() {
     static const std::vector<ColunaComissao> cols = Lado({
         {"DataEmissao", "Data", 950, kData},
         {"Grupo", "Grupo", 800},
         {"Identificador", "Código", 1000},
-        {"Descricao", "Descrição", 3000},
+        {"Descricao", "Descrição", 2600},
         {"QuantidadeVenda", "Qtde", 800, "", true},
         {"ValorVenda", "Vlr. Venda", 1250, cLayoutRelatorio::FormatoValorCurto, true},
         {"IdCliente", "Id. Cliente", 930, "", true},
-        {"NomeCliente", "Nome Cliente", 2900},
+        {"NomeCliente", "Nome Cliente", 2700},
         {"Municipio", "Município", 1700},
         {"UF", "UF", 400},
         {"PercentualComissao", "% Comissão", 1080, cLayoutRelatorio::FormatoValorCurto, true},

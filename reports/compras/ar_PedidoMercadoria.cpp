@@ -102,20 +102,22 @@ ar_PedidoMercadoria::ar_PedidoMercadoria() : cLayoutRelatorio("ar_PedidoMercador
     Linha(h, "linTitulo", 1040, 0, kLargura);
 
     // The company at the left, the supplier at the right.
+    // Room for the longest caption, "Bairro............:".
+    constexpr int kLegendaEmpresa = 1150;
     int top = 1100;
-    par("lblEmpresa", "Empresa..:", 0, top, 1100, "txt_empresa", 4200, "NomeEmpresa");
-    par("lblComprador", "Comprador..:", 0, top += kLinha, 1100, "lbl_NomeComprador", 4200);
-    par("lblCNPJEmpresa", "CNPJ........:", 0, top += kLinha, 1100, "lbl_CNPJEmpresa", 4200);
-    par("lblInscricaoEmpresa", "Insc.Est...:", 0, top += kLinha, 1100, "lbl_InscricaoEmpresa", 4200);
-    par("lblEnderecoEmpresa", "Endereço.:", 0, top += kLinha, 1100, "txtEnderecoEmpresa", 4200, "EnderecoEmpresa");
-    par("lblBairroEmpresa", "Bairro............:", 0, top += kLinha, 1100, "txtBairroEmpresa", 4200, "BairroEmpresa");
-    par("lblFoneEmpresa", "Fone/Fax:", 0, top += kLinha, 1100, "lbl_TelefoneEmpresa", 1700);
+    par("lblEmpresa", "Empresa..:", 0, top, kLegendaEmpresa, "txt_empresa", 4150, "NomeEmpresa");
+    par("lblComprador", "Comprador..:", 0, top += kLinha, kLegendaEmpresa, "lbl_NomeComprador", 4150);
+    par("lblCNPJEmpresa", "CNPJ........:", 0, top += kLinha, kLegendaEmpresa, "lbl_CNPJEmpresa", 4150);
+    par("lblInscricaoEmpresa", "Insc.Est...:", 0, top += kLinha, kLegendaEmpresa, "lbl_InscricaoEmpresa", 4150);
+    par("lblEnderecoEmpresa", "Endereço.:", 0, top += kLinha, kLegendaEmpresa, "txtEnderecoEmpresa", 4150, "EnderecoEmpresa");
+    par("lblBairroEmpresa", "Bairro............:", 0, top += kLinha, kLegendaEmpresa, "txtBairroEmpresa", 4150, "BairroEmpresa");
+    par("lblFoneEmpresa", "Fone/Fax:", 0, top += kLinha, kLegendaEmpresa, "lbl_TelefoneEmpresa", 1700);
     Rotulo(h, "lbl_FaxEmpresa", "", 2900, top, 1700);
-    par("lblCidadeEmpresa", "Cidade......:", 0, top += kLinha, 1100, "lbl_CidadeEmpresa", 2300);
+    par("lblCidadeEmpresa", "Cidade......:", 0, top += kLinha, kLegendaEmpresa, "lbl_CidadeEmpresa", 2300);
     par("lblCepEmpresa", "CEP..............:", 3450, top, 1100, "lbl_CepEmpresa", 850);
-    par("lblPrazo", "Prazos.....:", 0, top += kLinha, 1100, "lbl_prazo", 4200);
-    Rotulo(h, "lblObservacoes", "Obs.........:", 0, top += kLinha, 1100, 240, A::Left, true);
-    auto& obs = Caixa(h, "txt_observacoes", 1100, top, 4200, {}, A::Left, 900);
+    par("lblPrazo", "Prazos.....:", 0, top += kLinha, kLegendaEmpresa, "lbl_prazo", 4150);
+    Rotulo(h, "lblObservacoes", "Obs.........:", 0, top += kLinha, kLegendaEmpresa, 240, A::Left, true);
+    auto& obs = Caixa(h, "txt_observacoes", kLegendaEmpresa, top, 4150, {}, A::Left, 900);
     obs.DataField.clear();
     obs.MultiLine = true;
 

@@ -21,15 +21,15 @@ struct ColunaRetorno {
 };
 constexpr ColunaRetorno kColunasRetorno[] = {
     {"NossoNumero", "Nosso Número", 0, 1500, ""},
-    {"RazaoSocial", "Razão Social", 1560, 3300, ""},
-    {"Titulo", "N. do Título", 4920, 1200, ""},
-    {"DataCredito", "Data Crédito", 6180, 1100, ""},
-    {"Desconto", "Desc.", 7340, 900, ""},
-    {"Juros", "Juros/M/A", 8300, 900, ""},
-    {"TaxaCobranca", "Tx.Cob.", 9260, 900, ""},
-    {"ValorPago", "Valor Pago", 10220, 1100, "#,##0.00"},
-    {"ValorCredito", "Valor Crédito", 11380, 1100, "#,##0.00"},
-    {"Ocorrencia", "Ocorrencia", 12540, 1360, ""},
+    {"RazaoSocial", "Razão Social", 1560, 3260, ""},
+    {"Titulo", "N. do Título", 4880, 1200, ""},
+    {"DataCredito", "Data Crédito", 6140, 1100, ""},
+    {"Desconto", "Desc.", 7300, 900, ""},
+    {"Juros", "Juros/M/A", 8260, 900, ""},
+    {"TaxaCobranca", "Tx.Cob.", 9220, 900, ""},
+    {"ValorPago", "Valor Pago", 10180, 1100, "#,##0.00"},
+    {"ValorCredito", "Valor Crédito", 11340, 1100, "#,##0.00"},
+    {"Ocorrencia", "Ocorrencia", 12500, 1400, ""},
 };
 
 // The value of a summary's property.

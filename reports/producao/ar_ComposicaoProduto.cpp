@@ -98,7 +98,7 @@ ar_SubRelComposicaoEtapas::ar_SubRelComposicaoEtapas() : cLayoutQuantidade("ar_S
     Caixa(d, "Etapa", 0, 60, 4600).Font.Bold = true;
     Rotulo(d, "lblObs", "OBS.:", 4700, 60, 500, 240, A::Left, true);
     Caixa(d, "Observacao", 5200, 60, 3400);
-    Rotulo(d, "lblMaxPerda", "% MAX. PERDA", 8700, 60, 1200, 240, A::Left, true);
+    Rotulo(d, "lblMaxPerda", "% MAX. PERDA", 8650, 60, 1250, 240, A::Left, true);
     Caixa(d, "qtdMaxPerda", 9900, 60, 1100, {}, A::Right);
     Area(d, "SubRelItens", 0, 340, kLarguraFicha);
     Area(d, "SubRelCustos", 0, 380, kLarguraFicha);

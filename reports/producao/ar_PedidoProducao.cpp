@@ -457,10 +457,10 @@ ar_SubRelProducaoCusto::ar_SubRelProducaoCusto() : cLayoutQuantidade("ar_SubRelP
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 0);
     Colunas(gh, 280, d,
             {{"Código", "CodigoCusto", 60, 900},
-             {"Descrição", "NomeCusto", 1000, 3500},
-             {"Und.", "UnidadeCusto", 4550, 600},
-             {"Quantidade", "QuantidadeCusto", 5200, 1400, A::Right},
-             {"Qtde. Composição", "QuantidadeComposicao", 6650, 1400, A::Right},
+             {"Descrição", "NomeCusto", 1000, 3400},
+             {"Und.", "UnidadeCusto", 4450, 600},
+             {"Quantidade", "QuantidadeCusto", 5100, 1400, A::Right},
+             {"Qtde. Composição", "QuantidadeComposicao", 6550, 1500, A::Right},
              {"Custo Unit.", "Custo", 8100, 1400, A::Right},
              {"Custo Total", "CustoTotal", 9550, 1390, A::Right}});
 }

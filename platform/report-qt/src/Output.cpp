@@ -63,7 +63,22 @@ bool PaintAll(Device& device, const rpt::Document& doc) {
     return painter.end();
 }
 
+PdfHook& PdfHookSet() {
+    static PdfHook hook;
+    return hook;
+}
+
+void Written(const rpt::Document& doc, const std::filesystem::path& file) {
+    if (PdfHookSet()) PdfHookSet()(doc, file);
+}
+
 } // namespace
+
+PdfHook SetPdfHook(PdfHook hook) {
+    PdfHook before = std::move(PdfHookSet());
+    PdfHookSet() = std::move(hook);
+    return before;
+}
 
 std::vector<std::string> TextsCut(const rpt::Document& doc, int page) {
     EnsureApplication();
@@ -85,6 +100,7 @@ void WritePdf(const rpt::Document& doc, const std::filesystem::path& file) {
         writer.setCreator(QStringLiteral("Retaguarda"));
         return PaintAll(writer, doc);
     });
+    Written(doc, file);
 }
 
 QtPrinterService::QtPrinterService(std::map<std::string, std::filesystem::path> filePrinters)
@@ -101,6 +117,7 @@ void QtPrinterService::Print(const rpt::Document& doc, const std::string& name) 
         printer.setFullPage(true);
         printer.setDocName(QString::fromStdString(doc.Title()));
         if (!PaintAll(printer, doc)) rt::Raise(482, "Não foi possível imprimir em \"" + name + "\".");
+        Written(doc, file->second);
         return;
     }
     // Only a printer the system knows by exactly that name; never the

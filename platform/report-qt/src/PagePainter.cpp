@@ -277,6 +277,8 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
                              std::to_string(int(it.Width / TwipsPerPixel)));
         const qreal x = std::max<qreal>(Aligned(it.Alignment, it.Left, it.Width, std::min<qreal>(w, it.Width)), it.Left);
         const QRectF onde(x, it.Top, std::min<qreal>(w, it.Width), std::min<qreal>(face.lineHeight, it.Height));
+        if (onde.right() > page.Width + folga || onde.bottom() > page.Height + folga)
+            cortes.push_back(nome + " passa da borda da folha");
         for (const Impresso& i : impressos) {
             const QRectF comum = i.onde.intersected(onde);
             if (comum.width() > folga && comum.height() > folga)

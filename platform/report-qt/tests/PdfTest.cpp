@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include <report/Document.h>
 #include <reportqt/Render.h>
@@ -299,8 +301,9 @@ TEST_F(Pdf, AFontTheWriterCannotEmbedGoesThroughQt) {
     EXPECT_NE(Output("pdffonts '" + pdf.string() + "'").find("FontAwesome"), std::string::npos);
 }
 
-// A text wider than its box and two texts printed over each other are
-// named; texts that fit side by side, and a wrapped box, are not.
+// A text wider than its box, two texts printed over each other and a text
+// past the sheet's edge are named; texts that fit side by side, and a
+// wrapped box, are not.
 TEST_F(Pdf, TextsClippedByTheirBoxOrPrintedOverAnotherAreNamed) {
     class arApertado : public rpt::Report {
     public:
@@ -319,6 +322,7 @@ TEST_F(Pdf, TextsClippedByTheirBoxOrPrintedOverAnotherAreNamed) {
             label("lblEstreito", "Valor Total do Pedido", 4200, 0, 600);
             label("lblQuantidade", "Quantidade vendida no mês", 0, 400, 5000);
             label("lblPorCima", "Preço", 1200, 400, 900);
+            label("lblForaDaFolha", "Conclusão", 30000, 0, 1500);
             auto& nota = d.Add<rpt::TextBox>("txtNota");
             nota.SetText("Uma observação longa que quebra em linhas dentro da sua caixa alta");
             nota.MultiLine = true;
@@ -331,9 +335,10 @@ TEST_F(Pdf, TextsClippedByTheirBoxOrPrintedOverAnotherAreNamed) {
     } layout;
     const rpt::Document doc = rpt::Run(layout);
     const std::vector<std::string> cortes = reportqt::TextsCut(doc, 0);
-    ASSERT_EQ(cortes.size(), 2u) << ::testing::PrintToString(cortes);
+    ASSERT_EQ(cortes.size(), 3u) << ::testing::PrintToString(cortes);
     EXPECT_THAT(cortes[0], ::testing::StartsWith("lblEstreito: \"Valor Total do Pedido\" precisa de "));
     EXPECT_EQ(cortes[1], "lblPorCima: \"Preço\" sobre lblQuantidade: \"Quantidade vendida no mês\"");
+    EXPECT_EQ(cortes[2], "lblForaDaFolha: \"Conclusão\" passa da borda da folha");
 }
 
 TEST_F(Pdf, TheBarCodeReadsBack) {
@@ -384,6 +389,27 @@ TEST_F(Pdf, PrintsByNameToAFilePrinterAndRefusesAnUnknownOne) {
         EXPECT_EQ(e.Description(), "A impressora \"Impressora Inexistente\" não foi encontrada.");
     }
     rpt::SetPrinterService(previous);
+}
+
+// The hook hears of each PDF written, by WritePdf and by a file printer,
+// with the document and the file; a write that failed is not heard of.
+TEST_F(Pdf, EachPdfWrittenIsToldToTheHookWithItsDocument) {
+    arClientes layout;
+    const rpt::Document doc = rpt::Run(layout);
+    std::vector<std::pair<int, fs::path>> ouvidos;
+    auto before = reportqt::SetPdfHook([&](const rpt::Document& d, const fs::path& file) {
+        ouvidos.emplace_back(d.PageCount(), file);
+    });
+    const fs::path escrito = Scratch("ouvido.pdf"), impresso = Scratch("ouvido_impressora.pdf");
+    reportqt::WritePdf(doc, escrito);
+    reportqt::QtPrinterService({{"Arquivo", impresso}}).Print(doc, "Arquivo");
+    EXPECT_THROW(reportqt::WritePdf(doc, Scratch("nao") / "existe" / "ouvido.pdf"), rt::Error);
+    reportqt::SetPdfHook(std::move(before));
+    reportqt::WritePdf(doc, escrito);  // the hook put back: nobody hears
+    ASSERT_EQ(ouvidos.size(), 2u);
+    EXPECT_EQ(ouvidos[0], std::make_pair(doc.PageCount(), escrito));
+    EXPECT_EQ(ouvidos[1], std::make_pair(doc.PageCount(), impresso));
+    EXPECT_TRUE(fs::exists(ouvidos[1].second));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <domain/comissao/dtoRelComissaoParticipante.h>
 #include <domain/comissao/dtoRelComissaoParticipanteItem.h>
 #include <domain/comissao/dtoRelVendasComissao.h>
+#include <domain/metas/cDPAgrupadorMetasVendas.h>
 #include <domain/metas/cDPMetaVendas.h>
 #include <domain/metas/cDPRelatorioMetasVendas.h>
 #include <domain/metas/dtoCotaApuracao.h>
@@ -131,31 +132,55 @@ TEST_F(FigurasComissoesMetasQt, SalesByParticipantLayout) {
     Fotografa(*layout, "vendas_comissao_participantes");
 }
 
-TEST_F(FigurasComissoesMetasQt, EarlierGoalLayout) {
-    auto metas = std::make_shared<cDPRelatorioMetasVendas>();
+// A goal line on the 10th of 30 days.
+rt::Variant MetaFigura(const char* codigo, const char* nome, double vendas, double meta) {
+    auto m = std::make_shared<cDPMetaVendas>();
+    m->Codigo = codigo;
+    m->Nome = nome;
+    m->VendasAtuais = vendas;
+    m->MediaVendas = vendas / 10;
+    m->Projecao = vendas * 2;
+    m->ProjecaoFinal = vendas * 3;
+    m->Meta = meta;
+    m->Conclusao = vendas * 3 / meta * 100;
+    return rt::Variant(rt::ObjectPtr(m));
+}
+
+// The earlier goal layout of that kind over the goals, on March 2024.
+void FotografaMetas(std::shared_ptr<cLayoutMetasVendas> layout, std::shared_ptr<cDPRelatorioMetasVendas> metas,
+                    const char* nome) {
     metas->DiasCorridos = 10;
     metas->DiasTotais = 30;
-    for (const auto& [codigo, nome, vendas, meta] :
-         {std::tuple{"10", "ANA", 300.0, 1000.0}, std::tuple{"20", "BIA", 1100.0, 3000.0}}) {
-        auto m = std::make_shared<cDPMetaVendas>();
-        m->Codigo = codigo;
-        m->Nome = nome;
-        m->VendasAtuais = vendas;
-        m->MediaVendas = vendas / 10;
-        m->Projecao = vendas * 2;
-        m->ProjecaoFinal = vendas * 3;
-        m->Meta = meta;
-        m->Conclusao = vendas * 3 / meta * 100;
-        metas->Itens->Add(rt::Variant(rt::ObjectPtr(m)));
-    }
     auto cabecalho = std::make_shared<cDPRelatorio>();
     cabecalho->Relatorio = "Metas de Vendas";
     cabecalho->Empresa = "LOJA TESTE LTDA";
     cabecalho->Periodo = "01/03/2024 até 30/03/2024";
-    auto layout = rpt::New<arMetasVendas>();
     layout->DPRelatorio = cabecalho;
     layout->DPMetasVendas = metas;
-    Fotografa(*layout, "metas_vendas");
+    Fotografa(*layout, nome);
+}
+
+TEST_F(FigurasComissoesMetasQt, EarlierGoalLayout) {
+    auto metas = std::make_shared<cDPRelatorioMetasVendas>();
+    metas->Itens->Add(MetaFigura("10", "ANA", 300.0, 1000.0));
+    metas->Itens->Add(MetaFigura("20", "BIA", 1100.0, 3000.0));
+    FotografaMetas(rpt::New<arMetasVendas>(), metas, "metas_vendas");
+}
+
+// The grouped kind: each seller with its goals by group, the first of
+// seven-digit amounts and a long name.
+TEST_F(FigurasComissoesMetasQt, EarlierGoalLayoutGroupedBySeller) {
+    auto metas = std::make_shared<cDPRelatorioMetasVendas>();
+    metas->TipoMetas = 1;
+    for (const auto& [vendedor, nome] : {std::pair{"10", "ANA PAULA DE SOUZA OLIVEIRA"}, std::pair{"20", "BIA"}}) {
+        auto grupo = std::make_shared<cDPAgrupadorMetasVendas>();
+        grupo->Codigo = vendedor;
+        grupo->Nome = nome;
+        grupo->Itens->Add(MetaFigura("001", "MERCEARIA E ALIMENTOS EM GERAL", 1234567.89, 3000000.0));
+        grupo->Itens->Add(MetaFigura("002", "BEBIDAS", 300.0, 1000.0));
+        metas->Itens->Add(rt::Variant(rt::ObjectPtr(grupo)));
+    }
+    FotografaMetas(rpt::New<arMetasVendasAgrupado>(), metas, "metas_vendas_agrupado");
 }
 
 TEST_F(FigurasComissoesMetasQt, GoalMovementLayout) {

@@ -26,7 +26,9 @@
 #include <domain/estoque/cDPBalanco.h>
 #include <domain/estoque/cDPItemBalanco.h>
 #include <domain/estoque/dtoRelBalanco.h>
+#include <domain/estoque/cDPEstoqueFinanceiroAgrupador.h>
 #include <domain/estoque/cDPEstoqueFinanceiroItem.h>
+#include <domain/produtos/cDPAgrupadorEnderecoEstoque.h>
 #include <domain/estoque/cDPPosicaoEstoqueAgrupador.h>
 #include <domain/estoque/cDPPosicaoEstoqueItem.h>
 #include <domain/produtos/cDPLote.h>
@@ -169,6 +171,21 @@ TEST_F(FigurasRelatoriosEstoqueQt, TheScreenAndAPageOfEachStockLayoutFamily) {
     financeiro->strCasasDecimais = mascara;
     financeiro->strTipoPreco = "Varejo";
     Fotografa(*financeiro, "estoque_financeiro");
+    auto ferragens = std::make_shared<cDPEstoqueFinanceiroAgrupador>();
+    ferragens->Codigo = "0001";
+    ferragens->Descricao = "FERRAGENS";
+    ferragens->Itens = ColecaoFigura<cDPEstoqueFinanceiroItem>({item});
+    ferragens->QtdTotal = item->Qtd;
+    ferragens->CustoUnitarioTotal = item->CustoUnitario;
+    ferragens->CustoGeralTotal = item->CustoTotal;
+    ferragens->VlrUnitarioTotal = item->VlrUnitario;
+    ferragens->VlrTotalGeral = item->VlrTotal;
+    auto financeiroAgrupado = rpt::New<arEstoqueFinanceiroAgrupado>();
+    financeiroAgrupado->DPRelatorio = CabecalhoFigura("Estoque Financeiro");
+    financeiroAgrupado->colItens = ColecaoFigura<cDPEstoqueFinanceiroAgrupador>({ferragens});
+    financeiroAgrupado->strCasasDecimais = mascara;
+    financeiroAgrupado->strTipoPreco = "Varejo";
+    Fotografa(*financeiroAgrupado, "estoque_financeiro_agrupado");
 
     std::vector<std::shared_ptr<cDPResultadoMovEndEstoque>> movimentos;
     for (double q : {40.0, -12.5, 3.0}) {
@@ -188,6 +205,27 @@ TEST_F(FigurasRelatoriosEstoqueQt, TheScreenAndAPageOfEachStockLayoutFamily) {
     analitico->cDPRelatorio = CabecalhoFigura("Movimentações de Endereço de Estoque - Analítico");
     analitico->colRegistros = ColecaoFigura(movimentos);
     Fotografa(*analitico, "movimentacao_endereco_estoque");
+    auto bloco = std::make_shared<cDPAgrupadorEnderecoEstoque>();
+    bloco->Codigo = "0042";
+    bloco->Descricao = "PARAFUSO SEXTAVADO 8MM";
+    bloco->TotalEntradas = 43;
+    bloco->TotalSaidas = 12.5;
+    std::vector<std::shared_ptr<cDPResultadoMovEndEstoque>> enderecos;
+    for (const auto& [codigo, nome, entradas, saidas] :
+         {std::tuple{7, "PRATELEIRA A", 40.0, 12.5}, std::tuple{8, "DEPOSITO FUNDOS CORREDOR 12", 3.0, 0.0}}) {
+        auto e = std::make_shared<cDPResultadoMovEndEstoque>();
+        e->CodigoEndereco = codigo;
+        e->DescricaoEndereco = nome;
+        e->TotalEntradas = entradas;
+        e->TotalSaidas = saidas;
+        enderecos.push_back(e);
+    }
+    bloco->Itens = ColecaoFigura(enderecos);
+    auto sintetico = rpt::New<arMovimentacaoEndEstoqueSintetico>();
+    sintetico->cDPRelatorio = CabecalhoFigura("Movimentações de Endereço de Estoque - Sintético");
+    sintetico->colRegistros = ColecaoFigura<cDPAgrupadorEnderecoEstoque>({bloco});
+    sintetico->strReferencia = "Produto";
+    Fotografa(*sintetico, "movimentacao_endereco_estoque_sintetico");
 }
 
 TEST_F(FigurasRelatoriosEstoqueQt, TheStockTakingScreenAndItsReport) {

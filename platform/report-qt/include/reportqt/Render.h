@@ -3,6 +3,7 @@
 // serves the preview, the printers and the PDF files. Layouts and the
 // headless run know nothing of it.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,10 +51,16 @@ private:
 // file, renamed over it at the end; on a failure nothing is left and an
 // existing file is kept. Raises with a Portuguese text when it cannot write.
 void WritePdf(const rpt::Document& doc, const std::filesystem::path& file);
-// The texts of the page (index 0 for page 1) that print clipped by their box
-// or over another text, each as "control: "text" ..." (the picture tests
-// fail on each).
+// The texts of the page (index 0 for page 1) that print clipped by their box,
+// over another text or past the sheet's edge, each as "control: "text" ..."
+// (the picture tests fail on each).
 std::vector<std::string> TextsCut(const rpt::Document& doc, int page);
+// Called with each document once WritePdf, or a file printer, has written it,
+// and the file written (a test checks the texts of its page 1 there, where
+// the boxes of the texts are still known). Returns the hook it replaces; an
+// empty one calls nothing.
+using PdfHook = std::function<void(const rpt::Document& doc, const std::filesystem::path& file)>;
+PdfHook SetPdfHook(PdfHook hook);
 
 // Prints through QPrinter on a printer named as the system knows it, or on
 // one of the file printers given (a name that prints to a PDF file); an
