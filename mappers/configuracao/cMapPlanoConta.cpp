@@ -157,6 +157,13 @@ bool cMapPlanoConta::ObtemDadosPlanoContas(std::shared_ptr<dtoTelasConsulta>& dt
             condicao = cCondicao::E(condicao, cColecaoMetaDados::CondicaoFixa("PC.inativo", Op::Igual, Como::Texto, "0"));
         condicao = cCondicao::E(condicao,
                                 cColecaoMetaDados::CondicaoFixa("PC.conta_reduzida", Op::Maior, Como::Numero, "0"));
+        // The logged company's accounts (and those stored without a
+        // company): reduced numbers repeat from one company to the next, and
+        // the list is keyed by them.
+        condicao = cCondicao::E(
+            condicao, cCondicao::Ou(cColecaoMetaDados::CondicaoFixa("PC.empresa", Op::Igual, Como::Numero,
+                                                                   std::to_string(EmpresaLogada())),
+                                    cColecaoMetaDados::CondicaoFixa("PC.empresa", Op::Nulo, Como::Texto, "")));
         dto.Condicao = condicao;
         auto rs = Consulta("SELECT * FROM plano_conta PC WHERE " + condicao->Sql() + " ORDER BY PC.conta_reduzida");
         if (!rs) return false;

@@ -140,9 +140,12 @@ TEST_F(PlanoContaTest, InserirCalculaODigitoQuandoVazio) {
     EXPECT_EQ(mapa.BuscaQuantPlanoConta(), 8);
 }
 
+// The list is the logged company's: company 2's account under the same
+// reduced number is neither listed nor taken for company 1's.
 TEST_F(PlanoContaTest, ConsultaSemInativosEContaComCentrosDeCusto) {
+    prps.CompartilharItem(PropriedadesCompartilhadas::EmpresaLogada, int32_t{1});
     Conta("(1, '1101', '1', 'Caixa', 'D', 10, 'A', 2, '0', 1), (2, '1102', '1', 'Banco', 'D', 11, 'A', 0, '1', 1), "
-          "(3, '1103', '1', 'Cofre', 'D', 12, 'A', 0, '0', 1)");
+          "(3, '1103', '1', 'Cofre', 'D', 12, 'A', 0, '0', 1), (4, '1109', '1', 'Outra loja', 'D', 12, 'A', 0, '0', 2)");
     Db().Exec("INSERT INTO cadastro_centro_custo (codigo, descricao) VALUES (5, 'Loja'), (6, 'Escritório'); "
               "INSERT INTO tb_esquema_centro_custo (pk_esquema_centro_custo, fk_centro_custo, fk_conta_contabil, "
               "proporcao) VALUES (1, 5, '1101', 0.75), (2, 6, '1101', 0.25)");
@@ -162,6 +165,7 @@ TEST_F(PlanoContaTest, ConsultaSemInativosEContaComCentrosDeCusto) {
             r += (r.empty() ? "" : ",") + std::to_string(p->IDConta);
         }
         EXPECT_EQ(r, c.codigos);
+        EXPECT_EQ(dto->colecao()->ItemAs<cDPPlanoConta>(rt::Variant("12"))->Descricao, "Cofre");
     }
     auto inativa = std::make_shared<dtoTelasConsulta>();
     inativa->Codigo = "11";

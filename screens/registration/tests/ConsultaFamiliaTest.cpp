@@ -170,8 +170,9 @@ TEST_F(ConsultaFamiliaTest, FetchByCodeShowsNothing) {
     EXPECT_EQ(caixas->LastBox().prompt, "Grupo de pessoa não localizado ou inativo no sistema!");
     EXPECT_EQ(ausente->Codigo, 99);
 
+    // Another store's account under the same reduced number is not the one taken.
     Db().Exec("DELETE FROM plano_conta; INSERT INTO plano_conta (conta, nome, conta_reduzida, inativo, empresa) "
-              "VALUES ('2101001', 'FORNECEDOR A', 7, 0, 3)");
+              "VALUES ('2101999', 'OUTRA LOJA', 7, 0, 4), ('2101001', 'FORNECEDOR A', 7, 0, 3)");
     auto conta = std::make_shared<cDPPlanoConta>();
     conta->ContaReduzida = 7;
     EXPECT_TRUE(display.ConsultaPlanoContas(false, conta, false));
