@@ -516,8 +516,9 @@ TEST_F(RetaguardaQtTest, ThePurchaseAnalysisFindsTheSampleProducts) {
 namespace {
 
 // Every box answered with its first button and recorded; the product code
-// the stock dialogs of "Movimentos" ask for given as the sample rice's;
-// every other input box cancelled, as every file dialog.
+// the stock dialogs of "Movimentos" ask for given as the sample screw's (it
+// has stock addresses, secondary units and bar codes); every other input box
+// cancelled, as every file dialog.
 class RespondeAbertura : public dlg::DialogService {
 public:
     int MessageBox(const dlg::MessageBoxRequest& r) override {
@@ -525,7 +526,7 @@ public:
         return dlg::AnswersOf(r.ButtonSet()).front();
     }
     std::optional<std::string> InputBox(const dlg::InputBoxRequest& r) override {
-        if (r.prompt == "Informe o código do produto:") return std::string("000001");
+        if (r.prompt == "Informe o código do produto:") return std::string("1001");
         return std::nullopt;
     }
     std::vector<std::string> caixas;
