@@ -35,8 +35,9 @@ cLayoutFinanceiroAgrupado::cLayoutFinanceiroAgrupado(std::string nome, Desenho d
     if (parte)
         Rotulo(gh, "lblClienteFornecedor", "Cliente:", 60, 100, 1100, 240, rpt::Alignment::Left, true);
     else
-        Rotulo(gh, "lblGrupo", desenho_.legendaGrupo, 60, 100, 1500, 240, rpt::Alignment::Left, true);
-    auto& chave = Caixa(gh, desenho_.grupo, parte ? 1200 : 1600, 100, 4800);
+        Rotulo(gh, "lblGrupo", desenho_.legendaGrupo, 60, 100, 1580, 240, rpt::Alignment::Left, true);
+    // Beside the longest caption, "Data de Emissão:", its right edge kept.
+    auto& chave = Caixa(gh, desenho_.grupo, parte ? 1200 : 1660, 100, parte ? 4800 : 4740);
     chave.Font.Bold = true;
     if (desenho_.comDocumentoTelefone) {
         Rotulo(gh, "lblCpfCnpj", "Cpf/Cnpj:", 6100, 100, 900, 240, rpt::Alignment::Left, true);

@@ -93,6 +93,42 @@ TEST_F(FigurasRelatoriosFinanceiroQt, TheScreenAndAPageOfEachLayoutFamily) {
                   Resultado({dia("05/03/2024", "3", 300, 3), dia("12/03/2024", "2", 150.25, 0)})),
               "financeiro_data_sintetico");
 
+    // The other receivables kinds the report centre issues: by date and by
+    // rental point title by title; a line per client, rental point and
+    // document kind.
+    auto ponto = [&](const char* n, double v, const char* local) {
+        auto t = ana(n, v, 0);
+        t->Ponto = local;
+        return t;
+    };
+    Fotografa(*Layout<arSubFinanceiroReceberDataAnalitico>(
+                  2, "Contas a Receber por Data - Analítico",
+                  Resultado({ana("D1", 100, 1.5), ana("D2", 50, 0), beto("D3", 200.25)})),
+              "financeiro_data_analitico");
+    Fotografa(*Layout<arSubFinanceiroReceberLocacaoAnalitico>(
+                  4, "Contas a Receber por Ponto de Locação - Analítico",
+                  Resultado({ponto("D1", 100, "LOJA CENTRO"), ponto("D2", 1234567.89, "LOJA CENTRO")})),
+              "financeiro_locacao_analitico");
+    auto linha = [](const char* nome, const char* qtd, double sub, double juros, int32_t cliente) {
+        auto r = Titulo(nome, qtd, sub, juros, 0, sub + juros);
+        r->Empresa = r->Documento = nome;
+        r->CodigoCliente = cliente;
+        return r;
+    };
+    Fotografa(*Layout<arSubFinanceiroReceberClienteSintetico>(
+                  6, "Contas a Receber por Cliente - Sintetico",
+                  Resultado({linha("ANA COMERCIO DE ALIMENTOS LTDA", "2", 150, 1.5, 12),
+                             linha("BETO MATERIAIS", "2", 1234567.89, 0, 13)})),
+              "financeiro_cliente_sintetico");
+    Fotografa(*Layout<arSubFinanceiroReceberLocacaoSintetico>(
+                  7, "Contas a Receber por Ponto de Locação - Sintetico",
+                  Resultado({linha("LOJA CENTRO", "3", 300, 3, 0), linha("LOJA BAIRRO", "1", 50, 0, 0)})),
+              "financeiro_locacao_sintetico");
+    Fotografa(*Layout<arSubFinanceiroReceberTipoDocSintetico>(
+                  13, "Contas a Receber por Tipo de Documento - Sintetico",
+                  Resultado({linha("BOLETO", "3", 300, 3, 0), linha("DUPLICATA MERCANTIL", "1", 50, 0, 0)})),
+              "financeiro_tipo_documento_sintetico");
+
     auto pedido = PedidoGrupoProdutos({{"01 - BEBIDAS", "D1", "ANA COMERCIO LTDA", 60, 100},
                                        {"01 - BEBIDAS", "D2", "BETO MATERIAIS", 25.5, 25.5},
                                        {"02 - LIMPEZA", "D1", "ANA COMERCIO LTDA", 40, 100}});
