@@ -36,6 +36,7 @@
 #include <ui/Keys.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
@@ -258,7 +259,18 @@ cCtrlFormaFaturamento& cadastro_faturamento::Controlador() {
 
 int32_t cadastro_faturamento::CodigoEmpresa() const { return empresa_ ? empresa_->Codigo : 0; }
 
-int16_t cadastro_faturamento::CodigoTela() const { return static_cast<int16_t>(Numero(txt_codigo.Text())); }
+// Held to the form's column: past it a code would wrap onto another form's
+// code and list, edit or remove that form's tax properties.
+std::optional<int16_t> cadastro_faturamento::CodigoTela() {
+    const auto lido = numero_caixa::Le(txt_codigo, CampoCodigo().Opcional());
+    if (!lido.Aceita()) {
+        // Refused from the per-state page: the box is on the first one.
+        SSTab.SetTab(0);
+        txt_codigo.SetFocus();
+        return std::nullopt;
+    }
+    return lido.valor ? static_cast<int16_t>(lido.valor->ToInt64()) : 0;
+}
 
 void cadastro_faturamento::Form_KeyDown(int& KeyCode, int Shift) {
     ProtegeChamada(Origem("Form_KeyDown"), [&] {
@@ -484,6 +496,8 @@ bool cadastro_faturamento::Salvar() {
 
 void cadastro_faturamento::Excluir() {
     ProtegeChamada(Origem("btnExcluir_Click"), [&] {
+        // Refused, the code would read as none and be answered as no form chosen.
+        if (!CodigoTela()) return;
         if (PreencheDtoTela() && Controlador().Excluir(dto_)) LimpaTela();
     });
 }
@@ -493,8 +507,10 @@ void cadastro_faturamento::Excluir() {
 void cadastro_faturamento::AtualizaGridTributacao() {
     ProtegeChamada("cCtrlFormaFaturamento - PreencheGridPropTributacao", [&] {
         grd_tributacao.RemoveAllRows();
+        const auto codigo = CodigoTela();
+        if (!codigo) return;
         auto colecao = std::make_shared<rt::Collection>();
-        if (Controlador().ConsultaGridTributacao(CodigoTela(), cbo_estado.Text(), CodigoEmpresa(), colecao))
+        if (Controlador().ConsultaGridTributacao(*codigo, cbo_estado.Text(), CodigoEmpresa(), colecao))
             PreencheGridPropTributacao(colecao);
     });
 }
@@ -545,7 +561,9 @@ void cadastro_faturamento::PreencheGridOCXCFOP(const std::shared_ptr<rt::Collect
 
 void cadastro_faturamento::AdicionarPropriedade() {
     ProtegeChamada(Origem("ubAdicionar_Click"), [&] {
-        if (CodigoTela() <= 0) {
+        const auto codigo = CodigoTela();
+        if (!codigo) return;
+        if (*codigo <= 0) {
             cErros().Alerta("Escolha uma forma de faturamento para lançamento da tributação");
             return;
         }

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace rt {
@@ -125,7 +126,8 @@ private:
     std::string Origem(const char* rotina) const;
     cCtrlFormaFaturamento& Controlador();
     int32_t CodigoEmpresa() const;
-    int16_t CodigoTela() const;
+    // The typed code; none when refused (told by name, the focus back on the box).
+    std::optional<int16_t> CodigoTela();
     void CarregaOperacaoCombustivel();
     void FormataGridCFOP();
     void FormataGridPropTributacao();

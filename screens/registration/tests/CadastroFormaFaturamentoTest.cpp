@@ -225,6 +225,59 @@ TEST_F(CadastroFormaFaturamentoTest, ACodeThatIsNoneOrPastItsColumnIsNamedAndNot
     }
 }
 
+// A code past the form's column wraps onto another form's code when cut to
+// it (65543 and -65529 onto 7): listing a state's tax properties, adding
+// one and deleting the form refuse it by name with the focus back, so form
+// 7's properties are never listed, and never removed as a user would remove
+// a listed row.
+TEST_F(CadastroFormaFaturamentoTest, ACodePastItsColumnNeverReachesAnotherFormsTaxProperties) {
+    struct Caso {
+        const char* digitado;
+        std::string recusa;
+    };
+    const Caso casos[] = {
+        {"65543", "Código: valor maior que o permitido (máximo 32.767)."},
+        {"-65529", "Código: o valor não pode ser negativo."},
+    };
+    const std::string gravado = "SELECT 'P', pk_codigo::text, fk_formafaturamento::text FROM tb_propriedades_tributacao "
+                                "UNION ALL SELECT 'F', codigo::text, descricao FROM forma_faturamento ORDER BY 1, 2";
+    const std::string antes = Linhas(gravado);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        auto t = Abre(8);
+        ui::user::SelectTab(t->SSTab, 1);
+        t->txt_codigo.SetText(c.digitado);
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        ui::user::ChooseItem(t->cbo_estado, "SP");
+        EXPECT_EQ(caixas->Boxes().size(), 1u);
+        EXPECT_EQ(Ultima(), c.recusa);
+        EXPECT_EQ(t->ActiveControl(), &t->txt_codigo);
+        const auto& g = t->grd_tributacao;
+        EXPECT_EQ(g.DataRowCount(), 0);
+        if (g.DataRowCount() > 0) {  // what a user would then remove
+            caixas->Clear();
+            ui::user::ClickCell(t->grd_tributacao, g.RowBase(), g.ColumnIndex("Tributação"));
+            caixas->ExpectMsgBox(dlg::vbYes);
+            caixas->ExpectMsgBox(dlg::vbOK);
+            ui::user::Click(t->ubRemover);
+        }
+        EXPECT_EQ(Linhas(gravado), antes);
+        for (ui::CommandButton* b : {&t->ubAdicionar, &t->btnExcluir}) {
+            SCOPED_TRACE(b->Name());
+            ui::user::SelectTab(t->SSTab, 1);  // the refusal brought the code's page forward
+            caixas->Clear();
+            caixas->ExpectMsgBox();
+            ui::user::Click(*b);
+            ASSERT_EQ(caixas->Boxes().size(), 1u);
+            EXPECT_EQ(Ultima(), c.recusa);
+            EXPECT_EQ(t->ActiveControl(), &t->txt_codigo);
+        }
+        EXPECT_EQ(Linhas(gravado), antes);
+        t->Unload();
+    }
+}
+
 TEST_F(CadastroFormaFaturamentoTest, TheTaxPropertiesOfAState) {
     auto t = Abre();
     ui::user::SelectTab(t->SSTab, 1);
