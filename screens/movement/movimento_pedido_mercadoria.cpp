@@ -692,9 +692,14 @@ void movimento_pedido_mercadoria::BuscaComprador() {
 void movimento_pedido_mercadoria::BuscaFormaFaturamento() {
     auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
     if (!display) return;
+    // Past the form's column the code would wrap onto another form's code.
+    const std::string digitado = rt::Trim(txt_codigo_forma.Text());
+    if (!digitado.empty() &&
+        !numero_caixa::Cabe(txt_codigo_forma, rt::Val(digitado), "Código da Forma de Faturamento", INT16_MIN, INT16_MAX))
+        return;
     auto forma = std::make_shared<cDPFormaFaturamento>();
     forma->EntradaSaida = "E";
-    forma->Codigo = static_cast<int16_t>(NumeroDe(txt_codigo_forma.Text()));
+    forma->Codigo = static_cast<int16_t>(NumeroDe(digitado));
     if (!display->ConsultaFormaFat(false, forma, false)) return;
     pedido_->Movimentacao()->DPFormaFaturamento(forma);
     txt_codigo_forma.SetText(std::to_string(forma->Codigo));
@@ -1135,6 +1140,8 @@ void movimento_pedido_mercadoria::cmd_lancar_Click() {
     ProtegeChamada(Origem("cmd_lancar_Click"), [&] {
         const std::string texto = rt::Trim(txt_prazo.Text());
         if (texto.empty() || !rt::IsNumeric(rt::Variant(texto))) return;
+        // Past the days' column a term would wrap onto a short one (65566 onto 30).
+        if (!numero_caixa::Cabe(txt_prazo, rt::Val(texto), "Prazos p/ Pagamento", 0, INT16_MAX)) return;
         if (!Controlador().ValidaLancPrazo(static_cast<int32_t>(rt::Val(texto)), pedido_->Movimentacao())) return;
         AtualizaPrazoGrade();
     });

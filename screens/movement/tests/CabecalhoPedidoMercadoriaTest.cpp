@@ -221,6 +221,47 @@ TEST_F(CabecalhoPedidoTest, ASupplierCodePastItsColumnIsNamedAndTheOrderKeepsIts
     }
 }
 
+// A billing-form code or a term past its column wrapped when cut to it
+// (65538 onto billing form 2, 65566 onto a 30-day term): each is named with
+// the focus back on its box, and the order keeps its billing form and terms.
+TEST_F(CabecalhoPedidoTest, ABillingFormCodeOrTermPastItsColumnNeverWrapsOntoAnother) {
+    auto t = Abre();
+    const std::string maior = ": valor maior que o permitido (máximo 32.767).";
+    struct Caso {
+        ui::TextBox* caixa;
+        const char* digitado;
+        ui::CommandButton* confirma;  // none: Enter in the box
+        std::string recusa;
+    };
+    const Caso casos[] = {
+        {&t->txt_codigo_forma, "65538", nullptr, "Código da Forma de Faturamento" + maior},
+        {&t->txt_codigo_forma, "12345678901234567890", nullptr, "Código da Forma de Faturamento" + maior},
+        {&t->txt_prazo, "65566", &t->cmd_lancar, "Prazos p/ Pagamento" + maior},
+    };
+    const auto mov = t->Pedido()->Movimentacao();
+    const auto forma = mov->DPFormaFaturamento();
+    const std::string legenda = t->lbl_forma.Caption();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        ui::user::Focus(*c.caixa);
+        c.caixa->SetText("");
+        ui::user::Type(*c.caixa, c.digitado);
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        if (c.confirma)
+            ui::user::Click(*c.confirma);
+        else
+            ui::user::Keystroke(*t, ui::vbKeyReturn);
+        EXPECT_EQ(Prompts(caixas->Boxes()), c.recusa);
+        EXPECT_EQ(t->ActiveControl(), c.caixa);
+        EXPECT_EQ(c.caixa->Text(), c.digitado);
+        EXPECT_EQ(mov->DPFormaFaturamento(), forma);
+        EXPECT_EQ(t->lbl_forma.Caption(), legenda);
+        EXPECT_EQ(mov->ColecaoPrazos()->Count(), 0);
+        EXPECT_EQ(t->grdprazo.Cols(), 0);
+    }
+}
+
 TEST_F(CabecalhoPedidoTest, TheDeliveryDateFollowsTheDepartureAndMayNotComeBeforeIt) {
     auto t = Abre();
     Cabecalho(*t);
