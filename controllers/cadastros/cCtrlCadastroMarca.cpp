@@ -44,7 +44,7 @@ std::shared_ptr<cDPRetorno> cCtrlCadastroMarca::InserirAlterarMarca(const std::s
             if (insercao) {
                 gravou = mapa_->InserirMarca(descricao);
             } else {
-                auto codigo = static_cast<int16_t>(DPMarca->Codigo);
+                int32_t codigo = DPMarca->Codigo;
                 int32_t inativo = DPMarca->Inativo;
                 gravou = mapa_->AlterarMarca(codigo, descricao, inativo);
             }

@@ -15,7 +15,7 @@ class cDPMarca;
 class cIMapMarca : public virtual rt::Object {
 public:
     virtual bool InserirMarca(std::string& strDescricao) { return false; }
-    virtual bool AlterarMarca(int16_t& lngCodigo, std::string& strDescricao, int32_t& lngInativo) { return false; }
+    virtual bool AlterarMarca(int32_t& lngCodigo, std::string& strDescricao, int32_t& lngInativo) { return false; }
     virtual bool ExcluirMarca(int32_t& lngCodigo) { return false; }
     virtual std::shared_ptr<rt::Collection> ObterMarcas(std::string& strCampo, std::string& strCriterio,
                                                         std::string& strFiltro, std::string& strInativo) {

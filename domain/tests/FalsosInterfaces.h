@@ -1241,7 +1241,7 @@ class Falso<cIMapMarca> : public cIMapMarca {
 public:
     static constexpr const char* Nome = "cIMapMarca";
     bool InserirMarca(std::string&) override { return {}; }
-    bool AlterarMarca(int16_t&, std::string&, int32_t&) override { return {}; }
+    bool AlterarMarca(int32_t&, std::string&, int32_t&) override { return {}; }
     bool ExcluirMarca(int32_t&) override { return {}; }
     std::shared_ptr<rt::Collection> ObterMarcas(std::string&, std::string&, std::string&, std::string&) override {
         return {};

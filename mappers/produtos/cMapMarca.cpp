@@ -36,7 +36,7 @@ bool cMapMarca::InserirMarca(std::string& strDescricao) {
     });
 }
 
-bool cMapMarca::AlterarMarca(int16_t& lngCodigo, std::string& strDescricao, int32_t& lngInativo) {
+bool cMapMarca::AlterarMarca(int32_t& lngCodigo, std::string& strDescricao, int32_t& lngInativo) {
     return Protege("cIMapMarca_AlterarMarca", false, [&] {
         std::string campos = Utl().sqlTexto("", 2, "descricao = ", strDescricao);
         Utl().sqlNumero1(campos, 2, ", inativo = ", lngInativo);

@@ -22,7 +22,7 @@ public:
     cMapMarca();
 
     bool InserirMarca(std::string& strDescricao) override;
-    bool AlterarMarca(int16_t& lngCodigo, std::string& strDescricao, int32_t& lngInativo) override;
+    bool AlterarMarca(int32_t& lngCodigo, std::string& strDescricao, int32_t& lngInativo) override;
     bool ExcluirMarca(int32_t& lngCodigo) override;
     // strCampo: "Código" or "Descrição"; strCriterio: a criterion word;
     // strInativo: "0" (active brands) or "1" (inactive ones). Nothing for

@@ -68,7 +68,7 @@ TEST_F(MarcaTest, AlteraEExcluiSemNivelProprio) {
     {
         cMapMarca mapa;
         EXPECT_EQ(Nivel(), nivel);
-        int16_t codigo = 1;
+        int32_t codigo = 1;
         int32_t inativo = 1, chave = 1;
         std::string nome = "O'Nova";
         EXPECT_TRUE(mapa.AlterarMarca(codigo, nome, inativo));

@@ -248,6 +248,13 @@ TEST_F(ConsultaCriterioTest, BrandControllerAnswersForTheScreenToShow) {
         {"-1 is an update, of no brand", [&] { return ctrl.InserirAlterarMarca(marca(-1, "NOVA")); }, false,
          "Não foi possível alterar o registro!", "1:ACME S.A.|2:BRAVA"},
         {"delete", [&] { return ctrl.ExcluirMarca(2); }, true, "Registro excluido com Sucesso!", "1:ACME S.A."},
+        // The code column holds more than 16 bits: cut to them, 65537 updated brand 1.
+        {"a code past 16 bits updates its own brand",
+         [&] {
+             Db().Exec("INSERT INTO tb_marca (pk_marca, descricao, inativo) VALUES (65537, 'ZETA', 0)");
+             return ctrl.InserirAlterarMarca(marca(65537, "ZETA S.A."));
+         },
+         true, "Registro alterado com Sucesso!", "1:ACME S.A.|65537:ZETA S.A."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
