@@ -153,6 +153,14 @@ void cLayoutRelatorio::MontaCabecalho(bool bolComFiltro, const std::string& titu
     relatorios.MontaCabecalho(*this, bolComFiltro, titulo,
                               colFiltro ? colFiltro : std::make_shared<rt::Collection>(), razaoFantasia);
     if (bolComFiltro) AcomodaFiltros();
+    TituloDaPrevia(titulo);
+}
+
+void cLayoutRelatorio::TituloDaPrevia(const std::string& titulo) {
+    // A document name titles the preview already.
+    if (titulo.empty() || !DocumentName.empty() || (!Caption.empty() && Caption != tituloDaPrevia_)) return;
+    Caption = titulo;
+    tituloDaPrevia_ = titulo;
 }
 
 void cLayoutRelatorio::AcomodaFiltros() {
@@ -202,6 +210,7 @@ void cLayoutRelatorio::PreencheCabecalhoDadosObjeto(const cDPRelatorio& dpRelato
     Campo("txtRelatorio") = dpRelatorio.Relatorio;
     Campo("txtPeriodo") = dpRelatorio.Periodo;
     Campo("txtRodape") = dpRelatorio.Versao;
+    TituloDaPrevia(dpRelatorio.Relatorio);
 }
 
 void cLayoutRelatorio::DeclaraCampos(std::initializer_list<const char*> nomes) {

@@ -182,5 +182,9 @@ private:
     // The listing header's filter boxes as tall as their most lines, what
     // lies under them in their band moved down with the band's height.
     void AcomodaFiltros();
+    // The preview's title: the report's title line, unless the layout
+    // gave the preview a caption or a document name of its own.
+    void TituloDaPrevia(const std::string& titulo);
     int filtrosAcrescidos_ = 0;  // the height added for the filter lines so far
+    std::string tituloDaPrevia_;  // the caption the title line gave, "" when none
 };

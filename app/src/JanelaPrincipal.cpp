@@ -446,6 +446,10 @@ const std::vector<frm_principal::MembroRelatorio>& frm_principal::MembrosRelator
 frm_principal::frm_principal(std::shared_ptr<cIDisplayCadastros> display)
     : Form("frm_principal", "Retaguarda"), display_(std::move(display)) {
     SetCaption("Retaguarda");
+    // A hundred entries: on a small screen the window stays inside it and scrolls.
+    ui::WindowLook janela = Window();
+    janela.scrollsWithinScreen = true;
+    SetWindow(janela);
     lblTitulo.SetCaption("Retaguarda - Cadastros");
     lblTitulo.SetFontBold(true);
     lblFiltro.SetCaption("Procurar:");

@@ -31,6 +31,10 @@
 
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -490,6 +494,79 @@ TEST_F(RetaguardaQtTest, TheFilterBoxNarrowsTheEntriesAndEnterOpensTheFirst) {
     ui::Form* fornecedores = ui::FindOpenForm("Cadastro de Fornecedores");
     ASSERT_NE(fornecedores, nullptr);
     fornecedores->Unload();
+}
+
+// The main window on a screen smaller than its hundred entries (the
+// off-screen one, 800 x 600) stays inside the screen: what it cannot show
+// at once scrolls, its scroll bars whole inside the window, and the last
+// entry is reached.
+TEST_F(RetaguardaQtTest, TheMainWindowFitsTheScreenAndScrollsToItsLastEntry) {
+    ASSERT_TRUE(SessaoPreparada());
+    JanelaAberta aberta;
+    auto& [telas, respostas, janela] = aberta;
+    QWidget* principal = uiqt::WindowOf(*janela);
+    ASSERT_NE(principal, nullptr);
+    const QRect area = principal->screen()->availableGeometry();
+    const QRect quadro = principal->frameGeometry();
+    EXPECT_TRUE(area.contains(quadro)) << quadro.width() << "x" << quadro.height() << " at " << quadro.x() << ","
+                                       << quadro.y() << " in " << area.width() << "x" << area.height();
+    auto* rolagem = principal->findChild<QScrollArea*>();
+    ASSERT_NE(rolagem, nullptr);
+    bool algumaBarra = false;
+    for (QScrollBar* barra : {rolagem->horizontalScrollBar(), rolagem->verticalScrollBar()}) {
+        if (!barra->isVisible()) continue;
+        algumaBarra = true;
+        const QRect onde(barra->mapTo(principal, QPoint(0, 0)), barra->size());
+        EXPECT_TRUE(principal->rect().contains(onde)) << onde.x() << "," << onde.y() << " " << onde.width() << "x"
+                                                      << onde.height();
+    }
+    EXPECT_TRUE(algumaBarra) << "the entries are larger than this screen";
+    GuardaFigura(*janela, "janela_principal.png");
+    QWidget* ultima = uiqt::WidgetOf(*janela->Entradas().back());
+    ASSERT_NE(ultima, nullptr);
+    rolagem->ensureWidgetVisible(ultima);
+    const QRect vista(ultima->mapTo(rolagem->viewport(), QPoint(0, 0)), ultima->size());
+    EXPECT_TRUE(rolagem->viewport()->rect().contains(vista));
+}
+
+// A double click on a lookup's row in the real window picks it, as Enter
+// does: the product lookup opened to pick over the sample store.
+TEST_F(RetaguardaQtTest, ADoubleClickInTheRealWindowPicksTheLookupsRow) {
+    ASSERT_TRUE(SessaoPreparada());
+    JanelaAberta aberta;
+    auto& [telas, respostas, janela] = aberta;
+    auto display = host::CrieDisplayCadastros();
+    ASSERT_TRUE(display);
+    bool vista = false;
+    // Run inside the modal lookup's own loop.
+    QTimer::singleShot(0, [&] {
+        ui::Form* tela = ui::FindOpenForm("Consulta Produtos");
+        if (!tela || !tela->IsLoaded()) return;
+        vista = true;
+        ui::user::ChooseItem(Controle<ui::ComboBox>(*tela, "cbo_campo"), "Descrição");
+        ui::user::ChooseItem(Controle<ui::ComboBox>(*tela, "cbo_criterio"), "contém");
+        ui::user::Type(Controle<ui::TextBox>(*tela, "txt_condicao"), "feijao");
+        ui::user::Keystroke(*tela, ui::vbKeyReturn);
+        telas.ProcessEvents();
+        auto* tabela = uiqt::WidgetOf(Controle<ui::Grid>(*tela, "grdOutlook"))->findChild<QTableView*>();
+        if (!tabela) tabela = qobject_cast<QTableView*>(uiqt::WidgetOf(Controle<ui::Grid>(*tela, "grdOutlook")));
+        ASSERT_NE(tabela, nullptr);
+        ASSERT_GT(tabela->model()->rowCount(), 0);
+        const QPoint celula = tabela->visualRect(tabela->model()->index(0, 2)).center();
+        QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {}, celula);
+        QTest::mouseDClick(tabela->viewport(), Qt::LeftButton, {}, celula);
+        telas.ProcessEvents();
+        if (tela->IsLoaded()) {
+            ADD_FAILURE() << "the double click left the lookup open";
+            tela->Unload();
+        }
+    });
+    auto produto = std::make_shared<cDPProduto>();
+    EXPECT_TRUE(display->ConsultaProdutos(false, produto, false, ""));
+    EXPECT_TRUE(vista);
+    ASSERT_TRUE(produto);
+    EXPECT_EQ(produto->Codigo, "000002");
+    EXPECT_EQ(produto->Descricao, "FEIJAO CARIOCA 1KG");
 }
 
 // The purchase analysis's search over the sample store finds its three

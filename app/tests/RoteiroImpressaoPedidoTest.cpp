@@ -60,6 +60,14 @@ TEST_F(RoteiroImpressaoPedido, TheSampleQuoteAndItsSlipFromTheMainWindow) {
                                  "RUA DO COMERCIO, 45 - DOCA 2", "RECEBEMOS A MERCADORIA CORRETA E APTA PARA USO",
                                  "NÃO É VÁLIDO COMO DOCUMENTO FISCAL E GARANTIA DE MERCADORIA"})
         EXPECT_NE(orcamento.find(esperado), std::string::npos) << esperado << " in:\n" << orcamento;
+    // The quote has no carrier: its box shows none, not "0 - ".
+    bool pagamento = false;
+    for (const std::string& linha : LinhasDoPdf(orcamento))
+        if (linha.find("1 - A VISTA") != std::string::npos) {
+            pagamento = true;
+            EXPECT_EQ(linha.find("0 -"), std::string::npos) << linha;
+        }
+    EXPECT_TRUE(pagamento) << orcamento;
 
     const std::string separacao = ImprimeModal(*janela, "Impressão - Separação de estoque", "impressao_separacao");
     for (const char* esperado : {"Pedido de separação de estoque", "ARROZ TIPO 1 5KG", "A1", "A2", "6,000"})

@@ -47,6 +47,8 @@ TEST_F(RoteiroRelatorioEstoque, FromTheMainWindowToThePdfOfTheStockPosition) {
     for (ui::Form* f : ui::OpenForms())
         if (f->FormName() == "Visualizador") previa = f;
     ASSERT_NE(previa, nullptr);
+    // Titled by the report's own title line, not the layout's name.
+    EXPECT_EQ(previa->Caption(), "Posição de Estoque");
     EXPECT_FALSE(previa->IsShownModally());
     EXPECT_TRUE(tela->Enabled());
     arquivos->ExpectSave((pastaPdf / "posicao").string());

@@ -183,7 +183,7 @@ TEST_F(RoteiroRelatorioFinanceiro, FromTheMainWindowToThePdfOfReceivablesByClien
 
     std::string lido;
     telas->ExpectModal("Visualizador", [&](ui::Form& preview) {
-        EXPECT_EQ(preview.Caption(), "arSubFinanceiroReceberClienteAnalitico");
+        EXPECT_EQ(preview.Caption(), "Contas a Receber por Cliente - Analítico");
         EXPECT_FALSE(tela->Enabled()) << "the screen waits under its preview";
         arquivos->ExpectSave((pastaPdf / "contas_a_receber").string());
         ui::user::ClickButton(Controle<ui::Toolbar>(preview, "tbFerramentas"), "Gerar PDF");

@@ -22,17 +22,19 @@ std::string Formato(const std::shared_ptr<cDPParametrosSistema>& p, bool venda) 
     return venda ? p->FormatoDecimalVenda : p->FormatoDecimalEstoque;
 }
 
-// Columns of the item rows: heading and box share the place.
+// Columns of the item rows: heading and box share the place. The
+// amounts' columns hold their headings and a value of seven digits whole;
+// the description gives them the room.
 const ColunaItemVenda kColunas[] = {
     {"lblCodigo", "Código", "txtCodigoProduto", 60, 1200, A::Left},
     {"lblReferencia", "Referencia", "txtCodigoReferencia", 700, 1150, A::Left},
-    {"lblDescricao", "Descrição", "txtDescricaoProduto", 1300, 3900, A::Left},
-    {"lblMarca", " Marca", "txtMarca", 5250, 1300, A::Left},
-    {"lblUnidade", " UN", "txtUnidade", 6600, 500, A::Left},
-    {"lblQuantidade", "Quantidade", "txtQuantidade", 7150, 1100, A::Right},
-    {"lblValorUnitario", "Valor Unitário", "txtValorUnitario", 8300, 1100, A::Right},
-    {"lblDesconto", "Desc. ", "txtDesconto", 9450, 650, A::Right},
-    {"lblValorTotal", "Valor Total", "txtValorTotal", 10150, 850, A::Right},
+    {"lblDescricao", "Descrição", "txtDescricaoProduto", 1300, 3300, A::Left},
+    {"lblMarca", " Marca", "txtMarca", 4650, 1200, A::Left},
+    {"lblUnidade", " UN", "txtUnidade", 5900, 500, A::Left},
+    {"lblQuantidade", "Quantidade", "txtQuantidade", 6450, 1100, A::Right},
+    {"lblValorUnitario", "Valor Unitário", "txtValorUnitario", 7600, 1300, A::Right},
+    {"lblDesconto", "Desc. ", "txtDesconto", 8950, 800, A::Right},
+    {"lblValorTotal", "Valor Total", "txtValorTotal", 9800, 1200, A::Right},
 };
 
 } // namespace
@@ -62,27 +64,32 @@ void ImpOrcamentoItens::Colunas() {
         if (left >= 0) c.Left = left;
         if (width >= 0) c.Width = width;
     };
+    // Where the brand's column ends: a description widened over it stops there.
+    const int fimMarca = Controle("lblMarca").Left + Controle("lblMarca").Width;
     if (cDPParametros && cDPParametros->ImpressaoCodigoReferencia) {
         Controle("lblReferencia").Visible = true;
         Controle("txtCodigoReferencia").Visible = true;
         lugar("lblCodigo", -1, 600);
         lugar("txtCodigoProduto", -1, 600);
-        lugar("lblDescricao", 1900, -1);
-        lugar("txtDescricaoProduto", 1900, -1);
-        lugar("lblMarca", 5300, 1900);
-        lugar("txtMarca", 5300, 1900);
+        // The reference takes the description's start; the description keeps its end.
+        const int largura = Controle("lblDescricao").Left + Controle("lblDescricao").Width - 1900;
+        lugar("lblDescricao", 1900, largura);
+        lugar("txtDescricaoProduto", 1900, largura);
     }
+    const int descricao = Controle("lblDescricao").Left;
     switch (cDPParametros ? cDPParametros->ImpressaoSemMarcaDescontoOrcamento : 0) {
     case 2:
         for (const char* n : {"lblMarca", "lblDesconto", "txtMarca", "txtDesconto"}) Controle(n).Visible = false;
-        lugar("lblDescricao", -1, 5344);
-        lugar("lblValorUnitario", -1, 2126);
+        lugar("lblDescricao", -1, fimMarca - descricao);
+        // The unit value's heading over the discount's place, not the total's.
+        lugar("lblValorUnitario", -1, Controle("lblDesconto").Left + Controle("lblDesconto").Width -
+                                          Controle("lblValorUnitario").Left);
         break;
     case 5:
         Controle("lblMarca").Visible = false;
         Controle("txtMarca").Visible = false;
-        lugar("lblDescricao", -1, 5405);
-        lugar("txtDescricaoProduto", -1, 5405);
+        lugar("lblDescricao", -1, fimMarca - descricao);
+        lugar("txtDescricaoProduto", -1, fimMarca - descricao);
         break;
     default: break;
     }

@@ -93,8 +93,10 @@ ImpOrcamentoCabecalhoCompleto::ImpOrcamentoCabecalhoCompleto() : cLayoutDocument
     Caixa(d, "txtEmail", 5800, 1100, 2200);
     auto& titulo = Rotulo(d, "lblTitulo", "Orçamento", 8100, 60, 2800, 300, A::Center, true);
     titulo.Font.Size = 12;
-    Rotulo(d, "lblNumero", "Número", 8100, 400, 1200, 220, A::Left, true);
-    Caixa(d, "txtNumeroPedido", 9300, 400, 1600, {}, A::Right);
+    // The number, value and date column: its captions and a date with its
+    // time read whole (the e-mail box ends at 8000).
+    Rotulo(d, "lblNumero", "Número", 8000, 400, 1250, 220, A::Left, true);
+    Caixa(d, "txtNumeroPedido", 9250, 400, 1750, {}, A::Right);
     auto& barra = d.Add<rpt::Barcode>("codigoBarra");
     barra.DataField = "txtNumeroPedido";
     barra.Left = 8100;
@@ -102,10 +104,10 @@ ImpOrcamentoCabecalhoCompleto::ImpOrcamentoCabecalhoCompleto() : cLayoutDocument
     barra.Width = 2800;
     barra.Height = 500;
     barra.ShowCaption = false;
-    Rotulo(d, "lblValor", "Valor", 8100, 1200, 1200, 220, A::Left, true);
-    Caixa(d, "txtValorTotal", 9300, 1200, 1600, {}, A::Right);
-    Rotulo(d, "lblDataEmissao", "Data emissão", 8100, 1440, 1200, 220, A::Left, true);
-    Caixa(d, "txt_dataEmissao", 9300, 1440, 1600, {}, A::Right).DataField = "txtDataEmissao";
+    Rotulo(d, "lblValor", "Valor", 8000, 1200, 1250, 220, A::Left, true);
+    Caixa(d, "txtValorTotal", 9250, 1200, 1750, {}, A::Right);
+    Rotulo(d, "lblDataEmissao", "Data emissão", 8000, 1440, 1250, 220, A::Left, true);
+    Caixa(d, "txt_dataEmissao", 9250, 1440, 1750, {}, A::Right).DataField = "txtDataEmissao";
     Caixa(d, "txtData", 1900, 1440, 1200);
     Caixa(d, "txtHora", 3100, 1440, 1200);
     Linha(d, "linCabecalho", 1800, 60, Largura);
@@ -231,7 +233,10 @@ void ImpOrcamentoCliente::DataInitialize() {
         Campo("txtVendedor") = std::to_string(venda->CodigoVendedor) + " - " + venda->Vendedor;
         Campo("txtTpPagamento") = std::to_string(venda->CodigoFormaPagamento) + " - " + venda->FormaPagamento;
         auto transportadora = venda->Transportadora();
-        Campo("txtTransportadora") = std::to_string(transportadora->Codigo) + " - " + transportadora->Nome;
+        // A sale with no carrier (code 0) shows none, not "0 - ".
+        Campo("txtTransportadora") = transportadora->Codigo == 0 && transportadora->Nome.empty()
+                                         ? std::string()
+                                         : std::to_string(transportadora->Codigo) + " - " + transportadora->Nome;
         Campo("txtObservacao") = strObservacoes.empty() ? venda->Observacao : strObservacoes;
         Campo("txtEnderecoEntrega") =
             DPimpressao && DPimpressao->TipoRodape == 2 ? venda->EnderecoEntrega : std::string();

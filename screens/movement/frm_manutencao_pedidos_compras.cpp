@@ -80,7 +80,10 @@ frm_manutencao_pedidos_compras::frm_manutencao_pedidos_compras()
     lblDataInicial.SetCaption("Data Inicial");
     lblDataFinal.SetCaption("Data Final");
     cmdPEsquisar.SetCaption("Pesquisar");
-    lblLegenda.SetCaption("- Autorizado                                  - Não Autorizado");
+    lblLegenda.SetCaption("- Autorizado");
+    lblLegendaNaoAutorizado.SetCaption("- Não Autorizado");
+    picAutorizado.SetPictureKey("AUTORIZADO");
+    picNaoAutorizado.SetPictureKey("NAOAUTORIZADO");
     ubInserir.SetCaption("Inserir");
     ubAlterar.SetCaption("Alterar");
     ubAutorizar.SetCaption("Autorizar");
@@ -112,7 +115,8 @@ frm_manutencao_pedidos_compras::frm_manutencao_pedidos_compras()
     grdprodutos.Move(120, 5160, 14740, 2400);
     picAutorizado.Move(120, 7680, 240, 240);
     picNaoAutorizado.Move(2520, 7680, 240, 240);
-    lblLegenda.Move(420, 7700, 4700, 225);
+    lblLegenda.Move(420, 7700, 1980, 225);
+    lblLegendaNaoAutorizado.Move(2820, 7700, 2000, 225);
     int esquerda = 120;
     for (ui::CommandButton* b :
          {&ubInserir, &ubAlterar, &ubAutorizar, &ubConfirmar, &ubFecha, &ubCancelar, &USButton1, &ubSair}) {

@@ -48,7 +48,9 @@ public:
     ui::ImageList imgIcones{this, "imgIcones"};
     ui::PictureBox picAutorizado{this, "picAutorizado"};
     ui::PictureBox picNaoAutorizado{this, "picNaoAutorizado"};
+    // The legend: each icon with its own caption beside it.
     ui::Label lblLegenda{this, "lblLegenda"};
+    ui::Label lblLegendaNaoAutorizado{this, "lblLegendaNaoAutorizado"};
     ui::CommandButton ubInserir{this, "ubInserir"};
     ui::CommandButton ubAlterar{this, "ubAlterar"};
     ui::CommandButton ubAutorizar{this, "ubAutorizar"};

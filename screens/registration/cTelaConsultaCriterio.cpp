@@ -41,6 +41,13 @@ cTelaConsultaCriterio::cTelaConsultaCriterio(std::string nome, std::string legen
         CondicaoEnter();
     };
     mdl_migrado::PassaFoco(ufgListagem, ui::vbKeyReturn, ubSair);
+    // A double click on a row leaves with it, as Enter and then Sair do.
+    ufgListagem.DblClick = [this] {
+        ProtegeChamada(Origem("ufgListagem_DblClick"), [&] {
+            int linha = 0;
+            if (LinhaComCodigo(linha)) Sair();
+        });
+    };
     uBuscar.Click = [this] {
         ProtegeChamada(Origem("uBuscar_Click"), [&] {
             if (PopularListagem() && opcoes_.buscaFocaGrade) ufgListagem.SetFocus();

@@ -128,6 +128,10 @@ cTelaConsultaFamilia::cTelaConsultaFamilia(std::string nome, std::string legenda
     };
     grdOutlook.DblClick = [this] {
         ProtegeChamada(Origem("grdOutlook_DblClick"), [&] {
+            if (!EditaNoDuploClique()) {
+                if (grdOutlook.IsDataRow(grdOutlook.SelectedRow())) EnterNaGrade();
+                return;
+            }
             const std::string codigo = CodigoSelecionado();
             if (rt::IsNumeric(rt::Variant(codigo)) && rt::CDbl(rt::Variant(codigo)) > 0)
                 ChamaTelaNovo(codigo, Modalidade(Acao::DuploClique, 1));

@@ -108,6 +108,9 @@ protected:
     // Enter (key press) in the grid: closes, or edits the selected row in
     // the members that edit on Enter.
     virtual void EnterNaGrade();
+    // The members whose double click opens the row's registration; in the
+    // others a double click on a row picks it as Enter does.
+    virtual bool EditaNoDuploClique() const { return false; }
     // The text of a column of the selected row, the columns counted from 0
     // ("" without a row).
     std::string TextoSelecionado(int coluna) const;

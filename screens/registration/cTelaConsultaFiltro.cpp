@@ -55,6 +55,8 @@ cTelaConsultaFiltro::cTelaConsultaFiltro(std::string nome, std::string legenda, 
 
     ubPesquisar.Click = [this] { Pesquisar(); };
     ubSair.Click = [this] { Unload(); };
+    // A double click on a row takes it, as Enter does.
+    ufgListagem.DblClick = [this] { ProtegeChamada(Origem("ufgListagem_DblClick"), [&] { TomaLinhaAtual(); }); };
     teclas_.Bind(ui::vbKeyF7, ubSair, [this] { Unload(); });
 }
 

@@ -21,6 +21,7 @@ protected:
     cCtrlConsultaFamilia& Controlador() override;
     void Escolhido(const rt::ObjectPtr& objeto) override;
     void ChamaTelaNovo(const std::string& codigo, uint8_t modal) override;
+    bool EditaNoDuploClique() const override { return true; }
 
 private:
     std::unique_ptr<cCtrlConsultaCadPOS> ctrl_;

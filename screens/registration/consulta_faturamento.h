@@ -34,6 +34,7 @@ protected:
     cCtrlConsultaFamilia& Controlador() override;
     void Escolhido(const rt::ObjectPtr& objeto) override;
     void ChamaTelaNovo(const std::string& codigo, uint8_t modal) override;
+    bool EditaNoDuploClique() const override { return true; }
     void EnterNaGrade() override;
     void Form_KeyDown(int& KeyCode, int Shift) override;
 

@@ -35,6 +35,7 @@ protected:
     cCtrlConsultaFamilia& Controlador() override;
     void Escolhido(const rt::ObjectPtr& objeto) override;
     void ChamaTelaNovo(const std::string& codigo, uint8_t modal) override;
+    bool EditaNoDuploClique() const override { return true; }
     uint8_t Modalidade(Acao acao, uint8_t padrao) const override;
     void EnterNaGrade() override;
 

@@ -24,6 +24,7 @@ protected:
     cCtrlConsultaFamilia& Controlador() override;
     void Escolhido(const rt::ObjectPtr& objeto) override;
     void ChamaTelaNovo(const std::string& codigo, uint8_t modal) override;
+    bool EditaNoDuploClique() const override { return true; }
 
 private:
     std::unique_ptr<cCtrlConsultaLinhaProduto> ctrl_;

@@ -314,6 +314,10 @@ frm_consulta_cadastros::frm_consulta_cadastros() : Form("frm_consulta_cadastros"
         if (k == ui::vbKeyReturn) ubEscolher.SetFocus();
     };
     ubEscolher.Click = [this] { ubEscolher_Click(); };
+    // A double click on a row chooses it, as Enter and then Escolher do.
+    ufgListagem.DblClick = [this] {
+        if (ufgListagem.IsDataRow(ufgListagem.SelectedRow())) ubEscolher_Click();
+    };
 }
 
 frm_consulta_cadastros::~frm_consulta_cadastros() = default;

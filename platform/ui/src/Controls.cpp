@@ -803,6 +803,7 @@ void PictureBox::LoadPicture(const std::string& path) {
 }
 
 void PictureBox::ClearPicture() { Assign(picture_, std::string(), Prop::Picture); }
+void PictureBox::SetPictureKey(std::string key) { Assign(picture_, std::move(key), Prop::Picture); }
 void PictureBox::SetStretch(bool value) { Assign(stretch_, value, Prop::Picture); }
 void PictureBox::SetBackColor(Color c) { Assign(back_, c, Prop::BackColor); }
 

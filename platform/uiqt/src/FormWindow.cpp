@@ -7,6 +7,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QWindow>
 
 #include <ui/Controls.h>
@@ -187,9 +189,15 @@ View* FormWindow::AddView(ui::Control& c) {
 void FormWindow::Build() {
     if (built_) return;
     built_ = true;
+    if (form_->Window().scrollsWithinScreen) {
+        scroll_ = new QScrollArea(this);
+        scroll_->setFrameShape(QFrame::NoFrame);
+        content_ = new QWidget;
+        scroll_->setWidget(content_);
+    }
     for (ui::Control* c : form_->Controls()) AddView(*c);
     for (auto& v : views_) {
-        QWidget* parent = this;
+        QWidget* parent = Root();
         if (ui::Control* container = v->Control().Container())
             if (View* cv = ViewOf(container))
                 if (QWidget* area = cv->ChildArea()) parent = area;
@@ -229,7 +237,7 @@ void FormWindow::SyncControls() {
         if (byControl_.count(c)) continue;
         View* v = AddView(*c);
         if (!v) continue;
-        QWidget* parent = this;
+        QWidget* parent = Root();
         if (View* cv = ViewOf(c->Container()))
             if (QWidget* area = cv->ChildArea()) parent = area;
         v->Widget()->setParent(parent);
@@ -295,21 +303,24 @@ void FormWindow::Place(bool modal) {
     const int position = form_->Window().startUpPosition;
     const bool ownPlace = position == 0 && (form_->Left() > 0 || form_->Top() > 0);
     QScreen* screen = anchor ? anchor->screen() : this->screen();
+    // A window's position is its frame's (pos, move); the frame's size is
+    // only known once shown: until then, the anchor's frame is taken.
+    QSize border = frameGeometry().size() - size();
+    if (border.isEmpty() && anchor) border = anchor->frameGeometry().size() - anchor->size();
+    QRect frame(pos(), size() + border);
     if (position == 2 || (!anchor && position == 1)) {
-        if (screen) move(screen->availableGeometry().center() - rect().center());
+        if (screen) frame.moveCenter(screen->availableGeometry().center());
     } else if (anchor && !ownPlace) {
-        move(anchor->frameGeometry().center() - rect().center());
+        frame.moveCenter(anchor->frameGeometry().center());
     }
     // Whatever the place, the window opens inside the screen (its top left
     // corner first, when it is larger than the screen).
     if (screen) {
         const QRect area = screen->availableGeometry();
-        QRect frame = frameGeometry();
-        const QPoint inset = pos() - frame.topLeft();
         frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
         frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
-        move(frame.topLeft() + inset);
     }
+    move(frame.topLeft());
 }
 
 namespace {
@@ -437,8 +448,40 @@ void FormWindow::Layout() {
     // A fixed border is fixed again by ApplyLook, at the new size.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (scroll_) {
+        content_->resize(content.width() + 8, std::max(content.height() + 8, y));
+        const QSize fitted = FitToScreen(QSize(width, height));
+        width = fitted.width();
+        height = fitted.height();
+        scroll_->setGeometry(0, 0, width, height);
+    }
     resize(width, height);
     if (form_->Left() > 0 || form_->Top() > 0) move(Px(form_->Left()), Px(form_->Top()));
+}
+
+// A window that scrolls its content keeps the scroll area as large as itself.
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (scroll_) scroll_->setGeometry(rect());
+}
+
+QWidget* FormWindow::Root() noexcept { return content_ ? content_ : static_cast<QWidget*>(this); }
+
+QSize FormWindow::FitToScreen(QSize content) {
+    QScreen* where = screen();
+    if (!where) return content;
+    // The frame's size is known once shown; before, a title bar's worth.
+    QSize frame = frameGeometry().size() - size();
+    if (frame.width() <= 0 && frame.height() <= 0) frame = QSize(16, 40);
+    const QSize room = where->availableGeometry().size() - frame;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize fitted(std::min(content.width(), room.width()), std::min(content.height(), room.height()));
+    // A scroll bar takes room from the other side, which may then need one too.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (fitted.width() < content.width()) fitted.setHeight(std::min(content.height() + bar, room.height()));
+        if (fitted.height() < content.height()) fitted.setWidth(std::min(content.width() + bar, room.width()));
+    }
+    return fitted;
 }
 
 void FormWindow::RefreshVisibility() {
@@ -540,6 +583,7 @@ void FormWindow::SyncFocus() {
     settingFocus_ = true;
     target->setFocus(Qt::OtherFocusReason);
     settingFocus_ = false;
+    if (scroll_ && target != this) scroll_->ensureWidgetVisible(target);
 }
 
 void FormWindow::ShowFromModel(bool modal) {

@@ -20,6 +20,8 @@
 #include "Views.h"
 
 class QKeyEvent;
+class QResizeEvent;
+class QScrollArea;
 
 namespace uiqt {
 
@@ -68,6 +70,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Build();
@@ -84,6 +87,12 @@ private:
     bool HandleKey(View* view, QKeyEvent* event);
     void FocusArrived(View* view, int reason);
     void SyncTimer(ui::Timer& timer);
+    // Where the form's own controls sit: the window, or the content of its
+    // scroll area when the form scrolls within the screen.
+    QWidget* Root() noexcept;
+    // The window's size for a content of that size: the content's, or at
+    // most the screen's room with scroll bars where the content is larger.
+    QSize FitToScreen(QSize content);
 
     QtHost& host_;
     ui::Form* form_;
@@ -96,6 +105,8 @@ private:
     bool settingFocus_ = false;
     bool formDirty_ = true, layoutDirty_ = true, visibilityDirty_ = true;
     bool placed_ = false;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* content_ = nullptr;
     std::vector<std::unique_ptr<View>> views_;
     std::unordered_map<const ui::Control*, View*> byControl_;
     std::unordered_map<QObject*, View*> watched_;

@@ -328,7 +328,12 @@ public:
     void Refresh() override {
         if (shown_ != box_.Picture()) {
             shown_ = box_.Picture();
-            label_->setPixmap(shown_.empty() ? QPixmap() : QPixmap(Q(shown_)));
+            if (shown_.empty())
+                label_->setPixmap(QPixmap());
+            else if (IsFile(shown_))
+                label_->setPixmap(QPixmap(Q(shown_)));
+            else
+                label_->setPixmap(IconOf(box_.Parent(), shown_).pixmap(16, 16));
         }
         label_->setScaledContents(box_.Stretch());
         ApplyBackColor(*label_, box_.BackColor(), QPalette::Window);

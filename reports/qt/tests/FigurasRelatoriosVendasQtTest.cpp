@@ -5,6 +5,8 @@
 // by the Qt renderer as pictures in the build folder's screenshots/.
 #include <reports/qt/tests/FigurasQt.h>
 #include <reports/tests/RelatoriosTest.h>
+#include <reports/vendas/ImpOrcamento.h>
+#include <reports/vendas/tests/VendasTest.h>
 
 #include <reports/listagens/ar_ListClienteAnalitico.h>
 #include <reports/listagens/ar_ListPessoaSintetico.h>
@@ -184,6 +186,29 @@ TEST_F(FigurasRelatoriosVendasQt, GeneralSalesAndTheClientListings) {
     analitico->IListagemCliente = pedido;
     analitico->colTitulos = pessoas();
     figuras::Fotografa(*analitico, "listagem_clientes_analitica");
+}
+
+// Page 1 of a quote of two items, one discounted, with amounts of seven
+// digits: every heading of the item columns reads whole over its values.
+class FigurasOrcamentoQt : public VendasTest {
+protected:
+    void SetUp() override {
+        VendasTest::SetUp();
+        reportqt::EnsureApplication();
+    }
+};
+
+TEST_F(FigurasOrcamentoQt, QuotePageOne) {
+    auto venda = Venda();
+    Acrescenta(venda->Itens(), ItemVenda(1, "000001", 6, 24.5));
+    Acrescenta(venda->Itens(), ItemVenda(2, "000002", 1000, 1234.56, 1234.56));
+    auto pedido = std::make_shared<cDPImpressaoPedido>();
+    pedido->Venda = venda;
+    pedido->TipoImpressao = eImpressaoVenda::ImpressaoOrcamento;
+    pedido->TipoRodape = 1;
+    auto layout = rpt::New<ImpOrcamento>();
+    layout->DPimpressao = pedido;
+    figuras::Fotografa(*layout, "orcamento");
 }
 
 }  // namespace

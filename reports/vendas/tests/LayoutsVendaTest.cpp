@@ -116,6 +116,13 @@ TEST_F(LayoutsVenda, BlocoDoClienteEObservacaoDoPedido) {
     EXPECT_EQ(Texto(doc, "txtEnderecoEntrega", L), "");
     EXPECT_EQ(Texto(doc, "lblEndEntrega", L), "Endereço de entrega");
     EXPECT_EQ(Texto(doc, "txtObservacao", L), "OBS DO PEDIDO");
+
+    // A sale with no carrier shows none, not "0 - ".
+    auto semTransportadora = Venda();
+    semTransportadora->Transportadora()->Codigo = 0;
+    semTransportadora->Transportadora()->Nome.clear();
+    doc = Orcamento(Pedido(semTransportadora, T::ImpressaoOrcamento));
+    EXPECT_EQ(Texto(doc, "txtTransportadora", L), "");
 }
 
 // The customer's phone comes masked from the person (ten digits as the two
@@ -263,8 +270,10 @@ TEST_F(LayoutsVenda, ColunasPorParametros) {
     EXPECT_EQ(Texto(doc, "txtCodigoReferencia", L), "REF-A");
     EXPECT_EQ(Texto(doc, "lblReferencia", L), "Referencia");
     EXPECT_EQ(controle(doc, "txtCodigoProduto", L).second, 600);
-    EXPECT_EQ(controle(doc, "txtDescricaoProduto", L), (std::pair{esquerda + 1900, 5405}));
-    EXPECT_EQ(controle(doc, "lblDescricao", L), (std::pair{esquerda + 1900, 5405}));
+    // The description widened over the brand's place, up to the unit's column.
+    EXPECT_EQ(controle(doc, "txtDescricaoProduto", L), (std::pair{esquerda + 1900, 3950}));
+    EXPECT_EQ(controle(doc, "lblDescricao", L), (std::pair{esquerda + 1900, 3950}));
+    EXPECT_LT(esquerda + 1900 + 3950, controle(doc, "lblUnidade", L).first);
     EXPECT_EQ(Textos(doc, "txtMarca", L).size(), 0u);
     EXPECT_EQ(Textos(doc, "lblMarca", L).size(), 0u);
     EXPECT_EQ(Texto(doc, "txtDesconto", "ImpOrcamentoTotalizadores"), "15,94");
@@ -275,8 +284,11 @@ TEST_F(LayoutsVenda, ColunasPorParametros) {
     EXPECT_EQ(Textos(doc, "txtCodigoReferencia", L).size(), 0u);
     EXPECT_EQ(Textos(doc, "txtDesconto", L).size(), 0u);
     EXPECT_EQ(Textos(doc, "lblDesconto", L).size(), 0u);
-    EXPECT_EQ(controle(doc, "lblDescricao", L).second, 5344);
-    EXPECT_EQ(controle(doc, "lblValorUnitario", L).second, 2126);
+    // The headings widened over the hidden columns, clear of the next ones.
+    EXPECT_EQ(controle(doc, "lblDescricao", L).second, 4550);
+    EXPECT_EQ(controle(doc, "lblValorUnitario", L).second, 2150);
+    const auto unitario = controle(doc, "lblValorUnitario", L);
+    EXPECT_LT(unitario.first + unitario.second, controle(doc, "lblValorTotal", L).first);
     EXPECT_EQ(Textos(doc, "txtDesconto", "ImpOrcamentoTotalizadores").size(), 0u);
     EXPECT_EQ(Texto(doc, "lblDesconto", "ImpOrcamentoTotalizadores"), "Desconto");
 }

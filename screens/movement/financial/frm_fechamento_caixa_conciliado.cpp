@@ -281,7 +281,8 @@ void frm_fechamento_caixa_conciliado::PreencherGrade() {
             g.SetCellText(l, cVendas, Moeda(s->ValorVendas));
             g.SetCellText(l, cEntradas, Moeda(s->ValorEntradas));
             g.SetCellText(l, cSaidas, Moeda(s->ValorSaidas));
-            g.SetCellText(l, cConferencia, fechado ? Moeda(SaldoEsperado(l)) : "00,00");
+            // An open opening has nothing counted yet: a zero amount, written as amounts are.
+            g.SetCellText(l, cConferencia, fechado ? Moeda(SaldoEsperado(l)) : "0,00");
             std::shared_ptr<cDPPortador> portador = padrao;
             if (fechado) {
                 int32_t destino = s->PortadorDestino;

@@ -261,18 +261,21 @@ frm_encerramento_inventario::frm_encerramento_inventario()
     };
 
     grdprodutos.ColumnClick = [this](int coluna) { mdl_migrado::OrdenaColunaPesquisa(coluna, grdprodutos); };
-    auto toma = Acao("grdprodutos_KeyPress", [this] {
+    auto tomaLinha = [this] {
         // An empty grid has no row to take.
         if (grdprodutos.SelectedRow() <= 0) return;
         LimpaCamposProduto();
         PreencheCampoProdutos();
         Foca(txt_quantidade);
-    });
+    };
+    auto toma = Acao("grdprodutos_KeyPress", tomaLinha);
     grdprodutos.KeyPress = [toma](int& k) {
         if (k != ui::vbKeyReturn) return;
         k = 0;
         toma();
     };
+    // A double click on a row takes its product, as Enter does.
+    grdprodutos.DblClick = Acao("grdprodutos_DblClick", tomaLinha);
 
     mdl_migrado::PassaFoco(txt_quantidade, ui::vbKeyReturn, txt_custo);
     mdl_migrado::PassaFoco(txt_quantidade, ui::vbKeyEscape, txt_condicao);

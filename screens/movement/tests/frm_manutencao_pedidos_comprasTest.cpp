@@ -32,6 +32,9 @@
 #ifdef HOLVEX_COM_QT
 #include <uiqt/Platform.h>
 #include <uiqt/testing/PicturePlatform.h>
+
+#include <QImage>
+#include <QWidget>
 #include <cstdlib>
 #include <filesystem>
 #endif
@@ -510,6 +513,21 @@ TEST_F(ManutencaoPedidosTest, PictureOfTheScreenWithOrdersListed) {
     const auto pasta = std::filesystem::path(raiz ? raiz : ".") / "screenshots";
     std::filesystem::create_directories(pasta);
     EXPECT_TRUE(uiqt::SaveFormPicture(*t, pasta / "frm_manutencao_pedidos_compras.png"));
+    // The legend: each icon drawn, its caption beside it, clear of the other icon.
+    QWidget* icones[] = {uiqt::WidgetOf(t->picAutorizado), uiqt::WidgetOf(t->picNaoAutorizado)};
+    QWidget* rotulos[] = {uiqt::WidgetOf(t->lblLegenda), uiqt::WidgetOf(t->lblLegendaNaoAutorizado)};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(icones[i] && rotulos[i]);
+        const QImage imagem = icones[i]->grab().toImage();
+        const QRgb fundo = imagem.pixel(0, 0);
+        bool desenhado = false;
+        for (int y = 0; y < imagem.height() && !desenhado; ++y)
+            for (int x = 0; x < imagem.width() && !desenhado; ++x) desenhado = imagem.pixel(x, y) != fundo;
+        EXPECT_TRUE(desenhado) << "icon " << i;
+        EXPECT_GE(rotulos[i]->x(), icones[i]->geometry().right());
+        EXPECT_LT(rotulos[i]->x() - icones[i]->geometry().right(), 10);
+    }
+    EXPECT_LE(rotulos[0]->geometry().right(), icones[1]->x());
     t->Unload();
     qt.ProcessEvents();
 }

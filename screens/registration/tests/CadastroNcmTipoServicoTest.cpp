@@ -259,6 +259,18 @@ TEST_F(CadastroNcmTipoServicoTest, NcmLookupHandsBackOnlyTheChoiceOfItsOwnShowin
     EXPECT_FALSE(c.dpNCM);
 }
 
+// A double click on a row takes it, as Enter does.
+TEST_F(CadastroNcmTipoServicoTest, NcmLookupTakesADoubleClickedRow) {
+    auto& c = ui::DefaultInstance<consulta_ncm>();
+    c.Show(ui::Modality::Modeless);
+    ui::user::Type(c.utxtCondicao, "0901");
+    ui::user::Click(c.ubPesquisar);
+    ui::user::DoubleClickCell(c.ufgListagem, c.ufgListagem.RowBase(), 1);
+    EXPECT_FALSE(c.IsLoaded());
+    ASSERT_TRUE(c.dpNCM);
+    EXPECT_EQ(c.dpNCM->NCM, "09011110");
+}
+
 TEST_F(CadastroNcmTipoServicoTest, ServiceTypeStatesShowTheirButtonsWithLabelsAndKeysOfHiddenButtonsDoNothing) {
     const auto passos = Passos("txt_codigo_servico,txt_descricao,txt_AliquotaNacional,txt_AliquotaInternacional,"
                                "txt_AliquotaMunicipal");

@@ -99,6 +99,21 @@ TEST_F(ConsultaCriterioTest, PickerHandsBackTheCompanyOfTheRowLeftWith) {
     EXPECT_TRUE(telas->Failures().empty());
 }
 
+// A double click on a row leaves with it, as Enter and then "Sair" do.
+TEST_F(ConsultaCriterioTest, PickerLeavesWithADoubleClickedRow) {
+    auto escolhida = std::make_shared<cDPEmpresas>();
+    telas->ExpectModal<consulta_empresa>("consulta_empresa", [](consulta_empresa& t) {
+        Busca(t, "CNPJ", "Inicia", "44.555");
+        ASSERT_EQ(Codigos(t), "4,7");
+        ui::user::DoubleClickCell(t.ufgListagem, t.ufgListagem.RowBase() + 1, 1);
+        EXPECT_FALSE(t.IsLoaded());
+    });
+    EXPECT_TRUE(cDisplayCadastros().ConsultaEmpresa(false, escolhida, false));
+    ASSERT_TRUE(escolhida);
+    EXPECT_EQ(escolhida->Codigo, 7);
+    EXPECT_TRUE(telas->Failures().empty());
+}
+
 TEST_F(ConsultaCriterioTest, FetchByCodeShowsNothing) {
     cDisplayCadastros display;
     auto empresa = std::make_shared<cDPEmpresas>();

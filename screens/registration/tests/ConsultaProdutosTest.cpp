@@ -102,6 +102,22 @@ TEST_F(ConsultaProdutosTest, ProductPickerOffersElevenFieldsAndKeepsTheOpenersTy
     EXPECT_TRUE(telas->Failures().empty());
 }
 
+// A double click on a row picks it, as Enter does (the lookups whose double
+// click opens the row's registration keep doing that: CadastroPOSLinhaTest).
+TEST_F(ConsultaProdutosTest, ADoubleClickedRowIsPickedAsEnterDoes) {
+    auto produto = std::make_shared<cDPProduto>();
+    telas->ExpectModal<consulta_produtos>("consulta_produtos", [](consulta_produtos& t) {
+        Busca(t, "Descrição", "contém", "o");
+        ASSERT_EQ(Coluna(t, "Código"), "A1,D4");
+        ui::user::DoubleClickCell(t.grdOutlook, t.grdOutlook.RowBase() + 1, t.grdOutlook.ColumnIndex("Descrição"));
+        EXPECT_FALSE(t.IsLoaded());
+    });
+    EXPECT_TRUE(cDisplayCadastros().ConsultaProdutos(false, produto, false, ""));
+    ASSERT_TRUE(produto);
+    EXPECT_EQ(produto->Codigo, "D4");
+    EXPECT_TRUE(telas->Failures().empty());
+}
+
 TEST_F(ConsultaProdutosTest, FetchByCodeOfEachMember) {
     cDisplayCadastros display;
     auto produto = std::make_shared<cDPProduto>();

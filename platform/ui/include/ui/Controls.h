@@ -697,10 +697,13 @@ private:
 class PictureBox : public Control {
 public:
     PictureBox(Form* form, std::string name, Placement at = {});
-    // The file shown ("" when none).
+    // The file shown, or the key of the image shown ("" when none).
     const std::string& Picture() const noexcept { return picture_; }
     // LoadPicture: an empty path clears; a file that does not exist raises 53.
     void LoadPicture(const std::string& path);
+    // The image of that key in the form's image lists (a legend's icon
+    // beside the grid that shows it), as a button's picture by key.
+    void SetPictureKey(std::string key);
     void ClearPicture();
     bool Stretch() const noexcept { return stretch_; }
     void SetStretch(bool value);

@@ -73,6 +73,9 @@ struct WindowLook {
     bool showInTaskbar = true;
     int borderStyle = 2;      // 0 none, 1 fixed single, 2 sizable, 3 fixed dialog
     int startUpPosition = 0;  // 0 manual, 1 centre of the owner, 2 centre of the screen
+    // A window whose content may be larger than the screen (a menu of many
+    // entries): it is at most the screen's size and scrolls its content.
+    bool scrollsWithinScreen = false;
 };
 
 // A form (screen or dialog). Screens derive from it, keep their controls as

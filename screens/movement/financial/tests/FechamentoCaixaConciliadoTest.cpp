@@ -160,7 +160,7 @@ TEST_F(FechamentoCaixaTest, TheDayListsRegistersOperatorsAndOpeningsAndLoadsEach
     EXPECT_EQ(t->Caixa()->PK, tarde);
     EXPECT_EQ(Coluna(t->ufgListagem, Tela::cEspecie), "DINHEIRO");
     EXPECT_EQ(Coluna(t->ufgListagem, Tela::cVendas), "0,00");
-    EXPECT_EQ(Coluna(t->ufgListagem, Tela::cConferencia), "00,00");
+    EXPECT_EQ(Coluna(t->ufgListagem, Tela::cConferencia), "0,00");
     EXPECT_EQ(t->utxtSaldoAnterior.Text(), "25,00");
 
     ui::user::ChooseItem(t->ucbHoraAbertura, "08:00:00");
@@ -178,7 +178,7 @@ TEST_F(FechamentoCaixaTest, TheDayListsRegistersOperatorsAndOpeningsAndLoadsEach
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
-// An open opening: its species with sales, entries and exits, "00,00"
+// An open opening: its species with sales, entries and exits, "0,00"
 // counted, the default carrier, the totals, the state and the buttons.
 TEST_F(FechamentoCaixaTest, AnOpenOpeningShowsItsSpeciesWithTheDefaultCarrier) {
     auto t = Abre();
@@ -189,7 +189,7 @@ TEST_F(FechamentoCaixaTest, AnOpenOpeningShowsItsSpeciesWithTheDefaultCarrier) {
     EXPECT_EQ(Coluna(g, Tela::cVendas), "300,00|40,00|0,00|70,00|0,00");
     EXPECT_EQ(Coluna(g, Tela::cEntradas), "20,00|0,00|0,00|0,00|5,00");
     EXPECT_EQ(Coluna(g, Tela::cSaidas), "10,00|0,00|8,00|0,00|5,00");
-    EXPECT_EQ(Coluna(g, Tela::cConferencia), "00,00|00,00|00,00|00,00|00,00");
+    EXPECT_EQ(Coluna(g, Tela::cConferencia), "0,00|0,00|0,00|0,00|0,00");
     EXPECT_EQ(Coluna(g, Tela::cCodigoPortador), "1|1|1|1|1");
     EXPECT_EQ(Coluna(g, Tela::cPortador), "Cofre|Cofre|Cofre|Cofre|Cofre");
     EXPECT_EQ(t->utxtTotalVendas.Text(), "410,00");
@@ -248,7 +248,7 @@ TEST_F(FechamentoCaixaTest, YesToBothQuestionsClosesTheOpeningWithItsCountedRows
     auto t = Abre();
     Escolhe(*t, "08:00:00");
     ConfereTudo(*t);
-    EXPECT_EQ(Coluna(t->ufgListagem, Tela::cConferencia), "330,00|40,00|-8,00|70,00|00,00");
+    EXPECT_EQ(Coluna(t->ufgListagem, Tela::cConferencia), "330,00|40,00|-8,00|70,00|0,00");
     EXPECT_EQ(t->utxtGaveta.Text(), "30,00");
     EXPECT_EQ(t->utxtTotalConferencias.Text(), "432,00");
     caixas->Clear();
@@ -420,7 +420,7 @@ TEST_F(FechamentoCaixaTest, TheConferenceTotalHoldsEachRowsLatestAmount) {
     Confere(*t, 2, "-8");
     EXPECT_EQ(t->utxtTotalConferencias.Text(), "332,00");
     Abandona(*t, 1);
-    EXPECT_EQ(Coluna(t->ufgListagem, Tela::cConferencia), "300,00|40,00|-8,00|00,00|00,00");
+    EXPECT_EQ(Coluna(t->ufgListagem, Tela::cConferencia), "300,00|40,00|-8,00|0,00|0,00");
     EXPECT_EQ(Coluna(t->ufgListagem, Tela::cCodigoPortador), "1|2|1|1|1");
     EXPECT_EQ(t->utxtTotalConferencias.Text(), "332,00");
     EXPECT_EQ(t->utxtGaveta.Text(), "60,00");

@@ -87,6 +87,17 @@ TEST_F(ContagemInventarioTest, QuantidadeDigitadaComMilharEVirgula) {
     EXPECT_EQ(tela->ActiveControl(), &tela->grdprodutos);
 }
 
+// A double click on a grid row takes its product into the count row, as
+// Enter does.
+TEST_F(ContagemInventarioTest, DuploCliqueNumaLinhaTomaOProdutoComoOEnter) {
+    auto tela = Carrega();
+    auto& g = tela->grdprodutos;
+    ui::user::DoubleClickCell(g, g.RowBase() + 1, g.ColBase());
+    EXPECT_EQ(tela->lbl_codproduto.Text(), "P2");
+    EXPECT_EQ(tela->txt_quantidade.Text(), "4,000");
+    EXPECT_EQ(tela->ActiveControl(), &tela->txt_quantidade);
+}
+
 // Enter forward and Esc back along the search and the count row.
 TEST_F(ContagemInventarioTest, EnterEEscPelosCampos) {
     auto tela = Carrega();
