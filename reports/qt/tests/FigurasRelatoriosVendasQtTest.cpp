@@ -6,6 +6,7 @@
 #include <reports/qt/tests/FigurasQt.h>
 #include <reports/tests/RelatoriosTest.h>
 #include <reports/vendas/ImpOrcamento.h>
+#include <reports/vendas/ImpSeparacao.h>
 #include <reports/vendas/tests/VendasTest.h>
 
 #include <reports/listagens/ar_ListClienteAnalitico.h>
@@ -189,7 +190,8 @@ TEST_F(FigurasRelatoriosVendasQt, GeneralSalesAndTheClientListings) {
 }
 
 // Page 1 of a quote of two items, one discounted, with amounts of seven
-// digits: every heading of the item columns reads whole over its values.
+// digits, and of its separation slip: every heading of the item columns
+// reads whole over its values.
 class FigurasOrcamentoQt : public VendasTest {
 protected:
     void SetUp() override {
@@ -209,6 +211,10 @@ TEST_F(FigurasOrcamentoQt, QuotePageOne) {
     auto layout = rpt::New<ImpOrcamento>();
     layout->DPimpressao = pedido;
     figuras::Fotografa(*layout, "orcamento");
+    // The same sale's stock separation slip.
+    auto separacao = rpt::New<ImpSeparacao>();
+    separacao->DPimpressao = pedido;
+    figuras::Fotografa(*separacao, "orcamento_separacao");
 }
 
 }  // namespace
