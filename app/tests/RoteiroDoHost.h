@@ -4,12 +4,15 @@
 // the PDFs (also the reports' folder), the scripted file dialogs that name
 // the file "Gerar PDF" writes, and the guard of the screens left open.
 // PdfLido reads a written PDF back as text and keeps its page 1 as
-// <build>/screenshots/<figura>.png.
+// <build>/screenshots/<figura>.png; each text of that page printed clipped by
+// its box or over another text fails the test, as in the layouts' picture
+// tests.
 #include <mappers/testing/MapeadoresTest.h>
 
 #include <domain/empresa/cDPEmpresas.h>
 
 #include <dlg/FileDialogs.h>
+#include <reportqt/Render.h>
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/Input.h>
@@ -20,6 +23,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -46,9 +50,15 @@ protected:
         arquivos = std::make_shared<dlg::ScriptedFileDialogs>();
         arquivos->SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
         escopoArquivos_ = std::make_unique<dlg::ScopedFileDialogService>(arquivos);
+        // Page 1's texts are measured while the document is at hand: the PDF
+        // read back no longer knows their boxes.
+        pdfAntes_ = reportqt::SetPdfHook([this](const rpt::Document& doc, const std::filesystem::path& pdf) {
+            if (doc.PageCount() > 0) cortes_[pdf.lexically_normal().string()] = reportqt::TextsCut(doc, 0);
+        });
     }
 
     void TearDown() override {
+        reportqt::SetPdfHook(std::move(pdfAntes_));
         escopoArquivos_.reset();
         unsetenv("RETAGUARDA_RELATORIOS");
         std::filesystem::remove_all(pastaPdf);
@@ -67,6 +77,12 @@ protected:
     // also goes to screenshots/<figura>.png.
     std::string PdfLido(const std::filesystem::path& pdf, const char* figura = nullptr) const {
         EXPECT_TRUE(std::filesystem::exists(pdf)) << pdf;
+        if (auto it = cortes_.find(pdf.lexically_normal().string()); it != cortes_.end()) {
+            for (const std::string& corte : it->second)
+                ADD_FAILURE() << "texto cortado em " << pdf.filename().string() << ", " << corte;
+        } else {
+            ADD_FAILURE() << pdf << " não foi escrito pela renderização dos relatórios";
+        }
         const std::string lido = SaidaComando("pdftotext -layout '" + pdf.string() + "' -");
         const char* bin = std::getenv("PROJECT_BINARY_DIR");
         if (figura && bin) {
@@ -134,4 +150,6 @@ protected:
 private:
     std::string nomePasta_;
     std::unique_ptr<dlg::ScopedFileDialogService> escopoArquivos_;
+    reportqt::PdfHook pdfAntes_;
+    std::map<std::string, std::vector<std::string>> cortes_;  // page 1's cut texts, by PDF written
 };
