@@ -8,6 +8,7 @@
 #include <domain/interfaces/cIUtilitariosCadastros.h>
 #include <domain/relatorios/cDPRelatorio.h>
 
+#include <report/Viewer.h>
 #include <rt/Convert.h>
 #include <rt/Error.h>
 #include <rt/Format.h>
@@ -109,11 +110,16 @@ void EncaminhaErrosDoMotor() {
 
 } // namespace
 
-const rt::Variant* CursorChaveado::ProximoItem() {
-    if (!colecao_ || posicao_ >= colecao_->Count()) return nullptr;
+rt::Variant CursorChaveado::ProximoItem() {
+    if (!linhas_ || posicao_ >= linhas_->Count()) return {};
     ++posicao_;
-    if (porPosicao_) return &colecao_->Item(rt::Variant(posicao_));
-    return &colecao_->Item(rt::Variant(std::to_string(posicao_)));
+    return linhas_->Proxima();
+}
+
+void MostraSeInteiro(const std::shared_ptr<rpt::Report>& layout, const std::shared_ptr<LinhasRelatorio>& linhas) {
+    rpt::Document doc = rpt::Run(*layout);
+    if (linhas && linhas->Falhou()) return;
+    rpt::Show(layout, std::move(doc), ui::Modality::Modal);
 }
 
 std::shared_ptr<cDPParametrosSistema> ParametrosDaEmpresaLogada() {

@@ -34,6 +34,8 @@
 
 #include <reports/cRelatorios.h>
 
+#include <domain/relatorios/LinhasRelatorio.h>
+
 #include <report/Report.h>
 #include <rt/Collection.h>
 #include <rt/Variant.h>
@@ -48,41 +50,48 @@
 class cDPParametrosSistema;
 class cDPRelatorio;
 
-// The walk over a collection of rows keyed by the decimal text of their
-// position, without gaps: row n is the item keyed "n", and the data ends
-// when n passes the count (or there is no collection).
+// The walk over a report's rows: a collection keyed by the decimal text of
+// their position, without gaps (row n is the item keyed "n", and the data
+// ends when n passes the count, or there is no collection), or rows that
+// stream from the mapper's open result (<domain/relatorios/LinhasRelatorio.h>),
+// made as they are read and never kept here.
 class CursorChaveado {
 public:
     void Inicia(std::shared_ptr<rt::Collection> colecao) {
-        colecao_ = std::move(colecao);
+        Inicia(colecao ? std::make_shared<LinhasDaColecao>(std::move(colecao)) : nullptr);
+    }
+    void Inicia(std::shared_ptr<LinhasRelatorio> linhas) {
+        linhas_ = std::move(linhas);
         posicao_ = 0;
-        porPosicao_ = false;
     }
     // The same walk by position, whatever the keys (for the mappers whose
     // rows are keyed "0", "1", ...).
     void IniciaPorPosicao(std::shared_ptr<rt::Collection> colecao) {
-        Inicia(std::move(colecao));
-        porPosicao_ = true;
+        Inicia(colecao ? std::make_shared<LinhasDaColecao>(std::move(colecao), true) : nullptr);
     }
     // The next row, or nothing at the end of the data.
     template <class T>
     std::shared_ptr<T> Proxima() {
-        const rt::Variant* v = ProximoItem();
-        if (!v) return nullptr;
-        auto r = v->AsObject<T>();
+        const rt::Variant v = ProximoItem();
+        if (v.IsEmpty()) return nullptr;
+        auto r = v.AsObject<T>();
         if (!r) rt::Raise(rt::errnum::TypeMismatch);
         return r;
     }
     // The position of the row last read (0 before the first).
     int32_t Posicao() const noexcept { return posicao_; }
-    void Libera() { colecao_.reset(); }
+    void Libera() { linhas_.reset(); }
 
 private:
-    const rt::Variant* ProximoItem();
-    std::shared_ptr<rt::Collection> colecao_;
+    rt::Variant ProximoItem();
+    std::shared_ptr<LinhasRelatorio> linhas_;
     int32_t posicao_ = 0;
-    bool porPosicao_ = false;
 };
+
+// Runs the layout and shows its pages in the modal preview, unless the rows
+// it walked (linhas, when they stream) ended on a failure, which the run
+// reported: pages made of the rows before it are not the report.
+void MostraSeInteiro(const std::shared_ptr<rpt::Report>& layout, const std::shared_ptr<LinhasRelatorio>& linhas);
 
 // The logged-in company's system parameters (its number formats), loaded
 // through the registration utilities; empty ones when the company or its

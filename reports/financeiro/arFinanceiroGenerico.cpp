@@ -123,31 +123,45 @@ arFinanceiroGenerico::arFinanceiroGenerico() : cLayoutFinanceiro("arFinanceiroGe
 void arFinanceiroGenerico::DataInitialize() {
     const cDPRelatorio& cab = Cabecalho();
     MontaCabecalho(true, cab.Relatorio);
-    auto totais = DPRelatorioFinanceiro ? DPRelatorioFinanceiro->TotalizadorReceberAnalitico()
-                                        : std::make_shared<cDPFinRelatorioTotalizadores>();
     DeclaraCampos({"txtTotalTitulos", "txtTotalBrutoJuros", "txtTotalBrutoDescontados", "txtTotalBrutoGeral",
                    "txtQuantidadeTitulo", "txtNomeEmpresa", "txtNomeRelatorio", "txtPeriodoRelatorio", "txtRodape",
                    "txtFiltroRelatorio", "txtFiltroPeriodo"});
-    Campo("txtQuantidadeTitulo") = totais->Quantidade;
-    Campo("txtTotalTitulos") = Valor(totais->TotalTitulo);
-    Campo("txtTotalBrutoJuros") = Valor(totais->TotalJuros);
-    Campo("txtTotalBrutoDescontados") = Valor(totais->TotalDesconto);
-    Campo("txtTotalBrutoGeral") = Valor(totais->TotalBruto);
     Campo("txtFiltroPeriodo") = cab.Periodo;
     Campo("txtFiltroRelatorio") = cab.Versao;
     const bool baixa = strTipoPeriodo == "Baixa";
     Controle<rpt::Label>("lblVencimentoBaixa").Caption = baixa ? "Baixa" : "Vencimento";
     Controle<rpt::Label>("lbl_saldo").Caption = baixa ? "Valor" : "Saldo";
+}
+
+// The mapper's totals when the footer prints: rows that stream are summed
+// as they are read, so only then are the sums whole.
+void arFinanceiroGenerico::Format(rpt::Section& secao) {
+    if (secao.Kind() != rpt::SectionKind::ReportFooter) return;
+    auto totais = DPRelatorioFinanceiro ? DPRelatorioFinanceiro->TotalizadorReceberAnalitico()
+                                        : std::make_shared<cDPFinRelatorioTotalizadores>();
+    // The footer's boxes took their fields' values already.
+    auto poe = [&](const char* nome, rt::Variant valor) {
+        Controle<rpt::TextBox>(nome).Value = valor;
+        Campo(nome) = std::move(valor);
+    };
+    poe("txtQuantidadeTitulo", totais->Quantidade);
     // What was settled: the amount paid less the interest, plus the discount.
-    if (cab.Versao == "Baixados")
-        Campo("txtTotalTitulos") = Valor(totais->TotalBruto - totais->TotalJuros + totais->TotalDesconto);
+    poe("txtTotalTitulos", Valor(Cabecalho().Versao == "Baixados"
+                                     ? totais->TotalBruto - totais->TotalJuros + totais->TotalDesconto
+                                     : totais->TotalTitulo));
+    poe("txtTotalBrutoJuros", Valor(totais->TotalJuros));
+    poe("txtTotalBrutoDescontados", Valor(totais->TotalDesconto));
+    poe("txtTotalBrutoGeral", Valor(totais->TotalBruto));
 }
 
 void arFinanceiroGenerico::ReportStart() {
     auto& sub = Controle<rpt::SubReport>("SubRelatorioFinanceiro");
     sub.Report.reset();
     auto filho = rpt::New<arSubFinanceiroGeralAnalitico>();
-    filho->colFinanceiro = DPRelatorioFinanceiro ? DPRelatorioFinanceiro->Financeiro() : nullptr;
+    if (DPRelatorioFinanceiro)
+        filho->linhasFinanceiro = DPRelatorioFinanceiro->Linhas()
+                                      ? DPRelatorioFinanceiro->Linhas()
+                                      : std::make_shared<LinhasDaColecao>(DPRelatorioFinanceiro->Financeiro());
     filho->strTipoPeriodo = strTipoPeriodo;
     if (eRelatorio == 8) {
         Controle<rpt::Label>("lblClienteFornecedor").Caption = "Pessoa";
@@ -184,7 +198,7 @@ arSubFinanceiroGeralAnalitico::arSubFinanceiroGeralAnalitico() : cLayoutRelatori
 }
 
 void arSubFinanceiroGeralAnalitico::DataInitialize() {
-    cursor_.Inicia(colFinanceiro);
+    cursor_.Inicia(linhasFinanceiro);
     DeclaraCampos({"txtBanco", "txtDocumento", "txtNumeroDocumento", "txtNota", "txtCodigoCliente", "txtCliente",
                    "txtTelefone", "txtEmissao", "txtVencimento", "txtValorTitulo", "txtJuros", "txtDesconto",
                    "txtValorGeral"});
@@ -215,7 +229,7 @@ void arSubFinanceiroGeralAnalitico::FetchData(bool& eof) {
 void arSubFinanceiroGeralAnalitico::ReportEnd() {
     Controle<rpt::SubReport>("arSubDadosPagamento").Report.reset();
     cursor_.Libera();
-    colFinanceiro.reset();
+    linhasFinanceiro.reset();
 }
 
 ar_SubFinanceiroDadosPgto::ar_SubFinanceiroDadosPgto() : cLayoutRelatorio("ar_SubFinanceiroDadosPgto") {

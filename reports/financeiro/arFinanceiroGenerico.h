@@ -19,6 +19,7 @@ public:
 private:
     void DataInitialize() override;
     void ReportStart() override;
+    void Format(rpt::Section& secao) override;
     void ReportEnd() override;
 };
 
@@ -27,7 +28,7 @@ class arSubFinanceiroGeralAnalitico : public cLayoutRelatorio {
 public:
     arSubFinanceiroGeralAnalitico();
 
-    std::shared_ptr<rt::Collection> colFinanceiro;
+    std::shared_ptr<LinhasRelatorio> linhasFinanceiro;
     bool bolDadosPagamento = false;
     bool bolObservacoes = false;
     std::string strTipoPeriodo;

@@ -101,7 +101,7 @@ cLayoutFinanceiroAgrupado::cLayoutFinanceiroAgrupado(std::string nome, Desenho d
 void cLayoutFinanceiroAgrupado::DataInitialize() {
     IniciaDados(desenho_.campos);
     if (desenho_.chaveGrupo) Fields.Add(kChaveGrupo);
-    cursor_.Inicia(colFinanceiro);
+    cursor_.Inicia(LinhasEntregues());
     if (desenho_.legendaParte) {
         const std::string legenda = desenho_.legendaParte(eRelatorio);
         if (!legenda.empty())

@@ -80,7 +80,7 @@ cLayoutFinanceiroSintetico::cLayoutFinanceiroSintetico(std::string nome, Desenho
 void cLayoutFinanceiroSintetico::DataInitialize() {
     IniciaDados(desenho_.campos);
     if (desenho_.chaveLinha) Fields.Add(kChaveLinha);
-    cursor_.Inicia(colFinanceiro);
+    cursor_.Inicia(LinhasEntregues());
     seguinte_.reset();
     const cDPRelatorio& cab = Cabecalho();
     if (desenho_.baixadosValorBaixa && cab.Versao == "Baixados")

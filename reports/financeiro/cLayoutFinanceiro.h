@@ -22,6 +22,9 @@ public:
     std::shared_ptr<cDPRelatorio> DPRelatorio;
     std::shared_ptr<cDPRelatorioFinanceiro> DPRelatorioFinanceiro;
     std::shared_ptr<rt::Collection> colFinanceiro;
+    // The rows as they stream from the mapper (DPRelatorioFinanceiro's
+    // Linhas): read instead of colFinanceiro when handed.
+    std::shared_ptr<LinhasRelatorio> linhasFinanceiro;
     int16_t eRelatorio = 0;
     std::string strTipoPeriodo;
 
@@ -39,6 +42,15 @@ protected:
     // with the title, the fields, the period and the condition (also the
     // footer's version text).
     void IniciaDados(const std::vector<const char*>& campos);
+    // The rows handed over: the stream when there is one, else the
+    // collection (nothing without either).
+    std::shared_ptr<LinhasRelatorio> LinhasEntregues() const {
+        if (linhasFinanceiro) return linhasFinanceiro;
+        return colFinanceiro ? std::make_shared<LinhasDaColecao>(colFinanceiro) : nullptr;
+    }
     // Handed over rows are the layout's until it ends.
-    void ReportEnd() override { colFinanceiro.reset(); }
+    void ReportEnd() override {
+        colFinanceiro.reset();
+        linhasFinanceiro.reset();
+    }
 };

@@ -911,9 +911,16 @@ void frm_relatorios_financeiro::GerarRelatorio() {
         auto layout = relatorio->cria();
         layout->DPRelatorio = cabecalho;
         layout->DPRelatorioFinanceiro = resultado;
-        if (eRelatorio_ != 1 && eRelatorio_ != 8) layout->colFinanceiro = resultado->Financeiro();
+        // The rows stream from the mapper as the layout prints them.
+        const auto linhas = resultado->Linhas();
+        if (eRelatorio_ != 1 && eRelatorio_ != 8) {
+            if (linhas)
+                layout->linhasFinanceiro = linhas;
+            else
+                layout->colFinanceiro = resultado->Financeiro();
+        }
         if (eRelatorio_ != 13) layout->eRelatorio = eRelatorio_;
         if (eRelatorio_ == 1 || eRelatorio_ == 8) layout->strTipoPeriodo = ucbFIPeriodo.Text();
-        rpt::Show(layout, ui::Modality::Modal);
+        MostraSeInteiro(layout, linhas);
     });
 }

@@ -8,6 +8,7 @@
 #include <mappers/caixa/ValoresCaixa.h>
 #include <mappers/financeiro/cMapFinanceiro.h>
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/LinhasEmCursor.h>
 
 #include <domain/financeiro/cDPConsultasFinanceiro.h>
 #include <domain/financeiro/cDPFinanceiroRelatorio.h>
@@ -190,21 +191,27 @@ std::shared_ptr<cDPRelatorioFinanceiro> cMapRelatoriosFinanceiro::ObterRelatorio
             // The store's interest settings once for the whole report.
             std::optional<ConfiguracaoJuros> config;
             if (!Agrupado(f) && f.Status == "Pendentes") config = LeConfiguracaoJuros();
-            auto rs = Gerente().AbreConsulta(sql);
             auto resultado = std::make_shared<cDPRelatorioFinanceiro>();
-            auto linhas = std::make_shared<rt::Collection>();
-            auto totais = std::make_shared<cDPFinRelatorioTotalizadores>();
-            std::unique_ptr<cMapFinanceiro> pagamentos;  // the payment lines, created for the first settled title
-            int32_t n = 0;
-            for (; !rs->Eof(); rs->MoveNext()) {
+            // The rows are made as the layout reads them, by a mapper of
+            // their own (this one may be gone by then), and summed as they go.
+            struct Leitura {
+                std::shared_ptr<cMapRelatoriosFinanceiro> mapa = std::make_shared<cMapRelatoriosFinanceiro>();
+                std::shared_ptr<cDPConsultasFinanceiro> filtro;
+                std::optional<ConfiguracaoJuros> config;
+                std::unique_ptr<cMapFinanceiro> pagamentos;  // created for the first settled title
+                std::shared_ptr<cDPFinRelatorioTotalizadores> totais;
+            };
+            auto leitura = std::make_shared<Leitura>();
+            leitura->filtro = DPConsulta;
+            leitura->config = config;
+            leitura->totais = resultado->TotalizadorReceberAnalitico();
+            resultado->Linhas(std::make_shared<LinhasEmCursor>(sql, [leitura](ado::Recordset& rs) {
                 auto linha = std::make_shared<cDPFinanceiroRelatorio>();
-                PreencheReceber(*rs, f, *linha, config ? &*config : nullptr, pagamentos);
-                Soma(*totais, *linha);
-                linhas->Add(rt::Variant(rt::ObjectPtr(linha)), rt::Variant(std::to_string(++n)));
-            }
-            rs->Close();
-            resultado->Financeiro(linhas);
-            resultado->TotalizadorReceberAnalitico(totais);
+                Leitura& l = *leitura;
+                l.mapa->PreencheReceber(rs, *l.filtro, *linha, l.config ? &*l.config : nullptr, l.pagamentos);
+                Soma(*l.totais, *linha);
+                return rt::ObjectPtr(linha);
+            }));
             return resultado;
         });
 }
@@ -273,29 +280,26 @@ std::shared_ptr<cDPRelatorioFinanceiro> cMapRelatoriosFinanceiro::ObterRelatorio
                        const auto& f = *DPConsulta;
                        const std::string sql = ConstruirSQLRelatorioFinanceiro(f);
                        if (sql.empty()) return nullptr;
-                       auto rs = Gerente().AbreConsulta(sql);
                        const bool aberto = f.Status == "Pendentes";
                        auto resultado = std::make_shared<cDPRelatorioFinanceiro>();
-                       auto linhas = std::make_shared<rt::Collection>();
-                       auto totais = std::make_shared<cDPFinRelatorioTotalizadores>();
-                       int32_t n = 0;
-                       for (; !rs->Eof(); rs->MoveNext()) {
-                           auto linha = std::make_shared<cDPFinanceiroRelatorio>();
-                           PreenchePagar(*rs, f, *linha);
-                           totais->TotalJuros += linha->ValorJuros;
-                           totais->TotalTitulo += linha->ValorTitulo;
-                           totais->Quantidade += 1;
-                           if (aberto) {
-                               totais->TotalBruto += linha->ValorTotal + linha->ValorJuros;
-                           } else {
-                               totais->TotalBruto += linha->ValorTotal;
-                               totais->TotalDesconto += linha->ValorDesconto;
-                           }
-                           linhas->Add(rt::Variant(rt::ObjectPtr(linha)), rt::Variant(std::to_string(++n)));
-                       }
-                       rs->Close();
-                       resultado->Financeiro(linhas);
-                       resultado->TotalizadorReceberAnalitico(totais);
+                       auto mapa = std::make_shared<cMapRelatoriosFinanceiro>();
+                       auto filtro = DPConsulta;
+                       auto totais = resultado->TotalizadorReceberAnalitico();
+                       resultado->Linhas(std::make_shared<LinhasEmCursor>(
+                           sql, [mapa, filtro, totais, aberto](ado::Recordset& rs) {
+                               auto linha = std::make_shared<cDPFinanceiroRelatorio>();
+                               mapa->PreenchePagar(rs, *filtro, *linha);
+                               totais->TotalJuros += linha->ValorJuros;
+                               totais->TotalTitulo += linha->ValorTitulo;
+                               totais->Quantidade += 1;
+                               if (aberto) {
+                                   totais->TotalBruto += linha->ValorTotal + linha->ValorJuros;
+                               } else {
+                                   totais->TotalBruto += linha->ValorTotal;
+                                   totais->TotalDesconto += linha->ValorDesconto;
+                               }
+                               return rt::ObjectPtr(linha);
+                           }));
                        return resultado;
                    });
 }

@@ -192,6 +192,7 @@ void RaiseDiagnostics(SQLSMALLINT handleType, SQLHANDLE handle, Connection* conn
 }
 
 int ResultData::Find(std::string_view name) const {
+    if (auto exact = byExactName.find(name); exact != byExactName.end()) return exact->second;
     auto it = byName.find(rt::FoldCase(name));
     return it == byName.end() ? -1 : it->second;
 }
@@ -390,7 +391,8 @@ std::shared_ptr<ResultData> FetchAll(Statement& st, SQLSMALLINT columnCount) {
                              &c.digits, &nullable),
               SQL_HANDLE_STMT, h, cn);
         c.name.assign(reinterpret_cast<char*>(name));
-        data->byName.try_emplace(rt::FoldCase(c.name), i);
+        const int first = data->byName.try_emplace(rt::FoldCase(c.name), i).first->second;
+        data->byExactName.try_emplace(c.name, first);
         TypeInfo t = Classify(c.sqlType);
         c.kind = t.kind;
         c.adoType = t.adoType;

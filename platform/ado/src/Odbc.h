@@ -110,6 +110,14 @@ struct ResultData {
     std::vector<ColumnData> columns;
     std::size_t rows = 0;
     std::unordered_map<std::string, int> byName;  // folded name -> first column of that name
+    // A name as the driver gave it -> the same column as its folded name:
+    // callers mostly ask so, and folding each name of each row is the
+    // larger part of reading a value.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> byExactName;
 
     int Find(std::string_view name) const;  // -1 when absent
     int FindOrRaise(std::string_view name) const;

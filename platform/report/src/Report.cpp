@@ -72,12 +72,14 @@ Control& Section::Controls(std::string_view name) {
 Field& FieldList::Add(std::string name) {
     std::string key = Key(name);
     if (auto it = byKey_.find(key); it != byKey_.end()) return *it->second;
-    fields_.push_back(std::make_unique<Field>(Field{std::move(name), rt::Variant()}));
+    fields_.push_back(std::make_unique<Field>(Field{name, rt::Variant()}));
     byKey_.emplace(std::move(key), fields_.back().get());
+    byName_.emplace(std::move(name), fields_.back().get());
     return *fields_.back();
 }
 
 Field* FieldList::Find(std::string_view name) noexcept {
+    if (auto exact = byName_.find(name); exact != byName_.end()) return exact->second;
     auto it = byKey_.find(Key(name));
     return it == byKey_.end() ? nullptr : it->second;
 }
@@ -89,6 +91,7 @@ Field& FieldList::operator[](std::string_view name) {
 
 void FieldList::Clear() {
     byKey_.clear();
+    byName_.clear();
     fields_.clear();
 }
 

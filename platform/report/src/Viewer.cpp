@@ -97,6 +97,10 @@ void Viewer::Form_Unload(int&) {
 
 std::shared_ptr<Viewer> Show(std::shared_ptr<Report> layout, ui::Modality modality) {
     Document doc = Run(*layout);
+    return Show(std::move(layout), std::move(doc), modality);
+}
+
+std::shared_ptr<Viewer> Show(std::shared_ptr<Report> layout, Document doc, ui::Modality modality) {
     for (ui::Form* f : ui::OpenForms())
         if (auto* open = dynamic_cast<Viewer*>(f); open && open->Layout() == layout) {
             open->Refresh(std::move(doc));

@@ -85,7 +85,7 @@ std::shared_ptr<cDPConsultasFinanceiro> Filtro() {
 
 std::vector<double> TemposMapeador, TemposDireto;
 std::vector<std::string> Instrucoes;
-double LinhasRelatorio = 0, LinhasDireto = 0;
+double LinhasLidas = 0, LinhasDireto = 0;
 
 void BM_RelatorioReceberPorTitulo(benchmark::State& state) {
     cGerentePersistencia host;
@@ -100,10 +100,10 @@ void BM_RelatorioReceberPorTitulo(benchmark::State& state) {
             state.SkipWithError("o relatório falhou");
             break;
         }
-        LinhasRelatorio = r->Financeiro()->Count();
+        LinhasLidas = r->Financeiro()->Count();
     }
     host.FechaConexao();
-    state.counters["linhas"] = LinhasRelatorio;
+    state.counters["linhas"] = LinhasLidas;
 }
 
 void BM_MesmasInstrucoesPeloLibpq(benchmark::State& state) {
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     std::printf(
         "Relatório de títulos a receber pendentes por título, %d títulos: %.0f ms (%.0f linhas); as mesmas "
         "%zu instruções pelo libpq lendo as %.0f linhas: %.0f ms; razão %.2f\n",
-        titulos, mapeador, LinhasRelatorio, Instrucoes.size(), LinhasDireto, direto,
+        titulos, mapeador, LinhasLidas, Instrucoes.size(), LinhasDireto, direto,
         direto > 0 ? mapeador / direto : 0.0);
     spm::ResetForTests();
     return 0;

@@ -65,6 +65,10 @@ TEST_F(JurosTest, ConfiguracaoLidaUmaVezETotais) {
     int leituras = 0;
     for (const auto& sql : gravador.Instrucoes()) leituras += sql.find("dados_impressora") != std::string::npos;
     EXPECT_EQ(leituras, 1);
+    // The rows stream: the totals are the sums of the rows read so far, so
+    // whole once every row was read.
+    EXPECT_EQ(r->TotalizadorReceberAnalitico()->Quantidade, 0);
+    ASSERT_EQ(r->Financeiro()->Count(), 3);
     const auto& t = *r->TotalizadorReceberAnalitico();
     EXPECT_NEAR(t.TotalJuros, 9.6, 1e-9);
     EXPECT_NEAR(t.TotalTitulo, 450, 1e-9);

@@ -197,8 +197,16 @@ public:
     void Clear();
 
 private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
     std::vector<std::unique_ptr<Field>> fields_;
     std::unordered_map<std::string, Field*> byKey_;
+    // The names as declared: layouts nearly always spell them so, and
+    // folding the case of each name of each row costs a report of a
+    // million rows whole seconds.
+    std::unordered_map<std::string, Field*, Hash, std::equal_to<>> byName_;
 };
 
 class Report {

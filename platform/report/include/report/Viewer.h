@@ -77,6 +77,10 @@ private:
 // and brings it to the front, whatever the modality asked: two windows of
 // one layout would show pages its tools no longer describe.
 std::shared_ptr<Viewer> Show(std::shared_ptr<Report> layout, ui::Modality modality = ui::Modality::Modeless);
+// The same with the pages of a run already made (doc), for a caller that
+// looks at the run before it shows it.
+std::shared_ptr<Viewer> Show(std::shared_ptr<Report> layout, Document doc,
+                             ui::Modality modality = ui::Modality::Modeless);
 
 // Runs the layout and prints it on its printer (PrinterName) without a
 // dialog; raises as PrintTo does.

@@ -1,0 +1,122 @@
+#include <mappers/frame/LinhasEmCursor.h>
+
+#include <core/cDPDadosConexao.h>
+#include <core/cGerentePrpsCompartilhadas.h>
+
+#include <ado/Connection.h>
+#include <ado/Recordset.h>
+#include <rt/Convert.h>
+#include <rt/Error.h>
+
+namespace {
+
+constexpr const char* kCursor = "linhas_relatorio";
+constexpr int kSemLinhas = ado::adCmdText | ado::adExecuteNoRecords;
+
+// What the reader is told when the rows stop coming: where it stopped, and
+// why. A lost connection says so in words of its own, for the error
+// report keeps the driver's lost-connection texts silent (the host's
+// connection takes them up), and this one is the report's alone.
+rt::Error Interrompida(const rt::Error& e, int32_t linha, int32_t total) {
+    const std::string& d = e.Description();
+    const bool perdida = d.find("connection dead") != std::string::npos ||
+                         d.find("Could not send Query") != std::string::npos ||
+                         d.find("fechada ou é inválida") != std::string::npos;
+    return rt::Error(e.Number(), "A leitura do relatório foi interrompida na linha " + std::to_string(linha) +
+                                     " de " + std::to_string(total) + ": " +
+                                     (perdida ? std::string("a conexão com o banco de dados foi perdida.") : d),
+                     e.Source());
+}
+
+} // namespace
+
+LinhasEmCursor::LinhasEmCursor(std::string_view sql, Preenche preenche, int32_t bloco)
+    : preenche_(std::move(preenche)), tamanhoBloco_(bloco > 0 ? bloco : kBloco) {
+    auto dados = cGerentePrpsCompartilhadas().DadosConexao();
+    if (!dados) rt::Raise(rt::errnum::ObjectNotSet, "Dados de conexão não informados.");
+    try {
+        conexao_ = std::make_shared<ado::Connection>();
+        conexao_->Open(dados->StringConexao());
+        conexao_->BeginTrans();
+        conexao_->Execute("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY", nullptr, kSemLinhas);
+        // The count is the walk to the end of the result the server keeps
+        // for the cursor: the statement runs once, not once more to count.
+        const std::string texto(sql);
+        conexao_->Execute(std::string("DECLARE ") + kCursor + " SCROLL CURSOR FOR " + texto, nullptr, kSemLinhas);
+        long linhas = -1;
+        conexao_->Execute(std::string("MOVE FORWARD ALL IN ") + kCursor, &linhas, kSemLinhas);
+        if (linhas < 0) {
+            auto contagem = conexao_->Execute("SELECT count(*) FROM (" + texto + ") AS linhas");
+            linhas = rt::CLng(contagem->Fields().Item(0L).Value());
+            contagem->Close();
+        }
+        total_ = static_cast<int32_t>(linhas);
+        conexao_->Execute(std::string("MOVE ABSOLUTE 0 IN ") + kCursor, nullptr, kSemLinhas);
+        bloco_ = Busca();
+        Adianta();
+    } catch (...) {
+        falhou_ = true;
+        Encerra();
+        throw;
+    }
+}
+
+LinhasEmCursor::~LinhasEmCursor() { Encerra(); }
+
+std::shared_ptr<ado::Recordset> LinhasEmCursor::Busca() {
+    return conexao_->Execute("FETCH FORWARD " + std::to_string(tamanhoBloco_) + " FROM " + kCursor);
+}
+
+void LinhasEmCursor::Adianta() {
+    pedidas_ += tamanhoBloco_;
+    // The next block comes over while this one prints; only that thread
+    // touches the connection until it is taken.
+    if (pedidas_ < total_) seguinte_ = std::async(std::launch::async, [this] { return Busca(); });
+}
+
+rt::Variant LinhasEmCursor::Proxima() {
+    if (falhou_ || dadas_ >= total_) return {};
+    try {
+        if (!bloco_ || bloco_->Eof()) {
+            if (bloco_) bloco_->Close();
+            bloco_.reset();
+            if (seguinte_.valid()) {
+                bloco_ = seguinte_.get();
+                Adianta();
+            }
+        }
+        if (!bloco_ || bloco_->Eof())
+            rt::Raise(rt::errnum::InvalidProcedureCall, "o resultado terminou antes das linhas contadas.");
+        rt::Variant linha(preenche_(*bloco_));
+        bloco_->MoveNext();
+        if (++dadas_ == total_) Encerra();  // the last row: the connection goes back at once
+        return linha;
+    } catch (const rt::Error& e) {
+        falhou_ = true;
+        Encerra();
+        throw Interrompida(e, dadas_ + 1, total_);
+    } catch (...) {
+        falhou_ = true;
+        Encerra();
+        throw;
+    }
+}
+
+void LinhasEmCursor::Encerra() noexcept {
+    try {
+        if (seguinte_.valid()) seguinte_.wait();
+        seguinte_ = {};
+    } catch (...) {
+    }
+    try {
+        if (bloco_) bloco_->Close();
+        bloco_.reset();
+        if (conexao_) {
+            // Read only: the end of the transaction only ends the cursor.
+            if (!falhou_) conexao_->CommitTrans();
+            conexao_->Close();
+        }
+    } catch (...) {
+    }
+    conexao_.reset();
+}
