@@ -11,10 +11,18 @@
 
 #include "RoteiroDoHost.h"
 
+#include <regex>
 #include <stdexcept>
 #include <string>
 
 namespace {
+
+// A code 0 printed before its dash, "0 - " as the PDF's text gives it back
+// ("0-" when nothing follows), anywhere on the line.
+bool TemCodigoZero(const std::string& linha) {
+    static const std::regex zero(R"((^|\s)0 ?-)");
+    return std::regex_search(linha, zero);
+}
 
 class RoteiroImpressaoPedido : public RoteiroDoHost {
 protected:
@@ -65,7 +73,7 @@ TEST_F(RoteiroImpressaoPedido, TheSampleQuoteAndItsSlipFromTheMainWindow) {
     for (const std::string& linha : LinhasDoPdf(orcamento))
         if (linha.find("1 - A VISTA") != std::string::npos) {
             pagamento = true;
-            EXPECT_EQ(linha.find("0 -"), std::string::npos) << linha;
+            EXPECT_FALSE(TemCodigoZero(linha)) << linha;
         }
     EXPECT_TRUE(pagamento) << orcamento;
 
@@ -73,6 +81,39 @@ TEST_F(RoteiroImpressaoPedido, TheSampleQuoteAndItsSlipFromTheMainWindow) {
     for (const char* esperado : {"Pedido de separação de estoque", "ARROZ TIPO 1 5KG", "A1", "A2", "6,000"})
         EXPECT_NE(separacao.find(esperado), std::string::npos) << esperado << " in:\n" << separacao;
     EXPECT_EQ(separacao.find("24,50"), std::string::npos) << "no prices on the slip";
+    janela->Unload();
+}
+
+// The same quote taken with no seller and no payment (and, as before, no
+// carrier): on the quote and on its slip, which print the same customer
+// block, the seller's line (the one of the CPF/CNPJ) and the payment's line
+// (the one of "Entregar") show those boxes empty, not "0 - " (read back "0-").
+TEST_F(RoteiroImpressaoPedido, NoSellerNoPaymentPrintEmpty) {
+    Db().Exec(
+        "UPDATE movimento_cabecalho_orcamento SET codigo_do_vendedor = NULL, nome_do_vendedor = NULL, "
+        "tipo_do_documento = NULL, nome_documento = NULL");
+    auto janela = AbreJanela();
+    const struct {
+        const char* botao;
+        const char* figura;
+    } kDocumentos[] = {
+        {"Impressão - Orçamento", "impressao_orcamento_sem_vendedor"},
+        {"Impressão - Separação de estoque", "impressao_separacao_sem_vendedor"},
+    };
+    for (const auto& documento : kDocumentos) {
+        const std::string texto = ImprimeModal(*janela, documento.botao, documento.figura);
+        EXPECT_EQ(texto.find("COMPRADOR EXEMPLO"), std::string::npos) << documento.botao;
+        // The line of each box, found by the box printed beside it.
+        for (const char* vizinho : {"04.252.011/0001-10", "SIM"}) {
+            bool achada = false;
+            for (const std::string& linha : LinhasDoPdf(texto))
+                if (linha.find(vizinho) != std::string::npos) {
+                    achada = true;
+                    EXPECT_FALSE(TemCodigoZero(linha)) << documento.botao << ": " << linha;
+                }
+            EXPECT_TRUE(achada) << documento.botao << " without " << vizinho << " in:\n" << texto;
+        }
+    }
     janela->Unload();
 }
 

@@ -220,7 +220,7 @@ void ImpOrcamentoCliente::DataInitialize() {
         auto cliente = venda->Cliente();
         auto pessoa = cliente->DPPessoa();
         auto cidade = pessoa->DPCidade();
-        Campo("txtCliente") = std::to_string(cliente->Codigo) + " - " + pessoa->RazaoSocial;
+        Campo("txtCliente") = CodigoENome(cliente->Codigo, pessoa->RazaoSocial);
         Campo("txtNomeFantasia") = pessoa->NomeFantasia;
         Campo("txtCPFCNPJ") = pessoa->CNPJ();
         Campo("txtIE") = pessoa->InscricaoEstadual;
@@ -230,13 +230,10 @@ void ImpOrcamentoCliente::DataInitialize() {
         Campo("txtCidade") = cidade->Descricao;
         Campo("txtUF") = cidade->Estado;
         Campo("txtCEP") = cidade->CEP();
-        Campo("txtVendedor") = std::to_string(venda->CodigoVendedor) + " - " + venda->Vendedor;
-        Campo("txtTpPagamento") = std::to_string(venda->CodigoFormaPagamento) + " - " + venda->FormaPagamento;
+        Campo("txtVendedor") = CodigoENome(venda->CodigoVendedor, venda->Vendedor);
+        Campo("txtTpPagamento") = CodigoENome(venda->CodigoFormaPagamento, venda->FormaPagamento);
         auto transportadora = venda->Transportadora();
-        // A sale with no carrier (code 0) shows none, not "0 - ".
-        Campo("txtTransportadora") = transportadora->Codigo == 0 && transportadora->Nome.empty()
-                                         ? std::string()
-                                         : std::to_string(transportadora->Codigo) + " - " + transportadora->Nome;
+        Campo("txtTransportadora") = CodigoENome(transportadora->Codigo, transportadora->Nome);
         Campo("txtObservacao") = strObservacoes.empty() ? venda->Observacao : strObservacoes;
         Campo("txtEnderecoEntrega") =
             DPimpressao && DPimpressao->TipoRodape == 2 ? venda->EnderecoEntrega : std::string();

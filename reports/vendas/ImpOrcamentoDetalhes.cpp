@@ -71,6 +71,11 @@ bool cLayoutDocumentoVenda::ComReciboDeEntrega(const cDPImpressaoPedido& pedido)
            (pedido.TipoRodape == 3 && pedido.TipoImpressao != eImpressaoVenda::ImpressaoCancelamento);
 }
 
+std::string cLayoutDocumentoVenda::CodigoENome(int32_t codigo, const std::string& nome) {
+    if (codigo == 0 && nome.empty()) return {};
+    return std::to_string(codigo) + " - " + nome;
+}
+
 // ---- lots
 
 ImpOrcamentoLoteItens::ImpOrcamentoLoteItens() : cLayoutDocumentoVenda("ImpOrcamentoLoteItens") {

@@ -51,6 +51,9 @@ protected:
     static std::shared_ptr<cDPVenda> VendaDoPedido(const std::shared_ptr<cDPImpressaoPedido>& pedido);
     // Footer kind 2, or 3 on anything but a cancelled order, adds the delivery receipt.
     static bool ComReciboDeEntrega(const cDPImpressaoPedido& pedido);
+    // A code with its name, "7 - NOME"; a reference left empty (code 0 and
+    // no name: no seller, payment, carrier...) prints empty, not "0 - ".
+    static std::string CodigoENome(int32_t codigo, const std::string& nome);
 };
 class cDPParametrosSistema;
 class cDPVendaItem;

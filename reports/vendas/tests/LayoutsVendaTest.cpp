@@ -117,12 +117,29 @@ TEST_F(LayoutsVenda, BlocoDoClienteEObservacaoDoPedido) {
     EXPECT_EQ(Texto(doc, "lblEndEntrega", L), "Endereço de entrega");
     EXPECT_EQ(Texto(doc, "txtObservacao", L), "OBS DO PEDIDO");
 
-    // A sale with no carrier shows none, not "0 - ".
-    auto semTransportadora = Venda();
-    semTransportadora->Transportadora()->Codigo = 0;
-    semTransportadora->Transportadora()->Nome.clear();
-    doc = Orcamento(Pedido(semTransportadora, T::ImpressaoOrcamento));
-    EXPECT_EQ(Texto(doc, "txtTransportadora", L), "");
+    // A sale with no seller, no payment or no carrier shows that one empty,
+    // not "0 - ", and keeps the others whole.
+    const struct {
+        const char* caixa;
+        void (*esvazia)(cDPVenda&);
+    } kVazios[] = {
+        {"txtVendedor", [](cDPVenda& v) { v.CodigoVendedor = 0; v.Vendedor.clear(); }},
+        {"txtTpPagamento", [](cDPVenda& v) { v.CodigoFormaPagamento = 0; v.FormaPagamento.clear(); }},
+        {"txtTransportadora", [](cDPVenda& v) { v.Transportadora()->Codigo = 0; v.Transportadora()->Nome.clear(); }},
+    };
+    const std::pair<const char*, const char*> kCheios[] = {
+        {"txtVendedor", "4 - VENDEDOR QUATRO"},
+        {"txtTpPagamento", "1 - A VISTA"},
+        {"txtTransportadora", "2 - TRANSPORTES SUL"},
+    };
+    for (const auto& vazio : kVazios) {
+        auto venda = Venda();
+        vazio.esvazia(*venda);
+        doc = Orcamento(Pedido(venda, T::ImpressaoOrcamento));
+        for (const auto& [caixa, texto] : kCheios)
+            EXPECT_EQ(Texto(doc, caixa, L), std::string(caixa) == vazio.caixa ? "" : texto)
+                << caixa << " with " << vazio.caixa << " empty";
+    }
 }
 
 // The customer's phone comes masked from the person (ten digits as the two
