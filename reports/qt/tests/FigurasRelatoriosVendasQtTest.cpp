@@ -117,6 +117,9 @@ TEST_F(FigurasRelatoriosVendasQt, TheScreensReportsFromTheDatabase) {
     ui::user::Click(tela->ubAnaliseVendas);
     periodo();
     FotografaGerado(tela->ubGerar, "vendas_analise");
+    // The clients analysed by supplier and product: the three nested levels.
+    ui::user::ChooseItem(tela->ucbAnalisarPor, "Fornecedor/Produto");
+    FotografaGerado(tela->ubGerar, "vendas_analise_tres_niveis");
     ui::user::Click(tela->ubClientesPorMarca);
     periodo();
     FotografaGerado(tela->ubGerar, "vendas_clientes_por_marca");

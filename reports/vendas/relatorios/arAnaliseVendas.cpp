@@ -21,8 +21,9 @@ struct ColunaAnalise {
     double cDPAnaliseVendasNivelItem::*item;
     double cDPAnaliseVendasNivel::*nivel;
 };
+// The quantity column holds "Qtds Vendidas", its caption by product.
 const ColunaAnalise kColunasAnalise[] = {
-    {"Qtd Venda", "lblQtdVenda", "txtQtdVenda", "txtQtdVendaTotal", 6200, 1100, &cDPAnaliseVendasNivelItem::QtdVenda, &cDPAnaliseVendasNivel::QtdVendaTotal},
+    {"Qtd Venda", "lblQtdVenda", "txtQtdVenda", "txtQtdVendaTotal", 5800, 1500, &cDPAnaliseVendasNivelItem::QtdVenda, &cDPAnaliseVendasNivel::QtdVendaTotal},
     {"Qtd Dev", "lblQtdDev", "txtQtdDev", "txtQtdDevTotal", 7340, 1000, &cDPAnaliseVendasNivelItem::QtdDev, &cDPAnaliseVendasNivel::QtdDevTotal},
     {"Vrl Bruto", "lblVlrBruto", "txtVlrBruto", "txtVlrBrutoTotal", 8380, 1250, &cDPAnaliseVendasNivelItem::VlrBruto, &cDPAnaliseVendasNivel::VlrBrutoTotal},
     {"Vlr Desc", "lblVlrDesc", "txtVlrDesc", "txtVlrDescTotal", 9670, 1100, &cDPAnaliseVendasNivelItem::VlrDesc, &cDPAnaliseVendasNivel::VlrDescTotal},
@@ -54,11 +55,11 @@ cLayoutAnaliseVendasNivel::cLayoutAnaliseVendasNivel(std::string nome, int nivel
     if (nivel_ == 1) {
         gh.Height = 300;
         Rotulo(gh, "lblCodigo", "Código", 60, 40, 1300, 240, rpt::Alignment::Left, true);
-        Rotulo(gh, "txtReferencia", "", 1400, 40, 4700, 240, rpt::Alignment::Left, true);
+        Rotulo(gh, "txtReferencia", "", 1400, 40, 4300, 240, rpt::Alignment::Left, true);
         for (const ColunaAnalise& n : kColunasAnalise)
             Rotulo(gh, n.rotulo, n.legenda, n.left, 40, n.width, 240, rpt::Alignment::Right, true);
         Caixa(d, "txtCodigo", 60, 20, 1300);
-        Caixa(d, "txtDescricao", 1400, 20, 4700);
+        Caixa(d, "txtDescricao", 1400, 20, 4300);
         for (const ColunaAnalise& n : kColunasAnalise) Caixa(d, n.campo, n.left, 20, n.width, {}, rpt::Alignment::Right);
     } else {
         // The item of this level, then its own breakdown.
@@ -76,7 +77,7 @@ cLayoutAnaliseVendasNivel::cLayoutAnaliseVendasNivel(std::string nome, int nivel
     auto& gf = Sections("FooterDetalhe");
     gf.Height = 320;
     Linha(gf, "linTotais", 20, 60, kLarguraAnalise - 60);
-    Caixa(gf, "txtDescricaoTotalizador", 60, 60, 6000).Font.Bold = true;
+    Caixa(gf, "txtDescricaoTotalizador", 60, 60, 5640).Font.Bold = true;
     for (const ColunaAnalise& n : kColunasAnalise) Caixa(gf, n.total, n.left, 60, n.width, {}, rpt::Alignment::Right).Font.Bold = true;
 }
 
