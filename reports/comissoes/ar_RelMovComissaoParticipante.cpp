@@ -34,7 +34,8 @@ std::vector<ColunaComissao> Lado(std::vector<ColunaComissao> cols) {
 }
 
 // Twelve columns inside the landscape sheet: the description and the client
-// name narrower than in the listing of sales without commission.
+// name narrower than in the listing of sales without commission, whose
+// eleven hold a 30-character client name.
 const std::vector<ColunaComissao>& ColunasComissao() {
     static const std::vector<ColunaComissao> cols = Lado({
         {"DataEmissao", "Data", 950, kData},
@@ -56,14 +57,14 @@ const std::vector<ColunaComissao>& ColunasComissao() {
 const std::vector<ColunaComissao>& ColunasNaoComissionadas() {
     static const std::vector<ColunaComissao> cols = Lado({
         {"DataEmissao", "Data", 950, kData},
-        {"NumeroNota", "Numero da Nota", 1200},
+        {"NumeroNota", "Numero da Nota", 1500},
         {"Grupo", "Grupo", 800},
         {"Produto", "Produto", 1000},
-        {"Descricao", "Descrição", 3000},
-        {"QuantidadeVenda", "Qtde Venda", 950, "", true},
+        {"Descricao", "Descrição", 2900},
+        {"QuantidadeVenda", "Qtde Venda", 1080, "", true},
         {"ValorVenda", "Vlr. Venda", 1250, cLayoutRelatorio::FormatoValorCurto, true},
         {"IdCliente", "Id. Cliente", 930, "", true},
-        {"NomeCliente", "Nome Cliente", 2900},
+        {"NomeCliente", "Nome Cliente", 3050},
         {"Municipio", "Município", 1700},
         {"UF", "UF", 400},
     });

@@ -19,6 +19,7 @@
 #include <domain/comissao/cDPParticipantesVenda.h>
 #include <domain/comissao/dtoRelComissaoParticipante.h>
 #include <domain/comissao/dtoRelComissaoParticipanteItem.h>
+#include <domain/comissao/dtoRelVendaNaoComissionada.h>
 #include <domain/comissao/dtoRelVendasComissao.h>
 #include <domain/metas/cDPAgrupadorMetasVendas.h>
 #include <domain/metas/cDPMetaVendas.h>
@@ -96,6 +97,21 @@ TEST_F(FigurasComissoesMetasQt, CommissionByParticipantLayout) {
         i->UF = "SP";
         pedido->Itens()->Add(rt::Variant(rt::ObjectPtr(i)), rt::Variant(std::to_string(pedido->Itens()->Count())));
     }
+    // A sale of a seller in no commission, listed after the groups.
+    auto fora = std::make_shared<dtoRelVendaNaoComissionada>();
+    fora->CodigoFuncionario = 30;
+    fora->NomeFuncionario = "CARLOS";
+    fora->NumeroNota = "000123";
+    fora->DataEmissao = rt::DateSerial(2024, 2, 12);
+    fora->CodigoProduto = "P1";
+    fora->DescricaoProduto = "PARAFUSO";
+    fora->Quantidade = 2;
+    fora->Valor = 1234567.89;
+    fora->CodigoCliente = 7;
+    fora->NomeCliente = "COMERCIAL DE FERRAGENS E TINTAS";
+    fora->Municipio = "CAMPINAS";
+    fora->UF = "SP";
+    pedido->VendasNaoComissionadas()->Add(rt::Variant(rt::ObjectPtr(fora)), rt::Variant("1"));
     auto layout = rpt::New<ar_RelMovComissaoParticipante>();
     layout->dtoRelatorio = pedido;
     Fotografa(*layout, "comissao_participante");
