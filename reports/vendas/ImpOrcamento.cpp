@@ -150,11 +150,11 @@ cLayoutParcelasTresPorLinha::cLayoutParcelasTresPorLinha(std::string nome) : cLa
     for (int i = 1; i <= 3; ++i) {
         const int x = 60 + (i - 1) * terco;
         const std::string n = std::to_string(i);
-        Rotulo(h, "lblDocumento" + n, "Documento", x, 20, 1300, 220, A::Left, true);
-        Rotulo(h, "lblVencimento" + n, "Vencimento", x + 1350, 20, 1000, 220, A::Left, true);
+        Rotulo(h, "lblDocumento" + n, "Documento", x, 20, 1200, 220, A::Left, true);
+        Rotulo(h, "lblVencimento" + n, "Vencimento", x + 1250, 20, 1100, 220, A::Left, true);
         Rotulo(h, "lblValor" + n, "Valor R$ ", x + 2400, 20, 1100, 220, A::Right, true);
-        Caixa(d, "txtDocumento" + n, x, 0, 1300);
-        Caixa(d, "txtVencimento" + n, x + 1350, 0, 1000);
+        Caixa(d, "txtDocumento" + n, x, 0, 1200);
+        Caixa(d, "txtVencimento" + n, x + 1250, 0, 1100);
         Caixa(d, "txtValor" + n, x + 2400, 0, 1100, {}, A::Right);
     }
 }

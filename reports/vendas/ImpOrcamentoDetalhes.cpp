@@ -132,7 +132,7 @@ ImpOrcamentoGradeItens::ImpOrcamentoGradeItens() : cLayoutDocumentoVenda("ImpOrc
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 220);
     Caixa(d, "txtTamanho", kColuna1, 0, 1900);
     Caixa(d, "txtQuantidade", kColuna2, 0, 1500, {}, A::Right);
-    Caixa(d, "txtCor", kColuna3, 0, 2000);
+    Caixa(d, "txtCor", kColuna3, 0, 3000);
 }
 
 void ImpOrcamentoGradeItens::DataInitialize() {
@@ -153,7 +153,7 @@ ImpOrcamentoGrade::ImpOrcamentoGrade() : cLayoutDocumentoVenda("ImpOrcamentoGrad
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 280);
     Rotulo(d, "lblTamanho", "Tamanho", kColuna1, 20, 1900, 220, A::Left, true);
     Rotulo(d, "lblQuantidade", "Quantidade", kColuna2, 20, 1500, 220, A::Right, true);
-    Rotulo(d, "lblCor", "Cor", kColuna3, 20, 2000, 220, A::Left, true);
+    Rotulo(d, "lblCor", "Cor", kColuna3, 20, 3000, 220, A::Left, true);
     Area(d, "ImpOrcamentoGradeItens", 0, 250);
 }
 
@@ -192,13 +192,13 @@ void ImpOrcamentoAlturaLarguraItens::DataInitialize() {
 impOrcamentoRastreabilidade::impOrcamentoRastreabilidade() : cLayoutDocumentoVenda("impOrcamentoRastreabilidade") {
     auto& h = AddGroup("GroupHeader1", "GroupFooter1");
     h.Height = 240;
-    Rotulo(h, "lblIdentificacao", "Identificação Rastreabilidade", kColuna1, 20, 2600, 220, A::Left, true);
-    Rotulo(h, "lblDescricao", "Descrição", 5200, 20, 3000, 220, A::Left, true);
-    Rotulo(h, "lblQuantidade", "Quantidade", 8400, 20, 1500, 220, A::Right, true);
+    Rotulo(h, "lblIdentificacao", "Identificação Rastreabilidade", kColuna1, 20, 2800, 220, A::Left, true);
+    Rotulo(h, "lblDescricao", "Descrição", 5200, 20, 3400, 220, A::Left, true);
+    Rotulo(h, "lblQuantidade", "Quantidade", 8800, 20, 1500, 220, A::Right, true);
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 640);
     Caixa(d, "txtIdentificador", kColuna1, 0, 3800);
-    Caixa(d, "txtDescricao", 5200, 0, 3000);
-    Caixa(d, "txtQtd", 8400, 0, 1500, {}, A::Right);
+    Caixa(d, "txtDescricao", 5200, 0, 3400);
+    Caixa(d, "txtQtd", 8800, 0, 1500, {}, A::Right);
     auto& barra = d.Add<rpt::Barcode>("codigoBarra");
     barra.DataField = "txtCodigoBarra";
     barra.Left = kColuna1;
@@ -232,8 +232,8 @@ void impOrcamentoRastreabilidade::FetchData(bool& eof) {
 
 ImpSeparacaoEnderecoEstoque::ImpSeparacaoEnderecoEstoque() : cLayoutDocumentoVenda("ImpSeparacaoEnderecoEstoque") {
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 240);
-    Rotulo(d, "lblEndereco", "END. ESTOQUE :", kColuna1, 0, 1300, 220, A::Left, true);
-    Caixa(d, "txtDescricao", kColuna1 + 1350, 0, 4500);
+    Rotulo(d, "lblEndereco", "END. ESTOQUE :", kColuna1, 0, 1500, 220, A::Left, true);
+    Caixa(d, "txtDescricao", kColuna1 + 1550, 0, 4300);
     Rotulo(d, "lblQtd", "QTD", 7200, 0, 500, 220, A::Left, true);
     Caixa(d, "txtQuantidade", 7700, 0, 1500, {}, A::Right);
 }

@@ -220,4 +220,51 @@ TEST_F(FigurasOrcamentoQt, QuotePageOne) {
     figuras::Fotografa(*separacao, "orcamento_separacao");
 }
 
+// The blocks a quote prints only for some items or sales: each item with a
+// detail of its own (a size grid, lots, a measured size, serial numbers,
+// a stock address on the slip) with texts of 30 characters and amounts of seven digits,
+// installments of two lines, and the cancellation's signature block.
+TEST_F(FigurasOrcamentoQt, DetailBlocksPageOne) {
+    auto venda = Venda();
+    auto comGrade = ItemVenda(1, "000001", 3, 5);
+    Acrescenta(comGrade->ItensGrade(), Grade("PP", 1234567.5, "AZUL TURQUESA METALICO"));
+    Acrescenta(comGrade->ItensGrade(), Grade("EXTRA GG", 1.5, "VERDE"));
+    auto comLotes = ItemVenda(2, "000002", 2, 10);
+    Acrescenta(comLotes->ItensLote(), Lote("LT-2025-000123456", rt::DateSerial(2025, 1, 31), 1234567.1234));
+    Endereco(*comLotes, 123456, "DEPOSITO CENTRAL PRATELEIRA 12", 1234567.5);
+    auto medido = ItemVenda(3, "000003", 2, 7);
+    medido->AlturaLargura = std::make_shared<cDPAlturaLarguraItem>();
+    medido->AlturaLargura->Quantidade = 1234567;
+    medido->AlturaLargura->Altura = 1234.5;
+    medido->AlturaLargura->Largura = 2345.25;
+    auto rastreado = ItemVenda(4, "000004", 1, 1);
+    Acrescenta(rastreado->ItensRastreabilidade(),
+               Rastro("SN-000000000123456789", "SERIE DO MOTOR DA BOMBA DE 30 CV", 1234567));
+    Endereco(*rastreado, 7, "RUA B", 0);
+    for (auto& i : {comGrade, comLotes, medido, rastreado}) Acrescenta(venda->Itens(), i);
+    for (int n = 1; n <= 4; ++n)
+        Acrescenta(venda->Parcelamento(),
+                   Parcela("1234567/" + std::to_string(n), "0" + std::to_string(n) + "/04/2024", 1234567.89));
+
+    const struct {
+        eImpressaoVenda tipo;
+        bool separacao;
+        const char* figura;
+    } casos[] = {{eImpressaoVenda::ImpressaoOrcamento, false, "orcamento_detalhes"},
+                 {eImpressaoVenda::ImpressaoCancelamento, false, "orcamento_cancelamento"},
+                 {eImpressaoVenda::ImpressaoSeparacaoEstoquista, true, "orcamento_separacao_detalhes"}};
+    for (const auto& c : casos) {
+        auto pedido = Pedido(venda, c.tipo);
+        if (c.separacao) {
+            auto layout = rpt::New<ImpSeparacao>();
+            layout->DPimpressao = pedido;
+            figuras::Fotografa(*layout, c.figura);
+        } else {
+            auto layout = rpt::New<ImpOrcamento>();
+            layout->DPimpressao = pedido;
+            figuras::Fotografa(*layout, c.figura);
+        }
+    }
+}
+
 }  // namespace
