@@ -9,6 +9,16 @@
 #include <ui/Input.h>
 
 #include <core/Enumeracoes.h>
+#include <creators/cCrdRelatorios.h>
+#include <domain/documentos/cDPPedidoDados.h>
+#include <domain/estoque/dtoInventarioProduto.h>
+#include <domain/interfaces/cICtrlRelatoriosGrade.h>
+#include <domain/interfaces/cICtrlRelatoriosProducao.h>
+#include <domain/interfaces/cIDisplayRelatorios.h>
+#include <domain/interfaces/cIMapRelatoriosInventarioProduto.h>
+#include <domain/producao/cDPProducaoProduto.h>
+
+#include <com/Registry.h>
 #include <dlg/Dialogs.h>
 #include <report/Viewer.h>
 #include <reportexport/Export.h>
@@ -16,6 +26,7 @@
 #include "RoteiroDoHost.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -106,6 +117,10 @@ protected:
         std::vector<std::string> ferramentas;
     };
     Previa ImprimeModal(host::frm_principal& janela, const char* botao, const char* figura = nullptr) {
+        return ImprimeModal([&] { Clica(janela, botao); }, figura);
+    }
+    // The same for a preview `chama` opens.
+    Previa ImprimeModal(const std::function<void()>& chama, const char* figura) {
         Previa r;
         telas->ExpectModal("Visualizador", [&](ui::Form& f) {
             r.titulo = f.Caption();
@@ -120,7 +135,7 @@ protected:
             }
             f.Unload();
         });
-        Clica(janela, botao);
+        chama();
         return r;
     }
     static void Contem(const std::string& texto, std::initializer_list<const char*> esperados) {
@@ -194,6 +209,74 @@ TEST_F(RoteiroImpressoesProducao, EstoquePorGradeInventarioEPrevisao) {
     EXPECT_TRUE(previsao.ferramentas.size() == 5u) << "the preview's own tools only";
     EXPECT_TRUE(caixas->Boxes().size() <= 1u) << "only the open-inventory notice";
     janela->Unload();
+}
+
+// The lists these printouts print only for options the main window does not
+// choose, through the classes the option screens call: the grid by colour
+// and size (analytic, at the retail price), the inventory's totals without
+// own consumption, and the production items summed with and without the
+// unit conversion (an order with no delivery date: its box empty). Page 1
+// of each is checked for cut texts.
+TEST_F(RoteiroImpressoesProducao, ListasDeOutrasOpcoes) {
+    auto grade = [this](uint8_t analitico, const char* preco) {
+        auto ctrl = com::CreateObjectAs<cICtrlRelatoriosGrade>("Gastiq.cCtrlRelatoriosGrade");
+        rt::Date data = rt::Today();
+        std::string ordem = "ALFA", nome = empresa->Nome, tabela = "PRT", mostra = preco, estoque = "COM",
+                    filtros = "TODOS", resumo = "Produtos: Todos; Estoque: com saldo";
+        uint8_t chk = analitico, referencia = 1;
+        auto lista = std::make_shared<rt::Collection>();
+        ctrl->ImprimeActive(data, ordem, chk, nome, empresa, referencia, tabela, mostra, estoque, filtros, lista,
+                            resumo);
+    };
+    auto inventario = [this] {
+        auto mapa = cCrdRelatorios().CrieMapRelatoriosInventarioProduto();
+        ASSERT_TRUE(mapa);
+        std::string aliquota, mes = "10", ano = "2026";
+        uint8_t bloqueado = 0, porAliquota = 0, consumo = 0, numerica = 1, alfabetica = 0, custo = 1,
+                custoMedio = 0, precoCompra = 0, subCodigos = 0, zeradas = 0;
+        rt::Date emissao = rt::Today();
+        std::shared_ptr<cCondicao> semClassificacao;
+        auto dto = mapa->ObterRelatorioInventarioProduto(empresa, bloqueado, aliquota, porAliquota, emissao, consumo,
+                                                         numerica, alfabetica, custo, custoMedio, precoCompra,
+                                                         subCodigos, mes, ano, zeradas, semClassificacao);
+        ASSERT_TRUE(dto);
+        dto->DataBase = "10/2026";
+        dto->Consumo = consumo;
+        com::CreateObjectAs<cIDisplayRelatorios>("Gastiq.cDisplaydeRelatorios")->ChamaRelatorioInventarioProdutoActive(dto);
+    };
+    auto producao = [this](int16_t metodo) {
+        auto ctrl = com::CreateObjectAs<cICtrlRelatoriosProducao>("Gastiq.cCtrlRelatoriosProducao");
+        auto pedido = std::make_shared<cDPPedidoDados>();
+        pedido->Empresa()->NumeroPedido = 57;
+        pedido->Empresa()->StatusPedido = "EM PRODUÇÃO";
+        auto produto = pedido->Produto();
+        produto->CodigoProduto = 3001;
+        produto->NomeProduto = "KIT FIXACAO 100 PECAS";
+        produto->UnidadeProduto = "UN";
+        produto->QtdeProducao = produto->QtdeTotal = 10;
+        pedido->CidadeEmpresa = empresa->NomeCidade;
+        pedido->DataRelatorio = rt::Today();
+        int16_t analitico = 0;
+        ctrl->ImprimeActive(pedido, empresa, analitico, metodo);
+    };
+    const struct {
+        std::function<void()> chama;
+        const char* figura;
+        std::initializer_list<const char*> esperados;
+        const char* ausente = nullptr;
+    } casos[] = {
+        {[&] { grade(1, "VAR"); }, "estoque_grade_analitico", {"CAMISETA BASICA", "AZUL", "3,0000", "60,0000"}},
+        {[&] { grade(1, "NAO"); }, "estoque_grade_analitico_sem_preco", {"CAMISETA BASICA", "AZUL", "5,0000"}},
+        {inventario, "inventario_produto_sem_consumo", {"TOTAL GERAL DO INVENTÁRIO", "112,5000"}, "CONSUMO PRÓPRIO"},
+        {[&] { producao(1); }, "pedido_producao_com_conversao", {"PARAFUSO SEXTAVADO 1/4", "MAO DE OBRA"}, "1899"},
+        {[&] { producao(2); }, "pedido_producao_sem_conversao", {"PARAFUSO SEXTAVADO 1/4", "MAO DE OBRA"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.figura);
+        const Previa previa = ImprimeModal(c.chama, c.figura);
+        Contem(previa.pdf, c.esperados);
+        if (c.ausente) EXPECT_EQ(previa.pdf.find(c.ausente), std::string::npos) << c.ausente;
+    }
 }
 
 } // namespace

@@ -144,7 +144,9 @@ void ar_PedidoProducao::MontaCabecalhoPedidoMercadoria() {
         Campo("QtdTotalProducao") = Qtd(p->QtdeTotal);
         Campo("PercMaxPerda") = Qtd(p->PercMaxPerda);
         Campo("UnidadeProduto") = p->UnidadeProduto;
-        Campo("DtEntrega") = rt::FormatDateTime(rt::Variant(p->DataEntrega), 2);
+        // An order with no delivery date shows the box empty, not the zero date's 30/12/1899.
+        Campo("DtEntrega") = p->DataEntrega.ToOle() == 0 ? std::string()
+                                                          : rt::FormatDateTime(rt::Variant(p->DataEntrega), 2);
         Campo("QtdEstoque") = Qtd(p->QtdeEstoque);
         rotulo("lbl_cidade", dados->CidadeEmpresa + ",");
         rotulo("lbl_dataAtual", rt::FormatDateTime(rt::Variant(dados->DataRelatorio), 2));
