@@ -79,6 +79,8 @@ const std::vector<Pagina>& Paginas() {
         {{"arSubFinanceiroReceberGrupoProdutos"}, Orientacao::Paisagem, 60, 60, 60, 60},
         // With the grade, production and colour sub-layouts of the stock reports.
         {{"arSubFinanceiroGeralAnalitico"}, Orientacao::Impressora, 0, 0, 0, 0},
+        // A title's notes and payments print under its line, from its frame's margin.
+        {{"arSubFinanceiroObservacoes", "ar_SubFinanceiroDadosPgto"}, Orientacao::Impressora, 0, 0, 0, 0},
         {{"ImpOrcamento", "ImpSeparacao", "ImpEntradaMercadorias", "ImpSeparacaoEntradaMercadorias"},
          Orientacao::Retrato, 450, 400, 450, 400},
         {{"ar_PedidoMercadoria"}, Orientacao::Retrato, 840, 840, 400, 840},

@@ -6,6 +6,8 @@
 
 #include <rt/Format.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLargura = 16800;  // landscape A4 without side margins
@@ -17,20 +19,22 @@ struct Coluna {
     int left, width;
     bool valor;
 };
+// A client of 30 characters and amounts of seven digits read whole; the
+// bank column holds the bearer's code only.
 const Coluna kColunas[] = {
-    {"Banco", "txtBanco", 60, 1400, false},
-    {"Documento", "txtDocumento", 1500, 1400, false},
-    {"Numero", "txtNumeroDocumento", 2940, 1300, false},
-    {"Nota", "txtNota", 4280, 900, false},
-    {"Codigo", "txtCodigoCliente", 5220, 800, false},
-    {nullptr, "txtCliente", 6060, 2800, false},
-    {"Telefone", "txtTelefone", 8900, 1400, false},
-    {"Emissao", "txtEmissao", 10340, 1000, false},
-    {nullptr, "txtVencimento", 11380, 1150, false},
-    {"Valor Tit.", "txtValorTitulo", 12570, 1050, true},
-    {"Juros", "txtJuros", 13660, 900, true},
-    {"Desc/Taxas", "txtDesconto", 14600, 1100, true},
-    {nullptr, "txtValorGeral", 15740, 1000, true},
+    {"Banco", "txtBanco", 60, 1000, false},
+    {"Documento", "txtDocumento", 1100, 1550, false},
+    {"Numero", "txtNumeroDocumento", 2690, 1200, false},
+    {"Nota", "txtNota", 3930, 900, false},
+    {"Codigo", "txtCodigoCliente", 4870, 800, false},
+    {nullptr, "txtCliente", 5710, 3050, false},
+    {"Telefone", "txtTelefone", 8800, 1350, false},
+    {"Emissao", "txtEmissao", 10190, 1000, false},
+    {nullptr, "txtVencimento", 11230, 1150, false},
+    {"Valor Tit.", "txtValorTitulo", 12420, 1100, true},
+    {"Juros", "txtJuros", 13560, 900, true},
+    {"Desc/Taxas", "txtDesconto", 14500, 1100, true},
+    {nullptr, "txtValorGeral", 15640, 1100, true},
 };
 
 std::string Valor(double v) { return rt::Format(rt::Variant(v), cLayoutRelatorio::FormatoValor); }
@@ -44,6 +48,7 @@ void SubRelatorioDoTitulo(rpt::SubReport& controle, bool observacoes, bool dados
         if (titulo.Observacoes.empty()) return;
         auto filho = rpt::New<arSubFinanceiroObservacoes>();
         filho->strObservacoes = titulo.Observacoes;
+        filho->intLargura = controle.Width;
         controle.Visible = true;
         controle.Report = filho;
     } else if (dadosPagamento && baixado) {
@@ -240,14 +245,16 @@ ar_SubFinanceiroDadosPgto::ar_SubFinanceiroDadosPgto() : cLayoutRelatorio("ar_Su
         const char* campo;
         int left, width;
     };
-    const Coluna colunas[] = {{"Espécie", "Especie", 1500, 1600},        {"Nº do Título", "NumeroTitulo", 3140, 1400},
-                              {"Vencto.", "Vencimento", 4580, 1000},      {"Valor Título", "ValorTitulo", 5620, 1200},
-                              {"Portador", "Portador", 6860, 2000},       {"Banco", "Banco", 8900, 1200},
-                              {"Agência", "Agencia", 10140, 1000},        {"Conta Corrente", "ContaCorrente", 11180, 1500},
-                              {"Status", "Status", 12720, 800}};
+    // Within the portrait sheets of the client analytic and the statement
+    // too, a document kind of 20 characters and an amount of seven digits whole.
+    const Coluna colunas[] = {{"Espécie", "Especie", 0, 1900},           {"Nº do Título", "NumeroTitulo", 1940, 1250},
+                              {"Vencto.", "Vencimento", 3230, 1000},      {"Valor Título", "ValorTitulo", 4270, 1250},
+                              {"Portador", "Portador", 5560, 1900},       {"Banco", "Banco", 7480, 600},
+                              {"Agência", "Agencia", 8090, 800},          {"Conta Corrente", "ContaCorrente", 8930, 1400},
+                              {"Status", "Status", 10370, 630}};
     auto& g = AddGroup("GroupHeader1", "GroupFooter1");
     g.Height = 500;
-    Rotulo(g, "lblDadosPagamento", "Dados do Pagamento", 1500, 0, 3000, 240, rpt::Alignment::Left, true);
+    Rotulo(g, "lblDadosPagamento", "Dados do Pagamento", 0, 0, 3000, 240, rpt::Alignment::Left, true);
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 260);
     for (const Coluna& c : colunas) {
         const bool valor = std::string(c.campo) == "ValorTitulo";
@@ -260,7 +267,7 @@ ar_SubFinanceiroDadosPgto::ar_SubFinanceiroDadosPgto() : cLayoutRelatorio("ar_Su
     }
     auto& gf = Sections("GroupFooter1");
     gf.Height = 80;
-    Linha(gf, "linDadosPagamento", 40, 1500, 13520);
+    Linha(gf, "linDadosPagamento", 40, 0, 11000);
 }
 
 void ar_SubFinanceiroDadosPgto::DataInitialize() { cursor_.Inicia(colDadosPagamento); }
@@ -287,11 +294,32 @@ void ar_SubFinanceiroDadosPgto::ReportEnd() {
 
 arSubFinanceiroObservacoes::arSubFinanceiroObservacoes() : cLayoutRelatorio("arSubFinanceiroObservacoes") {
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 280);
-    Rotulo(d, "lblObservacoesFixo", "Observações", 1500, 20, 1400, 240, rpt::Alignment::Left, true);
-    auto& texto = Rotulo(d, "lblObservacoes", "", 3000, 20, 12000);
+    Rotulo(d, "lblObservacoesFixo", "Observações", 600, 20, 1400, 240, rpt::Alignment::Left, true);
+    auto& texto = Rotulo(d, "lblObservacoes", "", 2100, 20, 9600);
     texto.WordWrap = true;
 }
 
 void arSubFinanceiroObservacoes::DataInitialize() {
-    Controle<rpt::Label>("lblObservacoes").Caption = strObservacoes;
+    auto& texto = Controle<rpt::Label>("lblObservacoes");
+    texto.Caption = strObservacoes;
+    // As wide as the title line above it, on a landscape sheet or a portrait one.
+    if (intLargura > 0) texto.Width = std::max(2000, intLargura - texto.Left - 60);
+    // The engine grows no box to its text: a long note gets the lines it
+    // takes at the width of the font's capitals (about 110 twips), less a
+    // tenth for the words carried to the next line.
+    const int porLinha = std::max(1, texto.Width * 9 / 10 / 110);
+    int linhas = 0, naLinha = 0;
+    for (unsigned char c : strObservacoes) {
+        if ((c & 0xC0) == 0x80) continue;  // a character's continuation byte
+        if (c == '\n') {
+            ++linhas;
+            naLinha = 0;
+        } else if (++naLinha > porLinha) {
+            ++linhas;
+            naLinha = 1;
+        }
+    }
+    if (naLinha > 0 || linhas == 0) ++linhas;
+    texto.Height = linhas * 240;
+    Sections("Detail").Height = texto.Top + texto.Height + 20;
 }

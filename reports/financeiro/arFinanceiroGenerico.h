@@ -61,6 +61,7 @@ public:
     arSubFinanceiroObservacoes();
 
     std::string strObservacoes;
+    int intLargura = 0;  // the title line's width, the note's room; 0 keeps the designed width
 
 private:
     void DataInitialize() override;

@@ -154,7 +154,7 @@ TEST_F(Convencoes, PageSetUpComesFromTheTableByLayoutName) {
         // Margins only: the printer's paper stays.
         {"arEntradasFunRural", -1, rpt::Orientation::Portrait, 330, 300, 330, 840},
         // Not in the table: the engine's defaults.
-        {"arSubFinanceiroObservacoes", -1, padrao.Orientation, padrao.LeftMargin, padrao.TopMargin,
+        {"arLayoutForaDaTabela", -1, padrao.Orientation, padrao.LeftMargin, padrao.TopMargin,
          padrao.RightMargin, padrao.BottomMargin},
     };
     for (const Caso& c : casos) {

@@ -10,8 +10,12 @@
 #include <reports/financeiro/arSubFinanceiroReceberGrupoProdutos.h>
 #include <reports/financeiro/frm_relatorios_financeiro.h>
 
+#include <domain/financeiro/cDPFinanceiro.h>
+#include <domain/financeiro/cDPFinanceiroRelatorio.h>
+
 #include <report/Document.h>
 #include <reportqt/Render.h>
+#include <rt/Date.h>
 #include <uiqt/Platform.h>
 #include <uiqt/testing/PicturePlatform.h>
 
@@ -135,6 +139,53 @@ TEST_F(FigurasRelatoriosFinanceiroQt, TheScreenAndAPageOfEachLayoutFamily) {
     auto grupos = rpt::New<arSubFinanceiroReceberGrupoProdutos>();
     grupos->dtoRelatorio = pedido;
     Fotografa(*grupos, "financeiro_grupo_produtos");
+}
+
+// What the general and the client analytic reports print under a title only
+// when asked: its notes
+// (a long line that wraps), or the payments of a settled title, with a
+// document kind, a bearer and an account as long as the store names them
+// and an amount of seven digits.
+TEST_F(FigurasRelatoriosFinanceiroQt, NotesAndPaymentDetailsUnderATitle) {
+    reportqt::EnsureApplication();
+    auto titulo = Titulo("ANA COMERCIO DE ALIMENTOS LTDA", "D1", 1234567.89, 0, 0, 1234567.89, "Baixados");
+    titulo->CodigoCliente = 12;
+    titulo->Observacoes = "ENTREGAR NO DEPOSITO DOS FUNDOS; COBRAR O FRETE DA SEGUNDA REMESSA JUNTO COM A "
+                          "PROXIMA PARCELA, COMO COMBINADO COM O GERENTE DA LOJA EM 05/03/2024";
+    for (const char* numero : {"000123456/01", "000123456/02"}) {
+        auto p = std::make_shared<cDPFinanceiro>();
+        p->DPTipoDocumento()->Descricao("DUPLICATA MERCANTIL");
+        p->NumeroDuplicata = numero;
+        p->DataProrrogado = rt::DateSerial(2024, 3, 31);
+        p->ValorPago = rt::Currency::FromDouble(1234567.89);
+        p->DPPortador()->NomeBanco = "BANCO DO BRASIL S.A.";
+        p->Banco = "001";
+        p->Agencia = "1234-5";
+        p->ContaCorrente = "0001234567-8";
+        p->SituacaoTit = eTipoStatusTitFin::Baixados;
+        auto pagamentos = titulo->ColecaoDadosPagamento();
+        pagamentos->Add(rt::Variant(rt::ObjectPtr(p)), rt::Variant(std::to_string(pagamentos->Count() + 1)));
+    }
+    const struct {
+        bool observacoes, pagamento, porCliente;
+        const char* figura;
+    } casos[] = {{true, false, false, "financeiro_geral_observacoes"},
+                 {false, true, false, "financeiro_geral_dados_pagamento"},
+                 {true, false, true, "financeiro_cliente_analitico_observacoes"},
+                 {false, true, true, "financeiro_cliente_analitico_dados_pagamento"}};
+    for (const auto& c : casos) {
+        auto pedir = [&](auto layout) {
+            layout->DPRelatorio->Versao = "Baixados";
+            layout->DPRelatorio->Observacoes = c.observacoes;
+            layout->DPRelatorio->DadosPagamento = c.pagamento;
+            Fotografa(*layout, c.figura);
+        };
+        if (c.porCliente)
+            pedir(Layout<arSubFinanceiroReceberClienteAnalitico>(3, "Contas a Receber por Cliente - Analítico",
+                                                                 Resultado({titulo})));
+        else
+            pedir(Layout<arFinanceiroGenerico>(1, "Contas a Receber - Geral", Resultado({titulo})));
+    }
 }
 
 } // namespace
