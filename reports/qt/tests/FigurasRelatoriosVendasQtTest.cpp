@@ -129,6 +129,14 @@ TEST_F(FigurasRelatoriosVendasQt, TheScreensReportsFromTheDatabase) {
     ui::user::Click(tela->ubVariacaoVendas);
     ui::user::ChooseItem(tela->ucbAnalisar, "Clientes que nunca compraram");
     FotografaGerado(tela->ubGerarVariacao, "vendas_variacao");
+    // With the extra data: the trade name and the contacts under each client,
+    // the contacts as long as their column holds.
+    Db().Exec("UPDATE cliente SET nome_fantasia = 'VIDRACARIA E VIDROS TEMPERADOS NUNES', contatos = "
+              "'LIGAR ANTES DE VISITAR; SO ATENDE PELA MANHA; PEDIDOS ACIMA DE 5 MIL COM O GERENTE DE OBRAS - ANDREA' "
+              "WHERE codigo = 15");
+    ui::user::Click(tela->chkMostrarDadosAdicionais);
+    ASSERT_TRUE(tela->chkMostrarDadosAdicionais.IsChecked());
+    FotografaGerado(tela->ubGerarVariacao, "vendas_variacao_dados_adicionais");
     tela->Unload();
 }
 
