@@ -8,6 +8,8 @@
 #include <reports/vendas/ImpOrcamento.h>
 #include <reports/vendas/ImpSeparacao.h>
 #include <reports/vendas/tests/VendasTest.h>
+#include <reports/compras/ImpEntradaMercadorias.h>
+#include <reports/compras/tests/ComprasTest.h>
 
 #include <reports/listagens/ar_ListClienteAnalitico.h>
 #include <reports/listagens/ar_ListPessoaSintetico.h>
@@ -273,6 +275,35 @@ TEST_F(FigurasOrcamentoQt, DetailBlocksPageOne) {
             figuras::Fotografa(*layout, c.figura);
         }
     }
+}
+
+// Page 1 of the goods receipt mirror and of its put-away slip, each item
+// with the details of its own (a size grid, lots, serial numbers, a stock
+// address) under its row.
+class FigurasEntradaMercadoriasQt : public ComprasTest {
+protected:
+    void SetUp() override {
+        ComprasTest::SetUp();
+        reportqt::EnsureApplication();
+    }
+};
+
+TEST_F(FigurasEntradaMercadoriasQt, MirrorAndSlipWithItemDetails) {
+    auto compra = Compra();
+    auto comLotes = ItemCompra(501, "000001", 24, 1234.5);
+    Acrescenta(comLotes->ItensGrade(), Grade("EXTRA GG", 3, "AZUL TURQUESA METALICO"));
+    Acrescenta(comLotes->ItensLote(), Lote("LT-2025-000123456", rt::DateSerial(2025, 6, 30), 1234567.1234));
+    EnderecoCompra(*comLotes, 123456, "DEPOSITO CENTRAL PRATELEIRA 12", 1234567.5);
+    auto rastreado = ItemCompra(502, "000002", 5, 4);
+    Acrescenta(rastreado->ItensRastreabilidade(),
+               Rastro("SN-000000000123456789", "SERIE DO MOTOR DA BOMBA DE 30 CV", 1234567));
+    for (auto& i : {comLotes, rastreado}) Acrescenta(compra->Itens(), i);
+    auto espelho = rpt::New<ImpEntradaMercadorias>();
+    espelho->DPCompra = compra;
+    figuras::Fotografa(*espelho, "entrada_mercadorias_detalhes");
+    auto separacao = rpt::New<ImpSeparacaoEntradaMercadorias>();
+    separacao->DPCompra = compra;
+    figuras::Fotografa(*separacao, "entrada_mercadorias_separacao_detalhes");
 }
 
 }  // namespace
