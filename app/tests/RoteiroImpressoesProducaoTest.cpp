@@ -215,8 +215,9 @@ TEST_F(RoteiroImpressoesProducao, EstoquePorGradeInventarioEPrevisao) {
 // choose, through the classes the option screens call: the grid by colour
 // and size (analytic, at the retail price), the inventory's totals without
 // own consumption, and the production items summed with and without the
-// unit conversion (an order with no delivery date: its box empty). Page 1
-// of each is checked for cut texts.
+// unit conversion (an order with no delivery date: its box empty), with
+// the client, technician and seller blocks. Page 1 of each is checked for
+// cut texts.
 TEST_F(RoteiroImpressoesProducao, ListasDeOutrasOpcoes) {
     auto grade = [this](uint8_t analitico, const char* preco) {
         auto ctrl = com::CreateObjectAs<cICtrlRelatoriosGrade>("Gastiq.cCtrlRelatoriosGrade");
@@ -256,9 +257,22 @@ TEST_F(RoteiroImpressoesProducao, ListasDeOutrasOpcoes) {
         produto->QtdeProducao = produto->QtdeTotal = 10;
         pedido->CidadeEmpresa = empresa->NomeCidade;
         pedido->DataRelatorio = rt::Today();
+        pedido->Cliente()->CodigoCliente = 1;
+        pedido->Cliente()->NomeCliente = "COMERCIAL DE ALIMENTOS BOA VISTA LTDA";
+        pedido->Tecnico()->CodigoTecnico = 1;
+        pedido->Tecnico()->NomeTecnico = "MARIA APARECIDA DOS SANTOS SILVA";
+        pedido->Vendedor()->CodigoVendedor = 3;
+        pedido->Vendedor()->NomeVendedor = "MARIA APARECIDA DOS SANTOS SILVA";
         int16_t analitico = 0;
         ctrl->ImprimeActive(pedido, empresa, analitico, metodo);
     };
+    // The people of the order with names, streets and cities as long as a
+    // store has them.
+    Db().Exec("UPDATE cliente SET razao_social = 'COMERCIAL DE ALIMENTOS BOA VISTA LTDA', endereco = "
+              "'AVENIDA PRESIDENTE JUSCELINO KUBITSCHEK, 1234', bairro = 'JARDIM DAS AMERICAS', cidade = 'SAO JOSE DOS CAMPOS' WHERE codigo = 1; "
+              "UPDATE funcionario SET nome = 'MARIA APARECIDA DOS SANTOS SILVA', cargo = 'TECNICA DE PRODUCAO', "
+              "endereco = 'RUA DESEMBARGADOR MOTTA, 1500 AP 12' WHERE codigo IN (1, 3); "
+              "UPDATE cadastro_cidades SET cidade = 'SAO JOSE DOS CAMPOS' WHERE codigo = 1");
     const struct {
         std::function<void()> chama;
         const char* figura;
@@ -269,7 +283,9 @@ TEST_F(RoteiroImpressoesProducao, ListasDeOutrasOpcoes) {
         {[&] { grade(1, "NAO"); }, "estoque_grade_analitico_sem_preco", {"CAMISETA BASICA", "AZUL", "5,0000"}},
         {inventario, "inventario_produto_sem_consumo", {"TOTAL GERAL DO INVENTÁRIO", "112,5000"}, "CONSUMO PRÓPRIO"},
         {[&] { producao(1); }, "pedido_producao_com_conversao", {"PARAFUSO SEXTAVADO 1/4", "MAO DE OBRA"}, "1899"},
-        {[&] { producao(2); }, "pedido_producao_sem_conversao", {"PARAFUSO SEXTAVADO 1/4", "MAO DE OBRA"}},
+        {[&] { producao(2); }, "pedido_producao_sem_conversao",
+         {"PARAFUSO SEXTAVADO 1/4", "MAO DE OBRA", "1 - COMERCIAL DE ALIMENTOS BOA VISTA LTDA",
+          "3 - MARIA APARECIDA DOS SANTOS SILVA", "SAO JOSE DOS CAMPOS"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.figura);

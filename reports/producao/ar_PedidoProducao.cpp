@@ -206,8 +206,9 @@ ar_SubRelProducaoPessoa::ar_SubRelProducaoPessoa(Tipo tipo)
                       bairro = "lbl_bairro_" + s, cidade = "lbl_cidade_" + s, uf = "lbl_uf_" + s,
                       cargo = "lbl_cargo_" + s;
     Celula(d, "lblCpf", "CPF/CNPJ", cpf.c_str(), 5000, 300, 2200);
-    Celula(d, "lblRg", "REGISTRO GERAL", rg.c_str(), 7200, 300, 2000);
-    if (t.comCargo) Celula(d, "lblCargo", "CARGO", cargo.c_str(), 9200, 300, 1800);
+    // A job title of 20 characters reads whole; the identity number needs less.
+    Celula(d, "lblRg", "REGISTRO GERAL", rg.c_str(), 7200, 300, 1600);
+    if (t.comCargo) Celula(d, "lblCargo", "CARGO", cargo.c_str(), 8800, 300, 2200);
     Celula(d, "lblEnderecoPessoa", "ENDEREÇO", endereco.c_str(), 0, 780, 4200);
     Celula(d, "lblCep", "CEP", cep.c_str(), 4200, 780, 1300);
     Celula(d, "lblBairro", "BAIRRO", bairro.c_str(), 5500, 780, 2200);
