@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include <domain/relatorios/LinhasRelatorio.h>
+
 #include <rt/Collection.h>
 #include <rt/Object.h>
 
@@ -25,5 +27,12 @@ public:
     virtual std::shared_ptr<rt::Collection> ObterRelatorioFinanceiroPorGrupoProdutos(
         std::shared_ptr<cDPConsultasFinanceiro>& DPConsulta) {
         return nullptr;
+    }
+    // The same rows as they print (the report screen's way); an object that
+    // only makes the collection hands that.
+    virtual std::shared_ptr<LinhasRelatorio> ObterLinhasFinanceiroPorGrupoProdutos(
+        std::shared_ptr<cDPConsultasFinanceiro>& DPConsulta) {
+        auto colecao = ObterRelatorioFinanceiroPorGrupoProdutos(DPConsulta);
+        return colecao ? std::make_shared<LinhasDaColecao>(std::move(colecao)) : nullptr;
     }
 };

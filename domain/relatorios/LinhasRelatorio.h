@@ -20,6 +20,12 @@
 #include <memory>
 #include <string>
 
+// The rows a mapper's cursor asks of the server at a time: 2,000, unless a
+// test made it small so that a fixture of a few rows crosses several
+// blocks' ends (0 puts the 2,000 back).
+int32_t LinhasPorBloco();
+void LinhasPorBloco(int32_t linhas);
+
 class LinhasRelatorio {
 public:
     virtual ~LinhasRelatorio() = default;

@@ -30,8 +30,8 @@ rt::Error Interrompida(const rt::Error& e, int32_t linha, int32_t total) {
 
 } // namespace
 
-LinhasEmCursor::LinhasEmCursor(std::string_view sql, Preenche preenche, int32_t bloco)
-    : preenche_(std::move(preenche)), tamanhoBloco_(bloco > 0 ? bloco : kBloco) {
+LinhasEmCursor::LinhasEmCursor(std::string_view sql, Preenche preenche, int32_t bloco, Adiante adiante)
+    : preenche_(std::move(preenche)), adiante_(std::move(adiante)), tamanhoBloco_(bloco > 0 ? bloco : LinhasPorBloco()) {
     auto dados = cGerentePrpsCompartilhadas().DadosConexao();
     if (!dados) rt::Raise(rt::errnum::ObjectNotSet, "Dados de conexão não informados.");
     try {
@@ -63,8 +63,25 @@ LinhasEmCursor::LinhasEmCursor(std::string_view sql, Preenche preenche, int32_t 
 
 LinhasEmCursor::~LinhasEmCursor() { Encerra(); }
 
-std::shared_ptr<ado::Recordset> LinhasEmCursor::Busca() {
-    return conexao_->Execute("FETCH FORWARD " + std::to_string(tamanhoBloco_) + " FROM " + kCursor);
+bool LinhasEmCursor::Bloco::Vazio() const { return dadas >= feitas.size() && (!rs || rs->Eof()); }
+
+std::shared_ptr<LinhasEmCursor::Bloco> LinhasEmCursor::Busca() {
+    auto b = std::make_shared<Bloco>();
+    b->rs = conexao_->Execute("FETCH FORWARD " + std::to_string(tamanhoBloco_) + " FROM " + kCursor);
+    if (adiante_.adiante) {
+        b->feitas.reserve(static_cast<std::size_t>(tamanhoBloco_));
+        try {
+            for (; !b->rs->Eof(); b->rs->MoveNext()) {
+                rt::ObjectPtr linha = adiante_.adiante(*b->rs);
+                if (!linha) break;
+                b->feitas.push_back(std::move(linha));
+            }
+        } catch (...) {
+            // That row is made again on the reader's thread, which raises or
+            // reports as the report always did.
+        }
+    }
+    return b;
 }
 
 void LinhasEmCursor::Adianta() {
@@ -77,18 +94,25 @@ void LinhasEmCursor::Adianta() {
 rt::Variant LinhasEmCursor::Proxima() {
     if (falhou_ || dadas_ >= total_) return {};
     try {
-        if (!bloco_ || bloco_->Eof()) {
-            if (bloco_) bloco_->Close();
+        if (!bloco_ || bloco_->Vazio()) {
+            if (bloco_) bloco_->rs->Close();
             bloco_.reset();
             if (seguinte_.valid()) {
                 bloco_ = seguinte_.get();
                 Adianta();
             }
         }
-        if (!bloco_ || bloco_->Eof())
+        if (!bloco_ || bloco_->Vazio())
             rt::Raise(rt::errnum::InvalidProcedureCall, "o resultado terminou antes das linhas contadas.");
-        rt::Variant linha(preenche_(*bloco_));
-        bloco_->MoveNext();
+        rt::ObjectPtr feita;
+        if (bloco_->dadas < bloco_->feitas.size()) {
+            feita = std::move(bloco_->feitas[bloco_->dadas++]);  // the block keeps no row it gave
+        } else {
+            feita = preenche_(*bloco_->rs);
+            bloco_->rs->MoveNext();
+        }
+        if (adiante_.entrega) adiante_.entrega(feita);
+        rt::Variant linha(std::move(feita));
         if (++dadas_ == total_) Encerra();  // the last row: the connection goes back at once
         return linha;
     } catch (const rt::Error& e) {
@@ -109,7 +133,7 @@ void LinhasEmCursor::Encerra() noexcept {
     } catch (...) {
     }
     try {
-        if (bloco_) bloco_->Close();
+        if (bloco_ && bloco_->rs) bloco_->rs->Close();
         bloco_.reset();
         if (conexao_) {
             // Read only: the end of the transaction only ends the cursor.

@@ -2,10 +2,12 @@
 // A report's rows made as the layout reads them, from a cursor on the
 // server: the statement runs on a read-only connection of its own (opened
 // from the shared connection data, in one snapshot for the count and the
-// rows), its rows come over in blocks of kBloco (the next block asked for
-// on a thread of its own while this one prints), and each row object is
-// made from the block when asked for and kept by nobody here. So a report
-// over a million titles holds two blocks of rows and the row printing. The
+// rows), its rows come over in blocks of LinhasPorBloco() (the next block
+// asked for on a thread of its own while this one prints), and each row
+// object is made from the block when asked for (or, by the mapper's leave,
+// made on that thread with the block) and kept by nobody here once given. So
+// a report over a million titles holds two blocks of rows and the row
+// printing. The
 // count is the cursor's walk to the end of the result the server keeps for
 // it (SCROLL, then back to the start): the statement runs once.
 //
@@ -31,6 +33,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ado {
 class Connection;
@@ -39,12 +42,23 @@ class Recordset;
 
 class LinhasEmCursor : public LinhasRelatorio {
 public:
-    static constexpr int32_t kBloco = 2000;
     using Preenche = std::function<rt::ObjectPtr(ado::Recordset&)>;
+    // The row objects made on the fetching thread, the whole block while the
+    // one before prints: adiante makes a row or gives nothing (or raises) for
+    // one that must be made on the reader's thread (it may ask the shared
+    // connection or report a failure to the user), and preenche then makes
+    // that one and the rest of its block as they are read. entrega sees
+    // each row as it is handed, in order, on the reader's thread (the running
+    // sums). adiante touches nothing the reader's thread does.
+    struct Adiante {
+        Preenche adiante;
+        std::function<void(const rt::ObjectPtr&)> entrega;
+    };
 
     // Opens the connection, counts the rows and reads the first block: a
-    // statement the server refuses raises here.
-    LinhasEmCursor(std::string_view sql, Preenche preenche, int32_t bloco = kBloco);
+    // statement the server refuses raises here. Without a block size,
+    // LinhasPorBloco().
+    LinhasEmCursor(std::string_view sql, Preenche preenche, int32_t bloco = 0, Adiante adiante = {});
     ~LinhasEmCursor() override;
 
     int32_t Count() override { return total_; }
@@ -52,16 +66,23 @@ public:
     bool Falhou() const override { return falhou_; }
 
 private:
-    std::shared_ptr<ado::Recordset> Busca();
+    struct Bloco {
+        std::shared_ptr<ado::Recordset> rs;  // at the first row not made ahead
+        std::vector<rt::ObjectPtr> feitas;
+        std::size_t dadas = 0;
+        bool Vazio() const;
+    };
+    std::shared_ptr<Bloco> Busca();
     // Asks for the block after the ones asked for, on a thread of its own.
     void Adianta();
     void Encerra() noexcept;
 
     std::shared_ptr<ado::Connection> conexao_;
-    std::shared_ptr<ado::Recordset> bloco_;
-    std::future<std::shared_ptr<ado::Recordset>> seguinte_;
+    std::shared_ptr<Bloco> bloco_;
+    std::future<std::shared_ptr<Bloco>> seguinte_;
     int32_t pedidas_ = 0;  // rows asked of the server so far
     Preenche preenche_;
+    Adiante adiante_;
     int32_t tamanhoBloco_;
     int32_t total_ = 0;
     int32_t dadas_ = 0;

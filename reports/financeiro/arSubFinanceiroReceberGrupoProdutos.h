@@ -15,6 +15,8 @@ public:
     arSubFinanceiroReceberGrupoProdutos();
 
     std::shared_ptr<dtoRelFinanceiro> dtoRelatorio;
+    // The rows as the mapper streams them; without them, the request's Itens.
+    std::shared_ptr<LinhasRelatorio> linhas;
 
 private:
     void DataInitialize() override;

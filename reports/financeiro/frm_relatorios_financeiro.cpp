@@ -877,19 +877,19 @@ void frm_relatorios_financeiro::GerarRelatorio() {
         mapa_ = ObterMapa();
         if (!mapa_) rt::Raise(rt::errnum::ObjectNotSet);
         if (modo_ == 1 && eRelatorio_ == 18) {
-            auto itens = mapa_->ObterRelatorioFinanceiroPorGrupoProdutos(filtro);
-            if (!itens) rt::Raise(rt::errnum::ObjectNotSet);
+            auto linhas = mapa_->ObterLinhasFinanceiroPorGrupoProdutos(filtro);
+            if (!linhas) rt::Raise(rt::errnum::ObjectNotSet);
             auto pedido = std::make_shared<dtoRelFinanceiro>();
             pedido->Relatorio = kTituloGrupoProdutos;
             pedido->DataInicio = rt::CDate(udpFIDataInicial.Value());
             pedido->DataFinal = rt::CDate(udpFIDataFinal.Value());
             pedido->DPFiltros = filtro;
-            pedido->Itens(itens);
             pedido->TipoRelatorio = 1;
             pedido->Status = ucbFICondicaoTitulo.Text();
             auto layout = rpt::New<arSubFinanceiroReceberGrupoProdutos>();
             layout->dtoRelatorio = pedido;
-            rpt::Show(layout, ui::Modality::Modal);
+            layout->linhas = linhas;
+            MostraSeInteiro(layout, linhas);
             return;
         }
         auto resultado =

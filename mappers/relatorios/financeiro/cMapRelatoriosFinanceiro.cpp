@@ -108,10 +108,18 @@ double cMapRelatoriosFinanceiro::CalculaJuros(const rt::Date& vencimento, int32_
     });
 }
 
-void cMapRelatoriosFinanceiro::PreencheReceber(ado::Recordset& rs, const cDPConsultasFinanceiro& f,
+bool cMapRelatoriosFinanceiro::PreencheReceber(ado::Recordset& rs, const cDPConsultasFinanceiro& f,
                                                cDPFinanceiroRelatorio& l, const ConfiguracaoJuros* config,
-                                               std::unique_ptr<cMapFinanceiro>& pagamentos) {
+                                               std::unique_ptr<cMapFinanceiro>& pagamentos, bool adiante) {
     const bool aberto = f.Status == "Pendentes";
+    if (adiante && !Agrupado(f)) {
+        if (!aberto && f.DadosPagamento) return false;
+        if (aberto) {
+            rt::Date vencimento = campo::Data(rs, "data_prorrogado");
+            if (vencimento.IsZero()) vencimento = campo::Data(rs, "data_do_vencimento");
+            if (vencimento.IsZero() || !config || config->modo == 1 || config->modo == 3) return false;
+        }
+    }
     if (Agrupado(f)) {
         if (f.tipo == "Data")
             l.Emissao = Data(rs, "data_de_emissao");
@@ -177,6 +185,7 @@ void cMapRelatoriosFinanceiro::PreencheReceber(ado::Recordset& rs, const cDPCons
     }
     l.Observacoes = campo::Texto(rs, "observacoes");
     l.Status = f.Status;
+    return true;
 }
 
 std::shared_ptr<cDPRelatorioFinanceiro> cMapRelatoriosFinanceiro::ObterRelatorioFinanceiroReceber(
@@ -193,9 +202,12 @@ std::shared_ptr<cDPRelatorioFinanceiro> cMapRelatoriosFinanceiro::ObterRelatorio
             if (!Agrupado(f) && f.Status == "Pendentes") config = LeConfiguracaoJuros();
             auto resultado = std::make_shared<cDPRelatorioFinanceiro>();
             // The rows are made as the layout reads them, by a mapper of
-            // their own (this one may be gone by then), and summed as they go.
+            // their own (this one may be gone by then), most of them a block
+            // ahead on the fetching thread, and summed as they are handed.
             struct Leitura {
                 std::shared_ptr<cMapRelatoriosFinanceiro> mapa = std::make_shared<cMapRelatoriosFinanceiro>();
+                // The fetching thread's own, for the rows it makes ahead.
+                std::shared_ptr<cMapRelatoriosFinanceiro> mapaAdiante = std::make_shared<cMapRelatoriosFinanceiro>();
                 std::shared_ptr<cDPConsultasFinanceiro> filtro;
                 std::optional<ConfiguracaoJuros> config;
                 std::unique_ptr<cMapFinanceiro> pagamentos;  // created for the first settled title
@@ -205,13 +217,28 @@ std::shared_ptr<cDPRelatorioFinanceiro> cMapRelatoriosFinanceiro::ObterRelatorio
             leitura->filtro = DPConsulta;
             leitura->config = config;
             leitura->totais = resultado->TotalizadorReceberAnalitico();
-            resultado->Linhas(std::make_shared<LinhasEmCursor>(sql, [leitura](ado::Recordset& rs) {
+            LinhasEmCursor::Adiante adiante;
+            adiante.adiante = [leitura](ado::Recordset& rs) -> rt::ObjectPtr {
                 auto linha = std::make_shared<cDPFinanceiroRelatorio>();
-                Leitura& l = *leitura;
-                l.mapa->PreencheReceber(rs, *l.filtro, *linha, l.config ? &*l.config : nullptr, l.pagamentos);
-                Soma(*l.totais, *linha);
-                return rt::ObjectPtr(linha);
-            }));
+                const Leitura& l = *leitura;
+                std::unique_ptr<cMapFinanceiro> pagamentos;  // never asked ahead
+                if (!l.mapaAdiante->PreencheReceber(rs, *l.filtro, *linha, l.config ? &*l.config : nullptr,
+                                                    pagamentos, true))
+                    return nullptr;
+                return linha;
+            };
+            adiante.entrega = [totais = leitura->totais](const rt::ObjectPtr& linha) {
+                if (auto* l = dynamic_cast<const cDPFinanceiroRelatorio*>(linha.get())) Soma(*totais, *l);
+            };
+            resultado->Linhas(std::make_shared<LinhasEmCursor>(
+                sql,
+                [leitura](ado::Recordset& rs) {
+                    auto linha = std::make_shared<cDPFinanceiroRelatorio>();
+                    Leitura& l = *leitura;
+                    l.mapa->PreencheReceber(rs, *l.filtro, *linha, l.config ? &*l.config : nullptr, l.pagamentos);
+                    return rt::ObjectPtr(linha);
+                },
+                0, std::move(adiante)));
             return resultado;
         });
 }
@@ -306,6 +333,40 @@ std::shared_ptr<cDPRelatorioFinanceiro> cMapRelatoriosFinanceiro::ObterRelatorio
 
 // ------------------------------------------------------ product-group split
 
+namespace {
+
+rt::ObjectPtr LinhaDoGrupo(ado::Recordset& rs) {
+    auto g = std::make_shared<dtoRelFinanceiroGrupoProduto>();
+    g->CodigoGrupo = campo::Texto(rs, "codigo_grupo");
+    g->NomeGrupo = campo::Texto(rs, "nome_grupo");
+    g->Agrupador = g->CodigoGrupo + " - " + g->NomeGrupo;
+    g->NumeroTitulo = campo::Texto(rs, "titulo");
+    g->NotaFiscal = campo::Texto(rs, "nota_fiscal");
+    g->CodigoCliente = campo::Longo(rs, "codigo_cliente");
+    g->NomeCliente = campo::Texto(rs, "nome_cliente");
+    // A title without a date leaves the date unset.
+    g->Emissao = campo::Data(rs, "emissao");
+    g->Vencimento = campo::Data(rs, "vencimento");
+    g->ValorGrupoTitulo = campo::Moeda(rs, "valor_grupo_titulo");
+    g->ValorTitulo = campo::Moeda(rs, "valor_titulo");
+    return g;
+}
+
+}  // namespace
+
+std::shared_ptr<LinhasRelatorio> cMapRelatoriosFinanceiro::ObterLinhasFinanceiroPorGrupoProdutos(
+    std::shared_ptr<cDPConsultasFinanceiro>& DPConsulta) {
+    return Protege("ObterRelatorioFinanceiroPorGrupoProdutos", std::shared_ptr<LinhasRelatorio>(),
+                   [&]() -> std::shared_ptr<LinhasRelatorio> {
+                       if (!DPConsulta) rt::Raise(rt::errnum::ObjectNotSet, "Filtro do relatório não informado.");
+                       const std::string sql = ObterSQLRelFinanceiroPorGrupoProduto(*DPConsulta);
+                       if (sql.empty()) return nullptr;
+                       // A row is read from its columns alone: made ahead, all of them.
+                       return std::make_shared<LinhasEmCursor>(sql, LinhaDoGrupo, 0,
+                                                               LinhasEmCursor::Adiante{LinhaDoGrupo, {}});
+                   });
+}
+
 std::shared_ptr<rt::Collection> cMapRelatoriosFinanceiro::ObterRelatorioFinanceiroPorGrupoProdutos(
     std::shared_ptr<cDPConsultasFinanceiro>& DPConsulta) {
     return Protege("ObterRelatorioFinanceiroPorGrupoProdutos", std::shared_ptr<rt::Collection>(),
@@ -316,22 +377,8 @@ std::shared_ptr<rt::Collection> cMapRelatoriosFinanceiro::ObterRelatorioFinancei
                        auto rs = Gerente().AbreConsulta(sql);
                        auto colecao = std::make_shared<rt::Collection>();
                        int32_t n = 0;
-                       for (; !rs->Eof(); rs->MoveNext()) {
-                           auto g = std::make_shared<dtoRelFinanceiroGrupoProduto>();
-                           g->CodigoGrupo = campo::Texto(*rs, "codigo_grupo");
-                           g->NomeGrupo = campo::Texto(*rs, "nome_grupo");
-                           g->Agrupador = g->CodigoGrupo + " - " + g->NomeGrupo;
-                           g->NumeroTitulo = campo::Texto(*rs, "titulo");
-                           g->NotaFiscal = campo::Texto(*rs, "nota_fiscal");
-                           g->CodigoCliente = campo::Longo(*rs, "codigo_cliente");
-                           g->NomeCliente = campo::Texto(*rs, "nome_cliente");
-                           // A title without a date leaves the date unset.
-                           g->Emissao = campo::Data(*rs, "emissao");
-                           g->Vencimento = campo::Data(*rs, "vencimento");
-                           g->ValorGrupoTitulo = campo::Moeda(*rs, "valor_grupo_titulo");
-                           g->ValorTitulo = campo::Moeda(*rs, "valor_titulo");
-                           colecao->Add(rt::Variant(rt::ObjectPtr(g)), rt::Variant(std::to_string(++n)));
-                       }
+                       for (; !rs->Eof(); rs->MoveNext())
+                           colecao->Add(rt::Variant(LinhaDoGrupo(*rs)), rt::Variant(std::to_string(++n)));
                        rs->Close();
                        return colecao;
                    });

@@ -43,6 +43,9 @@ public:
         std::shared_ptr<cDPConsultasFinanceiro>& DPConsulta) override;
     std::shared_ptr<rt::Collection> ObterRelatorioFinanceiroPorGrupoProdutos(
         std::shared_ptr<cDPConsultasFinanceiro>& DPConsulta) override;
+    // Made as the layout reads them, from a cursor of their own.
+    std::shared_ptr<LinhasRelatorio> ObterLinhasFinanceiroPorGrupoProdutos(
+        std::shared_ptr<cDPConsultasFinanceiro>& DPConsulta) override;
 
     // The core's compound interest with the same arguments; 0 on failure.
     rt::Currency CalculaJurosCompostos(int32_t Dias, rt::Currency juros, rt::Currency valor, uint8_t xopcao);
@@ -62,8 +65,12 @@ private:
     // the row shows as its due date).
     double CalculaJuros(const rt::Date& vencimento, int32_t tipoDocumento, double multaCliente, double jurosCliente,
                         double saldo, const ConfiguracaoJuros& config);
-    void PreencheReceber(ado::Recordset& rs, const cDPConsultasFinanceiro& f, cDPFinanceiroRelatorio& linha,
-                         const ConfiguracaoJuros* config, std::unique_ptr<cMapFinanceiro>& pagamentos);
+    // adiante: made off the screen's thread, so false (nothing made) for a
+    // row that would ask the shared connection (its payment lines) or could
+    // report a failure (no due date, compound interest).
+    bool PreencheReceber(ado::Recordset& rs, const cDPConsultasFinanceiro& f, cDPFinanceiroRelatorio& linha,
+                         const ConfiguracaoJuros* config, std::unique_ptr<cMapFinanceiro>& pagamentos,
+                         bool adiante = false);
     void PreenchePagar(ado::Recordset& rs, const cDPConsultasFinanceiro& f, cDPFinanceiroRelatorio& linha);
 
     // --- the statement (cMapRelatoriosFinanceiro_Sql.cpp) ---

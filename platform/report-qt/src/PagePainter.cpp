@@ -123,8 +123,16 @@ qreal Face::Width(const QString& s, int from, int to) {
 }
 
 Face& PageLayout::FaceOf(const rpt::Font& f) {
+    for (const FaceMet& m : met_)
+        if (m.size == f.Size && m.bold == f.Bold && m.italic == f.Italic && m.name == f.Name) return *m.face;
+    Face& face = Made(f);
+    met_.push_back({f.Name, f.Size, f.Bold, f.Italic, &face});
+    return face;
+}
+
+Face& PageLayout::Made(const rpt::Font& f) {
     std::string key = f.Name + '|' + std::to_string(f.Size) + (f.Bold ? "b" : "") + (f.Italic ? "i" : "");
-    auto it = faces_.find(key);
+    auto it = faces_.find(key);  // another size that prints as the same key
     if (it != faces_.end()) return it->second;
     QFont font(QString::fromStdString(f.Name == "Tahoma" ? uiqt::TahomaFamily() : f.Name));
     if (f.Name == "Tahoma" && uiqt::TahomaFamily().empty()) font.setFamily(QStringLiteral("Tahoma"));

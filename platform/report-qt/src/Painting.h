@@ -49,6 +49,8 @@ public:
 class PageLayout {
 public:
     explicit PageLayout(const rpt::Document& doc) : doc_(doc) {}
+    PageLayout(const PageLayout&) = delete;  // met_ points into faces_
+    PageLayout& operator=(const PageLayout&) = delete;
     void Paint(Surface& s, const rpt::Page& page);
     const rpt::Document& Doc() const { return doc_; }
     const std::unordered_map<std::string, Face>& Faces() const { return faces_; }
@@ -58,6 +60,7 @@ public:
 
 private:
     Face& FaceOf(const rpt::Font& f);
+    Face& Made(const rpt::Font& f);  // through the map, made the first time
     void Flush(Surface& s);
     void Line(Surface& s, Face& face, const QString& text, int from, int to, qreal x, qreal y, bool underline, qreal width);
     void Text(Surface& s, const rpt::Item& it);
@@ -65,6 +68,16 @@ private:
 
     const rpt::Document& doc_;
     std::unordered_map<std::string, Face> faces_;
+    // The faces already met, found by the font's fields: a page asks for a
+    // face on every text, and writing the map's key each time (the size
+    // through printf) was a third of the painting's time.
+    struct FaceMet {
+        std::string name;
+        double size;
+        bool bold, italic;
+        Face* face;
+    };
+    std::vector<FaceMet> met_;
     // Glyphs of consecutive texts in one face, drawn as one run: a PDF
     // page then states the font once for all of them.
     Face* batchFace_ = nullptr;

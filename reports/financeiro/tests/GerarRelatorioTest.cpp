@@ -183,10 +183,16 @@ TEST_F(GerarRelatorio, TheFilterObjectCarriesTheChoicesAndTheScreensOwnLists) {
 
 TEST_F(GerarRelatorio, KindEighteenHandsItsOwnRequest) {
     std::shared_ptr<dtoRelFinanceiro> pedido;
+    std::shared_ptr<LinhasRelatorio> linhas;
+    bool impressa = false;
+    MapaFinanceiroRoteirizado::Atual().grupos = PedidoGrupoProdutos({{"01 - BEBIDAS", "D1", "ANA", 60, 100}})->Itens();
     ui::user::ChooseItem(tela->ucbFIReferencia, "Grupo de Produtos");
     telas->ExpectModal("Visualizador", [&](ui::Form& f) {
         auto& v = dynamic_cast<rpt::Viewer&>(f);
-        pedido = dynamic_cast<arSubFinanceiroReceberGrupoProdutos&>(*v.Layout()).dtoRelatorio;
+        auto& layout = dynamic_cast<arSubFinanceiroReceberGrupoProdutos&>(*v.Layout());
+        pedido = layout.dtoRelatorio;
+        linhas = layout.linhas;
+        for (const auto& item : v.Doc().Page(0).Items) impressa |= item.Text == "ANA";
         f.Unload();
     });
     ui::user::Click(tela->ubFIGerar);
@@ -196,7 +202,10 @@ TEST_F(GerarRelatorio, KindEighteenHandsItsOwnRequest) {
     EXPECT_EQ(pedido->DataFinal, rt::DateSerial(2024, 3, 31));
     EXPECT_EQ(pedido->TipoRelatorio, 1);
     EXPECT_EQ(pedido->Status, "Pendentes");
-    EXPECT_EQ(pedido->Itens(), MapaFinanceiroRoteirizado::Atual().grupos);
+    // The rows are the mapper's stream, walked as the layout printed them.
+    ASSERT_NE(linhas, nullptr);
+    EXPECT_EQ(linhas->Count(), 1);
+    EXPECT_TRUE(impressa);
     EXPECT_EQ(pedido->DPFiltros, MapaFinanceiroRoteirizado::Atual().filtros.back());
 }
 

@@ -8,9 +8,11 @@
 #include <reports/financeiro/arFinanceiroGenerico.h>
 #include <reports/financeiro/arSubFinanceiroReceberClienteAnalitico.h>
 #include <reports/financeiro/arSubFinanceiroReceberDataSintetico.h>
+#include <reports/financeiro/arSubFinanceiroReceberGrupoProdutos.h>
 #include <reports/financeiro/cLayoutFinanceiro.h>
 
 #include <creators/cCrdMovimento.h>
+#include <domain/financeiro/dtoRelFinanceiro.h>
 #include <domain/relatorios/LinhasRelatorio.h>
 
 #include <report/Document.h>
@@ -24,6 +26,23 @@ namespace {
 
 constexpr int kTitulos = 4600;  // three blocks of the cursor
 constexpr int kClientes = 230;  // 20 titles each
+
+// Every item of every page, one line each.
+std::string PaginasEmFluxo(const rpt::Document& doc) {
+    std::ostringstream s;
+    for (int p = 0; p < doc.PageCount(); ++p) {
+        s << "page " << p + 1 << '\n';
+        for (const auto& i : doc.Page(p).Items)
+            s << i.Section << ' ' << i.Control << ' ' << i.Left << ',' << i.Top << ' ' << i.Text << '\n';
+    }
+    return s.str();
+}
+std::vector<std::string> TextosEmFluxo(const rpt::Document& doc, const std::string& controle) {
+    std::vector<std::string> v;
+    for (int p = 0; p < doc.PageCount(); ++p)
+        for (const auto& t : doc.Page(p).Texts(controle)) v.push_back(t);
+    return v;
+}
 
 class LinhasEmFluxo : public FinanceiroTest {
 protected:
@@ -89,22 +108,6 @@ protected:
         return l;
     }
 
-    // Every item of every page, one line each.
-    static std::string Paginas(const rpt::Document& doc) {
-        std::ostringstream s;
-        for (int p = 0; p < doc.PageCount(); ++p) {
-            s << "page " << p + 1 << '\n';
-            for (const auto& i : doc.Page(p).Items)
-                s << i.Section << ' ' << i.Control << ' ' << i.Left << ',' << i.Top << ' ' << i.Text << '\n';
-        }
-        return s.str();
-    }
-    static std::vector<std::string> Textos(const rpt::Document& doc, const std::string& controle) {
-        std::vector<std::string> v;
-        for (int p = 0; p < doc.PageCount(); ++p)
-            for (const auto& t : doc.Page(p).Texts(controle)) v.push_back(t);
-        return v;
-    }
 };
 
 TEST_F(LinhasEmFluxo, StreamedRowsPrintTheSamePagesAsTheCollection) {
@@ -135,9 +138,9 @@ TEST_F(LinhasEmFluxo, StreamedRowsPrintTheSamePagesAsTheCollection) {
         const rpt::Document b = c.roda(colecao, false);
         EXPECT_FALSE(fluxo->Linhas() && fluxo->Linhas()->Falhou());
         ASSERT_GT(a.PageCount(), 1);
-        EXPECT_EQ(Paginas(a), Paginas(b));
+        EXPECT_EQ(PaginasEmFluxo(a), PaginasEmFluxo(b));
         // Every title counted once in the footer, the streamed sums whole.
-        const auto total = Textos(a, c.quantidade);
+        const auto total = TextosEmFluxo(a, c.quantidade);
         ASSERT_EQ(total.size(), 1u);
         EXPECT_EQ(std::stoi(total[0]), kTitulos);
         EXPECT_EQ(fluxo->TotalizadorReceberAnalitico()->Quantidade, colecao->Financeiro()->Count());
@@ -147,11 +150,11 @@ TEST_F(LinhasEmFluxo, StreamedRowsPrintTheSamePagesAsTheCollection) {
     // The client groups: a header and a "Qtd Titulo" footer of 20 each.
     auto r = Consulta(Filtro("Analítico", "Cliente"));
     const auto doc = rpt::Run(*Layout<arSubFinanceiroReceberClienteAnalitico>(3, r, true));
-    const auto qtd = Textos(doc, "txtTotalTitulo");
+    const auto qtd = TextosEmFluxo(doc, "txtTotalTitulo");
     ASSERT_EQ(qtd.size(), static_cast<std::size_t>(kClientes));
     EXPECT_EQ(qtd.front(), "0020");
     EXPECT_EQ(qtd.back(), "0020");
-    EXPECT_EQ(Textos(doc, "txtCliente").back(), "CLIENTE " + std::to_string(1000 + kClientes));
+    EXPECT_EQ(TextosEmFluxo(doc, "txtCliente").back(), "CLIENTE " + std::to_string(1000 + kClientes));
 }
 
 TEST_F(LinhasEmFluxo, AStreamCutInTheMiddleIsReportedAndNoPreviewShows) {
@@ -177,6 +180,74 @@ TEST_F(LinhasEmFluxo, AStreamCutInTheMiddleIsReportedAndNoPreviewShows) {
                                                 "4600: a conexão com o banco de dados foi perdida\\."));
     // Nothing more comes from a failed stream.
     EXPECT_TRUE(r->Linhas()->Proxima().IsEmpty());
+}
+
+// Receivables by product group (kind 18) over blocks of 4: nine titles of
+// invoice 500, each split over its two groups, 18 rows in five blocks.
+class GrupoProdutosEmFluxo : public FinanceiroTest {
+protected:
+    void SetUp() override {
+        FinanceiroTest::SetUp();
+        LinhasPorBloco(4);
+        prps.CompartilharItem(PropriedadesCompartilhadas::EmpresaLogada, int32_t{1});
+        Db().Exec(
+            "DELETE FROM duplicata_receber; DELETE FROM tipo_documento; DELETE FROM produto; "
+            "DELETE FROM movimento_nota_fiscal_saida; DELETE FROM movimento_cabecalho_nota_fiscal_saida; "
+            "DELETE FROM empresas WHERE codigo = 1; "
+            "INSERT INTO empresas (codigo, nome) VALUES (1, 'Loja Centro'); "
+            "INSERT INTO tipo_documento (codigo, descricao, tipo) VALUES (1, 'BOLETO', 0); "
+            "INSERT INTO produto (codigo, descricao, codigo_grupo) VALUES ('P1', 'Suco', '01'), ('P2', 'Sabão', '02'); "
+            "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, numero_nf, total_da_nota, "
+            "codigo_cidade) VALUES (1, 500, 9001, 300, 100); "
+            "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, "
+            "codigo_do_grupo, valor_total) VALUES (1, 1, 500, 'P1', '01', 200), (2, 1, 500, 'P2', '02', 100); "
+            "INSERT INTO duplicata_receber (empresa, numero_do_documento, tipo_de_documento, nome_do_documento, "
+            "codigo_do_cliente, nome_do_cliente, codigo_portador, data_de_entrada, data_de_emissao, "
+            "numero_da_duplicata, data_do_vencimento, valor_do_vencimento, saldo, valor_juros, perdidos, "
+            "observacoes, descontados, liquidacao_titulos, data, vendedor, codigo_usuario, codigo_conveniado, "
+            "numero_da_nf, numero_pedido, sequencia_nf) "
+            "SELECT 1, i, 1, 'BOLETO', 12 + i % 3, 'CLIENTE ' || (12 + i % 3), 1, DATE '2024-03-01', "
+            "DATE '2024-03-01' + i, 'D' || i, DATE '2024-03-31', 90 + i, 90 + i, 0, 'N', '', 0, 0, "
+            "DATE '2024-03-01', 1, 1, 0, 9001, '', 500 FROM generate_series(1, 9) i");
+    }
+    void TearDown() override {
+        LinhasPorBloco(0);
+        FinanceiroTest::TearDown();
+    }
+    static std::shared_ptr<arSubFinanceiroReceberGrupoProdutos> Layout() {
+        auto l = rpt::New<arSubFinanceiroReceberGrupoProdutos>();
+        l->dtoRelatorio = std::make_shared<dtoRelFinanceiro>();
+        l->dtoRelatorio->DataInicio = rt::DateSerial(2024, 3, 1);
+        l->dtoRelatorio->DataFinal = rt::DateSerial(2024, 3, 31);
+        l->dtoRelatorio->Status = "Pendentes";
+        return l;
+    }
+};
+
+TEST_F(GrupoProdutosEmFluxo, StreamedRowsPrintTheSamePagesAsTheCollection) {
+    auto f = std::make_shared<cDPConsultasFinanceiro>();
+    f->Receber = true;
+    f->Status = "Pendentes";
+    f->Visualizacao = "Analítico";
+    f->tipo = "Grupo de Produtos";
+    f->RelacaoPontoLocacao = "Geral";
+    auto mapa = cCrdMovimento().CrieMapRelatoriosFinanceiro();
+    ASSERT_TRUE(mapa);
+    auto fluxo = Layout();
+    fluxo->linhas = mapa->ObterLinhasFinanceiroPorGrupoProdutos(f);
+    ASSERT_TRUE(fluxo->linhas);
+    EXPECT_EQ(fluxo->linhas->Count(), 18);
+    auto colecao = Layout();
+    colecao->dtoRelatorio->Itens(mapa->ObterRelatorioFinanceiroPorGrupoProdutos(f));
+    ASSERT_EQ(colecao->dtoRelatorio->Itens()->Count(), 18);
+    const rpt::Document a = rpt::Run(*fluxo);
+    const rpt::Document b = rpt::Run(*colecao);
+    EXPECT_FALSE(fluxo->linhas->Falhou());
+    EXPECT_EQ(PaginasEmFluxo(a), PaginasEmFluxo(b));
+    // Every row printed once: nine titles in each group, 2/3 and 1/3 of each.
+    const auto titulos = TextosEmFluxo(a, "txtNumeroTitulo");
+    EXPECT_EQ(titulos.size(), 18u);
+    EXPECT_EQ(TextosEmFluxo(a, "txtTotalComissao"), std::vector<std::string>{"855,00"});
 }
 
 } // namespace

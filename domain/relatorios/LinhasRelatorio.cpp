@@ -1,0 +1,14 @@
+#include <domain/relatorios/LinhasRelatorio.h>
+
+#include <atomic>
+
+namespace {
+
+constexpr int32_t kLinhasPorBloco = 2000;
+std::atomic<int32_t> linhasPorBloco{kLinhasPorBloco};
+
+}  // namespace
+
+int32_t LinhasPorBloco() { return linhasPorBloco.load(); }
+
+void LinhasPorBloco(int32_t linhas) { linhasPorBloco = linhas > 0 ? linhas : kLinhasPorBloco; }
