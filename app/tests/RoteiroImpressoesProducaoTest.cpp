@@ -213,10 +213,11 @@ TEST_F(RoteiroImpressoesProducao, EstoquePorGradeInventarioEPrevisao) {
 
 // The lists these printouts print only for options the main window does not
 // choose, through the classes the option screens call: the grid by colour
-// and size (analytic, at the retail price), the inventory's totals without
-// own consumption, and the production items summed with and without the
-// unit conversion (an order with no delivery date: its box empty), with
-// the client, technician and seller blocks. Page 1 of each is checked for
+// and size (analytic, at the retail price and without prices), the
+// inventory's totals without own consumption, and the production items
+// summed with and without the unit conversion (an order with no delivery
+// date: its box empty), with the client, technician and seller blocks; and
+// the plain grid with a colour of two words. Page 1 of each is checked for
 // cut texts.
 TEST_F(RoteiroImpressoesProducao, ListasDeOutrasOpcoes) {
     auto grade = [this](uint8_t analitico, const char* preco) {
@@ -272,13 +273,15 @@ TEST_F(RoteiroImpressoesProducao, ListasDeOutrasOpcoes) {
               "'AVENIDA PRESIDENTE JUSCELINO KUBITSCHEK, 1234', bairro = 'JARDIM DAS AMERICAS', cidade = 'SAO JOSE DOS CAMPOS' WHERE codigo = 1; "
               "UPDATE funcionario SET nome = 'MARIA APARECIDA DOS SANTOS SILVA', cargo = 'TECNICA DE PRODUCAO', "
               "endereco = 'RUA DESEMBARGADOR MOTTA, 1500 AP 12' WHERE codigo IN (1, 3); "
-              "UPDATE cadastro_cidades SET cidade = 'SAO JOSE DOS CAMPOS' WHERE codigo = 1");
+              "UPDATE cadastro_cidades SET cidade = 'SAO JOSE DOS CAMPOS' WHERE codigo = 1; "
+              "UPDATE cadastro_cores SET descricao = 'AZUL MARINHO' WHERE codigo = 1");
     const struct {
         std::function<void()> chama;
         const char* figura;
         std::initializer_list<const char*> esperados;
         const char* ausente = nullptr;
     } casos[] = {
+        {[&] { grade(0, "ATAC"); }, "estoque_grade_cor_longa", {"CAMISETA BASICA", "AZUL MARINHO", "37,5000"}},
         {[&] { grade(1, "VAR"); }, "estoque_grade_analitico", {"CAMISETA BASICA", "AZUL", "3,0000", "60,0000"}},
         {[&] { grade(1, "NAO"); }, "estoque_grade_analitico_sem_preco", {"CAMISETA BASICA", "AZUL", "5,0000"}},
         {inventario, "inventario_produto_sem_consumo", {"TOTAL GERAL DO INVENTÁRIO", "112,5000"}, "CONSUMO PRÓPRIO"},

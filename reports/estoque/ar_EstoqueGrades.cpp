@@ -216,8 +216,9 @@ ar_SubRelGradeDetItens::ar_SubRelGradeDetItens(const std::string& membro) : cLay
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 0);
     std::vector<ColunaQtd> colunas;
     if (!m.analitico) {
-        colunas = {{"Código", "CodigoProduto", 0, 800},   {"Descrição", "NomeProduto", 850, 2700},
-                   {"Cor", "Cor", 3600, 1000},            {m.cabecalhoMarca, "Marca", 4650, 1200},
+        // A colour of two words ("AZUL MARINHO") reads whole; the description gives the room.
+        colunas = {{"Código", "CodigoProduto", 0, 800},   {"Descrição", "NomeProduto", 850, 2400},
+                   {"Cor", "Cor", 3300, 1300},            {m.cabecalhoMarca, "Marca", 4650, 1200},
                    {"Tamanho", "Tamanho", 5900, 800},     {"Quantidade", "Quantidade", 6750, 1100, A::Right}};
         if (m.preco != kSemPreco) {
             colunas.push_back({m.cabecalhoUnitario, "CustoUnit", 7950, 1250, A::Right});
