@@ -14,6 +14,7 @@
 #include <rt/Variant.h>
 
 #include <domain/interfaces/RefOpcional.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 
 class cColecaoMetaDados;
 class cCondicao;
@@ -47,6 +48,22 @@ public:
     virtual bool ObtenhaMovimentoSaidaVendas(int32_t lngPKCodigo, std::shared_ptr<rt::Collection>& colColecao,
                                              RefOpcional<std::shared_ptr<cCondicao>> strCondicao = {}) {
         return false;
+    }
+    // The notes of one kind of the listing (0 sales, 1 cancelled, 2
+    // returned, 3 adjustment, 4 denied) as they print; an object that only
+    // makes the collections hands those.
+    virtual std::shared_ptr<LinhasRelatorio> LinhasDaListagem(int32_t especie, std::shared_ptr<cCondicao>& condicao) {
+        std::shared_ptr<rt::Collection> c;
+        bool ajuste = especie == 3;
+        switch (especie) {
+        case 0: ObtenhaMovimentoSaidaVendas(0, c, condicao); break;
+        case 1: ObtenhaMovimentoCanceladasVendas(0, c, condicao); break;
+        case 2: ObtenhaMovimentoDevolvidasVendas(0, c, condicao, ajuste); break;
+        case 3: ObtenhaMovimentoAjusteVendas(0, c, condicao, ajuste); break;
+        case 4: ObtenhaMovimentoDenegadasVendas(0, c, condicao); break;
+        default: break;
+        }
+        return std::make_shared<LinhasDaColecao>(c);
     }
     virtual std::string BuscaNotasDevolvidas(int32_t lngIDNotaDevolucao) { return {}; }
     virtual std::string BuscaNotasDevolvidasComVendedor(int32_t lngIDNotaDevolucao) { return {}; }

@@ -43,8 +43,13 @@ public:
     bool ObtenhaMovimentoDevolvidasVendas(int32_t lngPKCodigo, std::shared_ptr<rt::Collection>& colColecao,
                                           RefOpcional<std::shared_ptr<cCondicao>> strCondicao = {},
                                           RefOpcional<bool> bolAjuste = {}) override;
+    // The notes of one kind of the listing as they print: 0 sales, 1
+    // cancelled, 2 returned, 3 adjustment, 4 denied notes, the rows and the
+    // condition as the Obtenha lists take them.
+    std::shared_ptr<LinhasRelatorio> LinhasDaListagem(int32_t especie, std::shared_ptr<cCondicao>& condicao) override;
     // One row object from the current row, added under lngKey.
     bool PreencheObjeto(rt::Collection& colColecao, int32_t lngKey, ado::Recordset& GBRecordSet);
+    static rt::ObjectPtr MovimentoDaLinha(ado::Recordset& rs, int32_t lngKey);
     std::string BuscaNotasDevolvidas(int32_t lngIDNotaDevolucao) override;
     std::string BuscaNotasDevolvidasComVendedor(int32_t lngIDNotaDevolucao) override;
     bool ExisteDocumentosPendentesEmContingenciaOffLine(int32_t& lngEmpresa) override;
@@ -67,6 +72,8 @@ public:
 private:
     // How a list reads its kind of document.
     struct Lista;
+    static const Lista& ListaDa(int32_t especie);
+    std::string SqlDaLista(const Lista& lista, int32_t lngPKCodigo, std::shared_ptr<cCondicao>& condicao);
     bool Lista_(std::string_view procedimento, const Lista& lista, int32_t lngPKCodigo,
                 std::shared_ptr<rt::Collection>& colColecao, RefOpcional<std::shared_ptr<cCondicao>>& strCondicao);
     // The suppliers of one sale: "NomeFornecedor", "Valor", "Percentual".

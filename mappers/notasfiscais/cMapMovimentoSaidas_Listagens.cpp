@@ -9,6 +9,7 @@
 
 #include <mappers/compras/FiltroCompras.h>
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/LinhasEmCursor.h>
 
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/listagens/cDPMovimentoProdutos.h>
@@ -18,6 +19,7 @@
 #include <rt/Error.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -160,11 +162,8 @@ const char* kClienteCabecalho =
 
 }  // namespace
 
-bool cMapMovimentoSaidas::Lista_(std::string_view procedimento, const Lista& lista, int32_t lngPKCodigo,
-                                 std::shared_ptr<rt::Collection>& colColecao,
-                                 RefOpcional<std::shared_ptr<cCondicao>>& strCondicao) {
-    return Protege(procedimento, false, [&] {
-        auto& condicao = strCondicao();
+std::string cMapMovimentoSaidas::SqlDaLista(const Lista& lista, int32_t lngPKCodigo,
+                                            std::shared_ptr<cCondicao>& condicao) {
         if (!condicao || condicao->Vazia())
             condicao = Fixada("MCNFS.sequencia", Op::Igual, Como::Numero, std::to_string(lngPKCodigo));
         const bool comNFeDeCupom = lista.clienteDoCabecalho && condicao->UsaColuna(kMarcador);
@@ -212,7 +211,14 @@ bool cMapMovimentoSaidas::Lista_(std::string_view procedimento, const Lista& lis
                   "LEFT JOIN cadastro_cidades CC ON CC.codigo = CL.codigo_cidade WHERE " + fixa + " AND (" +
                   adaptada->Sql() + ") ORDER BY " + lista.ordenacao;
         }
-        auto rs = Consulta(sql);
+        return sql;
+}
+
+bool cMapMovimentoSaidas::Lista_(std::string_view procedimento, const Lista& lista, int32_t lngPKCodigo,
+                                 std::shared_ptr<rt::Collection>& colColecao,
+                                 RefOpcional<std::shared_ptr<cCondicao>>& strCondicao) {
+    return Protege(procedimento, false, [&] {
+        auto rs = Consulta(SqlDaLista(lista, lngPKCodigo, strCondicao()));
         if (!rs) return false;
         if (rs->Eof()) {
             rs->Close();
@@ -230,50 +236,65 @@ bool cMapMovimentoSaidas::Lista_(std::string_view procedimento, const Lista& lis
     });
 }
 
+// The lists, in the order of the listing's kinds (LinhasDaListagem): sales,
+// cancelled, returned, adjustment and denied notes.
+const cMapMovimentoSaidas::Lista& cMapMovimentoSaidas::ListaDa(int32_t especie) {
+    static const Lista listas[] = {
+        Lista{"movimento_cabecalho_nota_fiscal_saida", true,
+                             "MCNFS.saida_dev = 'S' AND MCNFS.status_nfe <> 'D'", "S", "NOTAS DE SAIDAS",
+                             "MCNFS.data_de_emissao, MCNFS.numero_nf, MCNFS.numero_orcamento", false},
+        Lista{"movimento_cabecalho_nota_fiscal_cancelada", false, "MCNFS.status_nfe <> 'D'", "S",
+                             "NOTAS DE CANCELADAS", "MCNFS.data_de_emissao, MCNFS.sequencia", false},
+        Lista{"movimento_cabecalho_nota_fiscal_devolvida", false, "MCNFS.status_nfe <> 'D'", "D",
+                             "NOTAS DEVOLVIDAS", "MCNFS.data_de_emissao, MCNFS.sequencia", true},
+        Lista{"movimento_cabecalho_nota_fiscal_saida", false,
+                             "MCNFS.status_nfe = 'S' AND MCNFS.nf_complementacao <> ''", "D", "NOTAS AJUSTE",
+                             "MCNFS.data_de_emissao, MCNFS.sequencia", true},
+        Lista{"movimento_cabecalho_nota_fiscal_cancelada", false, "MCNFS.status_nfe = 'D'", "S",
+                             "NOTAS DE DENEGADAS", "MCNFS.data_de_emissao, MCNFS.sequencia", false}};
+    if (especie < 0 || especie >= static_cast<int32_t>(std::size(listas)))
+        rt::Raise(rt::errnum::InvalidProcedureCall, "Espécie de nota desconhecida.");
+    return listas[especie];
+}
+
 bool cMapMovimentoSaidas::ObtenhaMovimentoSaidaVendas(int32_t lngPKCodigo, std::shared_ptr<rt::Collection>& colColecao,
                                                       RefOpcional<std::shared_ptr<cCondicao>> strCondicao) {
-    static const Lista lista{"movimento_cabecalho_nota_fiscal_saida", true,
-                             "MCNFS.saida_dev = 'S' AND MCNFS.status_nfe <> 'D'", "S", "NOTAS DE SAIDAS",
-                             "MCNFS.data_de_emissao, MCNFS.numero_nf, MCNFS.numero_orcamento", false};
-    return Lista_("ObtenhaMovimentoSaidaVendas", lista, lngPKCodigo, colColecao, strCondicao);
+    return Lista_("ObtenhaMovimentoSaidaVendas", ListaDa(0), lngPKCodigo, colColecao, strCondicao);
 }
 
 bool cMapMovimentoSaidas::ObtenhaMovimentoCanceladasVendas(int32_t lngPKCodigo,
                                                            std::shared_ptr<rt::Collection>& colColecao,
                                                            RefOpcional<std::shared_ptr<cCondicao>> strCondicao) {
-    static const Lista lista{"movimento_cabecalho_nota_fiscal_cancelada", false, "MCNFS.status_nfe <> 'D'", "S",
-                             "NOTAS DE CANCELADAS", "MCNFS.data_de_emissao, MCNFS.sequencia", false};
-    return Lista_("ObtenhaMovimentoCanceladasVendas", lista, lngPKCodigo, colColecao, strCondicao);
+    return Lista_("ObtenhaMovimentoCanceladasVendas", ListaDa(1), lngPKCodigo, colColecao, strCondicao);
 }
 
 bool cMapMovimentoSaidas::ObtenhaMovimentoDenegadasVendas(int32_t lngPKCodigo,
                                                           std::shared_ptr<rt::Collection>& colColecao,
                                                           RefOpcional<std::shared_ptr<cCondicao>> strCondicao) {
-    static const Lista lista{"movimento_cabecalho_nota_fiscal_cancelada", false, "MCNFS.status_nfe = 'D'", "S",
-                             "NOTAS DE DENEGADAS", "MCNFS.data_de_emissao, MCNFS.sequencia", false};
-    return Lista_("ObtenhaMovimentoDenegadasVendas", lista, lngPKCodigo, colColecao, strCondicao);
+    return Lista_("ObtenhaMovimentoDenegadasVendas", ListaDa(4), lngPKCodigo, colColecao, strCondicao);
 }
 
 bool cMapMovimentoSaidas::ObtenhaMovimentoAjusteVendas(int32_t lngPKCodigo, std::shared_ptr<rt::Collection>& colColecao,
                                                        RefOpcional<std::shared_ptr<cCondicao>> strCondicao,
                                                        RefOpcional<bool>) {
-    static const Lista lista{"movimento_cabecalho_nota_fiscal_saida", false,
-                             "MCNFS.status_nfe = 'S' AND MCNFS.nf_complementacao <> ''", "D", "NOTAS AJUSTE",
-                             "MCNFS.data_de_emissao, MCNFS.sequencia", true};
-    return Lista_("ObtenhaMovimentoAjusteVendas", lista, lngPKCodigo, colColecao, strCondicao);
+    return Lista_("ObtenhaMovimentoAjusteVendas", ListaDa(3), lngPKCodigo, colColecao, strCondicao);
 }
 
 bool cMapMovimentoSaidas::ObtenhaMovimentoDevolvidasVendas(int32_t lngPKCodigo,
                                                            std::shared_ptr<rt::Collection>& colColecao,
                                                            RefOpcional<std::shared_ptr<cCondicao>> strCondicao,
                                                            RefOpcional<bool>) {
-    static const Lista lista{"movimento_cabecalho_nota_fiscal_devolvida", false, "MCNFS.status_nfe <> 'D'", "D",
-                             "NOTAS DEVOLVIDAS", "MCNFS.data_de_emissao, MCNFS.sequencia", true};
-    return Lista_("ObtenhaMovimentoDevolvidasVendas", lista, lngPKCodigo, colColecao, strCondicao);
+    return Lista_("ObtenhaMovimentoDevolvidasVendas", ListaDa(2), lngPKCodigo, colColecao, strCondicao);
 }
 
 bool cMapMovimentoSaidas::PreencheObjeto(rt::Collection& colColecao, int32_t lngKey, ado::Recordset& rs) {
     return Protege("PreencheObjeto", false, [&] {
+        colColecao.Add(rt::Variant(MovimentoDaLinha(rs, lngKey)), rt::Variant(std::to_string(lngKey)));
+        return true;
+    });
+}
+
+rt::ObjectPtr cMapMovimentoSaidas::MovimentoDaLinha(ado::Recordset& rs, int32_t lngKey) {
         auto m = std::make_shared<cDPMovimentoProdutos>();
         m->Empresa = rt::CLng(rs("empresa"));
         m->DataEmissao = campo::Data(rs, "data_de_emissao");
@@ -310,8 +331,16 @@ bool cMapMovimentoSaidas::PreencheObjeto(rt::Collection& colColecao, int32_t lng
         m->NomeAgrupador = campo::Texto(rs, "tiposaida");
         m->Sequencia = campo::Longo(rs, "sequencia");
         m->ChaveColecao = lngKey;
-        colColecao.Add(rt::Variant(rt::ObjectPtr(m)), rt::Variant(std::to_string(lngKey)));
-        return true;
+        return m;
+}
+
+std::shared_ptr<LinhasRelatorio> cMapMovimentoSaidas::LinhasDaListagem(int32_t especie,
+                                                                     std::shared_ptr<cCondicao>& condicao) {
+    return Protege("LinhasDaListagem", std::shared_ptr<LinhasRelatorio>(), [&]() -> std::shared_ptr<LinhasRelatorio> {
+        const std::string sql = SqlDaLista(ListaDa(especie), 0, condicao);
+        // The row's running number, as the collection keys it.
+        return std::make_shared<LinhasEmCursor>(
+            sql, [chave = 0](ado::Recordset& rs) mutable { return MovimentoDaLinha(rs, ++chave); });
     });
 }
 

@@ -164,31 +164,14 @@ void cSubListagemNotas::DataInitialize() {
         // A copy: the mapper rewrites an empty condition.
         std::shared_ptr<cCondicao> condicao;
         switch (especie) {
-        case eEspecieNotas::Saidas:
-            condicao = d.SqlSaidas;
-            mapa->ObtenhaMovimentoSaidaVendas(0, linhas_, condicao);
-            break;
-        case eEspecieNotas::Canceladas:
-            condicao = d.SqlCanceladas;
-            mapa->ObtenhaMovimentoCanceladasVendas(0, linhas_, condicao);
-            break;
-        case eEspecieNotas::Devolvidas: {
-            condicao = d.SqlDevolvidas;
-            bool ajuste = false;
-            mapa->ObtenhaMovimentoDevolvidasVendas(0, linhas_, condicao, ajuste);
-            break;
+        case eEspecieNotas::Saidas: condicao = d.SqlSaidas; break;
+        case eEspecieNotas::Canceladas: condicao = d.SqlCanceladas; break;
+        case eEspecieNotas::Devolvidas: condicao = d.SqlDevolvidas; break;
+        case eEspecieNotas::Ajustes: condicao = d.SqlNotasAjustes; break;
+        case eEspecieNotas::Denegadas: condicao = d.SqlDenegadas; break;
         }
-        case eEspecieNotas::Ajustes: {
-            condicao = d.SqlNotasAjustes;
-            bool ajuste = true;
-            mapa->ObtenhaMovimentoAjusteVendas(0, linhas_, condicao, ajuste);
-            break;
-        }
-        case eEspecieNotas::Denegadas:
-            condicao = d.SqlDenegadas;
-            mapa->ObtenhaMovimentoDenegadasVendas(0, linhas_, condicao);
-            break;
-        }
+        // The notes stream from the mapper as they print.
+        linhas_ = mapa->LinhasDaListagem(static_cast<int32_t>(especie), condicao);
         if (relacaoNotas_) mapa_ = mapa;
     }
     cursor_.Inicia(linhas_);

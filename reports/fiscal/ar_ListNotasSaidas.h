@@ -43,7 +43,7 @@ protected:
 private:
     eEspecieNotas especie_;
     bool relacaoNotas_;
-    std::shared_ptr<rt::Collection> linhas_;
+    std::shared_ptr<LinhasRelatorio> linhas_;
     // Kept for the returned invoices of each line.
     std::shared_ptr<cIMapMovimentoSaidas> mapa_;
     CursorChaveado cursor_;

@@ -12,6 +12,7 @@
 #include <com/Registry.h>
 #include <domain/interfaces/cIDisplayRelatorios.h>
 #include <domain/listagens/dtoTelaListMovSaidas.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 #include <domain/relatorios/cDPFiltroRelatorio.h>
 
 #include <report/Viewer.h>
@@ -31,6 +32,10 @@ class ListagemNotasEmitidas : public RelatoriosTest {
 protected:
     void SetUp() override {
         RelatoriosTest::SetUp();
+        // The notes stream from the mapper's cursor one a block: every page
+        // below, written against the notes made into a collection first,
+        // is then printed across blocks' ends.
+        LinhasPorBloco(1);
         Db().Exec(
             "DELETE FROM cadastro_cidades; DELETE FROM cliente; DELETE FROM produto; DELETE FROM movimento_cabecalho_nota_fiscal_saida; DELETE FROM movimento_cabecalho_nota_fiscal_cancelada; DELETE FROM movimento_cabecalho_nota_fiscal_devolvida; DELETE FROM movimento_nota_fiscal_devolvida; DELETE FROM movimento_nota_fiscal_saida; DELETE FROM tb_nfe_cupom_eletronico; DELETE FROM tb_propriedades_tributacao; "
             "INSERT INTO cadastro_cidades (codigo, cidade, estado) VALUES (1, 'GOIANIA', 'GO'), (2, 'PALMAS', 'TO');"
@@ -60,6 +65,10 @@ protected:
             "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, "
             "codificacao_fiscal, porcentagem_do_icms, valor_total, base_calculo_icms, valor_do_icms, perc_red_icms) "
             "VALUES (1, 3, 1, 'A', 6102, 12, 600, 1000, 120, 0), (2, 3, 1, 'A', 6102, 7, 100, 100, 7, 0)");
+    }
+    void TearDown() override {
+        LinhasPorBloco(0);
+        RelatoriosTest::TearDown();
     }
     lst_nota_emitida& Abre() {
         display->ChamaTelaListagemNotasEmitidas();
