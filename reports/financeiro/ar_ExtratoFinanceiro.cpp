@@ -281,6 +281,8 @@ void ar_ExtratoFinanceiro::ApresentaDadosPgto() {
     bool receber = dtoTelaExtratoFin->Receber;
     auto linhas = mapa->ObtemDadosPagamento(idFinanceiro_, dataPagamento_, receber);
     auto filho = rpt::New<ar_SubFinanceiroDadosPgto>();
+    // A child prints from its own margin: the statement's, not the sheet's edge.
+    filho->PageSettings.LeftMargin = PageSettings.LeftMargin;
     filho->colDadosPagamento = linhas ? linhas : std::make_shared<rt::Collection>();
     Controle<rpt::SubReport>("subDadosPgto").Report = filho;
 }

@@ -193,6 +193,28 @@ TEST_F(FigurasRelatoriosFiscaisQt, StatementAndPisCofinsLayouts) {
     auto layout = rpt::New<ar_ExtratoFinanceiro>();
     layout->dtoTelaExtratoFin = extrato;
     Fotografa(*layout, "extrato_financeiro");
+    // With the payment lines under the settled title, as the cash book holds
+    // them, an amount of seven digits.
+    Db().Exec("DELETE FROM movimento_caixa; INSERT INTO movimento_caixa (empresa, data, numero_identificador, "
+              "credito_ou_debito, valor, especie, codigo_historico, relacao_pagar_receber) VALUES "
+              "(3, '2024-03-01', 1, 'C', 1234567.89, 1, 1, 903)");
+    auto baixado = extrato->colTitulos()->ItemAs<cDPFinanceiro>(rt::Variant(std::string("3")));
+    baixado->IDFinanceiro = 903;
+    baixado->DataPagamento = rt::DateSerial(2024, 3, 1);
+    extrato->Comdadospgto = true;
+    extrato->Receber = true;
+    auto comPagamento = rpt::New<ar_ExtratoFinanceiro>();
+    comPagamento->dtoTelaExtratoFin = extrato;
+    const rpt::Document doc = rpt::Run(*comPagamento);
+    figuras::FotografaDocumento(doc, "extrato_financeiro_dados_pagamento");
+    // The payment lines print inside the statement's margin, not from the sheet's edge.
+    int pagamentos = 0;
+    for (const rpt::Item& i : doc.Page(0).Items)
+        if (i.Chain.ends_with("ar_SubFinanceiroDadosPgto") && i.Kind == rpt::ItemKind::Text) {
+            ++pagamentos;
+            EXPECT_GE(i.Left, comPagamento->PageSettings.LeftMargin) << i.Control;
+        }
+    EXPECT_GT(pagamentos, 0);
 
     auto pis = std::make_shared<dtoRelPisCofins>();
     pis->NomeRelatorio = "Relatório Pis/Cofins";
