@@ -63,7 +63,7 @@ bool cadastro_pos::Alterando() const { return pedido_ && pedido_->Alterar; }
 void cadastro_pos::Form_Load() {
     Protege("Form_Load", [&] {
         pedido_ = std::make_shared<dtoCadastroPOS>();
-        empresa_ = cGerentePrpsCompartilhadas().ObtenhaObjComo<cDPEmpresas>("5");
+        empresa_ = cGerentePrpsCompartilhadas().ObtenhaObjComo<cDPEmpresas>(PropriedadesCompartilhadas::CadEmpresa);
     });
 }
 
