@@ -74,14 +74,12 @@ std::string Data(const rt::Date& d) { return d == rt::Date() ? std::string() : r
 
 std::string Valor(const rt::Variant& v) { return rt::Format(v, cUtlGeral().CasasDecimais(2)); }
 
-bool Numerico(const std::string& texto) { return !rt::Trim(texto).empty() && rt::IsNumeric(rt::Variant(texto)); }
-
 // A box's text as a whole number; not numeric: 0 (which opens the lookup).
 // A number past the 32-bit codes is named as campo, the focus back on the
 // box, and nothing comes back.
 std::optional<int32_t> CodigoDe(ui::TextBox& caixa, std::string_view campo) {
     const std::string t = rt::Trim(caixa.Text());
-    if (!Numerico(t)) return 0;
+    if (!numero_caixa::Numerico(t)) return 0;
     const double lido = rt::CDbl(rt::Variant(t));
     if (!numero_caixa::Cabe(caixa, lido, campo, INT32_MIN, INT32_MAX)) return std::nullopt;
     return rt::CLng(rt::Variant(t));
@@ -406,7 +404,7 @@ std::shared_ptr<cCondicao> frm_alteraFinanceiroReceber::montaConsulta() {
         // A company box without a number lists the logged company's titles,
         // never every company's.
         std::shared_ptr<cCondicao> c =
-            Igual("DP.empresa", Numerico(txt_codigo_empresa.Text())
+            Igual("DP.empresa", numero_caixa::Numerico(txt_codigo_empresa.Text())
                                     ? txt_codigo_empresa.Text()
                                     : std::to_string(cUtlGeral().RetornaCodigoEmpresaLogada()));
         const auto e = [&c](const std::shared_ptr<cCondicao>& outra) { c = cCondicao::E(c, outra); };
@@ -602,7 +600,7 @@ void frm_alteraFinanceiroReceber::ConsultaTipoDocumento() {
 
 bool frm_alteraFinanceiroReceber::BuscaTipoDocumento(ui::TextBox& codigo, ui::TextBox& nome, std::string_view campo) {
     const std::string texto = rt::Trim(codigo.Text());
-    if (Numerico(texto)) {
+    if (numero_caixa::Numerico(texto)) {
         const auto lido = CodigoDe(codigo, campo);
         if (!lido) return false;
         // A number that names no type leaves both boxes as they are; 0 or
@@ -620,7 +618,7 @@ bool frm_alteraFinanceiroReceber::BuscaTipoDocumento(ui::TextBox& codigo, ui::Te
     bool inativos = false;
     auto escolhido = display ? display->ConsultasCadastros(consulta, inativos) : nullptr;
     const std::string escolha = escolhido ? rt::Trim(escolhido->Codigo) : std::string();
-    const bool valido = Numerico(escolha) && rt::CDbl(rt::Variant(escolha)) > 0;
+    const bool valido = numero_caixa::Numerico(escolha) && rt::CDbl(rt::Variant(escolha)) > 0;
     codigo.SetText(valido ? escolha : "");
     nome.SetText(valido ? escolhido->Descricao : "");
     return true;

@@ -3,6 +3,8 @@
 #include <core/cErros.h>
 
 #include <dlg/Dialogs.h>
+#include <rt/Convert.h>
+#include <rt/Strings.h>
 #include <ui/Controls.h>
 
 #include <string>
@@ -34,5 +36,7 @@ bool Cabe(ui::Control& controle, double lido, std::string_view campo, int64_t mi
        numero_digitado::Inteiro(std::string(campo), minimo, maximo));
     return false;
 }
+
+bool Numerico(const std::string& texto) { return !rt::Trim(texto).empty() && rt::IsNumeric(rt::Variant(texto)); }
 
 }  // namespace numero_caixa

@@ -9,6 +9,7 @@
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/empresa/cDPUsuario.h>
 #include <screens/registration/LeituraCampos.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/cUtilitariosCadastros.h>
 
 #include <ado/Recordset.h>
@@ -23,8 +24,6 @@
 namespace {
 
 constexpr const char* kTabelaSolicitacoes = "log_senhas_tmp";
-
-bool Numerico(const std::string& texto) { return !rt::Trim(texto).empty() && rt::IsNumeric(rt::Variant(texto)); }
 
 } // namespace
 
@@ -159,7 +158,7 @@ void Senha::VerificaSenha() {
         std::string senha = rt::UCase(txt_senha.Text());
         const std::string gravada = cUtlGeral().Kriptografa(senha);
         const std::string codigo = txt_codigo_responsavel.Text();
-        if (!Numerico(codigo)) return;
+        if (!numero_caixa::Numerico(codigo)) return;
         if (!ValidaUsuario(rt::CLng(rt::Variant(codigo)), gravada)) {
             cErros().Alerta("Senha inválida ou usuário não localizado!");
             txt_codigo_responsavel.SetFocus();
@@ -195,7 +194,8 @@ bool Senha::DireitoConcedido(int32_t usuario) {
         if (!rs) return false;
         rt::Currency limite;
         if (!rs->Eof()) {
-            const bool varejo = Numerico(pedido.VistaPrazo) && rt::CDbl(rt::Variant(pedido.VistaPrazo)) == 3;
+            const bool varejo =
+                numero_caixa::Numerico(pedido.VistaPrazo) && rt::CDbl(rt::Variant(pedido.VistaPrazo)) == 3;
             limite = leitura::Moeda(*rs, varejo ? "desc_varejo" : "desc_atacado");
         }
         rs->Close();
@@ -230,7 +230,7 @@ bool Senha::DireitoConcedido(int32_t usuario) {
 
 void Senha::ubtOK_Click() {
     ProtegeChamada(Origem("ubtOK_Click"), [&] {
-        if (!Numerico(txt_codigo_responsavel.Text())) {
+        if (!numero_caixa::Numerico(txt_codigo_responsavel.Text())) {
             cErros().Alerta("Código do usuário inválido!");
             return;
         }

@@ -51,9 +51,7 @@ constexpr const char* kFormatoValorFornecedor = "##,###,##0.00";
 
 std::string Origem(const char* rotina) { return std::string("Cadastro de Fornecedores - ") + rotina; }
 
-bool Numerico(const std::string& texto) { return !rt::Trim(texto).empty() && rt::IsNumeric(rt::Variant(texto)); }
-
-double Valor(const std::string& texto) { return Numerico(texto) ? rt::CDbl(rt::Variant(texto)) : 0.0; }
+double Valor(const std::string& texto) { return numero_caixa::Numerico(texto) ? rt::CDbl(rt::Variant(texto)) : 0.0; }
 
 std::string DataHora(const rt::Date& d) { return rt::Format(rt::Variant(d), "dd/mm/yyyy hh:nn:ss"); }
 std::string DataHoraSql(const rt::Date& d) { return rt::Format(rt::Variant(d), "yyyy-mm-dd hh:nn:ss"); }
@@ -432,7 +430,7 @@ void cadastro_fornecedor::CarregaAtivacao() {
             return;
         }
         LimpaTela();
-        if (Numerico(strCodigo) && rt::CLng(rt::Variant(strCodigo)) != 0) {
+        if (numero_caixa::Numerico(strCodigo) && rt::CLng(rt::Variant(strCodigo)) != 0) {
             auto rs = Gerente().ConsultaComParametros(
                 "SELECT * FROM fornecedor WHERE codigo = CAST(? AS integer) ORDER BY codigo DESC LIMIT 1",
                 {rt::Trim(strCodigo)});
@@ -520,7 +518,7 @@ void cadastro_fornecedor::txt_codigo_KeyPress(int& k) {
     ProtegeChamada(Origem("txt_codigo_KeyPress"), [&] {
         if (k != ui::vbKeyReturn) return;
         k = 0;
-        if (Numerico(txt_codigo.Text())) {
+        if (numero_caixa::Numerico(txt_codigo.Text())) {
             strCodigo = txt_codigo.Text();
             CarregaAtivacao();
         }
@@ -528,7 +526,7 @@ void cadastro_fornecedor::txt_codigo_KeyPress(int& k) {
             Alterar();
         else
             Pesquisar();
-        if (Numerico(txt_codigo.Text())) {
+        if (numero_caixa::Numerico(txt_codigo.Text())) {
             txt_codigo.SetEnabled(false);
             Alterar();
         } else {
@@ -620,12 +618,12 @@ void cadastro_fornecedor::AtualTela(ado::Recordset& r) {
             campo->SetText(rt::Format(rt::Variant(leitura::Vazio(v) ? 0.0 : rt::CDbl(v)), kFormatoValorFornecedor));
         }
         const std::string conta = leitura::Texto(r, "conta_contabil");
-        if (Numerico(conta)) txt_conta_contabil.SetText(ContaMascarada(conta));
+        if (numero_caixa::Numerico(conta)) txt_conta_contabil.SetText(ContaMascarada(conta));
         if (!leitura::Vazio(r("observacoes"))) txt_observacoes.SetText(leitura::Texto(r, "observacoes"));
         if (!leitura::Vazio(r("contatos"))) txt_contatos.SetText(leitura::Texto(r, "contatos"));
         const rt::Variant tipoIE = r("tipo_ie");
         if (leitura::Vazio(tipoIE))
-            cboTipoIE.SetListIndex(Numerico(txt_inscricao_estadual.Text()) ? 1 : 0);
+            cboTipoIE.SetListIndex(numero_caixa::Numerico(txt_inscricao_estadual.Text()) ? 1 : 0);
         else
             cboTipoIE.SetListIndex(std::clamp(rt::CLng(tipoIE), int32_t{0}, int32_t{2}));
         if (!leitura::Vazio(r("retem_funrural")))
@@ -640,7 +638,7 @@ void cadastro_fornecedor::AtualTela(ado::Recordset& r) {
 
 void cadastro_fornecedor::PreencherEmails() {
     ProtegeChamada(Origem("PreencherEmails"), [&] {
-        if (rt::Trim(txt_codigo.Text()).empty() || !Numerico(txt_codigo.Text())) return;
+        if (rt::Trim(txt_codigo.Text()).empty() || !numero_caixa::Numerico(txt_codigo.Text())) return;
         auto rs = Gerente().ConsultaComParametros(
             "SELECT E.email, E.tipo_email FROM tb_email_fornecedor EF INNER JOIN tb_email E ON EF.fk_email = "
             "E.pk_email WHERE EF.fk_fornecedor = CAST(? AS integer) ORDER BY E.pk_email",
@@ -702,7 +700,7 @@ void cadastro_fornecedor::FormatadadosCampoCGC() {
         msk_cgc.SetText("");
         const std::string tipo = TipoPessoa();
         const std::string mascara =
-            rt::CStr(cUtlPessoa().MascaraCampoCGC(Numerico(tipo) ? rt::CLng(rt::Variant(tipo)) : 0));
+            rt::CStr(cUtlPessoa().MascaraCampoCGC(numero_caixa::Numerico(tipo) ? rt::CLng(rt::Variant(tipo)) : 0));
         // A CNPJ already typed does not fit the CPF mask: its digits stay on
         // screen unmasked, for the user to see and the save to refuse.
         const auto lugares = std::count_if(mascara.begin(), mascara.end(), [](char c) {
@@ -799,7 +797,7 @@ numero_digitado::Campo cadastro_fornecedor::CampoDaTaxa(const ui::TextBox& campo
 void cadastro_fornecedor::NumeroComDuasCasas(ui::TextBox& campo) {
     // A blank keeps the focus as it always did; "12.5" or a rate above 100
     // is also named.
-    if (!Numerico(campo.Text())) {
+    if (!numero_caixa::Numerico(campo.Text())) {
         campo.SetFocus();
         return;
     }
@@ -815,7 +813,7 @@ void cadastro_fornecedor::txt_codigo_cidade_KeyPress(int& k) {
             auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
             if (!display) return;
             auto cidade = std::make_shared<cDPCidades>();
-            cidade->Codigo = Numerico(txt_codigo_cidade.Text()) ? rt::CLng(rt::Variant(txt_codigo_cidade.Text())) : 0;
+            cidade->Codigo = numero_caixa::Numerico(txt_codigo_cidade.Text()) ? rt::CLng(rt::Variant(txt_codigo_cidade.Text())) : 0;
             if (display->ConsultaCidade(false, cidade, false, false) && cidade && cidade->Codigo > 0) {
                 txt_codigo_cidade.SetText(std::to_string(cidade->Codigo));
                 txt_cidade.SetText(cidade->Descricao);
@@ -851,7 +849,7 @@ void cadastro_fornecedor::txt_codigo_grupo_KeyPress(int& k) {
         auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
         if (!display) return;
         auto grupo = std::make_shared<cDPGrupoPessoa>();
-        grupo->Codigo = Numerico(txt_codigo_grupo.Text()) ? rt::CLng(rt::Variant(txt_codigo_grupo.Text())) : 0;
+        grupo->Codigo = numero_caixa::Numerico(txt_codigo_grupo.Text()) ? rt::CLng(rt::Variant(txt_codigo_grupo.Text())) : 0;
         if (display->ConsultaGrupoPessoa(false, grupo, false) && grupo) {
             txt_codigo_grupo.SetText(std::to_string(grupo->Codigo));
             lbl_grupo.SetCaption(grupo->Descricao);
@@ -929,7 +927,7 @@ bool cadastro_fornecedor::ValidaCampos() {
     return ProtegeChamada(Origem("ValidaCampos"), false, [&] {
         cUtlPessoa pessoa;
         const std::string tipo = TipoPessoa();
-        const uint8_t tipoPessoa = static_cast<uint8_t>(Numerico(tipo) ? rt::CLng(rt::Variant(tipo)) : 0);
+        const uint8_t tipoPessoa = static_cast<uint8_t>(numero_caixa::Numerico(tipo) ? rt::CLng(rt::Variant(tipo)) : 0);
         std::string uf = rt::UCase(rt::Trim(cbo_uf.Text()));
         std::string inscricao = txt_inscricao_estadual.Text();
         bool temInscricao = false;
@@ -949,9 +947,9 @@ bool cadastro_fornecedor::ValidaCampos() {
             {&txt_endereco, !rt::Trim(txt_endereco.Text()).empty(), "Informe o endereço."},
             {&txt_bairro, !rt::Trim(txt_bairro.Text()).empty(), "Informe o bairro."},
             {&txt_pais, !rt::Trim(txt_pais.Text()).empty(), "Informe o País."},
-            {&txt_codigo_cidade, Numerico(txt_codigo_cidade.Text()), "Informe a Cidade."},
-            {&txt_codigo_grupo, Numerico(txt_codigo_grupo.Text()), "Informe o Código do Grupo"},
-            {&txt_juros, Numerico(txt_juros.Text()), "Informe o Valor dos Juros"},
+            {&txt_codigo_cidade, numero_caixa::Numerico(txt_codigo_cidade.Text()), "Informe a Cidade."},
+            {&txt_codigo_grupo, numero_caixa::Numerico(txt_codigo_grupo.Text()), "Informe o Código do Grupo"},
+            {&txt_juros, numero_caixa::Numerico(txt_juros.Text()), "Informe o Valor dos Juros"},
         };
         for (const Obrigatorio& o : obrigatorios)
             if (!o.ok) {
@@ -1051,7 +1049,7 @@ std::optional<bool> cadastro_fornecedor::TemMovimento(int32_t x_codigo) {
 bool cadastro_fornecedor::ValidaAlteracaoCPF() {
     bool mudou = false;
     ProtegeChamada(Origem("ValidaAlteracaoCPF"), [&] {
-        if (modo_ != 2 || !Numerico(txt_codigo.Text())) return;
+        if (modo_ != 2 || !numero_caixa::Numerico(txt_codigo.Text())) return;
         const int32_t codigo = rt::CLng(rt::Variant(txt_codigo.Text()));
         // A check that could not be made counts as movements: the change
         // then needs the supervisor.
@@ -1096,7 +1094,7 @@ bool cadastro_fornecedor::PreparaPlanoConta(PlanoConta& plano) {
         const std::string mascarada = ContaMascarada(digitos);
         // The length of a complete account on screen: the mask's length, less
         // the "!" that makes the mask fill from the left (it shows nothing).
-        size_t nivel = parametros_ && Numerico(parametros_->NivelPlanoConta)
+        size_t nivel = parametros_ && numero_caixa::Numerico(parametros_->NivelPlanoConta)
                            ? static_cast<size_t>(rt::CLng(rt::Variant(parametros_->NivelPlanoConta)))
                            : 0;
         if (parametros_) {
@@ -1245,7 +1243,7 @@ bool cadastro_fornecedor::GravaFornecedor(std::optional<std::string>&) {
         {"empresa", texto(std::to_string(Empresa()))},
         {"helaboratorio", marca(chkHeLaboratorio)},
         {"prazo_entrega", utl.sqlNumero("", 1, "", rt::Variant(int32_t(Valor(txt_prazoentrega.Text()))))},
-        {"tipo_ie", utl.sqlNumero("", 1, "", rt::Variant(int32_t(Numerico(tipoIE) ? Valor(tipoIE) : 0)))},
+        {"tipo_ie", utl.sqlNumero("", 1, "", rt::Variant(int32_t(numero_caixa::Numerico(tipoIE) ? Valor(tipoIE) : 0)))},
         {"retem_funrural", uchkRetemFunRural.IsChecked() ? "True" : "False"},
         {"aliq_funrural", numero(utxtAliqFunRural.Text())},
     };
@@ -1350,7 +1348,7 @@ bool cadastro_fornecedor::Salvar() {
 bool cadastro_fornecedor::ExcluirRegistro() {
     bool excluido = false;
     ProtegeChamada(Origem("ExcluirRegistro"), [&] {
-        if (!Numerico(txt_codigo.Text())) return;
+        if (!numero_caixa::Numerico(txt_codigo.Text())) return;
         const int32_t codigo = rt::CLng(rt::Variant(txt_codigo.Text()));
         // A movement check that failed (reported) deletes nothing.
         const std::optional<bool> movimento = TemMovimento(codigo);

@@ -9,6 +9,7 @@
 #include <core/cUtlGeral.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <screens/registration/LeituraCampos.h>
+#include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/cUtilitariosCadastros.h>
 #include <screens/registration/frm_help.h>
 #include <screens/registration/mdl_migrado.h>
@@ -26,12 +27,8 @@ std::string OrigemGrupoCliente(const char* rotina) {
     return std::string(kTelaGrupoCliente) + " - " + rotina;
 }
 
-bool NumericoGrupoCliente(const std::string& texto) {
-    return !rt::Trim(texto).empty() && rt::IsNumeric(rt::Variant(texto));
-}
-
 double ValorGrupoCliente(const std::string& texto) {
-    return NumericoGrupoCliente(texto) ? rt::CDbl(rt::Variant(rt::Trim(texto))) : 0;
+    return numero_caixa::Numerico(texto) ? rt::CDbl(rt::Variant(rt::Trim(texto))) : 0;
 }
 
 } // namespace
@@ -290,7 +287,7 @@ bool cadastro_grupo_cliente::AtualizaCadastros(const std::string& codigo, const 
 
 bool cadastro_grupo_cliente::validacamposii() {
     return ProtegeChamada(OrigemGrupoCliente("validacamposii"), false, [&] {
-        if (!NumericoGrupoCliente(txt_codigo.Text())) return false;
+        if (!numero_caixa::Numerico(txt_codigo.Text())) return false;
         auto rs = Gerente().ConsultaComParametros(
             "SELECT codigo_grupo_cliente FROM ("
             "(SELECT codigo_grupo_cliente FROM cliente WHERE codigo_grupo_cliente = CAST(? AS integer) LIMIT 1) "
