@@ -19,6 +19,7 @@
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,6 +27,18 @@ namespace {
 constexpr const char* kTabelaSolicitacoes = "log_senhas_tmp";
 
 } // namespace
+
+bool Senha::Pede(std::string titulo, std::string liberacao, std::string tela, std::string historico) {
+    auto pedido = std::make_shared<dtoTelaSenha>();
+    pedido->Titulo = std::move(titulo);
+    pedido->Liberacao = std::move(liberacao);
+    pedido->Tela = std::move(tela);
+    pedido->Historico = std::move(historico);
+    auto dialogo = ui::New<Senha>();
+    dialogo->TelaSenha = pedido;
+    dialogo->Show(ui::Modality::Modal);
+    return dialogo->TelaSenha && dialogo->TelaSenha->Liberado;
+}
 
 Senha::Senha() : Form("Senha", "Fenrow") {
     SetCaption("Senha");

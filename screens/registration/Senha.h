@@ -9,6 +9,8 @@
 //     tela->TelaSenha = pedido;            // Titulo, Liberacao, Tela, Historico...
 //     tela->Show(ui::Modality::Modal);
 //     bool liberado = tela->TelaSenha->Liberado;
+//
+// or, for a screen that only needs the answer, Senha::Pede(titulo, liberacao, tela, historico).
 
 #include <domain/empresa/dtoTelaSenha.h>
 
@@ -46,6 +48,11 @@ public:
     ui::CommandButton ubtCancelar{this, "ubtCancelar"};
     ui::CommandButton ubtSolicitaSenha{this, "ubtSolicitaSenha"};
     ui::CommandButton ubtRetornaSenha{this, "ubtRetornaSenha"};
+
+    // The dialog shown modally for one operation: its title, the release it
+    // asks for, the screen asking and the history line the consent is
+    // recorded with. True only when the consent was recorded.
+    static bool Pede(std::string titulo, std::string liberacao, std::string tela, std::string historico);
 
     // The request filed from this dialog (0: none).
     int32_t NumeroSolicitacao() const noexcept { return solicitacao_; }

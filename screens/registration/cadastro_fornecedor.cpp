@@ -15,7 +15,6 @@
 #include <domain/contabil/cDPPlanoConta.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/empresa/cDPParametrosSistema.h>
-#include <domain/empresa/dtoTelaSenha.h>
 #include <domain/interfaces/cIChamadorPontoNet.h>
 #include <domain/interfaces/cIDisplayCadastros.h>
 #include <domain/pessoas/cDPCidades.h>
@@ -1073,15 +1072,9 @@ bool cadastro_fornecedor::ValidaAlteracaoCPF() {
         }
         rs->Close();
         if (!mudou) return;
-        auto pedido = std::make_shared<dtoTelaSenha>();
-        pedido->Titulo = "Altera Fornecedor CNPJ/Insc./Ident./Nome";
-        pedido->Liberacao = "Altera Fornecedor CNPJ/Insc./Ident./Nome";
-        pedido->Tela = kTela;
-        pedido->Historico = "Liberação Fornecedor CNPJ/Insc./Ident./Nome " + txt_razao_social.Text();
-        auto dialogo = ui::New<Senha>();
-        dialogo->TelaSenha = pedido;
-        dialogo->Show(ui::Modality::Modal);
-        if (dialogo->TelaSenha && dialogo->TelaSenha->Liberado) mudou = false;
+        if (Senha::Pede("Altera Fornecedor CNPJ/Insc./Ident./Nome", "Altera Fornecedor CNPJ/Insc./Ident./Nome", kTela,
+                        "Liberação Fornecedor CNPJ/Insc./Ident./Nome " + txt_razao_social.Text()))
+            mudou = false;
     });
     return mudou;
 }

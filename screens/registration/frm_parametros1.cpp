@@ -8,7 +8,6 @@
 #include <core/cGerentePrpsCompartilhadas.h>
 #include <core/cUtlGeral.h>
 #include <domain/empresa/cDPEmpresas.h>
-#include <domain/empresa/dtoTelaSenha.h>
 #include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/Senha.h>
 #include <screens/registration/cUtilitariosCadastros.h>
@@ -288,15 +287,8 @@ bool frm_parametros1::validacampos() {
 
 bool frm_parametros1::ValidaSenha() {
     return ProtegeChamada(OrigemParametros("ValidaSenha"), false, [&] {
-        auto pedido = std::make_shared<dtoTelaSenha>();
-        pedido->Titulo = "Senha Para Alteração de Parâmetros";
-        pedido->Liberacao = "Liberação (Parâmetros)";
-        pedido->Tela = "Parâmetros Sistema";
-        pedido->Historico = "Alteração dos Parâmetros do Sistema 1";
-        auto dialogo = ui::New<Senha>();
-        dialogo->TelaSenha = pedido;
-        dialogo->Show(ui::Modality::Modal);
-        return dialogo->TelaSenha && dialogo->TelaSenha->Liberado;
+        return Senha::Pede("Senha Para Alteração de Parâmetros", "Liberação (Parâmetros)", "Parâmetros Sistema",
+                           "Alteração dos Parâmetros do Sistema 1");
     });
 }
 
