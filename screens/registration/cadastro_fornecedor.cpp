@@ -1268,60 +1268,10 @@ bool cadastro_fornecedor::Salvar() {
         if (!ValidaCampos()) return;
         const bool novo = modo_ == 1;
         // Questions first: nothing waits for the user inside the transaction.
-        if (cErros().Confirma(novo ? "Confirma inclusão do registro?" : "Confirma Alteração? ", 0) != 6) return;
+        if (!ConfirmaGravacao(novo)) return;
         PlanoConta plano;
-        if (novo) {
-            if (!PreparaPlanoConta(plano)) return;
-        } else {
-            const std::string digitos = Digitos(txt_conta_contabil.Text());
-            auto rs = Gerente().ConsultaComParametros(
-                "SELECT inativo FROM plano_conta WHERE conta = ? AND empresa = CAST(? AS integer) LIMIT 1",
-                {digitos, std::to_string(Empresa())});
-            if (!rs) return;
-            const bool existe = !rs->Eof();
-            const bool inativa = existe && leitura::Longo(*rs, "inativo") == 1;
-            rs->Close();
-            if (!existe) {
-                // A refused account step leaves the chart alone; the update
-                // goes on with the account the supplier had.
-                if (cErros().Confirma("Fornecedor Não Cadastrado no Plano de Contas Deseja Cadastrar? ", 0) == 6 &&
-                    !PreparaPlanoConta(plano))
-                    plano = PlanoConta{};
-            } else if (inativa &&
-                       cErros().Confirma("Fornecedor Inativado no Plano de Contas Deseja Reativá-lo? ", 0) == 6) {
-                plano.reativar = true;
-                plano.conta = digitos;
-            }
-        }
-
-        const std::string codigoAntes = txt_codigo.Text();
-        const std::string contaAntes = txt_conta_contabil.Text();
-        std::optional<std::string> erro;
-        bool gravado = false;
-        {
-            auto& g = Gerente();
-            TransacaoPersistencia transacao(g);
-            // The next supplier code, account number and reduced number are
-            // taken as the highest plus one: the tables stay locked until the
-            // commit, so two workstations never take the same one.
-            g.ExecutaNaoQuery("LOCK TABLE fornecedor, plano_conta IN SHARE ROW EXCLUSIVE MODE");
-            const bool conta = GravaPlanoConta(plano, erro);
-            // A new supplier is not saved without its account; a stored one is
-            // updated whatever the account step answered, with the account it had.
-            if (!conta && !novo) txt_conta_contabil.SetText(contaAntes);
-            if ((conta || !novo) && GravaFornecedor(erro)) {
-                transacao.Confirma();
-                gravado = true;
-            }
-        }
-        if (!gravado) {
-            // The user retries from what was on screen before the save.
-            txt_codigo.SetText(codigoAntes);
-            txt_conta_contabil.SetText(contaAntes);
-            if (erro) cErros().Alerta(*erro);
-            return;
-        }
-        if (erro) cErros().Alerta(*erro);
+        if (!DecideContaContabil(novo, plano)) return;
+        if (!GravaEmUmaTransacao(novo, plano)) return;
         msk_data_alteracao.SetText(DataHora(rt::Now()));
         if (!novo) txt_conta_contabil.SetText(ContaMascarada(Digitos(txt_conta_contabil.Text())));
         cErros().Alerta("Registro atualizado com sucesso!", 64);
@@ -1334,6 +1284,63 @@ bool cadastro_fornecedor::Salvar() {
         salvo = true;
     });
     return salvo;
+}
+
+bool cadastro_fornecedor::ConfirmaGravacao(bool novo) {
+    return cErros().Confirma(novo ? "Confirma inclusão do registro?" : "Confirma Alteração? ", 0) == 6;
+}
+
+bool cadastro_fornecedor::DecideContaContabil(bool novo, PlanoConta& plano) {
+    if (novo) return PreparaPlanoConta(plano);
+    const std::string digitos = Digitos(txt_conta_contabil.Text());
+    auto rs = Gerente().ConsultaComParametros(
+        "SELECT inativo FROM plano_conta WHERE conta = ? AND empresa = CAST(? AS integer) LIMIT 1",
+        {digitos, std::to_string(Empresa())});
+    if (!rs) return false;
+    const bool existe = !rs->Eof();
+    const bool inativa = existe && leitura::Longo(*rs, "inativo") == 1;
+    rs->Close();
+    if (!existe) {
+        // A refused account step leaves the chart alone; the update goes on
+        // with the account the supplier had.
+        if (cErros().Confirma("Fornecedor Não Cadastrado no Plano de Contas Deseja Cadastrar? ", 0) == 6 &&
+            !PreparaPlanoConta(plano))
+            plano = PlanoConta{};
+    } else if (inativa && cErros().Confirma("Fornecedor Inativado no Plano de Contas Deseja Reativá-lo? ", 0) == 6) {
+        plano.reativar = true;
+        plano.conta = digitos;
+    }
+    return true;
+}
+
+bool cadastro_fornecedor::GravaEmUmaTransacao(bool novo, const PlanoConta& plano) {
+    const std::string codigoAntes = txt_codigo.Text();
+    const std::string contaAntes = txt_conta_contabil.Text();
+    std::optional<std::string> erro;
+    bool gravado = false;
+    {
+        auto& g = Gerente();
+        TransacaoPersistencia transacao(g);
+        // The next supplier code, account number and reduced number are
+        // taken as the highest plus one: the tables stay locked until the
+        // commit, so two workstations never take the same one.
+        g.ExecutaNaoQuery("LOCK TABLE fornecedor, plano_conta IN SHARE ROW EXCLUSIVE MODE");
+        const bool conta = GravaPlanoConta(plano, erro);
+        // A new supplier is not saved without its account; a stored one is
+        // updated whatever the account step answered, with the account it had.
+        if (!conta && !novo) txt_conta_contabil.SetText(contaAntes);
+        if ((conta || !novo) && GravaFornecedor(erro)) {
+            transacao.Confirma();
+            gravado = true;
+        }
+    }
+    if (!gravado) {
+        // The user retries from what was on screen before the save.
+        txt_codigo.SetText(codigoAntes);
+        txt_conta_contabil.SetText(contaAntes);
+    }
+    if (erro) cErros().Alerta(*erro);
+    return gravado;
 }
 
 // --- Delete ---

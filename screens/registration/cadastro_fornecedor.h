@@ -204,7 +204,14 @@ private:
     std::optional<bool> TemMovimento(int32_t x_codigo);
     bool ValidaContaContabil();
     bool ValidaAlteracaoCPF();
-    // The account step's checks and questions, before the transaction.
+    // The save in three steps: the question, the account step (its checks
+    // and questions, before the transaction: for a stored supplier, whether
+    // its account is missing or inactive) and the unit that writes the
+    // account and the supplier together, or neither.
+    bool ConfirmaGravacao(bool novo);
+    bool DecideContaContabil(bool novo, PlanoConta& plano);
+    bool GravaEmUmaTransacao(bool novo, const PlanoConta& plano);
+    // The account step's checks and questions for a new account.
     bool PreparaPlanoConta(PlanoConta& plano);
     // Inside the transaction: the account row (or its reactivation); a
     // refusal is put in erro for the box after the rollback.
