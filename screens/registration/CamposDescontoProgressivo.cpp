@@ -90,14 +90,4 @@ void DispoeCamposValor(std::initializer_list<ui::TextBox*> campos, int x, int y)
     }
 }
 
-void DispoePainel(std::initializer_list<BotaoDoPainel> botoes, int x) {
-    for (const BotaoDoPainel& b : botoes) {
-        b.botao.SetCaption(b.legenda);
-        b.botao.Move(x, 120, 1200, 420);
-        b.tecla.SetCaption(b.rotulo);
-        b.tecla.Move(x, 560, 1200, 255);
-        x += 1440;
-    }
-}
-
 }  // namespace desconto_progressivo

@@ -52,16 +52,6 @@ bool Marcada(const std::string& celula);
 // (with the decimal comma and a leading minus), right-aligned, 29 places.
 void DispoeCamposValor(std::initializer_list<ui::TextBox*> campos, int x, int y);
 
-// The bottom panel's buttons, each with its caption and its key label
-// under it, from x to the right.
-struct BotaoDoPainel {
-    ui::CommandButton& botao;
-    ui::Label& tecla;
-    const char* legenda;
-    const char* rotulo;
-};
-void DispoePainel(std::initializer_list<BotaoDoPainel> botoes, int x);
-
 // A button of the bottom panel with its function-key label under it.
 struct BotaoComTecla {
     ui::CommandButton& botao;

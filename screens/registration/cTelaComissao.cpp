@@ -8,7 +8,7 @@
 #include <domain/resultados/cDPRetornoConsulta.h>
 #include <screens/registration/CamposDescontoProgressivo.h>
 #include <screens/registration/NumeroNaCaixa.h>
-#include <screens/registration/VisualPainelRodape.h>
+#include <screens/registration/frame/PainelRodape.h>
 
 #include <rt/Convert.h>
 #include <rt/Strings.h>
@@ -23,20 +23,20 @@ cTelaComissao::cTelaComissao(const char* nome, const char* titulo, Painel painel
     SetKeyPreview(true);
     mdl_migrado::JanelaFixaCentrada(*this, 1);
 
-    visual_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, largura, altura);
+    painel_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, largura, altura);
     lblTitulo.SetCaption(titulo);
     const bool comPesquisa = painel == Painel::ComPesquisa;
     ubtPesquisar.SetVisible(comPesquisa);
     lblF4.SetVisible(comPesquisa);
     const int x = largura - (comPesquisa ? 4 : 3) * 1440;
     if (comPesquisa)
-        desconto_progressivo::DispoePainel({{ubtPesquisar, lblF1, "Pesquisar", "F1"},
+        painel_rodape::Dispoe({{ubtPesquisar, lblF1, "Pesquisar", "F1"},
                                             {ubSalvar, lblF2, "Salvar", "F2"},
                                             {ubtLimpar, lblF3, "Limpar", "F3"},
                                             {ubtSair, lblF4, "Sair", "F4"}},
                                            x);
     else
-        desconto_progressivo::DispoePainel(
+        painel_rodape::Dispoe(
             {{ubSalvar, lblF1, "Salvar", "F1"}, {ubtLimpar, lblF2, "Limpar", "F2"}, {ubtSair, lblF3, "Sair", "F3"}},
             x);
     for (ui::Label* l : {&lblF1, &lblF2, &lblF3, &lblF4}) l->SetForeColor(ui::vbWhite);

@@ -34,8 +34,8 @@ cTelaGrupoPersonalizado::cTelaGrupoPersonalizado(std::string nome, const std::st
 }
 
 void cTelaGrupoPersonalizado::DeclaraBotoes(int topo, std::vector<Botao> botoes) {
-    botoes_rodape::Declara(*this, fraBotoes, topo, std::move(botoes), 1300, teclas_,
-                           botoes_rodape::Teclas::Disponivel,
+    painel_rodape::Declara(*this, fraBotoes, topo, std::move(botoes), 1300, teclas_,
+                           painel_rodape::Teclas::Disponivel,
                            [this](const std::string& rotina, const std::function<void()>& faz) {
                                Protege(rotina.c_str(), faz);
                            });

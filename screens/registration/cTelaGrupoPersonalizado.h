@@ -10,7 +10,7 @@
 //     DeclaraBotoes(1800, {{&ubSalvar, &lblF1, "Salvar", ui::vbKeyF1, [this] { Salvar(); }}, ...});
 //     LigaExclusaoDaGrade(grade, [this](int linha) { return ExcluiDaLinha(linha); });
 
-#include <screens/registration/BotoesRodape.h>
+#include <screens/registration/frame/PainelRodape.h>
 
 #include <core/Enumeracoes.h>
 
@@ -36,7 +36,7 @@ public:
     ui::Frame fraBotoes{this, "fraBotoes"};
 
 protected:
-    using Botao = botoes_rodape::Botao;
+    using Botao = painel_rodape::Botao;
 
     // What a lookup by code found: the code empty when nothing was found or
     // chosen; porCodigo when the text was a number looked up directly.

@@ -8,6 +8,7 @@
 #include <domain/produtos/cDPDescontoProgressivoProduto.h>
 #include <domain/resultados/cDPRetorno.h>
 #include <screens/registration/CamposDescontoProgressivo.h>
+#include <screens/registration/frame/PainelRodape.h>
 #include <screens/registration/cUtilitariosCadastros.h>
 #include <screens/registration/mdl_migrado.h>
 
@@ -92,7 +93,7 @@ cadastro_desconto_progressivo_produto::cadastro_desconto_progressivo_produto()
     ufgListagem.SetColumnVisible(kId, false);
     ufgListagem.SetEditable(true);
     ugbPainel.Move(0, 6000, 8400, 900);
-    DispoePainel({{ubExcluir, lblF5, "Excluir", "F5"}, {ubSalvar, lblF6, "Salvar", "F6"}, {ubSair, lblF7, "Sair", "F7"}},
+    painel_rodape::Dispoe({{ubExcluir, lblF5, "Excluir", "F5"}, {ubSalvar, lblF6, "Salvar", "F6"}, {ubSair, lblF7, "Sair", "F7"}},
                  3960);
 
     ConfereAoSair(txt_PercentualDesconto, Faixa::ZeroACem, "Percentual inválido!", kFormatoDescontoProduto);

@@ -5,6 +5,7 @@
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/produtos/cDPDescontoProgressivoValor.h>
 #include <screens/registration/CamposDescontoProgressivo.h>
+#include <screens/registration/frame/PainelRodape.h>
 #include <screens/registration/cUtilitariosCadastros.h>
 #include <screens/registration/mdl_migrado.h>
 
@@ -55,7 +56,7 @@ cadastro_desconto_progressivo_valor::cadastro_desconto_progressivo_valor()
     ufgListagem.SetEditable(false);
     ufgListagem.SetFullRowSelect(true);
     ugbPainel.Move(0, 5340, 7200, 900);
-    DispoePainel({{ubSalvar, lblF6, "Salvar", "F6"}, {ubSair, lblF7, "Sair", "F7"}}, 4200);
+    painel_rodape::Dispoe({{ubSalvar, lblF6, "Salvar", "F6"}, {ubSair, lblF7, "Sair", "F7"}}, 4200);
 
     ConfereAoSair(txt_ValorVenda, Faixa::ZeroOuMais, "Valor da venda inválido!", kFormatoTotal);
     ConfereAoSair(txt_PercentualDesconto, Faixa::ZeroACem, "Percentual inválido!", kFormatoPercentual);

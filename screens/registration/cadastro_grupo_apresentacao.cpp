@@ -11,7 +11,7 @@
 #include <domain/resultados/cDPRetornoConsulta.h>
 #include <screens/registration/CamposDescontoProgressivo.h>
 #include <screens/registration/GradeUnidadesApresentacao.h>
-#include <screens/registration/VisualPainelRodape.h>
+#include <screens/registration/frame/PainelRodape.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <dlg/Dialogs.h>
@@ -23,9 +23,9 @@ cadastro_grupo_apresentacao::cadastro_grupo_apresentacao()
     : Form("cadastro_grupo_apresentacao", "Fenrow"), uGradeUnidades(this, "uGradeUnidades", ui::GridFamily::Data, fraPrincipal) {
     SetCaption("Grupo de apresentação");
     SetKeyPreview(true);
-    visual_rodape::JanelaSemBorda(*this);
+    painel_rodape::JanelaSemBorda(*this);
 
-    visual_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, 6600, 4200);
+    painel_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, 6600, 4200);
     lblTitulo.SetCaption("Grupo de apresentação");
     lblIdentificador.SetCaption("Código");
     lblIdentificador.Move(120, 120, 1000, 255);
@@ -45,7 +45,7 @@ cadastro_grupo_apresentacao::cadastro_grupo_apresentacao()
     ubtAdicionarUnidade.Move(2960, 1000, 360, 360);
     grade_unidades::Prepara(uGradeUnidades, 120, 1500, 6360, 2580, false);
     uGradeUnidades.SetAllowDelete(true);
-    desconto_progressivo::DispoePainel({{ubPesquisar, lblF1, "Pesquisar", "F1"},
+    painel_rodape::Dispoe({{ubPesquisar, lblF1, "Pesquisar", "F1"},
                                         {ubSalvar, lblF2, "Salvar", "F2"},
                                         {ubtLimpar, lblF3, "Limpar", "F3"},
                                         {ubtSair, lblF4, "Sair", "F4"}},

@@ -16,7 +16,7 @@
 #include <screens/registration/EscolhaCadastro.h>
 #include <screens/registration/GradeUnidadesApresentacao.h>
 #include <screens/registration/NumeroNaCaixa.h>
-#include <screens/registration/VisualPainelRodape.h>
+#include <screens/registration/frame/PainelRodape.h>
 #include <screens/registration/cadastro_grupo_apresentacao.h>
 
 #include <rt/Convert.h>
@@ -49,9 +49,9 @@ cadastro_grupo_apresentacao_produto::cadastro_grupo_apresentacao_produto()
       uGradeUnidades(this, "uGradeUnidades", ui::GridFamily::Data, fraPrincipal) {
     SetCaption("Grupo de apresentação produto");
     SetKeyPreview(true);
-    visual_rodape::JanelaSemBorda(*this);
+    painel_rodape::JanelaSemBorda(*this);
 
-    visual_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, 7800, 4500);
+    painel_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, 7800, 4500);
     lblTitulo.SetCaption("Grupo de apresentação produto");
     lblGrupo.SetCaption("Grupo de apresentação");
     lblGrupo.Move(120, 120, 3000, 255);
@@ -68,7 +68,7 @@ cadastro_grupo_apresentacao_produto::cadastro_grupo_apresentacao_produto()
     ubtAdicionarUnidade.SetCaption("+");
     ubtAdicionarUnidade.Move(6160, 1000, 360, 360);
     grade_unidades::Prepara(uGradeUnidades, 120, 1500, 7560, 2880, true);
-    desconto_progressivo::DispoePainel({{ubPesquisar, lblF1, "Pesquisar", "F1"},
+    painel_rodape::Dispoe({{ubPesquisar, lblF1, "Pesquisar", "F1"},
                                         {ubSalvar, lblF2, "Salvar", "F2"},
                                         {ubLimparTela, lblF3, "Limpar", "F3"},
                                         {ubtSair, lblF4, "Sair", "F4"}},

@@ -10,7 +10,7 @@
 #include <domain/resultados/cDPRetornoConsulta.h>
 #include <screens/registration/CamposDescontoProgressivo.h>
 #include <screens/registration/NumeroNaCaixa.h>
-#include <screens/registration/VisualPainelRodape.h>
+#include <screens/registration/frame/PainelRodape.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <rt/Convert.h>
@@ -50,7 +50,7 @@ cadastro_layout_importacao_rastreabilidade::cadastro_layout_importacao_rastreabi
     mdl_migrado::JanelaFixaCentrada(*this, 1);
     for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
 
-    visual_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, 9000, 5400);
+    painel_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, 9000, 5400);
     lblTitulo.SetCaption("Cadastro Layout de importação de rastreabilidade");
     lblIdentificadorLayout.SetCaption("Id. do Layout");
     lblIdentificadorLayout.Move(120, 120, 1400, 255);
@@ -111,7 +111,7 @@ cadastro_layout_importacao_rastreabilidade::cadastro_layout_importacao_rastreabi
     uGradeCampos.SetEditable(true);
     uGradeCampos.SetAllowDelete(true);
 
-    desconto_progressivo::DispoePainel({{ubPesquisar, lblF1, "Pesquisar", "F1"},
+    painel_rodape::Dispoe({{ubPesquisar, lblF1, "Pesquisar", "F1"},
                                         {ubSalvar, lblF2, "Salvar", "F2"},
                                         {ubtLimpar, lblF3, "Limpar", "F3"},
                                         {ubExcluir, lblF4, "Excluir", "F4"},

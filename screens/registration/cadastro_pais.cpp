@@ -6,7 +6,7 @@
 #include <domain/resultados/cDPRetorno.h>
 #include <screens/registration/CamposDescontoProgressivo.h>
 #include <screens/registration/NumeroNaCaixa.h>
-#include <screens/registration/VisualPainelRodape.h>
+#include <screens/registration/frame/PainelRodape.h>
 
 #include <rt/Convert.h>
 #include <ui/Keys.h>
@@ -17,9 +17,9 @@
 cadastro_pais::cadastro_pais() : Form("cadastro_pais", "Fenrow") {
     SetCaption("Cadastro de País");
     SetKeyPreview(true);
-    visual_rodape::JanelaSemBorda(*this);
+    painel_rodape::JanelaSemBorda(*this);
 
-    visual_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, 5400, 1500);
+    painel_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, 5400, 1500);
     lblTitulo.SetCaption("Cadastro de País");
     lblIdentificador.SetCaption("Código");
     lblIdentificador.Move(120, 120, 1200, 255);
@@ -36,7 +36,7 @@ cadastro_pais::cadastro_pais() : Form("cadastro_pais", "Fenrow") {
     utxtCodigoBacen.Move(120, 1020, 1800, 315);
     utxtCodigoBacen.SetCase(ui::CharCase::Upper);
     utxtCodigoBacen.SetText("0");
-    desconto_progressivo::DispoePainel(
+    painel_rodape::Dispoe(
         {{ubSalvar, lblF1, "Salvar", "F1"}, {ubtLimpar, lblF2, "Limpar", "F2"}, {ubtSair, lblF3, "Sair", "F3"}},
         960);
     for (ui::Label* l : {&lblF1, &lblF2, &lblF3}) l->SetForeColor(ui::vbWhite);

@@ -8,6 +8,7 @@
 #include <domain/produtos/cDPDescontoProgressivoProduto.h>
 #include <domain/resultados/cDPRetorno.h>
 #include <screens/registration/CamposDescontoProgressivo.h>
+#include <screens/registration/frame/PainelRodape.h>
 #include <screens/registration/cUtilitariosCadastros.h>
 #include <screens/registration/cadastro_desconto_progressivo_produto.h>
 #include <screens/registration/mdl_migrado.h>
@@ -87,7 +88,7 @@ consulta_desconto_progressivo_produto::consulta_desconto_progressivo_produto()
     ubAplicar.Move(6600, 460, 1800, 360);
 
     ugbPainel.Move(0, 6960, 11400, 900);
-    DispoePainel({{ubExcluir, lblF5, "Excluir", "F5"}, {ubSalvar, lblF6, "Salvar", "F6"}, {ubSair, lblF7, "Sair", "F7"}},
+    painel_rodape::Dispoe({{ubExcluir, lblF5, "Excluir", "F5"}, {ubSalvar, lblF6, "Salvar", "F6"}, {ubSair, lblF7, "Sair", "F7"}},
                  6960);
 
     // A discount to release is a percentage: a negative one is refused as

@@ -7,7 +7,7 @@
 #include <domain/pessoas/cDPPessoa.h>
 #include <domain/resultados/cDPRetorno.h>
 #include <screens/registration/CamposDescontoProgressivo.h>
-#include <screens/registration/VisualPainelRodape.h>
+#include <screens/registration/frame/PainelRodape.h>
 
 #include <rt/Strings.h>
 #include <ui/Keys.h>
@@ -24,7 +24,7 @@ frm_cadastro_rapido_pessoa::frm_cadastro_rapido_pessoa() : Form("frm_cadastro_ra
     mdl_migrado::JanelaFixaCentrada(*this, 1);
     for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
 
-    visual_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, 5940, 1800);
+    painel_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, 5940, 1800);
     lblTitulo.SetCaption("Cadastro de pessoa");
     lblNomePessoa.SetCaption("Nome da pessoa");
     lblNomePessoa.Move(120, 120, 5000, 255);
@@ -47,7 +47,7 @@ frm_cadastro_rapido_pessoa::frm_cadastro_rapido_pessoa() : Form("frm_cadastro_ra
         o.opcao->Move(x, 360, o.largura, 255);
         x += o.largura + 40;
     }
-    desconto_progressivo::DispoePainel({{ubSalvar, lblF1, "Salvar", "F1"}, {ubtSair, lblF2, "Sair", "F2"}}, 1560);
+    painel_rodape::Dispoe({{ubSalvar, lblF1, "Salvar", "F1"}, {ubtSair, lblF2, "Sair", "F2"}}, 1560);
     for (ui::Label* l : {&lblF1, &lblF2}) l->SetForeColor(ui::vbWhite);
 
     utxt_NomePessoa.KeyPress = [this](int& KeyAscii) {

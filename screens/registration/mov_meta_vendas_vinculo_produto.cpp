@@ -7,7 +7,7 @@
 #include <domain/resultados/cDPRetornoConsulta.h>
 #include <screens/registration/CamposDescontoProgressivo.h>
 #include <screens/registration/EscolhaCadastro.h>
-#include <screens/registration/VisualPainelRodape.h>
+#include <screens/registration/frame/PainelRodape.h>
 
 #include <rt/Convert.h>
 #include <rt/Strings.h>
@@ -25,9 +25,9 @@ constexpr int kVinculoChave = 3;
 mov_meta_vendas_vinculo_produto::mov_meta_vendas_vinculo_produto()
     : Form("mov_meta_vendas_vinculo_produto", "Fenrow"), uGradeVinculo(this, "uGradeVinculo", ui::GridFamily::Data, fraPrincipal) {
     SetCaption("Definição de vínculo para meta de vendas");
-    visual_rodape::JanelaSemBorda(*this);
+    painel_rodape::JanelaSemBorda(*this);
 
-    visual_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, 8400, 5400);
+    painel_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, 8400, 5400);
     lblTitulo.SetCaption("Definição de vínculo para meta de vendas");
     lblProduto.SetCaption("Produto");
     lblProduto.Move(120, 120, 1000, 255);
@@ -51,7 +51,7 @@ mov_meta_vendas_vinculo_produto::mov_meta_vendas_vinculo_produto()
     uGradeVinculo.SetColumnVisible(kVinculoChave, false);
     uGradeVinculo.SetEditable(true);
     uGradeVinculo.SetAllowDelete(true);
-    desconto_progressivo::DispoePainel({{ubtPesquisar, lblF1, "Pesquisar", "F1"},
+    painel_rodape::Dispoe({{ubtPesquisar, lblF1, "Pesquisar", "F1"},
                                         {ubSalvar, lblF2, "Salvar", "F2"},
                                         {ubtLimpar, lblF3, "Limpar", "F3"},
                                         {ubtSair, lblSair, "Sair", ""}},

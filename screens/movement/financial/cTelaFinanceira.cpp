@@ -1,6 +1,7 @@
 #include <screens/movement/financial/cTelaFinanceira.h>
 
 #include <screens/registration/NumeroNaCaixa.h>
+#include <screens/registration/frame/PainelRodape.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <core/cErros.h>
@@ -28,7 +29,7 @@ cTelaFinanceira::cTelaFinanceira(std::string formulario, const std::string& lege
 }
 
 void cTelaFinanceira::DeclaraBotoes(int topo, std::vector<Botao> botoes, int largura, Teclas teclas) {
-    botoes_rodape::Declara(*this, fraBotoes, topo, std::move(botoes), largura, teclas_, teclas,
+    painel_rodape::Declara(*this, fraBotoes, topo, std::move(botoes), largura, teclas_, teclas,
                            [this](const std::string& rotina, const std::function<void()>& faz) {
                                Protege(rotina.c_str(), faz);
                            });

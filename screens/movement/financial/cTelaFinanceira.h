@@ -11,7 +11,7 @@
 //     DeclaraBotoes(6900, {{&ubPesquisar, &lblF1, "Pesquisar", ui::vbKeyF1, [this] { PreencherGrade(); }}, ...});
 //     utxtCodigo.KeyDown = [this](int& k, int) { if (k == ui::vbKeyReturn) Protege("PesquisarPortador", ...); };
 
-#include <screens/registration/BotoesRodape.h>
+#include <screens/registration/frame/PainelRodape.h>
 
 #include <core/ProtegeChamada.h>
 
@@ -49,7 +49,7 @@ public:
     ui::Frame fraBotoes{this, "fraBotoes"};
 
 protected:
-    using Botao = botoes_rodape::Botao;
+    using Botao = painel_rodape::Botao;
 
     // borda: 0 none (the title label is the window's strip), 1 fixed single.
     // icone: the notices' information icon, as 64 or as 0 (which shows it too).
@@ -57,7 +57,7 @@ protected:
                     int32_t icone);
 
     // When a button's key presses it: Disponivel, Sempre or Nenhuma.
-    using Teclas = botoes_rodape::Teclas;
+    using Teclas = painel_rodape::Teclas;
     // The bar at topo, its buttons side by side with their key labels under
     // them; a click or the key runs the action, trapped under its own name.
     void DeclaraBotoes(int topo, std::vector<Botao> botoes, int largura = 1400, Teclas teclas = Teclas::Disponivel);

@@ -6,7 +6,7 @@
 #include <screens/movement/metas/ValoresMeta.h>
 #include <screens/movement/metas/movimentoMetaVendasPeriodo.h>
 #include <screens/registration/NumeroNaCaixa.h>
-#include <screens/registration/VisualPainelRodape.h>
+#include <screens/registration/frame/PainelRodape.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <controllers/NumeroDigitado.h>
@@ -143,7 +143,7 @@ bool Marcada(const ui::Grid& grade, int linha, int coluna) { return grade.CellTe
 MovimentoMetaVendas::MovimentoMetaVendas() : Form(kFormulario, "Holvex") {
     SetCaption(kLegenda);
     constexpr int kLargura = 12600, kAltura = 7500;
-    visual_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, kLargura, kAltura);
+    painel_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, kLargura, kAltura);
     lblTitulo.SetCaption(kLegenda);
 
     forma_meta::Rotula({
@@ -215,7 +215,7 @@ MovimentoMetaVendas::MovimentoMetaVendas() : Form(kFormulario, "Holvex") {
         teclas[i]->Move(botoes[i].esquerda, 615, 1320, 255);
     }
     FormaGrades();
-    visual_rodape::JanelaSemBorda(*this);
+    painel_rodape::JanelaSemBorda(*this);
     // The window keeps its control box: the screen is modeless among others.
     ui::WindowLook janela = Window();
     janela.controlBox = true;

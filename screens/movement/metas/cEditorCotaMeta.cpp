@@ -2,7 +2,7 @@
 
 #include <screens/movement/metas/FormaMeta.h>
 #include <screens/movement/metas/ValoresMeta.h>
-#include <screens/registration/VisualPainelRodape.h>
+#include <screens/registration/frame/PainelRodape.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <core/Enumeracoes.h>
@@ -35,7 +35,7 @@ cEditorCotaMeta::~cEditorCotaMeta() = default;
 cEditorCotaMeta::cEditorCotaMeta(const char* formulario, const char* titulo, int altura, int topoGrade)
     : Form(formulario, "Holvex") {
     SetCaption(titulo);
-    visual_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, kLargura, altura);
+    painel_rodape::Aplica(*this, fraCabecalho, lblTitulo, fraPrincipal, ugbPainel, kLargura, altura);
     lblTitulo.SetCaption(titulo);
     forma_meta::Rotula({
         {lblIdentificadorMeta, "ID Meta", 120, 120, 1200}, {lblNomeMeta, "NomeMeta", 1440, 120, 4200},

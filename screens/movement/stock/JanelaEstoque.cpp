@@ -1,6 +1,6 @@
 #include <screens/movement/stock/JanelaEstoque.h>
 
-#include <screens/registration/VisualPainelRodape.h>
+#include <screens/registration/frame/PainelRodape.h>
 
 #include <creators/cCrdCadastros.h>
 #include <domain/empresa/cDPEmpresas.h>
@@ -18,7 +18,7 @@ void SemBorda(ui::Form& form, ui::Label& titulo, int largura, int altura) {
     ui::WindowLook janela = form.Window();
     janela.showInTaskbar = false;
     form.SetWindow(janela);
-    visual_rodape::JanelaSemBorda(form);
+    painel_rodape::JanelaSemBorda(form);
 }
 
 void Rotulado(ui::Label& rotulo, std::string legenda, ui::Control& campo, int esquerda, int topo, int largura) {
