@@ -1,6 +1,7 @@
 #include <screens/movement/stock/JanelaEstoque.h>
 
 #include <screens/registration/frame/PainelRodape.h>
+#include <screens/registration/mdl_migrado.h>
 
 #include <creators/cCrdCadastros.h>
 #include <domain/empresa/cDPEmpresas.h>
@@ -8,6 +9,13 @@
 #include <domain/interfaces/cIUtilitariosCadastros.h>
 
 namespace janela_estoque {
+
+void DialogoEstoque::Form_KeyDown(int& KeyCode, int Shift) { teclas_.Handle(KeyCode, Shift); }
+
+void DialogoEstoque::Form_KeyUp(int& KeyCode, int Shift) {
+    if (FicaNoCampo(KeyCode)) return;
+    mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift);
+}
 
 void SemBorda(ui::Form& form, ui::Label& titulo, int largura, int altura) {
     titulo.SetCaption(form.Caption());

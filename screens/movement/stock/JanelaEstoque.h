@@ -4,8 +4,11 @@
 // captions, buttons over their key labels in the bottom panel, and the
 // store's system parameters those dialogs format their numbers with.
 
+#include <screens/movement/FacesTelas.h>
+
 #include <ui/Controls.h>
 #include <ui/Form.h>
+#include <ui/FunctionKeys.h>
 
 #include <memory>
 #include <string>
@@ -14,6 +17,21 @@ class cDPEmpresas;
 class cDPParametrosSistema;
 
 namespace janela_estoque {
+
+// A stock dialog driven from its bottom panel: each function key bound in
+// teclas_ presses its button, and on the key's release Enter and Down move
+// the focus to the next field, Esc to the one before, unless the dialog
+// keeps the focus where it is (FicaNoCampo: a field that refused what was
+// typed keeps it).
+class DialogoEstoque : public face::TelaMovimento {
+protected:
+    using TelaMovimento::TelaMovimento;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void Form_KeyUp(int& KeyCode, int Shift) override;
+    virtual bool FicaNoCampo(int KeyCode) { return false; }
+
+    ui::FunctionKeys teclas_;
+};
 
 // The centred window without border or control box, not in the task bar,
 // largura x altura twips, its title label across the top with the caption.

@@ -2,7 +2,6 @@
 
 #include <screens/movement/TelasMovimento.h>
 #include <screens/movement/stock/JanelaEstoque.h>
-#include <screens/registration/mdl_migrado.h>
 
 #include <controllers/estoque/cCtrlConsultaMovEndEstoque.h>
 #include <core/ProtegeChamada.h>
@@ -40,7 +39,7 @@ bool Inteiro(const std::string& texto) {
 }  // namespace
 
 frm_consulta_mov_end_estoque::frm_consulta_mov_end_estoque()
-    : TelaMovimento("frm_consulta_mov_end_estoque", "Movimentação - Endereço de Estoque"),
+    : DialogoEstoque("frm_consulta_mov_end_estoque", "Movimentação - Endereço de Estoque"),
       filtros_("frm_consulta_mov_end_estoque", utxtCodigoGrupoProduto, utxtDescricaoGrupoProduto, utxtCodigoProduto,
                utxtDescricaoProduto, utxtCodigoEnderecoEstoque, utxtDescricaoEnderecoEstoque,
                [this]() -> ConsultasEnderecoEstoque& { return Controlador(); }) {
@@ -129,12 +128,7 @@ void frm_consulta_mov_end_estoque::Form_Unload(int&) {
     ctrl_.reset();
 }
 
-void frm_consulta_mov_end_estoque::Form_KeyDown(int& KeyCode, int Shift) { teclas_.Handle(KeyCode, Shift); }
-
-void frm_consulta_mov_end_estoque::Form_KeyUp(int& KeyCode, int Shift) {
-    if (filtros_.FicaAposRecusa(KeyCode)) return;
-    mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift);
-}
+bool frm_consulta_mov_end_estoque::FicaNoCampo(int KeyCode) { return filtros_.FicaAposRecusa(KeyCode); }
 
 std::shared_ptr<cDPFiltrosEnderecoEstoque> frm_consulta_mov_end_estoque::ObterDPFiltros() const {
     auto filtros = filtros_.ObterDPFiltros();

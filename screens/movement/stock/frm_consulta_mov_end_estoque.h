@@ -5,7 +5,7 @@
 // entries and exits, and the printout of the rows with the period they
 // were searched for.
 
-#include <screens/movement/FacesTelas.h>
+#include <screens/movement/stock/JanelaEstoque.h>
 #include <screens/movement/stock/FiltrosEnderecoEstoque.h>
 
 #include <ui/Controls.h>
@@ -21,7 +21,7 @@ namespace rt {
 class Collection;
 }
 
-class frm_consulta_mov_end_estoque : public face::TelaMovimento {
+class frm_consulta_mov_end_estoque : public janela_estoque::DialogoEstoque {
 public:
     frm_consulta_mov_end_estoque();
     ~frm_consulta_mov_end_estoque() override;
@@ -61,8 +61,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void Form_KeyUp(int& KeyCode, int Shift) override;
+    bool FicaNoCampo(int KeyCode) override;
 
 private:
     cCtrlConsultaMovEndEstoque& Controlador();
@@ -76,6 +75,5 @@ private:
     // The last search's rows and the period they were searched for.
     std::shared_ptr<rt::Collection> registros_;
     std::string dataInicialPesquisa_, dataFinalPesquisa_;
-    ui::FunctionKeys teclas_;
     FiltrosEnderecoEstoque filtros_;
 };

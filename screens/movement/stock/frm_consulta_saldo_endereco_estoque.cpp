@@ -5,7 +5,6 @@
 #include <screens/movement/stock/SaldosEndereco.h>
 #include <screens/movement/stock/frm_insercao_endereco_estoque.h>
 #include <screens/movement/stock/frm_transferencia_endereco_estoque.h>
-#include <screens/registration/mdl_migrado.h>
 
 #include <controllers/estoque/cCtrlConsultaSalEndEstoque.h>
 #include <core/ProtegeChamada.h>
@@ -44,7 +43,7 @@ std::string CelulaSelecionada(const ui::Grid& g, const char* coluna) {
 }  // namespace
 
 frm_consulta_saldo_endereco_estoque::frm_consulta_saldo_endereco_estoque()
-    : TelaMovimento("frm_consulta_saldo_endereco_estoque", "Manutenção de Estoque por Endereço"),
+    : DialogoEstoque("frm_consulta_saldo_endereco_estoque", "Manutenção de Estoque por Endereço"),
       filtros_("frm_consulta_saldo_endereco_estoque", utxtCodigoGrupoProduto, utxtDescricaoGrupoProduto,
                utxtCodigoProduto, utxtDescricaoProduto, utxtCodigoEnderecoEstoque, utxtDescricaoEnderecoEstoque,
                [this]() -> ConsultasEnderecoEstoque& { return Controlador(); }) {
@@ -124,12 +123,7 @@ void frm_consulta_saldo_endereco_estoque::Form_Load() {
 
 void frm_consulta_saldo_endereco_estoque::Form_Unload(int&) { ctrl_.reset(); }
 
-void frm_consulta_saldo_endereco_estoque::Form_KeyDown(int& KeyCode, int Shift) { teclas_.Handle(KeyCode, Shift); }
-
-void frm_consulta_saldo_endereco_estoque::Form_KeyUp(int& KeyCode, int Shift) {
-    if (filtros_.FicaAposRecusa(KeyCode)) return;
-    mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift);
-}
+bool frm_consulta_saldo_endereco_estoque::FicaNoCampo(int KeyCode) { return filtros_.FicaAposRecusa(KeyCode); }
 
 void frm_consulta_saldo_endereco_estoque::PreencherGradeProdutos() {
     ProtegeChamada(Origem("PreencherGradeProdutos"), [&] {

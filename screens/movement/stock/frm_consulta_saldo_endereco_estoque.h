@@ -6,7 +6,7 @@
 // each in its modal dialog, after which the product's balances are read
 // again. The screen itself writes nothing.
 
-#include <screens/movement/FacesTelas.h>
+#include <screens/movement/stock/JanelaEstoque.h>
 #include <screens/movement/stock/FiltrosEnderecoEstoque.h>
 
 #include <ui/Controls.h>
@@ -19,7 +19,7 @@
 class cCtrlConsultaSalEndEstoque;
 class cDPParametrosSistema;
 
-class frm_consulta_saldo_endereco_estoque : public face::TelaMovimento {
+class frm_consulta_saldo_endereco_estoque : public janela_estoque::DialogoEstoque {
 public:
     frm_consulta_saldo_endereco_estoque();
     ~frm_consulta_saldo_endereco_estoque() override;
@@ -51,8 +51,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void Form_KeyUp(int& KeyCode, int Shift) override;
+    bool FicaNoCampo(int KeyCode) override;
 
 private:
     cCtrlConsultaSalEndEstoque& Controlador();
@@ -71,6 +70,5 @@ private:
     std::unique_ptr<cCtrlConsultaSalEndEstoque> ctrl_;
     // The product whose balances the address grid shows ("" none).
     std::string produtoEnderecos_;
-    ui::FunctionKeys teclas_;
     FiltrosEnderecoEstoque filtros_;
 };

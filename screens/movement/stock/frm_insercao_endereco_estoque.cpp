@@ -3,7 +3,6 @@
 #include <screens/movement/TelasMovimento.h>
 #include <screens/movement/stock/JanelaEstoque.h>
 #include <screens/registration/NumeroNaCaixa.h>
-#include <screens/registration/mdl_migrado.h>
 
 #include <controllers/estoque/cCtrlConsultaSalEndEstoque.h>
 #include <core/ProtegeChamada.h>
@@ -38,7 +37,7 @@ bool Numerico(const std::string& texto) {
 }  // namespace
 
 frm_insercao_endereco_estoque::frm_insercao_endereco_estoque()
-    : TelaMovimento("frm_insercao_endereco_estoque", "Inserir Produto no Endereço de Estoque") {
+    : DialogoEstoque("frm_insercao_endereco_estoque", "Inserir Produto no Endereço de Estoque") {
     SetKeyPreview(true);
     using janela_estoque::Rotulado;
     Rotulado(lblProduto, "Produto", utxtCodigoProduto, 120, 540, 1800);
@@ -109,12 +108,6 @@ void frm_insercao_endereco_estoque::Form_Unload(int&) {
     bolRetirar = false;
     saldo_ = total_ = 0;
     ctrl_.reset();
-}
-
-void frm_insercao_endereco_estoque::Form_KeyDown(int& KeyCode, int Shift) { teclas_.Handle(KeyCode, Shift); }
-
-void frm_insercao_endereco_estoque::Form_KeyUp(int& KeyCode, int Shift) {
-    mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift);
 }
 
 void frm_insercao_endereco_estoque::LeSaldos() {

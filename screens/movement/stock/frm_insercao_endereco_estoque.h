@@ -6,7 +6,7 @@
 // its answer is shown.
 
 #include <controllers/NumeroDigitado.h>
-#include <screens/movement/FacesTelas.h>
+#include <screens/movement/stock/JanelaEstoque.h>
 
 #include <ui/Controls.h>
 #include <ui/FunctionKeys.h>
@@ -18,7 +18,7 @@ class cCtrlConsultaSalEndEstoque;
 class cDPParametrosSistema;
 class cDPRetorno;
 
-class frm_insercao_endereco_estoque : public face::TelaMovimento {
+class frm_insercao_endereco_estoque : public janela_estoque::DialogoEstoque {
 public:
     frm_insercao_endereco_estoque();
     ~frm_insercao_endereco_estoque() override;
@@ -49,8 +49,6 @@ public:
 protected:
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void Form_KeyUp(int& KeyCode, int Shift) override;
 
 private:
     cCtrlConsultaSalEndEstoque& Controlador();
@@ -72,5 +70,4 @@ private:
     double total_ = 0;  // T: its balances over every address
     bool ativado_ = false;
     std::unique_ptr<cCtrlConsultaSalEndEstoque> ctrl_;
-    ui::FunctionKeys teclas_;
 };

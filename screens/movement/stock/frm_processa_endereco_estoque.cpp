@@ -2,7 +2,6 @@
 
 #include <screens/movement/TelasMovimento.h>
 #include <screens/movement/stock/JanelaEstoque.h>
-#include <screens/registration/mdl_migrado.h>
 
 #include <controllers/estoque/cCtrlConsultaSalEndEstoque.h>
 #include <core/ProtegeChamada.h>
@@ -30,7 +29,7 @@ constexpr const char* kColunasProcessamento =
 }  // namespace
 
 frm_processa_endereco_estoque::frm_processa_endereco_estoque()
-    : TelaMovimento("frm_processa_endereco_estoque", "Processamento do endereço de estoque"),
+    : DialogoEstoque("frm_processa_endereco_estoque", "Processamento do endereço de estoque"),
       filtros_("frm_processa_endereco_estoque", utxtCodigoGrupoProduto, utxtDescricaoGrupoProduto, utxtCodigoProduto,
                utxtDescricaoProduto, utxtCodigoEnderecoEstoque, utxtDescricaoEnderecoEstoque,
                [this]() -> ConsultasEnderecoEstoque& { return Controlador(); }) {
@@ -95,12 +94,7 @@ void frm_processa_endereco_estoque::Form_Unload(int&) {
     parametros_.reset();
 }
 
-void frm_processa_endereco_estoque::Form_KeyDown(int& KeyCode, int Shift) { teclas_.Handle(KeyCode, Shift); }
-
-void frm_processa_endereco_estoque::Form_KeyUp(int& KeyCode, int Shift) {
-    if (filtros_.FicaAposRecusa(KeyCode)) return;
-    mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift);
-}
+bool frm_processa_endereco_estoque::FicaNoCampo(int KeyCode) { return filtros_.FicaAposRecusa(KeyCode); }
 
 void frm_processa_endereco_estoque::PreencherGradeItens() {
     ProtegeChamada(Origem("PreencherGradeItens"), [&] {

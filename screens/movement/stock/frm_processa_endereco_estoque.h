@@ -5,7 +5,7 @@
 // exact difference, and changes a balance only while it is still the one
 // the search read.
 
-#include <screens/movement/FacesTelas.h>
+#include <screens/movement/stock/JanelaEstoque.h>
 #include <screens/movement/stock/FiltrosEnderecoEstoque.h>
 
 #include <ui/Controls.h>
@@ -21,7 +21,7 @@ namespace rt {
 class Collection;
 }
 
-class frm_processa_endereco_estoque : public face::TelaMovimento {
+class frm_processa_endereco_estoque : public janela_estoque::DialogoEstoque {
 public:
     frm_processa_endereco_estoque();
     ~frm_processa_endereco_estoque() override;
@@ -52,8 +52,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void Form_KeyUp(int& KeyCode, int Shift) override;
+    bool FicaNoCampo(int KeyCode) override;
 
 private:
     cCtrlConsultaSalEndEstoque& Controlador();
@@ -66,6 +65,5 @@ private:
     std::shared_ptr<cDPParametrosSistema> parametros_;
     std::unique_ptr<cCtrlConsultaSalEndEstoque> ctrl_;
     std::shared_ptr<rt::Collection> itens_;  // the last search's pairs
-    ui::FunctionKeys teclas_;
     FiltrosEnderecoEstoque filtros_;
 };

@@ -3,7 +3,6 @@
 #include <screens/movement/TelasMovimento.h>
 #include <screens/movement/stock/JanelaEstoque.h>
 #include <screens/registration/NumeroNaCaixa.h>
-#include <screens/registration/mdl_migrado.h>
 
 #include <controllers/estoque/cCtrlConsultaSalEndEstoque.h>
 #include <core/ProtegeChamada.h>
@@ -45,7 +44,7 @@ bool CodigoNumerico(const std::string& texto, int32_t& codigo) {
 }  // namespace
 
 frm_transferencia_endereco_estoque::frm_transferencia_endereco_estoque()
-    : TelaMovimento("frm_transferencia_endereco_estoque", "Transferir Saldo de Endereço de Estoque") {
+    : DialogoEstoque("frm_transferencia_endereco_estoque", "Transferir Saldo de Endereço de Estoque") {
     SetKeyPreview(true);
     using janela_estoque::Rotulado;
     Rotulado(lblProduto, "Produto", utxtCodigoProduto, 120, 540, 1800);
@@ -149,12 +148,6 @@ void frm_transferencia_endereco_estoque::Form_Unload(int&) {
     dblQtdOriginalOrigem = 0;
     dblQtdOriginalDestino_ = 0;
     ctrl_.reset();
-}
-
-void frm_transferencia_endereco_estoque::Form_KeyDown(int& KeyCode, int Shift) { teclas_.Handle(KeyCode, Shift); }
-
-void frm_transferencia_endereco_estoque::Form_KeyUp(int& KeyCode, int Shift) {
-    mdl_migrado::MudarFocoComponente(*this, KeyCode, Shift);
 }
 
 bool frm_transferencia_endereco_estoque::MesmoEndereco() const {

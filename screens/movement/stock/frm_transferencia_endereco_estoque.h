@@ -5,7 +5,7 @@
 // other two so that the two balances keep their sum. "Confirmar" checks the
 // figures, has the controller change both balances and shows its answer.
 
-#include <screens/movement/FacesTelas.h>
+#include <screens/movement/stock/JanelaEstoque.h>
 
 #include <ui/Controls.h>
 #include <ui/FunctionKeys.h>
@@ -18,7 +18,7 @@ class cDPParametrosSistema;
 class cDPRetorno;
 class cDPSaldoEnderecoEstoque;
 
-class frm_transferencia_endereco_estoque : public face::TelaMovimento {
+class frm_transferencia_endereco_estoque : public janela_estoque::DialogoEstoque {
 public:
     frm_transferencia_endereco_estoque();
     ~frm_transferencia_endereco_estoque() override;
@@ -57,8 +57,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void Form_KeyUp(int& KeyCode, int Shift) override;
 
 private:
     enum class Lado { Origem, Destino };
@@ -90,5 +88,4 @@ private:
     std::string codigoLidoOrigem_, codigoLidoDestino_;
     bool ativado_ = false;
     std::unique_ptr<cCtrlConsultaSalEndEstoque> ctrl_;
-    ui::FunctionKeys teclas_;
 };
