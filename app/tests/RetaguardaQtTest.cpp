@@ -115,25 +115,6 @@ protected:
         EXPECT_TRUE(pronta) << erro;
         return pronta;
     }
-    // The main window over the registration display in a real window, its
-    // notice of an inventory left open answered; unloaded at the end.
-    struct JanelaAberta {
-        uiqt::Platform telas;
-        dlg::test::ScriptedDialogsGuard respostas;
-        std::shared_ptr<host::frm_principal> janela = ui::New<host::frm_principal>(host::CrieDisplayCadastros());
-        JanelaAberta() {
-            respostas->ExpectMsgBox();
-            janela->Show();
-            telas.ProcessEvents();
-        }
-        ~JanelaAberta() {
-            janela->Unload();
-            telas.ProcessEvents();
-        }
-        JanelaAberta(const JanelaAberta&) = delete;
-        JanelaAberta& operator=(const JanelaAberta&) = delete;
-    };
-
     template <class T>
     static T& Controle(ui::Form& f, const char* nome) {
         auto* c = f.FindControlAs<T>(nome);
@@ -163,24 +144,42 @@ protected:
     }
 };
 
-TEST_F(RetaguardaQtTest, SupplierTypedInTheRealWindowsLandsInTheDatabase) {
-    std::string erro;
-    ASSERT_TRUE(host::PreparaSessao(Configuracao(), erro)) << erro;
-    EXPECT_EQ(rt::CLng(prps.ObtenhaItem("1")), 1);
-    EXPECT_EQ(rt::CLng(prps.ObtenhaItem("7")), 1);
-    EXPECT_TRUE(prps.ObtenhaObj("5"));
+// The tests that start from the main window: the host's session on the
+// test database, the main window over the registration display in a real
+// window, its notice of an inventory left open answered (the box stays
+// readable in respostas); the window unloaded at the end.
+class RetaguardaQtJanelaTest : public RetaguardaQtTest {
+protected:
+    void SetUp() override {
+        RetaguardaQtTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(SessaoPreparada());
+        janela = ui::New<host::frm_principal>(host::CrieDisplayCadastros());
+        respostas->ExpectMsgBox();
+        janela->Show();
+        telas.ProcessEvents();
+    }
+    void TearDown() override {
+        if (janela && janela->IsLoaded()) {
+            janela->Unload();
+            telas.ProcessEvents();
+        }
+        RetaguardaQtTest::TearDown();
+    }
 
     uiqt::Platform telas;
     // The boxes are answered by the test, over the Qt ones.
     dlg::test::ScriptedDialogsGuard respostas;
-    auto display = host::CrieDisplayCadastros();
-    ASSERT_TRUE(display);
-    auto janela = ui::New<host::frm_principal>(display);
+    std::shared_ptr<host::frm_principal> janela;
+};
+
+TEST_F(RetaguardaQtJanelaTest, SupplierTypedInTheRealWindowsLandsInTheDatabase) {
+    EXPECT_EQ(rt::CLng(prps.ObtenhaItem("1")), 1);
+    EXPECT_EQ(rt::CLng(prps.ObtenhaItem("7")), 1);
+    EXPECT_TRUE(prps.ObtenhaObj("5"));
+
     // The example store closed the month before last and has last month
     // open: the main window says so.
-    respostas->ExpectMsgBox();
-    janela->Show();
-    telas.ProcessEvents();
     EXPECT_EQ(respostas->LastBox().prompt, "Inventário do mês " +
                                                std::to_string(rt::Month(rt::DateAdd("m", -1, rt::Today()))) +
                                                " se encontra pendente de fechamento!");
@@ -265,18 +264,7 @@ TEST_F(RetaguardaQtTest, TheMainWindowOpensWithTheNoticeOfAnInventoryLeftOpen) {
 
 // The seal lookup opened from the main window over the example store: the
 // technician's two seals linked, the third free; its picture is kept.
-TEST_F(RetaguardaQtTest, SealLookupFromTheMainWindowListsTheExampleSeals) {
-    std::string erro;
-    ASSERT_TRUE(host::PreparaSessao(Configuracao(), erro)) << erro;
-    uiqt::Platform telas;
-    dlg::test::ScriptedDialogsGuard respostas;
-    auto display = host::CrieDisplayCadastros();
-    ASSERT_TRUE(display);
-    auto janela = ui::New<host::frm_principal>(display);
-    respostas->ExpectMsgBox();
-    janela->Show();
-    telas.ProcessEvents();
-
+TEST_F(RetaguardaQtJanelaTest, SealLookupFromTheMainWindowListsTheExampleSeals) {
     ui::Form* tela = AbrePelaJanela(*janela, telas, "Lacres", "Consulta lacre");
     ASSERT_NE(tela, nullptr);
     ui::user::ClickButton(Controle<ui::Toolbar>(*tela, "Toolbar1"), "Pesquisar");
@@ -295,10 +283,7 @@ TEST_F(RetaguardaQtTest, SealLookupFromTheMainWindowListsTheExampleSeals) {
 
 // The order maintenance opened from the main window's movement section
 // lists the example store's two orders.
-TEST_F(RetaguardaQtTest, OrderMaintenanceFromTheMainWindowListsTheExampleOrders) {
-    ASSERT_TRUE(SessaoPreparada());
-    JanelaAberta aberta;
-    auto& [telas, respostas, janela] = aberta;
+TEST_F(RetaguardaQtJanelaTest, OrderMaintenanceFromTheMainWindowListsTheExampleOrders) {
     ui::Form* tela = AbrePelaJanela(*janela, telas, "Manutenção Pedidos de Compras", "Manutenção Pedidos de Compras");
     ASSERT_NE(tela, nullptr);
     ui::user::ChooseItem(Controle<ui::ComboBox>(*tela, "cbo_status"), "Todos");
@@ -316,10 +301,7 @@ TEST_F(RetaguardaQtTest, OrderMaintenanceFromTheMainWindowListsTheExampleOrders)
 }
 
 // The TEF manager lookup opened from the main window; its picture is kept.
-TEST_F(RetaguardaQtTest, TefManagerLookupFromTheMainWindow) {
-    ASSERT_TRUE(SessaoPreparada());
-    JanelaAberta aberta;
-    auto& [telas, respostas, janela] = aberta;
+TEST_F(RetaguardaQtJanelaTest, TefManagerLookupFromTheMainWindow) {
     ui::Form* tela = AbrePelaJanela(*janela, telas, "Gerenciadores TEF", "Consulta Gerenciador TEF");
     ASSERT_NE(tela, nullptr);
     GuardaFigura(*tela, "consulta_gerenciador_tef.png");
@@ -327,10 +309,7 @@ TEST_F(RetaguardaQtTest, TefManagerLookupFromTheMainWindow) {
 
 // The product release screen opened from the main window finds the example
 // products, the inactive one too.
-TEST_F(RetaguardaQtTest, ProductReleaseScreenFromTheMainWindowListsTheExampleProducts) {
-    ASSERT_TRUE(SessaoPreparada());
-    JanelaAberta aberta;
-    auto& [telas, respostas, janela] = aberta;
+TEST_F(RetaguardaQtJanelaTest, ProductReleaseScreenFromTheMainWindowListsTheExampleProducts) {
     ui::Form* tela = AbrePelaJanela(*janela, telas, "Liberações/Bloqueios de Produtos", "Liberações/Bloqueios de Produtos");
     ASSERT_NE(tela, nullptr);
     ui::user::Type(Controle<ui::TextBox>(*tela, "txt_condicao"), "KG");
@@ -342,10 +321,7 @@ TEST_F(RetaguardaQtTest, ProductReleaseScreenFromTheMainWindowListsTheExamplePro
 
 // The presentation-group placement opened from the main window shows the
 // example rice in its group of boxes and bundles, with their factors.
-TEST_F(RetaguardaQtTest, PresentationGroupScreenFromTheMainWindowShowsThePlacedRice) {
-    ASSERT_TRUE(SessaoPreparada());
-    JanelaAberta aberta;
-    auto& [telas, respostas, janela] = aberta;
+TEST_F(RetaguardaQtJanelaTest, PresentationGroupScreenFromTheMainWindowShowsThePlacedRice) {
     ui::Form* tela = AbrePelaJanela(*janela, telas, "Grupo de apresentação produto", "Grupo de apresentação produto");
     ASSERT_NE(tela, nullptr);
     ui::user::Type(Controle<ui::TextBox>(*tela, "utxtCodigoProduto"), "000001");
@@ -361,10 +337,7 @@ TEST_F(RetaguardaQtTest, PresentationGroupScreenFromTheMainWindowShowsThePlacedR
 
 // The incoming-invoice report opened from the main window's report section
 // prints the example entry of December and the return beside it.
-TEST_F(RetaguardaQtTest, IncomingInvoiceReportFromTheMainWindowPrintsTheExampleEntryAndReturn) {
-    ASSERT_TRUE(SessaoPreparada());
-    JanelaAberta aberta;
-    auto& [telas, respostas, janela] = aberta;
+TEST_F(RetaguardaQtJanelaTest, IncomingInvoiceReportFromTheMainWindowPrintsTheExampleEntryAndReturn) {
     ui::Form* tela = AbrePelaJanela(*janela, telas, "Relatório Nota Fiscal Entrada", "Relatório Nota Fiscal Entrada");
     ASSERT_NE(tela, nullptr);
     Controle<ui::DatePicker>(*tela, "udpDataInicio").SetValue(rt::Variant(rt::DateSerial(2026, 12, 1)));
@@ -408,10 +381,7 @@ void EsperaCentrada(QWidget* janela, QWidget* sobre) {
 // The first day on the sample store: the administrator holds the brands
 // screen's right and saves a brand in the modal screen, which opens over
 // the main window; the supplier screen opens over it too.
-TEST_F(RetaguardaQtTest, TheSampleUserSavesABrandAndWindowsOpenOverTheMainWindow) {
-    ASSERT_TRUE(SessaoPreparada());
-    JanelaAberta aberta;
-    auto& [telas, respostas, janela] = aberta;
+TEST_F(RetaguardaQtJanelaTest, TheSampleUserSavesABrandAndWindowsOpenOverTheMainWindow) {
     QWidget* principal = uiqt::WindowOf(*janela);
     bool vista = false;
     // Run inside the modal screen's own loop; unloading it ends the loop.
@@ -444,10 +414,7 @@ TEST_F(RetaguardaQtTest, TheSampleUserSavesABrandAndWindowsOpenOverTheMainWindow
 // The box over the sections keeps the entries whose caption holds the typed
 // text, accents and case ignored; a section left empty goes; the entries
 // left move up, with no gap; Enter opens the first.
-TEST_F(RetaguardaQtTest, TheFilterBoxNarrowsTheEntriesAndEnterOpensTheFirst) {
-    ASSERT_TRUE(SessaoPreparada());
-    JanelaAberta aberta;
-    auto& [telas, respostas, janela] = aberta;
+TEST_F(RetaguardaQtJanelaTest, TheFilterBoxNarrowsTheEntriesAndEnterOpensTheFirst) {
     auto visiveis = [&] {
         std::string r;
         for (ui::CommandButton* b : janela->Entradas())
@@ -500,10 +467,7 @@ TEST_F(RetaguardaQtTest, TheFilterBoxNarrowsTheEntriesAndEnterOpensTheFirst) {
 // off-screen one, 800 x 600) stays inside the screen: what it cannot show
 // at once scrolls, its scroll bars whole inside the window, and the last
 // entry is reached.
-TEST_F(RetaguardaQtTest, TheMainWindowFitsTheScreenAndScrollsToItsLastEntry) {
-    ASSERT_TRUE(SessaoPreparada());
-    JanelaAberta aberta;
-    auto& [telas, respostas, janela] = aberta;
+TEST_F(RetaguardaQtJanelaTest, TheMainWindowFitsTheScreenAndScrollsToItsLastEntry) {
     QWidget* principal = uiqt::WindowOf(*janela);
     ASSERT_NE(principal, nullptr);
     const QRect area = principal->screen()->availableGeometry();
@@ -531,10 +495,7 @@ TEST_F(RetaguardaQtTest, TheMainWindowFitsTheScreenAndScrollsToItsLastEntry) {
 
 // A double click on a lookup's row in the real window picks it, as Enter
 // does: the product lookup opened to pick over the sample store.
-TEST_F(RetaguardaQtTest, ADoubleClickInTheRealWindowPicksTheLookupsRow) {
-    ASSERT_TRUE(SessaoPreparada());
-    JanelaAberta aberta;
-    auto& [telas, respostas, janela] = aberta;
+TEST_F(RetaguardaQtJanelaTest, ADoubleClickInTheRealWindowPicksTheLookupsRow) {
     auto display = host::CrieDisplayCadastros();
     ASSERT_TRUE(display);
     bool vista = false;
