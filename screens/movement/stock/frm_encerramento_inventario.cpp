@@ -4,6 +4,7 @@
 #include <screens/movement/stock/JanelaEstoque.h>
 #include <screens/movement/stock/frm_busca_inventario.h>
 #include <screens/registration/NumeroNaCaixa.h>
+#include <screens/registration/frame/PecasDaTela.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <controllers/NumeroBrasileiro.h>
@@ -110,8 +111,64 @@ frm_encerramento_inventario::frm_encerramento_inventario()
                  progresso::Valor::Arredondado) {
     SetCaption("Manutenção de Inventário");
 
-    lblMes.SetCaption("Mês");
-    lblAno.SetCaption("Ano");
+    // Where each piece stands, with its caption. Period, situation and the
+    // bar; the product search; the products, their count row, grid and save;
+    // the accounting group over them.
+    pecas_tela::Dispoe<ui::Label>({
+        {lblMes, "Mês", 120, 120, 1800, 225},
+        {lblAno, "Ano", 2040, 120, 900, 225},
+        {lbl_carregando, nullptr, 5400, 120, 6000, 225},
+        {lblCampo, "Campo", 120, 240, 2600, 225},
+        {lblCriterio, "Critério", 2840, 240, 1800, 225},
+        {lblCondicao, "Condição", 4760, 240, 6000, 225},
+        {lblCodigo, "Código    ", 120, 240, 1500, 225},
+        {lblDescricao, "Descrição", 1740, 240, 5200, 225},
+        {lblQuantidade, "Quantidade", 7060, 240, 1500, 225},
+        {lblCusto, "Custo ", 8680, 240, 1500, 225},
+        {lblCustoMedio, "Custo Médio", 10300, 240, 1500, 225},
+        {lblTipoCusto, "Tipo de Custo", 240, 360, 2400, 225},
+        {lblContaSaldoInicial, "Conta do Saldo Inicial", 240, 1140, 2000, 225},
+        {lblValorSaldoInicial, "Saldo Inicial", 8480, 1140, 2000, 225},
+        {lblContaSaldoFinal, "Conta do Saldo Final", 240, 1920, 2000, 225},
+        {lblValorSaldoFinal, "Saldo Final", 8480, 1920, 2000, 225},
+    });
+    pecas_tela::Dispoe<ui::Frame>({
+        {USGroupBox1, "Filtros dos Produtos", 120, 780, 14760, 900},
+        {ugbProdutos, "Produtos do Inventário", 120, 1740, 14760, 6000},
+        {cmd_lancar, "Inventário", 120, 240, 14520, 5640},
+        {ugbContabil, "Lançamento Contábil", 120, 1740, 14760, 6000},
+    });
+    pecas_tela::Dispoe<ui::CommandButton>({
+        {ubFiltrar, "Filtrar", 10880, 420, 1300, 420},
+        {ubLancar, "Lançar", 11920, 420, 1200, 420},
+        {cmd_ok, "Salvar Alterações", 12400, 5100, 2000, 420},
+        {ubConfirmarContabil, "Confirmar", 240, 2760, 1500, 420},
+        {ubCancelarContabil, "Cancelar", 1860, 2760, 1500, 420},
+    });
+    pecas_tela::Dispoe<ui::CheckBox>({{uchkLancarContabil, "Lançar Estoque final no contábil", 2880, 600, 4000, 315}});
+    pecas_tela::Dispoe<ui::Control>({
+        {utxtMes, nullptr, 120, 360, 1800, 315},
+        {txt_ano, nullptr, 2040, 360, 900, 315},
+        {lbl_painel, nullptr, 3060, 360, 2200, 315},
+        {barra, nullptr, 5400, 360, 6000, 315},
+        {cbo_campo, nullptr, 120, 480, 2600, 315},
+        {cbo_criterio, nullptr, 2840, 480, 1800, 315},
+        {txt_condicao, nullptr, 4760, 480, 6000, 315},
+        {lbl_codproduto, nullptr, 120, 480, 1500, 315},
+        {lbl_descproduto, nullptr, 1740, 480, 5200, 315},
+        {txt_quantidade, nullptr, 7060, 480, 1500, 315},
+        {txt_custo, nullptr, 8680, 480, 1500, 315},
+        {txt_customedio, nullptr, 10300, 480, 1500, 315},
+        {grdprodutos, nullptr, 120, 960, 14280, 4080},
+        {ucbTipoCusto, nullptr, 240, 600, 2400, 315},
+        {utxtContaSaldoInicial, nullptr, 240, 1380, 2000, 315},
+        {utxtDescricaoSaldoInicial, nullptr, 2360, 1380, 6000, 315},
+        {utxtValorSaldoInicial, nullptr, 8480, 1380, 2000, 315},
+        {utxtContaSaldoFinal, nullptr, 240, 2160, 2000, 315},
+        {utxtDescricaoSaldoFinal, nullptr, 2360, 2160, 6000, 315},
+        {utxtValorSaldoFinal, nullptr, 8480, 2160, 2000, 315},
+    });
+
     for (ui::TextBox* t : {&utxtMes, &txt_ano, &lbl_painel}) t->SetEnabled(false);
     txt_ano.SetAlignment(ui::Alignment::Center);
     lbl_painel.SetAlignment(ui::Alignment::Center);
@@ -120,96 +177,20 @@ frm_encerramento_inventario::frm_encerramento_inventario()
     lbl_painel.SetForeColor(kAzulAberto);
     barra.SetVisible(false);
     lbl_carregando.SetVisible(false);
-
-    USGroupBox1.SetCaption("Filtros dos Produtos");
-    lblCampo.SetCaption("Campo");
-    lblCriterio.SetCaption("Critério");
-    lblCondicao.SetCaption("Condição");
     cbo_campo.SetStyle(ui::ComboStyle::DropDownList);
     cbo_criterio.SetStyle(ui::ComboStyle::DropDownList);
-    ubFiltrar.SetCaption("Filtrar");
-
-    ugbProdutos.SetCaption("Produtos do Inventário");
-    cmd_lancar.SetCaption("Inventário");
-    lblCodigo.SetCaption("Código    ");
-    lblDescricao.SetCaption("Descrição");
-    lblQuantidade.SetCaption("Quantidade");
-    lblCusto.SetCaption("Custo ");
-    lblCustoMedio.SetCaption("Custo Médio");
     lbl_codproduto.SetEnabled(false);
     lbl_descproduto.SetEnabled(false);
     for (ui::TextBox* t : {&txt_quantidade, &txt_custo, &txt_customedio}) t->SetAlignment(ui::Alignment::Right);
-    ubLancar.SetCaption("Lançar");
-    cmd_ok.SetCaption("Salvar Alterações");
-
-    ugbContabil.SetCaption("Lançamento Contábil");
     ugbContabil.SetVisible(false);
     // Painted, so that it covers the products while it is open.
     ugbContabil.SetBackColor(ui::RGB(236, 236, 236));
-    lblTipoCusto.SetCaption("Tipo de Custo");
     ucbTipoCusto.SetStyle(ui::ComboStyle::DropDownList);
-    uchkLancarContabil.SetCaption("Lançar Estoque final no contábil");
-    lblContaSaldoInicial.SetCaption("Conta do Saldo Inicial");
-    lblValorSaldoInicial.SetCaption("Saldo Inicial");
-    lblContaSaldoFinal.SetCaption("Conta do Saldo Final");
-    lblValorSaldoFinal.SetCaption("Saldo Final");
     for (ui::TextBox* t : {&utxtContaSaldoInicial, &utxtDescricaoSaldoInicial, &utxtContaSaldoFinal,
                            &utxtDescricaoSaldoFinal, &utxtValorSaldoFinal})
         t->SetLocked(true);
     utxtValorSaldoInicial.SetAlignment(ui::Alignment::Right);
     utxtValorSaldoFinal.SetAlignment(ui::Alignment::Right);
-    ubConfirmarContabil.SetCaption("Confirmar");
-    ubCancelarContabil.SetCaption("Cancelar");
-
-    // Period, situation and the bar.
-    lblMes.Move(120, 120, 1800, 225);
-    utxtMes.Move(120, 360, 1800, 315);
-    lblAno.Move(2040, 120, 900, 225);
-    txt_ano.Move(2040, 360, 900, 315);
-    lbl_painel.Move(3060, 360, 2200, 315);
-    lbl_carregando.Move(5400, 120, 6000, 225);
-    barra.Move(5400, 360, 6000, 315);
-    // Product search.
-    USGroupBox1.Move(120, 780, 14760, 900);
-    lblCampo.Move(120, 240, 2600, 225);
-    cbo_campo.Move(120, 480, 2600, 315);
-    lblCriterio.Move(2840, 240, 1800, 225);
-    cbo_criterio.Move(2840, 480, 1800, 315);
-    lblCondicao.Move(4760, 240, 6000, 225);
-    txt_condicao.Move(4760, 480, 6000, 315);
-    ubFiltrar.Move(10880, 420, 1300, 420);
-    // Products, count row, grid and save; the accounting group over them.
-    ugbProdutos.Move(120, 1740, 14760, 6000);
-    cmd_lancar.Move(120, 240, 14520, 5640);
-    lblCodigo.Move(120, 240, 1500, 225);
-    lbl_codproduto.Move(120, 480, 1500, 315);
-    lblDescricao.Move(1740, 240, 5200, 225);
-    lbl_descproduto.Move(1740, 480, 5200, 315);
-    lblQuantidade.Move(7060, 240, 1500, 225);
-    txt_quantidade.Move(7060, 480, 1500, 315);
-    lblCusto.Move(8680, 240, 1500, 225);
-    txt_custo.Move(8680, 480, 1500, 315);
-    lblCustoMedio.Move(10300, 240, 1500, 225);
-    txt_customedio.Move(10300, 480, 1500, 315);
-    ubLancar.Move(11920, 420, 1200, 420);
-    grdprodutos.Move(120, 960, 14280, 4080);
-    cmd_ok.Move(12400, 5100, 2000, 420);
-    ugbContabil.Move(120, 1740, 14760, 6000);
-    lblTipoCusto.Move(240, 360, 2400, 225);
-    ucbTipoCusto.Move(240, 600, 2400, 315);
-    uchkLancarContabil.Move(2880, 600, 4000, 315);
-    lblContaSaldoInicial.Move(240, 1140, 2000, 225);
-    utxtContaSaldoInicial.Move(240, 1380, 2000, 315);
-    utxtDescricaoSaldoInicial.Move(2360, 1380, 6000, 315);
-    lblValorSaldoInicial.Move(8480, 1140, 2000, 225);
-    utxtValorSaldoInicial.Move(8480, 1380, 2000, 315);
-    lblContaSaldoFinal.Move(240, 1920, 2000, 225);
-    utxtContaSaldoFinal.Move(240, 2160, 2000, 315);
-    utxtDescricaoSaldoFinal.Move(2360, 2160, 6000, 315);
-    lblValorSaldoFinal.Move(8480, 1920, 2000, 225);
-    utxtValorSaldoFinal.Move(8480, 2160, 2000, 315);
-    ubConfirmarContabil.Move(240, 2760, 1500, 420);
-    ubCancelarContabil.Move(1860, 2760, 1500, 420);
 
     // The button bar, each button over its key label.
     ugbToolBar.Move(120, 7860, 14760, 660);
@@ -244,10 +225,20 @@ frm_encerramento_inventario::frm_encerramento_inventario()
     ubCancelarContabil.Click = Acao("ubCancelarContabil_Click", [this] { CancelarFechamento(); });
     ucbTipoCusto.Click = [this] { ProtegeChamada(Origem("ucbTipoCusto_Click"), [&] { MostraSaldoFinal(); }); };
 
-    mdl_migrado::PassaFoco(cbo_campo, ui::vbKeyReturn, cbo_criterio);
-    mdl_migrado::PassaFoco(cbo_criterio, ui::vbKeyEscape, cbo_campo);
-    mdl_migrado::PassaFoco(cbo_criterio, ui::vbKeyReturn, txt_condicao);
-    mdl_migrado::PassaFoco(txt_condicao, ui::vbKeyEscape, cbo_criterio);
+    // Enter forward and Esc back along the search and the count row.
+    struct Passo {
+        ui::Control& de;
+        int tecla;
+        ui::Control& para;
+    };
+    const Passo passos[] = {
+        {cbo_campo, ui::vbKeyReturn, cbo_criterio},        {cbo_criterio, ui::vbKeyEscape, cbo_campo},
+        {cbo_criterio, ui::vbKeyReturn, txt_condicao},     {txt_condicao, ui::vbKeyEscape, cbo_criterio},
+        {txt_quantidade, ui::vbKeyReturn, txt_custo},      {txt_quantidade, ui::vbKeyEscape, txt_condicao},
+        {txt_custo, ui::vbKeyReturn, txt_customedio},      {txt_custo, ui::vbKeyEscape, txt_quantidade},
+        {txt_customedio, ui::vbKeyReturn, ubLancar},       {txt_customedio, ui::vbKeyEscape, txt_custo},
+    };
+    for (const Passo& p : passos) mdl_migrado::PassaFoco(p.de, p.tecla, p.para);
     auto pesquisa = Acao("txt_condicao_KeyPress", [this] { Pesquisar(); });
     txt_condicao.KeyPress = [pesquisa](int& k) {
         if (k != ui::vbKeyReturn) return;
@@ -277,12 +268,6 @@ frm_encerramento_inventario::frm_encerramento_inventario()
     // A double click on a row takes its product, as Enter does.
     grdprodutos.DblClick = Acao("grdprodutos_DblClick", tomaLinha);
 
-    mdl_migrado::PassaFoco(txt_quantidade, ui::vbKeyReturn, txt_custo);
-    mdl_migrado::PassaFoco(txt_quantidade, ui::vbKeyEscape, txt_condicao);
-    mdl_migrado::PassaFoco(txt_custo, ui::vbKeyReturn, txt_customedio);
-    mdl_migrado::PassaFoco(txt_custo, ui::vbKeyEscape, txt_quantidade);
-    mdl_migrado::PassaFoco(txt_customedio, ui::vbKeyReturn, ubLancar);
-    mdl_migrado::PassaFoco(txt_customedio, ui::vbKeyEscape, txt_custo);
     const std::pair<ui::TextBox*, bool> valores[] = {{&txt_quantidade, true}, {&txt_custo, false},
                                                      {&txt_customedio, false}};
     for (const auto& [caixa, estoque] : valores) {
