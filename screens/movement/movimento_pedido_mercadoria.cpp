@@ -4,6 +4,7 @@
 #include <screens/registration/NumeroNaCaixa.h>
 #include <screens/registration/cTelaConsultaFamilia.h>
 #include <screens/registration/frm_help.h>
+#include <screens/registration/frame/PecasDaTela.h>
 #include <screens/registration/mdl_migrado.h>
 
 #include <controllers/compras/cCtrlPedidoCompra.h>
@@ -150,22 +151,29 @@ movimento_pedido_mercadoria::movimento_pedido_mercadoria() {
     SetKeyPreview(true);
     Desenha();
 
-    teclas_.Bind(ui::vbKeyF1, [] { frm_help::Mostra(); })
-        .Bind(ui::vbKeyF4, cmd_excluir, [this] { Excluir(); })
-        .Bind(ui::vbKeyF6, cmd_salvar, [this] { Salvar(); })
-        .Bind(ui::vbKeyF7, cmd_cancelar, [this] { Cancelar(); })
-        .Bind(ui::vbKeyF8, [] {})
-        .Bind(ui::vbKeyF10, cmd_sair, [this] { Unload(); });
-
-    cmd_reutilizar.Click = [this] { ReutilizaPedido(); };
-    cmd_sair.Click = [this] { Unload(); };
-    cmd_excluir.Click = [this] { Excluir(); };
-    cmd_salvar.Click = [this] { Salvar(); };
-    cmd_cancelar.Click = [this] { Cancelar(); };
-    cmd_imprimir.Click = [this] { Imprimir(); };
-    cmd_lancar.Click = [this] { cmd_lancar_Click(); };
-    cmd_produtosdireto.Click = [this] { cmd_produtosdireto_Click(); };
-    cmd_adicionaprodutos.Click = [this] { cmd_adicionaprodutos_Click(); };
+    // Each button's action, and the key that presses it while it can be
+    // pressed (0: the click alone). F1 is the help, F8 does nothing.
+    struct Botao {
+        ui::CommandButton& botao;
+        int tecla;
+        std::function<void()> acao;
+    };
+    const Botao botoes[] = {
+        {cmd_reutilizar, 0, [this] { ReutilizaPedido(); }},
+        {cmd_sair, ui::vbKeyF10, [this] { Unload(); }},
+        {cmd_excluir, ui::vbKeyF4, [this] { Excluir(); }},
+        {cmd_salvar, ui::vbKeyF6, [this] { Salvar(); }},
+        {cmd_cancelar, ui::vbKeyF7, [this] { Cancelar(); }},
+        {cmd_imprimir, 0, [this] { Imprimir(); }},
+        {cmd_lancar, 0, [this] { cmd_lancar_Click(); }},
+        {cmd_produtosdireto, 0, [this] { cmd_produtosdireto_Click(); }},
+        {cmd_adicionaprodutos, 0, [this] { cmd_adicionaprodutos_Click(); }},
+    };
+    teclas_.Bind(ui::vbKeyF1, [] { frm_help::Mostra(); }).Bind(ui::vbKeyF8, [] {});
+    for (const Botao& b : botoes) {
+        b.botao.Click = b.acao;
+        if (b.tecla) teclas_.Bind(b.tecla, b.botao, b.acao);
+    }
 
     // Enter and Esc along the header; an Enter that looks something up moves
     // on only when the lookup answers.
@@ -266,10 +274,8 @@ void movimento_pedido_mercadoria::Desenha() {
     tab_pedido.AddTab("Pedido Mercadoria");
     tab_pedido.AddTab("Observações/Contatos");
     tab_pedido.AddTab("Parâmetros do Cálculo");
-    tab_pedido.Move(60, 60, 15000, 8400);
 
     // The header, two lines of boxes under their titles.
-    fra_cabecalho.Move(120, 420, 14760, 1500);
     struct Caixa {
         ui::Control* c;
         const char* titulo;
@@ -302,12 +308,31 @@ void movimento_pedido_mercadoria::Desenha() {
         c.c->Move(c.esquerda, c.topo, c.largura, 315);
     }
     Legenda("lblForma", "Foma de faturamento", fra_cabecalho, 900, 660, 2000);
-    lbl_forma.Move(900, 930, 1900, 255);
-    cmd_lancar.Move(3900, 900, 300, 315);
-    cmd_lancar.SetCaption("+");
+    // The pieces outside those lines: the tabs, the header and totals
+    // frames, the terms grid two lines high, the items grid, the notes.
+    pecas_tela::Dispoe<ui::Control>({
+        {tab_pedido, nullptr, 60, 60, 15000, 8400},
+        {fra_cabecalho, nullptr, 120, 420, 14760, 1500},
+        {lbl_forma, nullptr, 900, 930, 1900, 255},
+        {grdprazo, nullptr, 4900, 900, 2400, 420},
+        {grade1, nullptr, 120, 2400, 14760, 3500},
+        {fra_totais, nullptr, 120, 5960, 14760, 1300},
+        {txt_observacao, nullptr, 120, 660, 14700, 2400},
+        {txt_obs_fornecedor, nullptr, 120, 3420, 7260, 2400},
+        {txt_contato, nullptr, 7560, 3420, 7260, 2400},
+    });
+    pecas_tela::Dispoe<ui::CommandButton>({
+        {cmd_lancar, "+", 3900, 900, 300, 315},
+        {cmd_adicionaprodutos, "Adicionar Produtos por Análise", 120, 1980, 2800, 360},
+        {cmd_produtosdireto, "Adiciona Produtos Direto", 3000, 1980, 2400, 360},
+    });
+    pecas_tela::Dispoe<ui::CheckBox>({{chk_contato, "Imprimir Contato/Obs.Fornecedor", 120, 6000, 4000, 255}});
+    pecas_tela::Dispoe<ui::Label>({{lbl_rodape,
+                                    "F4 - Excluir Pedido     F6 - Salvar Pedido     F7 - Limpar Tela     F10 - Sair     "
+                                    "[del] - Excluir Item da Linha",
+                                    120, 9060, 14760, 225}});
     cmd_lancar.SetToolTipText("Adicionar valor individual à lista");
     grdprazo.SetToolTipText("Utilize delete para retirar prazo da grade");
-    grdprazo.Move(4900, 900, 2400, 420);
 
     msk_data_pedido.SetMask(kMascaraData);
     for (ui::MaskEdBox* m : {&msk_datasaida, &msk_data_entrega}) m->SetMask(kMascaraData);
@@ -316,18 +341,11 @@ void movimento_pedido_mercadoria::Desenha() {
         t->SetLocked(true);
     cbo_frete.SetStyle(ui::ComboStyle::DropDownList);
 
-    cmd_adicionaprodutos.SetCaption("Adicionar Produtos por Análise");
-    cmd_adicionaprodutos.Move(120, 1980, 2800, 360);
-    cmd_produtosdireto.SetCaption("Adiciona Produtos Direto");
-    cmd_produtosdireto.Move(3000, 1980, 2400, 360);
-
-    grade1.Move(120, 2400, 14760, 3500);
     grade1.SetToolTipText("Tecle Enter ou Efetue Duplo Clique Para Alterar Informações do Produto.");
     grade1.SetAllowDelete(false);
     mnu_context.AddItem("Analisa Produto");
 
     // The totals: five typed values, then the computed ones.
-    fra_totais.Move(120, 5960, 14760, 1300);
     const Caixa totais[] = {
         {&txt_despesasacessorias, "Despesas Acessórias", 120, 300, 1900},
         {&txt_desconto, "Valor Desconto", 2100, 300, 1400},
@@ -364,14 +382,9 @@ void movimento_pedido_mercadoria::Desenha() {
 
     // Second tab.
     Legenda("lblObservacao", "Observações do Pedido", tab_pedido.Page(1), 120, 420, 7000);
-    txt_observacao.Move(120, 660, 14700, 2400);
     Legenda("lblObsFornecedor", "Observações do Fornecedor", tab_pedido.Page(1), 120, 3180, 7000);
-    txt_obs_fornecedor.Move(120, 3420, 7260, 2400);
     Legenda("lblContato", "Contatos/Anotações", tab_pedido.Page(1), 7560, 3180, 7000);
-    txt_contato.Move(7560, 3420, 7260, 2400);
     for (ui::TextBox* t : {&txt_observacao, &txt_obs_fornecedor, &txt_contato}) t->SetMultiLine(true);
-    chk_contato.SetCaption("Imprimir Contato/Obs.Fornecedor");
-    chk_contato.Move(120, 6000, 4000, 255);
 
     // Third tab.
     struct Lista {
@@ -403,10 +416,6 @@ void movimento_pedido_mercadoria::Desenha() {
         botao->Move(esquerda, 8520, 1500, 420);
         esquerda += 1620;
     }
-    lbl_rodape.SetCaption(
-        "F4 - Excluir Pedido     F6 - Salvar Pedido     F7 - Limpar Tela     F10 - Sair     [del] - Excluir Item da "
-        "Linha");
-    lbl_rodape.Move(120, 9060, 14760, 225);
     Move(0, 0, 15240, 9720);
 }
 
