@@ -120,7 +120,7 @@ frmEmitirDuplicata::frmEmitirDuplicata() : Form("frmEmitirDuplicata", "Gastiq") 
         ui::SortType ordem;
     } colunas[] = {
         {"ID", 3000, ui::ColumnKind::Text, "", ui::SortType::Text},
-        {"Sel.", 200, ui::ColumnKind::Check, "", ui::SortType::Text},
+        {"Sel.", 345, ui::ColumnKind::Check, "", ui::SortType::Text},
         {"Documento", 1500, ui::ColumnKind::Text, "", ui::SortType::Text},
         {"Numero", 1300, ui::ColumnKind::Text, "", ui::SortType::Text},
         {"Cliente", 3000, ui::ColumnKind::Text, "", ui::SortType::Text},

@@ -19,7 +19,7 @@ consulta_cadastropos::consulta_cadastropos()
          Celula<cDPCadastroPOS>([](const cDPCadastroPOS& d) { return std::to_string(d.Codigo); })},
         {"Descrição", "", 350, false, Celula<cDPCadastroPOS>([](const cDPCadastroPOS& d) { return d.Descricao; })},
         {"Localização", "", 350, false, Celula<cDPCadastroPOS>([](const cDPCadastroPOS& d) { return d.Localizacao; })},
-        {"Sel.", "", 1, false, Celula<cDPCadastroPOS>([](const cDPCadastroPOS&) { return std::string(" "); })},
+        {"Sel.", "", 345, false, Celula<cDPCadastroPOS>([](const cDPCadastroPOS&) { return std::string(" "); })},
                            }) {}
 
 consulta_cadastropos::~consulta_cadastropos() = default;

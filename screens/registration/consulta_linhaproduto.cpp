@@ -20,7 +20,7 @@ consulta_linhaproduto::consulta_linhaproduto()
         {"Código", "", 100, true, Celula<cDPLinhaProduto>([](const cDPLinhaProduto& d) { return std::to_string(d.Codigo); })},
         {"Descrição", "", 350, false, Celula<cDPLinhaProduto>([](const cDPLinhaProduto& d) { return d.Descricao; })},
         {"SubGrupo", "", 350, false, Celula<cDPLinhaProduto>([](const cDPLinhaProduto& d) { return d.NomeGrupo; })},
-        {"Sel.", "", 1, false, Celula<cDPLinhaProduto>([](const cDPLinhaProduto&) { return std::string(" "); })},
+        {"Sel.", "", 345, false, Celula<cDPLinhaProduto>([](const cDPLinhaProduto&) { return std::string(" "); })},
                            }) {}
 
 consulta_linhaproduto::~consulta_linhaproduto() = default;

@@ -93,6 +93,11 @@ void ConfigureFonts() {
 
 std::string TahomaFamily() { return U(g_tahoma); }
 
+std::string ApplicationFont() {
+    const QFont font = QApplication::font();
+    return U(font.family()) + " " + std::to_string(font.pointSize());
+}
+
 struct Platform::Impl {
     std::unique_ptr<QApplication> app;
     std::unique_ptr<QtHost> host;
@@ -136,6 +141,10 @@ struct Platform::Impl {
     }
 
     ~Impl() {
+        // The application font goes with the application: one made after
+        // this one (a test program makes one per test) is configured anew,
+        // or its screens would be drawn in Qt's default font.
+        if (app) g_tahoma.clear();
         if (&ui::CurrentHost() == host.get()) ui::SetHost(previousHost);
         dlg::SetService(std::move(previousDialogs));
         dlg::SetFileDialogService(std::move(previousFiles));

@@ -100,5 +100,7 @@ bool CaptureScreen(const std::filesystem::path& file);
 void ConfigureFonts();
 // The family actually used for "Tahoma" after ConfigureFonts.
 std::string TahomaFamily();
+// The application's font now, as "<family> <points>" ("Tahoma 8").
+std::string ApplicationFont();
 
 } // namespace uiqt

@@ -61,6 +61,9 @@ public:
         platform_->SetErrorHandler([](int number, const std::string& description, const std::string& source) {
             ADD_FAILURE() << "erro " << number << " em " << source << ": " << description;
         });
+        // Every picture in the screens' font, whichever test of the program
+        // made the first application.
+        EXPECT_EQ(ApplicationFont(), TahomaFamily() + " 8");
     }
     PicturePlatform(const PicturePlatform&) = delete;
     PicturePlatform& operator=(const PicturePlatform&) = delete;
