@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* kSemRegistro = "Primeiro busque uma Marca para alterar!";
 
-int32_t Inteiro(const std::string& texto) { return rt::CLng(rt::Variant(texto)); }
+int32_t CodigoInteiro(const std::string& texto) { return rt::CLng(rt::Variant(texto)); }
 
 // The speed chosen in its list; 0 when none is (the list is empty without
 // the scale driver), which the controller names.
@@ -140,7 +140,7 @@ void frm_cadastro_configuracao_balanca::Excluir() {
         return;
     }
     if (dlg::MsgBox("Deseja excluir este registro?", dlg::vbYesNo) != dlg::vbYes) return;
-    auto retorno = Controlador().ExcluirConfiguracao(Inteiro(codigo));
+    auto retorno = Controlador().ExcluirConfiguracao(CodigoInteiro(codigo));
     if (!retorno) return;
     dlg::MsgBox(retorno->Mensagem);
     if (retorno->Resultado) LimparTela();
