@@ -3,7 +3,7 @@
 #include <core/cErros.h>
 #include <core/cUtlGeral.h>
 #include <domain/relatorios/cDPFiltroRelatorio.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <rt/Convert.h>
 

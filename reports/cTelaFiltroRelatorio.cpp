@@ -7,9 +7,9 @@
 #include <reports/cCtrlRelatorios.h>
 
 #include <core/ProtegeChamada.h>
-#include <screens/registration/NumeroNaCaixa.h>
-#include <screens/registration/frm_help.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/NumeroNaCaixa.h>
+#include <screens/registration/frame/frm_help.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <rt/Convert.h>
 #include <rt/Error.h>

@@ -1,6 +1,6 @@
 #include <reports/frm_central_relatorios.h>
 
-#include <screens/registration/cTelaConsultaFamilia.h>
+#include <screens/registration/consultas/cTelaConsultaFamilia.h>
 
 #include <map>
 #include <utility>

@@ -9,7 +9,7 @@
 #include <core/cUtlGeral.h>
 #include <domain/comissao/dtoRelComissaoParticipante.h>
 #include <domain/relatorios/cDPFiltroRelatorio.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <report/Viewer.h>
 #include <dlg/Dialogs.h>

@@ -13,7 +13,7 @@
 #include <domain/interfaces/cIUtilitariosCadastros.h>
 #include <domain/pessoas/cDPFuncionario.h>
 #include <domain/pessoas/cDPfornecedor.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <report/Viewer.h>
 #include <rt/Convert.h>

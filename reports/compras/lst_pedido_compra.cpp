@@ -16,7 +16,7 @@
 #include <domain/pessoas/cDPfornecedor.h>
 #include <domain/produtos/cDPGrupo.h>
 #include <domain/produtos/cDPProduto.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <report/Viewer.h>
 #include <rt/Convert.h>

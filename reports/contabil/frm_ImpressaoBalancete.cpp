@@ -4,7 +4,7 @@
 #include <creators/cCrdChamadoDotNet.h>
 #include <domain/contabil/dtoRelatorioBalancete.h>
 #include <domain/interfaces/cIChamadorPontoNet.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <rt/Error.h>
 #include <ui/Keys.h>

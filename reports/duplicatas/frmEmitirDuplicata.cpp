@@ -16,8 +16,8 @@
 #include <domain/pessoas/cDPCliente.h>
 #include <domain/pessoas/cDPPessoa.h>
 #include <domain/resultados/cDPRetornoConsultaCadastro.h>
-#include <screens/registration/NumeroNaCaixa.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/NumeroNaCaixa.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <dlg/Dialogs.h>
 #include <report/Viewer.h>

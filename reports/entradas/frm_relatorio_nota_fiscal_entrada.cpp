@@ -9,7 +9,7 @@
 #include <core/cUtlGeral.h>
 #include <domain/relatorios/cDPFiltroRelatorio.h>
 #include <domain/relatorios/dtoRelatorioEntrada.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <report/Viewer.h>
 #include <rt/Convert.h>

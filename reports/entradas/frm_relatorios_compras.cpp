@@ -6,7 +6,7 @@
 #include <reports/entradas/arEntradasFunRural.h>
 #include <reports/entradas/cArquivoEntradasDIFAL.h>
 #include <reports/frm_central_relatorios.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <core/Enumeracoes.h>
 #include <creators/cCrdCadastros.h>

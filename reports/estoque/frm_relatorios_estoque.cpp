@@ -5,7 +5,7 @@
 #include <reports/estoque/arMovimentacaoEndEstoque.h>
 #include <reports/estoque/arPosicaoEstoque.h>
 #include <reports/frm_central_relatorios.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <creators/cCrdRelatorios.h>
 #include <domain/empresa/cDPEmpresas.h>

@@ -2,7 +2,7 @@
 
 #include <reports/estoque/SqlProdutosControlados.h>
 #include <reports/estoque/ar_anvisa_entorpecente.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <core/ProtegeChamada.h>
 #include <core/cUtlGeral.h>

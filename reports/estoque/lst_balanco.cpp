@@ -20,7 +20,7 @@
 #include <domain/produtos/cDPGrupo.h>
 #include <domain/produtos/cDPProduto.h>
 #include <domain/resultados/dtoTelasConsulta.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <report/Viewer.h>
 #include <rt/Convert.h>

@@ -5,7 +5,7 @@
 #include <reports/financeiro/arSubFinanceiroReceberDataSintetico.h>
 #include <reports/financeiro/arSubFinanceiroReceberGrupoProdutos.h>
 #include <reports/frm_central_relatorios.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <com/Registry.h>
 #include <controllers/consultas/cCtrlConsultasCadastros.h>

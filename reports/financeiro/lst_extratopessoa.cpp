@@ -15,7 +15,7 @@
 #include <domain/financeiro/dtoExtratoFinanceiro.h>
 #include <domain/interfaces/cIUtilitariosCadastros.h>
 #include <domain/pessoas/cDPPessoa.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <report/Viewer.h>
 #include <rt/Convert.h>

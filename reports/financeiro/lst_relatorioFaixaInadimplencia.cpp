@@ -2,7 +2,7 @@
 
 #include <reports/cRelatorios.h>
 #include <reports/financeiro/ar_ListInadimplenciaPorFaixa.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <controllers/cadastros/cCtrlTelaFaixaPeriodo.h>
 #include <core/ProtegeChamada.h>

@@ -1,7 +1,7 @@
 #include <reports/fiscal/lst_nota_emitida.h>
 
 #include <reports/cRelatorios.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <controllers/relatorios/cCtrlListagemNotasSaidas.h>
 #include <core/ProtegeChamada.h>

@@ -9,7 +9,7 @@
 #include <domain/fiscal/dtoRelPisCofins.h>
 #include <domain/interfaces/cIUtilitariosCadastros.h>
 #include <domain/produtos/cDPProduto.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <report/Viewer.h>
 #include <rt/Error.h>

@@ -3,7 +3,7 @@
 #include <reports/fluxocaixa/arFCaixaAnaliticoGeral.h>
 #include <reports/fluxocaixa/arFCaixaAnaliticoSemDia.h>
 #include <reports/frm_central_relatorios.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <core/cErros.h>
 #include <creators/cCrdCadastros.h>

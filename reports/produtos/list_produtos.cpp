@@ -14,7 +14,7 @@
 #include <domain/produtos/cDPProduto.h>
 #include <domain/produtos/dtoListProduto.h>
 #include <domain/resultados/cDPRetornoConsulta.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <report/Viewer.h>
 #include <rt/Error.h>

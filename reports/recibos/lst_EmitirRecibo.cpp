@@ -14,8 +14,8 @@
 #include <domain/financeiro/dtoTelaEmissaoRecibo.h>
 #include <domain/interfaces/cIUtilitariosCadastros.h>
 #include <domain/pessoas/cDPPessoa.h>
-#include <screens/registration/NumeroNaCaixa.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/NumeroNaCaixa.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <report/Viewer.h>
 #include <rt/Convert.h>

@@ -3,7 +3,7 @@
 #include <reports/ConsultaCadastroFiltro.h>
 #include <reports/frm_central_relatorios.h>
 #include <reports/servicos/arNFSesEmitidas.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <creators/cCrdCadastros.h>
 #include <domain/empresa/cDPEmpresas.h>

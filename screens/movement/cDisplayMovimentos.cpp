@@ -2,8 +2,8 @@
 
 #include <screens/movement/FacesTelas.h>
 #include <screens/movement/TelasMovimento.h>
-#include <screens/movement/stock/JanelaEstoque.h>
-#include <screens/registration/cTelaConsultaFamilia.h>
+#include <screens/movement/estoque/JanelaEstoque.h>
+#include <screens/registration/consultas/cTelaConsultaFamilia.h>
 
 #include <com/Registry.h>
 #include <core/ProtegeChamada.h>

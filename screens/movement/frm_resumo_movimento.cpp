@@ -1,6 +1,6 @@
 #include <screens/movement/frm_resumo_movimento.h>
 
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 #include <screens/movement/TelasMovimento.h>
 
 #include <core/ProtegeChamada.h>

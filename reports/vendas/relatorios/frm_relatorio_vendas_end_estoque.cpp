@@ -12,7 +12,7 @@
 #include <domain/produtos/cDPProduto.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 #include <rt/Convert.h>
 #include <rt/Date.h>
 #include <rt/Strings.h>

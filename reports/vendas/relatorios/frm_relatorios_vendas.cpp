@@ -7,7 +7,7 @@
 #include <reports/vendas/relatorios/arVendaClientePorMarca.h>
 #include <reports/vendas/relatorios/arVendasAlturaLargura.h>
 #include <reports/vendas/relatorios/frm_relatorio_vendas_end_estoque.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <core/ProtegeChamada.h>
 #include <core/cUtlGeral.h>

@@ -5,7 +5,7 @@
 // grid's share: the tax columns of the 200 rows refilled alone. Prints both
 // medians and the share. 50 items under ctest, 200 with BENCH_COMPLETO=1;
 // PEDIDO_ITENS sets another size.
-#include <screens/movement/movimento_pedido_mercadoria.h>
+#include <screens/movement/compras/movimento_pedido_mercadoria.h>
 
 #include <core/cGerentePrpsCompartilhadas.h>
 #include <core/testing/MedicaoBench.h>

@@ -5,9 +5,9 @@
 #include <screens/movement/metas/MovimentoMetaVendasVendedor.h>
 #include <screens/movement/metas/ValoresMeta.h>
 #include <screens/movement/metas/movimentoMetaVendasPeriodo.h>
-#include <screens/registration/NumeroNaCaixa.h>
+#include <screens/registration/frame/NumeroNaCaixa.h>
 #include <screens/registration/frame/PainelRodape.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <controllers/NumeroDigitado.h>
 #include <controllers/metas/cCtrlMetaVendas.h>

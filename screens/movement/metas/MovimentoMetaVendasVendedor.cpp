@@ -2,8 +2,8 @@
 
 #include <screens/movement/metas/FormaMeta.h>
 #include <screens/movement/metas/ValoresMeta.h>
-#include <screens/registration/NumeroNaCaixa.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/NumeroNaCaixa.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <controllers/NumeroDigitado.h>
 #include <controllers/cadastros/ConsultaGenerica.h>

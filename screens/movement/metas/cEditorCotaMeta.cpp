@@ -3,7 +3,7 @@
 #include <screens/movement/metas/FormaMeta.h>
 #include <screens/movement/metas/ValoresMeta.h>
 #include <screens/registration/frame/PainelRodape.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <core/Enumeracoes.h>
 #include <core/ProtegeChamada.h>

@@ -2,7 +2,7 @@
 
 #include <screens/movement/metas/FormaMeta.h>
 #include <screens/movement/metas/ValoresMeta.h>
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <controllers/cadastros/ConsultaGenerica.h>
 #include <controllers/metas/cCtrlMetaVendas.h>

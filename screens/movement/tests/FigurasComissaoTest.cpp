@@ -4,11 +4,11 @@
 #ifdef HOLVEX_COM_QT
 #include "ComissaoTelasTest.h"
 
-#include <screens/movement/Movimento_comissao_manutencao.h>
+#include <screens/movement/comissoes/Movimento_comissao_manutencao.h>
+#include <screens/movement/comissoes/frm_participantesvenda.h>
+#include <screens/movement/comissoes/movimento_comissao_participantes.h>
 #include <screens/movement/frm_oportunidade_desconto.h>
-#include <screens/movement/frm_participantesvenda.h>
 #include <screens/movement/frm_resumo_movimento.h>
-#include <screens/movement/movimento_comissao_participantes.h>
 
 #include <domain/comissao/cDPParticipantesVenda.h>
 #include <domain/empresa/cDPEmpresas.h>

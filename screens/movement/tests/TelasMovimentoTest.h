@@ -9,7 +9,7 @@
 #include <core/IRegistroTelas.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <screens/movement/TelasMovimento.h>
-#include <screens/registration/Senha.h>
+#include <screens/registration/frame/Senha.h>
 
 #include <ui/Form.h>
 #include <ui/Grid.h>

@@ -1,6 +1,6 @@
 #include <screens/registration/frame/PainelRodape.h>
 
-#include <screens/registration/mdl_migrado.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <ui/Keys.h>
 #include <ui/Types.h>

@@ -6,11 +6,11 @@
 // registration display opens both screens.
 #include "TelasCadastroTest.h"
 
-#include <screens/registration/cDisplayCadastros.h>
-#include <screens/registration/consulta_cnae.h>
-#include <screens/registration/consulta_credenciadora.h>
-#include <screens/registration/frm_cadastro_cnae.h>
-#include <screens/registration/frm_cadastro_credenciadora.h>
+#include <screens/registration/cadastros/frm_cadastro_credenciadora.h>
+#include <screens/registration/consultas/consulta_cnae.h>
+#include <screens/registration/consultas/consulta_credenciadora.h>
+#include <screens/registration/frame/cDisplayCadastros.h>
+#include <screens/registration/tributacao/frm_cadastro_cnae.h>
 
 #include <ui/Input.h>
 #include <ui/Keys.h>

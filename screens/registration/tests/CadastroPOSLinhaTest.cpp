@@ -4,13 +4,13 @@
 // leaving, and the saves that clear a new record and keep a changed one.
 #include "TelasCadastroTest.h"
 
-#include <screens/registration/cDisplayCadastros.h>
-#include <screens/registration/cadastro_linha_produto.h>
-#include <screens/registration/cadastro_pos.h>
-#include <screens/registration/consulta_cadastropos.h>
-#include <screens/registration/consulta_credenciadora.h>
-#include <screens/registration/consulta_grupo.h>
-#include <screens/registration/consulta_linhaproduto.h>
+#include <screens/registration/cadastros/cadastro_pos.h>
+#include <screens/registration/consultas/consulta_cadastropos.h>
+#include <screens/registration/consultas/consulta_credenciadora.h>
+#include <screens/registration/consultas/consulta_grupo.h>
+#include <screens/registration/consultas/consulta_linhaproduto.h>
+#include <screens/registration/frame/cDisplayCadastros.h>
+#include <screens/registration/produtos/cadastro_linha_produto.h>
 
 #include <dlg/Dialogs.h>
 #include <ui/Input.h>

@@ -7,7 +7,7 @@
 #include <controllers/cadastros/tests/CadastrosTest.h>
 
 #include <core/IRegistroTelas.h>
-#include <screens/registration/cTelaCadastroTeclas.h>
+#include <screens/registration/frame/cTelaCadastroTeclas.h>
 
 #include <domain/empresa/cDPEmpresas.h>
 

@@ -1,0 +1,168 @@
+// The delinquency band screen over the real band table: a new, changed and
+// deleted band set through the controller's questions (Cancel changes
+// nothing), the boxes' checks, the delete refused without a picked set, the
+// pick by double click, and "Cancelar" reloading the grid but not the boxes.
+#include <screens/registration/tests/TelasCadastroTest.h>
+
+#include <screens/registration/cadastros/cadastro_faixaPeriodoInadimplencia.h>
+
+#include <dlg/Dialogs.h>
+#include <ui/Input.h>
+
+#include <string>
+
+namespace {
+
+class CadastroFaixaPeriodoTest : public TelasCadastroTest {
+protected:
+    void SetUp() override {
+        TelasCadastroTest::SetUp();
+        Db().Exec("TRUNCATE tb_cadastro_faixa_periodo; INSERT INTO tb_cadastro_faixa_periodo "
+                  "(pk_cadastro_faixa_periodo, descricao_faixa, qtde_dias_inicial, qtde_faixas, qtde_dias_faixa) "
+                  "VALUES (1, 'MENSAL', 1, 4, 30)");
+    }
+    std::shared_ptr<cadastro_faixaPeriodoInadimplencia> Mostra() {
+        auto t = ui::New<cadastro_faixaPeriodoInadimplencia>();
+        t->Show(ui::Modality::Modeless);
+        return t;
+    }
+    static const char* Tabela() {
+        return "SELECT pk_cadastro_faixa_periodo, descricao_faixa, qtde_dias_inicial, qtde_faixas, qtde_dias_faixa "
+               "FROM tb_cadastro_faixa_periodo ORDER BY 1";
+    }
+};
+
+TEST_F(CadastroFaixaPeriodoTest, NewSetIsCheckedAskedAndListedAndCancelAtTheQuestionKeepsTheEdit) {
+    auto t = Mostra();
+    EXPECT_EQ(ColunaDaGrade(t->gridFaixaPeriodo, t->gridFaixaPeriodo.ColBase() + 1), "MENSAL");
+    EXPECT_FALSE(t->txt_descricao.Enabled());
+    ui::user::Click(t->ubInserir);
+    EXPECT_EQ(t->Modo(), 1);
+    EXPECT_EQ(t->txt_identificador.Text(), "0");
+    EXPECT_FALSE(t->gridFaixaPeriodo.Enabled());
+    struct Caso {
+        const char* descricao;
+        const char* inicial;
+        const char* faixas;
+        const char* dias;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"", "1", "3", "15", "Informe uma descrição!"},
+        {"QUINZENAL", "um", "3", "15", "Informe a quantidade inicial de dias!"},
+        {"QUINZENAL", "1", "", "15", "Informe a quantidade de faixas!"},
+        {"QUINZENAL", "1", "3", "x", "Informe a quantidade de dias por faixa!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        t->txt_descricao.SetText(c.descricao);
+        t->txt_diasInicial.SetText(c.inicial);
+        t->txt_qtdeFaixas.SetText(c.faixas);
+        t->txt_qtdeDiasFaixa.SetText(c.dias);
+        caixas->ExpectMsgBox();
+        ui::user::Click(t->ubSalvar);
+        EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
+        EXPECT_EQ(caixas->LastBox().Icon(), dlg::vbExclamation);
+    }
+    t->txt_qtdeDiasFaixa.SetText("15");
+    caixas->ExpectMsgBox(dlg::vbCancel);
+    ui::user::Click(t->ubSalvar);
+    EXPECT_EQ(caixas->LastBox().prompt, "Deseja incluir o registro?");
+    EXPECT_EQ(t->Modo(), 1);
+    EXPECT_TRUE(t->ubSalvar.Enabled());
+    EXPECT_EQ(t->txt_descricao.Text(), "QUINZENAL");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM tb_cadastro_faixa_periodo"), "1");
+
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+    ui::user::Click(t->ubSalvar);
+    EXPECT_EQ(caixas->LastBox().prompt, "Registro incluido com sucesso!");
+    EXPECT_EQ(Linhas(Tabela()), "1,MENSAL,1,4,30|2,QUINZENAL,1,3,15");
+    EXPECT_EQ(ColunaDaGrade(t->gridFaixaPeriodo, t->gridFaixaPeriodo.ColBase() + 1), "MENSAL,QUINZENAL");
+    EXPECT_EQ(t->txt_identificador.Text(), "0");
+    EXPECT_EQ(t->txt_descricao.Text(), "");
+    EXPECT_TRUE(t->gridFaixaPeriodo.Enabled());
+}
+
+// A count too large for its column is named with the focus back on its box,
+// never an overflow at the save; nothing stored.
+TEST_F(CadastroFaixaPeriodoTest, ACountTooLargeForItsColumnIsNamedAndNothingIsStored) {
+    struct Caso {
+        ui::TextBox cadastro_faixaPeriodoInadimplencia::*caixa;
+        const char* texto;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&cadastro_faixaPeriodoInadimplencia::txt_diasInicial, "12345678901234567890",
+         "Dias Inicial: valor maior que o permitido (máximo 2.147.483.647)."},
+        {&cadastro_faixaPeriodoInadimplencia::txt_qtdeFaixas, "2147483648",
+         "Qtde de Faixas: valor maior que o permitido (máximo 2.147.483.647)."},
+        {&cadastro_faixaPeriodoInadimplencia::txt_qtdeDiasFaixa, "-12345678901234567890",
+         "Qtde Dias Faixa: valor menor que o permitido (mínimo -2.147.483.648)."},
+    };
+    auto t = Mostra();
+    ui::user::Click(t->ubInserir);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        t->txt_descricao.SetText("LONGA");
+        for (ui::TextBox* b : {&t->txt_diasInicial, &t->txt_qtdeFaixas, &t->txt_qtdeDiasFaixa}) b->SetText("2");
+        ui::TextBox& caixa = (*t).*c.caixa;
+        caixa.SetText(c.texto);
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        ui::user::Click(t->ubSalvar);
+        ASSERT_EQ(caixas->Boxes().size(), 1u);  // neither the question nor an error report
+        EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
+        EXPECT_EQ(t->ActiveControl(), &caixa);
+        EXPECT_EQ(Linhas(Tabela()), "1,MENSAL,1,4,30");
+    }
+    // The largest count fits.
+    t->txt_qtdeDiasFaixa.SetText("2147483647");
+    caixas->Clear();
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+    ui::user::Click(t->ubSalvar);
+    EXPECT_EQ(Linhas(Tabela()), "1,MENSAL,1,4,30|2,LONGA,2,2,2147483647");
+}
+
+TEST_F(CadastroFaixaPeriodoTest, PickedSetIsChangedAndDeletedAndCancelReloadsOnlyTheGrid) {
+    auto t = Mostra();
+    caixas->ExpectMsgBox();
+    ui::user::Click(t->ubExcluir);  // nothing picked: the box is empty
+    EXPECT_EQ(caixas->LastBox().prompt, "Informações insuficientes para exclusão de registro!");
+    t->gridFaixaPeriodo.SetSelectedRow(t->gridFaixaPeriodo.NoRow());
+    caixas->ExpectMsgBox();
+    ui::user::DoubleClick(t->gridFaixaPeriodo);
+    EXPECT_EQ(caixas->LastBox().prompt, "Não há dados a serem carregados na tela!");
+
+    const int linha = t->gridFaixaPeriodo.RowBase();
+    ui::user::DoubleClickCell(t->gridFaixaPeriodo, linha, 1);
+    EXPECT_EQ(t->txt_identificador.Text(), "1");
+    EXPECT_EQ(t->txt_qtdeDiasFaixa.Text(), "30");
+    ui::user::Click(t->ubAlterar);
+    EXPECT_EQ(t->Modo(), 2);
+    t->txt_descricao.SetText("MENSAL LONGA");
+    Db().Exec("UPDATE tb_cadastro_faixa_periodo SET qtde_faixas = 6");
+    ui::user::Click(t->ubCancelar);
+    EXPECT_EQ(t->txt_descricao.Text(), "MENSAL LONGA");  // the boxes keep the typing
+    EXPECT_EQ(t->gridFaixaPeriodo.CellText(linha, t->gridFaixaPeriodo.ColBase() + 3), "6");  // the grid comes from the table again
+    EXPECT_EQ(t->Modo(), 0);
+
+    ui::user::Click(t->ubAlterar);
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+    ui::user::Click(t->ubSalvar);
+    EXPECT_EQ(caixas->LastBox().prompt, "Registro alterado com sucesso!");
+    EXPECT_EQ(Linhas(Tabela()), "1,MENSAL LONGA,1,4,30");
+
+    ui::user::DoubleClickCell(t->gridFaixaPeriodo, linha, 1);
+    caixas->ExpectMsgBox(dlg::vbNo);
+    ui::user::Click(t->ubExcluir);
+    EXPECT_EQ(caixas->LastBox().prompt, "Deseja excluir o registro?");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM tb_cadastro_faixa_periodo"), "1");
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+    ui::user::Click(t->ubExcluir);
+    EXPECT_EQ(caixas->LastBox().prompt, "Registro excluido com sucesso!");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM tb_cadastro_faixa_periodo"), "0");
+    EXPECT_EQ(t->gridFaixaPeriodo.DataRowCount(), 0);
+    EXPECT_EQ(t->txt_identificador.Text(), "0");
+}
+
+} // namespace

@@ -1,0 +1,228 @@
+#include <screens/registration/clientes/cadastro_grupo_personalizado.h>
+
+#include <controllers/cadastros/cCtrlGrupoPersonalizado.h>
+#include <core/cErros.h>
+#include <domain/pessoas/cDPGrupoPersonalizado.h>
+
+#include <rt/Collection.h>
+#include <rt/Convert.h>
+#include <rt/Strings.h>
+#include <ui/Keys.h>
+
+namespace {
+
+constexpr const char* kSelGrupoDoTipo = "Sel";
+constexpr const char* kIdGrupoDoTipo = "Identificador";
+constexpr const char* kNomeGrupoDoTipo = "Nome";
+
+} // namespace
+
+cadastro_grupo_personalizado::cadastro_grupo_personalizado()
+    : cTelaGrupoPersonalizado("cadastro_grupo_personalizado", "Cadastro grupo personalizado", 7800, 5700) {
+    lblIdentificador.SetCaption("Tipo de grupo personalizado");
+    lblIdentificador.Move(120, 540, 3000, 255);
+    utxtIdentificador.Move(120, 795, 1200, 315);
+    utxtTipoGrupoPersonalizado.Move(1440, 795, 6120, 315);
+    lblGrupoPersonalizado.SetCaption("Grupo personalizado");
+    lblGrupoPersonalizado.Move(120, 1230, 3000, 255);
+    utxtIdGrupoPersonalizado.Move(120, 1485, 1200, 315);
+    utxtGrupoPersonalizado.Move(1440, 1485, 4680, 315);
+    utxtGrupoPersonalizado.SetMaxLength(100);
+    ubtAdicionarGPersonalizado.SetCaption("Adicionar");
+    ubtAdicionarGPersonalizado.Move(6240, 1440, 1320, 400);
+    uGradeGruposPersonalizado.Move(120, 1980, 7440, 2580);
+    uGradeGruposPersonalizado.AddColumn(kSelGrupoDoTipo, "Sel.", 40, ui::Alignment::Center, ui::ColumnKind::Check);
+    uGradeGruposPersonalizado.AddColumn(kIdGrupoDoTipo, "Identificador", 90, ui::Alignment::Right);
+    uGradeGruposPersonalizado.AddColumn(kNomeGrupoDoTipo, "Nome do grupo", 350);
+    for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
+    DeclaraBotoes(4680, {{&ubSalvar, &lblF1, "Salvar", ui::vbKeyF1, [this] { SalvarGruposPersonalizados(); }},
+                         {&ubtLimpar, &lblF2, "Limpar", ui::vbKeyF2, [this] { LimpaCampos(); }},
+                         {&ubtSair, &lblF3, "Sair", ui::vbKeyF3, [this] { Unload(); }}});
+
+    ubtAdicionarGPersonalizado.Click = [this] {
+        Protege("ubtAdicionarGPersonalizado_Click", [&] { AdicionarDadosDaTelaNaGrade(); });
+    };
+    utxtIdentificador.KeyPress = [this](int& KeyAscii) {
+        if (KeyAscii != ui::vbKeyReturn) return;
+        Protege("utxtIdentificador_KeyPress", [&] { ObterTipoGrupoPersonalizado(utxtIdentificador.Text()); });
+    };
+    uGradeGruposPersonalizado.DblClick = [this] {
+        Protege("uGradeGruposPersonalizado_DblClick", [&] { EscolheLinha(uGradeGruposPersonalizado.SelectedRow()); });
+    };
+    LigaExclusaoDaGrade(uGradeGruposPersonalizado, [this](int linha) {
+        if (!ConfirmaExclusao()) return false;
+        return ExclusaoGrupoPersonalizado(Numero(uGradeGruposPersonalizado.CellText(linha, kIdGrupoDoTipo)),
+                                          Numero(utxtIdentificador.Text()));
+    });
+}
+
+cadastro_grupo_personalizado::~cadastro_grupo_personalizado() = default;
+
+cCtrlGrupoPersonalizado& cadastro_grupo_personalizado::Controlador() {
+    if (!ctrl_) ctrl_ = std::make_unique<cCtrlGrupoPersonalizado>();
+    return *ctrl_;
+}
+
+void cadastro_grupo_personalizado::AoDescarregar() {
+    ctrl_.reset();
+    reativacao_ = false;
+    tipoCarregado_ = 0;
+}
+
+// Coming back to the screen (after a box or another window) keeps the
+// group being edited.
+void cadastro_grupo_personalizado::Form_Activate() {
+    Protege("Form_Activate", [&] {
+        if (reativacao_) {
+            reativacao_ = false;
+            return;
+        }
+        utxtTipoGrupoPersonalizado.SetEnabled(false);
+        utxtIdGrupoPersonalizado.SetEnabled(false);
+        utxtIdGrupoPersonalizado.SetText("0");
+        editando_ = 0;
+        if (PrimeiraAtivacao()) utxtGrupoPersonalizado.SetText("");
+    });
+}
+
+// A number that names no type says so and leaves the list of whatever code
+// the box holds (none for an unknown one).
+void cadastro_grupo_personalizado::ObterTipoGrupoPersonalizado(const std::string& codigo) {
+    Protege("ObterTipoGrupoPersonalizado", [&] {
+        const Encontrado tipo = Localiza(eConsultaCadastro::ConsultaTipoGrupoPersonalizado, "Identificador", codigo);
+        if (tipo.porCodigo && tipo.codigo.empty()) {
+            cErros().Alerta("Tipo de Grupo Personalizado não Encontrado !", 48);
+            utxtTipoGrupoPersonalizado.SetText("");
+        }
+        if (!tipo.codigo.empty() && Numero(tipo.codigo) > 0) {
+            utxtIdentificador.SetText(tipo.codigo);
+            utxtTipoGrupoPersonalizado.SetText(tipo.nome);
+        }
+        const int32_t chave = Numero(utxtIdentificador.Text());
+        if (chave <= 0) return;
+        auto grupos = Controlador().ObterColcaoGrupoPersonalizdoPorTipo(chave);
+        uGradeGruposPersonalizado.RemoveAllRows();
+        tipoCarregado_ = rt::Trim(utxtTipoGrupoPersonalizado.Text()).empty() ? 0 : chave;
+        if (!grupos) return;
+        for (int32_t i = 1; i <= grupos->Count(); ++i) {
+            auto g = grupos->ItemAs<cDPGrupoPersonalizado>(rt::Variant(i));
+            if (g) uGradeGruposPersonalizado.AddRow({"False", std::to_string(g->Identificador), g->NomeGrupoPersonalizado});
+        }
+    });
+}
+
+void cadastro_grupo_personalizado::EscolheLinha(int linha) {
+    if (!uGradeGruposPersonalizado.IsDataRow(linha)) return;
+    uGradeGruposPersonalizado.SetCellText(linha, kSelGrupoDoTipo, "True");
+    utxtIdGrupoPersonalizado.SetText(uGradeGruposPersonalizado.CellText(linha, kIdGrupoDoTipo));
+    utxtGrupoPersonalizado.SetText(uGradeGruposPersonalizado.CellText(linha, kNomeGrupoDoTipo));
+    editando_ = 1;
+}
+
+bool cadastro_grupo_personalizado::ValidaCampos() {
+    return Protege("ValidaCampos", false, [&] {
+        struct Exigido {
+            ui::TextBox* campo;
+            ui::TextBox* foco;
+            const char* mensagem;
+        };
+        const Exigido exigidos[] = {
+            {&utxtTipoGrupoPersonalizado, &utxtIdentificador, "Campo do Tipo Grupo Personalizado Invalido!"},
+            {&utxtIdGrupoPersonalizado, &utxtIdGrupoPersonalizado, "Campo do Grupo Personalizado Invalido!"},
+            {&utxtGrupoPersonalizado, &utxtGrupoPersonalizado, "Campo do Grupo Personalizado Invalido!"},
+        };
+        for (const Exigido& e : exigidos) {
+            if (!rt::Trim(e.campo->Text()).empty()) continue;
+            cErros().Alerta(e.mensagem, 48);
+            if (e.foco->Enabled()) e.foco->SetFocus();
+            return false;
+        }
+        return true;
+    });
+}
+
+// A picked row is written back in place; otherwise a row is appended, with
+// key 0 for a group not stored yet.
+void cadastro_grupo_personalizado::AdicionarDadosDaTelaNaGrade() {
+    Protege("AdicionarDadosDaTelaNaGrade", [&] {
+        if (!ValidaCampos()) return;
+        auto& grade = uGradeGruposPersonalizado;
+        const std::string chave = std::to_string(Numero(utxtIdGrupoPersonalizado.Text()));
+        const std::string nome = utxtGrupoPersonalizado.Text();
+        if (editando_ == 1) {
+            for (int l = grade.RowBase(); l < grade.RowBase() + grade.DataRowCount(); ++l) {
+                if (grade.CellText(l, kSelGrupoDoTipo) != "True" || grade.CellText(l, kIdGrupoDoTipo) != rt::Trim(utxtIdGrupoPersonalizado.Text()))
+                    continue;
+                grade.SetCellText(l, kIdGrupoDoTipo, chave);
+                grade.SetCellText(l, kNomeGrupoDoTipo, nome);
+                grade.SetCellText(l, kSelGrupoDoTipo, "False");
+            }
+            editando_ = 0;
+        } else {
+            grade.AddRow({"False", chave, nome});
+        }
+        LimpaGrupo();
+    });
+}
+
+void cadastro_grupo_personalizado::SalvarGruposPersonalizados() {
+    Protege("SalvarGruposPersonalizados", [&] {
+        auto& grade = uGradeGruposPersonalizado;
+        auto colecao = std::make_shared<rt::Collection>();
+        // A type typed over the loaded one without Enter must exist: the
+        // groups of a type that does not would drop off every screen.
+        int32_t tipo = tipoCarregado_;
+        const std::string digitado = rt::Trim(utxtIdentificador.Text());
+        if (tipo <= 0 || Numero(digitado) != tipo) {
+            const Encontrado achado = rt::IsNumeric(rt::Variant(digitado))
+                                          ? Localiza(eConsultaCadastro::ConsultaTipoGrupoPersonalizado,
+                                                     "Identificador", digitado)
+                                          : Encontrado{};
+            if (achado.codigo.empty() || Numero(achado.codigo) <= 0) {
+                cErros().Alerta("Tipo de Grupo Personalizado não Encontrado !", 48);
+                return;
+            }
+            if (tipo <= 0) tipo = Numero(achado.codigo);
+        }
+        for (int i = 1; i <= grade.DataRowCount(); ++i) {
+            const int l = grade.RowBase() + i - 1;
+            auto g = std::make_shared<cDPGrupoPersonalizado>();
+            g->Identificador = Numero(grade.CellText(l, kIdGrupoDoTipo));
+            g->NomeGrupoPersonalizado = grade.CellText(l, kNomeGrupoDoTipo);
+            g->DPTipoGrupoPersonalizado()->IdTipoGrupoPersonalizado = tipo;
+            colecao->Add(rt::Variant(rt::ObjectPtr(g)), rt::Variant(std::to_string(i)));
+        }
+        Controlador().SalvarGrupoPersonalizado(colecao);
+        LimpaGrupo();
+        ObterTipoGrupoPersonalizado(utxtIdentificador.Text());
+    });
+}
+
+bool cadastro_grupo_personalizado::VerificaGrupoPersonalizadoUtilizado(int32_t grupo) {
+    return !EmUso("tb_grupo_personalizado_cliente", "fk_grupo_personalizado", grupo, "fk_cliente",
+                  "Grupo Personalizado está sendo usado pelo cliente código: ");
+}
+
+bool cadastro_grupo_personalizado::ExclusaoGrupoPersonalizado(int32_t grupo, int32_t tipo) {
+    return Protege("ExclusaoGrupoPersonalizado", false, [&] {
+        if (!VerificaGrupoPersonalizadoUtilizado(grupo)) return false;
+        return ExcluiLinha("tb_grupo_personalizado", "pk_grupo_personalizado", grupo, "fk_grupo_personalizado_tipo",
+                           tipo);
+    });
+}
+
+void cadastro_grupo_personalizado::LimpaGrupo() {
+    utxtIdGrupoPersonalizado.SetText("0");
+    utxtGrupoPersonalizado.SetText("");
+}
+
+void cadastro_grupo_personalizado::LimpaCampos() {
+    Protege("LimpaCampos", [&] {
+        LimpaGrupo();
+        uGradeGruposPersonalizado.RemoveAllRows();
+        utxtIdentificador.SetText("0");
+        utxtTipoGrupoPersonalizado.SetText("");
+        editando_ = 0;
+        tipoCarregado_ = 0;
+    });
+}

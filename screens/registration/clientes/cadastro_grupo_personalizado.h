@@ -1,0 +1,67 @@
+#pragma once
+// The custom groups of one type, edited as a list: the type is looked up by
+// its code, its groups listed; rows are added and renamed in the grid and
+// the grid saved whole through the custom-group controller. The Delete key
+// deletes a stored group at once, unless a client uses it.
+//
+//     auto tela = ui::New<cadastro_grupo_personalizado>();
+//     tela->Show(ui::Modality::Modal);
+
+#include <screens/registration/frame/cTelaGrupoPersonalizado.h>
+
+#include <ui/Grid.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class cCtrlGrupoPersonalizado;
+
+class cadastro_grupo_personalizado : public cTelaGrupoPersonalizado {
+public:
+    cadastro_grupo_personalizado();
+    ~cadastro_grupo_personalizado() override;
+
+    ui::Label lblIdentificador{this, "lblIdentificador"};
+    ui::TextBox utxtIdentificador{this, "utxtIdentificador"};
+    ui::TextBox utxtTipoGrupoPersonalizado{this, "utxtTipoGrupoPersonalizado"};
+    ui::Label lblGrupoPersonalizado{this, "lblGrupoPersonalizado"};
+    ui::TextBox utxtIdGrupoPersonalizado{this, "utxtIdGrupoPersonalizado"};
+    ui::TextBox utxtGrupoPersonalizado{this, "utxtGrupoPersonalizado"};
+    ui::CommandButton ubtAdicionarGPersonalizado{this, "ubtAdicionarGPersonalizado"};
+    ui::Grid uGradeGruposPersonalizado{this, "uGradeGruposPersonalizado", ui::GridFamily::List};
+    ui::CommandButton ubSalvar{this, "ubSalvar", fraBotoes};
+    ui::CommandButton ubtLimpar{this, "ubtLimpar", fraBotoes};
+    ui::CommandButton ubtSair{this, "ubtSair", fraBotoes};
+    ui::Label lblF1{this, "lblF1", fraBotoes};
+    ui::Label lblF2{this, "lblF2", fraBotoes};
+    ui::Label lblF3{this, "lblF3", fraBotoes};
+
+    // 1 while a picked grid row is being changed in the boxes.
+    int Editando() const noexcept { return editando_; }
+
+protected:
+    void Form_Activate() override;
+    void Form_Deactivate() override { reativacao_ = true; }
+    void AoDescarregar() override;
+
+private:
+    void ObterTipoGrupoPersonalizado(const std::string& codigo);
+    bool ValidaCampos();
+    void AdicionarDadosDaTelaNaGrade();
+    void SalvarGruposPersonalizados();
+    // True when no client uses the group; a check that fails counts as in use.
+    bool VerificaGrupoPersonalizadoUtilizado(int32_t grupo);
+    bool ExclusaoGrupoPersonalizado(int32_t grupo, int32_t tipo);
+    void EscolheLinha(int linha);
+    void LimpaCampos();
+    void LimpaGrupo();
+    cCtrlGrupoPersonalizado& Controlador();
+
+    std::unique_ptr<cCtrlGrupoPersonalizado> ctrl_;
+    int editando_ = 0;
+    bool reativacao_ = false;
+    // The type whose groups the grid lists (0: none): the save keeps them
+    // under it, whatever the type box holds by then.
+    int32_t tipoCarregado_ = 0;
+};

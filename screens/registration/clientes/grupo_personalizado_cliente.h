@@ -1,0 +1,72 @@
+#pragma once
+// The custom groups of one client: for each group type the client belongs
+// to at most one of its groups. Pairs of type and group are added to the
+// grid and the grid saved whole through the custom-group controller; the
+// Delete key deletes a stored link at once, "." takes a row off the grid
+// only.
+//
+//     auto tela = ui::New<grupo_personalizado_cliente>();
+//     tela->lngIdCliente = 12;
+//     tela->bolBloquearMudancaDoCliente = true;   // the client cannot be changed
+//     tela->Show(ui::Modality::Modal);
+
+#include <screens/registration/frame/cTelaGrupoPersonalizado.h>
+
+#include <ui/Grid.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class cCtrlGrupoPersonalizado;
+
+class grupo_personalizado_cliente : public cTelaGrupoPersonalizado {
+public:
+    grupo_personalizado_cliente();
+    ~grupo_personalizado_cliente() override;
+
+    // The client shown at once (0 or less: none), and whether it may be
+    // changed once found.
+    int32_t lngIdCliente = 0;
+    bool bolBloquearMudancaDoCliente = false;
+
+    ui::Label lblCliente{this, "lblCliente"};
+    ui::TextBox utxtIdCliente{this, "utxtIdCliente"};
+    ui::TextBox utxtNomeCliente{this, "utxtNomeCliente"};
+    ui::Label lblTipoGrupoPersonalizado{this, "lblTipoGrupoPersonalizado"};
+    ui::TextBox utxtIdTipoGrupoPersonalizado{this, "utxtIdTipoGrupoPersonalizado"};
+    ui::TextBox utxtTipoGrupoPersonalizado{this, "utxtTipoGrupoPersonalizado"};
+    ui::CommandButton ubtCadastroTipoGrupoPersonalizado{this, "ubtCadastroTipoGrupoPersonalizado"};
+    ui::Label lblGrupoPersonalizado{this, "lblGrupoPersonalizado"};
+    ui::SuiteComboBox ucboGrupoPersonalizado{this, "ucboGrupoPersonalizado"};
+    ui::CommandButton ubtCadastroGrupoPersonalizado{this, "ubtCadastroGrupoPersonalizado"};
+    ui::CommandButton ubtAdicionarGPersonalizado{this, "ubtAdicionarGPersonalizado"};
+    ui::Grid uGradeGrupoPersonalizado{this, "uGradeGrupoPersonalizado", ui::GridFamily::List};
+    ui::CommandButton ubSalvar{this, "ubSalvar", fraBotoes};
+    ui::CommandButton ubtLimpar{this, "ubtLimpar", fraBotoes};
+    ui::CommandButton ubtSair{this, "ubtSair", fraBotoes};
+    ui::Label lblF1{this, "lblF1", fraBotoes};
+    ui::Label lblF2{this, "lblF2", fraBotoes};
+    ui::Label lblF3{this, "lblF3", fraBotoes};
+
+protected:
+    void Form_Activate() override;
+    void AoDescarregar() override;
+
+private:
+    bool ObterCliente(const std::string& codigo);
+    void ObterTipoGrupoPersonalizado(const std::string& codigo);
+    bool ValidaCampos();
+    // True when no row of the grid holds the type in the type box.
+    bool VerificaDadosGrade();
+    void AdicionarDadosDaTelaNaGrade();
+    void SalvarVinculo();
+    bool ExclusaoGrupoPersonalizado(int32_t grupo, int32_t cliente);
+    void CadastroTipo();
+    void LimpaCampos();
+    cCtrlGrupoPersonalizado& Controlador();
+
+    std::unique_ptr<cCtrlGrupoPersonalizado> ctrl_;
+    // The client whose links the grid lists: the saves and deletes are its.
+    int32_t cliente_ = 0;
+};

@@ -1,0 +1,428 @@
+// The custom-group screens of a type and of a client over the real type,
+// group, link and client tables: the lookups, the grid worked as a copy and
+// saved whole, the deletes that keep what a client uses, the focus going
+// round, and the registration display opening the group screens.
+#include <screens/registration/tests/TelasCadastroTest.h>
+
+#include <domain/pessoas/cDPTipoGrupoPersonalizado.h>
+#include <screens/registration/clientes/cadastro_grupo_personalizado.h>
+#include <screens/registration/clientes/cadastro_grupo_personalizado_tipo.h>
+#include <screens/registration/clientes/grupo_personalizado_cliente.h>
+#include <screens/registration/consultas/consulta_grupo.h>
+#include <screens/registration/consultas/frm_consulta_cadastros.h>
+#include <screens/registration/frame/cDisplayCadastros.h>
+#include <screens/registration/produtos/Cadastro_grupo.h>
+
+#include <dlg/Dialogs.h>
+#include <ui/Input.h>
+#include <ui/Keys.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+class GruposPersonalizadosTest : public TelasCadastroTest {
+protected:
+    void SetUp() override {
+        TelasCadastroTest::SetUp();
+        Db().Exec("DELETE FROM tb_grupo_personalizado_cliente; DELETE FROM tb_grupo_personalizado; "
+                  "DELETE FROM tb_grupo_personalizado_tipo; DELETE FROM cliente; "
+                  "INSERT INTO tb_grupo_personalizado_tipo VALUES (1, 'REGIAO'), (2, 'PORTE'), (3, 'VAZIO'); "
+                  "INSERT INTO tb_grupo_personalizado VALUES (10, 1, 'NORTE'), (11, 1, 'SUL'), (20, 2, 'GRANDE'); "
+                  "INSERT INTO tb_grupo_personalizado_cliente VALUES (100, 10, 12); "
+                  "INSERT INTO cliente (codigo, razao_social, inativo) VALUES (12, 'CLIENTE DOZE', 0), "
+                  "(13, 'CLIENTE TREZE', 0)");
+    }
+    void TearDown() override {
+        Db().Exec("ALTER TABLE IF EXISTS sem_vinculos RENAME TO tb_grupo_personalizado_cliente");
+        TelasCadastroTest::TearDown();
+    }
+
+    template <class Tela>
+    std::shared_ptr<Tela> Abre(const std::function<void(Tela&)>& antes = {}) {
+        auto t = ui::New<Tela>();
+        if (antes) antes(*t);
+        t->Show(ui::Modality::Modeless);
+        return t;
+    }
+    // Types the code into the box and presses Enter there.
+    static void Digita(ui::Form& tela, ui::TextBox& caixa, const std::string& codigo) {
+        caixa.SetText("");
+        caixa.SetFocus();
+        ui::user::Type(caixa, codigo);
+        ui::user::PressKey(tela, ui::vbKeyReturn);
+    }
+    std::string Grupos() {
+        return Linhas("SELECT pk_grupo_personalizado, fk_grupo_personalizado_tipo, nome_grupo_personalizado "
+                      "FROM tb_grupo_personalizado ORDER BY 1");
+    }
+    std::string Vinculos() {
+        return Linhas("SELECT pk_grupo_personalizado_cliente, fk_grupo_personalizado, fk_cliente "
+                      "FROM tb_grupo_personalizado_cliente ORDER BY 1");
+    }
+};
+
+// --- The groups of a type ---
+
+TEST_F(GruposPersonalizadosTest, TheTypeLookupListsItsGroupsOrSaysNotFound) {
+    auto t = Abre<cadastro_grupo_personalizado>();
+    EXPECT_EQ(t->Caption(), "Cadastro grupo personalizado");
+    EXPECT_EQ(t->utxtIdGrupoPersonalizado.Text(), "0");
+    EXPECT_FALSE(t->utxtTipoGrupoPersonalizado.Enabled());
+    auto& grade = t->uGradeGruposPersonalizado;
+
+    Digita(*t, t->utxtIdentificador, "1");
+    EXPECT_EQ(t->utxtTipoGrupoPersonalizado.Text(), "REGIAO");
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("Identificador")), "10,11");
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("Nome")), "NORTE,SUL");
+    Digita(*t, t->utxtIdentificador, "3");  // a type without groups after one with
+    EXPECT_EQ(grade.DataRowCount(), 0);
+
+    caixas->ExpectMsgBox();
+    Digita(*t, t->utxtIdentificador, "99");
+    EXPECT_EQ(Caixas(), "Tipo de Grupo Personalizado não Encontrado ! (48)");
+    EXPECT_EQ(t->utxtTipoGrupoPersonalizado.Text(), "");
+    t->utxtGrupoPersonalizado.SetText("LESTE");
+    caixas->Clear();
+    caixas->ExpectMsgBox();
+    ui::user::Click(t->ubtAdicionarGPersonalizado);
+    EXPECT_EQ(Caixas(), "Campo do Tipo Grupo Personalizado Invalido! (48)");
+    EXPECT_EQ(t->ActiveControl(), &t->utxtIdentificador);
+    EXPECT_EQ(grade.DataRowCount(), 0);
+
+    // An empty box opens the type lookup; leaving it changes nothing.
+    Digita(*t, t->utxtIdentificador, "1");
+    telas->ExpectModal<frm_consulta_cadastros>("frm_consulta_cadastros", [](frm_consulta_cadastros& f) {
+        EXPECT_EQ(f.eConsulta, eConsultaCadastro::ConsultaTipoGrupoPersonalizado);
+        ui::user::CloseWindow(f);
+    });
+    t->utxtIdentificador.SetText("");
+    t->utxtIdentificador.SetFocus();
+    ui::user::PressKey(*t, ui::vbKeyReturn);
+    EXPECT_EQ(t->utxtTipoGrupoPersonalizado.Text(), "REGIAO");
+}
+
+// A new row carries key 0 until the save relists the stored groups; a
+// picked row is renamed in place.
+TEST_F(GruposPersonalizadosTest, RowsAreAddedAndRenamedThenSavedWhole) {
+    auto t = Abre<cadastro_grupo_personalizado>();
+    auto& grade = t->uGradeGruposPersonalizado;
+    Digita(*t, t->utxtIdentificador, "1");
+    ui::user::Type(t->utxtGrupoPersonalizado, "LESTE");
+    ui::user::Click(t->ubtAdicionarGPersonalizado);
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("Identificador")), "10,11,0");
+    EXPECT_EQ(t->utxtGrupoPersonalizado.Text(), "");
+
+    ui::user::DoubleClickCell(grade, grade.RowBase(), grade.ColumnIndex("Nome"));
+    EXPECT_EQ(t->Editando(), 1);
+    EXPECT_EQ(t->utxtIdGrupoPersonalizado.Text(), "10");
+    EXPECT_EQ(t->utxtGrupoPersonalizado.Text(), "NORTE");
+    t->utxtGrupoPersonalizado.SetText("NORDESTE");
+    ui::user::Click(t->ubtAdicionarGPersonalizado);
+    EXPECT_EQ(t->Editando(), 0);
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("Nome")), "NORDESTE,SUL,LESTE");
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("Sel")), "False,False,False");
+
+    caixas->ExpectMsgBox();
+    ui::user::PressKey(*t, ui::vbKeyF1);
+    EXPECT_EQ(Caixas(), "Grupo(s) personalizado(s) salvo(s) com sucesso! (64)");
+    EXPECT_EQ(Grupos(), "10,1,NORDESTE|11,1,SUL|20,2,GRANDE|21,1,LESTE");
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("Identificador")), "10,11,21");
+
+    ui::user::PressKey(*t, ui::vbKeyF2);
+    EXPECT_EQ(grade.DataRowCount(), 0);
+    EXPECT_EQ(t->utxtIdentificador.Text(), "0");
+}
+
+// F1 keeps the listed groups under the type they were listed for. A type
+// typed over it without Enter is looked up first: one that does not exist
+// is refused with nothing written; one that does changes no group's type.
+TEST_F(GruposPersonalizadosTest, SaveKeepsTheGroupsUnderTheLoadedType) {
+    auto t = Abre<cadastro_grupo_personalizado>();
+    struct Caso {
+        const char* digitado;
+        const char* caixas;
+        const char* grupos;
+    } casos[] = {
+        {"99", "Tipo de Grupo Personalizado não Encontrado ! (48)", "10,1,NORTE|11,1,SUL|20,2,GRANDE"},
+        {"abc", "Tipo de Grupo Personalizado não Encontrado ! (48)", "10,1,NORTE|11,1,SUL|20,2,GRANDE"},
+        {"", "Tipo de Grupo Personalizado não Encontrado ! (48)", "10,1,NORTE|11,1,SUL|20,2,GRANDE"},
+        {"2", "Grupo(s) personalizado(s) salvo(s) com sucesso! (64)", "10,1,NORTE|11,1,SUL|20,2,GRANDE"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        Digita(*t, t->utxtIdentificador, "1");
+        t->utxtIdentificador.SetText(c.digitado);
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        ui::user::PressKey(*t, ui::vbKeyF1);
+        EXPECT_EQ(Caixas(), c.caixas);
+        EXPECT_EQ(Grupos(), c.grupos);
+        EXPECT_EQ(Vinculos(), "100,10,12");
+    }
+}
+
+// A group a client uses stays, naming the client, also when the check
+// itself fails; a free one goes; a row not stored stays in the grid.
+TEST_F(GruposPersonalizadosTest, DeleteKeepsAGroupInUse) {
+    auto t = Abre<cadastro_grupo_personalizado>();
+    auto& grade = t->uGradeGruposPersonalizado;
+    Digita(*t, t->utxtIdentificador, "1");
+    ui::user::Type(t->utxtGrupoPersonalizado, "NOVO");
+    ui::user::Click(t->ubtAdicionarGPersonalizado);
+    struct Caso {
+        const char* grupo;
+        int resposta;
+        const char* caixas;
+        const char* restam;
+    };
+    const Caso casos[] = {
+        {"10", dlg::vbNo, "Deseja realmente realizar a exclusão? (32)", "10,11,0"},
+        {"10", dlg::vbYes,
+         "Deseja realmente realizar a exclusão? (32) | Não Foi Possivel Realizar a Exclusão ! (48) | "
+         "Grupo Personalizado está sendo usado pelo cliente código: 12 ! (48)",
+         "10,11,0"},
+        {"0", dlg::vbYes, "Deseja realmente realizar a exclusão? (32)", "10,11,0"},
+        {"11", dlg::vbYes, "Deseja realmente realizar a exclusão? (32)", "10,0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.grupo) + (c.resposta == dlg::vbYes ? " sim" : " não"));
+        caixas->Clear();
+        Responde(c.resposta);
+        const std::string texto(c.caixas);
+        for (size_t p = texto.find(" | "); p != std::string::npos; p = texto.find(" | ", p + 1)) caixas->ExpectMsgBox();
+        int linha = grade.RowBase();
+        while (grade.CellText(linha, "Identificador") != c.grupo) ++linha;
+        ui::user::DeleteRow(grade, linha);
+        EXPECT_EQ(Caixas(), c.caixas);
+        EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("Identificador")), c.restam);
+    }
+    EXPECT_EQ(Grupos(), "10,1,NORTE|20,2,GRANDE");
+
+    // A check that cannot run counts as in use.
+    Db().Exec("ALTER TABLE tb_grupo_personalizado_cliente RENAME TO sem_vinculos; "
+              "INSERT INTO tb_grupo_personalizado VALUES (12, 1, 'OESTE')");
+    Digita(*t, t->utxtIdentificador, "1");
+    caixas->Clear();
+    Responde(dlg::vbYes);
+    caixas->ExpectInputBox("");  // the server's refusal reported
+    ui::user::DeleteRow(grade, grade.RowBase() + 1);
+    EXPECT_EQ(Grupos(), "10,1,NORTE|12,1,OESTE|20,2,GRANDE");
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("Identificador")), "10,12");
+}
+
+// Enter and Down pass over what cannot take the focus and go round at the
+// last control; Esc goes round the other way.
+TEST_F(GruposPersonalizadosTest, TheFocusMoverSkipsDisabledBoxesAndGoesRound) {
+    auto t = Abre<cadastro_grupo_personalizado>();
+    t->utxtIdentificador.SetFocus();
+    ui::user::PressKey(*t, ui::vbKeyDown);
+    EXPECT_EQ(t->ActiveControl(), &t->utxtGrupoPersonalizado);  // name and key boxes are disabled
+    t->ubtSair.SetFocus();
+    ui::user::PressKey(*t, ui::vbKeyDown);
+    EXPECT_EQ(t->ActiveControl(), &t->utxtIdentificador);
+    ui::user::PressKey(*t, ui::vbKeyEscape);
+    EXPECT_EQ(t->ActiveControl(), &t->ubtSair);
+}
+
+// --- The groups of a client ---
+
+TEST_F(GruposPersonalizadosTest, AddingChecksTypeGroupAndOneGroupPerType) {
+    auto t = Abre<grupo_personalizado_cliente>([](grupo_personalizado_cliente& s) { s.lngIdCliente = 12; });
+    auto& grade = t->uGradeGrupoPersonalizado;
+    EXPECT_EQ(t->utxtNomeCliente.Text(), "CLIENTE DOZE");
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("NomeGrupo")), "NORTE");
+    struct Caso {
+        const char* tipo;  // nullptr: no type looked up
+        const char* grupo;
+        const char* caixas;
+        const char* grupos;  // the grid's groups afterwards
+    };
+    const Caso casos[] = {
+        {nullptr, "", "Grupo não informado!  (48)", "NORTE"},
+        {"99", "", "Tipo Grupo Personalizado não Encontrado ! (48) | Grupo não informado!  (48)", "NORTE"},
+        {"3", "", "Grupo Personalizado invalido!  (48)", "NORTE"},
+        {"1", "SUL", "Grupo já adicionado para esse Cliente! (48)", "NORTE"},
+        {"2", "GRANDE", "", "NORTE,GRANDE"},
+        {"2", "GRANDE", "Grupo já adicionado para esse Cliente! (48)", "NORTE,GRANDE"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo ? c.tipo : "sem tipo");
+        caixas->Clear();
+        const std::string texto(c.caixas);
+        if (!texto.empty()) caixas->ExpectMsgBox();
+        for (size_t p = texto.find(" | "); p != std::string::npos; p = texto.find(" | ", p + 1)) caixas->ExpectMsgBox();
+        if (c.tipo) Digita(*t, t->utxtIdTipoGrupoPersonalizado, c.tipo);
+        if (*c.grupo) ui::user::ChooseItem(t->ucboGrupoPersonalizado, c.grupo);
+        ui::user::Click(t->ubtAdicionarGPersonalizado);
+        EXPECT_EQ(Caixas(), c.caixas);
+        EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("NomeGrupo")), c.grupos);
+    }
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("IdGrupo")), "10,20");
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("IdVinculo")), "100,0");
+
+    // Without a client there is nobody to link to.
+    auto vazia = Abre<grupo_personalizado_cliente>();
+    EXPECT_TRUE(vazia->utxtIdCliente.Enabled());
+    caixas->Clear();
+    caixas->ExpectMsgBox();
+    ui::user::Click(vazia->ubtAdicionarGPersonalizado);
+    EXPECT_EQ(Caixas(), "Cliente não informado!  (48)");
+}
+
+// Delete removes a stored link only; the full stop takes a row off the grid
+// and touches nothing stored; the save relists the links with their keys.
+TEST_F(GruposPersonalizadosTest, DeleteFullStopAndSave) {
+    auto t = Abre<grupo_personalizado_cliente>([](grupo_personalizado_cliente& s) { s.lngIdCliente = 12; });
+    auto& grade = t->uGradeGrupoPersonalizado;
+    Digita(*t, t->utxtIdTipoGrupoPersonalizado, "2");
+    EXPECT_EQ(t->ucboGrupoPersonalizado.Text(), "GRANDE");  // the first group chosen
+    ui::user::Click(t->ubtAdicionarGPersonalizado);
+    const int nova = grade.RowBase() + 1;
+
+    Responde(dlg::vbYes);
+    ui::user::DeleteRow(grade, nova);  // not stored: nothing to delete, the row stays
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("NomeGrupo")), "NORTE,GRANDE");
+    grade.SetSelectedRow(grade.RowBase());
+    grade.SetFocus();
+    ui::user::TypeChar(*t, '.');
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("NomeGrupo")), "GRANDE");
+    EXPECT_EQ(Vinculos(), "100,10,12");  // the stored link stays stored
+
+    caixas->Clear();
+    caixas->ExpectMsgBox();
+    ui::user::PressKey(*t, ui::vbKeyF1);
+    EXPECT_EQ(Caixas(), "Grupos personalizados do cliente salvos com sucesso! (64)");
+    EXPECT_EQ(Vinculos(), "100,10,12|101,20,12");
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("IdVinculo")), "100,101");
+
+    caixas->Clear();
+    Responde(dlg::vbYes);
+    ui::user::DeleteRow(grade, grade.RowBase());
+    EXPECT_EQ(Vinculos(), "101,20,12");
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("NomeGrupo")), "GRANDE");
+
+    // Limpar clears the type boxes and keeps the grid.
+    Digita(*t, t->utxtIdTipoGrupoPersonalizado, "1");
+    ui::user::PressKey(*t, ui::vbKeyF2);
+    EXPECT_EQ(t->utxtTipoGrupoPersonalizado.Text(), "");
+    EXPECT_EQ(t->ucboGrupoPersonalizado.Text(), "");
+    EXPECT_EQ(grade.DataRowCount(), 1);
+}
+
+// A code that finds no client keeps the client shown: its links are never
+// saved under another code.
+TEST_F(GruposPersonalizadosTest, AnUnknownClientCodeKeepsTheClientShown) {
+    auto t = Abre<grupo_personalizado_cliente>([](grupo_personalizado_cliente& s) { s.lngIdCliente = 12; });
+    Digita(*t, t->utxtIdCliente, "77");
+    EXPECT_EQ(t->utxtIdCliente.Text(), "12");
+    EXPECT_EQ(t->utxtNomeCliente.Text(), "CLIENTE DOZE");
+    Digita(*t, t->utxtIdCliente, "13");
+    EXPECT_EQ(t->utxtNomeCliente.Text(), "CLIENTE TREZE");
+    EXPECT_EQ(t->uGradeGrupoPersonalizado.DataRowCount(), 0);  // a client without links
+}
+
+// The type screen's "+" hands over the type saved there; closed without a
+// save, the type boxes stay as they were.
+TEST_F(GruposPersonalizadosTest, TheTypeScreenHandsTheSavedTypeToTheClientScreen) {
+    auto t = Abre<grupo_personalizado_cliente>([](grupo_personalizado_cliente& s) { s.lngIdCliente = 12; });
+    for (const char* nome : {"CANAL", ""}) {
+        SCOPED_TRACE(nome);
+        telas->ExpectModal<cadastro_grupo_personalizado_tipo>(
+            "cadastro_grupo_personalizado_tipo", [&](cadastro_grupo_personalizado_tipo& s) {
+                if (*nome) {
+                    ui::user::Type(s.utxtTipoGrupoPersonalizado, nome);
+                    caixas->ExpectMsgBox();
+                    ui::user::PressKey(s, ui::vbKeyF2);
+                }
+                ui::user::PressKey(s, ui::vbKeyF5);
+            });
+        ui::user::Click(t->ubtCadastroTipoGrupoPersonalizado);
+        EXPECT_EQ(t->utxtIdTipoGrupoPersonalizado.Text(), "4");
+        EXPECT_EQ(t->utxtTipoGrupoPersonalizado.Text(), "CANAL");
+    }
+}
+
+// --- The registration display ---
+
+TEST_F(GruposPersonalizadosTest, TheDisplayOpensEachGroupScreenModalWithWhatItHands) {
+    Db().Exec("DELETE FROM dados_impressora; DELETE FROM niveis_codigo_grupo; DELETE FROM grupo; "
+              "INSERT INTO dados_impressora (fk_empresa) VALUES (3); "
+              "INSERT INTO niveis_codigo_grupo VALUES (3, '3', '3', NULL); "
+              "INSERT INTO grupo (codigo, nome, empresa, status) VALUES ('001000', 'BEBIDAS', 3, 1)");
+    struct Membro {
+        const char* membro;
+        const char* tela;
+        const char* legenda;
+        std::function<void(ui::Form&)> mostra;  // what the screen shows
+        std::function<void(cDisplayCadastros&)> chama;
+    };
+    int32_t cliente = 12;
+    const Membro membros[] = {
+        {"CadastroGrupoProduto", "Cadastro_grupo", "Cadastro de Grupo",
+         [](ui::Form& f) {
+             auto& t = dynamic_cast<Cadastro_grupo&>(f);
+             EXPECT_EQ(t.strCodigo, "0");
+             EXPECT_EQ(t.txt_codigo.Text(), "0");
+             EXPECT_EQ(ColunaDaGrade(t.grid1, t.grid1.ColumnIndex("Descricao")), "BEBIDAS");
+         },
+         [](cDisplayCadastros& d) { d.CadastroGrupoProduto(); }},
+        {"CadastroGrupoPersonalizado", "cadastro_grupo_personalizado", "Cadastro grupo personalizado",
+         [](ui::Form& f) { EXPECT_EQ(dynamic_cast<cadastro_grupo_personalizado&>(f).utxtIdGrupoPersonalizado.Text(), "0"); },
+         [](cDisplayCadastros& d) { d.CadastroGrupoPersonalizado(); }},
+        {"CadastroGrupoPersonalizadoCliente locked", "grupo_personalizado_cliente", "Grupo personalizado Cliente",
+         [](ui::Form& f) {
+             auto& t = dynamic_cast<grupo_personalizado_cliente&>(f);
+             EXPECT_EQ(t.utxtNomeCliente.Text(), "CLIENTE DOZE");
+             EXPECT_FALSE(t.utxtIdCliente.Enabled());
+         },
+         [&](cDisplayCadastros& d) {
+             bool bloqueia = true;
+             d.CadastroGrupoPersonalizadoCliente(cliente, bloqueia);
+         }},
+        {"CadastroGrupoPersonalizadoCliente", "grupo_personalizado_cliente", "Grupo personalizado Cliente",
+         [](ui::Form& f) {
+             auto& t = dynamic_cast<grupo_personalizado_cliente&>(f);
+             EXPECT_EQ(t.utxtNomeCliente.Text(), "CLIENTE DOZE");
+             EXPECT_TRUE(t.utxtIdCliente.Enabled());
+         },
+         [&](cDisplayCadastros& d) { d.CadastroGrupoPersonalizadoCliente(cliente); }},
+        {"CadastroTipoGrupoPersonalizado", "cadastro_grupo_personalizado_tipo", "Cadastro Tipo grupo personalizado",
+         [](ui::Form& f) { EXPECT_EQ(dynamic_cast<cadastro_grupo_personalizado_tipo&>(f).utxtIdentificador.Text(), "0"); },
+         [](cDisplayCadastros& d) {
+             auto tipo = d.CadastroTipoGrupoPersonalizado();
+             ASSERT_TRUE(tipo);
+             EXPECT_EQ(tipo->IdTipoGrupoPersonalizado, 0);
+         }},
+    };
+    cDisplayCadastros display;
+    for (const Membro& m : membros) {
+        SCOPED_TRACE(m.membro);
+        std::string legenda;
+        telas->ExpectModal(m.tela, [&](ui::Form& f) {
+            legenda = f.Caption();
+            m.mostra(f);
+            ui::user::CloseWindow(f);
+        });
+        m.chama(display);  // returns once the screen closed
+        EXPECT_EQ(legenda, m.legenda);
+        EXPECT_TRUE(ui::OpenForms("Fenrow").empty());
+    }
+
+    // The group lookup's "Novo" opens the group screen modally for a new group.
+    display.ConsultaGrupoProduto(true, {});
+    auto* consulta = dynamic_cast<consulta_grupo*>(ui::FindOpenForm("Consulta Grupos"));
+    ASSERT_NE(consulta, nullptr);
+    bool aberta = false;
+    telas->ExpectModal<Cadastro_grupo>("Cadastro_grupo", [&](Cadastro_grupo& t) {
+        aberta = true;
+        EXPECT_EQ(t.ModoGrupo(), 1);
+        ui::user::PressKey(t, ui::vbKeyF8);
+    });
+    ui::user::Click(consulta->btnNovo);
+    EXPECT_TRUE(aberta);
+}
+
+} // namespace
