@@ -118,10 +118,11 @@ rt::Variant CursorChaveado::ProximoItem() {
     return linhas_->Proxima();
 }
 
-void MostraSeInteiro(const std::shared_ptr<rpt::Report>& layout, const std::shared_ptr<LinhasRelatorio>& linhas) {
+void MostraSeInteiro(const std::shared_ptr<rpt::Report>& layout, const std::shared_ptr<LinhasRelatorio>& linhas,
+                     ui::Modality modalidade) {
     rpt::Document doc = rpt::Run(*layout);
     if (linhas && linhas->Falhou()) return;
-    rpt::Show(layout, std::move(doc), ui::Modality::Modal);
+    rpt::Show(layout, std::move(doc), modalidade);
 }
 
 std::shared_ptr<cDPParametrosSistema> ParametrosDaEmpresaLogada() {

@@ -37,6 +37,7 @@
 #include <domain/relatorios/LinhasRelatorio.h>
 
 #include <report/Report.h>
+#include <ui/Form.h>
 #include <rt/Collection.h>
 #include <rt/Variant.h>
 
@@ -91,7 +92,8 @@ private:
 // Runs the layout and shows its pages in the modal preview, unless the rows
 // it walked (linhas, when they stream) ended on a failure, which the run
 // reported: pages made of the rows before it are not the report.
-void MostraSeInteiro(const std::shared_ptr<rpt::Report>& layout, const std::shared_ptr<LinhasRelatorio>& linhas);
+void MostraSeInteiro(const std::shared_ptr<rpt::Report>& layout, const std::shared_ptr<LinhasRelatorio>& linhas,
+                     ui::Modality modalidade = ui::Modality::Modal);
 
 // The logged-in company's system parameters (its number formats), loaded
 // through the registration utilities; empty ones when the company or its

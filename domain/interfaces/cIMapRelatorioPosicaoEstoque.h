@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include <domain/relatorios/LinhasRelatorio.h>
+
 #include <rt/Collection.h>
 #include <rt/Object.h>
 
@@ -15,5 +17,11 @@ class cIMapRelatorioPosicaoEstoque : public virtual rt::Object {
 public:
     virtual std::shared_ptr<rt::Collection> ObterItensPosicaoEstoque(std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) {
         return nullptr;
+    }
+    // The same items as they print (the plain position's way); an object
+    // that only makes the collection hands that.
+    virtual std::shared_ptr<LinhasRelatorio> ObterLinhasPosicaoEstoque(std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) {
+        auto itens = ObterItensPosicaoEstoque(DPFiltros);
+        return itens ? std::make_shared<LinhasDaColecao>(std::move(itens)) : nullptr;
     }
 };

@@ -101,7 +101,10 @@ void arPosicaoEstoque::DataInitialize() {
     Campo("txtEstoqueTotal") = Formata(0, strCasasDecimais);
     Campo("txtMovimentacaoTotal") = bolMovimentacao ? Formata(0, strCasasDecimais) : "";
     Campo("txtDiferencaTotal") = bolMovimentacao ? Formata(0, strCasasDecimais) : "";
-    cursor_.Inicia(colItens);
+    if (linhas)
+        cursor_.Inicia(linhas);
+    else
+        cursor_.Inicia(colItens);
 }
 
 void arPosicaoEstoque::FetchData(bool& eof) {
@@ -118,6 +121,12 @@ void arPosicaoEstoque::FetchData(bool& eof) {
     }
     DetalheDoProduto(Controle<rpt::SubReport>("SubReport1"), *item, strCasasDecimais);
     eof = false;
+}
+
+void arPosicaoEstoque::ReportEnd() {
+    cLayoutEstoque::ReportEnd();
+    cursor_.Libera();
+    linhas.reset();
 }
 
 // ---- grouped

@@ -25,10 +25,13 @@ class arPosicaoEstoque : public cLayoutEstoque {
 public:
     arPosicaoEstoque();
     bool bolMovimentacao = false;
+    // The items as the mapper streams them; without them, colItens.
+    std::shared_ptr<LinhasRelatorio> linhas;
 
 private:
     void DataInitialize() override;
     void FetchData(bool& eof) override;
+    void ReportEnd() override;  // the stream too: a next run hands its own
     CursorChaveado cursor_;
     double movimentacao_ = 0, estoque_ = 0, diferenca_ = 0;
 };

@@ -453,10 +453,13 @@ void frm_relatorios_estoque::GerarPosicaoEstoque() {
         } else {
             auto layout = rpt::DefaultInstance<arPosicaoEstoque>();
             layout->DPRelatorio = cab;
-            layout->colItens = mapa->ObterItensPosicaoEstoque(filtro);
+            // The items stream from the mapper as the layout prints them.
+            const auto linhas = mapa->ObterLinhasPosicaoEstoque(filtro);
+            layout->colItens.reset();
+            layout->linhas = linhas;
             layout->bolMovimentacao = uchkESTAnaliseMovimentacao.IsChecked();
             layout->strCasasDecimais = mascara;
-            rpt::Show(layout, ui::Modality::Modeless);
+            MostraSeInteiro(layout, linhas, ui::Modality::Modeless);
         }
     });
 }

@@ -2,6 +2,7 @@
 
 #include <mappers/estoque/cMapEstoque.h>
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/LinhasEmCursor.h>
 #include <mappers/relatorios/FiltroRelatorio.h>
 
 #include <domain/estoque/cDPFiltrosEstoque.h>
@@ -67,33 +68,57 @@ std::shared_ptr<rt::Collection> cMapRelatorioPosicaoEstoque::ObterItensDetalhado
                    [&]() -> std::shared_ptr<rt::Collection> {
                        if (!quantidades && filtro.AnaliseMovimentacao)
                            quantidades = ObterQuantidadeMovimentacao(rt::CLng(rt::Variant(filtro.Empresa())));
-                       return ItensDasLinhas(
-                           ObterSQLDetalhes(filtro, grupo), grupo ? grupo->Itens : std::make_shared<rt::Collection>(),
-                           [&](ado::Recordset& linha) -> rt::ObjectPtr {
-                               auto item = std::make_shared<cDPPosicaoEstoqueItem>();
-                               item->Codigo = campo::Texto(linha, "codigo");
-                               item->Descricao = campo::Texto(linha, "descricao");
-                               item->Unidade = campo::Texto(linha, "unidade");
-                               if (filtro.EnderecoEstoque)
-                                   if (auto enderecos = ObterEnderecosEstoque(filtro.Empresa(), item->Codigo)) item->Enderecos = enderecos;
-                               if (filtro.Rastreabilidade)
-                                   if (auto rastros = ObterRastreabilidades(item->Codigo))
-                                       item->Rastreabilidades = rastros;
-                               if (campo::Longo(linha, "controle_lote") == 1)
-                                   if (auto lotes = ObterLotes(item->Codigo)) item->Lotes(lotes);
-                               item->Estoque = campo::Duplo(linha, "quantidade");
-                               if (filtro.AnaliseMovimentacao && quantidades)
-                                   if (const rt::Variant* q = quantidades->Find(item->Codigo))
-                                       item->Movimentacao = rt::CDbl(*q);
-                               item->Diferenca = item->Estoque - item->Movimentacao;
-                               if (filtro.ApenasComDiferenca && item->Diferenca == 0) return nullptr;
-                               if (grupo) {
-                                   grupo->EstoqueTotal += item->Estoque;
-                                   grupo->MovimentacaoTotal += item->Movimentacao;
-                                   grupo->DiferencaTotal += item->Diferenca;
-                               }
-                               return item;
-                           });
+                       return ItensDasLinhas(ObterSQLDetalhes(filtro, grupo),
+                                             grupo ? grupo->Itens : std::make_shared<rt::Collection>(),
+                                             [&](ado::Recordset& linha) {
+                                                 return ItemDaLinha(linha, filtro, grupo, quantidades);
+                                             });
+                   });
+}
+
+rt::ObjectPtr cMapRelatorioPosicaoEstoque::ItemDaLinha(ado::Recordset& linha, const cDPFiltrosEstoque& filtro,
+                                                       cDPPosicaoEstoqueAgrupador* grupo,
+                                                       const std::shared_ptr<rt::Collection>& quantidades) {
+    auto item = std::make_shared<cDPPosicaoEstoqueItem>();
+    item->Codigo = campo::Texto(linha, "codigo");
+    item->Descricao = campo::Texto(linha, "descricao");
+    item->Unidade = campo::Texto(linha, "unidade");
+    if (filtro.EnderecoEstoque)
+        if (auto enderecos = ObterEnderecosEstoque(filtro.Empresa(), item->Codigo)) item->Enderecos = enderecos;
+    if (filtro.Rastreabilidade)
+        if (auto rastros = ObterRastreabilidades(item->Codigo)) item->Rastreabilidades = rastros;
+    if (campo::Longo(linha, "controle_lote") == 1)
+        if (auto lotes = ObterLotes(item->Codigo)) item->Lotes(lotes);
+    item->Estoque = campo::Duplo(linha, "quantidade");
+    if (filtro.AnaliseMovimentacao && quantidades)
+        if (const rt::Variant* q = quantidades->Find(item->Codigo)) item->Movimentacao = rt::CDbl(*q);
+    item->Diferenca = item->Estoque - item->Movimentacao;
+    if (filtro.ApenasComDiferenca && item->Diferenca == 0) return nullptr;
+    if (grupo) {
+        grupo->EstoqueTotal += item->Estoque;
+        grupo->MovimentacaoTotal += item->Movimentacao;
+        grupo->DiferencaTotal += item->Diferenca;
+    }
+    return item;
+}
+
+std::shared_ptr<LinhasRelatorio> cMapRelatorioPosicaoEstoque::ObterLinhasPosicaoEstoque(
+    std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) {
+    if (!DPFiltros || DPFiltros->Agrupador != "Nenhum" || DPFiltros->ApenasComDiferenca)
+        return cIMapRelatorioPosicaoEstoque::ObterLinhasPosicaoEstoque(DPFiltros);
+    return Protege("ObterItensPosicaoEstoque", std::shared_ptr<LinhasRelatorio>(),
+                   [&]() -> std::shared_ptr<LinhasRelatorio> {
+                       const auto filtro = DPFiltros;
+                       std::shared_ptr<rt::Collection> quantidades;
+                       if (filtro->AnaliseMovimentacao)
+                           quantidades = ObterQuantidadeMovimentacao(rt::CLng(rt::Variant(filtro->Empresa())));
+                       const std::string sql = ObterSQLDetalhes(*filtro, nullptr);
+                       if (sql.empty()) return nullptr;
+                       // A mapper of its own makes the items: this one may be gone by then.
+                       auto mapa = std::make_shared<cMapRelatorioPosicaoEstoque>();
+                       return std::make_shared<LinhasEmCursor>(sql, [mapa, filtro, quantidades](ado::Recordset& rs) {
+                           return mapa->ItemDaLinha(rs, *filtro, nullptr, quantidades);
+                       });
                    });
 }
 

@@ -27,6 +27,10 @@ public:
     // The items ("Nenhum") or the groups that got an item, keyed "1", "2", …;
     // nothing after a failure of the grouping or detail query.
     std::shared_ptr<rt::Collection> ObterItensPosicaoEstoque(std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) override;
+    // The items without a grouping, made as the layout reads them from a
+    // cursor of their own; grouped, or only those with a difference (their
+    // count known only once read), the collection.
+    std::shared_ptr<LinhasRelatorio> ObterLinhasPosicaoEstoque(std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) override;
 
 protected:
     // The stock processing of the movement analysis, a new one per call.
@@ -45,6 +49,11 @@ private:
     // read at all.
     std::shared_ptr<rt::Collection> ObterQuantidadeMovimentacao(int32_t empresa);
     std::string ObterSQLDetalhes(const cDPFiltrosEstoque& filtro, const cDPPosicaoEstoqueAgrupador* grupo);
+    // One item of the detail query's row (its addresses, traces and batches
+    // read on the shared connection); nothing for one without the difference
+    // asked for.
+    rt::ObjectPtr ItemDaLinha(ado::Recordset& linha, const cDPFiltrosEstoque& filtro,
+                              cDPPosicaoEstoqueAgrupador* grupo, const std::shared_ptr<rt::Collection>& quantidades);
     std::shared_ptr<rt::Collection> ObterLotes(const std::string& codigoProduto);
     std::shared_ptr<rt::Collection> ObterEnderecosEstoque(const std::string& empresa, const std::string& codigoProduto);
     std::shared_ptr<rt::Collection> ObterRastreabilidades(const std::string& codigoProduto);

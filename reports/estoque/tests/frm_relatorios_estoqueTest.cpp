@@ -18,6 +18,7 @@
 #include <domain/estoque/cDPPosicaoEstoqueItem.h>
 #include <domain/interfaces/cIMapRelatorioEstoqueFinanceiro.h>
 #include <domain/interfaces/cIMapRelatorioPosicaoEstoque.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 #include <domain/interfaces/cIMapRelatoriosEnderecoEstoque.h>
 #include <domain/produtos/cDPAgrupadorEnderecoEstoque.h>
 #include <domain/produtos/cDPFiltrosEnderecoEstoque.h>
@@ -449,6 +450,32 @@ TEST_F(TelaEstoque, PositionBySupplierOnTheDatabase) {
     EXPECT_EQ(p.Texts("txtDescricao"), (Textos{"ARRUELA", "BUCHA"}));
     EXPECT_EQ(p.Texts("txtEstoque"), (Textos{"12,500", "3,000"}));
     EXPECT_EQ(p.Texts("txtEstoqueTotalGeral"), Textos{"15,500"});
+}
+
+TEST_F(TelaEstoque, ThePlainPositionStreamsItsItemsFromTheDatabaseAcrossBlocks) {
+    LinhasPorBloco(2);  // five items in three blocks
+    struct Volta {
+        ~Volta() { LinhasPorBloco(0); }
+    } volta;
+    Db().Exec(
+        "DELETE FROM produto; DELETE FROM estoque; DELETE FROM fornecedor_produtos; "
+        "DELETE FROM tb_endereco_estoque_saldo; DELETE FROM tb_rastreabilidade; DELETE FROM movimento_lote; "
+        "INSERT INTO produto (codigo, subcodigo, descricao, unidade, codigo_grupo) VALUES "
+        "('A', 1, 'ARRUELA', 'UN', '01'), ('B', 2, 'BUCHA', 'PC', '01'), ('C', 3, 'CHAVE', 'UN', '01'), "
+        "('D', 4, 'DOBRADICA', 'UN', '01'), ('E', 5, 'ESPATULA', 'UN', '01'); "
+        "INSERT INTO estoque (empresa, codigo_do_produto, codigo_do_grupo, quantidade) VALUES "
+        "(3, 'A', '01', 12.5), (3, 'B', '01', 3), (3, 'C', '01', 1), (3, 'D', '01', 0.25), (3, 'E', '01', 4)");
+    ui::user::ChooseItem(tela->ucbESTAgrupador, "Nenhum");
+    ui::user::Click(tela->ubESTGerar);
+    rpt::Viewer* v = UltimaPrevia();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->Doc().PageCount(), 1);
+    const rpt::Page p = v->Doc().Page(0);
+    EXPECT_EQ(p.Texts("txtDescricao"), (Textos{"ARRUELA", "BUCHA", "CHAVE", "DOBRADICA", "ESPATULA"}));
+    EXPECT_EQ(p.Texts("txtEstoque"), (Textos{"12,500", "3,000", "1,000", "0,250", "4,000"}));
+    EXPECT_EQ(p.Texts("txtEstoqueTotal"), Textos{"20,750"});
+    // The layout keeps no stream for a next run.
+    EXPECT_EQ(rpt::DefaultInstance<arPosicaoEstoque>()->linhas, nullptr);
 }
 
 } // namespace
