@@ -118,11 +118,17 @@ void cDisplaydeRelatorios::ListagemNotasEmitidas(std::shared_ptr<dtoTelaListMovS
             layout->dtoTelaListSaidas = dtoTelaListSaidas;
             rpt::Show(layout, ui::Modality::Modeless);
         };
+        // The notes stream as they print: a kind whose notes stopped coming
+        // was reported by the run, and the notes before it are no listing.
+        auto mostraNotas = [&](std::shared_ptr<cListagemNotasSaidas> layout) {
+            layout->dtoTelaListSaidas = dtoTelaListSaidas;
+            MostraSeInteiro(layout, [&] { return layout->LeituraInterrompida(); }, ui::Modality::Modeless);
+        };
         switch (dtoTelaListSaidas ? dtoTelaListSaidas->TipoRelatorio : 0) {
-        case 1: mostra(rpt::New<ar_ListNotasSaidas>()); break;
+        case 1: mostraNotas(rpt::New<ar_ListNotasSaidas>()); break;
         case 2: mostra(rpt::New<ar_ListNotasEmiContr>()); break;
         case 3: mostra(rpt::New<ar_ListCredOutorgado>()); break;
-        case 4: mostra(rpt::New<ar_TodasListNotasSaidas>()); break;
+        case 4: mostraNotas(rpt::New<ar_TodasListNotasSaidas>()); break;
         default: break;
         }
     });

@@ -120,8 +120,13 @@ rt::Variant CursorChaveado::ProximoItem() {
 
 void MostraSeInteiro(const std::shared_ptr<rpt::Report>& layout, const std::shared_ptr<LinhasRelatorio>& linhas,
                      ui::Modality modalidade) {
+    MostraSeInteiro(layout, [&] { return linhas && linhas->Falhou(); }, modalidade);
+}
+
+void MostraSeInteiro(const std::shared_ptr<rpt::Report>& layout, const std::function<bool()>& interrompida,
+                     ui::Modality modalidade) {
     rpt::Document doc = rpt::Run(*layout);
-    if (linhas && linhas->Falhou()) return;
+    if (interrompida()) return;
     rpt::Show(layout, std::move(doc), modalidade);
 }
 

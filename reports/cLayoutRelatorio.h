@@ -94,6 +94,11 @@ private:
 // reported: pages made of the rows before it are not the report.
 void MostraSeInteiro(const std::shared_ptr<rpt::Report>& layout, const std::shared_ptr<LinhasRelatorio>& linhas,
                      ui::Modality modalidade = ui::Modality::Modal);
+// The same for a layout whose rows stream in its sub-reports, each made
+// during the run: interrompida answers, once the run ended, whether one of
+// them ended on a failure.
+void MostraSeInteiro(const std::shared_ptr<rpt::Report>& layout, const std::function<bool()>& interrompida,
+                     ui::Modality modalidade);
 
 // The logged-in company's system parameters (its number formats), loaded
 // through the registration utilities; empty ones when the company or its

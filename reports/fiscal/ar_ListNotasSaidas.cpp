@@ -203,6 +203,7 @@ void cSubListagemNotas::FetchData(bool& eof) {
 }
 
 void cSubListagemNotas::ReportEnd() {
+    interrompida_ = linhas_ && linhas_->Falhou();
     cursor_.Libera();
     linhas_.reset();
     mapa_.reset();
@@ -290,6 +291,7 @@ void cListagemNotasSaidas::DataInitialize() {
 }
 
 void cListagemNotasSaidas::ReportStart() {
+    interrompida_ = false;
     for (const Sub& s : subs_) {
         auto filho = Filho(s.especie);
         filho->dtoTelaListSaidas = dtoTelaListSaidas;
@@ -298,7 +300,12 @@ void cListagemNotasSaidas::ReportStart() {
 }
 
 void cListagemNotasSaidas::ReportEnd() {
-    for (const Sub& s : subs_) Controle<rpt::SubReport>(s.controle).Report.reset();
+    for (const Sub& s : subs_) {
+        auto& sub = Controle<rpt::SubReport>(s.controle);
+        if (auto filho = std::dynamic_pointer_cast<cSubListagemNotas>(sub.Report); filho && filho->Interrompida())
+            interrompida_ = true;
+        sub.Report.reset();
+    }
 }
 
 ar_ListNotasSaidas::ar_ListNotasSaidas()

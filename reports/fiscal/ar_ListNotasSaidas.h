@@ -31,6 +31,8 @@ class cSubListagemNotas : public cLayoutRelatorio {
 public:
     // Shared with the master and the screen that made it.
     std::shared_ptr<dtoTelaListMovSaidas> dtoTelaListSaidas;
+    // The notes of its last run stopped coming before the last one.
+    bool Interrompida() const noexcept { return interrompida_; }
 
 protected:
     enum class Colunas { Valores, ValoresReduzidas, Clientes };
@@ -43,6 +45,7 @@ protected:
 private:
     eEspecieNotas especie_;
     bool relacaoNotas_;
+    bool interrompida_ = false;
     std::shared_ptr<LinhasRelatorio> linhas_;
     // Kept for the returned invoices of each line.
     std::shared_ptr<cIMapMovimentoSaidas> mapa_;
@@ -91,6 +94,9 @@ public:
 class cListagemNotasSaidas : public cLayoutRelatorio {
 public:
     std::shared_ptr<dtoTelaListMovSaidas> dtoTelaListSaidas;
+    // A kind's notes stopped coming in the last run (the run reported it):
+    // its pages are not the whole listing.
+    bool LeituraInterrompida() const noexcept { return interrompida_; }
 
 protected:
     struct Sub {
@@ -106,6 +112,7 @@ private:
     void ReportStart() override;
     void ReportEnd() override;
     std::vector<Sub> subs_;
+    bool interrompida_ = false;
 };
 
 class ar_ListNotasSaidas : public cListagemNotasSaidas {

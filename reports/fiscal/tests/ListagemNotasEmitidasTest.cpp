@@ -20,8 +20,12 @@
 #include <ui/Input.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <regex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -272,6 +276,65 @@ TEST_F(ListagemNotasEmitidas, EachKindItsSubReportWithItsNotesAndTotals) {
     EXPECT_EQ(De(so, canceladas, "Nota"), Textos{"103"});
     for (const char* outro : {saidas, devolvidas, denegadas}) EXPECT_TRUE(De(so, outro, "Nota").empty()) << outro;
     EXPECT_EQ(so.Texts("lbl_filtro"), Textos{"Canceladas:\r\n"});
+}
+
+// A kind's notes cut in the middle: the returns (every kind ticked) and the
+// adjustment notes (the returns not ticked), four of each. Their notes read
+// the returned invoices on the host's connection, which waits on a lock the
+// test holds, so the kind's cursor has its server session ended at the first
+// note, once it gave the second block and before the third is asked for. The
+// cut is reported and no preview shows, though the other kinds came whole.
+TEST_F(ListagemNotasEmitidas, AKindWhoseNotesStopComingShowsNoPreview) {
+    Db().Exec(
+        "INSERT INTO movimento_cabecalho_nota_fiscal_devolvida (empresa, sequencia, data_de_emissao, numero_nf, "
+        "data_emissao_devolvida, serie_nf, codigo_do_cliente, valor_total_produtos, total_da_nota) VALUES "
+        "(3, 31, '2024-03-11', 108, '2024-03-11', '1', 1, 10, 10), "
+        "(3, 32, '2024-03-12', 109, '2024-03-12', '1', 1, 10, 10), "
+        "(3, 33, '2024-03-13', 110, '2024-03-13', '1', 1, 10, 10);"
+        "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, numero_nf, "
+        "serie_nf, modelo_nf, cgc, saida_dev, status_nfe, codigo_do_cliente, nome_do_cliente, codigo_cidade, "
+        "numero_orcamento, codificacao_fiscal, tipo_do_documento, valor_total_produtos, total_da_nota, "
+        "nf_complementacao) VALUES "
+        "(3, 5, '2024-03-11', 111, '1', '55', '', 'N', 'S', 1, 'MERCADO ALFA', 2, 0, 6102, 1, 10, 10, 'X'), "
+        "(3, 6, '2024-03-12', 112, '1', '55', '', 'N', 'S', 1, 'MERCADO ALFA', 2, 0, 6102, 1, 10, 10, 'X'), "
+        "(3, 7, '2024-03-13', 113, '1', '55', '', 'N', 'S', 1, 'MERCADO ALFA', 2, 0, 6102, 1, 10, 10, 'X')");
+    auto& t = Abre();
+    Marco(t);
+    for (const bool devolvidas : {true, false}) {
+        SCOPED_TRACE(devolvidas ? "returns cut" : "adjustments cut");
+        t.chk_devolvidas.SetValue(devolvidas ? ui::vbChecked : ui::vbUnchecked);
+        caixas->Clear();
+        caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+        Db().Exec("BEGIN; LOCK TABLE movimento_nota_fiscal_devolvida IN ACCESS EXCLUSIVE MODE");
+        std::atomic<bool> cortada{false};
+        std::thread corte([&] {
+            for (int i = 0; i < 2000 && !cortada; ++i) {
+                const auto cursor = Db().QueryValue(
+                    "SELECT pg_stat_clear_snapshot(); "
+                    "SELECT pid FROM pg_stat_activity WHERE datname = current_database() "
+                    "AND state = 'idle in transaction' AND query LIKE '%FETCH FORWARD%linhas_relatorio%' "
+                    "AND EXISTS (SELECT 1 FROM pg_stat_activity WHERE datname = current_database() "
+                    "AND wait_event_type = 'Lock')");
+                if (cursor) {
+                    Db().Exec("SELECT pg_terminate_backend(" + *cursor + ")");
+                    cortada = true;
+                } else {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+            }
+            Db().Exec("ROLLBACK");
+        });
+        ui::user::Click(t.ubImprimir);
+        corte.join();
+        ASSERT_TRUE(cortada);
+        EXPECT_TRUE(Previas().empty());
+        ASSERT_EQ(caixas->Boxes().size(), 1u);
+        const std::string& texto = caixas->LastBox().prompt;
+        EXPECT_NE(texto.find("ar_subListNotasDevolvidas - ActiveReport_FetchData"), std::string::npos) << texto;
+        EXPECT_TRUE(std::regex_search(texto, std::regex("A leitura do relatório foi interrompida na linha [23] de 4: "
+                                                        "a conexão com o banco de dados foi perdida\\.")))
+            << texto;
+    }
 }
 
 TEST_F(ListagemNotasEmitidas, TheClientListingAndTheTaxpayerListings) {
