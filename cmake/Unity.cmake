@@ -1,10 +1,14 @@
-# Unity builds: the .cpp files of one folder of a target are compiled
-# together, in units of up to UNITY_BATCH files taken in name order, so the
-# headers they share are read and their templates instantiated once per unit
-# instead of once per file. A unit never mixes folders, so a file added to a
-# folder only changes that folder's units. Nothing to declare: every target
-# of the tree is grouped at the end of the configure (unity_group_targets,
-# called last by the top-level CMakeLists.txt).
+# Unity builds: the .cpp files of a target are compiled together, in units
+# of up to UNITY_BATCH files taken in path order across the target's
+# folders, so the headers they share are read and their templates
+# instantiated once per unit instead of once per file. A library whose
+# sources sit in many small area folders would otherwise make a unit of each
+# folder; measured on the screens in area folders, units across folders took
+# a cold build's compiles 1,513 -> 1,398 CPU-s. A file added to a target
+# moves the files after it into the next units, which then compile again.
+# Nothing to declare: every target of the tree is grouped at the end of the
+# configure (unity_group_targets, called last by the top-level
+# CMakeLists.txt).
 #
 # A unit whose files give one file-local name two meanings (an
 # anonymous-namespace constant, a static helper, a `using namespace`) does
@@ -13,7 +17,7 @@
 # slower. -DUNITY_BUILD=OFF compiles every file on its own (with
 # -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON, the check that each file includes
 # what it uses).
-option(UNITY_BUILD "Compile the files of one folder together" OFF)
+option(UNITY_BUILD "Compile the files of a target together, a few at a time" OFF)
 set(UNITY_BATCH 8 CACHE STRING "Most .cpp files in one unity unit")
 
 # With unity builds every compile and link goes through cmake/launcher.sh: it
@@ -61,7 +65,7 @@ function(unity_group_targets)
     endif()
     get_target_property(sources ${target} SOURCES)
     get_target_property(source_dir ${target} SOURCE_DIR)
-    # Absolute paths of the .cpp files, by folder.
+    # Absolute paths of the .cpp files.
     set(cpps "")
     foreach(s IN LISTS sources)
       if(s MATCHES "\\$<" OR NOT s MATCHES "\\.cpp$")
@@ -77,22 +81,16 @@ function(unity_group_targets)
     endif()
     list(SORT cpps)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-    set(folder "")
+    set(in_unit 0)
+    set(unit 0)
+    string(MAKE_C_IDENTIFIER "${target}" unit_id)
     foreach(cpp IN LISTS cpps)
-      cmake_path(GET cpp PARENT_PATH cpp_folder)
-      if(NOT cpp_folder STREQUAL folder)
-        set(folder ${cpp_folder})
-        set(in_unit 0)
-        set(unit 0)
-        file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${folder})
-        string(MAKE_C_IDENTIFIER "${rel}" folder_id)
-      endif()
       if(in_unit EQUAL UNITY_BATCH)
         set(in_unit 0)
         math(EXPR unit "${unit} + 1")
       endif()
       math(EXPR in_unit "${in_unit} + 1")
-      set_source_files_properties(${cpp} DIRECTORY ${dir} PROPERTIES UNITY_GROUP ${folder_id}_${unit})
+      set_source_files_properties(${cpp} DIRECTORY ${dir} PROPERTIES UNITY_GROUP ${unit_id}_${unit})
     endforeach()
   endforeach()
 endfunction()
