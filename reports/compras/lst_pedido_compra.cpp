@@ -257,11 +257,7 @@ void lst_pedido_compra::Imprimir() {
     ProtegeChamada(Caption() + " - Imprimir", [&] {
         if (!dto_) return;
         // A date typed that is none would print the orders of every date.
-        for (ui::DateBox* data : {&msk_data_i, &msk_data_f})
-            if (mdl_migrado::RecusaDataInvalida(*data, data == &msk_data_i ? "Data Inicial" : "Data Final")) {
-                if (mdl_migrado::ComponentePodeReceberFoco(*data)) data->SetFocus();
-                return;
-            }
+        if (mdl_migrado::RecusaPeriodo({{&msk_data_i, "Data Inicial"}, {&msk_data_f, "Data Final"}}, false)) return;
         auto filtros = std::make_shared<rt::Collection>();
         dto_->colFiltros(filtros);
         dto_->colGeral(std::make_shared<rt::Collection>());

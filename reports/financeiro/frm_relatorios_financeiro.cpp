@@ -676,11 +676,8 @@ bool frm_relatorios_financeiro::ValidaCampos() {
         ui::Control* foco;
     };
     // A date typed that is none is not an empty date: say so.
-    for (ui::DateBox* data : {&udpFIDataInicial, &udpFIDataFinal})
-        if (mdl_migrado::RecusaDataInvalida(*data, data == &udpFIDataInicial ? "Data Inicial" : "Data Final")) {
-            if (data->EffectiveVisible()) data->SetFocus();
-            return false;
-        }
+    if (mdl_migrado::RecusaPeriodo({{&udpFIDataInicial, "Data Inicial"}, {&udpFIDataFinal, "Data Final"}}, false))
+        return false;
     const rt::Variant inicial = udpFIDataInicial.Value();
     const rt::Variant final_ = udpFIDataFinal.Value();
     const Regra regras[] = {

@@ -234,14 +234,8 @@ void frm_relatorios_fluxo_caixa::Gerar() {
     Protege("ubFCGerar_Click", [&] {
         // An emptied date would only fail inside the filters: say which,
         // and a date typed that is none is not an empty one.
-        for (ui::DateBox* data : {&udpFCDataInicial, &udpFCDataFinal}) {
-            const bool inicial = data == &udpFCDataInicial;
-            const bool invalida = mdl_migrado::RecusaDataInvalida(*data, inicial ? "Data Inicial" : "Data Final");
-            if (!invalida && !data->Value().IsNull()) continue;
-            if (!invalida) cErros().Alerta(inicial ? "Data Inicial vazia!" : "Data Final vazia!", 48);
-            if (data->Visible() && data->Enabled()) data->SetFocus();
+        if (mdl_migrado::RecusaPeriodo({{&udpFCDataInicial, "Data Inicial"}, {&udpFCDataFinal, "Data Final"}}, true))
             return;
-        }
         EmEspera espera(*this);
         GerarRelatorio();
     });

@@ -282,11 +282,7 @@ void frm_manutencao_pedidos_compras::FormaGridProdutos() {
 
 void frm_manutencao_pedidos_compras::cmdPEsquisar_Click() {
     ProtegeChamada(Origem("cmdPEsquisar_Click"), [&] {
-        for (ui::DateBox* data : {&dt_DataInicial, &dt_DataFinal})
-            if (mdl_migrado::RecusaDataInvalida(*data, data == &dt_DataInicial ? "Data Inicial" : "Data Final")) {
-                if (mdl_migrado::ComponentePodeReceberFoco(*data)) data->SetFocus();
-                return;
-            }
+        if (mdl_migrado::RecusaPeriodo({{&dt_DataInicial, "Data Inicial"}, {&dt_DataFinal, "Data Final"}}, false)) return;
         auto& r = *requisicao_;
         r.colGeral()->Clear();
         const int campo = cbo_campo.ListIndex();
