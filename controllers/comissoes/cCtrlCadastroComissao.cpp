@@ -22,12 +22,12 @@ COM_REGISTER_CLASS(cCtrlCadastroComissao, "Mirtox.cCtrlCadastroComissao");
 
 namespace {
 
-std::shared_ptr<cIMapComissaoParticipantes> Mapa() { return cCrdCadastros().CrieMapComissaoParticipantes(); }
+std::shared_ptr<cIMapComissaoParticipantes> MapaComissaoParticipantes() { return cCrdCadastros().CrieMapComissaoParticipantes(); }
 
 // A write through the mapper, its outcome shown.
 template <class Grava>
 std::shared_ptr<cDPRetorno> Mostrando(std::string_view sucesso, Grava&& grava) {
-    auto mapa = Mapa();
+    auto mapa = MapaComissaoParticipantes();
     auto r = mapa ? grava(*mapa) : nullptr;
     retorno_cadastro::MostraRetorno(r, sucesso);
     return r;
@@ -86,7 +86,7 @@ std::shared_ptr<cDPComissaoParticipante> cCtrlCadastroComissao::PesquisarCadastr
                           [&] {
                               std::shared_ptr<cDPComissaoParticipante> achado;
                               int32_t codigo = Escolhido(eConsultaCadastro::ConsultaCadastroComissaoParticipante);
-                              auto mapa = codigo > 0 ? Mapa() : nullptr;
+                              auto mapa = codigo > 0 ? MapaComissaoParticipantes() : nullptr;
                               if (mapa)
                                   achado = chamadas_controlador::Primeiro<cDPComissaoParticipante>(
                                       mapa->ObterCadastroComissaoParticipante(codigo));
@@ -99,7 +99,7 @@ std::shared_ptr<cDPComissaoGrupoParticipante> cCtrlCadastroComissao::PesquisarCa
         Origem("PesquisarCadastroComissaoGrupoParticipante"), std::shared_ptr<cDPComissaoGrupoParticipante>(), [&] {
             std::shared_ptr<cDPComissaoGrupoParticipante> achado;
             int32_t codigo = Escolhido(eConsultaCadastro::ConsultaCadastroComissaoGrupoParticipante);
-            auto mapa = codigo > 0 ? Mapa() : nullptr;
+            auto mapa = codigo > 0 ? MapaComissaoParticipantes() : nullptr;
             bool peloVendedor = false;
             if (mapa)
                 achado = chamadas_controlador::Primeiro<cDPComissaoGrupoParticipante>(
@@ -119,7 +119,7 @@ std::shared_ptr<rt::Collection> cCtrlCadastroComissao::PesquisarCadastroComissao
             if (const int32_t codigo = Escolhido(eConsultaCadastro::ConsultaCadastroComissaoDefinicao); codigo != 0)
                 lngIdGrupo = codigo;
         }
-        auto mapa = Mapa();
+        auto mapa = MapaComissaoParticipantes();
         return mapa ? mapa->ObterCadastroComissaoDefinicao(lngIdGrupo) : nullptr;
     });
 }

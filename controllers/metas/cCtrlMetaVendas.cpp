@@ -36,7 +36,7 @@ std::shared_ptr<rt::Collection> OuVazia(std::shared_ptr<rt::Collection> c) {
     return c ? c : std::make_shared<rt::Collection>();
 }
 
-std::shared_ptr<cIMapMetaVendas> Mapa() { return cCrdMovimento().CrieMapMetaVendas(); }
+std::shared_ptr<cIMapMetaVendas> MapaMetaVendas() { return cCrdMovimento().CrieMapMetaVendas(); }
 
 std::shared_ptr<cDPRetorno> Em_branco() { return std::make_shared<cDPRetorno>(); }
 
@@ -134,7 +134,7 @@ std::shared_ptr<cDPRetorno> SalvaItens(const std::shared_ptr<rt::Collection>& co
 
 std::shared_ptr<cDPRetorno> cCtrlMetaVendas::SalvarMeta(std::shared_ptr<cDPMetaVendas>& DPMetaVendas) {
     return ProtegeChamada(Origem("SalvarMeta"), std::shared_ptr<cDPRetorno>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaMetaVendas();
         auto r = mapa ? mapa->SalvarMetaVendas(DPMetaVendas) : nullptr;
         retorno_cadastro::MostraRetorno(r, "Meta de vendas salva com sucesso!");
         return r;
@@ -145,7 +145,7 @@ std::shared_ptr<cDPRetorno> cCtrlMetaVendas::ExcluirCota(int32_t& lngIdentificad
     return ProtegeChamada(Origem("ExcluirCota"), std::shared_ptr<cDPRetorno>(), [&] {
         if (cErros().Confirma("Deseja realmente excluir a cota?", dlg::vbDefaultButton1) != dlg::vbYes)
             return Em_branco();
-        auto mapa = Mapa();
+        auto mapa = MapaMetaVendas();
         auto r = mapa ? mapa->ExcluirMetaVendasCota(lngIdentificadorCota) : nullptr;
         retorno_cadastro::MostraRetorno(r, "Cota excluida com sucesso!");
         return r;
@@ -154,7 +154,7 @@ std::shared_ptr<cDPRetorno> cCtrlMetaVendas::ExcluirCota(int32_t& lngIdentificad
 
 std::shared_ptr<cDPRetorno> cCtrlMetaVendas::SalvarMetaCompleta(std::shared_ptr<cDPMetaVendas>& DPMetaVendas) {
     return ProtegeChamada(Origem("SalvarMetaCompleta"), std::shared_ptr<cDPRetorno>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaMetaVendas();
         if (!mapa) return std::shared_ptr<cDPRetorno>();
         unidade_controlador::ChavesGuardadas chaves;
         chaves.Guarda(DPMetaVendas->IdentificadorMeta);
@@ -183,7 +183,7 @@ std::shared_ptr<cDPRetorno> cCtrlMetaVendas::SalvarMetaCompleta(std::shared_ptr<
 std::shared_ptr<cDPRetorno> cCtrlMetaVendas::SalvarMetaVendaVendedor(
     std::shared_ptr<cDPMetaVendasCota>& DPMetaVendedor, int32_t& lngIdMeta) {
     return ProtegeChamada(Origem("SalvarMetaVendaVendedor"), std::shared_ptr<cDPRetorno>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaMetaVendas();
         if (!mapa) return std::shared_ptr<cDPRetorno>();
         return CotaComItens(
             *DPMetaVendedor,
@@ -199,7 +199,7 @@ std::shared_ptr<cDPRetorno> cCtrlMetaVendas::SalvarMetaVendaVendedor(
 std::shared_ptr<cDPRetorno> cCtrlMetaVendas::SalvarMetaVendaPeriodo(std::shared_ptr<cDPMetaVendasCota>& DPMetaVendedor,
                                                                     int32_t& lngIdMeta) {
     return ProtegeChamada(Origem("SalvarMetaVendaPeriodo"), std::shared_ptr<cDPRetorno>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaMetaVendas();
         if (!mapa) return std::shared_ptr<cDPRetorno>();
         return CotaComItens(
             *DPMetaVendedor, [&] { return mapa->SalvarMetaVendasPeriodo(DPMetaVendedor, lngIdMeta); },
@@ -210,7 +210,7 @@ std::shared_ptr<cDPRetorno> cCtrlMetaVendas::SalvarMetaVendaPeriodo(std::shared_
 std::shared_ptr<cDPRetorno> cCtrlMetaVendas::SalvarMetaVendaCotas(std::shared_ptr<rt::Collection>& Colecao,
                                                                   int32_t& lngIdMetaVendas) {
     return ProtegeChamada(Origem("SalvarMetaVendaCotas"), std::shared_ptr<cDPRetorno>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaMetaVendas();
         if (!mapa) return std::shared_ptr<cDPRetorno>();
         if (!Colecao) return Nada();
         unidade_controlador::ChavesGuardadas chaves;
@@ -239,7 +239,7 @@ std::shared_ptr<cDPRetorno> cCtrlMetaVendas::SalvarMetaVendaCotas(std::shared_pt
 std::shared_ptr<cDPRetorno> cCtrlMetaVendas::SalvarMetaVendasPeriodoItens(std::shared_ptr<rt::Collection>& Colecao,
                                                                           int32_t& lngIdMetaPeriodo) {
     return ProtegeChamada(Origem("SalvarMetaVendasPeriodoItens"), std::shared_ptr<cDPRetorno>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaMetaVendas();
         return SalvaItens(Colecao, [&](std::shared_ptr<cDPMetaVendasCotaItem>& item) {
             return mapa ? mapa->SalvarMetaVendasPeriodoItem(item, lngIdMetaPeriodo) : nullptr;
         });
@@ -249,7 +249,7 @@ std::shared_ptr<cDPRetorno> cCtrlMetaVendas::SalvarMetaVendasPeriodoItens(std::s
 std::shared_ptr<cDPRetorno> cCtrlMetaVendas::SalvarMetaVendasProdutos(std::shared_ptr<rt::Collection>& Colecao,
                                                                       int32_t& lngIdMetaPeriodo) {
     return ProtegeChamada(Origem("SalvarMetaVendasProdutos"), std::shared_ptr<cDPRetorno>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaMetaVendas();
         return SalvaItens(Colecao, [&](std::shared_ptr<cDPMetaVendasCotaItem>& item) {
             return mapa ? mapa->SalvarMetaVendaVendedorItem(item, lngIdMetaPeriodo) : nullptr;
         });
@@ -258,7 +258,7 @@ std::shared_ptr<cDPRetorno> cCtrlMetaVendas::SalvarMetaVendasProdutos(std::share
 
 std::shared_ptr<cDPRetorno> cCtrlMetaVendas::SalvarMetaVendasVinculo(std::shared_ptr<rt::Collection>& Colecao) {
     return ProtegeChamada(Origem("SalvarMetaVendasVinculo"), std::shared_ptr<cDPRetorno>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaMetaVendas();
         auto r = mapa ? mapa->SalvarVinculoProduto(Colecao) : nullptr;
         retorno_cadastro::MostraRetorno(r, "Vínculo salvo com sucesso!");
         return r;
@@ -272,7 +272,7 @@ std::shared_ptr<cDPMetaVendas> cCtrlMetaVendas::ObterMetaVendas(int32_t& lngIden
             if (const int32_t codigo = consulta_generica::CodigoEscolhido(escolhida); codigo != 0)
                 lngIdentificador = codigo;
         }
-        auto mapa = Mapa();
+        auto mapa = MapaMetaVendas();
         return mapa ? mapa->ObterMetaVendas(lngIdentificador) : nullptr;
     });
 }
@@ -284,7 +284,7 @@ std::shared_ptr<cDPMetaVendas> cCtrlMetaVendas::ObterMetaVendasParaApuracao(
         pedido->DPMetaVendas(DPMetaVendas);
         pedido->DataInicial = DPMetaVendas->DataInicio;
         pedido->DataFinal = DPMetaVendas->DataEncerramento;
-        auto mapa = Mapa();
+        auto mapa = MapaMetaVendas();
         return mapa ? mapa->ObterDadosRelatorioMetaVendas(pedido) : nullptr;
     });
 }
@@ -304,7 +304,7 @@ std::shared_ptr<rt::Collection> cCtrlMetaVendas::ObterDadosCadastroProduto(std::
 std::shared_ptr<rt::Collection> cCtrlMetaVendas::ObterDadosCadastroProdutoPelaMovimentacao(
     std::shared_ptr<cDPMetaVendasCota>& DPMetaVendasCota) {
     return ProtegeChamada(Origem("ObterDadosCadastroProdutoPelaMovimentacao"), std::shared_ptr<rt::Collection>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaMetaVendas();
         return OuVazia(mapa ? mapa->ObterColecaoProdutosVendedorPelaMovimentacao(DPMetaVendasCota) : nullptr);
     });
 }
@@ -313,7 +313,7 @@ std::shared_ptr<rt::Collection> cCtrlMetaVendas::ObterDadosCadastroGrupoApresent
     std::shared_ptr<cDPMetaVendasCota>& DPMetaVendasCota) {
     return ProtegeChamada(
         Origem("ObterDadosCadastroGrupoApresentacaoPelaMovimentacao"), std::shared_ptr<rt::Collection>(), [&] {
-            auto mapa = Mapa();
+            auto mapa = MapaMetaVendas();
             return OuVazia(mapa ? mapa->ObterColecaoGrupoApresentacaoVendedorPelaMovimentacao(DPMetaVendasCota)
                                 : nullptr);
         });
@@ -322,14 +322,14 @@ std::shared_ptr<rt::Collection> cCtrlMetaVendas::ObterDadosCadastroGrupoApresent
 std::shared_ptr<rt::Collection> cCtrlMetaVendas::ObterProdutosParaVinculo(std::string& strCodigo,
                                                                           std::string& strOpcao) {
     return ProtegeChamada(Origem("ObterProdutosParaVinculo"), std::shared_ptr<rt::Collection>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaMetaVendas();
         return OuVazia(mapa ? mapa->ObterMetaVendasProdutosParaVinculo(strCodigo, strOpcao) : nullptr);
     });
 }
 
 std::shared_ptr<rt::Collection> cCtrlMetaVendas::ObterDadosCadastroGrupoProduto() {
     return ProtegeChamada(Origem("ObterDadosCadastroGrupoProduto"), std::shared_ptr<rt::Collection>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaMetaVendas();
         return mapa ? mapa->ObterColecaoGrupoProdutosVinculados() : nullptr;
     });
 }
@@ -337,7 +337,7 @@ std::shared_ptr<rt::Collection> cCtrlMetaVendas::ObterDadosCadastroGrupoProduto(
 std::shared_ptr<rt::Collection> cCtrlMetaVendas::ObterPeriodoGrupoApresentacao(
     std::shared_ptr<cDPMetaVendasCota>& DPCota) {
     return ProtegeChamada(Origem("ObterPeriodoGrupoApresentacao"), std::shared_ptr<rt::Collection>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaMetaVendas();
         return mapa ? mapa->ObterColecaoPeriodoGrupoApresentao(DPCota) : nullptr;
     });
 }
@@ -368,7 +368,7 @@ std::shared_ptr<cDPRetornoConsulta> cCtrlMetaVendas::ObterGrupoApresentacao(std:
 
 std::shared_ptr<rt::Collection> cCtrlMetaVendas::ObterMetaProdutos(std::shared_ptr<cDPMetaVendasCota>& DPMetaVendedor) {
     return ProtegeChamada(Origem("ObterMetaProdutos"), std::shared_ptr<rt::Collection>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaMetaVendas();
         return mapa ? mapa->ObterMetaVendaVendedorProduto(DPMetaVendedor) : nullptr;
     });
 }
@@ -376,7 +376,7 @@ std::shared_ptr<rt::Collection> cCtrlMetaVendas::ObterMetaProdutos(std::shared_p
 std::shared_ptr<rt::Collection> cCtrlMetaVendas::ObterMetaGrupoApresentacao(
     std::shared_ptr<cDPMetaVendasCota>& DPMetaVendedor) {
     return ProtegeChamada(Origem("ObterMetaGrupoApresentacao"), std::shared_ptr<rt::Collection>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaMetaVendas();
         return mapa ? mapa->ObterMetaVendaVendedorItem(DPMetaVendedor) : nullptr;
     });
 }
@@ -384,7 +384,7 @@ std::shared_ptr<rt::Collection> cCtrlMetaVendas::ObterMetaGrupoApresentacao(
 std::shared_ptr<rt::Collection> cCtrlMetaVendas::ObterMetaPeriodoItens(std::shared_ptr<cDPMetaVendasCota>& DPMetaPeriodo,
                                                                        ETipoMetaVenda& TipoMeta) {
     return ProtegeChamada(Origem("ObterMetaPeriodoItens"), std::shared_ptr<rt::Collection>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaMetaVendas();
         return mapa ? mapa->ObterMetaVendasPeriodoItem(DPMetaPeriodo, TipoMeta) : nullptr;
     });
 }
@@ -392,7 +392,7 @@ std::shared_ptr<rt::Collection> cCtrlMetaVendas::ObterMetaPeriodoItens(std::shar
 std::shared_ptr<cDPRetorno> cCtrlMetaVendas::CalcularTotalMeta(int32_t& lngIdMeta) {
     return ProtegeChamada(Origem("CalcularTotalMeta"), std::shared_ptr<cDPRetorno>(), [&] {
         auto meta = ObterMetaVendas(lngIdMeta);
-        auto mapa = Mapa();
+        auto mapa = MapaMetaVendas();
         if (!meta || !mapa) return std::shared_ptr<cDPRetorno>();
         int32_t id = meta->IdentificadorMeta;
         return meta->TipoMeta != static_cast<int16_t>(ETipoMetaVenda::produto)
@@ -403,7 +403,7 @@ std::shared_ptr<cDPRetorno> cCtrlMetaVendas::CalcularTotalMeta(int32_t& lngIdMet
 
 std::shared_ptr<rt::Collection> cCtrlMetaVendas::ObterMetaVendaPeriodos(std::shared_ptr<cDPMetaVendas>& DPMetaVendas) {
     return ProtegeChamada(Origem("ObterMetaVendaPeriodos"), std::shared_ptr<rt::Collection>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaMetaVendas();
         return mapa ? mapa->ObterMetaVendasPeriodo(DPMetaVendas) : nullptr;
     });
 }
@@ -411,7 +411,7 @@ std::shared_ptr<rt::Collection> cCtrlMetaVendas::ObterMetaVendaPeriodos(std::sha
 std::shared_ptr<rt::Collection> cCtrlMetaVendas::ObterMetaVendaPeriodosPorItem(std::string& strIdCadastro,
                                                                                int32_t& lngIdMetaVendas) {
     return ProtegeChamada(Origem("ObterMetaVendaPeriodosPorItem"), std::shared_ptr<rt::Collection>(), [&] {
-        auto mapa = Mapa();
+        auto mapa = MapaMetaVendas();
         return mapa ? mapa->ObterMetaVendasPeriodoPorItem(strIdCadastro, lngIdMetaVendas) : nullptr;
     });
 }

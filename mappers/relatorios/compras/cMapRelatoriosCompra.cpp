@@ -21,7 +21,7 @@ cMapRelatoriosCompra::cMapRelatoriosCompra() : cMapeador("cMapRelatoriosCompra",
 
 namespace {
 
-std::string Numero(int64_t valor) { return cUtlGeral().sqlNumero("", 1, "", rt::Variant(valor)); }
+std::string NumeroDaCompra(int64_t valor) { return cUtlGeral().sqlNumero("", 1, "", rt::Variant(valor)); }
 
 // The finished invoice tables and the twins of an invoice being entered.
 struct Tabelas {
@@ -49,9 +49,9 @@ std::shared_ptr<cDPCompra> cMapRelatoriosCompra::ObterEntradaMercadoria(int32_t&
 
 std::string cMapRelatoriosCompra::ObterSQLEntrada(int32_t sequencia) {
     return Protege("ObterSQLEntrada", std::string(), [&] {
-        const std::string seq = Numero(sequencia);
+        const std::string seq = NumeroDaCompra(sequencia);
         // Every store numbers its invoices: the logged-in store's.
-        const std::string empresa = Numero(EmpresaLogada());
+        const std::string empresa = NumeroDaCompra(EmpresaLogada());
         return NasDuas([&](const Tabelas& t) {
             return std::string(
                        "SELECT MCN.numero, MCN.serie, MCN.modelo_nf, MCN.data_de_emissao, MCN.data_de_entrada, "
@@ -133,14 +133,14 @@ std::shared_ptr<cDPCompra> cMapRelatoriosCompra::PreencherDPCompra(int32_t seque
 
 std::string cMapRelatoriosCompra::ObterSQLParcelamento(int32_t sequencia) {
     return Protege("ObterSQLParcelamento", std::string(), [&] {
-        const std::string seq = Numero(sequencia);
+        const std::string seq = NumeroDaCompra(sequencia);
         // The payables of the invoice's store, number and supplier.
         return NasDuas(
                    [&](const Tabelas& t) {
                        return "SELECT CP.numero_do_documento, CP.data_do_vencimento, CP.valor FROM contas_apagar CP "
                               "INNER JOIN " + std::string(t.cabecalho) +
                               " MCN ON CP.empresa = MCN.empresa AND CP.numero_nf = MCN.numero AND CP.codigo = "
-                              "MCN.codigo_do_fornecedor WHERE MCN.empresa = " + Numero(EmpresaLogada()) +
+                              "MCN.codigo_do_fornecedor WHERE MCN.empresa = " + NumeroDaCompra(EmpresaLogada()) +
                               " AND MCN.sequencia = " + seq;
                    },
                    kLinhas) +
@@ -165,7 +165,7 @@ std::shared_ptr<rt::Collection> cMapRelatoriosCompra::PreencherDPParcelamento(in
 
 std::string cMapRelatoriosCompra::ObterSQLItens(int32_t sequencia) {
     return Protege("ObterSQLItens", std::string(), [&] {
-        const std::string seq = Numero(sequencia);
+        const std::string seq = NumeroDaCompra(sequencia);
         // A line whose product row is gone prints with its own code and
         // description.
         return NasDuas(
@@ -176,7 +176,7 @@ std::string cMapRelatoriosCompra::ObterSQLItens(int32_t sequencia) {
                               " AS quantidade, MN.valor_unitario, MN.valor_total, MN.perc_icms, MN.valor_icms, "
                               "MN.preco_custo, PD.marca, PD.locacao_1 AS localizacao FROM " + std::string(t.itens) +
                               " MN LEFT JOIN produto PD ON PD.codigo = MN.codigo_do_produto WHERE MN.empresa = " +
-                              Numero(EmpresaLogada()) + " AND MN.sequencia = " + seq;
+                              NumeroDaCompra(EmpresaLogada()) + " AND MN.sequencia = " + seq;
                    },
                    kLinhas) +
                " ORDER BY pk_codigo";
@@ -225,7 +225,7 @@ bool cMapRelatoriosCompra::PreencherDPItensCompra(int32_t sequencia, cDPCompra& 
 std::shared_ptr<rt::Collection> cMapRelatoriosCompra::ObterMovimentosGrade(int32_t sequencia,
                                                                           const std::string& produto) {
     return Protege("ObterMovimentosGrade", std::shared_ptr<rt::Collection>(), [&]() -> std::shared_ptr<rt::Collection> {
-        auto rs = Consulta(subitens::SqlGrade("mesg.seq_entrada = " + Numero(sequencia), cUtlGeral::TextoCitado(produto)));
+        auto rs = Consulta(subitens::SqlGrade("mesg.seq_entrada = " + NumeroDaCompra(sequencia), cUtlGeral::TextoCitado(produto)));
         if (!rs) return nullptr;
         return ColecaoPorPosicao(*rs, subitens::LinhaGrade);
     });
@@ -238,11 +238,11 @@ std::shared_ptr<rt::Collection> cMapRelatoriosCompra::ObterMovimentosLote(int32_
         // line of the same product.
         std::string sql =
             "SELECT ML.numero_lote, ML.data_vencimento, ML.qtde_da_nota FROM movimento_lote ML WHERE ML.status = 'E' "
-            "AND ML.sequencia = " + Numero(sequencia) + " AND ML.codigo_produto = " + cUtlGeral::TextoCitado(produto) +
+            "AND ML.sequencia = " + NumeroDaCompra(sequencia) + " AND ML.codigo_produto = " + cUtlGeral::TextoCitado(produto) +
             " AND EXISTS (SELECT 1 FROM movimento_nota_fiscal_entrada MN WHERE MN.sequencia = ML.sequencia AND "
             "MN.codigo_do_produto = ML.codigo_produto AND MN.pk_codigo = ML.seq_lote_movimento) AND EXISTS (SELECT 1 "
             "FROM movimento_cabecalho_nota_fiscal_entrada MCN WHERE MCN.sequencia = ML.sequencia)";
-        if (item != 0) sql += " AND ML.seq_lote_movimento = " + Numero(item);
+        if (item != 0) sql += " AND ML.seq_lote_movimento = " + NumeroDaCompra(item);
         auto rs = Consulta(sql);
         if (!rs) return nullptr;
         return ColecaoPorPosicao(*rs, subitens::LinhaLote);
@@ -254,7 +254,7 @@ std::shared_ptr<rt::Collection> cMapRelatoriosCompra::ObterEnderecosEstoque(int3
         auto rs = Consulta(
             "SELECT DISTINCT EE.pk_endereco_estoque, EE.descricao FROM tb_movimento_endereco_estoque MEE INNER JOIN "
             "tb_endereco_estoque EE ON MEE.fk_endereco_estoque = EE.pk_endereco_estoque WHERE MEE.fk_item_entrada = " +
-            Numero(item) + " ORDER BY EE.pk_endereco_estoque");
+            NumeroDaCompra(item) + " ORDER BY EE.pk_endereco_estoque");
         if (!rs) return nullptr;
         return ColecaoPorPosicao(*rs, subitens::LinhaEndereco);
     });
@@ -263,7 +263,7 @@ std::shared_ptr<rt::Collection> cMapRelatoriosCompra::ObterEnderecosEstoque(int3
 std::shared_ptr<rt::Collection> cMapRelatoriosCompra::ObterRastreabilidade(int32_t item) {
     return Protege("ObterRastreabilidade", std::shared_ptr<rt::Collection>(), [&]() -> std::shared_ptr<rt::Collection> {
         auto rs = Consulta(subitens::SqlRastreabilidade("RMD.tipo_movimentacao IN ('E', 'EC', 'CE') AND "
-                                                        "RMD.fk_item_entrada = " + Numero(item)));
+                                                        "RMD.fk_item_entrada = " + NumeroDaCompra(item)));
         if (!rs) return nullptr;
         return ColecaoPorPosicao(*rs, subitens::LinhaRastreabilidade);
     });
