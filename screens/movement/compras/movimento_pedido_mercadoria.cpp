@@ -129,7 +129,10 @@ rt::Date DataOuVazia(const ui::MaskEdBox& caixa) {
 int32_t NumeroDe(const std::string& texto) {
     const std::string t = rt::Trim(texto);
     if (t.empty() || !rt::IsNumeric(rt::Variant(t))) return 0;
-    return static_cast<int32_t>(rt::Val(t));
+    // Past 32 bits no record has the code (the boxes refuse it before).
+    const double lido = rt::Val(t);
+    if (!(lido >= INT32_MIN && lido <= INT32_MAX)) return 0;
+    return static_cast<int32_t>(lido);
 }
 
 // The switch lists, in the order the ticks go into the order.
@@ -689,8 +692,14 @@ void movimento_pedido_mercadoria::BuscarFornecedor() {
 void movimento_pedido_mercadoria::BuscaComprador() {
     auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
     if (!display) return;
+    // Past the column the code has no buyer to find: named, the focus
+    // back on the box, and the order keeps the buyer it had.
+    const std::string digitado = rt::Trim(txt_codigo_comprador.Text());
+    if (!digitado.empty() &&
+        !numero_caixa::Cabe(txt_codigo_comprador, rt::Val(digitado), "Código do Comprador", INT32_MIN, INT32_MAX))
+        return;
     auto comprador = std::make_shared<cDPFuncionario>();
-    comprador->Codigo = NumeroDe(txt_codigo_comprador.Text());
+    comprador->Codigo = NumeroDe(digitado);
     if (!display->ConsultaFuncionario(false, comprador, false, "")) return;
     pedido_->Movimentacao()->DPFuncionario(comprador);
     txt_codigo_comprador.SetText(std::to_string(comprador->Codigo));
@@ -722,8 +731,12 @@ void movimento_pedido_mercadoria::BuscaTransportadora() {
         if (!display) return;
         // Read into an object of its own: a code the lookup refuses never
         // becomes the order's carrier.
+        const std::string digitado = rt::Trim(txt_codigo_transportadora.Text());
+        if (!digitado.empty() && !numero_caixa::Cabe(txt_codigo_transportadora, rt::Val(digitado),
+                                                     "Código da Transportadora", INT32_MIN, INT32_MAX))
+            return;
         auto transportadora = std::make_shared<cDPTransportadora>();
-        transportadora->Codigo = NumeroDe(txt_codigo_transportadora.Text());
+        transportadora->Codigo = NumeroDe(digitado);
         if (!display->ConsultaTransportadora(false, transportadora, false)) return;
         transportadora_ = transportadora;
         txt_codigo_transportadora.SetText(std::to_string(transportadora_->Codigo));

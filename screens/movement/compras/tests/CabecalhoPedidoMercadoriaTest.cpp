@@ -222,11 +222,20 @@ TEST_F(CabecalhoPedidoTest, ASupplierCodePastItsColumnIsNamedAndTheOrderKeepsIts
 }
 
 // A billing-form code or a term past its column wrapped when cut to it
-// (65538 onto billing form 2, 65566 onto a 30-day term): each is named with
-// the focus back on its box, and the order keeps its billing form and terms.
-TEST_F(CabecalhoPedidoTest, ABillingFormCodeOrTermPastItsColumnNeverWrapsOntoAnother) {
+// (65538 onto billing form 2, 65566 onto a 30-day term), and a buyer or
+// carrier code past 32 bits was cut by a bare cast (to INT_MIN here) and
+// looked up as that: each is named with the focus back on its box, and the
+// order keeps its billing form, terms, buyer and carrier.
+TEST_F(CabecalhoPedidoTest, AHeaderCodeOrTermPastItsColumnIsNamedAndTheOrderKeepsItsOwn) {
     auto t = Abre();
+    for (auto [caixa, codigo] : {std::pair{&t->txt_codigo_comprador, "5"}, {&t->txt_codigo_transportadora, "7"}}) {
+        ui::user::Focus(*caixa);
+        caixa->SetText("");
+        ui::user::Type(*caixa, codigo);
+        ui::user::Keystroke(*t, ui::vbKeyReturn);
+    }
     const std::string maior = ": valor maior que o permitido (máximo 32.767).";
+    const std::string maior32 = ": valor maior que o permitido (máximo 2.147.483.647).";
     struct Caso {
         ui::TextBox* caixa;
         const char* digitado;
@@ -237,9 +246,18 @@ TEST_F(CabecalhoPedidoTest, ABillingFormCodeOrTermPastItsColumnNeverWrapsOntoAno
         {&t->txt_codigo_forma, "65538", nullptr, "Código da Forma de Faturamento" + maior},
         {&t->txt_codigo_forma, "12345678901234567890", nullptr, "Código da Forma de Faturamento" + maior},
         {&t->txt_prazo, "65566", &t->cmd_lancar, "Prazos p/ Pagamento" + maior},
+        {&t->txt_codigo_comprador, "2147483648", nullptr, "Código do Comprador" + maior32},
+        {&t->txt_codigo_comprador, "12345678901234567890", nullptr, "Código do Comprador" + maior32},
+        {&t->txt_codigo_comprador, "-2147483649", nullptr,
+         "Código do Comprador: valor menor que o permitido (mínimo -2.147.483.648)."},
+        {&t->txt_codigo_transportadora, "2147483648", nullptr, "Código da Transportadora" + maior32},
+        {&t->txt_codigo_transportadora, "12345678901234567890", nullptr, "Código da Transportadora" + maior32},
     };
     const auto mov = t->Pedido()->Movimentacao();
     const auto forma = mov->DPFormaFaturamento();
+    const auto comprador = mov->DPFuncionario();
+    ASSERT_EQ(comprador->Codigo, 5);
+    ASSERT_EQ(t->txt_nome_transportadora.Text(), "Rápido Sul");
     const std::string legenda = t->lbl_forma.Caption();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.digitado);
@@ -259,6 +277,9 @@ TEST_F(CabecalhoPedidoTest, ABillingFormCodeOrTermPastItsColumnNeverWrapsOntoAno
         EXPECT_EQ(t->lbl_forma.Caption(), legenda);
         EXPECT_EQ(mov->ColecaoPrazos()->Count(), 0);
         EXPECT_EQ(t->grdprazo.Cols(), 0);
+        EXPECT_EQ(mov->DPFuncionario(), comprador);
+        EXPECT_EQ(t->txt_nome_comprador.Text(), "Ana Compradora");
+        EXPECT_EQ(t->txt_nome_transportadora.Text(), "Rápido Sul");
     }
 }
 
