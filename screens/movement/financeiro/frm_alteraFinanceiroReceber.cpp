@@ -2,6 +2,7 @@
 
 #include <screens/movement/TelasMovimento.h>
 #include <screens/registration/frame/NumeroNaCaixa.h>
+#include <screens/registration/frame/Senha.h>
 #include <screens/registration/frame/mdl_migrado.h>
 
 #include <core/Enumeracoes.h>
@@ -15,7 +16,6 @@
 #include <creators/cCrdMovimento.h>
 #include <domain/cadastros/cDPPontoLocacao.h>
 #include <domain/empresa/cDPEmpresas.h>
-#include <domain/empresa/dtoTelaSenha.h>
 #include <domain/financeiro/cDPFinanceiro.h>
 #include <domain/financeiro/cDPPortador.h>
 #include <domain/financeiro/cDPTipoDocumento.h>
@@ -877,13 +877,7 @@ std::shared_ptr<rt::Collection> frm_alteraFinanceiroReceber::preencheColecaoPara
 }
 
 bool frm_alteraFinanceiroReceber::Autorizado(const char* titulo, const char* liberacao) {
-    auto pedido = std::make_shared<dtoTelaSenha>();
-    pedido->Titulo = titulo;
-    pedido->Liberacao = liberacao;
-    pedido->Historico = liberacao;
-    pedido->Tela = Caption();
-    auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
-    return display && display->Senha(pedido);
+    return Senha::Pede(titulo, liberacao, Caption(), liberacao);
 }
 
 void frm_alteraFinanceiroReceber::DepoisDeGravar() {

@@ -611,6 +611,51 @@ TEST_F(AlteraTitulosTest, ExcluirDepoisDoSupervisor) {
     EXPECT_FALSE(t.cmd_excluir.Enabled());
 }
 
+// Salvar and Excluir each ask the supervisor through the one shared dialog,
+// titled for the operation and naming its release, the screen and the history
+// the consent is recorded with; declined, no title, link, release or request
+// is written and the marks stay.
+TEST_F(AlteraTitulosTest, OPedidoAoSupervisorERecusadoNadaGrava) {
+    const struct {
+        ui::CommandButton frm_alteraFinanceiroReceber::*botao;
+        const char* titulo;
+        const char* liberacao;
+    } casos[] = {
+        {&frm_alteraFinanceiroReceber::cmd_salvar, "Liberação para alteração de títulos em massa!",
+         "Receber (Alteração)"},
+        {&frm_alteraFinanceiroReceber::cmd_excluir, "Liberação para exclusão de títulos em massa!",
+         "Receber (Exclusão)"},
+    };
+    auto& t = Abre();
+    Processar();
+    Marca(101);
+    PortadorSeis();
+    const std::string gravado =
+        "SELECT 'T', numero_do_documento::text, codigo_portador::text FROM duplicata_receber "
+        "UNION ALL SELECT 'L', fk_titulo_receber::text, '' FROM tb_tipo_documento_titulo "
+        "UNION ALL SELECT 'P', fk_financeiro::text, '' FROM tb_financeiro_pontolocacao "
+        "UNION ALL SELECT 'S', historico, tela FROM log_senhas "
+        "UNION ALL SELECT 'R', historico, tela FROM log_senhas_tmp ORDER BY 1, 2, 3";
+    const std::string antes = Linhas(gravado);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.liberacao);
+        std::string pedido, legenda;
+        telas->ExpectModal<Senha>("Senha", [&](Senha& s) {
+            pedido = s.TelaSenha->Titulo + "|" + s.TelaSenha->Liberacao + "|" + s.TelaSenha->Tela + "|" +
+                     s.TelaSenha->Historico;
+            legenda = s.lbl_titulo.Caption();
+            ui::user::Click(s.ubtCancelar);
+        });
+        ui::user::Click(t.*c.botao);
+        EXPECT_EQ(pedido, std::string(c.titulo) + "|" + c.liberacao + "|" + t.Caption() + "|" + c.liberacao);
+        EXPECT_EQ(legenda, c.titulo);
+        EXPECT_EQ(Linhas(gravado), antes);
+        EXPECT_TRUE(t.Marcada(Linha(101)));
+        EXPECT_EQ(Celula(101, "codigoPortador"), "6");
+        EXPECT_TRUE((t.*c.botao).Enabled());
+    }
+}
+
 // A title paid or extended from another workstation between the search and
 // "Excluir": the deletion is refused naming it, and no title, link or rental
 // point goes, not even those of the marked titles left as they were, so the
