@@ -386,6 +386,7 @@ void cadastro_faturamento::LimpaTela() {
         if (cbo_tipo_cliente.ListCount() > 0) cbo_tipo_cliente.SetListIndex(0);
         grdOutlookCFOP.RemoveAllRows();
         grd_tributacao.RemoveAllRows();
+        listagem_.reset();
     });
 }
 
@@ -507,8 +508,10 @@ void cadastro_faturamento::Excluir() {
 void cadastro_faturamento::AtualizaGridTributacao() {
     ProtegeChamada("cCtrlFormaFaturamento - PreencheGridPropTributacao", [&] {
         grd_tributacao.RemoveAllRows();
+        listagem_.reset();
         const auto codigo = CodigoTela();
         if (!codigo) return;
+        listagem_.emplace(*codigo, cbo_estado.Text());
         auto colecao = std::make_shared<rt::Collection>();
         if (Controlador().ConsultaGridTributacao(*codigo, cbo_estado.Text(), CodigoEmpresa(), colecao))
             PreencheGridPropTributacao(colecao);
@@ -594,6 +597,17 @@ void cadastro_faturamento::RemoverPropriedade() {
     ProtegeChamada(Origem("ubRemover_Click"), [&] {
         const int linha = grd_tributacao.SelectedRow();
         if (!grd_tributacao.IsDataRow(linha)) return;
+        const auto codigo = CodigoTela();
+        if (!codigo) return;
+        // The code box changed after the list was filled: the row selected
+        // is another form's, so nothing goes and the list shows this one's.
+        if (!listagem_ || *listagem_ != std::pair{*codigo, cbo_estado.Text()}) {
+            cErros().Alerta("A lista mostrava as tributações de outra forma de faturamento: nenhuma foi removida. "
+                            "Confira a lista e selecione novamente!",
+                            48);
+            AtualizaGridTributacao();
+            return;
+        }
         if (Controlador().ExcluirPropriedadesTributacao(Numero(grd_tributacao.CellText(linha, "Codigo")),
                                                         CodigoEmpresa(),
                                                         txt_descricao.Text() + "-" + cbo_estado.Text()))

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace rt {
 class Collection;
@@ -146,4 +147,8 @@ private:
     ui::FunctionKeys teclas_;
     bool bolAlterar_ = false;
     bool reativacao_ = false;
+    // The billing form and state whose tax properties the list shows: the
+    // code box may have been changed since, and a listed row removed only
+    // while it still names them.
+    std::optional<std::pair<int16_t, std::string>> listagem_;
 };

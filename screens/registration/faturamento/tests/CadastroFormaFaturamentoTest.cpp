@@ -325,6 +325,42 @@ TEST_F(CadastroFormaFaturamentoTest, TheTaxPropertiesOfAState) {
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_propriedades_tributacao"), "0");
 }
 
+// The code box changed after a state's list was filled: the rows listed are
+// still the other form's, so Remover takes none of them; it says so and
+// lists the typed form's, whose row then goes as any listed row does.
+TEST_F(CadastroFormaFaturamentoTest, RemoverAfterTheCodeWasChangedTakesNoRowOfTheFormListedBefore) {
+    Db().Exec("INSERT INTO tb_propriedades_tributacao (pk_codigo, pk_empresa, fk_formafaturamento, "
+              "fk_cadastrotributacao, estado, codigo_cfop) VALUES (5, 3, 8, 3, 'SP', '5102')");
+    const std::string gravadas = "SELECT pk_codigo, fk_formafaturamento FROM tb_propriedades_tributacao ORDER BY 1";
+    auto t = Abre(7);
+    ui::user::SelectTab(t->SSTab, 1);
+    ui::user::ChooseItem(t->cbo_estado, "SP");
+    const auto& g = t->grd_tributacao;
+    ASSERT_EQ(ColunaDaGrade(g, g.ColumnIndex("CFOP")), "1403,1102");
+    ui::user::SelectTab(t->SSTab, 0);
+    ui::user::Focus(t->txt_codigo);
+    t->txt_codigo.SetText("");
+    ui::user::Type(t->txt_codigo, "8");
+    ui::user::SelectTab(t->SSTab, 1);
+    ui::user::ClickCell(t->grd_tributacao, g.RowBase(), g.ColumnIndex("Tributação"));
+    caixas->Clear();
+    caixas->ExpectMsgBox();
+    ui::user::Click(t->ubRemover);
+    ASSERT_EQ(caixas->Boxes().size(), 1u);
+    EXPECT_EQ(Ultima(), "A lista mostrava as tributações de outra forma de faturamento: nenhuma foi removida. "
+                        "Confira a lista e selecione novamente!");
+    EXPECT_EQ(Linhas(gravadas), "1,7|2,7|5,8");
+    EXPECT_EQ(ColunaDaGrade(g, g.ColumnIndex("CFOP")), "5102");
+
+    ui::user::ClickCell(t->grd_tributacao, g.RowBase(), g.ColumnIndex("Tributação"));
+    caixas->Clear();
+    caixas->ExpectMsgBox(dlg::vbYes);
+    caixas->ExpectMsgBox(dlg::vbOK);
+    ui::user::Click(t->ubRemover);
+    EXPECT_EQ(Linhas(gravadas), "1,7|2,7");
+    EXPECT_EQ(g.DataRowCount(), 0);
+}
+
 TEST_F(CadastroFormaFaturamentoTest, TheLedgerAccounts) {
     auto busca = std::make_shared<BuscaPlano>();
     com::ScopedClassRegistration registro{"Nubrel.cChamadorDotNet", [busca] { return rt::ObjectPtr(busca); }};
