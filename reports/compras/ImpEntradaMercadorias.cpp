@@ -71,6 +71,11 @@ std::string Valor(double v) { return FormataNumero(v, cLayoutRelatorio::FormatoV
 
 std::string Data(const rt::Date& d) { return rt::FormatDateTime(rt::Variant(d), 2); }
 
+// A supplier row that is gone leaves no city nor state: nothing, not " - ".
+std::string CidadeUF(const std::string& cidade, const std::string& uf) {
+    return cidade.empty() || uf.empty() ? cidade + uf : cidade + " - " + uf;
+}
+
 std::shared_ptr<cDPCompraItem> ItemDaEntrada(CursorChaveado& cursor) { return cursor.Proxima<cDPCompraItem>(); }
 
 } // namespace
@@ -162,11 +167,11 @@ void cLayoutEntradaMercadoria::CriarDadosEntrada() {
     Campo("txtModeloNF") = c.Modelo;
     Campo("txtDataEmissao") = Data(c.DataEmissao);
     Campo("txtDataEntrada") = Data(c.DataEntrada);
-    Campo("txtFormaFaturamento") = std::to_string(c.CodigoFormaFaturamento) + " - " + c.FormaFaturamento;
+    Campo("txtFormaFaturamento") = CodigoENome(c.CodigoFormaFaturamento, c.FormaFaturamento);
     auto fornecedor = compra->Fornecedor();
     auto pessoa = fornecedor->DPPessoa();
     auto cidade = pessoa->DPCidade();
-    Campo("txtRazaoSocial") = std::to_string(fornecedor->Codigo) + " - " + pessoa->RazaoSocial;
+    Campo("txtRazaoSocial") = CodigoENome(fornecedor->Codigo, pessoa->RazaoSocial);
     Campo("txtNomeFantasia") = pessoa->NomeFantasia;
     Campo("txtCPFCNPJ") = pessoa->CNPJ();
     Campo("txtIE") = pessoa->InscricaoEstadual;
@@ -174,7 +179,7 @@ void cLayoutEntradaMercadoria::CriarDadosEntrada() {
     Campo("txtCEP") = cidade->CEP();
     Campo("txtEndereco") = pessoa->Endereco;
     Campo("txtBairro") = pessoa->Bairro;
-    Campo("txtCidade") = cidade->Descricao + " - " + cidade->Estado;
+    Campo("txtCidade") = CidadeUF(cidade->Descricao, cidade->Estado);
     Campo("txtObservacao") = c.Observacao;
 }
 

@@ -65,8 +65,10 @@ std::string cMapRelatoriosCompra::ObterSQLEntrada(int32_t sequencia) {
                    relatorios::Fator("MN.fator_conversao") + ") FROM " + t.itens +
                    " MN WHERE MN.empresa = MCN.empresa AND MN.sequencia = MCN.sequencia) AS totalquantidades FROM " +
                    t.cabecalho +
-                   " MCN INNER JOIN forma_faturamento FF ON FF.codigo = MCN.tipo_do_documento "
-                   "INNER JOIN fornecedor FO ON FO.codigo = MCN.codigo_do_fornecedor WHERE MCN.empresa = " + empresa +
+                   // An entry whose billing form or supplier row is missing
+                   // still prints, those parts empty.
+                   " MCN LEFT JOIN forma_faturamento FF ON FF.codigo = MCN.tipo_do_documento "
+                   "LEFT JOIN fornecedor FO ON FO.codigo = MCN.codigo_do_fornecedor WHERE MCN.empresa = " + empresa +
                    " AND MCN.sequencia = " + seq;
         });
     });

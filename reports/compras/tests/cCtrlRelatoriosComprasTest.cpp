@@ -61,7 +61,7 @@ protected:
 
     // What the modal preview showed, read while it was open.
     struct Visto {
-        std::string layout, caption, cidade, fornecedor, relatorio;
+        std::string layout, caption, cidade, fornecedor, relatorio, forma, cidadeFornecedor;
         std::vector<std::string> parcelas, lotes, enderecos, locais;
         std::string total;
     };
@@ -75,6 +75,8 @@ protected:
             v.cidade = Texto(doc, "lbl_cidade");
             v.fornecedor = Texto(doc, "txtRazaoSocial");
             v.relatorio = Texto(doc, "txtRelatorio");
+            v.forma = Texto(doc, "txtFormaFaturamento");
+            v.cidadeFornecedor = Texto(doc, "txtCidade");
             v.parcelas = Textos(doc, "txtDocumento1");
             v.lotes = Textos(doc, "txtNumero", "ImpOrcamentoLoteItens");
             v.enderecos = Textos(doc, "txtDescricao", "ImpSeparacaoEnderecoEstoque");
@@ -115,6 +117,39 @@ TEST_F(CtrlRelatoriosCompras, SeparacaoPeloNomeDaClasse) {
     EXPECT_EQ(v.lotes, (std::vector<std::string>{"L1"}));
     EXPECT_TRUE(v.parcelas.empty());
     EXPECT_EQ(v.total, "<nada>");
+}
+
+// An entry that names no billing form, or one and a supplier whose rows are
+// gone, still prints, on the mirror and the slip alike: the entry's own
+// codes, the missing names empty, as the other documents print a missing
+// registration.
+TEST_F(CtrlRelatoriosCompras, EntradaSemFormaOuFornecedorImprimeOQueTem) {
+    Db().Exec(
+        "INSERT INTO movimento_cabecalho_nota_fiscal_entrada (empresa, sequencia, numero, tipo_do_documento, "
+        "codigo_do_fornecedor, total_da_nota) VALUES (3, 70, 7070, NULL, 1, 10), (3, 71, 7171, 8, 9, 20)");
+    struct Caso {
+        int32_t sequencia;
+        const char *forma, *fornecedor, *cidade, *total;
+    };
+    for (const auto& c : {Caso{70, "", "1 - DISTRIBUIDORA LTDA", "GOIANIA - GO", "10,00"},
+                          Caso{71, "8 - ", "9 - ", "", "20,00"}})
+        for (bool separacao : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.sequencia) + (separacao ? " separação" : " espelho"));
+            cCtrlRelatoriosCompras ctrl;
+            int32_t sequencia = c.sequencia;
+            const auto v = Mostra([&] {
+                if (separacao)
+                    ctrl.GerarSeparacaoEntrada(sequencia);
+                else
+                    ctrl.GerarImpressaoEntrada(sequencia);
+            });
+            EXPECT_EQ(v.layout, separacao ? "ImpSeparacaoEntradaMercadorias" : "ImpEntradaMercadorias");
+            EXPECT_EQ(v.forma, c.forma);
+            EXPECT_EQ(v.fornecedor, c.fornecedor);
+            EXPECT_EQ(v.cidadeFornecedor, c.cidade);
+            if (!separacao) EXPECT_EQ(v.total, c.total);
+            EXPECT_TRUE(caixas->Boxes().empty());
+        }
 }
 
 TEST_F(CtrlRelatoriosCompras, EntradaDesconhecidaNaoAbreNada) {
