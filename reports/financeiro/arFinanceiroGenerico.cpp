@@ -304,12 +304,17 @@ void arSubFinanceiroObservacoes::DataInitialize() {
     texto.Caption = strObservacoes;
     // As wide as the title line above it, on a landscape sheet or a portrait one.
     if (intLargura > 0) texto.Width = std::max(2000, intLargura - texto.Left - 60);
+    texto.Height = LinhasDaNota(strObservacoes, texto.Width) * 240;
+    Sections("Detail").Height = texto.Top + texto.Height + 20;
+}
+
+int LinhasDaNota(std::string_view nota, int largura) {
     // The engine grows no box to its text: a long note gets the lines it
     // takes at the width of the font's capitals (about 110 twips), less a
     // tenth for the words carried to the next line.
-    const int porLinha = std::max(1, texto.Width * 9 / 10 / 110);
+    const int porLinha = std::max(1, largura * 9 / 10 / 110);
     int linhas = 0, naLinha = 0;
-    for (unsigned char c : strObservacoes) {
+    for (unsigned char c : nota) {
         if ((c & 0xC0) == 0x80) continue;  // a character's continuation byte
         if (c == '\n') {
             ++linhas;
@@ -320,6 +325,5 @@ void arSubFinanceiroObservacoes::DataInitialize() {
         }
     }
     if (naLinha > 0 || linhas == 0) ++linhas;
-    texto.Height = linhas * 240;
-    Sections("Detail").Height = texto.Top + texto.Height + 20;
+    return linhas;
 }

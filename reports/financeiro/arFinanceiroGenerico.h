@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 class cDPFinanceiroRelatorio;
 
@@ -66,6 +67,10 @@ public:
 private:
     void DataInitialize() override;
 };
+
+// The lines of 240 twips a note wrapped in a box of that width takes, one
+// at least.
+int LinhasDaNota(std::string_view nota, int largura);
 
 // What a title line of the analytic layouts prints under it: its
 // observations when they are asked for (and it has any), else its payment

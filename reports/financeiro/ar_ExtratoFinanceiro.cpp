@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kLarguraExtrato = 11000;
-constexpr int kLinha = 270;  // the title line; the observation line under it
+constexpr int kLinha = 270;  // the title line; the observation under it, wrapped to the lines it takes
 
 // The columns of the title line: caption, field, place, money.
 struct ColunaExtrato {
@@ -107,7 +107,7 @@ ar_ExtratoFinanceiro::ar_ExtratoFinanceiro() : cLayoutRelatorio("ar_ExtratoFinan
               c.valor ? rpt::Alignment::Right : rpt::Alignment::Left);
     }
     Rotulo(d, "lblObservacao", "Obs..:", 600, kLinha, 700, 240, rpt::Alignment::Left, true);
-    Caixa(d, "Observacao", 1340, kLinha, 9600);
+    Caixa(d, "Observacao", 1340, kLinha, 9600).MultiLine = true;
     auto& sub = d.Add<rpt::SubReport>("subDadosPgto");
     sub.Left = 0;
     sub.Top = 2 * kLinha;
@@ -238,6 +238,7 @@ void ar_ExtratoFinanceiro::FetchData(bool& eof) {
     if (credito) cor = Verde;
     Campo("Desconto") = t->ValorDesconto;
     Campo("Observacao") = t->Observacoes;
+    observacao_ = t->Observacoes;
     detalhes_ = tipo != "P" && tipo != "PA" && (!t->Observacoes.empty() || dto.Comdadospgto);
     idFinanceiro_ = t->IDFinanceiro;
     dataPagamento_ = t->DataPagamento;
@@ -267,11 +268,13 @@ void ar_ExtratoFinanceiro::RedimensionaLinha() {
     const bool observacao = detalhes_ && dto.ComObservacao;
     const bool pagamento = detalhes_ && dto.Comdadospgto;
     Controle("lblObservacao").Visible = observacao;
-    Controle("Observacao").Visible = observacao;
+    auto& nota = Controle("Observacao");
+    nota.Visible = observacao;
+    nota.Height = LinhasDaNota(observacao_, nota.Width) * 240;
     sub.Visible = pagamento;
     sub.Report.reset();
-    sub.Top = observacao ? 2 * kLinha : kLinha;
-    detalhe.Height = (observacao ? 2 * kLinha : kLinha) + (pagamento ? 30 : 0);
+    sub.Top = observacao ? nota.Top + nota.Height + 30 : kLinha;
+    detalhe.Height = sub.Top + (pagamento ? 30 : 0);
     if (pagamento) Protege("ApresentaDadosPgto", [&] { ApresentaDadosPgto(); });
 }
 

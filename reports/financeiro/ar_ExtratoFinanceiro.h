@@ -15,6 +15,7 @@
 #include <rt/Date.h>
 
 #include <memory>
+#include <string>
 
 class dtoExtratoFinanceiro;
 
@@ -40,4 +41,5 @@ private:
     bool detalhes_ = false;
     int32_t idFinanceiro_ = 0;
     rt::Date dataPagamento_;
+    std::string observacao_;
 };

@@ -11,6 +11,7 @@
 #include <reports/financeiro/lst_extratopessoa.h>
 
 #include <com/Dispatch.h>
+#include <core/cUtlGeral.h>
 #include <com/Registry.h>
 #include <domain/cadastros/cDPPontoLocacao.h>
 #include <domain/empresa/cDPParametrosSistema.h>
@@ -360,6 +361,42 @@ TEST_F(TelaExtrato, AClientsOpenPartlyPaidAndSettledTitles) {
     t.txt_codigopessoa.SetText("42");
     Imprimir(t);
     EXPECT_EQ(Previa(), nullptr);
+}
+
+// A settled title's long note prints whole: wrapped in its box over the
+// lines it takes, the next title's line below it, not cut on one line.
+TEST_F(TelaExtrato, ASettledTitlesLongNoteWrapsAboveTheNextTitle) {
+    std::string nota;
+    for (int i = 1; i <= 30; ++i) nota += "PARCELA " + std::to_string(i) + " PAGA ";
+    nota.pop_back();
+    Db().Exec(
+        "INSERT INTO duplicatas_baixadas (empresa, numero_do_documento, tipo_de_documento, codigo_do_cliente, "
+        "codigo_portador, nome_portador, vendedor, numero_da_duplicata, data_do_vencimento, valor_do_vencimento, saldo, "
+        "numero_nf, serie_nf, observacoes, descontados, data_do_pagamento, valor_pago, valor_dos_juros, desconto, "
+        "seq_duplicata_receber) VALUES "
+        "(3, 470, 2, 41, 1, 'CAIXA LOJA', 8, 'B-47', '2024-02-01', 80, 0, 3, '1', " + cUtlGeral::TextoCitado(nota) +
+        ", 0, '2024-02-03', 80, 0, 0, 47), "
+        "(3, 480, 2, 41, 1, 'CAIXA LOJA', 8, 'B-48', '2024-02-05', 90, 0, 4, '1', 'CURTA', 0, '2024-02-06', 90, 0, 0, 48)");
+    auto& t = Abre();
+    Digita(t, t.txt_codigopessoa, "41");
+    t.chk_comobservacao.SetValue(ui::vbChecked);
+    Imprimir(t);
+    rpt::Viewer* v = Previa();
+    ASSERT_NE(v, nullptr);
+    const rpt::Page p = v->Doc().Page(0);
+    ASSERT_EQ(p.Texts("Observacao"), (Textos{nota, "CURTA"}));
+    std::vector<const rpt::Item*> notas, documentos;
+    for (const rpt::Item& it : p.Items) {
+        if (it.Control == "Observacao") notas.push_back(&it);
+        if (it.Control == "Documento" && it.Band == rpt::SectionKind::Detail) documentos.push_back(&it);
+    }
+    ASSERT_EQ(documentos.size(), 2u);
+    // 470 capitals and figures need five lines of the 9.600-twip box at the least.
+    EXPECT_TRUE(notas[0]->MultiLine);
+    EXPECT_GE(notas[0]->Height, 5 * 240);
+    EXPECT_GE(documentos[1]->Top, notas[0]->Top + notas[0]->Height);
+    EXPECT_EQ(notas[1]->Height, 240);
+    EXPECT_EQ(notas[1]->Top - documentos[1]->Top, notas[0]->Top - documentos[0]->Top);
 }
 
 } // namespace
