@@ -109,8 +109,15 @@ std::string cUtlGeral::FormataTelefone(std::string_view strFormataTelefone, uint
     return ProtegeChamada("cUtlGeral  - FormataTelefone", std::string(), [&] {
         int64_t n = rt::Len(strFormataTelefone);
         if (strMskRelatorio == 1) {
+            // The box's mask reads the digits as the printed phone does: a
+            // number that does not begin with the trunk zero has a two-digit
+            // area code, and eight or nine digits none.
+            const bool zero = n > 0 && strFormataTelefone.front() == '0';
             if (n == 12) return std::string("(###)#####-####");
-            if (n == 11) return std::string("(###)####-####");
+            if (n == 11) return std::string(zero ? "(###)####-####" : "(##)#####-####");
+            if (n == 10) return std::string(zero ? "(###)###-####" : "(##)####-####");
+            if (n == 9) return std::string("#####-####");
+            if (n == 8) return std::string("####-####");
             return std::string("(###)###-####");
         }
         if (strMskRelatorio == 2) return TelefoneMascarado(strFormataTelefone, 3);

@@ -78,8 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Telefone{"", 2, ""}, Telefone{"(012)3456-7890", 2, "(012)3456-7890"},
                       Telefone{"( 11)3000-0000", 2, "(011)3000-0000"}, Telefone{"1234567", 2, "1234567"},
                       Telefone{"RAMAL 20", 2, "RAMAL 20"},
+                      // The box's mask holds the digits as they print: a
+                      // mobile's or a landline's, with and without the
+                      // trunk zero, or without an area code.
                       Telefone{"012345678901", 1, "(###)#####-####"}, Telefone{"01234567890", 1, "(###)####-####"},
-                      Telefone{"1234", 1, "(###)###-####"}, Telefone{"1234", 3, "1234"}));
+                      Telefone{"11987654321", 1, "(##)#####-####"}, Telefone{"0113222111", 1, "(###)###-####"},
+                      Telefone{"1132221111", 1, "(##)####-####"}, Telefone{"987654321", 1, "#####-####"},
+                      Telefone{"32221111", 1, "####-####"}, Telefone{"00000000000", 1, "(###)####-####"},
+                      Telefone{"1234", 1, "(###)###-####"}, Telefone{"", 1, "(###)###-####"},
+                      Telefone{"1234", 3, "1234"}));
 
 TEST_F(MascarasTest, ContaContabil) {
     EXPECT_EQ(utl.fMascaraContaContabil("1101", "9", "!@.@.@@.@@@@"), "1.1.01");

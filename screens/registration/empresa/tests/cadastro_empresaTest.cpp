@@ -187,7 +187,7 @@ TEST_F(cadastro_empresaTest, ShowingACompanyAsOneTable) {
          true, "Microempresário e Empresa de Pequeno Porte (ME EPP)", "05 - Equiparado a industrial - Por opção"},
         {"12345678909", "01133334444", "1", 99, "", "###.###.###-##", "CPF", "(###)####-####", "1 - Normal", false,
          "Microempresa municipal", "00 - Industrial - Transformação"},
-        {"11222333000181", "1133334444", "1", 13, "09", "##.###.###/####-##", "CNPJ", "(###)###-####", "1 - Normal",
+        {"11222333000181", "1133334444", "1", 13, "09", "##.###.###/####-##", "CNPJ", "(##)####-####", "1 - Normal",
          false, "Sociedade de Profissionais Pessoa Jurídica", "09 - Outros"},
     };
     auto& t = Abre();
