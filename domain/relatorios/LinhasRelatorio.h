@@ -25,6 +25,11 @@
 // blocks' ends (0 puts the 2,000 back).
 int32_t LinhasPorBloco();
 void LinhasPorBloco(int32_t linhas);
+// Whether a cursor makes the rows its mapper lets it make on the fetching
+// thread there (true, unless a test asked every row made on the reader's
+// thread as it is read, to compare the two).
+bool LinhasFeitasAdiante();
+void LinhasFeitasAdiante(bool adiante);
 
 class LinhasRelatorio {
 public:

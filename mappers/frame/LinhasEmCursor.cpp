@@ -32,6 +32,7 @@ rt::Error Interrompida(const rt::Error& e, int32_t linha, int32_t total) {
 
 LinhasEmCursor::LinhasEmCursor(std::string_view sql, Preenche preenche, int32_t bloco, Adiante adiante)
     : preenche_(std::move(preenche)), adiante_(std::move(adiante)), tamanhoBloco_(bloco > 0 ? bloco : LinhasPorBloco()) {
+    if (!LinhasFeitasAdiante()) adiante_.adiante = nullptr;  // the sums still see every row
     auto dados = cGerentePrpsCompartilhadas().DadosConexao();
     if (!dados) rt::Raise(rt::errnum::ObjectNotSet, "Dados de conexão não informados.");
     try {

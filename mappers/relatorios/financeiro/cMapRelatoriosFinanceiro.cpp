@@ -246,7 +246,7 @@ std::shared_ptr<cDPRelatorioFinanceiro> cMapRelatoriosFinanceiro::ObterRelatorio
 // --------------------------------------------------------------- payables
 
 void cMapRelatoriosFinanceiro::PreenchePagar(ado::Recordset& rs, const cDPConsultasFinanceiro& f,
-                                             cDPFinanceiroRelatorio& l) {
+                                             cDPFinanceiroRelatorio& l, bool fornecedores) {
     const bool aberto = f.Status == "Pendentes";
     if (Agrupado(f)) {
         if (f.tipo == "Data")
@@ -276,7 +276,6 @@ void cMapRelatoriosFinanceiro::PreenchePagar(ado::Recordset& rs, const cDPConsul
         if (aberto) {
             l.ValorTitulo = campo::Duplo(rs, "valor");
             l.ValorTotal = campo::Duplo(rs, "valor_restante");
-            const bool fornecedores = f.Fornecedores()->Count() > 0 || f.ApenasFornecedores;
             const double juros = fornecedores ? campo::Duplo(rs, "juros") : 0.0;
             if (juros > 0) {
                 // Late from the extended due date; a title without one is
@@ -301,34 +300,44 @@ void cMapRelatoriosFinanceiro::PreenchePagar(ado::Recordset& rs, const cDPConsul
 
 std::shared_ptr<cDPRelatorioFinanceiro> cMapRelatoriosFinanceiro::ObterRelatorioFinanceiroPagar(
     std::shared_ptr<cDPConsultasFinanceiro>& DPConsulta) {
-    return Protege("ObterRelatorioFinanceiroPagar", std::shared_ptr<cDPRelatorioFinanceiro>(),
-                   [&]() -> std::shared_ptr<cDPRelatorioFinanceiro> {
-                       if (!DPConsulta) rt::Raise(rt::errnum::ObjectNotSet, "Filtro do relatório não informado.");
-                       const auto& f = *DPConsulta;
-                       const std::string sql = ConstruirSQLRelatorioFinanceiro(f);
-                       if (sql.empty()) return nullptr;
-                       const bool aberto = f.Status == "Pendentes";
-                       auto resultado = std::make_shared<cDPRelatorioFinanceiro>();
-                       auto mapa = std::make_shared<cMapRelatoriosFinanceiro>();
-                       auto filtro = DPConsulta;
-                       auto totais = resultado->TotalizadorReceberAnalitico();
-                       resultado->Linhas(std::make_shared<LinhasEmCursor>(
-                           sql, [mapa, filtro, totais, aberto](ado::Recordset& rs) {
-                               auto linha = std::make_shared<cDPFinanceiroRelatorio>();
-                               mapa->PreenchePagar(rs, *filtro, *linha);
-                               totais->TotalJuros += linha->ValorJuros;
-                               totais->TotalTitulo += linha->ValorTitulo;
-                               totais->Quantidade += 1;
-                               if (aberto) {
-                                   totais->TotalBruto += linha->ValorTotal + linha->ValorJuros;
-                               } else {
-                                   totais->TotalBruto += linha->ValorTotal;
-                                   totais->TotalDesconto += linha->ValorDesconto;
-                               }
-                               return rt::ObjectPtr(linha);
-                           }));
-                       return resultado;
-                   });
+    return Protege(
+        "ObterRelatorioFinanceiroPagar", std::shared_ptr<cDPRelatorioFinanceiro>(),
+        [&]() -> std::shared_ptr<cDPRelatorioFinanceiro> {
+            if (!DPConsulta) rt::Raise(rt::errnum::ObjectNotSet, "Filtro do relatório não informado.");
+            const auto& f = *DPConsulta;
+            const std::string sql = ConstruirSQLRelatorioFinanceiro(f);
+            if (sql.empty()) return nullptr;
+            const bool aberto = f.Status == "Pendentes";
+            // Read here, before the fetching thread starts: the list is made
+            // on its first read, and two threads reading it first would both
+            // make it.
+            const bool fornecedores = f.Fornecedores()->Count() > 0 || f.ApenasFornecedores;
+            auto resultado = std::make_shared<cDPRelatorioFinanceiro>();
+            // A row is read from its columns and the filter's words alone, so
+            // every one is made a block ahead; the sums as each is handed.
+            auto faz = [filtro = DPConsulta, fornecedores](ado::Recordset& rs) {
+                auto linha = std::make_shared<cDPFinanceiroRelatorio>();
+                PreenchePagar(rs, *filtro, *linha, fornecedores);
+                return rt::ObjectPtr(linha);
+            };
+            LinhasEmCursor::Adiante adiante;
+            adiante.adiante = faz;
+            adiante.entrega = [totais = resultado->TotalizadorReceberAnalitico(), aberto](const rt::ObjectPtr& o) {
+                auto* linha = dynamic_cast<const cDPFinanceiroRelatorio*>(o.get());
+                if (!linha) return;
+                totais->TotalJuros += linha->ValorJuros;
+                totais->TotalTitulo += linha->ValorTitulo;
+                totais->Quantidade += 1;
+                if (aberto) {
+                    totais->TotalBruto += linha->ValorTotal + linha->ValorJuros;
+                } else {
+                    totais->TotalBruto += linha->ValorTotal;
+                    totais->TotalDesconto += linha->ValorDesconto;
+                }
+            };
+            resultado->Linhas(std::make_shared<LinhasEmCursor>(sql, faz, 0, std::move(adiante)));
+            return resultado;
+        });
 }
 
 // ------------------------------------------------------ product-group split

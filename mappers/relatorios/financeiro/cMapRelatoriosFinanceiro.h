@@ -71,7 +71,11 @@ private:
     bool PreencheReceber(ado::Recordset& rs, const cDPConsultasFinanceiro& f, cDPFinanceiroRelatorio& linha,
                          const ConfiguracaoJuros* config, std::unique_ptr<cMapFinanceiro>& pagamentos,
                          bool adiante = false);
-    void PreenchePagar(ado::Recordset& rs, const cDPConsultasFinanceiro& f, cDPFinanceiroRelatorio& linha);
+    // Touches nothing but the result and the filter's words: made on the
+    // fetching thread. fornecedores: suppliers chosen or only suppliers
+    // asked for, read once before (their interest is the supplier's).
+    static void PreenchePagar(ado::Recordset& rs, const cDPConsultasFinanceiro& f, cDPFinanceiroRelatorio& linha,
+                              bool fornecedores);
 
     // --- the statement (cMapRelatoriosFinanceiro_Sql.cpp) ---
     // Each step reports its own failure under its name and gives an empty

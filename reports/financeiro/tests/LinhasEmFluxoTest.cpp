@@ -3,6 +3,8 @@
 // same pages, group footers and totals as over the rows made first into a
 // collection, across a block's end; and a stream cut in the middle
 // (its server session ended) reported, with no preview of the rows before.
+// The payables rows, made a block ahead on the fetching thread, print as
+// the ones made on the printing thread.
 #include "FinanceiroTest.h"
 
 #include <reports/financeiro/arFinanceiroGenerico.h>
@@ -180,6 +182,123 @@ TEST_F(LinhasEmFluxo, AStreamCutInTheMiddleIsReportedAndNoPreviewShows) {
                                                 "4600: a conexão com o banco de dados foi perdida\\."));
     // Nothing more comes from a failed stream.
     EXPECT_TRUE(r->Linhas()->Proxima().IsEmpty());
+}
+
+// The payables over blocks of 3: twenty open titles of four creditor names
+// (two suppliers, one of them charging 6 % a month), a third of them
+// extended, most late on 15/03/2024; fourteen paid ones.
+class PagarEmFluxo : public FinanceiroTest {
+protected:
+    void SetUp() override {
+        FinanceiroTest::SetUp();
+        LinhasPorBloco(3);
+        prps.CompartilharItem(PropriedadesCompartilhadas::EmpresaLogada, int32_t{1});
+        Db().Exec(
+            "DELETE FROM contas_apagar; DELETE FROM contas_pagas; DELETE FROM tipo_documento_pagar; "
+            "DELETE FROM fornecedor; DELETE FROM banco; DELETE FROM tb_movimento_financeiro_misto; "
+            "DELETE FROM cadastro_pos; DELETE FROM empresas WHERE codigo = 1; "
+            "INSERT INTO empresas (codigo, nome) VALUES (1, 'Loja Centro'); "
+            "INSERT INTO tipo_documento_pagar (codigo, descricao) VALUES (1, 'DUPLICATA'); "
+            "INSERT INTO banco (codigo, nome, previsao_inativa) VALUES (1, 'CAIXA', 0); "
+            "INSERT INTO fornecedor (codigo, razao_social, cgc, juros, empresa, codigo_cidade) VALUES "
+            "(20, 'Fornecedor A', '11222333000144', 6, 1, 100), (21, 'Fornecedor B', '55666777000188', 0, 1, 100); "
+            "INSERT INTO contas_apagar (empresa, sequencia, numero_do_documento, codigo, nome, tipo_pessoa, "
+            "tipo_documento, nome_documento, data_de_entrada, data_de_emissao, data_do_vencimento, "
+            "data_prorrogacao, valor, valor_restante, valor_juros, desconto, codigo_portador, numero_nf) "
+            "SELECT 1, i, 'NF' || i, 20 + i % 2, 'CREDOR ' || i % 4, 2, 1, 'DUPLICATA', DATE '2024-01-01' + i, "
+            "DATE '2024-01-01' + i, DATE '2024-02-20' + 2 * i, "
+            "CASE WHEN i % 3 = 0 THEN DATE '2024-03-01' + i END, 100 + i, 50 + i, 0.5, 0, 1, 700 + i "
+            "FROM generate_series(1, 20) i; "
+            "INSERT INTO contas_pagas (empresa, sequencia, seq_contas_apagar, numero_do_documento, codigo, nome, "
+            "tipo_pessoa, tipo_documento, nome_documento, data_de_emissao, data_do_vencimento, data_da_baixa, "
+            "valor_a_pagar, valor_pago, desconto, valor_juros, codigo_portador) "
+            "SELECT 1, 100 + i, i, 'NF' || i, 20 + i % 2, 'CREDOR ' || i % 4, 2, 1, 'DUPLICATA', "
+            "DATE '2024-01-01' + i, DATE '2024-02-01' + i, DATE '2024-02-10' + i % 5, 100 + i, 90 + i, 10, i % 3, "
+            "1 FROM generate_series(1, 14) i");
+    }
+    void TearDown() override {
+        LinhasFeitasAdiante(true);
+        LinhasPorBloco(0);
+        FinanceiroTest::TearDown();
+    }
+    struct Caso {
+        int16_t tipo;
+        const char* visualizacao;
+        const char* agrupamento;
+        const char* status;
+        bool apenasFornecedores;
+        std::function<std::shared_ptr<cLayoutFinanceiro>()> cria;
+        int linhas;
+    };
+    static std::shared_ptr<cDPRelatorioFinanceiro> Consulta(const Caso& c) {
+        auto f = std::make_shared<cDPConsultasFinanceiro>();
+        f->Status = c.status;
+        f->Visualizacao = c.visualizacao;
+        f->tipo = c.agrupamento;
+        f->RelacaoPontoLocacao = "Geral";
+        f->ApenasFornecedores = c.apenasFornecedores;
+        auto mapa = cCrdMovimento().CrieMapRelatoriosFinanceiro();
+        return mapa ? mapa->ObterRelatorioFinanceiroPagar(f) : nullptr;
+    }
+    // As the report screen hands the rows: the general layout takes them
+    // from the result itself.
+    static rpt::Document Imprime(const Caso& c, const std::shared_ptr<cDPRelatorioFinanceiro>& r) {
+        auto l = c.cria();
+        l->DPRelatorio = std::make_shared<cDPRelatorio>();
+        l->DPRelatorio->Relatorio = "Contas a Pagar";
+        l->DPRelatorio->Periodo = "01/01/2024 A 31/12/2024";
+        l->DPRelatorio->Versao = c.status;
+        l->DPRelatorioFinanceiro = r;
+        if (c.tipo != 8) l->linhasFinanceiro = r->Linhas();
+        l->eRelatorio = c.tipo;
+        return rpt::Run(*l);
+    }
+};
+
+TEST_F(PagarEmFluxo, RowsMadeAheadPrintAsTheOnesMadeOnThePrintingThread) {
+    const Caso casos[] = {
+        {8, "Analítico", "Geral", "Pendentes", true, [] { return rpt::New<arFinanceiroGenerico>(); }, 20},
+        {11, "Analítico", "Fornecedor", "Pendentes", false,
+         [] { return rpt::New<arSubFinanceiroReceberClienteAnalitico>(); }, 20},
+        {12, "Sintético", "Fornecedor", "Pendentes", false,
+         [] { return rpt::New<arSubFinanceiroReceberClienteSintetico>(); }, 4},
+        {9, "Analítico", "Data", "Baixados", false, [] { return rpt::New<arSubFinanceiroReceberDataAnalitico>(); },
+         14},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        LinhasFeitasAdiante(false);
+        auto leitor = Consulta(c);
+        LinhasFeitasAdiante(true);
+        auto adiante = Consulta(c);
+        ASSERT_TRUE(leitor && leitor->Linhas());
+        ASSERT_TRUE(adiante && adiante->Linhas());
+        EXPECT_EQ(adiante->Linhas()->Count(), c.linhas);  // before the first row
+        const rpt::Document a = Imprime(c, adiante);
+        const rpt::Document b = Imprime(c, leitor);
+        EXPECT_FALSE(adiante->Linhas() && adiante->Linhas()->Falhou());
+        EXPECT_FALSE(leitor->Linhas() && leitor->Linhas()->Falhou());
+        EXPECT_EQ(PaginasEmFluxo(a), PaginasEmFluxo(b));
+        const auto& ta = *adiante->TotalizadorReceberAnalitico();
+        const auto& tb = *leitor->TotalizadorReceberAnalitico();
+        EXPECT_EQ(ta.Quantidade, c.linhas);
+        EXPECT_EQ(ta.Quantidade, tb.Quantidade);
+        EXPECT_DOUBLE_EQ(ta.TotalTitulo, tb.TotalTitulo);
+        EXPECT_DOUBLE_EQ(ta.TotalJuros, tb.TotalJuros);
+        EXPECT_DOUBLE_EQ(ta.TotalBruto, tb.TotalBruto);
+        EXPECT_DOUBLE_EQ(ta.TotalDesconto, tb.TotalDesconto);
+    }
+    // Only suppliers asked for: the interest is the supplier's rate from the
+    // extended (else the first) due date, on what is left, made ahead as well.
+    const auto esperado = Db().QueryValue(
+        "SELECT sum(round(6.0 / 30 * (DATE '2024-03-15' - coalesce(data_prorrogacao, data_do_vencimento)::date) * "
+        "valor_restante / 100, 3)) FROM contas_apagar WHERE codigo = 20 "
+        "AND coalesce(data_prorrogacao, data_do_vencimento)::date < DATE '2024-03-15'");
+    ASSERT_TRUE(esperado);
+    auto r = Consulta(casos[0]);
+    ASSERT_TRUE(r && r->Linhas());
+    Imprime(casos[0], r);
+    EXPECT_NEAR(r->TotalizadorReceberAnalitico()->TotalJuros, std::stod(*esperado) + 0.5 * 10, 1e-6);
 }
 
 // Receivables by product group (kind 18) over blocks of 4: nine titles of
