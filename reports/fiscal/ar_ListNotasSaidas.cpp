@@ -155,6 +155,7 @@ void cSubListagemNotas::DataInitialize() {
                    "Tipo", "Produtos", "Descontos", "Servicos", "OutrasDespesas", "Frete", "Serie", "TotalNota",
                    "Razao", "CNPJ", "insc_estadual", "RelacaoNotas"});
     linhas_.reset();
+    naoAbriu_ = false;
     if (!dtoTelaListSaidas) rt::Raise(rt::errnum::ObjectNotSet);
     const eEspecieNotas especie = Especie();
     if (EspeciePedida(*dtoTelaListSaidas, especie)) {
@@ -172,6 +173,9 @@ void cSubListagemNotas::DataInitialize() {
         }
         // The notes stream from the mapper as they print.
         linhas_ = mapa->LinhasDaListagem(static_cast<int32_t>(especie), condicao);
+        // Its statement refused at the start (the mapper reported why): the
+        // kind prints empty, and the listing without it is no listing.
+        naoAbriu_ = !linhas_;
         if (relacaoNotas_) mapa_ = mapa;
     }
     cursor_.Inicia(linhas_);
@@ -203,7 +207,7 @@ void cSubListagemNotas::FetchData(bool& eof) {
 }
 
 void cSubListagemNotas::ReportEnd() {
-    interrompida_ = linhas_ && linhas_->Falhou();
+    interrompida_ = naoAbriu_ || (linhas_ && linhas_->Falhou());
     cursor_.Libera();
     linhas_.reset();
     mapa_.reset();

@@ -31,7 +31,8 @@ class cSubListagemNotas : public cLayoutRelatorio {
 public:
     // Shared with the master and the screen that made it.
     std::shared_ptr<dtoTelaListMovSaidas> dtoTelaListSaidas;
-    // The notes of its last run stopped coming before the last one.
+    // The notes of its last run did not come whole: they stopped before the
+    // last one, or its kind's statement failed before the first.
     bool Interrompida() const noexcept { return interrompida_; }
 
 protected:
@@ -46,6 +47,7 @@ private:
     eEspecieNotas especie_;
     bool relacaoNotas_;
     bool interrompida_ = false;
+    bool naoAbriu_ = false;  // asked for, and its notes could not be read at all
     std::shared_ptr<LinhasRelatorio> linhas_;
     // Kept for the returned invoices of each line.
     std::shared_ptr<cIMapMovimentoSaidas> mapa_;
@@ -94,8 +96,8 @@ public:
 class cListagemNotasSaidas : public cLayoutRelatorio {
 public:
     std::shared_ptr<dtoTelaListMovSaidas> dtoTelaListSaidas;
-    // A kind's notes stopped coming in the last run (the run reported it):
-    // its pages are not the whole listing.
+    // A kind's notes stopped coming in the last run, or could not be read
+    // at all (the run reported it): its pages are not the whole listing.
     bool LeituraInterrompida() const noexcept { return interrompida_; }
 
 protected:

@@ -337,6 +337,47 @@ TEST_F(ListagemNotasEmitidas, AKindWhoseNotesStopComingShowsNoPreview) {
     }
 }
 
+// A kind whose statement the server refuses before its first note (its
+// table lacks a column the statement reads): the failure is reported and
+// no preview shows, though the other kinds came whole; on both masters.
+TEST_F(ListagemNotasEmitidas, AKindWhoseNotesCannotBeReadAtAllShowsNoPreview) {
+    struct Caso {
+        int tipoRelatorio;  // the list index: "1- Notas Emitidas", "4- NFe C/Razão Social"
+        const char* tabela;
+        bool denegadas;  // the denied notes, of the cancelled notes' table
+    };
+    const Caso casos[] = {
+        {0, "movimento_cabecalho_nota_fiscal_devolvida", true},
+        {3, "movimento_cabecalho_nota_fiscal_cancelada", false},
+    };
+    auto& t = Abre();
+    Marco(t);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        t.cbo_tiporelatorio.SetListIndex(c.tipoRelatorio);
+        t.chk_denegadas.SetValue(c.denegadas ? ui::vbChecked : ui::vbUnchecked);
+        const std::string tabela = c.tabela;
+        Db().Exec("ALTER TABLE " + tabela + " RENAME COLUMN numero_nf TO numero_nf_antigo");
+        caixas->Clear();
+        caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+        ui::user::Click(t.ubImprimir);
+        Db().Exec("ALTER TABLE " + tabela + " RENAME COLUMN numero_nf_antigo TO numero_nf");
+        EXPECT_TRUE(Previas().empty());
+        ASSERT_EQ(caixas->Boxes().size(), 1u);
+        const std::string& texto = caixas->LastBox().prompt;
+        EXPECT_NE(texto.find("LinhasDaListagem"), std::string::npos) << texto;
+        EXPECT_NE(texto.find("numero_nf"), std::string::npos) << texto;
+    }
+    // The same listing, its tables whole again, previews.
+    t.cbo_tiporelatorio.SetListIndex(0);
+    t.chk_denegadas.SetValue(ui::vbChecked);
+    caixas->Clear();
+    const rpt::Page p = Imprime(t);
+    // The return 105 of 101 and 102, and the adjustment note.
+    EXPECT_EQ(De(p, "ar_subListNotasDevolvidas", "RelacaoNotas"), (Textos{"101/102", ""}));
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
 TEST_F(ListagemNotasEmitidas, TheClientListingAndTheTaxpayerListings) {
     auto& t = Abre();
     Marco(t);
