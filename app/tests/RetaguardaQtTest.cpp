@@ -466,7 +466,7 @@ TEST_F(RetaguardaQtJanelaTest, TheFilterBoxNarrowsTheEntriesAndEnterOpensTheFirs
 // The main window on a screen smaller than its hundred entries (the
 // off-screen one, 800 x 600) stays inside the screen: what it cannot show
 // at once scrolls, its scroll bars whole inside the window, and the last
-// entry is reached.
+// entry is reached; the search box is never scrolled away with the entries.
 TEST_F(RetaguardaQtJanelaTest, TheMainWindowFitsTheScreenAndScrollsToItsLastEntry) {
     QWidget* principal = uiqt::WindowOf(*janela);
     ASSERT_NE(principal, nullptr);
@@ -491,6 +491,29 @@ TEST_F(RetaguardaQtJanelaTest, TheMainWindowFitsTheScreenAndScrollsToItsLastEntr
     rolagem->ensureWidgetVisible(ultima);
     const QRect vista(ultima->mapTo(rolagem->viewport(), QPoint(0, 0)), ultima->size());
     EXPECT_TRUE(rolagem->viewport()->rect().contains(vista));
+    // In a window made small and scrolled to its last entry, down and right,
+    // "Procurar:" and its box still stand whole in it, above the scrolled
+    // entries, and the box still narrows them.
+    principal->resize(520, 360);
+    telas.ProcessEvents();
+    ASSERT_TRUE(rolagem->verticalScrollBar()->isVisible());
+    rolagem->ensureWidgetVisible(ultima);
+    telas.ProcessEvents();
+    ASSERT_GT(rolagem->verticalScrollBar()->value(), 0);
+    const QRect entradas(rolagem->mapTo(principal, QPoint(0, 0)), rolagem->size());
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&janela->lblFiltro, &janela->txtFiltro}) {
+        SCOPED_TRACE(c->Name());
+        QWidget* w = uiqt::WidgetOf(*c);
+        ASSERT_NE(w, nullptr);
+        const QRect onde(w->mapTo(principal, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(principal->rect().contains(onde)) << onde.x() << "," << onde.y();
+        EXPECT_FALSE(onde.intersects(entradas)) << onde.y() << " within the entries from " << entradas.y();
+    }
+    GuardaFigura(*janela, "janela_principal_rolada.png");
+    ui::user::Type(janela->txtFiltro, "endereco de estoque");
+    telas.ProcessEvents();
+    EXPECT_FALSE(janela->Entradas().back()->Visible());
 }
 
 // A double click on a lookup's row in the real window picks it, as Enter

@@ -196,8 +196,14 @@ void FormWindow::Build() {
         scroll_->setWidget(content_);
     }
     for (ui::Control* c : form_->Controls()) AddView(*c);
+    if (scroll_)
+        for (auto& v : views_) {
+            if (v->Control().Container() || v->FlowKind() == Flow::Toolbar) continue;
+            if (v->ChildArea()) break;
+            heading_.insert(v.get());
+        }
     for (auto& v : views_) {
-        QWidget* parent = Root();
+        QWidget* parent = heading_.count(v.get()) ? this : Root();
         if (ui::Control* container = v->Control().Container())
             if (View* cv = ViewOf(container))
                 if (QWidget* area = cv->ChildArea()) parent = area;
@@ -225,6 +231,7 @@ void FormWindow::SyncControls() {
         for (auto w = watched_.begin(); w != watched_.end();) w = w->second == v ? watched_.erase(w) : std::next(w);
         dirty_.erase(v);
         byControl_.erase(&v->Control());
+        heading_.erase(v);
         QWidget* widget = v->Widget();
         it = views_.erase(it);
         delete widget;
@@ -339,11 +346,13 @@ bool MeasuredLabel(const ui::Control& c) {
 // controls without one (screens written only against the model) are laid
 // out in rows in declaration order: a label beside the field after it,
 // buttons and check boxes side by side, everything else on its own row.
-QSize FormWindow::LayoutChildren(View* container, int top) {
+QSize FormWindow::LayoutChildren(View* container, int top, Rows rows) {
     ui::Control* owner = container ? &container->Control() : nullptr;
     std::vector<View*> kids;
     for (auto& v : views_)
-        if (v->Control().Container() == owner && (owner || v->FlowKind() != Flow::Toolbar)) kids.push_back(v.get());
+        if (v->Control().Container() == owner && (owner || v->FlowKind() != Flow::Toolbar) &&
+            (rows == Rows::All || heading_.count(v.get()) == (rows == Rows::Heading)))
+            kids.push_back(v.get());
 
     int pages = 1;
     if (owner && owner->Kind() == ui::ControlKind::TabStrip)
@@ -428,8 +437,15 @@ void FormWindow::Layout() {
         return std::max(t->AutoSize().height(), HasOwnSize(c) ? Px(c.Height()) : 0);
     };
     for (View* t : toolbars) top += heightOf(t);
-    QSize content = LayoutChildren(nullptr, top);
-    int width = content.width() + 8, height = content.height() + 8;
+    // A heading stands above the scroll area, the rest scrolls under it.
+    const bool apart = scroll_ && !heading_.empty();
+    QSize heading(0, 0);
+    if (apart) heading = LayoutChildren(nullptr, top, Rows::Heading);
+    // A row's gap under the heading, so that an entry scrolled under it is
+    // seen cut by the scroll area's edge, not by the search box.
+    headingHeight_ = apart ? heading.height() + 6 : 0;
+    QSize content = LayoutChildren(nullptr, apart ? 0 : top, apart ? Rows::Body : Rows::All);
+    int width = std::max(content.width(), heading.width()) + 8, height = headingHeight_ + content.height() + 8;
     // The form's own size includes its border and caption.
     if (form_->Width() > 0) width = std::max(width, Px(form_->Width()) - 8);
     if (form_->Height() > 0) height = std::max(height, Px(form_->Height()) - 30);
@@ -453,16 +469,17 @@ void FormWindow::Layout() {
         const QSize fitted = FitToScreen(QSize(width, height));
         width = fitted.width();
         height = fitted.height();
-        scroll_->setGeometry(0, 0, width, height);
+        scroll_->setGeometry(0, headingHeight_, width, height - headingHeight_);
     }
     resize(width, height);
     if (form_->Left() > 0 || form_->Top() > 0) move(Px(form_->Left()), Px(form_->Top()));
 }
 
-// A window that scrolls its content keeps the scroll area as large as itself.
+// A window that scrolls its content keeps the scroll area as large as itself,
+// under its heading.
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (scroll_) scroll_->setGeometry(rect());
+    if (scroll_) scroll_->setGeometry(0, headingHeight_, width(), height() - headingHeight_);
 }
 
 QWidget* FormWindow::Root() noexcept { return content_ ? content_ : static_cast<QWidget*>(this); }
@@ -583,7 +600,7 @@ void FormWindow::SyncFocus() {
     settingFocus_ = true;
     target->setFocus(Qt::OtherFocusReason);
     settingFocus_ = false;
-    if (scroll_ && target != this) scroll_->ensureWidgetVisible(target);
+    if (scroll_ && content_->isAncestorOf(target)) scroll_->ensureWidgetVisible(target);
 }
 
 void FormWindow::ShowFromModel(bool modal) {

@@ -78,7 +78,10 @@ private:
     void SyncControls();
     void AddTimer(ui::Timer& timer);
     void Layout();
-    QSize LayoutChildren(View* container, int top);
+    // The form's own rows (container none) a scrolling window lays out
+    // apart: the heading fixed above its scroll area, the body within it.
+    enum class Rows { All, Heading, Body };
+    QSize LayoutChildren(View* container, int top, Rows rows = Rows::All);
     void RefreshForm();
     void ApplyLook();
     void Place(bool modal);
@@ -107,6 +110,11 @@ private:
     bool placed_ = false;
     QScrollArea* scroll_ = nullptr;
     QWidget* content_ = nullptr;
+    // A scrolling window's heading: the form's own controls declared before
+    // its first frame (a title, a search box), kept in sight above the
+    // scroll area; and how tall they stand.
+    std::unordered_set<const View*> heading_;
+    int headingHeight_ = 0;
     std::vector<std::unique_ptr<View>> views_;
     std::unordered_map<const ui::Control*, View*> byControl_;
     std::unordered_map<QObject*, View*> watched_;

@@ -73,8 +73,8 @@ struct WindowLook {
     bool showInTaskbar = true;
     int borderStyle = 2;      // 0 none, 1 fixed single, 2 sizable, 3 fixed dialog
     int startUpPosition = 0;  // 0 manual, 1 centre of the owner, 2 centre of the screen
-    // A window whose content may be larger than the screen (a menu of many
-    // entries): it is at most the screen's size and scrolls its content.
+    // A window whose content may be larger than the screen (a menu of many entries): at most
+    // the screen's size, it scrolls what follows its heading (the rows above its first frame).
     bool scrollsWithinScreen = false;
 };
 
