@@ -272,6 +272,22 @@ std::optional<int16_t> cadastro_faturamento::CodigoTela() {
     return lido.valor ? static_cast<int16_t>(lido.valor->ToInt64()) : 0;
 }
 
+// A stored form shown, its code box changed since: the boxes hold that form
+// and the code names another, whose row a save would overwrite with them or
+// a deletion remove.
+bool cadastro_faturamento::DaFormaMostrada(const char* nada) {
+    if (!bolAlterar_) return true;
+    const auto codigo = CodigoTela();
+    if (!codigo) return false;
+    if (*codigo == mostrada_) return true;
+    cErros().Alerta("O Código não é mais o da forma de faturamento mostrada (" + std::to_string(mostrada_) + "): " +
+                        nada,
+                    48);
+    SSTab.SetTab(0);
+    txt_codigo.SetFocus();
+    return false;
+}
+
 void cadastro_faturamento::Form_KeyDown(int& KeyCode, int Shift) {
     ProtegeChamada(Origem("Form_KeyDown"), [&] {
         if (teclas_.Handle(KeyCode, Shift)) KeyCode = 0;
@@ -397,6 +413,7 @@ void cadastro_faturamento::AtualizaTela(const std::shared_ptr<rt::Collection>& c
             if ((f = item.AsObject<cDPFormaFaturamento>())) break;
         if (!f) return;
         bolAlterar_ = true;
+        mostrada_ = f->Codigo;
         txt_codigo.SetText(std::to_string(f->Codigo));
         txt_descricao.SetText(f->Descricao);
         Marcar(chk_digitacao, f->DigitacaoGrade != 0);
@@ -484,6 +501,7 @@ bool cadastro_faturamento::Salvar() {
     return ProtegeChamada(Origem("Salvar"), false, [&] {
         // A code that is none, or past its column, is named, never an error report.
         if (!numero_caixa::Le(txt_codigo, CampoCodigo()).Aceita()) return false;
+        if (!DaFormaMostrada("nada foi gravado!")) return false;
         auto colecao = std::make_shared<rt::Collection>();
         if (!PreencheObjetoDP(colecao) || !PreencheDtoTela()) return false;
         if (!Controlador().AtualizaTabela(colecao, dto_)) {
@@ -498,7 +516,7 @@ bool cadastro_faturamento::Salvar() {
 void cadastro_faturamento::Excluir() {
     ProtegeChamada(Origem("btnExcluir_Click"), [&] {
         // Refused, the code would read as none and be answered as no form chosen.
-        if (!CodigoTela()) return;
+        if (!CodigoTela() || !DaFormaMostrada("nada foi excluído!")) return;
         if (PreencheDtoTela() && Controlador().Excluir(dto_)) LimpaTela();
     });
 }

@@ -129,6 +129,9 @@ private:
     int32_t CodigoEmpresa() const;
     // The typed code; none when refused (told by name, the focus back on the box).
     std::optional<int16_t> CodigoTela();
+    // False, told how (nada: what was not done) with the focus on the code
+    // box, when a stored form is shown and the box names another since.
+    bool DaFormaMostrada(const char* nada);
     void CarregaOperacaoCombustivel();
     void FormataGridCFOP();
     void FormataGridPropTributacao();
@@ -147,6 +150,7 @@ private:
     ui::FunctionKeys teclas_;
     bool bolAlterar_ = false;
     bool reativacao_ = false;
+    int16_t mostrada_ = 0;  // the code of the stored form shown
     // The billing form and state whose tax properties the list shows: the
     // code box may have been changed since, and a listed row removed only
     // while it still names them.

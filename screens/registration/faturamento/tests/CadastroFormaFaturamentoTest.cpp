@@ -325,6 +325,43 @@ TEST_F(CadastroFormaFaturamentoTest, TheTaxPropertiesOfAState) {
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_propriedades_tributacao"), "0");
 }
 
+// A stored form shown and its code box changed to another form's code: the
+// boxes still hold the shown form, so F6 would have written them over the
+// other form (of the same stock and transit flags, the only check there) and
+// F4 removed the other form. Both are refused naming the shown form's code,
+// the focus on the code box, and no form changes.
+TEST_F(CadastroFormaFaturamentoTest, ACodeChangedOverAShownFormNeitherSavesNorDeletesAnother) {
+    Db().Exec("INSERT INTO forma_faturamento (codigo, descricao, padraopdv, entrada_saida, influencia_estoque, "
+              "transito, tipo_cliente, operacao_com_combustivel, mensagem_padrao, empresa) VALUES "
+              "(9, 'VENDA A PRAZO', 0, 'S', 1, 0, '1', 'N', 'PRAZO', 3)");
+    const std::string gravadas = "SELECT codigo, descricao, mensagem_padrao FROM forma_faturamento ORDER BY 1";
+    const std::string antes = Linhas(gravadas);
+    const struct {
+        int tecla;
+        const char* recusa;
+    } casos[] = {
+        {ui::vbKeyF6, "O Código não é mais o da forma de faturamento mostrada (8): nada foi gravado!"},
+        {ui::vbKeyF4, "O Código não é mais o da forma de faturamento mostrada (8): nada foi excluído!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.recusa);
+        auto t = Abre(8);
+        ui::user::Focus(t->txt_codigo);
+        t->txt_codigo.SetText("");
+        ui::user::Type(t->txt_codigo, "9");
+        ui::user::Focus(t->txt_descricao);
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        ui::user::PressKey(*t, c.tecla);
+        ASSERT_EQ(caixas->Boxes().size(), 1u);
+        EXPECT_EQ(Ultima(), c.recusa);
+        EXPECT_EQ(t->ActiveControl(), &t->txt_codigo);
+        EXPECT_EQ(Linhas(gravadas), antes);
+        EXPECT_EQ(t->txt_descricao.Text(), "VENDA");
+        t->Unload();
+    }
+}
+
 // The code box changed after a state's list was filled: the rows listed are
 // still the other form's, so Remover takes none of them; it says so and
 // lists the typed form's, whose row then goes as any listed row does.
