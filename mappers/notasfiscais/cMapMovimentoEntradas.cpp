@@ -149,28 +149,31 @@ std::shared_ptr<rt::Collection> cMapMovimentoEntradas::ObterMovimentoNotaFiscalE
         // The logged-in store's invoices: the other stores of the database
         // number theirs alike.
         const std::string empresa = std::to_string(EmpresaLogada());
+        // An invoice whose billing form is empty or gone, or whose supplier
+        // or product row is gone, is still listed under its own codes and
+        // names: the registrations only serve the filters.
         const std::string sql =
             "SELECT NF." + grupo + " AS idagrupador, NF." + nomeGrupo + " AS nomeagrupador, NF." + detalhe +
             " AS idapresentacao, NF." + nomeDetalhe + " AS nomeapresentacao, NF.* FROM ("
-            "(SELECT 'E' AS tipo, MCN.codificacao_fiscal, FF.codigo AS codigo_faturamento, FF.descricao AS "
-            "nome_faturamento, MCN.total_da_nota, MCN.outras_despesas, MCN.observacoes, MCN.total_custo, MCN.frete, "
+            "(SELECT 'E' AS tipo, MCN.codificacao_fiscal, MCN.tipo_do_documento AS codigo_faturamento, FF.descricao "
+            "AS nome_faturamento, MCN.total_da_nota, MCN.outras_despesas, MCN.observacoes, MCN.total_custo, MCN.frete, "
             "MCN.valor_do_icms, MCN.valor_ipi, MCN.seguro, MCN.base_calculo_do_icms, MCN.numero, MCN.data_de_emissao, "
             "MCN.data_de_entrada, MCN.codigo_do_fornecedor, MCN.nome_fornecedor, MCN.sequencia, MCN.prazo_medio "
-            "FROM movimento_cabecalho_nota_fiscal_entrada MCN INNER JOIN fornecedor FO ON FO.codigo = "
-            "MCN.codigo_do_fornecedor INNER JOIN forma_faturamento FF ON FF.codigo = MCN.tipo_do_documento "
+            "FROM movimento_cabecalho_nota_fiscal_entrada MCN LEFT JOIN fornecedor FO ON FO.codigo = "
+            "MCN.codigo_do_fornecedor LEFT JOIN forma_faturamento FF ON FF.codigo = MCN.tipo_do_documento "
             "INNER JOIN movimento_nota_fiscal_entrada MN ON MN.empresa = MCN.empresa AND MN.sequencia = MCN.sequencia "
-            "INNER JOIN produto PD ON PD.codigo = MN.codigo_do_produto WHERE MCN.empresa = " + empresa +
+            "LEFT JOIN produto PD ON PD.codigo = MN.codigo_do_produto WHERE MCN.empresa = " + empresa +
             " AND MCN.sequencia > 0" + where(entradas) +
-            " GROUP BY MCN.empresa, MCN.sequencia, FF.codigo, FF.descricao) "
+            " GROUP BY MCN.empresa, MCN.sequencia, FF.descricao) "
             "UNION ALL "
             "(SELECT 'D' AS tipo, MCNS.codificacao_fiscal, MCNS.fk_forma_faturamento, FF.descricao, MCNS.total_da_nota, "
             "MCNS.outras_despesas, MCNS.observacoes, MCNS.total_custo, MCNS.frete, MCNS.valor_do_icms, MCNS.valor_ipi, "
             "0, MCNS.base_calculo_do_icms, MCNS.numero_nf, MCNS.data_de_emissao, MCNS.data, MCNS.codigo_do_cliente, "
             "MCNS.nome_do_cliente, MCNS.sequencia, MCNS.prazo_medio "
-            "FROM movimento_cabecalho_nota_fiscal_saida MCNS INNER JOIN fornecedor FO ON FO.codigo = "
-            "MCNS.codigo_do_cliente INNER JOIN forma_faturamento FF ON FF.codigo = MCNS.fk_forma_faturamento "
+            "FROM movimento_cabecalho_nota_fiscal_saida MCNS LEFT JOIN fornecedor FO ON FO.codigo = "
+            "MCNS.codigo_do_cliente LEFT JOIN forma_faturamento FF ON FF.codigo = MCNS.fk_forma_faturamento "
             "INNER JOIN movimento_nota_fiscal_saida MNS ON MNS.empresa = MCNS.empresa AND MNS.sequencia = "
-            "MCNS.sequencia INNER JOIN produto PD ON PD.codigo = MNS.codigo_do_produto WHERE MCNS.empresa = " + empresa +
+            "MCNS.sequencia LEFT JOIN produto PD ON PD.codigo = MNS.codigo_do_produto WHERE MCNS.empresa = " + empresa +
             " AND MCNS.saida_dev = 'D'" +
             where(devolucoes) + " GROUP BY MCNS.empresa, MCNS.sequencia, FF.descricao)) NF "
             "ORDER BY 1, 2, 3, 4, NF.data_de_entrada, NF.numero";

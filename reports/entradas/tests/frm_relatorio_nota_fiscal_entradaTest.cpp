@@ -229,4 +229,36 @@ TEST_F(TelaNotaFiscalEntrada, ThePeriodByIssueOrEntryDate) {
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
+// An invoice without a billing form, one whose billing form and supplier
+// rows are gone, and a return whose rows are gone too are listed under
+// their own codes, by supplier and by billing form; the empty form last.
+TEST_F(TelaNotaFiscalEntrada, InvoicesWhoseBillingFormOrSupplierIsMissingAreListed) {
+    Db().Exec(
+        "INSERT INTO movimento_cabecalho_nota_fiscal_entrada (empresa, sequencia, numero, data_de_emissao, "
+        "data_de_entrada, codigo_do_fornecedor, nome_fornecedor, tipo_do_documento, total_da_nota) VALUES "
+        "(3, 3, 103, '2024-03-06', '2024-03-06', 15, 'ALFA DISTRIBUIDORA', NULL, 30), "
+        "(3, 4, 104, '2024-03-07', '2024-03-07', 17, 'GAMA ANTIGO', 8, 40);"
+        "INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, numero, codigo_do_produto, "
+        "nome_do_produto, unidade, quantidade, valor_unitario, valor_total) VALUES "
+        "(3, 3, 3, 103, 'A', 'ARROZ', 'KG', 3, 10, 30), (4, 3, 4, 104, 'Z', 'EXCLUIDO', 'UN', 4, 10, 40);"
+        "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, numero_nf, data_de_emissao, "
+        "data, saida_dev, codigo_do_cliente, nome_do_cliente, fk_forma_faturamento, total_da_nota) VALUES "
+        "(3, 8, 901, '2024-03-08', '2024-03-08', 'D', 18, 'DELTA ANTIGO', 9, 10);"
+        "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, quantidade, "
+        "valor_unitario, valor_total) VALUES (701, 3, 8, 'A', 1, 10, 10)");
+    auto& t = Abre();
+    Periodo(t, rt::DateSerial(2024, 3, 1), rt::DateSerial(2024, 3, 31));
+    EXPECT_EQ(Imprime(t), "15/5:101|15/:103|17/8:104|18/9:901");
+    t.ucboAgrupador.SetListIndex(1);
+    EXPECT_EQ(Imprime(t), "5/15:101|8/17:104|9/18:901|/15:103");
+    const auto notas = t.UltimoPedido()->NotasFiscais();
+    std::string nomes;
+    for (int32_t i = 1; i <= notas->Count(); ++i) {
+        auto nf = notas->ItemAs<dtoRelNotaFiscalEntrada>(rt::Variant(i));
+        nomes += (i > 1 ? "|" : "") + nf->NomeAgrupador + "/" + nf->NomeApresentacao;
+    }
+    EXPECT_EQ(nomes, "COMPRA A PRAZO/ALFA DISTRIBUIDORA|/GAMA ANTIGO|/DELTA ANTIGO|/ALFA DISTRIBUIDORA");
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
 } // namespace
