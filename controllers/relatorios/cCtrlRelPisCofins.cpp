@@ -23,13 +23,24 @@ void cCtrlRelPisCofins::PreencheComboPesquisa(std::shared_ptr<cColecaoMetaDados>
 bool cCtrlRelPisCofins::ObtemDados(std::shared_ptr<dtoRelPisCofins>& dtoRelPisC) {
     return ProtegeChamada("cCtrlRelPisCofins - ObtemDados", false, [&] {
         if (!dtoRelPisC) rt::Raise(rt::errnum::ObjectNotSet);
-        if (!periodo_relatorio::PeriodoValido(dtoRelPisC->DataInicial, dtoRelPisC->DataFinal)) return false;
-        // A side without invoices in the period is an empty section, not a
-        // refusal: the mappers report their own failures.
-        if (dtoRelPisC->BuscaSaida)
-            if (auto mapa = cCrdMovimento().CrieMapMovimentoSaidas()) mapa->ObtemRelatorioPISCOFINS(dtoRelPisC);
-        if (dtoRelPisC->BuscaEntrada)
-            if (auto mapa = cCrdMovimento().CrieMapMovimentoEntradas()) mapa->ObtemRelatorioPISCOFINS(dtoRelPisC);
+        dtoRelPisCofins& d = *dtoRelPisC;
+        d.linhasSaida.reset();
+        d.linhasEntrada.reset();
+        if (!periodo_relatorio::PeriodoValido(d.DataInicial, d.DataFinal)) return false;
+        // Each side's rows stream from its mapper's cursor as the report
+        // prints them; their count and first block are read here. A side
+        // without invoices in the period is an empty section, not a
+        // refusal; a side whose rows could not be read (the mapper told
+        // why) is no report at all.
+        std::shared_ptr<LinhasRelatorio> saidas, entradas;
+        if (d.BuscaSaida)
+            if (auto mapa = cCrdMovimento().CrieMapMovimentoSaidas())
+                if (!(saidas = mapa->LinhasRelatorioPISCOFINS(dtoRelPisC))) return false;
+        if (d.BuscaEntrada)
+            if (auto mapa = cCrdMovimento().CrieMapMovimentoEntradas())
+                if (!(entradas = mapa->LinhasRelatorioPISCOFINS(dtoRelPisC))) return false;
+        d.linhasSaida = std::move(saidas);
+        d.linhasEntrada = std::move(entradas);
         return true;
     });
 }

@@ -10,6 +10,7 @@
 
 #include <domain/Propriedades.h>
 #include <domain/empresa/cDPEmpresas.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 
 class cCondicao;
 
@@ -26,6 +27,11 @@ public:
     std::string NomeRelatorio;
     std::shared_ptr<cCondicao> Condicao;  // built by the screen
     prop::CriadoNaLeitura<rt::Collection> colRelPisCofins;  // the report rows
+    // The rows of a print as they stream from the mappers' cursors (the
+    // count read up front), outgoing and incoming; a side without them
+    // prints its collection. The layouts let them go once printed.
+    std::shared_ptr<LinhasRelatorio> linhasSaida;
+    std::shared_ptr<LinhasRelatorio> linhasEntrada;
     rt::Date DataFinal;
     bool BuscaSaida = false;  // include outgoing documents
     bool BuscaEntrada = false;  // include incoming documents

@@ -13,13 +13,13 @@
 #include <rt/Object.h>
 #include <rt/Variant.h>
 
+#include <domain/fiscal/dtoRelPisCofins.h>
 #include <domain/interfaces/RefOpcional.h>
 #include <domain/relatorios/LinhasRelatorio.h>
 
 class cColecaoMetaDados;
 class cCondicao;
 class cDPMetaDados;
-class dtoRelPisCofins;
 class dtoRelVendasComissao;
 class dtoTelaAnaliseCompras;
 class dtoTelaListMovSaidas;
@@ -77,6 +77,14 @@ public:
     virtual void PreencheCBORelPisCofins(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
                                          std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) {}
     virtual bool ObtemRelatorioPISCOFINS(std::shared_ptr<dtoRelPisCofins>& RelPisCofins) { return false; }
+    // The same rows as the report prints them, or nothing when they could
+    // not be read (the failure reported); an object that only fills the
+    // collection hands that.
+    virtual std::shared_ptr<LinhasRelatorio> LinhasRelatorioPISCOFINS(std::shared_ptr<dtoRelPisCofins>& RelPisCofins) {
+        if (!RelPisCofins) return nullptr;
+        ObtemRelatorioPISCOFINS(RelPisCofins);
+        return std::make_shared<LinhasDaColecao>(RelPisCofins->colRelPisCofins());
+    }
     virtual bool ObtemDadosRelVendaComissao(std::shared_ptr<dtoRelVendasComissao>& dtoRelVendaCom) { return false; }
     virtual bool ExisteDocumentosPendentesEmContingenciaOffLine(int32_t& lngEmpresa) { return false; }
 };

@@ -1,6 +1,7 @@
 #include <mappers/notasfiscais/PisCofins.h>
 
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/LinhasEmCursor.h>
 
 #include <core/cColecaoMetaDados.h>
 #include <core/cCondicao.h>
@@ -53,28 +54,34 @@ std::string Consulta(dtoRelPisCofins& dto, cUtlGeral& utl, int32_t empresa, cons
     return parte(documentos) + " UNION ALL " + parte(devolucoes);
 }
 
+rt::ObjectPtr ItemDaLinha(ado::Recordset& rs) {
+    auto item = std::make_shared<cDPItemMovimentacao>();
+    item->Movimentacao()->DPNotas()->NumeroNota = campo::Longo(rs, "numeronota");
+    item->CFOP = campo::Texto(rs, "cfop");
+    item->CSTPIS = campo::Texto(rs, "cst_pis");
+    item->CstCofins = campo::Texto(rs, "cst_cofins");
+    auto p = item->cDPProduto();
+    p->Codigo = campo::Texto(rs, "codigo");
+    p->Descricao = campo::Texto(rs, "descricao");
+    p->CodigoNCM = campo::Texto(rs, "codigoncm");
+    item->Quantidade = campo::Moeda(rs, "quantidade");
+    item->ValorFinal = campo::Moeda(rs, "valor_total");
+    item->PreencheValorTributacao(eTipoTributo::PIS, eTipoValor::Percentual, campo::Moeda(rs, "percentualpis"));
+    item->PreencheValorTributacao(eTipoTributo::PIS, eTipoValor::Valor, campo::Moeda(rs, "valorpis"));
+    item->PreencheValorTributacao(eTipoTributo::COFINS, eTipoValor::Percentual, campo::Moeda(rs, "percentualcofins"));
+    item->PreencheValorTributacao(eTipoTributo::COFINS, eTipoValor::Valor, campo::Moeda(rs, "valorcofins"));
+    return item;
+}
+
 bool Preenche(ado::Recordset& rs, rt::Collection& colecao) {
     int32_t n = 0;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        auto item = std::make_shared<cDPItemMovimentacao>();
-        item->Movimentacao()->DPNotas()->NumeroNota = campo::Longo(rs, "numeronota");
-        item->CFOP = campo::Texto(rs, "cfop");
-        item->CSTPIS = campo::Texto(rs, "cst_pis");
-        item->CstCofins = campo::Texto(rs, "cst_cofins");
-        auto p = item->cDPProduto();
-        p->Codigo = campo::Texto(rs, "codigo");
-        p->Descricao = campo::Texto(rs, "descricao");
-        p->CodigoNCM = campo::Texto(rs, "codigoncm");
-        item->Quantidade = campo::Moeda(rs, "quantidade");
-        item->ValorFinal = campo::Moeda(rs, "valor_total");
-        item->PreencheValorTributacao(eTipoTributo::PIS, eTipoValor::Percentual, campo::Moeda(rs, "percentualpis"));
-        item->PreencheValorTributacao(eTipoTributo::PIS, eTipoValor::Valor, campo::Moeda(rs, "valorpis"));
-        item->PreencheValorTributacao(eTipoTributo::COFINS, eTipoValor::Percentual, campo::Moeda(rs, "percentualcofins"));
-        item->PreencheValorTributacao(eTipoTributo::COFINS, eTipoValor::Valor, campo::Moeda(rs, "valorcofins"));
-        colecao.Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(std::to_string(++n)));
-    }
+    for (; !rs.Eof(); rs.MoveNext()) colecao.Add(rt::Variant(ItemDaLinha(rs)), rt::Variant(std::to_string(++n)));
     rs.Close();
     return n > 0;
+}
+
+std::shared_ptr<LinhasRelatorio> Linhas(const std::string& sql) {
+    return std::make_shared<LinhasEmCursor>(sql, ItemDaLinha);
 }
 
 }  // namespace piscofins

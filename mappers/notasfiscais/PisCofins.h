@@ -7,9 +7,13 @@
 
 #include <core/cUtlGeral.h>
 
+#include <domain/relatorios/LinhasRelatorio.h>
+
 #include <ado/Recordset.h>
 #include <rt/Collection.h>
+#include <rt/Object.h>
 
+#include <memory>
 #include <string>
 
 class dtoRelPisCofins;
@@ -32,8 +36,13 @@ struct Parte {
 // database number theirs alike.
 std::string Consulta(dtoRelPisCofins& dto, cUtlGeral& utl, int32_t empresa, const Parte& documentos,
                      const Parte& devolucoes);
+// The cDPItemMovimentacao of the statement's current row.
+rt::ObjectPtr ItemDaLinha(ado::Recordset& rs);
 // Every row as a cDPItemMovimentacao under "1", "2", ...; True when there
 // was one. The recordset is closed.
 bool Preenche(ado::Recordset& rs, rt::Collection& colecao);
+// The statement's rows made as the report prints them, from a cursor of
+// their own (the count read here).
+std::shared_ptr<LinhasRelatorio> Linhas(const std::string& sql);
 
 }  // namespace piscofins

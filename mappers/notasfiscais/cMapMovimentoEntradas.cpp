@@ -85,19 +85,32 @@ bool cMapMovimentoEntradas::MontaConsultaAnaliseCompras(std::shared_ptr<dtoTelaA
     });
 }
 
+namespace {
+
+// The incoming invoices' part and the returned invoices' part of the PIS/COFINS report.
+std::string SqlPisCofinsEntradas(dtoRelPisCofins& dto, cUtlGeral& utl, int32_t empresa) {
+    return piscofins::Consulta(dto, utl, empresa,
+                               {"movimento_cabecalho_nota_fiscal_entrada", "movimento_nota_fiscal_entrada",
+                                "MNFS.numero", "MCNFS.data_de_entrada", "MI.fk_movnotafiscalentrada", ""},
+                               {"movimento_cabecalho_nota_fiscal_devolvida", "movimento_nota_fiscal_devolvida",
+                                "MNFS.numero", "MCNFS.data_de_emissao", "MI.fk_movnotafiscaldevolvida", ""});
+}
+
+}  // namespace
+
 bool cMapMovimentoEntradas::ObtemRelatorioPISCOFINS(std::shared_ptr<dtoRelPisCofins>& RelPisCofins) {
     return Protege("ObtemRelatorioPISCOFINS", false, [&] {
         auto& dto = *RelPisCofins;
-        const std::string sql = piscofins::Consulta(
-            dto, Utl(), EmpresaLogada(),
-            {"movimento_cabecalho_nota_fiscal_entrada", "movimento_nota_fiscal_entrada", "MNFS.numero",
-             "MCNFS.data_de_entrada", "MI.fk_movnotafiscalentrada", ""},
-            {"movimento_cabecalho_nota_fiscal_devolvida", "movimento_nota_fiscal_devolvida", "MNFS.numero",
-             "MCNFS.data_de_emissao", "MI.fk_movnotafiscaldevolvida", ""});
-        auto rs = Consulta(sql);
+        auto rs = Consulta(SqlPisCofinsEntradas(dto, Utl(), EmpresaLogada()));
         if (!rs) return false;
         return piscofins::Preenche(*rs, *dto.colEntrada());
     });
+}
+
+std::shared_ptr<LinhasRelatorio> cMapMovimentoEntradas::LinhasRelatorioPISCOFINS(
+    std::shared_ptr<dtoRelPisCofins>& RelPisCofins) {
+    return Protege("ObtemRelatorioPISCOFINS", std::shared_ptr<LinhasRelatorio>(),
+                   [&] { return piscofins::Linhas(SqlPisCofinsEntradas(*RelPisCofins, Utl(), EmpresaLogada())); });
 }
 
 std::shared_ptr<cCondicao> cMapMovimentoEntradas::ObterFiltros(const rt::Collection& filtros, bool devolucao) {

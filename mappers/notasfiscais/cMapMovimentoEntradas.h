@@ -22,6 +22,9 @@ public:
     // (or the value of dtoTela.Condicao), newest first, into colGeral.
     bool MontaConsultaAnaliseCompras(std::shared_ptr<dtoTelaAnaliseCompras>& dtoTela) override;
     bool ObtemRelatorioPISCOFINS(std::shared_ptr<dtoRelPisCofins>& RelPisCofins) override;
+    // The same rows from a cursor of their own, made as the report prints
+    // them; nothing when the statement was refused (reported).
+    std::shared_ptr<LinhasRelatorio> LinhasRelatorioPISCOFINS(std::shared_ptr<dtoRelPisCofins>& RelPisCofins) override;
     // The invoices that pass dto.Filtros with the returns to suppliers that
     // pass dto.FiltrosDev, each with its items; empty when filling failed,
     // none when the query failed or a filter was refused.

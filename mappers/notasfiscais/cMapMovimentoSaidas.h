@@ -56,6 +56,9 @@ public:
 
     // --- Sales tax, commission and monthly sales ---
     bool ObtemRelatorioPISCOFINS(std::shared_ptr<dtoRelPisCofins>& RelPisCofins) override;
+    // The same rows from a cursor of their own, made as the report prints
+    // them; nothing when the statement was refused (reported).
+    std::shared_ptr<LinhasRelatorio> LinhasRelatorioPISCOFINS(std::shared_ptr<dtoRelPisCofins>& RelPisCofins) override;
     void PreencheCBORelPisCofins(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
                                  std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) override;
     bool ObtenhaDadosRelatorioProtege(std::shared_ptr<rt::Collection>& colColecao,

@@ -23,19 +23,33 @@
 
 #include <cstdio>
 
+namespace {
+
+// The outgoing invoices' part and their returns' part of the PIS/COFINS report.
+std::string SqlPisCofinsSaidas(dtoRelPisCofins& dto, cUtlGeral& utl, int32_t empresa) {
+    return piscofins::Consulta(
+        dto, utl, empresa,
+        {"movimento_cabecalho_nota_fiscal_saida", "movimento_nota_fiscal_saida", "MNFS.numero_da_nota",
+         "MCNFS.data_de_emissao", "MI.fk_movnotafiscalsaida", "MCNFS.saida_dev = 'S'"},
+        {"movimento_cabecalho_nota_fiscal_saida", "movimento_nota_fiscal_saida", "MNFS.numero_da_nota",
+         "MCNFS.data_de_emissao", "MI.fk_movnotafiscalsaida", "MCNFS.saida_dev = 'D'"});
+}
+
+}  // namespace
+
 bool cMapMovimentoSaidas::ObtemRelatorioPISCOFINS(std::shared_ptr<dtoRelPisCofins>& RelPisCofins) {
     return Protege("ObtemRelatorioPISCOFINS", false, [&] {
         auto& dto = *RelPisCofins;
-        const std::string sql = piscofins::Consulta(
-            dto, Utl(), EmpresaLogada(),
-            {"movimento_cabecalho_nota_fiscal_saida", "movimento_nota_fiscal_saida", "MNFS.numero_da_nota",
-             "MCNFS.data_de_emissao", "MI.fk_movnotafiscalsaida", "MCNFS.saida_dev = 'S'"},
-            {"movimento_cabecalho_nota_fiscal_saida", "movimento_nota_fiscal_saida", "MNFS.numero_da_nota",
-             "MCNFS.data_de_emissao", "MI.fk_movnotafiscalsaida", "MCNFS.saida_dev = 'D'"});
-        auto rs = Consulta(sql);
+        auto rs = Consulta(SqlPisCofinsSaidas(dto, Utl(), EmpresaLogada()));
         if (!rs) return false;
         return piscofins::Preenche(*rs, *dto.colRelPisCofins());
     });
+}
+
+std::shared_ptr<LinhasRelatorio> cMapMovimentoSaidas::LinhasRelatorioPISCOFINS(
+    std::shared_ptr<dtoRelPisCofins>& RelPisCofins) {
+    return Protege("ObtemRelatorioPISCOFINS", std::shared_ptr<LinhasRelatorio>(),
+                   [&] { return piscofins::Linhas(SqlPisCofinsSaidas(*RelPisCofins, Utl(), EmpresaLogada())); });
 }
 
 void cMapMovimentoSaidas::PreencheCBORelPisCofins(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,

@@ -83,7 +83,11 @@ void cSubRelPisCofins::DataInitialize() {
                    "PercPis", "ValorPis", "CstCofins", "PercCofins", "ValorCofins", "Quantidade", "ValorTotal"});
     agrupado_ = !dtoRelPisCofins->TipoAgrupamento.empty();
     Controle<rpt::Label>("lbl_ncm").Caption = agrupado_ ? "CFOP" : "NCM";
-    cursor_.Inicia(saidas_ ? dtoRelPisCofins->colRelPisCofins() : dtoRelPisCofins->colEntrada());
+    // The side's rows as they stream from the mapper, or its collection.
+    if (auto& linhas = saidas_ ? dtoRelPisCofins->linhasSaida : dtoRelPisCofins->linhasEntrada)
+        cursor_.Inicia(std::move(linhas));
+    else
+        cursor_.Inicia(saidas_ ? dtoRelPisCofins->colRelPisCofins() : dtoRelPisCofins->colEntrada());
 }
 
 void cSubRelPisCofins::FetchData(bool& eof) {

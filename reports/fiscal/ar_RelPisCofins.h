@@ -4,7 +4,9 @@
 // an invoice, product, CFOP and CST pair with its rates and values. Grouped
 // by NCM, every NCM code heads its own group and totals in both sections,
 // and the column after the invoice number shows the CFOP instead of the
-// NCM. The rows were read before the report is shown.
+// NCM. The rows are the request's: each side's stream from its mapper's
+// cursor, its row objects made as they print and let go (the sub-layout
+// takes the stream off the request), or, without one, its collection.
 
 #include <reports/cLayoutRelatorio.h>
 

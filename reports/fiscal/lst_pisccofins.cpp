@@ -225,6 +225,11 @@ void lst_pisccofins::Imprimir() {
         if (!Controlador()->ObtemDados(dto)) return;
         auto layout = rpt::New<ar_RelPisCofins>();
         layout->dtoRelPisCofins = dto;
-        rpt::Show(layout, ui::Modality::Modeless);
+        // The sub-layouts take the streams off the request; a side whose
+        // rows stopped coming leaves no report of the rows before.
+        const std::shared_ptr<LinhasRelatorio> saidas = dto->linhasSaida, entradas = dto->linhasEntrada;
+        MostraSeInteiro(
+            layout, [&] { return (saidas && saidas->Falhou()) || (entradas && entradas->Falhou()); },
+            ui::Modality::Modeless);
     });
 }

@@ -3,7 +3,8 @@
 // outgoing and incoming sides, a list of NCM codes (a range, a choice or
 // codes left out), the PIS and COFINS situation codes and the grouping.
 // "Imprimir" refills the screen's one request, the controller validates it
-// and reads the rows, and the report shows them.
+// and opens each side's rows, and the report prints them as they are read;
+// its preview shows only when every side came whole.
 //
 // A date box that is empty or holds no valid date clears its date in the
 // request, so the controller refuses the print rather than reuse the

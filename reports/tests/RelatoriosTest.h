@@ -14,9 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 class RelatoriosTest : public MapeadoresTest {
 protected:
@@ -54,6 +57,34 @@ protected:
         EXPECT_EQ(caixas->LastBox().prompt, mensagem);
         EXPECT_EQ(caixas->LastBox().Icon(), 48);
         EXPECT_EQ(tela.ActiveControl(), &caixa) << "the focus on " << caixa.Name();
+    }
+
+    // Runs acao while a thread waits for the server session that alvo (a
+    // condition on pg_stat_activity, the test's own session left out) names
+    // and calls funcao on it (pg_terminate_backend, pg_cancel_backend). The
+    // thread uses the test's connection, whose open transaction (the locks
+    // that make a report wait) ends with the wait. True when the session was
+    // found and acted on.
+    bool AgeNaSessao(const std::string& alvo, const std::string& funcao, const std::function<void()>& acao) {
+        std::atomic<bool> feito{false};
+        std::thread espera([&] {
+            for (int i = 0; i < 2000 && !feito; ++i) {
+                const auto pid = Db().QueryValue(
+                    "SELECT pg_stat_clear_snapshot(); SELECT pid FROM pg_stat_activity WHERE datname = "
+                    "current_database() AND pid <> pg_backend_pid() AND " +
+                    alvo);
+                if (pid) {
+                    Db().Exec("SELECT " + funcao + "(" + *pid + ")");
+                    feito = true;
+                } else {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+            }
+            Db().Exec("ROLLBACK");
+        });
+        acao();
+        espera.join();
+        return feito;
     }
 
     ui::test::ScreensGuard telas;

@@ -127,11 +127,12 @@ TEST_P(LadosDoPisCofins, EachSwitchReadsItsSide) {
     dto->BuscaSaida = c.saidas;
     dto->BuscaEntrada = c.entradas;
     EXPECT_TRUE(cCtrlRelPisCofins().ObtemDados(dto));
-    EXPECT_EQ(dto->colRelPisCofins()->Count(), c.saidas ? 2 : 0);
-    if (c.entradas)
-        EXPECT_GT(dto->colEntrada()->Count(), 0);
-    else
-        EXPECT_EQ(dto->colEntrada()->Count(), 0);
+    // Each side asked for streams its rows, counted before the first.
+    ASSERT_EQ(dto->linhasSaida != nullptr, c.saidas);
+    ASSERT_EQ(dto->linhasEntrada != nullptr, c.entradas);
+    if (c.saidas) EXPECT_EQ(dto->linhasSaida->Count(), 2);
+    if (c.entradas) EXPECT_EQ(dto->linhasEntrada->Count(), 1);
+    EXPECT_EQ(dto->colRelPisCofins()->Count() + dto->colEntrada()->Count(), 0) << "no collection made";
     EXPECT_TRUE(caixas->Boxes().empty()) << caixas->LastBox().prompt;
 }
 

@@ -20,12 +20,9 @@
 #include <ui/Input.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <regex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -306,27 +303,11 @@ TEST_F(ListagemNotasEmitidas, AKindWhoseNotesStopComingShowsNoPreview) {
         caixas->Clear();
         caixas->ExpectInputBox("");  // the error report's request for what the user was doing
         Db().Exec("BEGIN; LOCK TABLE movimento_nota_fiscal_devolvida IN ACCESS EXCLUSIVE MODE");
-        std::atomic<bool> cortada{false};
-        std::thread corte([&] {
-            for (int i = 0; i < 2000 && !cortada; ++i) {
-                const auto cursor = Db().QueryValue(
-                    "SELECT pg_stat_clear_snapshot(); "
-                    "SELECT pid FROM pg_stat_activity WHERE datname = current_database() "
-                    "AND state = 'idle in transaction' AND query LIKE '%FETCH FORWARD%linhas_relatorio%' "
-                    "AND EXISTS (SELECT 1 FROM pg_stat_activity WHERE datname = current_database() "
-                    "AND wait_event_type = 'Lock')");
-                if (cursor) {
-                    Db().Exec("SELECT pg_terminate_backend(" + *cursor + ")");
-                    cortada = true;
-                } else {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                }
-            }
-            Db().Exec("ROLLBACK");
-        });
-        ui::user::Click(t.ubImprimir);
-        corte.join();
-        ASSERT_TRUE(cortada);
+        ASSERT_TRUE(
+            AgeNaSessao("state = 'idle in transaction' AND query LIKE '%FETCH FORWARD%linhas_relatorio%' "
+                        "AND EXISTS (SELECT 1 FROM pg_stat_activity WHERE datname = current_database() "
+                        "AND wait_event_type = 'Lock')",
+                        "pg_terminate_backend", [&] { ui::user::Click(t.ubImprimir); }));
         EXPECT_TRUE(Previas().empty());
         ASSERT_EQ(caixas->Boxes().size(), 1u);
         const std::string& texto = caixas->LastBox().prompt;

@@ -2,20 +2,32 @@
 // the screen: an outgoing invoice 10 and an incoming invoice 20 of March
 // 2024, each with rice (NCM 1006) and sugar (NCM 1701); the NCM and CST
 // lists, the report without grouping and grouped by NCM, one side left out,
-// a side without invoices, and an erased date.
+// a side without invoices, and an erased date; the rows as they stream from
+// the mappers' cursors across blocks' ends against the rows made first into
+// the collections, and a side whose rows stop coming or cannot be read.
 #include <reports/tests/RelatoriosTest.h>
 
+#include <reports/fiscal/ar_RelPisCofins.h>
 #include <reports/fiscal/lst_pisccofins.h>
 
+#include <controllers/relatorios/cCtrlRelPisCofins.h>
+
 #include <com/Registry.h>
+#include <creators/cCrdMovimento.h>
 #include <domain/fiscal/dtoRelPisCofins.h>
 #include <domain/interfaces/cIDisplayRelatorios.h>
+#include <domain/interfaces/cIMapMovimentoEntradas.h>
+#include <domain/interfaces/cIMapMovimentoSaidas.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 
+#include <report/Document.h>
 #include <report/Viewer.h>
 #include <rt/Date.h>
 #include <ui/Input.h>
 #include <ui/Keys.h>
 
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,8 +76,8 @@ protected:
         caixa.SetText(texto);
         ui::user::PressKey(t, ui::vbKeyReturn);
     }
-    // Imprimir, and page 1 of the newest preview (none: an empty page).
-    rpt::Page Imprime(lst_pisccofins& t) {
+    // Imprimir, and the newest preview it opened (none: nullptr).
+    static rpt::Viewer* Previa(lst_pisccofins& t) {
         size_t antes = 0;
         for (ui::Form* f : ui::OpenForms()) antes += dynamic_cast<rpt::Viewer*>(f) != nullptr;
         ui::user::ClickButton(t.Toolbar1, "Imprimir");
@@ -76,7 +88,12 @@ protected:
                 ++depois;
                 nova = v;
             }
-        if (depois == antes || !nova) return {};
+        return depois == antes ? nullptr : nova;
+    }
+    // Imprimir, and page 1 of the newest preview (none: an empty page).
+    rpt::Page Imprime(lst_pisccofins& t) {
+        rpt::Viewer* nova = Previa(t);
+        if (!nova) return {};
         return nova->Doc().Page(0);
     }
     // The texts of a control printed by the named sub-layout.
@@ -205,6 +222,146 @@ TEST_F(RelPisCofins, ASideLeftOutOrWithoutInvoicesAndAnErasedDate) {
         EXPECT_TRUE(Imprime(t).Items.empty());
         EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
         EXPECT_EQ(caixas->LastBox().title, "Atenção!");
+    }
+}
+
+// Every item of every page, one line each.
+std::string Paginas(const rpt::Document& doc) {
+    std::ostringstream s;
+    for (int p = 0; p < doc.PageCount(); ++p) {
+        s << "page " << p + 1 << '\n';
+        for (const rpt::Item& i : doc.Page(p).Items)
+            s << i.Chain << ' ' << i.Section << ' ' << i.Control << ' ' << i.Left << ',' << i.Top << ' ' << i.Text
+              << '\n';
+    }
+    return s.str();
+}
+
+// Beside the two invoices, five outgoing invoices of twelve products (in
+// three NCMs) and a return of the same, three incoming invoices of the
+// twelve: 74 outgoing and 38 incoming rows over several pages, read in
+// blocks of 3.
+class RelPisCofinsEmFluxo : public RelPisCofins {
+protected:
+    void SetUp() override {
+        RelPisCofins::SetUp();
+        LinhasPorBloco(3);
+        Db().Exec(
+            "INSERT INTO produto (codigo, descricao, codificacao_fiscal) SELECT 'P' || lpad(k::text, 2, '0'), "
+            "'PRODUTO ' || k, (ARRAY['1006', '1701', '2202'])[1 + k % 3] FROM generate_series(1, 12) k;"
+            "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, numero_nf, "
+            "saida_dev, codigo_do_cliente, codigo_cidade) SELECT 3, 10 + n, DATE '2024-03-01' + n, 100 + n, "
+            "CASE WHEN n = 5 THEN 'D' ELSE 'S' END, 1, 1 FROM generate_series(0, 5) n;"
+            "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, numero_da_nota, "
+            "codigo_do_produto, codificacao_fiscal, quantidade, valor_total, preco_pis, preco_cofins) SELECT "
+            "100 + n * 12 + k, 3, 10 + n, 100 + n, 'P' || lpad(k::text, 2, '0'), 5102 + k % 2, 1 + k, 10 * k + n, "
+            "0.01 * k, 0.05 * k FROM generate_series(0, 5) n, generate_series(1, 12) k;"
+            "INSERT INTO movimento_impostos (pk_empresa, fk_movnotafiscalsaida, cst_pis, cst_cofins, percentual_pis, "
+            "percentual_cofins) SELECT 3, 100 + n * 12 + k, '01', '01', 1.65, 7.6 FROM generate_series(0, 5) n, "
+            "generate_series(1, 12) k;"
+            "INSERT INTO movimento_cabecalho_nota_fiscal_entrada (empresa, sequencia, numero, serie, "
+            "data_de_emissao, data_de_entrada, codigo_do_fornecedor, nome_fornecedor, tipo_do_documento, "
+            "total_da_nota) SELECT 3, 10 + n, 200 + n, '1', DATE '2024-03-02' + n, DATE '2024-03-02' + n, 1, "
+            "'ATACADO SUL', 5, 0 FROM generate_series(0, 2) n;"
+            "INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, numero, codigo_do_produto, "
+            "nome_do_produto, quantidade, valor_unitario, valor_total, preco_pis, preco_cofins, codificacao_fiscal) "
+            "SELECT 500 + n * 12 + k, 3, 10 + n, 200 + n, 'P' || lpad(k::text, 2, '0'), 'PRODUTO ' || k, k, 2, "
+            "2 * k, 0.02 * k, 0.09 * k, 1102 FROM generate_series(0, 2) n, generate_series(1, 12) k;"
+            "INSERT INTO movimento_impostos (pk_empresa, fk_movnotafiscalentrada, cst_pis, cst_cofins, "
+            "percentual_pis, percentual_cofins) SELECT 3, 500 + n * 12 + k, '50', '50', 1.65, 7.6 FROM "
+            "generate_series(0, 2) n, generate_series(1, 12) k");
+    }
+    void TearDown() override {
+        LinhasPorBloco(0);
+        RelPisCofins::TearDown();
+    }
+};
+
+TEST_F(RelPisCofinsEmFluxo, StreamedRowsPrintTheSamePagesAsTheCollections) {
+    auto& t = Abre();
+    auto d = t.Requisicao();
+    for (const int agrupador : {0, 1}) {
+        SCOPED_TRACE(agrupador ? "grouped by NCM" : "not grouped");
+        t.cboAgrupador.SetListIndex(agrupador);
+        rpt::Viewer* v = Previa(t);
+        ASSERT_NE(v, nullptr);
+        ASSERT_GT(v->Doc().PageCount(), 2);
+        // The sub-layouts took the streams off the request once printed.
+        EXPECT_FALSE(d->linhasSaida || d->linhasEntrada);
+        // The same request with its rows made first into the collections.
+        d->colRelPisCofins(std::make_shared<rt::Collection>());
+        d->colEntrada(std::make_shared<rt::Collection>());
+        auto saidas = cCrdMovimento().CrieMapMovimentoSaidas();
+        auto entradas = cCrdMovimento().CrieMapMovimentoEntradas();
+        ASSERT_TRUE(saidas && entradas);
+        ASSERT_TRUE(saidas->ObtemRelatorioPISCOFINS(d));
+        ASSERT_TRUE(entradas->ObtemRelatorioPISCOFINS(d));
+        ASSERT_EQ(d->colRelPisCofins()->Count(), 74);
+        auto layout = rpt::New<ar_RelPisCofins>();
+        layout->dtoRelPisCofins = d;
+        EXPECT_EQ(Paginas(v->Doc()), Paginas(rpt::Run(*layout)));
+    }
+    // Each side's count is known before its first row is read.
+    ASSERT_TRUE(cCtrlRelPisCofins().ObtemDados(d));
+    ASSERT_TRUE(d->linhasSaida && d->linhasEntrada);
+    EXPECT_EQ(d->linhasSaida->Count(), 74);
+    EXPECT_EQ(d->linhasEntrada->Count(), 38);
+    d->linhasSaida.reset();
+    d->linhasEntrada.reset();
+    EXPECT_TRUE(caixas->Boxes().empty()) << caixas->LastBox().prompt;
+}
+
+// The incoming side's statement waits on a lock the test holds on the
+// incoming items. Meanwhile the outgoing side's cursor, open with its first
+// blocks of one row, has its server session ended: the outgoing rows stop at
+// the third of four, the run reports it and no preview shows. Or the
+// incoming statement is cancelled while it waits: the mapper reports why
+// and no report shows at all, the outgoing rows read for nothing.
+TEST_F(RelPisCofins, ASideWhoseRowsStopComingOrCannotBeReadShowsNoPreview) {
+    LinhasPorBloco(1);
+    struct Volta {
+        ~Volta() { LinhasPorBloco(0); }
+    } volta;
+    Db().Exec(
+        "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, numero_nf, "
+        "saida_dev, codigo_do_cliente, codigo_cidade) VALUES (3, 2, '2024-03-06', 11, 'S', 1, 1);"
+        "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, numero_da_nota, "
+        "codigo_do_produto, codificacao_fiscal, quantidade, valor_total, preco_pis, preco_cofins) VALUES "
+        "(3, 3, 2, 11, 'A', 5102, 1, 10, 0.17, 0.76), (4, 3, 2, 11, 'B', 5405, 1, 10, 0.17, 0.76);"
+        "INSERT INTO movimento_impostos (pk_empresa, fk_movnotafiscalsaida, cst_pis, cst_cofins, percentual_pis, "
+        "percentual_cofins) VALUES (3, 3, '01', '01', 1.65, 7.6), (3, 4, '01', '01', 1.65, 7.6)");
+    struct Caso {
+        const char* nome;
+        const char* alvo;  // the server session acted on
+        const char* acao;
+        const char* origem;
+        const char* texto;  // what the report says
+    } casos[] = {
+        {"outgoing rows cut",
+         "state = 'idle in transaction' AND query LIKE '%FETCH FORWARD%linhas_relatorio%' AND EXISTS (SELECT 1 "
+         "FROM pg_stat_activity WHERE datname = current_database() AND wait_event_type = 'Lock')",
+         "pg_terminate_backend", "ar_SubRelPisCofinsSaida - ActiveReport_FetchData",
+         "A leitura do relatório foi interrompida na linha [23] de 4: a conexão com o banco de dados foi "
+         "perdida\\."},
+        {"incoming statement cancelled", "wait_event_type = 'Lock' AND query LIKE '%linhas_relatorio%'",
+         "pg_cancel_backend", "cMapMovimentoEntradas - ObtemRelatorioPISCOFINS",
+         "canceling statement due to user request"},
+    };
+    auto& t = Abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        caixas->Clear();
+        caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+        Db().Exec("BEGIN; LOCK TABLE movimento_nota_fiscal_entrada IN ACCESS EXCLUSIVE MODE");
+        rpt::Viewer* v = nullptr;
+        ASSERT_TRUE(AgeNaSessao(c.alvo, c.acao, [&] { v = Previa(t); }));
+        EXPECT_EQ(v, nullptr);
+        ASSERT_EQ(caixas->Boxes().size(), 1u);
+        const std::string& texto = caixas->LastBox().prompt;
+        EXPECT_NE(texto.find(c.origem), std::string::npos) << texto;
+        EXPECT_TRUE(std::regex_search(texto, std::regex(c.texto))) << texto;
+        // No cursor is left open on the request.
+        EXPECT_FALSE(t.Requisicao()->linhasSaida || t.Requisicao()->linhasEntrada);
     }
 }
 
