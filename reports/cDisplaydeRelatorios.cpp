@@ -95,19 +95,38 @@ void cDisplaydeRelatorios::RelatorioRetornoBancario(std::shared_ptr<dtoTelaRetor
     });
 }
 
+namespace {
+
+// The listing the request's kind names, over its rows.
+std::shared_ptr<cLayoutListagemPessoas> ListagemDoPedido(const std::shared_ptr<dtoListagemClientes>& pedido) {
+    std::shared_ptr<cLayoutListagemPessoas> layout;
+    if (pedido && pedido->TipoRelatorio.rfind("1", 0) == 0)
+        layout = rpt::New<ar_ListPessoaSintetico>();
+    else
+        layout = rpt::New<ar_ListClienteAnalitico>();
+    layout->IListagemCliente = pedido;
+    return layout;
+}
+
+} // namespace
+
 void cDisplaydeRelatorios::RelatorioListagemCliente(std::shared_ptr<dtoListagemClientes>& IListagemCliente,
                                                     const std::shared_ptr<rt::Collection>& colClientes) {
     ProtegeChamada(DoContrato("RelatorioListagemCliente"), [&] {
-        const bool sintetico = IListagemCliente && IListagemCliente->TipoRelatorio.rfind("1", 0) == 0;
-        auto mostra = [&](auto layout) {
-            layout->IListagemCliente = IListagemCliente;
-            layout->colTitulos = colClientes;
-            rpt::Show(layout, ui::Modality::Modal);
-        };
-        if (sintetico)
-            mostra(rpt::New<ar_ListPessoaSintetico>());
-        else
-            mostra(rpt::New<ar_ListClienteAnalitico>());
+        auto layout = ListagemDoPedido(IListagemCliente);
+        layout->colTitulos = colClientes;
+        rpt::Show(layout, ui::Modality::Modal);
+    });
+}
+
+void cDisplaydeRelatorios::RelatorioListagemClienteEmLinhas(std::shared_ptr<dtoListagemClientes>& IListagemCliente,
+                                                            const std::shared_ptr<LinhasRelatorio>& linhas) {
+    ProtegeChamada(DoContrato("RelatorioListagemCliente"), [&] {
+        auto layout = ListagemDoPedido(IListagemCliente);
+        layout->linhas = linhas;
+        // A stream cut short was reported by the run: the clients before it
+        // are not the listing.
+        MostraSeInteiro(layout, linhas, ui::Modality::Modal);
     });
 }
 

@@ -21,6 +21,9 @@ public:
     void RelatorioRetornoBancario(std::shared_ptr<dtoTelaRetornoBancario>& dtoTelaRetBancario) override;
     void RelatorioListagemCliente(std::shared_ptr<dtoListagemClientes>& IListagemCliente,
                                   const std::shared_ptr<rt::Collection>& colClientes) override;
+    // The listing shown only when its rows came whole.
+    void RelatorioListagemClienteEmLinhas(std::shared_ptr<dtoListagemClientes>& IListagemCliente,
+                                          const std::shared_ptr<LinhasRelatorio>& linhas) override;
     void ListagemNotasEmitidas(std::shared_ptr<dtoTelaListMovSaidas>& dtoTelaListSaidas) override;
     void ChamaTelaListagemNotasEmitidas() override;
     void ChamaTelaRelPisCofins() override;

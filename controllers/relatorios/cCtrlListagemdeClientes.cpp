@@ -21,13 +21,15 @@ void cCtrlListagemdeClientes::ImprimirRelatorio(std::shared_ptr<dtoListagemClien
         auto& dto = *IListagemCliente;
         auto mapa = cCrdCadastros().CrieMapCliente();
         if (!mapa) rt::Raise(rt::errnum::ObjectNotSet);
-        auto clientes = std::make_shared<rt::Collection>();
-        std::string agrupamento = std::to_string(dto.TipoAgrupamento);
-        // Its answer is not used: an empty listing still opens.
-        mapa->ObtenhaDadosParaDtoRelatorioCliente(clientes, dto.TipoAgrupamento, dto.TipoOrdem, dto.Condicao,
-                                                  agrupamento, dto.NomeAgrupamento, dto.RazaoFantasia, &bolAtividades);
+        // The clients are read as the listing prints them; a condition or
+        // statement the mapper refused was reported, and no listing opens
+        // (an empty one still does).
+        auto linhas = mapa->LinhasDaListagemClientes(dto.TipoAgrupamento, dto.TipoOrdem, dto.Condicao,
+                                                     std::to_string(dto.TipoAgrupamento), dto.NomeAgrupamento,
+                                                     dto.RazaoFantasia, bolAtividades);
+        if (!linhas) return;
         auto display = cCrdRelatorios().CrieDisplayRelatorio();
         if (!display) rt::Raise(rt::errnum::ObjectNotSet);
-        display->RelatorioListagemCliente(IListagemCliente, clientes);
+        display->RelatorioListagemClienteEmLinhas(IListagemCliente, linhas);
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The client listing filter's controller: the clients fetched by the
-// listing's grouping, order and condition, then the listing opened in the
+// The client listing filter's controller: the clients of the listing's
+// grouping, order and condition streamed to the listing opened in the
 // report display, also when no client was found.
 #include <domain/interfaces/cICtrlListagemdeClientes.h>
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <domain/relatorios/LinhasRelatorio.h>
+
 #include <rt/Collection.h>
 #include <rt/Object.h>
 #include <rt/Variant.h>
@@ -35,6 +37,13 @@ public:
     virtual void RelatorioRetornoBancario(std::shared_ptr<dtoTelaRetornoBancario>& dtoTelaRetBancario) {}
     virtual void RelatorioListagemCliente(std::shared_ptr<dtoListagemClientes>& IListagemCliente,
                                           const std::shared_ptr<rt::Collection>& colClientes) {}
+    // The same listing over rows that stream as it prints; an object that
+    // only takes the collection is handed them made into one.
+    virtual void RelatorioListagemClienteEmLinhas(std::shared_ptr<dtoListagemClientes>& IListagemCliente,
+                                                  const std::shared_ptr<LinhasRelatorio>& linhas) {
+        RelatorioListagemCliente(IListagemCliente,
+                                 linhas ? ColecaoDasLinhas(*linhas) : std::make_shared<rt::Collection>());
+    }
     virtual void ListagemNotasEmitidas(std::shared_ptr<dtoTelaListMovSaidas>& dtoTelaListSaidas) {}
     virtual void ChamaTelaListagemNotasEmitidas() {}
     virtual void ChamaTelaRelPisCofins() {}

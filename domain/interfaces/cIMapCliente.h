@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <domain/relatorios/LinhasRelatorio.h>
+
 #include <rt/Collection.h>
 #include <rt/Object.h>
 
@@ -36,6 +38,19 @@ public:
                                                      const std::string& strDefinicaoAgrupamento, bool bolRazaoFantasia,
                                                      bool* bolAtividades = nullptr) {
         return false;
+    }
+    // The same rows as the listing prints them (dtoRelatorioPessoa); an
+    // object that only fills the collection hands that.
+    virtual std::shared_ptr<LinhasRelatorio> LinhasDaListagemClientes(int16_t intTipoAgrupamento, int16_t intTipoOrdem,
+                                                                      std::shared_ptr<cCondicao>& Condicao,
+                                                                      const std::string& strTipoAgrupamento,
+                                                                      const std::string& strDefinicaoAgrupamento,
+                                                                      bool bolRazaoFantasia, bool bolAtividades) {
+        auto colecao = std::make_shared<rt::Collection>();
+        std::string tipo = strTipoAgrupamento;
+        ObtenhaDadosParaDtoRelatorioCliente(colecao, intTipoAgrupamento, intTipoOrdem, Condicao, tipo,
+                                            strDefinicaoAgrupamento, bolRazaoFantasia, &bolAtividades);
+        return std::make_shared<LinhasDaColecao>(std::move(colecao));
     }
     virtual void PreencheComboPesquisaCliente(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
                                               std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) {}

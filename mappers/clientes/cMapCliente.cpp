@@ -2,6 +2,7 @@
 
 #include <mappers/configuracao/cMapPlanoConta.h>
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/LinhasEmCursor.h>
 
 #include <domain/financeiro/cDPTituloCredito.h>
 #include <domain/listagens/dtoTelaFaturamentoCliente.h>
@@ -369,6 +370,124 @@ std::string cMapCliente::ObterContaContabilCliente(std::string& strCliente, int1
     });
 }
 
+std::string cMapCliente::SqlDaListagem(int16_t intTipoOrdem, const std::shared_ptr<cCondicao>& Condicao,
+                                       bool bolRazaoFantasia, bool atividades) {
+    if (Condicao && !Condicao->Vazia()) {
+        std::vector<std::string> permitidas = ColunasDaListagem();
+        if (atividades)
+            permitidas.insert(permitidas.end(), ColunasDasAtividades().begin(), ColunasDasAtividades().end());
+        ExigeColunasProprias(*Condicao, {}, permitidas);
+    }
+    std::string sql = std::string("SELECT ") + (intTipoOrdem == 4 ? "CL.cid" : "CL.codigo") + " AS codigo, " +
+                      (bolRazaoFantasia ? "CL.nome_fantasia" : "CL.razao_social") +
+                      " AS razao_social, CL.cgc, CL.inscricao_estadual, CL.inativo, CL.identidade, CL.pessoa, "
+                      "CL.telefone, CL.fax, CL.telefone_dados, CC.cidade, CL.endereco, CL.bairro, CL.uf, CL.cep, "
+                      "CL.email, CL.codigo_vendedor, FU.nome AS nome_vendedor, CL.nome_fantasia, CL.codigo_rota, "
+                      "CRO.descricao AS nome_rota, CL.codigo_grupo_cliente, GC.descricao AS nome_grupo_cliente, "
+                      "CL.codigo_cidade, CL.codigo_regiao, CR.descricao AS nome_regiao, CL.telefone_cobranca, "
+                      "CL.cidade_cobranca, CL.endereco_cobranca, CL.bairro_cobranca, CL.uf_cobranca, "
+                      "CL.cep_cobranca, CL.caixa_postal_cobranca, CL.fax_cobranca, CL.fone1_cobranca, "
+                      "CL.obs_restricao, CL.reducao_icms, CL.site, CL.data_nascimento, CL.contatos, "
+                      "CL.ponto_referencia, CL.ponto_referencia_1, GPT.pk_grupo_personalizado_tipo, "
+                      "GPT.nome_tipo_grupo_personalizado "
+                      "FROM cliente CL "
+                      "LEFT JOIN funcionario FU ON FU.codigo = CL.codigo_vendedor "
+                      "LEFT JOIN grupo_clientes GC ON GC.codigo = CL.codigo_grupo_cliente "
+                      "LEFT JOIN cadastro_cidades CC ON CC.codigo = CL.codigo_cidade "
+                      "LEFT JOIN cadastro_regioes CR ON CR.codigo = CL.codigo_regiao "
+                      "LEFT JOIN cadastro_rotas CRO ON CRO.codigo = CL.codigo_rota "
+                      "LEFT JOIN tb_grupo_personalizado_cliente GPC ON GPC.fk_cliente = CL.codigo "
+                      "LEFT JOIN tb_grupo_personalizado GP ON GP.pk_grupo_personalizado = "
+                      "GPC.fk_grupo_personalizado "
+                      "LEFT JOIN tb_grupo_personalizado_tipo GPT ON GPT.pk_grupo_personalizado_tipo = "
+                      "GP.fk_grupo_personalizado_tipo";
+    if (atividades)
+        sql += " LEFT JOIN cadastro_atividades_cliente CASC ON CASC.codigo_cliente = CL.codigo "
+               "LEFT JOIN cadastro_atividades CA ON CA.codigo = CASC.codigo_atividade "
+               "LEFT JOIN cadastro_subatividades CS ON CS.codigo = CASC.codigo_subatividades";
+    if (Condicao && !Condicao->Vazia()) sql += " WHERE " + Condicao->Sql();
+    if (Condicao) sql += Condicao->OrderBy();
+
+    return sql;
+}
+
+std::shared_ptr<dtoRelatorioPessoa> cMapCliente::PessoaDaLinha(cUtlGeral& u, ado::Recordset& r,
+                                                               int16_t intTipoAgrupamento,
+                                                               const std::string& strTipoAgrupamento,
+                                                               const std::string& strDefinicaoAgrupamento,
+                                                               int32_t linha) {
+    auto zero = [&u](ado::Recordset& rs, std::string_view coluna) {
+        return rt::CStr(u.TrataNulos(rs(coluna), false));
+    };
+    auto zeroLongo = [&u](ado::Recordset& rs, std::string_view coluna) {
+        return rt::CLng(u.TrataNulos(rs(coluna), false));
+    };
+    auto telefone = [&u](const std::string& numero) { return u.FormataTelefone(numero, 2); };
+    auto d = std::make_shared<dtoRelatorioPessoa>();
+    d->Codigo = campo::Longo(r, "codigo");
+    d->RazaoSocial = campo::Texto(r, "razao_social");
+    d->Pessoa = campo::Longo(r, "pessoa");
+    d->Cgc = rt::Format(rt::Variant(campo::Texto(r, "cgc")),
+                        d->Pessoa == 1 || d->Pessoa == 4 ? "@@@.@@@.@@@-@@" : "@@.@@@.@@@/@@@@-@@");
+    d->InscricaoEstadual = campo::Texto(r, "inscricao_estadual");
+    d->Identidade = campo::Texto(r, "identidade");
+    d->Inativo = campo::Longo(r, "inativo");
+    d->Telefone = telefone(campo::Texto(r, "telefone"));
+    d->Fax = telefone(zero(r, "fax"));
+    d->Dados = telefone(zero(r, "telefone_dados"));
+    d->Endereco = campo::Texto(r, "endereco");
+    d->Bairro = campo::Texto(r, "bairro");
+    d->Cidade = zero(r, "cidade");
+    d->UF = campo::Texto(r, "uf");
+    d->Email = campo::Texto(r, "email");
+    d->NomeFantasia = campo::Texto(r, "nome_fantasia");
+    d->CEP = rt::Format(rt::Variant(campo::Texto(r, "cep")), "@@.@@@-@@@");
+    d->CodigoVendedor = zeroLongo(r, "codigo_vendedor");
+    d->NomeVendedor = zero(r, "nome_vendedor");
+    d->CodigoRota = zeroLongo(r, "codigo_rota");
+    d->NomeRota = zero(r, "nome_rota");
+    d->CodigoGrupoCliente = zeroLongo(r, "codigo_grupo_cliente");
+    d->NomeGrupoCliente = zero(r, "nome_grupo_cliente");
+    d->CodigoCidade = zeroLongo(r, "codigo_cidade");
+    d->CodigoRegiao = zeroLongo(r, "codigo_regiao");
+    d->NomeRegiao = zero(r, "nome_regiao");
+    d->EnderecoCobranca = zero(r, "endereco_cobranca");
+    d->BairroCobranca = zero(r, "bairro_cobranca");
+    d->CidadeCobranca = zero(r, "cidade_cobranca");
+    d->UfCobranca = zero(r, "uf_cobranca");
+    d->CaixaPostalCobranca = zero(r, "caixa_postal_cobranca");
+    d->CepCobranca = rt::Format(rt::Variant(zero(r, "cep_cobranca")), "@@.@@@-@@@");
+    d->TelefoneCobranca = telefone(zero(r, "telefone_cobranca"));
+    d->FaxCobranca = telefone(zero(r, "fax_cobranca"));
+    d->DadosCobranca = telefone(zero(r, "fone1_cobranca"));
+    d->Restricao = zero(r, "obs_restricao");
+    d->Observacoes = d->Restricao;
+    d->ReducaoIcms = rt::CDbl(u.TrataNulos(r("reducao_icms"), false));
+    d->DataNascimento = zero(r, "data_nascimento");
+    d->Contatos = zero(r, "contatos");
+    d->Site = zero(r, "site");
+    d->PontoReferencia = campo::Texto(r, "ponto_referencia") + " " + campo::Texto(r, "ponto_referencia_1");
+    switch (intTipoAgrupamento) {
+        case 0: d->Agrupador = "0"; d->NomeAgrupador = "Geral"; break;
+        case 1: d->Agrupador = zero(r, "codigo_vendedor"); d->NomeAgrupador = d->NomeVendedor; break;
+        case 2: d->Agrupador = zero(r, "codigo_grupo_cliente"); d->NomeAgrupador = d->NomeGrupoCliente; break;
+        case 3: d->Agrupador = zero(r, "codigo_cidade"); d->NomeAgrupador = d->Cidade; break;
+        case 4: d->Agrupador = zero(r, "uf"); d->NomeAgrupador = d->Agrupador; break;
+        case 5: d->Agrupador = zero(r, "codigo_regiao"); d->NomeAgrupador = d->NomeRegiao; break;
+        case 6: d->Agrupador = zero(r, "codigo_rota"); d->NomeAgrupador = d->NomeRota; break;
+        case 7: d->Agrupador = zero(r, "bairro"); d->NomeAgrupador = d->Agrupador; break;
+        case 8:
+            d->Agrupador = zero(r, "pk_grupo_personalizado_tipo");
+            d->NomeAgrupador = zero(r, "nome_tipo_grupo_personalizado");
+            break;
+        default: break;
+    }
+    d->TipoAgrupamento = strTipoAgrupamento;
+    d->DefinicaoAgrupamento = strDefinicaoAgrupamento;
+    d->ChaveColecao = static_cast<int16_t>(linha);
+    return d;
+}
+
 bool cMapCliente::ObtenhaDadosParaDtoRelatorioCliente(std::shared_ptr<rt::Collection>& colColecao,
                                                       int16_t& intTipoAgrupamento, int16_t intTipoOrdem,
                                                       std::shared_ptr<cCondicao>& Condicao,
@@ -377,126 +496,44 @@ bool cMapCliente::ObtenhaDadosParaDtoRelatorioCliente(std::shared_ptr<rt::Collec
                                                       bool bolRazaoFantasia, bool* bolAtividades) {
     return Protege("cIMapCliente_ObtenhaDadosParaDtoRelatorioCliente", false, [&] {
         if (!colColecao) colColecao = std::make_shared<rt::Collection>();
-        const bool atividades = bolAtividades && *bolAtividades;
-        if (Condicao && !Condicao->Vazia()) {
-            std::vector<std::string> permitidas = ColunasDaListagem();
-            if (atividades)
-                permitidas.insert(permitidas.end(), ColunasDasAtividades().begin(), ColunasDasAtividades().end());
-            ExigeColunasProprias(*Condicao, {}, permitidas);
-        }
-        std::string sql = std::string("SELECT ") + (intTipoOrdem == 4 ? "CL.cid" : "CL.codigo") + " AS codigo, " +
-                          (bolRazaoFantasia ? "CL.nome_fantasia" : "CL.razao_social") +
-                          " AS razao_social, CL.cgc, CL.inscricao_estadual, CL.inativo, CL.identidade, CL.pessoa, "
-                          "CL.telefone, CL.fax, CL.telefone_dados, CC.cidade, CL.endereco, CL.bairro, CL.uf, CL.cep, "
-                          "CL.email, CL.codigo_vendedor, FU.nome AS nome_vendedor, CL.nome_fantasia, CL.codigo_rota, "
-                          "CRO.descricao AS nome_rota, CL.codigo_grupo_cliente, GC.descricao AS nome_grupo_cliente, "
-                          "CL.codigo_cidade, CL.codigo_regiao, CR.descricao AS nome_regiao, CL.telefone_cobranca, "
-                          "CL.cidade_cobranca, CL.endereco_cobranca, CL.bairro_cobranca, CL.uf_cobranca, "
-                          "CL.cep_cobranca, CL.caixa_postal_cobranca, CL.fax_cobranca, CL.fone1_cobranca, "
-                          "CL.obs_restricao, CL.reducao_icms, CL.site, CL.data_nascimento, CL.contatos, "
-                          "CL.ponto_referencia, CL.ponto_referencia_1, GPT.pk_grupo_personalizado_tipo, "
-                          "GPT.nome_tipo_grupo_personalizado "
-                          "FROM cliente CL "
-                          "LEFT JOIN funcionario FU ON FU.codigo = CL.codigo_vendedor "
-                          "LEFT JOIN grupo_clientes GC ON GC.codigo = CL.codigo_grupo_cliente "
-                          "LEFT JOIN cadastro_cidades CC ON CC.codigo = CL.codigo_cidade "
-                          "LEFT JOIN cadastro_regioes CR ON CR.codigo = CL.codigo_regiao "
-                          "LEFT JOIN cadastro_rotas CRO ON CRO.codigo = CL.codigo_rota "
-                          "LEFT JOIN tb_grupo_personalizado_cliente GPC ON GPC.fk_cliente = CL.codigo "
-                          "LEFT JOIN tb_grupo_personalizado GP ON GP.pk_grupo_personalizado = "
-                          "GPC.fk_grupo_personalizado "
-                          "LEFT JOIN tb_grupo_personalizado_tipo GPT ON GPT.pk_grupo_personalizado_tipo = "
-                          "GP.fk_grupo_personalizado_tipo";
-        if (atividades)
-            sql += " LEFT JOIN cadastro_atividades_cliente CASC ON CASC.codigo_cliente = CL.codigo "
-                   "LEFT JOIN cadastro_atividades CA ON CA.codigo = CASC.codigo_atividade "
-                   "LEFT JOIN cadastro_subatividades CS ON CS.codigo = CASC.codigo_subatividades";
-        if (Condicao && !Condicao->Vazia()) sql += " WHERE " + Condicao->Sql();
-        if (Condicao) sql += Condicao->OrderBy();
-
-        auto rs = Consulta(sql);
+        auto rs = Consulta(SqlDaListagem(intTipoOrdem, Condicao, bolRazaoFantasia, bolAtividades && *bolAtividades));
         if (!rs) return false;
         if (rs->Eof()) {
             rs->Close();
             return false;
         }
-        auto& u = Utl();
-        auto zero = [&u](ado::Recordset& r, std::string_view coluna) { return rt::CStr(u.TrataNulos(r(coluna), false)); };
-        auto zeroLongo = [&u](ado::Recordset& r, std::string_view coluna) {
-            return rt::CLng(u.TrataNulos(r(coluna), false));
-        };
-        auto telefone = [&u](const std::string& numero) { return u.FormataTelefone(numero, 2); };
         int32_t linha = 0;
         for (; !rs->Eof(); rs->MoveNext()) {
             ++linha;
-            auto& r = *rs;
-            auto d = std::make_shared<dtoRelatorioPessoa>();
-            d->Codigo = campo::Longo(r, "codigo");
-            d->RazaoSocial = campo::Texto(r, "razao_social");
-            d->Pessoa = campo::Longo(r, "pessoa");
-            d->Cgc = rt::Format(rt::Variant(campo::Texto(r, "cgc")),
-                                d->Pessoa == 1 || d->Pessoa == 4 ? "@@@.@@@.@@@-@@" : "@@.@@@.@@@/@@@@-@@");
-            d->InscricaoEstadual = campo::Texto(r, "inscricao_estadual");
-            d->Identidade = campo::Texto(r, "identidade");
-            d->Inativo = campo::Longo(r, "inativo");
-            d->Telefone = telefone(campo::Texto(r, "telefone"));
-            d->Fax = telefone(zero(r, "fax"));
-            d->Dados = telefone(zero(r, "telefone_dados"));
-            d->Endereco = campo::Texto(r, "endereco");
-            d->Bairro = campo::Texto(r, "bairro");
-            d->Cidade = zero(r, "cidade");
-            d->UF = campo::Texto(r, "uf");
-            d->Email = campo::Texto(r, "email");
-            d->NomeFantasia = campo::Texto(r, "nome_fantasia");
-            d->CEP = rt::Format(rt::Variant(campo::Texto(r, "cep")), "@@.@@@-@@@");
-            d->CodigoVendedor = zeroLongo(r, "codigo_vendedor");
-            d->NomeVendedor = zero(r, "nome_vendedor");
-            d->CodigoRota = zeroLongo(r, "codigo_rota");
-            d->NomeRota = zero(r, "nome_rota");
-            d->CodigoGrupoCliente = zeroLongo(r, "codigo_grupo_cliente");
-            d->NomeGrupoCliente = zero(r, "nome_grupo_cliente");
-            d->CodigoCidade = zeroLongo(r, "codigo_cidade");
-            d->CodigoRegiao = zeroLongo(r, "codigo_regiao");
-            d->NomeRegiao = zero(r, "nome_regiao");
-            d->EnderecoCobranca = zero(r, "endereco_cobranca");
-            d->BairroCobranca = zero(r, "bairro_cobranca");
-            d->CidadeCobranca = zero(r, "cidade_cobranca");
-            d->UfCobranca = zero(r, "uf_cobranca");
-            d->CaixaPostalCobranca = zero(r, "caixa_postal_cobranca");
-            d->CepCobranca = rt::Format(rt::Variant(zero(r, "cep_cobranca")), "@@.@@@-@@@");
-            d->TelefoneCobranca = telefone(zero(r, "telefone_cobranca"));
-            d->FaxCobranca = telefone(zero(r, "fax_cobranca"));
-            d->DadosCobranca = telefone(zero(r, "fone1_cobranca"));
-            d->Restricao = zero(r, "obs_restricao");
-            d->Observacoes = d->Restricao;
-            d->ReducaoIcms = rt::CDbl(u.TrataNulos(r("reducao_icms"), false));
-            d->DataNascimento = zero(r, "data_nascimento");
-            d->Contatos = zero(r, "contatos");
-            d->Site = zero(r, "site");
-            d->PontoReferencia = campo::Texto(r, "ponto_referencia") + " " + campo::Texto(r, "ponto_referencia_1");
-            switch (intTipoAgrupamento) {
-                case 0: d->Agrupador = "0"; d->NomeAgrupador = "Geral"; break;
-                case 1: d->Agrupador = zero(r, "codigo_vendedor"); d->NomeAgrupador = d->NomeVendedor; break;
-                case 2: d->Agrupador = zero(r, "codigo_grupo_cliente"); d->NomeAgrupador = d->NomeGrupoCliente; break;
-                case 3: d->Agrupador = zero(r, "codigo_cidade"); d->NomeAgrupador = d->Cidade; break;
-                case 4: d->Agrupador = zero(r, "uf"); d->NomeAgrupador = d->Agrupador; break;
-                case 5: d->Agrupador = zero(r, "codigo_regiao"); d->NomeAgrupador = d->NomeRegiao; break;
-                case 6: d->Agrupador = zero(r, "codigo_rota"); d->NomeAgrupador = d->NomeRota; break;
-                case 7: d->Agrupador = zero(r, "bairro"); d->NomeAgrupador = d->Agrupador; break;
-                case 8:
-                    d->Agrupador = zero(r, "pk_grupo_personalizado_tipo");
-                    d->NomeAgrupador = zero(r, "nome_tipo_grupo_personalizado");
-                    break;
-                default: break;
-            }
-            d->TipoAgrupamento = strTipoAgrupamento;
-            d->DefinicaoAgrupamento = strDefinicaoAgrupamento;
-            d->ChaveColecao = static_cast<int16_t>(linha);
-            colColecao->Add(rt::Variant(rt::ObjectPtr(d)), rt::Variant(std::to_string(linha)));
+            colColecao->Add(rt::Variant(rt::ObjectPtr(PessoaDaLinha(Utl(), *rs, intTipoAgrupamento,
+                                                                    strTipoAgrupamento, strDefinicaoAgrupamento,
+                                                                    linha))),
+                            rt::Variant(std::to_string(linha)));
         }
         rs->Close();
         return true;
     });
+}
+
+std::shared_ptr<LinhasRelatorio> cMapCliente::LinhasDaListagemClientes(int16_t intTipoAgrupamento,
+                                                                       int16_t intTipoOrdem,
+                                                                       std::shared_ptr<cCondicao>& Condicao,
+                                                                       const std::string& strTipoAgrupamento,
+                                                                       const std::string& strDefinicaoAgrupamento,
+                                                                       bool bolRazaoFantasia, bool bolAtividades) {
+    return Protege("cIMapCliente_ObtenhaDadosParaDtoRelatorioCliente", std::shared_ptr<LinhasRelatorio>(),
+                   [&]() -> std::shared_ptr<LinhasRelatorio> {
+                       const std::string sql = SqlDaListagem(intTipoOrdem, Condicao, bolRazaoFantasia, bolAtividades);
+                       // The rows are made as the layout reads them, when this
+                       // mapper may be gone: their formats come with them.
+                       auto formatos = std::make_shared<cUtlGeral>();
+                       return std::make_shared<LinhasEmCursor>(
+                           sql, [formatos, intTipoAgrupamento, strTipoAgrupamento, strDefinicaoAgrupamento,
+                                 linha = 0](ado::Recordset& rs) mutable -> rt::ObjectPtr {
+                               return PessoaDaLinha(*formatos, rs, intTipoAgrupamento, strTipoAgrupamento,
+                                                    strDefinicaoAgrupamento, ++linha);
+                           });
+                   });
 }
 
 bool cMapCliente::MontaConsultaFormaFaturamentoCliente(std::shared_ptr<dtoTelaFaturamentoCliente>& dtoTela) {

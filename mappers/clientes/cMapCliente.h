@@ -16,6 +16,7 @@
 #include <vector>
 
 class cDPCliente;
+class dtoRelatorioPessoa;
 
 class cMapCliente : public cMapeador, public cIMapCliente {
 public:
@@ -69,12 +70,29 @@ public:
                                              std::string& strTipoAgrupamento,
                                              const std::string& strDefinicaoAgrupamento, bool bolRazaoFantasia,
                                              bool* bolAtividades = nullptr) override;
+    // The same rows made as the layout reads them, from a cursor on a
+    // connection of its own (the count known before the first); a condition
+    // refused or a statement the server refuses is reported and gives none.
+    std::shared_ptr<LinhasRelatorio> LinhasDaListagemClientes(int16_t intTipoAgrupamento, int16_t intTipoOrdem,
+                                                              std::shared_ptr<cCondicao>& Condicao,
+                                                              const std::string& strTipoAgrupamento,
+                                                              const std::string& strDefinicaoAgrupamento,
+                                                              bool bolRazaoFantasia, bool bolAtividades) override;
     // The active clients the filter client of the screen selects; a
     // FiltroEstado other than 1 (other states) or 2 (that state) leaves the
     // state out.
     bool MontaConsultaFormaFaturamentoCliente(std::shared_ptr<dtoTelaFaturamentoCliente>& dtoTela) override;
 
 private:
+    // The listing's statement; a condition on other columns raises.
+    std::string SqlDaListagem(int16_t intTipoOrdem, const std::shared_ptr<cCondicao>& Condicao, bool bolRazaoFantasia,
+                              bool atividades);
+    // One listing row, numbered linha.
+    static std::shared_ptr<dtoRelatorioPessoa> PessoaDaLinha(cUtlGeral& u, ado::Recordset& r,
+                                                             int16_t intTipoAgrupamento,
+                                                             const std::string& strTipoAgrupamento,
+                                                             const std::string& strDefinicaoAgrupamento,
+                                                             int32_t linha);
     bool ObtemCliente(rt::Collection& colecao, const std::shared_ptr<const cCondicao>& condicao);
     // The kinds that ignore the credit limit in the company.
     std::vector<int32_t> DocumentosQueIgnoramLimite(int32_t empresa);

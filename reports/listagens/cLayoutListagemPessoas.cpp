@@ -21,9 +21,9 @@ ar_subListClienteEndCobranca::ar_subListClienteEndCobranca() : cLayoutRelatorio(
 void ar_subListClienteEndCobranca::DataInitialize() { lido_ = false; }
 
 void ar_subListClienteEndCobranca::FetchData(bool& eof) {
-    if (lido_ || !colTitulos) return;
+    if (lido_ || (!linha && !colTitulos)) return;
     lido_ = true;
-    auto p = colTitulos->ItemAs<dtoRelatorioPessoa>(rt::Variant(std::to_string(i)));
+    auto p = linha ? linha : colTitulos->ItemAs<dtoRelatorioPessoa>(rt::Variant(std::to_string(i)));
     if (!p) rt::Raise(rt::errnum::TypeMismatch);
     Campo("Endereco") = p->EnderecoCobranca;
     Campo("CEP") = p->CepCobranca;
@@ -64,8 +64,17 @@ cLayoutListagemPessoas::cLayoutListagemPessoas(std::string nome, int largura, co
     conta(rf, "Relatorio");
 }
 
+void cLayoutListagemPessoas::IniciaLinhas() {
+    if (linhas)
+        cursor_.Inicia(linhas);
+    else
+        cursor_.Inicia(colTitulos);
+    atual_.reset();
+}
+
 std::shared_ptr<dtoRelatorioPessoa> cLayoutListagemPessoas::ProximaLinha() {
-    return cursor_.Proxima<dtoRelatorioPessoa>();
+    atual_ = cursor_.Proxima<dtoRelatorioPessoa>();
+    return atual_;
 }
 
 void cLayoutListagemPessoas::ColocaEnderecoCobranca(int topo) {
@@ -73,6 +82,7 @@ void cLayoutListagemPessoas::ColocaEnderecoCobranca(int topo) {
     auto bloco = rpt::New<ar_subListClienteEndCobranca>();
     bloco->colTitulos = colTitulos;
     bloco->i = cursor_.Posicao();
+    bloco->linha = atual_;
     sub.Top = topo;
     sub.Visible = true;
     sub.Report = bloco;
@@ -81,5 +91,7 @@ void cLayoutListagemPessoas::ColocaEnderecoCobranca(int topo) {
 void cLayoutListagemPessoas::ReportEnd() {
     Controle<rpt::SubReport>("subEnderecoCobranca").Report.reset();
     cursor_.Libera();
+    atual_.reset();
     colTitulos.reset();
+    linhas.reset();
 }

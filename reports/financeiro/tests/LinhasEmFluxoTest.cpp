@@ -12,6 +12,7 @@
 #include <reports/financeiro/arSubFinanceiroReceberDataSintetico.h>
 #include <reports/financeiro/arSubFinanceiroReceberGrupoProdutos.h>
 #include <reports/financeiro/cLayoutFinanceiro.h>
+#include <reports/tests/PaginasImpressas.h>
 
 #include <creators/cCrdMovimento.h>
 #include <domain/financeiro/dtoRelFinanceiro.h>
@@ -22,7 +23,6 @@
 #include <gmock/gmock.h>
 
 #include <functional>
-#include <sstream>
 
 namespace {
 
@@ -30,15 +30,6 @@ constexpr int kTitulos = 4600;  // three blocks of the cursor
 constexpr int kClientes = 230;  // 20 titles each
 
 // Every item of every page, one line each.
-std::string PaginasEmFluxo(const rpt::Document& doc) {
-    std::ostringstream s;
-    for (int p = 0; p < doc.PageCount(); ++p) {
-        s << "page " << p + 1 << '\n';
-        for (const auto& i : doc.Page(p).Items)
-            s << i.Section << ' ' << i.Control << ' ' << i.Left << ',' << i.Top << ' ' << i.Text << '\n';
-    }
-    return s.str();
-}
 std::vector<std::string> TextosEmFluxo(const rpt::Document& doc, const std::string& controle) {
     std::vector<std::string> v;
     for (int p = 0; p < doc.PageCount(); ++p)
@@ -140,7 +131,7 @@ TEST_F(LinhasEmFluxo, StreamedRowsPrintTheSamePagesAsTheCollection) {
         const rpt::Document b = c.roda(colecao, false);
         EXPECT_FALSE(fluxo->Linhas() && fluxo->Linhas()->Falhou());
         ASSERT_GT(a.PageCount(), 1);
-        EXPECT_EQ(PaginasEmFluxo(a), PaginasEmFluxo(b));
+        EXPECT_EQ(PaginasImpressas(a), PaginasImpressas(b));
         // Every title counted once in the footer, the streamed sums whole.
         const auto total = TextosEmFluxo(a, c.quantidade);
         ASSERT_EQ(total.size(), 1u);
@@ -278,7 +269,7 @@ TEST_F(PagarEmFluxo, RowsMadeAheadPrintAsTheOnesMadeOnThePrintingThread) {
         const rpt::Document b = Imprime(c, leitor);
         EXPECT_FALSE(adiante->Linhas() && adiante->Linhas()->Falhou());
         EXPECT_FALSE(leitor->Linhas() && leitor->Linhas()->Falhou());
-        EXPECT_EQ(PaginasEmFluxo(a), PaginasEmFluxo(b));
+        EXPECT_EQ(PaginasImpressas(a), PaginasImpressas(b));
         const auto& ta = *adiante->TotalizadorReceberAnalitico();
         const auto& tb = *leitor->TotalizadorReceberAnalitico();
         EXPECT_EQ(ta.Quantidade, c.linhas);
@@ -362,7 +353,7 @@ TEST_F(GrupoProdutosEmFluxo, StreamedRowsPrintTheSamePagesAsTheCollection) {
     const rpt::Document a = rpt::Run(*fluxo);
     const rpt::Document b = rpt::Run(*colecao);
     EXPECT_FALSE(fluxo->linhas->Falhou());
-    EXPECT_EQ(PaginasEmFluxo(a), PaginasEmFluxo(b));
+    EXPECT_EQ(PaginasImpressas(a), PaginasImpressas(b));
     // Every row printed once: nine titles in each group, 2/3 and 1/3 of each.
     const auto titulos = TextosEmFluxo(a, "txtNumeroTitulo");
     EXPECT_EQ(titulos.size(), 18u);

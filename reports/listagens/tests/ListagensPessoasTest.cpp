@@ -4,19 +4,31 @@
 // listing's eight detail layouts, the state registration for an identity
 // that is not a number, the tax column, the group and report counts, the
 // e-mail kinds, one billing block per client, and a listing longer than
-// 32,767 rows.
+// 32,767 rows; and both listings over clients of the database streamed from
+// the listing's controller to the preview: the same pages as from the
+// collection, a stream cut short showing none, a refused condition opening
+// no listing.
 #include <reports/tests/RelatoriosTest.h>
+#include <reports/tests/PaginasImpressas.h>
 
 #include <reports/listagens/ar_ListClienteAnalitico.h>
 #include <reports/listagens/ar_ListPessoaSintetico.h>
 
 #include <com/Registry.h>
+#include <core/cColecaoMetaDados.h>
+#include <core/cCondicao.h>
+#include <domain/interfaces/cICtrlListagemdeClientes.h>
 #include <domain/interfaces/cIDisplayRelatorios.h>
+#include <domain/interfaces/cIMapCliente.h>
 #include <domain/pessoas/dtoListagemClientes.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 #include <domain/relatorios/dtoRelatorioPessoa.h>
 
 #include <report/Document.h>
 #include <report/Viewer.h>
+
+#include <gmock/gmock.h>
+
 
 namespace {
 
@@ -201,6 +213,140 @@ TEST_F(ListagensPessoas, AListingOfMoreThan32767PersonsRunsToItsEnd) {
     ASSERT_EQ(nomes.size(), static_cast<size_t>(kPessoas));
     EXPECT_EQ(nomes.back(), "PESSOA 32770");
     EXPECT_EQ(Textos(doc, "txtQuantidadeRelatorio"), Strings{"32770"});
+}
+
+// Seven clients of two sellers, read three at a time: the listing's blocks
+// end inside the first seller's group and inside the second's.
+class ListagemEmFluxo : public ListagensPessoas {
+protected:
+    void SetUp() override {
+        ListagensPessoas::SetUp();
+        LinhasPorBloco(3);
+        Db().Exec(
+            "DELETE FROM tb_email_cliente; DELETE FROM tb_email; DELETE FROM cliente; DELETE FROM funcionario; "
+            "INSERT INTO funcionario (codigo, nome) VALUES (1, 'VENDEDOR UM'), (2, 'VENDEDOR DOIS'); "
+            "INSERT INTO cliente (codigo, razao_social, pessoa, cgc, codigo_vendedor, endereco, telefone, "
+            "endereco_cobranca, cep_cobranca) VALUES "
+            "(11, 'ANA', 1, '12345678901', 1, 'RUA A', '4133334444', 'COBRANCA ANA', '80000000'), "
+            "(12, 'BETO', 2, '12345678000190', 1, 'RUA B', NULL, NULL, NULL), "
+            "(13, 'CAIO', 1, '98765432100', 2, 'RUA C', '4133335555', 'COBRANCA CAIO', '80010000'), "
+            "(14, 'DINA', 1, '11122233344', 1, 'RUA D', NULL, NULL, NULL), "
+            "(15, 'EDU', 1, '55566677788', 2, 'RUA E', NULL, 'COBRANCA EDU', NULL), "
+            "(16, 'FABI', 1, '99988877766', 1, 'RUA F', NULL, NULL, NULL), "
+            "(17, 'GIL', 1, '44433322211', 2, 'RUA G', NULL, NULL, NULL); "
+            "INSERT INTO tb_email (pk_email, email, descricao, tipo_email) VALUES "
+            "(1, 'beto@exemplo.com.br', '', 2), (2, 'gil@exemplo.com.br', '', 9); "
+            "INSERT INTO tb_email_cliente (fk_email, fk_cliente) VALUES (1, 12), (2, 17)");
+    }
+    void TearDown() override {
+        LinhasPorBloco(0);
+        ListagensPessoas::TearDown();
+    }
+    // By seller (grouping 1), then by code.
+    static std::shared_ptr<dtoListagemClientes> PorVendedor(const char* tipo) {
+        auto pedido = Pedido(true, true, true);
+        pedido->TipoRelatorio = tipo;
+        pedido->TipoAgrupamento = 1;
+        pedido->NomeAgrupamento = "Vendedor";
+        auto ordem = cColecaoMetaDados::OrdenadaFixa(std::make_shared<cCondicao>(), "CL.codigo_vendedor");
+        pedido->Condicao = cColecaoMetaDados::OrdenadaFixa(ordem, "CL.codigo");
+        return pedido;
+    }
+    // The listing as the controller prints it to the preview.
+    rpt::Document PelaTela(std::shared_ptr<dtoListagemClientes> pedido) {
+        rpt::Document doc;
+        telas->ExpectModal("Visualizador", [&](ui::Form& f) {
+            doc = dynamic_cast<rpt::Viewer&>(f).Doc();
+            f.Unload();
+        });
+        com::CreateObjectAs<cICtrlListagemdeClientes>("Mirtox.cCtrlListagemdeClientes")->ImprimirRelatorio(pedido, false);
+        return doc;
+    }
+    // The same clients made into the caller's collection first, the
+    // listing of the request's kind laid out over it.
+    rpt::Document DaColecao(const std::shared_ptr<dtoListagemClientes>& pedido) {
+        auto mapa = com::CreateObjectAs<cIMapCliente>("Jarnel.cMapCliente");
+        auto colecao = std::make_shared<rt::Collection>();
+        int16_t agrupamento = pedido->TipoAgrupamento;
+        std::string tipo = std::to_string(agrupamento);
+        mapa->ObtenhaDadosParaDtoRelatorioCliente(colecao, agrupamento, pedido->TipoOrdem, pedido->Condicao, tipo,
+                                                  pedido->NomeAgrupamento, pedido->RazaoFantasia);
+        if (pedido->TipoRelatorio.starts_with("1")) return Executa<ar_ListPessoaSintetico>(pedido, colecao);
+        return Executa<ar_ListClienteAnalitico>(pedido, colecao);
+    }
+};
+
+TEST_F(ListagemEmFluxo, BothListingsPrintTheSamePagesAsFromTheCollection) {
+    {
+        auto pedido = PorVendedor("2 - Analítico");
+        auto linhas = com::CreateObjectAs<cIMapCliente>("Jarnel.cMapCliente")
+                          ->LinhasDaListagemClientes(1, 0, pedido->Condicao, "1", "Vendedor", false, false);
+        ASSERT_TRUE(linhas);
+        EXPECT_EQ(linhas->Count(), 7) << "counted before the first row";
+    }
+    struct Caso {
+        const char* tipo;
+        const char* codigo;  // the field of the client's code
+    };
+    for (const Caso& c : {Caso{"2 - Analítico", "txtCodigo"}, Caso{"1 - Sintético", "txt_codigopessoa"}}) {
+        SCOPED_TRACE(c.tipo);
+        const rpt::Document fluxo = PelaTela(PorVendedor(c.tipo));
+        const rpt::Document colecao = DaColecao(PorVendedor(c.tipo));
+        EXPECT_TRUE(caixas->Boxes().empty()) << caixas->LastBox().prompt;
+        EXPECT_EQ(PaginasImpressas(fluxo), PaginasImpressas(colecao));
+        EXPECT_EQ(Textos(fluxo, c.codigo), (Strings{"11", "12", "14", "16", "13", "15", "17"}));
+        EXPECT_EQ(Textos(fluxo, "txtNomeAgrupador"), (Strings{"VENDEDOR UM", "VENDEDOR DOIS"}));
+        EXPECT_EQ(Textos(fluxo, "txtQuantidadeGrupo"), (Strings{"4", "3"}));
+        EXPECT_EQ(Textos(fluxo, "txtQuantidadeRelatorio"), Strings{"7"});
+        // Each client's own billing block, none of another's.
+        EXPECT_EQ(Textos(fluxo, "lblEnderecoCobranca").size(), 7u);
+        const Strings cobranca = Textos(fluxo, "txtCEP");
+        EXPECT_EQ(std::count(cobranca.begin(), cobranca.end(), "80.000-000"), 1);
+        EXPECT_EQ(std::count(cobranca.begin(), cobranca.end(), "80.010-000"), 1);
+    }
+    const rpt::Document analitico = PelaTela(PorVendedor("2 - Analítico"));
+    EXPECT_EQ(Textos(analitico, "txtEmail"),
+              (Strings{"Nenhum E-mail Cadastrado", "beto@exemplo.com.br", "Nenhum E-mail Cadastrado",
+                       "Nenhum E-mail Cadastrado", "Nenhum E-mail Cadastrado", "Nenhum E-mail Cadastrado",
+                       "gil@exemplo.com.br"}));
+    EXPECT_EQ(Textos(analitico, "txtTipo"), (Strings{"", "Comercial", "", "", "", "", "Sem Tipo"}));
+}
+
+// The clients stop coming mid-way: each client's e-mails are read on the
+// host's connection, which waits on a lock the test holds, and the
+// listing's cursor has its server session ended at the first client, once
+// it gave the second block and before the third is asked for.
+TEST_F(ListagemEmFluxo, AListingWhoseClientsStopComingShowsNoPreview) {
+    caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+    Db().Exec("BEGIN; LOCK TABLE tb_email_cliente IN ACCESS EXCLUSIVE MODE");
+    // A preview would be an unexpected modal form and fail the test.
+    auto pedido = PorVendedor("2 - Analítico");
+    ASSERT_TRUE(AgeNaSessao("state = 'idle in transaction' AND query LIKE '%FETCH FORWARD%linhas_relatorio%' "
+                            "AND EXISTS (SELECT 1 FROM pg_stat_activity WHERE datname = current_database() "
+                            "AND wait_event_type = 'Lock')",
+                            "pg_terminate_backend", [&] {
+                                com::CreateObjectAs<cICtrlListagemdeClientes>("Mirtox.cCtrlListagemdeClientes")
+                                    ->ImprimirRelatorio(pedido, false);
+                            }));
+    ASSERT_EQ(caixas->Boxes().size(), 1u);
+    const std::string& texto = caixas->LastBox().prompt;
+    EXPECT_NE(texto.find("ar_ListClienteAnalitico - ActiveReport_FetchData"), std::string::npos) << texto;
+    EXPECT_THAT(texto, ::testing::ContainsRegex("A leitura do relatório foi interrompida na linha [47] de 7: "
+                                                "a conexão com o banco de dados foi perdida\\."));
+}
+
+// A condition on a column outside the listing's tables is reported and
+// opens no listing: an empty one would say no client matched.
+TEST_F(ListagemEmFluxo, ARefusedConditionOpensNoListing) {
+    auto pedido = PorVendedor("2 - Analítico");
+    pedido->Condicao = cColecaoMetaDados::CondicaoFixa("US.senha", cCondicao::Operador::Igual,
+                                                       cCondicao::Comparacao::Texto, "x");
+    caixas->ExpectInputBox("");
+    com::CreateObjectAs<cICtrlListagemdeClientes>("Mirtox.cCtrlListagemdeClientes")->ImprimirRelatorio(pedido, false);
+    ASSERT_EQ(caixas->Boxes().size(), 1u);
+    EXPECT_NE(caixas->LastBox().prompt.find("cMapCliente - cIMapCliente_ObtenhaDadosParaDtoRelatorioCliente"),
+              std::string::npos)
+        << caixas->LastBox().prompt;
 }
 
 } // namespace
