@@ -39,6 +39,8 @@
 #include <core/Enumeracoes.h>
 #include <core/ProtegeChamada.h>
 #include <domain/documentos/cDPImpressaoPedido.h>
+#include <domain/estoque/dtoDetInventario.h>
+#include <domain/estoque/dtoInventarioProduto.h>
 #include <domain/listagens/dtoTelaListMovSaidas.h>
 #include <domain/pessoas/dtoListagemClientes.h>
 
@@ -281,7 +283,20 @@ void cDisplaydeRelatorios::ChamaRelatorioInventarioProdutoActive(
     ProtegeChamada(DoContrato("ChamaRelatorioInventarioProdutoActive"), [&] {
         auto layout = rpt::DefaultInstance<ar_InventarioProduto>();
         layout->dtoInventario = InventarioProduto;
-        rpt::Show(layout, ui::Modality::Modal);
+        // A kind whose items stopped coming was reported by the run: the
+        // book printed before it is not the inventory.
+        const auto livro = InventarioProduto;
+        MostraSeInteiro(
+            layout,
+            [livro] {
+                if (!livro) return false;
+                for (int32_t i = 1; i <= livro->Itens()->Count(); ++i) {
+                    auto tipo = livro->Itens()->ItemAs<dtoDetInventario>(rt::Variant(std::to_string(i)));
+                    if (tipo && tipo->linhas && tipo->linhas->Falhou()) return true;
+                }
+                return false;
+            },
+            ui::Modality::Modal);
     });
 }
 

@@ -126,7 +126,13 @@ void MostraSeInteiro(const std::shared_ptr<rpt::Report>& layout, const std::shar
 void MostraSeInteiro(const std::shared_ptr<rpt::Report>& layout, const std::function<bool()>& interrompida,
                      ui::Modality modalidade) {
     rpt::Document doc = rpt::Run(*layout);
-    if (interrompida()) return;
+    if (interrompida()) {
+        // Released as a closed preview would release it: a layout's single
+        // instance is dropped with what it held (its request, its page
+        // counter), so the next print starts afresh.
+        layout->Release();
+        return;
+    }
     rpt::Show(layout, std::move(doc), modalidade);
 }
 

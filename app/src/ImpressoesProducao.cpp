@@ -118,10 +118,10 @@ void InventarioProduto(cIDisplayRelatorios& display) {
             precoCompra = 0, subCodigos = 0, zeradas = 0;
     rt::Date emissao = hoje;
     std::shared_ptr<cCondicao> semClassificacao;
-    auto inventario = mapa->ObterRelatorioInventarioProduto(empresa, bloqueado, aliquota, porAliquota, emissao,
-                                                            consumo, numerica, alfabetica, custo, custoMedio,
-                                                            precoCompra, subCodigos, nomeMes, ano, zeradas,
-                                                            semClassificacao);
+    // The items stream from the mapper as the book prints them.
+    auto inventario = mapa->ObterInventarioEmLinhas(empresa, bloqueado, aliquota, porAliquota, emissao, consumo,
+                                                    numerica, alfabetica, custo, custoMedio, precoCompra, subCodigos,
+                                                    nomeMes, ano, zeradas, semClassificacao);
     if (!inventario) return;
     // Nothing upstream names the book's month or asks for the own-consumption
     // footer: the host does, as the inventory screen would.

@@ -152,7 +152,10 @@ void ar_SubRelInventarioTipos::FetchData(bool& eof) {
     auto tipo = cursor_.Proxima<dtoDetInventario>();
     if (!tipo) return;
     auto det = Coloca<ar_SubRelDetInventarioTipos>(Controle<rpt::SubReport>("SubRelDetInventarioTipos"));
-    det->colItens = tipo->Itens();
+    if (tipo->linhas)
+        det->linhas = tipo->linhas;
+    else
+        det->colItens = tipo->Itens();
     det->DescTipo = tipo->DescricaoTipo;
     eof = false;
 }
@@ -178,9 +181,15 @@ void ar_SubRelDetInventarioTipos::DataInitialize() {
         Campo("DescricaoTipo") = DescTipo;
         auto& area = Controle<rpt::SubReport>("SubRelInventarioItens");
         area.Report.reset();
-        // A kind with no items prints its description alone.
-        if (colItens && colItens->Count() > 0) Coloca<ar_SubRelInventarioItens>(area)->colItens = colItens;
+        // A kind with no items prints its description alone (its streamed
+        // items are counted as their cursor opens).
+        if (linhas) {
+            if (linhas->Count() > 0) Coloca<ar_SubRelInventarioItens>(area)->linhas = linhas;
+        } else if (colItens && colItens->Count() > 0) {
+            Coloca<ar_SubRelInventarioItens>(area)->colItens = colItens;
+        }
         colItens.reset();
+        linhas.reset();
     });
 }
 
@@ -207,7 +216,10 @@ void ar_SubRelInventarioItens::DataInitialize() {
     Protege("ActiveReport_DataInitialize", [&] {
         DeclaraCampos({"ClassificacaoProduto", "NomeProduto", "UnidadeProduto", "QuantidadeProduto", "ValorUnit",
                        "ValorTotal", "CodigoProduto"});
-        cursor_.Inicia(colItens);
+        if (linhas)
+            cursor_.Inicia(linhas);
+        else
+            cursor_.Inicia(colItens);
     });
 }
 
@@ -215,6 +227,7 @@ void ar_SubRelInventarioItens::FetchData(bool& eof) {
     auto item = cursor_.Proxima<dtoInventarioItens>();
     if (!item) {
         colItens.reset();
+        linhas.reset();
         cursor_.Libera();
         return;
     }

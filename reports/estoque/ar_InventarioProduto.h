@@ -10,7 +10,9 @@
 // ar_InventarioProduto holds the kinds (ar_SubRelInventarioTipos); each
 // kind is a fresh ar_SubRelDetInventarioTipos with, when it has items, a
 // fresh item list (ar_SubRelInventarioItens); the totals follow the last
-// kind (ar_SubRelInventarioRodapeComConsumo or ...SemConsumo).
+// kind (ar_SubRelInventarioRodapeComConsumo or ...SemConsumo). A kind's
+// items are its collection, or the rows that stream from the mapper (the
+// kind's linhas), walked once and none kept.
 
 #include <reports/cLayoutQuantidade.h>
 
@@ -52,6 +54,7 @@ class ar_SubRelDetInventarioTipos : public cLayoutQuantidade {
 public:
     ar_SubRelDetInventarioTipos();
     std::shared_ptr<rt::Collection> colItens;  // dtoInventarioItens
+    std::shared_ptr<LinhasRelatorio> linhas;   // or the items streamed
     std::string DescTipo;
 
 private:
@@ -63,6 +66,7 @@ class ar_SubRelInventarioItens : public cLayoutQuantidade {
 public:
     ar_SubRelInventarioItens();
     std::shared_ptr<rt::Collection> colItens;  // dtoInventarioItens
+    std::shared_ptr<LinhasRelatorio> linhas;   // walked instead when set
 
 private:
     void DataInitialize() override;

@@ -1,6 +1,7 @@
 #include <mappers/relatorios/producao/cMapRelatoriosInventarioProduto.h>
 
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/LinhasEmCursor.h>
 #include <mappers/relatorios/FiltroRelatorio.h>
 
 #include <domain/empresa/cDPEmpresas.h>
@@ -58,6 +59,42 @@ rt::Currency QuatroCasas(double valor) {
     return rt::Currency::FromDouble(rt::RoundHalfAway(valor, 4));
 }
 
+// A kind's items, their cursor opened when the layout first comes to them:
+// the book holds one kind's connection at a time, and a kind's connection
+// goes back once its last item was read.
+class ItensAoPedir : public LinhasRelatorio {
+public:
+    ItensAoPedir(std::string sql, LinhasEmCursor::Preenche preenche)
+        : sql_(std::move(sql)), preenche_(std::move(preenche)) {}
+    int32_t Count() override {
+        LinhasRelatorio* c = Abre();
+        return c ? c->Count() : 0;
+    }
+    rt::Variant Proxima() override {
+        LinhasRelatorio* c = Abre();
+        return c ? c->Proxima() : rt::Variant();
+    }
+    bool Falhou() const override { return falhou_ || (cursor_ && cursor_->Falhou()); }
+
+private:
+    // Nothing once the opening failed: that was raised to the reader.
+    LinhasRelatorio* Abre() {
+        if (!cursor_ && !falhou_) {
+            try {
+                cursor_ = std::make_unique<LinhasEmCursor>(sql_, preenche_);
+            } catch (...) {
+                falhou_ = true;
+                throw;
+            }
+        }
+        return cursor_.get();
+    }
+    std::string sql_;
+    LinhasEmCursor::Preenche preenche_;
+    std::unique_ptr<LinhasEmCursor> cursor_;
+    bool falhou_ = false;
+};
+
 }  // namespace
 
 cMapRelatoriosInventarioProduto::cMapRelatoriosInventarioProduto()
@@ -107,17 +144,58 @@ std::string cMapRelatoriosInventarioProduto::ObtemSqlInventario(
     return sql;
 }
 
-void cMapRelatoriosInventarioProduto::AcumularTotais(int32_t aliquota, const std::string& tipo, uint8_t chk_consumo,
-                                                     double quantidade, double valorUnitario, double valorTotal) {
+void cMapRelatoriosInventarioProduto::Totais::Soma(int32_t aliquota, const std::string& tipo, uint8_t chk_consumo,
+                                                   double quantidade, double valorUnitario, double valorTotal) {
     if (aliquota == 1 || aliquota == 3)
-        isento_.Soma(valorTotal, quantidade, valorUnitario);
+        isento.Soma(valorTotal, quantidade, valorUnitario);
     else if (aliquota == 2)
-        substituicao_.Soma(valorTotal, quantidade, valorUnitario);
+        substituicao.Soma(valorTotal, quantidade, valorUnitario);
     else if (aliquota >= 4)
-        tributado_.Soma(valorTotal, quantidade, valorUnitario);
-    if (tipo == "P") imobilizado_.Soma(valorTotal, quantidade, valorUnitario);
-    if (tipo == "C" && chk_consumo == 1) consumo_.Soma(valorTotal, quantidade, valorUnitario);
-    geral_.Soma(valorTotal, quantidade, valorUnitario);
+        tributado.Soma(valorTotal, quantidade, valorUnitario);
+    if (tipo == "P") imobilizado.Soma(valorTotal, quantidade, valorUnitario);
+    if (tipo == "C" && chk_consumo == 1) consumo.Soma(valorTotal, quantidade, valorUnitario);
+    geral.Soma(valorTotal, quantidade, valorUnitario);
+}
+
+void cMapRelatoriosInventarioProduto::Totais::Publica(dtoInventarioProduto& livro, uint8_t chk_consumo) const {
+    auto publica = [](const Balde& b, double& total, double& quantidade, double& unitario) {
+        total = b.total.ToDouble();
+        quantidade = b.quantidade.ToDouble();
+        unitario = b.unitario.ToDouble();
+    };
+    publica(isento, livro.TotalIsento, livro.QuantidadeIsenta, livro.TotalUnitIsento);
+    publica(substituicao, livro.TotalSubstituicao, livro.QuantidadeSubstituicao, livro.TotalUnitSubstituicao);
+    publica(tributado, livro.TotalTributado, livro.QuantidadeTributado, livro.TotalUnitTributado);
+    publica(imobilizado, livro.TotalImobilizado, livro.QuantidadeImobilizado, livro.TotalUnitImobilizado);
+    if (chk_consumo == 1) publica(consumo, livro.TotalConsumo, livro.QuantidadeConsumo, livro.TotalUnitConsumo);
+    publica(geral, livro.TotalGeral, livro.QuantidadeGeral, livro.TotalUnitGeral);
+}
+
+std::shared_ptr<dtoDetInventario> cMapRelatoriosInventarioProduto::NovoTipo(const std::string& tipo) {
+    auto grupo = std::make_shared<dtoDetInventario>();
+    grupo->tipo = DescricaoDoTipo(tipo).empty() ? std::string() : tipo;
+    grupo->DescricaoTipo = DescricaoDoTipo(tipo);
+    return grupo;
+}
+
+std::shared_ptr<dtoInventarioItens> cMapRelatoriosInventarioProduto::ItemDaLinha(ado::Recordset& linha,
+                                                                                 uint8_t opt_custo,
+                                                                                 uint8_t opt_custo_medio,
+                                                                                 uint8_t opt_precocompra) {
+    auto item = std::make_shared<dtoInventarioItens>();
+    item->Classificacao = campo::Texto(linha, "codificacao_fiscal");
+    item->Codigo = campo::Texto(linha, "codigoprod");
+    item->Descricao = campo::Texto(linha, "descricao");
+    item->Quantidade = campo::Duplo(linha, "quantidade");
+    item->Unidade = campo::Texto(linha, "unidade");
+    if (opt_custo != 0)
+        item->ValorUnitario = campo::Duplo(linha, "preco_de_custo");
+    else if (opt_custo_medio != 0)
+        item->ValorUnitario = campo::Duplo(linha, "preco_custo_medio");
+    else if (opt_precocompra != 0)
+        item->ValorUnitario = campo::Duplo(linha, "preco_compra");
+    item->ValorTotal = item->ValorUnitario * item->Quantidade;
+    return item;
 }
 
 std::shared_ptr<dtoInventarioProduto> cMapRelatoriosInventarioProduto::ObterRelatorioInventarioProduto(
@@ -126,73 +204,86 @@ std::shared_ptr<dtoInventarioProduto> cMapRelatoriosInventarioProduto::ObterRela
     uint8_t& opt_custo, uint8_t& opt_custo_medio, uint8_t& opt_precocompra, uint8_t& g_sub_codigos,
     std::string& mesEscolhido, std::string& txt_ano, uint8_t& chk_quantidades_zeradas,
     std::shared_ptr<cCondicao>& classificacaoFiscal) {
+    return Livro(false, DPEmpresa, chk_bloqueado, cdbo_aliquota, chk_por_aliquota, msk_data, chk_consumo, opt_numerica,
+                 opt_custo, opt_custo_medio, opt_precocompra, g_sub_codigos, mesEscolhido, txt_ano,
+                 chk_quantidades_zeradas, classificacaoFiscal);
+}
+
+std::shared_ptr<dtoInventarioProduto> cMapRelatoriosInventarioProduto::ObterInventarioEmLinhas(
+    std::shared_ptr<cDPEmpresas>& DPEmpresa, uint8_t& chk_bloqueado, std::string& cdbo_aliquota,
+    uint8_t& chk_por_aliquota, rt::Date& msk_data, uint8_t& chk_consumo, uint8_t& opt_numerica, uint8_t& opt_alfabetica,
+    uint8_t& opt_custo, uint8_t& opt_custo_medio, uint8_t& opt_precocompra, uint8_t& g_sub_codigos,
+    std::string& mesEscolhido, std::string& txt_ano, uint8_t& chk_quantidades_zeradas,
+    std::shared_ptr<cCondicao>& classificacaoFiscal) {
+    return Livro(true, DPEmpresa, chk_bloqueado, cdbo_aliquota, chk_por_aliquota, msk_data, chk_consumo, opt_numerica,
+                 opt_custo, opt_custo_medio, opt_precocompra, g_sub_codigos, mesEscolhido, txt_ano,
+                 chk_quantidades_zeradas, classificacaoFiscal);
+}
+
+std::shared_ptr<dtoInventarioProduto> cMapRelatoriosInventarioProduto::Livro(
+    bool emLinhas, std::shared_ptr<cDPEmpresas>& DPEmpresa, uint8_t chk_bloqueado, const std::string& cdbo_aliquota,
+    uint8_t chk_por_aliquota, const rt::Date& msk_data, uint8_t chk_consumo, uint8_t opt_numerica, uint8_t opt_custo,
+    uint8_t opt_custo_medio, uint8_t opt_precocompra, uint8_t g_sub_codigos, const std::string& mesEscolhido,
+    const std::string& txt_ano, uint8_t chk_quantidades_zeradas, const std::shared_ptr<cCondicao>& classificacaoFiscal) {
     return Protege(
         "ObterRelatorioInventarioProduto", std::shared_ptr<dtoInventarioProduto>(),
         [&]() -> std::shared_ptr<dtoInventarioProduto> {
             const int32_t empresa = prop::Definido(DPEmpresa).Codigo;
             if (classificacaoFiscal) ExigeColunasProprias(*classificacaoFiscal, {}, kColunasProduto);
-            isento_ = substituicao_ = tributado_ = imobilizado_ = consumo_ = geral_ = Balde{};
-
             auto rs = Consulta(ObtemSqlTipoIndustriaRevenda());
             if (!rs) return nullptr;
             auto tipos = rs->Clone();
             rs->Close();
 
             auto resultado = std::make_shared<dtoInventarioProduto>();
+            // Streamed, the totals are summed as the items are handed,
+            // whichever kind's they are, into the book they print in (which
+            // the items do not keep alive): complete once the last kind
+            // printed, before its footer.
+            auto totais = std::make_shared<Totais>();
+            std::weak_ptr<dtoInventarioProduto> livro = resultado;
+            const uint8_t consumo = chk_consumo, custo = opt_custo, medio = opt_custo_medio, compra = opt_precocompra;
             int32_t grupos = 0;
             for (; !tipos->Eof(); tipos->MoveNext()) {
                 const std::string tipo = campo::Texto(*tipos, "industria_revenda");
-                auto grupo = std::make_shared<dtoDetInventario>();
-                grupo->tipo = DescricaoDoTipo(tipo).empty() ? std::string() : tipo;
-                grupo->DescricaoTipo = DescricaoDoTipo(tipo);
-
-                auto itens = Consulta(ObtemSqlInventario(tipo, empresa, chk_bloqueado, cdbo_aliquota, chk_por_aliquota,
-                                                         chk_consumo, opt_numerica != 0, g_sub_codigos, mesEscolhido,
-                                                         txt_ano, chk_quantidades_zeradas, classificacaoFiscal));
+                const std::string sql = ObtemSqlInventario(tipo, empresa, chk_bloqueado, cdbo_aliquota,
+                                                           chk_por_aliquota, chk_consumo, opt_numerica != 0,
+                                                           g_sub_codigos, mesEscolhido, txt_ano,
+                                                           chk_quantidades_zeradas, classificacaoFiscal);
+                auto grupo = NovoTipo(tipo);
+                // Streamed, only the kind's first item is read here: it says
+                // whether the kind is in the book, and the first kind's the
+                // book's situation.
+                auto itens = Consulta(emLinhas ? sql + " LIMIT 1" : sql);
                 if (!itens) return nullptr;
                 int32_t i = 0;
                 for (; !itens->Eof(); itens->MoveNext()) {
-                    auto item = std::make_shared<dtoInventarioItens>();
-                    item->Classificacao = campo::Texto(*itens, "codificacao_fiscal");
-                    item->Codigo = campo::Texto(*itens, "codigoprod");
-                    item->Descricao = campo::Texto(*itens, "descricao");
-                    item->Quantidade = campo::Duplo(*itens, "quantidade");
-                    item->Unidade = campo::Texto(*itens, "unidade");
-                    if (opt_custo != 0)
-                        item->ValorUnitario = campo::Duplo(*itens, "preco_de_custo");
-                    else if (opt_custo_medio != 0)
-                        item->ValorUnitario = campo::Duplo(*itens, "preco_custo_medio");
-                    else if (opt_precocompra != 0)
-                        item->ValorUnitario = campo::Duplo(*itens, "preco_compra");
-                    item->ValorTotal = item->ValorUnitario * item->Quantidade;
-                    grupo->Itens()->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(std::to_string(++i)));
+                    ++i;
                     if (resultado->Situacao.empty())
                         resultado->Situacao = DescricaoDaSituacao(campo::Longo(*itens, "situacao"));
-                    AcumularTotais(campo::Longo(*itens, "aliquota_estadual"), tipo, chk_consumo, item->Quantidade,
-                                   item->ValorUnitario, item->ValorTotal);
+                    if (emLinhas) continue;
+                    auto item = ItemDaLinha(*itens, opt_custo, opt_custo_medio, opt_precocompra);
+                    grupo->Itens()->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(std::to_string(i)));
+                    totais->Soma(campo::Longo(*itens, "aliquota_estadual"), tipo, chk_consumo, item->Quantidade,
+                                 item->ValorUnitario, item->ValorTotal);
                 }
                 itens->Close();
-                if (i > 0)
-                    resultado->Itens()->Add(rt::Variant(rt::ObjectPtr(grupo)), rt::Variant(std::to_string(++grupos)));
+                if (i == 0) continue;
+                if (emLinhas)
+                    grupo->linhas = std::make_shared<ItensAoPedir>(
+                        sql, [totais, livro, tipo, consumo, custo, medio, compra](ado::Recordset& linha) {
+                            auto item = ItemDaLinha(linha, custo, medio, compra);
+                            totais->Soma(campo::Longo(linha, "aliquota_estadual"), tipo, consumo, item->Quantidade,
+                                         item->ValorUnitario, item->ValorTotal);
+                            if (auto l = livro.lock()) totais->Publica(*l, consumo);
+                            return rt::ObjectPtr(item);
+                        });
+                resultado->Itens()->Add(rt::Variant(rt::ObjectPtr(grupo)), rt::Variant(std::to_string(++grupos)));
             }
             tipos->Close();
 
             resultado->DataEmissao = DataCurta(msk_data);
-            auto publica = [](const Balde& b, double& total, double& quantidade, double& unitario) {
-                total = b.total.ToDouble();
-                quantidade = b.quantidade.ToDouble();
-                unitario = b.unitario.ToDouble();
-            };
-            publica(isento_, resultado->TotalIsento, resultado->QuantidadeIsenta, resultado->TotalUnitIsento);
-            publica(substituicao_, resultado->TotalSubstituicao, resultado->QuantidadeSubstituicao,
-                    resultado->TotalUnitSubstituicao);
-            publica(tributado_, resultado->TotalTributado, resultado->QuantidadeTributado,
-                    resultado->TotalUnitTributado);
-            publica(imobilizado_, resultado->TotalImobilizado, resultado->QuantidadeImobilizado,
-                    resultado->TotalUnitImobilizado);
-            if (chk_consumo == 1)
-                publica(consumo_, resultado->TotalConsumo, resultado->QuantidadeConsumo, resultado->TotalUnitConsumo);
-            publica(geral_, resultado->TotalGeral, resultado->QuantidadeGeral, resultado->TotalUnitGeral);
+            totais->Publica(*resultado, chk_consumo);
             resultado->Empresa(DPEmpresa);
             return resultado;
         });

@@ -2,12 +2,15 @@
 // without the own-consumption row, a three-page book numbered 3, 4 and 5,
 // kinds with three and with no items, the quantity formatter's four
 // decimals; and "Email" on its modal preview (the display's member), which
-// hands the movement display the PDF and removes it afterwards.
+// hands the movement display the PDF and removes it afterwards; and a book
+// of the database whose items stream from the mapper: the same pages as
+// the book made whole first, a kind's items cut mid-way showing none.
 #include <reports/vendas/tests/VendasTest.h>
 
 #include <reports/cDisplaydeRelatorios.h>
 #include <reports/cLayoutQuantidade.h>
 #include <reports/estoque/ar_InventarioProduto.h>
+#include <reports/tests/PaginasImpressas.h>
 
 #include <com/Registry.h>
 #include <domain/email/dtoDadosEnvioEmail.h>
@@ -15,11 +18,16 @@
 #include <domain/estoque/dtoInventarioItens.h>
 #include <domain/estoque/dtoInventarioProduto.h>
 #include <domain/interfaces/cIDisplayMovimento.h>
+#include <domain/interfaces/cIMapRelatoriosInventarioProduto.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 
 #include <report/Viewer.h>
 #include <ui/Controls.h>
 #include <ui/Input.h>
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -198,6 +206,138 @@ TEST_F(InventarioProduto, EmailComOPdfQueDepoisSeApaga) {
     EXPECT_FALSE(std::filesystem::exists(envio.LocalAnexo));
     EXPECT_FALSE(rpt::HasDefaultInstance<ar_InventarioProduto>());
     EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+// Company 3's inventory of March 2024 on the database, read three items at
+// a time: seven resale items (a block's end inside them), four
+// manufactured, two of own consumption; a fixed asset counted at zero
+// stays out, and so does its kind.
+class InventarioEmFluxo : public InventarioProduto {
+protected:
+    void SetUp() override {
+        InventarioProduto::SetUp();
+        LinhasPorBloco(3);
+        std::string sql =
+            "DELETE FROM tb_item_inventario; DELETE FROM tb_inventario; DELETE FROM produto; DELETE FROM grupo; "
+            "INSERT INTO grupo (codigo, nome) VALUES ('1', 'GERAL'); "
+            "INSERT INTO tb_inventario (pk_inventario, fk_empresa, situacao, data_inventario) VALUES "
+            "(1, 3, 2, '2024-03-31');";
+        struct Item {
+            const char* codigo;
+            const char* tipo;
+            int aliquota;
+            double quantidade, custo;
+        };
+        const Item itens[] = {{"R1", "R", 1, 2, 10},   {"R2", "R", 4, 1.5, 3.3}, {"R3", "R", 2, 4, 2},
+                              {"R4", "R", 0, 1, 100},  {"R5", "R", 7, 3, 0.45},  {"R6", "R", 3, 10, 1.1},
+                              {"R7", "R", 4, 0.25, 8}, {"I1", "I", 4, 5, 20},    {"I2", "I", 1, 1, 7.5},
+                              {"I3", "I", 2, 2, 9},    {"I4", "I", 4, 6, 1},     {"C1", "C", 1, 2, 3},
+                              {"C2", "C", 4, 1, 12},   {"P1", "P", 4, 0, 500}};
+        for (const Item& i : itens)
+            sql += std::string("INSERT INTO produto (codigo, subcodigo, descricao, industria_revenda, aliquota_estadual, "
+                               "unidade, codificacao_fiscal, servico_produto, codigo_grupo) VALUES ('") +
+                   i.codigo + "', 1, 'PRODUTO " + i.codigo + "', '" + i.tipo + "', " + std::to_string(i.aliquota) +
+                   ", 'UN', '7318.15.00', 'Produto', '1'); "
+                   "INSERT INTO tb_item_inventario (fk_inventario, fk_empresa, fk_produto, quantidade, preco_de_custo) "
+                   "VALUES (1, 3, '" +
+                   i.codigo + "', " + std::to_string(i.quantidade) + ", " + std::to_string(i.custo) + ");";
+        Db().Exec(sql);
+    }
+    void TearDown() override {
+        LinhasPorBloco(0);
+        InventarioProduto::TearDown();
+    }
+    // The book by code at the cost price, with own consumption: whole, or
+    // with its items streaming.
+    std::shared_ptr<dtoInventarioProduto> Livro(bool emLinhas) {
+        auto mapa = com::CreateObjectAs<cIMapRelatoriosInventarioProduto>("Jarnel.cMapRelatoriosInventarioProduto");
+        uint8_t bloqueado = 0, porAliquota = 0, consumo = 1, numerica = 1, alfabetica = 0, custo = 1, medio = 0,
+                compra = 0, subCodigos = 1, zeradas = 0;
+        std::string aliquota, mes = "3", ano = "2024";
+        rt::Date emissao = rt::DateSerial(2024, 4, 5);
+        std::shared_ptr<cCondicao> semClassificacao;
+        auto livro = emLinhas ? mapa->ObterInventarioEmLinhas(empresa, bloqueado, aliquota, porAliquota, emissao,
+                                                             consumo, numerica, alfabetica, custo, medio, compra,
+                                                             subCodigos, mes, ano, zeradas, semClassificacao)
+                              : mapa->ObterRelatorioInventarioProduto(empresa, bloqueado, aliquota, porAliquota,
+                                                                      emissao, consumo, numerica, alfabetica, custo,
+                                                                      medio, compra, subCodigos, mes, ano, zeradas,
+                                                                      semClassificacao);
+        if (livro) {
+            livro->DataBase = "03/2024";
+            livro->Consumo = consumo;
+        }
+        return livro;
+    }
+    static std::shared_ptr<LinhasRelatorio> ItensDoTipo(const dtoInventarioProduto& livro, const char* descricao) {
+        for (int32_t i = 1; i <= livro.Itens()->Count(); ++i) {
+            auto t = livro.Itens()->ItemAs<dtoDetInventario>(rt::Variant(std::to_string(i)));
+            if (t->DescricaoTipo == descricao) return t->linhas;
+        }
+        return nullptr;
+    }
+    // The book as the display shows it.
+    rpt::Document NaPrevia(std::shared_ptr<dtoInventarioProduto> livro) {
+        rpt::Document doc;
+        telas->ExpectModal("Visualizador", [&](ui::Form& f) {
+            doc = dynamic_cast<rpt::Viewer&>(f).Doc();
+            f.Unload();
+        });
+        cDisplaydeRelatorios().ChamaRelatorioInventarioProdutoActive(livro);
+        return doc;
+    }
+};
+
+TEST_F(InventarioEmFluxo, TheStreamedBookPrintsTheSamePagesAsTheWholeOne) {
+    auto fluxo = Livro(true);
+    auto inteiro = Livro(false);
+    ASSERT_TRUE(fluxo && inteiro);
+    EXPECT_EQ(fluxo->Situacao, "ENCERRADO ");
+    EXPECT_EQ(fluxo->Itens()->Count(), 3) << "no fixed-asset kind: its one item is at zero";
+    auto revenda = ItensDoTipo(*fluxo, "REVENDA");
+    ASSERT_TRUE(revenda);
+    EXPECT_EQ(revenda->Count(), 7) << "counted before the first item";
+    const rpt::Document a = NaPrevia(fluxo);
+    const rpt::Document b = Imprime(inteiro);
+    EXPECT_TRUE(caixas->Boxes().empty()) << caixas->LastBox().prompt;
+    EXPECT_EQ(PaginasImpressas(a), PaginasImpressas(b));
+    // Each kind's items in code order, the kinds in the order the products'
+    // kinds are read.
+    Lista codigos = Textos(a, "CodigoProduto");
+    ASSERT_EQ(codigos.size(), 13u);
+    const auto r1 = std::find(codigos.begin(), codigos.end(), "R1");
+    ASSERT_LE(r1 + 7, codigos.end());
+    EXPECT_EQ(Lista(r1, r1 + 7), (Lista{"R1", "R2", "R3", "R4", "R5", "R6", "R7"}));
+    // Every item summed once: 20 + 4,95 + 8 + 100 + 1,35 + 11 + 2 + 100 + 7,5
+    // + 18 + 6 + 6 + 12.
+    EXPECT_EQ(Texto(a, "TotalGeral"), "296,8000");
+    EXPECT_EQ(Texto(a, "TotalConsumo"), "18,0000");
+    EXPECT_EQ(Texto(a, "lbl_situacao"), "ENCERRADO ");
+}
+
+// The resale items stop coming once the first block and the next were
+// read: their cursor's server session is ended before the book prints.
+TEST_F(InventarioEmFluxo, AKindWhoseItemsStopComingShowsNoPreview) {
+    auto livro = Livro(true);
+    ASSERT_TRUE(livro);
+    auto revenda = ItensDoTipo(*livro, "REVENDA");
+    ASSERT_TRUE(revenda);
+    ASSERT_EQ(revenda->Count(), 7);
+    Db().Exec(
+        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+        "WHERE datname = current_database() AND state IN ('idle in transaction', 'active') "
+        "AND pid <> pg_backend_pid()");
+    caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+    // A preview would be an unexpected modal form and fail the test.
+    cDisplaydeRelatorios().ChamaRelatorioInventarioProdutoActive(livro);
+    EXPECT_TRUE(revenda->Falhou());
+    ASSERT_EQ(caixas->Boxes().size(), 1u);
+    const std::string& texto = caixas->LastBox().prompt;
+    EXPECT_NE(texto.find("ar_SubRelInventarioItens - ActiveReport_FetchData"), std::string::npos) << texto;
+    EXPECT_THAT(texto, ::testing::ContainsRegex("A leitura do relatório foi interrompida na linha [47] de 7: "
+                                                "a conexão com o banco de dados foi perdida\\."));
+    // Dropped with the book it held: the next one numbers its pages from 3.
+    EXPECT_FALSE(rpt::HasDefaultInstance<ar_InventarioProduto>());
 }
 
 } // namespace
