@@ -915,8 +915,13 @@ void frm_alteraFinanceiroReceber::cmd_excluir_Click() {
         }
         if (!Autorizado("Liberação para exclusão de títulos em massa!", "Receber (Exclusão)")) return;
         auto mapa = cCrdMovimento().CrieMapFinanceiro();
-        if (mapa && mapa->excluirTitulosEmMassa(linhas)) cErros().Alerta("Títulos excluidos com sucesso!", 64);
-        else cErros().Alerta("Não foi possível excluir os títulos!", 48);
+        // A refused or failed deletion removed nothing: the search and the
+        // marks stay for another try or a new search.
+        if (!mapa || !mapa->excluirTitulosEmMassa(linhas)) {
+            cErros().Alerta("Não foi possível excluir os títulos!", 48);
+            return;
+        }
+        cErros().Alerta("Títulos excluidos com sucesso!", 64);
         DepoisDeGravar();
     });
 }

@@ -5,8 +5,9 @@
 // Changes go to the cells of the marked rows only ("Altera títulos na
 // grade"); "Salvar" stores the marked rows as the grid shows them and
 // "Excluir" deletes them, each after a supervisor's consent and in one
-// transaction of the finance mapper. The search travels as a structured
-// condition; the screen runs no SQL.
+// transaction of the finance mapper; only a stored one clears the screen, a
+// refused or failed one leaves the search, the grid and its marks as they
+// were. The search travels as a structured condition; the screen runs no SQL.
 
 #include <controllers/NumeroDigitado.h>
 #include <rt/Currency.h>

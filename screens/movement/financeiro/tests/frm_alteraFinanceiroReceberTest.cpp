@@ -744,6 +744,98 @@ TEST_F(AlteraTitulosTest, TituloExcluidoPorOutroUsuarioRecusaAExclusao) {
     EXPECT_EQ(Titulos("numero_da_duplicata"), "102,A-2|104,A-3|105,A-4");
 }
 
+// A save or deletion that fails, refused because another user paid or
+// deleted a marked title since the search or stopped by the database, leaves
+// the screen as the user left it: the filters and the period, the listed
+// titles, their marks and the changes made in the grid. After a refusal the
+// kept search lists what is left; after a database error the user tries
+// again as the screen stands, without searching.
+TEST_F(AlteraTitulosTest, UmaFalhaAoGravarGuardaAPesquisaEAsMarcas) {
+    using T = frm_alteraFinanceiroReceber;
+    const struct {
+        const char* nome;
+        ui::CommandButton T::*botao;
+        const char* mudanca;                        // by another user, or none
+        std::pair<const char*, const char*> falha;  // the table and statement that fail, or none
+        const char* mensagem;
+        const char* depois;  // the kept search's titles, or the titles and carriers stored by the retry
+    } casos[] = {
+        {"exclusão de um título excluído por outro usuário", &T::cmd_excluir,
+         "DELETE FROM duplicata_receber WHERE empresa = 3 AND numero_do_documento = 103", {},
+         "Não foi possível excluir os títulos!", "101,105"},
+        {"exclusão com erro do banco", &T::cmd_excluir, nullptr, {"duplicata_receber", "DELETE"},
+         "Não foi possível excluir os títulos!", "102,5|104,5|105,5"},
+        {"alteração de um título pago por outro usuário", &T::cmd_salvar,
+         "UPDATE duplicata_receber SET saldo = 20 WHERE empresa = 3 AND numero_do_documento = 101", {},
+         "Não foi possível alterar os títulos!", "101,103,105"},
+        {"alteração com erro do banco", &T::cmd_salvar, nullptr, {"duplicata_receber", "UPDATE"},
+         "Não foi possível alterar os títulos!", "101,6|102,5|103,6|104,5|105,5"},
+    };
+    const std::string guardado = "SELECT numero_do_documento, codigo_portador, saldo FROM duplicata_receber "
+                                 "WHERE empresa = 3 AND numero_do_documento < 120 ORDER BY 1";
+    // Each case starts from the titles and links as the fixture stored them.
+    const char* tabelas[] = {"duplicata_receber", "tb_tipo_documento_titulo", "tb_financeiro_pontolocacao"};
+    for (const char* tabela : tabelas)
+        Db().Exec(std::string("CREATE TEMP TABLE copia_") + tabela + " AS SELECT * FROM " + tabela);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const char* tabela : tabelas)
+            Db().Exec(std::string("DELETE FROM ") + tabela + "; INSERT INTO " + tabela + " SELECT * FROM copia_" +
+                      tabela);
+        Db().Exec("DELETE FROM log_senhas");
+        auto& t = Abre();
+        ui::user::Click(t.chk_Cliente);
+        ui::user::Type(t.txt_codigo_cliente, "41");
+        ui::user::Type(t.msk_data_i, "01/03/2024");
+        ui::user::Type(t.msk_data_f, "31/03/2024");
+        Processar();
+        ASSERT_EQ(Ids(), "101,103,105");
+        Marca(101);
+        Marca(103);
+        PortadorSeis();
+        if (c.mudanca) Db().Exec(c.mudanca);
+        if (c.falha.first) Falha(c.falha.first, c.falha.second);
+        const std::string antes = Linhas(guardado);
+        caixas->Clear();
+        Supervisor(true);
+        if (c.mudanca) caixas->ExpectMsgBox().ExpectMsgBox();
+        else caixas->ExpectInputBox("").ExpectMsgBox();
+        ui::user::Click(t.*c.botao);
+        EXPECT_EQ(Mensagem(), c.mensagem);
+        EXPECT_EQ(Linhas(guardado), antes);
+
+        EXPECT_TRUE(t.chk_Cliente.IsChecked());
+        EXPECT_EQ(t.txt_codigo_cliente.Text(), "41");
+        EXPECT_EQ(t.msk_data_i.Text() + " " + t.msk_data_f.Text(), "01/03/2024 31/03/2024");
+        EXPECT_EQ(Ids(), "101,103,105");
+        EXPECT_TRUE(t.Marcada(Linha(101)));
+        EXPECT_TRUE(t.Marcada(Linha(103)));
+        EXPECT_FALSE(t.Marcada(Linha(105)));
+        EXPECT_TRUE(t.TitulosMarcados());
+        EXPECT_EQ(Celula(101, "codigoPortador") + " " + Celula(103, "codigoPortador") + " " +
+                      Celula(105, "codigoPortador"),
+                  "6 6 5");
+        EXPECT_TRUE(t.cmd_salvar.Enabled());
+        EXPECT_TRUE(t.cmd_excluir.Enabled());
+
+        caixas->Clear();
+        if (c.falha.first) {
+            SemFalha();
+            Supervisor(true);
+            caixas->ExpectMsgBox();
+            ui::user::Click(t.*c.botao);
+            EXPECT_EQ(caixas->LastBox().Icon(), 64);
+            EXPECT_EQ(Linhas("SELECT numero_do_documento, codigo_portador FROM duplicata_receber WHERE empresa = 3 "
+                             "AND numero_do_documento < 120 ORDER BY 1"),
+                      c.depois);
+        } else {
+            Processar();
+            EXPECT_EQ(Ids(), c.depois);
+        }
+        t.Unload();
+    }
+}
+
 // The movement display opens the screen modeless, and while one is open
 // says so and opens no second one.
 TEST_F(AlteraTitulosTest, ODisplayAbreATelaUmaVezSo) {
