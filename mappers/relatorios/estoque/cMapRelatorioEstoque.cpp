@@ -125,10 +125,11 @@ std::string cMapRelatorioEstoque::CondicaoGrupo(const cDPFiltrosEstoque& filtro,
     return "PRO.codigo <> ''";
 }
 
-std::string cMapRelatorioEstoque::CorpoDetalhe(const cDPFiltrosEstoque& filtro, const std::string* codigoGrupo) {
-    return ProdutoEstoque(filtro) + " WHERE " +
+std::string cMapRelatorioEstoque::CorpoDetalhe(const cDPFiltrosEstoque& filtro, const std::string* codigoGrupo,
+                                               std::string_view juncao, std::string_view condicao) {
+    return ProdutoEstoque(filtro) + std::string(juncao) + " WHERE " +
            (codigoGrupo ? CondicaoGrupo(filtro, *codigoGrupo) : std::string("PRO.codigo <> ''")) +
-           CondicoesQuantidade(filtro) + ObterFiltrosColecoes(filtro) + " ORDER BY " +
+           CondicoesQuantidade(filtro) + ObterFiltrosColecoes(filtro) + std::string(condicao) + " ORDER BY " +
            (filtro.TipoOrdem == "Numérica" ? "PRO.subcodigo" : "PRO.descricao");
 }
 

@@ -41,7 +41,10 @@ protected:
     // to estoque EST, the group's condition (none: every product with a
     // code), the quantity and activity conditions, the code lists and the
     // order by sub-code ("Numérica") or by description.
-    std::string CorpoDetalhe(const cDPFiltrosEstoque& filtro, const std::string* codigoGrupo);
+    // juncao (" LEFT JOIN ...") follows the stock's join and condicao
+    // (" AND ...") the code lists.
+    std::string CorpoDetalhe(const cDPFiltrosEstoque& filtro, const std::string* codigoGrupo,
+                             std::string_view juncao = {}, std::string_view condicao = {});
 
     // The rows of a query as a copy of their own (the manager's recordset
     // closed), so further queries may run while they are walked; nothing

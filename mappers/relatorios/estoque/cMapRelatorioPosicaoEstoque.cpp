@@ -22,6 +22,8 @@
 #include <rt/Date.h>
 #include <rt/Format.h>
 
+#include <utility>
+
 COM_REGISTER_CLASS(cMapRelatorioPosicaoEstoque, "Jarnel.cMapRelatorioPosicaoEstoque");
 
 std::shared_ptr<rt::Collection> cMapRelatorioPosicaoEstoque::ObterItensPosicaoEstoque(
@@ -76,9 +78,8 @@ std::shared_ptr<rt::Collection> cMapRelatorioPosicaoEstoque::ObterItensDetalhado
                    });
 }
 
-rt::ObjectPtr cMapRelatorioPosicaoEstoque::ItemDaLinha(ado::Recordset& linha, const cDPFiltrosEstoque& filtro,
-                                                       cDPPosicaoEstoqueAgrupador* grupo,
-                                                       const std::shared_ptr<rt::Collection>& quantidades) {
+std::shared_ptr<cDPPosicaoEstoqueItem> cMapRelatorioPosicaoEstoque::ProdutoDaLinha(ado::Recordset& linha,
+                                                                                  const cDPFiltrosEstoque& filtro) {
     auto item = std::make_shared<cDPPosicaoEstoqueItem>();
     item->Codigo = campo::Texto(linha, "codigo");
     item->Descricao = campo::Texto(linha, "descricao");
@@ -90,6 +91,13 @@ rt::ObjectPtr cMapRelatorioPosicaoEstoque::ItemDaLinha(ado::Recordset& linha, co
     if (campo::Longo(linha, "controle_lote") == 1)
         if (auto lotes = ObterLotes(item->Codigo)) item->Lotes(lotes);
     item->Estoque = campo::Duplo(linha, "quantidade");
+    return item;
+}
+
+rt::ObjectPtr cMapRelatorioPosicaoEstoque::ItemDaLinha(ado::Recordset& linha, const cDPFiltrosEstoque& filtro,
+                                                       cDPPosicaoEstoqueAgrupador* grupo,
+                                                       const std::shared_ptr<rt::Collection>& quantidades) {
+    auto item = ProdutoDaLinha(linha, filtro);
     if (filtro.AnaliseMovimentacao && quantidades)
         if (const rt::Variant* q = quantidades->Find(item->Codigo)) item->Movimentacao = rt::CDbl(*q);
     item->Diferenca = item->Estoque - item->Movimentacao;
@@ -102,29 +110,63 @@ rt::ObjectPtr cMapRelatorioPosicaoEstoque::ItemDaLinha(ado::Recordset& linha, co
     return item;
 }
 
+rt::ObjectPtr cMapRelatorioPosicaoEstoque::ItemDoCursor(ado::Recordset& linha, const cDPFiltrosEstoque& filtro) {
+    auto item = ProdutoDaLinha(linha, filtro);
+    item->Movimentacao = campo::Duplo(linha, "movimentacao");
+    item->Diferenca = item->Estoque - item->Movimentacao;
+    return item;
+}
+
 std::shared_ptr<LinhasRelatorio> cMapRelatorioPosicaoEstoque::ObterLinhasPosicaoEstoque(
     std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) {
-    if (!DPFiltros || DPFiltros->Agrupador != "Nenhum" || DPFiltros->ApenasComDiferenca)
+    if (!DPFiltros || DPFiltros->Agrupador != "Nenhum")
         return cIMapRelatorioPosicaoEstoque::ObterLinhasPosicaoEstoque(DPFiltros);
     return Protege("ObterItensPosicaoEstoque", std::shared_ptr<LinhasRelatorio>(),
                    [&]() -> std::shared_ptr<LinhasRelatorio> {
                        const auto filtro = DPFiltros;
-                       std::shared_ptr<rt::Collection> quantidades;
-                       if (filtro->AnaliseMovimentacao)
-                           quantidades = ObterQuantidadeMovimentacao(rt::CLng(rt::Variant(filtro->Empresa())));
-                       const std::string sql = ObterSQLDetalhes(*filtro, nullptr);
-                       if (sql.empty()) return nullptr;
+                       // The processed quantities join the statement, so that
+                       // the server leaves out the items without a difference.
+                       std::string juncao, movimentacao = "0";
+                       if (filtro->AnaliseMovimentacao) {
+                           std::string valores;
+                           if (auto quantidades = QuantidadesProcessadas(rt::CLng(rt::Variant(filtro->Empresa()))))
+                               for (const auto& [codigo, quantidade] : *quantidades) {
+                                   if (quantidade == 0) continue;
+                                   if (!valores.empty()) valores += ", ";
+                                   valores += "(" + cUtlGeral::TextoCitado(codigo) + ", " +
+                                              cUtlGeral::LiteralDecimal(rt::Variant(quantidade)) + ")";
+                               }
+                           if (!valores.empty()) {
+                               juncao = " LEFT JOIN (VALUES " + valores +
+                                        ") AS MOV(codigo, quantidade) ON MOV.codigo = PRO.codigo";
+                               movimentacao = "COALESCE(MOV.quantidade, 0)";
+                           }
+                       }
+                       const std::string condicao =
+                           filtro->ApenasComDiferenca ? " AND COALESCE(EST.quantidade, 0) <> " + movimentacao : "";
+                       const std::string colunas =
+                           "PRO.codigo, PRO.descricao, PRO.unidade, PRO.controle_lote, EST.quantidade, "
+                           "EST.qtde_transito, EST.qtde_reservada, " + movimentacao + " AS movimentacao";
                        // A mapper of its own makes the items: this one may be gone by then.
                        auto mapa = std::make_shared<cMapRelatorioPosicaoEstoque>();
-                       return std::make_shared<LinhasEmCursor>(sql, [mapa, filtro, quantidades](ado::Recordset& rs) {
-                           return mapa->ItemDaLinha(rs, *filtro, nullptr, quantidades);
-                       });
+                       return std::make_shared<LinhasEmCursor>(
+                           "SELECT " + colunas + CorpoDetalhe(*filtro, nullptr, juncao, condicao),
+                           [mapa, filtro](ado::Recordset& rs) { return mapa->ItemDoCursor(rs, *filtro); });
                    });
 }
 
 std::shared_ptr<rt::Collection> cMapRelatorioPosicaoEstoque::ObterQuantidadeMovimentacao(int32_t empresa) {
-    return Protege("ObterQuantidadeMovimentacao", std::shared_ptr<rt::Collection>(),
-                   [&]() -> std::shared_ptr<rt::Collection> {
+    auto lidas = QuantidadesProcessadas(empresa);
+    if (!lidas) return nullptr;
+    auto quantidades = std::make_shared<rt::Collection>();
+    for (const auto& [codigo, quantidade] : *lidas) quantidades->Add(rt::Variant(quantidade), rt::Variant(codigo));
+    return quantidades;
+}
+
+std::shared_ptr<cMapRelatorioPosicaoEstoque::Quantidades> cMapRelatorioPosicaoEstoque::QuantidadesProcessadas(
+    int32_t empresa) {
+    return Protege("ObterQuantidadeMovimentacao", std::shared_ptr<Quantidades>(),
+                   [&]() -> std::shared_ptr<Quantidades> {
                        // Today's position: from the last inventory before this
                        // month, quantities only (ProcPeloInventario), open
                        // orders counted as exits.
@@ -138,13 +180,17 @@ std::shared_ptr<rt::Collection> cMapRelatorioPosicaoEstoque::ObterQuantidadeMovi
                        auto processamento = CriaProcessamentoEstoque();
                        if (!processamento) return nullptr;
                        processamento->ProcessaEstoqueNormal(pedido);  // its answer is not looked at
-                       auto quantidades = std::make_shared<rt::Collection>();
+                       // The first of each code, told apart as the keys of a
+                       // collection are.
+                       rt::Collection vistos;
+                       auto quantidades = std::make_shared<Quantidades>();
                        for (const rt::Variant& elemento : *pedido->DPInventario()->ItemInventario()) {
                            auto item = elemento.AsObject<cDPItemInventario>();
                            if (!item) continue;
                            const std::string codigo = item->DPProduto()->Codigo;
-                           if (!quantidades->Exists(codigo))
-                               quantidades->Add(rt::Variant(item->Quantidade.ToDouble()), rt::Variant(codigo));
+                           if (vistos.Exists(codigo)) continue;
+                           vistos.Add(rt::Variant(true), rt::Variant(codigo));
+                           quantidades->emplace_back(codigo, item->Quantidade.ToDouble());
                        }
                        return quantidades;
                    });

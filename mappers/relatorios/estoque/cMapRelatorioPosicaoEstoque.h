@@ -15,9 +15,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class cDPFiltrosEstoque;
 class cDPPosicaoEstoqueAgrupador;
+class cDPPosicaoEstoqueItem;
 class cIMapEstoque;
 
 class cMapRelatorioPosicaoEstoque : public cMapRelatorioEstoque, public cIMapRelatorioPosicaoEstoque {
@@ -28,8 +31,9 @@ public:
     // nothing after a failure of the grouping or detail query.
     std::shared_ptr<rt::Collection> ObterItensPosicaoEstoque(std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) override;
     // The items without a grouping, made as the layout reads them from a
-    // cursor of their own; grouped, or only those with a difference (their
-    // count known only once read), the collection.
+    // cursor of their own; grouped, the collection. The items without a
+    // difference, when only those with one are asked for, are left out by
+    // the statement itself, so the count is known before the first row.
     std::shared_ptr<LinhasRelatorio> ObterLinhasPosicaoEstoque(std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) override;
 
 protected:
@@ -48,12 +52,21 @@ private:
     // nothing written to the stock table). Nothing when they could not be
     // read at all.
     std::shared_ptr<rt::Collection> ObterQuantidadeMovimentacao(int32_t empresa);
+    // The same quantities as (code, quantity) in the processing's order, the
+    // first of each code as the collection keeps it.
+    using Quantidades = std::vector<std::pair<std::string, double>>;
+    std::shared_ptr<Quantidades> QuantidadesProcessadas(int32_t empresa);
     std::string ObterSQLDetalhes(const cDPFiltrosEstoque& filtro, const cDPPosicaoEstoqueAgrupador* grupo);
     // One item of the detail query's row (its addresses, traces and batches
     // read on the shared connection); nothing for one without the difference
     // asked for.
     rt::ObjectPtr ItemDaLinha(ado::Recordset& linha, const cDPFiltrosEstoque& filtro,
                               cDPPosicaoEstoqueAgrupador* grupo, const std::shared_ptr<rt::Collection>& quantidades);
+    // The item of a streamed row, whose statement gives its movement
+    // (movimentacao) and has left out what the filter leaves out.
+    rt::ObjectPtr ItemDoCursor(ado::Recordset& linha, const cDPFiltrosEstoque& filtro);
+    // Code, texts, stock and the sub-records of the row's product.
+    std::shared_ptr<cDPPosicaoEstoqueItem> ProdutoDaLinha(ado::Recordset& linha, const cDPFiltrosEstoque& filtro);
     std::shared_ptr<rt::Collection> ObterLotes(const std::string& codigoProduto);
     std::shared_ptr<rt::Collection> ObterEnderecosEstoque(const std::string& empresa, const std::string& codigoProduto);
     std::shared_ptr<rt::Collection> ObterRastreabilidades(const std::string& codigoProduto);

@@ -12,6 +12,7 @@
 #include <reports/cCtrlRelatorios.h>
 
 #include <com/Registry.h>
+#include <creators/cCrdRelatorios.h>
 #include <domain/estoque/cDPEstoqueFinanceiroItem.h>
 #include <domain/estoque/cDPFiltrosEstoque.h>
 #include <domain/estoque/cDPPosicaoEstoqueAgrupador.h>
@@ -32,6 +33,7 @@
 #include <ui/Keys.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -476,6 +478,167 @@ TEST_F(TelaEstoque, ThePlainPositionStreamsItsItemsFromTheDatabaseAcrossBlocks) 
     EXPECT_EQ(p.Texts("txtEstoqueTotal"), Textos{"20,750"});
     // The layout keeps no stream for a next run.
     EXPECT_EQ(rpt::DefaultInstance<arPosicaoEstoque>()->linhas, nullptr);
+}
+
+// The real mapper with the rows made first, as a collection: the position
+// as it printed before its rows streamed.
+class PosicaoMaterializada : public cIMapRelatorioPosicaoEstoque {
+public:
+    explicit PosicaoMaterializada(std::shared_ptr<cIMapRelatorioPosicaoEstoque> real) : real_(std::move(real)) {}
+    std::shared_ptr<rt::Collection> ObterItensPosicaoEstoque(std::shared_ptr<cDPFiltrosEstoque>& f) override {
+        return real_->ObterItensPosicaoEstoque(f);
+    }
+
+private:
+    std::shared_ptr<cIMapRelatorioPosicaoEstoque> real_;
+};
+
+// Every page as it reads: each item's layout, control, line and text.
+std::vector<std::string> Paginas(const rpt::Document& doc) {
+    std::vector<std::string> paginas;
+    for (int i = 0; i < doc.PageCount(); ++i) {
+        std::string texto;
+        for (const rpt::Item& it : doc.Page(i).Items)
+            texto += it.Chain + "/" + it.Control + "@" + std::to_string(it.Top) + "=" + it.Text + "\n";
+        paginas.push_back(std::move(texto));
+    }
+    return paginas;
+}
+
+// Seven products in two groups, one without a group, over blocks of two
+// rows: incoming invoices make the processed quantity of some equal to
+// their stock, batches and an address balance print under theirs.
+class PosicaoEmFluxo : public TelaEstoque {
+protected:
+    void SetUp() override {
+        TelaEstoque::SetUp();
+        LinhasPorBloco(2);
+        Db().Exec(
+            "DELETE FROM produto; DELETE FROM estoque; DELETE FROM fornecedor; DELETE FROM fornecedor_produtos; "
+            "DELETE FROM grupo; DELETE FROM tb_marca; DELETE FROM tb_endereco_estoque; "
+            "DELETE FROM tb_endereco_estoque_saldo; DELETE FROM tb_rastreabilidade; DELETE FROM movimento_lote; "
+            "DELETE FROM movimento_nota_fiscal_entrada; DELETE FROM movimento_cabecalho_nota_fiscal_entrada; "
+            "DELETE FROM movimento_nota_fiscal_saida; DELETE FROM movimento_nota_fiscal_devolvida; "
+            "DELETE FROM movimento_orcamento; DELETE FROM tb_inventario; DELETE FROM tb_item_inventario; "
+            "INSERT INTO estoque (empresa, codigo_do_produto, codigo_do_grupo) VALUES (0, '0', '0'); "
+            "INSERT INTO grupo (codigo, nome) VALUES ('01', 'FERRAGENS'), ('02', 'TINTAS'); "
+            "INSERT INTO fornecedor (codigo, razao_social) VALUES (1, 'ALFA DISTRIBUIDORA'); "
+            "INSERT INTO produto (codigo, subcodigo, descricao, unidade, codigo_grupo, controle_lote) VALUES "
+            "('A', 1, 'ARRUELA', 'UN', '01', 1), ('B', 2, 'BUCHA', 'PC', '01', 0), ('C', 3, 'CHAVE', 'UN', '01', 0), "
+            "('D', 4, 'DOBRADICA', 'UN', '02', 0), ('E', 5, 'ESMALTE', 'LT', '02', 0), "
+            "('F', 6, 'FUNDO PREPARADOR', 'LT', '02', 0), ('G', 7, 'GRAMPO', 'UN', NULL, 0); "
+            "INSERT INTO estoque (empresa, codigo_do_produto, codigo_do_grupo, quantidade) VALUES "
+            "(3, 'A', '01', 12.5), (3, 'B', '01', 3), (3, 'C', '01', 4), (3, 'D', '02', 0.25), (3, 'E', '02', 6), "
+            "(3, 'F', '02', 2), (3, 'G', '', 9); "
+            "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES "
+            "('A', 3, 1, 1), ('D', 3, 1, 1), ('E', 3, 1, 1); "
+            "INSERT INTO movimento_cabecalho_nota_fiscal_entrada (empresa, sequencia, data_de_entrada) VALUES "
+            "(3, 1, '2024-03-02'); "
+            "INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, codigo_do_produto, quantidade, "
+            "influencia_estoque) VALUES (1, 3, 1, 'B', 3, 'S'), (2, 3, 1, 'C', 1, 'S'), (3, 3, 1, 'E', 6, 'S'); "
+            "INSERT INTO movimento_lote (codigo_produto, codigo_fornecedor, numero_lote, data_fabricacao, "
+            "data_vencimento, qtde_atual, preco_consumidor, status) VALUES "
+            "('A', 1, 'L-7', '2024-01-10', '2025-01-10', 5, 2, 'E'); "
+            "INSERT INTO tb_endereco_estoque (pk_endereco_estoque, descricao) VALUES (1, 'PRATELEIRA'); "
+            "INSERT INTO tb_endereco_estoque_saldo (fk_empresa, fk_endereco_estoque, fk_produto, quantidade) VALUES "
+            "(3, 1, 'C', 4)");
+    }
+    void TearDown() override {
+        LinhasPorBloco(0);
+        TelaEstoque::TearDown();
+    }
+    void Marca(ui::CheckBox& caixa, bool marcada) {
+        if (caixa.IsChecked() != marcada) ui::user::Click(caixa);
+    }
+    // The screen set for a run: view, grouping, analysis, only the
+    // differences, addresses.
+    void Escolhe(const char* visualizacao, const char* agrupador, bool analise, bool diferenca, bool enderecos) {
+        ui::user::ChooseItem(tela->ucbESTTipoVisualizacao, "Padrão");
+        ui::user::ChooseItem(tela->ucbESTAgrupador, agrupador);
+        Marca(tela->uchkESTAnaliseMovimentacao, analise);
+        Marca(tela->uchkESTApenasDiferenca, diferenca);
+        Marca(tela->uchkESTMostrarEnderecos, enderecos);
+        ui::user::ChooseItem(tela->ucbESTTipoVisualizacao, visualizacao);
+    }
+};
+
+// Each choice prints from the stream the pages the collection printed: the
+// same groups, items, batches, addresses and totals, line by line.
+TEST_F(PosicaoEmFluxo, EachChoicePrintsThePagesItsCollectionPrinted) {
+    struct Caso {
+        const char* visualizacao;
+        const char* agrupador;
+        bool analise, diferenca, enderecos;
+        Textos descricoes;  // what the streamed run printed, in order
+    };
+    const Caso casos[] = {
+        // B and E came in as much as they hold: no difference.
+        {"Padrão", "Nenhum", true, true, false, {"ARRUELA", "CHAVE", "DOBRADICA", "FUNDO PREPARADOR", "GRAMPO"}},
+        {"Padrão", "Nenhum", true, true, true, {"ARRUELA", "CHAVE", "DOBRADICA", "FUNDO PREPARADOR", "GRAMPO"}},
+    };
+    auto real = cCrdRelatorios().CrieMapRelatorioPosicaoEstoque();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.visualizacao) + " " + c.agrupador + (c.analise ? " análise" : "") +
+                     (c.diferenca ? " diferença" : ""));
+        Escolhe(c.visualizacao, c.agrupador, c.analise, c.diferenca, c.enderecos);
+        ui::user::Click(tela->ubESTGerar);
+        rpt::Viewer* v = UltimaPrevia();
+        ASSERT_NE(v, nullptr);
+        const auto fluxo = Paginas(v->Doc());
+        Textos descricoes;
+        for (int i = 0; i < v->Doc().PageCount(); ++i)
+            for (const std::string& d : v->Doc().Page(i).Texts("txtDescricao")) descricoes.push_back(d);
+        EXPECT_EQ(descricoes, c.descricoes);
+        {
+            com::ScopedClassRegistration materializada("Jarnel.cMapRelatorioPosicaoEstoque", [real] {
+                return rt::ObjectPtr(std::make_shared<PosicaoMaterializada>(real));
+            });
+            ui::user::Click(tela->ubESTGerar);
+        }
+        ASSERT_EQ(UltimaPrevia(), v);
+        EXPECT_EQ(fluxo, Paginas(v->Doc()));
+        v->Unload();
+    }
+}
+
+// The rows stop coming mid-way: the host's address read of the first item
+// waits on a lock the test holds while the cursor's server session is ended,
+// once it gave its second block (or its first); the cut, inside a list of
+// items (a supplier's, under the grouped position), is reported under that
+// list and no preview shows.
+TEST_F(PosicaoEmFluxo, AReportWhoseRowsStopComingShowsNoPreview) {
+    struct Caso {
+        const char* visualizacao;
+        const char* agrupador;
+        bool analise;
+        const char* origem;
+        const char* linhas;
+    };
+    const Caso casos[] = {
+        // Only the differences: five items, counted by the statement.
+        {"Padrão", "Nenhum", true, "arPosicaoEstoque", "5"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.visualizacao) + " " + c.agrupador);
+        Escolhe(c.visualizacao, c.agrupador, c.analise, c.analise, true);
+        caixas->Clear();
+        caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+        Db().Exec("BEGIN; LOCK TABLE tb_endereco_estoque_saldo IN ACCESS EXCLUSIVE MODE");
+        ASSERT_TRUE(
+            AgeNaSessao("state = 'idle in transaction' AND query LIKE '%FETCH FORWARD%linhas_relatorio%' "
+                        "AND EXISTS (SELECT 1 FROM pg_stat_activity WHERE datname = current_database() "
+                        "AND wait_event_type = 'Lock')",
+                        "pg_terminate_backend", [&] { ui::user::Click(tela->ubESTGerar); }));
+        EXPECT_EQ(UltimaPrevia(), nullptr);
+        ASSERT_EQ(caixas->Boxes().size(), 1u);
+        const std::string& texto = caixas->LastBox().prompt;
+        EXPECT_NE(texto.find(std::string(c.origem) + " - ActiveReport_FetchData"), std::string::npos) << texto;
+        EXPECT_TRUE(std::regex_search(texto, std::regex(std::string("A leitura do relatório foi interrompida na linha "
+                                                                    "[35] de ") + c.linhas +
+                                                        ": a conexão com o banco de dados foi perdida\\.")))
+            << texto;
+        EXPECT_TRUE(tela->Enabled());
+    }
 }
 
 } // namespace

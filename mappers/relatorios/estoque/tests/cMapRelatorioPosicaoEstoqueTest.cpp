@@ -13,6 +13,7 @@
 #include <domain/produtos/cDPProduto.h>
 #include <domain/produtos/cDPRastreabilidade.h>
 #include <domain/produtos/cDPSaldoEnderecoEstoque.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 
 #include <rt/Date.h>
 #include <rt/Format.h>
@@ -80,6 +81,16 @@ std::string Grupos(const rt::Collection& grupos) {
              Num(g->MovimentacaoTotal) + "/" + Num(g->DiferencaTotal) + ")";
     }
     return r;
+}
+
+// A stream gathered into the collection the materialised path gives, its
+// count, asked before its first row, checked against the rows it gave.
+std::shared_ptr<rt::Collection> Colhe(LinhasRelatorio& linhas) {
+    const int32_t contadas = linhas.Count();
+    auto colhidas = ColecaoDasLinhas(linhas);
+    EXPECT_EQ(colhidas->Count(), contadas);
+    EXPECT_FALSE(linhas.Falhou());
+    return colhidas;
 }
 
 class PosicaoEstoque : public RelatoriosEstoqueTest {
@@ -418,6 +429,57 @@ TEST_F(PosicaoEstoque, UmSoGrupoDosProdutosSemGrupo) {
     cMapRelatorioPosicaoEstoque mapa;
     auto filtro = Filtro("Grupo");
     EXPECT_EQ(Grupos(*mapa.ObterItensPosicaoEstoque(filtro)), "0:SEM GRUPO[B=2/0/2](2/0/2)");
+}
+
+// The streamed items are the collection's, whatever the order and
+// analysis, with the items without a difference left out by the statement,
+// over blocks of two rows: products without a stock row (D, E), a
+// processed quantity equal to the stock (B), one for no product (Z).
+TEST_F(PosicaoEstoque, OFluxoDaOsMesmosItensQueAColecao) {
+    LinhasPorBloco(2);
+    struct Volta {
+        ~Volta() { LinhasPorBloco(0); }
+    } volta;
+    Cadastros();
+    Db().Exec("INSERT INTO grupo (codigo, nome) VALUES ('09', ''), ('02', 'Tintas'); "
+              "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES "
+              "('F', 3, 1, 1), ('F', 3, 2, 1)");
+    Produto("E", 5, "", "09", "1");
+    Produto("F", 6, "1", "02", "1");
+    Produto("G", 7, "0.0005", "02");
+    Produto("H", 8, "7", "02");
+    // The processing matches A, B (a difference of 0), F and H; Z is no
+    // product.
+    const std::map<std::string, double> processadas{{"A", 2}, {"B", -2}, {"F", 1}, {"H", 6.5}, {"Z", 7}};
+    struct Analise {
+        const char* nome;
+        bool movimentacao, diferenca;
+    };
+    const Analise analises[] = {
+        {"sem análise", false, false},
+        {"só diferença, sem análise", false, true},
+        {"análise", true, false},
+        {"análise, só diferença", true, true},
+    };
+    for (const char* agrupador : {"Nenhum"})
+        for (const char* ordem : {"Numérica", "Alfabética"})
+            for (const Analise& a : analises) {
+                SCOPED_TRACE(std::string(agrupador) + ", " + ordem + ", " + a.nome);
+                auto filtro = Filtro(agrupador, ordem);
+                filtro->AnaliseMovimentacao = a.movimentacao;
+                filtro->ApenasComDiferenca = a.diferenca;
+                PosicaoComProcessamentoGravado colecao(processadas), fluxo(processadas);
+                auto esperadas = colecao.ObterItensPosicaoEstoque(filtro);
+                auto linhas = fluxo.ObterLinhasPosicaoEstoque(filtro);
+                ASSERT_NE(esperadas, nullptr);
+                ASSERT_NE(linhas, nullptr);
+                auto colhidas = Colhe(*linhas);
+                if (std::string(agrupador) == "Nenhum")
+                    EXPECT_EQ(ItensPosicao(*colhidas), ItensPosicao(*esperadas));
+                else
+                    EXPECT_EQ(Grupos(*colhidas), Grupos(*esperadas));
+                EXPECT_EQ(fluxo.processamento->pedidos.size(), a.movimentacao ? 1u : 0u);
+            }
 }
 
 }  // namespace
