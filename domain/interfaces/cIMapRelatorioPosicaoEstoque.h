@@ -18,8 +18,9 @@ public:
     virtual std::shared_ptr<rt::Collection> ObterItensPosicaoEstoque(std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) {
         return nullptr;
     }
-    // The same items as they print (the plain position's way); an object
-    // that only makes the collection hands that.
+    // The same rows as they print: the items, or the groups, each with its
+    // items in Linhas (read from the one walk, in turn); an object that only
+    // makes the collection hands that.
     virtual std::shared_ptr<LinhasRelatorio> ObterLinhasPosicaoEstoque(std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) {
         auto itens = ObterItensPosicaoEstoque(DPFiltros);
         return itens ? std::make_shared<LinhasDaColecao>(std::move(itens)) : nullptr;

@@ -164,7 +164,10 @@ void arPosicaoEstoqueAgrupado::DataInitialize() {
     Campo("txtEstoqueTotalGeral") = Formata(0, strCasasDecimais);
     Campo("txtMovimentacaoTotalGeral") = bolMovimentacao ? Formata(0, strCasasDecimais) : "";
     Campo("txtDiferencaTotalGeral") = bolMovimentacao ? Formata(0, strCasasDecimais) : "";
-    cursor_.Inicia(colItens);
+    if (linhas)
+        cursor_.Inicia(linhas);
+    else
+        cursor_.Inicia(colItens);
 }
 
 void arPosicaoEstoqueAgrupado::FetchData(bool& eof) {
@@ -175,7 +178,10 @@ void arPosicaoEstoqueAgrupado::FetchData(bool& eof) {
     auto detalhe = rpt::New<arPosicaoEstoqueAgrupadoDetalhe>();
     detalhe->bolMovimentacao = bolMovimentacao;
     detalhe->strCasasDecimais = strCasasDecimais;
-    detalhe->colItens = grupo->Itens;
+    if (grupo->Linhas)
+        detalhe->linhas = grupo->Linhas;
+    else
+        detalhe->colItens = grupo->Itens;
     Controle<rpt::SubReport>("SubReport1").Report = detalhe;
     Campo("txtEstoqueTotal") = Formata(grupo->EstoqueTotal, strCasasDecimais);
     Campo("txtMovimentacaoTotal") = bolMovimentacao ? Formata(grupo->MovimentacaoTotal, strCasasDecimais) : "";
@@ -189,6 +195,12 @@ void arPosicaoEstoqueAgrupado::FetchData(bool& eof) {
         Campo("txtDiferencaTotalGeral") = Formata(diferenca_, strCasasDecimais);
     }
     eof = false;
+}
+
+void arPosicaoEstoqueAgrupado::ReportEnd() {
+    cLayoutEstoque::ReportEnd();
+    cursor_.Libera();
+    linhas.reset();
 }
 
 arPosicaoEstoqueAgrupadoDetalhe::arPosicaoEstoqueAgrupadoDetalhe() : cLayoutEstoque("arPosicaoEstoqueAgrupadoDetalhe") {
@@ -205,7 +217,10 @@ void arPosicaoEstoqueAgrupadoDetalhe::DataInitialize() {
     DeclaraCampos({"txtCodigo", "txtDescricao", "txtUnidade", "txtMovimentacao", "txtEstoque", "txtDiferenca"});
     Controle<rpt::Label>("lblMovimentacao").Caption = bolMovimentacao ? "Movimentação" : "";
     Controle<rpt::Label>("lblDiferenca").Caption = bolMovimentacao ? "Diferença" : "";
-    cursor_.Inicia(colItens);
+    if (linhas)
+        cursor_.Inicia(linhas);
+    else
+        cursor_.Inicia(colItens);
 }
 
 void arPosicaoEstoqueAgrupadoDetalhe::FetchData(bool& eof) {

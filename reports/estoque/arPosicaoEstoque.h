@@ -40,10 +40,14 @@ class arPosicaoEstoqueAgrupado : public cLayoutEstoque {
 public:
     arPosicaoEstoqueAgrupado();
     bool bolMovimentacao = false;
+    // The groups as the mapper streams them, each with its items in its
+    // Linhas; without them, colItens.
+    std::shared_ptr<LinhasRelatorio> linhas;
 
 private:
     void DataInitialize() override;
     void FetchData(bool& eof) override;
+    void ReportEnd() override;  // the stream too: a next run hands its own
     CursorChaveado cursor_;
     double movimentacao_ = 0, estoque_ = 0, diferenca_ = 0;
 };
@@ -52,6 +56,8 @@ class arPosicaoEstoqueAgrupadoDetalhe : public cLayoutEstoque {
 public:
     arPosicaoEstoqueAgrupadoDetalhe();
     bool bolMovimentacao = false;
+    // The group's items as they stream; without them, colItens.
+    std::shared_ptr<LinhasRelatorio> linhas;
 
 private:
     void DataInitialize() override;

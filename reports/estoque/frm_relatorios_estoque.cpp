@@ -437,6 +437,16 @@ void frm_relatorios_estoque::GerarPosicaoEstoque() {
         cab->ColecaoFiltros(ObterFiltrosUtilizados());
         auto filtro = ObterDPTelaPosicaoEstoque();
         if (!filtro) return;
+        // The rows stream from the mapper as the layout prints them; one
+        // that could not be read leaves no preview.
+        auto mostra = [&](auto layout) {
+            const auto linhas = mapa->ObterLinhasPosicaoEstoque(filtro);
+            layout->DPRelatorio = cab;
+            layout->colItens.reset();
+            layout->linhas = linhas;
+            layout->strCasasDecimais = mascara;
+            MostraSeInteiro(layout, linhas, ui::Modality::Modeless);
+        };
         if (ucbESTTipoVisualizacao.Text() != "Padrão") {
             auto layout = rpt::DefaultInstance<arPosicaoEstoqueConferencia>();
             layout->DPRelatorio = cab;
@@ -445,21 +455,12 @@ void frm_relatorios_estoque::GerarPosicaoEstoque() {
             rpt::Show(layout, ui::Modality::Modeless);
         } else if (ucbESTAgrupador.Text() != "Nenhum") {
             auto layout = rpt::DefaultInstance<arPosicaoEstoqueAgrupado>();
-            layout->DPRelatorio = cab;
-            layout->colItens = mapa->ObterItensPosicaoEstoque(filtro);
             layout->bolMovimentacao = uchkESTAnaliseMovimentacao.IsChecked();
-            layout->strCasasDecimais = mascara;
-            rpt::Show(layout, ui::Modality::Modeless);
+            mostra(layout);
         } else {
             auto layout = rpt::DefaultInstance<arPosicaoEstoque>();
-            layout->DPRelatorio = cab;
-            // The items stream from the mapper as the layout prints them.
-            const auto linhas = mapa->ObterLinhasPosicaoEstoque(filtro);
-            layout->colItens.reset();
-            layout->linhas = linhas;
             layout->bolMovimentacao = uchkESTAnaliseMovimentacao.IsChecked();
-            layout->strCasasDecimais = mascara;
-            MostraSeInteiro(layout, linhas, ui::Modality::Modeless);
+            mostra(layout);
         }
     });
 }

@@ -14,10 +14,10 @@ std::string Empresa(const cDPFiltrosEstoque& filtro) { return filtro.Empresa(); 
 
 // The stock and registration tables as every query of these reports names
 // them: each product once, with the stock of the report's store.
-std::string ProdutoEstoque(const cDPFiltrosEstoque& filtro) {
-    return " FROM produto PRO LEFT JOIN estoque EST ON PRO.codigo = EST.codigo_do_produto AND EST.empresa = " +
-           Empresa(filtro);
+std::string EstoqueDoProduto(const cDPFiltrosEstoque& filtro) {
+    return " LEFT JOIN estoque EST ON PRO.codigo = EST.codigo_do_produto AND EST.empresa = " + Empresa(filtro);
 }
+std::string ProdutoEstoque(const cDPFiltrosEstoque& filtro) { return " FROM produto PRO" + EstoqueDoProduto(filtro); }
 
 // The products whose principal supplier in the report's store is one of
 // fornecedores (an IN list, or "" for any).
@@ -125,12 +125,59 @@ std::string cMapRelatorioEstoque::CondicaoGrupo(const cDPFiltrosEstoque& filtro,
     return "PRO.codigo <> ''";
 }
 
+namespace {
+
+const char* OrdemDetalhe(const cDPFiltrosEstoque& filtro) {
+    return filtro.TipoOrdem == "Numérica" ? "PRO.subcodigo" : "PRO.descricao";
+}
+
+}  // namespace
+
 std::string cMapRelatorioEstoque::CorpoDetalhe(const cDPFiltrosEstoque& filtro, const std::string* codigoGrupo,
                                                std::string_view juncao, std::string_view condicao) {
     return ProdutoEstoque(filtro) + std::string(juncao) + " WHERE " +
            (codigoGrupo ? CondicaoGrupo(filtro, *codigoGrupo) : std::string("PRO.codigo <> ''")) +
            CondicoesQuantidade(filtro) + ObterFiltrosColecoes(filtro) + std::string(condicao) + " ORDER BY " +
-           (filtro.TipoOrdem == "Numérica" ? "PRO.subcodigo" : "PRO.descricao");
+           OrdemDetalhe(filtro);
+}
+
+std::string cMapRelatorioEstoque::DetalheDosGrupos(const cDPFiltrosEstoque& filtro,
+                                                   const std::vector<GrupoListado>& grupos, std::string_view colunas,
+                                                   std::string_view juncao, std::string_view condicao) {
+    // The groups of code 0 share one condition, whatever their code; the
+    // others are joined by their code, as their own detail query compares
+    // it (a supplier or a brand as a number, a group as its text).
+    const bool numerico = filtro.Agrupador == "Fornecedor" || filtro.Agrupador == "Marca";
+    std::string zero, outros;
+    for (const GrupoListado& g : grupos) {
+        const bool z = CodigoZero(g.codigo);
+        std::string& lista = z ? zero : outros;
+        if (!lista.empty()) lista += ", ";
+        lista += "(" + std::to_string(g.ordem) + ", " + cUtlGeral::TextoCitado(g.codigo) + ", " +
+                 cUtlGeral::TextoCitado(g.descricao) + ", " +
+                 (numerico && !z ? Utl().sqlNumero("", 1, "", rt::Variant(g.codigo)) : std::string("NULL")) + ")";
+    }
+    std::string membro;
+    if (filtro.Agrupador == "Fornecedor")
+        membro = "(GRP.numero, PRO.codigo) IN (SELECT FP.codigo_fornecedor, FP.codigo_produto FROM fornecedor_produtos "
+                 "FP WHERE FP.principal = '1' AND FP.empresa = " + Empresa(filtro) + ")";
+    else if (filtro.Agrupador == "Grupo")
+        membro = "PRO.codigo_grupo = GRP.codigo";
+    else if (filtro.Agrupador == "Marca")
+        membro = "PRO.fk_marca = GRP.numero";
+    else
+        return {};
+    auto ramo = [&](const std::string& valores, const std::string& condicaoGrupo) {
+        return "SELECT " + std::string(colunas) + ", " + OrdemDetalhe(filtro) +
+               " AS ordem_item, GRP.ordem AS grupo_ordem, GRP.codigo AS grupo_codigo, GRP.descricao AS grupo_descricao "
+               "FROM (VALUES " + valores + ") AS GRP(ordem, codigo, descricao, numero) CROSS JOIN produto PRO" +
+               EstoqueDoProduto(filtro) + std::string(juncao) + " WHERE " +
+               condicaoGrupo + CondicoesQuantidade(filtro) + ObterFiltrosColecoes(filtro) + std::string(condicao);
+    };
+    std::string sql;
+    if (!outros.empty()) sql = ramo(outros, membro);
+    if (!zero.empty()) sql += (sql.empty() ? "" : " UNION ALL ") + ramo(zero, CondicaoGrupo(filtro, "0"));
+    return sql;
 }
 
 std::shared_ptr<ado::Recordset> cMapRelatorioEstoque::Linhas(std::string_view sql) {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class cDPFiltrosEstoque;
 
@@ -45,6 +46,21 @@ protected:
     // (" AND ...") the code lists.
     std::string CorpoDetalhe(const cDPFiltrosEstoque& filtro, const std::string* codigoGrupo,
                              std::string_view juncao = {}, std::string_view condicao = {});
+
+    // A grouping row as the one statement of every group's details takes it:
+    // its place in the grouping's order, its code and its text.
+    struct GrupoListado {
+        int32_t ordem;
+        std::string codigo, descricao;
+    };
+    // The detail queries of the groups as one: for each group, the products
+    // its own detail query (CorpoDetalhe with its code) gives, with colunas,
+    // the group's grupo_ordem, grupo_codigo and grupo_descricao and the
+    // detail's order as ordem_item; juncao and condicao as in CorpoDetalhe.
+    // No ORDER BY: the caller orders by grupo_ordem, ordem_item. "" for no
+    // group.
+    std::string DetalheDosGrupos(const cDPFiltrosEstoque& filtro, const std::vector<GrupoListado>& grupos,
+                                 std::string_view colunas, std::string_view juncao, std::string_view condicao);
 
     // The rows of a query as a copy of their own (the manager's recordset
     // closed), so further queries may run while they are walked; nothing

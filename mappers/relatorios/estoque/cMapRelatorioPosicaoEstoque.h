@@ -30,10 +30,12 @@ public:
     // The items ("Nenhum") or the groups that got an item, keyed "1", "2", …;
     // nothing after a failure of the grouping or detail query.
     std::shared_ptr<rt::Collection> ObterItensPosicaoEstoque(std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) override;
-    // The items without a grouping, made as the layout reads them from a
-    // cursor of their own; grouped, the collection. The items without a
-    // difference, when only those with one are asked for, are left out by
-    // the statement itself, so the count is known before the first row.
+    // The same rows made as the layout reads them, from one cursor of their
+    // own: the items, or the groups in the grouping's order with their items
+    // (the groups' counts and totals summed by the server over the same
+    // statement). The items without a difference, when only those with one
+    // are asked for, are left out by the statement itself, so the count is
+    // known before the first row.
     std::shared_ptr<LinhasRelatorio> ObterLinhasPosicaoEstoque(std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) override;
 
 protected:

@@ -572,7 +572,12 @@ TEST_F(PosicaoEmFluxo, EachChoicePrintsThePagesItsCollectionPrinted) {
         Textos descricoes;  // what the streamed run printed, in order
     };
     const Caso casos[] = {
+        {"Padrão", "Grupo", false, false, true,
+         {"ARRUELA", "BUCHA", "CHAVE", "GRAMPO", "DOBRADICA", "ESMALTE", "FUNDO PREPARADOR"}},
+        {"Padrão", "Fornecedor", true, false, false,
+         {"ARRUELA", "DOBRADICA", "ESMALTE", "BUCHA", "CHAVE", "FUNDO PREPARADOR", "GRAMPO"}},
         // B and E came in as much as they hold: no difference.
+        {"Padrão", "Grupo", true, true, true, {"ARRUELA", "CHAVE", "GRAMPO", "DOBRADICA", "FUNDO PREPARADOR"}},
         {"Padrão", "Nenhum", true, true, false, {"ARRUELA", "CHAVE", "DOBRADICA", "FUNDO PREPARADOR", "GRAMPO"}},
         {"Padrão", "Nenhum", true, true, true, {"ARRUELA", "CHAVE", "DOBRADICA", "FUNDO PREPARADOR", "GRAMPO"}},
     };
@@ -615,6 +620,7 @@ TEST_F(PosicaoEmFluxo, AReportWhoseRowsStopComingShowsNoPreview) {
         const char* linhas;
     };
     const Caso casos[] = {
+        {"Padrão", "Fornecedor", false, "arPosicaoEstoqueAgrupadoDetalhe", "7"},
         // Only the differences: five items, counted by the statement.
         {"Padrão", "Nenhum", true, "arPosicaoEstoque", "5"},
     };

@@ -83,11 +83,22 @@ std::string Grupos(const rt::Collection& grupos) {
     return r;
 }
 
-// A stream gathered into the collection the materialised path gives, its
-// count, asked before its first row, checked against the rows it gave.
+// A stream gathered into the collection the materialised path gives: the
+// items, or the groups with their items; each walk's count, asked before its
+// first row, checked against the rows it gave.
 std::shared_ptr<rt::Collection> Colhe(LinhasRelatorio& linhas) {
+    auto colhidas = std::make_shared<rt::Collection>();
     const int32_t contadas = linhas.Count();
-    auto colhidas = ColecaoDasLinhas(linhas);
+    for (rt::Variant v = linhas.Proxima(); !v.IsEmpty(); v = linhas.Proxima()) {
+        if (auto grupo = std::dynamic_pointer_cast<cDPPosicaoEstoqueAgrupador>(v.AsObject<rt::Object>())) {
+            EXPECT_NE(grupo->Linhas, nullptr);
+            if (!grupo->Linhas) break;
+            const int32_t itens = grupo->Linhas->Count();
+            grupo->Itens = ColecaoDasLinhas(*grupo->Linhas);
+            EXPECT_EQ(grupo->Itens->Count(), itens) << grupo->Descricao;
+        }
+        colhidas->Add(v, rt::Variant(std::to_string(colhidas->Count() + 1)));
+    }
     EXPECT_EQ(colhidas->Count(), contadas);
     EXPECT_FALSE(linhas.Falhou());
     return colhidas;
@@ -431,10 +442,14 @@ TEST_F(PosicaoEstoque, UmSoGrupoDosProdutosSemGrupo) {
     EXPECT_EQ(Grupos(*mapa.ObterItensPosicaoEstoque(filtro)), "0:SEM GRUPO[B=2/0/2](2/0/2)");
 }
 
-// The streamed items are the collection's, whatever the order and
-// analysis, with the items without a difference left out by the statement,
-// over blocks of two rows: products without a stock row (D, E), a
-// processed quantity equal to the stock (B), one for no product (Z).
+// The streamed rows are the collection's, whatever the grouping, order and
+// analysis, with the items without a difference left out by the statement:
+// the same groups in the same order with the same items and totals, over
+// blocks of two rows. The fixture holds the grouping's odd cases: a
+// product whose only supplier link is not principal (C), one with two
+// principal suppliers (F, listed under both), a group without a name (E's,
+// whose products no group lists), a brand 0 (D) and products without a
+// stock row (D, E).
 TEST_F(PosicaoEstoque, OFluxoDaOsMesmosItensQueAColecao) {
     LinhasPorBloco(2);
     struct Volta {
@@ -461,7 +476,7 @@ TEST_F(PosicaoEstoque, OFluxoDaOsMesmosItensQueAColecao) {
         {"análise", true, false},
         {"análise, só diferença", true, true},
     };
-    for (const char* agrupador : {"Nenhum"})
+    for (const char* agrupador : {"Nenhum", "Fornecedor", "Grupo", "Marca"})
         for (const char* ordem : {"Numérica", "Alfabética"})
             for (const Analise& a : analises) {
                 SCOPED_TRACE(std::string(agrupador) + ", " + ordem + ", " + a.nome);
@@ -480,6 +495,13 @@ TEST_F(PosicaoEstoque, OFluxoDaOsMesmosItensQueAColecao) {
                     EXPECT_EQ(Grupos(*colhidas), Grupos(*esperadas));
                 EXPECT_EQ(fluxo.processamento->pedidos.size(), a.movimentacao ? 1u : 0u);
             }
+    // Only the differences, grouped: what the test reads, by hand.
+    auto filtro = Filtro("Grupo", "Numérica");
+    filtro->AnaliseMovimentacao = filtro->ApenasComDiferenca = true;
+    PosicaoComProcessamentoGravado fluxo(processadas);
+    auto linhas = fluxo.ObterLinhasPosicaoEstoque(filtro);
+    ASSERT_NE(linhas, nullptr);
+    EXPECT_EQ(Grupos(*Colhe(*linhas)), "01:Ferragens[A=5/2/3](5/2/3) | 02:Tintas[G=0.0005/0/0.0005 H=7/6.5/0.5](7.0005/6.5/0.5005)");
 }
 
 }  // namespace
