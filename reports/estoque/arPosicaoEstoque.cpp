@@ -286,7 +286,16 @@ void arPosicaoEstoqueConferencia::DataInitialize() {
     DeclaraCampos({"txtCodigo", "txtDescricao", "txtUnidade", "txtDataAtual", "txtMarca"});
     PreencheCabecalhoDadosObjeto(cab);
     Campo("txtDataAtual") = rt::Format(rt::Variant(rt::Today()), "dd/mm/yyyy");
-    cursor_.Inicia(colItens);
+    if (linhas)
+        cursor_.Inicia(linhas);
+    else
+        cursor_.Inicia(colItens);
+}
+
+void arPosicaoEstoqueConferencia::ReportEnd() {
+    cLayoutEstoque::ReportEnd();
+    cursor_.Libera();
+    linhas.reset();
 }
 
 void arPosicaoEstoqueConferencia::FetchData(bool& eof) {

@@ -78,10 +78,13 @@ private:
 class arPosicaoEstoqueConferencia : public cLayoutEstoque {
 public:
     arPosicaoEstoqueConferencia();
+    // The items as the mapper streams them; without them, colItens.
+    std::shared_ptr<LinhasRelatorio> linhas;
 
 private:
     void DataInitialize() override;
     void FetchData(bool& eof) override;
+    void ReportEnd() override;  // the stream too: a next run hands its own
     CursorChaveado cursor_;
 };
 

@@ -448,11 +448,7 @@ void frm_relatorios_estoque::GerarPosicaoEstoque() {
             MostraSeInteiro(layout, linhas, ui::Modality::Modeless);
         };
         if (ucbESTTipoVisualizacao.Text() != "Padrão") {
-            auto layout = rpt::DefaultInstance<arPosicaoEstoqueConferencia>();
-            layout->DPRelatorio = cab;
-            layout->colItens = mapa->ObterItensPosicaoEstoque(filtro);
-            layout->strCasasDecimais = mascara;
-            rpt::Show(layout, ui::Modality::Modeless);
+            mostra(rpt::DefaultInstance<arPosicaoEstoqueConferencia>());
         } else if (ucbESTAgrupador.Text() != "Nenhum") {
             auto layout = rpt::DefaultInstance<arPosicaoEstoqueAgrupado>();
             layout->bolMovimentacao = uchkESTAnaliseMovimentacao.IsChecked();

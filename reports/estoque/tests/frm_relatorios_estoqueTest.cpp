@@ -580,6 +580,8 @@ TEST_F(PosicaoEmFluxo, EachChoicePrintsThePagesItsCollectionPrinted) {
         {"Padrão", "Grupo", true, true, true, {"ARRUELA", "CHAVE", "GRAMPO", "DOBRADICA", "FUNDO PREPARADOR"}},
         {"Padrão", "Nenhum", true, true, false, {"ARRUELA", "CHAVE", "DOBRADICA", "FUNDO PREPARADOR", "GRAMPO"}},
         {"Padrão", "Nenhum", true, true, true, {"ARRUELA", "CHAVE", "DOBRADICA", "FUNDO PREPARADOR", "GRAMPO"}},
+        {"Conferência", "Nenhum", false, false, false,
+         {"ARRUELA", "BUCHA", "CHAVE", "DOBRADICA", "ESMALTE", "FUNDO PREPARADOR", "GRAMPO"}},
     };
     auto real = cCrdRelatorios().CrieMapRelatorioPosicaoEstoque();
     for (const Caso& c : casos) {
@@ -623,6 +625,7 @@ TEST_F(PosicaoEmFluxo, AReportWhoseRowsStopComingShowsNoPreview) {
         {"Padrão", "Fornecedor", false, "arPosicaoEstoqueAgrupadoDetalhe", "7"},
         // Only the differences: five items, counted by the statement.
         {"Padrão", "Nenhum", true, "arPosicaoEstoque", "5"},
+        {"Conferência", "Nenhum", false, "arPosicaoEstoqueConferencia", "7"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.visualizacao) + " " + c.agrupador);
