@@ -111,16 +111,22 @@ std::string cMapRelatorioEstoque::ObterSQLAgrupamento(const cDPFiltrosEstoque& f
 }
 
 std::string cMapRelatorioEstoque::CondicaoGrupo(const cDPFiltrosEstoque& filtro, const std::string& codigo) {
+    // The group of code 0 takes every product the grouping query files
+    // under it: besides those without a supplier, group or brand, those
+    // whose principal supplier has no name (or is gone), whose group has no
+    // name and whose brand is gone, which no other group lists.
     const bool zero = CodigoZero(codigo);
     if (filtro.Agrupador == "Fornecedor")
-        return zero ? "PRO.codigo NOT IN (" + PrincipalDaLoja(filtro) + ")"
+        return zero ? "PRO.codigo NOT IN (SELECT FP.codigo_produto FROM fornecedor_produtos FP INNER JOIN fornecedor F "
+                      "ON F.codigo = FP.codigo_fornecedor WHERE FP.principal = '1' AND FP.empresa = " +
+                          Empresa(filtro) + " AND F.razao_social <> '')"
                     : Utl().sqlNumero("PRO.codigo IN (" + PrincipalDaLoja(filtro) + " AND FP.codigo_fornecedor = ", 1,
                                       ")", rt::Variant(codigo));
     if (filtro.Agrupador == "Grupo")
-        return zero ? "(PRO.codigo_grupo IS NULL OR PRO.codigo_grupo = '')"
+        return zero ? "NOT EXISTS (SELECT 1 FROM grupo G WHERE G.codigo = PRO.codigo_grupo AND G.nome <> '')"
                     : "PRO.codigo_grupo = " + cUtlGeral::TextoCitado(codigo);
     if (filtro.Agrupador == "Marca")
-        return zero ? "(PRO.fk_marca IS NULL OR PRO.fk_marca = 0)"
+        return zero ? "NOT EXISTS (SELECT 1 FROM tb_marca M WHERE M.pk_marca = PRO.fk_marca AND M.pk_marca <> 0)"
                     : Utl().sqlNumero("PRO.fk_marca = ", 1, "", rt::Variant(codigo));
     return "PRO.codigo <> ''";
 }

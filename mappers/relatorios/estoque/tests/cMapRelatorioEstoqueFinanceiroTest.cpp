@@ -104,6 +104,22 @@ TEST_F(EstoqueFinanceiro, SomasDoGrupoSaoSomasSimples) {
               "11 6 24 12 57");
 }
 
+// The stock value shares the position's groups: a product of a group
+// without a name is valued under "SEM GRUPO", not left out of every group.
+TEST_F(EstoqueFinanceiro, ProdutoDeGrupoSemNomeEntraNoSemGrupo) {
+    Db().Exec("INSERT INTO grupo (codigo, nome) VALUES ('09', '')");
+    ProdutoValorado("A", 1, "10", "0", "09");
+    ProdutoValorado("B", 2, "1", "0", "");
+    cMapRelatorioEstoqueFinanceiro mapa;
+    auto filtro = Filtro("Grupo");
+    auto grupos = mapa.ObterItensEstoqueFinanceiro(filtro);
+    ASSERT_NE(grupos, nullptr);
+    ASSERT_EQ(grupos->Count(), 1);
+    auto g = grupos->ItemAs<cDPEstoqueFinanceiroAgrupador>(rt::Variant("1"));
+    EXPECT_EQ(g->Codigo + " " + g->Descricao, "0 SEM GRUPO");
+    EXPECT_EQ(Itens(*g->Itens), "A 10 2=20 5=50 | B 1 2=2 5=5");
+}
+
 TEST_F(EstoqueFinanceiro, EnderecosValoradosPelasListas) {
     ProdutoValorado("P", 1, "10", "0");
     // Address 1 is on lists 10 and 20, both with P; address 2 on list 30,

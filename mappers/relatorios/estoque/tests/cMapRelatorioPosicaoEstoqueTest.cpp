@@ -433,13 +433,47 @@ TEST_F(PosicaoEstoque, ConsultaQueFalha) {
 
 TEST_F(PosicaoEstoque, UmSoGrupoDosProdutosSemGrupo) {
     // A group without a name and products without any group both read as
-    // "SEM GRUPO": one group, not the same products listed twice.
+    // "SEM GRUPO": one group, not the same products listed twice, and the
+    // product of the group without a name listed in it.
     Db().Exec("INSERT INTO grupo (codigo, nome) VALUES ('09', '')");
     Produto("A", 1, "1", "09");
     Produto("B", 2, "2", "NULL");
     cMapRelatorioPosicaoEstoque mapa;
     auto filtro = Filtro("Grupo");
-    EXPECT_EQ(Grupos(*mapa.ObterItensPosicaoEstoque(filtro)), "0:SEM GRUPO[B=2/0/2](2/0/2)");
+    EXPECT_EQ(Grupos(*mapa.ObterItensPosicaoEstoque(filtro)), "0:SEM GRUPO[A=1/0/1 B=2/0/2](3/0/3)");
+}
+
+// A product whose supplier, group or brand the grouping query files under
+// code 0 (its principal supplier without a name or gone, its group without
+// a name or gone, its brand gone) is listed there, streamed or not: every
+// product of the plain list is in the grouped one.
+TEST_F(PosicaoEstoque, TodoProdutoDoGrupoZeroEstaNele) {
+    Db().Exec("INSERT INTO fornecedor (codigo, razao_social) VALUES (1, 'Alfa'), (8, ''); "
+              "INSERT INTO grupo (codigo, nome) VALUES ('01', 'Ferragens'), ('09', ''); "
+              "INSERT INTO tb_marca (pk_marca, descricao) VALUES (1, 'Acme'); "
+              "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES "
+              "('A', 3, 1, 1), ('B', 3, 8, 1), ('C', 3, 9, 1)");
+    Produto("A", 1, "1", "01", "1");
+    Produto("B", 2, "2", "09", "99");
+    Produto("C", 3, "4", "77", "NULL");
+    Produto("D", 4, "8", "NULL", "0");
+    struct Caso {
+        const char* agrupador;
+        const char* grupos;
+    } casos[] = {
+        {"Fornecedor", "0:SEM FORNECEDOR[B=2/0/2 C=4/0/4 D=8/0/8](14/0/14) | 1:Alfa[A=1/0/1](1/0/1)"},
+        {"Grupo", "0:SEM GRUPO[B=2/0/2 C=4/0/4 D=8/0/8](14/0/14) | 01:Ferragens[A=1/0/1](1/0/1)"},
+        {"Marca", "0:SEM MARCA[B=2/0/2 C=4/0/4 D=8/0/8](14/0/14) | 1:Acme[A=1/0/1](1/0/1)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.agrupador);
+        auto filtro = Filtro(c.agrupador);
+        cMapRelatorioPosicaoEstoque colecao, fluxo;
+        EXPECT_EQ(Grupos(*colecao.ObterItensPosicaoEstoque(filtro)), c.grupos);
+        auto linhas = fluxo.ObterLinhasPosicaoEstoque(filtro);
+        ASSERT_NE(linhas, nullptr);
+        EXPECT_EQ(Grupos(*Colhe(*linhas)), c.grupos);
+    }
 }
 
 // The streamed rows are the collection's, whatever the grouping, order and
@@ -448,7 +482,7 @@ TEST_F(PosicaoEstoque, UmSoGrupoDosProdutosSemGrupo) {
 // blocks of two rows. The fixture holds the grouping's odd cases: a
 // product whose only supplier link is not principal (C), one with two
 // principal suppliers (F, listed under both), a group without a name (E's,
-// whose products no group lists), a brand 0 (D) and products without a
+// whose products "SEM GRUPO" lists), a brand 0 (D) and products without a
 // stock row (D, E).
 TEST_F(PosicaoEstoque, OFluxoDaOsMesmosItensQueAColecao) {
     LinhasPorBloco(2);
