@@ -323,6 +323,22 @@ bool cMapTransEspecieCaixa::Audita(const std::string& historico, const std::stri
         EmpresaLogada(), false);
 }
 
+std::optional<std::string> cMapTransEspecieCaixa::TituloMudadoDesdeAEscolha(const cDPContasReceberTransferir& titulo,
+                                                                           const cDPPortador& origem) {
+    const std::string numero = std::to_string(titulo.NumeroDocumento);
+    auto rs = Conexao().GeraRecordset("SELECT saldo, codigo_portador FROM duplicata_receber WHERE empresa = " +
+                                          std::to_string(EmpresaLogada()) + " AND numero_do_documento = " + numero +
+                                          " FOR UPDATE",
+                                      1);
+    const bool ausente = rs->Eof();
+    const bool comoEscolhido = !ausente && campo::Longo(*rs, "codigo_portador") == origem.Codigo &&
+                               campo::Moeda(*rs, "saldo") == rt::CCur(rt::Variant(titulo.ValorTitulo));
+    rs->Close();
+    if (comoEscolhido) return std::nullopt;
+    return "O título de identificador " + numero + " (" + titulo.NomeCliente + ") foi " +
+           (ausente ? "excluído" : "alterado") + " depois da pesquisa. Nenhum título foi transferido: pesquise novamente!";
+}
+
 bool cMapTransEspecieCaixa::AtualizarPortadoresTitulos(const std::shared_ptr<rt::Collection>& titulos,
                                                        const cDPPortador& destino, bool baixar) {
     return Protege("AtualizarPortadoresTitulos", false, [&] {
@@ -456,6 +472,13 @@ std::shared_ptr<cDPRetorno> cMapTransEspecieCaixa::TransferirEspecies(std::share
         if (!consulta->colecao() || consulta->colecao()->Count() == 0)
             rt::Raise(rt::errnum::ObjectNotSet, "Empresa " + consulta->Codigo + " não localizada.");
         const auto empresa = consulta->colecao()->ItemAs<cDPEmpresas>(1);
+        // A title paid, moved or transferred from another workstation since
+        // it was picked stops the whole transfer: no cash leaves the origin
+        // for a balance it no longer holds.
+        if (colTitulos)
+            for (const auto& elemento : *colTitulos)
+                if (auto recusa = TituloMudadoDesdeAEscolha(*elemento.AsObject<cDPContasReceberTransferir>(), origem))
+                    return FalhaTransEspecie(retorno, *recusa);
         int32_t posicao = 0;
         for (const auto& elemento : *grupos) {
             ++posicao;

@@ -3,7 +3,8 @@
 // bearer to another: per run of titles of one cash species it debits the
 // origin's general cash and credits the destination's, posts the journal
 // entry, records the transfer with its titles, moves every title to the
-// destination and, when asked, settles them. The whole transfer, the audit
+// destination and, when asked, settles them. Every title must still be the
+// origin's with the balance it was picked with. The whole transfer, the audit
 // rows of the settled titles included, is one transaction on the
 // connection of the business-rule entities; the lookup runs on the shared
 // connection.
@@ -52,6 +53,10 @@ private:
     bool InserirMovimentacaoContabil(const rt::Date& data, int32_t empresa, double total, const cDPPortador& origem,
                                      const cDPPortador& destino);
     bool InserirDadosTranferenciaPortadores(const cDPSaldoCaixa& grupo);
+    // The picked title, locked, is still the origin's with the balance the
+    // picker read; otherwise the refusal naming it.
+    std::optional<std::string> TituloMudadoDesdeAEscolha(const cDPContasReceberTransferir& titulo,
+                                                         const cDPPortador& origem);
     bool AtualizarPortadoresTitulos(const std::shared_ptr<rt::Collection>& titulos, const cDPPortador& destino,
                                     bool baixar);
     bool InserirLogSenhas(const cDPPortador& origem, const cDPPortador& destino);

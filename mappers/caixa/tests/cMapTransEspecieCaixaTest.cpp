@@ -151,12 +151,14 @@ TEST_F(TransfereEspecie, OutraLojaComOsMesmosNumerosFicaIntacta) {
 
 TEST_F(TransfereEspecie, FalhaNoTerceiroTituloNaoDeixaNada) {
     const std::string antes = Tudo();
-    // The third title cannot be settled: its balance is 0.
+    // The third title cannot be settled: its balance, as picked, is 0.
     Db().Exec("UPDATE duplicata_receber SET saldo = 0 WHERE numero_do_documento = 3");
+    auto titulos = Titulos({1, 2, 3, 4});
+    titulos->ItemAs<cDPContasReceberTransferir>(rt::Variant(int32_t{3}))->ValorTitulo = 0;
     cMapTransEspecieCaixa m;
     auto aceitas = std::make_shared<CaixasAceitas>();
     dlg::ScopedService roteiro(aceitas);
-    auto r = Transfere(m, Titulos({1, 2, 3, 4}), 0, true);
+    auto r = Transfere(m, titulos, 0, true);
     ASSERT_FALSE(aceitas->textos.empty());
     EXPECT_EQ(aceitas->textos.front(), "Não foi possível inserir o título baixado pois o valor da baixa não pode ser 0!");
     ASSERT_NE(r, nullptr);

@@ -156,6 +156,50 @@ TEST_F(TransEspeciesCaixaTest, ARefusedTransferStoresNothingAndLeavesTheScreenAs
     EXPECT_EQ(t->utxtTotal.Text(), "35,75");
 }
 
+// A picked title moved to another carrier (transferred from another
+// workstation), partly paid or deleted after the pick: the whole transfer is
+// refused naming it, no cash leaves the origin and no title moves, and the
+// screen keeps its carriers and titles; each was once transferred with the
+// balance the picker read, and reported as done.
+TEST_F(TransEspeciesCaixaTest, ATitleChangedSinceThePickStopsTheTransfer) {
+    const struct {
+        const char* nome;
+        const char* mudanca;
+        const char* situacao;
+    } casos[] = {
+        {"moved", "UPDATE duplicata_receber SET codigo_portador = 2, nome_portador = 'Banco' WHERE "
+                  "numero_do_documento = 2", "alterado"},
+        {"partly paid", "UPDATE duplicata_receber SET saldo = 5 WHERE numero_do_documento = 2", "alterado"},
+        {"deleted", "DELETE FROM duplicata_receber WHERE numero_do_documento = 2", "excluído"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto t = Abre();
+        Portadores(*t, "1", "2");
+        Pesquisa(*t);
+        ui::user::Click(t->uchkBaixaTitulos);
+        Db().Exec(c.mudanca);
+        const std::string antes = Gravado();
+        caixas->Clear();
+        Ok();
+        ui::user::PressKey(*t, ui::vbKeyF2);
+        EXPECT_EQ(Avisos(), std::vector<std::string>{std::string("O título de identificador 2 (Maria) foi ") +
+                                                     c.situacao +
+                                                     " depois da pesquisa. Nenhum título foi transferido: pesquise "
+                                                     "novamente!"});
+        EXPECT_EQ(Gravado(), antes);
+        EXPECT_EQ(Valor("SELECT count(*) FROM tb_movimento_contabil"), "0");
+        EXPECT_EQ(t->utxtCodigoPortadorOrigem.Text() + " " + t->utxtCodigoPortadorDestino.Text(), "1 2");
+        EXPECT_TRUE(t->uchkBaixaTitulos.IsChecked());
+        EXPECT_EQ(Coluna(t->ufgListagem, TelaTransEspecies::cDuplicata), "T1|T2|T3");
+        t->Unload();
+        caixas->Clear();
+        Db().Exec("DELETE FROM duplicata_receber WHERE numero_do_documento = 2");
+        Titulo(2, "T2", "20.50", 1, "2024-01-31", "2024-02-20");
+        SemNulos();
+    }
+}
+
 // Titles picked for one origin are not transferred from another: a new
 // origin code empties the list; a picker left with F3, or confirmed with
 // nothing ticked, lists nothing to transfer.
