@@ -307,6 +307,15 @@ bool cMapFechamentoCaixa::FecharAberturaCaixa(const cDPCaixa& caixa, const std::
     });
 }
 
+bool cMapFechamentoCaixa::AindaAberta(const cDPCaixa& caixa) {
+    auto rs = Gerente().AbreConsulta("SELECT hora_fechamento FROM abertura_caixa WHERE pk_aberturacaixa = " +
+                                     std::to_string(caixa.PK) + " FOR UPDATE");
+    // Open as the load reads it: a closing time of '0'.
+    const bool aberta = !rs->Eof() && campo::Texto(*rs, "hora_fechamento") == "0";
+    rs->Close();
+    return aberta;
+}
+
 bool cMapFechamentoCaixa::InserirLogSenhas(const std::string& historico, const std::string& tela,
                                            const std::string& nomeUsuario) {
     return Etapa(tela.rfind("Exclusão", 0) == 0 ? "InserirLogSenhasExclusao" : "InserirLogSenhas", [&] {
@@ -339,6 +348,9 @@ std::shared_ptr<cDPRetorno> cMapFechamentoCaixa::RealizarFechamentoCaixa(
         const auto contaDiario = ObterContaCaixaDiario();
         const std::string hora = Hora(rt::Now());
         const cDPCaixa& caixa = *DPCaixa;
+        // Closed from another workstation since it was loaded: its cash has
+        // been moved once already.
+        if (!AindaAberta(caixa)) return Falha(retorno, "Não é possível fechar um caixa que já esta fechado!");
         if (colTransferencias) {
             for (const auto& elemento : *colTransferencias) {
                 auto t = elemento.AsObject<cDPFechamentoCaixaConciliado>();

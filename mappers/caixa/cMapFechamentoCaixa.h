@@ -67,6 +67,9 @@ private:
     bool LancarGaveta(const cDPCaixa& caixa, const std::string& hora);
     bool AtualizarProximoCaixa(const cDPCaixa& caixa);
     bool FecharAberturaCaixa(const cDPCaixa& caixa, const std::string& hora);
+    // The opening, locked, is still open (not closed from another
+    // workstation since it was loaded).
+    bool AindaAberta(const cDPCaixa& caixa);
     bool InserirLogSenhas(const std::string& historico, const std::string& tela, const std::string& nomeUsuario);
 
     // The rows one species of a closing made.

@@ -356,6 +356,28 @@ TEST_F(FechamentoCaixaTest, F3OverAClosingChangedSinceIsRefused) {
     EXPECT_EQ(t->utxtHoraFechamento.Text(), "14:05:09");
 }
 
+// Two workstations load the same open opening and count it; the second to
+// press F2 finds it closed by the first: refused, its cash not moved a second
+// time, the grid and its counts kept. It was once closed again, every
+// counted amount withdrawn and credited twice.
+TEST_F(FechamentoCaixaTest, AnOpeningClosedFromAnotherWorkstationIsNotClosedAgain) {
+    auto t = Abre();
+    Escolhe(*t, "08:00:00");
+    ConfereTudo(*t);
+    FechaAManha();
+    const std::string antes = Fechamentos() + " " + Valor("SELECT count(*) FROM movimento_caixa");
+    ASSERT_EQ(antes.rfind("movimento_caixa_geral=3,", 0), 0u) << antes;
+    caixas->Clear();
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox(dlg::vbNo);
+    Ok();
+    ui::user::PressKey(*t, ui::vbKeyF2);
+    EXPECT_EQ(Avisos(), (std::vector<std::string>{"Confirma o fechamento do Caixa?",
+                                                  "Deseja atualizar a gaveta do próximo caixa?",
+                                                  "Não é possível fechar um caixa que já esta fechado!"}));
+    EXPECT_EQ(Fechamentos() + " " + Valor("SELECT count(*) FROM movimento_caixa"), antes);
+    EXPECT_EQ(Coluna(t->ufgListagem, Tela::cConferencia), "330,00|40,00|-8,00|70,00|0,00");
+}
+
 // What F2 and F3 do with nothing to close or undo.
 TEST_F(FechamentoCaixaTest, NothingLoadedClosesNothingAndUndoesNothing) {
     auto t = Abre();
