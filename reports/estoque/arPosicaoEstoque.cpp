@@ -201,6 +201,9 @@ void arPosicaoEstoqueAgrupado::ReportEnd() {
     cLayoutEstoque::ReportEnd();
     cursor_.Libera();
     linhas.reset();
+    // The last group's list holds the walk (and, were it left unfinished,
+    // the cursor's connection) while the preview stays open.
+    Controle<rpt::SubReport>("SubReport1").Report.reset();
 }
 
 arPosicaoEstoqueAgrupadoDetalhe::arPosicaoEstoqueAgrupadoDetalhe() : cLayoutEstoque("arPosicaoEstoqueAgrupadoDetalhe") {

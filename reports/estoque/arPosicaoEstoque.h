@@ -47,7 +47,7 @@ public:
 private:
     void DataInitialize() override;
     void FetchData(bool& eof) override;
-    void ReportEnd() override;  // the stream too: a next run hands its own
+    void ReportEnd() override;  // the stream and its last group's list too
     CursorChaveado cursor_;
     double movimentacao_ = 0, estoque_ = 0, diferenca_ = 0;
 };

@@ -604,6 +604,12 @@ TEST_F(PosicaoEmFluxo, EachChoicePrintsThePagesItsCollectionPrinted) {
         }
         ASSERT_EQ(UltimaPrevia(), v);
         EXPECT_EQ(fluxo, Paginas(v->Doc()));
+        if (auto agrupado = std::dynamic_pointer_cast<arPosicaoEstoqueAgrupado>(v->Layout())) {
+            // The open preview keeps no walk of the rows.
+            EXPECT_EQ(agrupado->linhas, nullptr);
+            EXPECT_EQ(dynamic_cast<rpt::SubReport&>(agrupado->Sections("Detail").Controls("SubReport1")).Report,
+                      nullptr);
+        }
         v->Unload();
     }
 }
