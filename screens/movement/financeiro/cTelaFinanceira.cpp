@@ -52,6 +52,10 @@ void cTelaFinanceira::Form_KeyUp(int& KeyCode, int Shift) {
 
 void cTelaFinanceira::Avisa(const std::string& mensagem) const { cErros().Alerta(mensagem, icone_); }
 
+void cTelaFinanceira::AvisaFalha(const std::string& mensagem) const {
+    if (!mensagem.empty()) Avisa(mensagem);
+}
+
 bool cTelaFinanceira::Pergunta(const std::string& mensagem) const {
     return cErros().Confirma(mensagem, 0, false) == dlg::vbYes;
 }

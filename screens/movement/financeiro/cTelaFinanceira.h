@@ -78,6 +78,9 @@ protected:
     }
 
     void Avisa(const std::string& mensagem) const;
+    // A failed operation's own message. An error that stopped it before it
+    // had one was shown by the error report already: no empty box after it.
+    void AvisaFalha(const std::string& mensagem) const;
     // Yes is the default button; true on Yes.
     bool Pergunta(const std::string& mensagem) const;
 

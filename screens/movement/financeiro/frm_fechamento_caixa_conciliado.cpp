@@ -374,7 +374,7 @@ void frm_fechamento_caixa_conciliado::FecharCaixa() {
         auto retorno = Controlador().FecharCaixa(caixa_, transferencias, proximo);
         if (!retorno) return;
         if (!retorno->Resultado) {
-            Avisa(retorno->Mensagem);
+            AvisaFalha(retorno->Mensagem);
             return;
         }
         Avisa("Caixa fechado com sucesso!");
@@ -393,7 +393,7 @@ void frm_fechamento_caixa_conciliado::ExcluirFechamentoCaixa() {
         auto retorno = Controlador().ExcluirFechamentoCaixa(caixa_, transferencias);
         if (!retorno) return;
         if (!retorno->Resultado) {
-            Avisa(retorno->Mensagem);
+            AvisaFalha(retorno->Mensagem);
             return;
         }
         Avisa("Fechamento de caixa excluido com sucesso!");

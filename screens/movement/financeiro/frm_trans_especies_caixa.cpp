@@ -187,7 +187,7 @@ void frm_trans_especies_caixa::Transferir() {
         auto retorno = Controlador().Transferir(titulos, portadores[0], portadores[1], especie, baixar);
         if (!retorno) return;
         if (!retorno->Resultado) {
-            Avisa(retorno->Mensagem);
+            AvisaFalha(retorno->Mensagem);
             return;
         }
         for (ui::TextBox* t : {&utxtCodigoPortadorOrigem, &utxtDescricaoPortadorOrigem, &utxtCodigoPortadorDestino,

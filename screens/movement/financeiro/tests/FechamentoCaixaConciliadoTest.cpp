@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -376,6 +377,52 @@ TEST_F(FechamentoCaixaTest, AnOpeningClosedFromAnotherWorkstationIsNotClosedAgai
                                                   "Não é possível fechar um caixa que já esta fechado!"}));
     EXPECT_EQ(Fechamentos() + " " + Valor("SELECT count(*) FROM movimento_caixa"), antes);
     EXPECT_EQ(Coluna(t->ufgListagem, Tela::cConferencia), "330,00|40,00|-8,00|70,00|0,00");
+}
+
+// The closing and its undo failing at the commit: the error report alone
+// (no empty box after it), nothing stored or removed, the grid kept; the
+// same key again, the database answering, does it. The closing's retry
+// leaves the opening closed for the undo.
+TEST_F(FechamentoCaixaTest, AClosingOrUndoFailingAtTheCommitIsReportedOnceAndCanBeRetried) {
+    const struct {
+        const char* nome;
+        int tecla;
+        std::vector<std::string> feito;  // the boxes of the retry
+    } casos[] = {
+        {"closing", ui::vbKeyF2,
+         {"Confirma o fechamento do Caixa?", "Deseja atualizar a gaveta do próximo caixa?",
+          "Caixa fechado com sucesso!", "Caixa Fechado"}},
+        {"undo", ui::vbKeyF3, {"Confirma exclusão de fechamento do Caixa?", "Fechamento de caixa excluido com sucesso!"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const bool desfaz = c.tecla == ui::vbKeyF3;
+        caixas->Clear();
+        auto t = Abre();
+        if (desfaz) Ok();
+        Escolhe(*t, "08:00:00");
+        if (!desfaz) ConfereTudo(*t);
+        const std::string grade = Coluna(t->ufgListagem, Tela::cConferencia);
+        const std::string antes = Fechamentos();
+        FalhaNoCommit("abertura_caixa");
+        caixas->Clear();
+        caixas->ExpectMsgBox(dlg::vbYes);
+        if (!desfaz) caixas->ExpectMsgBox(dlg::vbNo);
+        caixas->ExpectInputBox("");
+        ui::user::PressKey(*t, c.tecla);
+        EXPECT_EQ(caixas->Boxes().size(), desfaz ? 2u : 3u);
+        EXPECT_EQ(Fechamentos(), antes);
+        EXPECT_EQ(Coluna(t->ufgListagem, Tela::cConferencia), grade);
+
+        SemFalha();
+        caixas->Clear();
+        caixas->ExpectMsgBox(dlg::vbYes);
+        if (!desfaz) caixas->ExpectMsgBox(dlg::vbNo);
+        Ok(static_cast<int>(c.feito.size()) - (desfaz ? 1 : 2));
+        ui::user::PressKey(*t, c.tecla);
+        EXPECT_EQ(Avisos(), c.feito);
+        t->Unload();
+    }
 }
 
 // What F2 and F3 do with nothing to close or undo.

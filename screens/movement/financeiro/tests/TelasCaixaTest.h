@@ -34,6 +34,15 @@ protected:
             "INSERT INTO usuario (codigo, nome) VALUES (5, 'Ana'), (6, 'Bruno')");
     }
 
+    // The commit of a transaction that changed a row of the table fails (a
+    // deferred check of the database), until SemFalha or the end of the test.
+    void FalhaNoCommit(const std::string& tabela) {
+        Db().Exec("CREATE OR REPLACE FUNCTION falha_injetada() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                  "RAISE EXCEPTION 'falha injetada'; END $$; "
+                  "CREATE CONSTRAINT TRIGGER falha_injetada AFTER INSERT OR UPDATE OR DELETE ON " + tabela +
+                  " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION falha_injetada()");
+    }
+
     // The user replaces a box's text, as a selection typed over.
     static void Digita(ui::TextBox& caixa, std::string_view texto) {
         ui::user::Focus(caixa);

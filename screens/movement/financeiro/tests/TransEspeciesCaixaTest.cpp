@@ -156,6 +156,27 @@ TEST_F(TransEspeciesCaixaTest, ARefusedTransferStoresNothingAndLeavesTheScreenAs
     EXPECT_EQ(t->utxtTotal.Text(), "35,75");
 }
 
+// The transfer failing at the commit: the error report alone (no empty box
+// after it), nothing stored, the screen kept; F2 again, the database
+// answering, transfers.
+TEST_F(TransEspeciesCaixaTest, ATransferFailingAtTheCommitIsReportedOnceAndCanBeRetried) {
+    auto t = Abre();
+    Portadores(*t, "1", "2");
+    Pesquisa(*t);
+    FalhaNoCommit("duplicata_receber");
+    caixas->Clear();
+    caixas->ExpectInputBox("");
+    ui::user::PressKey(*t, ui::vbKeyF2);
+    EXPECT_EQ(caixas->Boxes().size(), 1u);
+    EXPECT_EQ(Gravado(), NadaGravado());
+    EXPECT_EQ(Coluna(t->ufgListagem, TelaTransEspecies::cDuplicata), "T1|T2|T3");
+    SemFalha();
+    caixas->Clear();
+    Ok();
+    ui::user::PressKey(*t, ui::vbKeyF2);
+    EXPECT_EQ(Avisos(), std::vector<std::string>{"Transfêrencia realizada com sucesso!"});
+}
+
 // A picked title moved to another carrier (transferred from another
 // workstation), partly paid or deleted after the pick: the whole transfer is
 // refused naming it, no cash leaves the origin and no title moves, and the
