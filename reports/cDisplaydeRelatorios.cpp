@@ -234,8 +234,14 @@ void cDisplaydeRelatorios::ChamaListagemProdutos() {
 void cDisplaydeRelatorios::RelatorioVendaGeral(rt::Variant& rsVendas, std::shared_ptr<dtoRelVendaGeral>& dtoVenda) {
     ProtegeChamada(DoContrato("RelatorioVendaGeral"), [&] {
         auto layout = rpt::New<ar_relatorio_vendas_geral>();
-        layout->rsVendaGeral = rsVendas.AsObject<ado::Recordset>();
         layout->dtoVendaGeral = dtoVenda;
+        // The rows as they stream from the mapper, or a recordset made first.
+        if (auto linhas = std::dynamic_pointer_cast<LinhasRelatorio>(rsVendas.AsObject())) {
+            layout->linhas = linhas;
+            MostraSeInteiro(layout, linhas);
+            return;
+        }
+        layout->rsVendaGeral = rsVendas.AsObject<ado::Recordset>();
         rpt::Show(layout, ui::Modality::Modal);
     });
 }

@@ -2,8 +2,8 @@
 // The listings only the host opens, with the request the host makes: the
 // client listing through its controller ("Mirtox.cCtrlListagemdeClientes"),
 // every client in one group ordered by name, and the general sales of the
-// current month for the logged-in company, whose rows the host reads from
-// the database and hands to the report display.
+// current month for the logged-in company, whose rows stream from the sales
+// report mapper ("Jarnel.cMapRelatoriosVenda") to the report display.
 
 class cIDisplayRelatorios;
 

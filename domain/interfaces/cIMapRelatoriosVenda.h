@@ -9,7 +9,10 @@
 
 #include <core/Enumeracoes.h>
 
+#include <domain/relatorios/LinhasRelatorio.h>
+
 #include <rt/Collection.h>
+#include <rt/Date.h>
 #include <rt/Object.h>
 
 class cDPFiltrosVendas;
@@ -30,6 +33,12 @@ public:
     }
     virtual std::shared_ptr<rt::Collection> ObterVendasAlturaLargura(
         std::shared_ptr<cDPFiltrosVendas>& dpFiltrosVenda) {
+        return nullptr;
+    }
+    // The general sales listing's rows of the logged-in store in the period,
+    // as they print.
+    virtual std::shared_ptr<LinhasRelatorio> ObterLinhasVendaGeral(rt::Date inicio, rt::Date fim,
+                                                                   bool porFornecedor) {
         return nullptr;
     }
 };

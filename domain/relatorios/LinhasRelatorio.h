@@ -14,6 +14,7 @@
 
 #include <rt/Collection.h>
 #include <rt/Error.h>
+#include <rt/Object.h>
 #include <rt/Variant.h>
 
 #include <cstdint>
@@ -31,7 +32,8 @@ void LinhasPorBloco(int32_t linhas);
 bool LinhasFeitasAdiante();
 void LinhasFeitasAdiante(bool adiante);
 
-class LinhasRelatorio {
+// An object, so that a walk rides a variant where a recordset would.
+class LinhasRelatorio : public virtual rt::Object {
 public:
     virtual ~LinhasRelatorio() = default;
     // How many rows the walk gives, known before the first.

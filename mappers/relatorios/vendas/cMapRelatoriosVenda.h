@@ -1,7 +1,8 @@
 #pragma once
 // The data of the sale documents' printouts (a quote or order, a sale, a
 // cancellation, a stock picker's separation) and of the clients-by-brand and
-// sales-by-height-and-width reports. No level of its own on the shared
+// sales-by-height-and-width reports, and the rows of the general sales
+// listing. No level of its own on the shared
 // connection: the first query opens it lazily.
 //
 // The print kind chooses the tables: the sale kinds (2, 4, 6, 8) read the
@@ -38,6 +39,11 @@ public:
     // The sales (cDPVenda) of the period, each with its lines and their
     // height-and-width measures.
     std::shared_ptr<rt::Collection> ObterVendasAlturaLargura(std::shared_ptr<cDPFiltrosVendas>& dpFiltrosVenda) override;
+    // The general sales listing's rows over the period, per product (by
+    // supplier first when asked), as they print: a cursor of their own, each
+    // row the listing's columns by name. Nothing when the statement was
+    // refused (reported).
+    std::shared_ptr<LinhasRelatorio> ObterLinhasVendaGeral(rt::Date inicio, rt::Date fim, bool porFornecedor) override;
 
 private:
     // The printout, step by step.

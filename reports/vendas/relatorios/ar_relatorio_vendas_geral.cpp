@@ -1,6 +1,7 @@
 #include <reports/vendas/relatorios/ar_relatorio_vendas_geral.h>
 
 #include <core/cUtlGeral.h>
+#include <domain/relatorios/cDPLinhaVendaGeral.h>
 #include <domain/relatorios/dtoRelVendaGeral.h>
 
 #include <ado/Recordset.h>
@@ -88,10 +89,24 @@ void ar_relatorio_vendas_geral::DataInitialize() {
     const bool agrupa = dtoVendaGeral->ComFiltroPorFornecedor;
     Sections("ghAgrupador").Visible = agrupa;
     Sections("gfAgrupador").Visible = agrupa;
+    if (linhas) {
+        cursor_.Inicia(linhas);
+        return;
+    }
     if (rsVendaGeral) rsVendaGeral->MoveFirst();
 }
 
 void ar_relatorio_vendas_geral::FetchData(bool& eof) {
+    if (linhas) {
+        for (;;) {
+            auto linha = cursor_.Proxima<cDPLinhaVendaGeral>();
+            if (!linha) return;
+            if (rt::CStr(cUtlGeral().TrataNulos(linha->Ordem, true)) != "V") continue;
+            PreencheLinha(*linha);
+            eof = false;
+            return;
+        }
+    }
     if (!rsVendaGeral) return;
     ado::Recordset& rs = *rsVendaGeral;
     // The row counter follows the recordset's position, the skipped rows too.
@@ -100,27 +115,40 @@ void ar_relatorio_vendas_geral::FetchData(bool& eof) {
         if (rt::CStr(cUtlGeral().TrataNulos(rs("ordem"), true)) == "V") break;
         rs.MoveNext();
     }
+    PreencheLinha(*cDPLinhaVendaGeral::DoRegistro(rs));
+    rs.MoveNext();
+    eof = false;
+}
+
+void ar_relatorio_vendas_geral::PreencheLinha(const cDPLinhaVendaGeral& l) {
     std::string chave = " ";
     if (dtoVendaGeral->ComFiltroPorFornecedor) {
-        chave = rt::CStr(cUtlGeral().TrataNulos(rs("codigo_fornecedor"), true)) + " - " +
-                rt::CStr(cUtlGeral().TrataNulos(rs("nome_fornecedor"), true));
+        chave = rt::CStr(cUtlGeral().TrataNulos(l.CodigoFornecedor, true)) + " - " +
+                rt::CStr(cUtlGeral().TrataNulos(l.NomeFornecedor, true));
         if (chave != fornecedor_) {
             fornecedor_ = chave;
             Controle<rpt::Label>("lblAgrupador").Caption = "Fornecedor: " + chave;
         }
     }
     Campo("Agrupador") = chave;
-    Campo("CodigoProduto") = rs("codigo_do_produto");
-    Campo("DescricaoProduto") = rs("nome_do_produto");
-    Campo("ReferenciaProduto") = rs("referencia");
-    Campo("CorProduto") = rs("Cor");
-    Campo("TamanhoProduto") = rs("locacao_2");
-    Campo("QtdeEstoque") = NuloZero(rs("quantidade_estoque"));
-    Campo("QtdeVendas") = NuloZero(rs("quantidade_venda")) - NuloZero(rs("quantidade_devolvida"));
-    Campo("ValorVendas") = (NuloZero(rs("valor_venda")) - NuloZero(rs("desconto_produto"))) -
-                           (NuloZero(rs("valor_bruto_devolvido")) - NuloZero(rs("desconto_produto_devolvido")));
-    rs.MoveNext();
-    eof = false;
+    Campo("CodigoProduto") = l.CodigoProduto;
+    Campo("DescricaoProduto") = l.NomeProduto;
+    Campo("ReferenciaProduto") = l.Referencia;
+    Campo("CorProduto") = l.Cor;
+    Campo("TamanhoProduto") = l.Locacao2;
+    Campo("QtdeEstoque") = NuloZero(l.QuantidadeEstoque);
+    Campo("QtdeVendas") = NuloZero(l.QuantidadeVenda) - NuloZero(l.QuantidadeDevolvida);
+    Campo("ValorVendas") = (NuloZero(l.ValorVenda) - NuloZero(l.DescontoProduto)) -
+                           (NuloZero(l.ValorBrutoDevolvido) - NuloZero(l.DescontoProdutoDevolvido));
 }
 
-void ar_relatorio_vendas_geral::Terminate() { rsVendaGeral.reset(); }
+void ar_relatorio_vendas_geral::ReportEnd() {
+    cLayoutRelatorio::ReportEnd();
+    cursor_.Libera();
+    linhas.reset();
+}
+
+void ar_relatorio_vendas_geral::Terminate() {
+    rsVendaGeral.reset();
+    linhas.reset();
+}
