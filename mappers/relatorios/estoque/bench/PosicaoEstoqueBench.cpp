@@ -3,8 +3,9 @@
 // traceability record (every tenth product without a principal supplier),
 // against PostgreSQL's own time for the same statements: the texts the
 // persistence manager sent in a first run (its recorder), replayed through
-// libpq fetching every row. Prints both medians, the statements and rows
-// and their ratio. 200 products under ctest, 10,000 with BENCH_COMPLETO=1;
+// libpq fetching every row, and beside it the same position walked from
+// the mapper's cursor as the report screen reads it. Prints the medians,
+// the statements and rows and the ratios. 200 products under ctest, 10,000 with BENCH_COMPLETO=1;
 // POSICAO_ESTOQUE_PRODUTOS sets another size.
 #include <core/testing/PersistenciaTest.h>
 #include <core/InstrucoesEnviadas.h>
@@ -12,6 +13,7 @@
 #include <core/cGerentePersistencia.h>
 #include <domain/estoque/cDPFiltrosEstoque.h>
 #include <domain/estoque/cDPPosicaoEstoqueAgrupador.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 #include <mappers/relatorios/estoque/cMapRelatorioPosicaoEstoque.h>
 
 #include <testsupport/TamanhoBench.h>
@@ -64,15 +66,16 @@ void PreparaBanco(int produtos) {
 std::shared_ptr<cDPFiltrosEstoque> Filtro() {
     auto f = std::make_shared<cDPFiltrosEstoque>();
     f->Agrupador = "Fornecedor";
+    f->Empresa("1");  // the store whose stock and suppliers PreparaBanco writes
     f->TipoOrdem = "Alfabética";
     f->EnderecoEstoque = true;
     f->Rastreabilidade = true;
     return f;
 }
 
-std::vector<double> TemposMapeador, TemposDireto;
+std::vector<double> TemposMapeador, TemposFluxo, TemposDireto;
 std::vector<std::string> Instrucoes;
-double Grupos = 0, Itens = 0, LinhasDireto = 0;
+double Grupos = 0, Itens = 0, ItensFluxo = 0, LinhasDireto = 0;
 
 void BM_PosicaoEstoquePorFornecedor(benchmark::State& state) {
     cGerentePersistencia host;
@@ -97,6 +100,31 @@ void BM_PosicaoEstoquePorFornecedor(benchmark::State& state) {
     state.counters["itens"] = Itens;
 }
 
+// The same position as the report screen reads it now: the groups and
+// their items walked from the mapper's cursor, each item made as it is read.
+void BM_PosicaoEstoquePorFornecedorEmFluxo(benchmark::State& state) {
+    cGerentePersistencia host;
+    host.AbrirConexao(true);
+    for (auto _ : state) {
+        cMapRelatorioPosicaoEstoque mapa;
+        auto filtro = Filtro();
+        const auto inicio = std::chrono::steady_clock::now();
+        auto grupos = mapa.ObterLinhasPosicaoEstoque(filtro);
+        ItensFluxo = 0;
+        if (grupos)
+            for (rt::Variant v = grupos->Proxima(); !v.IsEmpty(); v = grupos->Proxima())
+                if (auto grupo = v.AsObject<cDPPosicaoEstoqueAgrupador>(); grupo && grupo->Linhas)
+                    while (!grupo->Linhas->Proxima().IsEmpty()) ++ItensFluxo;
+        TemposFluxo.push_back(Ms(inicio));
+        if (!grupos || grupos->Falhou() || ItensFluxo != Itens) {
+            state.SkipWithError("a posição de estoque em fluxo falhou");
+            break;
+        }
+    }
+    host.FechaConexao();
+    state.counters["itens"] = ItensFluxo;
+}
+
 void BM_MesmasInstrucoesPeloLibpq(benchmark::State& state) {
     medicao::MedeReproducao(state, Instrucoes, TemposDireto, LinhasDireto);
 }
@@ -104,6 +132,7 @@ void BM_MesmasInstrucoesPeloLibpq(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PosicaoEstoquePorFornecedor)->Repetitions(3)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PosicaoEstoquePorFornecedorEmFluxo)->Repetitions(3)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MesmasInstrucoesPeloLibpq)->Repetitions(3)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
@@ -121,12 +150,14 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const double mapeador = Mediana(TemposMapeador), direto = Mediana(TemposDireto);
+    const double mapeador = Mediana(TemposMapeador), fluxo = Mediana(TemposFluxo), direto = Mediana(TemposDireto);
     std::printf("Posição de estoque por fornecedor, %d produtos com lotes, endereços e rastreabilidade: %.0f ms "
                 "(%.0f grupos, %.0f itens); as mesmas %zu instruções pelo libpq lendo as %.0f linhas: %.0f ms; "
                 "razão %.2f\n",
                 produtos, mapeador, Grupos, Itens, Instrucoes.size(), LinhasDireto, direto,
                 direto > 0 ? mapeador / direto : 0.0);
+    std::printf("A mesma posição lida do cursor, item a item: %.0f ms (%.0f itens); razão sobre a coleção %.2f\n",
+                fluxo, ItensFluxo, mapeador > 0 ? fluxo / mapeador : 0.0);
     spm::ResetForTests();
     return 0;
 }
