@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <domain/relatorios/LinhasRelatorio.h>
+
 #include <rt/Collection.h>
 #include <rt/Object.h>
 #include <rt/Variant.h>
@@ -69,6 +71,12 @@ public:
     virtual std::shared_ptr<cDPProduto> ObterInformacoesProduto(std::string& strCodigoProduto) { return nullptr; }
     virtual std::shared_ptr<rt::Collection> obtenhaListagemProdutos(std::shared_ptr<dtoListProduto>& dtoListagem) {
         return nullptr;
+    }
+    // The same products as the listing prints them, or nothing when they
+    // could not be read (the failure reported); an object that only makes
+    // the collection hands that.
+    virtual std::shared_ptr<LinhasRelatorio> LinhasListagemProdutos(std::shared_ptr<dtoListProduto>& dtoListagem) {
+        return std::make_shared<LinhasDaColecao>(obtenhaListagemProdutos(dtoListagem));
     }
     virtual bool AtualizaProdutosBalancaAutomatica(const std::shared_ptr<rt::Collection>& colColecao,
                                                    const std::shared_ptr<dtoTelaConsultaProdutos>& dtoConsultaProd) {

@@ -10,6 +10,7 @@
 
 #include <domain/Propriedades.h>
 #include <domain/produtos/cDPProduto.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 
 class cCondicao;
 
@@ -18,6 +19,10 @@ public:
     int32_t TotalProdutosAtivos = 0;
     prop::CriadoNaLeitura<cDPProduto> DPProduto;
     prop::CriadoNaLeitura<rt::Collection> colProdutos;
+    // The products of a print as they stream from the mapper's cursor (the
+    // count read up front); without them the layout prints colProdutos. The
+    // layout takes them off the request.
+    std::shared_ptr<LinhasRelatorio> linhasProdutos;
     // The products listed: a condition over the product lookup's fields,
     // never SQL text.
     std::shared_ptr<cCondicao> Condicao;

@@ -65,6 +65,11 @@ public:
     // of their columns (" DESC" allowed); Nothing for no product. The counts
     // of active and inactive products are set either way.
     std::shared_ptr<rt::Collection> obtenhaListagemProdutos(std::shared_ptr<dtoListProduto>& dtoListagem) override;
+    // The same products from a cursor of their own, each made (its discount
+    // steps read on the shared connection) as the layout reads it; the
+    // counts are set before the first. Nothing when the statement was
+    // refused (reported).
+    std::shared_ptr<LinhasRelatorio> LinhasListagemProdutos(std::shared_ptr<dtoListProduto>& dtoListagem) override;
     void PreencheComboPesquisaProduto(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
                                       std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) override;
     // The open recordset (column embalagem) of a product sold in whole
@@ -99,6 +104,11 @@ public:
 private:
     std::shared_ptr<cDPProduto> LeUmProduto(const std::string& sql, int leitura);
     void CarregaDescontos(cDPProduto& produto);
+    // The listing's statement (its condition and order checked against the
+    // lookup's fields), and the store's counts of active and inactive
+    // products set in the request.
+    std::string SqlListagemProdutos(const dtoListProduto& d);
+    void ContaProdutosCadastrados(dtoListProduto& d);
     // A phase of a long calculation begins: its text and total, count 0.
     void IniciaFase(std::string_view texto, int32_t total);
     void AvancaFase() { ++registroAtual_; }

@@ -5,6 +5,7 @@
 #include <mappers/produtos/cMapProduto.h>
 
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/LinhasEmCursor.h>
 #include <mappers/produtos/cMapFornecedProdutos.h>
 
 #include <domain/faturamento/dtoTelaAlteraGrupoTribProduto.h>
@@ -276,59 +277,73 @@ bool cMapProduto::MontaConsultaRelPedidosCompras(std::shared_ptr<dtoTelaRelPedid
     });
 }
 
+std::string cMapProduto::SqlListagemProdutos(const dtoListProduto& d) {
+    // The caller's condition over the lookup's own fields and the listing's
+    // fixed columns, the order a list of those columns: nothing of the
+    // caller's reaches the statement as text.
+    static const std::vector<std::string> fixas = {"PD.inativo", "PD.fk_marca", "PD.fk_cadastrotributacao",
+                                                   "PD.codificacao_fiscal"};
+    std::string onde;
+    if (d.Condicao && !d.Condicao->Vazia()) {
+        ExigeColunasProprias(*d.Condicao, CamposPesquisa(), fixas);
+        onde = " WHERE " + d.Condicao->Sql();
+    }
+    std::string ordem = " ORDER BY PD.subcodigo";
+    if (!rt::Trim(d.Ordenacao).empty()) {
+        const auto& campos = CamposPesquisa();
+        auto conhecida = [&](const std::string& coluna) {
+            return std::any_of(campos.begin(), campos.end(),
+                               [&](const CampoPesquisa& c) { return coluna == c.coluna; }) ||
+                   std::find(fixas.begin(), fixas.end(), coluna) != fixas.end();
+        };
+        // "GP.nome ASC, PD.descricao": columns, each ascending or " DESC".
+        std::string colunas;
+        for (std::string parte : rt::Split(d.Ordenacao, ",")) {
+            parte = rt::Trim(parte);
+            std::string sentido;
+            for (const char* sufixo : {" ASC", " DESC"}) {
+                const std::string fim(sufixo);
+                if (parte.size() > fim.size() && rt::UCase(parte.substr(parte.size() - fim.size())) == fim) {
+                    sentido = fim;
+                    parte = rt::Trim(parte.substr(0, parte.size() - fim.size()));
+                    break;
+                }
+            }
+            if (!conhecida(parte))
+                rt::Raise(rt::errnum::InvalidProcedureCall, "Ordenação desconhecida: " + d.Ordenacao);
+            colunas += (colunas.empty() ? "" : ", ") + parte + sentido;
+        }
+        ordem = " ORDER BY " + colunas;
+    }
+    std::string sql =
+        "SELECT DISTINCT PD.*, GP.empresa AS empresa_grupo, GP.codigo AS codigo_grupo_lido, GP.nome, "
+        "TT.descricao AS nome_tributacao" +
+        std::string(kProdutoGrupo) + " LEFT JOIN tb_cadastro_tributacao TT ON TT.pk_codigo = PD.fk_cadastrotributacao";
+    if (d.ApresentarDescontoProgressivo)
+        sql += " INNER JOIN tb_desconto_progressivo_produto DP ON DP.fk_produto = PD.codigo";
+    // The joins a condition on a supplier or manufacturer needs.
+    if (d.Condicao && UsaColuna(*d.Condicao, "FO.razao_social"))
+        sql +=
+            " INNER JOIN fornecedor_produtos FP ON FP.codigo_produto = PD.codigo INNER JOIN fornecedor FO ON "
+            "FO.codigo = FP.codigo_fornecedor";
+    if (d.Condicao && UsaColuna(*d.Condicao, "CF.nome_fabricante"))
+        sql +=
+            " INNER JOIN fabricante_produtos FA ON FA.codigo_produto = PD.codigo INNER JOIN cadastro_fabricante "
+            "CF ON CF.codigo = FA.codigo_fabricante";
+    return sql + onde + ordem;
+}
+
+void cMapProduto::ContaProdutosCadastrados(dtoListProduto& d) {
+    int16_t ativos = 1, inativos = 2;
+    d.TotalProdutosAtivos = ObtemTotalProdutosCadastrados(ativos);
+    d.TotalProdutosInativos = ObtemTotalProdutosCadastrados(inativos);
+}
+
 std::shared_ptr<rt::Collection> cMapProduto::obtenhaListagemProdutos(std::shared_ptr<dtoListProduto>& dtoListagem) {
     return Protege("cIMapProduto_obtenhaListagemProdutos", std::shared_ptr<rt::Collection>(),
                    [&]() -> std::shared_ptr<rt::Collection> {
         auto& d = *dtoListagem;
-        // The caller's condition over the lookup's own fields and the
-        // listing's fixed columns, the order a list of those columns: nothing
-        // of the caller's reaches the statement as text.
-        static const std::vector<std::string> fixas = {"PD.inativo", "PD.fk_marca", "PD.fk_cadastrotributacao",
-                                                       "PD.codificacao_fiscal"};
-        std::string onde;
-        if (d.Condicao && !d.Condicao->Vazia()) {
-            ExigeColunasProprias(*d.Condicao, CamposPesquisa(), fixas);
-            onde = " WHERE " + d.Condicao->Sql();
-        }
-        std::string ordem = " ORDER BY PD.subcodigo";
-        if (!rt::Trim(d.Ordenacao).empty()) {
-            const auto& campos = CamposPesquisa();
-            auto conhecida = [&](const std::string& coluna) {
-                return std::any_of(campos.begin(), campos.end(), [&](const CampoPesquisa& c) { return coluna == c.coluna; }) ||
-                       std::find(fixas.begin(), fixas.end(), coluna) != fixas.end();
-            };
-            // "GP.nome ASC, PD.descricao": columns, each ascending or " DESC".
-            std::string colunas;
-            for (std::string parte : rt::Split(d.Ordenacao, ",")) {
-                parte = rt::Trim(parte);
-                std::string sentido;
-                for (const char* sufixo : {" ASC", " DESC"}) {
-                    const std::string fim(sufixo);
-                    if (parte.size() > fim.size() && rt::UCase(parte.substr(parte.size() - fim.size())) == fim) {
-                        sentido = fim;
-                        parte = rt::Trim(parte.substr(0, parte.size() - fim.size()));
-                        break;
-                    }
-                }
-                if (!conhecida(parte)) rt::Raise(rt::errnum::InvalidProcedureCall, "Ordenação desconhecida: " + d.Ordenacao);
-                colunas += (colunas.empty() ? "" : ", ") + parte + sentido;
-            }
-            ordem = " ORDER BY " + colunas;
-        }
-        std::string sql =
-            "SELECT DISTINCT PD.*, GP.empresa AS empresa_grupo, GP.codigo AS codigo_grupo_lido, GP.nome, "
-            "TT.descricao AS nome_tributacao" +
-            std::string(kProdutoGrupo) + " LEFT JOIN tb_cadastro_tributacao TT ON TT.pk_codigo = PD.fk_cadastrotributacao";
-        if (d.ApresentarDescontoProgressivo)
-            sql += " INNER JOIN tb_desconto_progressivo_produto DP ON DP.fk_produto = PD.codigo";
-        // The joins a condition on a supplier or manufacturer needs.
-        if (d.Condicao && UsaColuna(*d.Condicao, "FO.razao_social"))
-            sql += " INNER JOIN fornecedor_produtos FP ON FP.codigo_produto = PD.codigo INNER JOIN fornecedor FO ON "
-                   "FO.codigo = FP.codigo_fornecedor";
-        if (d.Condicao && UsaColuna(*d.Condicao, "CF.nome_fabricante"))
-            sql += " INNER JOIN fabricante_produtos FA ON FA.codigo_produto = PD.codigo INNER JOIN cadastro_fabricante "
-                   "CF ON CF.codigo = FA.codigo_fabricante";
-        auto rs = Consulta(sql + onde + ordem);
+        auto rs = Consulta(SqlListagemProdutos(d));
         std::shared_ptr<rt::Collection> colecao;
         if (rs) {
             std::vector<std::shared_ptr<cDPProduto>> produtos;
@@ -341,11 +356,28 @@ std::shared_ptr<rt::Collection> cMapProduto::obtenhaListagemProdutos(std::shared
                 colecao->Add(rt::Variant(rt::ObjectPtr(p)), rt::Variant(std::to_string(++posicao)));
             }
         }
-        int16_t ativos = 1, inativos = 2;
-        d.TotalProdutosAtivos = ObtemTotalProdutosCadastrados(ativos);
-        d.TotalProdutosInativos = ObtemTotalProdutosCadastrados(inativos);
+        ContaProdutosCadastrados(d);
         return colecao;
     });
+}
+
+std::shared_ptr<LinhasRelatorio> cMapProduto::LinhasListagemProdutos(std::shared_ptr<dtoListProduto>& dtoListagem) {
+    return Protege("cIMapProduto_obtenhaListagemProdutos", std::shared_ptr<LinhasRelatorio>(),
+                   [&]() -> std::shared_ptr<LinhasRelatorio> {
+                       auto& d = *dtoListagem;
+                       const bool descontos = d.ApresentarDescontoProgressivo;
+                       // A mapper of its own reads the steps as each product is made: this
+                       // one may be gone by then.
+                       auto mapa = std::make_shared<cMapProduto>();
+                       auto linhas = std::make_shared<LinhasEmCursor>(
+                           SqlListagemProdutos(d), [mapa, descontos](ado::Recordset& rs) -> rt::ObjectPtr {
+                               auto p = ProdutoDaLinha(rs, Leitura::Listagem);
+                               if (descontos) mapa->CarregaDescontos(*p);
+                               return p;
+                           });
+                       ContaProdutosCadastrados(d);
+                       return linhas;
+                   });
 }
 
 void cMapProduto::CarregaDescontos(cDPProduto& produto) {

@@ -136,8 +136,12 @@ void ar_ListProdutos::DataInitialize() {
             Controle(std::string("txt") + (rotulo + 3)).Visible = false;
         }
     }
-    // No product found: no collection, and the data ends at once.
-    cursor_.Inicia(dtoListagem->colProdutos());
+    // The products as they stream from the mapper, or the collection. No
+    // product found: none, and the data ends at once.
+    if (dtoListagem->linhasProdutos)
+        cursor_.Inicia(std::move(dtoListagem->linhasProdutos));
+    else
+        cursor_.Inicia(dtoListagem->colProdutos());
 }
 
 void ar_ListProdutos::FetchData(bool& eof) {

@@ -1,6 +1,7 @@
 #pragma once
-// The product listing's layout: the products the controller read, in the
-// listing's order, grouped by product group, NCM or tax group (or one group
+// The product listing's layout: the products the controller hands (as they
+// stream from the mapper's cursor, each made when it prints and let go
+// after, or a collection), in the listing's order, grouped by product group, NCM or tax group (or one group
 // for all), with the store-wide counts of active and inactive products in
 // every group footer. In the discount kind each product prints its
 // progressive-discount steps under it (ar_SubDescontoProgressivo), the

@@ -5,7 +5,6 @@
 
 #include <controllers/relatorios/cCtrlListProduto.h>
 #include <core/Enumeracoes.h>
-#include <core/ErrosRelatados.h>
 #include <core/ProtegeChamada.h>
 #include <core/cColecaoMetaDados.h>
 #include <creators/cCrdDisplayTelas.h>
@@ -237,14 +236,15 @@ void list_produtos::Imprimir() {
         if (!preencheDTO()) return;
         if (!controlador_) controlador_ = std::make_shared<cCtrlListProduto>();
         auto dto = Requisicao();
-        const auto antes = ErrosRelatados();
-        auto produtos = controlador_->obtenhaColecaoProdutos(dto);
-        // No product found is an empty listing; a failed read was reported
-        // and shows nothing.
-        if (!produtos && ErrosRelatados() != antes) return;
-        dto->colProdutos(produtos ? produtos : std::make_shared<rt::Collection>());
+        // The products stream from the mapper as the layout prints them. No
+        // product found is an empty listing; a read that failed at the
+        // start, or stopped mid-way, was reported and shows nothing.
+        auto linhas = controlador_->obtenhaLinhasProdutos(dto);
+        if (!linhas) return;
+        dto->colProdutos(std::make_shared<rt::Collection>());
+        dto->linhasProdutos = linhas;
         auto layout = rpt::New<ar_ListProdutos>();
         layout->dtoListagem = dto;
-        rpt::Show(layout, ui::Modality::Modeless);
+        MostraSeInteiro(layout, linhas, ui::Modality::Modeless);
     });
 }

@@ -4,8 +4,9 @@
 // grouping, the status, and a filter list of products, groups, brands or
 // tax groups counted as a range, a choice or codes left out. "Imprimir"
 // (F1) refills the screen's one request with the condition and the order,
-// the controller reads the products and the layout shows them modeless;
-// with no product found the listing opens empty. F2 closes the screen.
+// the controller opens the products' cursor and the layout prints them as
+// they are read, its preview modeless and only when they came whole; with
+// no product found the listing opens empty. F2 closes the screen.
 
 #include <reports/cTelaFiltroRelatorio.h>
 

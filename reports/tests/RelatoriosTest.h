@@ -8,6 +8,7 @@
 
 #include <domain/empresa/cDPEmpresas.h>
 
+#include <report/Document.h>
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/testing/GTestScreens.h>
@@ -18,8 +19,30 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
+
+// Every item of every page of a run, one line each (its layout chain,
+// section, control, place and text): two runs compared whole.
+inline std::string PaginasComoTexto(const rpt::Document& doc) {
+    std::ostringstream s;
+    for (int p = 0; p < doc.PageCount(); ++p) {
+        s << "page " << p + 1 << '\n';
+        for (const rpt::Item& i : doc.Page(p).Items)
+            s << i.Chain << ' ' << i.Section << ' ' << i.Control << ' ' << i.Left << ',' << i.Top << ' ' << i.Text
+              << '\n';
+    }
+    return s.str();
+}
+
+// The server sessions a test acts on through AgeNaSessao: a report's cursor
+// idle between two blocks while a session waits on a lock the test holds,
+// and a report's statement waiting on such a lock.
+inline constexpr const char* kCursorOciosoNaEspera =
+    "state = 'idle in transaction' AND query LIKE '%FETCH FORWARD%linhas_relatorio%' AND EXISTS (SELECT 1 FROM "
+    "pg_stat_activity WHERE datname = current_database() AND wait_event_type = 'Lock')";
+inline constexpr const char* kCursorNaEspera = "wait_event_type = 'Lock' AND query LIKE '%linhas_relatorio%'";
 
 class RelatoriosTest : public MapeadoresTest {
 protected:

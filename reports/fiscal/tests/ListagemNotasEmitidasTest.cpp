@@ -303,11 +303,7 @@ TEST_F(ListagemNotasEmitidas, AKindWhoseNotesStopComingShowsNoPreview) {
         caixas->Clear();
         caixas->ExpectInputBox("");  // the error report's request for what the user was doing
         Db().Exec("BEGIN; LOCK TABLE movimento_nota_fiscal_devolvida IN ACCESS EXCLUSIVE MODE");
-        ASSERT_TRUE(
-            AgeNaSessao("state = 'idle in transaction' AND query LIKE '%FETCH FORWARD%linhas_relatorio%' "
-                        "AND EXISTS (SELECT 1 FROM pg_stat_activity WHERE datname = current_database() "
-                        "AND wait_event_type = 'Lock')",
-                        "pg_terminate_backend", [&] { ui::user::Click(t.ubImprimir); }));
+        ASSERT_TRUE(AgeNaSessao(kCursorOciosoNaEspera, "pg_terminate_backend", [&] { ui::user::Click(t.ubImprimir); }));
         EXPECT_TRUE(Previas().empty());
         ASSERT_EQ(caixas->Boxes().size(), 1u);
         const std::string& texto = caixas->LastBox().prompt;

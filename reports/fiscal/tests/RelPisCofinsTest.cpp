@@ -27,7 +27,6 @@
 #include <ui/Keys.h>
 
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -225,18 +224,6 @@ TEST_F(RelPisCofins, ASideLeftOutOrWithoutInvoicesAndAnErasedDate) {
     }
 }
 
-// Every item of every page, one line each.
-std::string Paginas(const rpt::Document& doc) {
-    std::ostringstream s;
-    for (int p = 0; p < doc.PageCount(); ++p) {
-        s << "page " << p + 1 << '\n';
-        for (const rpt::Item& i : doc.Page(p).Items)
-            s << i.Chain << ' ' << i.Section << ' ' << i.Control << ' ' << i.Left << ',' << i.Top << ' ' << i.Text
-              << '\n';
-    }
-    return s.str();
-}
-
 // Beside the two invoices, five outgoing invoices of twelve products (in
 // three NCMs) and a return of the same, three incoming invoices of the
 // twelve: 74 outgoing and 38 incoming rows over several pages, read in
@@ -299,7 +286,7 @@ TEST_F(RelPisCofinsEmFluxo, StreamedRowsPrintTheSamePagesAsTheCollections) {
         ASSERT_EQ(d->colRelPisCofins()->Count(), 74);
         auto layout = rpt::New<ar_RelPisCofins>();
         layout->dtoRelPisCofins = d;
-        EXPECT_EQ(Paginas(v->Doc()), Paginas(rpt::Run(*layout)));
+        EXPECT_EQ(PaginasComoTexto(v->Doc()), PaginasComoTexto(rpt::Run(*layout)));
     }
     // Each side's count is known before its first row is read.
     ASSERT_TRUE(cCtrlRelPisCofins().ObtemDados(d));
@@ -337,15 +324,12 @@ TEST_F(RelPisCofins, ASideWhoseRowsStopComingOrCannotBeReadShowsNoPreview) {
         const char* origem;
         const char* texto;  // what the report says
     } casos[] = {
-        {"outgoing rows cut",
-         "state = 'idle in transaction' AND query LIKE '%FETCH FORWARD%linhas_relatorio%' AND EXISTS (SELECT 1 "
-         "FROM pg_stat_activity WHERE datname = current_database() AND wait_event_type = 'Lock')",
-         "pg_terminate_backend", "ar_SubRelPisCofinsSaida - ActiveReport_FetchData",
+        {"outgoing rows cut", kCursorOciosoNaEspera, "pg_terminate_backend",
+         "ar_SubRelPisCofinsSaida - ActiveReport_FetchData",
          "A leitura do relatório foi interrompida na linha [23] de 4: a conexão com o banco de dados foi "
          "perdida\\."},
-        {"incoming statement cancelled", "wait_event_type = 'Lock' AND query LIKE '%linhas_relatorio%'",
-         "pg_cancel_backend", "cMapMovimentoEntradas - ObtemRelatorioPISCOFINS",
-         "canceling statement due to user request"},
+        {"incoming statement cancelled", kCursorNaEspera, "pg_cancel_backend",
+         "cMapMovimentoEntradas - ObtemRelatorioPISCOFINS", "canceling statement due to user request"},
     };
     auto& t = Abre();
     for (const Caso& c : casos) {

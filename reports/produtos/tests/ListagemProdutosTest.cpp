@@ -1,15 +1,24 @@
 // The product listing on the real database, as the report display opens
 // it: five products (DETERGENTE inactive, CERVEJA without tax group) in two
-// groups, REFRIGERANTE and SABAO EM PO with progressive discounts.
+// groups, REFRIGERANTE and SABAO EM PO with progressive discounts; the
+// products as they stream from the mapper's cursor across blocks' ends
+// against the products made first into the collection, and products that
+// stop coming or cannot be read.
 #include "RelatoriosProdutosTest.h"
 
+#include <reports/produtos/ar_ListProdutos.h>
 #include <reports/produtos/list_produtos.h>
 
+#include <controllers/relatorios/cCtrlListProduto.h>
 #include <core/cCondicao.h>
 #include <domain/interfaces/cIDisplayRelatorios.h>
 #include <domain/produtos/dtoListProduto.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 
 #include <dlg/ScriptedDialogs.h>
+#include <report/Document.h>
+
+#include <regex>
 
 namespace {
 
@@ -262,6 +271,124 @@ TEST_F(ListagemProdutos, FunctionKeysAndComboColours) {
     EXPECT_EQ(Visualizacoes(), antes + 1);
     ui::user::PressKey(t, ui::vbKeyF2);
     EXPECT_FALSE(t.IsLoaded());
+}
+
+// Sixty products more in the two groups and the two tax groups, every third
+// with two discount steps, read in blocks of 3: 65 products (64 active) over
+// several pages, 22 of them with steps.
+class ListagemProdutosEmFluxo : public ListagemProdutos {
+protected:
+    void SetUp() override {
+        ListagemProdutos::SetUp();
+        LinhasPorBloco(3);
+        Db().Exec(
+            "INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, codigo_unidade, unidade, "
+            "codificacao_fiscal, fk_cadastrotributacao, fk_marca, marca, inativo, preco_varejo) SELECT "
+            "'Q' || lpad(k::text, 2, '0'), 100 + k, 'ITEM ' || lpad(k::text, 2, '0'), "
+            "CASE WHEN k % 2 = 0 THEN '01' ELSE '02' END, 1, 'UN', '2202' || lpad(k::text, 4, '0'), 1 + k % 2, 1, "
+            "'MARCA ' || k % 4, 0, 1.5 * k FROM generate_series(1, 60) k;"
+            "INSERT INTO estoque (empresa, codigo_do_produto) SELECT 3, codigo FROM produto WHERE codigo LIKE 'Q%';"
+            "INSERT INTO tb_desconto_progressivo_produto (fk_produto, fk_unidade, unidade_secundaria, "
+            "fator_conversao, quantidade, percentual_desconto, percentual_apresentacao) SELECT "
+            "'Q' || lpad(k::text, 2, '0'), u, u = 2, CASE WHEN u = 2 THEN 6 END, 5 * u, u, u / 2.0 "
+            "FROM generate_series(3, 60, 3) k, generate_series(1, 2) u");
+    }
+    void TearDown() override {
+        LinhasPorBloco(0);
+        ListagemProdutos::TearDown();
+    }
+};
+
+TEST_F(ListagemProdutosEmFluxo, StreamedProductsPrintTheSamePagesAsTheCollection) {
+    struct Caso {
+        int tipo;
+        const char* agrupamento;
+        const char* ordenacao;
+        int32_t produtos;
+    } casos[] = {
+        {0, "Selecione", "Numérica", 65}, {0, "Por Grupo", "Alfabética", 65}, {1, "Selecione", "Alfabética", 22}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.agrupamento) + (c.tipo ? " discounts" : ""));
+        auto& t = Abre();
+        ui::user::ChooseItem(t.ucboTipoRelatorio, c.tipo);
+        ui::user::ChooseItem(t.cbo_Agrupamento, t.cbo_Agrupamento.IndexOfText(c.agrupamento));
+        ui::user::ChooseItem(t.cbo_ordenacao, t.cbo_ordenacao.IndexOfText(c.ordenacao));
+        auto* v = Imprime(t);
+        ASSERT_NE(v, nullptr);
+        ASSERT_GT(v->Doc().PageCount(), 1);
+        auto d = t.Requisicao();
+        EXPECT_FALSE(d->linhasProdutos) << "the layout took the stream off the request";
+        // The same request with its products made first into the collection.
+        auto produtos = cCtrlListProduto().obtenhaColecaoProdutos(d);
+        ASSERT_TRUE(produtos);
+        ASSERT_EQ(produtos->Count(), c.produtos);
+        d->colProdutos(produtos);
+        auto layout = rpt::New<ar_ListProdutos>();
+        layout->dtoListagem = d;
+        EXPECT_EQ(PaginasComoTexto(v->Doc()), PaginasComoTexto(rpt::Run(*layout)));
+        // The count, and the store's counts the group footers print, are
+        // known before the first product is read.
+        d->TotalProdutosAtivos = d->TotalProdutosInativos = -1;
+        auto linhas = cCtrlListProduto().obtenhaLinhasProdutos(d);
+        ASSERT_TRUE(linhas);
+        EXPECT_EQ(linhas->Count(), c.produtos);
+        EXPECT_EQ(d->TotalProdutosAtivos, 64);
+        EXPECT_EQ(d->TotalProdutosInativos, 1);
+        ui::user::CloseWindow(*v);
+        t.Unload();
+    }
+    EXPECT_TRUE(caixas->Boxes().empty()) << caixas->LastBox().prompt;
+}
+
+// The discount kind over four products, one a block. Each product's steps
+// are read on the host's connection, which waits on a lock the test holds on
+// the units, so the listing's cursor, open with its first blocks, has its
+// server session ended: the products stop at the second or third of four,
+// the run reports it and no preview shows. Or the listing's statement waits
+// on a lock on the stock rows and is cancelled: the mapper reports why and
+// nothing shows.
+TEST_F(ListagemProdutos, ProductsThatStopComingOrCannotBeReadShowNoPreview) {
+    LinhasPorBloco(1);
+    struct Volta {
+        ~Volta() { LinhasPorBloco(0); }
+    } volta;
+    Db().Exec(
+        "INSERT INTO tb_desconto_progressivo_produto (fk_produto, fk_unidade, unidade_secundaria, fator_conversao, "
+        "quantidade, percentual_desconto, percentual_apresentacao) VALUES ('P2', 1, false, NULL, 6, 1, 1), "
+        "('P5', 1, false, NULL, 3, 2, 2)");
+    struct Caso {
+        const char* nome;
+        const char* tabela;  // locked while the print runs
+        const char* alvo;    // the server session acted on
+        const char* acao;
+        const char* origem;
+        const char* texto;  // what the report says
+    } casos[] = {
+        {"products cut", "cadastro_unidades", kCursorOciosoNaEspera, "pg_terminate_backend",
+         "ar_ListProdutos - ActiveReport_FetchData",
+         "A leitura do relatório foi interrompida na linha [23] de 4: a conexão com o banco de dados foi "
+         "perdida\\."},
+        {"statement cancelled", "estoque", kCursorNaEspera, "pg_cancel_backend",
+         "cMapProduto - cIMapProduto_obtenhaListagemProdutos", "canceling statement due to user request"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto& t = Abre();
+        ui::user::ChooseItem(t.ucboTipoRelatorio, 1);
+        caixas->Clear();
+        caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+        Db().Exec(std::string("BEGIN; LOCK TABLE ") + c.tabela + " IN ACCESS EXCLUSIVE MODE");
+        rpt::Viewer* v = nullptr;
+        ASSERT_TRUE(AgeNaSessao(c.alvo, c.acao, [&] { v = Imprime(t); }));
+        EXPECT_EQ(v, nullptr);
+        if (v) ui::user::CloseWindow(*v);
+        ASSERT_EQ(caixas->Boxes().size(), 1u);
+        const std::string& texto = caixas->LastBox().prompt;
+        EXPECT_NE(texto.find(c.origem), std::string::npos) << texto;
+        EXPECT_TRUE(std::regex_search(texto, std::regex(c.texto))) << texto;
+        EXPECT_FALSE(t.Requisicao()->linhasProdutos);
+        t.Unload();
+    }
 }
 
 } // namespace
