@@ -39,6 +39,15 @@ for ((i = 0; i < ${#args[@]} - 1; i++)); do
         -MF) dep=${args[i + 1]} ;;
     esac
 done
+# A precompiled header is never taken from the compiler cache: the cache
+# keys it on the header's preprocessed text, so one whose header changed only
+# in a comment comes back from a build of the old file, and GCC, which knows
+# the header by its file, includes it a second time over the stale one
+# ("redefinition of class ..."). The three headers cost seconds to make.
+if [[ $kind == compile && $out == *.gch && ${1##*/} == ccache ]]; then
+    shift
+    args=("$@")
+fi
 if [[ $kind != compile || $src != */Unity/unity_*.cxx ]]; then
     "$@"
     rc=$?
