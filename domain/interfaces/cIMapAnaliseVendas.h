@@ -18,4 +18,10 @@ public:
         std::shared_ptr<cDPAnaliseVendasReferencias>& dpReferencias, std::shared_ptr<cDPFiltrosVendas>& DPFiltros) {
         return nullptr;
     }
+    // The same, its items streaming where the analysis allows (one level);
+    // an object that only makes the tree hands that.
+    virtual std::shared_ptr<cDPAnaliseVendasNivel> ObterNivelEmFluxoAnaliseVendas(
+        std::shared_ptr<cDPAnaliseVendasReferencias>& dpReferencias, std::shared_ptr<cDPFiltrosVendas>& DPFiltros) {
+        return ObterRegistrosAnaliseVendas(dpReferencias, DPFiltros);
+    }
 };

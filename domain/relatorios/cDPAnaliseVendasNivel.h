@@ -1,7 +1,12 @@
 #pragma once
 // One level of the sales analysis (the whole result is the first level).
+// A one-level analysis may come with its items streaming (Linhas, Itens then
+// empty): its totals grow as each item is handed and are whole once the
+// last was, which is when its footer prints.
 
 #include <memory>
+
+#include <domain/relatorios/LinhasRelatorio.h>
 
 #include <rt/Collection.h>
 #include <rt/Object.h>
@@ -9,6 +14,7 @@
 class cDPAnaliseVendasNivel : public rt::Object {
 public:
     std::shared_ptr<rt::Collection> Itens = std::make_shared<rt::Collection>();  // cDPAnaliseVendasNivelItem
+    std::shared_ptr<LinhasRelatorio> Linhas;  // the items as they stream, when they do
     double QtdVendaTotal = 0;
     double QtdDevTotal = 0;
     double VlrBrutoTotal = 0;

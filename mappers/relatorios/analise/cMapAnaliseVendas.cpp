@@ -1,6 +1,7 @@
 #include <mappers/relatorios/analise/cMapAnaliseVendas.h>
 
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/LinhasEmCursor.h>
 #include <mappers/relatorios/FiltroRelatorio.h>
 
 #include <domain/relatorios/cDPAnaliseVendasNivel.h>
@@ -111,6 +112,39 @@ void CodigoEDescricao(ado::Recordset& rs, cDPAnaliseVendasNivelItem& item) {
     item.Descricao = rs("descricao").IsNull() ? std::string("NÃO INFORMADO") : campo::Texto(rs, "descricao");
 }
 
+// An item of the innermost level from its row.
+std::shared_ptr<cDPAnaliseVendasNivelItem> ItemDoNivel(ado::Recordset& rs, bool quantidades, bool devolucoes) {
+    const auto f = Somas(rs).Liquidas(quantidades, devolucoes);
+    auto item = std::make_shared<cDPAnaliseVendasNivelItem>();
+    CodigoEDescricao(rs, *item);
+    item->QtdVenda = f.qtdVenda;
+    item->QtdDev = f.qtdDev;
+    item->ValorDev = f.valorDev;
+    item->VlrBruto = f.bruto;
+    item->VlrDesc = f.desc;
+    item->VlrLiquido = item->VlrBruto - item->VlrDesc;
+    item->Custo = f.custo;
+    item->VlrLucro = item->VlrLiquido - item->Custo;
+    if (devolucoes) {
+        // Only a discount and a profit have a percentage: a loss leaves it 0.
+        if (item->VlrDesc > 0) item->PercDesc = relatorios::Percentual(item->VlrDesc, item->VlrBruto);
+        if (item->VlrLucro > 0) item->PercLucro = relatorios::Percentual(item->VlrLucro, item->VlrLiquido);
+    } else {
+        item->PercDesc = relatorios::Percentual(item->VlrDesc, item->VlrBruto);
+        item->PercLucro = relatorios::Percentual(item->VlrLucro, item->VlrLiquido);  // negative for a loss
+    }
+    return item;
+}
+
+// An innermost item's figures into its level's sums.
+void Soma(cDPAnaliseVendasNivel& nivel, const cDPAnaliseVendasNivelItem& item) {
+    nivel.QtdVendaTotal += item.QtdVenda;
+    nivel.QtdDevTotal += item.QtdDev;
+    nivel.VlrBrutoTotal += item.VlrBruto;
+    nivel.VlrDescTotal += item.VlrDesc;
+    nivel.CustoTotal += item.Custo;
+}
+
 // The derived totals of a level, after its last row, only over a positive
 // gross value.
 void TotaisDerivados(cDPAnaliseVendasNivel& nivel) {
@@ -137,6 +171,38 @@ std::shared_ptr<cDPAnaliseVendasNivel> cMapAnaliseVendas::ObterRegistrosAnaliseV
                    });
 }
 
+std::shared_ptr<cDPAnaliseVendasNivel> cMapAnaliseVendas::ObterNivelEmFluxoAnaliseVendas(
+    std::shared_ptr<cDPAnaliseVendasReferencias>& dpReferencias, std::shared_ptr<cDPFiltrosVendas>& DPFiltros) {
+    if (!dpReferencias || !DPFiltros || !dpReferencias->ReferenciaSecundaria.empty())
+        return ObterRegistrosAnaliseVendas(dpReferencias, DPFiltros);
+    return Protege("ObterRegistrosAnaliseVendas", std::shared_ptr<cDPAnaliseVendasNivel>(),
+                   [&]() -> std::shared_ptr<cDPAnaliseVendasNivel> {
+                       relatorios::DataDoFiltro(DPFiltros->DataInicial);
+                       relatorios::DataDoFiltro(DPFiltros->DataFinal);
+                       const std::string sql = ObterSQL(*dpReferencias, *DPFiltros, 1);
+                       if (sql.empty()) return nullptr;  // reported
+                       const bool quantidades = TemProduto(*dpReferencias), devolucoes = DPFiltros->IncluirDevolucoes;
+                       auto nivel = std::make_shared<cDPAnaliseVendasNivel>();
+                       // An item reads nothing but its row: made on the cursor's
+                       // thread a block ahead; summed as it is handed, in order.
+                       auto item = [quantidades, devolucoes](ado::Recordset& rs) -> rt::ObjectPtr {
+                           return ItemDoNivel(rs, quantidades, devolucoes);
+                       };
+                       std::weak_ptr<cDPAnaliseVendasNivel> somas = nivel;
+                       auto entrega = [somas](const rt::ObjectPtr& feito) {
+                           auto n = somas.lock();
+                           auto i = std::dynamic_pointer_cast<cDPAnaliseVendasNivelItem>(feito);
+                           if (!n || !i) return;
+                           Soma(*n, *i);
+                           // As the whole level's would be were this the last item.
+                           n->PercDescTotal = n->VlrLiquidoTotal = n->VlrLucroTotal = n->PercLucroTotal = 0;
+                           TotaisDerivados(*n);
+                       };
+                       nivel->Linhas = std::make_shared<LinhasEmCursor>(sql, item, 0, LinhasEmCursor::Adiante{item, entrega});
+                       return nivel;
+                   });
+}
+
 std::shared_ptr<cDPAnaliseVendasNivel> cMapAnaliseVendas::ObterRegistrosUmNivel(Referencias& refs,
                                                                                 const Filtros& filtro) {
     return Protege("ObterRegistrosUmNivel", std::shared_ptr<cDPAnaliseVendasNivel>(),
@@ -146,30 +212,8 @@ std::shared_ptr<cDPAnaliseVendasNivel> cMapAnaliseVendas::ObterRegistrosUmNivel(
                        const bool quantidades = TemProduto(refs), devolucoes = filtro.IncluirDevolucoes;
                        auto nivel = std::make_shared<cDPAnaliseVendasNivel>();
                        for (; !linhas->Eof(); linhas->MoveNext()) {
-                           const auto f = Somas(*linhas).Liquidas(quantidades, devolucoes);
-                           auto item = std::make_shared<cDPAnaliseVendasNivelItem>();
-                           CodigoEDescricao(*linhas, *item);
-                           item->QtdVenda = f.qtdVenda;
-                           item->QtdDev = f.qtdDev;
-                           item->ValorDev = f.valorDev;
-                           item->VlrBruto = f.bruto;
-                           item->VlrDesc = f.desc;
-                           item->VlrLiquido = item->VlrBruto - item->VlrDesc;
-                           item->Custo = f.custo;
-                           item->VlrLucro = item->VlrLiquido - item->Custo;
-                           if (devolucoes) {
-                               // Only a discount and a profit have a percentage: a loss
-                               // leaves it 0.
-                               if (item->VlrDesc > 0)
-                                   item->PercDesc = relatorios::Percentual(item->VlrDesc, item->VlrBruto);
-                               if (item->VlrLucro > 0)
-                                   item->PercLucro = relatorios::Percentual(item->VlrLucro, item->VlrLiquido);
-                           } else {
-                               item->PercDesc = relatorios::Percentual(item->VlrDesc, item->VlrBruto);
-                               item->PercLucro =
-                                   relatorios::Percentual(item->VlrLucro, item->VlrLiquido);  // negative for a loss
-                           }
-                           Soma(*nivel, f);
+                           auto item = ItemDoNivel(*linhas, quantidades, devolucoes);
+                           Soma(*nivel, *item);
                            nivel->Itens->Add(rt::Variant(rt::ObjectPtr(item)),
                                              rt::Variant(std::to_string(nivel->Itens->Count() + 1)));
                        }

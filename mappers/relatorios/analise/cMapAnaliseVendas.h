@@ -33,6 +33,14 @@ public:
     std::shared_ptr<cDPAnaliseVendasNivel> ObterRegistrosAnaliseVendas(
         std::shared_ptr<cDPAnaliseVendasReferencias>& dpReferencias,
         std::shared_ptr<cDPFiltrosVendas>& DPFiltros) override;
+    // One level: its items made as the layout reads them, from a cursor of
+    // their own, the totals summed as each is handed. Two or three levels
+    // keep the tree: a level's totals are its own statement's (a sale
+    // document counts once per item of that level, not once per item under
+    // it), and each item's inner level is a statement of its own.
+    std::shared_ptr<cDPAnaliseVendasNivel> ObterNivelEmFluxoAnaliseVendas(
+        std::shared_ptr<cDPAnaliseVendasReferencias>& dpReferencias,
+        std::shared_ptr<cDPFiltrosVendas>& DPFiltros) override;
 
 private:
     using Referencias = cDPAnaliseVendasReferencias;

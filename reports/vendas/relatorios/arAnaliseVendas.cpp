@@ -109,7 +109,10 @@ void cLayoutAnaliseVendasNivel::DataInitialize() {
         if (Referencia("Condição de Pagamento")) Controle<rpt::Label>("lblQtdDev").Caption.clear();
     }
     PreencheTotais();
-    cursor_.Inicia(DPNivel ? DPNivel->Itens : nullptr);
+    if (DPNivel && DPNivel->Linhas)
+        cursor_.Inicia(DPNivel->Linhas);
+    else
+        cursor_.Inicia(DPNivel ? DPNivel->Itens : nullptr);
 }
 
 void cLayoutAnaliseVendasNivel::PreencheTotais() {
@@ -125,6 +128,9 @@ void cLayoutAnaliseVendasNivel::PreencheTotais() {
 void cLayoutAnaliseVendasNivel::FetchData(bool& eof) {
     auto item = cursor_.Proxima<cDPAnaliseVendasNivelItem>();
     if (!item) return;
+    // Items that stream bring their level's totals, whole with the last;
+    // the footer prints the fields of the last row.
+    if (DPNivel && DPNivel->Linhas && cursor_.Posicao() == DPNivel->Linhas->Count()) PreencheTotais();
     Campo("txtCodigo") = item->Codigo;
     Campo("txtDescricao") = item->Descricao;
     if (nivel_ == 1) {

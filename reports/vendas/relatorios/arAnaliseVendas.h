@@ -12,6 +12,10 @@
 // Every nested list is handed its item's own sub-level, so the totals under
 // it are that item's; the outermost totals are the grand totals. Nothing is
 // summed here: figures and percentages come computed from the mapper.
+//
+// A one-level analysis may stream its items (DPNivel->Linhas): each is
+// printed as it is read and the totals, printed after the last, are the
+// mapper's running sums. The nested analyses print the mapper's whole tree.
 
 #include <reports/cLayoutRelatorio.h>
 

@@ -17,6 +17,7 @@
 #include <domain/interfaces/cIMapAnaliseVendas.h>
 #include <domain/interfaces/cIMapRelatoriosVenda.h>
 #include <domain/interfaces/cIMapVariacaoVendas.h>
+#include <domain/relatorios/cDPAnaliseVendasNivel.h>
 #include <domain/relatorios/cDPAnaliseVendasReferencias.h>
 #include <domain/relatorios/cDPFiltrosVariacaoVendas.h>
 #include <domain/relatorios/cDPFiltrosVendas.h>
@@ -641,8 +642,9 @@ void frm_relatorios_vendas::GerarAnaliseVendas() {
         auto layout = rpt::New<arAnaliseVendas>();
         layout->DPRelatorio = cabecalho;
         layout->DPReferencias = refs;
-        layout->DPNivel = mapa->ObterRegistrosAnaliseVendas(refs, filtros);
-        rpt::Show(layout, ui::Modality::Modeless);
+        auto nivel = mapa->ObterNivelEmFluxoAnaliseVendas(refs, filtros);
+        layout->DPNivel = nivel;
+        MostraSeInteiro(layout, nivel ? nivel->Linhas : nullptr, ui::Modality::Modeless);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "MapeadoresAnaliseFixture.h"
 
+#include <domain/relatorios/LinhasRelatorio.h>
 #include <domain/relatorios/cDPAnaliseVendasNivel.h>
 #include <domain/relatorios/cDPAnaliseVendasNivelItem.h>
 #include <domain/relatorios/cDPAnaliseVendasReferencias.h>
@@ -302,6 +303,39 @@ TEST_F(AnaliseVendasTest, RecusasRelatadas) {
     caixas->ExpectInputBox("");
     EXPECT_FALSE(Analise("Marca"));
     EXPECT_NE(caixas->LastBox().prompt.find("ObterSQL"), std::string::npos);
+}
+
+// One level as it streams, a row a block: the items and totals of the tree,
+// by every reference that counts documents or quantities, with and without
+// the returns. A return of 1.000,00 on Prego, the last product, leaves that
+// level's gross below 0 only at its last item: its derived totals stay 0 as
+// the tree's do, never those of the items before.
+TEST_F(AnaliseVendasTest, UmNivelEmFluxoComoAArvore) {
+    LinhasPorBloco(1);
+    struct Volta {
+        ~Volta() { LinhasPorBloco(0); }
+    } volta;
+    Devolucao(102, 2, "2024-03-20");
+    LinhaDevolvida(2, 102, "P2", 1, 1000, 0, 10);
+    for (const char* referencia : {"Cliente", "Fornecedor", "Produto"})
+        for (const bool devolucoes : {false, true}) {
+            SCOPED_TRACE(std::string(referencia) + (devolucoes ? " with returns" : ""));
+            filtro->IncluirDevolucoes = devolucoes;
+            const auto arvore = Analise(referencia);
+            ASSERT_TRUE(arvore);
+            auto fluxo = cMapAnaliseVendas().ObterNivelEmFluxoAnaliseVendas(refs, filtro);
+            ASSERT_TRUE(fluxo && fluxo->Linhas);
+            EXPECT_EQ(fluxo->Linhas->Count(), arvore->Itens->Count());
+            auto lido = std::make_shared<cDPAnaliseVendasNivel>();
+            lido->Itens = ColecaoDasLinhas(*fluxo->Linhas);
+            EXPECT_FALSE(fluxo->Linhas->Falhou());
+            EXPECT_EQ(Itens(lido), Itens(arvore));
+            for (int i = 1; i <= arvore->Itens->Count(); ++i)
+                EXPECT_EQ(Derivados(*Item<cDPAnaliseVendasNivelItem>(lido->Itens, i)),
+                          Derivados(*Item<cDPAnaliseVendasNivelItem>(arvore->Itens, i)));
+            EXPECT_EQ(Totais(*fluxo), Totais(*arvore));
+        }
+    EXPECT_EQ(Totais(*Analise("Produto")), "7 2 -700 10 0 0 110 0 0");
 }
 
 }  // namespace

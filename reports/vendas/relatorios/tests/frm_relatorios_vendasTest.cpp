@@ -3,20 +3,32 @@
 // the analysis references, "Analisar" and the variation dates or days, the
 // checks before a report, the picker refusing a client chosen twice,
 // "Restaurar Padrão", and each of the four reports generated once from the
-// real mappers into its modeless preview, with its header's period.
+// real mappers into its modeless preview, with its header's period; the
+// one-level analysis streaming its items (the pages of the whole tree, a
+// stream cut in the middle reported with no preview).
 #include "VendasRelatoriosTest.h"
+
+#include <reports/tests/PaginasImpressas.h>
 
 #include <reports/cCtrlRelatorios.h>
 #include <reports/vendas/relatorios/frm_relatorios_vendas.h>
 
+#include <domain/interfaces/cIMapAnaliseVendas.h>
+#include <domain/relatorios/LinhasRelatorio.h>
+#include <domain/relatorios/cDPAnaliseVendasNivel.h>
 #include <domain/relatorios/cDPAnaliseVendasReferencias.h>
 #include <domain/relatorios/cDPFiltrosVariacaoVendas.h>
 #include <domain/relatorios/cDPFiltrosVendas.h>
 
+#include <com/Registry.h>
 #include <report/Viewer.h>
 #include <rt/Date.h>
 #include <ui/Input.h>
 #include <ui/Keys.h>
+
+#include <gmock/gmock.h>
+
+#include <functional>
 
 namespace {
 
@@ -430,6 +442,102 @@ TEST_F(TelaRelatoriosVendas, EachReportFromTheRealMappersWithItsPeriod) {
     tela->utxtQtdDias.SetText("15");
     doc = Gera(tela->ubGerarVariacao);
     EXPECT_EQ(Texto(doc, "txtPeriodo"), "Últimos 15 dias");
+}
+
+// The analysis mapper as the screen meets it, between the screen and the
+// real one: the stream's count as it came, the whole tree instead of the
+// stream, or the stream's server session ended once it is open.
+class AnaliseIntermediada : public cIMapAnaliseVendas {
+public:
+    std::shared_ptr<cIMapAnaliseVendas> real = com::CreateObjectAs<cIMapAnaliseVendas>("Jarnel.cMapAnaliseVendas");
+    bool inteira = false;
+    std::function<void()> corte;
+    int32_t contadas = -1;
+    std::shared_ptr<cDPAnaliseVendasNivel> nivel;
+
+    std::shared_ptr<cDPAnaliseVendasNivel> ObterRegistrosAnaliseVendas(
+        std::shared_ptr<cDPAnaliseVendasReferencias>& r, std::shared_ptr<cDPFiltrosVendas>& f) override {
+        return real->ObterRegistrosAnaliseVendas(r, f);
+    }
+    std::shared_ptr<cDPAnaliseVendasNivel> ObterNivelEmFluxoAnaliseVendas(
+        std::shared_ptr<cDPAnaliseVendasReferencias>& r, std::shared_ptr<cDPFiltrosVendas>& f) override {
+        if (inteira) return real->ObterRegistrosAnaliseVendas(r, f);
+        nivel = real->ObterNivelEmFluxoAnaliseVendas(r, f);
+        contadas = nivel && nivel->Linhas ? nivel->Linhas->Count() : -1;
+        if (corte) corte();
+        return nivel;
+    }
+};
+
+// Seven clients bought in March (12 and 21 to 26: client 2k bought k for
+// 10k,00 at a cost of 4k,00), read two a block: four blocks.
+class AnaliseEmFluxo : public TelaRelatoriosVendas {
+protected:
+    void SetUp() override {
+        TelaRelatoriosVendas::SetUp();
+        LinhasPorBloco(2);
+        Db().Exec(
+            "INSERT INTO cliente (codigo, razao_social, nome_fantasia, cgc, codigo_vendedor, inativo) "
+            "SELECT 20 + k, 'CLIENTE ' || (20 + k), '', '', 7, 0 FROM generate_series(1, 6) k; "
+            "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, numero_nf, "
+            "codigo_do_cliente, nome_do_cliente, cgc, forma_pagamento, codigo_do_vendedor, nome_do_vendedor, "
+            "total_da_nota, saida_dev, venda) "
+            "SELECT 3, 10 + k, DATE '2024-03-01' + k, 600 + k, 20 + k, 'CLIENTE ' || (20 + k), '', 1, 7, 'CARLOS', "
+            "10 * k, 'S', 'V' FROM generate_series(1, 6) k; "
+            "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, data_de_emissao, "
+            "codigo_do_produto, unidade, quantidade, fator_conversao, valor_unitario, valor_total, "
+            "desconto_produto, preco_custo, valor_do_icms, preco_ipi, preco_pis, preco_cofins) "
+            "SELECT 10 + k, 3, 10 + k, DATE '2024-03-01' + k, 'P1', 'UN', k, 1, 10, 10 * k, 0, 4 * k, 0, 0, 0, 0 "
+            "FROM generate_series(1, 6) k");
+        ui::user::Click(tela->ubAnaliseVendas);
+        Periodo("01/03/2024", "31/03/2024");
+    }
+    void TearDown() override {
+        LinhasPorBloco(0);
+        TelaRelatoriosVendas::TearDown();
+    }
+    std::shared_ptr<AnaliseIntermediada> mapa = std::make_shared<AnaliseIntermediada>();
+    com::ScopedClassRegistration registro{"Jarnel.cMapAnaliseVendas", [m = mapa] { return rt::ObjectPtr(m); }};
+};
+
+TEST_F(AnaliseEmFluxo, TheStreamedItemsPrintThePagesOfTheWholeLevel) {
+    const rpt::Document fluxo = Gera(tela->ubGerar);
+    EXPECT_EQ(mapa->contadas, 7) << "counted before the first row";
+    ASSERT_TRUE(mapa->nivel && mapa->nivel->Linhas);
+    EXPECT_FALSE(mapa->nivel->Linhas->Falhou());
+    EXPECT_EQ(Textos(fluxo, "txtCodigo"), (Strings{"21", "22", "23", "24", "25", "26", "12"}));
+    EXPECT_EQ(Textos(fluxo, "txtVlrBruto").back(), "100,00");
+    // 100,00 and 10,00 + ... + 60,00; the cost 40,00 and 4,00 + ... + 24,00.
+    EXPECT_EQ(Texto(fluxo, "txtVlrBrutoTotal"), "310,00");
+    EXPECT_EQ(Texto(fluxo, "txtCustoTotal"), "124,00");
+    EXPECT_EQ(Texto(fluxo, "txtPercLucroTotal"), "60,00");
+    EXPECT_EQ(Texto(fluxo, "txtDescricaoTotalizador"), "Totais Cliente");
+
+    mapa->inteira = true;
+    EXPECT_EQ(PaginasImpressas(fluxo), PaginasImpressas(Gera(tela->ubGerar)));
+}
+
+TEST_F(AnaliseEmFluxo, AStreamCutInTheMiddleIsReportedAndNoPreviewShows) {
+    // The first block came with the count and the second is on its way (or
+    // came); the server session that holds the cursor ends before the third.
+    mapa->corte = [this] {
+        Db().Exec(
+            "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+            "WHERE datname = current_database() AND state IN ('idle in transaction', 'active') "
+            "AND pid <> pg_backend_pid()");
+    };
+    caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+    const auto antes = ui::OpenForms().size();
+    ui::user::Click(tela->ubGerar);
+    EXPECT_EQ(ui::OpenForms().size(), antes) << "no preview";
+    EXPECT_TRUE(tela->Enabled());
+    ASSERT_TRUE(mapa->nivel && mapa->nivel->Linhas);
+    EXPECT_TRUE(mapa->nivel->Linhas->Falhou());
+    ASSERT_EQ(caixas->Boxes().size(), 1u);
+    const std::string& texto = caixas->LastBox().prompt;
+    EXPECT_NE(texto.find("arAnaliseVendasPrimario - ActiveReport_FetchData"), std::string::npos) << texto;
+    EXPECT_THAT(texto, ::testing::ContainsRegex("A leitura do relatório foi interrompida na linha (3|5) de 7: "
+                                                "a conexão com o banco de dados foi perdida\\."));
 }
 
 } // namespace
