@@ -70,11 +70,44 @@ endfunction()
 # They run at the smallest size that still goes through every path
 # (testsupport/TamanhoBench.h); BENCH_COMPLETO=1 runs their full sizes.
 #   add_project_benchmark(<name> SOURCES ... LIBS ... [DATABASE])
+#
+# A benchmark is one file, so it is no unity unit and parses alone what
+# every benchmark over the persistence includes: those that link the
+# persistence fixture (Utilitarios_testing) share a precompiled header of it,
+# made once (bench_pch). Measured over the fifteen of them: 58 -> 36 CPU-s of
+# compiles, and 9 CPU-s to make the header. It is made with the benchmarks'
+# own code model (-fPIE), or GCC would not take it.
+set(BENCH_PCH_HEADERS
+  <algorithm> <chrono> <cstdint> <cstdio> <cstdlib> <functional> <map> <memory> <optional>
+  <stdexcept> <string> <string_view> <utility> <vector>
+  <benchmark/benchmark.h>
+  <rt/Object.h> <rt/Variant.h> <rt/Collection.h> <rt/Convert.h> <rt/Currency.h>
+  <rt/Date.h> <rt/Error.h> <rt/Format.h> <rt/Strings.h> <dlg/Dialogs.h>
+  <core/cGerentePersistencia.h> <core/InstrucoesEnviadas.h> <core/testing/MedicaoBench.h>
+  <core/testing/PersistenciaTest.h> <spm/SharedProperties.h>
+  <testsupport/TamanhoBench.h> <testsupport/TestDatabase.h>)
+
+function(_use_bench_pch name)
+  if(NOT TARGET bench_pch)
+    add_library(bench_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/bench_pch.cpp)
+    set_target_properties(bench_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(bench_pch PRIVATE -fPIE)
+    target_include_directories(bench_pch PRIVATE ${CMAKE_SOURCE_DIR}/testsupport/include)
+    target_link_libraries(bench_pch PUBLIC Utilitarios_testing benchmark::benchmark)
+    target_precompile_headers(bench_pch PRIVATE ${BENCH_PCH_HEADERS})
+  endif()
+  target_link_libraries(${name} PRIVATE bench_pch)
+  target_precompile_headers(${name} REUSE_FROM bench_pch)
+endfunction()
+
 function(add_project_benchmark name)
   cmake_parse_arguments(B "DATABASE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/testsupport/include)
+  if("Utilitarios_testing" IN_LIST B_LIBS)
+    _use_bench_pch(${name})
+  endif()
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.05)
   _project_test_environment(${name} ${B_DATABASE})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" LABELS benchmark TIMEOUT 900)

@@ -1,0 +1,1 @@
+// Precompiled headers of the benchmarks over the persistence, built once and reused by each.
