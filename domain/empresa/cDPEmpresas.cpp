@@ -6,6 +6,9 @@
 
 #include <domain/empresa/cDPDatasAtualizacoes.h>
 
+cDPEmpresas::cDPEmpresas() = default;
+cDPEmpresas::~cDPEmpresas() = default;
+
 void cDPEmpresas::PercComissaoVenda(rt::Currency valor) {
     percComissaoVenda_ = rt::RoundHalfAway(valor, 2);
 }

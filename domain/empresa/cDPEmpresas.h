@@ -18,6 +18,11 @@ class cDPDatasAtualizacoes;
 
 class cDPEmpresas : public rt::Object, public std::enable_shared_from_this<cDPEmpresas> {
 public:
+    // Out of line: inline, the construction and destruction of its many
+    // members were compiled again in every unit that makes or drops one.
+    cDPEmpresas();
+    ~cDPEmpresas() override;
+
     uint8_t EnviaCadastros = 0;
     int32_t NumeracaoRps = 0;
     int16_t regimeEspecialTributacao = 0;

@@ -13,6 +13,9 @@
 #include <domain/pessoas/cDPTransportadora.h>
 #include <domain/pessoas/cDPfornecedor.h>
 
+cDPPessoa::cDPPessoa() = default;
+cDPPessoa::~cDPPessoa() = default;
+
 namespace {
 
 constexpr std::string_view kOrigemCarrega = "cDPPessoa - CarregaObjetoporDefPessoa";

@@ -22,6 +22,11 @@
 
 class cDPPessoa : public rt::Object {
 public:
+    // Out of line: inline, the construction and destruction of its many
+    // members were compiled again in every unit that makes or drops one.
+    cDPPessoa();
+    ~cDPPessoa() override;
+
     int32_t CodigoDefVinculado = 0;
     rt::Currency PercMultaFin;
     // The role object this person was loaded for (cDPCliente, cDPfornecedor,

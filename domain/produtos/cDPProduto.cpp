@@ -6,6 +6,9 @@
 #include <domain/produtos/cDPCodigoBarras.h>
 #include <domain/produtos/cDPLote.h>
 
+cDPProduto::cDPProduto() = default;
+cDPProduto::~cDPProduto() = default;
+
 std::shared_ptr<cDPProduto> cDPProduto::EuMesmo() const {
     return std::const_pointer_cast<cDPProduto>(weak_from_this().lock());
 }

@@ -26,6 +26,11 @@ class cDPfornecedor;
 
 class cDPProduto : public rt::Object, public std::enable_shared_from_this<cDPProduto> {
 public:
+    // Out of line: inline, the construction and destruction of its many
+    // members were compiled again in every unit that makes or drops one.
+    cDPProduto();
+    ~cDPProduto() override;
+
     rt::Currency PrecoVenda;
     rt::Currency PrecoCusto;
     std::string Localizacao;
