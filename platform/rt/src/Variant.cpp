@@ -15,6 +15,12 @@ constexpr VarType kTypes[] = {VarType::Empty,    VarType::Null,   VarType::Integ
 static_assert(std::size(kTypes) == std::variant_size_v<Variant::Storage>);
 } // namespace
 
+Variant::Variant(const Variant&) = default;
+Variant::Variant(Variant&&) noexcept = default;
+Variant& Variant::operator=(const Variant&) = default;
+Variant& Variant::operator=(Variant&&) noexcept = default;
+Variant::~Variant() = default;
+
 VarType Variant::Type() const noexcept { return kTypes[v_.index()]; }
 
 std::string Variant::TypeName() const {

@@ -50,6 +50,13 @@ public:
     };
 
     Variant() noexcept = default;
+    // Out of line: inline, every unit that copies, moves or drops a value
+    // compiled the storage's visitation over all its subtypes again.
+    Variant(const Variant&);
+    Variant(Variant&&) noexcept;
+    Variant& operator=(const Variant&);
+    Variant& operator=(Variant&&) noexcept;
+    ~Variant();
     Variant(bool v) noexcept : v_(v) {}
     Variant(int16_t v) noexcept : v_(v) {}
     Variant(int32_t v) noexcept : v_(v) {}
