@@ -5,6 +5,11 @@
 
 namespace rt {
 
+Collection::Collection() = default;
+Collection::~Collection() = default;
+Collection::Collection(Collection&&) noexcept = default;
+Collection& Collection::operator=(Collection&&) noexcept = default;
+
 Collection::Collection(const Collection& other) {
     items_.reserve(other.items_.size());
     for (const auto& e : other.items_) {

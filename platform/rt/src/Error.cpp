@@ -32,6 +32,8 @@ std::string StandardDescription(int32_t number) {
     }
 }
 
+Error::~Error() = default;
+
 Error::Error(int32_t number, std::string description, std::string source)
     : number_(number), description_(description.empty() ? StandardDescription(number) : std::move(description)),
       source_(std::move(source)) {}

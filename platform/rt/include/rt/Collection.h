@@ -28,11 +28,14 @@ struct CollectionEntry {
 // unchanged.
 class Collection : public Object {
 public:
-    Collection() = default;
+    // Out of line, as Variant's: inline, every unit that makes or drops a
+    // collection compiled its vector's and its key map's code again.
+    Collection();
+    ~Collection() override;
     Collection(const Collection& other);
     Collection& operator=(const Collection& other);
-    Collection(Collection&&) noexcept = default;
-    Collection& operator=(Collection&&) noexcept = default;
+    Collection(Collection&&) noexcept;
+    Collection& operator=(Collection&&) noexcept;
 
     // key: Empty for none, otherwise its text (CStr). before/after: Empty,
     // or the index/key of an existing item (only one of them).

@@ -35,6 +35,13 @@ class Error : public std::exception {
 public:
     // An empty description gets the runtime's standard text.
     explicit Error(int32_t number, std::string description = {}, std::string source = {});
+    Error(const Error&) = default;
+    Error(Error&&) = default;
+    Error& operator=(const Error&) = default;
+    Error& operator=(Error&&) = default;
+    // Out of line, so that its class information is made once, here, not in
+    // every unit that throws or catches one.
+    ~Error() override;
 
     int32_t Number() const noexcept { return number_; }
     const std::string& Description() const noexcept { return description_; }
