@@ -1128,4 +1128,30 @@ void Toolbar::RestoreDesign() {
     }
 }
 
+// Out of line: inline, a form's controls were destroyed in code of every
+// unit that declares a form.
+Label::~Label() = default;
+TextBox::~TextBox() = default;
+MaskEdBox::~MaskEdBox() = default;
+DateBox::~DateBox() = default;
+DatePicker::~DatePicker() = default;
+CheckListBox::~CheckListBox() = default;
+ListControl::~ListControl() = default;
+ComboBox::~ComboBox() = default;
+SuiteComboBox::~SuiteComboBox() = default;
+ListBox::~ListBox() = default;
+CheckBox::~CheckBox() = default;
+OptionButton::~OptionButton() = default;
+CommandButton::~CommandButton() = default;
+Toolbar::~Toolbar() = default;
+TabStrip::~TabStrip() = default;
+Frame::~Frame() = default;
+Panel::~Panel() = default;
+PictureBox::~PictureBox() = default;
+ImageList::~ImageList() = default;
+ContextMenu::~ContextMenu() = default;
+ProgressBar::~ProgressBar() = default;
+CodePicker::~CodePicker() = default;
+PageView::~PageView() = default;
+
 } // namespace ui

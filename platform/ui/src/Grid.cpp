@@ -1080,4 +1080,8 @@ void Grid::RestoreDesign() {
 
 void Grid::UserMouseUp(int button, int shift, int row, int col) { MouseUp(button, shift, row, col); }
 
+// Out of line: inline, a form's controls were destroyed in code of every
+// unit that declares a form.
+Grid::~Grid() = default;
+
 } // namespace ui

@@ -17,6 +17,7 @@ namespace ui {
 
 class Label : public Control {
 public:
+    ~Label() override;
     Label(Form* form, std::string name, Placement at = {});
     const std::string& Caption() const noexcept { return caption_; }
     void SetCaption(std::string caption);
@@ -68,6 +69,7 @@ enum class TextMaskType { None = 0, Numeric = 1 };
 // character typed, so typing "1,5" into "0,00" reads "1,5".
 class TextBox : public Control {
 public:
+    ~TextBox() override;
     TextBox(Form* form, std::string name, Placement at = {});
 
     const std::string& Text() const noexcept { return text_; }
@@ -155,6 +157,7 @@ private:
 // entered. Without a mask it is a plain text box.
 class MaskEdBox : public Control {
 public:
+    ~MaskEdBox() override;
     MaskEdBox(Form* form, std::string name, Placement at = {});
 
     const std::string& Mask() const noexcept { return mask_; }
@@ -235,6 +238,7 @@ private:
 // empty box reads "  /  /    " (the text the screens compare against).
 class DateBox : public MaskEdBox {
 public:
+    ~DateBox() override;
     static constexpr std::string_view EmptyText = "  /  /    ";
     DateBox(Form* form, std::string name, Placement at = {});
     bool IsEmpty() const { return ClipText().empty(); }
@@ -249,6 +253,7 @@ public:
 // The date picker. With ShowCheckBox the value may be Null (unchecked).
 class DatePicker : public Control {
 public:
+    ~DatePicker() override;
     static constexpr std::string_view EmptyText = "  /  /    ";
     DatePicker(Form* form, std::string name, Placement at = {});
     // A Date, or Null when the check box is shown and unchecked.
@@ -290,6 +295,7 @@ private:
 // A list of items with check boxes, each item with an optional text key.
 class CheckListBox : public Control {
 public:
+    ~CheckListBox() override;
     CheckListBox(Form* form, std::string name, Placement at = {});
     // Returns the new item's index (from 0). A duplicate key raises 457.
     int AddItem(std::string text, std::string key = {}, bool checked = false);
@@ -332,6 +338,7 @@ private:
 // Entries of a combo or list box: text plus a 32-bit item data.
 class ListControl : public Control {
 public:
+    ~ListControl() override;
     // index -1 appends (or, when Sorted, inserts in order). NewIndex tells
     // where the entry went.
     void AddItem(std::string text, int index = -1);
@@ -385,6 +392,7 @@ enum class ComboStyle { DropDownCombo = 0, Simple = 1, DropDownList = 2 };
 
 class ComboBox : public ListControl {
 public:
+    ~ComboBox() override;
     ComboBox(Form* form, std::string name, Placement at = {});
     ComboStyle Style() const noexcept { return style_; }
     void SetStyle(ComboStyle style) noexcept { style_ = style; }
@@ -442,6 +450,7 @@ private:
 // standard combo's takes the position. Its family is the suite's.
 class SuiteComboBox : public ComboBox {
 public:
+    ~SuiteComboBox() override;
     SuiteComboBox(Form* form, std::string name, Placement at = {});
     // Appends (or inserts in order when Sorted) with that item data.
     void AddItem(std::string text, int32_t itemData = 0);
@@ -449,6 +458,7 @@ public:
 
 class ListBox : public ListControl {
 public:
+    ~ListBox() override;
     ListBox(Form* form, std::string name, Placement at = {});
     // 0 single choice, 1 simple and 2 extended multiple choice.
     int MultiSelect() const noexcept { return multiSelect_; }
@@ -473,6 +483,7 @@ private:
 
 class CheckBox : public Control {
 public:
+    ~CheckBox() override;
     CheckBox(Form* form, std::string name, Placement at = {});
     const std::string& Caption() const noexcept { return caption_; }
     void SetCaption(std::string caption);
@@ -507,6 +518,7 @@ private:
 // (the same frame, panel, tab page, or the form itself).
 class OptionButton : public Control {
 public:
+    ~OptionButton() override;
     OptionButton(Form* form, std::string name, Placement at = {});
     const std::string& Caption() const noexcept { return caption_; }
     void SetCaption(std::string caption);
@@ -534,6 +546,7 @@ private:
 
 class CommandButton : public Control {
 public:
+    ~CommandButton() override;
     CommandButton(Form* form, std::string name, Placement at = {});
     const std::string& Caption() const noexcept { return caption_; }
     void SetCaption(std::string caption);
@@ -588,6 +601,7 @@ private:
 
 class Toolbar : public Control {
 public:
+    ~Toolbar() override;
     Toolbar(Form* form, std::string name, Placement at = {});
     ToolbarButton& AddButton(std::string caption, std::string key = {}, std::string image = {});
     ToolbarButton& AddSeparator();
@@ -617,6 +631,7 @@ private:
 // The tab strip (pages from 0). Controls sit on a page through Page(i).
 class TabStrip : public Control {
 public:
+    ~TabStrip() override;
     TabStrip(Form* form, std::string name, Placement at = {});
     int AddTab(std::string caption);
     int Tabs() const noexcept { return static_cast<int>(tabs_.size()); }
@@ -656,6 +671,7 @@ private:
 // unreachable without changing their own Enabled.
 class Frame : public Control {
 public:
+    ~Frame() override;
     Frame(Form* form, std::string name, Placement at = {});
     const std::string& Caption() const noexcept { return caption_; }
     void SetCaption(std::string caption);
@@ -679,6 +695,7 @@ private:
 
 class Panel : public Frame {
 public:
+    ~Panel() override;
     Panel(Form* form, std::string name, Placement at = {});
     Alignment TextAlignment() const noexcept { return align_; }
     void SetAlignment(Alignment a);
@@ -696,6 +713,7 @@ private:
 // Picture box and image control.
 class PictureBox : public Control {
 public:
+    ~PictureBox() override;
     PictureBox(Form* form, std::string name, Placement at = {});
     // The file shown, or the key of the image shown ("" when none).
     const std::string& Picture() const noexcept { return picture_; }
@@ -725,6 +743,7 @@ private:
 // Images by key (positions from 1, as the platform's list counted them).
 class ImageList : public Control {
 public:
+    ~ImageList() override;
     ImageList(Form* form, std::string name, Placement at = {});
     // Returns the position. A duplicate key raises 35602.
     int Add(std::string key, std::string path = {});
@@ -753,6 +772,7 @@ private:
 // an entry or dismissed the menu; the chosen entry's ItemClick runs then.
 class ContextMenu : public Control {
 public:
+    ~ContextMenu() override;
     ContextMenu(Form* form, std::string name, Placement at = {});
     int AddItem(std::string caption, std::string key = {});  // index from 0
     int ItemCount() const noexcept { return static_cast<int>(items_.size()); }
@@ -788,6 +808,7 @@ private:
 
 class ProgressBar : public Control {
 public:
+    ~ProgressBar() override;
     ProgressBar(Form* form, std::string name, Placement at = {});
     // Singles, as the platform's bar kept them (a screen sets done / total
     // * 100 without rounding).
@@ -865,6 +886,7 @@ CodeSource SetCodeSource(CodeSource source);
 // list or types a code.
 class CodePicker : public Control {
 public:
+    ~CodePicker() override;
     CodePicker(Form* form, std::string name, Placement at = {});
     int Tabela() const noexcept { return table_; }
     void SetTabela(int table);
@@ -912,6 +934,7 @@ public:
 // in percent. Only the page shown is drawn.
 class PageView : public Control {
 public:
+    ~PageView() override;
     PageView(Form* form, std::string name, Placement at = {});
     const std::shared_ptr<const PageSource>& Source() const noexcept { return source_; }
     // A new source shows its first page.

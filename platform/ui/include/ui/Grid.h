@@ -71,6 +71,7 @@ std::vector<ColumnDefinition> ParseColumnDefinitions(std::string_view stored);
 // events. Cells are kept per column; styles only for the cells that have one.
 class Grid : public Control {
 public:
+    ~Grid() override;
     Grid(Form* form, std::string name, GridFamily family, Placement at = {});
 
     GridFamily Family() const noexcept { return family_; }
