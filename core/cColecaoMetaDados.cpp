@@ -10,6 +10,9 @@
 
 #include <algorithm>
 
+cColecaoMetaDados::cColecaoMetaDados() = default;
+cColecaoMetaDados::~cColecaoMetaDados() = default;
+
 void cColecaoMetaDados::Adicione(const std::string& strValorVisao, const std::string& strValorPersistencia,
                                  const std::string& strEntidade, eTipodeDados enTipoDados, int32_t lngPosicao) {
     ProtegeChamada("cColecaoMetaDados - Adicione", [&] {

@@ -24,6 +24,11 @@
 
 class cColecaoMetaDados : public rt::Object {
 public:
+    // Out of line: inline, its members' construction and destruction were
+    // compiled again in every unit that makes or drops one.
+    cColecaoMetaDados();
+    ~cColecaoMetaDados() override;
+
     // Operators of ValidaCriteriosTelaPesquisa (intOpcao).
     enum Operador : int16_t {
         Contem = 0,

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+cCondicao::~cCondicao() = default;
+
 namespace {
 
 // A typed % or _ (and the escape itself) match only themselves: PostgreSQL

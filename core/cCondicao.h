@@ -27,6 +27,10 @@ class cColecaoMetaDados;
 
 class cCondicao : public rt::Object {
 public:
+    // Out of line: inline, its members' destruction was compiled again in
+    // every unit that drops one.
+    ~cCondicao() override;
+
     enum class Operador : uint8_t {
         Contem,      // the value anywhere
         ComecaCom,   // value + '%'

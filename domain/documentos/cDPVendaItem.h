@@ -16,6 +16,11 @@ class cDPAlturaLarguraItem;
 
 class cDPVendaItem : public rt::Object {
 public:
+    // Out of line: inline, its members' construction and destruction were
+    // compiled again in every unit that makes or drops one.
+    cDPVendaItem();
+    ~cDPVendaItem() override;
+
     int32_t Sequencia = 0;  // the sale's key
     rt::Date DataEmissao;
     int32_t NotaFiscal = 0;  // invoice number

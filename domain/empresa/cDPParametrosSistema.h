@@ -11,6 +11,11 @@
 
 class cDPParametrosSistema : public rt::Object {
 public:
+    // Out of line: inline, its members' construction and destruction were
+    // compiled again in every unit that makes or drops one.
+    cDPParametrosSistema();
+    ~cDPParametrosSistema() override;
+
     bool UtilizaDravixCommerce = false;
     bool UtilizaAcrescimoComoOutras = false;
 

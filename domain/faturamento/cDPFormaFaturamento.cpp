@@ -10,6 +10,9 @@
 #include <domain/interfaces/cIMapPropTributacao.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 
+cDPFormaFaturamento::cDPFormaFaturamento() = default;
+cDPFormaFaturamento::~cDPFormaFaturamento() = default;
+
 namespace {
 constexpr std::string_view kOrigem = "cDPFormaFaturamento - ObtemColecaoPropTributacao";
 }

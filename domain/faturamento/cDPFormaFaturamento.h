@@ -15,6 +15,11 @@ class cDPContasPadrao;
 
 class cDPFormaFaturamento : public rt::Object {
 public:
+    // Out of line: inline, its members' construction and destruction were
+    // compiled again in every unit that makes or drops one.
+    cDPFormaFaturamento();
+    ~cDPFormaFaturamento() override;
+
     int16_t OperacaoInterEstadual = 0;
     bool LoadTributacao = false;  // True once the rules were loaded; set it False to load them again
     // cDPPropTributacao under Estado "." tax group "." billing form (as SP.12.3).

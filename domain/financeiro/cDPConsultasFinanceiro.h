@@ -12,6 +12,11 @@
 
 class cDPConsultasFinanceiro : public rt::Object {
 public:
+    // Out of line: inline, its members' construction and destruction were
+    // compiled again in every unit that makes or drops one.
+    cDPConsultasFinanceiro();
+    ~cDPConsultasFinanceiro() override;
+
     // The codes or values chosen on the screen.
     prop::CriadoNaLeitura<rt::Collection> NotaPesquisa;
     prop::CriadoNaLeitura<rt::Collection> ObservacaoPesquisa;

@@ -9,6 +9,9 @@
 #include <domain/empresa/cDPParametrosSistema.h>
 #include <domain/interfaces/cIMapFinanceiro.h>
 
+cDPFinanceiro::cDPFinanceiro() = default;
+cDPFinanceiro::~cDPFinanceiro() = default;
+
 namespace {
 
 // A new finance mapper from the movement creator on every call; the

@@ -31,6 +31,11 @@ class cDPParametrosSistema;
 
 class cDPFinanceiro : public rt::Object, public std::enable_shared_from_this<cDPFinanceiro> {
 public:
+    // Out of line: inline, its members' construction and destruction were
+    // compiled again in every unit that makes or drops one.
+    cDPFinanceiro();
+    ~cDPFinanceiro() override;
+
     prop::CriadoNaLeitura<rt::Collection> colEspeciespgto;
     prop::CriadoNaLeitura<cDPEmpresas> DPEmpresa;
     prop::CriadoNaLeitura<cDPPlanoConta> DPPlanoConta;

@@ -10,6 +10,9 @@
 #include <domain/movimentacao/cDPMovimentacao.h>
 #include <domain/pessoas/cDPPessoa.h>
 
+cDPItemMovimentacao::cDPItemMovimentacao() = default;
+cDPItemMovimentacao::~cDPItemMovimentacao() = default;
+
 namespace {
 
 std::string ChaveTributo(eTipoTributo tipo, eTipoValor valor) {

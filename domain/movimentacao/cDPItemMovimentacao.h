@@ -27,6 +27,11 @@ class cDPPessoa;
 
 class cDPItemMovimentacao : public rt::Object, public std::enable_shared_from_this<cDPItemMovimentacao> {
 public:
+    // Out of line: inline, its members' construction and destruction were
+    // compiled again in every unit that makes or drops one.
+    cDPItemMovimentacao();
+    ~cDPItemMovimentacao() override;
+
     rt::Currency FatorConversao;
     prop::CriadoNaLeitura<cDPItensDespacho> DPItemDespacho;
     rt::Currency ValorBonificacao;

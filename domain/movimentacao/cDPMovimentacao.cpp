@@ -7,6 +7,9 @@
 #include <domain/FilhoLigado.h>
 #include <domain/pedidos/cDPPedidoCompra.h>
 
+cDPMovimentacao::cDPMovimentacao() = default;
+cDPMovimentacao::~cDPMovimentacao() = default;
+
 namespace {
 
 std::string ChaveParametro(eTipoTributo grupo, eTipoParametroCalculo tipo) {

@@ -31,6 +31,11 @@ class cDPPedidoCompra;
 
 class cDPMovimentacao : public rt::Object, public std::enable_shared_from_this<cDPMovimentacao> {
 public:
+    // Out of line: inline, its members' construction and destruction were
+    // compiled again in every unit that makes or drops one.
+    cDPMovimentacao();
+    ~cDPMovimentacao() override;
+
     prop::CriadoNaLeitura<cDPUsuario> DPUsuario;
     prop::CriadoNaLeitura<cDPCondicaoPagamento> DPCondicaoPgto;
     bool UtilizaParamCalcCadastro = false;

@@ -13,6 +13,11 @@
 
 class cDPCliente : public rt::Object {
 public:
+    // Out of line: inline, its members' construction and destruction were
+    // compiled again in every unit that makes or drops one.
+    cDPCliente();
+    ~cDPCliente() override;
+
     prop::CriadoNaLeitura<cDPFuncionario> DPFuncionario;  // the client's seller
     // Always the client's own person: a set accepts a person and keeps
     // nothing. To give the client another person's data, copy the fields

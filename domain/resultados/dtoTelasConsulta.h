@@ -14,6 +14,11 @@ class cCondicao;
 
 class dtoTelasConsulta : public rt::Object {
 public:
+    // Out of line: inline, its members' construction and destruction were
+    // compiled again in every unit that makes or drops one.
+    dtoTelasConsulta();
+    ~dtoTelasConsulta() override;
+
     int16_t TipoAgrupamento = 0;
     int32_t Empresa = 0;
     std::string IDGrupo;

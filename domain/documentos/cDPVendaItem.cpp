@@ -1,0 +1,4 @@
+#include <domain/documentos/cDPVendaItem.h>
+
+cDPVendaItem::cDPVendaItem() = default;
+cDPVendaItem::~cDPVendaItem() = default;

@@ -1,0 +1,4 @@
+#include <domain/financeiro/cDPConsultasFinanceiro.h>
+
+cDPConsultasFinanceiro::cDPConsultasFinanceiro() = default;
+cDPConsultasFinanceiro::~cDPConsultasFinanceiro() = default;

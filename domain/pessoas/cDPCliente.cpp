@@ -1,0 +1,4 @@
+#include <domain/pessoas/cDPCliente.h>
+
+cDPCliente::cDPCliente() = default;
+cDPCliente::~cDPCliente() = default;

@@ -1,0 +1,4 @@
+#include <domain/resultados/dtoTelasConsulta.h>
+
+dtoTelasConsulta::dtoTelasConsulta() = default;
+dtoTelasConsulta::~dtoTelasConsulta() = default;
