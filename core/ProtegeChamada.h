@@ -29,29 +29,10 @@
 #include <type_traits>
 #include <utility>
 
-namespace protege_chamada_detalhe {
-
-// A C++ exception that is not a run-time error still has to reach the error
-// sink with a number the known-error table understands.
-inline rt::Error ComoErro(const std::exception& e) {
-    if (dynamic_cast<const std::bad_alloc*>(&e)) return rt::Error(rt::errnum::OutOfMemory);
-    if (dynamic_cast<const std::out_of_range*>(&e)) return rt::Error(rt::errnum::SubscriptOutOfRange, e.what());
-    if (dynamic_cast<const std::overflow_error*>(&e)) return rt::Error(rt::errnum::Overflow, e.what());
-    return rt::Error(rt::errnum::InvalidProcedureCall, e.what());
-}
-
-} // namespace protege_chamada_detalhe
-
-// Reports an exception caught by a hand-written catch block the same way.
-inline void ReportaExcecao(std::string_view origem, std::exception_ptr excecao) {
-    try {
-        std::rethrow_exception(std::move(excecao));
-    } catch (const rt::Error& e) {
-        cErros().ValidaErros(e, origem);
-    } catch (const std::exception& e) {
-        cErros().ValidaErros(protege_chamada_detalhe::ComoErro(e), origem);
-    }
-}
+// Reports an exception caught by a hand-written catch block the same way: a
+// C++ exception that is not a run-time error still reaches the error sink
+// with a number the known-error table understands.
+void ReportaExcecao(std::string_view origem, std::exception_ptr excecao);
 
 // Shows a box where a failure is being handled: a box that cannot be shown
 // (no dialog service) must not turn one failure into a second one of the

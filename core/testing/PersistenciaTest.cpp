@@ -29,6 +29,9 @@ std::shared_ptr<cPilha> CompartilhaComoOHost(int32_t empresa) {
     return pilha;
 }
 
+PersistenciaTest::PersistenciaTest() = default;
+PersistenciaTest::~PersistenciaTest() = default;
+
 void PersistenciaTest::SetUp() {
     pilha = CompartilhaComoOHost(3);
     dados = prps.DadosConexao();

@@ -50,6 +50,11 @@ std::shared_ptr<cPilha> CompartilhaComoOHost(int32_t empresa);
 
 class PersistenciaTest : public ::testing::Test {
 protected:
+    // Out of line: inline, every test unit compiled the making and dropping
+    // of the members below for each of its fixtures.
+    PersistenciaTest();
+    ~PersistenciaTest() override;
+
     static testsupport::TestDatabase& Db() { return testsupport::TestDatabase::Suite(); }
 
     void SetUp() override;
