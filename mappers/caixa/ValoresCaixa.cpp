@@ -10,21 +10,51 @@
 #include <rt/Strings.h>
 #include <rt/Variant.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <regex>
+
+namespace {
+
+// Plain code rather than <regex>, which cost its unit seconds of compile:
+// the digits are the ASCII ones, and the tail after a date takes anything
+// but a line break.
+bool SoDigitosDaData(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+bool CaudaDaData(std::string_view s) { return s.find_first_of("\r\n") == std::string_view::npos; }
+
+// "d/m/aaaa" with one or two digits of day and month, maybe followed by a
+// blank and anything.
+bool DataCurtaNaForma(std::string_view t) {
+    size_t pos = 0;
+    for (const size_t digitos : {2, 2, 4}) {
+        size_t fim = pos;
+        while (fim < t.size() && t[fim] >= '0' && t[fim] <= '9') ++fim;
+        const size_t n = fim - pos;
+        if (n == 0 || n > digitos || (digitos == 4 && n != 4)) return false;
+        pos = fim;
+        if (digitos != 4) {
+            if (pos >= t.size() || t[pos] != '/') return false;
+            ++pos;
+        }
+    }
+    return pos == t.size() || (t[pos] == ' ' && CaudaDaData(t.substr(pos + 1)));
+}
+
+} // namespace
 
 std::optional<rt::Date> DataEstrita(std::string_view texto) {
     const std::string t = rt::Trim(texto);
+    const std::string_view v = t;
     // The database's own form first ("2024-01-31", maybe with a time).
-    static const std::regex iso(R"((\d{4})-(\d{2})-(\d{2})([ T].*)?)");
-    std::smatch m;
-    if (std::regex_match(t, m, iso)) {
-        const int ano = std::stoi(m[1]), mes = std::stoi(m[2]), dia = std::stoi(m[3]);
+    if (v.size() >= 10 && SoDigitosDaData(v.substr(0, 4)) && v[4] == '-' && SoDigitosDaData(v.substr(5, 2)) &&
+        v[7] == '-' && SoDigitosDaData(v.substr(8, 2)) &&
+        (v.size() == 10 || ((v[10] == ' ' || v[10] == 'T') && CaudaDaData(v.substr(11))))) {
+        const int ano = std::stoi(t.substr(0, 4)), mes = std::stoi(t.substr(5, 2)), dia = std::stoi(t.substr(8, 2));
         if (ano < 100 || mes < 1 || mes > 12 || dia < 1 || dia > rt::DaysInMonth(ano, mes)) return std::nullopt;
         return rt::DateFromParts(ano, mes, dia);
     }
-    static const std::regex curta(R"(\d{1,2}/\d{1,2}/\d{4}( .*)?)");
-    if (!std::regex_match(t, curta) || !rt::IsDate(rt::Variant(t))) return std::nullopt;
+    if (!DataCurtaNaForma(v) || !rt::IsDate(rt::Variant(t))) return std::nullopt;
     const rt::Date d = rt::CDate(rt::Variant(t)).DatePart();
     if (d.IsZero()) return std::nullopt;
     return d;

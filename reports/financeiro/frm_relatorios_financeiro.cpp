@@ -38,7 +38,8 @@
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 
-#include <regex>
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -245,8 +246,24 @@ int32_t VerificarExistencia(const std::string& codigo, const rt::Collection& lis
 // A Brazilian number: digits with optional thousands points and a decimal
 // comma, an optional leading minus.
 bool NumeroBrasileiro(const std::string& texto, double& valor) {
-    static const std::regex forma(R"(^-?(\d{1,3}(\.\d{3})+|\d+)(,\d+)?$)");
-    if (!std::regex_match(texto, forma)) return false;
+    const auto algarismos = [](std::string_view s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::string_view resto = texto;
+    if (!resto.empty() && resto.front() == '-') resto.remove_prefix(1);
+    const size_t virgula = resto.find(',');
+    if (virgula != std::string_view::npos && !algarismos(resto.substr(virgula + 1))) return false;
+    std::string_view inteiro = resto.substr(0, virgula);
+    // Either plain digits, or one to three of them and groups of three after
+    // each point.
+    if (inteiro.find('.') == std::string_view::npos) {
+        if (!algarismos(inteiro)) return false;
+    } else {
+        const size_t ponto = inteiro.find('.');
+        if (ponto > 3 || !algarismos(inteiro.substr(0, ponto))) return false;
+        for (inteiro.remove_prefix(ponto); !inteiro.empty(); inteiro.remove_prefix(4))
+            if (inteiro.size() < 4 || inteiro[0] != '.' || !algarismos(inteiro.substr(1, 3))) return false;
+    }
     valor = std::stod(rt::Replace(rt::Replace(texto, ".", ""), ",", "."));
     return true;
 }

@@ -19,14 +19,14 @@
 #include <ui/Keys.h>
 
 #include <cstdint>
-#include <regex>
 
 namespace {
 
 // A whole number that fits a stock-address code.
 bool CodigoNumerico(const std::string& texto, int32_t& codigo) {
-    static const std::regex digitos(R"(^\d{1,9}$)");
-    if (!std::regex_match(texto, digitos)) return false;
+    if (texto.empty() || texto.size() > 9) return false;
+    for (const char c : texto)
+        if (c < '0' || c > '9') return false;
     codigo = static_cast<int32_t>(std::stol(texto));
     return true;
 }
