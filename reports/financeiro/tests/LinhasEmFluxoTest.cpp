@@ -29,7 +29,7 @@ namespace {
 constexpr int kTitulos = 4600;  // three blocks of the cursor
 constexpr int kClientes = 230;  // 20 titles each
 
-// Every item of every page, one line each.
+// The texts one control printed, from the first page to the last.
 std::vector<std::string> TextosEmFluxo(const rpt::Document& doc, const std::string& controle) {
     std::vector<std::string> v;
     for (int p = 0; p < doc.PageCount(); ++p)
