@@ -106,7 +106,7 @@ protected:
         tela->Show();
     }
     void TearDown() override {
-        if (tela->IsLoaded()) tela->Unload();
+        if (tela && tela->IsLoaded()) tela->Unload();
         RelatoriosTest::TearDown();
     }
     void Roteiriza() {

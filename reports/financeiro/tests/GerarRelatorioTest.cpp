@@ -27,7 +27,7 @@ protected:
         tela->udpFIDataFinal.SetText("31/03/2024");
     }
     void TearDown() override {
-        if (tela->IsLoaded()) tela->Unload();
+        if (tela && tela->IsLoaded()) tela->Unload();
         FinanceiroTest::TearDown();
     }
 

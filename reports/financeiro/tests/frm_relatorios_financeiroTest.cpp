@@ -31,7 +31,7 @@ protected:
         tela->Show();
     }
     void TearDown() override {
-        if (tela->IsLoaded()) tela->Unload();
+        if (tela && tela->IsLoaded()) tela->Unload();
         FinanceiroTest::TearDown();
     }
     // A search as the user runs it: kind, field, criterion, text, Enter.

@@ -80,7 +80,7 @@ protected:
         tela->udpMETDataFinal.SetValue(rt::Variant(rt::DateSerial(2024, 6, 30)));
     }
     void TearDown() override {
-        if (tela->IsLoaded()) tela->Unload();
+        if (tela && tela->IsLoaded()) tela->Unload();
         ComissoesTest::TearDown();
     }
     rt::ScopedClock relogio{rt::DateFromParts(2024, 6, 10, 9, 0, 0)};

@@ -59,7 +59,7 @@ protected:
         tela->Show();
     }
     void TearDown() override {
-        if (tela->IsLoaded()) tela->Unload();
+        if (tela && tela->IsLoaded()) tela->Unload();
         VendasRelatoriosTest::TearDown();
     }
     // A code typed and Enter pressed in its box.

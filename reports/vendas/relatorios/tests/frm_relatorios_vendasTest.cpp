@@ -73,7 +73,7 @@ protected:
         tela->Show();
     }
     void TearDown() override {
-        if (tela->IsLoaded()) tela->Unload();
+        if (tela && tela->IsLoaded()) tela->Unload();
         VendasRelatoriosTest::TearDown();
     }
     void Busca(ui::SuiteComboBox& pesquisa, const char* tipo, ui::TextBox& condicao, const char* texto) {
