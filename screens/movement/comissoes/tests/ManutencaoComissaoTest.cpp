@@ -225,6 +225,7 @@ TEST_F(ManutencaoComissaoTest, LookupsFillTheBoxesAndAnUnknownCodeLeavesThemAsTh
 }
 
 TEST_F(ManutencaoComissaoTest, OnlyTheSplitCanBeChangedOnASaleItemAndEverythingOnAStandaloneEntry) {
+    const rt::ScopedClock relogio{rt::Now()};  // the screen's today and the expected one, midnight or not
     auto estados = [](TelaManutencaoComissao& t) {
         std::string r;
         for (ui::Control* c : std::initializer_list<ui::Control*>{

@@ -9,6 +9,7 @@ namespace {
 class CabecalhoPedidoTest : public PedidoMercadoriaTest {};
 
 TEST_F(CabecalhoPedidoTest, ANewOrderShowsNumberZeroTodayOpenAnEmptyGridAndTheStoreDefaults) {
+    const rt::ScopedClock relogio{rt::Now()};  // the screen's today and the expected one, midnight or not
     auto t = Abre();
     EXPECT_EQ(t->Caption(), "Pedido Compra de Mercadoria");
     EXPECT_EQ(t->txt_numero_pedido.Text(), "0");

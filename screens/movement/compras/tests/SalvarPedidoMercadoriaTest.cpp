@@ -106,6 +106,7 @@ TEST_F(SalvarPedidoTest, TheChecksAndQuestionsOfASave) {
 }
 
 TEST_F(SalvarPedidoTest, ASaveStoresTheWholeOrderAndStartsANewOneWithTheSupplierCodeKept) {
+    const rt::ScopedClock relogio{rt::Now()};  // the screen's today and the expected one, midnight or not
     auto t = Abre();
     Cabecalho(*t);
     t->txt_codigo_comprador.SetText("");
@@ -342,6 +343,7 @@ TEST_F(SalvarPedidoTest, DeleteRefusesANewOrAClosedOrderAsksAndClearsTheScreen) 
 }
 
 TEST_F(SalvarPedidoTest, AReusedOrderIsSavedAsANewOneAndTheSourceStaysAsItWas) {
+    const rt::ScopedClock relogio{rt::Now()};  // the screen's today and the expected one, midnight or not
     const int32_t origem = Pedido(Situacao::Confirmado, {{"P1", 3}, {"P2", 4}}, 2);
     auto t = Abre(origem);
     EXPECT_EQ(t->grade1.TextMatrix(1, 11), "2,000");

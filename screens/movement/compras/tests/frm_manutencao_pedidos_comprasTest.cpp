@@ -181,6 +181,7 @@ protected:
 };
 
 TEST_F(ManutencaoPedidosTest, FreshScreenSearchesOpenOrdersWithoutDatesFromTheFirstField) {
+    const rt::ScopedClock relogio{rt::Now()};  // the screen's today and the expected one, midnight or not
     const int32_t aberto = Pedido(Situacao::Aberto, rt::DateSerial(2024, 3, 20), "100");
     Pedido(Situacao::Autorizado, rt::DateSerial(2024, 3, 20), "100");
     auto t = Abre();
@@ -460,6 +461,7 @@ TEST_F(ManutencaoPedidosTest, AnImpossibleDateIsRefusedBeforeTheSearch) {
 // Enter forward and Esc back along the filter fields; a date left with day
 // and month gets the current year.
 TEST_F(ManutencaoPedidosTest, FilterFieldsChainAndDateYear) {
+    const rt::ScopedClock relogio{rt::Now()};  // the screen's today and the expected one, midnight or not
     auto t = Abre();
     const std::vector<ui::Control*> cadeia = {&t->cbo_status,   &t->cbo_campo,       &t->cbo_criterio,
                                               &t->txt_condicao, &t->cbo_tipodedatas, &t->dt_DataInicial,

@@ -676,6 +676,7 @@ protected:
 };
 
 TEST_F(MovimentacaoTest, TheMovementsOfThePeriodWithTheirTotals) {
+    const rt::ScopedClock relogio{rt::Now()};  // the screen's today and the expected one, midnight or not
     auto t = Abre();
     ASSERT_EQ(t->ucbTipoMovimentacao.ListCount(), 7);
     EXPECT_EQ(t->ucbTipoMovimentacao.Text(), "ACERTO DE ENDEREÇO");

@@ -132,6 +132,7 @@ TEST_F(ParcelamentoTest, AberturaComEsemContaEAsParcelasDoPortador) {
 }
 
 TEST_F(ParcelamentoTest, ValoresRecusadosEASomaAteOValor) {
+    const rt::ScopedClock relogio{rt::Now()};  // the screen's today and the expected one, midnight or not
     Abre([this](frm_parcelamentoBaixaPagar& d) {
         for (const char* valor : {"0", "0,00", "-1", "abc", "12.5", "1,2,3"}) {
             SCOPED_TRACE(valor);
