@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include <domain/relatorios/LinhasRelatorio.h>
+
 #include <rt/Collection.h>
 #include <rt/Object.h>
 
@@ -15,5 +17,12 @@ class cIMapRelatorioEstoqueFinanceiro : public virtual rt::Object {
 public:
     virtual std::shared_ptr<rt::Collection> ObterItensEstoqueFinanceiro(std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) {
         return nullptr;
+    }
+    // The same rows as they print: the items, or the groups, each with its
+    // items in Linhas (read from the one walk, in turn); an object that only
+    // makes the collection hands that.
+    virtual std::shared_ptr<LinhasRelatorio> ObterLinhasEstoqueFinanceiro(std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) {
+        auto itens = ObterItensEstoqueFinanceiro(DPFiltros);
+        return itens ? std::make_shared<LinhasDaColecao>(std::move(itens)) : nullptr;
     }
 };

@@ -119,7 +119,10 @@ void arEstoqueFinanceiro::DataInitialize() {
         somas_[i] = 0;
         Fields.Add(kTotaisFinanceiro[i]).Value = Formata(0, strCasasDecimais);
     }
-    cursor_.Inicia(colItens);
+    if (linhas)
+        cursor_.Inicia(linhas);
+    else
+        cursor_.Inicia(colItens);
 }
 
 void arEstoqueFinanceiro::FetchData(bool& eof) {
@@ -130,6 +133,12 @@ void arEstoqueFinanceiro::FetchData(bool& eof) {
                     strCasasDecimais);
     EnderecosDoItemFinanceiro(Controle<rpt::SubReport>("SubReport1"), *item, strCasasDecimais, strTipoPreco);
     eof = false;
+}
+
+void arEstoqueFinanceiro::ReportEnd() {
+    cLayoutEstoqueFinanceiro::ReportEnd();
+    cursor_.Libera();
+    linhas.reset();
 }
 
 // ---- grouped
@@ -160,7 +169,10 @@ void arEstoqueFinanceiroAgrupado::DataInitialize() {
         somas_[i] = 0;
         Fields.Add(kTotaisFinanceiro[i]).Value = Formata(0, strCasasDecimais);
     }
-    cursor_.Inicia(colItens);
+    if (linhas)
+        cursor_.Inicia(linhas);
+    else
+        cursor_.Inicia(colItens);
 }
 
 void arEstoqueFinanceiroAgrupado::FetchData(bool& eof) {
@@ -171,7 +183,10 @@ void arEstoqueFinanceiroAgrupado::FetchData(bool& eof) {
     auto detalhe = rpt::New<arEstoqueFinanceiroAgrupadoDetalhe>();
     detalhe->strCasasDecimais = strCasasDecimais;
     detalhe->strTipoPreco = strTipoPreco;
-    detalhe->colItens = g->Itens;
+    if (g->Linhas)
+        detalhe->linhas = g->Linhas;
+    else
+        detalhe->colItens = g->Itens;
     Controle<rpt::SubReport>("SubReport1").Report = detalhe;
     Campo("txtQtd") = Formata(g->QtdTotal, strCasasDecimais);
     Campo("CustoUnitario") = Formata(g->CustoUnitarioTotal, strCasasDecimais);
@@ -182,6 +197,15 @@ void arEstoqueFinanceiroAgrupado::FetchData(bool& eof) {
                     {g->QtdTotal, g->CustoUnitarioTotal, g->CustoGeralTotal, g->VlrUnitarioTotal, g->VlrTotalGeral},
                     strCasasDecimais);
     eof = false;
+}
+
+void arEstoqueFinanceiroAgrupado::ReportEnd() {
+    cLayoutEstoqueFinanceiro::ReportEnd();
+    cursor_.Libera();
+    linhas.reset();
+    // The last group's list holds the walk (and, were it left unfinished,
+    // the cursor's connection) while the preview stays open.
+    Controle<rpt::SubReport>("SubReport1").Report.reset();
 }
 
 arEstoqueFinanceiroAgrupadoDetalhe::arEstoqueFinanceiroAgrupadoDetalhe()
@@ -197,7 +221,10 @@ arEstoqueFinanceiroAgrupadoDetalhe::arEstoqueFinanceiroAgrupadoDetalhe()
 
 void arEstoqueFinanceiroAgrupadoDetalhe::DataInitialize() {
     DeclaraCamposFinanceiro(Fields);
-    cursor_.Inicia(colItens);
+    if (linhas)
+        cursor_.Inicia(linhas);
+    else
+        cursor_.Inicia(colItens);
 }
 
 void arEstoqueFinanceiroAgrupadoDetalhe::FetchData(bool& eof) {

@@ -12,6 +12,7 @@
 
 #include <reports/estoque/cLayoutEstoque.h>
 
+#include <memory>
 #include <string>
 
 class cLayoutEstoqueFinanceiro : public cLayoutEstoque {
@@ -23,10 +24,13 @@ public:
 class arEstoqueFinanceiro : public cLayoutEstoqueFinanceiro {
 public:
     arEstoqueFinanceiro();
+    // The items as the mapper streams them; without them, colItens.
+    std::shared_ptr<LinhasRelatorio> linhas;
 
 private:
     void DataInitialize() override;
     void FetchData(bool& eof) override;
+    void ReportEnd() override;  // the stream too: a next run hands its own
     CursorChaveado cursor_;
     double somas_[5] = {};
 };
@@ -34,10 +38,14 @@ private:
 class arEstoqueFinanceiroAgrupado : public cLayoutEstoqueFinanceiro {
 public:
     arEstoqueFinanceiroAgrupado();
+    // The groups as the mapper streams them, each with its items in its
+    // Linhas; without them, colItens.
+    std::shared_ptr<LinhasRelatorio> linhas;
 
 private:
     void DataInitialize() override;
     void FetchData(bool& eof) override;
+    void ReportEnd() override;  // the stream and its last group's list too
     CursorChaveado cursor_;
     double somas_[5] = {};
 };
@@ -45,6 +53,8 @@ private:
 class arEstoqueFinanceiroAgrupadoDetalhe : public cLayoutEstoqueFinanceiro {
 public:
     arEstoqueFinanceiroAgrupadoDetalhe();
+    // The group's items as they stream; without them, colItens.
+    std::shared_ptr<LinhasRelatorio> linhas;
 
 private:
     void DataInitialize() override;

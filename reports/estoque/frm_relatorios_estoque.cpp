@@ -469,12 +469,16 @@ void frm_relatorios_estoque::GerarEstoqueFinanceiro() {
         auto cab = NovoCabecalhoEstoque(Seletor(), "Estoque Financeiro");
         auto filtro = ObterDPTelaPosicaoEstoque();
         if (!filtro) return;
+        // The rows stream from the mapper as the layout prints them; one
+        // that could not be read leaves no preview.
         auto mostra = [&](auto layout) {
+            const auto linhas = mapa->ObterLinhasEstoqueFinanceiro(filtro);
             layout->DPRelatorio = cab;
-            layout->colItens = mapa->ObterItensEstoqueFinanceiro(filtro);
+            layout->colItens.reset();
+            layout->linhas = linhas;
             layout->strCasasDecimais = mascara;
             layout->strTipoPreco = ucbESTTipoValor.Text();
-            rpt::Show(layout, ui::Modality::Modeless);
+            MostraSeInteiro(layout, linhas, ui::Modality::Modeless);
         };
         if (ucbESTAgrupador.Text() != "Nenhum")
             mostra(rpt::DefaultInstance<arEstoqueFinanceiroAgrupado>());

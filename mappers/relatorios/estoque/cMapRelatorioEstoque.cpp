@@ -1,11 +1,14 @@
 #include <mappers/relatorios/estoque/cMapRelatorioEstoque.h>
 
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/LinhasEmCursor.h>
 
 #include <domain/estoque/cDPFiltrosEstoque.h>
 
 #include <ado/Recordset.h>
 #include <rt/Convert.h>
+
+#include <utility>
 
 namespace {
 
@@ -184,6 +187,125 @@ std::string cMapRelatorioEstoque::DetalheDosGrupos(const cDPFiltrosEstoque& filt
     if (!outros.empty()) sql = ramo(outros, membro);
     if (!zero.empty()) sql += (sql.empty() ? "" : " UNION ALL ") + ramo(zero, CondicaoGrupo(filtro, "0"));
     return sql;
+}
+
+namespace {
+
+using GrupoDaLinha = cMapRelatorioEstoque::GrupoDaLinha;
+
+// One walk over the items of every group, in the groups' order, shared by
+// the groups' walk and each group's own; linha is what the row read last
+// tells of its group.
+struct LeituraAgrupada {
+    std::shared_ptr<LinhasEmCursor> itens;
+    std::shared_ptr<const GrupoDaLinha> linha;
+    rt::Variant adiante;    // the first item of the next group, read to learn its group
+    int32_t grupo = 0;      // the group whose items are being given
+    int32_t restantes = 0;  // its items not given yet (the one read ahead among them)
+
+    rt::Variant Seguinte() {
+        if (restantes == 0) return {};
+        --restantes;
+        if (!adiante.IsEmpty()) return std::exchange(adiante, {});
+        return itens->Proxima();
+    }
+};
+
+// The items of one group: its count, then its items while it is the group
+// being given.
+class ItensDoGrupo : public LinhasRelatorio {
+public:
+    ItensDoGrupo(std::shared_ptr<LeituraAgrupada> leitura, int32_t grupo, int32_t itens)
+        : leitura_(std::move(leitura)), grupo_(grupo), itens_(itens) {}
+    int32_t Count() override { return itens_; }
+    rt::Variant Proxima() override { return leitura_->grupo == grupo_ ? leitura_->Seguinte() : rt::Variant(); }
+    bool Falhou() const override { return leitura_->itens->Falhou(); }
+
+private:
+    std::shared_ptr<LeituraAgrupada> leitura_;
+    int32_t grupo_, itens_;
+};
+
+// The groups, each made from the first row of its items, read ahead; a
+// group's items its layout did not read are passed over for the next.
+class GruposEmCursor : public LinhasRelatorio {
+public:
+    GruposEmCursor(std::shared_ptr<LeituraAgrupada> leitura, cMapRelatorioEstoque::FazGrupo faz)
+        : leitura_(std::move(leitura)), faz_(std::move(faz)) {}
+    int32_t Count() override {
+        if (!contado_) {
+            contado_ = true;
+            if (leitura_->itens->Count() > 0) {
+                leitura_->adiante = leitura_->itens->Proxima();
+                if (!leitura_->adiante.IsEmpty()) grupos_ = leitura_->linha->grupos;
+            }
+        }
+        return grupos_;
+    }
+    rt::Variant Proxima() override {
+        if (dados_ >= Count()) return {};
+        LeituraAgrupada& l = *leitura_;
+        while (!l.Seguinte().IsEmpty()) {
+        }
+        if (l.adiante.IsEmpty()) l.adiante = l.itens->Proxima();
+        if (l.adiante.IsEmpty()) return {};
+        ++dados_;
+        const GrupoDaLinha& g = *l.linha;
+        l.grupo = g.posicao;
+        l.restantes = g.itens;
+        return rt::Variant(faz_(g, std::make_shared<ItensDoGrupo>(leitura_, g.posicao, g.itens)));
+    }
+    bool Falhou() const override { return leitura_->itens->Falhou(); }
+
+private:
+    std::shared_ptr<LeituraAgrupada> leitura_;
+    cMapRelatorioEstoque::FazGrupo faz_;
+    bool contado_ = false;
+    int32_t grupos_ = 0, dados_ = 0;
+};
+
+}  // namespace
+
+std::shared_ptr<LinhasRelatorio> cMapRelatorioEstoque::GruposEmFluxo(const cDPFiltrosEstoque& filtro,
+                                                                     std::string_view colunas, std::string_view juncao,
+                                                                     std::string_view condicao,
+                                                                     const std::vector<std::string>& somas,
+                                                                     FazItem item, FazGrupo grupo) {
+    const std::string agrupamento = ObterSQLAgrupamento(filtro);
+    if (agrupamento.empty()) return nullptr;
+    auto linhas = Linhas(agrupamento);
+    if (!linhas) return nullptr;
+    std::vector<GrupoListado> grupos;
+    for (; !linhas->Eof(); linhas->MoveNext())
+        grupos.push_back({static_cast<int32_t>(grupos.size() + 1), campo::Texto(*linhas, "codigo"),
+                          campo::Texto(*linhas, "descricao")});
+    if (grupos.empty()) return std::make_shared<LinhasDaColecao>(std::make_shared<rt::Collection>());
+    // A group's count and sums ride on each of its rows: the server makes
+    // them over the same snapshot, before the group's first item prints.
+    std::string janelas;
+    for (std::size_t i = 0; i < somas.size(); ++i)
+        janelas += ", " + somas[i] + " OVER grupo AS grupo_soma" + std::to_string(i + 1);
+    const std::string sql =
+        "SELECT ITE.*, max(grupo_posicao) OVER () AS grupos FROM (SELECT DET.*, count(*) OVER grupo AS grupo_itens" +
+        janelas + ", dense_rank() OVER (ORDER BY grupo_ordem) AS grupo_posicao FROM (" +
+        DetalheDosGrupos(filtro, grupos, colunas, juncao, condicao) +
+        ") AS DET WINDOW grupo AS (PARTITION BY grupo_ordem)) AS ITE ORDER BY grupo_ordem, ordem_item";
+    auto linha = std::make_shared<GrupoDaLinha>();
+    auto leitura = std::make_shared<LeituraAgrupada>();
+    leitura->linha = linha;
+    const std::size_t nSomas = somas.size();
+    leitura->itens = std::make_shared<LinhasEmCursor>(sql, [item = std::move(item), linha, nSomas](ado::Recordset& rs) {
+        linha->posicao = campo::Longo(rs, "grupo_posicao");
+        linha->grupos = campo::Longo(rs, "grupos");
+        linha->itens = campo::Longo(rs, "grupo_itens");
+        linha->codigo = campo::Texto(rs, "grupo_codigo");
+        linha->descricao = campo::Texto(rs, "grupo_descricao");
+        linha->somas.resize(nSomas);
+        for (std::size_t i = 0; i < nSomas; ++i)
+            linha->somas[i] = campo::Duplo(rs, "grupo_soma" + std::to_string(i + 1));
+        return item(rs);
+    });
+    return std::make_shared<GruposEmCursor>(leitura, std::move(grupo));
 }
 
 std::shared_ptr<ado::Recordset> cMapRelatorioEstoque::Linhas(std::string_view sql) {

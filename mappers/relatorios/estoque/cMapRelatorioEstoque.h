@@ -11,6 +11,8 @@
 
 #include <mappers/frame/cMapeador.h>
 
+#include <domain/relatorios/LinhasRelatorio.h>
+
 #include <ado/Recordset.h>
 #include <rt/Collection.h>
 
@@ -27,6 +29,17 @@ public:
     // " AND coluna IN('a','b') ": each code of the collection, in its order,
     // as a quoted literal; "" for an empty collection.
     static std::string ObterColecao(std::string_view coluna, const std::shared_ptr<rt::Collection>& colecao);
+
+    // What a streamed row tells of its group: its place among the groups
+    // that have an item, how many such groups there are, its items' count,
+    // its code and text, and the sums asked of the server, in their order.
+    struct GrupoDaLinha {
+        int32_t posicao = 0, grupos = 0, itens = 0;
+        std::string codigo, descricao;
+        std::vector<double> somas;
+    };
+    using FazItem = std::function<rt::ObjectPtr(ado::Recordset& linha)>;
+    using FazGrupo = std::function<rt::ObjectPtr(const GrupoDaLinha& grupo, std::shared_ptr<LinhasRelatorio> itens)>;
 
 protected:
     explicit cMapRelatorioEstoque(std::string nomeClasse) : cMapeador(std::move(nomeClasse), Nivel::Nenhum) {}
@@ -61,6 +74,21 @@ protected:
     // group.
     std::string DetalheDosGrupos(const cDPFiltrosEstoque& filtro, const std::vector<GrupoListado>& grupos,
                                  std::string_view colunas, std::string_view juncao, std::string_view condicao);
+
+    // The groups of the filter's grouping that have an item, made as the
+    // layout reads them from one cursor of every group's items in the
+    // grouping's order (DetalheDosGrupos with colunas, juncao and condicao):
+    // grupo makes a group from its first item's row, handed the walk of its
+    // items (each made by item), with its count and somas (aggregates over
+    // the detail's columns, "sum(...)") summed by the server over the same
+    // statement, so they are known before the group's first item prints. A
+    // group's items its layout did not read are passed over for the next.
+    // Nothing when the grouping query failed or the word is no grouping; an
+    // empty walk when no group is listed.
+    std::shared_ptr<LinhasRelatorio> GruposEmFluxo(const cDPFiltrosEstoque& filtro, std::string_view colunas,
+                                                   std::string_view juncao, std::string_view condicao,
+                                                   const std::vector<std::string>& somas, FazItem item,
+                                                   FazGrupo grupo);
 
     // The rows of a query as a copy of their own (the manager's recordset
     // closed), so further queries may run while they are walked; nothing

@@ -1,6 +1,7 @@
 #include <mappers/relatorios/estoque/cMapRelatorioEstoqueFinanceiro.h>
 
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/LinhasEmCursor.h>
 #include <mappers/relatorios/FiltroRelatorio.h>
 
 #include <domain/estoque/cDPEstoqueFinanceiroAgrupador.h>
@@ -55,16 +56,38 @@ std::string cMapRelatorioEstoqueFinanceiro::ObterCampoValor(const cDPFiltrosEsto
     });
 }
 
+std::string cMapRelatorioEstoqueFinanceiro::ColunasDetalhe(const cDPFiltrosEstoque& filtro) {
+    const std::string quantidade = ObterCampoQuantidade(filtro), custo = ObterCampoCusto(filtro),
+                      valor = ObterCampoValor(filtro);
+    if (quantidade.empty() || custo.empty() || valor.empty()) return {};
+    return "PRO.codigo, PRO.descricao, PRO.unidade, " + quantidade + " AS quantidade, " + custo + " AS custo, " +
+           valor + " AS vlrunitario, " + quantidade + " * " + valor + " AS vlrtotal";
+}
+
 std::string cMapRelatorioEstoqueFinanceiro::ObterSQLDetalhes(const cDPFiltrosEstoque& filtro,
                                                              const cDPEstoqueFinanceiroAgrupador* grupo) {
     return Protege("ObterSQLDetalhes", std::string(), [&]() -> std::string {
-        const std::string quantidade = ObterCampoQuantidade(filtro), custo = ObterCampoCusto(filtro),
-                          valor = ObterCampoValor(filtro);
-        if (quantidade.empty() || custo.empty() || valor.empty()) return {};
-        return "SELECT PRO.codigo, PRO.descricao, PRO.unidade, " + quantidade + " AS quantidade, " + custo +
-               " AS custo, " + valor + " AS vlrunitario, " + quantidade + " * " + valor + " AS vlrtotal" +
-               CorpoDetalhe(filtro, grupo ? &grupo->Codigo : nullptr);
+        const std::string colunas = ColunasDetalhe(filtro);
+        if (colunas.empty()) return {};
+        return "SELECT " + colunas + CorpoDetalhe(filtro, grupo ? &grupo->Codigo : nullptr);
     });
+}
+
+std::shared_ptr<cDPEstoqueFinanceiroItem> cMapRelatorioEstoqueFinanceiro::ItemDaLinha(ado::Recordset& linha,
+                                                                                     const cDPFiltrosEstoque& filtro) {
+    auto item = std::make_shared<cDPEstoqueFinanceiroItem>();
+    item->Codigo = campo::Texto(linha, "codigo");
+    item->Descricao = campo::Texto(linha, "descricao");
+    item->Unidade = campo::Texto(linha, "unidade");
+    if (filtro.EnderecoEstoque)
+        if (auto enderecos = ObterEnderecosEstoque(filtro.Empresa(), filtro.TipoValor, item->Codigo))
+            item->Enderecos = enderecos;
+    item->Qtd = campo::Duplo(linha, "quantidade");
+    item->CustoUnitario = campo::Duplo(linha, "custo");
+    item->VlrUnitario = campo::Duplo(linha, "vlrunitario");
+    item->VlrTotal = campo::Duplo(linha, "vlrtotal");
+    item->CustoTotal = item->Qtd * item->CustoUnitario;
+    return item;
 }
 
 std::shared_ptr<rt::Collection> cMapRelatorioEstoqueFinanceiro::ObterItensDetalhados(const cDPFiltrosEstoque& filtro,
@@ -74,18 +97,7 @@ std::shared_ptr<rt::Collection> cMapRelatorioEstoqueFinanceiro::ObterItensDetalh
                        return ItensDasLinhas(
                            ObterSQLDetalhes(filtro, grupo), grupo ? grupo->Itens : std::make_shared<rt::Collection>(),
                            [&](ado::Recordset& linha) -> rt::ObjectPtr {
-                               auto item = std::make_shared<cDPEstoqueFinanceiroItem>();
-                               item->Codigo = campo::Texto(linha, "codigo");
-                               item->Descricao = campo::Texto(linha, "descricao");
-                               item->Unidade = campo::Texto(linha, "unidade");
-                               if (filtro.EnderecoEstoque)
-                                   if (auto enderecos = ObterEnderecosEstoque(filtro.Empresa(), filtro.TipoValor, item->Codigo))
-                                       item->Enderecos = enderecos;
-                               item->Qtd = campo::Duplo(linha, "quantidade");
-                               item->CustoUnitario = campo::Duplo(linha, "custo");
-                               item->VlrUnitario = campo::Duplo(linha, "vlrunitario");
-                               item->VlrTotal = campo::Duplo(linha, "vlrtotal");
-                               item->CustoTotal = item->Qtd * item->CustoUnitario;
+                               auto item = ItemDaLinha(linha, filtro);
                                if (grupo) {
                                    grupo->QtdTotal += item->Qtd;
                                    grupo->CustoUnitarioTotal += item->CustoUnitario;
@@ -94,6 +106,44 @@ std::shared_ptr<rt::Collection> cMapRelatorioEstoqueFinanceiro::ObterItensDetalh
                                    grupo->VlrTotalGeral += item->VlrTotal;
                                }
                                return item;
+                           });
+                   });
+}
+
+std::shared_ptr<LinhasRelatorio> cMapRelatorioEstoqueFinanceiro::ObterLinhasEstoqueFinanceiro(
+    std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) {
+    if (!DPFiltros) return cIMapRelatorioEstoqueFinanceiro::ObterLinhasEstoqueFinanceiro(DPFiltros);
+    return Protege("ObterItensEstoqueFinanceiro", std::shared_ptr<LinhasRelatorio>(),
+                   [&]() -> std::shared_ptr<LinhasRelatorio> {
+                       const auto filtro = DPFiltros;
+                       const std::string colunas = ColunasDetalhe(*filtro);
+                       if (colunas.empty()) return nullptr;
+                       // A mapper of its own makes the items: this one may be gone by then.
+                       auto mapa = std::make_shared<cMapRelatorioEstoqueFinanceiro>();
+                       auto item = [mapa, filtro](ado::Recordset& rs) -> rt::ObjectPtr {
+                           return mapa->ItemDaLinha(rs, *filtro);
+                       };
+                       if (filtro->Agrupador == "Nenhum")
+                           return std::make_shared<LinhasEmCursor>("SELECT " + colunas + CorpoDetalhe(*filtro, nullptr),
+                                                                   item);
+                       // The group's totals as its items add them up, a
+                       // missing number counted as 0.
+                       return GruposEmFluxo(
+                           *filtro, colunas, {}, {},
+                           {"sum(COALESCE(quantidade, 0))", "sum(COALESCE(custo, 0))",
+                            "sum(COALESCE(quantidade, 0) * COALESCE(custo, 0))", "sum(COALESCE(vlrunitario, 0))",
+                            "sum(COALESCE(vlrtotal, 0))"},
+                           item, [](const GrupoDaLinha& g, std::shared_ptr<LinhasRelatorio> itens) -> rt::ObjectPtr {
+                               auto grupo = std::make_shared<cDPEstoqueFinanceiroAgrupador>();
+                               grupo->Codigo = g.codigo;
+                               grupo->Descricao = g.descricao;
+                               grupo->QtdTotal = g.somas[0];
+                               grupo->CustoUnitarioTotal = g.somas[1];
+                               grupo->CustoGeralTotal = g.somas[2];
+                               grupo->VlrUnitarioTotal = g.somas[3];
+                               grupo->VlrTotalGeral = g.somas[4];
+                               grupo->Linhas = std::move(itens);
+                               return grupo;
                            });
                    });
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 class cDPEstoqueFinanceiroAgrupador;
+class cDPEstoqueFinanceiroItem;
 class cDPFiltrosEstoque;
 
 class cMapRelatorioEstoqueFinanceiro : public cMapRelatorioEstoque, public cIMapRelatorioEstoqueFinanceiro {
@@ -25,12 +26,22 @@ public:
     // nothing after a failed query or for a cost or value word it does not
     // know.
     std::shared_ptr<rt::Collection> ObterItensEstoqueFinanceiro(std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) override;
+    // The same rows made as the layout reads them, from one cursor of their
+    // own: the items, or the groups in the grouping's order with their items
+    // (the groups' totals summed by the server over the same statement).
+    std::shared_ptr<LinhasRelatorio> ObterLinhasEstoqueFinanceiro(std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) override;
 
 private:
     std::shared_ptr<rt::Collection> ObterItensAgrupadores(const cDPFiltrosEstoque& filtro);
     std::shared_ptr<rt::Collection> ObterItensDetalhados(const cDPFiltrosEstoque& filtro,
                                                          cDPEstoqueFinanceiroAgrupador* grupo);
     std::string ObterSQLDetalhes(const cDPFiltrosEstoque& filtro, const cDPEstoqueFinanceiroAgrupador* grupo);
+    // The detail query's columns; "" for a cost or value word it does not
+    // know.
+    std::string ColunasDetalhe(const cDPFiltrosEstoque& filtro);
+    // The item of a detail row, its address balances read on the shared
+    // connection when the filter asks for them.
+    std::shared_ptr<cDPEstoqueFinanceiroItem> ItemDaLinha(ado::Recordset& linha, const cDPFiltrosEstoque& filtro);
     // The column expressions; "" for a word they do not know.
     std::string ObterCampoQuantidade(const cDPFiltrosEstoque& filtro);
     std::string ObterCampoCusto(const cDPFiltrosEstoque& filtro);

@@ -117,105 +117,6 @@ rt::ObjectPtr cMapRelatorioPosicaoEstoque::ItemDoCursor(ado::Recordset& linha, c
     return item;
 }
 
-namespace {
-
-// What the row read last tells of its group, written as its item is made.
-struct GrupoDaLinha {
-    int32_t posicao = 0;  // 1, 2, ... among the groups that have an item
-    int32_t grupos = 0;
-    int32_t itens = 0;
-    std::string codigo, descricao;
-    double estoque = 0, movimentacao = 0, diferenca = 0;
-
-    void Le(ado::Recordset& rs) {
-        posicao = campo::Longo(rs, "grupo_posicao");
-        grupos = campo::Longo(rs, "grupos");
-        itens = campo::Longo(rs, "grupo_itens");
-        codigo = campo::Texto(rs, "grupo_codigo");
-        descricao = campo::Texto(rs, "grupo_descricao");
-        estoque = campo::Duplo(rs, "grupo_estoque");
-        movimentacao = campo::Duplo(rs, "grupo_movimentacao");
-        diferenca = campo::Duplo(rs, "grupo_diferenca");
-    }
-};
-
-// One walk over the items of every group, in the groups' order, shared by
-// the groups' walk and each group's own.
-struct LeituraAgrupada {
-    std::shared_ptr<LinhasEmCursor> itens;
-    std::shared_ptr<const GrupoDaLinha> linha;
-    rt::Variant adiante;    // the first item of the next group, read to learn its group
-    int32_t grupo = 0;      // the group whose items are being given
-    int32_t restantes = 0;  // its items not given yet (the one read ahead among them)
-
-    rt::Variant Seguinte() {
-        if (restantes == 0) return {};
-        --restantes;
-        if (!adiante.IsEmpty()) return std::exchange(adiante, {});
-        return itens->Proxima();
-    }
-};
-
-// The items of one group: its count, then its items while it is the group
-// being given.
-class ItensDoGrupo : public LinhasRelatorio {
-public:
-    ItensDoGrupo(std::shared_ptr<LeituraAgrupada> leitura, int32_t grupo, int32_t itens)
-        : leitura_(std::move(leitura)), grupo_(grupo), itens_(itens) {}
-    int32_t Count() override { return itens_; }
-    rt::Variant Proxima() override { return leitura_->grupo == grupo_ ? leitura_->Seguinte() : rt::Variant(); }
-    bool Falhou() const override { return leitura_->itens->Falhou(); }
-
-private:
-    std::shared_ptr<LeituraAgrupada> leitura_;
-    int32_t grupo_, itens_;
-};
-
-// The groups, each made from the first row of its items, read ahead; a
-// group's items its layout did not read are passed over for the next.
-class GruposEmCursor : public LinhasRelatorio {
-public:
-    explicit GruposEmCursor(std::shared_ptr<LeituraAgrupada> leitura) : leitura_(std::move(leitura)) {}
-    int32_t Count() override {
-        if (!contado_) {
-            contado_ = true;
-            if (leitura_->itens->Count() > 0) {
-                leitura_->adiante = leitura_->itens->Proxima();
-                if (!leitura_->adiante.IsEmpty()) grupos_ = leitura_->linha->grupos;
-            }
-        }
-        return grupos_;
-    }
-    rt::Variant Proxima() override {
-        if (dados_ >= Count()) return {};
-        LeituraAgrupada& l = *leitura_;
-        while (!l.Seguinte().IsEmpty()) {
-        }
-        if (l.adiante.IsEmpty()) l.adiante = l.itens->Proxima();
-        if (l.adiante.IsEmpty()) return {};
-        ++dados_;
-        const GrupoDaLinha& g = *l.linha;
-        auto grupo = std::make_shared<cDPPosicaoEstoqueAgrupador>();
-        grupo->Codigo = g.codigo;
-        grupo->Descricao = g.descricao;
-        grupo->EstoqueTotal = g.estoque;
-        grupo->MovimentacaoTotal = g.movimentacao;
-        grupo->DiferencaTotal = g.diferenca;
-        l.grupo = g.posicao;
-        l.restantes = g.itens;
-        grupo->Linhas = std::make_shared<ItensDoGrupo>(leitura_, g.posicao, g.itens);
-        return rt::Variant(rt::ObjectPtr(grupo));
-    }
-    bool Falhou() const override { return leitura_->itens->Falhou(); }
-
-private:
-    std::shared_ptr<LeituraAgrupada> leitura_;
-    bool contado_ = false;
-    int32_t grupos_ = 0, dados_ = 0;
-};
-
-}  // namespace
-
 std::shared_ptr<LinhasRelatorio> cMapRelatorioPosicaoEstoque::ObterLinhasPosicaoEstoque(
     std::shared_ptr<cDPFiltrosEstoque>& DPFiltros) {
     if (!DPFiltros) return cIMapRelatorioPosicaoEstoque::ObterLinhasPosicaoEstoque(DPFiltros);
@@ -253,33 +154,21 @@ std::shared_ptr<LinhasRelatorio> cMapRelatorioPosicaoEstoque::ObterLinhasPosicao
                                "SELECT " + colunas + CorpoDetalhe(*filtro, nullptr, juncao, condicao),
                                [mapa, filtro](ado::Recordset& rs) { return mapa->ItemDoCursor(rs, *filtro); });
 
-                       const std::string agrupamento = ObterSQLAgrupamento(*filtro);
-                       if (agrupamento.empty()) return nullptr;
-                       auto linhas = Linhas(agrupamento);
-                       if (!linhas) return nullptr;
-                       std::vector<GrupoListado> grupos;
-                       for (; !linhas->Eof(); linhas->MoveNext())
-                           grupos.push_back({static_cast<int32_t>(grupos.size() + 1), campo::Texto(*linhas, "codigo"),
-                                             campo::Texto(*linhas, "descricao")});
-                       if (grupos.empty()) return std::make_shared<LinhasDaColecao>(std::make_shared<rt::Collection>());
-                       // A group's count and totals ride on each of its rows:
-                       // the server sums them over the same snapshot, before
-                       // the group's first item prints.
-                       const std::string sql =
-                           "SELECT ITE.*, max(grupo_posicao) OVER () AS grupos FROM (SELECT DET.*, count(*) OVER grupo "
-                           "AS grupo_itens, sum(COALESCE(quantidade, 0)) OVER grupo AS grupo_estoque, "
-                           "sum(movimentacao) OVER grupo AS grupo_movimentacao, sum(COALESCE(quantidade, 0) - "
-                           "movimentacao) OVER grupo AS grupo_diferenca, dense_rank() OVER (ORDER BY grupo_ordem) AS "
-                           "grupo_posicao FROM (" + DetalheDosGrupos(*filtro, grupos, colunas, juncao, condicao) +
-                           ") AS DET WINDOW grupo AS (PARTITION BY grupo_ordem)) AS ITE ORDER BY grupo_ordem, ordem_item";
-                       auto linha = std::make_shared<GrupoDaLinha>();
-                       auto leitura = std::make_shared<LeituraAgrupada>();
-                       leitura->linha = linha;
-                       leitura->itens = std::make_shared<LinhasEmCursor>(sql, [mapa, filtro, linha](ado::Recordset& rs) {
-                           linha->Le(rs);
-                           return mapa->ItemDoCursor(rs, *filtro);
-                       });
-                       return std::make_shared<GruposEmCursor>(leitura);
+                       return GruposEmFluxo(
+                           *filtro, colunas, juncao, condicao,
+                           {"sum(COALESCE(quantidade, 0))", "sum(movimentacao)",
+                            "sum(COALESCE(quantidade, 0) - movimentacao)"},
+                           [mapa, filtro](ado::Recordset& rs) { return mapa->ItemDoCursor(rs, *filtro); },
+                           [](const GrupoDaLinha& g, std::shared_ptr<LinhasRelatorio> itens) -> rt::ObjectPtr {
+                               auto grupo = std::make_shared<cDPPosicaoEstoqueAgrupador>();
+                               grupo->Codigo = g.codigo;
+                               grupo->Descricao = g.descricao;
+                               grupo->EstoqueTotal = g.somas[0];
+                               grupo->MovimentacaoTotal = g.somas[1];
+                               grupo->DiferencaTotal = g.somas[2];
+                               grupo->Linhas = std::move(itens);
+                               return grupo;
+                           });
                    });
 }
 

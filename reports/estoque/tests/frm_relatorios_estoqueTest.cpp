@@ -32,6 +32,7 @@
 #include <ui/Input.h>
 #include <ui/Keys.h>
 
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -547,6 +548,32 @@ protected:
         LinhasPorBloco(0);
         TelaEstoque::TearDown();
     }
+    // "Gerar" on the stream, then again with the rows made first
+    // (materializada registered under the real mapper's name meanwhile):
+    // the streamed run printed the descriptions given, in order, and both
+    // the same pages, line by line, into the one preview, which stays open
+    // (nothing when no preview opened).
+    rpt::Viewer* GeraComoAColecao(const char* progid, std::function<rt::ObjectPtr()> materializada,
+                                  const Textos& esperadas) {
+        ui::user::Click(tela->ubESTGerar);
+        rpt::Viewer* v = UltimaPrevia();
+        if (!v) {
+            ADD_FAILURE() << "no preview";
+            return nullptr;
+        }
+        const auto fluxo = Paginas(v->Doc());
+        Textos descricoes;
+        for (int i = 0; i < v->Doc().PageCount(); ++i)
+            for (const std::string& d : v->Doc().Page(i).Texts("txtDescricao")) descricoes.push_back(d);
+        EXPECT_EQ(descricoes, esperadas);
+        {
+            com::ScopedClassRegistration registro(progid, std::move(materializada));
+            ui::user::Click(tela->ubESTGerar);
+        }
+        EXPECT_EQ(UltimaPrevia(), v);
+        EXPECT_EQ(fluxo, Paginas(v->Doc()));
+        return v;
+    }
     void Marca(ui::CheckBox& caixa, bool marcada) {
         if (caixa.IsChecked() != marcada) ui::user::Click(caixa);
     }
@@ -588,22 +615,10 @@ TEST_F(PosicaoEmFluxo, EachChoicePrintsThePagesItsCollectionPrinted) {
         SCOPED_TRACE(std::string(c.visualizacao) + " " + c.agrupador + (c.analise ? " análise" : "") +
                      (c.diferenca ? " diferença" : ""));
         Escolhe(c.visualizacao, c.agrupador, c.analise, c.diferenca, c.enderecos);
-        ui::user::Click(tela->ubESTGerar);
-        rpt::Viewer* v = UltimaPrevia();
+        rpt::Viewer* v = GeraComoAColecao(
+            "Jarnel.cMapRelatorioPosicaoEstoque",
+            [real] { return rt::ObjectPtr(std::make_shared<PosicaoMaterializada>(real)); }, c.descricoes);
         ASSERT_NE(v, nullptr);
-        const auto fluxo = Paginas(v->Doc());
-        Textos descricoes;
-        for (int i = 0; i < v->Doc().PageCount(); ++i)
-            for (const std::string& d : v->Doc().Page(i).Texts("txtDescricao")) descricoes.push_back(d);
-        EXPECT_EQ(descricoes, c.descricoes);
-        {
-            com::ScopedClassRegistration materializada("Jarnel.cMapRelatorioPosicaoEstoque", [real] {
-                return rt::ObjectPtr(std::make_shared<PosicaoMaterializada>(real));
-            });
-            ui::user::Click(tela->ubESTGerar);
-        }
-        ASSERT_EQ(UltimaPrevia(), v);
-        EXPECT_EQ(fluxo, Paginas(v->Doc()));
         if (auto agrupado = std::dynamic_pointer_cast<arPosicaoEstoqueAgrupado>(v->Layout())) {
             // The open preview keeps no walk of the rows.
             EXPECT_EQ(agrupado->linhas, nullptr);
@@ -651,6 +666,130 @@ TEST_F(PosicaoEmFluxo, AReportWhoseRowsStopComingShowsNoPreview) {
         EXPECT_TRUE(std::regex_search(texto, std::regex(std::string("A leitura do relatório foi interrompida na linha "
                                                                     "[35] de ") + c.linhas +
                                                         ": a conexão com o banco de dados foi perdida\\.")))
+            << texto;
+        EXPECT_TRUE(tela->Enabled());
+    }
+}
+
+// The real stock-value mapper with the rows made first, as a collection:
+// the report as it printed before its rows streamed.
+class EstoqueFinanceiroMaterializado : public cIMapRelatorioEstoqueFinanceiro {
+public:
+    explicit EstoqueFinanceiroMaterializado(std::shared_ptr<cIMapRelatorioEstoqueFinanceiro> real)
+        : real_(std::move(real)) {}
+    std::shared_ptr<rt::Collection> ObterItensEstoqueFinanceiro(std::shared_ptr<cDPFiltrosEstoque>& f) override {
+        return real_->ObterItensEstoqueFinanceiro(f);
+    }
+
+private:
+    std::shared_ptr<cIMapRelatorioEstoqueFinanceiro> real_;
+};
+
+// The same seven products valued: costs, prices, some in transit (one with
+// no transit recorded, one with no cost), over blocks of two rows.
+class EstoqueFinanceiroEmFluxo : public PosicaoEmFluxo {
+protected:
+    void SetUp() override {
+        PosicaoEmFluxo::SetUp();
+        Db().Exec(
+            "UPDATE produto SET custo = 1.5, custo_medio = 1.25, preco_varejo = 3, preco_atacado = 2.5; "
+            "UPDATE produto SET custo = NULL WHERE codigo = 'F'; "
+            "UPDATE produto SET preco_varejo = 10.75, custo_medio = 7.333 WHERE codigo = 'E'; "
+            "UPDATE estoque SET qtde_transito = 0 WHERE empresa = 3; "
+            "UPDATE estoque SET qtde_transito = 2 WHERE empresa = 3 AND codigo_do_produto IN ('A', 'E'); "
+            "UPDATE estoque SET qtde_transito = NULL WHERE empresa = 3 AND codigo_do_produto = 'C'");
+        ui::user::Click(tela->ubEstoqueFinanceiro);
+    }
+    void Valora(const char* agrupador, const char* custo, const char* valor, bool transito, bool enderecos) {
+        ui::user::ChooseItem(tela->ucbESTAgrupador, agrupador);
+        ui::user::ChooseItem(tela->ucbESTTipoCusto, custo);
+        ui::user::ChooseItem(tela->ucbESTTipoValor, valor);
+        Marca(tela->uchkESTMostrarTransito, transito);
+        Marca(tela->uchkESTMostrarEnderecos, enderecos);
+    }
+};
+
+// Each choice prints from the stream the pages the collection printed: the
+// same groups, items, address balances, group totals (summed by the server
+// before the group's first item) and grand totals, line by line.
+TEST_F(EstoqueFinanceiroEmFluxo, EachChoicePrintsThePagesItsCollectionPrinted) {
+    struct Caso {
+        const char* agrupador;
+        const char* custo;
+        const char* valor;
+        bool transito, enderecos;
+        Textos descricoes;  // what the streamed run printed, in order
+    };
+    const Caso casos[] = {
+        {"Nenhum", "Custo", "Varejo", false, true,
+         {"ARRUELA", "BUCHA", "CHAVE", "DOBRADICA", "ESMALTE", "FUNDO PREPARADOR", "GRAMPO"}},
+        {"Grupo", "Custo Médio", "Atacado", false, true,
+         {"ARRUELA", "BUCHA", "CHAVE", "GRAMPO", "DOBRADICA", "ESMALTE", "FUNDO PREPARADOR"}},
+        // Net of the transit: C's unknown transit leaves its quantity
+        // unknown, counted as 0 in the totals.
+        {"Fornecedor", "Custo", "Varejo", true, false,
+         {"ARRUELA", "DOBRADICA", "ESMALTE", "BUCHA", "CHAVE", "FUNDO PREPARADOR", "GRAMPO"}},
+        {"Marca", "Custo Médio", "Varejo", false, false,
+         {"ARRUELA", "BUCHA", "CHAVE", "DOBRADICA", "ESMALTE", "FUNDO PREPARADOR", "GRAMPO"}},
+    };
+    auto real = cCrdRelatorios().CrieMapRelatorioEstoqueFinanceiro();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.agrupador) + " " + c.custo + " " + c.valor + (c.transito ? " trânsito" : ""));
+        Valora(c.agrupador, c.custo, c.valor, c.transito, c.enderecos);
+        rpt::Viewer* v = GeraComoAColecao(
+            "Jarnel.cMapRelatorioEstoqueFinanceiro",
+            [real] { return rt::ObjectPtr(std::make_shared<EstoqueFinanceiroMaterializado>(real)); }, c.descricoes);
+        ASSERT_NE(v, nullptr);
+        if (auto agrupado = std::dynamic_pointer_cast<arEstoqueFinanceiroAgrupado>(v->Layout())) {
+            // The open preview keeps no walk of the rows.
+            EXPECT_EQ(agrupado->linhas, nullptr);
+            EXPECT_EQ(dynamic_cast<rpt::SubReport&>(agrupado->Sections("Detail").Controls("SubReport1")).Report,
+                      nullptr);
+        } else {
+            EXPECT_EQ(std::dynamic_pointer_cast<arEstoqueFinanceiro>(v->Layout())->linhas, nullptr);
+        }
+        v->Unload();
+    }
+}
+
+// A group's totals print with its title, before its items, so the server
+// sums them; the grand total adds the groups' totals.
+TEST_F(EstoqueFinanceiroEmFluxo, TheGrandTotalAddsTheGroupsTotalsTheServerSummed) {
+    Valora("Grupo", "Custo", "Varejo", false, false);
+    ui::user::Click(tela->ubESTGerar);
+    rpt::Viewer* v = UltimaPrevia();
+    ASSERT_NE(v, nullptr);
+    const rpt::Page p = v->Doc().Page(0);
+    EXPECT_EQ(p.Texts("txtAgrupador"), (Textos{"FERRAGENS", "SEM GRUPO", "TINTAS"}));
+    // 36.75 units at 1.50 and 3.00, less F's 2 without a cost, and E's 6
+    // at 10.75 instead of 3.00.
+    EXPECT_EQ(p.Texts("txtQtdTotal"), Textos{"36,750"});
+    EXPECT_EQ(p.Texts("TotalizadorCustoTotal"), Textos{"52,125"});
+    EXPECT_EQ(p.Texts("txtVlrTotalGeral"), Textos{"156,750"});
+}
+
+// The rows stop coming mid-way (the address read of the first item waits on
+// a lock while the cursor's session is ended): no preview, the cut reported
+// under the list it cut.
+TEST_F(EstoqueFinanceiroEmFluxo, AReportWhoseRowsStopComingShowsNoPreview) {
+    struct Caso {
+        const char* agrupador;
+        const char* origem;
+    };
+    const Caso casos[] = {{"Nenhum", "arEstoqueFinanceiro"}, {"Fornecedor", "arEstoqueFinanceiroAgrupadoDetalhe"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.agrupador);
+        Valora(c.agrupador, "Custo", "Varejo", false, true);
+        caixas->Clear();
+        caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+        Db().Exec("BEGIN; LOCK TABLE tb_endereco_estoque_saldo IN ACCESS EXCLUSIVE MODE");
+        ASSERT_TRUE(AgeNaSessao(kCursorOciosoNaEspera, "pg_terminate_backend", [&] { ui::user::Click(tela->ubESTGerar); }));
+        EXPECT_EQ(UltimaPrevia(), nullptr);
+        ASSERT_EQ(caixas->Boxes().size(), 1u);
+        const std::string& texto = caixas->LastBox().prompt;
+        EXPECT_NE(texto.find(std::string(c.origem) + " - ActiveReport_FetchData"), std::string::npos) << texto;
+        EXPECT_TRUE(std::regex_search(texto, std::regex("A leitura do relatório foi interrompida na linha [35] de 7: a "
+                                                        "conexão com o banco de dados foi perdida\\.")))
             << texto;
         EXPECT_TRUE(tela->Enabled());
     }
