@@ -104,7 +104,10 @@ void arMovimentacaoEndEstoqueAnalitico::DataInitialize() {
     Campo("txtTotalEntradas") = Estoque(0);
     Campo("txtTotalSaidas") = Estoque(0);
     Campo("txtSaldoFinal") = Estoque(0);
-    cursor_.Inicia(colRegistros);
+    if (linhas)
+        cursor_.Inicia(linhas);
+    else
+        cursor_.Inicia(colRegistros);
 }
 
 void arMovimentacaoEndEstoqueAnalitico::FetchData(bool& eof) {
@@ -127,6 +130,12 @@ void arMovimentacaoEndEstoqueAnalitico::FetchData(bool& eof) {
     Campo("txtTotalSaidas") = Estoque(saidas_);
     Campo("txtSaldoFinal") = Estoque(entradas_ - saidas_);
     eof = false;
+}
+
+void arMovimentacaoEndEstoqueAnalitico::ReportEnd() {
+    cLayoutMovimentacaoEndereco::ReportEnd();
+    cursor_.Libera();
+    linhas.reset();
 }
 
 // ---- synthetic

@@ -43,10 +43,13 @@ protected:
 class arMovimentacaoEndEstoqueAnalitico : public cLayoutMovimentacaoEndereco {
 public:
     arMovimentacaoEndEstoqueAnalitico();
+    // The movements as the mapper streams them; without them, colRegistros.
+    std::shared_ptr<LinhasRelatorio> linhas;
 
 private:
     void DataInitialize() override;
     void FetchData(bool& eof) override;
+    void ReportEnd() override;  // the stream too: a next run hands its own
     CursorChaveado cursor_;
     double entradas_ = 0, saidas_ = 0;
 };

@@ -505,10 +505,14 @@ void frm_relatorios_estoque::GerarEnderecoEstoque() {
                 ucbEETipoRelatorio.Text() == "SINTÉTICO POR PRODUTO" ? "Produto" : "Endereço de Estoque";
             rpt::Show(layout, ui::Modality::Modeless);
         } else {
+            // The movements stream from the mapper as the layout prints
+            // them; one that could not be read leaves no preview.
             auto layout = rpt::DefaultInstance<arMovimentacaoEndEstoqueAnalitico>();
-            layout->colRegistros = mapa->ObterMovimentacoesAnalitico(filtro);
+            const auto linhas = mapa->ObterLinhasMovimentacoesAnalitico(filtro);
+            layout->colRegistros.reset();
+            layout->linhas = linhas;
             layout->cDPRelatorio = cab;
-            rpt::Show(layout, ui::Modality::Modeless);
+            MostraSeInteiro(layout, linhas, ui::Modality::Modeless);
         }
     });
 }

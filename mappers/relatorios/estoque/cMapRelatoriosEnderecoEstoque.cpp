@@ -1,6 +1,7 @@
 #include <mappers/relatorios/estoque/cMapRelatoriosEnderecoEstoque.h>
 
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/LinhasEmCursor.h>
 #include <mappers/relatorios/FiltroRelatorio.h>
 #include <mappers/relatorios/estoque/cMapRelatorioEstoque.h>
 
@@ -130,44 +131,63 @@ std::string cMapRelatoriosEnderecoEstoque::CondicoesPeriodoDocumento(const cDPFi
     return condicao;
 }
 
+namespace {
+
+rt::ObjectPtr MovimentoDaLinha(ado::Recordset& linha) {
+    auto mov = std::make_shared<cDPResultadoMovEndEstoque>();
+    mov->NumeroDocumento = campo::Longo(linha, "numero_documento");
+    mov->CodigoProduto = campo::Texto(linha, "codigo");
+    mov->DescricaoProduto = campo::Texto(linha, "descricao_produto");
+    mov->CodigoEndereco = campo::Longo(linha, "pk_endereco_estoque");
+    mov->DescricaoEndereco = campo::Texto(linha, "descricao_endereco");
+    mov->Unidade = campo::Texto(linha, "unidade");
+    const rt::Date data = campo::Data(linha, "data");
+    if (!data.IsZero()) mov->Data = rt::Format(rt::Variant(data), "dd/mm/yyyy");
+    mov->TipoMovimentacao = TextoDoTipo(campo::Texto(linha, "tipo_movimentacao"));
+    mov->Quantidade = campo::Duplo(linha, "quantidade");
+    return mov;
+}
+
+}  // namespace
+
+std::string cMapRelatoriosEnderecoEstoque::SQLAnalitico(const cDPFiltrosEnderecoEstoque& filtro) {
+    std::string sql = std::string("SELECT ") + kNumeroDocumento +
+                      " AS numero_documento, PRO.codigo, PRO.descricao AS descricao_produto, "
+                      "EE.pk_endereco_estoque, EE.descricao AS descricao_endereco, PRO.unidade, " +
+                      kData + " AS data, MEE.tipo_movimentacao, " + kQuantidadeAssinada + " AS quantidade" +
+                      kMovimentos + " WHERE MEE.tipo_movimentacao NOT IN ('O', 'C')" +
+                      CondicoesPeriodoDocumento(filtro);
+    // The patterns are the user's own: LIKE as typed.
+    if (!filtro.CodigoGrupoProduto.empty())
+        sql += " AND PRO.codigo_grupo LIKE " + cUtlGeral::TextoCitado(filtro.CodigoGrupoProduto);
+    if (filtro.CodigoEnderecoEstoque > 0)
+        sql += " AND MEE.fk_endereco_estoque = " + std::to_string(filtro.CodigoEnderecoEstoque);
+    if (!filtro.CodigoProduto.empty())
+        sql += " AND PRO.codigo LIKE " + cUtlGeral::TextoCitado(filtro.CodigoProduto);
+    // By date, those of a day as they were recorded: without an order the
+    // server gives a cursor's rows in an order of its own.
+    return sql + cMapRelatorioEstoque::ObterColecao("PRO.codigo", filtro.Produtos) +
+           cMapRelatorioEstoque::ObterColecao("PRO.codigo_grupo", filtro.Grupos) +
+           cMapRelatorioEstoque::ObterColecao("MEE.fk_endereco_estoque", filtro.Enderecos) +
+           " ORDER BY data, MEE.pk_movimento_endereco_estoque";
+}
+
 std::shared_ptr<rt::Collection> cMapRelatoriosEnderecoEstoque::ObterMovimentacoesAnalitico(
     std::shared_ptr<cDPFiltrosEnderecoEstoque>& DPFiltros) {
     return Protege("ObterMovimentacoesAnalitico", std::shared_ptr<rt::Collection>(),
                    [&]() -> std::shared_ptr<rt::Collection> {
-                       const cDPFiltrosEnderecoEstoque& filtro = prop::Definido(DPFiltros);
-                       std::string sql = std::string("SELECT ") + kNumeroDocumento +
-                                         " AS numero_documento, PRO.codigo, PRO.descricao AS descricao_produto, "
-                                         "EE.pk_endereco_estoque, EE.descricao AS descricao_endereco, PRO.unidade, " +
-                                         kData + " AS data, MEE.tipo_movimentacao, " + kQuantidadeAssinada +
-                                         " AS quantidade" + kMovimentos +
-                                         " WHERE MEE.tipo_movimentacao NOT IN ('O', 'C')" +
-                                         CondicoesPeriodoDocumento(filtro);
-                       // The patterns are the user's own: LIKE as typed.
-                       if (!filtro.CodigoGrupoProduto.empty())
-                           sql += " AND PRO.codigo_grupo LIKE " + cUtlGeral::TextoCitado(filtro.CodigoGrupoProduto);
-                       if (filtro.CodigoEnderecoEstoque > 0)
-                           sql += " AND MEE.fk_endereco_estoque = " + std::to_string(filtro.CodigoEnderecoEstoque);
-                       if (!filtro.CodigoProduto.empty())
-                           sql += " AND PRO.codigo LIKE " + cUtlGeral::TextoCitado(filtro.CodigoProduto);
-                       sql += cMapRelatorioEstoque::ObterColecao("PRO.codigo", filtro.Produtos) +
-                              cMapRelatorioEstoque::ObterColecao("PRO.codigo_grupo", filtro.Grupos) +
-                              cMapRelatorioEstoque::ObterColecao("MEE.fk_endereco_estoque", filtro.Enderecos);
-                       auto rs = Consulta(sql);
+                       auto rs = Consulta(SQLAnalitico(prop::Definido(DPFiltros)));
                        if (!rs) return nullptr;
-                       return ColecaoPorPosicao(*rs, [](ado::Recordset& linha) -> rt::ObjectPtr {
-                           auto mov = std::make_shared<cDPResultadoMovEndEstoque>();
-                           mov->NumeroDocumento = campo::Longo(linha, "numero_documento");
-                           mov->CodigoProduto = campo::Texto(linha, "codigo");
-                           mov->DescricaoProduto = campo::Texto(linha, "descricao_produto");
-                           mov->CodigoEndereco = campo::Longo(linha, "pk_endereco_estoque");
-                           mov->DescricaoEndereco = campo::Texto(linha, "descricao_endereco");
-                           mov->Unidade = campo::Texto(linha, "unidade");
-                           const rt::Date data = campo::Data(linha, "data");
-                           if (!data.IsZero()) mov->Data = rt::Format(rt::Variant(data), "dd/mm/yyyy");
-                           mov->TipoMovimentacao = TextoDoTipo(campo::Texto(linha, "tipo_movimentacao"));
-                           mov->Quantidade = campo::Duplo(linha, "quantidade");
-                           return mov;
-                       });
+                       return ColecaoPorPosicao(*rs, MovimentoDaLinha);
+                   });
+}
+
+std::shared_ptr<LinhasRelatorio> cMapRelatoriosEnderecoEstoque::ObterLinhasMovimentacoesAnalitico(
+    std::shared_ptr<cDPFiltrosEnderecoEstoque>& DPFiltros) {
+    return Protege("ObterMovimentacoesAnalitico", std::shared_ptr<LinhasRelatorio>(),
+                   [&]() -> std::shared_ptr<LinhasRelatorio> {
+                       return std::make_shared<LinhasEmCursor>(SQLAnalitico(prop::Definido(DPFiltros)),
+                                                               MovimentoDaLinha);
                    });
 }
 

@@ -26,12 +26,19 @@ public:
     // document number that is not digits.
     std::shared_ptr<rt::Collection> ObterMovimentacoesAnalitico(
         std::shared_ptr<cDPFiltrosEnderecoEstoque>& DPFiltros) override;
+    // The same movements made as the layout reads them, from a cursor of
+    // their own; nothing when the filter is refused as above or the
+    // statement failed at the start.
+    std::shared_ptr<LinhasRelatorio> ObterLinhasMovimentacoesAnalitico(
+        std::shared_ptr<cDPFiltrosEnderecoEstoque>& DPFiltros) override;
     // The groups (cDPAgrupadorEnderecoEstoque) that got a totalled item,
     // keyed "1", "2", …; nothing after any failure.
     std::shared_ptr<rt::Collection> ObterMovimentacoesSintetico(
         std::shared_ptr<cDPFiltrosEnderecoEstoque>& DPFiltros) override;
 
 private:
+    // The analytic statement of the filter; a refused filter raises.
+    std::string SQLAnalitico(const cDPFiltrosEnderecoEstoque& filtro);
     std::shared_ptr<rt::Collection> ObterAgrupadoresSintetico(const cDPFiltrosEnderecoEstoque& filtro);
     // The totalled items of one group, added to it with its two totals;
     // condicoes: the period and document conditions of the filter.

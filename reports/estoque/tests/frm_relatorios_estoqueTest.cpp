@@ -5,6 +5,8 @@
 // then one position report by supplier on the real database.
 #include <reports/tests/RelatoriosTest.h>
 
+#include <mappers/relatorios/estoque/tests/MovimentosEnderecoDeMarco.h>
+
 #include <reports/estoque/arEstoqueFinanceiro.h>
 #include <reports/estoque/arMovimentacaoEndEstoque.h>
 #include <reports/estoque/arPosicaoEstoque.h>
@@ -32,9 +34,13 @@
 #include <ui/Input.h>
 #include <ui/Keys.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <regex>
+#include <chrono>
+#include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -98,6 +104,18 @@ std::shared_ptr<rt::Collection> UmaLinha(std::shared_ptr<T> linha) {
     return c;
 }
 
+// Every page as it reads: each item's layout, control, line and text.
+std::vector<std::string> Paginas(const rpt::Document& doc) {
+    std::vector<std::string> paginas;
+    for (int i = 0; i < doc.PageCount(); ++i) {
+        std::string texto;
+        for (const rpt::Item& it : doc.Page(i).Items)
+            texto += it.Chain + "/" + it.Control + "@" + std::to_string(it.Top) + "=" + it.Text + "\n";
+        paginas.push_back(std::move(texto));
+    }
+    return paginas;
+}
+
 class TelaEstoque : public RelatoriosTest {
 protected:
     void SetUp() override {
@@ -132,6 +150,34 @@ protected:
         return {&tela->uchkESTApenasNegativas,   &tela->uchkESTApenasZeradas,         &tela->uchkESTAnaliseMovimentacao,
                 &tela->uchkESTApenasDiferenca,   &tela->uchkESTMostrarTransito,       &tela->uchkESTApenasTransito,
                 &tela->uchkESTMostrarEnderecos, &tela->uchkESTMostrarRastreabilidades, &tela->uchkESTApenasAtivos};
+    }
+
+    // gerar on the stream, then again with the rows made first
+    // (materializada registered under the real mapper's name meanwhile):
+    // the streamed run printed the texts given of campo, in order, and both
+    // the same pages, line by line, into the one preview, which stays open
+    // (nothing when no preview opened).
+    rpt::Viewer* GeraComoAColecao(ui::CommandButton& gerar, const char* progid,
+                                  std::function<rt::ObjectPtr()> materializada, const Textos& esperadas,
+                                  const char* campo = "txtDescricao") {
+        ui::user::Click(gerar);
+        rpt::Viewer* v = UltimaPrevia();
+        if (!v) {
+            ADD_FAILURE() << "no preview";
+            return nullptr;
+        }
+        const auto fluxo = Paginas(v->Doc());
+        Textos descricoes;
+        for (int i = 0; i < v->Doc().PageCount(); ++i)
+            for (const std::string& d : v->Doc().Page(i).Texts(campo)) descricoes.push_back(d);
+        EXPECT_EQ(descricoes, esperadas);
+        {
+            com::ScopedClassRegistration registro(progid, std::move(materializada));
+            ui::user::Click(gerar);
+        }
+        EXPECT_EQ(UltimaPrevia(), v);
+        EXPECT_EQ(fluxo, Paginas(v->Doc()));
+        return v;
     }
 
     rt::ScopedClock relogio{rt::DateSerial(2024, 3, 15)};
@@ -494,17 +540,6 @@ private:
     std::shared_ptr<cIMapRelatorioPosicaoEstoque> real_;
 };
 
-// Every page as it reads: each item's layout, control, line and text.
-std::vector<std::string> Paginas(const rpt::Document& doc) {
-    std::vector<std::string> paginas;
-    for (int i = 0; i < doc.PageCount(); ++i) {
-        std::string texto;
-        for (const rpt::Item& it : doc.Page(i).Items)
-            texto += it.Chain + "/" + it.Control + "@" + std::to_string(it.Top) + "=" + it.Text + "\n";
-        paginas.push_back(std::move(texto));
-    }
-    return paginas;
-}
 
 // Seven products in two groups, one without a group, over blocks of two
 // rows: incoming invoices make the processed quantity of some equal to
@@ -548,32 +583,6 @@ protected:
         LinhasPorBloco(0);
         TelaEstoque::TearDown();
     }
-    // "Gerar" on the stream, then again with the rows made first
-    // (materializada registered under the real mapper's name meanwhile):
-    // the streamed run printed the descriptions given, in order, and both
-    // the same pages, line by line, into the one preview, which stays open
-    // (nothing when no preview opened).
-    rpt::Viewer* GeraComoAColecao(const char* progid, std::function<rt::ObjectPtr()> materializada,
-                                  const Textos& esperadas) {
-        ui::user::Click(tela->ubESTGerar);
-        rpt::Viewer* v = UltimaPrevia();
-        if (!v) {
-            ADD_FAILURE() << "no preview";
-            return nullptr;
-        }
-        const auto fluxo = Paginas(v->Doc());
-        Textos descricoes;
-        for (int i = 0; i < v->Doc().PageCount(); ++i)
-            for (const std::string& d : v->Doc().Page(i).Texts("txtDescricao")) descricoes.push_back(d);
-        EXPECT_EQ(descricoes, esperadas);
-        {
-            com::ScopedClassRegistration registro(progid, std::move(materializada));
-            ui::user::Click(tela->ubESTGerar);
-        }
-        EXPECT_EQ(UltimaPrevia(), v);
-        EXPECT_EQ(fluxo, Paginas(v->Doc()));
-        return v;
-    }
     void Marca(ui::CheckBox& caixa, bool marcada) {
         if (caixa.IsChecked() != marcada) ui::user::Click(caixa);
     }
@@ -616,7 +625,7 @@ TEST_F(PosicaoEmFluxo, EachChoicePrintsThePagesItsCollectionPrinted) {
                      (c.diferenca ? " diferença" : ""));
         Escolhe(c.visualizacao, c.agrupador, c.analise, c.diferenca, c.enderecos);
         rpt::Viewer* v = GeraComoAColecao(
-            "Jarnel.cMapRelatorioPosicaoEstoque",
+            tela->ubESTGerar, "Jarnel.cMapRelatorioPosicaoEstoque",
             [real] { return rt::ObjectPtr(std::make_shared<PosicaoMaterializada>(real)); }, c.descricoes);
         ASSERT_NE(v, nullptr);
         if (auto agrupado = std::dynamic_pointer_cast<arPosicaoEstoqueAgrupado>(v->Layout())) {
@@ -737,7 +746,7 @@ TEST_F(EstoqueFinanceiroEmFluxo, EachChoicePrintsThePagesItsCollectionPrinted) {
         SCOPED_TRACE(std::string(c.agrupador) + " " + c.custo + " " + c.valor + (c.transito ? " trânsito" : ""));
         Valora(c.agrupador, c.custo, c.valor, c.transito, c.enderecos);
         rpt::Viewer* v = GeraComoAColecao(
-            "Jarnel.cMapRelatorioEstoqueFinanceiro",
+            tela->ubESTGerar, "Jarnel.cMapRelatorioEstoqueFinanceiro",
             [real] { return rt::ObjectPtr(std::make_shared<EstoqueFinanceiroMaterializado>(real)); }, c.descricoes);
         ASSERT_NE(v, nullptr);
         if (auto agrupado = std::dynamic_pointer_cast<arEstoqueFinanceiroAgrupado>(v->Layout())) {
@@ -793,6 +802,127 @@ TEST_F(EstoqueFinanceiroEmFluxo, AReportWhoseRowsStopComingShowsNoPreview) {
             << texto;
         EXPECT_TRUE(tela->Enabled());
     }
+}
+
+// A store's address movements of March 2026 over blocks of two rows.
+class MovimentosEmFluxo : public TelaEstoque {
+protected:
+    void SetUp() override {
+        TelaEstoque::SetUp();
+        LinhasPorBloco(2);
+        Db().Exec(
+            "DELETE FROM produto; DELETE FROM tb_endereco_estoque; DELETE FROM tb_movimento_endereco_estoque; "
+            "DELETE FROM tb_acerto_endereco_estoque; DELETE FROM movimento_nota_fiscal_entrada; "
+            "DELETE FROM movimento_nota_fiscal_saida; DELETE FROM movimento_nota_fiscal_devolvida; "
+            "DELETE FROM movimento_orcamento; "
+            "INSERT INTO produto (codigo, subcodigo, descricao, unidade, codigo_grupo) VALUES "
+            "('P1', 1, 'ARRUELA', 'UN', '01'), ('P2', 2, 'BUCHA', 'PC', '02'), ('P3', 3, 'CHAVE', 'UN', '01'), "
+            "('P4', 4, 'DOBRADICA', 'UN', '01'); "
+            "INSERT INTO tb_endereco_estoque (pk_endereco_estoque, descricao) VALUES (1, 'LOJA'), (2, 'DEPOSITO')");
+        Db().Exec(kMovimentosEnderecoDeMarco);
+        ui::user::Click(tela->ubEnderecoEstoque);
+        PoeTexto(tela->udpEEDataInicial, "01/03/2026");
+        PoeTexto(tela->udpEEDataFinal, "31/03/2026");
+        ui::user::ChooseItem(tela->ucbEETipoRelatorio, "ANALÍTICO");
+    }
+    void TearDown() override {
+        LinhasPorBloco(0);
+        TelaEstoque::TearDown();
+    }
+};
+
+// The real mapper with the movements made first, as a collection.
+class MovimentosMaterializados : public cIMapRelatoriosEnderecoEstoque {
+public:
+    explicit MovimentosMaterializados(std::shared_ptr<cIMapRelatoriosEnderecoEstoque> real) : real_(std::move(real)) {}
+    std::shared_ptr<rt::Collection> ObterMovimentacoesAnalitico(std::shared_ptr<cDPFiltrosEnderecoEstoque>& f) override {
+        return real_->ObterMovimentacoesAnalitico(f);
+    }
+
+private:
+    std::shared_ptr<cIMapRelatoriosEnderecoEstoque> real_;
+};
+
+// The analytic movements print from the stream the pages the collection
+// printed, in the same order (the statement orders them: a cursor's rows
+// came in another order than the same statement's without one), with the
+// entries, the exits without their sign and the balance.
+TEST_F(MovimentosEmFluxo, TheAnalyticMovementsPrintThePagesTheirCollectionPrinted) {
+    auto real = cCrdRelatorios().CrieMapRelatoriosEnderecoEstoque();
+    rpt::Viewer* v = GeraComoAColecao(
+        tela->ubEEGerar, "Jarnel.cMapRelatoriosEnderecoEstoque",
+        [real] { return rt::ObjectPtr(std::make_shared<MovimentosMaterializados>(real)); },
+        // By date, a day's as recorded.
+        {"-5,000", "4,000", "-3,000", "-1,000", "2,000", "-24,000", "-6,000"}, "txtQuantidade");
+    ASSERT_NE(v, nullptr);
+    const rpt::Page p = v->Doc().Page(v->Doc().PageCount() - 1);
+    EXPECT_EQ(p.Texts("txtTotalEntradas"), Textos{"6,000"});
+    EXPECT_EQ(p.Texts("txtTotalSaidas"), Textos{"39,000"});
+    EXPECT_EQ(p.Texts("txtSaldoFinal"), Textos{"-33,000"});
+    EXPECT_EQ(std::dynamic_pointer_cast<arMovimentacaoEndEstoqueAnalitico>(v->Layout())->linhas, nullptr);
+}
+
+// The real cursor, its server session ended by the test as the third
+// movement is asked for.
+class CortadaNaTerceira : public LinhasRelatorio {
+public:
+    CortadaNaTerceira(std::shared_ptr<LinhasRelatorio> linhas, std::function<void()> corta)
+        : linhas_(std::move(linhas)), corta_(std::move(corta)) {}
+    int32_t Count() override { return linhas_->Count(); }
+    rt::Variant Proxima() override {
+        if (++pedidas_ == 3) corta_();
+        return linhas_->Proxima();
+    }
+    bool Falhou() const override { return linhas_->Falhou(); }
+
+private:
+    std::shared_ptr<LinhasRelatorio> linhas_;
+    std::function<void()> corta_;
+    int32_t pedidas_ = 0;
+};
+
+class MovimentosCortados : public cIMapRelatoriosEnderecoEstoque {
+public:
+    MovimentosCortados(std::shared_ptr<cIMapRelatoriosEnderecoEstoque> real, std::function<void()> corta)
+        : real_(std::move(real)), corta_(std::move(corta)) {}
+    std::shared_ptr<LinhasRelatorio> ObterLinhasMovimentacoesAnalitico(
+        std::shared_ptr<cDPFiltrosEnderecoEstoque>& f) override {
+        auto linhas = real_->ObterLinhasMovimentacoesAnalitico(f);
+        return linhas ? std::make_shared<CortadaNaTerceira>(linhas, corta_) : nullptr;
+    }
+
+private:
+    std::shared_ptr<cIMapRelatoriosEnderecoEstoque> real_;
+    std::function<void()> corta_;
+};
+
+// The movements stop coming mid-way (the cursor's server session ended
+// between two blocks): no preview, the cut reported.
+TEST_F(MovimentosEmFluxo, AnAnalyticReportWhoseMovementsStopComingShowsNoPreview) {
+    auto real = cCrdRelatorios().CrieMapRelatoriosEnderecoEstoque();
+    const std::string cursor = "datname = current_database() AND pid <> pg_backend_pid() AND query LIKE "
+                               "'%linhas_relatorio%'";
+    com::ScopedClassRegistration cortados("Jarnel.cMapRelatoriosEnderecoEstoque", [&] {
+        return rt::ObjectPtr(std::make_shared<MovimentosCortados>(real, [&] {
+            Db().Exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE " + cursor);
+            for (int i = 0; i < 500; ++i) {
+                if (Db().QueryValue("SELECT pg_stat_clear_snapshot(); SELECT count(*) FROM pg_stat_activity WHERE " +
+                                    cursor) == std::optional<std::string>("0"))
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }));
+    });
+    caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+    ui::user::Click(tela->ubEEGerar);
+    EXPECT_EQ(UltimaPrevia(), nullptr);
+    ASSERT_EQ(caixas->Boxes().size(), 1u);
+    const std::string& texto = caixas->LastBox().prompt;
+    EXPECT_NE(texto.find("arMovimentacaoEndEstoqueAnalitico - ActiveReport_FetchData"), std::string::npos) << texto;
+    EXPECT_TRUE(std::regex_search(texto, std::regex("A leitura do relatório foi interrompida na linha [35] de 7: a "
+                                                    "conexão com o banco de dados foi perdida\\.")))
+        << texto;
+    EXPECT_TRUE(tela->Enabled());
 }
 
 } // namespace
