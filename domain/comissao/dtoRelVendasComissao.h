@@ -12,6 +12,16 @@
 #include <domain/empresa/cDPEmpresas.h>
 
 class cCondicao;
+class cDPPedidoVenda;
+
+// One sale of the listing as the layout prints it: the sale (its invoice,
+// client and participants) and its supplier lines (cObjetoDinamico:
+// "NomeFornecedor", "Valor", "Percentual"; none when it has no supplier).
+class cLinhaVendaComissao : public rt::Object {
+public:
+    std::shared_ptr<cDPPedidoVenda> Venda;
+    std::shared_ptr<rt::Collection> Fornecedores;
+};
 
 class dtoRelVendasComissao : public rt::Object {
 public:

@@ -86,5 +86,10 @@ public:
         return std::make_shared<LinhasDaColecao>(RelPisCofins->colRelPisCofins());
     }
     virtual bool ObtemDadosRelVendaComissao(std::shared_ptr<dtoRelVendasComissao>& dtoRelVendaCom) { return false; }
+    // The same sales (cLinhaVendaComissao), streamed in the listing's order;
+    // nothing when they could not be read (the failure reported).
+    virtual std::shared_ptr<LinhasRelatorio> LinhasRelVendaComissao(std::shared_ptr<dtoRelVendasComissao>& dtoRelVendaCom) {
+        return nullptr;
+    }
     virtual bool ExisteDocumentosPendentesEmContingenciaOffLine(int32_t& lngEmpresa) { return false; }
 };

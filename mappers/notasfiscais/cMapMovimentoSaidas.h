@@ -64,6 +64,7 @@ public:
     bool ObtenhaDadosRelatorioProtege(std::shared_ptr<rt::Collection>& colColecao,
                                       const std::shared_ptr<cCondicao>& strCondicao) override;
     bool ObtemDadosRelVendaComissao(std::shared_ptr<dtoRelVendasComissao>& dtoRelVendaCom) override;
+    std::shared_ptr<LinhasRelatorio> LinhasRelVendaComissao(std::shared_ptr<dtoRelVendasComissao>& dtoRelVendaCom) override;
     bool RetornaValorVendaMesAno(std::shared_ptr<dtoTelaAnaliseCompras>& dtoTela) override;
 
     // --- The ABC(D) curve's side (not of the interface) ---
@@ -79,6 +80,10 @@ private:
     std::string SqlDaLista(const Lista& lista, int32_t lngPKCodigo, std::shared_ptr<cCondicao>& condicao);
     bool Lista_(std::string_view procedimento, const Lista& lista, int32_t lngPKCodigo,
                 std::shared_ptr<rt::Collection>& colColecao, RefOpcional<std::shared_ptr<cCondicao>>& strCondicao);
+    // The commission rows of the listing, one per sale and seller, without
+    // an order: dto.Condicao set from the request; sequencia, when above 0,
+    // keeps one sale's.
+    std::string SqlVendaComissao(dtoRelVendasComissao& dto, int32_t sequencia = 0);
     // The suppliers of one sale: "NomeFornecedor", "Valor", "Percentual".
     std::shared_ptr<rt::Collection> BuscaFornecedoresVenda(int32_t empresa, int32_t sequencia);
 };

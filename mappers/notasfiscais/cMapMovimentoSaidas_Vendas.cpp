@@ -5,6 +5,7 @@
 
 #include <mappers/compras/FiltroCompras.h>
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/LinhasEmCursor.h>
 #include <mappers/notasfiscais/PisCofins.h>
 #include <mappers/pessoas/cMapPessoa.h>
 
@@ -104,35 +105,76 @@ bool cMapMovimentoSaidas::ObtenhaDadosRelatorioProtege(std::shared_ptr<rt::Colle
     });
 }
 
+std::string cMapMovimentoSaidas::SqlVendaComissao(dtoRelVendasComissao& dto, int32_t sequencia) {
+    auto& u = Utl();
+    using Op = cCondicao::Operador;
+    using Como = cCondicao::Comparacao;
+    std::shared_ptr<cCondicao> c = std::make_shared<cCondicao>();
+    if (dto.CodFuncionario > 0)
+        c = cCondicao::E(c, cColecaoMetaDados::CondicaoFixa("CF.codigo_vendedor", Op::Igual, Como::Numero,
+                                                            std::to_string(dto.CodFuncionario)));
+    c = cCondicao::E(c, cColecaoMetaDados::CondicaoFixa("CF.data_emissao", Op::Entre, Como::Data,
+                                                        compras::DataIso(dto.DataInicial),
+                                                        compras::DataIso(dto.DataFinal)));
+    if (dto.CodFornecedor > 0)
+        c = cCondicao::E(c, cColecaoMetaDados::CondicaoExiste(
+                                "fornecedor_produtos", "FPC", {{"FPC.codigo_produto", "CF.codigo_produto"}},
+                                cColecaoMetaDados::CondicaoFixa("FPC.codigo_fornecedor", Op::Igual, Como::Numero,
+                                                                std::to_string(dto.CodFornecedor))));
+    dto.Condicao = c;
+    const int32_t empresa = dto.DPEmpresa()->Codigo;
+    return "SELECT CF.empresa, CF.status, CF.data_emissao, CF.numero_pedido, CF.numero_nf, CF.codigo_vendedor, "
+           "CL.razao_social, CF.porc_comissao, MCNFS.total_da_nota, CF.sequencia_nf, SUM(CF.valor_comissao) AS comissao "
+           "FROM comissao_funcionario CF LEFT JOIN cliente CL ON CL.codigo = CF.codigo_cliente "
+           "LEFT JOIN movimento_cabecalho_nota_fiscal_saida MCNFS ON MCNFS.empresa = CF.empresa AND MCNFS.sequencia = "
+           "CF.sequencia_nf WHERE CF.status <> 'D' AND " + u.sqlNumero("", 2, "CF.empresa = ", empresa) +
+           (sequencia > 0 ? u.sqlNumero("", 2, " AND CF.sequencia_nf = ", sequencia) : std::string()) +
+           " AND CF.acerto = 'A' AND (" + c->Sql() + ") GROUP BY CF.empresa, CF.status, CF.data_emissao, "
+           "CF.numero_pedido, CF.numero_nf, CF.codigo_vendedor, CL.razao_social, CF.porc_comissao, MCNFS.total_da_nota, "
+           "CF.sequencia_nf";
+}
+
+namespace {
+
+// The sale of a commission row: its invoice and client.
+std::shared_ptr<cDPPedidoVenda> VendaDaLinha(ado::Recordset& linha) {
+    auto venda = std::make_shared<cDPPedidoVenda>();
+    auto mov = venda->Movimentacao();
+    mov->Empresa()->Codigo = campo::Longo(linha, "empresa");
+    mov->Identificador = campo::Longo(linha, "sequencia_nf");
+    auto notas = mov->DPNotas();
+    notas->DataEmissao = campo::Data(linha, "data_emissao");
+    notas->NumeroNota = campo::Longo(linha, "numero_nf");
+    notas->TotalNota = campo::Moeda(linha, "total_da_nota");
+    venda->DPCliente()->DPPessoa()->RazaoSocial = campo::Texto(linha, "razao_social");
+    return venda;
+}
+
+// A commission row's seller added to its sale's participants.
+void AcrescentaParticipante(ado::Recordset& linha, cMapPessoa& pessoas, cDPPedidoVenda& venda) {
+    auto participante = std::make_shared<cDPParticipantesVenda>();
+    participante->DPEmpresa()->Codigo = campo::Longo(linha, "empresa");
+    participante->Valor = campo::Moeda(linha, "comissao");
+    auto funcionario = participante->DPFuncionario();
+    funcionario->Codigo = campo::Longo(linha, "codigo_vendedor");
+    // The registration's seller, name and commission, replaces the
+    // bare code on the participant.
+    if (pessoas.PreencheDPFuncionario(funcionario)) participante->DPFuncionario(funcionario);
+    auto participantes = venda.DPParticipantesVenda()->colParticipantes();
+    participantes->Add(rt::Variant(rt::ObjectPtr(participante)), rt::Variant(std::to_string(participantes->Count() + 1)));
+}
+
+// The listing's order: by order number and seller, a sale's rows together
+// where its first one comes.
+constexpr const char* kOrdemVendaComissao = " ORDER BY numero_pedido, codigo_vendedor";
+
+}  // namespace
+
 bool cMapMovimentoSaidas::ObtemDadosRelVendaComissao(std::shared_ptr<dtoRelVendasComissao>& dtoRelVendaCom) {
     return Protege("ObtemDadosRelVendaComissao", false, [&] {
         auto& dto = *dtoRelVendaCom;
-        auto& u = Utl();
-        using Op = cCondicao::Operador;
-        using Como = cCondicao::Comparacao;
-        std::shared_ptr<cCondicao> c = std::make_shared<cCondicao>();
-        if (dto.CodFuncionario > 0)
-            c = cCondicao::E(c, cColecaoMetaDados::CondicaoFixa("CF.codigo_vendedor", Op::Igual, Como::Numero,
-                                                                std::to_string(dto.CodFuncionario)));
-        c = cCondicao::E(c, cColecaoMetaDados::CondicaoFixa("CF.data_emissao", Op::Entre, Como::Data,
-                                                            compras::DataIso(dto.DataInicial),
-                                                            compras::DataIso(dto.DataFinal)));
-        if (dto.CodFornecedor > 0)
-            c = cCondicao::E(c, cColecaoMetaDados::CondicaoExiste(
-                                    "fornecedor_produtos", "FPC", {{"FPC.codigo_produto", "CF.codigo_produto"}},
-                                    cColecaoMetaDados::CondicaoFixa("FPC.codigo_fornecedor", Op::Igual, Como::Numero,
-                                                                    std::to_string(dto.CodFornecedor))));
-        dto.Condicao = c;
         const int32_t empresa = dto.DPEmpresa()->Codigo;
-        auto rs = Consulta(
-            "SELECT CF.empresa, CF.status, CF.data_emissao, CF.numero_pedido, CF.numero_nf, CF.codigo_vendedor, "
-            "CL.razao_social, CF.porc_comissao, MCNFS.total_da_nota, CF.sequencia_nf, SUM(CF.valor_comissao) AS comissao "
-            "FROM comissao_funcionario CF LEFT JOIN cliente CL ON CL.codigo = CF.codigo_cliente "
-            "LEFT JOIN movimento_cabecalho_nota_fiscal_saida MCNFS ON MCNFS.empresa = CF.empresa AND MCNFS.sequencia = "
-            "CF.sequencia_nf WHERE CF.status <> 'D' AND " + u.sqlNumero("", 2, "CF.empresa = ", empresa) +
-            " AND CF.acerto = 'A' AND (" + c->Sql() + ") GROUP BY CF.empresa, CF.status, CF.data_emissao, "
-            "CF.numero_pedido, CF.numero_nf, CF.codigo_vendedor, CL.razao_social, CF.porc_comissao, MCNFS.total_da_nota, "
-            "CF.sequencia_nf ORDER BY CF.numero_pedido, CF.codigo_vendedor");
+        auto rs = Consulta(SqlVendaComissao(dto) + kOrdemVendaComissao);
         if (!rs) return false;
         auto linhas = rs->Clone();
         rs->Close();
@@ -147,35 +189,47 @@ bool cMapMovimentoSaidas::ObtemDadosRelVendaComissao(std::shared_ptr<dtoRelVenda
             std::shared_ptr<cDPPedidoVenda> venda;
             const bool nova = !vendas->Exists(chave);
             if (nova) {
-                venda = std::make_shared<cDPPedidoVenda>();
-                auto mov = venda->Movimentacao();
-                mov->Empresa()->Codigo = campo::Longo(*linhas, "empresa");
-                mov->Identificador = sequencia;
-                auto notas = mov->DPNotas();
-                notas->DataEmissao = campo::Data(*linhas, "data_emissao");
-                notas->NumeroNota = campo::Longo(*linhas, "numero_nf");
-                notas->TotalNota = campo::Moeda(*linhas, "total_da_nota");
-                venda->DPCliente()->DPPessoa()->RazaoSocial = campo::Texto(*linhas, "razao_social");
+                venda = VendaDaLinha(*linhas);
                 auto daVenda = BuscaFornecedoresVenda(empresa, sequencia);
                 fornecedores->Add(daVenda ? rt::Variant(rt::ObjectPtr(daVenda)) : rt::Variant::Null(), rt::Variant(chave));
             } else {
                 venda = vendas->ItemAs<cDPPedidoVenda>(rt::Variant(chave));
             }
-            auto participante = std::make_shared<cDPParticipantesVenda>();
-            participante->DPEmpresa()->Codigo = campo::Longo(*linhas, "empresa");
-            participante->Valor = campo::Moeda(*linhas, "comissao");
-            auto funcionario = participante->DPFuncionario();
-            funcionario->Codigo = campo::Longo(*linhas, "codigo_vendedor");
-            // The registration's seller, name and commission, replaces the
-            // bare code on the participant.
-            if (pessoas.PreencheDPFuncionario(funcionario)) participante->DPFuncionario(funcionario);
-            auto participantes = venda->DPParticipantesVenda()->colParticipantes();
-            participantes->Add(rt::Variant(rt::ObjectPtr(participante)),
-                               rt::Variant(std::to_string(participantes->Count() + 1)));
+            AcrescentaParticipante(*linhas, pessoas, *venda);
             if (nova) vendas->Add(rt::Variant(rt::ObjectPtr(venda)), rt::Variant(chave));
         }
         linhas->Close();
         return houve;
+    });
+}
+
+std::shared_ptr<LinhasRelatorio> cMapMovimentoSaidas::LinhasRelVendaComissao(
+    std::shared_ptr<dtoRelVendasComissao>& dtoRelVendaCom) {
+    return Protege("ObtemDadosRelVendaComissao", std::shared_ptr<LinhasRelatorio>(),
+                   [&]() -> std::shared_ptr<LinhasRelatorio> {
+        auto pedido = dtoRelVendaCom;
+        auto& dto = *pedido;
+        const int32_t empresa = dto.DPEmpresa()->Codigo;
+        // One row per sale, in the order its first commission row takes in
+        // the listing; its participants and suppliers read as it is made.
+        const std::string sql =
+            "SELECT * FROM (SELECT DISTINCT ON (L.sequencia_nf) L.* FROM (" + SqlVendaComissao(dto) +
+            ") L ORDER BY L.sequencia_nf, L.numero_pedido, L.codigo_vendedor) V ORDER BY numero_pedido, "
+            "codigo_vendedor, sequencia_nf";
+        // The rows are made after this mapper is gone: a mapper of their own.
+        auto mapa = std::make_shared<cMapMovimentoSaidas>();
+        return std::make_shared<LinhasEmCursor>(sql, [mapa, pedido, empresa](ado::Recordset& linha) -> rt::ObjectPtr {
+            auto r = std::make_shared<cLinhaVendaComissao>();
+            r->Venda = VendaDaLinha(linha);
+            const int32_t sequencia = r->Venda->Movimentacao()->Identificador;
+            auto rs = mapa->Consulta(mapa->SqlVendaComissao(*pedido, sequencia) + kOrdemVendaComissao);
+            if (!rs) rt::Raise(rt::errnum::ObjectNotSet);
+            cMapPessoa pessoas;
+            for (; !rs->Eof(); rs->MoveNext()) AcrescentaParticipante(*rs, pessoas, *r->Venda);
+            rs->Close();
+            r->Fornecedores = mapa->BuscaFornecedoresVenda(empresa, sequencia);
+            return r;
+        });
     });
 }
 

@@ -22,6 +22,28 @@ rt::Variant NaPosicao(const std::shared_ptr<rt::Collection>& c, int32_t posicao)
     return c->Item(rt::Variant(posicao));
 }
 
+// The request's collections walked as the stream gives them: each sale with
+// the supplier lines at its position.
+class VendasDaColecao : public LinhasRelatorio {
+public:
+    explicit VendasDaColecao(const dtoRelVendasComissao& dto)
+        : vendas_(dto.colVendas()), fornecedores_(dto.colFornecedores()) {}
+    int32_t Count() override { return vendas_ ? vendas_->Count() : 0; }
+    rt::Variant Proxima() override {
+        if (posicao_ >= Count()) return {};
+        ++posicao_;
+        auto r = std::make_shared<cLinhaVendaComissao>();
+        r->Venda = NaPosicao(vendas_, posicao_).AsObject<cDPPedidoVenda>();
+        const rt::Variant linhas = NaPosicao(fornecedores_, posicao_);
+        r->Fornecedores = linhas.IsObject() ? linhas.AsObject<rt::Collection>() : nullptr;
+        return rt::Variant(rt::ObjectPtr(r));
+    }
+
+private:
+    std::shared_ptr<rt::Collection> vendas_, fornecedores_;
+    int32_t posicao_ = 0;
+};
+
 rt::Variant Valor(cObjetoDinamico& linha, const char* nome) {
     auto p = linha.Propriedades()->Item(nome);
     if (!p) rt::Raise(rt::errnum::InvalidProcedureCall);
@@ -140,18 +162,20 @@ void ar_RelVendaComPart::DataInitialize() {
     if (!dtoRelVendaCom) rt::Raise(rt::errnum::ObjectNotSet);
     MontaCabecalho(true, "Relatorio Vendas e Comissões por Participante", dtoRelVendaCom->colFiltros());
     DeclaraCampos({"NumeroNota", "Data", "Cliente"});
-    linha_ = 0;
+    venda_.reset();
+    if (linhas)
+        cursor_.Inicia(linhas);
+    else
+        cursor_.Inicia(std::make_shared<VendasDaColecao>(*dtoRelVendaCom));
 }
 
 void ar_RelVendaComPart::FetchData(bool& eof) {
-    const rt::Variant v = NaPosicao(dtoRelVendaCom->colVendas(), linha_ + 1);
-    auto venda = v.IsObject() ? v.AsObject<cDPPedidoVenda>() : nullptr;
-    if (!venda) return;
-    ++linha_;
-    auto notas = venda->Movimentacao()->DPNotas();
+    venda_ = cursor_.Proxima<cLinhaVendaComissao>();
+    if (!venda_ || !venda_->Venda) return;
+    auto notas = venda_->Venda->Movimentacao()->DPNotas();
     Campo("NumeroNota") = notas->NumeroNota;
     Campo("Data") = notas->DataEmissao;
-    Campo("Cliente") = venda->DPCliente()->DPPessoa()->RazaoSocial;
+    Campo("Cliente") = venda_->Venda->DPCliente()->DPPessoa()->RazaoSocial;
     eof = false;
 }
 
@@ -161,17 +185,20 @@ void ar_RelVendaComPart::Format(rpt::Section& secao) {
     auto& participantes = Controle<rpt::SubReport>("subcompart");
     fornecedores.Report.reset();
     participantes.Report.reset();
-    const rt::Variant linhas = NaPosicao(dtoRelVendaCom->colFornecedores(), linha_);
     auto sub = rpt::New<ar_SubRelParForn>();
-    sub->colForn = linhas.IsObject() ? linhas.AsObject<rt::Collection>() : nullptr;
-    fornecedores.Report = sub;
-    auto venda = NaPosicao(dtoRelVendaCom->colVendas(), linha_).AsObject<cDPPedidoVenda>();
     auto part = rpt::New<ar_subRelVendaComPart>();
-    if (venda) part->colPart = venda->DPParticipantesVenda()->colParticipantes();
+    if (venda_) {
+        sub->colForn = venda_->Fornecedores;
+        if (venda_->Venda) part->colPart = venda_->Venda->DPParticipantesVenda()->colParticipantes();
+    }
+    fornecedores.Report = sub;
     participantes.Report = part;
 }
 
 void ar_RelVendaComPart::ReportEnd() {
     Controle<rpt::SubReport>("subfornecedores").Report.reset();
     Controle<rpt::SubReport>("subcompart").Report.reset();
+    venda_.reset();
+    cursor_.Libera();
+    linhas.reset();
 }

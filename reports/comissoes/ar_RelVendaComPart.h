@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 
+class cLinhaVendaComissao;
 class dtoRelVendasComissao;
 
 // The supplier lines of one sale (cObjetoDinamico: "NomeFornecedor",
@@ -47,12 +48,14 @@ class ar_RelVendaComPart : public cLayoutRelatorio {
 public:
     ar_RelVendaComPart();
 
-    std::shared_ptr<dtoRelVendasComissao> dtoRelVendaCom;
+    std::shared_ptr<dtoRelVendasComissao> dtoRelVendaCom;  // its header lines, and its sales without linhas
+    std::shared_ptr<LinhasRelatorio> linhas;  // the sales as the mapper streams them
 
 private:
     void DataInitialize() override;
     void FetchData(bool& eof) override;
     void Format(rpt::Section& secao) override;
-    void ReportEnd() override;
-    int32_t linha_ = 0;
+    void ReportEnd() override;  // the stream too: a next run hands its own
+    CursorChaveado cursor_;
+    std::shared_ptr<cLinhaVendaComissao> venda_;  // the sale printing
 };

@@ -169,9 +169,13 @@ void lst_vendascomissoespart::Imprimir() {
         cRelatorios().VerificaFiltrosSelecionados(*this, filtros);
         if (!PreencheObjeto()) return;
         if (!controlador_) controlador_ = std::make_unique<cCtrlRelVendaComissao>();
-        if (!controlador_->ObtemDadosMapeador(dto)) return;
+        // The sales stream from the mapper as the layout prints them; sales
+        // that could not all be read leave no preview.
+        const auto linhas = controlador_->LinhasMapeador(dto);
+        if (!linhas) return;
         auto layout = rpt::New<ar_RelVendaComPart>();
         layout->dtoRelVendaCom = dto;
-        rpt::Show(layout, ui::Modality::Modeless);
+        layout->linhas = linhas;
+        MostraSeInteiro(layout, linhas, ui::Modality::Modeless);
     });
 }

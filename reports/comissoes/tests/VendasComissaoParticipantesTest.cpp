@@ -8,12 +8,16 @@
 #include <reports/comissoes/ar_RelVendaComPart.h>
 #include <reports/comissoes/lst_vendascomissoespart.h>
 
+#include <controllers/relatorios/cCtrlRelVendaComissao.h>
 #include <com/Registry.h>
 #include <core/cObjetoDinamico.h>
 #include <core/cUtlGeral.h>
+#include <creators/cCrdMovimento.h>
 #include <domain/comissao/cDPParticipantesVenda.h>
 #include <domain/comissao/dtoRelVendasComissao.h>
 #include <domain/interfaces/cIDisplayRelatorios.h>
+#include <domain/interfaces/cIMapMovimentoSaidas.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 #include <domain/movimentacao/cDPMovimentacao.h>
 #include <domain/movimentacao/cDPNotasFiscais.h>
 #include <domain/pedidos/cDPPedidoVenda.h>
@@ -21,6 +25,8 @@
 #include <rt/Date.h>
 #include <ui/Input.h>
 #include <ui/Keys.h>
+
+#include <regex>
 
 namespace {
 
@@ -130,6 +136,10 @@ protected:
         if (depois.size() == antes) return {};
         return depois.back()->Doc().Page(0);
     }
+    rpt::Viewer* UltimaPrevia() {
+        const auto previas = Previas();
+        return previas.empty() ? nullptr : previas.back();
+    }
 
     std::shared_ptr<cIDisplayRelatorios> display =
         com::CreateObjectAs<cIDisplayRelatorios>("Gastiq.cDisplaydeRelatorios");
@@ -184,4 +194,110 @@ TEST_F(TelaVendasComissao, APeriodOutOfOrderOrWithoutADateIsRefused) {
     }
 }
 
+// Three more sales, whose order numbers put them before, between and after
+// the two (12 before 10, 14 and 13 after 11; 13 with both sellers), over
+// blocks of two sales.
+class VendasComissaoEmFluxo : public TelaVendasComissao {
+protected:
+    void SetUp() override {
+        TelaVendasComissao::SetUp();
+        LinhasPorBloco(2);
+        Db().Exec(
+            "INSERT INTO cliente (codigo, razao_social) VALUES (2, 'PADARIA');"
+            "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, numero_nf, "
+            "saida_dev, codigo_do_cliente, total_da_nota) VALUES (3, 3, '2024-03-07', 12, 'S', 2, 300), "
+            "(3, 4, '2024-03-08', 13, 'S', 1, 400), (3, 5, '2024-03-09', 14, 'S', 2, 500);"
+            "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, valor_total, "
+            "valor_icms_substituicao) VALUES (3, 3, 3, 'A', 300, 0), (4, 3, 4, 'A', 400, 10), (5, 3, 5, 'C', 500, 0);"
+            "INSERT INTO comissao_funcionario (empresa, status, acerto, data_emissao, numero_pedido, numero_nf, "
+            "codigo_vendedor, codigo_cliente, codigo_produto, sequencia_nf, valor_comissao, perc_comissao_empresa) "
+            "VALUES (3, 'V', 'A', '2024-03-07', 0, 12, 8, 2, 'A', 3, 3, 1), "
+            "(3, 'V', 'A', '2024-03-08', 5, 13, 8, 1, 'A', 4, 4, 1), "
+            "(3, 'V', 'A', '2024-03-08', 5, 13, 7, 1, 'A', 4, 10, 1), "
+            "(3, 'V', 'A', '2024-03-09', 3, 14, 7, 2, 'C', 5, 12.5, 0)");
+    }
+    void TearDown() override {
+        LinhasPorBloco(0);
+        TelaVendasComissao::TearDown();
+    }
+    // The request the screen made for its last print, with the sales made as
+    // a collection first, as the mapper fills it.
+    std::shared_ptr<dtoRelVendasComissao> PedidoComColecao(lst_vendascomissoespart& t) {
+        auto d = std::make_shared<dtoRelVendasComissao>();
+        const auto& tela = *t.Requisicao();
+        d->DPEmpresa(tela.DPEmpresa());
+        d->colFiltros(tela.colFiltros());
+        d->DataInicial = tela.DataInicial;
+        d->DataFinal = tela.DataFinal;
+        d->CodFuncionario = tela.CodFuncionario;
+        auto mapa = cCrdMovimento().CrieMapMovimentoSaidas();
+        EXPECT_TRUE(mapa && mapa->ObtemDadosRelVendaComissao(d));
+        return d;
+    }
+};
+
+// The streamed sales print as the collection did: the same pages, the sales
+// in their order numbers' order, each with its own suppliers and sellers.
+TEST_F(VendasComissaoEmFluxo, StreamedSalesPrintTheCollectionsPages) {
+    auto& t = Abre();
+    const rpt::Page p = Imprime(t);
+    EXPECT_EQ(De(p, "NumeroNota"), (Textos{"12", "10", "11", "14", "13"}));
+    EXPECT_EQ(De(p, "Cliente"), (Textos{"PADARIA", "MERCADO SILVA", "MERCADO SILVA", "PADARIA", "MERCADO SILVA"}));
+    EXPECT_EQ(De(p, "Vendedor", kPart), (Textos{"BIA", "ANA", "BIA", "BIA", "ANA", "ANA", "BIA"}));
+    EXPECT_EQ(De(p, "Comissao", kPart), (Textos{"3,00", "25,00", "10,00", "5,00", "12,50", "10,00", "4,00"}));
+    EXPECT_EQ(De(p, "ValorVenda", kForn), (Textos{"300,00", "1.000,00", "410,00"}));
+    auto* previa = UltimaPrevia();
+    ASSERT_NE(previa, nullptr);
+    const std::string emFluxo = PaginasComoTexto(previa->Doc());
+
+    auto layout = rpt::New<ar_RelVendaComPart>();
+    layout->dtoRelVendaCom = PedidoComColecao(t);
+    EXPECT_EQ(PaginasComoTexto(rpt::Run(*layout)), emFluxo);
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+TEST_F(VendasComissaoEmFluxo, TheSalesAreCountedBeforeTheFirstAndNoneShowsNoPreview) {
+    auto& t = Abre();
+    cCtrlRelVendaComissao controlador;
+    auto pedido = t.Requisicao();
+    pedido->DataInicial = rt::DateSerial(2024, 3, 1);
+    pedido->DataFinal = rt::DateSerial(2024, 3, 31);
+    auto linhas = controlador.LinhasMapeador(pedido);
+    ASSERT_NE(linhas, nullptr);
+    EXPECT_EQ(linhas->Count(), 5);
+    auto primeira = linhas->Proxima().AsObject<cLinhaVendaComissao>();
+    ASSERT_NE(primeira, nullptr);
+    EXPECT_EQ(primeira->Venda->Movimentacao()->DPNotas()->NumeroNota, 12);
+
+    // A period without a sale: no stream, and the screen opens no preview.
+    pedido->DataInicial = rt::DateSerial(2024, 4, 1);
+    pedido->DataFinal = rt::DateSerial(2024, 4, 30);
+    EXPECT_EQ(controlador.LinhasMapeador(pedido), nullptr);
+    t.msk_data_i.SetText("01/04/2024");
+    t.msk_data_f.SetText("30/04/2024");
+    EXPECT_TRUE(Imprime(t).Items.empty());
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+// The sales stop coming mid-way (the first sale's seller read waits on a
+// lock while the cursor's session is ended): no preview, the cut reported.
+TEST_F(VendasComissaoEmFluxo, SalesThatStopComingShowNoPreview) {
+    auto& t = Abre();
+    caixas->Clear();
+    caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+    const size_t antes = Previas().size();
+    Db().Exec("BEGIN; LOCK TABLE funcionario IN ACCESS EXCLUSIVE MODE");
+    ASSERT_TRUE(AgeNaSessao(kCursorOciosoNaEspera, "pg_terminate_backend",
+                            [&] { ui::user::ClickButton(t.Toolbar, "Imprimir"); }));
+    EXPECT_EQ(Previas().size(), antes);
+    ASSERT_EQ(caixas->Boxes().size(), 1u);
+    const std::string& texto = caixas->LastBox().prompt;
+    EXPECT_NE(texto.find("ar_RelVendaComPart - ActiveReport_FetchData"), std::string::npos) << texto;
+    EXPECT_TRUE(std::regex_search(texto, std::regex("A leitura do relatório foi interrompida na linha [2-5] de 5: a "
+                                                    "conexão com o banco de dados foi perdida\\.")))
+        << texto;
+    EXPECT_TRUE(t.Enabled());
+}
+
 } // namespace
+
