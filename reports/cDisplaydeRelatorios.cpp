@@ -134,21 +134,22 @@ void cDisplaydeRelatorios::RelatorioListagemClienteEmLinhas(std::shared_ptr<dtoL
 
 void cDisplaydeRelatorios::ListagemNotasEmitidas(std::shared_ptr<dtoTelaListMovSaidas>& dtoTelaListSaidas) {
     ProtegeChamada(DoContrato("ListagemNotasEmitidas"), [&] {
-        // Any other kind shows nothing.
-        auto mostra = [&](auto layout) {
-            layout->dtoTelaListSaidas = dtoTelaListSaidas;
-            rpt::Show(layout, ui::Modality::Modeless);
-        };
         // The notes stream as they print: a kind whose notes stopped coming
         // was reported by the run, and the notes before it are no listing.
         auto mostraNotas = [&](std::shared_ptr<cListagemNotasSaidas> layout) {
             layout->dtoTelaListSaidas = dtoTelaListSaidas;
             MostraSeInteiro(layout, [&] { return layout->LeituraInterrompida(); }, ui::Modality::Modeless);
         };
+        // The same for the taxpayer listings' lines.
+        auto mostraContribuinte = [&](std::shared_ptr<cListagemContribuinte> layout) {
+            layout->dtoTelaListSaidas = dtoTelaListSaidas;
+            MostraSeInteiro(layout, [&] { return layout->Interrompida(); }, ui::Modality::Modeless);
+        };
+        // Any other kind shows nothing.
         switch (dtoTelaListSaidas ? dtoTelaListSaidas->TipoRelatorio : 0) {
         case 1: mostraNotas(rpt::New<ar_ListNotasSaidas>()); break;
-        case 2: mostra(rpt::New<ar_ListNotasEmiContr>()); break;
-        case 3: mostra(rpt::New<ar_ListCredOutorgado>()); break;
+        case 2: mostraContribuinte(rpt::New<ar_ListNotasEmiContr>()); break;
+        case 3: mostraContribuinte(rpt::New<ar_ListCredOutorgado>()); break;
         case 4: mostraNotas(rpt::New<ar_TodasListNotasSaidas>()); break;
         default: break;
         }

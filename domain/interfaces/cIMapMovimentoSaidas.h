@@ -71,6 +71,14 @@ public:
                                               const std::shared_ptr<cCondicao>& strCondicao) {
         return false;
     }
+    // The same rows as the taxpayer listings print them, or nothing when
+    // they could not be read (the failure reported); an object that only
+    // fills the collection hands that.
+    virtual std::shared_ptr<LinhasRelatorio> LinhasRelatorioProtege(const std::shared_ptr<cCondicao>& condicao) {
+        std::shared_ptr<rt::Collection> c;
+        ObtenhaDadosRelatorioProtege(c, condicao);
+        return std::make_shared<LinhasDaColecao>(c);
+    }
     virtual rt::Variant ObtemDadosListagemNotasEmitidas(std::shared_ptr<dtoTelaListMovSaidas>& dtoTelaListSaidas) {
         return {};
     }

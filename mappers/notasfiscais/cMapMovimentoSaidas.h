@@ -63,6 +63,9 @@ public:
                                  std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) override;
     bool ObtenhaDadosRelatorioProtege(std::shared_ptr<rt::Collection>& colColecao,
                                       const std::shared_ptr<cCondicao>& strCondicao) override;
+    // The same rows from a cursor of their own, made as the listing prints
+    // them; nothing when the statement was refused (reported).
+    std::shared_ptr<LinhasRelatorio> LinhasRelatorioProtege(const std::shared_ptr<cCondicao>& condicao) override;
     bool ObtemDadosRelVendaComissao(std::shared_ptr<dtoRelVendasComissao>& dtoRelVendaCom) override;
     std::shared_ptr<LinhasRelatorio> LinhasRelVendaComissao(std::shared_ptr<dtoRelVendasComissao>& dtoRelVendaCom) override;
     bool RetornaValorVendaMesAno(std::shared_ptr<dtoTelaAnaliseCompras>& dtoTela) override;

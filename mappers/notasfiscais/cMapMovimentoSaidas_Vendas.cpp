@@ -62,47 +62,70 @@ void cMapMovimentoSaidas::PreencheCBORelPisCofins(std::shared_ptr<cColecaoMetaDa
     });
 }
 
+namespace {
+
+// The taxpayer listings' rows: one per invoice, CFOP and ICMS rate, in that
+// order (the rate last, so two rates of one CFOP print alike each run).
+std::string SqlProtege(const std::shared_ptr<cCondicao>& condicao, int32_t empresa) {
+    const std::string where = condicao && !condicao->Vazia() ? condicao->Sql() : "TRUE";
+    return "SELECT MCNFS.empresa, MCNFS.data_de_emissao, MCNFS.numero_nf, MNFS.codificacao_fiscal, "
+           "MNFS.porcentagem_do_icms, CL.razao_social, CL.inscricao_estadual, SUM(MNFS.valor_total) AS valor_total, "
+           "SUM(MNFS.base_calculo_icms) AS base_calculo_icms, SUM(MNFS.valor_do_icms) AS valor_do_icms "
+           "FROM movimento_cabecalho_nota_fiscal_saida MCNFS INNER JOIN movimento_nota_fiscal_saida MNFS ON "
+           "MNFS.empresa = MCNFS.empresa AND MNFS.sequencia = MCNFS.sequencia "
+           "INNER JOIN produto PD ON PD.codigo = MNFS.codigo_do_produto AND PD.servico_produto = 'Produto' "
+           "INNER JOIN cliente CL ON CL.codigo = MCNFS.codigo_do_cliente "
+           "LEFT JOIN cadastro_cidades CC ON CC.codigo = CL.codigo_cidade "
+           "LEFT JOIN tb_propriedades_tributacao TBT ON TBT.pk_empresa = MCNFS.empresa AND TBT.fk_formafaturamento = "
+           "MCNFS.fk_forma_faturamento AND TBT.fk_cadastrotributacao = PD.fk_cadastrotributacao AND TBT.estado = CL.uf "
+           "WHERE MCNFS.empresa = " + std::to_string(empresa) + " AND (" + where +
+           ") GROUP BY MCNFS.empresa, MCNFS.data_de_emissao, MCNFS.numero_nf, MNFS.codificacao_fiscal, "
+           "MNFS.porcentagem_do_icms, CL.razao_social, CL.inscricao_estadual ORDER BY 1, 2, 3, 4, 5, 6, 7";
+}
+
+rt::ObjectPtr LinhaProtege(ado::Recordset& rs, int32_t chave) {
+    auto m = std::make_shared<cDPMovimentoProdutos>();
+    m->Empresa = campo::Longo(rs, "empresa");
+    m->DataEmissao = campo::Data(rs, "data_de_emissao");
+    m->NumeroNF = campo::Longo(rs, "numero_nf");
+    m->CodificacaoFiscal = campo::Longo(rs, "codificacao_fiscal");
+    // The layout reads the ICMS rate here.
+    m->ValorISS = campo::Moeda(rs, "porcentagem_do_icms");
+    m->BaseCalculoIcms = campo::Moeda(rs, "base_calculo_icms");
+    m->NomeCliente = campo::Texto(rs, "razao_social");
+    m->InscricaoEstadual = campo::Texto(rs, "inscricao_estadual");
+    m->ValorICMS = campo::Moeda(rs, "valor_do_icms");
+    m->ValorTotalProdutos = campo::Moeda(rs, "valor_total");
+    m->ChaveColecao = chave;
+    return m;
+}
+
+}  // namespace
+
 bool cMapMovimentoSaidas::ObtenhaDadosRelatorioProtege(std::shared_ptr<rt::Collection>& colColecao,
                                                        const std::shared_ptr<cCondicao>& strCondicao) {
     return Protege("ObtenhaDadosRelatorioProtege", false, [&] {
-        const std::string where = strCondicao && !strCondicao->Vazia() ? strCondicao->Sql() : "TRUE";
-        const std::string empresa = std::to_string(EmpresaLogada());
-        auto rs = Consulta(
-            "SELECT MCNFS.empresa, MCNFS.data_de_emissao, MCNFS.numero_nf, MNFS.codificacao_fiscal, "
-            "MNFS.porcentagem_do_icms, CL.razao_social, CL.inscricao_estadual, SUM(MNFS.valor_total) AS valor_total, "
-            "SUM(MNFS.base_calculo_icms) AS base_calculo_icms, SUM(MNFS.valor_do_icms) AS valor_do_icms "
-            "FROM movimento_cabecalho_nota_fiscal_saida MCNFS INNER JOIN movimento_nota_fiscal_saida MNFS ON "
-            "MNFS.empresa = MCNFS.empresa AND MNFS.sequencia = MCNFS.sequencia "
-            "INNER JOIN produto PD ON PD.codigo = MNFS.codigo_do_produto AND PD.servico_produto = 'Produto' "
-            "INNER JOIN cliente CL ON CL.codigo = MCNFS.codigo_do_cliente "
-            "LEFT JOIN cadastro_cidades CC ON CC.codigo = CL.codigo_cidade "
-            "LEFT JOIN tb_propriedades_tributacao TBT ON TBT.pk_empresa = MCNFS.empresa AND TBT.fk_formafaturamento = "
-            "MCNFS.fk_forma_faturamento AND TBT.fk_cadastrotributacao = PD.fk_cadastrotributacao AND TBT.estado = CL.uf "
-            "WHERE MCNFS.empresa = " + empresa + " AND (" + where +
-            ") GROUP BY MCNFS.empresa, MCNFS.data_de_emissao, MCNFS.numero_nf, MNFS.codificacao_fiscal, "
-            "MNFS.porcentagem_do_icms, CL.razao_social, CL.inscricao_estadual ORDER BY 1, 2, 3, 4");
+        auto rs = Consulta(SqlProtege(strCondicao, EmpresaLogada()));
         if (!rs) return false;
         if (!colColecao) colColecao = std::make_shared<rt::Collection>();
         int32_t n = 0;
         for (; !rs->Eof(); rs->MoveNext()) {
-            auto m = std::make_shared<cDPMovimentoProdutos>();
-            m->Empresa = campo::Longo(*rs, "empresa");
-            m->DataEmissao = campo::Data(*rs, "data_de_emissao");
-            m->NumeroNF = campo::Longo(*rs, "numero_nf");
-            m->CodificacaoFiscal = campo::Longo(*rs, "codificacao_fiscal");
-            // The layout reads the ICMS rate here.
-            m->ValorISS = campo::Moeda(*rs, "porcentagem_do_icms");
-            m->BaseCalculoIcms = campo::Moeda(*rs, "base_calculo_icms");
-            m->NomeCliente = campo::Texto(*rs, "razao_social");
-            m->InscricaoEstadual = campo::Texto(*rs, "inscricao_estadual");
-            m->ValorICMS = campo::Moeda(*rs, "valor_do_icms");
-            m->ValorTotalProdutos = campo::Moeda(*rs, "valor_total");
-            m->ChaveColecao = ++n;
-            colColecao->Add(rt::Variant(rt::ObjectPtr(m)), rt::Variant(std::to_string(n)));
+            ++n;
+            colColecao->Add(rt::Variant(LinhaProtege(*rs, n)), rt::Variant(std::to_string(n)));
         }
         rs->Close();
         return n > 0;
     });
+}
+
+std::shared_ptr<LinhasRelatorio> cMapMovimentoSaidas::LinhasRelatorioProtege(const std::shared_ptr<cCondicao>& condicao) {
+    return Protege("ObtenhaDadosRelatorioProtege", std::shared_ptr<LinhasRelatorio>(),
+                   [&]() -> std::shared_ptr<LinhasRelatorio> {
+                       // The row's running number, as the collection keys it.
+                       return std::make_shared<LinhasEmCursor>(
+                           SqlProtege(condicao, EmpresaLogada()),
+                           [chave = 0](ado::Recordset& rs) mutable { return LinhaProtege(rs, ++chave); });
+                   });
 }
 
 std::string cMapMovimentoSaidas::SqlVendaComissao(dtoRelVendasComissao& dto, int32_t sequencia) {

@@ -4,6 +4,7 @@
 #include <domain/interfaces/cIMapMovimentoSaidas.h>
 #include <domain/listagens/cDPMovimentoProdutos.h>
 #include <domain/listagens/dtoTelaListMovSaidas.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 
 #include <rt/Convert.h>
 #include <rt/Error.h>
@@ -86,7 +87,10 @@ void cListagemContribuinte::DataInitialize() {
     {
         auto mapa = cCrdMovimento().CrieMapMovimentoSaidas();
         if (!mapa) rt::Raise(rt::errnum::ObjectNotSet);
-        mapa->ObtenhaDadosRelatorioProtege(linhas_, dtoTelaListSaidas->SqlSaidas);
+        linhas_ = mapa->LinhasRelatorioProtege(dtoTelaListSaidas->SqlSaidas);
+        // Refused at the start (the mapper reported why): an empty run, and
+        // no listing.
+        naoAbriu_ = !linhas_;
     }
     if (credito_)
         Controle<rpt::Label>("lblCreditoOutorgado").Caption =
@@ -114,6 +118,7 @@ void cListagemContribuinte::FetchData(bool& eof) {
 }
 
 void cListagemContribuinte::ReportEnd() {
+    interrompida_ = naoAbriu_ || (linhas_ && linhas_->Falhou());
     cursor_.Libera();
     linhas_.reset();
 }

@@ -5,6 +5,8 @@
 // ar_ListNotasEmiContr prints the ICMS base; ar_ListCredOutorgado the
 // granted credit instead, the base times the request's percentage over 100,
 // unrounded until it prints, under the caption "Cd.Out<percentage>%".
+// The lines stream from the mapper's cursor as they print; the grand totals
+// are the footer's sums.
 
 #include <reports/cLayoutRelatorio.h>
 
@@ -16,6 +18,9 @@ class dtoTelaListMovSaidas;
 class cListagemContribuinte : public cLayoutRelatorio {
 public:
     std::shared_ptr<dtoTelaListMovSaidas> dtoTelaListSaidas;
+    // The lines of its last run did not come whole: they stopped before the
+    // last one, or the statement failed before the first.
+    bool Interrompida() const noexcept { return interrompida_; }
 
 protected:
     cListagemContribuinte(std::string nome, std::string titulo, bool credito);
@@ -27,7 +32,9 @@ private:
 
     std::string titulo_;
     bool credito_;
-    std::shared_ptr<rt::Collection> linhas_;
+    bool interrompida_ = false;
+    bool naoAbriu_ = false;
+    std::shared_ptr<LinhasRelatorio> linhas_;
     CursorChaveado cursor_;
 };
 

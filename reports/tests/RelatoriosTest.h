@@ -7,6 +7,7 @@
 #include <mappers/testing/MapeadoresTest.h>
 
 #include <domain/empresa/cDPEmpresas.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 
 #include <report/Document.h>
 #include <ui/Controls.h>
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -43,6 +45,27 @@ inline constexpr const char* kCursorOciosoNaEspera =
     "state = 'idle in transaction' AND query LIKE '%FETCH FORWARD%linhas_relatorio%' AND EXISTS (SELECT 1 FROM "
     "pg_stat_activity WHERE datname = current_database() AND wait_event_type = 'Lock')";
 inline constexpr const char* kCursorNaEspera = "wait_event_type = 'Lock' AND query LIKE '%linhas_relatorio%'";
+
+// A report's real walk whose cursor the test ends (corta) as the row numbered
+// em is asked for: the cut of a report whose host reads nothing on the
+// server between two rows, so no lock can hold it there.
+class LinhasCortadas : public LinhasRelatorio {
+public:
+    LinhasCortadas(std::shared_ptr<LinhasRelatorio> linhas, int32_t em, std::function<void()> corta)
+        : linhas_(std::move(linhas)), em_(em), corta_(std::move(corta)) {}
+    int32_t Count() override { return linhas_->Count(); }
+    rt::Variant Proxima() override {
+        if (++pedidas_ == em_) corta_();
+        return linhas_->Proxima();
+    }
+    bool Falhou() const override { return linhas_->Falhou(); }
+
+private:
+    std::shared_ptr<LinhasRelatorio> linhas_;
+    int32_t em_;
+    std::function<void()> corta_;
+    int32_t pedidas_ = 0;
+};
 
 class RelatoriosTest : public MapeadoresTest {
 protected:
@@ -108,6 +131,20 @@ protected:
         acao();
         espera.join();
         return feito;
+    }
+
+    // Ends the server session of every report cursor open, and waits until
+    // the server has let them go.
+    void EncerraCursores() {
+        const std::string cursor = "datname = current_database() AND pid <> pg_backend_pid() AND query LIKE "
+                                   "'%linhas_relatorio%'";
+        Db().Exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE " + cursor);
+        for (int i = 0; i < 500; ++i) {
+            if (Db().QueryValue("SELECT pg_stat_clear_snapshot(); SELECT count(*) FROM pg_stat_activity WHERE " +
+                                cursor) == std::optional<std::string>("0"))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
 
     ui::test::ScreensGuard telas;

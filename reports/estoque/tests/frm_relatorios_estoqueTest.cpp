@@ -864,23 +864,6 @@ TEST_F(MovimentosEmFluxo, TheAnalyticMovementsPrintThePagesTheirCollectionPrinte
 
 // The real cursor, its server session ended by the test as the third
 // movement is asked for.
-class CortadaNaTerceira : public LinhasRelatorio {
-public:
-    CortadaNaTerceira(std::shared_ptr<LinhasRelatorio> linhas, std::function<void()> corta)
-        : linhas_(std::move(linhas)), corta_(std::move(corta)) {}
-    int32_t Count() override { return linhas_->Count(); }
-    rt::Variant Proxima() override {
-        if (++pedidas_ == 3) corta_();
-        return linhas_->Proxima();
-    }
-    bool Falhou() const override { return linhas_->Falhou(); }
-
-private:
-    std::shared_ptr<LinhasRelatorio> linhas_;
-    std::function<void()> corta_;
-    int32_t pedidas_ = 0;
-};
-
 class MovimentosCortados : public cIMapRelatoriosEnderecoEstoque {
 public:
     MovimentosCortados(std::shared_ptr<cIMapRelatoriosEnderecoEstoque> real, std::function<void()> corta)
@@ -888,7 +871,7 @@ public:
     std::shared_ptr<LinhasRelatorio> ObterLinhasMovimentacoesAnalitico(
         std::shared_ptr<cDPFiltrosEnderecoEstoque>& f) override {
         auto linhas = real_->ObterLinhasMovimentacoesAnalitico(f);
-        return linhas ? std::make_shared<CortadaNaTerceira>(linhas, corta_) : nullptr;
+        return linhas ? std::make_shared<LinhasCortadas>(linhas, 3, corta_) : nullptr;
     }
 
 private:
@@ -900,18 +883,8 @@ private:
 // between two blocks): no preview, the cut reported.
 TEST_F(MovimentosEmFluxo, AnAnalyticReportWhoseMovementsStopComingShowsNoPreview) {
     auto real = cCrdRelatorios().CrieMapRelatoriosEnderecoEstoque();
-    const std::string cursor = "datname = current_database() AND pid <> pg_backend_pid() AND query LIKE "
-                               "'%linhas_relatorio%'";
     com::ScopedClassRegistration cortados("Jarnel.cMapRelatoriosEnderecoEstoque", [&] {
-        return rt::ObjectPtr(std::make_shared<MovimentosCortados>(real, [&] {
-            Db().Exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE " + cursor);
-            for (int i = 0; i < 500; ++i) {
-                if (Db().QueryValue("SELECT pg_stat_clear_snapshot(); SELECT count(*) FROM pg_stat_activity WHERE " +
-                                    cursor) == std::optional<std::string>("0"))
-                    break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-        }));
+        return rt::ObjectPtr(std::make_shared<MovimentosCortados>(real, [&] { EncerraCursores(); }));
     });
     caixas->ExpectInputBox("");  // the error report's request for what the user was doing
     ui::user::Click(tela->ubEEGerar);

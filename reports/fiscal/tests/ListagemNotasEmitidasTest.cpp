@@ -4,13 +4,18 @@
 // sub-report's notes and totals in the preview, for March 2024: two sales
 // (101 "À Vista", 102 of document kind 7), a cancelled invoice 103, a
 // denied one 104, a return 105 of the invoices 101 and 102, an adjustment
-// note 106; the taxpayer listings over the sale items.
+// note 106; the taxpayer listings over the sale items, and their lines as
+// they stream from the mapper's cursor across blocks' ends against the lines
+// made first into a collection.
 #include <reports/tests/RelatoriosTest.h>
 
+#include <reports/fiscal/ar_ListNotasEmiContr.h>
 #include <reports/fiscal/lst_nota_emitida.h>
 
 #include <com/Registry.h>
+#include <creators/cCrdMovimento.h>
 #include <domain/interfaces/cIDisplayRelatorios.h>
+#include <domain/interfaces/cIMapMovimentoSaidas.h>
 #include <domain/listagens/dtoTelaListMovSaidas.h>
 #include <domain/relatorios/LinhasRelatorio.h>
 #include <domain/relatorios/cDPFiltroRelatorio.h>
@@ -20,6 +25,8 @@
 #include <ui/Input.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -407,6 +414,178 @@ TEST_F(ListagemNotasEmitidas, TheClientListingAndTheTaxpayerListings) {
     EXPECT_EQ(porAliquota(p, "BaseCalculo"), (Textos{"12,00 1.000,00", "7,00 100,00"}));
     EXPECT_EQ(p.Texts("txtTotalValorICMS"), Textos{"127,00"});
     EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+
+// Beside invoice 101, forty invoices of March to the taxpayer client, each
+// of three items at 12, 7 and 18 % under two CFOPs: 122 lines over three
+// pages, read in blocks of 3.
+class ListagemContribuinteEmFluxo : public ListagemNotasEmitidas {
+protected:
+    void SetUp() override {
+        ListagemNotasEmitidas::SetUp();
+        LinhasPorBloco(3);
+        Db().Exec(
+            "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, numero_nf, "
+            "serie_nf, modelo_nf, cgc, saida_dev, status_nfe, codigo_do_cliente, nome_do_cliente, codigo_cidade, "
+            "numero_orcamento, codificacao_fiscal, tipo_do_documento, valor_total_produtos, total_da_nota, "
+            "nf_complementacao) SELECT 3, 100 + n, DATE '2024-03-10' + n / 3, 300 + n, '1', '55', "
+            "'11222333000181', 'S', 'S', 1, 'MERCADO ALFA', 2, 0, 6102, 1, 60, 60, '' FROM generate_series(1, 40) n;"
+            "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, "
+            "codificacao_fiscal, porcentagem_do_icms, valor_total, base_calculo_icms, valor_do_icms, perc_red_icms) "
+            "SELECT 100 + n * 3 + k, 3, 100 + n, 'A', CASE WHEN k = 2 THEN 5102 ELSE 6102 END, "
+            "(ARRAY[12, 7, 18])[k + 1], 10 + n + k, 10 + n + k, (10 + n + k) * (ARRAY[12, 7, 18])[k + 1] / 100.0, 0 "
+            "FROM generate_series(1, 40) n, generate_series(0, 2) k");
+    }
+    void TearDown() override {
+        LinhasPorBloco(0);
+        ListagemNotasEmitidas::TearDown();
+    }
+    // The newest preview open.
+    static rpt::Viewer* UltimaPrevia() {
+        auto previas = Previas();
+        return previas.empty() ? nullptr : previas.back();
+    }
+    // The listing asked for, of every client of March.
+    lst_nota_emitida& AbreNaListagem(int tipoRelatorio) {
+        auto& t = Abre();
+        Marco(t);
+        t.cbo_tiporelatorio.SetListIndex(tipoRelatorio);
+        t.cbo_tipo_cliente.SetListIndex(0);
+        return t;
+    }
+};
+
+// The real mapper with the lines made first, as a collection.
+class ProtegeMaterializado : public cIMapMovimentoSaidas {
+public:
+    explicit ProtegeMaterializado(std::shared_ptr<cIMapMovimentoSaidas> real) : real_(std::move(real)) {}
+    rt::Variant ObtemDadosListagemNotasEmitidas(std::shared_ptr<dtoTelaListMovSaidas>& d) override {
+        return real_->ObtemDadosListagemNotasEmitidas(d);
+    }
+    bool ObtenhaDadosRelatorioProtege(std::shared_ptr<rt::Collection>& c,
+                                      const std::shared_ptr<cCondicao>& condicao) override {
+        return real_->ObtenhaDadosRelatorioProtege(c, condicao);
+    }
+
+protected:
+    std::shared_ptr<cIMapMovimentoSaidas> real_;
+};
+
+// Both taxpayer listings print from the stream the pages the collection
+// printed: the lines by date, invoice, CFOP and rate, the page breaks and
+// the grand totals; the count is known before the first line.
+TEST_F(ListagemContribuinteEmFluxo, StreamedLinesPrintThePagesTheirCollectionPrinted) {
+    struct Caso {
+        int tipoRelatorio;  // the list index
+        const char* layout;
+        const char* base;  // the ICMS base column, or the granted credit's
+        const char* totalBase;
+    };
+    const Caso casos[] = {
+        {1, "ar_ListNotasEmiContr", "BaseCalculo", "4.880,00"},
+        {2, "ar_ListCredOutorgado", "CreditoOutorgado", "146,40"},
+    };
+    auto real = cCrdMovimento().CrieMapMovimentoSaidas();
+    ASSERT_NE(real, nullptr);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.layout);
+        auto& t = AbreNaListagem(c.tipoRelatorio);
+        ui::user::Click(t.ubImprimir);
+        rpt::Viewer* v = UltimaPrevia();
+        ASSERT_NE(v, nullptr);
+        ASSERT_EQ(v->Layout()->Name, c.layout);
+        ASSERT_GE(v->Doc().PageCount(), 3);
+        const std::string fluxo = PaginasComoTexto(v->Doc());
+        Textos notas, aliquotas;
+        for (int i = 0; i < v->Doc().PageCount(); ++i) {
+            for (const std::string& n : v->Doc().Page(i).Texts("Nota")) notas.push_back(n);
+            for (const std::string& a : v->Doc().Page(i).Texts("Aliquota")) aliquotas.push_back(a);
+        }
+        ASSERT_EQ(notas.size(), 122u);
+        EXPECT_EQ(Textos(notas.begin(), notas.begin() + 5), (Textos{"101", "101", "301", "301", "301"}));
+        // Within an invoice, by CFOP, then by rate.
+        EXPECT_EQ(Textos(aliquotas.begin(), aliquotas.begin() + 5), (Textos{"7,00", "12,00", "18,00", "7,00", "12,00"}));
+        const rpt::Page ultima = v->Doc().Page(v->Doc().PageCount() - 1);
+        EXPECT_EQ(ultima.Texts(std::string("txtTotal") + c.base), Textos{c.totalBase});
+        EXPECT_EQ(ultima.Texts("txtTotalProdutos"), Textos{"4.480,00"});
+
+        // The same request's lines, counted before the first is read.
+        auto d = std::dynamic_pointer_cast<cListagemContribuinte>(v->Layout())->dtoTelaListSaidas;
+        ASSERT_NE(d, nullptr);
+        auto linhas = real->LinhasRelatorioProtege(d->SqlSaidas);
+        ASSERT_NE(linhas, nullptr);
+        EXPECT_EQ(linhas->Count(), 122);
+        linhas.reset();
+
+        {
+            com::ScopedClassRegistration materializado(
+                "Jarnel.cMapMovimentoSaidas", [real] { return rt::ObjectPtr(std::make_shared<ProtegeMaterializado>(real)); });
+            ui::user::Click(t.ubImprimir);
+        }
+        v = UltimaPrevia();
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(fluxo, PaginasComoTexto(v->Doc()));
+        EXPECT_TRUE(caixas->Boxes().empty()) << caixas->LastBox().prompt;
+        ui::CloseForms("Gastiq");
+    }
+}
+
+// The real cursor, its server session ended by the test as the eighth line
+// is asked for (past the first two blocks).
+class ProtegeCortado : public ProtegeMaterializado {
+public:
+    ProtegeCortado(std::shared_ptr<cIMapMovimentoSaidas> real, std::function<void()> corta)
+        : ProtegeMaterializado(std::move(real)), corta_(std::move(corta)) {}
+    std::shared_ptr<LinhasRelatorio> LinhasRelatorioProtege(const std::shared_ptr<cCondicao>& condicao) override {
+        auto linhas = real_->LinhasRelatorioProtege(condicao);
+        return linhas ? std::make_shared<LinhasCortadas>(linhas, 8, corta_) : nullptr;
+    }
+
+private:
+    std::function<void()> corta_;
+};
+
+// A taxpayer listing whose lines stop coming mid-way (the cursor's server
+// session ended between two blocks), or whose statement the server refuses
+// before the first (a column it reads renamed): no preview, the failure
+// reported, instead of a shorter listing or an empty one with zero totals.
+TEST_F(ListagemContribuinteEmFluxo, AListingWhoseLinesStopComingOrCannotBeReadShowsNoPreview) {
+    auto real = cCrdMovimento().CrieMapMovimentoSaidas();
+    ASSERT_NE(real, nullptr);
+    com::ScopedClassRegistration cortado("Jarnel.cMapMovimentoSaidas", [&] {
+        return rt::ObjectPtr(std::make_shared<ProtegeCortado>(real, [&] { EncerraCursores(); }));
+    });
+    struct Caso {
+        int tipoRelatorio;
+        bool recusada;  // the statement refused before the first line
+        const char* origem;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {1, false, "ar_ListNotasEmiContr - ActiveReport_FetchData",
+         "A leitura do relatório foi interrompida na linha (10|13) de 122: a conexão com o banco de dados foi "
+         "perdida\\."},
+        {2, false, "ar_ListCredOutorgado - ActiveReport_FetchData",
+         "A leitura do relatório foi interrompida na linha (10|13) de 122: a conexão com o banco de dados foi "
+         "perdida\\."},
+        {2, true, "ObtenhaDadosRelatorioProtege", "inscricao_estadual"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.origem);
+        auto& t = AbreNaListagem(c.tipoRelatorio);
+        if (c.recusada) Db().Exec("ALTER TABLE cliente RENAME COLUMN inscricao_estadual TO inscricao_antiga");
+        caixas->Clear();
+        caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+        ui::user::Click(t.ubImprimir);
+        if (c.recusada) Db().Exec("ALTER TABLE cliente RENAME COLUMN inscricao_antiga TO inscricao_estadual");
+        EXPECT_TRUE(Previas().empty());
+        ASSERT_EQ(caixas->Boxes().size(), 1u);
+        const std::string& texto = caixas->LastBox().prompt;
+        EXPECT_NE(texto.find(c.origem), std::string::npos) << texto;
+        EXPECT_TRUE(std::regex_search(texto, std::regex(c.texto))) << texto;
+        ui::CloseForms("Gastiq");
+    }
 }
 
 } // namespace
