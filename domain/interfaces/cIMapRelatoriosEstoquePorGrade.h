@@ -22,6 +22,16 @@ public:
         std::string& strFiltros, std::shared_ptr<rt::Collection>& colProdutos) {
         return nullptr;
     }
+    // The same grids, each grid's lines (Linhas) read from a cursor of its
+    // own as the grid prints, its Itens left empty. Without a cursor of its
+    // own, the collection.
+    virtual std::shared_ptr<cDPEstoqueGrade> ObterRelatorioEstoquePorGradeEmFluxo(
+        rt::Date& dtDataRelatorio, std::string& strOrdem, std::string& strNomeempresa,
+        std::shared_ptr<cDPEmpresas>& DPEmpresa, std::string& strTabelaFiltro, std::string& strEstoque,
+        std::string& strFiltros, std::shared_ptr<rt::Collection>& colProdutos) {
+        return ObterRelatorioEstoquePorGrade(dtDataRelatorio, strOrdem, strNomeempresa, DPEmpresa, strTabelaFiltro,
+                                             strEstoque, strFiltros, colProdutos);
+    }
     virtual std::shared_ptr<cDPEstoqueGrade> ObterRelatorioAnaliticoEstoquePorGrade(
         rt::Date& dtDataRelatorio, std::string& strOrdem, std::string& strMostraPreco, std::string& strNomeempresa,
         std::shared_ptr<cDPEmpresas>& DPEmpresa, std::string& strTabelaFiltro, std::string& strEstoque,

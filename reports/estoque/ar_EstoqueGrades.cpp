@@ -101,6 +101,7 @@ void ar_EstoqueGrades::DataInitialize() {
 }
 
 void ar_EstoqueGrades::ReportStart() {
+    interrompida_ = false;
     Protege("ActiveReport_ReportStart", [&] {
         auto& area = Controle<rpt::SubReport>("SubReportDetGrades");
         auto grades = DPEstoqueGrade ? DPEstoqueGrade->Grades() : std::make_shared<rt::Collection>();
@@ -118,6 +119,12 @@ void ar_EstoqueGrades::ReportStart() {
     });
 }
 
+void ar_EstoqueGrades::ReportEnd() {
+    auto& area = Controle<rpt::SubReport>("SubReportDetGrades");
+    if (auto grades = std::dynamic_pointer_cast<ar_SubRelGrades>(area.Report); grades && grades->Interrompida())
+        interrompida_ = true;
+}
+
 void ar_EstoqueGrades::Terminate() {
     Protege("ActiveReport_Terminate", [&] {
         Controle<rpt::SubReport>("SubReportDetGrades").Report.reset();
@@ -132,23 +139,51 @@ ar_SubRelGrades::ar_SubRelGrades() : cLayoutQuantidade("ar_SubRelGrades") {
 }
 
 void ar_SubRelGrades::DataInitialize() {
+    interrompida_ = false;
+    linhas_.reset();
     Protege("ActiveReport_DataInitialize", [&] { cursor_.Inicia(ColGrades); });
+}
+
+bool ar_SubRelGrades::CortadaAGradeAnterior() {
+    if (linhas_ && linhas_->Falhou()) interrompida_ = true;
+    return interrompida_;
 }
 
 void ar_SubRelGrades::FetchData(bool& eof) {
     auto& area = Controle<rpt::SubReport>("SubReportGrade");
+    // The grids after lines that stopped coming would print a report
+    // nobody will see.
+    if (CortadaAGradeAnterior()) return;
     auto grade = cursor_.Proxima<cDPDetGrade>();
     if (!grade) return;
     area.Report.reset();
+    linhas_.reset();
+    if (grade->Linhas) {
+        linhas_ = grade->Linhas();
+        // Its statement refused (the mapper said why): no report.
+        if (!linhas_) {
+            interrompida_ = true;
+            return;
+        }
+    }
     // A grid none of whose lines was included keeps its row, without lines.
-    area.Visible = grade->Itens()->Count() > 0;
+    area.Visible = (linhas_ ? linhas_->Count() : grade->Itens()->Count()) > 0;
     if (area.Visible) {
         auto filho = Coloca<ar_SubRelDetGrades>(area);
         filho->DPDetGrade = grade;
+        filho->linhas = linhas_;
         filho->byReferencia = byReferencia;
         filho->strMostraPreco = strMostraPreco;
     }
     eof = false;
+}
+
+void ar_SubRelGrades::ReportEnd() {
+    CortadaAGradeAnterior();
+    // The last grid's lines hold the walk (and, were it left unfinished, the
+    // cursor's connection) while the preview stays open.
+    Controle<rpt::SubReport>("SubReportGrade").Report.reset();
+    linhas_.reset();
 }
 
 void ar_SubRelGrades::Terminate() {
@@ -171,14 +206,20 @@ void ar_SubRelDetGrades::DataInitialize() {
         if (!DPDetGrade) rt::Raise(rt::errnum::ObjectNotSet);
         Campo("Categoria") = DPDetGrade->CategoriaGrade;
         Campo("DescricaoGrade") = DPDetGrade->DescricaoGrade;
-        auto linhas = Coloca<ar_SubRelGradeDetItens>(Controle<rpt::SubReport>("SubReportItensGrade"),
-                                                     ar_SubRelGradeDetItens::MembroGrade(false, strMostraPreco,
-                                                                                         byReferencia));
-        linhas->colItens = DPDetGrade->Itens();
+        auto itens = Coloca<ar_SubRelGradeDetItens>(Controle<rpt::SubReport>("SubReportItensGrade"),
+                                                    ar_SubRelGradeDetItens::MembroGrade(false, strMostraPreco,
+                                                                                        byReferencia));
+        if (linhas)
+            itens->linhas = linhas;
+        else
+            itens->colItens = DPDetGrade->Itens();
     });
 }
 
-void ar_SubRelDetGrades::Terminate() { Controle<rpt::SubReport>("SubReportItensGrade").Report.reset(); }
+void ar_SubRelDetGrades::Terminate() {
+    Controle<rpt::SubReport>("SubReportItensGrade").Report.reset();
+    linhas.reset();
+}
 
 ar_SubRelDetGradesAnalitico::ar_SubRelDetGradesAnalitico() : cLayoutQuantidade("ar_SubRelDetGradesAnalitico") {
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 40);
@@ -248,7 +289,10 @@ void ar_SubRelGradeDetItens::DataInitialize() {
         if (m.referencia) DeclaraCampos({"Referencia"});
         if (m.preco != kSemPreco) DeclaraCampos({"CustoUnit"});
         if (m.preco != kSemPreco && !m.analitico) DeclaraCampos({m.campoTotal});
-        cursor_.Inicia(colItens);
+        if (linhas)
+            cursor_.Inicia(linhas);
+        else
+            cursor_.Inicia(colItens);
     });
 }
 
@@ -293,6 +337,7 @@ void ar_SubRelGradeDetItens::FetchData(bool& eof) {
 void ar_SubRelGradeDetItens::Terminate() {
     if (MembrosGrade()[membro_].analitico) Controle<rpt::SubReport>("SubReportDadosDetCores").Report.reset();
     colItens.reset();
+    linhas.reset();
     cursor_.Libera();
 }
 

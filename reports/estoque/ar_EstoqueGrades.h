@@ -28,11 +28,15 @@ public:
     uint8_t byReferencia = 0;
     std::string strMostraPreco;
     uint8_t chkAnalitico = 0;
+    // A grid's lines stopped coming: the pages are not the report.
+    bool LeituraInterrompida() const noexcept { return interrompida_; }
 
 private:
     void DataInitialize() override;
     void ReportStart() override;
+    void ReportEnd() override;
     void Terminate() override;
+    bool interrompida_ = false;
 };
 
 // The grids of the synthetic form.
@@ -42,12 +46,18 @@ public:
     std::shared_ptr<rt::Collection> ColGrades;  // cDPDetGrade
     uint8_t byReferencia = 0;
     std::string strMostraPreco;
+    bool Interrompida() const noexcept { return interrompida_; }
 
 private:
     void DataInitialize() override;
     void FetchData(bool& eof) override;
+    void ReportEnd() override;
     void Terminate() override;
+    // Whether the grid printed last streamed its lines and they stopped coming.
+    bool CortadaAGradeAnterior();
     CursorChaveado cursor_;
+    std::shared_ptr<LinhasRelatorio> linhas_;  // the grid printing, when it streams
+    bool interrompida_ = false;
 };
 
 // One grid of the synthetic form: its category and description over its lines.
@@ -55,6 +65,7 @@ class ar_SubRelDetGrades : public cLayoutQuantidade {
 public:
     ar_SubRelDetGrades();
     std::shared_ptr<cDPDetGrade> DPDetGrade;
+    std::shared_ptr<LinhasRelatorio> linhas;  // its lines, when they stream
     uint8_t byReferencia = 0;
     std::string strMostraPreco;
 
@@ -81,6 +92,7 @@ class ar_SubRelGradeDetItens : public cLayoutQuantidade {
 public:
     explicit ar_SubRelGradeDetItens(const std::string& membro);
     std::shared_ptr<rt::Collection> colItens;
+    std::shared_ptr<LinhasRelatorio> linhas;  // instead of colItens, when the lines stream
 
     // The member for the form, the price kind ("VAR", "ATAC", other) and the
     // reference switch.

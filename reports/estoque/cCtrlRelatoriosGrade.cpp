@@ -49,7 +49,7 @@ rt::Variant cCtrlRelatoriosGrade::ImprimeActive(rt::Date& dtDataRelatorio, std::
                            ? mapa_->ObterRelatorioAnaliticoEstoquePorGrade(dtDataRelatorio, strOrdem, strMostraPreco,
                                                                           strNomeempresa, DPEmpresas, TabelaFiltro,
                                                                           strEstoque, strFiltros, colProdutos)
-                           : mapa_->ObterRelatorioEstoquePorGrade(dtDataRelatorio, strOrdem, strNomeempresa,
+                           : mapa_->ObterRelatorioEstoquePorGradeEmFluxo(dtDataRelatorio, strOrdem, strNomeempresa,
                                                                   DPEmpresas, TabelaFiltro, strEstoque, strFiltros,
                                                                   colProdutos);
         auto layout = rpt::DefaultInstance<ar_EstoqueGrades>();
@@ -58,7 +58,9 @@ rt::Variant cCtrlRelatoriosGrade::ImprimeActive(rt::Date& dtDataRelatorio, std::
         layout->byReferencia = optReferencia;
         layout->strMostraPreco = strMostraPreco;
         layout->chkAnalitico = chkAnalitico;
-        rpt::Show(layout, ui::Modality::Modal);
+        // The synthetic form's lines stream as they print; lines that
+        // stopped coming leave no preview.
+        MostraSeInteiro(layout, [&] { return layout->LeituraInterrompida(); }, ui::Modality::Modal);
     });
     return {};
 }

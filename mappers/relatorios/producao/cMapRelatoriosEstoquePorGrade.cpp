@@ -1,6 +1,7 @@
 #include <mappers/relatorios/producao/cMapRelatoriosEstoquePorGrade.h>
 
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/LinhasEmCursor.h>
 #include <mappers/relatorios/producao/ProducaoComum.h>
 
 #include <domain/empresa/cDPEmpresas.h>
@@ -91,7 +92,7 @@ std::pair<int32_t, int32_t> cMapRelatoriosEstoquePorGrade::ObtemSubCodigoProduto
     return {std::min(subcodigos[0], subcodigos[1]), std::max(subcodigos[0], subcodigos[1])};
 }
 
-std::string cMapRelatoriosEstoquePorGrade::ObtemSqlProdutos(int32_t grade, const Filtro& filtro) {
+std::string cMapRelatoriosEstoquePorGrade::ObtemCodigosProdutos(int32_t grade, const Filtro& filtro) {
     std::string sub = "SELECT DISTINCT PD.codigo " + std::string(kLinhasDaGrade) +
                       "INNER JOIN produto PD ON PD.codigo = CC.codigo_produto INNER JOIN grupo GP "
                       "ON GP.codigo = PD.codigo_grupo WHERE PD.utiliza_grade = 1";
@@ -114,7 +115,11 @@ std::string cMapRelatoriosEstoquePorGrade::ObtemSqlProdutos(int32_t grade, const
             }
         }
     }
-    std::string sql = "SELECT * FROM produto WHERE codigo IN (" + sub + ")";
+    return sub;
+}
+
+std::string cMapRelatoriosEstoquePorGrade::ObtemSqlProdutos(int32_t grade, const Filtro& filtro) {
+    std::string sql = "SELECT * FROM produto WHERE codigo IN (" + ObtemCodigosProdutos(grade, filtro) + ")";
     if (filtro.ordem == "ALFA")
         sql += " ORDER BY descricao";
     else if (filtro.ordem == "NUMERIC")
@@ -143,6 +148,41 @@ std::string cMapRelatoriosEstoquePorGrade::ObtemSqlQuantidade(const std::string&
     return sql;
 }
 
+std::string cMapRelatoriosEstoquePorGrade::ObtemSqlLinhasDaGrade(int32_t grade, const Filtro& filtro,
+                                                                 const std::string& estoque, int32_t empresa) {
+    // The sizes of a product as ObtemTamanhosProduto reads them, each with
+    // its stock as ObtemSqlQuantidade sums it.
+    std::string quantidade =
+        "(SELECT COALESCE(SUM(ETQ.quantidade), 0) FROM cadastro_tamanhocaracteristica CTQ "
+        "INNER JOIN cadastro_caracteristica CCQ ON CCQ.codigo = CTQ.codigo_caract INNER JOIN movimento_grade MGQ "
+        "ON MGQ.codigo = CTQ.codigo_tamanho INNER JOIN estoque_tamanho ETQ ON ETQ.id_cadtamanhocaracteristica = "
+        "CTQ.id_cadtamanhocaracteristica WHERE CCQ.codigo_produto = P.codigo AND CTQ.codigo_tamanho = "
+        "T.codigo_tamanho AND CTQ.codigo_cores = T.codigo_cor AND ETQ.empresa = " +
+        std::to_string(empresa);
+    if (grade != 0) quantidade += " AND MGQ.movg_cadg_id = " + std::to_string(grade);
+    quantidade += ")";
+    std::string sql =
+        "SELECT L.* FROM (SELECT P.codigo, P.subcodigo, P.descricao, P.referencia, P.marca, P.preco_atacado, "
+        "P.preco_varejo, T.movg_tamanho, T.cor, T.codigo_tamanho, T.codigo_cor, " +
+        quantidade +
+        " AS quantidade FROM produto P CROSS JOIN LATERAL (SELECT DISTINCT MG.movg_tamanho, CO.descricao AS cor, "
+        "MG.codigo AS codigo_tamanho, CO.codigo AS codigo_cor " +
+        std::string(kLinhasDaGrade) +
+        "INNER JOIN cadastro_cores CO ON CO.codigo = CT.codigo_cores WHERE CC.codigo_produto = P.codigo) T "
+        "WHERE P.codigo IN (" +
+        ObtemCodigosProdutos(grade, filtro) + ")) L";
+    if (estoque == "COM")
+        sql += " WHERE L.quantidade > 0";
+    else if (estoque == "SEM")
+        sql += " WHERE L.quantidade <= 0";
+    else if (estoque != "TODOS")
+        sql += " WHERE FALSE";
+    const char* produto = filtro.ordem == "ALFA"      ? "L.descricao, L.codigo"
+                          : filtro.ordem == "NUMERIC" ? "L.subcodigo, L.codigo"
+                                                      : "L.codigo";
+    return sql + " ORDER BY " + produto + ", L.movg_tamanho, L.cor, L.codigo_tamanho, L.codigo_cor";
+}
+
 double cMapRelatoriosEstoquePorGrade::Quantidade(const std::string& produto, int32_t tamanho, int32_t cor,
                                                  int32_t grade, int32_t empresa) {
     auto rs = Consulta(ObtemSqlQuantidade(produto, tamanho, cor, grade, empresa));
@@ -152,64 +192,109 @@ double cMapRelatoriosEstoquePorGrade::Quantidade(const std::string& produto, int
     return q;
 }
 
+std::shared_ptr<cDPEstoqueGrade> cMapRelatoriosEstoquePorGrade::CadaGrade(
+    const rt::Date& dtDataRelatorio, const std::string& strNomeempresa, std::shared_ptr<cDPEmpresas>& DPEmpresa,
+    const std::function<bool(cDPDetGrade& grade, int32_t chave, int32_t empresa)>& preenche) {
+    const int32_t empresa = prop::Definido(DPEmpresa).Codigo;
+    auto rs = Consulta(ObtenhaGrades(empresa));
+    if (!rs) return nullptr;
+    auto grades = rs->Clone();
+    rs->Close();
+
+    auto resultado = std::make_shared<cDPEstoqueGrade>();
+    for (; !grades->Eof(); grades->MoveNext()) {
+        auto grade = std::make_shared<cDPDetGrade>();
+        grade->CategoriaGrade = campo::Texto(*grades, "categoria");
+        grade->DescricaoGrade = campo::Texto(*grades, "descricao");
+        if (!preenche(*grade, campo::Longo(*grades, "id"), empresa)) return nullptr;
+        producao::Adiciona(*resultado->Grades(), grade);
+    }
+    grades->Close();
+
+    resultado->CidadeEmpresa = strNomeempresa;
+    resultado->DataRelatorio = dtDataRelatorio;
+    resultado->Empresa(DPEmpresa);
+    return resultado;
+}
+
 std::shared_ptr<cDPEstoqueGrade> cMapRelatoriosEstoquePorGrade::ObterRelatorioEstoquePorGrade(
     rt::Date& dtDataRelatorio, std::string& strOrdem, std::string& strNomeempresa,
     std::shared_ptr<cDPEmpresas>& DPEmpresa, std::string& strTabelaFiltro, std::string& strEstoque,
     std::string& strFiltros, std::shared_ptr<rt::Collection>& colProdutos) {
-    return Protege("ObterRelatorioEstoquePorGrade", std::shared_ptr<cDPEstoqueGrade>(),
-                   [&]() -> std::shared_ptr<cDPEstoqueGrade> {
-                       const int32_t empresa = prop::Definido(DPEmpresa).Codigo;
-                       const Filtro filtro = LeFiltro(strTabelaFiltro, strFiltros, strOrdem, colProdutos);
-                       auto rs = Consulta(ObtenhaGrades(empresa));
-                       if (!rs) return nullptr;
-                       auto grades = rs->Clone();
-                       rs->Close();
+    return Protege(
+        "ObterRelatorioEstoquePorGrade", std::shared_ptr<cDPEstoqueGrade>(), [&]() -> std::shared_ptr<cDPEstoqueGrade> {
+            const Filtro filtro = LeFiltro(strTabelaFiltro, strFiltros, strOrdem, colProdutos);
+            return CadaGrade(
+                dtDataRelatorio, strNomeempresa, DPEmpresa, [&](cDPDetGrade& grade, int32_t chave, int32_t empresa) {
+                    auto rp = Consulta(ObtemSqlProdutos(chave, filtro));
+                    if (!rp) return false;
+                    auto produtos = rp->Clone();
+                    rp->Close();
+                    for (; !produtos->Eof(); produtos->MoveNext()) {
+                        const std::string codigo = campo::Texto(*produtos, "codigo");
+                        auto rt_ = Consulta(ObtemTamanhosProduto(codigo));
+                        if (!rt_) return false;
+                        auto tamanhos = rt_->Clone();
+                        rt_->Close();
+                        for (; !tamanhos->Eof(); tamanhos->MoveNext()) {
+                            const double q = Quantidade(codigo, campo::Longo(*tamanhos, "codigo_tamanho"),
+                                                        campo::Longo(*tamanhos, "codigo_cor"), chave, empresa);
+                            if (!Listado(strEstoque, q)) continue;
+                            auto item = std::make_shared<cDPGradeItens>();
+                            item->CodigoProduto = producao::Codigo(codigo);
+                            item->DescricaoProduto = campo::Texto(*produtos, "descricao");
+                            item->ReferenciaProduto = campo::Texto(*produtos, "referencia");
+                            item->MarcaProduto = campo::Texto(*produtos, "marca");
+                            item->CorProduto = campo::Texto(*tamanhos, "descricao");
+                            item->TamanhoProduto = campo::Texto(*tamanhos, "movg_tamanho");
+                            item->PrecoAtacado = campo::Duplo(*produtos, "preco_atacado");
+                            item->PrecoVarejo = campo::Duplo(*produtos, "preco_varejo");
+                            item->QuantidadeProduto = q;
+                            producao::Adiciona(*grade.Itens(), item);
+                        }
+                        tamanhos->Close();
+                    }
+                    produtos->Close();
+                    return true;
+                });
+        });
+}
 
-                       auto resultado = std::make_shared<cDPEstoqueGrade>();
-                       for (; !grades->Eof(); grades->MoveNext()) {
-                           const int32_t chave = campo::Longo(*grades, "id");
-                           auto grade = std::make_shared<cDPDetGrade>();
-                           grade->CategoriaGrade = campo::Texto(*grades, "categoria");
-                           grade->DescricaoGrade = campo::Texto(*grades, "descricao");
-
-                           auto rp = Consulta(ObtemSqlProdutos(chave, filtro));
-                           if (!rp) return nullptr;
-                           auto produtos = rp->Clone();
-                           rp->Close();
-                           for (; !produtos->Eof(); produtos->MoveNext()) {
-                               const std::string codigo = campo::Texto(*produtos, "codigo");
-                               auto rt_ = Consulta(ObtemTamanhosProduto(codigo));
-                               if (!rt_) return nullptr;
-                               auto tamanhos = rt_->Clone();
-                               rt_->Close();
-                               for (; !tamanhos->Eof(); tamanhos->MoveNext()) {
-                                   const double q = Quantidade(codigo, campo::Longo(*tamanhos, "codigo_tamanho"),
-                                                               campo::Longo(*tamanhos, "codigo_cor"), chave, empresa);
-                                   if (!Listado(strEstoque, q)) continue;
-                                   auto item = std::make_shared<cDPGradeItens>();
-                                   item->CodigoProduto = producao::Codigo(codigo);
-                                   item->DescricaoProduto = campo::Texto(*produtos, "descricao");
-                                   item->ReferenciaProduto = campo::Texto(*produtos, "referencia");
-                                   item->MarcaProduto = campo::Texto(*produtos, "marca");
-                                   item->CorProduto = campo::Texto(*tamanhos, "descricao");
-                                   item->TamanhoProduto = campo::Texto(*tamanhos, "movg_tamanho");
-                                   item->PrecoAtacado = campo::Duplo(*produtos, "preco_atacado");
-                                   item->PrecoVarejo = campo::Duplo(*produtos, "preco_varejo");
-                                   item->QuantidadeProduto = q;
-                                   producao::Adiciona(*grade->Itens(), item);
-                               }
-                               tamanhos->Close();
-                           }
-                           produtos->Close();
-                           producao::Adiciona(*resultado->Grades(), grade);
-                       }
-                       grades->Close();
-
-                       resultado->CidadeEmpresa = strNomeempresa;
-                       resultado->DataRelatorio = dtDataRelatorio;
-                       resultado->Empresa(DPEmpresa);
-                       return resultado;
-                   });
+std::shared_ptr<cDPEstoqueGrade> cMapRelatoriosEstoquePorGrade::ObterRelatorioEstoquePorGradeEmFluxo(
+    rt::Date& dtDataRelatorio, std::string& strOrdem, std::string& strNomeempresa,
+    std::shared_ptr<cDPEmpresas>& DPEmpresa, std::string& strTabelaFiltro, std::string& strEstoque,
+    std::string& strFiltros, std::shared_ptr<rt::Collection>& colProdutos) {
+    return Protege(
+        "ObterRelatorioEstoquePorGradeEmFluxo", std::shared_ptr<cDPEstoqueGrade>(),
+        [&]() -> std::shared_ptr<cDPEstoqueGrade> {
+            const Filtro filtro = LeFiltro(strTabelaFiltro, strFiltros, strOrdem, colProdutos);
+            return CadaGrade(
+                dtDataRelatorio, strNomeempresa, DPEmpresa, [&](cDPDetGrade& grade, int32_t chave, int32_t empresa) {
+                    const std::string sql = ObtemSqlLinhasDaGrade(chave, filtro, strEstoque, empresa);
+                    // Opened after this call returned, perhaps by another owner of
+                    // the grids: nothing of the mapper is kept but the origin.
+                    grade.Linhas = [origem = Origem("ObterRelatorioEstoquePorGradeEmFluxo"),
+                                    sql]() -> std::shared_ptr<LinhasRelatorio> {
+                        return ProtegeChamada(origem, std::shared_ptr<LinhasRelatorio>(),
+                                              [&]() -> std::shared_ptr<LinhasRelatorio> {
+                                                  return std::make_shared<LinhasEmCursor>(sql, [](ado::Recordset& l) {
+                                                      auto item = std::make_shared<cDPGradeItens>();
+                                                      item->CodigoProduto = producao::Codigo(campo::Texto(l, "codigo"));
+                                                      item->DescricaoProduto = campo::Texto(l, "descricao");
+                                                      item->ReferenciaProduto = campo::Texto(l, "referencia");
+                                                      item->MarcaProduto = campo::Texto(l, "marca");
+                                                      item->CorProduto = campo::Texto(l, "cor");
+                                                      item->TamanhoProduto = campo::Texto(l, "movg_tamanho");
+                                                      item->PrecoAtacado = campo::Duplo(l, "preco_atacado");
+                                                      item->PrecoVarejo = campo::Duplo(l, "preco_varejo");
+                                                      item->QuantidadeProduto = campo::Duplo(l, "quantidade");
+                                                      return rt::ObjectPtr(item);
+                                                  });
+                                              });
+                    };
+                    return true;
+                });
+        });
 }
 
 std::shared_ptr<cDPEstoqueGrade> cMapRelatoriosEstoquePorGrade::ObterRelatorioAnaliticoEstoquePorGrade(

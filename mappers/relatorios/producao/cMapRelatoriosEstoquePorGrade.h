@@ -11,7 +11,10 @@
 
 #include <domain/interfaces/cIMapRelatoriosEstoquePorGrade.h>
 
+class cDPDetGrade;
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +25,14 @@ public:
 
     // Every call builds a result of its own; nothing after a failure.
     std::shared_ptr<cDPEstoqueGrade> ObterRelatorioEstoquePorGrade(
+        rt::Date& dtDataRelatorio, std::string& strOrdem, std::string& strNomeempresa,
+        std::shared_ptr<cDPEmpresas>& DPEmpresa, std::string& strTabelaFiltro, std::string& strEstoque,
+        std::string& strFiltros, std::shared_ptr<rt::Collection>& colProdutos) override;
+    // The grids made first (a few), each grid's lines in one statement on a
+    // cursor of its own, opened as the grid prints: the lines the collection
+    // holds, in its order (products of equal name or subcode by code, a list
+    // without order by code).
+    std::shared_ptr<cDPEstoqueGrade> ObterRelatorioEstoquePorGradeEmFluxo(
         rt::Date& dtDataRelatorio, std::string& strOrdem, std::string& strNomeempresa,
         std::shared_ptr<cDPEmpresas>& DPEmpresa, std::string& strTabelaFiltro, std::string& strEstoque,
         std::string& strFiltros, std::shared_ptr<rt::Collection>& colProdutos) override;
@@ -40,9 +51,20 @@ private:
     };
 
     std::string ObtenhaGrades(int32_t empresa) const;
+    // The company's grids, each filled by preenche (false: no result), with
+    // the report's date and city.
+    std::shared_ptr<cDPEstoqueGrade> CadaGrade(
+        const rt::Date& dtDataRelatorio, const std::string& strNomeempresa, std::shared_ptr<cDPEmpresas>& DPEmpresa,
+        const std::function<bool(cDPDetGrade& grade, int32_t chave, int32_t empresa)>& preenche);
     // The grid products reached from grid movement lines (of that grade when
     // grade is not 0), restricted by the list and ordered.
     std::string ObtemSqlProdutos(int32_t grade, const Filtro& filtro);
+    // The codes of those products, unordered.
+    std::string ObtemCodigosProdutos(int32_t grade, const Filtro& filtro);
+    // Every line of the grade as the synthetic form lists it (product, size
+    // and colour with the stock in the company, kept by the stock word), in
+    // the collection's order.
+    std::string ObtemSqlLinhasDaGrade(int32_t grade, const Filtro& filtro, const std::string& estoque, int32_t empresa);
     // The lowest and the highest subcode of the two listed products, in
     // that order whichever was listed first; raises when fewer than two
     // products are found.

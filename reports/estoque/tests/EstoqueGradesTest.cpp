@@ -2,8 +2,11 @@
 // form, price kind and reference, the lines with wholesale and retail
 // prices, an analytic product with its colour-and-size lines, three grids
 // of which the second has no line, the company block; and the host's class
-// over a stand-in data service (a refused list, a failing service).
+// over a stand-in data service (a refused list, a failing service); the
+// synthetic form streamed from the real grid stock.
 #include <reports/vendas/tests/VendasTest.h>
+
+#include <mappers/relatorios/producao/tests/EstoqueDeGrades.h>
 
 #include <reports/estoque/ar_EstoqueGrades.h>
 #include <reports/estoque/cCtrlRelatoriosGrade.h>
@@ -15,8 +18,12 @@
 #include <domain/estoque/cDPGradeDadosDetCoresItens.h>
 #include <domain/estoque/cDPGradeItens.h>
 #include <domain/interfaces/cIMapRelatoriosEstoquePorGrade.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 
 #include <report/Viewer.h>
+
+#include <optional>
+#include <regex>
 
 namespace {
 
@@ -275,6 +282,131 @@ TEST_F(EstoqueGrades, ClasseRecusaAListaOuMostraODadoVazio) {
     EXPECT_EQ(MapaGradeTeste::Chamadas(), 1);
     EXPECT_EQ(valores, (Lista{"0-", ",-", "0-", "Todos"}));
     EXPECT_EQ(caixas->Boxes().size(), 1u);
+}
+
+// The grid stock of EstoqueDeGrades.h, printed by the host's class through
+// the real data service, over blocks of two lines.
+class GradesEmFluxo : public EstoqueGrades {
+protected:
+    void SetUp() override {
+        EstoqueGrades::SetUp();
+        LinhasPorBloco(2);
+        Db().Exec(
+            "DELETE FROM cad_grade; DELETE FROM movimento_grade; DELETE FROM cadastro_cores; "
+            "DELETE FROM cadastro_caracteristica; DELETE FROM cadastro_tamanhocaracteristica; "
+            "DELETE FROM estoque_tamanho; DELETE FROM movimento_entrada_saida_grade; DELETE FROM produto; "
+            "DELETE FROM grupo");
+        Db().Exec(kEstoqueDeGrades);
+    }
+    void TearDown() override {
+        LinhasPorBloco(0);
+        EstoqueGrades::TearDown();
+    }
+    // The synthetic form of every grid product, with reference and retail
+    // price; the preview's pages, or nothing when none opened (previa: one
+    // is expected).
+    std::optional<std::string> Gera(bool previa = true) {
+        cCtrlRelatoriosGrade ctrl;
+        rt::Date data = rt::DateSerial(2024, 3, 15);
+        std::string ordem = "NUMERIC", nome = "LOJA", tabela = "PRT", preco = "VAR", estoque = "TODOS",
+                    modo = "TODOS", filtrosTela = "Produtos: TODOS";
+        uint8_t analitico = 0, referencia = 1;
+        auto lista = std::make_shared<rt::Collection>();
+        std::optional<std::string> paginas;
+        if (previa) telas->ExpectModal("Visualizador", [&](ui::Form& f) {
+            const auto& doc = dynamic_cast<rpt::Viewer&>(f).Doc();
+            paginas = PaginasComoTexto(doc);
+            produtos_ = Textos(doc, "NomeProduto");
+            grades_ = Textos(doc, "DescricaoGrade");
+            f.Unload();
+        });
+        ctrl.ImprimeActive(data, ordem, analitico, nome, empresa, referencia, tabela, preco, estoque, modo, lista,
+                           filtrosTela);
+        return paginas;
+    }
+    Lista produtos_, grades_;
+};
+
+// The real data service, its grids' lines made first as a collection.
+class GradesMaterializadas : public cIMapRelatoriosEstoquePorGrade {
+public:
+    explicit GradesMaterializadas(std::shared_ptr<cIMapRelatoriosEstoquePorGrade> real) : real_(std::move(real)) {}
+    std::shared_ptr<cDPEstoqueGrade> ObterRelatorioEstoquePorGrade(
+        rt::Date& d, std::string& o, std::string& n, std::shared_ptr<cDPEmpresas>& e, std::string& t, std::string& s,
+        std::string& f, std::shared_ptr<rt::Collection>& c) override {
+        return real_->ObterRelatorioEstoquePorGrade(d, o, n, e, t, s, f, c);
+    }
+
+private:
+    std::shared_ptr<cIMapRelatoriosEstoquePorGrade> real_;
+};
+
+// The streamed grids print the pages their collection printed: the grids
+// in order, each grid's lines (crossing three blocks in the first) by
+// subcode, size and colour, a size the product has only in the other grid
+// at 0 there.
+TEST_F(GradesEmFluxo, AsGradesImprimemAsPaginasDaColecao) {
+    const auto fluxo = Gera();
+    ASSERT_TRUE(fluxo);
+    EXPECT_EQ(grades_, (Lista{"ADULTO PMG", "INFANTIL"}));
+    EXPECT_EQ(produtos_, (Lista{"BERMUDA", "AGASALHO", "AGASALHO", "CAMISA", "CAMISA", "CAMISA", "AGASALHO",
+                                "AGASALHO"}));
+    auto real = cCrdRelatorios().CrieMapRelatoriosEstoquePorGrade();
+    com::ScopedClassRegistration materializadas("Jarnel.cMapRelatoriosEstoquePorGrade", [real] {
+        return rt::ObjectPtr(std::make_shared<GradesMaterializadas>(real));
+    });
+    EXPECT_EQ(Gera(), fluxo);
+    EXPECT_EQ(caixas->Boxes().size(), 0u);
+}
+
+// The real data service, each grid's cursor cut (corta) as soon as it
+// opened: counted, its first block read.
+class GradesCortadas : public cIMapRelatoriosEstoquePorGrade {
+public:
+    GradesCortadas(std::shared_ptr<cIMapRelatoriosEstoquePorGrade> real, std::function<void()> corta)
+        : real_(std::move(real)), corta_(std::move(corta)) {}
+    std::shared_ptr<cDPEstoqueGrade> ObterRelatorioEstoquePorGradeEmFluxo(
+        rt::Date& d, std::string& o, std::string& n, std::shared_ptr<cDPEmpresas>& e, std::string& t, std::string& s,
+        std::string& f, std::shared_ptr<rt::Collection>& c) override {
+        auto estoque = real_->ObterRelatorioEstoquePorGradeEmFluxo(d, o, n, e, t, s, f, c);
+        for (const auto& g : *estoque->Grades()) {
+            auto grade = g.AsObject<cDPDetGrade>();
+            grade->Linhas = [abre = grade->Linhas, corta = corta_]() -> std::shared_ptr<LinhasRelatorio> {
+                auto linhas = abre();
+                corta();
+                return linhas;
+            };
+        }
+        return estoque;
+    }
+
+private:
+    std::shared_ptr<cIMapRelatoriosEstoquePorGrade> real_;
+    std::function<void()> corta_;
+};
+
+// The first grid's lines stop coming mid-way (its cursor's server session
+// ended after the first block): no preview, the cut reported, the second
+// grid never opened.
+TEST_F(GradesEmFluxo, LinhasQueParamDeVirNaoMostramPrevia) {
+    auto real = cCrdRelatorios().CrieMapRelatoriosEstoquePorGrade();
+    int cortes = 0;
+    com::ScopedClassRegistration cortadas("Jarnel.cMapRelatoriosEstoquePorGrade", [&] {
+        return rt::ObjectPtr(std::make_shared<GradesCortadas>(real, [&] {
+            ++cortes;
+            Db().Exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
+                      "AND pid <> pg_backend_pid() AND query LIKE '%linhas_relatorio%'");
+        }));
+    });
+    caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+    EXPECT_EQ(Gera(false), std::nullopt);
+    EXPECT_EQ(cortes, 1);
+    ASSERT_EQ(caixas->Boxes().size(), 1u);
+    const std::string& texto = caixas->LastBox().prompt;
+    EXPECT_TRUE(std::regex_search(
+        texto, std::regex("A leitura do relatório foi interrompida na linha [35] de 6: a conexão com o banco de "
+                          "dados foi perdida\\.")))
+        << texto;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "EstoqueDeGrades.h"
 #include "MapeadoresProducaoFixture.h"
 
 #include <mappers/relatorios/producao/cMapRelatoriosEstoquePorGrade.h>
@@ -7,6 +8,7 @@
 #include <domain/estoque/cDPGradeDadosDetCores.h>
 #include <domain/estoque/cDPGradeDadosDetCoresItens.h>
 #include <domain/estoque/cDPGradeItens.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 
 #include <rt/Date.h>
 
@@ -17,36 +19,12 @@
 
 namespace {
 
-// Grade 1 (adult: sizes M and G) and grade 2 (children: size 8). Products
-// 101 CAMISA (group 1, subcode 3) in M blue 3, M green 5, G blue 0; 102
-// BERMUDA (group 1, subcode 1) in G blue -2; 103 AGASALHO (group 2, subcode
-// 2) in 8 green 1 and M blue 4; 104 is no grid product. Company 4 holds 50
-// of 101 M blue.
+// The grid stock of EstoqueDeGrades.h.
 class EstoquePorGradeTest : public MapeadoresProducaoTest {
 protected:
     void SetUp() override {
         MapeadoresProducaoTest::SetUp();
-        Db().Exec(
-            "INSERT INTO grupo (codigo, nome) VALUES ('1', 'ADULTO'), ('2', 'INFANTIL');"
-            "INSERT INTO produto (codigo, subcodigo, descricao, referencia, marca, preco_atacado, preco_varejo, "
-            "codigo_grupo, utiliza_grade) VALUES ('101', 3, 'CAMISA', 'REF1', 'ACME', 10, 15, '1', 1), "
-            "('102', 1, 'BERMUDA', 'REF2', 'ACME', 20, 30, '1', 1), ('103', 2, 'AGASALHO', 'REF3', 'KIDS', 40, 50, "
-            "'2', 1), ('104', 4, 'AVULSO', 'REF4', 'ACME', 1, 1, '1', 0);"
-            "INSERT INTO cad_grade (grade_id, grade_descricao, categoria) VALUES (1, 'ADULTO PMG', 'ROUPA ADULTA'), "
-            "(2, 'INFANTIL', 'ROUPA INFANTIL');"
-            "INSERT INTO movimento_grade (codigo, movg_tamanho, movg_cadg_id) VALUES (10, 'M', 1), (11, 'G', 1), "
-            "(20, '8', 2);"
-            "INSERT INTO cadastro_cores (codigo, descricao) VALUES (1, 'AZUL'), (2, 'VERDE');"
-            "INSERT INTO cadastro_caracteristica (codigo, codigo_produto) VALUES (1, '101'), (2, '102'), (3, '103'), "
-            "(4, '104');"
-            "INSERT INTO cadastro_tamanhocaracteristica (id_cadtamanhocaracteristica, codigo_caract, codigo_tamanho, "
-            "codigo_cores, inativo) VALUES (1001, 1, 10, 1, 0), (1002, 1, 10, 2, 0), (1003, 1, 11, 1, 0), "
-            "(2001, 2, 11, 1, 0), (3001, 3, 20, 2, 0), (3002, 3, 10, 1, 0), (4001, 4, 10, 1, 0);"
-            "INSERT INTO estoque_tamanho (id_cadtamanhocaracteristica, empresa, quantidade) VALUES (1001, 3, 3), "
-            "(1002, 3, 5), (1003, 3, 0), (2001, 3, -2), (3001, 3, 1), (3002, 3, 4), (4001, 3, 7), (1001, 4, 50);"
-            // The green M moved last: a colour must not take another colour's stock.
-            "INSERT INTO movimento_entrada_saida_grade (id_cadtamanhocaracteristica) VALUES (1001), (1003), (2001), "
-            "(3001), (3002), (4001), (1002)");
+        Db().Exec(kEstoqueDeGrades);
     }
 
     struct Pedido {
@@ -69,14 +47,17 @@ protected:
         return mapa.ObterRelatorioAnaliticoEstoquePorGrade(dia, ordem, preco, cidade, empresa, tabela, estoque, filtros,
                                                            codigos);
     }
-    std::shared_ptr<cDPEstoqueGrade> Sintetico(const Pedido& p) {
+    std::shared_ptr<cDPEstoqueGrade> Sintetico(const Pedido& p, bool emFluxo = false) {
         rt::Date dia = rt::DateSerial(2024, 7, 1);
         std::string ordem = p.ordem, cidade = "Curitiba", tabela = p.tabela, estoque = p.estoque, filtros = p.filtros;
         auto empresa = Empresa();
         empresa->Codigo = p.empresa;
         auto codigos = Codigos(p.codigos);
-        return cMapRelatoriosEstoquePorGrade().ObterRelatorioEstoquePorGrade(dia, ordem, cidade, empresa, tabela,
-                                                                             estoque, filtros, codigos);
+        cMapRelatoriosEstoquePorGrade mapa;
+        return emFluxo ? mapa.ObterRelatorioEstoquePorGradeEmFluxo(dia, ordem, cidade, empresa, tabela, estoque,
+                                                                   filtros, codigos)
+                       : mapa.ObterRelatorioEstoquePorGrade(dia, ordem, cidade, empresa, tabela, estoque, filtros,
+                                                            codigos);
     }
     // "101:G/AZUL=0,M/AZUL=3|..." per product of the analytic form.
     static std::string Produtos(const cDPEstoqueGrade& r, bool comTamanhos = true) {
@@ -99,8 +80,18 @@ protected:
         for (int32_t i = 1; i <= r.Grades()->Count(); ++i) {
             auto g = r.Grades()->ItemAs<cDPDetGrade>(rt::Variant(std::to_string(i)));
             s << (i > 1 ? "|" : "") << g->DescricaoGrade << ":";
-            for (int32_t j = 1; j <= g->Itens()->Count(); ++j) {
-                auto t = g->Itens()->ItemAs<cDPGradeItens>(rt::Variant(std::to_string(j)));
+            // A streamed grid's lines, read as its layout reads them: the
+            // count first.
+            std::shared_ptr<rt::Collection> itens = g->Itens();
+            if (g->Linhas) {
+                auto linhas = g->Linhas();
+                if (!linhas) return "<não abriu>";
+                const int32_t contadas = linhas->Count();
+                itens = ColecaoDasLinhas(*linhas);
+                if (contadas != itens->Count()) s << "<contadas " << contadas << ">";
+            }
+            for (int32_t j = 1; j <= itens->Count(); ++j) {
+                auto t = itens->ItemAs<cDPGradeItens>(rt::Variant(std::to_string(j)));
                 s << (j > 1 ? "," : "") << t->CodigoProduto << " " << t->TamanhoProduto << " " << t->CorProduto << " "
                   << t->QuantidadeProduto;
             }
@@ -234,6 +225,47 @@ TEST_F(EstoquePorGradeTest, SinteticoPorGrade) {
     auto outra = Sintetico(p);
     ASSERT_TRUE(outra);
     EXPECT_EQ(outra->Grades()->Count(), 1);
+}
+
+// Each grid's lines streamed from one statement are the lines the
+// collection lists, in its order, counted before the first, over blocks of
+// two lines: for every list, stock word, order and company.
+TEST_F(EstoquePorGradeTest, SinteticoEmFluxoListaAsLinhasDaColecao) {
+    LinhasPorBloco(2);
+    struct Caso {
+        const char* tabela;
+        const char* filtros;
+        std::vector<std::string> codigos;
+    };
+    const Caso listas[] = {{"GRP", "TODOS", {}},
+                           {"GRP", "SELEC", {"1"}},
+                           {"GRP", "OMIT", {"1"}},
+                           {"PRT", "INIFIN", {"103", "101"}},
+                           {"PRT", "SELEC", {"101", "103"}}};
+    for (const Caso& c : listas)
+        for (const char* estoque : {"COM", "SEM", "TODOS", "OUTRA"})
+            for (const char* ordem : {"ALFA", "NUMERIC"})
+                for (int32_t empresa : {3, 4}) {
+                    Pedido p;
+                    p.tabela = c.tabela;
+                    p.filtros = c.filtros;
+                    p.codigos = c.codigos;
+                    p.estoque = estoque;
+                    p.ordem = ordem;
+                    p.empresa = empresa;
+                    SCOPED_TRACE(std::string(c.tabela) + " " + c.filtros + " " + estoque + " " + ordem + " " +
+                                 std::to_string(empresa));
+                    auto colecao = Sintetico(p);
+                    auto fluxo = Sintetico(p, true);
+                    ASSERT_TRUE(colecao && fluxo);
+                    EXPECT_EQ(Grades(*fluxo), Grades(*colecao));
+                    EXPECT_EQ(fluxo->Grades()->ItemAs<cDPDetGrade>(rt::Variant("1"))->Itens()->Count(), 0);
+                }
+    Pedido todos;
+    EXPECT_EQ(Grades(*Sintetico(todos, true)),
+              "ADULTO PMG:102 G AZUL -2,103 8 VERDE 0,103 M AZUL 4,101 G AZUL 0,101 M AZUL 3,101 M VERDE 5"
+              "|INFANTIL:103 8 VERDE 1,103 M AZUL 0");
+    LinhasPorBloco(0);
 }
 
 // A range of products needs two products found; otherwise no result.
