@@ -12,6 +12,7 @@
 #include <rt/Variant.h>
 
 #include <domain/interfaces/RefOpcional.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 
 class cDPEmailNFSe;
 class cDPEmissaoNFSe;
@@ -46,6 +47,14 @@ public:
     virtual std::shared_ptr<rt::Collection> ObterNotasEmitidas(std::string& strDataInicial, std::string& strDataFinal,
                                                                int32_t& lngCodigoCliente) {
         return nullptr;
+    }
+    // The same invoices as they print; an object that only makes the
+    // collection hands that.
+    virtual std::shared_ptr<LinhasRelatorio> ObterLinhasNotasEmitidas(std::string& strDataInicial,
+                                                                      std::string& strDataFinal,
+                                                                      int32_t& lngCodigoCliente) {
+        auto notas = ObterNotasEmitidas(strDataInicial, strDataFinal, lngCodigoCliente);
+        return notas ? std::make_shared<LinhasDaColecao>(std::move(notas)) : nullptr;
     }
     virtual bool InserirNFSe(std::shared_ptr<cDPEmissaoNFSe>& dpNfse) { return false; }
     virtual bool AlterarNFSe(std::shared_ptr<cDPEmissaoNFSe>& dpNfse) { return false; }

@@ -74,7 +74,8 @@ constexpr const char* kRegistros =
     "SELECT * FROM (SELECT N.pk_nfse, CASE WHEN N.status_rps = 0 THEN N.pk_nfse ELSE A.numero END AS numero, "
     "A.numero AS numero_nf, N.data_emissao, N.local_prestacao_servico, N.status_rps, N.fk_cliente, CL.nome_fantasia, "
     "CL.razao_social, CL.cgc, CL.telefone, SV.valor_servico, SV.valor_iss, SV.valor_pis, SV.valor_cofins, "
-    "SV.valor_inss, SV.valor_ir, SV.valor_csll, S.descriminacao_servico, N.rps_serie, A.codigo_retorno "
+    "SV.valor_inss, SV.valor_ir, SV.valor_csll, S.pk_nfse_servico, S.descriminacao_servico, N.rps_serie, "
+    "A.codigo_retorno "
     "FROM tb_nfse N INNER JOIN tb_nfse_servico S ON S.fk_nfse = N.pk_nfse "
     "INNER JOIN tb_nfse_servico_valores SV ON SV.fk_nfse_servico = S.pk_nfse_servico "
     "LEFT JOIN cliente CL ON CL.codigo = N.fk_cliente "
@@ -460,32 +461,37 @@ std::shared_ptr<cDPEmissaoNFSe> cMapNFSe::Obter(int32_t& lngCodigo) {
     });
 }
 
-std::shared_ptr<rt::Collection> cMapNFSe::ObterDPComRegistros(const std::shared_ptr<const cCondicao>& condicao,
-                                                              const std::string& ordem, bool numeroDaAuditoria) {
+std::string cMapNFSe::SQLRegistros(const std::shared_ptr<const cCondicao>& condicao, const std::string& ordem) {
     std::string sql = kRegistros;
     if (condicao && !condicao->Vazia()) sql += " WHERE " + condicao->Sql();
-    sql += ordem;
-    auto rs = Consulta(sql);
+    return sql + ordem;
+}
+
+rt::ObjectPtr cMapNFSe::NotaDaLinha(ado::Recordset& r, bool numeroDaAuditoria) {
+    auto c = std::make_shared<cDPConsultaNFSe>();
+    c->RPS = campo::Longo(r, "pk_nfse");
+    c->Numero = campo::Longo(r, numeroDaAuditoria ? "numero_nf" : "numero");
+    c->Emissao = campo::Data(r, "data_emissao");
+    c->LocalPrestacao = static_cast<int16_t>(campo::Longo(r, "local_prestacao_servico"));
+    c->Tomador = campo::Texto(r, "nome_fantasia");
+    c->RazaoSocial = campo::Texto(r, "razao_social");
+    c->CNPJTomador = campo::Texto(r, "cgc");
+    c->TelefoneTomador = campo::Texto(r, "telefone");
+    c->ValorTotal = campo::Duplo(r, "valor_servico");
+    c->ISS = campo::Duplo(r, "valor_iss");
+    c->RetFederais = campo::Duplo(r, "valor_pis") + campo::Duplo(r, "valor_cofins") + campo::Duplo(r, "valor_inss") +
+                     campo::Duplo(r, "valor_ir") + campo::Duplo(r, "valor_csll");
+    c->Servico = campo::Texto(r, "descriminacao_servico");
+    c->Serie = campo::Texto(r, "rps_serie");
+    c->Status = StatusDoRetorno(r("codigo_retorno"));
+    return c;
+}
+
+std::shared_ptr<rt::Collection> cMapNFSe::ObterDPComRegistros(const std::shared_ptr<const cCondicao>& condicao,
+                                                              const std::string& ordem, bool numeroDaAuditoria) {
+    auto rs = Consulta(SQLRegistros(condicao, ordem));
     if (!rs) return nullptr;
-    return ColecaoPorPosicao(*rs, [&](ado::Recordset& r) {
-        auto c = std::make_shared<cDPConsultaNFSe>();
-        c->RPS = campo::Longo(r, "pk_nfse");
-        c->Numero = campo::Longo(r, numeroDaAuditoria ? "numero_nf" : "numero");
-        c->Emissao = campo::Data(r, "data_emissao");
-        c->LocalPrestacao = static_cast<int16_t>(campo::Longo(r, "local_prestacao_servico"));
-        c->Tomador = campo::Texto(r, "nome_fantasia");
-        c->RazaoSocial = campo::Texto(r, "razao_social");
-        c->CNPJTomador = campo::Texto(r, "cgc");
-        c->TelefoneTomador = campo::Texto(r, "telefone");
-        c->ValorTotal = campo::Duplo(r, "valor_servico");
-        c->ISS = campo::Duplo(r, "valor_iss");
-        c->RetFederais = campo::Duplo(r, "valor_pis") + campo::Duplo(r, "valor_cofins") + campo::Duplo(r, "valor_inss") +
-                         campo::Duplo(r, "valor_ir") + campo::Duplo(r, "valor_csll");
-        c->Servico = campo::Texto(r, "descriminacao_servico");
-        c->Serie = campo::Texto(r, "rps_serie");
-        c->Status = StatusDoRetorno(r("codigo_retorno"));
-        return rt::ObjectPtr(c);
-    });
+    return ColecaoPorPosicao(*rs, [&](ado::Recordset& r) { return NotaDaLinha(r, numeroDaAuditoria); });
 }
 
 std::shared_ptr<rt::Collection> cMapNFSe::ObterRegistros(std::string& strCampo, std::string& strCriterio,

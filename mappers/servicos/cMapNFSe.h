@@ -68,6 +68,11 @@ public:
     // when above 0), newest first.
     std::shared_ptr<rt::Collection> ObterNotasEmitidas(std::string& strDataInicial, std::string& strDataFinal,
                                                        int32_t& lngCodigoCliente) override;
+    // The same invoices made as the layout reads them, from a cursor of
+    // their own; nothing when the statement failed at the start.
+    std::shared_ptr<LinhasRelatorio> ObterLinhasNotasEmitidas(std::string& strDataInicial,
+                                                              std::string& strDataFinal,
+                                                              int32_t& lngCodigoCliente) override;
     // The whole invoice; its Numero becomes the key of the new header.
     bool InserirNFSe(std::shared_ptr<cDPEmissaoNFSe>& dpNfse) override;
     // The header changed and its items and summary replaced; no new
@@ -95,6 +100,14 @@ private:
     std::optional<int32_t> Insere(const char* tabela, const ColunasSql& colunas, const char* chave);
     std::shared_ptr<rt::Collection> ObterDPComRegistros(const std::shared_ptr<const cCondicao>& condicao,
                                                         const std::string& ordem, bool numeroDaAuditoria);
+    // The statement of the invoices of the condition in the order given,
+    // and one of its rows as an invoice (its number the transmission's
+    // when numeroDaAuditoria).
+    static std::string SQLRegistros(const std::shared_ptr<const cCondicao>& condicao, const std::string& ordem);
+    static rt::ObjectPtr NotaDaLinha(ado::Recordset& r, bool numeroDaAuditoria);
+    // The issued invoices' statement: authorised, of the period (and the
+    // client when above 0), newest first.
+    static std::string SQLNotasEmitidas(const std::string& de, const std::string& ate, int32_t cliente);
     std::optional<int32_t> NumeroDaAuditoria(int32_t lngCodigo, const char* coluna);
 
     std::shared_ptr<rt::Collection> ObterMensagensTemplate();

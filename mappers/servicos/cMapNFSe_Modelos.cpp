@@ -5,6 +5,7 @@
 
 #include <core/SenhaEmail.h>
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/LinhasEmCursor.h>
 
 #include <domain/email/cDPTemplateEmail.h>
 #include <domain/financeiro/cDPTipoDocumento.h>
@@ -71,15 +72,33 @@ int32_t cMapNFSe::ObterStatus(int32_t& lngCodigo) {
                    [&] { return NumeroDaAuditoria(lngCodigo, "codigo_retorno").value_or(0); });
 }
 
+std::string cMapNFSe::SQLNotasEmitidas(const std::string& de, const std::string& ate, int32_t cliente) {
+    auto condicao = cCondicao::E(Fixa("codigo_retorno", Op::Igual, Como::Texto, "100"),
+                                 cColecaoMetaDados::CondicaoFixa("data_emissao", Op::Entre, Como::Data, de, ate));
+    if (cliente > 0) condicao = cCondicao::E(condicao, Igual("fk_cliente", cliente));
+    // An invoice of several services gives a row of each: those in the
+    // order they were recorded, so that a cursor prints them as a
+    // collection did.
+    return SQLRegistros(condicao, " ORDER BY pk_nfse DESC, pk_nfse_servico");
+}
+
 std::shared_ptr<rt::Collection> cMapNFSe::ObterNotasEmitidas(std::string& strDataInicial, std::string& strDataFinal,
                                                              int32_t& lngCodigoCliente) {
     return Protege("cIMapNFSe_ObterNotasEmitidas", std::shared_ptr<rt::Collection>(),
                    [&]() -> std::shared_ptr<rt::Collection> {
-        auto condicao = cCondicao::E(Fixa("codigo_retorno", Op::Igual, Como::Texto, "100"),
-                                     cColecaoMetaDados::CondicaoFixa("data_emissao", Op::Entre, Como::Data,
-                                                                     strDataInicial, strDataFinal));
-        if (lngCodigoCliente > 0) condicao = cCondicao::E(condicao, Igual("fk_cliente", lngCodigoCliente));
-        return ObterDPComRegistros(condicao, " ORDER BY pk_nfse DESC", true);
+        auto rs = Consulta(SQLNotasEmitidas(strDataInicial, strDataFinal, lngCodigoCliente));
+        if (!rs) return nullptr;
+        return ColecaoPorPosicao(*rs, [](ado::Recordset& r) { return NotaDaLinha(r, true); });
+    });
+}
+
+std::shared_ptr<LinhasRelatorio> cMapNFSe::ObterLinhasNotasEmitidas(std::string& strDataInicial,
+                                                                    std::string& strDataFinal,
+                                                                    int32_t& lngCodigoCliente) {
+    return Protege("cIMapNFSe_ObterNotasEmitidas", std::shared_ptr<LinhasRelatorio>(),
+                   [&]() -> std::shared_ptr<LinhasRelatorio> {
+        return std::make_shared<LinhasEmCursor>(SQLNotasEmitidas(strDataInicial, strDataFinal, lngCodigoCliente),
+                                                [](ado::Recordset& r) { return NotaDaLinha(r, true); });
     });
 }
 

@@ -45,20 +45,40 @@ void arNFSesEmitidas::DataInitialize() {
     auto mapa = cCrdMovimento().CrieMapNFSe();
     if (!mapa) rt::Raise(rt::errnum::ObjectNotSet);
     int32_t cliente = DPFiltros->CodigoCliente;
-    notas_ = mapa->ObterNotasEmitidas(DPFiltros->DataInicial, DPFiltros->DataFinal, cliente);
+    interrompida_ = false;
+    notas_ = mapa->ObterLinhasNotasEmitidas(DPFiltros->DataInicial, DPFiltros->DataFinal, cliente);
     auto& sub = Controle<rpt::SubReport>("SubNotas");
     sub.Report.reset();
     if (DPFiltros->TipoRelatorio != 0) {
         Campo("txtRelatorio") = "Notas de Serviço Emitidas - Sintético";
         auto s = rpt::New<arNFSesEmitidasSintetico>();
-        s->colItens = notas_;
+        s->linhas = notas_;
         sub.Report = s;
     } else {
         Campo("txtRelatorio") = "Notas de Serviço Emitidas - Analítico";
         auto a = rpt::New<arNFSesEmitidasAnalitico>();
-        a->colItens = notas_;
+        a->linhas = notas_;
         sub.Report = a;
     }
+}
+
+void arNFSesEmitidas::ReportEnd() {
+    cLayoutRelatorio::ReportEnd();
+    interrompida_ = notas_ && notas_->Falhou();
+    notas_.reset();
+}
+
+void cSubNFSesEmitidas::IniciaCursor() {
+    if (linhas)
+        cursor_.Inicia(linhas);
+    else
+        IniciaCursor();
+}
+
+void cSubNFSesEmitidas::ReportEnd() {
+    cLayoutRelatorio::ReportEnd();
+    cursor_.Libera();
+    linhas.reset();
 }
 
 void cSubNFSesEmitidas::Colunas(rpt::Section& gh, rpt::Section& d, std::initializer_list<Coluna> colunas) {
@@ -108,7 +128,7 @@ arNFSesEmitidasAnalitico::arNFSesEmitidasAnalitico() : cSubNFSesEmitidas("arNFSe
 void arNFSesEmitidasAnalitico::DataInitialize() {
     DeclaraCampos({"txtNumero", "txtEmissao", "txtCliente", "txtISS", "txtRetFederais", "txtValorTotal", "txtServico",
                    "txtDesconto"});
-    cursor_.Inicia(colItens);
+    IniciaCursor();
 }
 
 void arNFSesEmitidasAnalitico::FetchData(bool& eof) {
@@ -152,7 +172,7 @@ std::string arNFSesEmitidasSintetico::MascaraDocumento(const std::string& docume
 
 void arNFSesEmitidasSintetico::DataInitialize() {
     DeclaraCampos({"txtNumero", "txtEmissao", "txtCliente", "txtCNPJ", "txtTelefone", "txtValorTotal"});
-    cursor_.Inicia(colItens);
+    IniciaCursor();
 }
 
 void arNFSesEmitidasSintetico::FetchData(bool& eof) {

@@ -1,10 +1,11 @@
 #pragma once
 // The issued service-invoice report: the master is handed the header and
-// the filters, fetches the invoices of the period (one client or all) from
-// the service-invoice mapper when its data starts and hands them to one of
-// its two blocks, "Analítico" (number, issue, client, taxes and the service
+// the filters, opens the invoices of the period (one client or all) from
+// the service-invoice mapper's cursor when its data starts and hands them,
+// as they are read, to one of its two blocks, "Analítico" (number, issue, client, taxes and the service
 // text) or "Sintético" (the client's document and phone, the number of
-// invoices). Every amount "##,###,##0.00".
+// invoices). Every amount "##,###,##0.00"; the totals are the footer's
+// sums, so no invoice is read twice.
 
 #include <reports/cLayoutRelatorio.h>
 
@@ -22,16 +23,23 @@ public:
     arNFSesEmitidas();
     std::shared_ptr<cDPRelatorio> DPRelatorio;
     std::shared_ptr<cDPFiltrosServico> DPFiltros;
+    // Whether the last run's invoices stopped coming before the last (its
+    // pages are then not the report).
+    bool Interrompida() const noexcept { return interrompida_; }
 
 private:
     void DataInitialize() override;
-    std::shared_ptr<rt::Collection> notas_;
+    void ReportEnd() override;
+    std::shared_ptr<LinhasRelatorio> notas_;
+    bool interrompida_ = false;
 };
 
-// What the two blocks share: the walk over the invoices keyed "1" ... "n".
+// What the two blocks share: the walk over the invoices, those streamed
+// (linhas) or, without them, colItens keyed "1" ... "n".
 class cSubNFSesEmitidas : public cLayoutRelatorio {
 public:
     std::shared_ptr<rt::Collection> colItens;
+    std::shared_ptr<LinhasRelatorio> linhas;
 
 protected:
     using cLayoutRelatorio::cLayoutRelatorio;
@@ -46,6 +54,8 @@ protected:
     // A total of the group footer over a detail field.
     static rpt::TextBox& Total(rpt::Section& gf, const char* nome, const char* campo, int left, int width,
                                rpt::SummaryType tipo = rpt::SummaryType::Sum);
+    void IniciaCursor();
+    void ReportEnd() override;  // the stream too: a next run hands its own
     CursorChaveado cursor_;
 };
 

@@ -142,7 +142,9 @@ void frm_relatorios_servico::GerarRelatorio() {
         auto layout = rpt::New<arNFSesEmitidas>();
         layout->DPRelatorio = cabecalho;
         layout->DPFiltros = filtros;
-        rpt::Show(layout, ui::Modality::Modal);
+        // The invoices stream from the mapper as the layout prints them;
+        // those that could not all be read leave no preview.
+        MostraSeInteiro(layout, [&layout] { return layout->Interrompida(); }, ui::Modality::Modal);
     });
 }
 

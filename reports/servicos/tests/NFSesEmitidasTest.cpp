@@ -1,7 +1,8 @@
 // The issued service-invoice screen as the report centre opens it, over a
 // recording service-invoice mapper registered under the real one's name
 // and the real client registration: the filters the mapper is asked with,
-// what each form prints, the client lookups and the refused period.
+// what each form prints, the client lookups and the refused period; then
+// the real mapper's invoices streamed over blocks of two rows.
 #include <reports/tests/RelatoriosTest.h>
 
 #include <reports/frm_central_relatorios.h>
@@ -9,6 +10,8 @@
 #include <reports/servicos/frm_relatorios_servico.h>
 
 #include <com/Registry.h>
+#include <creators/cCrdMovimento.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 #include <domain/fiscal/cDPConsultaNFSe.h>
 #include <domain/fiscal/cDPFiltrosServico.h>
 #include <domain/interfaces/cIChamadorPontoNet.h>
@@ -20,6 +23,8 @@
 #include <ui/Input.h>
 #include <ui/Keys.h>
 
+#include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -201,6 +206,159 @@ TEST_F(TelaServicos, RestoreDefaultsPutsBackTodayAndTheFirstKind) {
     EXPECT_EQ(tela->ucbSERTipoRelatorio.Text(), "Analítico");
     EXPECT_EQ(tela->ucbSERTipoRelatorio.ListCount(), 2);
     EXPECT_EQ(tela->utxtSERCodigoCliente.Text(), "");
+}
+
+
+// Five authorised invoices of March 2024 on the real database, the fourth
+// of two services (so six rows), one rejected and one of April, read by
+// the real mapper over blocks of two rows.
+class NotasEmFluxo : public TelaServicos {
+protected:
+    void SetUp() override {
+        TelaServicos::SetUp();
+        com::UnregisterClass("Jarnel.cMapNFSe");  // the real mapper
+        real = cCrdMovimento().CrieMapNFSe();
+        LinhasPorBloco(2);
+        Db().Exec(
+            "DELETE FROM tb_nfse; DELETE FROM tb_nfse_servico; DELETE FROM tb_nfse_servico_valores; "
+            "DELETE FROM tb_auditoria_nfse; "
+            "INSERT INTO cliente (codigo, razao_social, nome_fantasia, cgc, telefone) VALUES "
+            "(40001, 'JOAO DA SILVA', 'JOAO', '01234567890', '04133334444'); "
+            "INSERT INTO tb_nfse (pk_nfse, data_emissao, status_rps, fk_cliente) SELECT g, "
+            "CASE WHEN g = 7 THEN DATE '2024-04-02' ELSE DATE '2024-03-01' + g END, 1, 40000 + g % 2 "
+            "FROM generate_series(1, 7) g; "
+            "INSERT INTO tb_nfse_servico (pk_nfse_servico, fk_nfse, descriminacao_servico) SELECT g, "
+            "CASE WHEN g = 8 THEN 4 ELSE g END, 'SERVICO ' || g FROM generate_series(1, 8) g; "
+            "INSERT INTO tb_nfse_servico_valores (fk_nfse_servico, valor_servico, valor_iss, valor_pis, valor_ir) "
+            "SELECT g, 100 * g + 0.5, 5 * g, g, 0.25 FROM generate_series(1, 8) g; "
+            "INSERT INTO tb_auditoria_nfse (fk_nfse, numero, codigo_retorno) SELECT g, 2000 + g, "
+            "CASE WHEN g = 6 THEN '999' ELSE '100' END FROM generate_series(1, 7) g");
+    }
+    void TearDown() override {
+        LinhasPorBloco(0);
+        TelaServicos::TearDown();
+    }
+    // Every page of the preview "Gerar" opened, as it reads: each item's
+    // layout, control, line and text (nothing when none opened).
+    std::vector<std::string> Paginas() {
+        std::vector<std::string> paginas;
+        telas->ExpectModal("Visualizador", [&paginas](ui::Form& f) {
+            auto& preview = dynamic_cast<rpt::Viewer&>(f);
+            for (int i = 0; i < preview.Doc().PageCount(); ++i) {
+                std::string texto;
+                for (const rpt::Item& it : preview.Doc().Page(i).Items)
+                    texto += it.Chain + "/" + it.Control + "@" + std::to_string(it.Top) + "=" + it.Text + "\n";
+                paginas.push_back(std::move(texto));
+            }
+            preview.Unload();
+        });
+        ui::user::Click(tela->ubSERGerar);
+        return paginas;
+    }
+    std::shared_ptr<cIMapNFSe> real;
+};
+
+// The real mapper with the invoices made first, as a collection.
+class NotasMaterializadas : public cIMapNFSe {
+public:
+    explicit NotasMaterializadas(std::shared_ptr<cIMapNFSe> real) : real_(std::move(real)) {}
+    std::shared_ptr<rt::Collection> ObterNotasEmitidas(std::string& de, std::string& ate, int32_t& cliente) override {
+        return real_->ObterNotasEmitidas(de, ate, cliente);
+    }
+
+private:
+    std::shared_ptr<cIMapNFSe> real_;
+};
+
+// Both forms, of every client and of one, print from the stream the pages
+// the collection printed: the invoices newest first, a two-service one as
+// its services were recorded, with the footer's totals.
+TEST_F(NotasEmFluxo, EachFormPrintsThePagesItsCollectionPrinted) {
+    struct Caso {
+        int tipo;
+        const char* cliente;
+        const char* campo;
+        Textos esperados;
+        const char* totalCampo;
+        const char* total;
+    };
+    for (const Caso& c : {Caso{0, "", "txtServico",
+                                {"SERVICO 5", "SERVICO 4", "SERVICO 8", "SERVICO 3", "SERVICO 2", "SERVICO 1"},
+                                "txtValorTotalGeral", "2.303,00"},
+                           Caso{1, "", "txtNumero", {"2005", "2004", "2004", "2003", "2002", "2001"},
+                                "txtQtdNotas", "6"},
+                           Caso{0, "40000", "txtServico", {"SERVICO 4", "SERVICO 8", "SERVICO 2"},
+                                "txtRetFederaisGeral", "14,75"}}) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " " + c.cliente);
+        tela->ucbSERTipoRelatorio.SetListIndex(c.tipo);
+        tela->utxtSERCodigoCliente.SetText(c.cliente);
+        const auto fluxo = Paginas();
+        ASSERT_FALSE(fluxo.empty());
+        Textos lidos;
+        const std::regex linha("/" + std::string(c.campo) + "@[0-9]+=([^\n]*)\n");
+        for (const std::string& p : fluxo)
+            for (std::sregex_iterator i(p.begin(), p.end(), linha), fim; i != fim; ++i) lidos.push_back((*i)[1]);
+        EXPECT_EQ(lidos, c.esperados);
+        const std::string& ultima = fluxo.back();
+        EXPECT_NE(ultima.find("/" + std::string(c.totalCampo) + "@"), std::string::npos);
+        EXPECT_TRUE(std::regex_search(ultima, std::regex("/" + std::string(c.totalCampo) + "@[0-9]+=" + c.total + "\n")))
+            << ultima;
+        com::ScopedClassRegistration materializadas(
+            "Jarnel.cMapNFSe", [r = real] { return rt::ObjectPtr(std::make_shared<NotasMaterializadas>(r)); });
+        EXPECT_EQ(Paginas(), fluxo);
+    }
+}
+
+// The cursor knows how many invoices it gives before the first is read.
+TEST_F(NotasEmFluxo, TheStreamCountsItsRowsBeforeTheFirst) {
+    std::string de = "01/03/2024", ate = "15/03/2024";
+    int32_t todos = 0;
+    auto linhas = real->ObterLinhasNotasEmitidas(de, ate, todos);
+    ASSERT_NE(linhas, nullptr);
+    EXPECT_EQ(linhas->Count(), 6);
+    int32_t lidas = 0;
+    while (!linhas->Proxima().IsEmpty()) ++lidas;
+    EXPECT_EQ(lidas, 6);
+    EXPECT_FALSE(linhas->Falhou());
+}
+
+class NotasCortadas : public cIMapNFSe {
+public:
+    NotasCortadas(std::shared_ptr<cIMapNFSe> real, std::function<void()> corta)
+        : real_(std::move(real)), corta_(std::move(corta)) {}
+    std::shared_ptr<LinhasRelatorio> ObterLinhasNotasEmitidas(std::string& de, std::string& ate,
+                                                              int32_t& cliente) override {
+        auto linhas = real_->ObterLinhasNotasEmitidas(de, ate, cliente);
+        return linhas ? std::make_shared<LinhasCortadas>(linhas, 3, corta_) : nullptr;
+    }
+
+private:
+    std::shared_ptr<cIMapNFSe> real_;
+    std::function<void()> corta_;
+};
+
+// The invoices stop coming mid-way (the cursor's server session ended
+// between two blocks): no preview of the rows before, the cut reported.
+TEST_F(NotasEmFluxo, AReportWhoseInvoicesStopComingShowsNoPreview) {
+    // The third invoice asked for ends the cursor's session.
+    com::ScopedClassRegistration cortadas("Jarnel.cMapNFSe", [&] {
+        return rt::ObjectPtr(std::make_shared<NotasCortadas>(real, [&] { EncerraCursores(); }));
+    });
+    for (int tipo : {0, 1}) {
+        SCOPED_TRACE(tipo);
+        tela->ucbSERTipoRelatorio.SetListIndex(tipo);
+        caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+        const std::size_t antes = caixas->Boxes().size();
+        telas->ClearLog();
+        ui::user::Click(tela->ubSERGerar);
+        for (const std::string& e : telas->Log()) EXPECT_NE(e.rfind("ShowModal", 0), 0u) << e;  // no preview
+        ASSERT_EQ(caixas->Boxes().size(), antes + 1);
+        const std::string& texto = caixas->LastBox().prompt;
+        EXPECT_TRUE(std::regex_search(texto, std::regex("A leitura do relatório foi interrompida na linha [35] de 6: a "
+                                                        "conexão com o banco de dados foi perdida\\.")))
+            << texto;
+        EXPECT_TRUE(tela->Enabled());
+    }
 }
 
 } // namespace
