@@ -264,6 +264,15 @@ std::shared_ptr<rt::Collection> cCtrlMovimentoComissao::ObterColecaoRelatorioCom
     });
 }
 
+std::shared_ptr<LinhasRelatorio> cCtrlMovimentoComissao::ObterLinhasRelatorioComissaoParticipante(
+    std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) {
+    return ProtegeChamada(Origem("ObterLinhasRelatorioComissaoParticipante"), std::shared_ptr<LinhasRelatorio>(),
+                          [&]() -> std::shared_ptr<LinhasRelatorio> {
+                              auto mapa = cCrdMovimento().CrieMapMovimentoComissao();
+                              return mapa ? mapa->LinhasRelatorioComissao(dtoRelatorio) : nullptr;
+                          });
+}
+
 std::shared_ptr<rt::Collection> cCtrlMovimentoComissao::ObterColecaoDadosVendasComissaoArquivo(
     std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) {
     return ProtegeChamada(Origem("ObterColecaoDadosVendasComissaoArquivo"), std::shared_ptr<rt::Collection>(), [&] {

@@ -10,6 +10,8 @@
 //     mov->ColecaoComissaoParticipante(ctrl.GerarMovimentoComissaoDosParticipantes(mov, idComDif));
 //     auto r = ctrl.SalvarMovimentoComissaoCompleto(mov);   // r->Mensagem says why when it failed
 
+#include <domain/relatorios/LinhasRelatorio.h>
+
 #include <rt/Collection.h>
 #include <rt/Currency.h>
 #include <rt/Object.h>
@@ -55,6 +57,11 @@ public:
     std::shared_ptr<cDPRetornoConsulta> ConstultarCadastroComissaoParticipante(int32_t& lngIdPart);
     std::shared_ptr<cDPRetornoConsulta> ConstultarCadastroComissaoGrupoParticipante(int32_t& lngIdGrupoPart);
     std::shared_ptr<rt::Collection> ObterColecaoRelatorioComissaoParticipante(
+        std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio);
+    // The report's lines as they stream from the mapper's cursor, counted
+    // and their first block read; nothing when they could not be read (the
+    // mapper told why).
+    std::shared_ptr<LinhasRelatorio> ObterLinhasRelatorioComissaoParticipante(
         std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio);
     std::shared_ptr<rt::Collection> ObterColecaoDadosVendasComissaoArquivo(
         std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio);

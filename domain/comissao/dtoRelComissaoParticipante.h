@@ -9,6 +9,7 @@
 #include <rt/Object.h>
 
 #include <domain/Propriedades.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 
 class dtoRelComissaoParticipante : public rt::Object {
 public:
@@ -18,5 +19,9 @@ public:
     int16_t TipoRelatorio = 0;  // 0 for the plain report
     prop::CriadoNaLeitura<rt::Collection> Filtros;  // cDPFiltroRelatorio search lines
     prop::CriadoNaLeitura<rt::Collection> Itens;  // dtoRelComissaoParticipanteItem
+    // The same lines of a print as they stream from the mapper's cursor (the
+    // count read up front); without it the report prints Itens. The layout
+    // lets it go once printed.
+    std::shared_ptr<LinhasRelatorio> linhas;
     rt::Date DataFinal;
 };

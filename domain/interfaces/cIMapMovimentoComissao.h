@@ -10,6 +10,8 @@
 #include <rt/Collection.h>
 #include <rt/Object.h>
 
+#include <domain/relatorios/LinhasRelatorio.h>
+
 class cDPMovimentoComissao;
 class cDPRetorno;
 class dtoRelComissaoParticipante;
@@ -30,6 +32,14 @@ public:
     virtual std::shared_ptr<rt::Collection> ObterRelatorioComissao(
         std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) {
         return nullptr;
+    }
+    // The same rows as the report prints them, or nothing when they could
+    // not be read (the failure reported); an object that only makes the
+    // collection hands that, by position.
+    virtual std::shared_ptr<LinhasRelatorio> LinhasRelatorioComissao(
+        std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) {
+        auto itens = ObterRelatorioComissao(dtoRelatorio);
+        return itens ? std::make_shared<LinhasDaColecao>(std::move(itens), true) : nullptr;
     }
     virtual std::shared_ptr<cDPMovimentoComissao> ObterDPMovComissaoVendas(int32_t& lngIdVenda) { return nullptr; }
     virtual std::shared_ptr<cDPRetorno> ExcluirMovimentoComissaoPeloIdVenda(int32_t& lngIdVenda) { return nullptr; }

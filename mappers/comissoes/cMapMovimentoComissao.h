@@ -42,6 +42,10 @@ public:
     // participant; any other is refused (reported, nothing answered).
     std::shared_ptr<rt::Collection> ObterRelatorioComissao(
         std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) override;
+    // The same rows from a cursor of their own, made as the report asks for
+    // them (the count read first); nothing when the statement was refused.
+    std::shared_ptr<LinhasRelatorio> LinhasRelatorioComissao(
+        std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) override;
     // The movement of a sold item with every stored column and its
     // participant rows; Identificador 0 when the item has none.
     std::shared_ptr<cDPMovimentoComissao> ObterDPMovComissaoVendas(int32_t& lngIdVenda) override;

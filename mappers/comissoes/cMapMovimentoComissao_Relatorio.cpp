@@ -3,6 +3,7 @@
 #include <mappers/comissoes/cMapMovimentoComissao.h>
 
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/LinhasEmCursor.h>
 
 #include <core/cColecaoMetaDados.h>
 #include <domain/comissao/dtoRelComissaoParticipante.h>
@@ -56,6 +57,29 @@ ColunasFiltro ColunasNaoComissionadas() {
             {"PD.descricao", "pd.descricao", TipoColuna::Texto},
             {"Municipio", "mc.cidade", TipoColuna::Texto},
             {"MN.data_de_emissao", "mn.data_de_emissao", TipoColuna::Data}};
+}
+
+// One line of the report: a participant's share of a product's commission
+// on a day and client, or a manual adjustment.
+rt::ObjectPtr ItemDaLinha(ado::Recordset& rs) {
+    auto i = std::make_shared<dtoRelComissaoParticipanteItem>();
+    i->IdAgrupador1 = campo::Texto(rs, "id_agrupador1");
+    i->DescAgrupador1 = campo::Texto(rs, "desc_agrupador1");
+    i->IdAgrupador2 = campo::Texto(rs, "id_agrupador2");
+    i->DescAgrupador2 = campo::Texto(rs, "desc_agrupador2");
+    i->GrupoProduto = campo::Texto(rs, "grupo_produto");
+    i->IdCliente = campo::Longo(rs, "id_cliente");
+    i->NomeCliente = campo::Texto(rs, "nome_cliente");
+    i->Municipio = campo::Texto(rs, "municipio");
+    i->UF = campo::Texto(rs, "uf");
+    i->DataEmissao = campo::Data(rs, "data_emissao");
+    i->QuantidadeVenda = campo::Moeda(rs, "quantidade_venda");
+    i->ValorVenda = campo::Moeda(rs, "valor_venda");
+    i->PercentualComissao = campo::Moeda(rs, "percentual_comissao");
+    i->ValorComissaoGeral = campo::Moeda(rs, "valor_comissao");
+    i->PercentualParticipacao = campo::Moeda(rs, "percentual_participacao");
+    i->ValorComissaoParticipante = campo::Moeda(rs, "comissao_participante");
+    return i;
 }
 
 }  // namespace
@@ -156,7 +180,13 @@ std::string cMapMovimentoComissao::ObterSqlRelatorioComissao(dtoRelComissaoParti
                      "mn.valor_total * -1") +
                " UNION " + avulsos +
                ") rel GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17 "
-               "ORDER BY desc_agrupador1, id_agrupador1, id_agrupador2, desc_agrupador2, tipo_movimento";
+               // To the last column: lines alike in the first ones (a
+               // product's sales on several days or to several clients)
+               // otherwise come in an order of the server's, another one
+               // through a cursor.
+               "ORDER BY desc_agrupador1, id_agrupador1, id_agrupador2, desc_agrupador2, tipo_movimento, data_emissao, "
+               "id_cliente, nome_cliente, municipio, uf, grupo_produto, valor_venda, quantidade_venda, "
+               "percentual_comissao, valor_comissao, comissao_participante";
     });
 }
 
@@ -164,24 +194,7 @@ std::shared_ptr<rt::Collection> cMapMovimentoComissao::PreencherColcaoRelatorioC
     return Protege("PreencherColcaoRelatorioComissao", std::shared_ptr<rt::Collection>(), [&] {
         auto colecao = std::make_shared<rt::Collection>();
         for (int32_t n = 0; !rs.Eof(); rs.MoveNext(), ++n) {
-            auto i = std::make_shared<dtoRelComissaoParticipanteItem>();
-            i->IdAgrupador1 = campo::Texto(rs, "id_agrupador1");
-            i->DescAgrupador1 = campo::Texto(rs, "desc_agrupador1");
-            i->IdAgrupador2 = campo::Texto(rs, "id_agrupador2");
-            i->DescAgrupador2 = campo::Texto(rs, "desc_agrupador2");
-            i->GrupoProduto = campo::Texto(rs, "grupo_produto");
-            i->IdCliente = campo::Longo(rs, "id_cliente");
-            i->NomeCliente = campo::Texto(rs, "nome_cliente");
-            i->Municipio = campo::Texto(rs, "municipio");
-            i->UF = campo::Texto(rs, "uf");
-            i->DataEmissao = campo::Data(rs, "data_emissao");
-            i->QuantidadeVenda = campo::Moeda(rs, "quantidade_venda");
-            i->ValorVenda = campo::Moeda(rs, "valor_venda");
-            i->PercentualComissao = campo::Moeda(rs, "percentual_comissao");
-            i->ValorComissaoGeral = campo::Moeda(rs, "valor_comissao");
-            i->PercentualParticipacao = campo::Moeda(rs, "percentual_participacao");
-            i->ValorComissaoParticipante = campo::Moeda(rs, "comissao_participante");
-            colecao->Add(rt::Variant(rt::ObjectPtr(i)), rt::Variant(std::to_string(n)));
+            colecao->Add(rt::Variant(ItemDaLinha(rs)), rt::Variant(std::to_string(n)));
         }
         return colecao;
     });
@@ -205,6 +218,16 @@ std::shared_ptr<rt::Collection> cMapMovimentoComissao::ObterRelatorioComissao(
     return Protege("ObterRelatorioComissao", std::shared_ptr<rt::Collection>(), [&] {
         return Relatorio(ObterSqlRelatorioComissao(*dtoRelatorio), &cMapMovimentoComissao::PreencherColcaoRelatorioComissao);
     });
+}
+
+std::shared_ptr<LinhasRelatorio> cMapMovimentoComissao::LinhasRelatorioComissao(
+    std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) {
+    return Protege("ObterRelatorioComissao", std::shared_ptr<LinhasRelatorio>(),
+                   [&]() -> std::shared_ptr<LinhasRelatorio> {
+                       const std::string sql = ObterSqlRelatorioComissao(*dtoRelatorio);
+                       if (sql.empty()) return nullptr;  // refused while building (reported)
+                       return std::make_shared<LinhasEmCursor>(sql, ItemDaLinha);
+                   });
 }
 
 // --- sales without commission ---

@@ -213,7 +213,12 @@ void ar_RelMovComissaoParticipante::DataInitialize() {
         sub.Report = layout;
     }
     grupo_.clear();
-    cursor_.IniciaPorPosicao(dtoRelatorio->Itens());
+    // The request's stream, taken off it so that its rows go once printed,
+    // or its collection.
+    if (dtoRelatorio->linhas)
+        cursor_.Inicia(std::move(dtoRelatorio->linhas));
+    else
+        cursor_.IniciaPorPosicao(dtoRelatorio->Itens());
 }
 
 void ar_RelMovComissaoParticipante::FetchData(bool& eof) {

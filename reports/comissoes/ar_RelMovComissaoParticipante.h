@@ -9,6 +9,10 @@
 // The share of a line is the commission over the sale only for a sale above
 // 0 (returns and adjustments show 0,00); the group's share is the engine's
 // ratio of the group's two sums, so an adjustment alone gives 0,00.
+//
+// The lines are the request's stream from the mapper's cursor (taken off
+// the request, each line made as it prints and let go), or, without one,
+// its Itens; every total is a footer's, summed by the engine as it prints.
 
 #include <reports/cLayoutRelatorio.h>
 

@@ -246,10 +246,14 @@ void frm_relatorio_movimento_comissao::Imprimir() {
             CriarArquivoCSV(*pedido);
             return;
         }
-        pedido->Itens(colecao(Ctrl().ObterColecaoRelatorioComissaoParticipante(pedido)));
+        // The lines stream from the mapper as the layout prints them; lines
+        // that could not be read, or stopped coming, leave no preview.
+        const auto linhas = Ctrl().ObterLinhasRelatorioComissaoParticipante(pedido);
+        if (!linhas) return;
+        pedido->linhas = linhas;
         auto layout = rpt::New<ar_RelMovComissaoParticipante>();
         layout->dtoRelatorio = pedido;
-        rpt::Show(layout, ui::Modality::Modeless);
+        MostraSeInteiro(layout, linhas, ui::Modality::Modeless);
     });
 }
 

@@ -2,22 +2,29 @@
 // report display opens it: its field and criterion lists, the search
 // filters (by text, through the lookup screen, repeated, deleted), and the
 // printed report of the February fixture, by participant and by product,
-// with and without the non-commissioned sales.
+// with and without the non-commissioned sales; the lines streamed over
+// blocks of two, as their collection printed them, and cut mid-way.
 #include "ComissaoFixture.h"
 #include <reports/tests/TelasFiltroTeste.h>
 
 #include <reports/comissoes/frm_relatorio_movimento_comissao.h>
 
 #include <com/Registry.h>
+#include <creators/cCrdMovimento.h>
 #include <domain/comissao/dtoRelComissaoParticipante.h>
 #include <domain/interfaces/cIDisplayCadastros.h>
 #include <domain/interfaces/cIDisplayRelatorios.h>
+#include <domain/interfaces/cIMapMovimentoComissao.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 #include <domain/relatorios/cDPFiltroRelatorio.h>
 #include <domain/resultados/cDPRetornoConsulta.h>
 
 #include <rt/Date.h>
 #include <ui/Input.h>
 #include <ui/Keys.h>
+
+#include <functional>
+#include <regex>
 
 namespace {
 
@@ -216,6 +223,132 @@ TEST_F(TelaComissao, NonCommissionedSalesWhenAskedFor) {
     EXPECT_EQ(De(p, "NumeroNota", "ar_VendaNaoComissionada"), Textos{"502"});
     EXPECT_EQ(De(p, "ValorVenda", "ar_VendaNaoComissionada"), Textos{"50,00"});
     EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+// The real mapper, the report's lines made first as its collection (the
+// interface's default hands them by position).
+class ComissaoMaterializada : public cIMapMovimentoComissao {
+public:
+    explicit ComissaoMaterializada(std::shared_ptr<cIMapMovimentoComissao> real) : real_(std::move(real)) {}
+    std::shared_ptr<rt::Collection> ObterRelatorioComissao(std::shared_ptr<dtoRelComissaoParticipante>& d) override {
+        return real_->ObterRelatorioComissao(d);
+    }
+    std::shared_ptr<rt::Collection> ObterVendasNaoComissionadas(
+        std::shared_ptr<dtoRelComissaoParticipante>& d) override {
+        return real_->ObterVendasNaoComissionadas(d);
+    }
+
+protected:
+    std::shared_ptr<cIMapMovimentoComissao> real_;
+};
+
+// The real cursor and its count as it stood before the first line was
+// asked for.
+class LinhasContadas : public LinhasRelatorio {
+public:
+    LinhasContadas(std::shared_ptr<LinhasRelatorio> linhas, int32_t& contadas)
+        : linhas_(std::move(linhas)), contadas_(contadas) {}
+    int32_t Count() override { return linhas_->Count(); }
+    rt::Variant Proxima() override {
+        if (++pedidas_ == 1) contadas_ = linhas_->Count();
+        return linhas_->Proxima();
+    }
+    bool Falhou() const override { return linhas_->Falhou(); }
+
+private:
+    std::shared_ptr<LinhasRelatorio> linhas_;
+    int32_t& contadas_;
+    int32_t pedidas_ = 0;
+};
+
+// The real mapper, its cursor handed through envolve.
+class ComissaoObservada : public ComissaoMaterializada {
+public:
+    using Envolve = std::function<std::shared_ptr<LinhasRelatorio>(std::shared_ptr<LinhasRelatorio>)>;
+    ComissaoObservada(std::shared_ptr<cIMapMovimentoComissao> real, Envolve envolve)
+        : ComissaoMaterializada(std::move(real)), envolve_(std::move(envolve)) {}
+    std::shared_ptr<LinhasRelatorio> LinhasRelatorioComissao(std::shared_ptr<dtoRelComissaoParticipante>& d) override {
+        auto linhas = real_->LinhasRelatorioComissao(d);
+        return linhas ? envolve_(linhas) : nullptr;
+    }
+
+private:
+    Envolve envolve_;
+};
+
+class ComissaoEmFluxo : public TelaComissao {
+protected:
+    void SetUp() override {
+        TelaComissao::SetUp();
+        LinhasPorBloco(2);
+    }
+    void TearDown() override {
+        LinhasPorBloco(0);
+        TelaComissao::TearDown();
+    }
+    static constexpr const char* kMapa = "Jarnel.cMapMovimentoComissao";
+    std::shared_ptr<cIMapMovimentoComissao> real = cCrdMovimento().CrieMapMovimentoComissao();
+};
+
+// Each presentation, with the non-commissioned sales, prints from the
+// stream the pages its collection printed (groups, lines, group and report
+// totals, the sub-report), the five lines counted before the first, and the
+// request no longer holds the stream once printed.
+TEST_F(ComissaoEmFluxo, EachPresentationPrintsThePagesItsCollectionPrinted) {
+    auto& t = Abre();
+    struct Caso {
+        int apresentacao;
+        Textos grupos;
+    } casos[] = {{0, {"10 - ANA", "20 - BIA"}}, {1, {"20 - BIA", "P1 - PARAFUSO", "00015 - PORCA"}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.apresentacao);
+        t.ucboApresentacao.SetListIndex(c.apresentacao);
+        t.USchkVendaNaoComissionada.SetValue(c.apresentacao == 0 ? ui::vbChecked : ui::vbUnchecked);
+        int32_t contadas = -1;
+        std::string fluxo;
+        {
+            com::ScopedClassRegistration observada(kMapa, [&] {
+                return rt::ObjectPtr(std::make_shared<ComissaoObservada>(real, [&](std::shared_ptr<LinhasRelatorio> l) {
+                    return std::make_shared<LinhasContadas>(std::move(l), contadas);
+                }));
+            });
+            ASSERT_FALSE(Imprime(t).Items.empty());
+            fluxo = PaginasComoTexto(Previas().back()->Doc());
+        }
+        EXPECT_EQ(contadas, 5);
+        EXPECT_EQ(t.UltimoPedido()->linhas, nullptr);
+        EXPECT_EQ(De(Previas().back()->Doc().Page(0), "lblAgrupador", "ar_RelMovComissaoParticipante"), c.grupos);
+        EXPECT_EQ(De(Previas().back()->Doc().Page(0), "txtTotalComissao"), Textos{"15,00"});
+        {
+            com::ScopedClassRegistration materializada(
+                kMapa, [&] { return rt::ObjectPtr(std::make_shared<ComissaoMaterializada>(real)); });
+            ASSERT_FALSE(Imprime(t).Items.empty());
+        }
+        EXPECT_EQ(fluxo, PaginasComoTexto(Previas().back()->Doc()));
+    }
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+// The lines stop coming mid-way (the cursor's server session ended between
+// two blocks): no preview of the lines before, the cut reported.
+TEST_F(ComissaoEmFluxo, LinesThatStopComingShowNoPreview) {
+    auto& t = Abre();
+    com::ScopedClassRegistration cortada(kMapa, [&] {
+        return rt::ObjectPtr(std::make_shared<ComissaoObservada>(real, [&](std::shared_ptr<LinhasRelatorio> l) {
+            return std::make_shared<LinhasCortadas>(std::move(l), 3, [&] { EncerraCursores(); });
+        }));
+    });
+    caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+    const size_t antes = Previas().size();
+    ui::user::Click(t.ubtImprimir);
+    EXPECT_EQ(Previas().size(), antes);
+    ASSERT_EQ(caixas->Boxes().size(), 1u);
+    const std::string& texto = caixas->LastBox().prompt;
+    EXPECT_NE(texto.find("ar_RelMovComissaoParticipante - ActiveReport_FetchData"), std::string::npos) << texto;
+    EXPECT_TRUE(std::regex_search(texto, std::regex("A leitura do relatório foi interrompida na linha [35] de 5: a "
+                                                    "conexão com o banco de dados foi perdida\\.")))
+        << texto;
+    EXPECT_TRUE(t.Enabled());
 }
 
 } // namespace
