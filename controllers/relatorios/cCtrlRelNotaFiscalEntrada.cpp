@@ -19,5 +19,14 @@ std::shared_ptr<rt::Collection> cCtrlRelNotaFiscalEntrada::ObterColecaoNotaFisca
                           });
 }
 
+std::shared_ptr<LinhasRelatorio> cCtrlRelNotaFiscalEntrada::ObterLinhasNotaFiscalEntrada(
+    std::shared_ptr<dtoRelatorioEntrada>& dto) {
+    return ProtegeChamada("cCtrlRelNotaFiscalEntrada - ObterColecaoNotaFiscalEntrada",
+                          std::shared_ptr<LinhasRelatorio>(), [&]() -> std::shared_ptr<LinhasRelatorio> {
+                              auto mapa = cCrdMovimento().CrieMapMovimentoEntradas();
+                              return mapa ? mapa->LinhasMovimentoNotaFiscalEntrada(dto) : nullptr;
+                          });
+}
+
 // The screen prints the collection itself.
 void cCtrlRelNotaFiscalEntrada::ImprimirRelatorio(std::shared_ptr<rt::Collection>&) {}

@@ -1,6 +1,8 @@
 #pragma once
 // The incoming-invoice report filter's controller: the invoices that match
 // the filters. The screen prints them itself.
+#include <domain/relatorios/LinhasRelatorio.h>
+
 #include <rt/Collection.h>
 #include <rt/Object.h>
 
@@ -12,5 +14,9 @@ class cCtrlRelNotaFiscalEntrada : public rt::Object {
 public:
     // An empty collection when the mapper gives none.
     std::shared_ptr<rt::Collection> ObterColecaoNotaFiscalEntrada(std::shared_ptr<dtoRelatorioEntrada>& dto);
+    // The same invoices streamed from the mapper's cursor, counted before
+    // the report runs; nothing when they could not be read (the failure
+    // reported) or there is no mapper.
+    std::shared_ptr<LinhasRelatorio> ObterLinhasNotaFiscalEntrada(std::shared_ptr<dtoRelatorioEntrada>& dto);
     void ImprimirRelatorio(std::shared_ptr<rt::Collection>& ColRelatorio);
 };

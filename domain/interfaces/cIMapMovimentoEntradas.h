@@ -31,6 +31,14 @@ public:
     virtual std::shared_ptr<rt::Collection> ObterMovimentoNotaFiscalEntrada(std::shared_ptr<dtoRelatorioEntrada>& dto) {
         return nullptr;
     }
+    // The same invoices as the report prints them, or nothing when they
+    // could not be read (the failure reported); an object that only fills
+    // the collection hands that.
+    virtual std::shared_ptr<LinhasRelatorio> LinhasMovimentoNotaFiscalEntrada(
+        std::shared_ptr<dtoRelatorioEntrada>& dto) {
+        auto notas = ObterMovimentoNotaFiscalEntrada(dto);
+        return notas ? std::make_shared<LinhasDaColecao>(std::move(notas)) : nullptr;
+    }
     virtual std::shared_ptr<rt::Collection> ObterMovimentoNotaFiscalEntradaItens(int32_t& lngSequenciaEntrada) {
         return nullptr;
     }

@@ -8,6 +8,9 @@
 #include <rt/Object.h>
 
 #include <domain/Propriedades.h>
+#include <domain/relatorios/LinhasRelatorio.h>
+
+#include <memory>
 
 class dtoRelatorioEntrada : public rt::Object {
 public:
@@ -19,5 +22,9 @@ public:
     rt::Date DataInicial;
     rt::Date DataFinal;
     prop::CriadoNaLeitura<rt::Collection> NotasFiscais;  // dtoRelNotaFiscalEntrada, the result
+    // The same result streamed from the mapper's cursor, when the screen
+    // asked for it so: the layout takes it off the request and prints it
+    // instead of NotasFiscais.
+    std::shared_ptr<LinhasRelatorio> Linhas;
     prop::CriadoNaLeitura<rt::Collection> Filtros;  // cDPFiltroRelatorio search lines applied to the incoming invoices
 };

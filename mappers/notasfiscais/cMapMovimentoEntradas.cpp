@@ -2,6 +2,7 @@
 
 #include <mappers/compras/FiltroCompras.h>
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/LinhasEmCursor.h>
 #include <mappers/notasfiscais/PisCofins.h>
 
 #include <domain/compras/dtoTelaAnaliseCompras.h>
@@ -146,50 +147,84 @@ std::shared_ptr<cCondicao> cMapMovimentoEntradas::ObterFiltros(const rt::Collect
     return condicao;
 }
 
+std::string cMapMovimentoEntradas::SqlNotaFiscalEntrada(dtoRelatorioEntrada& dto) {
+    auto entradas = ObterFiltros(*dto.Filtros(), false);
+    auto devolucoes = ObterFiltros(*dto.FiltrosDev(), true);
+    if (!entradas || !devolucoes) return {};
+    const bool porFornecedor = dto.Agrupador == "Fornecedor";
+    const std::string grupo = porFornecedor ? "codigo_do_fornecedor" : "codigo_faturamento";
+    const std::string nomeGrupo = porFornecedor ? "nome_fornecedor" : "nome_faturamento";
+    const std::string detalhe = porFornecedor ? "codigo_faturamento" : "codigo_do_fornecedor";
+    const std::string nomeDetalhe = porFornecedor ? "nome_faturamento" : "nome_fornecedor";
+    auto where = [](const std::shared_ptr<cCondicao>& c) { return c->Vazia() ? std::string() : " AND " + c->Sql(); };
+    // The logged-in store's invoices: the other stores of the database
+    // number theirs alike.
+    const std::string empresa = std::to_string(EmpresaLogada());
+    // An invoice whose billing form is empty or gone, or whose supplier
+    // or product row is gone, is still listed under its own codes and
+    // names: the registrations only serve the filters.
+    return
+        "SELECT NF." + grupo + " AS idagrupador, NF." + nomeGrupo + " AS nomeagrupador, NF." + detalhe +
+        " AS idapresentacao, NF." + nomeDetalhe + " AS nomeapresentacao, NF.* FROM ("
+        "(SELECT 'E' AS tipo, MCN.codificacao_fiscal, MCN.tipo_do_documento AS codigo_faturamento, FF.descricao "
+        "AS nome_faturamento, MCN.total_da_nota, MCN.outras_despesas, MCN.observacoes, MCN.total_custo, MCN.frete, "
+        "MCN.valor_do_icms, MCN.valor_ipi, MCN.seguro, MCN.base_calculo_do_icms, MCN.numero, MCN.data_de_emissao, "
+        "MCN.data_de_entrada, MCN.codigo_do_fornecedor, MCN.nome_fornecedor, MCN.sequencia, MCN.prazo_medio "
+        "FROM movimento_cabecalho_nota_fiscal_entrada MCN LEFT JOIN fornecedor FO ON FO.codigo = "
+        "MCN.codigo_do_fornecedor LEFT JOIN forma_faturamento FF ON FF.codigo = MCN.tipo_do_documento "
+        "INNER JOIN movimento_nota_fiscal_entrada MN ON MN.empresa = MCN.empresa AND MN.sequencia = MCN.sequencia "
+        "LEFT JOIN produto PD ON PD.codigo = MN.codigo_do_produto WHERE MCN.empresa = " + empresa +
+        " AND MCN.sequencia > 0" + where(entradas) +
+        " GROUP BY MCN.empresa, MCN.sequencia, FF.descricao) "
+        "UNION ALL "
+        "(SELECT 'D' AS tipo, MCNS.codificacao_fiscal, MCNS.fk_forma_faturamento, FF.descricao, MCNS.total_da_nota, "
+        "MCNS.outras_despesas, MCNS.observacoes, MCNS.total_custo, MCNS.frete, MCNS.valor_do_icms, MCNS.valor_ipi, "
+        "0, MCNS.base_calculo_do_icms, MCNS.numero_nf, MCNS.data_de_emissao, MCNS.data, MCNS.codigo_do_cliente, "
+        "MCNS.nome_do_cliente, MCNS.sequencia, MCNS.prazo_medio "
+        "FROM movimento_cabecalho_nota_fiscal_saida MCNS LEFT JOIN fornecedor FO ON FO.codigo = "
+        "MCNS.codigo_do_cliente LEFT JOIN forma_faturamento FF ON FF.codigo = MCNS.fk_forma_faturamento "
+        "INNER JOIN movimento_nota_fiscal_saida MNS ON MNS.empresa = MCNS.empresa AND MNS.sequencia = "
+        "MCNS.sequencia LEFT JOIN produto PD ON PD.codigo = MNS.codigo_do_produto WHERE MCNS.empresa = " + empresa +
+        " AND MCNS.saida_dev = 'D'" +
+        where(devolucoes) + " GROUP BY MCNS.empresa, MCNS.sequencia, FF.descricao)) NF "
+        "ORDER BY 1, 2, 3, 4, NF.data_de_entrada, NF.numero, NF.tipo, NF.sequencia";
+}
+
+rt::ObjectPtr cMapMovimentoEntradas::NotaDaLinha(ado::Recordset& linhas, bool comItens) {
+    auto nf = std::make_shared<dtoRelNotaFiscalEntrada>();
+    nf->IdAgrupador = Texto(linhas("idagrupador"));
+    nf->NomeAgrupador = Texto(linhas("nomeagrupador"));
+    nf->IdApresentacao = Texto(linhas("idapresentacao"));
+    nf->NomeApresentacao = Texto(linhas("nomeapresentacao"));
+    nf->DataEmissao = rt::CDate(linhas("data_de_emissao"));
+    nf->DataEntrada = rt::CDate(linhas("data_de_entrada"));
+    nf->NumeroNF = rt::CDbl(linhas("numero"));
+    nf->Observacoes = Texto(linhas("observacoes"));
+    nf->VlrFreteNota = rt::CCur(linhas("frete"));
+    nf->VlrOutrasDespesas = rt::CCur(linhas("outras_despesas"));
+    nf->VlrBCICMS = rt::CCur(linhas("base_calculo_do_icms"));
+    nf->VlrICMS = rt::CCur(linhas("valor_do_icms"));
+    nf->VlrTotal = rt::CCur(linhas("total_da_nota"));
+    nf->VlrCusto = rt::CCur(linhas("total_custo"));
+    nf->VlrIPI = rt::CCur(linhas("valor_ipi"));
+    nf->VlrSeguro = rt::CCur(linhas("seguro"));
+    nf->PrazoMedio = rt::CCur(linhas("prazo_medio"));
+    nf->VlrImpostos = nf->VlrICMS + nf->VlrIPI;
+    int32_t sequencia = rt::CLng(linhas("sequencia"));
+    // A return to a supplier carries its own items.
+    if (comItens)
+        if (auto itens = Texto(linhas("tipo")) == "D" ? ItensDevolucao(sequencia)
+                                                      : ObterMovimentoNotaFiscalEntradaItens(sequencia))
+            nf->ColecaoItens(itens);
+    return nf;
+}
+
 std::shared_ptr<rt::Collection> cMapMovimentoEntradas::ObterMovimentoNotaFiscalEntrada(
     std::shared_ptr<dtoRelatorioEntrada>& dto) {
     return Protege("ObterMovimentoNotaFiscalEntrada", std::shared_ptr<rt::Collection>(),
                    [&]() -> std::shared_ptr<rt::Collection> {
-        auto entradas = ObterFiltros(*dto->Filtros(), false);
-        auto devolucoes = ObterFiltros(*dto->FiltrosDev(), true);
-        if (!entradas || !devolucoes) return nullptr;
-        const bool porFornecedor = dto->Agrupador == "Fornecedor";
-        const std::string grupo = porFornecedor ? "codigo_do_fornecedor" : "codigo_faturamento";
-        const std::string nomeGrupo = porFornecedor ? "nome_fornecedor" : "nome_faturamento";
-        const std::string detalhe = porFornecedor ? "codigo_faturamento" : "codigo_do_fornecedor";
-        const std::string nomeDetalhe = porFornecedor ? "nome_faturamento" : "nome_fornecedor";
-        auto where = [](const std::shared_ptr<cCondicao>& c) { return c->Vazia() ? std::string() : " AND " + c->Sql(); };
-        // The logged-in store's invoices: the other stores of the database
-        // number theirs alike.
-        const std::string empresa = std::to_string(EmpresaLogada());
-        // An invoice whose billing form is empty or gone, or whose supplier
-        // or product row is gone, is still listed under its own codes and
-        // names: the registrations only serve the filters.
-        const std::string sql =
-            "SELECT NF." + grupo + " AS idagrupador, NF." + nomeGrupo + " AS nomeagrupador, NF." + detalhe +
-            " AS idapresentacao, NF." + nomeDetalhe + " AS nomeapresentacao, NF.* FROM ("
-            "(SELECT 'E' AS tipo, MCN.codificacao_fiscal, MCN.tipo_do_documento AS codigo_faturamento, FF.descricao "
-            "AS nome_faturamento, MCN.total_da_nota, MCN.outras_despesas, MCN.observacoes, MCN.total_custo, MCN.frete, "
-            "MCN.valor_do_icms, MCN.valor_ipi, MCN.seguro, MCN.base_calculo_do_icms, MCN.numero, MCN.data_de_emissao, "
-            "MCN.data_de_entrada, MCN.codigo_do_fornecedor, MCN.nome_fornecedor, MCN.sequencia, MCN.prazo_medio "
-            "FROM movimento_cabecalho_nota_fiscal_entrada MCN LEFT JOIN fornecedor FO ON FO.codigo = "
-            "MCN.codigo_do_fornecedor LEFT JOIN forma_faturamento FF ON FF.codigo = MCN.tipo_do_documento "
-            "INNER JOIN movimento_nota_fiscal_entrada MN ON MN.empresa = MCN.empresa AND MN.sequencia = MCN.sequencia "
-            "LEFT JOIN produto PD ON PD.codigo = MN.codigo_do_produto WHERE MCN.empresa = " + empresa +
-            " AND MCN.sequencia > 0" + where(entradas) +
-            " GROUP BY MCN.empresa, MCN.sequencia, FF.descricao) "
-            "UNION ALL "
-            "(SELECT 'D' AS tipo, MCNS.codificacao_fiscal, MCNS.fk_forma_faturamento, FF.descricao, MCNS.total_da_nota, "
-            "MCNS.outras_despesas, MCNS.observacoes, MCNS.total_custo, MCNS.frete, MCNS.valor_do_icms, MCNS.valor_ipi, "
-            "0, MCNS.base_calculo_do_icms, MCNS.numero_nf, MCNS.data_de_emissao, MCNS.data, MCNS.codigo_do_cliente, "
-            "MCNS.nome_do_cliente, MCNS.sequencia, MCNS.prazo_medio "
-            "FROM movimento_cabecalho_nota_fiscal_saida MCNS LEFT JOIN fornecedor FO ON FO.codigo = "
-            "MCNS.codigo_do_cliente LEFT JOIN forma_faturamento FF ON FF.codigo = MCNS.fk_forma_faturamento "
-            "INNER JOIN movimento_nota_fiscal_saida MNS ON MNS.empresa = MCNS.empresa AND MNS.sequencia = "
-            "MCNS.sequencia LEFT JOIN produto PD ON PD.codigo = MNS.codigo_do_produto WHERE MCNS.empresa = " + empresa +
-            " AND MCNS.saida_dev = 'D'" +
-            where(devolucoes) + " GROUP BY MCNS.empresa, MCNS.sequencia, FF.descricao)) NF "
-            "ORDER BY 1, 2, 3, 4, NF.data_de_entrada, NF.numero";
+        const std::string sql = SqlNotaFiscalEntrada(*dto);
+        if (sql.empty()) return nullptr;
         auto rs = Consulta(sql);
         if (!rs) return nullptr;
         // The walk goes over a copy: the items of each invoice are read on
@@ -199,38 +234,29 @@ std::shared_ptr<rt::Collection> cMapMovimentoEntradas::ObterMovimentoNotaFiscalE
         auto colecao = std::make_shared<rt::Collection>();
         const bool preencheu = Protege("PreencherColcaoNotaFiscalEntrada", false, [&] {
             int32_t n = 0;
-            for (; !linhas->Eof(); linhas->MoveNext()) {
-                auto nf = std::make_shared<dtoRelNotaFiscalEntrada>();
-                nf->IdAgrupador = Texto((*linhas)("idagrupador"));
-                nf->NomeAgrupador = Texto((*linhas)("nomeagrupador"));
-                nf->IdApresentacao = Texto((*linhas)("idapresentacao"));
-                nf->NomeApresentacao = Texto((*linhas)("nomeapresentacao"));
-                nf->DataEmissao = rt::CDate((*linhas)("data_de_emissao"));
-                nf->DataEntrada = rt::CDate((*linhas)("data_de_entrada"));
-                nf->NumeroNF = rt::CDbl((*linhas)("numero"));
-                nf->Observacoes = Texto((*linhas)("observacoes"));
-                nf->VlrFreteNota = rt::CCur((*linhas)("frete"));
-                nf->VlrOutrasDespesas = rt::CCur((*linhas)("outras_despesas"));
-                nf->VlrBCICMS = rt::CCur((*linhas)("base_calculo_do_icms"));
-                nf->VlrICMS = rt::CCur((*linhas)("valor_do_icms"));
-                nf->VlrTotal = rt::CCur((*linhas)("total_da_nota"));
-                nf->VlrCusto = rt::CCur((*linhas)("total_custo"));
-                nf->VlrIPI = rt::CCur((*linhas)("valor_ipi"));
-                nf->VlrSeguro = rt::CCur((*linhas)("seguro"));
-                nf->PrazoMedio = rt::CCur((*linhas)("prazo_medio"));
-                nf->VlrImpostos = nf->VlrICMS + nf->VlrIPI;
-                int32_t sequencia = rt::CLng((*linhas)("sequencia"));
-                // A return to a supplier carries its own items.
-                auto itens = Texto((*linhas)("tipo")) == "D" ? ItensDevolucao(sequencia)
-                                                              : ObterMovimentoNotaFiscalEntradaItens(sequencia);
-                if (itens) nf->ColecaoItens(itens);
-                colecao->Add(rt::Variant(rt::ObjectPtr(nf)), rt::Variant(std::to_string(++n)));
-            }
+            for (; !linhas->Eof(); linhas->MoveNext())
+                colecao->Add(rt::Variant(NotaDaLinha(*linhas, true)), rt::Variant(std::to_string(++n)));
             return true;
         });
         linhas->Close();
         if (!preencheu) return std::make_shared<rt::Collection>();
         return colecao;
+    });
+}
+
+std::shared_ptr<LinhasRelatorio> cMapMovimentoEntradas::LinhasMovimentoNotaFiscalEntrada(
+    std::shared_ptr<dtoRelatorioEntrada>& dto) {
+    return Protege("ObterMovimentoNotaFiscalEntrada", std::shared_ptr<LinhasRelatorio>(),
+                   [&]() -> std::shared_ptr<LinhasRelatorio> {
+        const std::string sql = SqlNotaFiscalEntrada(*dto);
+        if (sql.empty()) return nullptr;
+        // A mapper of its own reads each invoice's items as the invoice is
+        // made: this one may be gone by then. Only the analytic form prints
+        // them.
+        auto mapa = std::make_shared<cMapMovimentoEntradas>();
+        const bool itens = dto->TipoRelatorio == "Analítico";
+        return std::make_shared<LinhasEmCursor>(
+            sql, [mapa, itens](ado::Recordset& rs) { return mapa->NotaDaLinha(rs, itens); });
     });
 }
 

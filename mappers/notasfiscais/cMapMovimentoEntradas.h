@@ -14,6 +14,10 @@
 
 class cDPFiltroRelatorio;
 
+namespace ado {
+class Recordset;
+}
+
 class cMapMovimentoEntradas : public cMapeador, public cIMapMovimentoEntradas {
 public:
     cMapMovimentoEntradas();
@@ -29,6 +33,10 @@ public:
     // pass dto.FiltrosDev, each with its items; empty when filling failed,
     // none when the query failed or a filter was refused.
     std::shared_ptr<rt::Collection> ObterMovimentoNotaFiscalEntrada(std::shared_ptr<dtoRelatorioEntrada>& dto) override;
+    // The same invoices from a cursor of their own, each made (its items
+    // read, in the analytic form only) as the report prints it; nothing
+    // when the statement or a filter was refused (reported).
+    std::shared_ptr<LinhasRelatorio> LinhasMovimentoNotaFiscalEntrada(std::shared_ptr<dtoRelatorioEntrada>& dto) override;
     std::shared_ptr<rt::Collection> ObterMovimentoNotaFiscalEntradaItens(int32_t& lngSequenciaEntrada) override;
 
 private:
@@ -37,6 +45,12 @@ private:
     // return header): joined with AND; none (reported) when a line names
     // another column.
     std::shared_ptr<cCondicao> ObterFiltros(const rt::Collection& filtros, bool devolucao);
+    // The incoming-invoice report's statement; empty when a filter was
+    // refused (reported).
+    std::string SqlNotaFiscalEntrada(dtoRelatorioEntrada& dto);
+    // The dtoRelNotaFiscalEntrada of the statement's current row, with its
+    // items when comItens.
+    rt::ObjectPtr NotaDaLinha(ado::Recordset& linhas, bool comItens);
     // The items of a return to a supplier (an outgoing document).
     std::shared_ptr<rt::Collection> ItensDevolucao(int32_t sequencia);
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 #include <string>
 
 namespace {
@@ -173,8 +174,11 @@ ar_RelNotaFiscalEntrada::ar_RelNotaFiscalEntrada() : cLayoutRelatorio("ar_RelNot
 void ar_RelNotaFiscalEntrada::DataInitialize() {
     if (!dtoRelatorio) rt::Raise(rt::errnum::ObjectNotSet);
     cursor_.Libera();
-    auto notas = dtoRelatorio->NotasFiscais();
-    if (notas->Count() == 0) {
+    // The streamed invoices, taken off the request (which the screen
+    // keeps), or the collection.
+    auto linhas = std::exchange(dtoRelatorio->Linhas, nullptr);
+    if (!linhas) linhas = std::make_shared<LinhasDaColecao>(dtoRelatorio->NotasFiscais(), true);
+    if (linhas->Count() == 0) {
         cErros().Alerta("Não há dados a serem exibidos!", 48);
         return;
     }
@@ -184,7 +188,7 @@ void ar_RelNotaFiscalEntrada::DataInitialize() {
     Controle<rpt::Label>("lblFornededor").Caption =
         dtoRelatorio->Agrupador == "Fornecedor" ? "Forma de Faturamento" : "Fornecedor";
     apresentaItens_ = dtoRelatorio->TipoRelatorio == "Analítico";
-    cursor_.IniciaPorPosicao(notas);
+    cursor_.Inicia(std::move(linhas));
 }
 
 void ar_RelNotaFiscalEntrada::FetchData(bool& eof) {

@@ -1,6 +1,7 @@
 #pragma once
 // The incoming-invoice report: the invoices (and the returns to suppliers)
-// the request holds, grouped by supplier or by billing form ("Agrupador"),
+// the request holds (its Linhas as they stream from the mapper, each made
+// and released as it prints, else its NotasFiscais), grouped by supplier or by billing form ("Agrupador"),
 // one line per invoice with its dates, average term and values, the sums of
 // each group in its footer and the grand sums in the report footer. In the
 // "Analítico" presentation each invoice line is followed by its items
@@ -9,8 +10,9 @@
 // empty report.
 //
 //     auto l = rpt::New<ar_RelNotaFiscalEntrada>();
-//     l->dtoRelatorio = pedido;   // NotasFiscais already read
-//     rpt::Show(l, ui::Modality::Modeless);
+//     pedido->Linhas = linhas;    // or NotasFiscais already read
+//     l->dtoRelatorio = pedido;
+//     MostraSeInteiro(l, linhas, ui::Modality::Modeless);
 
 #include <reports/cLayoutRelatorio.h>
 

@@ -267,10 +267,14 @@ void frm_relatorio_nota_fiscal_entrada::Imprimir() {
         cRelatorios().VerificaFiltrosSelecionados(*this, cabecalho);
         pedido->FiltrosTela(cabecalho);
         pedido_ = pedido;
-        auto notas = Ctrl().ObterColecaoNotaFiscalEntrada(pedido);
-        pedido->NotasFiscais(notas ? notas : std::make_shared<rt::Collection>());
+        // The invoices stream from the mapper as the layout prints them;
+        // invoices that could not be read (the failure reported) or stopped
+        // coming mid-way leave no preview.
+        const auto linhas = Ctrl().ObterLinhasNotaFiscalEntrada(pedido);
+        if (!linhas) return;
+        pedido->Linhas = linhas;
         auto layout = rpt::New<ar_RelNotaFiscalEntrada>();
         layout->dtoRelatorio = pedido;
-        rpt::Show(layout, ui::Modality::Modeless);
+        MostraSeInteiro(layout, linhas, ui::Modality::Modeless);
     });
 }

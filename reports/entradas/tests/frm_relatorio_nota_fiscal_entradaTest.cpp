@@ -14,6 +14,9 @@
 #include <reports/entradas/frm_relatorio_nota_fiscal_entrada.h>
 
 #include <com/Registry.h>
+#include <creators/cCrdMovimento.h>
+#include <domain/interfaces/cIMapMovimentoEntradas.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 #include <domain/interfaces/cIDisplayCadastros.h>
 #include <domain/interfaces/cIDisplayRelatorios.h>
 #include <domain/relatorios/cDPFiltroRelatorio.h>
@@ -26,7 +29,12 @@
 #include <ui/Input.h>
 #include <ui/Keys.h>
 
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -51,18 +59,33 @@ protected:
         t.udpDataInicio.SetValue(rt::Variant(de));
         t.udpDataFinal.SetValue(rt::Variant(ate));
     }
-    // Imprimir: "group/detail:number" per row the request received.
-    static std::string Imprime(Tela& t) {
+    // The report preview opened last, or none.
+    static rpt::Viewer* UltimaPrevia() {
+        rpt::Viewer* v = nullptr;
+        for (ui::Form* f : ui::OpenForms())
+            if (auto* p = dynamic_cast<rpt::Viewer*>(f)) v = p;
+        return v;
+    }
+    // Imprimir: "group/detail:number" per invoice line printed (with the
+    // names, "group name/detail name"), or "<nenhum>" without a preview.
+    static std::string Imprime(Tela& t, bool nomes = false) {
         ui::user::Click(t.ubtImprimir);
-        const auto& pedido = t.UltimoPedido();
-        if (!pedido) return "<nenhum>";
-        std::string r;
-        const auto notas = pedido->NotasFiscais();
-        for (int32_t i = 1; i <= notas->Count(); ++i) {
-            auto nf = notas->ItemAs<dtoRelNotaFiscalEntrada>(rt::Variant(i));
-            r += (r.empty() ? "" : "|") + nf->IdAgrupador + "/" + nf->IdApresentacao + ":" +
-                 std::to_string(static_cast<int>(nf->NumeroNF));
-        }
+        rpt::Viewer* v = UltimaPrevia();
+        return v ? Notas(v->Doc(), nomes) : "<nenhum>";
+    }
+    static std::string Notas(const rpt::Document& doc, bool nomes) {
+        std::string r, grupo, nomeGrupo, numero, detalhe;
+        for (int i = 0; i < doc.PageCount(); ++i)
+            for (const rpt::Item& it : doc.Page(i).Items) {
+                if (it.Chain != "ar_RelNotaFiscalEntrada") continue;
+                if (it.Control == "IdAgrupador") grupo = it.Text;
+                if (it.Control == "NomeAgrupador") nomeGrupo = it.Text;
+                if (it.Control == "NumeroNF") numero = it.Text;
+                if (it.Control == "IdApresentacao") detalhe = it.Text;
+                if (it.Control != "NomeApresentacao") continue;
+                r += (r.empty() ? "" : "|") +
+                     (nomes ? nomeGrupo + "/" + it.Text : grupo + "/" + detalhe + ":" + numero);
+            }
         return r;
     }
     static std::shared_ptr<cDPFiltroRelatorio> Filtro(const std::shared_ptr<rt::Collection>& c, const std::string& k) {
@@ -251,14 +274,140 @@ TEST_F(TelaNotaFiscalEntrada, InvoicesWhoseBillingFormOrSupplierIsMissingAreList
     EXPECT_EQ(Imprime(t), "15/5:101|15/:103|17/8:104|18/9:901");
     t.ucboAgrupador.SetListIndex(1);
     EXPECT_EQ(Imprime(t), "5/15:101|8/17:104|9/18:901|/15:103");
-    const auto notas = t.UltimoPedido()->NotasFiscais();
-    std::string nomes;
-    for (int32_t i = 1; i <= notas->Count(); ++i) {
-        auto nf = notas->ItemAs<dtoRelNotaFiscalEntrada>(rt::Variant(i));
-        nomes += (i > 1 ? "|" : "") + nf->NomeAgrupador + "/" + nf->NomeApresentacao;
-    }
+    const std::string nomes = Notas(UltimaPrevia()->Doc(), true);
     EXPECT_EQ(nomes, "COMPRA A PRAZO/ALFA DISTRIBUIDORA|/GAMA ANTIGO|/DELTA ANTIGO|/ALFA DISTRIBUIDORA");
     EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+// Eight more invoices of March 2024, 203 to 210 entered from 04/03 on, the
+// odd ones of BETA (16), the even of ALFA (15), each with 3 ARROZ and 1 BALA, the last four as DEVOLUCAO (6), over
+// blocks of three rows: with the three of the base, eleven invoice lines
+// in four blocks.
+class NotasEmFluxo : public TelaNotaFiscalEntrada {
+protected:
+    void SetUp() override {
+        TelaNotaFiscalEntrada::SetUp();
+        LinhasPorBloco(3);
+        Db().Exec(
+            "INSERT INTO movimento_cabecalho_nota_fiscal_entrada (empresa, sequencia, numero, data_de_emissao, "
+            "data_de_entrada, codigo_do_fornecedor, nome_fornecedor, tipo_do_documento, total_da_nota, "
+            "valor_do_icms) SELECT 3, s, 200 + s, DATE '2024-03-01' + s, DATE '2024-03-01' + s, 15 + s % 2, "
+            "CASE s % 2 WHEN 0 THEN 'ALFA DISTRIBUIDORA' ELSE 'BETA COMERCIO' END, CASE WHEN s > 6 THEN 6 ELSE 5 "
+            "END, 10 * s, s FROM generate_series(3, 10) s;"
+            "INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, numero, codigo_do_produto, "
+            "nome_do_produto, unidade, quantidade, valor_unitario, valor_total) SELECT 10 * s + k, 3, s, 200 + s, "
+            "CASE k WHEN 1 THEN 'A' ELSE 'B' END, CASE k WHEN 1 THEN 'ARROZ' ELSE 'BALA' END, CASE k WHEN 1 "
+            "THEN 'KG' ELSE 'UN' END, 4 - 2 * k + 1, 10, 10 * (4 - 2 * k + 1) FROM generate_series(3, 10) s, "
+            "generate_series(1, 2) k");
+        tela = &Abre();
+        Periodo(*tela, rt::DateSerial(2024, 2, 1), rt::DateSerial(2024, 3, 31));
+    }
+    void TearDown() override {
+        LinhasPorBloco(0);
+        TelaNotaFiscalEntrada::TearDown();
+    }
+    Tela* tela = nullptr;
+};
+
+// The real mapper with the invoices made first, as a collection.
+class NotasMaterializadas : public cIMapMovimentoEntradas {
+public:
+    explicit NotasMaterializadas(std::shared_ptr<cIMapMovimentoEntradas> real) : real_(std::move(real)) {}
+    std::shared_ptr<rt::Collection> ObterMovimentoNotaFiscalEntrada(std::shared_ptr<dtoRelatorioEntrada>& d) override {
+        return real_->ObterMovimentoNotaFiscalEntrada(d);
+    }
+
+private:
+    std::shared_ptr<cIMapMovimentoEntradas> real_;
+};
+
+// Each grouping and presentation prints from the stream the pages the
+// collection printed: the invoices in order under their groups, the items
+// under each in the analytic form only, the group and grand sums.
+TEST_F(NotasEmFluxo, EachChoicePrintsThePagesItsCollectionPrinted) {
+    auto real = cCrdMovimento().CrieMapMovimentoEntradas();
+    struct Caso {
+        const char* agrupador;
+        const char* apresentacao;
+        const char* notas;
+        int itens;  // item lines printed
+    } casos[] = {
+        {"Fornecedor", "Analítico",
+         "15/5:101|15/5:204|15/5:206|15/6:900|15/6:208|15/6:210|16/5:102|16/5:203|16/5:205|16/6:207|16/6:209", 19},
+        {"Fornecedor", "Sintético",
+         "15/5:101|15/5:204|15/5:206|15/6:900|15/6:208|15/6:210|16/5:102|16/5:203|16/5:205|16/6:207|16/6:209", 0},
+        {"Faturamento", "Analítico",
+         "5/15:101|5/15:204|5/15:206|5/16:102|5/16:203|5/16:205|6/15:900|6/15:208|6/15:210|6/16:207|6/16:209", 19},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.agrupador) + " " + c.apresentacao);
+        tela->ucboAgrupador.SetListIndex(tela->ucboAgrupador.IndexOfText(c.agrupador));
+        tela->ucboApresentacao.SetListIndex(tela->ucboApresentacao.IndexOfText(c.apresentacao));
+        EXPECT_EQ(Imprime(*tela), c.notas);
+        rpt::Viewer* v = UltimaPrevia();
+        ASSERT_NE(v, nullptr);
+        const auto fluxo = PaginasComoTexto(v->Doc());
+        int itens = 0;
+        for (int i = 0; i < v->Doc().PageCount(); ++i)
+            itens += static_cast<int>(v->Doc().Page(i).Texts("DescricaoProduto").size());
+        EXPECT_EQ(itens, c.itens);
+        const rpt::Page ultima = v->Doc().Page(v->Doc().PageCount() - 1);
+        EXPECT_EQ(ultima.Texts("txtTotalGeralValorTotal"), std::vector<std::string>{"690,00"});
+        EXPECT_EQ(tela->UltimoPedido()->Linhas, nullptr) << "the request keeps no cursor";
+        {
+            com::ScopedClassRegistration registro(
+                "Jarnel.cMapMovimentoEntradas",
+                [real] { return rt::ObjectPtr(std::make_shared<NotasMaterializadas>(real)); });
+            ui::user::Click(tela->ubtImprimir);
+        }
+        ASSERT_NE(UltimaPrevia(), nullptr);
+        EXPECT_EQ(fluxo, PaginasComoTexto(UltimaPrevia()->Doc()));
+    }
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+// A period without invoices: the count, known before the first row, says
+// so, and the preview is empty.
+TEST_F(NotasEmFluxo, APeriodWithoutInvoicesSaysSo) {
+    Periodo(*tela, rt::DateSerial(2023, 1, 1), rt::DateSerial(2023, 1, 31));
+    caixas->ExpectMsgBox();
+    EXPECT_EQ(Imprime(*tela), "");
+    ASSERT_EQ(caixas->Boxes().size(), 1u);
+    EXPECT_EQ(caixas->LastBox().prompt, "Não há dados a serem exibidos!");
+}
+
+// The real mapper, its stream cut as the fourth invoice is asked for.
+class NotasCortadas : public cIMapMovimentoEntradas {
+public:
+    NotasCortadas(std::shared_ptr<cIMapMovimentoEntradas> real, std::function<void()> corta)
+        : real_(std::move(real)), corta_(std::move(corta)) {}
+    std::shared_ptr<LinhasRelatorio> LinhasMovimentoNotaFiscalEntrada(std::shared_ptr<dtoRelatorioEntrada>& d) override {
+        auto linhas = real_->LinhasMovimentoNotaFiscalEntrada(d);
+        return linhas ? std::make_shared<LinhasCortadas>(linhas, 4, corta_) : nullptr;
+    }
+
+private:
+    std::shared_ptr<cIMapMovimentoEntradas> real_;
+    std::function<void()> corta_;
+};
+
+// The invoices stop coming mid-way (the cursor's server session ended
+// between two blocks, the items read on the shared connection meanwhile):
+// no preview of the invoices before, the cut reported.
+TEST_F(NotasEmFluxo, InvoicesThatStopComingShowNoPreview) {
+    auto real = cCrdMovimento().CrieMapMovimentoEntradas();
+    com::ScopedClassRegistration cortadas("Jarnel.cMapMovimentoEntradas", [&] {
+        return rt::ObjectPtr(std::make_shared<NotasCortadas>(real, [this] { EncerraCursores(); }));
+    });
+    caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+    EXPECT_EQ(Imprime(*tela), "<nenhum>");
+    ASSERT_EQ(caixas->Boxes().size(), 1u);
+    const std::string& texto = caixas->LastBox().prompt;
+    EXPECT_NE(texto.find("ar_RelNotaFiscalEntrada - ActiveReport_FetchData"), std::string::npos) << texto;
+    EXPECT_TRUE(std::regex_search(texto, std::regex("A leitura do relatório foi interrompida na linha (4|7) de 11: a "
+                                                    "conexão com o banco de dados foi perdida\\.")))
+        << texto;
+    EXPECT_TRUE(tela->Enabled());
 }
 
 } // namespace
