@@ -84,9 +84,8 @@ private:
     bool Lista_(std::string_view procedimento, const Lista& lista, int32_t lngPKCodigo,
                 std::shared_ptr<rt::Collection>& colColecao, RefOpcional<std::shared_ptr<cCondicao>>& strCondicao);
     // The commission rows of the listing, one per sale and seller, without
-    // an order: dto.Condicao set from the request; sequencia, when above 0,
-    // keeps one sale's.
-    std::string SqlVendaComissao(dtoRelVendasComissao& dto, int32_t sequencia = 0);
+    // an order: dto.Condicao set from the request.
+    std::string SqlVendaComissao(dtoRelVendasComissao& dto);
     // The suppliers of one sale: "NomeFornecedor", "Valor", "Percentual".
     std::shared_ptr<rt::Collection> BuscaFornecedoresVenda(int32_t empresa, int32_t sequencia);
 };

@@ -22,6 +22,7 @@
 #include <ado/Recordset.h>
 #include <rt/Format.h>
 
+#include <charconv>
 #include <cstdio>
 
 namespace {
@@ -128,7 +129,7 @@ std::shared_ptr<LinhasRelatorio> cMapMovimentoSaidas::LinhasRelatorioProtege(con
                    });
 }
 
-std::string cMapMovimentoSaidas::SqlVendaComissao(dtoRelVendasComissao& dto, int32_t sequencia) {
+std::string cMapMovimentoSaidas::SqlVendaComissao(dtoRelVendasComissao& dto) {
     auto& u = Utl();
     using Op = cCondicao::Operador;
     using Como = cCondicao::Comparacao;
@@ -151,7 +152,6 @@ std::string cMapMovimentoSaidas::SqlVendaComissao(dtoRelVendasComissao& dto, int
            "FROM comissao_funcionario CF LEFT JOIN cliente CL ON CL.codigo = CF.codigo_cliente "
            "LEFT JOIN movimento_cabecalho_nota_fiscal_saida MCNFS ON MCNFS.empresa = CF.empresa AND MCNFS.sequencia = "
            "CF.sequencia_nf WHERE CF.status <> 'D' AND " + u.sqlNumero("", 2, "CF.empresa = ", empresa) +
-           (sequencia > 0 ? u.sqlNumero("", 2, " AND CF.sequencia_nf = ", sequencia) : std::string()) +
            " AND CF.acerto = 'A' AND (" + c->Sql() + ") GROUP BY CF.empresa, CF.status, CF.data_emissao, "
            "CF.numero_pedido, CF.numero_nf, CF.codigo_vendedor, CL.razao_social, CF.porc_comissao, MCNFS.total_da_nota, "
            "CF.sequencia_nf";
@@ -230,27 +230,54 @@ std::shared_ptr<LinhasRelatorio> cMapMovimentoSaidas::LinhasRelVendaComissao(
     std::shared_ptr<dtoRelVendasComissao>& dtoRelVendaCom) {
     return Protege("ObtemDadosRelVendaComissao", std::shared_ptr<LinhasRelatorio>(),
                    [&]() -> std::shared_ptr<LinhasRelatorio> {
-        auto pedido = dtoRelVendaCom;
-        auto& dto = *pedido;
+        auto& dto = *dtoRelVendaCom;
         const int32_t empresa = dto.DPEmpresa()->Codigo;
         // One row per sale, in the order its first commission row takes in
-        // the listing; its participants and suppliers read as it is made.
+        // the listing, with the sale's of that row and its sellers and their
+        // commissions (in ten-thousandths) in the listing's order: the
+        // commission rows are read once, not once per sale.
+        const std::string ordem = " ORDER BY L.numero_pedido, L.codigo_vendedor)";
         const std::string sql =
-            "SELECT * FROM (SELECT DISTINCT ON (L.sequencia_nf) L.* FROM (" + SqlVendaComissao(dto) +
-            ") L ORDER BY L.sequencia_nf, L.numero_pedido, L.codigo_vendedor) V ORDER BY numero_pedido, "
-            "codigo_vendedor, sequencia_nf";
+            "SELECT * FROM (SELECT L.empresa, L.sequencia_nf, (array_agg(L.data_emissao" + ordem +
+            ")[1] AS data_emissao, (array_agg(L.numero_nf" + ordem + ")[1] AS numero_nf, (array_agg(L.razao_social" +
+            ordem + ")[1] AS razao_social, (array_agg(L.total_da_nota" + ordem +
+            ")[1] AS total_da_nota, (array_agg(L.numero_pedido" + ordem +
+            ")[1] AS numero_pedido, (array_agg(L.codigo_vendedor" + ordem +
+            ")[1] AS codigo_vendedor, string_agg(COALESCE(L.codigo_vendedor, 0)::text, ','" + ordem +
+            " AS vendedores, string_agg(ROUND(COALESCE(L.comissao, 0) * 10000)::bigint::text, ','" + ordem +
+            " AS comissoes FROM (" + SqlVendaComissao(dto) +
+            ") L GROUP BY L.empresa, L.sequencia_nf) V ORDER BY numero_pedido, codigo_vendedor, sequencia_nf";
         // The rows are made after this mapper is gone: a mapper of their own.
         auto mapa = std::make_shared<cMapMovimentoSaidas>();
-        return std::make_shared<LinhasEmCursor>(sql, [mapa, pedido, empresa](ado::Recordset& linha) -> rt::ObjectPtr {
+        return std::make_shared<LinhasEmCursor>(sql, [mapa, empresa](ado::Recordset& linha) -> rt::ObjectPtr {
             auto r = std::make_shared<cLinhaVendaComissao>();
             r->Venda = VendaDaLinha(linha);
-            const int32_t sequencia = r->Venda->Movimentacao()->Identificador;
-            auto rs = mapa->Consulta(mapa->SqlVendaComissao(*pedido, sequencia) + kOrdemVendaComissao);
-            if (!rs) rt::Raise(rt::errnum::ObjectNotSet);
+            const std::string vendedores = campo::Texto(linha, "vendedores");
+            const std::string comissoes = campo::Texto(linha, "comissoes");
             cMapPessoa pessoas;
-            for (; !rs->Eof(); rs->MoveNext()) AcrescentaParticipante(*rs, pessoas, *r->Venda);
-            rs->Close();
-            r->Fornecedores = mapa->BuscaFornecedoresVenda(empresa, sequencia);
+            const char* v = vendedores.data();
+            const char* c = comissoes.data();
+            const char* const fimV = v + vendedores.size();
+            const char* const fimC = c + comissoes.size();
+            while (v < fimV && c < fimC) {
+                int32_t codigo = 0;
+                int64_t comissao = 0;
+                auto lidoV = std::from_chars(v, fimV, codigo);
+                auto lidoC = std::from_chars(c, fimC, comissao);
+                if (lidoV.ec != std::errc() || lidoC.ec != std::errc()) rt::Raise(rt::errnum::TypeMismatch);
+                auto participante = std::make_shared<cDPParticipantesVenda>();
+                participante->DPEmpresa()->Codigo = r->Venda->Movimentacao()->Empresa()->Codigo;
+                participante->Valor = rt::Currency::FromRaw(comissao);
+                auto funcionario = participante->DPFuncionario();
+                funcionario->Codigo = codigo;
+                if (pessoas.PreencheDPFuncionario(funcionario)) participante->DPFuncionario(funcionario);
+                auto participantes = r->Venda->DPParticipantesVenda()->colParticipantes();
+                participantes->Add(rt::Variant(rt::ObjectPtr(participante)),
+                                   rt::Variant(std::to_string(participantes->Count() + 1)));
+                v = lidoV.ptr + (lidoV.ptr < fimV ? 1 : 0);
+                c = lidoC.ptr + (lidoC.ptr < fimC ? 1 : 0);
+            }
+            r->Fornecedores = mapa->BuscaFornecedoresVenda(empresa, r->Venda->Movimentacao()->Identificador);
             return r;
         });
     });
