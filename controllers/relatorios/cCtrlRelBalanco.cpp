@@ -24,6 +24,13 @@ void cCtrlRelBalanco::relatorioBalanco(std::shared_ptr<dtoRelBalanco>& dtoRelBal
     });
 }
 
+std::shared_ptr<LinhasRelatorio> cCtrlRelBalanco::LinhasRelatorioBalanco(std::shared_ptr<dtoRelBalanco>& dtoRelBalanco) {
+    return ProtegeChamada("cCtrlRelBalanco - relatorioBalanco", std::shared_ptr<LinhasRelatorio>(), [&] {
+        auto mapa = cCrdMovimento().CrieMapBalanco();
+        return mapa ? mapa->LinhasRelBalanco(dtoRelBalanco) : nullptr;
+    });
+}
+
 rt::Variant cCtrlRelBalanco::ObtemDadosSinteticoBalanco(std::shared_ptr<dtoTelasConsulta>& dtoTelaCons) {
     return ProtegeChamada("cCtrlRelBalanco - ObtemDadosSinteticoBalanco", rt::Variant(), [&] {
         if (auto mapa = cCrdMovimento().CrieMapBalanco()) mapa->ObtemBalanco(dtoTelaCons);

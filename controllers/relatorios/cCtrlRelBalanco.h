@@ -4,6 +4,8 @@
 #include <core/cColecaoMetaDados.h>
 #include <core/cDPMetaDados.h>
 
+#include <domain/relatorios/LinhasRelatorio.h>
+
 #include <rt/Object.h>
 #include <rt/Variant.h>
 
@@ -18,6 +20,9 @@ public:
     void PreencheComboPesquisa(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
                                std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado);
     void relatorioBalanco(std::shared_ptr<dtoRelBalanco>& dtoRelBalanco);
+    // The report's items as they print, read from a cursor; nothing where
+    // they could not be read (the failure reported).
+    std::shared_ptr<LinhasRelatorio> LinhasRelatorioBalanco(std::shared_ptr<dtoRelBalanco>& dtoRelBalanco);
     // Empty: the screen reads the request's collection.
     rt::Variant ObtemDadosSinteticoBalanco(std::shared_ptr<dtoTelasConsulta>& dtoTelaCons);
 };

@@ -6,12 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include <domain/estoque/dtoRelBalanco.h>
+#include <domain/relatorios/LinhasRelatorio.h>
+
 #include <rt/Object.h>
 
 class cColecaoMetaDados;
 class cDPBalanco;
 class cDPMetaDados;
-class dtoRelBalanco;
 class dtoTelasConsulta;
 
 class cIMapBalanco : public virtual rt::Object {
@@ -23,4 +25,11 @@ public:
     virtual void PreencheCBOPesqRelBalanco(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
                                            std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) {}
     virtual bool ConcatenaDadosRelBalanco(std::shared_ptr<dtoRelBalanco>& RelBalanco) { return false; }
+    // The report's items as they print, in the same order; nothing where
+    // they could not be read. An object that only loads the stock-taking
+    // hands its items.
+    virtual std::shared_ptr<LinhasRelatorio> LinhasRelBalanco(std::shared_ptr<dtoRelBalanco>& RelBalanco) {
+        if (!RelBalanco || !ConcatenaDadosRelBalanco(RelBalanco)) return nullptr;
+        return std::make_shared<LinhasDaColecao>(RelBalanco->DPBalanco()->ItemBalanco(), true);
+    }
 };

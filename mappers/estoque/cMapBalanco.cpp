@@ -95,14 +95,28 @@ bool cMapBalanco::ObtemDadosItemBalanco(std::shared_ptr<cDPBalanco>& DPBalanco) 
                    [&] { return Itens().ObtemDadosBalancoAberto(DPBalanco); });
 }
 
+namespace {
+
+// The request's stock-taking in the order its grouping prints.
+std::shared_ptr<cDPBalanco> BalancoDoRelatorio(dtoRelBalanco& rel) {
+    auto balanco = rel.DPBalanco();
+    if (rel.TipoAgrupamento == "Por Grupo")
+        balanco->OrderBy = cColecaoMetaDados::OrdenadaFixa(nullptr, "GP.codigo");
+    else if (rel.TipoAgrupamento == "Por Marca")
+        balanco->OrderBy = cColecaoMetaDados::OrdenadaFixa(nullptr, "PD.marca");
+    return balanco;
+}
+
+}  // namespace
+
 bool cMapBalanco::ConcatenaDadosRelBalanco(std::shared_ptr<dtoRelBalanco>& RelBalanco) {
     return Protege("cIMapBalanco_ConcatenaDadosRelBalanco", false, [&] {
-        auto& rel = prop::Definido(RelBalanco);
-        auto balanco = rel.DPBalanco();
-        if (rel.TipoAgrupamento == "Por Grupo")
-            balanco->OrderBy = cColecaoMetaDados::OrdenadaFixa(nullptr, "GP.codigo");
-        else if (rel.TipoAgrupamento == "Por Marca")
-            balanco->OrderBy = cColecaoMetaDados::OrdenadaFixa(nullptr, "PD.marca");
-        return Itens().ObtemDadosBalancoAberto(balanco);
+        return Itens().ObtemDadosBalancoAberto(BalancoDoRelatorio(prop::Definido(RelBalanco)));
+    });
+}
+
+std::shared_ptr<LinhasRelatorio> cMapBalanco::LinhasRelBalanco(std::shared_ptr<dtoRelBalanco>& RelBalanco) {
+    return Protege("cIMapBalanco_LinhasRelBalanco", std::shared_ptr<LinhasRelatorio>(), [&] {
+        return Itens().LinhasBalanco(BalancoDoRelatorio(prop::Definido(RelBalanco)));
     });
 }

@@ -26,6 +26,7 @@ public:
                                    std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) override;
     // "Por Grupo" orders by GP.codigo, "Por Marca" by PD.marca; then the items.
     bool ConcatenaDadosRelBalanco(std::shared_ptr<dtoRelBalanco>& RelBalanco) override;
+    std::shared_ptr<LinhasRelatorio> LinhasRelBalanco(std::shared_ptr<dtoRelBalanco>& RelBalanco) override;
 
     bool VerificaBalancoemAberto(int32_t lngEmpresa);
 

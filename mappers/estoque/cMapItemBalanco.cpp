@@ -1,6 +1,7 @@
 #include <mappers/estoque/cMapItemBalanco.h>
 
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/LinhasEmCursor.h>
 
 #include <core/cColecaoMetaDados.h>
 #include <domain/estoque/cDPBalanco.h>
@@ -29,47 +30,69 @@ bool Usa(const cCondicao& c, const std::function<bool(const std::string&)>& test
 
 bool ComPrefixo(const std::string& coluna, const char* alias) { return coluna.rfind(alias, 0) == 0; }
 
+std::shared_ptr<cDPItemBalanco> ItemDaLinha(ado::Recordset& rs) {
+    auto item = std::make_shared<cDPItemBalanco>();
+    auto produto = item->DPProduto();
+    produto->Codigo = campo::Texto(rs, "codigo");
+    produto->CodigoBarras = campo::Texto(rs, "codigo_barras");
+    produto->Descricao = campo::Texto(rs, "descricao");
+    produto->DPGrupo()->Codigo = campo::Texto(rs, "codgrupo");
+    produto->DPGrupo()->Nome = campo::Texto(rs, "descgrupo");
+    produto->Marca = campo::Texto(rs, "marca");
+    produto->DPUnidade()->Unidade = campo::Texto(rs, "unidade");
+    produto->DPEstoque()->Quantidade = campo::Moeda(rs, "quantidade");
+    item->Contagem = campo::Moeda(rs, "qtdeselecionada");
+    item->DiferencaEstoque = campo::Moeda(rs, "diferenca_estoque");
+    item->EstoqueDia = campo::Moeda(rs, "estoque_do_dia");
+    return item;
+}
+
 }  // namespace
 
 cMapItemBalanco::cMapItemBalanco() : cMapeador("cMapItemBalanco", Nivel::Proprio) {}
 
-bool cMapItemBalanco::ObtemDadosBalancoAberto(const std::shared_ptr<cDPBalanco>& DPBalanco) {
-    return Protege("ObtemDadosBalancoAberto", false, [&] {
-        auto& balanco = prop::Definido(DPBalanco);
-        std::shared_ptr<cCondicao> condicao = balanco.Condicao;
-        if (rt::CBool(rt::Variant(balanco.Alteracao())))
-            condicao = cCondicao::E(condicao, cColecaoMetaDados::CondicaoFixa("TIC.diferenca_estoque",
-                                                                              cCondicao::Operador::Diferente,
-                                                                              cCondicao::Comparacao::Numero, "0"));
-        balanco.ItemBalanco()->Clear();
-        std::string ordem = "PD.subcodigo";
-        if (balanco.OrderBy && !balanco.OrderBy->Ordenacao().empty()) {
-            ordem.clear();
-            for (const auto& o : balanco.OrderBy->Ordenacao()) {
-                if (o.coluna != "PD.subcodigo" && o.coluna != "GP.codigo" && o.coluna != "PD.marca")
-                    rt::Raise(rt::errnum::InvalidProcedureCall, "Ordenação de contagem inválida: " + o.coluna);
-                ordem += (ordem.empty() ? "" : ", ") + o.coluna + (o.descendente ? " DESC" : "");
-            }
+std::string cMapItemBalanco::SQLBalanco(const cDPBalanco& balanco, std::string* ordemDaLinha) {
+    std::shared_ptr<cCondicao> condicao = balanco.Condicao;
+    if (rt::CBool(rt::Variant(balanco.Alteracao())))
+        condicao = cCondicao::E(condicao, cColecaoMetaDados::CondicaoFixa("TIC.diferenca_estoque",
+                                                                          cCondicao::Operador::Diferente,
+                                                                          cCondicao::Comparacao::Numero, "0"));
+    std::string ordem = "PD.subcodigo";
+    std::string nomes = "subcodigo";  // the same order by the statement's columns
+    if (balanco.OrderBy && !balanco.OrderBy->Ordenacao().empty()) {
+        ordem.clear();
+        nomes.clear();
+        for (const auto& o : balanco.OrderBy->Ordenacao()) {
+            if (o.coluna != "PD.subcodigo" && o.coluna != "GP.codigo" && o.coluna != "PD.marca")
+                rt::Raise(rt::errnum::InvalidProcedureCall, "Ordenação de contagem inválida: " + o.coluna);
+            ordem += (ordem.empty() ? "" : ", ") + o.coluna + (o.descendente ? " DESC" : "");
+            nomes += (nomes.empty() ? "" : ", ") +
+                     std::string(o.coluna == "GP.codigo" ? "codgrupo" : o.coluna == "PD.marca" ? "marca" : "subcodigo") +
+                     (o.descendente ? " DESC" : "");
         }
-        std::string filtro;
-        std::string juncoes;
-        if (condicao && !condicao->Vazia()) {
-            const std::string sql = condicao->Sql();
-            // The bar-code search: the products whose bar codes match.
-            if (Usa(*condicao, [](const std::string& c) { return c.find("codigo_barras") != std::string::npos; }))
-                filtro = " AND PD.codigo IN (SELECT CB.codigo FROM codigo_barras CB WHERE " + sql + " GROUP BY CB.codigo)";
-            else
-                filtro = " AND (" + sql + ")";
-            if (Usa(*condicao, [](const std::string& c) { return ComPrefixo(c, "fo."); }))
-                juncoes += " INNER JOIN fornecedor_produtos FP ON FP.empresa = TIC.fk_empresa AND FP.codigo_produto = "
-                           "PD.codigo INNER JOIN fornecedor FO ON FO.codigo = FP.codigo_fornecedor";
-            if (Usa(*condicao, [](const std::string& c) { return ComPrefixo(c, "cf."); }))
-                juncoes += " INNER JOIN fabricante_produtos FAP ON FAP.empresa = TIC.fk_empresa AND "
-                           "FAP.codigo_produto = PD.codigo INNER JOIN cadastro_fabricante CF ON CF.codigo = "
-                           "FAP.codigo_fabricante";
-        }
-        auto rs = Consulta(
-            "SELECT PD.codigo_barras, PD.subcodigo, PD.codigo, PD.descricao, PD.marca, PD.unidade, PD.embalagem, "
+    }
+    std::string filtro;
+    std::string juncoes;
+    if (condicao && !condicao->Vazia()) {
+        const std::string sql = condicao->Sql();
+        // The bar-code search: the products whose bar codes match.
+        if (Usa(*condicao, [](const std::string& c) { return c.find("codigo_barras") != std::string::npos; }))
+            filtro = " AND PD.codigo IN (SELECT CB.codigo FROM codigo_barras CB WHERE " + sql + " GROUP BY CB.codigo)";
+        else
+            filtro = " AND (" + sql + ")";
+        if (Usa(*condicao, [](const std::string& c) { return ComPrefixo(c, "fo."); }))
+            juncoes += " INNER JOIN fornecedor_produtos FP ON FP.empresa = TIC.fk_empresa AND FP.codigo_produto = "
+                       "PD.codigo INNER JOIN fornecedor FO ON FO.codigo = FP.codigo_fornecedor";
+        if (Usa(*condicao, [](const std::string& c) { return ComPrefixo(c, "cf."); }))
+            juncoes += " INNER JOIN fabricante_produtos FAP ON FAP.empresa = TIC.fk_empresa AND "
+                       "FAP.codigo_produto = PD.codigo INNER JOIN cadastro_fabricante CF ON CF.codigo = "
+                       "FAP.codigo_fabricante";
+    }
+    // The product and its item after the chosen order: items of one group
+    // or brand came in no set order, and a cursor gives them in another.
+    if (ordemDaLinha) *ordemDaLinha = nomes + ", subcodigo, codigo, pk_itembalanco";
+    ordem += ", PD.subcodigo, PD.codigo, TIC.pk_itembalanco";
+    return "SELECT PD.codigo_barras, PD.subcodigo, PD.codigo, PD.descricao, PD.marca, PD.unidade, PD.embalagem, "
             "PD.bloqueio_embalagem, PD.fracionado, TIC.fk_empresa, TIC.pk_itembalanco, TIC.estoque_do_dia, "
             "TIC.contidonobalanco, GP.codigo AS codgrupo, GP.nome AS descgrupo, SUM(TIC.contagem_total) AS contagem, "
             "TIC.diferenca_estoque, ES.quantidade, "
@@ -88,22 +111,18 @@ bool cMapItemBalanco::ObtemDadosBalancoAberto(const std::shared_ptr<cDPBalanco>&
             std::to_string(static_cast<int32_t>(balanco.Situacao)) + filtro +
             " GROUP BY PD.codigo_barras, PD.subcodigo, PD.codigo, PD.descricao, PD.marca, PD.unidade, PD.embalagem, "
             "PD.bloqueio_embalagem, PD.fracionado, TIC.fk_empresa, TIC.pk_itembalanco, TIC.estoque_do_dia, "
-            "TIC.contidonobalanco, GP.codigo, GP.nome, TIC.diferenca_estoque, ES.quantidade ORDER BY " + ordem);
+            "TIC.contidonobalanco, GP.codigo, GP.nome, TIC.diferenca_estoque, ES.quantidade ORDER BY " + ordem;
+}
+
+bool cMapItemBalanco::ObtemDadosBalancoAberto(const std::shared_ptr<cDPBalanco>& DPBalanco) {
+    return Protege("ObtemDadosBalancoAberto", false, [&] {
+        auto& balanco = prop::Definido(DPBalanco);
+        balanco.ItemBalanco()->Clear();
+        auto rs = Consulta(SQLBalanco(balanco));
         if (!rs) return false;
         for (; !rs->Eof(); rs->MoveNext()) {
-            auto item = std::make_shared<cDPItemBalanco>();
+            auto item = ItemDaLinha(*rs);
             auto produto = item->DPProduto();
-            produto->Codigo = campo::Texto(*rs, "codigo");
-            produto->CodigoBarras = campo::Texto(*rs, "codigo_barras");
-            produto->Descricao = campo::Texto(*rs, "descricao");
-            produto->DPGrupo()->Codigo = campo::Texto(*rs, "codgrupo");
-            produto->DPGrupo()->Nome = campo::Texto(*rs, "descgrupo");
-            produto->Marca = campo::Texto(*rs, "marca");
-            produto->DPUnidade()->Unidade = campo::Texto(*rs, "unidade");
-            produto->DPEstoque()->Quantidade = campo::Moeda(*rs, "quantidade");
-            item->Contagem = campo::Moeda(*rs, "qtdeselecionada");
-            item->DiferencaEstoque = campo::Moeda(*rs, "diferenca_estoque");
-            item->EstoqueDia = campo::Moeda(*rs, "estoque_do_dia");
             if (balanco.ItemBalanco()->Exists(produto->Codigo)) {
                 Erros().Alerta("Verifique código de barras " + produto->CodigoBarras +
                                    " pode estar associado a produtos diferentes",
@@ -114,5 +133,18 @@ bool cMapItemBalanco::ObtemDadosBalancoAberto(const std::shared_ptr<cDPBalanco>&
         }
         rs->Close();
         return true;
+    });
+}
+
+std::shared_ptr<LinhasRelatorio> cMapItemBalanco::LinhasBalanco(const std::shared_ptr<cDPBalanco>& DPBalanco) {
+    return Protege("LinhasBalanco", std::shared_ptr<LinhasRelatorio>(), [&]() -> std::shared_ptr<LinhasRelatorio> {
+        std::string ordem;
+        const std::string sql = SQLBalanco(prop::Definido(DPBalanco), &ordem);
+        // A product counted twice prints once, its first item in the order,
+        // as the loaded count keeps it.
+        return std::make_shared<LinhasEmCursor>(
+            "SELECT * FROM (SELECT Q.*, ROW_NUMBER() OVER (PARTITION BY codigo ORDER BY " + ordem +
+                ") AS vez_do_produto FROM (" + sql + ") Q) D WHERE vez_do_produto = 1 ORDER BY " + ordem,
+            [](ado::Recordset& rs) -> rt::ObjectPtr { return ItemDaLinha(rs); });
     });
 }

@@ -5,6 +5,10 @@
 #include <mappers/frame/cMapeador.h>
 
 #include <domain/interfaces/cIMapItemBalanco.h>
+#include <domain/relatorios/LinhasRelatorio.h>
+
+#include <memory>
+#include <string>
 
 class cDPBalanco;
 
@@ -19,4 +23,12 @@ public:
     // default), GP.codigo, PD.marca. A product twice is reported and
     // skipped.
     bool ObtemDadosBalancoAberto(const std::shared_ptr<cDPBalanco>& DPBalanco);
+    // The same items as the count report prints them, from a cursor: each
+    // item made as it is read, a product counted twice given once.
+    std::shared_ptr<LinhasRelatorio> LinhasBalanco(const std::shared_ptr<cDPBalanco>& DPBalanco);
+
+private:
+    // The items' statement; ordemDaLinha, when asked, gets its order by the
+    // names of the columns it gives.
+    static std::string SQLBalanco(const cDPBalanco& balanco, std::string* ordemDaLinha = nullptr);
 };

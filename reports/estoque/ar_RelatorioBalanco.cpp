@@ -72,15 +72,15 @@ void ar_RelatorioBalanco::DataInitialize() {
     DeclaraCampos({"Codigo", "CodigoBarras", "Descricao", "UN", "Estoque", "Contagem", "Diferenca",
                    "TipoAgrupamento", "Agrupador", "NomeAgrupador"});
     formato_ = dtoRelBalanco->DPParamSistema ? dtoRelBalanco->DPParamSistema->FormatoDecimalEstoque : std::string();
-    itens_ = dtoRelBalanco->DPBalanco()->ItemBalanco();
-    linha_ = 0;
+    if (linhas)
+        cursor_.Inicia(linhas);
+    else
+        cursor_.IniciaPorPosicao(dtoRelBalanco->DPBalanco()->ItemBalanco());  // keyed by product
 }
 
 void ar_RelatorioBalanco::FetchData(bool& eof) {
-    ++linha_;
-    if (!itens_ || linha_ > itens_->Count()) return;
-    auto item = itens_->ItemAs<cDPItemBalanco>(rt::Variant(linha_));
-    if (!item) rt::Raise(rt::errnum::TypeMismatch);
+    auto item = cursor_.Proxima<cDPItemBalanco>();
+    if (!item) return;
     auto produto = item->DPProduto();
     auto texto = [&](const rt::Currency& q) { return rt::Format(rt::Variant(q), formato_); };
     Campo("Codigo") = produto->Codigo;
@@ -104,6 +104,7 @@ void ar_RelatorioBalanco::FetchData(bool& eof) {
 }
 
 void ar_RelatorioBalanco::ReportEnd() {
-    itens_.reset();
+    cursor_.Libera();
+    linhas.reset();
     dtoRelBalanco.reset();
 }

@@ -4,7 +4,8 @@
 // the difference) and the difference, in the store's stock format; grouped
 // by product group ("code - name") or brand, each group closed by its number
 // of items, or in one group. The request's stock-taking holds the items the
-// controller loaded; they print in their order.
+// controller loaded, or the mapper streams;
+// they print in their order.
 
 #include <reports/cLayoutRelatorio.h>
 
@@ -21,13 +22,15 @@ public:
     ar_RelatorioBalanco();
 
     std::shared_ptr<RequisicaoBalanco> dtoRelBalanco;
+    // The items as the mapper streams them; without them, the request's
+    // stock-taking's items.
+    std::shared_ptr<LinhasRelatorio> linhas;
 
 private:
     void DataInitialize() override;
     void FetchData(bool& eof) override;
     void ReportEnd() override;
 
-    std::shared_ptr<rt::Collection> itens_;
+    CursorChaveado cursor_;
     std::string formato_;
-    int32_t linha_ = 0;
 };

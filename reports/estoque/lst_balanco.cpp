@@ -258,11 +258,14 @@ void lst_balanco::Imprimir() {
         auto dto = PreenchedtoRelBalanco();
         if (!dto) return;
         dto_ = dto;
+        // The items stream from the mapper as the layout prints them; a
+        // count that could not all be read leaves no preview.
         const auto antes = ErrosRelatados();
-        controlador_->relatorioBalanco(dto);
-        if (ErrosRelatados() != antes) return;
+        auto linhas = controlador_->LinhasRelatorioBalanco(dto);
+        if (ErrosRelatados() != antes || !linhas) return;
         auto layout = rpt::New<ar_RelatorioBalanco>();
         layout->dtoRelBalanco = dto;
-        rpt::Show(layout, ui::Modality::Modeless);
+        layout->linhas = linhas;
+        MostraSeInteiro(layout, linhas, ui::Modality::Modeless);
     });
 }

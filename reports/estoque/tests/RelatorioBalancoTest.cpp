@@ -9,9 +9,11 @@
 #include <reports/estoque/lst_balanco.h>
 
 #include <com/Registry.h>
+#include <creators/cCrdMovimento.h>
 #include <core/cColecaoMetaDados.h>
 #include <core/cDPMetaDados.h>
 #include <domain/estoque/cDPBalanco.h>
+#include <domain/estoque/cDPItemBalanco.h>
 #include <domain/estoque/dtoRelBalanco.h>
 #include <domain/interfaces/cIDisplayCadastros.h>
 #include <domain/interfaces/cIMapBalanco.h>
@@ -26,7 +28,9 @@
 #include <ui/Input.h>
 #include <ui/Keys.h>
 
+#include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -318,6 +322,127 @@ TEST_F(RelatorioBalanco, AStoreWithoutStockTakingsCannotPrint) {
     EXPECT_EQ(tela->cbo_balancosexecutados.ListCount(), 0);
     EXPECT_FALSE(tela->Toolbar1.ButtonByCaption("Imprimir")->Enabled());
     EXPECT_EQ(tela->PreenchedtoRelBalanco(), nullptr);
+}
+
+// The real mapper, its report's items loaded first into the stock-taking
+// (linhas, when set, wraps the stream it hands instead).
+class BalancoReal : public cIMapBalanco {
+public:
+    bool ObtemBalanco(std::shared_ptr<dtoTelasConsulta>& dto) override { return real_->ObtemBalanco(dto); }
+    void PreencheCBOPesqRelBalanco(std::shared_ptr<cColecaoMetaDados>& c,
+                                   std::vector<std::shared_ptr<cDPMetaDados>>& d) override {
+        real_->PreencheCBOPesqRelBalanco(c, d);
+    }
+    bool ConcatenaDadosRelBalanco(std::shared_ptr<dtoRelBalanco>& rel) override {
+        return real_->ConcatenaDadosRelBalanco(rel);
+    }
+    std::shared_ptr<LinhasRelatorio> LinhasRelBalanco(std::shared_ptr<dtoRelBalanco>& rel) override {
+        if (!linhas) return cIMapBalanco::LinhasRelBalanco(rel);
+        auto l = real_->LinhasRelBalanco(rel);
+        return l ? linhas(l) : nullptr;
+    }
+    std::function<std::shared_ptr<LinhasRelatorio>(std::shared_ptr<LinhasRelatorio>)> linhas;
+
+private:
+    std::shared_ptr<cIMapBalanco> real_ = cCrdMovimento().CrieMapBalanco();
+};
+
+// The annual stock-taking with two more items, over blocks of two rows:
+// E of the first group sorts before the second group's products, F of
+// the second before every other.
+class BalancoEmFluxo : public RelatorioBalanco {
+protected:
+    void SetUp() override {
+        RelatorioBalanco::SetUp();
+        LinhasPorBloco(2);
+        Db().Exec(
+            "INSERT INTO produto (codigo, subcodigo, descricao, unidade, codigo_grupo, marca, codigo_barras) VALUES "
+            "('E', 5, 'ESCOVA', 'UN', '01', 'ATLAS', '7890005'), ('F', 0, 'FANTA', 'LT', '02', 'COCA-COLA', '7890006'); "
+            "INSERT INTO estoque (empresa, codigo_do_produto, codigo_do_grupo, quantidade) VALUES "
+            "(3, 'E', '01', 1), (3, 'F', '02', 9); "
+            "INSERT INTO tb_item_balanco (pk_itembalanco, fk_empresa, fk_balanco, fk_produto, estoque_do_dia, "
+            "contagem_total, diferenca_estoque) VALUES (5, 3, 7, 'E', 1, 3, 2), (6, 3, 7, 'F', 9, 8.25, -0.75)");
+        Abre();
+        Escolhe(tela->cbo_balancosexecutados, "BALANÇO ANUAL 01/03/2024 - 02/03/2024");
+    }
+    void TearDown() override {
+        LinhasPorBloco(0);
+        RelatorioBalanco::TearDown();
+    }
+};
+
+// Every grouping prints from the stream the pages the loaded stock-taking
+// printed: the items in the grouping's order, each group's header and count.
+TEST_F(BalancoEmFluxo, PrintsThePagesTheLoadedStockTakingPrinted) {
+    struct Caso {
+        const char* agrupador;
+        Textos codigos;
+    };
+    const Caso casos[] = {{"Nenhum", {"F", "A", "B", "C", "D", "E"}},
+                          {"Por Grupo", {"A", "B", "E", "F", "C", "D"}},
+                          {"Por Marca", {"E", "D", "F", "C", "A", "B"}}};
+    auto mapa = std::make_shared<BalancoReal>();
+    com::ScopedClassRegistration registro("Jarnel.cMapBalanco", [mapa] { return rt::ObjectPtr(mapa); });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.agrupador);
+        Escolhe(tela->cboAgrupador, c.agrupador);
+        mapa->linhas = nullptr;
+        Imprime();
+        rpt::Viewer* carregado = UltimaPrevia();
+        ASSERT_NE(carregado, nullptr);
+        EXPECT_EQ(carregado->Doc().Page(0).Texts("Codigo"), c.codigos);
+        const std::string esperado = PaginasComoTexto(carregado->Doc());
+        carregado->Unload();
+
+        mapa->linhas = [](std::shared_ptr<LinhasRelatorio> l) { return l; };
+        Imprime();
+        rpt::Viewer* v = UltimaPrevia();
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(PaginasComoTexto(v->Doc()), esperado);
+        v->Unload();
+    }
+}
+
+// The count is known before the first item is read, and a product counted
+// twice in one stock-taking prints once, its first item.
+TEST_F(BalancoEmFluxo, CountsTheItemsBeforeTheFirstAndGivesAProductOnce) {
+    Db().Exec(
+        "INSERT INTO tb_item_balanco (pk_itembalanco, fk_empresa, fk_balanco, fk_produto, estoque_do_dia, "
+        "contagem_total, diferenca_estoque) VALUES (8, 3, 7, 'B', 99, 99, 99)");
+    auto dto = tela->PreenchedtoRelBalanco();
+    ASSERT_NE(dto, nullptr);
+    auto linhas = cCrdMovimento().CrieMapBalanco()->LinhasRelBalanco(dto);
+    ASSERT_NE(linhas, nullptr);
+    EXPECT_EQ(linhas->Count(), 6);
+    Textos codigos;
+    for (rt::Variant v = linhas->Proxima(); !v.IsEmpty(); v = linhas->Proxima()) {
+        auto item = v.AsObject<cDPItemBalanco>();
+        ASSERT_NE(item, nullptr);
+        codigos.push_back(item->DPProduto()->Codigo);
+        if (item->DPProduto()->Codigo == "B") EXPECT_EQ(item->EstoqueDia, rt::Currency(5));
+    }
+    EXPECT_EQ(codigos, (Textos{"F", "A", "B", "C", "D", "E"}));
+    EXPECT_FALSE(linhas->Falhou());
+}
+
+// The items stop coming mid-way (the cursor's server session ended as the
+// third is asked for): no preview, the cut reported.
+TEST_F(BalancoEmFluxo, AStockTakingWhoseItemsStopComingShowsNoPreview) {
+    auto mapa = std::make_shared<BalancoReal>();
+    mapa->linhas = [this](std::shared_ptr<LinhasRelatorio> l) -> std::shared_ptr<LinhasRelatorio> {
+        return std::make_shared<LinhasCortadas>(l, 3, [this] { EncerraCursores(); });
+    };
+    com::ScopedClassRegistration registro("Jarnel.cMapBalanco", [mapa] { return rt::ObjectPtr(mapa); });
+    caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+    Imprime();
+    EXPECT_EQ(UltimaPrevia(), nullptr);
+    ASSERT_EQ(caixas->Boxes().size(), 1u);
+    const std::string& texto = caixas->LastBox().prompt;
+    EXPECT_NE(texto.find("ar_RelatorioBalanco - ActiveReport_FetchData"), std::string::npos) << texto;
+    EXPECT_TRUE(std::regex_search(texto, std::regex("A leitura do relatório foi interrompida na linha [35] de 6: a "
+                                                    "conexão com o banco de dados foi perdida\\.")))
+        << texto;
+    EXPECT_TRUE(tela->Enabled());
 }
 
 } // namespace
