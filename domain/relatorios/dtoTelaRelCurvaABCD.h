@@ -15,6 +15,7 @@
 #include <domain/Propriedades.h>
 
 class cCondicao;
+class LinhasRelatorio;
 class cDPEmpresas;
 class cDPParametrosSistema;
 class cObjetoDinamico;
@@ -30,6 +31,11 @@ public:
     std::shared_ptr<cCondicao> Condicao;  // over the clients, sellers or suppliers selected; none for none
     std::string Outros;
     prop::CriadoNaLeitura<rt::Collection> colItensCurva;  // rows made by MontaObjetoCurvaABC, in rank order
+    // Asked by the report screen: the rows, in the same order, stream into
+    // Linhas from the server as the layout reads them, instead of being
+    // made into colItensCurva (which stays empty).
+    bool LinhasEmFluxo = false;
+    std::shared_ptr<LinhasRelatorio> Linhas;
     std::shared_ptr<cDPEmpresas> DPEmpresa;
     int16_t PercClasseA = 0;  // share of the ranked products, in percent of their number
     std::string TipoAnalise;  // "Faturamento", "Quantidade" or "Lucratividade"

@@ -9,6 +9,7 @@
 
 #include <mappers/compras/FiltroCompras.h>
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/LinhasEmCursor.h>
 #include <mappers/notasfiscais/cMapMovimentoSaidas.h>
 
 #include <core/cMontadorUpdate.h>
@@ -167,54 +168,51 @@ bool cMapProduto::ObtemDadosCURVAABC(dtoTelaRelCurvaABCD& dto, const std::vector
             else
                 restricao = " AND (" + c + ")";
         }
-        auto rs = Consulta(
+        std::string sql =
             "SELECT CT.codigo_do_produto, PD.descricao, CT.data_ultima_ent, CT.data_ultima_saida, "
             "SUM(CT.quantidade_vend) AS quantidade_vend, SUM(CT.faturamento) AS faturamento, "
             "SUM(CT.lucratividade) AS lucratividade, DP.curva_abc, SUM(ES.quantidade) AS qtdestoque, "
             "(SELECT MNFE.quantidade FROM movimento_nota_fiscal_entrada MNFE WHERE " +
-                u.sqlNumero("", 2, "MNFE.empresa = ", empresa) +
-                " AND MNFE.codigo_do_produto = CT.codigo_do_produto AND MNFE.data_de_entrada = CT.data_ultima_ent "
-                "ORDER BY MNFE.sequencia DESC LIMIT 1) AS qtdentrada "
+            u.sqlNumero("", 2, "MNFE.empresa = ", empresa) +
+            " AND MNFE.codigo_do_produto = CT.codigo_do_produto AND MNFE.data_de_entrada = CT.data_ultima_ent "
+            "ORDER BY MNFE.sequencia DESC LIMIT 1) AS qtdentrada "
             "FROM curva_abcd_tmp CT INNER JOIN produto PD ON PD.codigo = CT.codigo_do_produto AND PD.inativo = 0 "
             "INNER JOIN grupo GP ON GP.codigo = PD.codigo_grupo "
             "INNER JOIN tb_dados_produto DP ON DP.fk_produto = CT.codigo_do_produto AND DP.fk_empresa = CT.empresa "
             "INNER JOIN estoque ES ON ES.codigo_do_produto = CT.codigo_do_produto AND ES.empresa = CT.empresa " +
-                u.sqlNumero("WHERE ", 2, "CT.empresa = ", empresa) + restricao +
-                " GROUP BY CT.codigo_do_produto, PD.descricao, CT.data_ultima_ent, CT.data_ultima_saida, DP.curva_abc "
-                "ORDER BY " + medida + " DESC",
-            dto.QuantidadeProdutos > 0 ? dto.QuantidadeProdutos : 0);
-        if (!rs) return false;
-        IniciaFase("Obtendo Dados do Cálculo para Relatório", rs->RecordCount());
+            u.sqlNumero("WHERE ", 2, "CT.empresa = ", empresa) + restricao +
+            " GROUP BY CT.codigo_do_produto, PD.descricao, CT.data_ultima_ent, CT.data_ultima_saida, DP.curva_abc "
+            "ORDER BY " + medida + " DESC";
         double totalGeral = 0;
         for (const auto& c : classes) totalGeral += c.total;
-        auto itens = dto.colItensCurva();
         const std::string mascaraEstoque = dto.DPParamSistema ? dto.DPParamSistema->FormatoDecimalEstoque : "";
-        for (; !rs->Eof(); rs->MoveNext()) {
-            rt::DoEvents();
+        // The row of one product; the shares are of the whole calculation's
+        // and its class's totals, known before the first row.
+        auto faz = [&dto, classes, totalGeral, mascaraEstoque, tipo = dto.TipoAnalise,
+                    semEstoque = !dto.ApresentaEstoque](ado::Recordset& rs) -> rt::ObjectPtr {
             auto linha = dto.MontaObjetoCurvaABC();
-            if (!linha) return false;
-            const std::string codigo = campo::Texto(*rs, "codigo_do_produto");
-            const std::string classe = campo::Texto(*rs, "curva_abc");
-            const rt::Currency quantidade = campo::Moeda(*rs, "quantidade_vend");
-            const rt::Currency faturamento = campo::Moeda(*rs, "faturamento");
-            const rt::Currency lucro = campo::Moeda(*rs, "lucratividade");
+            if (!linha) rt::Raise(rt::errnum::ObjectNotSet);
+            const std::string classe = campo::Texto(rs, "curva_abc");
+            const rt::Currency quantidade = campo::Moeda(rs, "quantidade_vend");
+            const rt::Currency faturamento = campo::Moeda(rs, "faturamento");
+            const rt::Currency lucro = campo::Moeda(rs, "lucratividade");
             Atribui(*linha, "Classe", rt::Variant(classe));
-            Atribui(*linha, "CodigoProduto", rt::Variant(codigo));
-            Atribui(*linha, "Descricao", rt::Variant(campo::Texto(*rs, "descricao")));
-            if (!(*rs)("data_ultima_ent").IsNull()) Atribui(*linha, "UltEntrada", (*rs)("data_ultima_ent"));
-            Atribui(*linha, "QtdUltEntrada", rt::Variant(campo::Moeda(*rs, "qtdentrada")));
-            if (!(*rs)("data_ultima_saida").IsNull()) Atribui(*linha, "UltSaida", (*rs)("data_ultima_saida"));
+            Atribui(*linha, "CodigoProduto", rt::Variant(campo::Texto(rs, "codigo_do_produto")));
+            Atribui(*linha, "Descricao", rt::Variant(campo::Texto(rs, "descricao")));
+            if (!rs("data_ultima_ent").IsNull()) Atribui(*linha, "UltEntrada", rs("data_ultima_ent"));
+            Atribui(*linha, "QtdUltEntrada", rt::Variant(campo::Moeda(rs, "qtdentrada")));
+            if (!rs("data_ultima_saida").IsNull()) Atribui(*linha, "UltSaida", rs("data_ultima_saida"));
             Atribui(*linha, "QtdSaidaTotal", rt::Variant(quantidade));
             Atribui(*linha, "ValorPago", rt::Variant(faturamento));
             if (quantidade > rt::Currency() && faturamento > rt::Currency())
                 Atribui(*linha, "PrecoMedio", rt::Variant(rt::Currency::FromDouble(rt::Round(faturamento / quantidade, 4))));
             Atribui(*linha, "Lucratividade", rt::Variant(lucro));
-            Atribui(*linha, "QtdEstoque", rt::Variant(rt::Format(rt::Variant(campo::Moeda(*rs, "qtdestoque")),
+            Atribui(*linha, "QtdEstoque", rt::Variant(rt::Format(rt::Variant(campo::Moeda(rs, "qtdestoque")),
                                                                   mascaraEstoque)));
-            const double valorMedida = dto.TipoAnalise == "Quantidade"      ? quantidade.ToDouble()
-                                       : dto.TipoAnalise == "Lucratividade" ? lucro.ToDouble()
-                                                                            : faturamento.ToDouble();
-            if (!dto.ApresentaEstoque && valorMedida > 0) {
+            const double valorMedida = tipo == "Quantidade"      ? quantidade.ToDouble()
+                                       : tipo == "Lucratividade" ? lucro.ToDouble()
+                                                                 : faturamento.ToDouble();
+            if (semEstoque && valorMedida > 0) {
                 if (totalGeral != 0)
                     Atribui(*linha, "PercGeral", rt::Variant(rt::Format(rt::Variant(100 * valorMedida / totalGeral),
                                                                        "##,###,##0.00")));
@@ -223,7 +221,27 @@ bool cMapProduto::ObtemDadosCURVAABC(dtoTelaRelCurvaABCD& dto, const std::vector
                         Atribui(*linha, "PercClasse", rt::Variant(rt::Format(rt::Variant(100 * valorMedida / c.total),
                                                                             "##,###,##0.00")));
             }
-            itens->Add(rt::Variant(rt::ObjectPtr(linha)), rt::Variant(codigo));
+            return linha;
+        };
+        if (dto.LinhasEmFluxo) {
+            // Opened while the company's lock is held: the cursor's snapshot
+            // has this run's work rows and classes, whatever a later run
+            // writes while the report prints.
+            if (dto.QuantidadeProdutos > 0) sql += u.sqlNumero(" LIMIT ", 2, "", static_cast<int32_t>(dto.QuantidadeProdutos));
+            IniciaFase("Obtendo Dados do Cálculo para Relatório", 1);
+            dto.Linhas = std::make_shared<LinhasEmCursor>(sql, std::move(faz));
+            AvancaFase();
+            rt::DoEvents();
+            return true;
+        }
+        auto rs = Consulta(sql, dto.QuantidadeProdutos > 0 ? dto.QuantidadeProdutos : 0);
+        if (!rs) return false;
+        IniciaFase("Obtendo Dados do Cálculo para Relatório", rs->RecordCount());
+        auto itens = dto.colItensCurva();
+        for (; !rs->Eof(); rs->MoveNext()) {
+            rt::DoEvents();
+            auto linha = faz(*rs);
+            itens->Add(rt::Variant(linha), rt::Variant(campo::Texto(*rs, "codigo_do_produto")));
             AvancaFase();
         }
         rs->Close();

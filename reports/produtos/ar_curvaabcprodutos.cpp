@@ -143,15 +143,15 @@ void ar_curvaabcprodutos::DataInitialize() {
     for (const char* quantidade : {"txt_qtd_ult_entrada", "txt_qtd_saida_total", "txt_total_classe_qtd_ult_entrada",
                                    "txt_total_classe_qtd_saida_total"})
         Controle<rpt::TextBox>(quantidade).OutputFormat = estoque;
-    linha_ = 0;
+    if (dto.Linhas)
+        cursor_.Inicia(dto.Linhas);
+    else
+        cursor_.IniciaPorPosicao(dto.colItensCurva());
 }
 
 void ar_curvaabcprodutos::FetchData(bool& eof) {
-    ++linha_;
-    auto itens = dtoTelaCurvaAVC ? dtoTelaCurvaAVC->colItensCurva() : nullptr;
-    if (!itens || linha_ > itens->Count()) return;
-    auto linha = itens->ItemAs<cObjetoDinamico>(rt::Variant(linha_));
-    if (!linha) rt::Raise(rt::errnum::TypeMismatch);
+    auto linha = cursor_.Proxima<cObjetoDinamico>();
+    if (!linha) return;
     auto propriedades = linha->Propriedades();
     for (const auto& [campo, propriedade] : kCamposCurva) {
         rt::Variant valor = propriedades->Item(propriedade)->Valor;
@@ -160,3 +160,5 @@ void ar_curvaabcprodutos::FetchData(bool& eof) {
     }
     eof = false;
 }
+
+void ar_curvaabcprodutos::ReportEnd() { cursor_.Libera(); }

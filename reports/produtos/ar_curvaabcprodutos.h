@@ -1,13 +1,12 @@
 #pragma once
 // The ABC(D) curve's layout: the rows the calculation put into the request
-// (one dynamic object per product, in rank order), grouped by class with the
+// (one dynamic object per product, in rank order, streamed or made), grouped by class with the
 // class totals and the report's totals. With the stock shown, the last
 // column holds the stock quantity, widened over the %Geral column, which is
 // hidden with the percentage totals.
 
 #include <reports/cLayoutRelatorio.h>
 
-#include <cstdint>
 #include <memory>
 
 class dtoTelaRelCurvaABCD;
@@ -22,6 +21,7 @@ public:
 private:
     void DataInitialize() override;
     void FetchData(bool& eof) override;
+    void ReportEnd() override;
 
-    int32_t linha_ = 0;
+    CursorChaveado cursor_;
 };

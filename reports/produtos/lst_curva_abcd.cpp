@@ -366,6 +366,8 @@ bool lst_curva_abcd::PreencheObjeto() {
         d.ApresentaEstoque = chk_estoque.IsChecked();
         d.TipoFiltro = cbo_selecionar.Text();
         d.colItensCurva(std::make_shared<rt::Collection>());
+        d.LinhasEmFluxo = true;
+        d.Linhas = nullptr;
         d.CondicaoProdutos = nullptr;
         PreencheFiltroPrincipal();
         if (!d.CondicaoProdutos && list_filtros.ListCount() > 0) return false;  // reported by the filter
@@ -399,7 +401,8 @@ void lst_curva_abcd::Imprimir() {
         Timer.SetEnabled(false);
         auto layout = rpt::New<ar_curvaabcprodutos>();
         layout->dtoTelaCurvaAVC = dto;
-        rpt::Show(layout, bytModalRel == 1 ? ui::Modality::Modal : ui::Modality::Modeless);
+        MostraSeInteiro(layout, dto->Linhas, bytModalRel == 1 ? ui::Modality::Modal : ui::Modality::Modeless);
+        dto->Linhas = nullptr;
     });
 }
 

@@ -10,6 +10,8 @@
 #include <reports/produtos/lst_curva_abcd.h>
 
 #include <core/cCondicao.h>
+#include <creators/cCrdCadastros.h>
+#include <domain/interfaces/cIMapProduto.h>
 #include <core/cObjetoDinamico.h>
 #include <domain/empresa/cDPParametrosSistema.h>
 #include <domain/interfaces/cIDisplayRelatorios.h>
@@ -17,6 +19,9 @@
 
 #include <dlg/ScriptedDialogs.h>
 #include <rt/MessageLoop.h>
+
+#include <functional>
+#include <regex>
 
 namespace {
 
@@ -445,6 +450,123 @@ TEST_F(LayoutCurva, NoRowsPrintTheHeadersOnly) {
     EXPECT_EQ(p.Texts("lbl_descricao"), Textos{"Descrição do produto"});
     EXPECT_TRUE(p.Texts("txt_codigo").empty());
     EXPECT_EQ(p.Texts("lbl_total"), Textos{"Valor Total:"});
+}
+
+
+// The real product mapper behind the screen, its rows streamed as the
+// screen asks (seen before the first is read), made first into the
+// request's collection, or cut by the test as the row numbered cortaEm is
+// asked for.
+class CurvaPeloMapa : public cIMapProduto {
+public:
+    explicit CurvaPeloMapa(std::shared_ptr<cIMapProduto> real) : real_(std::move(real)) {}
+    void PreencheComboCurvaABCD(std::shared_ptr<cColecaoMetaDados>& campos,
+                                std::vector<std::shared_ptr<cDPMetaDados>>& tipos) override {
+        real_->PreencheComboCurvaABCD(campos, tipos);
+    }
+    void RetornaDadosProgressBar(int32_t& total, int32_t& atual, std::string& texto) override {
+        real_->RetornaDadosProgressBar(total, atual, texto);
+    }
+    bool IniciaCalculoCurvaABC(std::shared_ptr<dtoTelaRelCurvaABCD>& dto) override {
+        if (materializado) dto->LinhasEmFluxo = false;
+        const bool ok = real_->IniciaCalculoCurvaABC(dto);
+        emFluxo = dto->Linhas != nullptr;
+        contadas = dto->Linhas ? dto->Linhas->Count() : -1;
+        if (dto->Linhas && corta) dto->Linhas = std::make_shared<LinhasCortadas>(dto->Linhas, cortaEm, corta);
+        return ok;
+    }
+
+    bool materializado = false;
+    std::function<void()> corta;
+    int32_t cortaEm = 0;
+    bool emFluxo = false;
+    int32_t contadas = -1;
+
+private:
+    std::shared_ptr<cIMapProduto> real_;
+};
+
+// Read in blocks of 2, so that the six products cross three blocks' ends.
+class CurvaEmFluxo : public CurvaABCD {
+protected:
+    void SetUp() override {
+        CurvaABCD::SetUp();
+        LinhasPorBloco(2);
+        auto real = cCrdCadastros().CrieMapProduto();
+        ASSERT_NE(real, nullptr);
+        mapa = std::make_shared<CurvaPeloMapa>(real);
+        registro = std::make_unique<com::ScopedClassRegistration>("Jarnel.cMapProduto",
+                                                                 [m = mapa] { return rt::ObjectPtr(m); });
+    }
+    void TearDown() override {
+        registro.reset();
+        LinhasPorBloco(0);
+        CurvaABCD::TearDown();
+    }
+
+    std::shared_ptr<CurvaPeloMapa> mapa;
+    std::unique_ptr<com::ScopedClassRegistration> registro;
+};
+
+// The streamed rows print the pages the collection printed: the classes,
+// the shares of the whole and of the class, the stock variant and a
+// quantity of products (its limit in the statement); the count is known
+// before the first row.
+TEST_F(CurvaEmFluxo, StreamedRowsPrintThePagesTheCollectionPrinted) {
+    struct Caso {
+        const char* nome;
+        const char* quantidade;  // typed in the quantity box; empty for all
+        bool estoque;
+        int32_t linhas;
+    };
+    const Caso casos[] = {
+        {"the classes and their shares", "", false, 6},
+        {"four products with the stock", "4", true, 4},
+    };
+    auto& t = Abre();
+    Periodo(t);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.quantidade) ui::user::Type(t.txt_quantidadeprod, c.quantidade);
+        if (c.estoque) ui::user::Click(t.chk_estoque);
+        mapa->materializado = false;
+        auto* v = Imprime(t);
+        ASSERT_NE(v, nullptr);
+        EXPECT_TRUE(mapa->emFluxo);
+        EXPECT_EQ(mapa->contadas, c.linhas);
+        const std::string fluxo = PaginasComoTexto(v->Doc());
+        ui::user::CloseWindow(*v);
+
+        mapa->materializado = true;
+        v = Imprime(t);
+        ASSERT_NE(v, nullptr);
+        EXPECT_FALSE(mapa->emFluxo);
+        EXPECT_EQ(fluxo, PaginasComoTexto(v->Doc()));
+        Textos codigos = v->Doc().Page(0).Texts("txt_codigo");
+        EXPECT_EQ(static_cast<int32_t>(codigos.size()), c.linhas);
+        ui::user::CloseWindow(*v);
+    }
+}
+
+// Rows that stop coming mid-way (the cursor's server session ended as the
+// third is asked for, blocks of one) show no preview and the failure, not
+// a shorter curve with smaller totals.
+TEST_F(CurvaEmFluxo, RowsThatStopComingShowNoPreview) {
+    LinhasPorBloco(1);
+    mapa->corta = [&] { EncerraCursores(); };
+    mapa->cortaEm = 3;
+    auto& t = Abre();
+    Periodo(t);
+    caixas->Clear();
+    caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+    EXPECT_EQ(Imprime(t), nullptr);
+    EXPECT_EQ(Visualizacoes(), 0);
+    ASSERT_EQ(caixas->Boxes().size(), 1u);
+    const std::string& texto = caixas->LastBox().prompt;
+    EXPECT_TRUE(std::regex_search(texto, std::regex("A leitura do relatório foi interrompida na linha [3-6] de 6: "
+                                                    "a conexão com o banco de dados foi perdida\\.")))
+        << texto;
+    EXPECT_EQ(Classes(), "ABBCCD");
 }
 
 } // namespace
