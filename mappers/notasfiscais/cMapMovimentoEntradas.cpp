@@ -45,7 +45,9 @@ bool cMapMovimentoEntradas::MontaConsultaAnaliseCompras(std::shared_ptr<dtoTelaA
             "<= MCN.data_de_entrada ORDER BY VP.data_alteracao DESC LIMIT 1) AS custoanterior "
             "FROM movimento_cabecalho_nota_fiscal_entrada MCN INNER JOIN movimento_nota_fiscal_entrada MN "
             "ON MN.empresa = MCN.empresa AND MN.sequencia = MCN.sequencia "
-            "INNER JOIN fornecedor FO ON FO.codigo = MCN.codigo_do_fornecedor "
+            // A purchase whose supplier row is gone is still one of the
+            // last purchases: it shows with the supplier's name empty.
+            "LEFT JOIN fornecedor FO ON FO.codigo = MCN.codigo_do_fornecedor "
             "INNER JOIN produto PD ON PD.codigo = MN.codigo_do_produto "
             "WHERE MCN.empresa = " + std::to_string(EmpresaLogada()) +
                 " AND MN.codigo_do_produto = " + Utl().sqlTexto("", 2, "", produto) +

@@ -126,6 +126,17 @@ TEST_F(HistoricoCompraTest, AnArrivalNeverGivenShowsEmpty) {
               "102;05/02/2024;05/02/2024;|101;05/01/2024;;|");
 }
 
+// A purchase from a supplier whose row was deleted since is still one of
+// the last purchases: its code shows, its name is empty.
+TEST_F(HistoricoCompraTest, APurchaseWhoseSupplierIsGoneStillShows) {
+    Nota(1, 101, "2024-01-05", {{"P1", 1, 1, 1}});
+    Nota(2, 102, "2024-02-05", {{"P1", 2, 1, 1}}, 99);
+    Nota(3, 103, "2024-03-05", {{"P1", 3, 1, 1}}, 42);
+    auto t = Abre("P1");
+    EXPECT_EQ(Linhas(t->grdentradas, {"Número NF", "Cód.Fornecedor", "Fornecedor", "Quantidade"}),
+              "103;42;ALFA PARAFUSOS;3,000;|102;99;;2,000;|101;41;ZETA FERRAGENS;1,000;|");
+}
+
 TEST_F(HistoricoCompraTest, NoLinesLeaveAnEmptyGridAndComingBackReadsNothing) {
     auto t = Abre("P1");
     EXPECT_EQ(t->grdentradas.DataRowCount(), 0);
