@@ -416,6 +416,7 @@ TEST_F(cadastro_fornecedorTest, IncomingInvoiceSupplierIsPrefilledSavedAndTheScr
         EXPECT_EQ(t.txt_codigo_cidade.Text(), "10");
         EXPECT_EQ(t.msk_cgc.Text(), "11.444.777/0001-61");
         EXPECT_EQ(t.msk_fax.Text(), "(000)0000-0000");
+        EXPECT_EQ(t.msk_telefone.Text(), "(011)3333-4444");
         EXPECT_EQ(t.cbo_tipo_cliente.Text(), "0 - Não Cadastrado");
         ui::user::Click(t.ubInserir);
         EXPECT_EQ(t.txt_razao_social.Text(), "EMITENTE DA NOTA LTDA");  // Inserir clears into the pre-fill
@@ -425,8 +426,11 @@ TEST_F(cadastro_fornecedorTest, IncomingInvoiceSupplierIsPrefilledSavedAndTheScr
     bool pelaNota = true;
     EXPECT_TRUE(cDisplayCadastros().chamaTelaCadastroFornecedorPeloXMLEntrada(pelaNota, fornecedor));
     EXPECT_EQ(caixas->LastBox().prompt, "Registro atualizado com sucesso!");
-    EXPECT_EQ(Linhas("SELECT razao_social, cgc, codigo_cidade, conta_contabil FROM fornecedor"),
-              "EMITENTE DA NOTA LTDA,11444777000161,10,2101002");
+    // The invoice's phone reaches the box in the person's display form, so
+    // it is stored as one typed in the box is: the trunk zero before the area
+    // code, no digit lost.
+    EXPECT_EQ(Linhas("SELECT razao_social, cgc, codigo_cidade, conta_contabil, telefone FROM fornecedor"),
+              "EMITENTE DA NOTA LTDA,11444777000161,10,2101002,01133334444");
 }
 
 TEST_F(cadastro_fornecedorTest, PersonDispatchersReachTheSupplierAndTheEmployee) {
