@@ -119,9 +119,10 @@ void InventarioProduto(cIDisplayRelatorios& display) {
     rt::Date emissao = hoje;
     std::shared_ptr<cCondicao> semClassificacao;
     // The items stream from the mapper as the book prints them.
-    auto inventario = mapa->ObterInventarioEmLinhas(empresa, bloqueado, aliquota, porAliquota, emissao, consumo,
-                                                    numerica, alfabetica, custo, custoMedio, precoCompra, subCodigos,
-                                                    nomeMes, ano, zeradas, semClassificacao);
+    auto inventario = mapa->ObterRelatorioInventarioProduto(empresa, bloqueado, aliquota, porAliquota, emissao,
+                                                            consumo, numerica, alfabetica, custo, custoMedio,
+                                                            precoCompra, subCodigos, nomeMes, ano, zeradas,
+                                                            semClassificacao, true);
     if (!inventario) return;
     // Nothing upstream names the book's month or asks for the own-consumption
     // footer: the host does, as the inventory screen would.

@@ -19,26 +19,15 @@ class dtoInventarioProduto;
 
 class cIMapRelatoriosInventarioProduto : public virtual rt::Object {
 public:
+    // emLinhas: the same book whose kinds' items stream as it prints (each
+    // kind's linhas) and whose totals are complete once the last item was
+    // read; an object that only makes the whole book hands that.
     virtual std::shared_ptr<dtoInventarioProduto> ObterRelatorioInventarioProduto(
         std::shared_ptr<cDPEmpresas>& DPEmpresa, uint8_t& chk_bloqueado, std::string& cdbo_aliquota,
         uint8_t& chk_por_aliquota, rt::Date& msk_data, uint8_t& chk_consumo, uint8_t& opt_numerica,
         uint8_t& opt_alfabetica, uint8_t& opt_custo, uint8_t& opt_custo_medio, uint8_t& opt_precocompra,
         uint8_t& g_sub_codigos, std::string& mesEscolhido, std::string& txt_ano, uint8_t& chk_quantidades_zeradas,
-        std::shared_ptr<cCondicao>& classificacaoFiscal) {
+        std::shared_ptr<cCondicao>& classificacaoFiscal, bool emLinhas = false) {
         return nullptr;
-    }
-    // The same book whose kinds' items stream as it prints (each kind's
-    // linhas) and whose totals are complete once the last item was read; an
-    // object that only makes the whole book hands that.
-    virtual std::shared_ptr<dtoInventarioProduto> ObterInventarioEmLinhas(
-        std::shared_ptr<cDPEmpresas>& DPEmpresa, uint8_t& chk_bloqueado, std::string& cdbo_aliquota,
-        uint8_t& chk_por_aliquota, rt::Date& msk_data, uint8_t& chk_consumo, uint8_t& opt_numerica,
-        uint8_t& opt_alfabetica, uint8_t& opt_custo, uint8_t& opt_custo_medio, uint8_t& opt_precocompra,
-        uint8_t& g_sub_codigos, std::string& mesEscolhido, std::string& txt_ano, uint8_t& chk_quantidades_zeradas,
-        std::shared_ptr<cCondicao>& classificacaoFiscal) {
-        return ObterRelatorioInventarioProduto(DPEmpresa, chk_bloqueado, cdbo_aliquota, chk_por_aliquota, msk_data,
-                                               chk_consumo, opt_numerica, opt_alfabetica, opt_custo, opt_custo_medio,
-                                               opt_precocompra, g_sub_codigos, mesEscolhido, txt_ano,
-                                               chk_quantidades_zeradas, classificacaoFiscal);
     }
 };

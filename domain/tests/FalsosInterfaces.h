@@ -1866,7 +1866,7 @@ public:
     std::shared_ptr<dtoInventarioProduto> ObterRelatorioInventarioProduto(
         std::shared_ptr<cDPEmpresas>&, uint8_t&, std::string&, uint8_t&, rt::Date&, uint8_t&, uint8_t&, uint8_t&,
         uint8_t&, uint8_t&, uint8_t&, uint8_t&, std::string&, std::string&, uint8_t&,
-        std::shared_ptr<cCondicao>&) override {
+        std::shared_ptr<cCondicao>&, bool) override {
         return {};
     }
 };

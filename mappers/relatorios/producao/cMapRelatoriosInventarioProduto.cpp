@@ -203,28 +203,7 @@ std::shared_ptr<dtoInventarioProduto> cMapRelatoriosInventarioProduto::ObterRela
     uint8_t& chk_por_aliquota, rt::Date& msk_data, uint8_t& chk_consumo, uint8_t& opt_numerica, uint8_t& opt_alfabetica,
     uint8_t& opt_custo, uint8_t& opt_custo_medio, uint8_t& opt_precocompra, uint8_t& g_sub_codigos,
     std::string& mesEscolhido, std::string& txt_ano, uint8_t& chk_quantidades_zeradas,
-    std::shared_ptr<cCondicao>& classificacaoFiscal) {
-    return Livro(false, DPEmpresa, chk_bloqueado, cdbo_aliquota, chk_por_aliquota, msk_data, chk_consumo, opt_numerica,
-                 opt_custo, opt_custo_medio, opt_precocompra, g_sub_codigos, mesEscolhido, txt_ano,
-                 chk_quantidades_zeradas, classificacaoFiscal);
-}
-
-std::shared_ptr<dtoInventarioProduto> cMapRelatoriosInventarioProduto::ObterInventarioEmLinhas(
-    std::shared_ptr<cDPEmpresas>& DPEmpresa, uint8_t& chk_bloqueado, std::string& cdbo_aliquota,
-    uint8_t& chk_por_aliquota, rt::Date& msk_data, uint8_t& chk_consumo, uint8_t& opt_numerica, uint8_t& opt_alfabetica,
-    uint8_t& opt_custo, uint8_t& opt_custo_medio, uint8_t& opt_precocompra, uint8_t& g_sub_codigos,
-    std::string& mesEscolhido, std::string& txt_ano, uint8_t& chk_quantidades_zeradas,
-    std::shared_ptr<cCondicao>& classificacaoFiscal) {
-    return Livro(true, DPEmpresa, chk_bloqueado, cdbo_aliquota, chk_por_aliquota, msk_data, chk_consumo, opt_numerica,
-                 opt_custo, opt_custo_medio, opt_precocompra, g_sub_codigos, mesEscolhido, txt_ano,
-                 chk_quantidades_zeradas, classificacaoFiscal);
-}
-
-std::shared_ptr<dtoInventarioProduto> cMapRelatoriosInventarioProduto::Livro(
-    bool emLinhas, std::shared_ptr<cDPEmpresas>& DPEmpresa, uint8_t chk_bloqueado, const std::string& cdbo_aliquota,
-    uint8_t chk_por_aliquota, const rt::Date& msk_data, uint8_t chk_consumo, uint8_t opt_numerica, uint8_t opt_custo,
-    uint8_t opt_custo_medio, uint8_t opt_precocompra, uint8_t g_sub_codigos, const std::string& mesEscolhido,
-    const std::string& txt_ano, uint8_t chk_quantidades_zeradas, const std::shared_ptr<cCondicao>& classificacaoFiscal) {
+    std::shared_ptr<cCondicao>& classificacaoFiscal, bool emLinhas) {
     return Protege(
         "ObterRelatorioInventarioProduto", std::shared_ptr<dtoInventarioProduto>(),
         [&]() -> std::shared_ptr<dtoInventarioProduto> {

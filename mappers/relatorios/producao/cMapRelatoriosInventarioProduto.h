@@ -24,23 +24,17 @@ public:
     // Every call builds its book from totals at 0. classificacaoFiscal may
     // compare only the product's own columns (PD.<column>); a condition on
     // anything else is refused (reported) and the call gives nothing.
+    // emLinhas: the book whose items stream as it prints: the kinds that
+    // have items (each asked once for its first, which also gives the
+    // situation), each kind's items read from a cursor of their own when the
+    // layout comes to them, one kind's at a time; the totals are the sums of
+    // the items handed so far, complete once the last kind printed.
     std::shared_ptr<dtoInventarioProduto> ObterRelatorioInventarioProduto(
         std::shared_ptr<cDPEmpresas>& DPEmpresa, uint8_t& chk_bloqueado, std::string& cdbo_aliquota,
         uint8_t& chk_por_aliquota, rt::Date& msk_data, uint8_t& chk_consumo, uint8_t& opt_numerica,
         uint8_t& opt_alfabetica, uint8_t& opt_custo, uint8_t& opt_custo_medio, uint8_t& opt_precocompra,
         uint8_t& g_sub_codigos, std::string& mesEscolhido, std::string& txt_ano, uint8_t& chk_quantidades_zeradas,
-        std::shared_ptr<cCondicao>& classificacaoFiscal) override;
-    // The same book whose items stream as it prints: the kinds that have
-    // items (each asked once for its first, which also gives the situation),
-    // each kind's items read from a cursor of their own when the layout
-    // comes to them, one kind's at a time; the totals are the sums of the
-    // items handed so far, complete once the last kind printed.
-    std::shared_ptr<dtoInventarioProduto> ObterInventarioEmLinhas(
-        std::shared_ptr<cDPEmpresas>& DPEmpresa, uint8_t& chk_bloqueado, std::string& cdbo_aliquota,
-        uint8_t& chk_por_aliquota, rt::Date& msk_data, uint8_t& chk_consumo, uint8_t& opt_numerica,
-        uint8_t& opt_alfabetica, uint8_t& opt_custo, uint8_t& opt_custo_medio, uint8_t& opt_precocompra,
-        uint8_t& g_sub_codigos, std::string& mesEscolhido, std::string& txt_ano, uint8_t& chk_quantidades_zeradas,
-        std::shared_ptr<cCondicao>& classificacaoFiscal) override;
+        std::shared_ptr<cCondicao>& classificacaoFiscal, bool emLinhas = false) override;
 
 private:
     // A total value, quantity and sum of unit values, each kept at four
@@ -58,15 +52,6 @@ private:
         // Into the book's fields; the own consumption only when asked for.
         void Publica(dtoInventarioProduto& livro, uint8_t chk_consumo) const;
     };
-    // The book whole, or with each kind's items streaming (emLinhas).
-    std::shared_ptr<dtoInventarioProduto> Livro(bool emLinhas, std::shared_ptr<cDPEmpresas>& DPEmpresa,
-                                                uint8_t chk_bloqueado, const std::string& cdbo_aliquota,
-                                                uint8_t chk_por_aliquota, const rt::Date& msk_data,
-                                                uint8_t chk_consumo, uint8_t opt_numerica, uint8_t opt_custo,
-                                                uint8_t opt_custo_medio, uint8_t opt_precocompra,
-                                                uint8_t g_sub_codigos, const std::string& mesEscolhido,
-                                                const std::string& txt_ano, uint8_t chk_quantidades_zeradas,
-                                                const std::shared_ptr<cCondicao>& classificacaoFiscal);
     static std::shared_ptr<dtoDetInventario> NovoTipo(const std::string& tipo);
     // An item of the inventory statement's row, at the cost price chosen.
     static std::shared_ptr<dtoInventarioItens> ItemDaLinha(ado::Recordset& linha, uint8_t opt_custo,

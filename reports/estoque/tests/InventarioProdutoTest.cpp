@@ -256,13 +256,9 @@ protected:
         std::string aliquota, mes = "3", ano = "2024";
         rt::Date emissao = rt::DateSerial(2024, 4, 5);
         std::shared_ptr<cCondicao> semClassificacao;
-        auto livro = emLinhas ? mapa->ObterInventarioEmLinhas(empresa, bloqueado, aliquota, porAliquota, emissao,
-                                                             consumo, numerica, alfabetica, custo, medio, compra,
-                                                             subCodigos, mes, ano, zeradas, semClassificacao)
-                              : mapa->ObterRelatorioInventarioProduto(empresa, bloqueado, aliquota, porAliquota,
-                                                                      emissao, consumo, numerica, alfabetica, custo,
-                                                                      medio, compra, subCodigos, mes, ano, zeradas,
-                                                                      semClassificacao);
+        auto livro = mapa->ObterRelatorioInventarioProduto(empresa, bloqueado, aliquota, porAliquota, emissao,
+                                                           consumo, numerica, alfabetica, custo, medio, compra,
+                                                           subCodigos, mes, ano, zeradas, semClassificacao, emLinhas);
         if (livro) {
             livro->DataBase = "03/2024";
             livro->Consumo = consumo;
