@@ -35,6 +35,26 @@ protected:
             Db().Exec("INSERT INTO estoque (empresa, codigo_do_produto, quantidade, qtde_transito) VALUES (3, " +
                       Db().Literal(codigo) + ", " + quantidade + ", " + transito + ")");
     }
+    // Group grupoDeA named nome, A (10 in stock) in it and B (1) in
+    // grupoDeB, then the statement depois (a price changed): the value by
+    // group, which must come as one group.
+    std::shared_ptr<cDPEstoqueFinanceiroAgrupador> UmGrupo(const std::string& grupoDeA, const std::string& nome,
+                                                           const std::string& grupoDeB,
+                                                           const std::string& depois = {}) {
+        Db().Exec("INSERT INTO grupo (codigo, nome) VALUES (" + Db().Literal(grupoDeA) + ", " + Db().Literal(nome) +
+                  ")");
+        ProdutoValorado("A", 1, "10", "0", grupoDeA);
+        ProdutoValorado("B", 2, "1", "0", grupoDeB);
+        if (!depois.empty()) Db().Exec(depois);
+        cMapRelatorioEstoqueFinanceiro mapa;
+        auto filtro = Filtro("Grupo");
+        auto grupos = mapa.ObterItensEstoqueFinanceiro(filtro);
+        if (!grupos || grupos->Count() != 1) {
+            ADD_FAILURE() << "not one group: " << (grupos ? grupos->Count() : -1);
+            return nullptr;
+        }
+        return grupos->ItemAs<cDPEstoqueFinanceiroAgrupador>(rt::Variant("1"));
+    }
 };
 
 TEST_F(EstoqueFinanceiro, ExpressoesDeQuantidadeCustoEValor) {
@@ -86,16 +106,8 @@ TEST_F(EstoqueFinanceiro, SemLinhaDeEstoqueEFiltrosNaQuantidadeGravada) {
 }
 
 TEST_F(EstoqueFinanceiro, SomasDoGrupoSaoSomasSimples) {
-    Db().Exec("INSERT INTO grupo (codigo, nome) VALUES ('01', 'Ferragens')");
-    ProdutoValorado("A", 1, "10", "0");
-    ProdutoValorado("B", 2, "1", "0");
-    Db().Exec("UPDATE produto SET custo = 4, preco_varejo = 7 WHERE codigo = 'B'");
-    cMapRelatorioEstoqueFinanceiro mapa;
-    auto filtro = Filtro("Grupo");
-    auto grupos = mapa.ObterItensEstoqueFinanceiro(filtro);
-    ASSERT_NE(grupos, nullptr);
-    ASSERT_EQ(grupos->Count(), 1);
-    auto g = grupos->ItemAs<cDPEstoqueFinanceiroAgrupador>(rt::Variant("1"));
+    auto g = UmGrupo("01", "Ferragens", "01", "UPDATE produto SET custo = 4, preco_varejo = 7 WHERE codigo = 'B'");
+    ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->Codigo + " " + g->Descricao, "01 Ferragens");
     EXPECT_EQ(Itens(*g->Itens), "A 10 2=20 5=50 | B 1 4=4 7=7");
     // Unit cost and value summed, not averaged.
@@ -107,15 +119,8 @@ TEST_F(EstoqueFinanceiro, SomasDoGrupoSaoSomasSimples) {
 // The stock value shares the position's groups: a product of a group
 // without a name is valued under "SEM GRUPO", not left out of every group.
 TEST_F(EstoqueFinanceiro, ProdutoDeGrupoSemNomeEntraNoSemGrupo) {
-    Db().Exec("INSERT INTO grupo (codigo, nome) VALUES ('09', '')");
-    ProdutoValorado("A", 1, "10", "0", "09");
-    ProdutoValorado("B", 2, "1", "0", "");
-    cMapRelatorioEstoqueFinanceiro mapa;
-    auto filtro = Filtro("Grupo");
-    auto grupos = mapa.ObterItensEstoqueFinanceiro(filtro);
-    ASSERT_NE(grupos, nullptr);
-    ASSERT_EQ(grupos->Count(), 1);
-    auto g = grupos->ItemAs<cDPEstoqueFinanceiroAgrupador>(rt::Variant("1"));
+    auto g = UmGrupo("09", "", "");
+    ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->Codigo + " " + g->Descricao, "0 SEM GRUPO");
     EXPECT_EQ(Itens(*g->Itens), "A 10 2=20 5=50 | B 1 2=2 5=5");
 }
