@@ -10,6 +10,7 @@
 #include <domain/relatorios/LinhasRelatorio.h>
 
 #include <report/Document.h>
+#include <report/Viewer.h>
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/testing/GTestScreens.h>
@@ -145,6 +146,14 @@ protected:
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+    }
+
+    // The report preview opened last, or none.
+    static rpt::Viewer* UltimaPrevia() {
+        rpt::Viewer* v = nullptr;
+        for (ui::Form* f : ui::OpenForms())
+            if (auto* p = dynamic_cast<rpt::Viewer*>(f)) v = p;
+        return v;
     }
 
     ui::test::ScreensGuard telas;

@@ -59,13 +59,6 @@ protected:
         t.udpDataInicio.SetValue(rt::Variant(de));
         t.udpDataFinal.SetValue(rt::Variant(ate));
     }
-    // The report preview opened last, or none.
-    static rpt::Viewer* UltimaPrevia() {
-        rpt::Viewer* v = nullptr;
-        for (ui::Form* f : ui::OpenForms())
-            if (auto* p = dynamic_cast<rpt::Viewer*>(f)) v = p;
-        return v;
-    }
     // Imprimir: "group/detail:number" per invoice line printed (with the
     // names, "group name/detail name"), or "<nenhum>" without a preview.
     static std::string Imprime(Tela& t, bool nomes = false) {
