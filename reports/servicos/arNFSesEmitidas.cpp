@@ -47,6 +47,9 @@ void arNFSesEmitidas::DataInitialize() {
     int32_t cliente = DPFiltros->CodigoCliente;
     interrompida_ = false;
     notas_ = mapa->ObterLinhasNotasEmitidas(DPFiltros->DataInicial, DPFiltros->DataFinal, cliente);
+    // Refused at the start (the mapper reported why): an empty run, and no
+    // report.
+    naoAbriu_ = !notas_;
     auto& sub = Controle<rpt::SubReport>("SubNotas");
     sub.Report.reset();
     if (DPFiltros->TipoRelatorio != 0) {
@@ -64,7 +67,7 @@ void arNFSesEmitidas::DataInitialize() {
 
 void arNFSesEmitidas::ReportEnd() {
     cLayoutRelatorio::ReportEnd();
-    interrompida_ = notas_ && notas_->Falhou();
+    interrompida_ = naoAbriu_ || (notas_ && notas_->Falhou());
     notas_.reset();
 }
 
@@ -72,7 +75,7 @@ void cSubNFSesEmitidas::IniciaCursor() {
     if (linhas)
         cursor_.Inicia(linhas);
     else
-        IniciaCursor();
+        cursor_.Inicia(colItens);
 }
 
 void cSubNFSesEmitidas::ReportEnd() {

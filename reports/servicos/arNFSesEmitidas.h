@@ -23,8 +23,9 @@ public:
     arNFSesEmitidas();
     std::shared_ptr<cDPRelatorio> DPRelatorio;
     std::shared_ptr<cDPFiltrosServico> DPFiltros;
-    // Whether the last run's invoices stopped coming before the last (its
-    // pages are then not the report).
+    // Whether the last run's invoices did not come whole: they stopped
+    // before the last, or the statement failed before the first (its pages
+    // are then not the report).
     bool Interrompida() const noexcept { return interrompida_; }
 
 private:
@@ -32,6 +33,7 @@ private:
     void ReportEnd() override;
     std::shared_ptr<LinhasRelatorio> notas_;
     bool interrompida_ = false;
+    bool naoAbriu_ = false;
 };
 
 // What the two blocks share: the walk over the invoices, those streamed

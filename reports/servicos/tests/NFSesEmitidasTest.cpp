@@ -338,25 +338,36 @@ private:
 };
 
 // The invoices stop coming mid-way (the cursor's server session ended
-// between two blocks): no preview of the rows before, the cut reported.
-TEST_F(NotasEmFluxo, AReportWhoseInvoicesStopComingShowsNoPreview) {
+// between two blocks), or the server refuses their statement before the
+// first (a column it reads renamed): no preview of the rows before, or of
+// an empty report, and the failure reported.
+TEST_F(NotasEmFluxo, AReportWhoseInvoicesStopComingOrCannotBeReadShowsNoPreview) {
     // The third invoice asked for ends the cursor's session.
     com::ScopedClassRegistration cortadas("Jarnel.cMapNFSe", [&] {
         return rt::ObjectPtr(std::make_shared<NotasCortadas>(real, [&] { EncerraCursores(); }));
     });
-    for (int tipo : {0, 1}) {
-        SCOPED_TRACE(tipo);
-        tela->ucbSERTipoRelatorio.SetListIndex(tipo);
+    struct Caso {
+        int tipo;
+        bool recusada;
+        const char* texto;
+    };
+    const char* cortada =
+        "A leitura do relatório foi interrompida na linha [35] de 6: a conexão com o banco de dados foi perdida\\.";
+    const char* recusada = "codigo_retorno does not exist[\\s\\S]*Origem: cMapNFSe - cIMapNFSe_ObterNotasEmitidas";
+    for (const Caso& c : {Caso{0, false, cortada}, Caso{1, false, cortada}, Caso{0, true, recusada},
+                          Caso{1, true, recusada}}) {
+        SCOPED_TRACE(std::to_string(c.tipo) + (c.recusada ? " refused" : " cut"));
+        tela->ucbSERTipoRelatorio.SetListIndex(c.tipo);
         caixas->ExpectInputBox("");  // the error report's request for what the user was doing
         const std::size_t antes = caixas->Boxes().size();
         telas->ClearLog();
+        if (c.recusada) Db().Exec("ALTER TABLE tb_auditoria_nfse RENAME COLUMN codigo_retorno TO retorno_antigo");
         ui::user::Click(tela->ubSERGerar);
+        if (c.recusada) Db().Exec("ALTER TABLE tb_auditoria_nfse RENAME COLUMN retorno_antigo TO codigo_retorno");
         for (const std::string& e : telas->Log()) EXPECT_NE(e.rfind("ShowModal", 0), 0u) << e;  // no preview
         ASSERT_EQ(caixas->Boxes().size(), antes + 1);
         const std::string& texto = caixas->LastBox().prompt;
-        EXPECT_TRUE(std::regex_search(texto, std::regex("A leitura do relatório foi interrompida na linha [35] de 6: a "
-                                                        "conexão com o banco de dados foi perdida\\.")))
-            << texto;
+        EXPECT_TRUE(std::regex_search(texto, std::regex(c.texto))) << texto;
         EXPECT_TRUE(tela->Enabled());
     }
 }
