@@ -1,5 +1,6 @@
 #include "Spool.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include <rt/Error.h>
@@ -40,20 +41,32 @@ struct Out {
     }
 };
 
+[[noreturn]] void RaiseDamaged() {
+    rt::Raise(62, "As páginas do relatório no arquivo temporário estão danificadas.");
+}
+
+// Every length and count read is held to the page's bytes: a damaged spool
+// raises instead of reading past the page or asking for its garbage in memory.
 struct In {
     const char* p;
     const char* end;
     template <class T>
     T Raw() {
         T v;
-        if (end - p < static_cast<long>(sizeof v)) rt::Raise(rt::errnum::SubscriptOutOfRange);
+        if (end - p < static_cast<long>(sizeof v)) RaiseDamaged();
         std::memcpy(&v, p, sizeof v);
         p += sizeof v;
         return v;
     }
     int Int() { return Raw<int32_t>(); }
-    std::string Text() {
+    // A count of entries each at least `least` bytes long.
+    int Count(long least) {
         int n = Int();
+        if (n < 0 || n > (end - p) / least) RaiseDamaged();
+        return n;
+    }
+    std::string Text() {
+        int n = Count(1);
         std::string s(p, p + n);
         p += n;
         return s;
@@ -127,6 +140,19 @@ void ReadItem(In& in, Item& it) {
     it.Font.Color = in.Int();
 }
 
+// The fewest bytes an item takes: its numbers and the lengths of its texts,
+// all empty, and an empty value.
+constexpr long kLeastItemBytes = 26 * sizeof(int32_t);
+
+// The seek before a page flushes the page before it, so that a full disk
+// shows there; each page is flushed as well, so that the last one's failure
+// shows in the run and not at its first reading.
+[[noreturn]] void RaiseWriteFailure() {
+    if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)
+        rt::Raise(61, "Não há espaço para as páginas do relatório no disco.");
+    rt::Raise(57, "Não foi possível gravar as páginas do relatório no arquivo temporário.");
+}
+
 } // namespace
 
 Spooler::Spooler(Document& doc) : spool_(*doc.spool_) {
@@ -148,10 +174,12 @@ void Spooler::Write(const Page& page) {
         o.Int(b.Top);
         o.Int(b.Height);
     }
-    std::fseek(spool_.file, spool_.end, SEEK_SET);
+    errno = 0;
+    if (std::fseek(spool_.file, spool_.end, SEEK_SET) != 0 ||
+        std::fwrite(buffer_.data(), 1, buffer_.size(), spool_.file) != buffer_.size() ||
+        std::fflush(spool_.file) != 0)
+        RaiseWriteFailure();
     spool_.offsets.push_back(spool_.end);
-    if (std::fwrite(buffer_.data(), 1, buffer_.size(), spool_.file) != buffer_.size())
-        rt::Raise(61, "Não há espaço para as páginas do relatório no disco.");
     spool_.end += static_cast<long>(buffer_.size());
 }
 
@@ -186,14 +214,14 @@ void Document::Read(int index, rpt::Page& page) const {
     long to = index + 1 < PageCount() ? spool_->offsets[index + 1] : spool_->end;
     std::string& bytes = spool_->reading;
     bytes.resize(static_cast<std::size_t>(to - from));
-    std::fseek(spool_->file, from, SEEK_SET);
-    if (std::fread(bytes.data(), 1, bytes.size(), spool_->file) != bytes.size())
+    if (std::fseek(spool_->file, from, SEEK_SET) != 0 ||
+        std::fread(bytes.data(), 1, bytes.size(), spool_->file) != bytes.size())
         rt::Raise(62, "Não foi possível ler as páginas do relatório.");
     In in{bytes.data(), bytes.data() + bytes.size()};
     page.Number = in.Int();
     page.Width = in.Int();
     page.Height = in.Int();
-    int n = in.Int();
+    int n = in.Count(kLeastItemBytes);
     page.Items.resize(n);
     const rt::Variant count(static_cast<int32_t>(PageCount()));
     for (Item& it : page.Items) {
@@ -203,7 +231,7 @@ void Document::Read(int index, rpt::Page& page) const {
             it.Text = FormatValue(count, it.Format);
         }
     }
-    n = in.Int();
+    n = in.Count(3 * sizeof(int32_t));
     page.BandsPrinted.resize(n);
     for (auto& b : page.BandsPrinted) {
         b.Section = in.Text();
