@@ -38,4 +38,13 @@ public:
         std::string& strFiltros, std::shared_ptr<rt::Collection>& colProdutos) {
         return nullptr;
     }
+    // The same products read from a cursor as they print (Produtos), Grades
+    // left empty. Without a cursor of its own, the collection.
+    virtual std::shared_ptr<cDPEstoqueGrade> ObterRelatorioAnaliticoEstoquePorGradeEmFluxo(
+        rt::Date& dtDataRelatorio, std::string& strOrdem, std::string& strMostraPreco, std::string& strNomeempresa,
+        std::shared_ptr<cDPEmpresas>& DPEmpresa, std::string& strTabelaFiltro, std::string& strEstoque,
+        std::string& strFiltros, std::shared_ptr<rt::Collection>& colProdutos) {
+        return ObterRelatorioAnaliticoEstoquePorGrade(dtDataRelatorio, strOrdem, strMostraPreco, strNomeempresa,
+                                                      DPEmpresa, strTabelaFiltro, strEstoque, strFiltros, colProdutos);
+    }
 };

@@ -108,6 +108,7 @@ void ar_EstoqueGrades::ReportStart() {
         if (chkAnalitico != 0) {
             auto filho = Coloca<ar_SubRelDetGradesAnalitico>(area);
             filho->colItens = grades;
+            if (DPEstoqueGrade) filho->linhas = DPEstoqueGrade->Produtos;
             filho->byReferencia = byReferencia;
             filho->strMostraPreco = strMostraPreco;
         } else {
@@ -123,6 +124,13 @@ void ar_EstoqueGrades::ReportEnd() {
     auto& area = Controle<rpt::SubReport>("SubReportDetGrades");
     if (auto grades = std::dynamic_pointer_cast<ar_SubRelGrades>(area.Report); grades && grades->Interrompida())
         interrompida_ = true;
+    if (DPEstoqueGrade && DPEstoqueGrade->Produtos) {
+        if (DPEstoqueGrade->Produtos->Falhou()) interrompida_ = true;
+        // The walk (and, were it left unfinished, the cursor's connection)
+        // is not held while the preview stays open.
+        area.Report.reset();
+        DPEstoqueGrade->Produtos.reset();
+    }
 }
 
 void ar_EstoqueGrades::Terminate() {
@@ -228,16 +236,20 @@ ar_SubRelDetGradesAnalitico::ar_SubRelDetGradesAnalitico() : cLayoutQuantidade("
 
 void ar_SubRelDetGradesAnalitico::DataInitialize() {
     Protege("ActiveReport_DataInitialize", [&] {
-        auto linhas = Coloca<ar_SubRelGradeDetItens>(Controle<rpt::SubReport>("SubReportItensGrade"),
-                                                     ar_SubRelGradeDetItens::MembroGrade(true, strMostraPreco,
-                                                                                         byReferencia));
-        linhas->colItens = colItens;
+        auto itens =
+            Coloca<ar_SubRelGradeDetItens>(Controle<rpt::SubReport>("SubReportItensGrade"),
+                                           ar_SubRelGradeDetItens::MembroGrade(true, strMostraPreco, byReferencia));
+        if (linhas)
+            itens->linhas = linhas;
+        else
+            itens->colItens = colItens;
     });
 }
 
 void ar_SubRelDetGradesAnalitico::Terminate() {
     Controle<rpt::SubReport>("SubReportItensGrade").Report.reset();
     colItens.reset();
+    linhas.reset();
 }
 
 std::string ar_SubRelGradeDetItens::MembroGrade(bool analitico, const std::string& strMostraPreco,

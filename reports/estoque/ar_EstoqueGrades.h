@@ -28,7 +28,8 @@ public:
     uint8_t byReferencia = 0;
     std::string strMostraPreco;
     uint8_t chkAnalitico = 0;
-    // A grid's lines stopped coming: the pages are not the report.
+    // A grid's lines or the analytic products stopped coming: the pages
+    // are not the report.
     bool LeituraInterrompida() const noexcept { return interrompida_; }
 
 private:
@@ -79,6 +80,7 @@ class ar_SubRelDetGradesAnalitico : public cLayoutQuantidade {
 public:
     ar_SubRelDetGradesAnalitico();
     std::shared_ptr<rt::Collection> colItens;  // cDPGradeDadosDetCores
+    std::shared_ptr<LinhasRelatorio> linhas;   // instead of colItens, when the products stream
     uint8_t byReferencia = 0;
     std::string strMostraPreco;
 

@@ -45,21 +45,21 @@ rt::Variant cCtrlRelatoriosGrade::ImprimeActive(rt::Date& dtDataRelatorio, std::
         if (!criador_) criador_ = std::make_unique<cCrdRelatorios>();
         if (!mapa_) mapa_ = criador_->CrieMapRelatoriosEstoquePorGrade();
         if (!mapa_) rt::Raise(rt::errnum::ObjectNotSet);
-        auto estoque = chkAnalitico != 0
-                           ? mapa_->ObterRelatorioAnaliticoEstoquePorGrade(dtDataRelatorio, strOrdem, strMostraPreco,
-                                                                          strNomeempresa, DPEmpresas, TabelaFiltro,
-                                                                          strEstoque, strFiltros, colProdutos)
-                           : mapa_->ObterRelatorioEstoquePorGradeEmFluxo(dtDataRelatorio, strOrdem, strNomeempresa,
-                                                                  DPEmpresas, TabelaFiltro, strEstoque, strFiltros,
-                                                                  colProdutos);
+        auto estoque =
+            chkAnalitico != 0
+                ? mapa_->ObterRelatorioAnaliticoEstoquePorGradeEmFluxo(dtDataRelatorio, strOrdem, strMostraPreco,
+                                                                       strNomeempresa, DPEmpresas, TabelaFiltro,
+                                                                       strEstoque, strFiltros, colProdutos)
+                : mapa_->ObterRelatorioEstoquePorGradeEmFluxo(dtDataRelatorio, strOrdem, strNomeempresa, DPEmpresas,
+                                                              TabelaFiltro, strEstoque, strFiltros, colProdutos);
         auto layout = rpt::DefaultInstance<ar_EstoqueGrades>();
         layout->DPEstoqueGrade = estoque ? estoque : std::make_shared<cDPEstoqueGrade>();
         layout->strFiltros = strFiltrosTela;
         layout->byReferencia = optReferencia;
         layout->strMostraPreco = strMostraPreco;
         layout->chkAnalitico = chkAnalitico;
-        // The synthetic form's lines stream as they print; lines that
-        // stopped coming leave no preview.
+        // Either form's lines stream as they print; lines that stopped
+        // coming leave no preview.
         MostraSeInteiro(layout, [&] { return layout->LeituraInterrompida(); }, ui::Modality::Modal);
     });
     return {};

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 COM_REGISTER_CLASS(cMapRelatoriosEstoquePorGrade, "Jarnel.cMapRelatoriosEstoquePorGrade");
 
@@ -148,8 +149,7 @@ std::string cMapRelatoriosEstoquePorGrade::ObtemSqlQuantidade(const std::string&
     return sql;
 }
 
-std::string cMapRelatoriosEstoquePorGrade::ObtemSqlLinhasDaGrade(int32_t grade, const Filtro& filtro,
-                                                                 const std::string& estoque, int32_t empresa) {
+std::string cMapRelatoriosEstoquePorGrade::ObtemSqlLinhas(int32_t grade, const Filtro& filtro, int32_t empresa) {
     // The sizes of a product as ObtemTamanhosProduto reads them, each with
     // its stock as ObtemSqlQuantidade sums it.
     std::string quantidade =
@@ -161,26 +161,52 @@ std::string cMapRelatoriosEstoquePorGrade::ObtemSqlLinhasDaGrade(int32_t grade, 
         std::to_string(empresa);
     if (grade != 0) quantidade += " AND MGQ.movg_cadg_id = " + std::to_string(grade);
     quantidade += ")";
-    std::string sql =
-        "SELECT L.* FROM (SELECT P.codigo, P.subcodigo, P.descricao, P.referencia, P.marca, P.preco_atacado, "
-        "P.preco_varejo, T.movg_tamanho, T.cor, T.codigo_tamanho, T.codigo_cor, " +
-        quantidade +
-        " AS quantidade FROM produto P CROSS JOIN LATERAL (SELECT DISTINCT MG.movg_tamanho, CO.descricao AS cor, "
-        "MG.codigo AS codigo_tamanho, CO.codigo AS codigo_cor " +
-        std::string(kLinhasDaGrade) +
-        "INNER JOIN cadastro_cores CO ON CO.codigo = CT.codigo_cores WHERE CC.codigo_produto = P.codigo) T "
-        "WHERE P.codigo IN (" +
-        ObtemCodigosProdutos(grade, filtro) + ")) L";
-    if (estoque == "COM")
-        sql += " WHERE L.quantidade > 0";
-    else if (estoque == "SEM")
-        sql += " WHERE L.quantidade <= 0";
-    else if (estoque != "TODOS")
-        sql += " WHERE FALSE";
-    const char* produto = filtro.ordem == "ALFA"      ? "L.descricao, L.codigo"
-                          : filtro.ordem == "NUMERIC" ? "L.subcodigo, L.codigo"
-                                                      : "L.codigo";
-    return sql + " ORDER BY " + produto + ", L.movg_tamanho, L.cor, L.codigo_tamanho, L.codigo_cor";
+    return "SELECT P.codigo, P.subcodigo, P.descricao, P.referencia, P.marca, P.preco_atacado, P.preco_varejo, "
+           "T.movg_tamanho, T.cor, T.categoria, T.codigo_tamanho, T.codigo_cor, " +
+           quantidade +
+           " AS quantidade FROM produto P CROSS JOIN LATERAL (SELECT DISTINCT MG.movg_tamanho, CO.descricao AS cor, "
+           "CG.categoria, MG.codigo AS codigo_tamanho, CO.codigo AS codigo_cor " +
+           std::string(kLinhasDaGrade) +
+           "INNER JOIN cadastro_cores CO ON CO.codigo = CT.codigo_cores WHERE CC.codigo_produto = P.codigo) T "
+           "WHERE P.codigo IN (" +
+           ObtemCodigosProdutos(grade, filtro) + ")";
+}
+
+std::string cMapRelatoriosEstoquePorGrade::CondicaoDoEstoque(const std::string& estoque) {
+    if (estoque == "COM") return " WHERE L.quantidade > 0";
+    if (estoque == "SEM") return " WHERE L.quantidade <= 0";
+    if (estoque != "TODOS") return " WHERE FALSE";
+    return {};
+}
+
+std::string cMapRelatoriosEstoquePorGrade::OrdemDasLinhas(const Filtro& filtro, const char* tabela) {
+    const std::string t = std::string(tabela) + ".";
+    const std::string produto = filtro.ordem == "ALFA"      ? t + "descricao, " + t + "codigo"
+                                : filtro.ordem == "NUMERIC" ? t + "subcodigo, " + t + "codigo"
+                                                            : t + "codigo";
+    return produto + ", " + t + "movg_tamanho, " + t + "cor, " + t + "codigo_tamanho, " + t + "codigo_cor";
+}
+
+std::string cMapRelatoriosEstoquePorGrade::ObtemSqlLinhasDaGrade(int32_t grade, const Filtro& filtro,
+                                                                 const std::string& estoque, int32_t empresa) {
+    return "SELECT L.* FROM (" + ObtemSqlLinhas(grade, filtro, empresa) + ") L" + CondicaoDoEstoque(estoque) +
+           " ORDER BY " + OrdemDasLinhas(filtro, "L");
+}
+
+std::string cMapRelatoriosEstoquePorGrade::ObtemSqlLinhasAnaliticas(const Filtro& filtro, const std::string& estoque,
+                                                                    int32_t empresa) {
+    // The product's category is its first size's, listed or not, as the
+    // collection takes it; its total, its count of lines and the count of
+    // products are the server's over the listed lines, so that they print
+    // before the lines.
+    const std::string linha = "ORDER BY L.movg_tamanho, L.cor, L.codigo_tamanho, L.codigo_cor";
+    return "SELECT M.*, COUNT(*) FILTER (WHERE M.produto_linha = 1) OVER () AS produtos FROM (SELECT L.*, "
+           "SUM(L.quantidade) OVER produto AS produto_quantidade, COUNT(*) OVER produto AS produto_linhas, "
+           "ROW_NUMBER() OVER (produto " +
+           linha + ") AS produto_linha FROM (SELECT L.*, FIRST_VALUE(L.categoria) OVER (PARTITION BY L.codigo " +
+           linha + ") AS produto_categoria FROM (" + ObtemSqlLinhas(0, filtro, empresa) + ") L) L" +
+           CondicaoDoEstoque(estoque) + " WINDOW produto AS (PARTITION BY L.codigo)) M ORDER BY " +
+           OrdemDasLinhas(filtro, "M");
 }
 
 double cMapRelatoriosEstoquePorGrade::Quantidade(const std::string& produto, int32_t tamanho, int32_t cor,
@@ -295,6 +321,117 @@ std::shared_ptr<cDPEstoqueGrade> cMapRelatoriosEstoquePorGrade::ObterRelatorioEs
                     return true;
                 });
         });
+}
+
+namespace {
+
+// One line of the analytic statement: its colour and size, the count of
+// its product's lines and, on the product's first line, the product.
+class LinhaAnalitica : public rt::Object {
+public:
+    std::shared_ptr<cDPGradeDadosDetCores> produto;  // the first line's only
+    std::shared_ptr<cDPGradeDadosDetCoresItens> item;
+    int32_t linhas = 0;    // of its product
+    int32_t produtos = 0;  // of the report
+};
+
+// The products of the analytic form over the cursor of their lines, each
+// made with its lines when the layout asks for it: the report holds one
+// product's lines, never an earlier product.
+class ProdutosEmCursor : public LinhasRelatorio {
+public:
+    explicit ProdutosEmCursor(std::shared_ptr<LinhasEmCursor> linhas) : linhas_(std::move(linhas)) {}
+    int32_t Count() override {
+        if (!contado_) {
+            contado_ = true;
+            if (linhas_->Count() > 0) {
+                primeira_ = Linha();
+                if (primeira_) produtos_ = primeira_->produtos;
+            }
+        }
+        return produtos_;
+    }
+    rt::Variant Proxima() override {
+        if (dados_ >= Count()) return {};
+        auto primeira = primeira_ ? std::exchange(primeira_, nullptr) : Linha();
+        if (!primeira) return {};
+        if (!primeira->produto) rt::Raise(rt::errnum::TypeMismatch);
+        auto produto = primeira->produto;
+        producao::Adiciona(*produto->Itens(), primeira->item);
+        for (int32_t n = 1; n < primeira->linhas; ++n) {
+            auto linha = Linha();
+            // The cursor itself reports a result shorter than its count.
+            if (!linha) return {};
+            producao::Adiciona(*produto->Itens(), linha->item);
+        }
+        ++dados_;
+        return rt::Variant(rt::ObjectPtr(produto));
+    }
+    bool Falhou() const override { return linhas_->Falhou(); }
+
+private:
+    std::shared_ptr<LinhaAnalitica> Linha() {
+        const rt::Variant v = linhas_->Proxima();
+        if (v.IsEmpty()) return nullptr;
+        auto linha = v.AsObject<LinhaAnalitica>();
+        if (!linha) rt::Raise(rt::errnum::TypeMismatch);
+        return linha;
+    }
+    std::shared_ptr<LinhasEmCursor> linhas_;
+    std::shared_ptr<LinhaAnalitica> primeira_;  // read to count the products
+    bool contado_ = false;
+    int32_t produtos_ = 0, dados_ = 0;
+};
+
+}  // namespace
+
+std::shared_ptr<cDPEstoqueGrade> cMapRelatoriosEstoquePorGrade::ObterRelatorioAnaliticoEstoquePorGradeEmFluxo(
+    rt::Date& dtDataRelatorio, std::string& strOrdem, std::string& strMostraPreco, std::string& strNomeempresa,
+    std::shared_ptr<cDPEmpresas>& DPEmpresa, std::string& strTabelaFiltro, std::string& strEstoque,
+    std::string& strFiltros, std::shared_ptr<rt::Collection>& colProdutos) {
+    return Protege("ObterRelatorioAnaliticoEstoquePorGradeEmFluxo", std::shared_ptr<cDPEstoqueGrade>(),
+                   [&]() -> std::shared_ptr<cDPEstoqueGrade> {
+                       const int32_t empresa = prop::Definido(DPEmpresa).Codigo;
+                       const Filtro filtro = LeFiltro(strTabelaFiltro, strFiltros, strOrdem, colProdutos);
+                       const std::string preco = strMostraPreco;
+                       // Made from its row alone: on the fetching thread, ahead.
+                       const LinhasEmCursor::Preenche faz = [preco](ado::Recordset& l) {
+                           const double atacado = campo::Duplo(l, "preco_atacado");
+                           const double varejo = campo::Duplo(l, "preco_varejo");
+                           const double q = campo::Duplo(l, "quantidade");
+                           auto linha = std::make_shared<LinhaAnalitica>();
+                           linha->linhas = campo::Longo(l, "produto_linhas");
+                           linha->produtos = campo::Longo(l, "produtos");
+                           linha->item = std::make_shared<cDPGradeDadosDetCoresItens>();
+                           linha->item->Cor = campo::Texto(l, "cor");
+                           linha->item->Tamanho = campo::Texto(l, "movg_tamanho");
+                           linha->item->Quantidade = q;
+                           linha->item->ValorTotal = preco == "ATAC" ? q * atacado : preco == "VAR" ? q * varejo : 0.0;
+                           if (campo::Longo(l, "produto_linha") == 1) {
+                               const double soma = campo::Duplo(l, "produto_quantidade");
+                               linha->produto = std::make_shared<cDPGradeDadosDetCores>();
+                               auto produto = linha->produto->Produto();
+                               produto->CodigoProduto = producao::Codigo(campo::Texto(l, "codigo"));
+                               produto->DescricaoProduto = campo::Texto(l, "descricao");
+                               produto->ReferenciaProduto = campo::Texto(l, "referencia");
+                               produto->MarcaProduto = campo::Texto(l, "marca");
+                               produto->Categoria = campo::Texto(l, "produto_categoria");
+                               produto->QuantidadeTotal = soma;
+                               produto->PrecoAtacado = atacado * soma;
+                               produto->PrecoVarejo = varejo * soma;
+                           }
+                           return rt::ObjectPtr(linha);
+                       };
+                       auto linhas =
+                           std::make_shared<LinhasEmCursor>(ObtemSqlLinhasAnaliticas(filtro, strEstoque, empresa), faz,
+                                                            0, LinhasEmCursor::Adiante{faz, {}});
+                       auto resultado = std::make_shared<cDPEstoqueGrade>();
+                       resultado->Produtos = std::make_shared<ProdutosEmCursor>(std::move(linhas));
+                       resultado->CidadeEmpresa = strNomeempresa;
+                       resultado->DataRelatorio = dtDataRelatorio;
+                       resultado->Empresa(DPEmpresa);
+                       return resultado;
+                   });
 }
 
 std::shared_ptr<cDPEstoqueGrade> cMapRelatoriosEstoquePorGrade::ObterRelatorioAnaliticoEstoquePorGrade(

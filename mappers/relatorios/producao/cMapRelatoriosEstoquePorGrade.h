@@ -40,6 +40,15 @@ public:
         rt::Date& dtDataRelatorio, std::string& strOrdem, std::string& strMostraPreco, std::string& strNomeempresa,
         std::shared_ptr<cDPEmpresas>& DPEmpresa, std::string& strTabelaFiltro, std::string& strEstoque,
         std::string& strFiltros, std::shared_ptr<rt::Collection>& colProdutos) override;
+    // The same products from one statement on a cursor of its own, opened
+    // and counted here, each product made with its lines as the layout asks
+    // for it, its total the server's: the products the collection holds, in
+    // its order (products of equal name or subcode by code, a size's colours
+    // of equal name by code).
+    std::shared_ptr<cDPEstoqueGrade> ObterRelatorioAnaliticoEstoquePorGradeEmFluxo(
+        rt::Date& dtDataRelatorio, std::string& strOrdem, std::string& strMostraPreco, std::string& strNomeempresa,
+        std::shared_ptr<cDPEmpresas>& DPEmpresa, std::string& strTabelaFiltro, std::string& strEstoque,
+        std::string& strFiltros, std::shared_ptr<rt::Collection>& colProdutos) override;
 
 private:
     // The product list's restriction, as the two operations receive it.
@@ -61,10 +70,22 @@ private:
     std::string ObtemSqlProdutos(int32_t grade, const Filtro& filtro);
     // The codes of those products, unordered.
     std::string ObtemCodigosProdutos(int32_t grade, const Filtro& filtro);
+    // Every size and colour of the grade's products (grade 0: of every grid
+    // product) with its grid's category and its stock in the company (within
+    // the grade when it is not 0), as L rows.
+    std::string ObtemSqlLinhas(int32_t grade, const Filtro& filtro, int32_t empresa);
+    // The stock word's condition on the L rows; any other word keeps none.
+    static std::string CondicaoDoEstoque(const std::string& estoque);
+    // The collection's order of the lines of a table of L rows.
+    static std::string OrdemDasLinhas(const Filtro& filtro, const char* tabela);
     // Every line of the grade as the synthetic form lists it (product, size
     // and colour with the stock in the company, kept by the stock word), in
     // the collection's order.
     std::string ObtemSqlLinhasDaGrade(int32_t grade, const Filtro& filtro, const std::string& estoque, int32_t empresa);
+    // Every listed line of the analytic form in the collection's order, each
+    // with its product's category, total and count of lines, its place
+    // among them and the count of products.
+    std::string ObtemSqlLinhasAnaliticas(const Filtro& filtro, const std::string& estoque, int32_t empresa);
     // The lowest and the highest subcode of the two listed products, in
     // that order whichever was listed first; raises when fewer than two
     // products are found.

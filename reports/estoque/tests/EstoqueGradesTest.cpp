@@ -2,8 +2,8 @@
 // form, price kind and reference, the lines with wholesale and retail
 // prices, an analytic product with its colour-and-size lines, three grids
 // of which the second has no line, the company block; and the host's class
-// over a stand-in data service (a refused list, a failing service); the
-// synthetic form streamed from the real grid stock.
+// over a stand-in data service (a refused list, a failing service); both
+// forms streamed from the real grid stock.
 #include <reports/vendas/tests/VendasTest.h>
 
 #include <mappers/relatorios/producao/tests/EstoqueDeGrades.h>
@@ -302,15 +302,15 @@ protected:
         LinhasPorBloco(0);
         EstoqueGrades::TearDown();
     }
-    // The synthetic form of every grid product, with reference and retail
-    // price; the preview's pages, or nothing when none opened (previa: one
-    // is expected).
-    std::optional<std::string> Gera(bool previa = true) {
+    // The synthetic (or analytic) form of every grid product, with
+    // reference and retail price; the preview's pages, or nothing when none
+    // opened (previa: one is expected).
+    std::optional<std::string> Gera(bool previa = true, uint8_t analitico = 0) {
         cCtrlRelatoriosGrade ctrl;
         rt::Date data = rt::DateSerial(2024, 3, 15);
         std::string ordem = "NUMERIC", nome = "LOJA", tabela = "PRT", preco = "VAR", estoque = "TODOS",
                     modo = "TODOS", filtrosTela = "Produtos: TODOS";
-        uint8_t analitico = 0, referencia = 1;
+        uint8_t referencia = 1;
         auto lista = std::make_shared<rt::Collection>();
         std::optional<std::string> paginas;
         if (previa) telas->ExpectModal("Visualizador", [&](ui::Form& f) {
@@ -318,13 +318,14 @@ protected:
             paginas = PaginasComoTexto(doc);
             produtos_ = Textos(doc, "NomeProduto");
             grades_ = Textos(doc, "DescricaoGrade");
+            tamanhos_ = Textos(doc, "Tamanho");
             f.Unload();
         });
         ctrl.ImprimeActive(data, ordem, analitico, nome, empresa, referencia, tabela, preco, estoque, modo, lista,
                            filtrosTela);
         return paginas;
     }
-    Lista produtos_, grades_;
+    Lista produtos_, grades_, tamanhos_;
 };
 
 // The real data service, its grids' lines made first as a collection.
@@ -335,6 +336,11 @@ public:
         rt::Date& d, std::string& o, std::string& n, std::shared_ptr<cDPEmpresas>& e, std::string& t, std::string& s,
         std::string& f, std::shared_ptr<rt::Collection>& c) override {
         return real_->ObterRelatorioEstoquePorGrade(d, o, n, e, t, s, f, c);
+    }
+    std::shared_ptr<cDPEstoqueGrade> ObterRelatorioAnaliticoEstoquePorGrade(
+        rt::Date& d, std::string& o, std::string& p, std::string& n, std::shared_ptr<cDPEmpresas>& e, std::string& t,
+        std::string& s, std::string& f, std::shared_ptr<rt::Collection>& c) override {
+        return real_->ObterRelatorioAnaliticoEstoquePorGrade(d, o, p, n, e, t, s, f, c);
     }
 
 private:
@@ -359,8 +365,26 @@ TEST_F(GradesEmFluxo, AsGradesImprimemAsPaginasDaColecao) {
     EXPECT_EQ(caixas->Boxes().size(), 0u);
 }
 
+// The streamed analytic products print the pages their collection
+// printed: each product's total over its colour-and-size lines (crossing
+// three blocks, the last product's lines across two), by subcode, size and
+// colour.
+TEST_F(GradesEmFluxo, OsProdutosAnaliticosImprimemAsPaginasDaColecao) {
+    const auto fluxo = Gera(true, 1);
+    ASSERT_TRUE(fluxo);
+    EXPECT_EQ(produtos_, (Lista{"BERMUDA", "AGASALHO", "CAMISA"}));
+    EXPECT_EQ(tamanhos_, (Lista{"G", "8", "M", "G", "M", "M"}));
+    auto real = cCrdRelatorios().CrieMapRelatoriosEstoquePorGrade();
+    com::ScopedClassRegistration materializadas("Jarnel.cMapRelatoriosEstoquePorGrade", [real] {
+        return rt::ObjectPtr(std::make_shared<GradesMaterializadas>(real));
+    });
+    EXPECT_EQ(Gera(true, 1), fluxo);
+    EXPECT_EQ(caixas->Boxes().size(), 0u);
+}
+
 // The real data service, each grid's cursor cut (corta) as soon as it
-// opened: counted, its first block read.
+// opened: counted, its first block read; the analytic products' cursor the
+// same.
 class GradesCortadas : public cIMapRelatoriosEstoquePorGrade {
 public:
     GradesCortadas(std::shared_ptr<cIMapRelatoriosEstoquePorGrade> real, std::function<void()> corta)
@@ -379,6 +403,13 @@ public:
         }
         return estoque;
     }
+    std::shared_ptr<cDPEstoqueGrade> ObterRelatorioAnaliticoEstoquePorGradeEmFluxo(
+        rt::Date& d, std::string& o, std::string& p, std::string& n, std::shared_ptr<cDPEmpresas>& e, std::string& t,
+        std::string& s, std::string& f, std::shared_ptr<rt::Collection>& c) override {
+        auto estoque = real_->ObterRelatorioAnaliticoEstoquePorGradeEmFluxo(d, o, p, n, e, t, s, f, c);
+        corta_();
+        return estoque;
+    }
 
 private:
     std::shared_ptr<cIMapRelatoriosEstoquePorGrade> real_;
@@ -388,25 +419,32 @@ private:
 // The first grid's lines stop coming mid-way (its cursor's server session
 // ended after the first block): no preview, the cut reported, the second
 // grid never opened.
+// The analytic products stop coming mid-way the same (a product's lines
+// included): no preview, the cut reported.
 TEST_F(GradesEmFluxo, LinhasQueParamDeVirNaoMostramPrevia) {
     auto real = cCrdRelatorios().CrieMapRelatoriosEstoquePorGrade();
-    int cortes = 0;
-    com::ScopedClassRegistration cortadas("Jarnel.cMapRelatoriosEstoquePorGrade", [&] {
-        return rt::ObjectPtr(std::make_shared<GradesCortadas>(real, [&] {
-            ++cortes;
-            Db().Exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
-                      "AND pid <> pg_backend_pid() AND query LIKE '%linhas_relatorio%'");
-        }));
-    });
-    caixas->ExpectInputBox("");  // the error report's request for what the user was doing
-    EXPECT_EQ(Gera(false), std::nullopt);
-    EXPECT_EQ(cortes, 1);
-    ASSERT_EQ(caixas->Boxes().size(), 1u);
-    const std::string& texto = caixas->LastBox().prompt;
-    EXPECT_TRUE(std::regex_search(
-        texto, std::regex("A leitura do relatório foi interrompida na linha [35] de 6: a conexão com o banco de "
-                          "dados foi perdida\\.")))
-        << texto;
+    for (uint8_t analitico : {0, 1}) {
+        SCOPED_TRACE(analitico);
+        caixas->Clear();
+        int cortes = 0;
+        com::ScopedClassRegistration cortadas("Jarnel.cMapRelatoriosEstoquePorGrade", [&] {
+            return rt::ObjectPtr(std::make_shared<GradesCortadas>(real, [&] {
+                ++cortes;
+                Db().Exec(
+                    "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
+                    "AND pid <> pg_backend_pid() AND query LIKE '%linhas_relatorio%'");
+            }));
+        });
+        caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+        EXPECT_EQ(Gera(false, analitico), std::nullopt);
+        EXPECT_EQ(cortes, 1);
+        ASSERT_EQ(caixas->Boxes().size(), 1u);
+        const std::string& texto = caixas->LastBox().prompt;
+        EXPECT_TRUE(std::regex_search(
+            texto, std::regex("A leitura do relatório foi interrompida na linha [35] de 6: a conexão com o banco de "
+                              "dados foi perdida\\.")))
+            << texto;
+    }
 }
 
 } // namespace

@@ -31,7 +31,41 @@ protected:
         std::string tabela = "GRP", filtros = "TODOS", estoque = "TODOS", ordem = "NUMERIC", preco = "ATAC";
         std::vector<std::string> codigos;
         int32_t empresa = 3;
+        std::string Caso() const {
+            return tabela + " " + filtros + " " + estoque + " " + ordem + " " + preco + " " + std::to_string(empresa);
+        }
     };
+    // Every list of the stream tests with every stock word, order, company
+    // and price of precos.
+    static std::vector<Pedido> Pedidos(const std::vector<const char*>& precos) {
+        struct Lista {
+            const char* tabela;
+            const char* filtros;
+            std::vector<std::string> codigos;
+        };
+        const Lista listas[] = {{"GRP", "TODOS", {}},
+                                {"GRP", "SELEC", {"1"}},
+                                {"GRP", "OMIT", {"1"}},
+                                {"PRT", "INIFIN", {"103", "101"}},
+                                {"PRT", "SELEC", {"101", "103"}}};
+        std::vector<Pedido> pedidos;
+        for (const Lista& l : listas)
+            for (const char* estoque : {"COM", "SEM", "TODOS", "OUTRA"})
+                for (const char* ordem : {"ALFA", "NUMERIC"})
+                    for (const char* preco : precos)
+                        for (int32_t empresa : {3, 4}) {
+                            Pedido p;
+                            p.tabela = l.tabela;
+                            p.filtros = l.filtros;
+                            p.codigos = l.codigos;
+                            p.estoque = estoque;
+                            p.ordem = ordem;
+                            p.preco = preco;
+                            p.empresa = empresa;
+                            pedidos.push_back(p);
+                        }
+        return pedidos;
+    }
     static std::shared_ptr<rt::Collection> Codigos(const std::vector<std::string>& codigos) {
         auto c = std::make_shared<rt::Collection>();
         for (const auto& codigo : codigos) c->Add(rt::Variant(codigo));
@@ -46,6 +80,39 @@ protected:
         auto codigos = Codigos(p.codigos);
         return mapa.ObterRelatorioAnaliticoEstoquePorGrade(dia, ordem, preco, cidade, empresa, tabela, estoque, filtros,
                                                            codigos);
+    }
+    std::shared_ptr<cDPEstoqueGrade> AnaliticoEmFluxo(const Pedido& p) {
+        rt::Date dia = rt::DateSerial(2024, 7, 1);
+        std::string ordem = p.ordem, preco = p.preco, cidade = "Curitiba", tabela = p.tabela, estoque = p.estoque,
+                    filtros = p.filtros;
+        auto empresa = Empresa();
+        empresa->Codigo = p.empresa;
+        auto codigos = Codigos(p.codigos);
+        return cMapRelatoriosEstoquePorGrade().ObterRelatorioAnaliticoEstoquePorGradeEmFluxo(
+            dia, ordem, preco, cidade, empresa, tabela, estoque, filtros, codigos);
+    }
+    // Every product of the analytic form with all it prints, read as its
+    // layout reads a stream: the count first.
+    static std::string ProdutosInteiros(const cDPEstoqueGrade& r) {
+        std::ostringstream s;
+        std::shared_ptr<rt::Collection> produtos = r.Grades();
+        if (r.Produtos) {
+            const int32_t contados = r.Produtos->Count();
+            produtos = ColecaoDasLinhas(*r.Produtos);
+            if (contados != produtos->Count()) s << "<contados " << contados << ">";
+        }
+        for (int32_t i = 1; i <= produtos->Count(); ++i) {
+            auto d = produtos->ItemAs<cDPGradeDadosDetCores>(rt::Variant(std::to_string(i)));
+            auto p = d->Produto();
+            s << (i > 1 ? "|" : "") << p->CodigoProduto << " " << p->DescricaoProduto << " " << p->ReferenciaProduto
+              << " " << p->MarcaProduto << " " << p->Categoria << " " << p->QuantidadeTotal << " " << p->PrecoAtacado
+              << " " << p->PrecoVarejo << ":";
+            for (int32_t j = 1; j <= d->Itens()->Count(); ++j) {
+                auto t = d->Itens()->ItemAs<cDPGradeDadosDetCoresItens>(rt::Variant(std::to_string(j)));
+                s << (j > 1 ? "," : "") << t->Tamanho << "/" << t->Cor << "=" << t->Quantidade << "/" << t->ValorTotal;
+            }
+        }
+        return s.str();
     }
     std::shared_ptr<cDPEstoqueGrade> Sintetico(const Pedido& p, bool emFluxo = false) {
         rt::Date dia = rt::DateSerial(2024, 7, 1);
@@ -232,39 +299,53 @@ TEST_F(EstoquePorGradeTest, SinteticoPorGrade) {
 // two lines: for every list, stock word, order and company.
 TEST_F(EstoquePorGradeTest, SinteticoEmFluxoListaAsLinhasDaColecao) {
     LinhasPorBloco(2);
-    struct Caso {
-        const char* tabela;
-        const char* filtros;
-        std::vector<std::string> codigos;
-    };
-    const Caso listas[] = {{"GRP", "TODOS", {}},
-                           {"GRP", "SELEC", {"1"}},
-                           {"GRP", "OMIT", {"1"}},
-                           {"PRT", "INIFIN", {"103", "101"}},
-                           {"PRT", "SELEC", {"101", "103"}}};
-    for (const Caso& c : listas)
-        for (const char* estoque : {"COM", "SEM", "TODOS", "OUTRA"})
-            for (const char* ordem : {"ALFA", "NUMERIC"})
-                for (int32_t empresa : {3, 4}) {
-                    Pedido p;
-                    p.tabela = c.tabela;
-                    p.filtros = c.filtros;
-                    p.codigos = c.codigos;
-                    p.estoque = estoque;
-                    p.ordem = ordem;
-                    p.empresa = empresa;
-                    SCOPED_TRACE(std::string(c.tabela) + " " + c.filtros + " " + estoque + " " + ordem + " " +
-                                 std::to_string(empresa));
-                    auto colecao = Sintetico(p);
-                    auto fluxo = Sintetico(p, true);
-                    ASSERT_TRUE(colecao && fluxo);
-                    EXPECT_EQ(Grades(*fluxo), Grades(*colecao));
-                    EXPECT_EQ(fluxo->Grades()->ItemAs<cDPDetGrade>(rt::Variant("1"))->Itens()->Count(), 0);
-                }
+    for (const Pedido& p : Pedidos({"ATAC"})) {
+        SCOPED_TRACE(p.Caso());
+        auto colecao = Sintetico(p);
+        auto fluxo = Sintetico(p, true);
+        ASSERT_TRUE(colecao && fluxo);
+        EXPECT_EQ(Grades(*fluxo), Grades(*colecao));
+        EXPECT_EQ(fluxo->Grades()->ItemAs<cDPDetGrade>(rt::Variant("1"))->Itens()->Count(), 0);
+    }
     Pedido todos;
     EXPECT_EQ(Grades(*Sintetico(todos, true)),
               "ADULTO PMG:102 G AZUL -2,103 8 VERDE 0,103 M AZUL 4,101 G AZUL 0,101 M AZUL 3,101 M VERDE 5"
               "|INFANTIL:103 8 VERDE 1,103 M AZUL 0");
+    LinhasPorBloco(0);
+}
+
+// The analytic products streamed from one statement are the products the
+// collection lists, with their totals, categories and lines in its order,
+// counted before the first, over blocks of two lines (a product's lines
+// across two blocks): for every list, stock word, order, price and company.
+TEST_F(EstoquePorGradeTest, AnaliticoEmFluxoListaOsProdutosDaColecao) {
+    LinhasPorBloco(2);
+    const auto compara = [&](const Pedido& p) {
+        SCOPED_TRACE(p.Caso());
+        cMapRelatoriosEstoquePorGrade mapa;
+        auto colecao = Analitico(mapa, p);
+        auto fluxo = AnaliticoEmFluxo(p);
+        ASSERT_TRUE(colecao && fluxo);
+        ASSERT_TRUE(fluxo->Produtos);
+        EXPECT_EQ(fluxo->Grades()->Count(), 0);
+        EXPECT_EQ(ProdutosInteiros(*fluxo), ProdutosInteiros(*colecao));
+        EXPECT_EQ(fluxo->CidadeEmpresa, "Curitiba");
+    };
+    for (const Pedido& p : Pedidos({"ATAC", "VAR", "NAO"})) compara(p);
+    Pedido todos;
+    EXPECT_EQ(ProdutosInteiros(*AnaliticoEmFluxo(todos)),
+              "102 BERMUDA REF2 ACME ROUPA ADULTA -2 -40 -60:G/AZUL=-2/-40"
+              "|103 AGASALHO REF3 KIDS ROUPA INFANTIL 5 200 250:8/VERDE=1/40,M/AZUL=4/160"
+              "|101 CAMISA REF1 ACME ROUPA ADULTA 8 80 120:G/AZUL=0/0,M/AZUL=3/30,M/VERDE=5/50");
+    // The category is the product's first size's even where the stock word
+    // leaves that size out; the total is the listed sizes' alone.
+    Db().Exec("UPDATE estoque_tamanho SET quantidade = 0 WHERE id_cadtamanhocaracteristica = 3001");
+    Pedido com;
+    com.estoque = "COM";
+    compara(com);
+    EXPECT_EQ(ProdutosInteiros(*AnaliticoEmFluxo(com)),
+              "103 AGASALHO REF3 KIDS ROUPA INFANTIL 4 160 200:M/AZUL=4/160"
+              "|101 CAMISA REF1 ACME ROUPA ADULTA 8 80 120:M/AZUL=3/30,M/VERDE=5/50");
     LinhasPorBloco(0);
 }
 
