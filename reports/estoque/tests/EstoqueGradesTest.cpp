@@ -418,21 +418,23 @@ private:
 
 // The first grid's lines stop coming mid-way (its cursor's server session
 // ended after the first block): no preview, the cut reported, the second
-// grid never opened.
-// The analytic products stop coming mid-way the same (a product's lines
-// included): no preview, the cut reported.
+// grid never opened; the analytic products the same, a product's lines
+// included.
 TEST_F(GradesEmFluxo, LinhasQueParamDeVirNaoMostramPrevia) {
     auto real = cCrdRelatorios().CrieMapRelatoriosEstoquePorGrade();
     for (uint8_t analitico : {0, 1}) {
-        SCOPED_TRACE(analitico);
+        SCOPED_TRACE(analitico ? "analítico" : "sintético");
         caixas->Clear();
         int cortes = 0;
         com::ScopedClassRegistration cortadas("Jarnel.cMapRelatoriosEstoquePorGrade", [&] {
             return rt::ObjectPtr(std::make_shared<GradesCortadas>(real, [&] {
                 ++cortes;
+                // The cursor's session is the one in a transaction: its last
+                // statement may be the driver's look at the result's columns
+                // rather than the cursor's.
                 Db().Exec(
-                    "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
-                    "AND pid <> pg_backend_pid() AND query LIKE '%linhas_relatorio%'");
+                    "SELECT pg_stat_clear_snapshot(); SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE "
+                    "datname = current_database() AND pid <> pg_backend_pid() AND xact_start IS NOT NULL");
             }));
         });
         caixas->ExpectInputBox("");  // the error report's request for what the user was doing
