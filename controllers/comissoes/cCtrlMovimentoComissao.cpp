@@ -288,3 +288,21 @@ std::shared_ptr<rt::Collection> cCtrlMovimentoComissao::ObterVendasNaoComissiona
         return OuVazia(mapa ? mapa->ObterVendasNaoComissionadas(dtoRelatorio) : nullptr);
     });
 }
+
+std::shared_ptr<LinhasRelatorio> cCtrlMovimentoComissao::ObterLinhasVendasNaoComissionadas(
+    std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) {
+    return ProtegeChamada(Origem("ObterLinhasVendasNaoComissionadas"), std::shared_ptr<LinhasRelatorio>(),
+                          [&]() -> std::shared_ptr<LinhasRelatorio> {
+                              auto mapa = cCrdMovimento().CrieMapMovimentoComissao();
+                              return mapa ? mapa->LinhasVendasNaoComissionadas(dtoRelatorio) : nullptr;
+                          });
+}
+
+std::shared_ptr<LinhasRelatorio> cCtrlMovimentoComissao::ObterLinhasDadosVendasComissaoArquivo(
+    std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) {
+    return ProtegeChamada(Origem("ObterLinhasDadosVendasComissaoArquivo"), std::shared_ptr<LinhasRelatorio>(),
+                          [&]() -> std::shared_ptr<LinhasRelatorio> {
+                              auto mapa = cCrdMovimento().CrieMapMovimentoComissao();
+                              return mapa ? mapa->LinhasDadosVendasComissaoParaArquivo(dtoRelatorio) : nullptr;
+                          });
+}

@@ -23,5 +23,8 @@ public:
     // count read up front); without it the report prints Itens. The layout
     // lets it go once printed.
     std::shared_ptr<LinhasRelatorio> linhas;
+    // The sales without commission the same way (without it the report
+    // prints VendasNaoComissionadas); their sub-report lets it go.
+    std::shared_ptr<LinhasRelatorio> linhasNaoComissionadas;
     rt::Date DataFinal;
 };

@@ -47,8 +47,22 @@ public:
         std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) {
         return nullptr;
     }
+    // The same rows as a walk, or nothing when they could not be read (the
+    // failure reported); by default the collection's, by position.
+    virtual std::shared_ptr<LinhasRelatorio> LinhasVendasNaoComissionadas(
+        std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) {
+        auto itens = ObterVendasNaoComissionadas(dtoRelatorio);
+        return itens ? std::make_shared<LinhasDaColecao>(std::move(itens), true) : nullptr;
+    }
     virtual std::shared_ptr<rt::Collection> ObterDadosVendasComissaoParaArquivo(
         std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) {
         return nullptr;
+    }
+    // The same lines as a walk, or nothing (the failure reported); by
+    // default the collection's, by position.
+    virtual std::shared_ptr<LinhasRelatorio> LinhasDadosVendasComissaoParaArquivo(
+        std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) {
+        auto itens = ObterDadosVendasComissaoParaArquivo(dtoRelatorio);
+        return itens ? std::make_shared<LinhasDaColecao>(std::move(itens), true) : nullptr;
     }
 };

@@ -53,9 +53,18 @@ public:
     std::shared_ptr<cDPRetorno> ExcluirMovimentoComissaoPeloIdVenda(int32_t& lngIdVenda) override;
     std::shared_ptr<rt::Collection> ObterVendasNaoComissionadas(
         std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) override;
+    // The same rows from a cursor of their own (the count read first);
+    // nothing when the statement was refused.
+    std::shared_ptr<LinhasRelatorio> LinhasVendasNaoComissionadas(
+        std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) override;
     // Every sold and returned item of the filtered invoices, returns after
     // the sales, each with up to three commission participants.
     std::shared_ptr<rt::Collection> ObterDadosVendasComissaoParaArquivo(
+        std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) override;
+    // The same lines from a cursor of their own, each with its participants
+    // from the cursor's own row (one statement, one snapshot); nothing when
+    // the statement was refused.
+    std::shared_ptr<LinhasRelatorio> LinhasDadosVendasComissaoParaArquivo(
         std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) override;
 
     // The next key of tb_movimento_comissao or _participante, 1 for an
@@ -93,6 +102,7 @@ private:
     std::string ObterSqlRelatorioComissao(dtoRelComissaoParticipante& pedido);
     std::string ObterSqlRelatorioVendaNaoComissionada(dtoRelComissaoParticipante& pedido);
     std::string ObterSqlComissaoVendas(const rt::Collection& filtros);
+    // Without its order (kOrdemArquivo, which the callers add).
     std::string ObterSQLDadosVendasComissaoParaArquivo(dtoRelComissaoParticipante& pedido);
 
     std::shared_ptr<rt::Collection> PreencherColcaoRelatorioComissao(ado::Recordset& rs);

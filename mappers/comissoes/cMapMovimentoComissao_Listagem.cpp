@@ -2,17 +2,25 @@
 #include <mappers/comissoes/cMapMovimentoComissao.h>
 
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/LinhasEmCursor.h>
 #include <mappers/relatorios/FiltroRelatorio.h>
 
+#include <domain/comissao/cDPComissaoParticipante.h>
 #include <domain/comissao/cDPMovimentoComissao.h>
+#include <domain/comissao/cDPMovimentoComissaoParticipante.h>
 #include <domain/comissao/dtoRelComissaoParticipante.h>
 #include <domain/comissao/dtoRelVendasComPartArquivo.h>
 #include <domain/documentos/cDPVendaItem.h>
 
 #include <ado/Recordset.h>
+#include <rt/Currency.h>
+#include <rt/Error.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 using comissoes::ColunasFiltro;
 using comissoes::TipoColuna;
@@ -72,6 +80,97 @@ std::string Numero(double valor) {
     char texto[32];
     std::snprintf(texto, sizeof texto, "%g", valor);
     return texto;
+}
+
+// Sales before returns; within each, pk_codigo last, so no two lines tie.
+constexpr const char* kOrdemArquivo =
+    " ORDER BY ordem DESC, data_de_emissao, codigo_do_vendedor, codigo_grupo, codigo_do_produto, codigo, "
+    "codigo_cidade, uf, pk_codigo";
+
+// The fields of an export line, its participants aside.
+std::shared_ptr<dtoRelVendasComPartArquivo> LinhaArquivo(ado::Recordset& rs) {
+    auto a = std::make_shared<dtoRelVendasComPartArquivo>();
+    a->Data = campo::Data(rs, "data_de_emissao");
+    a->NumeroNF = campo::Texto(rs, "numero_da_nota");
+    a->Vendedor = campo::Texto(rs, "vendedor");
+    a->GrupoProduto = campo::Texto(rs, "codigo_grupo");
+    a->CodigoProduto = campo::Texto(rs, "codigo_do_produto");
+    a->DescricaoProduto = campo::Texto(rs, "nome_do_produto");
+    a->Quantidade = campo::Duplo(rs, "quantidade");
+    a->Unidade = campo::Texto(rs, "unidade");
+    a->ValorUnitario = campo::Duplo(rs, "valor_unitario");
+    a->ValorTotal = campo::Duplo(rs, "valor_total");
+    a->PrecoMedio = a->Quantidade != 0 ? a->ValorTotal / a->Quantidade : 0;
+    a->CodigoCliente = campo::Longo(rs, "codigo");
+    a->Cliente = campo::Texto(rs, "razao_social");
+    a->CNPJ = campo::Texto(rs, "cgc");
+    a->Municipio = campo::Texto(rs, "municipio");
+    a->UF = campo::Texto(rs, "uf");
+    a->Pais = campo::Texto(rs, "nome_pais");
+    a->VendaDevolucao = campo::Texto(rs, "ordem");
+    return a;
+}
+
+// The participants of the item of an export line E, as the per-item
+// statement reads them (the first three by their key; a return's through
+// its return movement), written into one column so that they come with the
+// line, from the same snapshot: "key:participant:share:commission:name"
+// each, shares and commissions in ten-thousandths, the name's UTF-8 bytes
+// in hexadecimal (a name may hold any character), joined by ",".
+constexpr const char* kParticipantesDaLinha =
+    "(SELECT string_agg(P.parte, ',' ORDER BY P.chave) FROM (SELECT mcp.pk_movimento_comissao_participante AS "
+    "chave, concat_ws(':', mcp.pk_movimento_comissao_participante, mcp.fk_participante, "
+    "round(coalesce(mcp.percentual_participacao, 0) * 10000)::bigint, "
+    "round(coalesce(mcp.valor_comissao_participante, 0) * 10000)::bigint, "
+    "encode(convert_to(coalesce(ccp.nome, ''), 'UTF8'), 'hex')) AS parte "
+    "FROM tb_movimento_comissao_participante mcp INNER JOIN (SELECT mc.pk_movimento_comissao FROM "
+    "tb_movimento_comissao mc WHERE E.ordem = 'D' AND mc.fk_item_dev = E.pk_codigo UNION ALL SELECT "
+    "mc.pk_movimento_comissao FROM tb_movimento_comissao mc WHERE E.ordem <> 'D' AND mc.fk_item_venda = "
+    "E.pk_codigo) M ON M.pk_movimento_comissao = mcp.fk_movimento_comissao INNER JOIN funcionario ccp ON "
+    "ccp.codigo = mcp.fk_participante ORDER BY mcp.pk_movimento_comissao_participante LIMIT 3) P) AS participantes";
+
+int64_t Inteiro(std::string_view texto) {
+    int64_t n = 0;
+    const auto lido = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+    if (lido.ec != std::errc() || lido.ptr != texto.data() + texto.size()) rt::Raise(rt::errnum::TypeMismatch);
+    return n;
+}
+
+std::string DeHexadecimal(std::string_view hex) {
+    if (hex.size() % 2 != 0) rt::Raise(rt::errnum::TypeMismatch);
+    std::string bytes(hex.size() / 2, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        unsigned valor = 0;
+        const auto lido = std::from_chars(hex.data() + 2 * i, hex.data() + 2 * i + 2, valor, 16);
+        if (lido.ec != std::errc() || lido.ptr != hex.data() + 2 * i + 2) rt::Raise(rt::errnum::TypeMismatch);
+        bytes[i] = static_cast<char>(valor);
+    }
+    return bytes;
+}
+
+// The participants of kParticipantesDaLinha, keyed "1" to "3" as the
+// per-item statement keys them.
+std::shared_ptr<rt::Collection> ParticipantesDaLinha(std::string_view texto) {
+    auto colecao = std::make_shared<rt::Collection>();
+    while (!texto.empty()) {
+        const std::size_t fim = std::min(texto.find(','), texto.size());
+        std::string_view parte = texto.substr(0, fim);
+        texto.remove_prefix(std::min(fim + 1, texto.size()));
+        std::string_view campos[5];
+        for (std::string_view& c : campos) {
+            const std::size_t dois = std::min(parte.find(':'), parte.size());
+            c = parte.substr(0, dois);
+            parte.remove_prefix(std::min(dois + 1, parte.size()));
+        }
+        auto p = std::make_shared<cDPMovimentoComissaoParticipante>();
+        p->Identificador = static_cast<int32_t>(Inteiro(campos[0]));
+        p->Participante()->Identificador = static_cast<int32_t>(Inteiro(campos[1]));
+        p->PercentualParticipacao = rt::Currency::FromRaw(Inteiro(campos[2]));
+        p->ValorComissaoParticipante = rt::Currency::FromRaw(Inteiro(campos[3]));
+        p->Participante()->NomeParticipante = DeHexadecimal(campos[4]);
+        colecao->Add(rt::Variant(rt::ObjectPtr(p)), rt::Variant(std::to_string(colecao->Count() + 1)));
+    }
+    return colecao;
 }
 
 }  // namespace
@@ -214,9 +313,7 @@ std::string cMapMovimentoComissao::ObterSQLDadosVendasComissaoParaArquivo(dtoRel
                      "numero_da_nota", "MN.quantidade / " + fator, totalVenda, "V", vendas) +
                " UNION ALL " +
                parte("movimento_cabecalho_nota_fiscal_devolvida", "movimento_nota_fiscal_devolvida",
-                     "MC.data_emissao_devolvida", "numero", "MN.quantidade * -1", totalDevolucao, "D", devolucoes) +
-               " ORDER BY ordem DESC, data_de_emissao, codigo_do_vendedor, codigo_grupo, codigo_do_produto, codigo, "
-               "codigo_cidade, uf, pk_codigo";
+                     "MC.data_emissao_devolvida", "numero", "MN.quantidade * -1", totalDevolucao, "D", devolucoes);
     });
 }
 
@@ -239,25 +336,7 @@ std::shared_ptr<rt::Collection> cMapMovimentoComissao::PreencherDadosVendasComis
                    [&]() -> std::shared_ptr<rt::Collection> {
         auto colecao = std::make_shared<rt::Collection>();
         for (int32_t n = 0; !rs.Eof(); rs.MoveNext(), ++n) {
-            auto a = std::make_shared<dtoRelVendasComPartArquivo>();
-            a->Data = campo::Data(rs, "data_de_emissao");
-            a->NumeroNF = campo::Texto(rs, "numero_da_nota");
-            a->Vendedor = campo::Texto(rs, "vendedor");
-            a->GrupoProduto = campo::Texto(rs, "codigo_grupo");
-            a->CodigoProduto = campo::Texto(rs, "codigo_do_produto");
-            a->DescricaoProduto = campo::Texto(rs, "nome_do_produto");
-            a->Quantidade = campo::Duplo(rs, "quantidade");
-            a->Unidade = campo::Texto(rs, "unidade");
-            a->ValorUnitario = campo::Duplo(rs, "valor_unitario");
-            a->ValorTotal = campo::Duplo(rs, "valor_total");
-            a->PrecoMedio = a->Quantidade != 0 ? a->ValorTotal / a->Quantidade : 0;
-            a->CodigoCliente = campo::Longo(rs, "codigo");
-            a->Cliente = campo::Texto(rs, "razao_social");
-            a->CNPJ = campo::Texto(rs, "cgc");
-            a->Municipio = campo::Texto(rs, "municipio");
-            a->UF = campo::Texto(rs, "uf");
-            a->Pais = campo::Texto(rs, "nome_pais");
-            a->VendaDevolucao = campo::Texto(rs, "ordem");
+            auto a = LinhaArquivo(rs);
             // A returned item's participants are those of its return's movement.
             const rt::Variant chave = rs("pk_codigo");
             auto participantes = ObterComissaoDosParticipantePorItemVenda(
@@ -273,7 +352,25 @@ std::shared_ptr<rt::Collection> cMapMovimentoComissao::PreencherDadosVendasComis
 std::shared_ptr<rt::Collection> cMapMovimentoComissao::ObterDadosVendasComissaoParaArquivo(
     std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) {
     return Protege("ObterDadosVendasComissaoParaArquivo", std::shared_ptr<rt::Collection>(), [&] {
-        return Relatorio(ObterSQLDadosVendasComissaoParaArquivo(*dtoRelatorio),
+        const std::string linhas = ObterSQLDadosVendasComissaoParaArquivo(*dtoRelatorio);
+        return Relatorio(linhas.empty() ? linhas : linhas + kOrdemArquivo,
                          &cMapMovimentoComissao::PreencherDadosVendasComissaoParaArquivo);
+    });
+}
+
+std::shared_ptr<LinhasRelatorio> cMapMovimentoComissao::LinhasDadosVendasComissaoParaArquivo(
+    std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) {
+    return Protege("ObterDadosVendasComissaoParaArquivo", std::shared_ptr<LinhasRelatorio>(),
+                   [&]() -> std::shared_ptr<LinhasRelatorio> {
+        const std::string linhas = ObterSQLDadosVendasComissaoParaArquivo(*dtoRelatorio);
+        if (linhas.empty()) return nullptr;  // refused while building (reported)
+        // The same lines, each with its participants, in the same order.
+        const std::string sql =
+            std::string("SELECT E.*, ") + kParticipantesDaLinha + " FROM (" + linhas + ") E" + kOrdemArquivo;
+        return std::make_shared<LinhasEmCursor>(sql, [](ado::Recordset& rs) -> rt::ObjectPtr {
+            auto a = LinhaArquivo(rs);
+            a->colComissoes(ParticipantesDaLinha(campo::Texto(rs, "participantes")));
+            return a;
+        });
     });
 }

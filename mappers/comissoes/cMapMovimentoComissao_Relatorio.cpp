@@ -82,6 +82,25 @@ rt::ObjectPtr ItemDaLinha(ado::Recordset& rs) {
     return i;
 }
 
+// One sold or returned product of a seller's without a commission movement.
+rt::ObjectPtr VendaSemComissao(ado::Recordset& rs) {
+    auto v = std::make_shared<dtoRelVendaNaoComissionada>();
+    v->CodigoFuncionario = campo::Longo(rs, "id_agrupador1");
+    v->NomeFuncionario = campo::Texto(rs, "desc_agrupador1");
+    v->CodigoProduto = campo::Texto(rs, "id_agrupador2");
+    v->DescricaoProduto = campo::Texto(rs, "desc_agrupador2");
+    v->GrupoProduto = campo::Texto(rs, "grupo_produto");
+    v->CodigoCliente = campo::Longo(rs, "id_cliente");
+    v->NomeCliente = campo::Texto(rs, "nome_cliente");
+    v->Municipio = campo::Texto(rs, "municipio");
+    v->UF = campo::Texto(rs, "uf");
+    v->DataEmissao = campo::Data(rs, "data_emissao");
+    v->Quantidade = campo::Duplo(rs, "quantidade_venda");
+    v->Valor = campo::Duplo(rs, "valor_venda");
+    v->NumeroNota = campo::Texto(rs, "numero_nota");
+    return v;
+}
+
 }  // namespace
 
 // --- filter builders ---
@@ -264,30 +283,19 @@ std::string cMapMovimentoComissao::ObterSqlRelatorioVendaNaoComissionada(dtoRelC
                parte("movimento_nota_fiscal_devolvida", "movimento_cabecalho_nota_fiscal_devolvida",
                      "mc.codigo_do_vendedor", "numero", "fk_item_dev") +
                ") rel GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 "
-               "ORDER BY desc_agrupador1, id_agrupador1, id_agrupador2, desc_agrupador2";
+               // To the last column, as the commission lines: a product's
+               // sales on several invoices otherwise come in an order of the
+               // server's, another one through a cursor.
+               "ORDER BY desc_agrupador1, id_agrupador1, id_agrupador2, desc_agrupador2, data_emissao, numero_nota, "
+               "id_cliente, nome_cliente, municipio, uf, grupo_produto, valor_venda, quantidade_venda";
     });
 }
 
 std::shared_ptr<rt::Collection> cMapMovimentoComissao::PreencherColecaoVendasNaoComissionadas(ado::Recordset& rs) {
     return Protege("PreencherColecaoVendasNaoComissionadas", std::shared_ptr<rt::Collection>(), [&] {
         auto colecao = std::make_shared<rt::Collection>();
-        for (int32_t n = 0; !rs.Eof(); rs.MoveNext(), ++n) {
-            auto v = std::make_shared<dtoRelVendaNaoComissionada>();
-            v->CodigoFuncionario = campo::Longo(rs, "id_agrupador1");
-            v->NomeFuncionario = campo::Texto(rs, "desc_agrupador1");
-            v->CodigoProduto = campo::Texto(rs, "id_agrupador2");
-            v->DescricaoProduto = campo::Texto(rs, "desc_agrupador2");
-            v->GrupoProduto = campo::Texto(rs, "grupo_produto");
-            v->CodigoCliente = campo::Longo(rs, "id_cliente");
-            v->NomeCliente = campo::Texto(rs, "nome_cliente");
-            v->Municipio = campo::Texto(rs, "municipio");
-            v->UF = campo::Texto(rs, "uf");
-            v->DataEmissao = campo::Data(rs, "data_emissao");
-            v->Quantidade = campo::Duplo(rs, "quantidade_venda");
-            v->Valor = campo::Duplo(rs, "valor_venda");
-            v->NumeroNota = campo::Texto(rs, "numero_nota");
-            colecao->Add(rt::Variant(rt::ObjectPtr(v)), rt::Variant(std::to_string(n)));
-        }
+        for (int32_t n = 0; !rs.Eof(); rs.MoveNext(), ++n)
+            colecao->Add(rt::Variant(VendaSemComissao(rs)), rt::Variant(std::to_string(n)));
         return colecao;
     });
 }
@@ -298,4 +306,14 @@ std::shared_ptr<rt::Collection> cMapMovimentoComissao::ObterVendasNaoComissionad
         return Relatorio(ObterSqlRelatorioVendaNaoComissionada(*dtoRelatorio),
                          &cMapMovimentoComissao::PreencherColecaoVendasNaoComissionadas);
     });
+}
+
+std::shared_ptr<LinhasRelatorio> cMapMovimentoComissao::LinhasVendasNaoComissionadas(
+    std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) {
+    return Protege("ObterVendasNaoComissionadas", std::shared_ptr<LinhasRelatorio>(),
+                   [&]() -> std::shared_ptr<LinhasRelatorio> {
+                       const std::string sql = ObterSqlRelatorioVendaNaoComissionada(*dtoRelatorio);
+                       if (sql.empty()) return nullptr;  // refused while building (reported)
+                       return std::make_shared<LinhasEmCursor>(sql, VendaSemComissao);
+                   });
 }

@@ -63,16 +63,19 @@ cLinhaCSV Linha(const dtoRelVendasComPartArquivo& r) {
     return l;
 }
 
-cArquivoCSV::Gravado Grava(const dtoRelComissaoParticipante& pedido) {
-    auto itens = pedido.Itens();
+cArquivoCSV::Gravado Grava(const dtoRelComissaoParticipante& pedido, LinhasRelatorio& linhas) {
     return cArquivoCSV::Grava(NomeArquivo(pedido.DataInicio, pedido.DataFinal), [&](cArquivoCSV& arquivo) {
         arquivo.Escreve(kCabecalho);
-        if (!itens) return;
-        for (const rt::Variant& v : *itens) {
+        for (rt::Variant v = linhas.Proxima(); !v.IsEmpty(); v = linhas.Proxima()) {
             auto linha = v.IsObject() ? v.AsObject<dtoRelVendasComPartArquivo>() : nullptr;
             if (linha) arquivo.Escreve(Linha(*linha));
         }
     });
+}
+
+cArquivoCSV::Gravado Grava(const dtoRelComissaoParticipante& pedido) {
+    LinhasDaColecao linhas(pedido.Itens(), true);
+    return Grava(pedido, linhas);
 }
 
 } // namespace arquivo_comissao

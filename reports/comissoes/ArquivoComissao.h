@@ -15,6 +15,7 @@
 
 #include <string>
 
+class LinhasRelatorio;
 class dtoRelComissaoParticipante;
 class dtoRelVendasComPartArquivo;
 
@@ -25,7 +26,11 @@ extern const char* const kCabecalho;
 
 std::string NomeArquivo(rt::Date inicio, rt::Date fim);
 cLinhaCSV Linha(const dtoRelVendasComPartArquivo& linha);
-// Writes the request's rows (dtoRelVendasComPartArquivo) of its period.
+// Writes the lines of linhas (dtoRelVendasComPartArquivo) as they come, for
+// the request's period; a line that cannot be read raises, and no file is
+// left (an earlier one of the name is kept).
+cArquivoCSV::Gravado Grava(const dtoRelComissaoParticipante& pedido, LinhasRelatorio& linhas);
+// The same with the request's Itens.
 cArquivoCSV::Gravado Grava(const dtoRelComissaoParticipante& pedido);
 
 } // namespace arquivo_comissao

@@ -109,7 +109,10 @@ void ar_VendaNaoComissionada::DataInitialize() {
     DeclaraCampos({"DataEmissao", "NumeroNota", "Produto", "Descricao", "QuantidadeVenda", "ValorVenda", "IdCliente",
                    "NomeCliente", "Municipio", "UF", "Agrupador", "Grupo"});
     grupo_.clear();
-    cursor_.IniciaPorPosicao(colecao);
+    if (linhas)
+        cursor_.Inicia(std::move(linhas));
+    else
+        cursor_.IniciaPorPosicao(colecao);
 }
 
 void ar_VendaNaoComissionada::FetchData(bool& eof) {
@@ -201,24 +204,33 @@ void ar_RelMovComissaoParticipante::DataInitialize() {
     Controle<rpt::Label>("lblPeriodoInicio").Caption = "De " + rt::Format(rt::Variant(dtoRelatorio->DataInicio), kData);
     Controle<rpt::Label>("lblPeriodoFim").Caption = "Até " + rt::Format(rt::Variant(dtoRelatorio->DataFinal), kData);
 
-    auto naoComissionadas = dtoRelatorio->VendasNaoComissionadas();
-    const bool ha = naoComissionadas && naoComissionadas->Count() > 0;
+    // The stream, counted before its first row, or the collection.
+    std::shared_ptr<LinhasRelatorio> naoComissionadas = std::move(dtoRelatorio->linhasNaoComissionadas);
+    auto colecao = naoComissionadas ? nullptr : dtoRelatorio->VendasNaoComissionadas();
+    const bool ha = naoComissionadas ? naoComissionadas->Count() > 0 : colecao && colecao->Count() > 0;
     Controle("lblVendasNaoComissionadas").Visible = ha;
     Controle("linNaoComissionadas").Visible = ha;
     auto& sub = Controle<rpt::SubReport>("SubVendasNaoComissionada");
     sub.Report.reset();
     if (ha) {
         auto layout = rpt::New<ar_VendaNaoComissionada>();
-        layout->colecao = naoComissionadas;
+        layout->linhas = std::move(naoComissionadas);
+        layout->colecao = colecao;
         sub.Report = layout;
     }
     grupo_.clear();
     // The request's stream, taken off it so that its rows go once printed,
     // or its collection.
-    if (dtoRelatorio->linhas)
-        cursor_.Inicia(std::move(dtoRelatorio->linhas));
+    linhas_ = std::move(dtoRelatorio->linhas);
+    if (linhas_)
+        cursor_.Inicia(linhas_);
     else
         cursor_.IniciaPorPosicao(dtoRelatorio->Itens());
+}
+
+void ar_RelMovComissaoParticipante::Format(rpt::Section& section) {
+    if (section.Kind() == rpt::SectionKind::ReportFooter && linhas_ && linhas_->Falhou())
+        Controle<rpt::SubReport>("SubVendasNaoComissionada").Report.reset();
 }
 
 void ar_RelMovComissaoParticipante::FetchData(bool& eof) {
@@ -250,4 +262,5 @@ void ar_RelMovComissaoParticipante::FetchData(bool& eof) {
 void ar_RelMovComissaoParticipante::ReportEnd() {
     Controle<rpt::SubReport>("SubVendasNaoComissionada").Report.reset();
     cursor_.Libera();
+    linhas_.reset();
 }

@@ -13,6 +13,9 @@
 // The lines are the request's stream from the mapper's cursor (taken off
 // the request, each line made as it prints and let go), or, without one,
 // its Itens; every total is a footer's, summed by the engine as it prints.
+// The sales without commission stream the same way from a cursor of their
+// own (linhasNaoComissionadas, its count telling whether they print), or
+// come from VendasNaoComissionadas.
 
 #include <reports/cLayoutRelatorio.h>
 
@@ -25,7 +28,10 @@ class ar_VendaNaoComissionada : public cLayoutRelatorio {
 public:
     ar_VendaNaoComissionada();
 
-    std::shared_ptr<rt::Collection> colecao;  // dtoRelVendaNaoComissionada
+    // dtoRelVendaNaoComissionada as they stream (taken off at the start), or
+    // the collection.
+    std::shared_ptr<LinhasRelatorio> linhas;
+    std::shared_ptr<rt::Collection> colecao;
 
 private:
     void DataInitialize() override;
@@ -45,8 +51,12 @@ public:
 private:
     void DataInitialize() override;
     void FetchData(bool& eof) override;
+    // Lines that stopped coming leave the sales without commission unread:
+    // the report will not be shown.
+    void Format(rpt::Section& section) override;
     void ReportEnd() override;
 
     CursorChaveado cursor_;
+    std::shared_ptr<LinhasRelatorio> linhas_;  // the stream the cursor walks, if any
     std::string grupo_;
 };

@@ -235,31 +235,37 @@ void frm_relatorio_movimento_comissao::Imprimir() {
         pedido->TipoRelatorio = static_cast<int16_t>(ucboApresentacao.ItemData(ucboApresentacao.ListIndex()));
         pedido->TipoVenda = ucboTipoVenda.Text();
         pedido_ = pedido;
-        const auto colecao = [](std::shared_ptr<rt::Collection> c) {
-            return c ? c : std::make_shared<rt::Collection>();
-        };
-        pedido->VendasNaoComissionadas(USchkVendaNaoComissionada.IsChecked()
-                                           ? colecao(Ctrl().ObterVendasNaoComissionadas(pedido))
-                                           : std::make_shared<rt::Collection>());
         if (uchkVersaoParaEcxel.IsChecked()) {
-            pedido->Itens(colecao(Ctrl().ObterColecaoDadosVendasComissaoArquivo(pedido)));
-            CriarArquivoCSV(*pedido);
+            // The file's lines stream from the mapper as they are written;
+            // lines that could not be read leave no file.
+            const auto linhas = Ctrl().ObterLinhasDadosVendasComissaoArquivo(pedido);
+            if (!linhas) return;
+            CriarArquivoCSV(*pedido, *linhas);
             return;
         }
-        // The lines stream from the mapper as the layout prints them; lines
-        // that could not be read, or stopped coming, leave no preview.
+        // The lines, and the sales without commission when asked for, stream
+        // from cursors of the mapper's as the layout prints them; rows that
+        // could not be read, or stopped coming, leave no preview.
         const auto linhas = Ctrl().ObterLinhasRelatorioComissaoParticipante(pedido);
         if (!linhas) return;
+        std::shared_ptr<LinhasRelatorio> naoComissionadas;
+        if (USchkVendaNaoComissionada.IsChecked()) {
+            naoComissionadas = Ctrl().ObterLinhasVendasNaoComissionadas(pedido);
+            if (!naoComissionadas) return;
+        }
         pedido->linhas = linhas;
+        pedido->linhasNaoComissionadas = naoComissionadas;
         auto layout = rpt::New<ar_RelMovComissaoParticipante>();
         layout->dtoRelatorio = pedido;
-        MostraSeInteiro(layout, linhas, ui::Modality::Modeless);
+        MostraSeInteiro(
+            layout, [&] { return linhas->Falhou() || (naoComissionadas && naoComissionadas->Falhou()); },
+            ui::Modality::Modeless);
     });
 }
 
-void frm_relatorio_movimento_comissao::CriarArquivoCSV(dtoRelComissaoParticipante& pedido) {
+void frm_relatorio_movimento_comissao::CriarArquivoCSV(dtoRelComissaoParticipante& pedido, LinhasRelatorio& linhas) {
     Protege("CriarArquivoCSV", [&] {
-        const auto gravado = arquivo_comissao::Grava(pedido);
+        const auto gravado = arquivo_comissao::Grava(pedido, linhas);
         dlg::MsgBox(gravado.Mensagem(), dlg::vbOKOnly);
     });
 }

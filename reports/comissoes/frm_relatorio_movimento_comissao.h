@@ -5,7 +5,10 @@
 // the sale kind and two switches. "Imprimir" asks the commission controller
 // for the rows and shows the participants' commission report, or writes
 // the commission file ("Versão para Arquivo"); the non-commissioned sales
-// are fetched when asked for, and go to the report only.
+// are read when asked for, for the report only. The report's lines, those
+// sales and the file's lines stream from the mapper's cursors: rows that
+// stop coming leave no preview, or no file (the error shown, not the
+// message of a file written).
 //
 // A search filter names the registration found: by the typed text (its
 // first row) or, with the condition box empty, through the registration's
@@ -22,6 +25,7 @@
 #include <memory>
 #include <string>
 
+class LinhasRelatorio;
 class cCtrlMovimentoComissao;
 class cDPFiltroRelatorio;
 class dtoRelComissaoParticipante;
@@ -64,8 +68,9 @@ public:
     // Delete in the list: the chosen line and its filter.
     void ExcluirFiltro() override;
     void Imprimir();
-    // The commission file of the request's rows (the file version).
-    void CriarArquivoCSV(dtoRelComissaoParticipante& pedido);
+    // The commission file of the request's period with the lines of linhas
+    // (the file version).
+    void CriarArquivoCSV(dtoRelComissaoParticipante& pedido, LinhasRelatorio& linhas);
 
 protected:
     void Form_Load() override;

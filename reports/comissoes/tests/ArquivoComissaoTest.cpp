@@ -2,19 +2,24 @@
 // period, the header, a sale, a return, a line of quantity 0 and lines of
 // 0, 1, 2 and 4 participants; no rows give the header alone; a second run
 // replaces the file. On the real database the screen writes the February
-// fixture's sales and return; the non-commissioned rows it fetches beside
-// them for the report add no line.
+// fixture's sales and return (the non-commissioned sales, asked for the
+// report, add no line); its lines streamed over blocks of two write the
+// file their collection wrote; lines cut mid-way, or refused by the server,
+// report the error and leave the file written before.
 #include "ComissaoFixture.h"
 
 #include <reports/comissoes/ArquivoComissao.h>
 #include <reports/comissoes/frm_relatorio_movimento_comissao.h>
 
 #include <com/Registry.h>
+#include <creators/cCrdMovimento.h>
 #include <domain/comissao/cDPComissaoParticipante.h>
 #include <domain/comissao/cDPMovimentoComissaoParticipante.h>
 #include <domain/comissao/dtoRelComissaoParticipante.h>
 #include <domain/comissao/dtoRelVendasComPartArquivo.h>
 #include <domain/interfaces/cIDisplayRelatorios.h>
+#include <domain/interfaces/cIMapMovimentoComissao.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 
 #include <rt/Currency.h>
 #include <rt/Date.h>
@@ -24,7 +29,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <regex>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -162,18 +170,25 @@ protected:
         fs::remove_all(raiz);
         ComissaoFixture::TearDown();
     }
+    // The screen with February's period and the file version checked.
+    frm_relatorio_movimento_comissao* Abre() {
+        display->ChamaTelaRelatorioComissaoParticipantes();
+        auto* t = dynamic_cast<frm_relatorio_movimento_comissao*>(ui::FindOpenForm("Relatório Movimento Comissão"));
+        if (!t) return nullptr;
+        t->udpDataInicio.SetValue(rt::Variant(rt::DateSerial(2024, 2, 1)));
+        t->udpDataFinal.SetValue(rt::Variant(rt::DateSerial(2024, 2, 29)));
+        t->uchkVersaoParaEcxel.SetValue(ui::vbChecked);
+        return t;
+    }
+    fs::path Arquivo() const { return raiz / "Relatorios" / "Relatorio Comissao de 01022024 até 29022024.csv"; }
     fs::path raiz;
     std::shared_ptr<cIDisplayRelatorios> display =
         com::CreateObjectAs<cIDisplayRelatorios>("Gastiq.cDisplaydeRelatorios");
 };
 
 TEST_F(TelaArquivoComissao, TheFebruarySalesAndReturnTheNonCommissionedRowsAddNothing) {
-    display->ChamaTelaRelatorioComissaoParticipantes();
-    auto* t = dynamic_cast<frm_relatorio_movimento_comissao*>(ui::FindOpenForm("Relatório Movimento Comissão"));
+    auto* t = Abre();
     ASSERT_NE(t, nullptr);
-    t->udpDataInicio.SetValue(rt::Variant(rt::DateSerial(2024, 2, 1)));
-    t->udpDataFinal.SetValue(rt::Variant(rt::DateSerial(2024, 2, 29)));
-    t->uchkVersaoParaEcxel.SetValue(ui::vbChecked);
     t->USchkVendaNaoComissionada.SetValue(ui::vbChecked);
     const size_t previas = Previas().size();
     caixas->ExpectMsgBox();
@@ -182,11 +197,10 @@ TEST_F(TelaArquivoComissao, TheFebruarySalesAndReturnTheNonCommissionedRowsAddNo
     const fs::path arquivo = raiz / "Relatorios" / "Relatorio Comissao de 01022024 até 29022024.csv";
     EXPECT_EQ(caixas->LastBox().prompt,
               "Arquivo gerado com sucesso! Caminho: " + arquivo.string() + " com 5 registros.");
-    EXPECT_EQ(t->UltimoPedido()->VendasNaoComissionadas()->Count(), 1);
     const std::string bytes = LeBytes(arquivo);
     // The sales by date, group and product, then the return; the adjustment
     // has no item; sale 502, without commission, once with no participant
-    // (the non-commissioned rows fetched for the report add no line).
+    // (the non-commissioned sales, asked for the report, add no line).
     EXPECT_EQ(bytes, Bytes({kCabecalho,
                             "10/02/2024;501;CAIO;01;P1;PARAFUSO;2;UN;0;200;100;7;MERCADO SILVA;\"01234567000189\";"
                             "CAMPINAS;SP;BRASIL;Venda;10;ANA;5;20;BIA;5;;;;",
@@ -196,6 +210,128 @@ TEST_F(TelaArquivoComissao, TheFebruarySalesAndReturnTheNonCommissionedRowsAddNo
                             "CAMPINAS;SP;BRASIL;Venda;;;;;;;;;;",
                             "20/02/2024;900;CAIO;01;P1;PARAFUSO;-1;UN;0;-40;40;7;MERCADO SILVA;\"01234567000189\";"
                             "CAMPINAS;SP;BRASIL;Devolução;10;ANA;-2;;;;;;;"}));
+}
+
+// The file's lines streamed from the mapper's cursor over blocks of two:
+// the real mapper, its lines made first as a collection (the interface's
+// default hands them by position), or its stream handed through envolve.
+class ExportacaoObservada : public cIMapMovimentoComissao {
+public:
+    using Envolve = std::function<std::shared_ptr<LinhasRelatorio>(std::shared_ptr<LinhasRelatorio>)>;
+    explicit ExportacaoObservada(std::shared_ptr<cIMapMovimentoComissao> real, Envolve envolve = {})
+        : real_(std::move(real)), envolve_(std::move(envolve)) {}
+    std::shared_ptr<rt::Collection> ObterDadosVendasComissaoParaArquivo(
+        std::shared_ptr<dtoRelComissaoParticipante>& d) override {
+        return real_->ObterDadosVendasComissaoParaArquivo(d);
+    }
+    std::shared_ptr<LinhasRelatorio> LinhasDadosVendasComissaoParaArquivo(
+        std::shared_ptr<dtoRelComissaoParticipante>& d) override {
+        if (!envolve_) return cIMapMovimentoComissao::LinhasDadosVendasComissaoParaArquivo(d);
+        auto linhas = real_->LinhasDadosVendasComissaoParaArquivo(d);
+        return linhas ? envolve_(std::move(linhas)) : nullptr;
+    }
+
+private:
+    std::shared_ptr<cIMapMovimentoComissao> real_;
+    Envolve envolve_;
+};
+
+class ArquivoEmFluxo : public TelaArquivoComissao {
+protected:
+    void SetUp() override {
+        TelaArquivoComissao::SetUp();
+        LinhasPorBloco(2);
+        // Beside February's four lines, three more items of sale 1 (seven
+        // lines over four blocks), and participants that test how they
+        // travel with their line: ANA's name with an accent, a quote and a
+        // semicolon; four on item 100 (the file keeps the first three).
+        Db().Exec("UPDATE funcionario SET nome = 'ANA \"SÃO\"; JOÃO' WHERE codigo = 10;"
+                  "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, numero_da_nota, "
+                  "codigo_do_produto, codigo_do_vendedor, quantidade, valor_total, data_de_emissao, "
+                  "fator_conversao, unidade) VALUES "
+                  "(110, 3, 1, 501, 'P1', 30, 3, 30, '2024-02-10', 1, 'UN'), "
+                  "(111, 3, 1, 501, '00015', 30, 4, 40, '2024-02-10', 1, 'UN'), "
+                  "(112, 3, 1, 501, 'P1', 20, 5, 50, '2024-02-10', 1, 'UN');"
+                  "INSERT INTO tb_movimento_comissao (pk_movimento_comissao, fk_empresa, fk_grupo_participante, "
+                  "fk_item_venda, percentual_comissao, valor_comissao, tipo_movimento) VALUES "
+                  "(5, 3, 1, 111, 10, 4, 0), (6, 3, 1, 112, 2, 1, 0);"
+                  "INSERT INTO tb_movimento_comissao_participante (pk_movimento_comissao_participante, "
+                  "fk_movimento_comissao, fk_participante, percentual_participacao, valor_comissao_participante) "
+                  "VALUES (6, 1, 30, 0, 0.1234), (7, 1, 10, 0, 1), (8, 5, 20, 100, 4), (9, 6, 30, 60, 0.6), "
+                  "(10, 6, 10, 40, 0.4)");
+    }
+    void TearDown() override {
+        LinhasPorBloco(0);
+        TelaArquivoComissao::TearDown();
+    }
+    // Imprimir with the mapper made by mapa: the message shown (an error
+    // report when erro), the file's bytes after it (empty when there is none).
+    std::pair<std::string, std::string> Grava(frm_relatorio_movimento_comissao& t,
+                                              std::function<rt::ObjectPtr()> mapa, bool erro = false) {
+        com::ScopedClassRegistration registro("Jarnel.cMapMovimentoComissao", std::move(mapa));
+        caixas->Clear();
+        if (erro)
+            caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+        else
+            caixas->ExpectMsgBox();
+        ui::user::Click(t.ubtImprimir);
+        return {caixas->Boxes().empty() ? std::string() : caixas->LastBox().prompt,
+                fs::exists(Arquivo()) ? LeBytes(Arquivo()) : std::string()};
+    }
+    std::shared_ptr<cIMapMovimentoComissao> real = cCrdMovimento().CrieMapMovimentoComissao();
+};
+
+// The streamed file is the one its collection wrote, byte for byte.
+TEST_F(ArquivoEmFluxo, TheStreamedFileIsTheOneItsCollectionWrote) {
+    auto* t = Abre();
+    ASSERT_NE(t, nullptr);
+    const auto [mensagem, fluxo] = Grava(*t, [&] { return rt::ObjectPtr(std::make_shared<ExportacaoObservada>(
+                                                     real, [](std::shared_ptr<LinhasRelatorio> l) { return l; })); });
+    EXPECT_EQ(mensagem, "Arquivo gerado com sucesso! Caminho: " + Arquivo().string() + " com 8 registros.");
+    EXPECT_NE(fluxo.find(cArquivoCSV::Cp1252(
+                  "Venda;10;\"ANA \"\"SÃO\"\"; JOÃO\";5;20;BIA;5;30;CAIO;0,1234;\r\n")),
+              std::string::npos)
+        << fluxo;
+    fs::remove(Arquivo());
+    const auto [mensagemColecao, colecao] =
+        Grava(*t, [&] { return rt::ObjectPtr(std::make_shared<ExportacaoObservada>(real)); });
+    EXPECT_EQ(mensagemColecao, mensagem);
+    EXPECT_EQ(fluxo, colecao);
+}
+
+// Lines that stop coming mid-way (the cursor's server session ended), or
+// a statement the server refuses: the error is reported, no success is
+// told, and the file written before stays as it was.
+TEST_F(ArquivoEmFluxo, LinesThatCannotBeReadLeaveTheEarlierFile) {
+    auto* t = Abre();
+    ASSERT_NE(t, nullptr);
+    const auto [mensagem, antes] = Grava(*t, [&] { return rt::ObjectPtr(std::make_shared<ExportacaoObservada>(
+                                                      real, [](std::shared_ptr<LinhasRelatorio> l) { return l; })); });
+    ASSERT_NE(mensagem.find("com 8 registros."), std::string::npos);
+
+    const auto [corte, depoisDoCorte] = Grava(
+        *t,
+        [&] {
+            return rt::ObjectPtr(std::make_shared<ExportacaoObservada>(real, [&](std::shared_ptr<LinhasRelatorio> l) {
+                return std::make_shared<LinhasCortadas>(std::move(l), 3, [&] { EncerraCursores(); });
+            }));
+        },
+        true);
+    EXPECT_EQ(caixas->Boxes().size(), 1u);
+    EXPECT_NE(corte.find("CriarArquivoCSV"), std::string::npos) << corte;
+    EXPECT_TRUE(std::regex_search(corte, std::regex("A leitura do relatório foi interrompida na linha [35] de 7: a "
+                                                    "conexão com o banco de dados foi perdida\\.")))
+        << corte;
+    EXPECT_EQ(depoisDoCorte, antes);
+
+    Db().Exec("ALTER TABLE tb_pais RENAME COLUMN nome_pais TO nome_pais_antigo");
+    const auto [recusa, depoisDaRecusa] = Grava(*t, [&] { return rt::ObjectPtr(real); }, true);
+    Db().Exec("ALTER TABLE tb_pais RENAME COLUMN nome_pais_antigo TO nome_pais");
+    EXPECT_EQ(caixas->Boxes().size(), 1u);
+    EXPECT_NE(recusa.find("ObterDadosVendasComissaoParaArquivo"), std::string::npos) << recusa;
+    EXPECT_EQ(depoisDaRecusa, antes);
+    for (const auto& entrada : fs::directory_iterator(raiz / "Relatorios"))
+        EXPECT_EQ(entrada.path(), Arquivo()) << "no temporary file left";
 }
 
 } // namespace

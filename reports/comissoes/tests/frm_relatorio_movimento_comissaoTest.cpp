@@ -2,8 +2,9 @@
 // report display opens it: its field and criterion lists, the search
 // filters (by text, through the lookup screen, repeated, deleted), and the
 // printed report of the February fixture, by participant and by product,
-// with and without the non-commissioned sales; the lines streamed over
-// blocks of two, as their collection printed them, and cut mid-way.
+// with and without the non-commissioned sales; the lines and those sales
+// streamed over blocks of two, as their collections printed them, either
+// cut mid-way, and those sales refused by the server.
 #include "ComissaoFixture.h"
 #include <reports/tests/TelasFiltroTeste.h>
 
@@ -217,7 +218,7 @@ TEST_F(TelaComissao, NonCommissionedSalesWhenAskedFor) {
     auto& t = Abre();
     t.USchkVendaNaoComissionada.SetValue(ui::vbChecked);
     const rpt::Page p = Imprime(t);
-    EXPECT_EQ(t.UltimoPedido()->VendasNaoComissionadas()->Count(), 1);
+    EXPECT_EQ(t.UltimoPedido()->linhasNaoComissionadas, nullptr);  // let go once printed
     EXPECT_EQ(De(p, "lblVendasNaoComissionadas"), Textos{"Vendas Não Comissionadas"});
     EXPECT_EQ(De(p, "lblAgrupador", "ar_VendaNaoComissionada"), Textos{"30 - CAIO"});
     EXPECT_EQ(De(p, "NumeroNota", "ar_VendaNaoComissionada"), Textos{"502"});
@@ -261,19 +262,25 @@ private:
     int32_t pedidas_ = 0;
 };
 
-// The real mapper, its cursor handed through envolve.
+// The real mapper, its cursors handed through envolve (the commission
+// lines') and envolveSem (the sales without commission).
 class ComissaoObservada : public ComissaoMaterializada {
 public:
     using Envolve = std::function<std::shared_ptr<LinhasRelatorio>(std::shared_ptr<LinhasRelatorio>)>;
-    ComissaoObservada(std::shared_ptr<cIMapMovimentoComissao> real, Envolve envolve)
-        : ComissaoMaterializada(std::move(real)), envolve_(std::move(envolve)) {}
+    ComissaoObservada(std::shared_ptr<cIMapMovimentoComissao> real, Envolve envolve, Envolve envolveSem = {})
+        : ComissaoMaterializada(std::move(real)), envolve_(std::move(envolve)), envolveSem_(std::move(envolveSem)) {}
     std::shared_ptr<LinhasRelatorio> LinhasRelatorioComissao(std::shared_ptr<dtoRelComissaoParticipante>& d) override {
         auto linhas = real_->LinhasRelatorioComissao(d);
-        return linhas ? envolve_(linhas) : nullptr;
+        return linhas && envolve_ ? envolve_(linhas) : linhas;
+    }
+    std::shared_ptr<LinhasRelatorio> LinhasVendasNaoComissionadas(
+        std::shared_ptr<dtoRelComissaoParticipante>& d) override {
+        auto linhas = real_->LinhasVendasNaoComissionadas(d);
+        return linhas && envolveSem_ ? envolveSem_(linhas) : linhas;
     }
 
 private:
-    Envolve envolve_;
+    Envolve envolve_, envolveSem_;
 };
 
 class ComissaoEmFluxo : public TelaComissao {
@@ -281,6 +288,19 @@ protected:
     void SetUp() override {
         TelaComissao::SetUp();
         LinhasPorBloco(2);
+        // Four more sales without commission beside sale 2, so that they
+        // cross blocks too: ANA's and CAIO's, one product of CAIO's on two
+        // invoices of one day, alike but for the invoice and the client.
+        Db().Exec("INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, numero_nf, "
+                  "codigo_do_cliente, nome_do_cliente, cidade, uf, data_de_emissao, venda, saida_dev, "
+                  "codigo_do_vendedor, nome_do_vendedor) VALUES "
+                  "(3, 4, 503, 8, 'BAZAR LIMA', 'SANTOS', 'SP', '2024-02-15', 'V', 'S', 30, 'CAIO'), "
+                  "(3, 5, 504, 7, 'MERCADO SILVA', 'CAMPINAS', 'SP', '2024-02-15', 'V', 'S', 10, 'ANA');"
+                  "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, numero_da_nota, "
+                  "codigo_do_produto, codigo_do_vendedor, quantidade, valor_total, data_de_emissao) VALUES "
+                  "(103, 3, 4, 503, 'P1', 30, 1, 50, '2024-02-15'), (104, 3, 4, 503, '00015', 30, 3, 30, "
+                  "'2024-02-15'), (105, 3, 5, 504, 'P1', 10, 2, 20, '2024-02-15'), "
+                  "(106, 3, 5, 504, '00015', 10, 1, 10, '2024-02-15')");
     }
     void TearDown() override {
         LinhasPorBloco(0);
@@ -304,19 +324,33 @@ TEST_F(ComissaoEmFluxo, EachPresentationPrintsThePagesItsCollectionPrinted) {
         SCOPED_TRACE(c.apresentacao);
         t.ucboApresentacao.SetListIndex(c.apresentacao);
         t.USchkVendaNaoComissionada.SetValue(c.apresentacao == 0 ? ui::vbChecked : ui::vbUnchecked);
-        int32_t contadas = -1;
+        int32_t contadas = -1, semComissao = -1;
         std::string fluxo;
         {
             com::ScopedClassRegistration observada(kMapa, [&] {
-                return rt::ObjectPtr(std::make_shared<ComissaoObservada>(real, [&](std::shared_ptr<LinhasRelatorio> l) {
-                    return std::make_shared<LinhasContadas>(std::move(l), contadas);
-                }));
+                return rt::ObjectPtr(std::make_shared<ComissaoObservada>(
+                    real,
+                    [&](std::shared_ptr<LinhasRelatorio> l) {
+                        return std::make_shared<LinhasContadas>(std::move(l), contadas);
+                    },
+                    [&](std::shared_ptr<LinhasRelatorio> l) {
+                        return std::make_shared<LinhasContadas>(std::move(l), semComissao);
+                    }));
             });
             ASSERT_FALSE(Imprime(t).Items.empty());
             fluxo = PaginasComoTexto(Previas().back()->Doc());
         }
         EXPECT_EQ(contadas, 5);
+        EXPECT_EQ(semComissao, c.apresentacao == 0 ? 5 : -1);  // read only when asked for
         EXPECT_EQ(t.UltimoPedido()->linhas, nullptr);
+        EXPECT_EQ(t.UltimoPedido()->linhasNaoComissionadas, nullptr);
+        if (c.apresentacao == 0) {
+            // By seller and product, then by date and invoice.
+            EXPECT_EQ(De(Previas().back()->Doc().Page(0), "lblAgrupador", "ar_VendaNaoComissionada"),
+                      (Textos{"10 - ANA", "30 - CAIO"}));
+            EXPECT_EQ(De(Previas().back()->Doc().Page(0), "NumeroNota", "ar_VendaNaoComissionada"),
+                      (Textos{"504", "504", "503", "502", "503"}));
+        }
         EXPECT_EQ(De(Previas().back()->Doc().Page(0), "lblAgrupador", "ar_RelMovComissaoParticipante"), c.grupos);
         EXPECT_EQ(De(Previas().back()->Doc().Page(0), "txtTotalComissao"), Textos{"15,00"});
         {
@@ -329,26 +363,58 @@ TEST_F(ComissaoEmFluxo, EachPresentationPrintsThePagesItsCollectionPrinted) {
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
-// The lines stop coming mid-way (the cursor's server session ended between
-// two blocks): no preview of the lines before, the cut reported.
-TEST_F(ComissaoEmFluxo, LinesThatStopComingShowNoPreview) {
+// The commission lines, or the sales without commission printed after
+// them, stop coming mid-way (the cursor's server session ended between two
+// blocks): no preview of the rows before, the cut reported by the layout
+// that read it.
+TEST_F(ComissaoEmFluxo, RowsThatStopComingShowNoPreview) {
     auto& t = Abre();
-    com::ScopedClassRegistration cortada(kMapa, [&] {
-        return rt::ObjectPtr(std::make_shared<ComissaoObservada>(real, [&](std::shared_ptr<LinhasRelatorio> l) {
+    t.USchkVendaNaoComissionada.SetValue(ui::vbChecked);
+    struct Caso {
+        bool semComissao;
+        const char* layout;
+    } casos[] = {{false, "ar_RelMovComissaoParticipante"}, {true, "ar_VendaNaoComissionada"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.layout);
+        const auto corta = [&](std::shared_ptr<LinhasRelatorio> l) -> std::shared_ptr<LinhasRelatorio> {
             return std::make_shared<LinhasCortadas>(std::move(l), 3, [&] { EncerraCursores(); });
-        }));
-    });
-    caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+        };
+        com::ScopedClassRegistration cortada(kMapa, [&] {
+            return rt::ObjectPtr(c.semComissao ? std::make_shared<ComissaoObservada>(real, nullptr, corta)
+                                               : std::make_shared<ComissaoObservada>(real, corta));
+        });
+        caixas->Clear();
+        caixas->ExpectInputBox("");  // the error report's request for what the user was doing
+        const size_t antes = Previas().size();
+        ui::user::Click(t.ubtImprimir);
+        EXPECT_EQ(Previas().size(), antes);
+        ASSERT_EQ(caixas->Boxes().size(), 1u);
+        const std::string& texto = caixas->LastBox().prompt;
+        EXPECT_NE(texto.find(std::string(c.layout) + " - ActiveReport_FetchData"), std::string::npos) << texto;
+        EXPECT_TRUE(std::regex_search(texto, std::regex("A leitura do relatório foi interrompida na linha [35] de 5: "
+                                                        "a conexão com o banco de dados foi perdida\\.")))
+            << texto;
+        EXPECT_TRUE(t.Enabled());
+    }
+}
+
+// The sales without commission refused by the server before their first
+// row (the mapper reports why): no report either, not one without them.
+TEST_F(ComissaoEmFluxo, SalesWithoutCommissionThatCannotBeReadShowNoPreview) {
+    auto& t = Abre();
+    t.USchkVendaNaoComissionada.SetValue(ui::vbChecked);
+    Db().Exec("ALTER TABLE movimento_nota_fiscal_devolvida RENAME COLUMN numero TO numero_antigo");
+    caixas->ExpectInputBox("");
     const size_t antes = Previas().size();
     ui::user::Click(t.ubtImprimir);
+    Db().Exec("ALTER TABLE movimento_nota_fiscal_devolvida RENAME COLUMN numero_antigo TO numero");
     EXPECT_EQ(Previas().size(), antes);
     ASSERT_EQ(caixas->Boxes().size(), 1u);
-    const std::string& texto = caixas->LastBox().prompt;
-    EXPECT_NE(texto.find("ar_RelMovComissaoParticipante - ActiveReport_FetchData"), std::string::npos) << texto;
-    EXPECT_TRUE(std::regex_search(texto, std::regex("A leitura do relatório foi interrompida na linha [35] de 5: a "
-                                                    "conexão com o banco de dados foi perdida\\.")))
-        << texto;
-    EXPECT_TRUE(t.Enabled());
+    EXPECT_NE(caixas->LastBox().prompt.find("ObterVendasNaoComissionadas"), std::string::npos)
+        << caixas->LastBox().prompt;
+    // Unchecked, the report prints without them.
+    t.USchkVendaNaoComissionada.SetValue(ui::vbUnchecked);
+    EXPECT_FALSE(Imprime(t).Items.empty());
 }
 
 } // namespace
