@@ -89,11 +89,13 @@ bool cMapProduto::CalculaCurvaABC(dtoTelaRelCurvaABCD& dto, std::vector<ClasseCu
         const std::string medida = ColunaMedida(dto.TipoAnalise);
         IniciaFase("Carregando Dados da Movimentação para o Cálculo", 0);
         rt::DoEvents();
+        // Equal totals rank by the product's code: a tie on a class
+        // boundary falls the same way every run.
         auto rs = Consulta("SELECT CT.codigo_do_produto, SUM(CT." + medida +
                            ") AS total FROM curva_abcd_tmp CT INNER JOIN produto PD ON PD.codigo = "
                            "CT.codigo_do_produto AND PD.inativo = 0 " +
                            u.sqlNumero("WHERE ", 2, "CT.empresa = ", empresa) +
-                           " GROUP BY CT.codigo_do_produto ORDER BY total DESC");
+                           " GROUP BY CT.codigo_do_produto ORDER BY total DESC, CT.codigo_do_produto");
         if (!rs) return false;
         const int32_t n = rs->RecordCount();
         classes = {{"A"}, {"B"}, {"C"}, {"D"}};
@@ -168,6 +170,8 @@ bool cMapProduto::ObtemDadosCURVAABC(dtoTelaRelCurvaABCD& dto, const std::vector
             else
                 restricao = " AND (" + c + ")";
         }
+        // The rows by the class written, then as they were ranked: each
+        // class heads its rows once, and equal values print alike each run.
         std::string sql =
             "SELECT CT.codigo_do_produto, PD.descricao, CT.data_ultima_ent, CT.data_ultima_saida, "
             "SUM(CT.quantidade_vend) AS quantidade_vend, SUM(CT.faturamento) AS faturamento, "
@@ -182,7 +186,7 @@ bool cMapProduto::ObtemDadosCURVAABC(dtoTelaRelCurvaABCD& dto, const std::vector
             "INNER JOIN estoque ES ON ES.codigo_do_produto = CT.codigo_do_produto AND ES.empresa = CT.empresa " +
             u.sqlNumero("WHERE ", 2, "CT.empresa = ", empresa) + restricao +
             " GROUP BY CT.codigo_do_produto, PD.descricao, CT.data_ultima_ent, CT.data_ultima_saida, DP.curva_abc "
-            "ORDER BY " + medida + " DESC";
+            "ORDER BY DP.curva_abc, " + medida + " DESC, CT.codigo_do_produto";
         double totalGeral = 0;
         for (const auto& c : classes) totalGeral += c.total;
         const std::string mascaraEstoque = dto.DPParamSistema ? dto.DPParamSistema->FormatoDecimalEstoque : "";

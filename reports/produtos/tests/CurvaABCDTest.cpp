@@ -329,6 +329,47 @@ TEST_F(CurvaABCD, TheOtherStoresSalesAndEntriesStayOut) {
     EXPECT_EQ(p.Texts("txt_qtd_ult_entrada").at(0), "7,000");
 }
 
+// Products of equal measure rank by their code, in the classes written and
+// in the rows printed, so that each class heads its rows once and a second
+// print is the first again. By quantity: Q01, Q03 ... Q09 sold 3, P1 ... P6
+// 2 and Q02 ... Q10 1, sixteen products in classes of 3, 5, 5 and 3, each
+// boundary inside a tie.
+TEST_F(CurvaABCD, EqualValuesRankByCodeAcrossTheClassBoundaries) {
+    for (int i = 1; i <= 10; ++i) {
+        const std::string q = (i < 10 ? "'Q0" : "'Q") + std::to_string(i) + "'", s = std::to_string(100 + i);
+        Db().Exec("INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, inativo) VALUES (" + q + ", " + s +
+                  ", 'PRODUTO " + s + "', '01', 0);"
+                  "INSERT INTO tb_dados_produto (fk_empresa, fk_produto) VALUES (3, " + q + ");"
+                  "INSERT INTO estoque (empresa, codigo_do_produto, quantidade) VALUES (3, " + q + ", 1);"
+                  "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, "
+                  "saida_dev, venda) VALUES (3, " + s + ", '2024-03-10', 'S', 'V');"
+                  "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, data_de_emissao, "
+                  "codigo_do_produto, quantidade, valor_total, preco_custo) VALUES (" + s + ", 3, " + s +
+                  ", '2024-03-10', " + q + ", " + (i % 2 ? "3" : "1") + ", 100, 50)");
+    }
+    auto& t = Abre();
+    Periodo(t);
+    ui::user::ChooseItem(t.cbo_analise, "Quantidade");
+    std::string primeira;
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        auto* v = Imprime(t);
+        ASSERT_NE(v, nullptr);
+        // P1 ... P6, then Q01 ... Q10.
+        EXPECT_EQ(Classes(), "BBBCCC" "ACACADBDBD");
+        const rpt::Page p = v->Doc().Page(0);
+        EXPECT_EQ(p.Texts("txt_classe"), (Textos{"A", "B", "C", "D"}));
+        EXPECT_EQ(p.Texts("txt_codigo"), (Textos{"Q01", "Q03", "Q05", "Q07", "Q09", "P1", "P2", "P3", "P4", "P5",
+                                                 "P6", "Q02", "Q04", "Q06", "Q08", "Q10"}));
+        const std::string paginas = PaginasComoTexto(v->Doc());
+        if (vez == 1)
+            primeira = paginas;
+        else
+            EXPECT_EQ(paginas, primeira);
+        ui::user::CloseWindow(*v);
+    }
+}
+
 // A quantity of products sets the classes to 100, 0, 0, 0 and lists that
 // many products, all in class A; with the stock shown the last column is
 // the stock in the stock format.
