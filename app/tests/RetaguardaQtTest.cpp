@@ -43,11 +43,14 @@
 #include "FamiliasCentral.h"
 #include "JanelaPrincipal.h"
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -99,12 +102,26 @@ protected:
         // The sample's first order is number 1, as in a new store's database
         // (its terms and the main window's printout name it).
         Db().Exec("SELECT setval(pg_get_serial_sequence('tb_pedido_compra', 'numeropedido'), 1, false)");
+        // The day is read once: the sample data's dates and the screens'
+        // clock both come from it, so that a run crossing midnight (a
+        // month's last one above all) cannot see two days. The screens'
+        // clock runs from noon of that day.
+        hoje = rt::SystemNow().DatePart();
+        relogio.emplace([meioDia = hoje.ToOle() + 0.5, inicio = std::chrono::steady_clock::now()] {
+            const std::chrono::duration<double> passado = std::chrono::steady_clock::now() - inicio;
+            return rt::Date(meioDia + passado.count() / 86400.0);
+        });
         std::ifstream arquivo(std::filesystem::path(RETAGUARDA_FONTES) / "scripts" / "dados-exemplo.sql");
         std::stringstream sql;
         sql << arquivo.rdbuf();
         ASSERT_FALSE(sql.str().empty());
-        Db().Exec(sql.str());
+        char dia[sizeof "DATE '9999-12-31'"];
+        std::snprintf(dia, sizeof dia, "DATE '%04d-%02d-%02d'", rt::Year(hoje), rt::Month(hoje), rt::Day(hoje));
+        Db().Exec(std::regex_replace(sql.str(), std::regex("current_date", std::regex::icase), dia));
     }
+
+    rt::Date hoje;
+    std::optional<rt::ScopedClock> relogio;
 
     // The settings the host reads, pointing at the test database.
     host::ConfiguracaoConexao Configuracao() const { return ConfiguracaoDoTeste(*dados); }
@@ -181,7 +198,7 @@ TEST_F(RetaguardaQtJanelaTest, SupplierTypedInTheRealWindowsLandsInTheDatabase) 
     // The example store closed the month before last and has last month
     // open: the main window says so.
     EXPECT_EQ(respostas->LastBox().prompt, "Inventário do mês " +
-                                               std::to_string(rt::Month(rt::DateAdd("m", -1, rt::Today()))) +
+                                               std::to_string(rt::Month(rt::DateAdd("m", -1, hoje))) +
                                                " se encontra pendente de fechamento!");
     respostas->Clear();
     EXPECT_NE(uiqt::WindowOf(*janela), nullptr);
