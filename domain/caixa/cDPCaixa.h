@@ -2,6 +2,7 @@
 // One cash opening (one shift of a cash register).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <rt/Date.h>
@@ -22,4 +23,8 @@ public:
     double Transferencia = 0;  // amount transferred at closing
     bool CaixaFechado = false;
     int32_t NumeroMovimento = 0;
+    // An open opening's species figures as the closing screen read them
+    // (none when they were not read): the closing refuses when the
+    // register's movements no longer come to them.
+    std::optional<std::string> FigurasLidas;
 };

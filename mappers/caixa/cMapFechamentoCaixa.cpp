@@ -47,6 +47,44 @@ std::string EspecieDoTipo(const std::string& tipo) {
            "WHEN 9 THEN 11 END";
 }
 
+// The figures per species of an open opening's movements: sales, entries
+// and exits of the species the general cash takes, the closing's own
+// transfers (8) and history 5 left out.
+std::string SqlFigurasAbertas(const std::string& pk) {
+    const std::string derivada =
+        "CASE WHEN MC.codigo_historico = 12 THEN " + EspecieDoTipo("TP.tipo") +
+        " WHEN MC.codigo_historico IN (9,10,11) AND MC.especie = 100 THEN 1"
+        " WHEN MC.codigo_historico IN (9,10,11) AND MC.especie = 101 THEN 2"
+        " WHEN MC.codigo_historico IN (9,10,11) AND MC.especie = 102 THEN 12"
+        " WHEN MC.codigo_historico IN (9,10,11) AND MC.especie = 103 THEN 10"
+        " WHEN MC.codigo_historico IN (9,10,11) AND MC.especie = 104 THEN 7"
+        " WHEN MC.codigo_historico NOT IN (9,10,11) THEN MC.especie"
+        " ELSE " + EspecieDoTipo("TP.tipo") + " END";
+    return "SELECT V.codigo_especie, 0 AS portador_destino, SUM(V.valor_venda) AS valor_venda, "
+           "SUM(V.valor_entrada) AS valor_entrada, SUM(V.valor_saida) AS valor_saida FROM ("
+           "SELECT " + derivada + " AS codigo_especie, "
+           "CASE WHEN MC.codigo_historico IN (9,10,11) THEN SUM(MC.valor) ELSE 0 END AS valor_venda, "
+           "CASE WHEN MC.codigo_historico IN (3,1,5) THEN SUM(MC.valor) ELSE 0 END AS valor_entrada, "
+           "CASE WHEN MC.codigo_historico IN (2,4) THEN SUM(MC.valor) ELSE 0 END AS valor_saida "
+           "FROM movimento_caixa MC LEFT JOIN tipo_documento TP ON TP.codigo = MC.especie "
+           "WHERE MC.fk_aberturacaixa = " + pk + " AND MC.codigo_historico NOT IN ('5','8') "
+           "GROUP BY 1, MC.especie, MC.data, MC.codigo_historico, TP.tipo) V "
+           "WHERE V.codigo_especie IN (SELECT " + EspecieDoTipo("TD.tipo") +
+           " FROM tipo_documento TD WHERE TD.lanca_caixa_geral = True) "
+           "GROUP BY V.codigo_especie ORDER BY V.codigo_especie";
+}
+
+// One species' figures into the text the closing compares.
+void AnotaFiguras(std::string& figuras, int32_t especie, double vendas, double entradas, double saidas) {
+    char linha[128];
+    std::snprintf(linha, sizeof linha, "%d:%.4f:%.4f:%.4f;", especie, vendas, entradas, saidas);
+    figuras += linha;
+}
+
+constexpr const char* kMovimentosMudaram =
+    "As movimentações do caixa mudaram depois da pesquisa: pesquise o caixa novamente e refaça a conferência. "
+    "O caixa não foi fechado!";
+
 std::shared_ptr<cDPRetorno> Falha(std::shared_ptr<cDPRetorno> r, std::string mensagem) {
     r->Resultado = false;
     r->Mensagem = std::move(mensagem);
@@ -316,6 +354,22 @@ bool cMapFechamentoCaixa::AindaAberta(const cDPCaixa& caixa) {
     return aberta;
 }
 
+bool cMapFechamentoCaixa::MovimentosComoLidos(const cDPCaixa& caixa, bool& mudaram) {
+    return Etapa("MovimentosComoLidos", [&] {
+        mudaram = false;
+        if (!caixa.FigurasLidas) return true;
+        std::string figuras;
+        auto rs = Gerente().AbreConsulta(SqlFigurasAbertas(std::to_string(caixa.PK)));
+        for (; !rs->Eof(); rs->MoveNext())
+            AnotaFiguras(figuras, static_cast<int16_t>(campo::Longo(*rs, "codigo_especie")),
+                         campo::Duplo(*rs, "valor_venda"), campo::Duplo(*rs, "valor_entrada"),
+                         campo::Duplo(*rs, "valor_saida"));
+        rs->Close();
+        mudaram = figuras != *caixa.FigurasLidas;
+        return true;
+    });
+}
+
 bool cMapFechamentoCaixa::InserirLogSenhas(const std::string& historico, const std::string& tela,
                                            const std::string& nomeUsuario) {
     return Etapa(tela.rfind("Exclusão", 0) == 0 ? "InserirLogSenhasExclusao" : "InserirLogSenhas", [&] {
@@ -374,6 +428,13 @@ std::shared_ptr<cDPRetorno> cMapFechamentoCaixa::RealizarFechamentoCaixa(
             !InserirLogSenhas("Fechamento do caixa conciliado " + std::to_string(caixa.Terminal),
                               "Fechamento de Caixa conciliado", strNomeUsuario))
             return Falha(retorno, "Ocorreu um problema no fechamento do caixa!");
+        // Last before the commit, so that a movement another terminal
+        // commits while the closing runs is caught as well (the closing
+        // would be stored as complete without it); only the commit's own
+        // instant is left uncovered.
+        bool mudaram = false;
+        if (!MovimentosComoLidos(caixa, mudaram)) return Falha(retorno, "Ocorreu um problema no fechamento do caixa!");
+        if (mudaram) return Falha(retorno, kMovimentosMudaram);
         transacao->Confirma();
         retorno->Resultado = true;
         return retorno;
@@ -760,29 +821,10 @@ std::shared_ptr<rt::Collection> cMapFechamentoCaixa::ObterMovimentacoesCaixa(std
                   "valor_entradas AS valor_entrada, valor_saidas AS valor_saida FROM tb_caixa_dados_fechamento "
                   "WHERE fk_caixa = " + pk + " ORDER BY ctid";
         } else {
-            const std::string derivada =
-                "CASE WHEN MC.codigo_historico = 12 THEN " + EspecieDoTipo("TP.tipo") +
-                " WHEN MC.codigo_historico IN (9,10,11) AND MC.especie = 100 THEN 1"
-                " WHEN MC.codigo_historico IN (9,10,11) AND MC.especie = 101 THEN 2"
-                " WHEN MC.codigo_historico IN (9,10,11) AND MC.especie = 102 THEN 12"
-                " WHEN MC.codigo_historico IN (9,10,11) AND MC.especie = 103 THEN 10"
-                " WHEN MC.codigo_historico IN (9,10,11) AND MC.especie = 104 THEN 7"
-                " WHEN MC.codigo_historico NOT IN (9,10,11) THEN MC.especie"
-                " ELSE " + EspecieDoTipo("TP.tipo") + " END";
-            sql = "SELECT V.codigo_especie, 0 AS portador_destino, SUM(V.valor_venda) AS valor_venda, "
-                  "SUM(V.valor_entrada) AS valor_entrada, SUM(V.valor_saida) AS valor_saida FROM ("
-                  "SELECT " + derivada + " AS codigo_especie, "
-                  "CASE WHEN MC.codigo_historico IN (9,10,11) THEN SUM(MC.valor) ELSE 0 END AS valor_venda, "
-                  "CASE WHEN MC.codigo_historico IN (3,1,5) THEN SUM(MC.valor) ELSE 0 END AS valor_entrada, "
-                  "CASE WHEN MC.codigo_historico IN (2,4) THEN SUM(MC.valor) ELSE 0 END AS valor_saida "
-                  "FROM movimento_caixa MC LEFT JOIN tipo_documento TP ON TP.codigo = MC.especie "
-                  "WHERE MC.fk_aberturacaixa = " + pk + " AND MC.codigo_historico NOT IN ('5','8') "
-                  "GROUP BY 1, MC.especie, MC.data, MC.codigo_historico, TP.tipo) V "
-                  "WHERE V.codigo_especie IN (SELECT " + EspecieDoTipo("TD.tipo") +
-                  " FROM tipo_documento TD WHERE TD.lanca_caixa_geral = True) "
-                  "GROUP BY V.codigo_especie ORDER BY V.codigo_especie";
+            sql = SqlFigurasAbertas(pk);
         }
         auto colecao = std::make_shared<rt::Collection>();
+        std::string figuras;
         auto rs = Gerente().AbreConsulta(sql);
         int32_t i = 0;
         for (; !rs->Eof(); rs->MoveNext()) {
@@ -793,9 +835,12 @@ std::shared_ptr<rt::Collection> cMapFechamentoCaixa::ObterMovimentacoesCaixa(std
             s->ValorVendas = campo::Duplo(*rs, "valor_venda");
             s->ValorEntradas = campo::Duplo(*rs, "valor_entrada");
             s->ValorSaidas = campo::Duplo(*rs, "valor_saida");
+            if (!DPCaixa->CaixaFechado)
+                AnotaFiguras(figuras, s->Especie, s->ValorVendas, s->ValorEntradas, s->ValorSaidas);
             colecao->Add(rt::Variant(s), std::to_string(++i));
         }
         rs->Close();
+        if (!DPCaixa->CaixaFechado) DPCaixa->FigurasLidas = figuras;
         if (i == 0 && DPCaixa->GavetaInicial > 0) {
             auto s = std::make_shared<cDPSaldoCaixa>();
             s->Especie = 1;

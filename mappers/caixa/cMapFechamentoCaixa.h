@@ -70,6 +70,9 @@ private:
     // The opening, locked, is still open (not closed from another
     // workstation since it was loaded).
     bool AindaAberta(const cDPCaixa& caixa);
+    // Whether the opening's movements still come to the figures the screen
+    // read (mudaram false when they were not read).
+    bool MovimentosComoLidos(const cDPCaixa& caixa, bool& mudaram);
     bool InserirLogSenhas(const std::string& historico, const std::string& tela, const std::string& nomeUsuario);
 
     // The rows one species of a closing made.

@@ -38,8 +38,12 @@ protected:
         manha = Abertura(4, 5, "08:00:00", 50);
         tarde = Abertura(4, 5, "14:00:00", 25);
         Abertura(7, 6, "09:00:00", 0);
-        // Cash: 300 sold, 20 in, 10 out; a cheque and a card sale; species
-        // 10 comes to 0 and species 3 to -8.
+        MovimentosDaManha();
+    }
+
+    // Cash: 300 sold, 20 in, 10 out; a cheque and a card sale; species 10
+    // comes to 0 and species 3 to -8.
+    void MovimentosDaManha() {
         Movimento(manha, 9, 100, 300, "C");
         Movimento(manha, 1, 1, 20, "C");
         Movimento(manha, 2, 1, 10, "D");
@@ -377,6 +381,64 @@ TEST_F(FechamentoCaixaTest, AnOpeningClosedFromAnotherWorkstationIsNotClosedAgai
                                                   "Não é possível fechar um caixa que já esta fechado!"}));
     EXPECT_EQ(Fechamentos() + " " + Valor("SELECT count(*) FROM movimento_caixa"), antes);
     EXPECT_EQ(Coluna(t->ufgListagem, Tela::cConferencia), "330,00|40,00|-8,00|70,00|0,00");
+}
+
+// Movements of the opening added, removed or changed from another
+// terminal after the screen read them: the closing is refused with its
+// message and rolled back whole, the grid and its counts kept. It was once
+// stored as complete without them. A movement of another opening changes
+// nothing.
+TEST_F(FechamentoCaixaTest, MovementsChangedSinceTheSearchRefuseTheClosingWhole) {
+    const std::string m = std::to_string(manha);
+    const struct {
+        const char* nome;
+        std::string mudanca;
+        bool recusa;
+    } casos[] = {
+        {"a cash sale added", "INSERT INTO movimento_caixa (empresa, data, numero_identificador, caixa, "
+                              "codigo_historico, especie, valor, credito_ou_debito, fk_aberturacaixa, caixa_fechado) "
+                              "VALUES (3, '2024-01-31', 91000, 4, 9, 100, 25, 'C', " + m + ", 'A')", true},
+        // Species 3 is not transferred (it comes to -8): the amounts handed
+        // to the closing cannot show this change.
+        {"an exit of an untransferred species removed",
+         "DELETE FROM movimento_caixa WHERE especie = 3 AND fk_aberturacaixa = " + m, true},
+        {"a cheque sale's amount changed",
+         "UPDATE movimento_caixa SET valor = 45 WHERE especie = 101 AND fk_aberturacaixa = " + m, true},
+        {"a sale of the afternoon opening", "INSERT INTO movimento_caixa (empresa, data, numero_identificador, "
+                                            "caixa, codigo_historico, especie, valor, credito_ou_debito, "
+                                            "fk_aberturacaixa, caixa_fechado) VALUES (3, '2024-01-31', 91001, 4, "
+                                            "9, 100, 25, 'C', " + std::to_string(tarde) + ", 'A')", false},
+    };
+    const std::string aberta = "movimento_caixa_geral=0,tb_caixa_dados_fechamento=0,saldo_caixa=0 f,0.0000";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Db().Exec("DELETE FROM movimento_caixa");
+        MovimentosDaManha();
+        auto t = Abre();
+        Escolhe(*t, "08:00:00");
+        ConfereTudo(*t);
+        Db().Exec(c.mudanca);
+        caixas->Clear();
+        caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox(dlg::vbNo);
+        Ok(c.recusa ? 1 : 2);
+        ui::user::PressKey(*t, ui::vbKeyF2);
+        if (c.recusa) {
+            EXPECT_EQ(Avisos(), (std::vector<std::string>{
+                                    "Confirma o fechamento do Caixa?", "Deseja atualizar a gaveta do próximo caixa?",
+                                    "As movimentações do caixa mudaram depois da pesquisa: pesquise o caixa "
+                                    "novamente e refaça a conferência. O caixa não foi fechado!"}));
+            EXPECT_EQ(Fechamentos(), aberta);
+            EXPECT_EQ(Valor("SELECT count(*) FROM movimento_caixa WHERE codigo_historico = 8 OR caixa_fechado = 'F'"),
+                      "0");
+            EXPECT_EQ(Valor("SELECT count(*) FROM log_senhas WHERE tela = 'Fechamento de Caixa conciliado'"), "0");
+            EXPECT_EQ(t->utxtHoraFechamento.Text(), "Caixa Aberto");
+            EXPECT_EQ(Coluna(t->ufgListagem, Tela::cConferencia), "330,00|40,00|-8,00|70,00|0,00");
+        } else {
+            EXPECT_EQ(Avisos().at(2), "Caixa fechado com sucesso!");
+            EXPECT_EQ(Fechamentos(), "movimento_caixa_geral=3,tb_caixa_dados_fechamento=3,saldo_caixa=1 t,30.0000");
+        }
+        t->Unload();
+    }
 }
 
 // The closing and its undo failing at the commit: the error report alone
