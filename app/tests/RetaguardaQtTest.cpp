@@ -510,24 +510,33 @@ TEST_F(RetaguardaQtJanelaTest, TheMainWindowFitsTheScreenAndScrollsToItsLastEntr
     EXPECT_TRUE(rolagem->viewport()->rect().contains(vista));
     // In a window made small and scrolled to its last entry, down and right,
     // "Procurar:" and its box still stand whole in it, above the scrolled
-    // entries, and the box still narrows them.
-    principal->resize(520, 360);
-    telas.ProcessEvents();
-    ASSERT_TRUE(rolagem->verticalScrollBar()->isVisible());
-    rolagem->ensureWidgetVisible(ultima);
-    telas.ProcessEvents();
-    ASSERT_GT(rolagem->verticalScrollBar()->value(), 0);
-    const QRect entradas(rolagem->mapTo(principal, QPoint(0, 0)), rolagem->size());
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&janela->lblFiltro, &janela->txtFiltro}) {
-        SCOPED_TRACE(c->Name());
-        QWidget* w = uiqt::WidgetOf(*c);
-        ASSERT_NE(w, nullptr);
-        const QRect onde(w->mapTo(principal, QPoint(0, 0)), w->size());
-        EXPECT_TRUE(w->isVisible());
-        EXPECT_TRUE(principal->rect().contains(onde)) << onde.x() << "," << onde.y();
-        EXPECT_FALSE(onde.intersects(entradas)) << onde.y() << " within the entries from " << entradas.y();
+    // entries, and the box still narrows them. Made as small as anything may
+    // ask, narrower than the box's right edge, the window keeps its heading
+    // whole (nothing scrolls it back) and the entries still scroll under it.
+    for (QSize pedido : {QSize(520, 360), QSize(200, 120), QSize(1, 1)}) {
+        SCOPED_TRACE(std::to_string(pedido.width()) + "x" + std::to_string(pedido.height()));
+        principal->resize(pedido);
+        telas.ProcessEvents();
+        ASSERT_TRUE(rolagem->verticalScrollBar()->isVisible());
+        rolagem->ensureWidgetVisible(ultima);
+        telas.ProcessEvents();
+        ASSERT_GT(rolagem->verticalScrollBar()->value(), 0);
+        const QRect entradas(rolagem->mapTo(principal, QPoint(0, 0)), rolagem->size());
+        EXPECT_TRUE(principal->rect().contains(entradas));
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&janela->lblFiltro, &janela->txtFiltro}) {
+            SCOPED_TRACE(c->Name());
+            QWidget* w = uiqt::WidgetOf(*c);
+            ASSERT_NE(w, nullptr);
+            const QRect onde(w->mapTo(principal, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_TRUE(principal->rect().contains(onde))
+                << onde.x() << "," << onde.y() << " " << onde.width() << "x" << onde.height() << " in "
+                << principal->width() << "x" << principal->height();
+            EXPECT_FALSE(onde.intersects(entradas)) << onde.y() << " within the entries from " << entradas.y();
+        }
+        if (pedido == QSize(520, 360)) GuardaFigura(*janela, "janela_principal_rolada.png");
+        if (pedido == QSize(1, 1)) GuardaFigura(*janela, "janela_principal_minima.png");
     }
-    GuardaFigura(*janela, "janela_principal_rolada.png");
     ui::user::Type(janela->txtFiltro, "endereco de estoque");
     telas.ProcessEvents();
     EXPECT_FALSE(janela->Entradas().back()->Visible());

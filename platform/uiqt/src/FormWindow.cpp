@@ -279,7 +279,7 @@ void FormWindow::ApplyLook() {
         if (shown) show();
     }
     if (look.borderStyle == 2)
-        setMinimumSize(0, 0), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(Smallest()), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     else
         setFixedSize(size());
 }
@@ -444,6 +444,7 @@ void FormWindow::Layout() {
     // A row's gap under the heading, so that an entry scrolled under it is
     // seen cut by the scroll area's edge, not by the search box.
     headingHeight_ = apart ? heading.height() + 6 : 0;
+    headingWidth_ = apart ? heading.width() : 0;
     QSize content = LayoutChildren(nullptr, apart ? 0 : top, apart ? Rows::Body : Rows::All);
     int width = std::max(content.width(), heading.width()) + 8, height = headingHeight_ + content.height() + 8;
     // The form's own size includes its border and caption.
@@ -482,15 +483,31 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     if (scroll_) scroll_->setGeometry(0, headingHeight_, width(), height() - headingHeight_);
 }
 
+// A window made smaller than its heading would cut the search box or hide
+// it, and nothing scrolls it back: it keeps the heading whole and, under it,
+// the upright scroll bar's two arrows above the level one; never more than
+// the screen's room.
+QSize FormWindow::Smallest() {
+    if (!scroll_ || headingHeight_ == 0) return QSize(0, 0);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize smallest(headingWidth_ + 8, headingHeight_ + 3 * bar);
+    if (screen()) smallest = smallest.boundedTo(Room());
+    return smallest;
+}
+
 QWidget* FormWindow::Root() noexcept { return content_ ? content_ : static_cast<QWidget*>(this); }
 
-QSize FormWindow::FitToScreen(QSize content) {
-    QScreen* where = screen();
-    if (!where) return content;
+// What the screen leaves for the window inside its frame.
+QSize FormWindow::Room() {
     // The frame's size is known once shown; before, a title bar's worth.
     QSize frame = frameGeometry().size() - size();
     if (frame.width() <= 0 && frame.height() <= 0) frame = QSize(16, 40);
-    const QSize room = where->availableGeometry().size() - frame;
+    return screen()->availableGeometry().size() - frame;
+}
+
+QSize FormWindow::FitToScreen(QSize content) {
+    if (!screen()) return content;
+    const QSize room = Room();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     QSize fitted(std::min(content.width(), room.width()), std::min(content.height(), room.height()));
     // A scroll bar takes room from the other side, which may then need one too.

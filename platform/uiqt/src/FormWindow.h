@@ -82,6 +82,9 @@ private:
     // apart: the heading fixed above its scroll area, the body within it.
     enum class Rows { All, Heading, Body };
     QSize LayoutChildren(View* container, int top, Rows rows = Rows::All);
+    // The least a sizable window may be made: a scrolling one's heading whole.
+    QSize Smallest();
+    QSize Room();  // needs a screen
     void RefreshForm();
     void ApplyLook();
     void Place(bool modal);
@@ -112,9 +115,9 @@ private:
     QWidget* content_ = nullptr;
     // A scrolling window's heading: the form's own controls declared before
     // its first frame (a title, a search box), kept in sight above the
-    // scroll area; and how tall they stand.
+    // scroll area; and how tall and wide they stand.
     std::unordered_set<const View*> heading_;
-    int headingHeight_ = 0;
+    int headingHeight_ = 0, headingWidth_ = 0;
     std::vector<std::unique_ptr<View>> views_;
     std::unordered_map<const ui::Control*, View*> byControl_;
     std::unordered_map<QObject*, View*> watched_;
