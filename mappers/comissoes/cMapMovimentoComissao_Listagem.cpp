@@ -3,6 +3,7 @@
 
 #include <mappers/frame/Campos.h>
 #include <mappers/frame/LinhasEmCursor.h>
+#include <mappers/frame/ListaNaColuna.h>
 #include <mappers/relatorios/FiltroRelatorio.h>
 
 #include <domain/comissao/cDPComissaoParticipante.h>
@@ -14,10 +15,7 @@
 
 #include <ado/Recordset.h>
 #include <rt/Currency.h>
-#include <rt/Error.h>
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -114,9 +112,8 @@ std::shared_ptr<dtoRelVendasComPartArquivo> LinhaArquivo(ado::Recordset& rs) {
 // The participants of the item of an export line E, as the per-item
 // statement reads them (the first three by their key; a return's through
 // its return movement), written into one column so that they come with the
-// line, from the same snapshot: "key:participant:share:commission:name"
-// each, shares and commissions in ten-thousandths, the name's UTF-8 bytes
-// in hexadecimal (a name may hold any character), joined by ",".
+// line, from the same snapshot (ListaNaColuna.h):
+// "key:participant:share:commission:name" each.
 constexpr const char* kParticipantesDaLinha =
     "(SELECT string_agg(P.parte, ',' ORDER BY P.chave) FROM (SELECT mcp.pk_movimento_comissao_participante AS "
     "chave, concat_ws(':', mcp.pk_movimento_comissao_participante, mcp.fk_participante, "
@@ -129,45 +126,17 @@ constexpr const char* kParticipantesDaLinha =
     "E.pk_codigo) M ON M.pk_movimento_comissao = mcp.fk_movimento_comissao INNER JOIN funcionario ccp ON "
     "ccp.codigo = mcp.fk_participante ORDER BY mcp.pk_movimento_comissao_participante LIMIT 3) P) AS participantes";
 
-int64_t Inteiro(std::string_view texto) {
-    int64_t n = 0;
-    const auto lido = std::from_chars(texto.data(), texto.data() + texto.size(), n);
-    if (lido.ec != std::errc() || lido.ptr != texto.data() + texto.size()) rt::Raise(rt::errnum::TypeMismatch);
-    return n;
-}
-
-std::string DeHexadecimal(std::string_view hex) {
-    if (hex.size() % 2 != 0) rt::Raise(rt::errnum::TypeMismatch);
-    std::string bytes(hex.size() / 2, '\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        unsigned valor = 0;
-        const auto lido = std::from_chars(hex.data() + 2 * i, hex.data() + 2 * i + 2, valor, 16);
-        if (lido.ec != std::errc() || lido.ptr != hex.data() + 2 * i + 2) rt::Raise(rt::errnum::TypeMismatch);
-        bytes[i] = static_cast<char>(valor);
-    }
-    return bytes;
-}
-
 // The participants of kParticipantesDaLinha, keyed "1" to "3" as the
 // per-item statement keys them.
-std::shared_ptr<rt::Collection> ParticipantesDaLinha(std::string_view texto) {
+std::shared_ptr<rt::Collection> ParticipantesDaLinha(std::string_view lista) {
     auto colecao = std::make_shared<rt::Collection>();
-    while (!texto.empty()) {
-        const std::size_t fim = std::min(texto.find(','), texto.size());
-        std::string_view parte = texto.substr(0, fim);
-        texto.remove_prefix(std::min(fim + 1, texto.size()));
-        std::string_view campos[5];
-        for (std::string_view& c : campos) {
-            const std::size_t dois = std::min(parte.find(':'), parte.size());
-            c = parte.substr(0, dois);
-            parte.remove_prefix(std::min(dois + 1, parte.size()));
-        }
+    for (const auto& c : lista_coluna::Entradas(lista, 5)) {
         auto p = std::make_shared<cDPMovimentoComissaoParticipante>();
-        p->Identificador = static_cast<int32_t>(Inteiro(campos[0]));
-        p->Participante()->Identificador = static_cast<int32_t>(Inteiro(campos[1]));
-        p->PercentualParticipacao = rt::Currency::FromRaw(Inteiro(campos[2]));
-        p->ValorComissaoParticipante = rt::Currency::FromRaw(Inteiro(campos[3]));
-        p->Participante()->NomeParticipante = DeHexadecimal(campos[4]);
+        p->Identificador = static_cast<int32_t>(lista_coluna::Inteiro(c[0]));
+        p->Participante()->Identificador = static_cast<int32_t>(lista_coluna::Inteiro(c[1]));
+        p->PercentualParticipacao = rt::Currency::FromRaw(lista_coluna::Inteiro(c[2]));
+        p->ValorComissaoParticipante = rt::Currency::FromRaw(lista_coluna::Inteiro(c[3]));
+        p->Participante()->NomeParticipante = lista_coluna::Texto(c[4]);
         colecao->Add(rt::Variant(rt::ObjectPtr(p)), rt::Variant(std::to_string(colecao->Count() + 1)));
     }
     return colecao;

@@ -6,6 +6,7 @@
 #include <mappers/compras/FiltroCompras.h>
 #include <mappers/frame/Campos.h>
 #include <mappers/frame/LinhasEmCursor.h>
+#include <mappers/frame/ListaNaColuna.h>
 #include <mappers/notasfiscais/PisCofins.h>
 #include <mappers/pessoas/cMapPessoa.h>
 
@@ -22,7 +23,6 @@
 #include <ado/Recordset.h>
 #include <rt/Format.h>
 
-#include <charconv>
 #include <cstdio>
 
 namespace {
@@ -226,58 +226,94 @@ bool cMapMovimentoSaidas::ObtemDadosRelVendaComissao(std::shared_ptr<dtoRelVenda
     });
 }
 
+namespace {
+
+// The supplier lines of the sales the condition keeps (MNFS their items):
+// each main supplier of their products with the items' value and the
+// sale's company commission.
+std::string SqlFornecedoresVenda(const std::string& condicao) {
+    return "SELECT FO.razao_social AS nomefornecedor, SUM(MNFS.valor_total + MNFS.valor_icms_substituicao) AS valor, "
+           "(SELECT CF.perc_comissao_empresa FROM comissao_funcionario CF WHERE CF.empresa = MNFS.empresa AND "
+           "CF.sequencia_nf = MNFS.sequencia LIMIT 1) AS percentual FROM movimento_nota_fiscal_saida MNFS "
+           "INNER JOIN fornecedor_produtos FP ON FP.codigo_produto = MNFS.codigo_do_produto AND FP.principal = '1' "
+           "INNER JOIN fornecedor FO ON FO.codigo = FP.codigo_fornecedor WHERE " + condicao +
+           " GROUP BY FO.razao_social, MNFS.empresa, MNFS.sequencia";
+}
+
+// A supplier line as the layout reads it: "NomeFornecedor", "Valor", "Percentual".
+std::shared_ptr<cObjetoDinamico> LinhaFornecedor(cUtlGeral& u, std::string nome, rt::Currency valor,
+                                                 rt::Currency percentual) {
+    auto linha = std::make_shared<cObjetoDinamico>();
+    u.AdicionaAtributosDinamicamente("NomeFornecedor", rt::Variant(std::move(nome)), linha);
+    u.AdicionaAtributosDinamicamente("Valor", rt::Variant(valor), linha);
+    u.AdicionaAtributosDinamicamente("Percentual", rt::Variant(percentual), linha);
+    return linha;
+}
+
+}  // namespace
+
 std::shared_ptr<LinhasRelatorio> cMapMovimentoSaidas::LinhasRelVendaComissao(
     std::shared_ptr<dtoRelVendasComissao>& dtoRelVendaCom) {
     return Protege("ObtemDadosRelVendaComissao", std::shared_ptr<LinhasRelatorio>(),
                    [&]() -> std::shared_ptr<LinhasRelatorio> {
         auto& dto = *dtoRelVendaCom;
-        const int32_t empresa = dto.DPEmpresa()->Codigo;
         // One row per sale, in the order its first commission row takes in
-        // the listing, with the sale's of that row and its sellers and their
-        // commissions (in ten-thousandths) in the listing's order: the
-        // commission rows are read once, not once per sale.
+        // the listing, with the sale's of that row; its sellers (in the
+        // listing's order) and its supplier lines (by name) come in lists of
+        // the row's own (ListaNaColuna.h), from the cursor's snapshot, so a
+        // name changed while the report prints does not show in its later
+        // sales. A seller: "code:commission:found:retail commission:name",
+        // found 1 for an active registration (an inactive or missing one
+        // leaves the bare code, as the registration lookup does); a supplier
+        // line: "name:value:percentage".
         const std::string ordem = " ORDER BY L.numero_pedido, L.codigo_vendedor)";
         const std::string sql =
-            "SELECT * FROM (SELECT L.empresa, L.sequencia_nf, (array_agg(L.data_emissao" + ordem +
+            "SELECT V.*, (SELECT string_agg(concat_ws(':', encode(convert_to(coalesce(F.nomefornecedor, ''), 'UTF8'), "
+            "'hex'), round(coalesce(F.valor, 0) * 10000)::bigint, round(coalesce(F.percentual, 0) * 10000)::bigint), "
+            "',' ORDER BY F.nomefornecedor) FROM (" +
+            SqlFornecedoresVenda("MNFS.empresa = V.empresa AND MNFS.sequencia = V.sequencia_nf") +
+            ") F) AS fornecedores FROM (SELECT L.empresa, L.sequencia_nf, (array_agg(L.data_emissao" + ordem +
             ")[1] AS data_emissao, (array_agg(L.numero_nf" + ordem + ")[1] AS numero_nf, (array_agg(L.razao_social" +
             ordem + ")[1] AS razao_social, (array_agg(L.total_da_nota" + ordem +
             ")[1] AS total_da_nota, (array_agg(L.numero_pedido" + ordem +
             ")[1] AS numero_pedido, (array_agg(L.codigo_vendedor" + ordem +
-            ")[1] AS codigo_vendedor, string_agg(COALESCE(L.codigo_vendedor, 0)::text, ','" + ordem +
-            " AS vendedores, string_agg(ROUND(COALESCE(L.comissao, 0) * 10000)::bigint::text, ','" + ordem +
-            " AS comissoes FROM (" + SqlVendaComissao(dto) +
-            ") L GROUP BY L.empresa, L.sequencia_nf) V ORDER BY numero_pedido, codigo_vendedor, sequencia_nf";
-        // The rows are made after this mapper is gone: a mapper of their own.
-        auto mapa = std::make_shared<cMapMovimentoSaidas>();
-        return std::make_shared<LinhasEmCursor>(sql, [mapa, empresa](ado::Recordset& linha) -> rt::ObjectPtr {
+            ")[1] AS codigo_vendedor, string_agg(concat_ws(':', COALESCE(L.codigo_vendedor, 0), "
+            "ROUND(COALESCE(L.comissao, 0) * 10000)::bigint, (FU.codigo IS NOT NULL)::int, "
+            "ROUND(COALESCE(FU.comissao_varejo, 0) * 10000)::bigint, encode(convert_to(COALESCE(FU.nome, ''), "
+            "'UTF8'), 'hex')), ','" + ordem + " AS vendedores FROM (" + SqlVendaComissao(dto) +
+            ") L LEFT JOIN funcionario FU ON FU.codigo = COALESCE(L.codigo_vendedor, 0) AND FU.inativo = 0 "
+            "GROUP BY L.empresa, L.sequencia_nf) V ORDER BY numero_pedido, codigo_vendedor, sequencia_nf";
+        return std::make_shared<LinhasEmCursor>(sql, [u = std::make_shared<cUtlGeral>()](ado::Recordset& linha)
+                                                    -> rt::ObjectPtr {
             auto r = std::make_shared<cLinhaVendaComissao>();
             r->Venda = VendaDaLinha(linha);
+            auto participantes = r->Venda->DPParticipantesVenda()->colParticipantes();
             const std::string vendedores = campo::Texto(linha, "vendedores");
-            const std::string comissoes = campo::Texto(linha, "comissoes");
-            cMapPessoa pessoas;
-            const char* v = vendedores.data();
-            const char* c = comissoes.data();
-            const char* const fimV = v + vendedores.size();
-            const char* const fimC = c + comissoes.size();
-            while (v < fimV && c < fimC) {
-                int32_t codigo = 0;
-                int64_t comissao = 0;
-                auto lidoV = std::from_chars(v, fimV, codigo);
-                auto lidoC = std::from_chars(c, fimC, comissao);
-                if (lidoV.ec != std::errc() || lidoC.ec != std::errc()) rt::Raise(rt::errnum::TypeMismatch);
+            for (const auto& c : lista_coluna::Entradas(vendedores, 5)) {
                 auto participante = std::make_shared<cDPParticipantesVenda>();
                 participante->DPEmpresa()->Codigo = r->Venda->Movimentacao()->Empresa()->Codigo;
-                participante->Valor = rt::Currency::FromRaw(comissao);
+                participante->Valor = rt::Currency::FromRaw(lista_coluna::Inteiro(c[1]));
                 auto funcionario = participante->DPFuncionario();
-                funcionario->Codigo = codigo;
-                if (pessoas.PreencheDPFuncionario(funcionario)) participante->DPFuncionario(funcionario);
-                auto participantes = r->Venda->DPParticipantesVenda()->colParticipantes();
+                funcionario->Codigo = static_cast<int32_t>(lista_coluna::Inteiro(c[0]));
+                // What the layout prints of the registration: its name and
+                // retail commission.
+                if (lista_coluna::Inteiro(c[2]) == 1) {
+                    auto pessoa = funcionario->DPPessoa();
+                    pessoa->Codigo = funcionario->Codigo;
+                    pessoa->RazaoSocial = lista_coluna::Texto(c[4]);
+                    pessoa->NomeFantasia = pessoa->RazaoSocial;
+                    funcionario->ComissaoVarejo = rt::Currency::FromRaw(lista_coluna::Inteiro(c[3]));
+                }
                 participantes->Add(rt::Variant(rt::ObjectPtr(participante)),
                                    rt::Variant(std::to_string(participantes->Count() + 1)));
-                v = lidoV.ptr + (lidoV.ptr < fimV ? 1 : 0);
-                c = lidoC.ptr + (lidoC.ptr < fimC ? 1 : 0);
             }
-            r->Fornecedores = mapa->BuscaFornecedoresVenda(empresa, r->Venda->Movimentacao()->Identificador);
+            r->Fornecedores = std::make_shared<rt::Collection>();
+            const std::string fornecedores = campo::Texto(linha, "fornecedores");
+            for (const auto& c : lista_coluna::Entradas(fornecedores, 3))
+                r->Fornecedores->Add(rt::Variant(rt::ObjectPtr(LinhaFornecedor(
+                                         *u, lista_coluna::Texto(c[0]), rt::Currency::FromRaw(lista_coluna::Inteiro(c[1])),
+                                         rt::Currency::FromRaw(lista_coluna::Inteiro(c[2]))))),
+                                     rt::Variant(std::to_string(r->Fornecedores->Count() + 1)));
             return r;
         });
     });
@@ -288,23 +324,16 @@ std::shared_ptr<rt::Collection> cMapMovimentoSaidas::BuscaFornecedoresVenda(int3
         // A second manager, so that the commission rows stay open.
         cGerentePersistencia outro;
         auto& u = Utl();
-        auto rs = outro.ExecutaQuery(
-            "SELECT FO.razao_social AS nomefornecedor, SUM(MNFS.valor_total + MNFS.valor_icms_substituicao) AS valor, "
-            "(SELECT CF.perc_comissao_empresa FROM comissao_funcionario CF WHERE CF.empresa = MNFS.empresa AND "
-            "CF.sequencia_nf = MNFS.sequencia LIMIT 1) AS percentual FROM movimento_nota_fiscal_saida MNFS "
-            "INNER JOIN fornecedor_produtos FP ON FP.codigo_produto = MNFS.codigo_do_produto AND FP.principal = '1' "
-            "INNER JOIN fornecedor FO ON FO.codigo = FP.codigo_fornecedor WHERE " +
-            u.sqlNumero("", 2, "MNFS.empresa = ", empresa) + u.sqlNumero("", 2, " AND MNFS.sequencia = ", sequencia) +
-            " GROUP BY FO.razao_social, MNFS.empresa, MNFS.sequencia ORDER BY FO.razao_social");
+        auto rs = outro.ExecutaQuery(SqlFornecedoresVenda(u.sqlNumero("", 2, "MNFS.empresa = ", empresa) +
+                                                          u.sqlNumero("", 2, " AND MNFS.sequencia = ", sequencia)) +
+                                     " ORDER BY FO.razao_social");
         if (!rs) return std::shared_ptr<rt::Collection>();
         auto colecao = std::make_shared<rt::Collection>();
-        for (; !rs->Eof(); rs->MoveNext()) {
-            auto linha = std::make_shared<cObjetoDinamico>();
-            u.AdicionaAtributosDinamicamente("NomeFornecedor", rt::Variant(campo::Texto(*rs, "nomefornecedor")), linha);
-            u.AdicionaAtributosDinamicamente("Valor", rt::Variant(campo::Moeda(*rs, "valor")), linha);
-            u.AdicionaAtributosDinamicamente("Percentual", rt::Variant(campo::Moeda(*rs, "percentual")), linha);
-            colecao->Add(rt::Variant(rt::ObjectPtr(linha)), rt::Variant(std::to_string(colecao->Count() + 1)));
-        }
+        for (; !rs->Eof(); rs->MoveNext())
+            colecao->Add(rt::Variant(rt::ObjectPtr(LinhaFornecedor(u, campo::Texto(*rs, "nomefornecedor"),
+                                                                  campo::Moeda(*rs, "valor"),
+                                                                  campo::Moeda(*rs, "percentual")))),
+                         rt::Variant(std::to_string(colecao->Count() + 1)));
         rs->Close();
         return colecao;
     });

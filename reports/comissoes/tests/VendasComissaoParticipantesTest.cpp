@@ -2,7 +2,9 @@
 // supplier lines beside each sale, its participants below it, a line whose
 // percentage is not above 0 giving 0), and the screen on the real database
 // as the report display opens it (the period refusals, one seller or all,
-// the filter lines of the header).
+// the filter lines of the header); streamed over blocks of two, as the
+// collection printed them, cut mid-way, and registrations changed while it
+// prints.
 #include "ComissoesTest.h"
 
 #include <reports/comissoes/ar_RelVendaComPart.h>
@@ -26,6 +28,7 @@
 #include <ui/Input.h>
 #include <ui/Keys.h>
 
+#include <functional>
 #include <regex>
 
 namespace {
@@ -279,24 +282,74 @@ TEST_F(VendasComissaoEmFluxo, TheSalesAreCountedBeforeTheFirstAndNoneShowsNoPrev
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
-// The sales stop coming mid-way (the first sale's seller read waits on a
-// lock while the cursor's session is ended): no preview, the cut reported.
+// The real mapper, its stream of sales handed through envolve.
+class VendasObservadas : public cIMapMovimentoSaidas {
+public:
+    using Envolve = std::function<std::shared_ptr<LinhasRelatorio>(std::shared_ptr<LinhasRelatorio>)>;
+    VendasObservadas(std::shared_ptr<cIMapMovimentoSaidas> real, Envolve envolve)
+        : real_(std::move(real)), envolve_(std::move(envolve)) {}
+    std::shared_ptr<LinhasRelatorio> LinhasRelVendaComissao(std::shared_ptr<dtoRelVendasComissao>& d) override {
+        auto linhas = real_->LinhasRelVendaComissao(d);
+        return linhas ? envolve_(std::move(linhas)) : nullptr;
+    }
+
+private:
+    std::shared_ptr<cIMapMovimentoSaidas> real_;
+    Envolve envolve_;
+};
+
+// The sales stop coming mid-way (the cursor's server session ended as the
+// third is asked for): no preview, the cut reported.
 TEST_F(VendasComissaoEmFluxo, SalesThatStopComingShowNoPreview) {
     auto& t = Abre();
+    auto real = cCrdMovimento().CrieMapMovimentoSaidas();
+    com::ScopedClassRegistration cortada("Jarnel.cMapMovimentoSaidas", [&] {
+        return rt::ObjectPtr(std::make_shared<VendasObservadas>(real, [&](std::shared_ptr<LinhasRelatorio> l) {
+            return std::make_shared<LinhasCortadas>(std::move(l), 3, [&] { EncerraCursores(); });
+        }));
+    });
     caixas->Clear();
     caixas->ExpectInputBox("");  // the error report's request for what the user was doing
     const size_t antes = Previas().size();
-    Db().Exec("BEGIN; LOCK TABLE funcionario IN ACCESS EXCLUSIVE MODE");
-    ASSERT_TRUE(AgeNaSessao(kCursorOciosoNaEspera, "pg_terminate_backend",
-                            [&] { ui::user::ClickButton(t.Toolbar, "Imprimir"); }));
+    ui::user::ClickButton(t.Toolbar, "Imprimir");
     EXPECT_EQ(Previas().size(), antes);
     ASSERT_EQ(caixas->Boxes().size(), 1u);
     const std::string& texto = caixas->LastBox().prompt;
     EXPECT_NE(texto.find("ar_RelVendaComPart - ActiveReport_FetchData"), std::string::npos) << texto;
-    EXPECT_TRUE(std::regex_search(texto, std::regex("A leitura do relatório foi interrompida na linha [2-5] de 5: a "
+    EXPECT_TRUE(std::regex_search(texto, std::regex("A leitura do relatório foi interrompida na linha [35] de 5: a "
                                                     "conexão com o banco de dados foi perdida\\.")))
         << texto;
     EXPECT_TRUE(t.Enabled());
+}
+
+// Sellers' and suppliers' names and the sellers' commission changed while
+// the report prints (after its second sale) do not show in the sales after
+// it: every sale prints as of the moment the report was asked for, as the
+// collection made then printed it.
+TEST_F(VendasComissaoEmFluxo, ARegistrationChangedDuringThePrintKeepsItsEarlierValues) {
+    auto& t = Abre();
+    ASSERT_FALSE(Imprime(t).Items.empty());
+    const auto pedido = PedidoComColecao(t);
+    auto real = cCrdMovimento().CrieMapMovimentoSaidas();
+    com::ScopedClassRegistration alterada("Jarnel.cMapMovimentoSaidas", [&] {
+        return rt::ObjectPtr(std::make_shared<VendasObservadas>(real, [&](std::shared_ptr<LinhasRelatorio> l) {
+            return std::make_shared<LinhasCortadas>(std::move(l), 3, [&] {
+                Db().Exec("UPDATE funcionario SET nome = 'ANA NOVA', comissao_varejo = 9 WHERE codigo = 7; "
+                          "UPDATE funcionario SET inativo = 1 WHERE codigo = 8; "
+                          "UPDATE fornecedor SET razao_social = 'FORN NOVO' WHERE codigo = 5");
+            });
+        }));
+    });
+    const rpt::Page p = Imprime(t);
+    EXPECT_EQ(De(p, "Vendedor", kPart), (Textos{"BIA", "ANA", "BIA", "BIA", "ANA", "ANA", "BIA"}));
+    EXPECT_EQ(De(p, "Percentual", kPart), (Textos{"1,00", "2,50", "1,00", "1,00", "2,50", "2,50", "1,00"}));
+    EXPECT_EQ(De(p, "txt_Descricao", kForn), (Textos{"FORN A", "FORN A", "FORN A"}));
+    auto* previa = UltimaPrevia();
+    ASSERT_NE(previa, nullptr);
+    auto layout = rpt::New<ar_RelVendaComPart>();
+    layout->dtoRelVendaCom = pedido;
+    EXPECT_EQ(PaginasComoTexto(previa->Doc()), PaginasComoTexto(rpt::Run(*layout)));
+    EXPECT_TRUE(caixas->Boxes().empty());
 }
 
 } // namespace
