@@ -230,9 +230,11 @@ namespace {
 
 // The supplier lines of the sales the condition keeps (MNFS their items):
 // each main supplier of their products with the items' value and the
-// sale's company commission.
+// sale's company commission. An item without a tax-substitution value
+// recorded counts its value alone (the sum would drop it).
 std::string SqlFornecedoresVenda(const std::string& condicao) {
-    return "SELECT FO.razao_social AS nomefornecedor, SUM(MNFS.valor_total + MNFS.valor_icms_substituicao) AS valor, "
+    return "SELECT FO.razao_social AS nomefornecedor, SUM(COALESCE(MNFS.valor_total, 0) + "
+           "COALESCE(MNFS.valor_icms_substituicao, 0)) AS valor, "
            "(SELECT CF.perc_comissao_empresa FROM comissao_funcionario CF WHERE CF.empresa = MNFS.empresa AND "
            "CF.sequencia_nf = MNFS.sequencia LIMIT 1) AS percentual FROM movimento_nota_fiscal_saida MNFS "
            "INNER JOIN fornecedor_produtos FP ON FP.codigo_produto = MNFS.codigo_do_produto AND FP.principal = '1' "

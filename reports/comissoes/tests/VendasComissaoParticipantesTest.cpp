@@ -177,6 +177,17 @@ TEST_F(TelaVendasComissao, AllSellersOrOneAndTheFilterLines) {
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
+// An item of FORN A's without a tax-substitution value recorded still
+// counts in the supplier's line, which pays on it.
+TEST_F(TelaVendasComissao, ASupplierLineCountsAnItemWithoutTaxSubstitution) {
+    Db().Exec("UPDATE movimento_nota_fiscal_saida SET valor_icms_substituicao = NULL WHERE pk_codigo = 1");
+    auto& t = Abre();
+    const rpt::Page p = Imprime(t);
+    EXPECT_EQ(De(p, "ValorVenda", kForn), Textos{"1.000,00"});
+    EXPECT_EQ(De(p, "Comissao", kForn), Textos{"25,00"});
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
 TEST_F(TelaVendasComissao, APeriodOutOfOrderOrWithoutADateIsRefused) {
     auto& t = Abre();
     struct Caso {
