@@ -143,9 +143,16 @@ bool cMapFechamentoCaixa::MarcaMovimentos(const cDPCaixa& caixa, const char* sit
 std::shared_ptr<cDPContaContabil> cMapFechamentoCaixa::ObterContaCaixaDiario() {
     return Protege("ObterContaCaixaDiario", std::shared_ptr<cDPContaContabil>(),
                    [&]() -> std::shared_ptr<cDPContaContabil> {
+        // The reduced code the logged company's parameters name, in its own
+        // chart (before an account stored without a company): the codes
+        // repeat from one company to the next.
+        const int32_t empresa = EmpresaLogada();
         auto rs = Gerente().AbreConsulta(
-            "SELECT PC.* FROM plano_conta AS PC WHERE PC.conta_reduzida IN(SELECT conta_fechamento_caixa FROM "
-            "dados_impressora WHERE conta_fechamento_caixa > 0)",
+            "SELECT PC.* FROM plano_conta AS PC INNER JOIN dados_impressora DI ON DI.conta_fechamento_caixa = "
+            "PC.conta_reduzida WHERE DI.conta_fechamento_caixa > 0 AND " +
+                cCondicao::E(Igual("DI.fk_empresa", empresa), cMapPlanoConta::ContasDaEmpresa("PC.empresa", empresa))
+                    ->Sql() +
+                " ORDER BY PC.empresa NULLS LAST",
             1);
         auto conta = rs->Eof() ? nullptr : ContaDoPlano(*rs);
         rs->Close();

@@ -110,7 +110,7 @@ bool cMapPlanoConta::VerificaContasContabilFinanceiro(bool& bolContasReceber, in
         auto passo = [&](const char* coluna, const char* mensagem, int32_t& achado) {
             auto rs = Consulta(std::string("SELECT PC.pk_codigo FROM dados_impressora DI INNER JOIN plano_conta PC ON "
                                            "PC.pk_codigo = DI.") +
-                               coluna);
+                               coluna + " WHERE " + ParametrosDaEmpresa("DI.fk_empresa"));
             if (!rs) return false;
             if (rs->Eof()) {
                 rs->Close();
@@ -157,13 +157,8 @@ bool cMapPlanoConta::ObtemDadosPlanoContas(std::shared_ptr<dtoTelasConsulta>& dt
             condicao = cCondicao::E(condicao, cColecaoMetaDados::CondicaoFixa("PC.inativo", Op::Igual, Como::Texto, "0"));
         condicao = cCondicao::E(condicao,
                                 cColecaoMetaDados::CondicaoFixa("PC.conta_reduzida", Op::Maior, Como::Numero, "0"));
-        // The logged company's accounts (and those stored without a
-        // company): reduced numbers repeat from one company to the next, and
-        // the list is keyed by them.
-        condicao = cCondicao::E(
-            condicao, cCondicao::Ou(cColecaoMetaDados::CondicaoFixa("PC.empresa", Op::Igual, Como::Numero,
-                                                                   std::to_string(EmpresaLogada())),
-                                    cColecaoMetaDados::CondicaoFixa("PC.empresa", Op::Nulo, Como::Texto, "")));
+        // The list is keyed by the reduced numbers: the logged company's.
+        condicao = cCondicao::E(condicao, ContasDaEmpresa("PC.empresa", EmpresaLogada()));
         dto.Condicao = condicao;
         auto rs = Consulta("SELECT * FROM plano_conta PC WHERE " + condicao->Sql() + " ORDER BY PC.conta_reduzida");
         if (!rs) return false;
@@ -197,6 +192,14 @@ int32_t cMapPlanoConta::BuscaQuantPlanoConta() {
         rs->Close();
         return maior;
     });
+}
+
+std::shared_ptr<cCondicao> cMapPlanoConta::ContasDaEmpresa(std::string_view coluna, int32_t empresa) {
+    return cCondicao::Ou(Igual(coluna, empresa), Fixa(coluna, Op::Nulo, Como::Texto, ""));
+}
+
+std::string cMapPlanoConta::ParametrosDaEmpresa(std::string_view coluna) {
+    return Igual(coluna, EmpresaLogada())->Sql();
 }
 
 int32_t cMapPlanoConta::MaiorReduzidaDaEmpresa(int32_t empresa) {
@@ -246,10 +249,18 @@ std::shared_ptr<cDPContaContabil> cMapPlanoConta::ObterContaContabil(std::string
 std::shared_ptr<cDPContaContabil> cMapPlanoConta::LeConta(const std::string& strConta, int32_t lngReduzida) {
     return Protege("cIMapPlanoContas_ObterContaContabil", std::shared_ptr<cDPContaContabil>(),
                    [&]() -> std::shared_ptr<cDPContaContabil> {
-                       const std::string onde =
-                           lngReduzida != 0 ? Utl().sqlNumero("", 2, "conta_reduzida = ", lngReduzida)
-                                            : Utl().sqlTexto("", 2, "conta = ", strConta);
-                       auto rs = Consulta("SELECT * FROM plano_conta WHERE " + onde);
+                       // A reduced code is the logged company's: its own account
+                       // before one stored without a company. The full number
+                       // is unique in the chart.
+                       const std::string sql =
+                           lngReduzida != 0
+                               ? "SELECT * FROM plano_conta WHERE " +
+                                     cCondicao::E(Igual("conta_reduzida", lngReduzida),
+                                                  ContasDaEmpresa("empresa", EmpresaLogada()))
+                                         ->Sql() +
+                                     " ORDER BY empresa NULLS LAST"
+                               : Utl().sqlTexto("SELECT * FROM plano_conta WHERE ", 2, "conta = ", strConta);
+                       auto rs = Consulta(sql, 1);
                        if (!rs) return nullptr;
                        if (rs->Eof()) {
                            rs->Close();
@@ -309,7 +320,7 @@ std::shared_ptr<cDPContasPadrao> cMapPlanoConta::ObterContasPadrao() {
     return Protege("cIMapPlanoContas_ObterContasPadrao", std::shared_ptr<cDPContasPadrao>(),
                    [&]() -> std::shared_ptr<cDPContasPadrao> {
                        auto padrao = std::make_shared<cDPContasPadrao>();
-                       auto rs = Consulta("SELECT * FROM dados_impressora", 1);
+                       auto rs = Consulta("SELECT * FROM dados_impressora WHERE " + ParametrosDaEmpresa(), 1);
                        if (!rs) return padrao;
                        // The codes first, so that the row is free before the
                        // accounts are read.
@@ -334,7 +345,9 @@ std::shared_ptr<cDPContaContabil> cMapPlanoConta::ObterContaPadraoCadastroPessoa
                            case 4: coluna = "conta_transportadora"; break;
                            default: return std::make_shared<cDPContaContabil>();
                        }
-                       auto rs = Consulta(std::string("SELECT ") + coluna + " FROM dados_impressora", 1);
+                       auto rs = Consulta(std::string("SELECT ") + coluna + " FROM dados_impressora WHERE " +
+                                              ParametrosDaEmpresa(),
+                                          1);
                        if (!rs) return std::make_shared<cDPContaContabil>();
                        const int32_t codigo = rs->Eof() ? 0 : Reduzida(Utl(), *rs, coluna);
                        rs->Close();

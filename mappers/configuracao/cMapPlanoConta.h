@@ -24,7 +24,8 @@ class cMapPlanoConta : public cMapeador, public cIMapPlanoContas {
 public:
     cMapPlanoConta();
 
-    // With bolContasReceber the receivables accounts fill lngPKCodigo,
+    // From the logged company's parameters row. With bolContasReceber the
+    // receivables accounts fill lngPKCodigo,
     // strPKContaJuros and strPKContaDesconto; otherwise the payables ones
     // (lngPKCodigo left alone). Then the credit account. False after the
     // message of the first account not set.
@@ -37,11 +38,13 @@ public:
                                          std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado) override;
     // An empty Digito becomes the check digit of NumeroConta.
     bool InserirContaContabil(std::shared_ptr<cDPContaContabil>& cDPConta, int16_t& intEmpresa) override;
-    // By reduced code when lngReduzida is given and not 0, otherwise by
+    // By reduced code when lngReduzida is given and not 0 (the logged
+    // company's account, else one stored without a company), otherwise by
     // number.
     std::shared_ptr<cDPContaContabil> ObterContaContabil(std::string& strConta,
                                                          RefOpcional<int32_t> lngReduzida = {}) override;
     std::shared_ptr<cDPCentroCusto> ObterCentroCusto(int32_t& lngConta) override;
+    // The accounts the logged company's parameters row names.
     std::shared_ptr<cDPContasPadrao> ObterContasPadrao() override;
     std::shared_ptr<cDPContaContabil> ObterContaPadraoCadastroPessoa(eTipoDefinicaoPessoa& eTipoDefPessoa) override;
     // The number of the account created, empty when none was.
@@ -59,6 +62,11 @@ public:
     // caller traps it under its own origin.
     std::string CrieContaNoGrupo(std::string_view colunaGrupo, const std::string& strDescricao, int16_t intEmpresa);
 
+    // The company's accounts and those stored without a company (a chart
+    // every company shares), on coluna, the chart's empresa column: reduced
+    // codes repeat from one company to the next.
+    static std::shared_ptr<cCondicao> ContasDaEmpresa(std::string_view coluna, int32_t empresa);
+
     // The check digit of an account number: its first eight digits (the
     // number zero-padded to eight) weighted 9 to 2; 11 - (sum mod 11), 10
     // giving 0 and 11 giving 1.
@@ -71,7 +79,12 @@ public:
     static std::string ProximaContaDoGrupo(std::string_view strGrupo, std::string_view strMaior, size_t tamanho);
 
 private:
+    // By reduced code when lngReduzida is not 0 (the logged company's),
+    // otherwise by number.
     std::shared_ptr<cDPContaContabil> LeConta(const std::string& strConta, int32_t lngReduzida);
+    // The condition of the logged company's parameters row: each company
+    // names the default and settlement accounts of its own chart.
+    std::string ParametrosDaEmpresa(std::string_view coluna = "fk_empresa");
     // The highest reduced code of the company's accounts, 0 for none: each
     // company numbers its own. A failed read raises.
     int32_t MaiorReduzidaDaEmpresa(int32_t empresa);

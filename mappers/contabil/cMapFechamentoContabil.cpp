@@ -254,14 +254,20 @@ std::shared_ptr<rt::Collection> cMapFechamentoContabil::PesquisaFechamentosConta
 bool cMapFechamentoContabil::PossuiLancamentoEstoqueNoPeriodo(std::string& strDataInicial,
                                                               std::string& strDataFinal) {
     return Protege("PossuiLancamentoEstoqueNoPeriodo", false, [&] {
+        // The stock accounts the logged company's parameters name by reduced
+        // code, in its own chart: the codes repeat from one company to the
+        // next.
+        const int32_t empresa = EmpresaLogada();
+        const std::string parametros = " FROM dados_impressora WHERE " + Igual("fk_empresa", empresa)->Sql();
         auto rs = Gerente().AbreConsulta(
             "SELECT count(*) AS quantidade FROM tb_movimento_conta_contabil MCC INNER JOIN tb_movimento_contabil MC "
             "ON MC.pk_movimento_contabil = MCC.fk_movimento_contabil INNER JOIN plano_conta PC ON PC.conta = "
-            "MCC.fk_conta_contabil WHERE MCC.empresa = " + std::to_string(EmpresaLogada()) +
+            "MCC.fk_conta_contabil WHERE MCC.empresa = " + std::to_string(empresa) +
             " AND MC.data_movimento BETWEEN " + LiteralData(DataDoTexto(strDataInicial)) + " AND " +
-            LiteralData(DataDoTexto(strDataFinal)) +
-            " AND (PC.conta_reduzida IN (SELECT conta_estoque_final FROM dados_impressora) OR PC.conta_reduzida IN "
-            "(SELECT conta_estoque_inicial FROM dados_impressora))");
+            LiteralData(DataDoTexto(strDataFinal)) + " AND (" +
+            cMapPlanoConta::ContasDaEmpresa("PC.empresa", empresa)->Sql() +
+            ") AND (PC.conta_reduzida IN (SELECT conta_estoque_final" + parametros +
+            ") OR PC.conta_reduzida IN (SELECT conta_estoque_inicial" + parametros + "))");
         const int32_t quantidade = rs->Eof() ? 0 : campo::Longo(*rs, "quantidade");
         rs->Close();
         return quantidade > 1;

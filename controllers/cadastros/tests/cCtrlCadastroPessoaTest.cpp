@@ -139,6 +139,39 @@ TEST_F(CadastroPessoaTest, TheClientRoleAndASavedSupplierReplacingTheCallersObje
     EXPECT_EQ(dado->CodigoDefVinculado, r->CodigoRegistro);
 }
 
+// A second store in the same database names the same reduced codes, one of
+// them an account of its own, and no carriers' account: a client recorded
+// there takes that store's account, a supplier the shared one, a carrier is
+// refused (not given the first store's); the first store keeps its own.
+TEST_F(CadastroPessoaTest, EachStoreTakesTheDefaultAccountOfItsOwnChart) {
+    Db().Exec("INSERT INTO empresas (codigo, nome, cod_cidade) VALUES (4, 'FILIAL LTDA', 10); "
+              "INSERT INTO plano_conta (conta, nome, conta_reduzida, empresa) VALUES ('1129999', 'CLIENTES FILIAL', 11, 4); "
+              "INSERT INTO dados_impressora (fk_empresa, conta_cliente, conta_fornecedor) VALUES (4, 11, 21)");
+    const struct {
+        int32_t empresa;
+        eTipoDefinicaoPessoa tipo;
+        const char* conta;  // nullptr: refused
+    } casos[] = {{4, eTipoDefinicaoPessoa::Cliente, "1129999"},
+                 {4, eTipoDefinicaoPessoa::Fornecedor, "2110001"},
+                 {4, eTipoDefinicaoPessoa::Transportadora, nullptr},
+                 {3, eTipoDefinicaoPessoa::Cliente, "1120001"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.empresa) + "/" + std::to_string(static_cast<int>(c.tipo)));
+        prps.CompartilharItem(PropriedadesCompartilhadas::EmpresaLogada, c.empresa);
+        auto pessoa = Pessoa(c.tipo);
+        auto r = ctrl.SalvarCadastroPessoa(pessoa, true);
+        ASSERT_TRUE(r);
+        if (!c.conta) {
+            EXPECT_FALSE(r->Resultado);
+            EXPECT_EQ(r->Mensagem, "Informe a Conta Contábil de Transportadoras - Verifique suas Configurações!");
+            continue;
+        }
+        ASSERT_TRUE(r->Resultado) << r->Mensagem;
+        EXPECT_EQ(Preparado().second, c.conta);
+    }
+    EXPECT_EQ(Valor("SELECT count(*) FROM transportadora"), "0");
+}
+
 TEST_F(CadastroPessoaTest, WithoutADefaultAccountOrCompanyTheSaveGoesOnEmpty) {
     Db().Exec("DELETE FROM dados_impressora; DELETE FROM empresas");
     auto pessoa = Pessoa(eTipoDefinicaoPessoa::Cliente);

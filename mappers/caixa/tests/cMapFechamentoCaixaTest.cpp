@@ -148,6 +148,22 @@ TEST_F(FechamentoCaixa, FechaDuasEspeciesComTudoQueOFechamentoGrava) {
     EXPECT_EQ(Valor("SELECT count(*) FROM log_senhas WHERE historico LIKE 'Lançamento no caixa%'"), "4");
 }
 
+// Another company in the same database names the cofre's reduced code as
+// its closing account and has an account of its own under the daily cash's
+// code: the closing here withdraws from this company's daily cash.
+TEST_F(FechamentoCaixa, OCaixaDiarioEDaPropriaEmpresa) {
+    Db().Exec("INSERT INTO plano_conta (conta, digito, nome, natureza, conta_reduzida, tipo_conta, empresa) VALUES "
+              "('1920', '7', 'CAIXA LOJA 4', 'D', 12, 'A', 4); "
+              "INSERT INTO dados_impressora (fk_empresa, controlar_contabil, conta_fechamento_caixa, "
+              "conta_caixa_diario) VALUES (4, 1, 11, 12)");
+    auto r = Fecha(pk, DuasEspecies());
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(r->Resultado) << r->Mensagem;
+    EXPECT_EQ(Linhas("SELECT DISTINCT numero_da_conta, numero_da_conta_reduzida, digito_da_conta FROM movimento_caixa "
+                     "WHERE codigo_historico = 8"),
+              "1120,12,3");
+}
+
 TEST_F(FechamentoCaixa, ConferenciaZeroSoFechaEContabilDesligadoOuContaZeroNaoLanca) {
     auto col = std::make_shared<rt::Collection>();
     col->Add(rt::Variant(Especie("1", "DINHEIRO", 1, 0)), "1");

@@ -191,10 +191,10 @@ TEST_F(PlanoContaTest, ConsultaSemInativosEContaComCentrosDeCusto) {
 }
 
 TEST_F(PlanoContaTest, ContasPadraoEContaDeNovaPessoa) {
-    Conta("(1, '1101', '1', 'Clientes', 'D', 10, 'A', 0, '0', 1), (2, '2101', '1', 'Fornecedores', 'C', 20, 'A', 0, "
-          "'0', 1), (3, '2102', '1', 'Transportes', 'C', 30, 'A', 0, '0', 1)");
+    Conta("(1, '1101', '1', 'Clientes', 'D', 10, 'A', 0, '0', 3), (2, '2101', '1', 'Fornecedores', 'C', 20, 'A', 0, "
+          "'0', 3), (3, '2102', '1', 'Transportes', 'C', 30, 'A', 0, '0', 3)");
     Db().Exec("INSERT INTO dados_impressora (fk_empresa, conta_cliente, conta_fornecedor, conta_transportadora, "
-              "conta_funcionario, conta_estoque) VALUES (1, 0, 20, 30, NULL, 99)");
+              "conta_funcionario, conta_estoque) VALUES (3, 0, 20, 30, NULL, 99)");
     cMapPlanoConta mapa;
     auto padrao = mapa.ObterContasPadrao();
     ASSERT_NE(padrao, nullptr);
@@ -222,7 +222,7 @@ TEST_F(PlanoContaTest, ContasDaBaixaFinanceira) {
           "(3, '1103', '1', 'C', 'D', 12, 'A', 0, '0', 1), (4, '1104', '1', 'D', 'D', 13, 'A', 0, '0', 1)");
     Db().Exec("INSERT INTO dados_impressora (fk_empresa, conta_reduzida_contasreceber, conta_reduzida_juros_recebidos, "
               "conta_reduzida_descontos_concedidos, conta_reduzida_juros_pagos, conta_reduzida_descontos_recebidos, "
-              "conta_reduzida_lancamento_credito) VALUES (1, 1, 2, 3, 3, 9, 4)");
+              "conta_reduzida_lancamento_credito) VALUES (3, 1, 2, 3, 3, 9, 4)");
     cMapPlanoConta mapa;
     int32_t pk = -1, credito = -1;
     std::string juros, desconto;
@@ -241,6 +241,67 @@ TEST_F(PlanoContaTest, ContasDaBaixaFinanceira) {
     EXPECT_EQ(caixas->LastBox().prompt, "Conta de descontos obtidos não definido nos parâmetros do sistema!");
     EXPECT_EQ(pk, -1);
     EXPECT_EQ(juros, "3");
+}
+
+// Two companies in one database with the same reduced codes and accounts
+// of their own: each reads its own parameters row and its own accounts; an
+// account stored without a company serves both, after the company's own
+// under the same code. Company 3's rows go in first, so a read that takes
+// the first row it meets gives company 4 company 3's.
+TEST_F(PlanoContaTest, CadaEmpresaLeAsSuasContas) {
+    Conta("(1, '1101', '1', 'Clientes loja 3', 'D', 10, 'A', 0, '0', 3), "
+          "(2, '2101', '1', 'Fornecedores loja 3', 'C', 20, 'A', 0, '0', 3), "
+          "(3, '3101', '1', 'Fretes', 'C', 30, 'A', 0, '0', NULL), "
+          "(4, '1191', '1', 'Clientes loja 4', 'D', 10, 'A', 0, '0', 4), "
+          "(5, '2191', '1', 'Fornecedores loja 4', 'C', 21, 'A', 0, '0', 4), "
+          "(6, '3191', '1', 'Fretes loja 4', 'C', 30, 'A', 0, '0', 4)");
+    Db().Exec("INSERT INTO dados_impressora (fk_empresa, conta_cliente, conta_fornecedor, conta_transportadora, "
+              "conta_reduzida_contasreceber, conta_reduzida_juros_recebidos, conta_reduzida_descontos_concedidos, "
+              "conta_reduzida_lancamento_credito) VALUES (3, 10, 20, 30, 1, 2, 3, 1), (4, 10, 21, 30, 4, 5, 6, 4)");
+    struct Caso {
+        int32_t empresa;
+        const char* reduzida10;  // "" for no account
+        const char* reduzida30;
+        const char* cliente;  // the default accounts its parameters name
+        const char* fornecedor;
+        const char* transportadora;
+        int32_t receber;  // pk_codigo of the settlement accounts, 0 for none
+        const char* juros;
+        const char* desconto;
+    } casos[] = {
+        {3, "1101", "3101", "1101", "2101", "3101", 1, "2", "3"},
+        {4, "1191", "3191", "1191", "2191", "3191", 4, "5", "6"},
+        {5, "", "3101", "", "", "", 0, "", ""},  // no parameters row, no account of its own
+    };
+    auto numero = [](const std::shared_ptr<cDPContaContabil>& c) { return c ? c->NumeroConta : std::string(); };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.empresa);
+        prps.CompartilharItem(PropriedadesCompartilhadas::EmpresaLogada, c.empresa);
+        cMapPlanoConta mapa;
+        EXPECT_EQ(numero(LeConta(mapa, "", 10)), c.reduzida10);
+        EXPECT_EQ(numero(LeConta(mapa, "", 30)), c.reduzida30);
+
+        auto padrao = mapa.ObterContasPadrao();
+        ASSERT_NE(padrao, nullptr);
+        EXPECT_EQ(numero(padrao->ContaCliente), c.cliente);
+        EXPECT_EQ(numero(padrao->ContaFornecedor), c.fornecedor);
+        EXPECT_EQ(numero(padrao->ContaTransportadora), c.transportadora);
+        const std::pair<int32_t, const char*> pessoas[] = {{1, c.cliente}, {2, c.fornecedor}, {4, c.transportadora}};
+        for (const auto& [codigo, conta] : pessoas) {
+            auto tipo = static_cast<eTipoDefinicaoPessoa>(codigo);
+            EXPECT_EQ(numero(mapa.ObterContaPadraoCadastroPessoa(tipo)), conta) << codigo;
+        }
+
+        int32_t pk = 0, credito = 0;
+        std::string juros, desconto;
+        bool receber = true;
+        if (c.receber == 0) caixas->ExpectMsgBox();
+        EXPECT_EQ(mapa.VerificaContasContabilFinanceiro(receber, pk, juros, desconto, credito), c.receber != 0);
+        EXPECT_EQ(pk, c.receber);
+        EXPECT_EQ(juros, c.juros);
+        EXPECT_EQ(desconto, c.desconto);
+        EXPECT_EQ(credito, c.receber);
+    }
 }
 
 TEST_F(PlanoContaTest, CriadoPeloProgIdRespondePelaInterface) {

@@ -208,6 +208,9 @@ TEST_F(FechamentoContabil, PesquisaPorCriterioComDatasEstritas) {
 }
 
 TEST_F(FechamentoContabil, LancamentoDeEstoqueSoComMaisDeUmaLinha) {
+    // Company 4 names the cofre and the bank as its stock accounts: they are
+    // not company 3's.
+    Db().Exec("INSERT INTO dados_impressora (fk_empresa, conta_estoque_inicial, conta_estoque_final) VALUES (4, 11, 13)");
     cMapFechamentoContabil m;
     std::string di = "01/01/2024", df = "31/01/2024";
     Lanca("2024-01-10", "3110", "C", 5);

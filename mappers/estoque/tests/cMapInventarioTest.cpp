@@ -33,10 +33,10 @@ protected:
     // Accounting on, with the stock, opening and closing-stock accounts.
     void ContabilLigado(bool estoque = true, bool inicial = true, bool final_ = true) {
         Db().Exec("INSERT INTO plano_conta (pk_codigo, conta, digito, nome, natureza, conta_reduzida, tipo_conta, "
-                  "conta_mestre, inativo, empresa) VALUES (1, '1130', '1', 'Estoque', 'D', 40, 'A', 0, '0', 1), "
-                  "(2, '3110', '1', 'Estoque inicial', 'D', 41, 'A', 0, '0', 1), (3, '3120', '1', 'Estoque final', "
-                  "'C', 42, 'A', 0, '0', 1); INSERT INTO dados_impressora (fk_empresa, controlar_contabil, "
-                  "conta_estoque, conta_estoque_inicial, conta_estoque_final) VALUES (1, 1, " +
+                  "conta_mestre, inativo, empresa) VALUES (1, '1130', '1', 'Estoque', 'D', 40, 'A', 0, '0', 3), "
+                  "(2, '3110', '1', 'Estoque inicial', 'D', 41, 'A', 0, '0', 3), (3, '3120', '1', 'Estoque final', "
+                  "'C', 42, 'A', 0, '0', 3); INSERT INTO dados_impressora (fk_empresa, controlar_contabil, "
+                  "conta_estoque, conta_estoque_inicial, conta_estoque_final) VALUES (3, 1, " +
                   std::string(estoque ? "40" : "NULL") + ", " + (inicial ? "41" : "NULL") + ", " +
                   (final_ ? "42" : "NULL") + ")");
     }

@@ -47,9 +47,9 @@ protected:
     // closing-stock (3120) accounts unless told otherwise.
     void Contabil(bool contas = true) {
         Db().Exec("INSERT INTO plano_conta (pk_codigo, conta, digito, nome, natureza, conta_reduzida, tipo_conta, "
-                  "conta_mestre, inativo, empresa) VALUES (1, '1130', '1', 'Estoque', 'D', 40, 'A', 0, '0', 1), "
-                  "(2, '3110', '1', 'Estoque inicial', 'D', 41, 'A', 0, '0', 1), (3, '3120', '1', 'Estoque final', "
-                  "'C', 42, 'A', 0, '0', 1); UPDATE dados_impressora SET controlar_contabil = 1, conta_estoque = 40, "
+                  "conta_mestre, inativo, empresa) VALUES (1, '1130', '1', 'Estoque', 'D', 40, 'A', 0, '0', 3), "
+                  "(2, '3110', '1', 'Estoque inicial', 'D', 41, 'A', 0, '0', 3), (3, '3120', '1', 'Estoque final', "
+                  "'C', 42, 'A', 0, '0', 3); UPDATE dados_impressora SET controlar_contabil = 1, conta_estoque = 40, "
                   "conta_estoque_inicial = " + std::string(contas ? "41" : "NULL") +
                   ", conta_estoque_final = " + (contas ? "42" : "NULL"));
     }
