@@ -1,5 +1,7 @@
 #include <mappers/consultas/cMapConsultasCadastros.h>
 
+#include <mappers/configuracao/cMapPlanoConta.h>
+
 #include <core/cColecaoMetaDados.h>
 
 #include <domain/cadastros/cDPBemImobilizado.h>
@@ -486,6 +488,14 @@ bool DaLoja(K consulta) {
     return consulta == K::ConsultaObservacao || consulta == K::ConsultaNota || consulta == K::ConsultaValor;
 }
 
+// The ledger accounts are the logged company's (and those stored without a
+// company): another company's account under the same reduced code is not
+// the one its code names here.
+std::shared_ptr<cCondicao> DaEmpresa(K consulta, int32_t empresa, std::shared_ptr<cCondicao> condicao) {
+    if (consulta != K::ConsultaContaContabil) return condicao;
+    return cCondicao::E(condicao, cMapPlanoConta::ContasDaEmpresa("empresa", empresa));
+}
+
 } // namespace
 
 cMapConsultasCadastros::cMapConsultasCadastros() : cMapeador("cMapConsultasCadastros", Nivel::Nenhum) {}
@@ -520,6 +530,7 @@ std::shared_ptr<rt::Collection> cMapConsultasCadastros::ObterCadastros(eConsulta
                 condicao = cCondicao::E(condicao, cColecaoMetaDados::CondicaoFixa(tipo->inativo,
                                                                                   cCondicao::Operador::Igual,
                                                                                   cCondicao::Comparacao::Numero, "0"));
+            condicao = DaEmpresa(tipo->consulta, EmpresaLogada(), condicao);
             if (!c.coluna.empty()) condicao = cColecaoMetaDados::OrdenadaFixa(condicao, c.coluna);
             std::string sql = std::string("SELECT ") + tipo->colunas + " FROM " + tipo->de;
             if (!condicao->Vazia()) sql += " WHERE " + condicao->Sql();
@@ -547,6 +558,7 @@ std::shared_ptr<rt::Collection> cMapConsultasCadastros::ObterCadastrosFinanceiro
             auto condicao = c.condicao;
             if (DaLoja(tipo->consulta))
                 condicao = cCondicao::E(cMapeador::Igual("empresa", EmpresaLogada()), condicao);
+            condicao = DaEmpresa(tipo->consulta, EmpresaLogada(), condicao);
             std::string sql = std::string("SELECT * FROM ") + tipo->de;
             if (!condicao->Vazia()) sql += " WHERE " + condicao->Sql();
             return Consulta(sql);

@@ -101,6 +101,10 @@ protected:
                   "(12, 'Gama Alfa Ltda', NULL, NULL, 0)");
         Db().Exec("INSERT INTO plano_conta (conta, nome, conta_reduzida, inativo) VALUES "
                   "('11101', 'Caixa', 5, 0), ('11102', 'Bancos', 6, 0), ('11103', 'Caixa antigo', 7, 1)");
+        // Another company's accounts under the same reduced codes: never
+        // listed to the logged one.
+        Db().Exec("INSERT INTO plano_conta (conta, nome, conta_reduzida, inativo, empresa) VALUES "
+                  "('91101', 'Caixa da filial', 5, 0, 4), ('91103', 'Cofre da filial', 7, 0, 4)");
         Db().Exec("INSERT INTO transportadora (codigo, nome, fantasia, cgc, inativo) VALUES "
                   "(1, 'Transportes Rápido', 'Rápido', '99888777000166', 0), (2, 'Lenta Cargas', 'Lenta', NULL, 1)");
         Db().Exec("INSERT INTO tb_movimento_meta_vendas (pk_movimento_meta_vendas, nome_meta, data_inicio, "

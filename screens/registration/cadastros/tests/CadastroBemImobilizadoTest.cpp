@@ -14,6 +14,7 @@
 #include <ui/Keys.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -95,6 +96,24 @@ TEST_F(CadastroBemImobilizadoTest, BemIsSavedWithMainAssetZeroAfterTheCodeBoxesF
     EXPECT_EQ(t->utxtDescricao.Text(), "");
     EXPECT_EQ(t->utxtNumeroParcelas.Text(), "1");
     EXPECT_EQ(t->ModoAtual(), Modo::Navegacao);
+}
+
+// Two companies in one database each with an account under reduced code 11:
+// the code typed names the logged company's.
+TEST_F(CadastroBemImobilizadoTest, TheAccountCodeNamesTheLoggedCompanysAccount) {
+    Db().Exec("UPDATE plano_conta SET empresa = 3; INSERT INTO plano_conta (conta, nome, conta_reduzida, empresa) "
+              "VALUES ('9320001', 'VEICULOS DA FILIAL', 11, 4)");
+    for (const auto& [empresa, nome] : {std::pair{4, "VEICULOS DA FILIAL"}, std::pair{3, "MOVEIS E UTENSILIOS"}}) {
+        SCOPED_TRACE(empresa);
+        prps.CompartilharItem(PropriedadesCompartilhadas::EmpresaLogada, int32_t{empresa});
+        auto t = Mostra();
+        ui::user::PressKey(*t, ui::vbKeyF2);
+        t->utxtCodigoConta.SetFocus();
+        ui::user::Type(t->utxtCodigoConta, "11");
+        ui::user::PressKey(*t, ui::vbKeyReturn);
+        EXPECT_EQ(t->utxtDescricaoConta.Text(), nome);
+        EXPECT_EQ(t->ActiveControl(), &t->utxtNumeroParcelas);
+    }
 }
 
 TEST_F(CadastroBemImobilizadoTest, EnterOnAnEmptyCodeOpensTheLookupOfItsKindAndACancelEmptiesTheDescription) {
