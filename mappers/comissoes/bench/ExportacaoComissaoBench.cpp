@@ -3,14 +3,16 @@
 // PostgreSQL's own time for the same statements: the texts the persistence
 // manager sent in a first run (its recorder), replayed through libpq
 // fetching every row. Prints both medians, the statements and rows and
-// their ratio. 300 items under ctest, 10,000 with BENCH_COMPLETO=1;
-// JARNEL_BENCH_ITENS_COMISSAO sets another size.
+// their ratio; beside them the same lines from the export's cursor, each
+// with its participants from its own row. 300 items under ctest, 10,000
+// with BENCH_COMPLETO=1; JARNEL_BENCH_ITENS_COMISSAO sets another size.
 #include <core/testing/PersistenciaTest.h>
 #include <core/InstrucoesEnviadas.h>
 #include <core/testing/MedicaoBench.h>
 #include <core/cGerentePersistencia.h>
 #include <domain/comissao/dtoRelComissaoParticipante.h>
 #include <mappers/comissoes/cMapMovimentoComissao.h>
+#include <domain/relatorios/LinhasRelatorio.h>
 
 #include <testsupport/TamanhoBench.h>
 #include <testsupport/TestDatabase.h>
@@ -75,7 +77,7 @@ std::shared_ptr<dtoRelComissaoParticipante> Pedido() {
     return pedido;
 }
 
-std::vector<double> TemposMapeador, TemposDireto;
+std::vector<double> TemposMapeador, TemposFluxo, TemposDireto;
 std::vector<std::string> Instrucoes;
 double LinhasExportadas = 0, LinhasDireto = 0;
 
@@ -98,6 +100,29 @@ void BM_ExportacaoComissao(benchmark::State& state) {
     state.counters["linhas"] = LinhasExportadas;
 }
 
+// The same lines from the export's cursor, each made with its
+// participants from its own row, as the file writes them.
+void BM_ExportacaoComissaoEmFluxo(benchmark::State& state) {
+    cGerentePersistencia host;
+    host.AbrirConexao(true);
+    for (auto _ : state) {
+        cMapMovimentoComissao mapa;
+        auto pedido = Pedido();
+        const auto inicio = std::chrono::steady_clock::now();
+        auto linhas = mapa.LinhasDadosVendasComissaoParaArquivo(pedido);
+        double n = 0;
+        if (linhas)
+            for (rt::Variant v = linhas->Proxima(); !v.IsEmpty(); v = linhas->Proxima()) ++n;
+        TemposFluxo.push_back(Ms(inicio));
+        if (n != LinhasExportadas) {
+            state.SkipWithError("o fluxo não deu as linhas da coleção");
+            break;
+        }
+    }
+    host.FechaConexao();
+    state.counters["linhas"] = LinhasExportadas;
+}
+
 void BM_MesmasInstrucoesPeloLibpq(benchmark::State& state) {
     medicao::MedeReproducao(state, Instrucoes, TemposDireto, LinhasDireto);
 }
@@ -105,6 +130,7 @@ void BM_MesmasInstrucoesPeloLibpq(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ExportacaoComissao)->Repetitions(3)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportacaoComissaoEmFluxo)->Repetitions(3)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MesmasInstrucoesPeloLibpq)->Repetitions(3)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
@@ -122,11 +148,13 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const double mapeador = Mediana(TemposMapeador), direto = Mediana(TemposDireto);
+    const double mapeador = Mediana(TemposMapeador), fluxo = Mediana(TemposFluxo), direto = Mediana(TemposDireto);
     std::printf("Exportação das comissões de %d itens vendidos (uma consulta de participantes por item): %.0f ms "
                 "(%.0f linhas); as mesmas %zu instruções pelo libpq lendo as %.0f linhas: %.0f ms; razão %.2f\n",
                 itens, mapeador, LinhasExportadas, Instrucoes.size(), LinhasDireto, direto,
                 direto > 0 ? mapeador / direto : 0.0);
+    std::printf("As mesmas linhas pelo cursor, os participantes na própria linha: %.0f ms; razão %.2f da coleção\n",
+                fluxo, mapeador > 0 ? fluxo / mapeador : 0.0);
     spm::ResetForTests();
     return 0;
 }
