@@ -118,6 +118,9 @@ std::string cUtlGeral::FormataTelefone(std::string_view strFormataTelefone, uint
             if (n == 10) return std::string(zero ? "(###)###-####" : "(##)####-####");
             if (n == 9) return std::string("#####-####");
             if (n == 8) return std::string("####-####");
+            // A longer one (a foreign number, as an invoice may bring) prints
+            // as stored: the box holds every digit, none refused or lost.
+            if (n > 12) return std::string(static_cast<size_t>(n), '#');
             return std::string("(###)###-####");
         }
         if (strMskRelatorio == 2) return TelefoneMascarado(strFormataTelefone, 3);

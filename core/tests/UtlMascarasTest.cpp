@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Telefone{"1132221111", 1, "(##)####-####"}, Telefone{"987654321", 1, "#####-####"},
                       Telefone{"32221111", 1, "####-####"}, Telefone{"00000000000", 1, "(###)####-####"},
                       Telefone{"1234", 1, "(###)###-####"}, Telefone{"", 1, "(###)###-####"},
+                      Telefone{"5411987654321", 1, "#############"},
                       Telefone{"1234", 3, "1234"}));
 
 TEST_F(MascarasTest, ContaContabil) {

@@ -595,15 +595,9 @@ void cadastro_fornecedor::AtualTela(ado::Recordset& r) {
                                                                 {&chk_inativo, "inativo"},
                                                                 {&chkHeLaboratorio, "helaboratorio"}};
         for (auto [campo, coluna] : marcas) campo->SetValue(leitura::Longo(r, coluna) == 1 ? ui::vbChecked : ui::vbUnchecked);
-        cUtlGeral utl;
         const std::pair<ui::MaskEdBox*, const char*> fones[] = {
             {&msk_telefone, "telefone"}, {&msk_fax, "fax"}, {&msk_Fone1, "telefone_dados"}};
-        for (auto [campo, coluna] : fones) {
-            const std::string digitos = Digitos(leitura::Texto(r, coluna));
-            campo->SetText("");
-            campo->SetMask(utl.FormataTelefone(digitos, 1));
-            campo->SetText(digitos);
-        }
+        for (auto [campo, coluna] : fones) MascaraTelefone(*campo, leitura::Texto(r, coluna));
         const std::pair<ui::MaskEdBox*, const char*> datas[] = {{&msk_data_cadastro, "data_cadastro"},
                                                                 {&msk_data_alteracao, "data_alteracao"}};
         for (auto [campo, coluna] : datas) {
@@ -665,8 +659,7 @@ void cadastro_fornecedor::PreencheTelaPeloXmlEntrada() {
         txt_identidade.SetText("");
         txt_orgao_emissor.SetText("");
         msk_cep.SetText(cidade->CEP());
-        msk_telefone.SetText(pessoa->Telefone());
-        MascaraTelefone(msk_telefone);
+        MascaraTelefone(msk_telefone, pessoa->Telefone());
         for (ui::MaskEdBox* m : {&msk_fax, &msk_Fone1}) {
             m->SetText("00000000000");
             MascaraTelefone(*m);
@@ -770,13 +763,16 @@ void cadastro_fornecedor::ConsultaCNPJReceita() {
 void cadastro_fornecedor::FocoTelefone(ui::MaskEdBox& campo) {
     const std::string digitos = Digitos(campo.Text());
     campo.SetText("");
-    campo.SetMask(kMascaraTelefone);
+    // A phone longer than the typing mask keeps the mask that holds it.
+    campo.SetMask(digitos.size() > 12 ? cUtlGeral().FormataTelefone(digitos, 1) : std::string(kMascaraTelefone));
     campo.SetText(digitos);
     campo.SelectAll();
 }
 
-void cadastro_fornecedor::MascaraTelefone(ui::MaskEdBox& campo) {
-    const std::string digitos = Digitos(campo.Text());
+void cadastro_fornecedor::MascaraTelefone(ui::MaskEdBox& campo) { MascaraTelefone(campo, campo.Text()); }
+
+void cadastro_fornecedor::MascaraTelefone(ui::MaskEdBox& campo, const std::string& telefone) {
+    const std::string digitos = Digitos(telefone);
     campo.SetText("");
     campo.SetMask(cUtlGeral().FormataTelefone(digitos, 1));
     campo.SetText(digitos);

@@ -188,7 +188,9 @@ private:
     void FormatadadosCampoCGC();
     void HabilitarConsultaCNPJNaReceita();
     void ConsultaCNPJReceita();
+    // The box's phone (its text, or the one given) in the mask for its digits.
     void MascaraTelefone(ui::MaskEdBox& campo);
+    void MascaraTelefone(ui::MaskEdBox& campo, const std::string& telefone);
     void FocoTelefone(ui::MaskEdBox& campo);
     void txt_codigo_KeyPress(int& k);
     void txt_codigo_cidade_KeyPress(int& k);

@@ -189,6 +189,9 @@ TEST_F(cadastro_empresaTest, ShowingACompanyAsOneTable) {
          "Microempresa municipal", "00 - Industrial - Transformação"},
         {"11222333000181", "1133334444", "1", 13, "09", "##.###.###/####-##", "CNPJ", "(##)####-####", "1 - Normal",
          false, "Sociedade de Profissionais Pessoa Jurídica", "09 - Outros"},
+        // Longer than any phone mask: every digit in the box, none refused.
+        {"11222333000181", "0554133334444", "1", 13, "09", "##.###.###/####-##", "CNPJ", "#############", "1 - Normal",
+         false, "Sociedade de Profissionais Pessoa Jurídica", "09 - Outros"},
     };
     auto& t = Abre();
     for (const Caso& c : casos) {

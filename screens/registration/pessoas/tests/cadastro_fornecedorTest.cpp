@@ -79,6 +79,23 @@ protected:
         ui::user::Click(t.ubSalvar);
     }
 
+    // The supplier an incoming invoice's emitter makes, in São Paulo (code 10).
+    static std::shared_ptr<cDPfornecedor> DaNota(const std::string& razao, const std::string& fantasia,
+                                                 const std::string& telefone) {
+        auto fornecedor = std::make_shared<cDPfornecedor>();
+        auto p = fornecedor->DPPessoa();
+        p->RazaoSocial = razao;
+        p->NomeFantasia = fantasia;
+        p->CNPJ("11444777000161");
+        p->Endereco = "RUA DA NOTA, 1";
+        p->Bairro = "CENTRO";
+        p->Telefone(telefone);
+        p->DPCidade()->CodigoMunicipio = 3550308;
+        p->DPCidade()->Descricao = "SAO PAULO";
+        p->DPCidade()->Estado = "SP";
+        return fornecedor;
+    }
+
     void Fornecedor(int codigo, const std::string& nome, const std::string& conta, const std::string& cgc) {
         Db().Exec("INSERT INTO fornecedor (codigo, empresa, razao_social, nome_fantasia, endereco, bairro, "
                   "codigo_cidade, cidade, uf, pais, cgc, pessoa, conta_contabil, codigo_grupo, juros, inativo) "
@@ -400,17 +417,7 @@ TEST_F(cadastro_fornecedorTest, DeleteGuardsAndTheAccountOfTheCompanyOnly) {
 }
 
 TEST_F(cadastro_fornecedorTest, IncomingInvoiceSupplierIsPrefilledSavedAndTheScreenCloses) {
-    auto fornecedor = std::make_shared<cDPfornecedor>();
-    auto p = fornecedor->DPPessoa();
-    p->RazaoSocial = "EMITENTE DA NOTA LTDA";
-    p->NomeFantasia = "EMITENTE";
-    p->CNPJ("11444777000161");
-    p->Endereco = "RUA DA NOTA, 1";
-    p->Bairro = "CENTRO";
-    p->Telefone("1133334444");
-    p->DPCidade()->CodigoMunicipio = 3550308;  // SAO PAULO, code 10
-    p->DPCidade()->Descricao = "SAO PAULO";
-    p->DPCidade()->Estado = "SP";
+    auto fornecedor = DaNota("EMITENTE DA NOTA LTDA", "EMITENTE", "1133334444");
     telas->ExpectModal<cadastro_fornecedor>("cadastro_fornecedor", [this](cadastro_fornecedor& t) {
         EXPECT_EQ(t.txt_razao_social.Text(), "EMITENTE DA NOTA LTDA");
         EXPECT_EQ(t.txt_codigo_cidade.Text(), "10");
@@ -431,6 +438,38 @@ TEST_F(cadastro_fornecedorTest, IncomingInvoiceSupplierIsPrefilledSavedAndTheScr
     // code, no digit lost.
     EXPECT_EQ(Linhas("SELECT razao_social, cgc, codigo_cidade, conta_contabil, telefone FROM fornecedor"),
               "EMITENTE DA NOTA LTDA,11444777000161,10,2101002,01133334444");
+}
+
+// A foreign supplier's invoice brings a phone longer than any phone mask
+// (country and area codes): the prefilled supplier opens with every digit in
+// the box and is stored whole; shown again, typed over and saved, it stays so.
+TEST_F(cadastro_fornecedorTest, AForeignPhoneLongerThanTheMasksIsShownAndStoredWhole) {
+    const std::string fone = "5411987654321";
+    auto fornecedor = DaNota("EXPORTADORA DO PRATA SA", "PRATA", fone);
+    telas->ExpectModal<cadastro_fornecedor>("cadastro_fornecedor", [&](cadastro_fornecedor& t) {
+        EXPECT_EQ(t.msk_telefone.ClipText(), fone);
+        ui::user::Click(t.ubInserir);
+        SalvaComSim(t);
+    });
+    bool pelaNota = true;
+    EXPECT_TRUE(cDisplayCadastros().chamaTelaCadastroFornecedorPeloXMLEntrada(pelaNota, fornecedor));
+    EXPECT_EQ(caixas->LastBox().prompt, "Registro atualizado com sucesso!");
+    EXPECT_EQ(Linhas("SELECT telefone FROM fornecedor"), fone);
+
+    caixas->Clear();
+    auto& t = Abre();
+    ui::user::Type(t.txt_codigo, Linhas("SELECT codigo FROM fornecedor"));
+    ui::user::Keystroke(t, ui::vbKeyReturn);
+    ASSERT_EQ(t.ModoRegistro(), 2);
+    EXPECT_TRUE(caixas->Boxes().empty()) << caixas->LastBox().prompt;
+    EXPECT_EQ(t.msk_telefone.ClipText(), fone);
+    ui::user::Focus(t.msk_telefone);
+    EXPECT_EQ(t.msk_telefone.ClipText(), fone);
+    ui::user::Focus(t.msk_fax);
+    EXPECT_EQ(t.msk_telefone.ClipText(), fone);
+    ui::user::Type(t.txt_razao_social, "exportadora do prata ltda");
+    SalvaComSim(t);
+    EXPECT_EQ(Linhas("SELECT razao_social, telefone FROM fornecedor"), "EXPORTADORA DO PRATA LTDA," + fone);
 }
 
 TEST_F(cadastro_fornecedorTest, PersonDispatchersReachTheSupplierAndTheEmployee) {
