@@ -40,6 +40,10 @@ LinhasEmCursor::LinhasEmCursor(std::string_view sql, Preenche preenche, int32_t 
         conexao_->Open(dados->StringConexao());
         conexao_->BeginTrans();
         conexao_->Execute("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY", nullptr, kSemLinhas);
+        // A report's statement runs once per print: compiling it to machine
+        // code, which the planner asks for on a large estimate, cost more than
+        // it saved (seconds before the first row of a large report).
+        conexao_->Execute("SET LOCAL jit = off", nullptr, kSemLinhas);
         // The count is the walk to the end of the result the server keeps
         // for the cursor: the statement runs once, not once more to count.
         const std::string texto(sql);
