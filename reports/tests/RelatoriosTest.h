@@ -25,6 +25,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 // Every item of every page of a run, one line each (its layout chain,
 // section, control, place and text): two runs compared whole.
@@ -148,12 +149,17 @@ protected:
         }
     }
 
+    // The report previews open now, the newest last.
+    static std::vector<rpt::Viewer*> Previas() {
+        std::vector<rpt::Viewer*> r;
+        for (ui::Form* f : ui::OpenForms())
+            if (auto* v = dynamic_cast<rpt::Viewer*>(f)) r.push_back(v);
+        return r;
+    }
     // The report preview opened last, or none.
     static rpt::Viewer* UltimaPrevia() {
-        rpt::Viewer* v = nullptr;
-        for (ui::Form* f : ui::OpenForms())
-            if (auto* p = dynamic_cast<rpt::Viewer*>(f)) v = p;
-        return v;
+        const auto previas = Previas();
+        return previas.empty() ? nullptr : previas.back();
     }
 
     ui::test::ScreensGuard telas;

@@ -36,11 +36,4 @@ protected:
         }
         return r;
     }
-    // The previews open now.
-    static std::vector<rpt::Viewer*> Previas() {
-        std::vector<rpt::Viewer*> r;
-        for (ui::Form* f : ui::OpenForms())
-            if (auto* v = dynamic_cast<rpt::Viewer*>(f)) r.push_back(v);
-        return r;
-    }
 };

@@ -139,10 +139,6 @@ protected:
         if (depois.size() == antes) return {};
         return depois.back()->Doc().Page(0);
     }
-    rpt::Viewer* UltimaPrevia() {
-        const auto previas = Previas();
-        return previas.empty() ? nullptr : previas.back();
-    }
 
     std::shared_ptr<cIDisplayRelatorios> display =
         com::CreateObjectAs<cIDisplayRelatorios>("Gastiq.cDisplaydeRelatorios");

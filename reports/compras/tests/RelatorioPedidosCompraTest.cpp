@@ -78,12 +78,6 @@ protected:
         EXPECT_EQ(previas.size(), antes + 1);
         return previas.size() > antes ? previas.back()->Doc().Page(0) : rpt::Page{};
     }
-    std::vector<rpt::Viewer*> Previas() {
-        std::vector<rpt::Viewer*> v;
-        for (ui::Form* f : ui::OpenForms())
-            if (auto* p = dynamic_cast<rpt::Viewer*>(f)) v.push_back(p);
-        return v;
-    }
 
     rt::ScopedClock relogio{rt::DateSerial(2024, 3, 15)};
     std::shared_ptr<lst_pedido_compra> tela;

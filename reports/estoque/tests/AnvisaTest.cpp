@@ -63,9 +63,7 @@ protected:
     // "Imprime", and page 1 of the preview it opened.
     rpt::Page Imprime(lst_anvisa_entorpecente& t) {
         ui::user::ClickButton(t.Toolbar1, "Imprime");
-        rpt::Viewer* nova = nullptr;
-        for (ui::Form* f : ui::OpenForms())
-            if (auto* v = dynamic_cast<rpt::Viewer*>(f)) nova = v;
+        rpt::Viewer* nova = UltimaPrevia();
         EXPECT_NE(nova, nullptr);
         if (!nova) return {};
         viewer = nova;

@@ -84,9 +84,7 @@ protected:
         t.cbo_tiporelatorio.SetListIndex(tipo);
         t.cbo_tipoagrupamento.SetListIndex(agrupamento);
         ui::user::ClickButton(t.Toolbar1, "Imprimir");
-        rpt::Viewer* nova = nullptr;
-        for (ui::Form* f : ui::OpenForms())
-            if (auto* v = dynamic_cast<rpt::Viewer*>(f)) nova = v;
+        rpt::Viewer* nova = UltimaPrevia();
         EXPECT_NE(nova, nullptr);
         if (!nova) return {};
         viewer = nova;

@@ -101,18 +101,6 @@ protected:
         tela = ui::New<lst_balanco>();
         tela->Show();
     }
-    // The preview opened last, and how many are open.
-    rpt::Viewer* UltimaPrevia(int* quantas = nullptr) {
-        rpt::Viewer* v = nullptr;
-        int n = 0;
-        for (ui::Form* f : ui::OpenForms())
-            if (auto* p = dynamic_cast<rpt::Viewer*>(f)) {
-                v = p;
-                ++n;
-            }
-        if (quantas) *quantas = n;
-        return v;
-    }
     void Imprime() { ui::user::ClickButton(tela->Toolbar1, "Imprimir"); }
     void Escolhe(ui::ComboBox& combo, const char* texto) { ui::user::ChooseItem(combo, texto); }
     void DigitaMarca(const std::string& marca) {
@@ -303,16 +291,13 @@ TEST_F(RelatorioBalanco, ARequestThatDoesNotFillPrintsNothing) {
     Abre();
     tela->list_filtros.AddItem("A - ARRUELA");
     Imprime();
-    int previas = 0;
-    UltimaPrevia(&previas);
-    EXPECT_EQ(previas, 1);
+    EXPECT_EQ(Previas().size(), 1u);
     EXPECT_EQ(*mapa->cargas, 1);
 
     Escolhe(tela->cbo_selecionar, "Quebrado");
     caixas->ExpectInputBox("");
     Imprime();
-    UltimaPrevia(&previas);
-    EXPECT_EQ(previas, 1);
+    EXPECT_EQ(Previas().size(), 1u);
     EXPECT_EQ(*mapa->cargas, 1);
 }
 

@@ -139,13 +139,6 @@ protected:
             "Jarnel.cMapRelatoriosEnderecoEstoque",
             [] { return rt::ObjectPtr(std::make_shared<EnderecoRoteirizado>()); }));
     }
-    // The preview opened last.
-    rpt::Viewer* UltimaPrevia() {
-        rpt::Viewer* v = nullptr;
-        for (ui::Form* f : ui::OpenForms())
-            if (auto* p = dynamic_cast<rpt::Viewer*>(f)) v = p;
-        return v;
-    }
     std::vector<ui::CheckBox*> Marcas() {
         return {&tela->uchkESTApenasNegativas,   &tela->uchkESTApenasZeradas,         &tela->uchkESTAnaliseMovimentacao,
                 &tela->uchkESTApenasDiferenca,   &tela->uchkESTMostrarTransito,       &tela->uchkESTApenasTransito,
@@ -446,9 +439,7 @@ TEST_F(TelaEstoque, ASecondRunRestartsTheSameLayoutInItsOnePreviewWithOnlyItsRow
     ui::user::Click(tela->ubESTGerar);
     rpt::Viewer* segunda = UltimaPrevia();
     ASSERT_EQ(segunda, primeira);
-    int previas = 0;
-    for (ui::Form* f : ui::OpenForms()) previas += dynamic_cast<rpt::Viewer*>(f) != nullptr;
-    EXPECT_EQ(previas, 1);
+    EXPECT_EQ(Previas().size(), 1u);
     EXPECT_EQ(segunda->Layout(), layout);
     EXPECT_EQ(segunda->Doc().Page(0).Texts("txtCodigo"), Textos{"SEGUNDO"});
     EXPECT_EQ(segunda->Doc().Page(0).Texts("txtEstoqueTotal"), Textos{"1,000"});

@@ -90,13 +90,6 @@ protected:
         t.msk_data_f.SetValue(rt::Variant(rt::DateSerial(2024, 3, 31)));
         t.cbo_tipodocumento.SetListIndex(0);
     }
-    // The previews open now.
-    static std::vector<rpt::Viewer*> Previas() {
-        std::vector<rpt::Viewer*> r;
-        for (ui::Form* f : ui::OpenForms())
-            if (auto* v = dynamic_cast<rpt::Viewer*>(f)) r.push_back(v);
-        return r;
-    }
     // Imprimir, and page 1 of the preview it opened.
     rpt::Page Imprime(lst_nota_emitida& t) {
         const size_t antes = Previas().size();
@@ -440,11 +433,6 @@ protected:
     void TearDown() override {
         LinhasPorBloco(0);
         ListagemNotasEmitidas::TearDown();
-    }
-    // The newest preview open.
-    static rpt::Viewer* UltimaPrevia() {
-        auto previas = Previas();
-        return previas.empty() ? nullptr : previas.back();
     }
     // The listing asked for, of every client of March.
     lst_nota_emitida& AbreNaListagem(int tipoRelatorio) {

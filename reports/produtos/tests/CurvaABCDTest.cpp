@@ -69,9 +69,9 @@ protected:
     }
     // "Imprimir", and the preview it opened (none: nothing).
     rpt::Viewer* Imprime(lst_curva_abcd& t) {
-        const int antes = Visualizacoes();
+        const size_t antes = Previas().size();
         ui::user::ClickButton(t.Toolbar1, "Imprimir");
-        return Visualizacoes() > antes ? UltimaVisualizacao() : nullptr;
+        return Previas().size() > antes ? UltimaPrevia() : nullptr;
     }
     std::string Classes() {
         std::string r;
@@ -266,7 +266,7 @@ TEST_F(CurvaABCD, ThePrintCalculatesShowsItsProgressAndTheRows) {
     });
     auto* v = Imprime(t);
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(Visualizacoes(), 1);
+    EXPECT_EQ(Previas().size(), 1u);
     EXPECT_TRUE(t.IsLoaded());
     EXPECT_EQ(Classes(), "ABBCCD");
     bool fase = false;
@@ -601,7 +601,7 @@ TEST_F(CurvaEmFluxo, RowsThatStopComingShowNoPreview) {
     caixas->Clear();
     caixas->ExpectInputBox("");  // the error report's request for what the user was doing
     EXPECT_EQ(Imprime(t), nullptr);
-    EXPECT_EQ(Visualizacoes(), 0);
+    EXPECT_TRUE(Previas().empty());
     ASSERT_EQ(caixas->Boxes().size(), 1u);
     const std::string& texto = caixas->LastBox().prompt;
     EXPECT_TRUE(std::regex_search(texto, std::regex("A leitura do relatório foi interrompida na linha [3-6] de 6: "

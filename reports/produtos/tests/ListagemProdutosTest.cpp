@@ -54,9 +54,9 @@ protected:
     }
     // "Imprimir", and the preview it opened (none: nothing).
     rpt::Viewer* Imprime(list_produtos& t) {
-        const int antes = Visualizacoes();
+        const size_t antes = Previas().size();
         ui::user::Click(t.ubImprimir);
-        return Visualizacoes() > antes ? UltimaVisualizacao() : nullptr;
+        return Previas().size() > antes ? UltimaPrevia() : nullptr;
     }
     // The products a print lists, by code, with the order and the
     // condition's SQL the request carried.
@@ -266,9 +266,9 @@ TEST_F(ListagemProdutos, FunctionKeysAndComboColours) {
     EXPECT_EQ(t.cbo_status.BackColor(), ui::RGB(255, 255, 0));
     t.cbo_ordenacao.SetFocus();
     EXPECT_EQ(t.cbo_status.BackColor(), ui::vbWindowBackground);
-    const int antes = Visualizacoes();
+    const size_t antes = Previas().size();
     ui::user::PressKey(t, ui::vbKeyF1);
-    EXPECT_EQ(Visualizacoes(), antes + 1);
+    EXPECT_EQ(Previas().size(), antes + 1);
     ui::user::PressKey(t, ui::vbKeyF2);
     EXPECT_FALSE(t.IsLoaded());
 }

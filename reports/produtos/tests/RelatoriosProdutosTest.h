@@ -1,7 +1,7 @@
 #pragma once
-// The base of the product reports' tests: the report library's base, the
-// registration lookups stood in by a display that hands back what a test
-// chose, and the preview a print opened.
+// The base of the product reports' tests: the report library's base and
+// the registration lookups stood in by a display that hands back what a
+// test chose.
 
 #include <reports/tests/RelatoriosTest.h>
 
@@ -97,19 +97,6 @@ protected:
     void TearDown() override {
         registro.reset();
         RelatoriosTest::TearDown();
-    }
-    // The preview opened last, or none.
-    static rpt::Viewer* UltimaVisualizacao() {
-        rpt::Viewer* nova = nullptr;
-        for (ui::Form* f : ui::OpenForms())
-            if (auto* v = dynamic_cast<rpt::Viewer*>(f)) nova = v;
-        return nova;
-    }
-    static int Visualizacoes() {
-        int n = 0;
-        for (ui::Form* f : ui::OpenForms())
-            if (dynamic_cast<rpt::Viewer*>(f)) ++n;
-        return n;
     }
 
     std::shared_ptr<LookupsProdutos> lookups = std::make_shared<LookupsProdutos>();
