@@ -142,7 +142,8 @@ std::string cMapMovimentoSaidas::SqlVendaComissao(dtoRelVendasComissao& dto) {
                                                         compras::DataIso(dto.DataFinal)));
     if (dto.CodFornecedor > 0)
         c = cCondicao::E(c, cColecaoMetaDados::CondicaoExiste(
-                                "fornecedor_produtos", "FPC", {{"FPC.codigo_produto", "CF.codigo_produto"}},
+                                "fornecedor_produtos", "FPC",
+                                {{"FPC.empresa", "CF.empresa"}, {"FPC.codigo_produto", "CF.codigo_produto"}},
                                 cColecaoMetaDados::CondicaoFixa("FPC.codigo_fornecedor", Op::Igual, Como::Numero,
                                                                 std::to_string(dto.CodFornecedor))));
     dto.Condicao = c;
@@ -229,15 +230,18 @@ bool cMapMovimentoSaidas::ObtemDadosRelVendaComissao(std::shared_ptr<dtoRelVenda
 namespace {
 
 // The supplier lines of the sales the condition keeps (MNFS their items):
-// each main supplier of their products with the items' value and the
-// sale's company commission. An item without a tax-substitution value
-// recorded counts its value alone (the sum would drop it).
+// each main supplier of their products in the sale's store (another store
+// may buy the same product code from another supplier) with the items'
+// value and the sale's company commission. An item without a
+// tax-substitution value recorded counts its value alone (the sum would
+// drop it).
 std::string SqlFornecedoresVenda(const std::string& condicao) {
     return "SELECT FO.razao_social AS nomefornecedor, SUM(COALESCE(MNFS.valor_total, 0) + "
            "COALESCE(MNFS.valor_icms_substituicao, 0)) AS valor, "
            "(SELECT CF.perc_comissao_empresa FROM comissao_funcionario CF WHERE CF.empresa = MNFS.empresa AND "
            "CF.sequencia_nf = MNFS.sequencia LIMIT 1) AS percentual FROM movimento_nota_fiscal_saida MNFS "
-           "INNER JOIN fornecedor_produtos FP ON FP.codigo_produto = MNFS.codigo_do_produto AND FP.principal = '1' "
+           "INNER JOIN fornecedor_produtos FP ON FP.empresa = MNFS.empresa AND FP.codigo_produto = "
+           "MNFS.codigo_do_produto AND FP.principal = '1' "
            "INNER JOIN fornecedor FO ON FO.codigo = FP.codigo_fornecedor WHERE " + condicao +
            " GROUP BY FO.razao_social, MNFS.empresa, MNFS.sequencia";
 }

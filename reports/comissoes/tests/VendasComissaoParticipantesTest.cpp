@@ -289,6 +289,58 @@ TEST_F(VendasComissaoEmFluxo, TheSalesAreCountedBeforeTheFirstAndNoneShowsNoPrev
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
+// Store 7 buys the same product codes from FORN B: store 3's sales show
+// their own store's main supplier only, and a request for a supplier keeps
+// the sales of products that supplier sells to store 3, streamed and as the
+// collection alike.
+TEST_F(VendasComissaoEmFluxo, AnotherStoresSupplierOfTheSameProductStaysOut) {
+    Db().Exec("INSERT INTO fornecedor (codigo, razao_social) VALUES (6, 'FORN B');"
+              "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES "
+              "('A', 7, 6, 1), ('C', 7, 6, 1)");
+    auto& t = Abre();
+    const rpt::Page p = Imprime(t);
+    EXPECT_EQ(De(p, "NumeroNota"), (Textos{"12", "10", "11", "14", "13"}));
+    EXPECT_EQ(De(p, "txt_Descricao", kForn), (Textos{"FORN A", "FORN A", "FORN A"}));
+    EXPECT_EQ(De(p, "ValorVenda", kForn), (Textos{"300,00", "1.000,00", "410,00"}));
+    auto* previa = UltimaPrevia();
+    ASSERT_NE(previa, nullptr);
+    auto layout = rpt::New<ar_RelVendaComPart>();
+    layout->dtoRelVendaCom = PedidoComColecao(t);
+    EXPECT_EQ(PaginasComoTexto(rpt::Run(*layout)), PaginasComoTexto(previa->Doc()));
+
+    const auto notas = [](const std::vector<std::shared_ptr<cDPPedidoVenda>>& vendas) {
+        std::vector<int32_t> r;
+        for (const auto& v : vendas) r.push_back(v->Movimentacao()->DPNotas()->NumeroNota);
+        return r;
+    };
+    struct Caso {
+        int32_t fornecedor;
+        std::vector<int32_t> notas;
+    } casos[] = {{5, {12, 10, 13}}, {6, {}}};
+    cCtrlRelVendaComissao controlador;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fornecedor);
+        auto pedido = t.Requisicao();
+        pedido->CodFornecedor = c.fornecedor;
+        std::vector<std::shared_ptr<cDPPedidoVenda>> emFluxo;
+        if (auto linhas = controlador.LinhasMapeador(pedido))
+            for (int32_t i = 0; i < linhas->Count(); ++i)
+                emFluxo.push_back(linhas->Proxima().AsObject<cLinhaVendaComissao>()->Venda);
+        EXPECT_EQ(notas(emFluxo), c.notas);
+        auto colecao = std::make_shared<dtoRelVendasComissao>();
+        colecao->DPEmpresa(pedido->DPEmpresa());
+        colecao->DataInicial = pedido->DataInicial;
+        colecao->DataFinal = pedido->DataFinal;
+        colecao->CodFornecedor = c.fornecedor;
+        std::vector<std::shared_ptr<cDPPedidoVenda>> vendas;
+        if (cCrdMovimento().CrieMapMovimentoSaidas()->ObtemDadosRelVendaComissao(colecao))
+            for (int32_t i = 1; i <= colecao->colVendas()->Count(); ++i)
+                vendas.push_back(colecao->colVendas()->ItemAs<cDPPedidoVenda>(rt::Variant(i)));
+        EXPECT_EQ(notas(vendas), c.notas);
+    }
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
 // The real mapper, its stream of sales handed through envolve.
 class VendasObservadas : public cIMapMovimentoSaidas {
 public:
