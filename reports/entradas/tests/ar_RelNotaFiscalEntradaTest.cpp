@@ -239,9 +239,7 @@ TEST_F(RelNotaFiscalEntrada, NoInvoiceSaysSoAndPreviewsAnEmptyReport) {
     EXPECT_EQ(caixas->LastBox().title, "Atenção!");
     EXPECT_EQ(caixas->LastBox().Icon(), 48);
 
-    rpt::Viewer* previa = nullptr;
-    for (ui::Form* f : ui::OpenForms())
-        if (auto* v = dynamic_cast<rpt::Viewer*>(f)) previa = v;
+    rpt::Viewer* previa = UltimaPrevia();
     ASSERT_NE(previa, nullptr) << "the preview opens all the same";
     auto p = previa->Doc().Page(0);
     EXPECT_EQ(p.Bands("ghAgrupador"), 0);

@@ -77,17 +77,9 @@ protected:
     }
     // Imprimir, and the newest preview it opened (none: nullptr).
     static rpt::Viewer* Previa(lst_pisccofins& t) {
-        size_t antes = 0;
-        for (ui::Form* f : ui::OpenForms()) antes += dynamic_cast<rpt::Viewer*>(f) != nullptr;
+        const size_t antes = Previas().size();
         ui::user::ClickButton(t.Toolbar1, "Imprimir");
-        rpt::Viewer* nova = nullptr;
-        size_t depois = 0;
-        for (ui::Form* f : ui::OpenForms())
-            if (auto* v = dynamic_cast<rpt::Viewer*>(f)) {
-                ++depois;
-                nova = v;
-            }
-        return depois == antes ? nullptr : nova;
+        return Previas().size() == antes ? nullptr : UltimaPrevia();
     }
     // Imprimir, and page 1 of the newest preview (none: an empty page).
     rpt::Page Imprime(lst_pisccofins& t) {

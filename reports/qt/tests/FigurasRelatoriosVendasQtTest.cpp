@@ -88,9 +88,7 @@ protected:
     // "Gerar" pressed, the modeless preview's document pictured and closed.
     void FotografaGerado(ui::CommandButton& gerar, const char* nome) {
         ui::user::Click(gerar);
-        rpt::Viewer* previa = nullptr;
-        for (ui::Form* f : ui::OpenForms())
-            if (auto* v = dynamic_cast<rpt::Viewer*>(f)) previa = v;
+        rpt::Viewer* previa = UltimaPrevia();
         ASSERT_NE(previa, nullptr) << nome;
         figuras::FotografaDocumento(previa->Doc(), nome);
         previa->Unload();

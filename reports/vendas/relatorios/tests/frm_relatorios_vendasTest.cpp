@@ -88,9 +88,7 @@ protected:
         const auto antes = ui::OpenForms().size();
         ui::user::Click(gerar);
         EXPECT_TRUE(tela->Enabled());
-        rpt::Viewer* preview = nullptr;
-        for (ui::Form* f : ui::OpenForms())
-            if (auto* v = dynamic_cast<rpt::Viewer*>(f)) preview = v;
+        rpt::Viewer* preview = UltimaPrevia();
         EXPECT_EQ(ui::OpenForms().size(), antes + 1) << "one modeless preview, the screen still open";
         if (!preview) throw std::runtime_error("nenhuma pré-visualização");
         rpt::Document doc = preview->Doc();
