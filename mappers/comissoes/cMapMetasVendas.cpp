@@ -92,27 +92,40 @@ std::string cMapMetasVendas::ObterSQLMetasPorValor(const cDPFiltrosMetas& filtro
 
 std::string cMapMetasVendas::ObterSQLMetasPorProduto(const cDPFiltrosMetas& filtro, const std::string& vendedor) {
     return Protege("ObterSQLMetasPorProduto", std::string(), [&] {
+        // A product is listed once however many stores buy it. A supplier
+        // list keeps the products some store buys mainly from a listed
+        // supplier, and of their sales those made in such a store: a sale's
+        // supplier is its own store's main supplier of the product.
+        const std::string fornecedores = ObterColecao("FP.codigo_fornecedor", filtro.Fornecedores);
+        const auto doFornecedor = [&](const std::string& produto, const std::string& empresa) {
+            if (fornecedores.empty()) return std::string();
+            return " AND EXISTS (SELECT 1 FROM fornecedor_produtos FP WHERE " + empresa + "FP.codigo_produto = " +
+                   produto + " AND FP.principal = 1" + fornecedores + ")";
+        };
         return "SELECT SM.tipo AS sazonalidade, PRO.codigo AS codigo, PRO.descricao AS descricao, MVP.valor AS meta, "
                "(SELECT sum(MN.valor_total) FROM movimento_nota_fiscal_saida MN INNER JOIN "
                "movimento_cabecalho_nota_fiscal_saida MC ON MC.empresa = MN.empresa AND MC.sequencia = MN.sequencia WHERE MN.codigo_do_produto = "
-               "PRO.codigo AND " + VendasDoPeriodo(filtro, vendedor) + ") AS total_vendido" + kMetaVendedores +
+               "PRO.codigo AND " + VendasDoPeriodo(filtro, vendedor) +
+               doFornecedor("MN.codigo_do_produto", "FP.empresa = MN.empresa AND ") + ") AS total_vendido" +
+               kMetaVendedores +
                "INNER JOIN tb_meta_vendas_produto MVP ON MVI.pk_meta_vendas_item = MVP.fk_meta_vendas_item "
-               "INNER JOIN produto PRO ON MVP.fk_produto = PRO.codigo LEFT JOIN fornecedor_produtos FP ON "
-               "PRO.codigo = FP.codigo_produto AND FP.principal = 1 WHERE MVI.fk_meta_vendas = " +
+               "INNER JOIN produto PRO ON MVP.fk_produto = PRO.codigo WHERE MVI.fk_meta_vendas = " +
                std::to_string(filtro.Meta) + " AND MVI.fk_funcionario = " + vendedor +
-               ObterColecao("FP.codigo_fornecedor", filtro.Fornecedores) +
-               ObterColecao("PRO.codigo", filtro.Produtos) + " ORDER BY PRO.codigo";
+               doFornecedor("PRO.codigo", "") + ObterColecao("PRO.codigo", filtro.Produtos) + " ORDER BY PRO.codigo";
     });
 }
 
 std::string cMapMetasVendas::ObterSQLMetasPorFornecedor(const cDPFiltrosMetas& filtro, const std::string& vendedor) {
     return Protege("ObterSQLMetasPorFornecedor", std::string(), [&] {
         // The supplier's sold total counts the items whose product has it as
-        // main supplier, and of those only the products listed, if any.
+        // main supplier in the item's own store (another store may buy the
+        // same product from another supplier), and of those only the
+        // products listed, if any.
         return "SELECT SM.tipo AS sazonalidade, FO.codigo AS codigo, FO.razao_social AS descricao, MVF.valor AS meta, "
                "(SELECT sum(MN.valor_total) FROM movimento_nota_fiscal_saida MN INNER JOIN "
                "movimento_cabecalho_nota_fiscal_saida MC ON MC.empresa = MN.empresa AND MC.sequencia = MN.sequencia WHERE EXISTS (SELECT 1 FROM "
-               "fornecedor_produtos FP WHERE FP.codigo_produto = MN.codigo_do_produto AND FP.codigo_fornecedor = "
+               "fornecedor_produtos FP WHERE FP.empresa = MN.empresa AND FP.codigo_produto = MN.codigo_do_produto AND "
+               "FP.codigo_fornecedor = "
                "FO.codigo AND FP.principal = 1) AND " + VendasDoPeriodo(filtro, vendedor) +
                ObterColecao("MN.codigo_do_produto", filtro.Produtos) + ") AS total_vendido" + kMetaVendedores +
                "INNER JOIN tb_meta_vendas_fornecedor MVF ON MVI.pk_meta_vendas_item = MVF.fk_meta_vendas_item "

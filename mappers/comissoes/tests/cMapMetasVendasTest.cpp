@@ -121,6 +121,34 @@ TEST_F(MetasVendasTest, PorProdutoEPorFornecedor) {
     EXPECT_EQ(Grupos(mapa.ObterMetasVendas(f)), "10 Ana: 5 Aço Forte 100 20 100 200 500 40");
 }
 
+// Store 7 buys P1 mainly from supplier 6 and sold 60 of it to Ana: a
+// supplier list on the product goal keeps the products some store buys
+// mainly from a listed supplier, each once, with the sales of such stores.
+TEST_F(MetasVendasTest, PorProdutoComFornecedoresDeOutraLoja) {
+    Db().Exec("INSERT INTO fornecedor (codigo, razao_social) VALUES (6, 'Ferro Bom'); "
+              "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES "
+              "('P1', 7, 6, 1), ('P1', 7, 5, 0); "
+              "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, venda, "
+              "saida_dev, codigo_do_vendedor, total_da_nota) VALUES (7, 1, '2025-03-05', 'V', 'S', 10, 60); "
+              "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, "
+              "valor_total) VALUES (6, 7, 1, 'P1', 60)");
+    const struct {
+        std::vector<const char*> fornecedores;
+        const char* linhas;
+    } casos[] = {
+        {{}, "10 Ana: P1 Parafuso 210 42 210 420 300 140|P2 Porca 100 20 100 200 0 0|20 Bia: "},
+        {{"5"}, "10 Ana: P1 Parafuso 150 30 150 300 300 100|P2 Porca 100 20 100 200 0 0|20 Bia: "},
+        {{"6"}, "10 Ana: P1 Parafuso 60 12 60 120 300 40|20 Bia: "},
+        {{"5", "6"}, "10 Ana: P1 Parafuso 210 42 210 420 300 140|P2 Porca 100 20 100 200 0 0|20 Bia: "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linhas);
+        auto f = Filtro(2);
+        for (const char* codigo : c.fornecedores) f->Fornecedores->Add(rt::Variant(codigo));
+        EXPECT_EQ(Grupos(mapa.ObterMetasVendas(f)), c.linhas);
+    }
+}
+
 TEST_F(MetasVendasTest, PeriodoQueNaoEDataRecusado) {
     auto f = Filtro(1);
     f->DataFinal = "31/02/2025";

@@ -151,6 +151,44 @@ TEST_F(TelaMetas, AMonthOfSalesMeasuredOnTheTenth) {
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
+// The goals cover every store, and store 7 buys P1 mainly from FERRO while
+// store 3 buys it from ACO: ANA's P1 is listed once with both stores' sales,
+// and each supplier counts the sales of the store that buys P1 from it.
+TEST_F(TelaMetas, AProductBoughtFromAnotherSupplierInAnotherStoreIsCountedOnce) {
+    Db().Exec("DELETE FROM fornecedor; DELETE FROM fornecedor_produtos; "
+              "INSERT INTO produto (codigo, descricao) VALUES ('P1', 'PARAFUSO'); "
+              "INSERT INTO fornecedor (codigo, razao_social) VALUES (5, 'ACO'), (6, 'FERRO'); "
+              "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES "
+              "('P1', 3, 5, 1), ('P1', 7, 6, 1), ('P1', 7, 5, 0); "
+              "INSERT INTO tb_meta_vendas (pk_meta_vendas, descricao, tipo, fk_sazonalidade_metas) VALUES "
+              "(3, 'PRODUTOS', 1, 1); "
+              "INSERT INTO tb_meta_vendas_item (pk_meta_vendas_item, fk_meta_vendas, fk_funcionario, valor) VALUES "
+              "(3, 3, 10, 0), (4, 2, 10, 0); "
+              "INSERT INTO tb_meta_vendas_produto (fk_meta_vendas_item, fk_produto, valor) VALUES (3, 'P1', 300); "
+              "INSERT INTO tb_meta_vendas_fornecedor (fk_meta_vendas_item, fk_fornecedor, valor) VALUES "
+              "(4, 5, 300), (4, 6, 300); "
+              "INSERT INTO movimento_cabecalho_nota_fiscal_saida (empresa, sequencia, data_de_emissao, venda, "
+              "saida_dev, codigo_do_vendedor, total_da_nota) VALUES (7, 1, '2024-06-04', 'V', 'S', 10, 40); "
+              "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, "
+              "valor_total) VALUES (1, 3, 1, 'P1', 100), (2, 7, 1, 'P1', 40)");
+    const struct {
+        const char* meta;
+        Textos codigos, vendas;
+        const char* total;
+    } casos[] = {{"3", {"P1"}, {"140,00"}, "140,00"}, {"2", {"5", "6"}, {"100,00", "40,00"}, "140,00"}};
+    const std::string itens = "arMetasVendasAgrupadoItens";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.meta);
+        Enter(*tela, tela->utxtMETCodigoMeta, c.meta);
+        const rpt::Page p = Imprime(tela->ubMETGerar, &ComissoesTest::Previas);
+        EXPECT_EQ(De(p, "txtNome", "arMetasVendasAgrupado"), Textos{"ANA"});
+        EXPECT_EQ(De(p, "txtCodigo", itens), c.codigos);
+        EXPECT_EQ(De(p, "txtVendasAtuais", itens), c.vendas);
+        EXPECT_EQ(De(p, "txtTotalVendasAtuais", itens), Textos{c.total});
+    }
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
 // --- the current model ---
 
 // The 2025 goal by product, monthly; ANA's quota of 1.000,00 over P1 (group
