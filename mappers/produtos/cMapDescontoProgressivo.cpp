@@ -369,6 +369,18 @@ std::shared_ptr<rt::Collection> cMapDescontoProgressivo::ObtenhaProdutosDesconto
     return Protege("cIMapDescontoProgressivo_ObtenhaProdutosDescontoProgressivo", std::shared_ptr<rt::Collection>(),
                    [&]() -> std::shared_ptr<rt::Collection> {
         const std::string valor = cUtlGeral::TextoCitado(strCondicao);
+        // The steps are the logged store's, and so is the tie of a product
+        // to its suppliers and manufacturers: another store may buy the
+        // same product from someone else.
+        const std::string loja = std::to_string(EmpresaLogada());
+        const auto LigadoNaLoja = [&](const char* tabela, const std::string& alias, const std::string& coluna,
+                                      const std::string& codigo) {
+            return cColecaoMetaDados::CondicaoExiste(
+                       tabela, alias, {{alias + ".codigo_produto", "PD.codigo"}},
+                       cCondicao::E(Fixa(alias + ".empresa", Op::Igual, Como::Numero, loja),
+                                    Fixa(alias + "." + coluna, Op::Igual, Como::Numero, codigo)))
+                ->Sql();
+        };
         std::string filtro;
         if (strFiltro == "Nome") filtro = Fixa("PD.descricao", Op::Contem, Como::TextoMaiusculas, strCondicao)->Sql();
         else if (strFiltro == "Código") filtro = Fixa("PD.subcodigo", Op::Igual, Como::Numero, strCondicao)->Sql();
@@ -379,11 +391,9 @@ std::shared_ptr<rt::Collection> cMapDescontoProgressivo::ObtenhaProdutosDesconto
         else if (strFiltro == "Código Grupo")
             filtro = Fixa("PD.codigo_grupo", Op::Igual, Como::Texto, strCondicao)->Sql();
         else if (strFiltro == "Código Fornecedor")
-            filtro = "EXISTS (SELECT 1 FROM fornecedor_produtos FP WHERE FP.codigo_produto = PD.codigo AND " +
-                     Fixa("FP.codigo_fornecedor", Op::Igual, Como::Numero, strCondicao)->Sql() + ")";
+            filtro = LigadoNaLoja("fornecedor_produtos", "FP", "codigo_fornecedor", strCondicao);
         else if (strFiltro == "Fabricante")
-            filtro = "EXISTS (SELECT 1 FROM fabricante_produtos FA WHERE FA.codigo_produto = PD.codigo AND " +
-                     Fixa("FA.codigo_fabricante", Op::Igual, Como::Numero, strCondicao)->Sql() + ")";
+            filtro = LigadoNaLoja("fabricante_produtos", "FA", "codigo_fabricante", strCondicao);
         else
             rt::Raise(rt::errnum::InvalidProcedureCall, "Campo de pesquisa desconhecido: " + strFiltro);
         const std::string onde = " WHERE PD.inativo = 0 AND " + filtro;

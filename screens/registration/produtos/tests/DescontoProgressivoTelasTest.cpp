@@ -167,6 +167,28 @@ TEST_F(DescontoProgressivoTelasTest, PesquisaPorCodigoComLetras) {
     EXPECT_EQ(t->ufgListagem.DataRowCount(), 0);
 }
 
+// The tiers are store 3's, and store 7 buys the same products from others:
+// a search by supplier or manufacturer lists what store 3 buys from them.
+TEST_F(DescontoProgressivoTelasTest, PesquisaPorFornecedorOuFabricanteDaLoja) {
+    Db().Exec("DELETE FROM fornecedor_produtos; DELETE FROM fabricante_produtos; "
+              "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES "
+              "('A1', 3, 5, 1), ('B2', 3, 6, 1), ('B2', 7, 5, 1); "
+              "INSERT INTO fabricante_produtos (codigo_produto, empresa, codigo_fabricante, principal) VALUES "
+              "('B2', 3, 8, 1), ('A1', 7, 8, 1)");
+    const struct {
+        const char *filtro, *codigo, *produtos;
+    } casos[] = {{"Código Fornecedor", "5", "A1,A1"}, {"Código Fornecedor", "6", "B2"}, {"Fabricante", "8", "B2"}};
+    auto t = Abre<consulta_desconto_progressivo_produto>();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.filtro) + " " + c.codigo);
+        ui::user::ChooseItem(t->ucboFiltro, c.filtro);
+        Digita(t->utxtCondicao, c.codigo);
+        ui::user::Click(t->ubPesquisar);
+        EXPECT_EQ(ColunaDaGrade(t->ufgListagem, 1), c.produtos);
+    }
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
 TEST_F(DescontoProgressivoTelasTest, AplicarEmTodosESalvarUmPassoPorProdutoEUnidade) {
     auto t = Pesquisa();
     auto& g = t->ufgListagem;
