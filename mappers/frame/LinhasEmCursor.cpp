@@ -11,6 +11,12 @@
 namespace {
 
 constexpr const char* kCursor = "linhas_relatorio";
+// The session names itself after the cursor from its start, so whoever
+// looks at the server's sessions (an administrator, a test ending one) tells
+// a report's stream from the host's work whatever statement it ran last; the
+// name is part of the connection text, so an idle session kept for reuse
+// serves report cursors only and never lends the name to the host.
+constexpr const char* kNomeDaSessao = ";pqopt={application_name=linhas_relatorio}";
 constexpr int kSemLinhas = ado::adCmdText | ado::adExecuteNoRecords;
 
 // What the reader is told when the rows stop coming: where it stopped, and
@@ -37,7 +43,7 @@ LinhasEmCursor::LinhasEmCursor(std::string_view sql, Preenche preenche, int32_t 
     if (!dados) rt::Raise(rt::errnum::ObjectNotSet, "Dados de conexão não informados.");
     try {
         conexao_ = std::make_shared<ado::Connection>();
-        conexao_->Open(dados->StringConexao());
+        conexao_->Open(dados->StringConexao() + kNomeDaSessao);
         conexao_->BeginTrans();
         conexao_->Execute("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY", nullptr, kSemLinhas);
         // A report's statement runs once per print: compiling it to machine

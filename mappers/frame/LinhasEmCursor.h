@@ -1,15 +1,15 @@
 #pragma once
 // A report's rows made as the layout reads them, from a cursor on the
 // server: the statement runs on a read-only connection of its own (opened
-// from the shared connection data, in one snapshot for the count and the
-// rows), its rows come over in blocks of LinhasPorBloco() (the next block
-// asked for on a thread of its own while this one prints), and each row
-// object is made from the block when asked for (or, by the mapper's leave,
-// made on that thread with the block) and kept by nobody here once given. So
-// a report over a million titles holds two blocks of rows and the row
-// printing. The
-// count is the cursor's walk to the end of the result the server keeps for
-// it (SCROLL, then back to the start): the statement runs once.
+// from the shared connection data and named linhas_relatorio on the server,
+// in one snapshot for the count and the rows), its rows come over in blocks
+// of LinhasPorBloco() (the next block asked for on a thread of its own while
+// this one prints), and each row object is made from the block when asked
+// for (or, by the mapper's leave, made on that thread with the block) and
+// kept by nobody here once given. So a report over a million titles holds
+// two blocks of rows and the row printing. The count is the cursor's walk
+// to the end of the result the server keeps for it (SCROLL, then back to the
+// start): the statement runs once.
 //
 // Never the shared connection: an error the server raises in a later block
 // ends only this connection's transaction, never the host's work, and the

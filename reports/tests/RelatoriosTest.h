@@ -40,13 +40,17 @@ inline std::string PaginasComoTexto(const rpt::Document& doc) {
     return s.str();
 }
 
-// The server sessions a test acts on through AgeNaSessao: a report's cursor
-// idle between two blocks while a session waits on a lock the test holds,
-// and a report's statement waiting on such a lock.
+// The server session of a report's cursor names itself from its start, so
+// a test finds it whatever statement it ran last (after a block's FETCH the
+// driver may look at the block's columns, on whichever thread reads it).
+inline constexpr const char* kCursorDeRelatorio = "application_name = 'linhas_relatorio'";
+// The sessions a test acts on through AgeNaSessao: a report's cursor idle
+// between two blocks while a session waits on a lock the test holds, and a
+// report's cursor statement waiting on such a lock.
 inline constexpr const char* kCursorOciosoNaEspera =
-    "state = 'idle in transaction' AND query LIKE '%FETCH FORWARD%linhas_relatorio%' AND EXISTS (SELECT 1 FROM "
+    "application_name = 'linhas_relatorio' AND state = 'idle in transaction' AND EXISTS (SELECT 1 FROM "
     "pg_stat_activity WHERE datname = current_database() AND wait_event_type = 'Lock')";
-inline constexpr const char* kCursorNaEspera = "wait_event_type = 'Lock' AND query LIKE '%linhas_relatorio%'";
+inline constexpr const char* kCursorNaEspera = "application_name = 'linhas_relatorio' AND wait_event_type = 'Lock'";
 
 // A report's real walk whose cursor the test ends (corta) as the row numbered
 // em is asked for: the cut of a report whose host reads nothing on the
@@ -135,12 +139,13 @@ protected:
         return feito;
     }
 
-    // Ends the server session of every report cursor open, and waits until
-    // the server has let them go.
+    // Ends the server session of every report cursor open (and of those kept
+    // idle for the next), and waits until the server has let them go.
     void EncerraCursores() {
-        const std::string cursor = "datname = current_database() AND pid <> pg_backend_pid() AND query LIKE "
-                                   "'%linhas_relatorio%'";
-        Db().Exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE " + cursor);
+        const std::string cursor =
+            std::string("datname = current_database() AND pid <> pg_backend_pid() AND ") + kCursorDeRelatorio;
+        Db().Exec("SELECT pg_stat_clear_snapshot(); SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE " +
+                  cursor);
         for (int i = 0; i < 500; ++i) {
             if (Db().QueryValue("SELECT pg_stat_clear_snapshot(); SELECT count(*) FROM pg_stat_activity WHERE " +
                                 cursor) == std::optional<std::string>("0"))

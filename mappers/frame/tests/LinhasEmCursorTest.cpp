@@ -7,6 +7,11 @@
 #include <mappers/frame/Campos.h>
 #include <mappers/frame/LinhasEmCursor.h>
 
+#include <core/cDPDadosConexao.h>
+#include <core/cGerentePrpsCompartilhadas.h>
+
+#include <ado/Connection.h>
+#include <ado/Recordset.h>
 #include <rt/Error.h>
 
 #include <set>
@@ -97,6 +102,26 @@ TEST_F(LinhasEmCursorTest, ARowTheReaderCannotMakeEitherEndsTheWalkAtItsPlace) {
     EXPECT_EQ(lidas, 6);
     EXPECT_TRUE(linhas.Falhou());
     EXPECT_TRUE(linhas.Proxima().IsEmpty());
+}
+
+// The cursor's server session is named after it for as long as it reads,
+// whatever it ran last, and the name never reaches the host: a session the
+// report gave back serves the next report, not the host's connection.
+TEST_F(LinhasEmCursorTest, TheCursorsSessionIsNamedAndKeepsTheNameFromTheHost) {
+    const std::string nomeadas =
+        "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+        "application_name = 'linhas_relatorio' AND xact_start IS NOT NULL";
+    {
+        LinhasEmCursor linhas("SELECT n FROM generate_series(1, 10) AS n ORDER BY n", Faz);
+        EXPECT_EQ(Db().QueryValue(nomeadas), "1");
+        while (!linhas.Proxima().IsEmpty()) {}
+    }
+    ado::Connection host;
+    host.Open(cGerentePrpsCompartilhadas().DadosConexao()->StringConexao());
+    EXPECT_NE(host.Execute("SELECT current_setting('application_name') AS a")->Fields().Item("a").Value().ToString(),
+              "linhas_relatorio");
+    LinhasEmCursor outra("SELECT n FROM generate_series(1, 10) AS n ORDER BY n", Faz);
+    EXPECT_EQ(Db().QueryValue(nomeadas), "1");
 }
 
 }  // namespace

@@ -429,12 +429,7 @@ TEST_F(GradesEmFluxo, LinhasQueParamDeVirNaoMostramPrevia) {
         com::ScopedClassRegistration cortadas("Jarnel.cMapRelatoriosEstoquePorGrade", [&] {
             return rt::ObjectPtr(std::make_shared<GradesCortadas>(real, [&] {
                 ++cortes;
-                // The cursor's session is the one in a transaction: its last
-                // statement may be the driver's look at the result's columns
-                // rather than the cursor's.
-                Db().Exec(
-                    "SELECT pg_stat_clear_snapshot(); SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE "
-                    "datname = current_database() AND pid <> pg_backend_pid() AND xact_start IS NOT NULL");
+                EncerraCursores();
             }));
         });
         caixas->ExpectInputBox("");  // the error report's request for what the user was doing

@@ -319,10 +319,7 @@ TEST_F(InventarioEmFluxo, AKindWhoseItemsStopComingShowsNoPreview) {
     auto revenda = ItensDoTipo(*livro, "REVENDA");
     ASSERT_TRUE(revenda);
     ASSERT_EQ(revenda->Count(), 7);
-    Db().Exec(
-        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-        "WHERE datname = current_database() AND state IN ('idle in transaction', 'active') "
-        "AND pid <> pg_backend_pid()");
+    EncerraCursores();
     caixas->ExpectInputBox("");  // the error report's request for what the user was doing
     // A preview would be an unexpected modal form and fail the test.
     cDisplaydeRelatorios().ChamaRelatorioInventarioProdutoActive(livro);

@@ -655,10 +655,7 @@ TEST_F(PosicaoEmFluxo, AReportWhoseRowsStopComingShowsNoPreview) {
         caixas->ExpectInputBox("");  // the error report's request for what the user was doing
         Db().Exec("BEGIN; LOCK TABLE tb_endereco_estoque_saldo IN ACCESS EXCLUSIVE MODE");
         ASSERT_TRUE(
-            AgeNaSessao("state = 'idle in transaction' AND query LIKE '%FETCH FORWARD%linhas_relatorio%' "
-                        "AND EXISTS (SELECT 1 FROM pg_stat_activity WHERE datname = current_database() "
-                        "AND wait_event_type = 'Lock')",
-                        "pg_terminate_backend", [&] { ui::user::Click(tela->ubESTGerar); }));
+            AgeNaSessao(kCursorOciosoNaEspera, "pg_terminate_backend", [&] { ui::user::Click(tela->ubESTGerar); }));
         EXPECT_EQ(UltimaPrevia(), nullptr);
         ASSERT_EQ(caixas->Boxes().size(), 1u);
         const std::string& texto = caixas->LastBox().prompt;

@@ -156,10 +156,7 @@ TEST_F(LinhasEmFluxo, AStreamCutInTheMiddleIsReportedAndNoPreviewShows) {
     // The first block came over with the count and the second is on its
     // way (or came); the server session that holds the cursor ends before
     // the third is asked for.
-    Db().Exec(
-        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-        "WHERE datname = current_database() AND state IN ('idle in transaction', 'active') "
-        "AND pid <> pg_backend_pid()");
+    EncerraCursores();
     auto l = Layout<arSubFinanceiroReceberClienteAnalitico>(3, r, true);
     caixas->ExpectInputBox("");  // the error report's request for what the user was doing
     // A preview would be an unexpected modal form and fail the test.

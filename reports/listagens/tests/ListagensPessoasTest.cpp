@@ -321,13 +321,10 @@ TEST_F(ListagemEmFluxo, AListingWhoseClientsStopComingShowsNoPreview) {
     Db().Exec("BEGIN; LOCK TABLE tb_email_cliente IN ACCESS EXCLUSIVE MODE");
     // A preview would be an unexpected modal form and fail the test.
     auto pedido = PorVendedor("2 - Analítico");
-    ASSERT_TRUE(AgeNaSessao("state = 'idle in transaction' AND query LIKE '%FETCH FORWARD%linhas_relatorio%' "
-                            "AND EXISTS (SELECT 1 FROM pg_stat_activity WHERE datname = current_database() "
-                            "AND wait_event_type = 'Lock')",
-                            "pg_terminate_backend", [&] {
-                                com::CreateObjectAs<cICtrlListagemdeClientes>("Mirtox.cCtrlListagemdeClientes")
-                                    ->ImprimirRelatorio(pedido, false);
-                            }));
+    ASSERT_TRUE(AgeNaSessao(kCursorOciosoNaEspera, "pg_terminate_backend", [&] {
+        com::CreateObjectAs<cICtrlListagemdeClientes>("Mirtox.cCtrlListagemdeClientes")
+            ->ImprimirRelatorio(pedido, false);
+    }));
     ASSERT_EQ(caixas->Boxes().size(), 1u);
     const std::string& texto = caixas->LastBox().prompt;
     EXPECT_NE(texto.find("ar_ListClienteAnalitico - ActiveReport_FetchData"), std::string::npos) << texto;

@@ -210,10 +210,7 @@ TEST_F(VendasGeralEmFluxo, AStreamCutInTheMiddleIsReportedAndNoPreviewShows) {
     ASSERT_NE(fluxo, nullptr);
     // The first block came with the count and the second is on its way (or
     // came); the server session that holds the cursor ends before the third.
-    Db().Exec(
-        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-        "WHERE datname = current_database() AND state IN ('idle in transaction', 'active') "
-        "AND pid <> pg_backend_pid()");
+    EncerraCursores();
     auto display = com::CreateObjectAs<cIDisplayRelatorios>("Gastiq.cDisplaydeRelatorios");
     auto pedido = Pedido(true);
     rt::Variant v{rt::ObjectPtr(fluxo)};

@@ -518,12 +518,7 @@ TEST_F(AnaliseEmFluxo, TheStreamedItemsPrintThePagesOfTheWholeLevel) {
 TEST_F(AnaliseEmFluxo, AStreamCutInTheMiddleIsReportedAndNoPreviewShows) {
     // The first block came with the count and the second is on its way (or
     // came); the server session that holds the cursor ends before the third.
-    mapa->corte = [this] {
-        Db().Exec(
-            "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-            "WHERE datname = current_database() AND state IN ('idle in transaction', 'active') "
-            "AND pid <> pg_backend_pid()");
-    };
+    mapa->corte = [this] { EncerraCursores(); };
     caixas->ExpectInputBox("");  // the error report's request for what the user was doing
     const auto antes = ui::OpenForms().size();
     ui::user::Click(tela->ubGerar);
