@@ -165,8 +165,10 @@ bool cMapProduto::ObtemDadosCURVAABC(dtoTelaRelCurvaABCD& dto, const std::vector
                             "LEFT JOIN funcionario FU ON FU.codigo = MCNFS.codigo_do_vendedor WHERE (" +
                             c + ") AND " + (dto.Condicao ? dto.Condicao->Sql() : std::string("TRUE")) + ")";
             else if (dto.TipoFiltro == "Por Fornecedor")
-                restricao = " AND CT.codigo_do_produto IN (SELECT FP.codigo_produto FROM fornecedor_produtos FP WHERE " +
-                            c + ")";
+                // The store's own ties: another store may buy the same
+                // product from that supplier.
+                restricao = " AND CT.codigo_do_produto IN (SELECT FP.codigo_produto FROM fornecedor_produtos FP " +
+                            u.sqlNumero("WHERE ", 2, "FP.empresa = ", empresa) + " AND (" + c + "))";
             else
                 restricao = " AND (" + c + ")";
         }

@@ -329,6 +329,25 @@ TEST_F(CurvaABCD, TheOtherStoresSalesAndEntriesStayOut) {
     EXPECT_EQ(p.Texts("txt_qtd_ult_entrada").at(0), "7,000");
 }
 
+// By supplier: store 3 buys P1 and P3 from supplier 7, store 4 buys P2 from
+// it; the rows printed are those store 3 buys from it.
+TEST_F(CurvaABCD, TheSupplierFilterKeepsTheStoresOwnTies) {
+    Db().Exec("DELETE FROM fornecedor_produtos; "
+              "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES "
+              "('P1', 3, 7, 1), ('P3', 3, 7, 1), ('P2', 4, 7, 1), ('P2', 3, 9, 1)");
+    auto& t = Abre();
+    Periodo(t);
+    ui::user::ChooseItem(t.cbo_selecionar, "Por Fornecedor");
+    lookups->Escolhe("7", "PESSOA");
+    ui::user::Click(t.cmd_adiciona);
+    ASSERT_EQ(t.list_filtros.ListCount(), 1);
+    auto* v = Imprime(t);
+    ASSERT_NE(v, nullptr);
+    const rpt::Page p = v->Doc().Page(0);
+    EXPECT_EQ(p.Texts("txt_codigo"), (Textos{"P1", "P3"}));
+    EXPECT_EQ(p.Texts("txt_total_vlr_pago"), Textos{"1.000,00"});
+}
+
 // Products of equal measure rank by their code, in the classes written and
 // in the rows printed, so that each class heads its rows once and a second
 // print is the first again. By quantity: Q01, Q03 ... Q09 sold 3, P1 ... P6
