@@ -34,9 +34,14 @@ const std::vector<std::string>& ColunasFixas() {
 
 }  // namespace
 
-std::string JuncaoExtra(bool grupo, bool fornecedor, bool fabricante) {
-    if (fabricante) return " INNER JOIN fabricante_produtos FA ON FA.codigo_produto = PD.codigo ";
-    if (fornecedor) return " INNER JOIN fornecedor_produtos FP ON FP.codigo_produto = PD.codigo ";
+std::string JuncaoExtra(bool grupo, bool fornecedor, bool fabricante, std::string_view colunaLoja) {
+    // A product's suppliers and manufacturers are each store's own: another
+    // store may buy the same product code from someone else.
+    const std::string daLoja = std::string(colunaLoja) + " ";
+    if (fabricante)
+        return " INNER JOIN fabricante_produtos FA ON FA.codigo_produto = PD.codigo AND FA.empresa = " + daLoja;
+    if (fornecedor)
+        return " INNER JOIN fornecedor_produtos FP ON FP.codigo_produto = PD.codigo AND FP.empresa = " + daLoja;
     if (grupo) return " INNER JOIN grupo GP ON GP.codigo = PD.codigo_grupo ";
     return "";
 }

@@ -24,8 +24,10 @@ namespace compras {
 std::string ValorDaConsultaRapida(const dtoTelaAnaliseCompras& dto);
 
 // The join the filter's grouping needs; of several, manufacturer wins over
-// supplier and supplier over group. "" for none.
-std::string JuncaoExtra(bool grupo, bool fornecedor, bool fabricante);
+// supplier and supplier over group. "" for none. The supplier and
+// manufacturer ties are those of the store in colunaLoja (a column of the
+// statement, such as "DP.fk_empresa").
+std::string JuncaoExtra(bool grupo, bool fornecedor, bool fabricante, std::string_view colunaLoja);
 
 // The caller's condition, or PD.codigo > '0' (every product) when it is
 // none or empty. A condition over any column but the fixed ones is refused

@@ -52,7 +52,8 @@ bool cMapProduto::MontaConsultaAnaliseCompras(std::shared_ptr<dtoTelaAnaliseComp
         auto& dto = *dtoTela;
         std::shared_ptr<cCondicao> c = compras::CondicaoOuTodos(dto.Condicao);
         const std::string juncao =
-            compras::JuncaoExtra(dto.PesquisaPorGrupo, dto.PesquisaPorFornecedor, dto.PesquisaPorFabricante);
+            compras::JuncaoExtra(dto.PesquisaPorGrupo, dto.PesquisaPorFornecedor, dto.PesquisaPorFabricante,
+                                 "DP.fk_empresa");
         auto e = [&](const std::shared_ptr<cCondicao>& termo) {
             if (!termo) rt::Raise(rt::errnum::InvalidProcedureCall);
             c = cCondicao::E(c, termo);
@@ -104,7 +105,7 @@ bool cMapProduto::ObtemDadosAnaliseCompras(dtoTelaAnaliseCompras& dto, const std
             "ES.quantidade - COALESCE(ES.qtde_transito, 0) AS quantidade, ES.qtde_transito, ES.producao, "
             "ES.qtde_excesso_falta, ES.qtde_reservada, TT.descricao AS nomegrupotributacao, "
             "(SELECT FPP.codfornecedor FROM fornecedor_produtos FPP WHERE FPP.codigo_produto = PD.codigo "
-            "AND FPP.principal = '1' ORDER BY FPP.codigo_fornecedor LIMIT 1) AS codprodfornecedor, "
+            "AND FPP.empresa = DP.fk_empresa AND FPP.principal = '1' ORDER BY FPP.codigo_fornecedor LIMIT 1) AS codprodfornecedor, "
             "(SELECT COALESCE(SUM(TM.quantidade - COALESCE(TIPC.quantidade_recebida, 0)), 0) "
             "FROM tb_item_pedidocompra TIPC INNER JOIN tb_item_movimentacao TM ON TM.fk_empresa = TIPC.fk_empresa "
             "AND TM.pk_item_movimentacao = TIPC.fk_item_movimentacao AND TM.fk_movimentacao = TIPC.fk_movimentacao "

@@ -51,7 +51,8 @@ bool cMapProduto::MontaConsultaSugestaoComprasGiro(std::shared_ptr<dtoTelaCalcSu
         auto& dto = *dtoTelaSugCompras;
         dto.Condicao = compras::CondicaoOuTodos(dto.Condicao);
         const std::string juncao =
-            compras::JuncaoExtra(dto.PesquisaPorGrupo, dto.PesquisaPorFornecedor, dto.PesquisaPorFabricante);
+            compras::JuncaoExtra(dto.PesquisaPorGrupo, dto.PesquisaPorFornecedor, dto.PesquisaPorFabricante,
+                                 "DP.fk_empresa");
         const int32_t empresa = dto.Empresa()->Codigo;
         // The months are checked before anything is written.
         compras::PrimeiroDia(dto.PeriodoInicial);
@@ -77,7 +78,7 @@ bool cMapProduto::MontaConsultaSugestaoComprasGiro(std::shared_ptr<dtoTelaCalcSu
         ProdutosSugestao produtos;
         if (!CalculoSugestaoComprasGiro(dto, juncao, produtos)) return false;
         if (produtos.lista.empty()) return false;
-        if (!ObtendoVendaPeriodoAnaliseCompra(dto, juncao, produtos)) return false;
+        if (!ObtendoVendaPeriodoAnaliseCompra(dto, produtos)) return false;
         if (!CalculaeAtualizaAnalisedeCompras(dto, produtos)) return false;
 
         std::string filtro = dto.Condicao->Sql();
@@ -102,7 +103,8 @@ bool cMapProduto::CalculoSugestaoComprasGiro(dtoTelaCalcSugestaoCompras& dto, co
             "SELECT DP.fk_empresa, DP.fk_produto, DP.tempo_reposicao, ES.quantidade, PD.custo, PD.marckup_varejo, "
             "PD.data_cadastro, "
             "COALESCE((SELECT F.prazo_entrega FROM fornecedor_produtos FPP INNER JOIN fornecedor F "
-            "ON F.codigo = FPP.codigo_fornecedor WHERE FPP.codigo_produto = PD.codigo AND FPP.principal = '1' "
+            "ON F.codigo = FPP.codigo_fornecedor WHERE FPP.codigo_produto = PD.codigo "
+            "AND FPP.empresa = DP.fk_empresa AND FPP.principal = '1' "
             "ORDER BY FPP.codigo_fornecedor LIMIT 1), 0) AS prazoentrega, "
             "(SELECT COALESCE(SUM(TM.quantidade - COALESCE(TIPC.quantidade_recebida, 0)), 0) "
             "FROM tb_item_pedidocompra TIPC INNER JOIN tb_item_movimentacao TM ON TM.fk_empresa = TIPC.fk_empresa "
@@ -172,14 +174,16 @@ bool cMapProduto::CalculoSugestaoComprasGiro(dtoTelaCalcSugestaoCompras& dto, co
     });
 }
 
-bool cMapProduto::ObtendoVendaPeriodoAnaliseCompra(dtoTelaCalcSugestaoCompras& dto, const std::string& juncao,
-                                                   ProdutosSugestao& produtos) {
+bool cMapProduto::ObtendoVendaPeriodoAnaliseCompra(dtoTelaCalcSugestaoCompras& dto, ProdutosSugestao& produtos) {
     return Protege("ObtendoVendaPeriodoAnaliseCompra", false, [&] {
         auto& u = Utl();
         const rt::Date inicio = compras::PrimeiroDia(dto.PeriodoInicial);
         const rt::Date aposFinal = rt::DateAdd("m", 1, compras::PrimeiroDia(dto.PeriodoFinal));
-        // A supplier filter goes through a correlated sub-query, so that a
-        // product of several suppliers is counted once.
+        // The ties are those of the selling store. A supplier filter goes
+        // through a correlated sub-query, so that a product of several
+        // suppliers is counted once.
+        const std::string juncao = compras::JuncaoExtra(dto.PesquisaPorGrupo, dto.PesquisaPorFornecedor,
+                                                        dto.PesquisaPorFabricante, "MNFS.empresa");
         const bool porFornecedor = juncao.find(" FP ") != std::string::npos;
         std::string sql =
             "SELECT MNFS.codigo_do_produto, SUM(MNFS.quantidade) AS quantidade "
@@ -193,8 +197,8 @@ bool cMapProduto::ObtendoVendaPeriodoAnaliseCompra(dtoTelaCalcSugestaoCompras& d
                " AND MCNFS.data_de_emissao < " + u.preparaData(aposFinal) +
                " AND MCNFS.desconto_fidelidade = 0 AND MCNFS.saida_dev = 'S' AND ";
         if (porFornecedor)
-            sql += "EXISTS (SELECT 1 FROM fornecedor_produtos FP WHERE FP.codigo_produto = PD.codigo AND (" +
-                   dto.Condicao->Sql() + "))";
+            sql += "EXISTS (SELECT 1 FROM fornecedor_produtos FP WHERE FP.codigo_produto = PD.codigo AND "
+                   "FP.empresa = MNFS.empresa AND (" + dto.Condicao->Sql() + "))";
         else
             sql += "(" + dto.Condicao->Sql() + ")";
         sql += " GROUP BY MNFS.codigo_do_produto";

@@ -117,8 +117,7 @@ private:
     struct ProdutosSugestao;
     bool CalculoSugestaoComprasGiro(dtoTelaCalcSugestaoCompras& dto, const std::string& juncao,
                                     ProdutosSugestao& produtos);
-    bool ObtendoVendaPeriodoAnaliseCompra(dtoTelaCalcSugestaoCompras& dto, const std::string& juncao,
-                                          ProdutosSugestao& produtos);
+    bool ObtendoVendaPeriodoAnaliseCompra(dtoTelaCalcSugestaoCompras& dto, ProdutosSugestao& produtos);
     bool CalculaeAtualizaAnalisedeCompras(dtoTelaCalcSugestaoCompras& dto, ProdutosSugestao& produtos);
 
     // Purchase analysis: the load of the products of the finished condition.

@@ -297,6 +297,50 @@ TEST_F(CalculaSugestaoComprasTest, TheRunShowsItsPhasesAndRefusesWhatWouldDistur
     EXPECT_FALSE(t->IsLoaded());
 }
 
+// Store 7 buys P01 mainly from supplier 40 (50 days) and P02 from 41, whom
+// store 3 buys P01 from (20 days); both stores take P01 from manufacturer 8.
+// A calculation by supplier 41 or by manufacturer 8 at store 3 figures P01
+// alone, with store 3's lead time and its sales counted once.
+TEST_F(CalculaSugestaoComprasTest, TheStoresOwnSuppliersAndManufacturersAreUsed) {
+    Produtos(2);
+    Db().Exec("INSERT INTO fornecedor (codigo, razao_social, prazo_entrega) VALUES (40, 'OESTE', 50), "
+              "(41, 'NORTE', 20); "
+              "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES "
+              "('P01', 3, 41, 1), ('P01', 7, 40, 1), ('P02', 7, 41, 1); "
+              "INSERT INTO fabricante_produtos (codigo_produto, empresa, codigo_fabricante, principal) VALUES "
+              "('P01', 3, 8, 1), ('P01', 7, 8, 1), ('P02', 7, 8, 1)");
+    const struct {
+        const char* tipo;
+        int painel;
+    } casos[] = {{"fornecedor", Painel::PorFornecedor}, {"fabricante", Painel::PorFabricante}};
+    auto t = AbreSugestao();
+    Mes(t->msk_periodoinicial, "012024");
+    Mes(t->msk_periodofinal, "032024");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        Db().Exec("UPDATE tb_dados_produto SET venda_periodo = NULL, ponto_pedido = NULL");
+        ui::user::ClickButton(t->Toolbar1, "Limpa Tela");
+        ui::user::ChooseItem(t->painel.cbo_selecionar, c.painel);
+        cadastros->fornecedor = std::make_shared<cDPfornecedor>();
+        cadastros->fornecedor->Codigo = 41;
+        cadastros->fabricante = std::make_shared<cDPFabricante>();
+        cadastros->fabricante->Codigo = 8;
+        ui::user::Click(t->painel.cmd_adiciona);
+        ASSERT_EQ(t->painel.list_filtros.ListCount(), 1);
+        caixas->Clear();
+        caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+        Processa(*t);
+        ASSERT_EQ(caixas->Boxes().size(), 2u);
+        EXPECT_EQ(caixas->LastBox().prompt,
+                  "Cálculo realizado com sucesso!\rConfirma os dados na tela de análise de compras");
+        // 3 sold over the 91 days: 0.033 a day, over the 10 days of
+        // replacement and the 20 of delivery.
+        EXPECT_EQ(Linhas("SELECT fk_produto, venda_periodo, ponto_pedido FROM tb_dados_produto WHERE fk_empresa = 3 "
+                         "AND venda_periodo IS NOT NULL ORDER BY fk_produto"),
+                  "P01,3.0000,0.9900");
+    }
+}
+
 #ifdef HOLVEX_COM_QT
 // The screen mid-run as a real window: the picture is taken from inside the
 // calculation, while the bar shows the sales phase.

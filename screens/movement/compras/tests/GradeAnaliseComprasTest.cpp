@@ -20,8 +20,10 @@ protected:
         Produto("32", "PORCA", 2, "subcodigo = 3, aliquota_estadual = 3", "curva_abc = 'A'");
         Produto("33", "PREGO", 0, "subcodigo = 4, aliquota_estadual = 4, inativo = 1", "curva_abc = 'B'");
         Produto("34", "REBITE", 0, "subcodigo = 5, aliquota_estadual = 7", "curva_abc = 'B'");
+        // Store 7 buys 30 and 31 mainly from supplier 40 under its codes:
+        // the grid shows store 3's own.
         Db().Exec("INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, codfornecedor, principal) "
-                  "VALUES ('31', 3, 41, 'F-31', 1)");
+                  "VALUES ('31', 3, 41, 'F-31', 1), ('30', 7, 40, 'X-30', 1), ('31', 7, 40, 'X-31', 1)");
     }
     // Every active product: the list emptied after an entry was added.
     void Todos(Tela& t) {

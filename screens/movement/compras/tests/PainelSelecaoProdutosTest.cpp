@@ -216,10 +216,13 @@ TEST_F(PainelSelecaoProdutosTest, AnUnknownBrandIsReportedAndNotAdded) {
 }
 
 // Suppliers and manufacturers: the entry is the code and the company name;
-// the search joins the link of the kind.
+// the search joins the store's link of the kind (store 7 buys 10 from 42
+// and 14 from 7, and 12 from 42 as well).
 TEST_F(PainelSelecaoProdutosTest, SuppliersAndManufacturersJoinTheirLinks) {
     Db().Exec("INSERT INTO fabricante_produtos (codigo_produto, empresa, codigo_fabricante, principal) VALUES "
-              "('13', 3, 7, 1)");
+              "('13', 3, 7, 1), ('14', 7, 7, 1); "
+              "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, codfornecedor, principal) "
+              "VALUES ('10', 7, 42, 'X-10', 1), ('12', 7, 42, 'X-12', 1)");
     auto t = Abre();
     ui::user::ChooseItem(t->painel.cbo_selecionar, Painel::PorFornecedor);
     auto f = std::make_shared<cDPfornecedor>();
