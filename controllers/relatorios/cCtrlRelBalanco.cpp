@@ -18,12 +18,6 @@ void cCtrlRelBalanco::PreencheComboPesquisa(std::shared_ptr<cColecaoMetaDados>& 
     });
 }
 
-void cCtrlRelBalanco::relatorioBalanco(std::shared_ptr<dtoRelBalanco>& dtoRelBalanco) {
-    ProtegeChamada("cCtrlRelBalanco - relatorioBalanco", [&] {
-        if (auto mapa = cCrdMovimento().CrieMapBalanco()) mapa->ConcatenaDadosRelBalanco(dtoRelBalanco);
-    });
-}
-
 std::shared_ptr<LinhasRelatorio> cCtrlRelBalanco::LinhasRelatorioBalanco(std::shared_ptr<dtoRelBalanco>& dtoRelBalanco) {
     return ProtegeChamada("cCtrlRelBalanco - relatorioBalanco", std::shared_ptr<LinhasRelatorio>(), [&] {
         auto mapa = cCrdMovimento().CrieMapBalanco();

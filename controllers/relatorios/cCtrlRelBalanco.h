@@ -19,7 +19,6 @@ class cCtrlRelBalanco : public rt::Object {
 public:
     void PreencheComboPesquisa(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,
                                std::vector<std::shared_ptr<cDPMetaDados>>& cDPMetaDado);
-    void relatorioBalanco(std::shared_ptr<dtoRelBalanco>& dtoRelBalanco);
     // The report's items as they print, read from a cursor; nothing where
     // they could not be read (the failure reported).
     std::shared_ptr<LinhasRelatorio> LinhasRelatorioBalanco(std::shared_ptr<dtoRelBalanco>& dtoRelBalanco);

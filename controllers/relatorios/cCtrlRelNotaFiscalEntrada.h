@@ -3,7 +3,6 @@
 // the filters. The screen prints them itself.
 #include <domain/relatorios/LinhasRelatorio.h>
 
-#include <rt/Collection.h>
 #include <rt/Object.h>
 
 #include <memory>
@@ -12,11 +11,8 @@ class dtoRelatorioEntrada;
 
 class cCtrlRelNotaFiscalEntrada : public rt::Object {
 public:
-    // An empty collection when the mapper gives none.
-    std::shared_ptr<rt::Collection> ObterColecaoNotaFiscalEntrada(std::shared_ptr<dtoRelatorioEntrada>& dto);
-    // The same invoices streamed from the mapper's cursor, counted before
-    // the report runs; nothing when they could not be read (the failure
+    // The invoices streamed from the mapper's cursor, counted before the
+    // report runs; nothing when they could not be read (the failure
     // reported) or there is no mapper.
     std::shared_ptr<LinhasRelatorio> ObterLinhasNotaFiscalEntrada(std::shared_ptr<dtoRelatorioEntrada>& dto);
-    void ImprimirRelatorio(std::shared_ptr<rt::Collection>& ColRelatorio);
 };
