@@ -22,11 +22,15 @@ std::string EstoqueDoProduto(const cDPFiltrosEstoque& filtro) {
 }
 std::string ProdutoEstoque(const cDPFiltrosEstoque& filtro) { return " FROM produto PRO" + EstoqueDoProduto(filtro); }
 
-// The products whose principal supplier in the report's store is one of
-// fornecedores (an IN list, or "" for any).
-std::string PrincipalDaLoja(const cDPFiltrosEstoque& filtro) {
-    return "SELECT FP.codigo_produto FROM fornecedor_produtos FP WHERE FP.principal = '1' AND FP.empresa = " +
-           Empresa(filtro);
+// The links of the report's store to a product's principal supplier, as
+// colunas of FP; comNome: only to a supplier with a name, the one the
+// grouping lists by itself.
+std::string PrincipalDaLoja(const cDPFiltrosEstoque& filtro, bool comNome = false,
+                            std::string_view colunas = "FP.codigo_produto") {
+    return "SELECT " + std::string(colunas) + " FROM fornecedor_produtos FP" +
+           (comNome ? " INNER JOIN fornecedor F ON F.codigo = FP.codigo_fornecedor" : "") +
+           " WHERE FP.principal = '1' AND FP.empresa = " + Empresa(filtro) +
+           (comNome ? " AND F.razao_social <> ''" : "");
 }
 
 // A grouping code read from its row is a number in text (a supplier, a
@@ -49,9 +53,7 @@ std::string cMapRelatorioEstoque::ObterFiltrosColecoes(const cDPFiltrosEstoque& 
     return Protege("ObterFiltrosColecoes", std::string(), [&] {
         std::string condicao;
         if (filtro.Fornecedores->Count() > 0)
-            condicao += " AND PRO.codigo IN (SELECT FP.codigo_produto FROM fornecedor_produtos FP INNER JOIN fornecedor F "
-                        "ON F.codigo = FP.codigo_fornecedor WHERE FP.principal = '1' AND FP.empresa = " +
-                        Empresa(filtro) + " AND F.razao_social <> ''" +
+            condicao += " AND PRO.codigo IN (" + PrincipalDaLoja(filtro, true) +
                         ObterColecao("FP.codigo_fornecedor", filtro.Fornecedores) + ")";
         condicao += ObterColecao("PRO.fk_marca", filtro.Marcas);
         condicao += ObterColecao("PRO.codigo", filtro.Produtos);
@@ -120,9 +122,7 @@ std::string cMapRelatorioEstoque::CondicaoGrupo(const cDPFiltrosEstoque& filtro,
     // name and whose brand is gone, which no other group lists.
     const bool zero = CodigoZero(codigo);
     if (filtro.Agrupador == "Fornecedor")
-        return zero ? "PRO.codigo NOT IN (SELECT FP.codigo_produto FROM fornecedor_produtos FP INNER JOIN fornecedor F "
-                      "ON F.codigo = FP.codigo_fornecedor WHERE FP.principal = '1' AND FP.empresa = " +
-                          Empresa(filtro) + " AND F.razao_social <> '')"
+        return zero ? "PRO.codigo NOT IN (" + PrincipalDaLoja(filtro, true) + ")"
                     : Utl().sqlNumero("PRO.codigo IN (" + PrincipalDaLoja(filtro) + " AND FP.codigo_fornecedor = ", 1,
                                       ")", rt::Variant(codigo));
     if (filtro.Agrupador == "Grupo")
@@ -168,8 +168,8 @@ std::string cMapRelatorioEstoque::DetalheDosGrupos(const cDPFiltrosEstoque& filt
     }
     std::string membro;
     if (filtro.Agrupador == "Fornecedor")
-        membro = "(GRP.numero, PRO.codigo) IN (SELECT FP.codigo_fornecedor, FP.codigo_produto FROM fornecedor_produtos "
-                 "FP WHERE FP.principal = '1' AND FP.empresa = " + Empresa(filtro) + ")";
+        membro = "(GRP.numero, PRO.codigo) IN (" +
+                 PrincipalDaLoja(filtro, false, "FP.codigo_fornecedor, FP.codigo_produto") + ")";
     else if (filtro.Agrupador == "Grupo")
         membro = "PRO.codigo_grupo = GRP.codigo";
     else if (filtro.Agrupador == "Marca")
