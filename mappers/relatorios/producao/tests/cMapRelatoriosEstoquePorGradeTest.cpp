@@ -71,25 +71,23 @@ protected:
         for (const auto& codigo : codigos) c->Add(rt::Variant(codigo));
         return c;
     }
-    std::shared_ptr<cDPEstoqueGrade> Analitico(cMapRelatoriosEstoquePorGrade& mapa, const Pedido& p) {
+    std::shared_ptr<cDPEstoqueGrade> Analitico(cMapRelatoriosEstoquePorGrade& mapa, const Pedido& p,
+                                               bool emFluxo = false) {
         rt::Date dia = rt::DateSerial(2024, 7, 1);
         std::string ordem = p.ordem, preco = p.preco, cidade = "Curitiba", tabela = p.tabela, estoque = p.estoque,
                     filtros = p.filtros;
         auto empresa = Empresa();
         empresa->Codigo = p.empresa;
         auto codigos = Codigos(p.codigos);
-        return mapa.ObterRelatorioAnaliticoEstoquePorGrade(dia, ordem, preco, cidade, empresa, tabela, estoque, filtros,
-                                                           codigos);
+        return emFluxo ? mapa.ObterRelatorioAnaliticoEstoquePorGradeEmFluxo(dia, ordem, preco, cidade, empresa, tabela,
+                                                                            estoque, filtros, codigos)
+                       : mapa.ObterRelatorioAnaliticoEstoquePorGrade(dia, ordem, preco, cidade, empresa, tabela,
+                                                                     estoque, filtros, codigos);
     }
+    // The streamed form from a mapper gone before the report is read.
     std::shared_ptr<cDPEstoqueGrade> AnaliticoEmFluxo(const Pedido& p) {
-        rt::Date dia = rt::DateSerial(2024, 7, 1);
-        std::string ordem = p.ordem, preco = p.preco, cidade = "Curitiba", tabela = p.tabela, estoque = p.estoque,
-                    filtros = p.filtros;
-        auto empresa = Empresa();
-        empresa->Codigo = p.empresa;
-        auto codigos = Codigos(p.codigos);
-        return cMapRelatoriosEstoquePorGrade().ObterRelatorioAnaliticoEstoquePorGradeEmFluxo(
-            dia, ordem, preco, cidade, empresa, tabela, estoque, filtros, codigos);
+        cMapRelatoriosEstoquePorGrade mapa;
+        return Analitico(mapa, p, true);
     }
     // Every product of the analytic form with all it prints, read as its
     // layout reads a stream: the count first.
