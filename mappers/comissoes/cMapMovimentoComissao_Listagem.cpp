@@ -114,19 +114,21 @@ std::shared_ptr<dtoRelVendasComPartArquivo> LinhaArquivo(ado::Recordset& rs) {
 // its return movement), written into one column so that they come with the
 // line, from the same snapshot (ListaNaColuna.h):
 // "key:participant:share:commission:name" each.
-constexpr const char* kParticipantesDaLinha =
-    "(SELECT string_agg(P.parte, ',' ORDER BY P.chave) FROM (SELECT mcp.pk_movimento_comissao_participante AS "
-    "chave, concat_ws(':', mcp.pk_movimento_comissao_participante, mcp.fk_participante, "
-    "round(coalesce(mcp.percentual_participacao, 0) * 10000)::bigint, "
-    "round(coalesce(mcp.valor_comissao_participante, 0) * 10000)::bigint, "
-    "encode(convert_to(coalesce(ccp.nome, ''), 'UTF8'), 'hex')) AS parte "
-    "FROM tb_movimento_comissao_participante mcp INNER JOIN (SELECT mc.pk_movimento_comissao FROM "
-    "tb_movimento_comissao mc WHERE E.ordem = 'D' AND mc.fk_item_dev = E.pk_codigo UNION ALL SELECT "
-    "mc.pk_movimento_comissao FROM tb_movimento_comissao mc WHERE E.ordem <> 'D' AND mc.fk_item_venda = "
-    "E.pk_codigo) M ON M.pk_movimento_comissao = mcp.fk_movimento_comissao INNER JOIN funcionario ccp ON "
-    "ccp.codigo = mcp.fk_participante ORDER BY mcp.pk_movimento_comissao_participante LIMIT 3) P) AS participantes";
+std::string SqlParticipantesDaLinha() {
+    return "(SELECT string_agg(P.parte, ',' ORDER BY P.chave) FROM (SELECT mcp.pk_movimento_comissao_participante AS "
+           "chave, concat_ws(':', mcp.pk_movimento_comissao_participante, mcp.fk_participante, " +
+           lista_coluna::MoedaSql("mcp.percentual_participacao") + ", " +
+           lista_coluna::MoedaSql("mcp.valor_comissao_participante") + ", " + lista_coluna::TextoSql("ccp.nome") +
+           ") AS parte "
+           "FROM tb_movimento_comissao_participante mcp INNER JOIN (SELECT mc.pk_movimento_comissao FROM "
+           "tb_movimento_comissao mc WHERE E.ordem = 'D' AND mc.fk_item_dev = E.pk_codigo UNION ALL SELECT "
+           "mc.pk_movimento_comissao FROM tb_movimento_comissao mc WHERE E.ordem <> 'D' AND mc.fk_item_venda = "
+           "E.pk_codigo) M ON M.pk_movimento_comissao = mcp.fk_movimento_comissao INNER JOIN funcionario ccp ON "
+           "ccp.codigo = mcp.fk_participante ORDER BY mcp.pk_movimento_comissao_participante LIMIT 3) P) AS "
+           "participantes";
+}
 
-// The participants of kParticipantesDaLinha, keyed "1" to "3" as the
+// The participants of SqlParticipantesDaLinha, keyed "1" to "3" as the
 // per-item statement keys them.
 std::shared_ptr<rt::Collection> ParticipantesDaLinha(std::string_view lista) {
     auto colecao = std::make_shared<rt::Collection>();
@@ -134,8 +136,8 @@ std::shared_ptr<rt::Collection> ParticipantesDaLinha(std::string_view lista) {
         auto p = std::make_shared<cDPMovimentoComissaoParticipante>();
         p->Identificador = static_cast<int32_t>(lista_coluna::Inteiro(c[0]));
         p->Participante()->Identificador = static_cast<int32_t>(lista_coluna::Inteiro(c[1]));
-        p->PercentualParticipacao = rt::Currency::FromRaw(lista_coluna::Inteiro(c[2]));
-        p->ValorComissaoParticipante = rt::Currency::FromRaw(lista_coluna::Inteiro(c[3]));
+        p->PercentualParticipacao = lista_coluna::Moeda(c[2]);
+        p->ValorComissaoParticipante = lista_coluna::Moeda(c[3]);
         p->Participante()->NomeParticipante = lista_coluna::Texto(c[4]);
         colecao->Add(rt::Variant(rt::ObjectPtr(p)), rt::Variant(std::to_string(colecao->Count() + 1)));
     }
@@ -335,7 +337,7 @@ std::shared_ptr<LinhasRelatorio> cMapMovimentoComissao::LinhasDadosVendasComissa
         if (linhas.empty()) return nullptr;  // refused while building (reported)
         // The same lines, each with its participants, in the same order.
         const std::string sql =
-            std::string("SELECT E.*, ") + kParticipantesDaLinha + " FROM (" + linhas + ") E" + kOrdemArquivo;
+            std::string("SELECT E.*, ") + SqlParticipantesDaLinha() + " FROM (" + linhas + ") E" + kOrdemArquivo;
         return std::make_shared<LinhasEmCursor>(sql, [](ado::Recordset& rs) -> rt::ObjectPtr {
             auto a = LinhaArquivo(rs);
             a->colComissoes(ParticipantesDaLinha(campo::Texto(rs, "participantes")));

@@ -6,8 +6,10 @@
 // ":", numbers as integers (amounts in ten-thousandths), texts as their
 // UTF-8 bytes in hexadecimal (encode(convert_to(x, 'UTF8'), 'hex')), so
 // that no character of a name can split the list. What is not so written
-// raises TypeMismatch.
+// raises TypeMismatch. The statement writes its fields with TextoSql and
+// MoedaSql, so that the writing and the reading keep to one format.
 
+#include <rt/Currency.h>
 #include <rt/Error.h>
 
 #include <charconv>
@@ -17,6 +19,15 @@
 #include <vector>
 
 namespace lista_coluna {
+
+// The SQL of an entry's field: a text (empty for NULL) as its UTF-8 bytes in
+// hexadecimal; an amount (0 for NULL) in ten-thousandths.
+inline std::string TextoSql(std::string_view expressao) {
+    return "encode(convert_to(coalesce(" + std::string(expressao) + ", ''), 'UTF8'), 'hex')";
+}
+inline std::string MoedaSql(std::string_view expressao) {
+    return "round(coalesce(" + std::string(expressao) + ", 0) * 10000)::bigint";
+}
 
 // The parts of texto between separador (none for an empty texto).
 inline std::vector<std::string_view> Partes(std::string_view texto, char separador) {
@@ -37,6 +48,10 @@ inline int64_t Inteiro(std::string_view texto) {
     return n;
 }
 
+// An amount MoedaSql wrote.
+inline rt::Currency Moeda(std::string_view texto) { return rt::Currency::FromRaw(Inteiro(texto)); }
+
+// A text TextoSql wrote.
 inline std::string Texto(std::string_view hexadecimal) {
     if (hexadecimal.size() % 2 != 0) rt::Raise(rt::errnum::TypeMismatch);
     std::string bytes(hexadecimal.size() / 2, '\0');

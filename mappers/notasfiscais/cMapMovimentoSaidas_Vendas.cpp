@@ -274,19 +274,19 @@ std::shared_ptr<LinhasRelatorio> cMapMovimentoSaidas::LinhasRelVendaComissao(
         // line: "name:value:percentage".
         const std::string ordem = " ORDER BY L.numero_pedido, L.codigo_vendedor)";
         const std::string sql =
-            "SELECT V.*, (SELECT string_agg(concat_ws(':', encode(convert_to(coalesce(F.nomefornecedor, ''), 'UTF8'), "
-            "'hex'), round(coalesce(F.valor, 0) * 10000)::bigint, round(coalesce(F.percentual, 0) * 10000)::bigint), "
-            "',' ORDER BY F.nomefornecedor) FROM (" +
+            "SELECT V.*, (SELECT string_agg(concat_ws(':', " + lista_coluna::TextoSql("F.nomefornecedor") + ", " +
+            lista_coluna::MoedaSql("F.valor") + ", " + lista_coluna::MoedaSql("F.percentual") +
+            "), ',' ORDER BY F.nomefornecedor) FROM (" +
             SqlFornecedoresVenda("MNFS.empresa = V.empresa AND MNFS.sequencia = V.sequencia_nf") +
             ") F) AS fornecedores FROM (SELECT L.empresa, L.sequencia_nf, (array_agg(L.data_emissao" + ordem +
             ")[1] AS data_emissao, (array_agg(L.numero_nf" + ordem + ")[1] AS numero_nf, (array_agg(L.razao_social" +
             ordem + ")[1] AS razao_social, (array_agg(L.total_da_nota" + ordem +
             ")[1] AS total_da_nota, (array_agg(L.numero_pedido" + ordem +
             ")[1] AS numero_pedido, (array_agg(L.codigo_vendedor" + ordem +
-            ")[1] AS codigo_vendedor, string_agg(concat_ws(':', COALESCE(L.codigo_vendedor, 0), "
-            "ROUND(COALESCE(L.comissao, 0) * 10000)::bigint, (FU.codigo IS NOT NULL)::int, "
-            "ROUND(COALESCE(FU.comissao_varejo, 0) * 10000)::bigint, encode(convert_to(COALESCE(FU.nome, ''), "
-            "'UTF8'), 'hex')), ','" + ordem + " AS vendedores FROM (" + SqlVendaComissao(dto) +
+            ")[1] AS codigo_vendedor, string_agg(concat_ws(':', COALESCE(L.codigo_vendedor, 0), " +
+            lista_coluna::MoedaSql("L.comissao") + ", (FU.codigo IS NOT NULL)::int, " +
+            lista_coluna::MoedaSql("FU.comissao_varejo") + ", " + lista_coluna::TextoSql("FU.nome") + "), ','" +
+            ordem + " AS vendedores FROM (" + SqlVendaComissao(dto) +
             ") L LEFT JOIN funcionario FU ON FU.codigo = COALESCE(L.codigo_vendedor, 0) AND FU.inativo = 0 "
             "GROUP BY L.empresa, L.sequencia_nf) V ORDER BY numero_pedido, codigo_vendedor, sequencia_nf";
         return std::make_shared<LinhasEmCursor>(sql, [u = std::make_shared<cUtlGeral>()](ado::Recordset& linha)
@@ -298,7 +298,7 @@ std::shared_ptr<LinhasRelatorio> cMapMovimentoSaidas::LinhasRelVendaComissao(
             for (const auto& c : lista_coluna::Entradas(vendedores, 5)) {
                 auto participante = std::make_shared<cDPParticipantesVenda>();
                 participante->DPEmpresa()->Codigo = r->Venda->Movimentacao()->Empresa()->Codigo;
-                participante->Valor = rt::Currency::FromRaw(lista_coluna::Inteiro(c[1]));
+                participante->Valor = lista_coluna::Moeda(c[1]);
                 auto funcionario = participante->DPFuncionario();
                 funcionario->Codigo = static_cast<int32_t>(lista_coluna::Inteiro(c[0]));
                 // What the layout prints of the registration: its name and
@@ -308,7 +308,7 @@ std::shared_ptr<LinhasRelatorio> cMapMovimentoSaidas::LinhasRelVendaComissao(
                     pessoa->Codigo = funcionario->Codigo;
                     pessoa->RazaoSocial = lista_coluna::Texto(c[4]);
                     pessoa->NomeFantasia = pessoa->RazaoSocial;
-                    funcionario->ComissaoVarejo = rt::Currency::FromRaw(lista_coluna::Inteiro(c[3]));
+                    funcionario->ComissaoVarejo = lista_coluna::Moeda(c[3]);
                 }
                 participantes->Add(rt::Variant(rt::ObjectPtr(participante)),
                                    rt::Variant(std::to_string(participantes->Count() + 1)));
@@ -316,9 +316,9 @@ std::shared_ptr<LinhasRelatorio> cMapMovimentoSaidas::LinhasRelVendaComissao(
             r->Fornecedores = std::make_shared<rt::Collection>();
             const std::string fornecedores = campo::Texto(linha, "fornecedores");
             for (const auto& c : lista_coluna::Entradas(fornecedores, 3))
-                r->Fornecedores->Add(rt::Variant(rt::ObjectPtr(LinhaFornecedor(
-                                         *u, lista_coluna::Texto(c[0]), rt::Currency::FromRaw(lista_coluna::Inteiro(c[1])),
-                                         rt::Currency::FromRaw(lista_coluna::Inteiro(c[2]))))),
+                r->Fornecedores->Add(rt::Variant(rt::ObjectPtr(LinhaFornecedor(*u, lista_coluna::Texto(c[0]),
+                                                                                lista_coluna::Moeda(c[1]),
+                                                                                lista_coluna::Moeda(c[2])))),
                                      rt::Variant(std::to_string(r->Fornecedores->Count() + 1)));
             return r;
         });
