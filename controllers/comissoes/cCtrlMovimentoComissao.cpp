@@ -273,22 +273,6 @@ std::shared_ptr<LinhasRelatorio> cCtrlMovimentoComissao::ObterLinhasRelatorioCom
                           });
 }
 
-std::shared_ptr<rt::Collection> cCtrlMovimentoComissao::ObterColecaoDadosVendasComissaoArquivo(
-    std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) {
-    return ProtegeChamada(Origem("ObterColecaoDadosVendasComissaoArquivo"), std::shared_ptr<rt::Collection>(), [&] {
-        auto mapa = cCrdMovimento().CrieMapMovimentoComissao();
-        return OuVazia(mapa ? mapa->ObterDadosVendasComissaoParaArquivo(dtoRelatorio) : nullptr);
-    });
-}
-
-std::shared_ptr<rt::Collection> cCtrlMovimentoComissao::ObterVendasNaoComissionadas(
-    std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) {
-    return ProtegeChamada(Origem("ObterVendasNaoComissionadas"), std::shared_ptr<rt::Collection>(), [&] {
-        auto mapa = cCrdMovimento().CrieMapMovimentoComissao();
-        return OuVazia(mapa ? mapa->ObterVendasNaoComissionadas(dtoRelatorio) : nullptr);
-    });
-}
-
 std::shared_ptr<LinhasRelatorio> cCtrlMovimentoComissao::ObterLinhasVendasNaoComissionadas(
     std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio) {
     return ProtegeChamada(Origem("ObterLinhasVendasNaoComissionadas"), std::shared_ptr<LinhasRelatorio>(),

@@ -63,13 +63,7 @@ public:
     // mapper told why).
     std::shared_ptr<LinhasRelatorio> ObterLinhasRelatorioComissaoParticipante(
         std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio);
-    std::shared_ptr<rt::Collection> ObterColecaoDadosVendasComissaoArquivo(
-        std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio);
-    std::shared_ptr<rt::Collection> ObterVendasNaoComissionadas(
-        std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio);
-    // The same sales, and the file's lines, as they stream from a cursor of
-    // the mapper's, counted and their first block read; nothing when they
-    // could not be read (the mapper told why).
+    // The sales without commission, and the file's lines, the same way.
     std::shared_ptr<LinhasRelatorio> ObterLinhasVendasNaoComissionadas(
         std::shared_ptr<dtoRelComissaoParticipante>& dtoRelatorio);
     std::shared_ptr<LinhasRelatorio> ObterLinhasDadosVendasComissaoArquivo(
