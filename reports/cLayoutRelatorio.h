@@ -65,6 +65,14 @@ public:
         linhas_ = std::move(linhas);
         posicao_ = 0;
     }
+    // The rows that stream, when the layout was handed them; else the
+    // collection.
+    void Inicia(std::shared_ptr<LinhasRelatorio> linhas, std::shared_ptr<rt::Collection> colecao) {
+        if (linhas)
+            Inicia(std::move(linhas));
+        else
+            Inicia(std::move(colecao));
+    }
     // The same walk by position, whatever the keys (for the mappers whose
     // rows are keyed "0", "1", ...).
     void IniciaPorPosicao(std::shared_ptr<rt::Collection> colecao) {

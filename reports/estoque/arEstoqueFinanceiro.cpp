@@ -119,10 +119,7 @@ void arEstoqueFinanceiro::DataInitialize() {
         somas_[i] = 0;
         Fields.Add(kTotaisFinanceiro[i]).Value = Formata(0, strCasasDecimais);
     }
-    if (linhas)
-        cursor_.Inicia(linhas);
-    else
-        cursor_.Inicia(colItens);
+    cursor_.Inicia(linhas, colItens);
 }
 
 void arEstoqueFinanceiro::FetchData(bool& eof) {
@@ -169,10 +166,7 @@ void arEstoqueFinanceiroAgrupado::DataInitialize() {
         somas_[i] = 0;
         Fields.Add(kTotaisFinanceiro[i]).Value = Formata(0, strCasasDecimais);
     }
-    if (linhas)
-        cursor_.Inicia(linhas);
-    else
-        cursor_.Inicia(colItens);
+    cursor_.Inicia(linhas, colItens);
 }
 
 void arEstoqueFinanceiroAgrupado::FetchData(bool& eof) {
@@ -221,10 +215,7 @@ arEstoqueFinanceiroAgrupadoDetalhe::arEstoqueFinanceiroAgrupadoDetalhe()
 
 void arEstoqueFinanceiroAgrupadoDetalhe::DataInitialize() {
     DeclaraCamposFinanceiro(Fields);
-    if (linhas)
-        cursor_.Inicia(linhas);
-    else
-        cursor_.Inicia(colItens);
+    cursor_.Inicia(linhas, colItens);
 }
 
 void arEstoqueFinanceiroAgrupadoDetalhe::FetchData(bool& eof) {

@@ -104,10 +104,7 @@ void arMovimentacaoEndEstoqueAnalitico::DataInitialize() {
     Campo("txtTotalEntradas") = Estoque(0);
     Campo("txtTotalSaidas") = Estoque(0);
     Campo("txtSaldoFinal") = Estoque(0);
-    if (linhas)
-        cursor_.Inicia(linhas);
-    else
-        cursor_.Inicia(colRegistros);
+    cursor_.Inicia(linhas, colRegistros);
 }
 
 void arMovimentacaoEndEstoqueAnalitico::FetchData(bool& eof) {

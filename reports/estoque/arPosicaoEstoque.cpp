@@ -101,10 +101,7 @@ void arPosicaoEstoque::DataInitialize() {
     Campo("txtEstoqueTotal") = Formata(0, strCasasDecimais);
     Campo("txtMovimentacaoTotal") = bolMovimentacao ? Formata(0, strCasasDecimais) : "";
     Campo("txtDiferencaTotal") = bolMovimentacao ? Formata(0, strCasasDecimais) : "";
-    if (linhas)
-        cursor_.Inicia(linhas);
-    else
-        cursor_.Inicia(colItens);
+    cursor_.Inicia(linhas, colItens);
 }
 
 void arPosicaoEstoque::FetchData(bool& eof) {
@@ -164,10 +161,7 @@ void arPosicaoEstoqueAgrupado::DataInitialize() {
     Campo("txtEstoqueTotalGeral") = Formata(0, strCasasDecimais);
     Campo("txtMovimentacaoTotalGeral") = bolMovimentacao ? Formata(0, strCasasDecimais) : "";
     Campo("txtDiferencaTotalGeral") = bolMovimentacao ? Formata(0, strCasasDecimais) : "";
-    if (linhas)
-        cursor_.Inicia(linhas);
-    else
-        cursor_.Inicia(colItens);
+    cursor_.Inicia(linhas, colItens);
 }
 
 void arPosicaoEstoqueAgrupado::FetchData(bool& eof) {
@@ -220,10 +214,7 @@ void arPosicaoEstoqueAgrupadoDetalhe::DataInitialize() {
     DeclaraCampos({"txtCodigo", "txtDescricao", "txtUnidade", "txtMovimentacao", "txtEstoque", "txtDiferenca"});
     Controle<rpt::Label>("lblMovimentacao").Caption = bolMovimentacao ? "Movimentação" : "";
     Controle<rpt::Label>("lblDiferenca").Caption = bolMovimentacao ? "Diferença" : "";
-    if (linhas)
-        cursor_.Inicia(linhas);
-    else
-        cursor_.Inicia(colItens);
+    cursor_.Inicia(linhas, colItens);
 }
 
 void arPosicaoEstoqueAgrupadoDetalhe::FetchData(bool& eof) {
@@ -289,10 +280,7 @@ void arPosicaoEstoqueConferencia::DataInitialize() {
     DeclaraCampos({"txtCodigo", "txtDescricao", "txtUnidade", "txtDataAtual", "txtMarca"});
     PreencheCabecalhoDadosObjeto(cab);
     Campo("txtDataAtual") = rt::Format(rt::Variant(rt::Today()), "dd/mm/yyyy");
-    if (linhas)
-        cursor_.Inicia(linhas);
-    else
-        cursor_.Inicia(colItens);
+    cursor_.Inicia(linhas, colItens);
 }
 
 void arPosicaoEstoqueConferencia::ReportEnd() {

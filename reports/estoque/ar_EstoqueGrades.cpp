@@ -301,10 +301,7 @@ void ar_SubRelGradeDetItens::DataInitialize() {
         if (m.referencia) DeclaraCampos({"Referencia"});
         if (m.preco != kSemPreco) DeclaraCampos({"CustoUnit"});
         if (m.preco != kSemPreco && !m.analitico) DeclaraCampos({m.campoTotal});
-        if (linhas)
-            cursor_.Inicia(linhas);
-        else
-            cursor_.Inicia(colItens);
+        cursor_.Inicia(linhas, colItens);
     });
 }
 

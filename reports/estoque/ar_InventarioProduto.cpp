@@ -216,10 +216,7 @@ void ar_SubRelInventarioItens::DataInitialize() {
     Protege("ActiveReport_DataInitialize", [&] {
         DeclaraCampos({"ClassificacaoProduto", "NomeProduto", "UnidadeProduto", "QuantidadeProduto", "ValorUnit",
                        "ValorTotal", "CodigoProduto"});
-        if (linhas)
-            cursor_.Inicia(linhas);
-        else
-            cursor_.Inicia(colItens);
+        cursor_.Inicia(linhas, colItens);
     });
 }
 
