@@ -487,9 +487,8 @@ rt::ObjectPtr cMapNFSe::NotaDaLinha(ado::Recordset& r, bool numeroDaAuditoria) {
     return c;
 }
 
-std::shared_ptr<rt::Collection> cMapNFSe::ObterDPComRegistros(const std::shared_ptr<const cCondicao>& condicao,
-                                                              const std::string& ordem, bool numeroDaAuditoria) {
-    auto rs = Consulta(SQLRegistros(condicao, ordem));
+std::shared_ptr<rt::Collection> cMapNFSe::ObterDPComRegistros(const std::string& sql, bool numeroDaAuditoria) {
+    auto rs = Consulta(sql);
     if (!rs) return nullptr;
     return ColecaoPorPosicao(*rs, [&](ado::Recordset& r) { return NotaDaLinha(r, numeroDaAuditoria); });
 }
@@ -540,7 +539,8 @@ std::shared_ptr<rt::Collection> cMapNFSe::ObterRegistros(std::string& strCampo, 
         if (strFiltro.empty() && coluna != "numero" && coluna != "pk_nfse") ordem = "data_emissao";
         // Rows of one date come newest first.
         if (ordem != "pk_nfse") ordem += " DESC, pk_nfse";
-        return ObterDPComRegistros(cCondicao::E(daSituacao, doCampo), " ORDER BY " + ordem + " DESC", false);
+        return ObterDPComRegistros(SQLRegistros(cCondicao::E(daSituacao, doCampo), " ORDER BY " + ordem + " DESC"),
+                                   false);
     });
 }
 

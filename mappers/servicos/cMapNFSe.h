@@ -98,8 +98,9 @@ private:
     bool ExcluirItensNFSe(int32_t chaveNota);
     void ObterItens(cDPEmissaoNFSe& nota);
     std::optional<int32_t> Insere(const char* tabela, const ColunasSql& colunas, const char* chave);
-    std::shared_ptr<rt::Collection> ObterDPComRegistros(const std::shared_ptr<const cCondicao>& condicao,
-                                                        const std::string& ordem, bool numeroDaAuditoria);
+    // The invoices of a statement of SQLRegistros's columns, keyed by
+    // position; nothing when it failed.
+    std::shared_ptr<rt::Collection> ObterDPComRegistros(const std::string& sql, bool numeroDaAuditoria);
     // The statement of the invoices of the condition in the order given,
     // and one of its rows as an invoice (its number the transmission's
     // when numeroDaAuditoria).

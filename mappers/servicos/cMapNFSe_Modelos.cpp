@@ -86,9 +86,7 @@ std::shared_ptr<rt::Collection> cMapNFSe::ObterNotasEmitidas(std::string& strDat
                                                              int32_t& lngCodigoCliente) {
     return Protege("cIMapNFSe_ObterNotasEmitidas", std::shared_ptr<rt::Collection>(),
                    [&]() -> std::shared_ptr<rt::Collection> {
-        auto rs = Consulta(SQLNotasEmitidas(strDataInicial, strDataFinal, lngCodigoCliente));
-        if (!rs) return nullptr;
-        return ColecaoPorPosicao(*rs, [](ado::Recordset& r) { return NotaDaLinha(r, true); });
+        return ObterDPComRegistros(SQLNotasEmitidas(strDataInicial, strDataFinal, lngCodigoCliente), true);
     });
 }
 
