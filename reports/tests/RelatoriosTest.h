@@ -5,6 +5,7 @@
 // closed at the end.
 
 #include <mappers/testing/MapeadoresTest.h>
+#include <reports/tests/PaginasImpressas.h>
 
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/relatorios/LinhasRelatorio.h>
@@ -22,23 +23,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
-
-// Every item of every page of a run, one line each (its layout chain,
-// section, control, place and text): two runs compared whole.
-inline std::string PaginasComoTexto(const rpt::Document& doc) {
-    std::ostringstream s;
-    for (int p = 0; p < doc.PageCount(); ++p) {
-        s << "page " << p + 1 << '\n';
-        for (const rpt::Item& i : doc.Page(p).Items)
-            s << i.Chain << ' ' << i.Section << ' ' << i.Control << ' ' << i.Left << ',' << i.Top << ' ' << i.Text
-              << '\n';
-    }
-    return s.str();
-}
 
 // The server session of a report's cursor names itself from its start, so
 // a test finds it whatever statement it ran last (after a block's FETCH the

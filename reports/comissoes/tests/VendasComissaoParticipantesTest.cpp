@@ -258,11 +258,11 @@ TEST_F(VendasComissaoEmFluxo, StreamedSalesPrintTheCollectionsPages) {
     EXPECT_EQ(De(p, "ValorVenda", kForn), (Textos{"300,00", "1.000,00", "410,00"}));
     auto* previa = UltimaPrevia();
     ASSERT_NE(previa, nullptr);
-    const std::string emFluxo = PaginasComoTexto(previa->Doc());
+    const std::string emFluxo = PaginasImpressas(previa->Doc());
 
     auto layout = rpt::New<ar_RelVendaComPart>();
     layout->dtoRelVendaCom = PedidoComColecao(t);
-    EXPECT_EQ(PaginasComoTexto(rpt::Run(*layout)), emFluxo);
+    EXPECT_EQ(PaginasImpressas(rpt::Run(*layout)), emFluxo);
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
@@ -306,7 +306,7 @@ TEST_F(VendasComissaoEmFluxo, AnotherStoresSupplierOfTheSameProductStaysOut) {
     ASSERT_NE(previa, nullptr);
     auto layout = rpt::New<ar_RelVendaComPart>();
     layout->dtoRelVendaCom = PedidoComColecao(t);
-    EXPECT_EQ(PaginasComoTexto(rpt::Run(*layout)), PaginasComoTexto(previa->Doc()));
+    EXPECT_EQ(PaginasImpressas(rpt::Run(*layout)), PaginasImpressas(previa->Doc()));
 
     const auto notas = [](const std::vector<std::shared_ptr<cDPPedidoVenda>>& vendas) {
         std::vector<int32_t> r;
@@ -407,7 +407,7 @@ TEST_F(VendasComissaoEmFluxo, ARegistrationChangedDuringThePrintKeepsItsEarlierV
     ASSERT_NE(previa, nullptr);
     auto layout = rpt::New<ar_RelVendaComPart>();
     layout->dtoRelVendaCom = pedido;
-    EXPECT_EQ(PaginasComoTexto(previa->Doc()), PaginasComoTexto(rpt::Run(*layout)));
+    EXPECT_EQ(PaginasImpressas(previa->Doc()), PaginasImpressas(rpt::Run(*layout)));
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 

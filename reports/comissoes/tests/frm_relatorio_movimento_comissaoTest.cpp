@@ -338,7 +338,7 @@ TEST_F(ComissaoEmFluxo, EachPresentationPrintsThePagesItsCollectionPrinted) {
                     }));
             });
             ASSERT_FALSE(Imprime(t).Items.empty());
-            fluxo = PaginasComoTexto(Previas().back()->Doc());
+            fluxo = PaginasImpressas(Previas().back()->Doc());
         }
         EXPECT_EQ(contadas, 5);
         EXPECT_EQ(semComissao, c.apresentacao == 0 ? 5 : -1);  // read only when asked for
@@ -358,7 +358,7 @@ TEST_F(ComissaoEmFluxo, EachPresentationPrintsThePagesItsCollectionPrinted) {
                 kMapa, [&] { return rt::ObjectPtr(std::make_shared<ComissaoMaterializada>(real)); });
             ASSERT_FALSE(Imprime(t).Items.empty());
         }
-        EXPECT_EQ(fluxo, PaginasComoTexto(Previas().back()->Doc()));
+        EXPECT_EQ(fluxo, PaginasImpressas(Previas().back()->Doc()));
     }
     EXPECT_TRUE(caixas->Boxes().empty());
 }

@@ -339,7 +339,7 @@ TEST_F(NotasEmFluxo, EachChoicePrintsThePagesItsCollectionPrinted) {
         EXPECT_EQ(Imprime(*tela), c.notas);
         rpt::Viewer* v = UltimaPrevia();
         ASSERT_NE(v, nullptr);
-        const auto fluxo = PaginasComoTexto(v->Doc());
+        const auto fluxo = PaginasImpressas(v->Doc());
         int itens = 0;
         for (int i = 0; i < v->Doc().PageCount(); ++i)
             itens += static_cast<int>(v->Doc().Page(i).Texts("DescricaoProduto").size());
@@ -354,7 +354,7 @@ TEST_F(NotasEmFluxo, EachChoicePrintsThePagesItsCollectionPrinted) {
             ui::user::Click(tela->ubtImprimir);
         }
         ASSERT_NE(UltimaPrevia(), nullptr);
-        EXPECT_EQ(fluxo, PaginasComoTexto(UltimaPrevia()->Doc()));
+        EXPECT_EQ(fluxo, PaginasImpressas(UltimaPrevia()->Doc()));
     }
     EXPECT_TRUE(caixas->Boxes().empty());
 }

@@ -315,7 +315,7 @@ protected:
         std::optional<std::string> paginas;
         if (previa) telas->ExpectModal("Visualizador", [&](ui::Form& f) {
             const auto& doc = dynamic_cast<rpt::Viewer&>(f).Doc();
-            paginas = PaginasComoTexto(doc);
+            paginas = PaginasImpressas(doc);
             produtos_ = Textos(doc, "NomeProduto");
             grades_ = Textos(doc, "DescricaoGrade");
             tamanhos_ = Textos(doc, "Tamanho");

@@ -376,14 +376,14 @@ TEST_F(BalancoEmFluxo, PrintsThePagesTheLoadedStockTakingPrinted) {
         rpt::Viewer* carregado = UltimaPrevia();
         ASSERT_NE(carregado, nullptr);
         EXPECT_EQ(carregado->Doc().Page(0).Texts("Codigo"), c.codigos);
-        const std::string esperado = PaginasComoTexto(carregado->Doc());
+        const std::string esperado = PaginasImpressas(carregado->Doc());
         carregado->Unload();
 
         mapa->linhas = [](std::shared_ptr<LinhasRelatorio> l) { return l; };
         Imprime();
         rpt::Viewer* v = UltimaPrevia();
         ASSERT_NE(v, nullptr);
-        EXPECT_EQ(PaginasComoTexto(v->Doc()), esperado);
+        EXPECT_EQ(PaginasImpressas(v->Doc()), esperado);
         v->Unload();
     }
 }

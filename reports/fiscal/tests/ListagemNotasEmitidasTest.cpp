@@ -484,7 +484,7 @@ TEST_F(ListagemContribuinteEmFluxo, StreamedLinesPrintThePagesTheirCollectionPri
         ASSERT_NE(v, nullptr);
         ASSERT_EQ(v->Layout()->Name, c.layout);
         ASSERT_GE(v->Doc().PageCount(), 3);
-        const std::string fluxo = PaginasComoTexto(v->Doc());
+        const std::string fluxo = PaginasImpressas(v->Doc());
         Textos notas, aliquotas;
         for (int i = 0; i < v->Doc().PageCount(); ++i) {
             for (const std::string& n : v->Doc().Page(i).Texts("Nota")) notas.push_back(n);
@@ -513,7 +513,7 @@ TEST_F(ListagemContribuinteEmFluxo, StreamedLinesPrintThePagesTheirCollectionPri
         }
         v = UltimaPrevia();
         ASSERT_NE(v, nullptr);
-        EXPECT_EQ(fluxo, PaginasComoTexto(v->Doc()));
+        EXPECT_EQ(fluxo, PaginasImpressas(v->Doc()));
         EXPECT_TRUE(caixas->Boxes().empty()) << caixas->LastBox().prompt;
         ui::CloseForms("Gastiq");
     }

@@ -278,7 +278,7 @@ TEST_F(RelPisCofinsEmFluxo, StreamedRowsPrintTheSamePagesAsTheCollections) {
         ASSERT_EQ(d->colRelPisCofins()->Count(), 74);
         auto layout = rpt::New<ar_RelPisCofins>();
         layout->dtoRelPisCofins = d;
-        EXPECT_EQ(PaginasComoTexto(v->Doc()), PaginasComoTexto(rpt::Run(*layout)));
+        EXPECT_EQ(PaginasImpressas(v->Doc()), PaginasImpressas(rpt::Run(*layout)));
     }
     // Each side's count is known before its first row is read.
     ASSERT_TRUE(cCtrlRelPisCofins().ObtemDados(d));

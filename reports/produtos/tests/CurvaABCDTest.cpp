@@ -380,7 +380,7 @@ TEST_F(CurvaABCD, EqualValuesRankByCodeAcrossTheClassBoundaries) {
         EXPECT_EQ(p.Texts("txt_classe"), (Textos{"A", "B", "C", "D"}));
         EXPECT_EQ(p.Texts("txt_codigo"), (Textos{"Q01", "Q03", "Q05", "Q07", "Q09", "P1", "P2", "P3", "P4", "P5",
                                                  "P6", "Q02", "Q04", "Q06", "Q08", "Q10"}));
-        const std::string paginas = PaginasComoTexto(v->Doc());
+        const std::string paginas = PaginasImpressas(v->Doc());
         if (vez == 1)
             primeira = paginas;
         else
@@ -594,14 +594,14 @@ TEST_F(CurvaEmFluxo, StreamedRowsPrintThePagesTheCollectionPrinted) {
         ASSERT_NE(v, nullptr);
         EXPECT_TRUE(mapa->emFluxo);
         EXPECT_EQ(mapa->contadas, c.linhas);
-        const std::string fluxo = PaginasComoTexto(v->Doc());
+        const std::string fluxo = PaginasImpressas(v->Doc());
         ui::user::CloseWindow(*v);
 
         mapa->materializado = true;
         v = Imprime(t);
         ASSERT_NE(v, nullptr);
         EXPECT_FALSE(mapa->emFluxo);
-        EXPECT_EQ(fluxo, PaginasComoTexto(v->Doc()));
+        EXPECT_EQ(fluxo, PaginasImpressas(v->Doc()));
         Textos codigos = v->Doc().Page(0).Texts("txt_codigo");
         EXPECT_EQ(static_cast<int32_t>(codigos.size()), c.linhas);
         ui::user::CloseWindow(*v);

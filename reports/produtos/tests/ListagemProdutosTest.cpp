@@ -328,7 +328,7 @@ TEST_F(ListagemProdutosEmFluxo, StreamedProductsPrintTheSamePagesAsTheCollection
         d->colProdutos(produtos);
         auto layout = rpt::New<ar_ListProdutos>();
         layout->dtoListagem = d;
-        EXPECT_EQ(PaginasComoTexto(v->Doc()), PaginasComoTexto(rpt::Run(*layout)));
+        EXPECT_EQ(PaginasImpressas(v->Doc()), PaginasImpressas(rpt::Run(*layout)));
         // The count, and the store's counts the group footers print, are
         // known before the first product is read.
         d->TotalProdutosAtivos = d->TotalProdutosInativos = -1;
