@@ -91,10 +91,7 @@ void arSubFinanceiroReceberGrupoProdutos::DataInitialize() {
     Controle<rpt::Label>("lbl_data_inicial").Caption = "De " + rt::Format(rt::Variant(dtoRelatorio->DataInicio), "dd/mm/yyyy");
     Controle<rpt::Label>("lbl_data_final").Caption = "Até " + rt::Format(rt::Variant(dtoRelatorio->DataFinal), "dd/mm/yyyy");
     Controle<rpt::Label>("lblStatus").Caption = dtoRelatorio->Status;
-    if (linhas)
-        cursor_.Inicia(linhas);
-    else
-        cursor_.Inicia(dtoRelatorio->Itens());
+    cursor_.Inicia(linhas, dtoRelatorio->Itens());
     grupo_.clear();
 }
 

@@ -138,10 +138,7 @@ void ar_ListProdutos::DataInitialize() {
     }
     // The products as they stream from the mapper, or the collection. No
     // product found: none, and the data ends at once.
-    if (dtoListagem->linhasProdutos)
-        cursor_.Inicia(std::move(dtoListagem->linhasProdutos));
-    else
-        cursor_.Inicia(dtoListagem->colProdutos());
+    cursor_.Inicia(std::move(dtoListagem->linhasProdutos), dtoListagem->colProdutos());
 }
 
 void ar_ListProdutos::FetchData(bool& eof) {

@@ -71,13 +71,6 @@ void arNFSesEmitidas::ReportEnd() {
     notas_.reset();
 }
 
-void cSubNFSesEmitidas::IniciaCursor() {
-    if (linhas)
-        cursor_.Inicia(linhas);
-    else
-        cursor_.Inicia(colItens);
-}
-
 void cSubNFSesEmitidas::ReportEnd() {
     cLayoutRelatorio::ReportEnd();
     cursor_.Libera();
@@ -131,7 +124,7 @@ arNFSesEmitidasAnalitico::arNFSesEmitidasAnalitico() : cSubNFSesEmitidas("arNFSe
 void arNFSesEmitidasAnalitico::DataInitialize() {
     DeclaraCampos({"txtNumero", "txtEmissao", "txtCliente", "txtISS", "txtRetFederais", "txtValorTotal", "txtServico",
                    "txtDesconto"});
-    IniciaCursor();
+    cursor_.Inicia(linhas, colItens);
 }
 
 void arNFSesEmitidasAnalitico::FetchData(bool& eof) {
@@ -175,7 +168,7 @@ std::string arNFSesEmitidasSintetico::MascaraDocumento(const std::string& docume
 
 void arNFSesEmitidasSintetico::DataInitialize() {
     DeclaraCampos({"txtNumero", "txtEmissao", "txtCliente", "txtCNPJ", "txtTelefone", "txtValorTotal"});
-    IniciaCursor();
+    cursor_.Inicia(linhas, colItens);
 }
 
 void arNFSesEmitidasSintetico::FetchData(bool& eof) {

@@ -56,7 +56,6 @@ protected:
     // A total of the group footer over a detail field.
     static rpt::TextBox& Total(rpt::Section& gf, const char* nome, const char* campo, int left, int width,
                                rpt::SummaryType tipo = rpt::SummaryType::Sum);
-    void IniciaCursor();
     void ReportEnd() override;  // the stream too: a next run hands its own
     CursorChaveado cursor_;
 };
