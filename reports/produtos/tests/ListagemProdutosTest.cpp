@@ -297,9 +297,6 @@ protected:
         LinhasPorBloco(0);
         ListagemProdutos::TearDown();
     }
-    // The two runs are compared whole, the footer's time to the second
-    // included: the clock stands still for both.
-    rt::ScopedClock relogio{rt::Now()};
 };
 
 TEST_F(ListagemProdutosEmFluxo, StreamedProductsPrintTheSamePagesAsTheCollection) {
