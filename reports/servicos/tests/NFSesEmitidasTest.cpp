@@ -211,7 +211,9 @@ TEST_F(TelaServicos, RestoreDefaultsPutsBackTodayAndTheFirstKind) {
 
 // Five authorised invoices of March 2024 on the real database, the fourth
 // of two services (so six rows), one rejected and one of April, read by
-// the real mapper over blocks of two rows.
+// the real mapper over blocks of two rows. The services are stored last
+// first, so that the server's own order of a two-service invoice's rows is
+// not the order they were recorded in.
 class NotasEmFluxo : public TelaServicos {
 protected:
     void SetUp() override {
@@ -228,7 +230,7 @@ protected:
             "CASE WHEN g = 7 THEN DATE '2024-04-02' ELSE DATE '2024-03-01' + g END, 1, 40000 + g % 2 "
             "FROM generate_series(1, 7) g; "
             "INSERT INTO tb_nfse_servico (pk_nfse_servico, fk_nfse, descriminacao_servico) SELECT g, "
-            "CASE WHEN g = 8 THEN 4 ELSE g END, 'SERVICO ' || g FROM generate_series(1, 8) g; "
+            "CASE WHEN g = 8 THEN 4 ELSE g END, 'SERVICO ' || g FROM generate_series(1, 8) g ORDER BY 1 DESC; "
             "INSERT INTO tb_nfse_servico_valores (fk_nfse_servico, valor_servico, valor_iss, valor_pis, valor_ir) "
             "SELECT g, 100 * g + 0.5, 5 * g, g, 0.25 FROM generate_series(1, 8) g; "
             "INSERT INTO tb_auditoria_nfse (fk_nfse, numero, codigo_retorno) SELECT g, 2000 + g, "
