@@ -32,8 +32,11 @@ public:
                                                                     int16_t& intEmpresa) {
         return nullptr;
     }
+    // The entry of the store's own movement of that kind and number: the
+    // other stores number their movements the same.
     virtual std::shared_ptr<cDPMovimentoContabil> ObterMovimentacaoContabil(int32_t& lngCodigo,
-                                                                            ETipoMovimento& enumTipo) {
+                                                                            ETipoMovimento& enumTipo,
+                                                                            int16_t& intEmpresa) {
         return nullptr;
     }
     virtual void DefinirConexaoAtiva(std::shared_ptr<ado::Connection>& Conexao) {}

@@ -1347,7 +1347,9 @@ public:
         return {};
     }
     std::shared_ptr<cDPRetorno> ExcluirMovimentacaoContabil(int32_t&, ETipoMovimento&, int16_t&) override { return {}; }
-    std::shared_ptr<cDPMovimentoContabil> ObterMovimentacaoContabil(int32_t&, ETipoMovimento&) override { return {}; }
+    std::shared_ptr<cDPMovimentoContabil> ObterMovimentacaoContabil(int32_t&, ETipoMovimento&, int16_t&) override {
+        return {};
+    }
     void DefinirConexaoAtiva(std::shared_ptr<ado::Connection>&) override {}
     bool VerificarUtilizacaoContabil() override { return {}; }
 };

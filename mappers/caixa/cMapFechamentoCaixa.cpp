@@ -110,7 +110,9 @@ std::string cMapFechamentoCaixa::ObterDescricaoEspecie(int32_t especie) {
 // ---------------------------------------------------------------- helpers
 
 bool cMapFechamentoCaixa::ControlaContabil() {
-    auto rs = Gerente().AbreConsulta("SELECT controlar_contabil FROM dados_impressora", 1);
+    // The logged store's own parameters: another store's row may come first.
+    auto rs = Gerente().AbreConsulta(
+        "SELECT controlar_contabil FROM dados_impressora WHERE fk_empresa = " + std::to_string(EmpresaLogada()), 1);
     const bool semLinha = rs->Eof();
     const bool controla = semLinha || campo::Duplo(*rs, "controlar_contabil") != 0;
     rs->Close();

@@ -265,7 +265,7 @@ void cMapImportarMovimentoCaixa::PreencheMovimentoCaixaGeral(const cDPMovimentoC
 
 bool cMapImportarMovimentoCaixa::InserirMovimentoContabil(const cDPMovimentoCaixaDiario& mov, int16_t empresa) {
     cMapMovimentacaoContabil diario;
-    if (!diario.VerificarUtilizacaoContabil()) return true;
+    if (!diario.UtilizaContabil(empresa)) return true;
     if (!mov.MovimentacoesContabil) return true;
     for (int32_t i = 1; i <= mov.MovimentacoesContabil->Count(); ++i) {
         auto e = mov.MovimentacoesContabil->ItemAs<cDPMovimentoContabil>(std::to_string(i));

@@ -89,9 +89,13 @@ void cMapMovimentacaoContabil::DefinirConexaoAtiva(std::shared_ptr<ado::Connecti
     });
 }
 
-bool cMapMovimentacaoContabil::VerificarUtilizacaoContabil() {
+bool cMapMovimentacaoContabil::VerificarUtilizacaoContabil() { return UtilizaContabil(EmpresaLogada()); }
+
+bool cMapMovimentacaoContabil::UtilizaContabil(int32_t empresa) {
     return Protege("VerificarUtilizacaoContabil", false, [&] {
-        auto rs = Gerente().AbreConsulta("SELECT controlar_contabil FROM dados_impressora", 1);
+        // The store's own parameters row: another store's may come first.
+        auto rs = Gerente().AbreConsulta(
+            "SELECT controlar_contabil FROM dados_impressora WHERE fk_empresa = " + std::to_string(empresa), 1);
         const bool usa = !rs->Eof() && campo::Duplo(*rs, "controlar_contabil") != 0;
         rs->Close();
         return usa;
@@ -201,7 +205,7 @@ std::shared_ptr<cDPRetorno> cMapMovimentacaoContabil::ExcluirMovimentacaoContabi
                                                                                   ETipoMovimento& enumTipo,
                                                                                   int16_t& intEmpresa) {
     return Protege("ExcluirMovimentacaoContabil", std::shared_ptr<cDPRetorno>(), [&]() -> std::shared_ptr<cDPRetorno> {
-        const auto mov = LeMovimentacao(lngCodigo, enumTipo);
+        const auto mov = LeMovimentacao(lngCodigo, enumTipo, intEmpresa);
         const std::string chave = std::to_string(mov->Codigo);
         struct Passo {
             const char* tabela;
@@ -225,15 +229,17 @@ std::shared_ptr<cDPRetorno> cMapMovimentacaoContabil::ExcluirMovimentacaoContabi
     });
 }
 
-std::shared_ptr<cDPMovimentoContabil> cMapMovimentacaoContabil::LeMovimentacao(int32_t codigo, ETipoMovimento tipo) {
+std::shared_ptr<cDPMovimentoContabil> cMapMovimentacaoContabil::LeMovimentacao(int32_t codigo, ETipoMovimento tipo,
+                                                                               int16_t empresa) {
     const auto forma = Ligacao(tipo);
     if (!forma) rt::Raise(rt::errnum::InvalidProcedureCall, "Tipo de movimentação sem vínculo contábil.");
     auto mov = std::make_shared<cDPMovimentoContabil>();
     auto rs = Gerente().AbreConsulta(
         "SELECT MC.pk_movimento_contabil, MC.data_movimento, MC.historico, MF.tipo_movimento "
         "FROM tb_movimento_contabil MC LEFT JOIN tb_movimento_fiscal_movimento_contabil MF "
-        "ON MF.fk_movimento_contabil = MC.pk_movimento_contabil WHERE MF.tipo_movimento = " +
-            cUtlGeral::TextoCitado(forma->codigo) + " AND MF." + forma->coluna + " = " + std::to_string(codigo) +
+        "ON MF.fk_movimento_contabil = MC.pk_movimento_contabil WHERE MF.empresa = " + std::to_string(empresa) +
+            " AND MF.tipo_movimento = " + cUtlGeral::TextoCitado(forma->codigo) + " AND MF." + forma->coluna +
+            " = " + std::to_string(codigo) +
             " ORDER BY MC.pk_movimento_contabil",
         1);
     if (rs->Eof()) {
@@ -255,9 +261,10 @@ std::shared_ptr<cDPMovimentoContabil> cMapMovimentacaoContabil::LeMovimentacao(i
 }
 
 std::shared_ptr<cDPMovimentoContabil> cMapMovimentacaoContabil::ObterMovimentacaoContabil(int32_t& lngCodigo,
-                                                                                        ETipoMovimento& enumTipo) {
+                                                                                        ETipoMovimento& enumTipo,
+                                                                                        int16_t& intEmpresa) {
     return Protege("ObterMovimentacaoContabil", std::shared_ptr<cDPMovimentoContabil>(),
-                   [&] { return LeMovimentacao(lngCodigo, enumTipo); });
+                   [&] { return LeMovimentacao(lngCodigo, enumTipo, intEmpresa); });
 }
 
 std::shared_ptr<rt::Collection> cMapMovimentacaoContabil::ObterItensMovimentacaoContabil(int32_t cabecalho) {

@@ -36,10 +36,13 @@ public:
                                                             int16_t& intEmpresa) override;
     std::shared_ptr<cDPRetorno> ExcluirMovimentacaoContabil(int32_t& lngCodigo, ETipoMovimento& enumTipo,
                                                             int16_t& intEmpresa) override;
-    std::shared_ptr<cDPMovimentoContabil> ObterMovimentacaoContabil(int32_t& lngCodigo,
-                                                                    ETipoMovimento& enumTipo) override;
+    std::shared_ptr<cDPMovimentoContabil> ObterMovimentacaoContabil(int32_t& lngCodigo, ETipoMovimento& enumTipo,
+                                                                    int16_t& intEmpresa) override;
     void DefinirConexaoAtiva(std::shared_ptr<ado::Connection>& cConexao) override;
+    // The logged store's switch.
     bool VerificarUtilizacaoContabil() override;
+    // The switch of the store named (the one whose movement is posted).
+    bool UtilizaContabil(int32_t empresa);
 
     // The link code and origin column of a kind ("CG", identificador_caixa_geral);
     // nothing for a kind without a link form.
@@ -56,9 +59,10 @@ private:
     bool InserirMovimentacoesCC(const cDPMovimentoContabilItem& item, int64_t chaveItem, int16_t empresa);
     std::shared_ptr<rt::Collection> ObterItensMovimentacaoContabil(int32_t cabecalho);
     std::shared_ptr<rt::Collection> ObterMovimentacoesCC(int32_t item);
-    // The entry found by origin, or nothing for a kind without a link form
+    // The store's entry found by origin (the other stores number their
+    // movements the same), or nothing for a kind without a link form
     // (raises: the caller reports it).
-    std::shared_ptr<cDPMovimentoContabil> LeMovimentacao(int32_t codigo, ETipoMovimento tipo);
+    std::shared_ptr<cDPMovimentoContabil> LeMovimentacao(int32_t codigo, ETipoMovimento tipo, int16_t empresa);
     // Rolls back the transaction open on the mapper's connection, if any.
     void DesfazTransacao();
 };

@@ -61,10 +61,13 @@ std::string Exato(double valor) {
     return texto.str();
 }
 
-// "fk_endereco_estoque = 7 AND fk_produto = 'A_1'": the product by
-// equality, so "_" and "%" in a code are only themselves.
-std::string DoSaldo(const std::string& produto, int32_t endereco) {
-    return "fk_endereco_estoque = " + std::to_string(endereco) + " AND fk_produto = " + Literal(produto);
+// "fk_empresa = 3 AND fk_endereco_estoque = 7 AND fk_produto = 'A_1'": the
+// store's own balance (another store keeps its own under the same address
+// and product), the product by equality, so "_" and "%" in a code are only
+// themselves.
+std::string DoSaldo(int32_t empresa, const std::string& produto, int32_t endereco) {
+    return "fk_empresa = " + std::to_string(empresa) + " AND fk_endereco_estoque = " + std::to_string(endereco) +
+           " AND fk_produto = " + Literal(produto);
 }
 
 }  // namespace
@@ -162,8 +165,11 @@ std::shared_ptr<rt::Collection> cMapEnderecoEstoque::ObterRegistrosPorTipoMovime
                                                                                     bool& bolOutras) {
     return Protege("cIMapEnderecoEstoque_ObterRegistrosPorTipoMovimento", std::shared_ptr<rt::Collection>(),
                    [&]() -> std::shared_ptr<rt::Collection> {
+                       // The logged store's addresses: the other stores' are
+                       // theirs to move goods through.
                        std::string sql = "SELECT pk_endereco_estoque AS codigo, descricao FROM tb_endereco_estoque "
-                                         "WHERE pk_endereco_estoque > 0";
+                                         "WHERE pk_endereco_estoque > 0 AND fk_empresa = " +
+                                         std::to_string(EmpresaLogada());
                        if (bolEntrada) sql += " AND permitir_entrada = true";
                        if (bolSaida) sql += " AND permitir_saida = true";
                        if (bolOutras) sql += " AND permitir_outras = true";
@@ -186,8 +192,9 @@ std::shared_ptr<rt::Collection> cMapEnderecoEstoque::ObterSaldosEnderecoEstoque(
                        auto rs = Consulta(
                            "SELECT EE.pk_endereco_estoque, EE.descricao, EES.fk_produto, EES.quantidade FROM "
                            "tb_endereco_estoque_saldo EES INNER JOIN tb_endereco_estoque EE ON "
-                           "EE.pk_endereco_estoque = EES.fk_endereco_estoque WHERE EES.fk_produto = " +
-                           Literal(strCodigoProduto) + " ORDER BY EE.pk_endereco_estoque");
+                           "EE.pk_endereco_estoque = EES.fk_endereco_estoque WHERE EES.fk_empresa = " +
+                           std::to_string(EmpresaLogada()) + " AND EES.fk_produto = " + Literal(strCodigoProduto) +
+                           " ORDER BY EE.pk_endereco_estoque");
                        if (!rs) return nullptr;
                        return ColecaoPorPosicao(*rs, [](ado::Recordset& r) {
                            auto saldo = std::make_shared<cDPSaldoEnderecoEstoque>();
@@ -210,7 +217,8 @@ std::shared_ptr<cDPSaldoEnderecoEstoque> cMapEnderecoEstoque::ObterSaldoEndereco
                            "SUM(T.quantidade) FROM tb_endereco_estoque_saldo T WHERE T.fk_empresa = EES.fk_empresa "
                            "AND T.fk_produto = EES.fk_produto) AS saldo_total FROM tb_endereco_estoque EE INNER "
                            "JOIN tb_endereco_estoque_saldo EES ON EES.fk_endereco_estoque = "
-                           "EE.pk_endereco_estoque WHERE EES.fk_produto = " + Literal(strCodigoProduto) +
+                           "EE.pk_endereco_estoque WHERE EES.fk_empresa = " + std::to_string(EmpresaLogada()) +
+                               " AND EES.fk_produto = " + Literal(strCodigoProduto) +
                                " AND EES.fk_endereco_estoque = " + std::to_string(endereco),
                            1);
                        if (!rs) return nullptr;
@@ -244,11 +252,14 @@ std::shared_ptr<rt::Collection> cMapEnderecoEstoque::ObterProdutos(
     return Protege("cIMapEnderecoEstoque_ObterProdutos", std::shared_ptr<rt::Collection>(),
                    [&]() -> std::shared_ptr<rt::Collection> {
                        auto& filtros = prop::Definido(DPFiltros);
-                       // The screen's filters are patterns of what was typed.
+                       // The screen's filters are patterns of what was typed;
+                       // the stock and the balances are the logged store's.
+                       const std::string empresa = std::to_string(EmpresaLogada());
                        std::string sql =
                            "SELECT PD.codigo, PD.descricao, PD.unidade, ES.quantidade FROM produto PD INNER JOIN "
-                           "estoque ES ON ES.codigo_do_produto = PD.codigo LEFT JOIN tb_endereco_estoque_saldo EES "
-                           "ON EES.fk_produto = PD.codigo WHERE PD.codigo <> ''";
+                           "estoque ES ON ES.codigo_do_produto = PD.codigo AND ES.empresa = " + empresa +
+                           " LEFT JOIN tb_endereco_estoque_saldo EES ON EES.fk_produto = PD.codigo AND "
+                           "EES.fk_empresa = ES.empresa WHERE PD.codigo <> ''";
                        if (!filtros.CodigoGrupoProduto.empty())
                            sql += " AND PD.codigo_grupo LIKE " + Literal(filtros.CodigoGrupoProduto);
                        if (filtros.CodigoEnderecoEstoque > 0)
@@ -285,7 +296,8 @@ bool cMapEnderecoEstoque::VerificaMovimentacao(int32_t fk_endereco_estoque) {
 // --- Balance changes ---
 
 bool cMapEnderecoEstoque::ExisteSaldo(const std::string& produto, int32_t endereco) {
-    auto rs = Consulta("SELECT 1 FROM tb_endereco_estoque_saldo WHERE " + DoSaldo(produto, endereco), 1);
+    auto rs = Consulta("SELECT 1 FROM tb_endereco_estoque_saldo WHERE " + DoSaldo(EmpresaLogada(), produto, endereco),
+                       1);
     if (!rs) rt::Raise(rt::errnum::InvalidProcedureCall, "Não foi possível ler o saldo do endereço de estoque.");
     const bool existe = !rs->Eof();
     rs->Close();
@@ -296,7 +308,8 @@ bool cMapEnderecoEstoque::SomaAoSaldo(const std::string& produto, int32_t endere
     // Added inside the statement: a change of another workstation to the
     // same balance is never overwritten.
     return Gerente().ExecutaNaoQuery("UPDATE tb_endereco_estoque_saldo SET quantidade = quantidade + " +
-                                     Quantidade(quantidade) + " WHERE " + DoSaldo(produto, endereco)) >= 1;
+                                     Quantidade(quantidade) + " WHERE " + DoSaldo(EmpresaLogada(), produto, endereco)) >=
+           1;
 }
 
 std::shared_ptr<cDPRetorno> cMapEnderecoEstoque::InserirMovimentoEnderecoEstoque(
@@ -439,15 +452,16 @@ std::shared_ptr<rt::Collection> cMapEnderecoEstoque::ObterComparacaoSaldoMovimen
                            "FROM tb_movimento_endereco_estoque MOV "
                            "INNER JOIN produto PRO ON MOV.fk_produto = PRO.codigo "
                            "INNER JOIN tb_endereco_estoque EE ON EE.pk_endereco_estoque = MOV.fk_endereco_estoque "
-                           "INNER JOIN tb_endereco_estoque_saldo EES ON EES.fk_endereco_estoque = "
-                           "EE.pk_endereco_estoque AND EES.fk_produto = PRO.codigo "
+                           "INNER JOIN tb_endereco_estoque_saldo EES ON EES.fk_empresa = MOV.fk_empresa AND "
+                           "EES.fk_endereco_estoque = EE.pk_endereco_estoque AND EES.fk_produto = PRO.codigo "
                            "LEFT JOIN movimento_nota_fiscal_entrada MNFE ON MNFE.pk_codigo = MOV.fk_item_entrada "
                            "LEFT JOIN movimento_nota_fiscal_saida MNFS ON MNFS.pk_codigo = MOV.fk_item_saida "
                            "LEFT JOIN movimento_nota_fiscal_devolvida MNFD ON MNFD.pk_codigo = MOV.fk_item_devolvida "
                            "LEFT JOIN movimento_orcamento MO ON MO.pk_codigo = MOV.fk_item_orcamento "
                            "LEFT JOIN tb_acerto_endereco_estoque AEE ON AEE.pk_acerto_endereco_estoque = "
                            "MOV.fk_acerto_endereco_estoque "
-                           "WHERE MOV.tipo_movimentacao NOT IN ('O', 'C')";
+                           "WHERE MOV.fk_empresa = " + std::to_string(EmpresaLogada()) +
+                           " AND MOV.tipo_movimentacao NOT IN ('O', 'C')";
                        if (!filtros.CodigoProduto.empty()) sql += " AND PRO.codigo = " + Literal(filtros.CodigoProduto);
                        if (!filtros.CodigoGrupoProduto.empty())
                            sql += " AND PRO.codigo_grupo = " + Literal(filtros.CodigoGrupoProduto);
@@ -493,7 +507,7 @@ std::shared_ptr<cDPRetorno> cMapEnderecoEstoque::AtualizaApenasSaldoEnderecoEsto
             // meanwhile is not overwritten, and the whole update is undone.
             const std::string sql = "UPDATE tb_endereco_estoque_saldo SET quantidade = quantidade + " +
                                     Quantidade(linha->QtdeDiferencaSaldoMovimento) + " WHERE " +
-                                    DoSaldo(linha->CodigoProduto, linha->CodigoEnderecoEstoque) +
+                                    DoSaldo(EmpresaLogada(), linha->CodigoProduto, linha->CodigoEnderecoEstoque) +
                                     " AND quantidade = " + Literal(Exato(linha->QtdeSaldoEndereco));
             if (Gerente().ExecutaNaoQuery(sql) >= 1) continue;
             if (!ExisteSaldo(linha->CodigoProduto, linha->CodigoEnderecoEstoque))

@@ -251,7 +251,8 @@ std::string cMapEstoque::SqlMovimentacao(const dtoTelaProcessamentoEstoque& dto)
     if (dto.LerEntidadeOrcamento)
         fontes +=
             " UNION ALL SELECT MO.codigo_do_produto, 0, SUM(MO.quantidade) FROM movimento_orcamento MO INNER JOIN "
-            "movimento_cabecalho_orcamento MCO ON MCO.numero_pedido = MO.numero_pedido WHERE MO.empresa = " +
+            "movimento_cabecalho_orcamento MCO ON MCO.empresa = MO.empresa AND MCO.numero_pedido = MO.numero_pedido "
+            "WHERE MO.empresa = " +
             empresa + " AND MCO.status IN ('R', 'V', 'ES')" + regraDaData("MO.data_de_emissao") +
             " GROUP BY MO.codigo_do_produto"
             " UNION ALL SELECT MOS.cod_item, 0, SUM(MOS.quantidade) FROM movimento_cabecalho_servicos MCS INNER "

@@ -186,7 +186,7 @@ bool cMapInventario::FecharReabrirInventario(const std::shared_ptr<cDPInventario
 }
 
 bool cMapInventario::LancaFechamento(const cDPInventario& inventario) {
-    if (!VerificarUtilizacaoContabil()) return true;
+    if (!UsaContabil(inventario.DPEmpresa()->Codigo)) return true;
     auto padrao = cMapPlanoConta().ObterContasPadrao();
     if (!padrao) return false;
     auto falta = [&](const char* texto) {
@@ -222,7 +222,7 @@ bool cMapInventario::LancaFechamento(const cDPInventario& inventario) {
 }
 
 bool cMapInventario::RetiraLancamentos(const cDPInventario& inventario) {
-    if (!VerificarUtilizacaoContabil()) return true;
+    if (!UsaContabil(inventario.DPEmpresa()->Codigo)) return true;
     const int32_t empresa = inventario.DPEmpresa()->Codigo;
     const std::string daLoja = "empresa = " + std::to_string(empresa);
     const std::string ligacoes = daLoja + " AND tipo_movimento = 'INV' AND fk_inventario = " +
@@ -348,7 +348,9 @@ bool cMapInventario::verificaDataPosteriorAoUltimoInventario(rt::Date& dtaData, 
 
 std::string cMapInventario::ObterCodigoProdutoFormatado(std::string& strCodigo) {
     return Protege("cIMapInventario_ObterCodigoProdutoFormatado", std::string(), [&] {
-        auto rs = Consulta("SELECT codigo_produto_numerico FROM dados_impressora", 1);
+        auto rs = Consulta("SELECT codigo_produto_numerico FROM dados_impressora WHERE fk_empresa = " +
+                               std::to_string(EmpresaLogada()),
+                           1);
         if (!rs) return strCodigo;
         const bool numerico = !rs->Eof() && campo::Longo(*rs, "codigo_produto_numerico") == 1;
         rs->Close();
@@ -367,13 +369,21 @@ std::string cMapInventario::ObterCodigoProdutoFormatado(std::string& strCodigo) 
 }
 
 bool cMapInventario::VerificarUtilizacaoContabil() {
-    return Protege("cIMapInventario_VerificarUtilizacaoContabil", false, [&] {
-        auto rs = Consulta("SELECT controlar_contabil FROM dados_impressora", 1);
-        if (!rs) return false;
-        const bool usa = !rs->Eof() && campo::Longo(*rs, "controlar_contabil") != 0;
-        rs->Close();
-        return usa;
-    });
+    return Protege("cIMapInventario_VerificarUtilizacaoContabil", false, [&] { return UsaContabil(EmpresaLogada()); });
+}
+
+bool cMapInventario::UsaContabil(int32_t empresa) {
+    // The store's own parameters row: another store's may come first.
+    auto rs = Consulta("SELECT controlar_contabil FROM dados_impressora WHERE fk_empresa = " + std::to_string(empresa),
+                       1);
+    if (!rs) rt::Raise(rt::errnum::InvalidProcedureCall, "Não foi possível ler os parâmetros da empresa.");
+    const bool usa = !rs->Eof() && campo::Longo(*rs, "controlar_contabil") != 0;
+    rs->Close();
+    return usa;
+}
+
+std::string cMapInventario::LojaDoInventario(int32_t inventario) {
+    return "(SELECT fk_empresa FROM tb_inventario WHERE pk_inventario = " + std::to_string(inventario) + ")";
 }
 
 std::shared_ptr<cDPFechamentoEstoqueContabil> cMapInventario::ObterValoresFechamentoEstoque(int32_t& lngInventario,
@@ -390,15 +400,19 @@ std::shared_ptr<cDPFechamentoEstoqueContabil> cMapInventario::ObterValoresFecham
                            "SELECT COALESCE(SUM(INV.quantidade * INV.preco_de_custo), 0) AS saldo, "
                            "COALESCE(SUM(INV.quantidade * INV.preco_custo_medio), 0) AS medio FROM tb_item_inventario "
                            "INV INNER JOIN produto PD ON PD.codigo = INV.fk_produto WHERE INV.fk_inventario = " +
-                           std::to_string(lngInventario) + " AND PD.industria_revenda = 'R'");
+                           std::to_string(lngInventario) + " AND INV.fk_empresa = " + LojaDoInventario(lngInventario) +
+                           " AND PD.industria_revenda = 'R'");
                        if (!rs) return nullptr;
                        valores->SaldoFinal = campo::Duplo(*rs, "saldo");
                        valores->SaldoFinalMedio = campo::Duplo(*rs, "medio");
                        rs->Close();
+                       // The inventory's own store's closings (one stored with
+                       // no company is nobody's).
                        auto anterior = Consulta(
                            "SELECT FCI.saldo_final FROM tb_fechamento_contabil FC INNER JOIN "
                            "tb_fechamento_contabil_item FCI ON FCI.fk_fechamento_contabil = FC.pk_fechamento_contabil "
-                           "WHERE COALESCE(FC.substituido, false) = false AND FC.data_final < " +
+                           "WHERE FC.empresa = " + LojaDoInventario(lngInventario) +
+                               " AND COALESCE(FC.substituido, false) = false AND FC.data_final < " +
                                Utl().preparaData(cMapEstoque::LeData(strData)) + " AND " +
                                Utl().sqlTexto("", 2, "FCI.fk_conta_contabil = ",
                                               rt::Variant(padrao->ContaEstoqueFinal->NumeroConta)) +
@@ -418,8 +432,8 @@ bool cMapInventario::VerificarFechamentoContabil(int32_t& lngInventario, std::st
             "SELECT 1 FROM tb_movimento_conta_contabil MCC INNER JOIN tb_movimento_fiscal_movimento_contabil MF ON "
             "MF.fk_movimento_contabil = MCC.fk_movimento_contabil AND MF.tipo_movimento = 'INV' INNER JOIN "
             "tb_fechamento_contabil_item FCI ON FCI.fk_conta_contabil = MCC.fk_conta_contabil INNER JOIN "
-            "tb_fechamento_contabil FC ON FC.pk_fechamento_contabil = FCI.fk_fechamento_contabil WHERE "
-            "MF.fk_inventario = " + std::to_string(lngInventario) +
+            "tb_fechamento_contabil FC ON FC.pk_fechamento_contabil = FCI.fk_fechamento_contabil AND FC.empresa = "
+            "MF.empresa WHERE MF.fk_inventario = " + std::to_string(lngInventario) +
             " AND COALESCE(FC.substituido, false) = false AND EXTRACT(MONTH FROM FC.data_final) = " +
             std::to_string(rt::Month(data)) + " AND EXTRACT(YEAR FROM FC.data_final) = " + std::to_string(rt::Year(data)),
             1);

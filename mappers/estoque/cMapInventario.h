@@ -51,4 +51,8 @@ private:
     // The last date of the company's inventories of that situation (the
     // empty date when none).
     rt::Date UltimaData(int32_t empresa, int32_t situacao);
+    // The store's accounting switch (its own parameters row).
+    bool UsaContabil(int32_t empresa);
+    // The inventory's store, as an SQL subquery over its key.
+    static std::string LojaDoInventario(int32_t inventario);
 };

@@ -55,9 +55,14 @@ bool cMapItemMovimentacaoConsumo::Excluir(const std::shared_ptr<cDPMovimentacaoC
         const int32_t empresa = mov.DPEmpresa()->Codigo;
         for (const auto& elemento : *mov.ItemMovimentacaoConsumo()) {
             auto item = elemento.AsObject<cDPItemMovimentacaoConsumo>();
+            // Only an item of the movement's own store's movement, so that the
+            // stock goes back only where it was taken.
             if (!Gerente().DeleteSintetico("tb_item_movimentacaoconsumo",
                                            "pk_item = " + std::to_string(item->Identificador) +
-                                               " AND fk_movimentacaoconsumo = " + std::to_string(mov.Identificador),
+                                               " AND fk_movimentacaoconsumo = " + std::to_string(mov.Identificador) +
+                                               " AND fk_movimentacaoconsumo IN (SELECT pk_movimentacaoconsumo FROM "
+                                               "tb_movimentacao_consumo WHERE fk_empresa = " +
+                                               std::to_string(empresa) + ")",
                                            empresa, true, false))
                 return false;
             if (!alteraQuantidadeEstoque(*item, empresa, Operacao::Devolve)) return false;

@@ -75,9 +75,13 @@ bool cMapMovimentacaoConsumo::Excluir(std::shared_ptr<cDPMovimentacaoConsumo>& D
         cMapItemMovimentacaoConsumo itens;
         itens.gPersistencia(gPersistencia());
         if (!itens.Excluir(DPMovConsumo)) return false;
+        // The movement's own store's: another store's movement of that
+        // number is not deleted, and the whole delete, the stock given
+        // back included, is undone.
         if (!Gerente().DeleteSintetico("tb_movimentacao_consumo",
-                                       "pk_movimentacaoconsumo = " + std::to_string(mov.Identificador), empresa, true,
-                                       false))
+                                       "pk_movimentacaoconsumo = " + std::to_string(mov.Identificador) +
+                                           " AND fk_empresa = " + std::to_string(empresa),
+                                       empresa, true, false))
             return false;
         if (!LogSenhas().PersistiDadosLogSenha("Exclusão do Movimento Consumo N. " + std::to_string(mov.Identificador),
                                                "Movimento Consumo", empresa, mov.DPUsuario()->Codigo, ""))
@@ -106,10 +110,17 @@ std::shared_ptr<rt::Collection> cMapMovimentacaoConsumo::obtenhaMovimentoConsumo
                                "0");
                        else
                            ExigeColunasProprias(*dto.Condicao, Campos());
+                       // The logged store's movements only: another store's
+                       // number is not found here.
+                       const auto daLoja = cCondicao::E(
+                           cColecaoMetaDados::CondicaoFixa("MC.fk_empresa", cCondicao::Operador::Igual,
+                                                           cCondicao::Comparacao::Numero,
+                                                           std::to_string(EmpresaLogada())),
+                           dto.Condicao);
                        auto rs = Consulta(
                            "SELECT MC.data_emissao, MC.pk_movimentacaoconsumo, US.codigo, US.nome, MC.fk_empresa, "
                            "MC.observacao FROM tb_movimentacao_consumo MC INNER JOIN usuario US ON MC.fk_usuario = "
-                           "US.codigo WHERE " + dto.Condicao->Sql() + " ORDER BY MC.pk_movimentacaoconsumo");
+                           "US.codigo WHERE " + daLoja->Sql() + " ORDER BY MC.pk_movimentacaoconsumo");
                        if (!rs) return nullptr;
                        if (rs->Eof()) {
                            rs->Close();

@@ -50,9 +50,11 @@ protected:
         tela->LiberaAltMovContabil = libera;
         return tela;
     }
+    // Company 3's switch; company 4's row, which comes first, says the
+    // opposite.
     void Contabil(bool ligado) {
-        Db().Exec("INSERT INTO dados_impressora (fk_empresa, controlar_contabil) VALUES (1, " +
-                  std::string(ligado ? "1" : "0") + ")");
+        Db().Exec("INSERT INTO dados_impressora (fk_empresa, controlar_contabil) VALUES (4, " +
+                  std::string(ligado ? "0" : "1") + "), (3, " + std::string(ligado ? "1" : "0") + ")");
     }
     // "produto=quantidade" of the stored items of the inventory of `data`.
     std::string Itens(const std::string& data) {

@@ -164,6 +164,22 @@ TEST_F(FechamentoCaixa, OCaixaDiarioEDaPropriaEmpresa) {
               "1120,12,3");
 }
 
+// The journal switch is this store's: store 4's parameters row, which comes
+// first, says the opposite and is not read.
+TEST_F(FechamentoCaixa, OContabilLigadoEODestaLoja) {
+    for (int contabil : {1, 0}) {
+        SCOPED_TRACE(contabil);
+        Reabre();
+        Db().Exec("DELETE FROM dados_impressora; INSERT INTO dados_impressora (fk_empresa, controlar_contabil, "
+                  "conta_fechamento_caixa, conta_caixa_diario) VALUES (4, " + std::to_string(1 - contabil) +
+                  ", 12, 12), (3, " + std::to_string(contabil) + ", 12, 12)");
+        auto r = Fecha(pk, DuasEspecies());
+        ASSERT_TRUE(r && r->Resultado) << (r ? r->Mensagem : "");
+        EXPECT_EQ(Valor("SELECT count(*) FROM tb_movimento_contabil"), contabil ? "2" : "0");
+        EXPECT_EQ(Valor("SELECT count(*) FROM movimento_caixa_geral"), "2");
+    }
+}
+
 TEST_F(FechamentoCaixa, ConferenciaZeroSoFechaEContabilDesligadoOuContaZeroNaoLanca) {
     auto col = std::make_shared<rt::Collection>();
     col->Add(rt::Variant(Especie("1", "DINHEIRO", 1, 0)), "1");

@@ -75,7 +75,8 @@ TEST_F(Diario, AsSeteOrigensGravamEAchamPeloVinculo) {
                          std::to_string(m->Codigo)),
                   "3," + std::string(o.codigo) + "," + std::to_string(origem));
         auto tipo = o.tipo;
-        auto lido = mapa.ObterMovimentacaoContabil(origem, tipo);
+        int16_t empresa = 3;
+        auto lido = mapa.ObterMovimentacaoContabil(origem, tipo, empresa);
         ASSERT_NE(lido, nullptr);
         EXPECT_EQ(lido->Codigo, m->Codigo) << o.codigo;
         EXPECT_EQ(lido->TipoMovimentacao, o.tipo);
@@ -117,13 +118,14 @@ TEST_F(Diario, LancamentoManualSemVinculoEOrigemSemFormaRecusada) {
     EXPECT_EQ(Db().CountRows("tb_movimento_fiscal_movimento_contabil"), 0);
     int32_t origem = 77;
     ETipoMovimento tipo = ETipoMovimento::CaixaGeral;
-    EXPECT_EQ(mapa.ObterMovimentacaoContabil(origem, tipo)->Codigo, 0);
+    int16_t empresa = 3;
+    EXPECT_EQ(mapa.ObterMovimentacaoContabil(origem, tipo, empresa)->Codigo, 0);
 
     // A kind without a link form is saved only as a manual entry.
     EXPECT_FALSE(Insere(mapa, Entrada(ETipoMovimento::Inventario, 5)));
     tipo = ETipoMovimento::Inventario;
     caixas->ExpectInputBox("");
-    EXPECT_EQ(mapa.ObterMovimentacaoContabil(origem, tipo), nullptr);
+    EXPECT_EQ(mapa.ObterMovimentacaoContabil(origem, tipo, empresa), nullptr);
 }
 
 TEST_F(Diario, CotasDeCentroDeCustoCadaUmaComSeusValores) {
@@ -142,12 +144,13 @@ TEST_F(Diario, CotasDeCentroDeCustoCadaUmaComSeusValores) {
               "3110,1,60.0000|3110,2,40.0000");
     int32_t origem = 9;
     ETipoMovimento tipo = ETipoMovimento::Vendas;
-    auto lido = mapa.ObterMovimentacaoContabil(origem, tipo);
+    int16_t empresa = 3;
+    auto lido = mapa.ObterMovimentacaoContabil(origem, tipo, empresa);
     ASSERT_EQ(lido->Itens->Count(), 2);
     EXPECT_EQ(lido->Itens->ItemAs<cDPMovimentoContabilItem>("2")->MovimentosCC->Count(), 2);
     // The history of a loaded entry is its first line's when that has one.
     Db().Exec("UPDATE tb_movimento_conta_contabil SET historico = 'DA LINHA'");
-    EXPECT_EQ(mapa.ObterMovimentacaoContabil(origem, tipo)->Historico, "DA LINHA");
+    EXPECT_EQ(mapa.ObterMovimentacaoContabil(origem, tipo, empresa)->Historico, "DA LINHA");
 }
 
 TEST_F(Diario, CotasForaDaChaveFalhamEDesfazemATransacaoDoChamador) {
@@ -212,11 +215,53 @@ TEST_F(Diario, ExcluiEAlteraPelaOrigem) {
               "tb_movimento_conta_contabil=0,tb_movimento_centro_custo=0");
 }
 
-TEST_F(Diario, UtilizacaoContabilPelaPrimeiraLinhaDosParametros) {
+// Store 4 numbers its purchases as store 3 does, and its entry of purchase
+// 31 came first: store 3 reads, changes and removes its own entry only.
+TEST_F(Diario, CadaLojaAchaAlteraEExcluiSoOSeuLancamentoDaOrigem) {
+    cMapMovimentacaoContabil mapa;
+    int32_t origem = 31;
+    ETipoMovimento tipo = ETipoMovimento::Compras;
+    for (int16_t loja : {4, 3}) {
+        auto m = Entrada(tipo, origem, "COMPRA DA LOJA " + std::to_string(loja));
+        m->Itens->Add(rt::Variant(Linha("1110", "D", loja * 10.0)), "1");
+        ASSERT_TRUE(Insere(mapa, m, loja));
+    }
+    testsupport::StoreChangeRecorder loja4(Db(), {"tb_movimento_fiscal_movimento_contabil", "tb_movimento_conta_contabil"},
+                                           4);
+    const std::string daLoja4 = "SELECT MC.historico FROM tb_movimento_contabil MC JOIN "
+                                "tb_movimento_fiscal_movimento_contabil MF ON MF.fk_movimento_contabil = "
+                                "MC.pk_movimento_contabil WHERE MF.empresa = ";
+    int16_t empresa = 3;
+    auto lido = mapa.ObterMovimentacaoContabil(origem, tipo, empresa);
+    ASSERT_NE(lido, nullptr);
+    EXPECT_EQ(lido->Historico, "COMPRA DA LOJA 3");
+
+    auto novo = Entrada(tipo, origem, "ALTERADA");
+    novo->Itens->Add(rt::Variant(Linha("1110", "D", 1)), "1");
+    auto r = mapa.AlterarMovimentacaoContabil(novo, empresa);
+    ASSERT_TRUE(r && r->Resultado) << (r ? r->Mensagem : "");
+    EXPECT_EQ(Linhas(daLoja4 + "3"), "ALTERADA");
+
+    r = mapa.ExcluirMovimentacaoContabil(origem, tipo, empresa);
+    ASSERT_TRUE(r && r->Resultado) << (r ? r->Mensagem : "");
+    EXPECT_EQ(Linhas(daLoja4 + "3"), "");
+    EXPECT_EQ(Linhas(daLoja4 + "4"), "COMPRA DA LOJA 4");
+    EXPECT_EQ(Linhas("SELECT valor FROM tb_movimento_conta_contabil WHERE empresa = 4"), "40.0000");
+    EXPECT_TRUE(loja4.Changes().empty()) << loja4.Describe();
+}
+
+// The switch is the logged store's (3) own parameters row, or the row of
+// the store named: store 4's row, which comes first, does not count.
+TEST_F(Diario, UtilizacaoContabilPelaLinhaDaPropriaLoja) {
     cMapMovimentacaoContabil mapa;
     EXPECT_FALSE(mapa.VerificarUtilizacaoContabil());
-    Db().Exec("INSERT INTO dados_impressora (fk_empresa, controlar_contabil) VALUES (9, 1)");
+    Db().Exec("INSERT INTO dados_impressora (fk_empresa, controlar_contabil) VALUES (4, 1), (3, 0)");
+    EXPECT_FALSE(mapa.VerificarUtilizacaoContabil());
+    EXPECT_TRUE(mapa.UtilizaContabil(4));
+    Db().Exec("UPDATE dados_impressora SET controlar_contabil = 1 - controlar_contabil");
     EXPECT_TRUE(mapa.VerificarUtilizacaoContabil());
+    EXPECT_FALSE(mapa.UtilizaContabil(4));
+    EXPECT_FALSE(mapa.UtilizaContabil(9));  // no row
 }
 
 }  // namespace

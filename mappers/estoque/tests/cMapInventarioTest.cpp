@@ -30,13 +30,14 @@ protected:
         Produto("P1", 1);
         Produto("P2", 2);
     }
-    // Accounting on, with the stock, opening and closing-stock accounts.
+    // Accounting on, with the stock, opening and closing-stock accounts;
+    // store 4's parameters row, which comes first, has it off.
     void ContabilLigado(bool estoque = true, bool inicial = true, bool final_ = true) {
         Db().Exec("INSERT INTO plano_conta (pk_codigo, conta, digito, nome, natureza, conta_reduzida, tipo_conta, "
                   "conta_mestre, inativo, empresa) VALUES (1, '1130', '1', 'Estoque', 'D', 40, 'A', 0, '0', 3), "
                   "(2, '3110', '1', 'Estoque inicial', 'D', 41, 'A', 0, '0', 3), (3, '3120', '1', 'Estoque final', "
                   "'C', 42, 'A', 0, '0', 3); INSERT INTO dados_impressora (fk_empresa, controlar_contabil, "
-                  "conta_estoque, conta_estoque_inicial, conta_estoque_final) VALUES (3, 1, " +
+                  "conta_estoque, conta_estoque_inicial, conta_estoque_final) VALUES (4, 0, NULL, NULL, NULL), (3, 1, " +
                   std::string(estoque ? "40" : "NULL") + ", " + (inicial ? "41" : "NULL") + ", " +
                   (final_ ? "42" : "NULL") + ")");
     }
@@ -493,11 +494,13 @@ TEST_F(InventarioTest, ValoresDoFechamentoSemItensDeRevendaSaoZero) {
     EXPECT_EQ(valores->ContaSaldoInicial->NumeroConta, "3110");
     EXPECT_FALSE(valores->LancarContabil);
 
+    // Store 4's later closing and one stored with no store are not this
+    // inventory's store's.
     Db().Exec("UPDATE produto SET industria_revenda = 'R'; INSERT INTO tb_fechamento_contabil "
-              "(pk_fechamento_contabil, data_final, substituido) VALUES (1, '2024-04-30', false), "
-              "(2, '2024-05-31', true); INSERT INTO tb_fechamento_contabil_item "
-              "(fk_fechamento_contabil, fk_conta_contabil, saldo_final) VALUES "
-              "(1, '3120', 70), (2, '3120', 90)");
+              "(pk_fechamento_contabil, empresa, data_final, substituido) VALUES (1, 3, '2024-04-30', false), "
+              "(2, 3, '2024-05-31', true), (3, 4, '2024-05-31', false), (4, NULL, '2024-05-30', false); "
+              "INSERT INTO tb_fechamento_contabil_item (fk_fechamento_contabil, fk_conta_contabil, saldo_final) VALUES "
+              "(1, '3120', 70), (2, '3120', 90), (3, '3120', 500), (4, '3120', 600)");
     valores = cMapInventario().ObterValoresFechamentoEstoque(chave, data);
     ASSERT_NE(valores, nullptr);
     EXPECT_EQ(valores->SaldoFinal, 20.0);       // 2 items x 5 x 2.00
@@ -547,10 +550,11 @@ TEST_F(InventarioTest, FechamentoContabilDoMesBloqueia) {
               "INSERT INTO tb_movimento_conta_contabil (fk_movimento_contabil, fk_conta_contabil, empresa, "
               "tipo_movimento, valor) VALUES (1, '3110', 3, 'D', 10), (1, '1130', 3, 'C', 10), "
               "(2, '2000', 3, 'D', 5), (3, '1130', 3, 'D', 5); "
-              "INSERT INTO tb_fechamento_contabil (pk_fechamento_contabil, data_final, substituido) VALUES "
-              "(1, '2024-10-31', false), (2, '2024-09-30', true); "
+              "INSERT INTO tb_fechamento_contabil (pk_fechamento_contabil, empresa, data_final, substituido) VALUES "
+              "(1, 3, '2024-10-31', false), (2, 3, '2024-09-30', true), (3, 4, '2024-11-30', false), "
+              "(4, NULL, '2024-12-31', false); "
               "INSERT INTO tb_fechamento_contabil_item (fk_fechamento_contabil, fk_conta_contabil, saldo_final) VALUES "
-              "(1, '1130', 100), (2, '3110', 100), (2, '2000', 5)");
+              "(1, '1130', 100), (2, '3110', 100), (2, '2000', 5), (3, '1130', 100), (4, '1130', 100)");
     struct Caso {
         int32_t inventario;
         const char* data;
@@ -558,7 +562,9 @@ TEST_F(InventarioTest, FechamentoContabilDoMesBloqueia) {
     };
     const Caso casos[] = {
         {10, "01/10/2024", true},  {10, "31/10/2024", true},  {10, "10/2024", true},
-        {10, "01/11/2024", false}, {10, "01/10/2023", false}, {10, "01/09/2024", false},  // replaced closing
+        {10, "01/11/2024", false},  // store 4's closing
+        {10, "01/12/2024", false},  // a closing of no store
+        {10, "01/10/2023", false}, {10, "01/09/2024", false},  // replaced closing
         {11, "01/10/2024", false}, {11, "01/09/2024", false}, {12, "01/10/2024", false},
         {99, "01/10/2024", false},
     };
@@ -572,14 +578,15 @@ TEST_F(InventarioTest, FechamentoContabilDoMesBloqueia) {
 
 // With numeric product codes the leading zeros go, whatever the length of
 // the code; a code that is no number, or numeric codes off or no
-// parameters row, leave it as it is.
+// parameters row, leave it as it is. The setting is the logged store's
+// (3): store 4's row, which comes first, is not read.
 TEST_F(InventarioTest, CodigoDoProdutoFormatado) {
     cMapInventario mapa;
     std::string codigo = "0012";
     EXPECT_EQ(mapa.ObterCodigoProdutoFormatado(codigo), "0012");  // no parameters row
-    Db().Exec("INSERT INTO dados_impressora (fk_empresa, codigo_produto_numerico) VALUES (1, 0)");
+    Db().Exec("INSERT INTO dados_impressora (fk_empresa, codigo_produto_numerico) VALUES (4, 1), (3, 0)");
     EXPECT_EQ(mapa.ObterCodigoProdutoFormatado(codigo), "0012");
-    Db().Exec("UPDATE dados_impressora SET codigo_produto_numerico = 1");
+    Db().Exec("UPDATE dados_impressora SET codigo_produto_numerico = 1 - codigo_produto_numerico");
     struct Caso {
         const char* codigo;
         const char* formatado;

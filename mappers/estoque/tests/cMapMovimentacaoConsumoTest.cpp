@@ -99,6 +99,29 @@ TEST_F(ConsumoTest, SalvaBaixaOEstoqueEExcluiDevolvendoTudo) {
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
+// Store 4's movement (its stock and items replicated here) is neither
+// listed nor deleted from store 3: a delete naming its number as store 3's
+// fails whole, and no stock goes back to store 3.
+TEST_F(ConsumoTest, OMovimentoDeOutraLojaNaoEListadoNemExcluido) {
+    ProdutoComUnidade("P1", "10");
+    CopiaParaOutraLoja({"estoque"});
+    Db().Exec("INSERT INTO tb_movimentacao_consumo (pk_movimentacaoconsumo, fk_empresa, fk_usuario, data_emissao) "
+              "VALUES (50, 4, 5, '2024-07-01'); INSERT INTO tb_item_movimentacaoconsumo (pk_item, "
+              "fk_movimentacaoconsumo, fk_produto, quantidade) VALUES (500, 50, 'P1', 3)");
+    testsupport::StoreChangeRecorder loja4(Db(), {"tb_movimentacao_consumo", "estoque"}, kOutraLoja);
+    cMapMovimentacaoConsumo mapa;
+    auto pedido = std::make_shared<dtoTelasConsulta>();
+    EXPECT_EQ(mapa.obtenhaMovimentoConsumo(pedido), nullptr);
+
+    auto alheio = Movimento({{"P1", 3}});
+    alheio->Identificador = 50;
+    alheio->ItemMovimentacaoConsumo()->ItemAs<cDPItemMovimentacaoConsumo>(rt::Variant(1))->Identificador = 500;
+    EXPECT_FALSE(mapa.Excluir(alheio));
+    EXPECT_EQ(Estoque(), "P1=10.0");
+    EXPECT_EQ(Tabelas(), "1 movimentos, 1 itens, 0 auditorias");
+    EXPECT_TRUE(loja4.Changes().empty()) << loja4.Describe();
+}
+
 TEST_F(ConsumoTest, EstoqueMenorQueOConsumoNaoSalvaNada) {
     ProdutoComUnidade("P1", "10");
     ProdutoComUnidade("P2", "5");

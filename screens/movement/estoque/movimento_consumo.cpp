@@ -332,8 +332,10 @@ void movimento_consumo::limpaCamposProduto() {
 bool movimento_consumo::validaMovimento() {
     return ProtegeChamada(Origem("validaMovimento"), false, [&] {
         cErros erros;
+        // In view mode the fields' frames are disabled (a movement that was
+        // not found leaves its date empty): the alert alone says why.
         auto foco = [](ui::Control& c) {
-            if (mdl_migrado::ComponentePodeReceberFoco(c)) c.SetFocus();
+            if (mdl_migrado::ComponentePodeReceberFoco(c) && c.EffectiveEnabled()) c.SetFocus();
         };
         if (rt::Trim(txt_codigoResponsavel.Text()).empty()) {
             erros.Alerta("Informe o código do responsável!", dlg::vbExclamation);

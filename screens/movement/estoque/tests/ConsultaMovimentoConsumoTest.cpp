@@ -20,6 +20,11 @@ protected:
         Movimento(1, "2024-01-05", 5, "LIMPEZA", "('C1', 2), ('12', 1)");
         Movimento(2, "2024-01-06", 7, "COPA", "('123', 3)");
         Movimento(3, "2024-01-05", 7, "ESCRITORIO", "('12', 4)");
+        // Store 4's movement, replicated here: never listed from store 3.
+        Db().Exec("INSERT INTO tb_movimentacao_consumo (pk_movimentacaoconsumo, fk_empresa, fk_usuario, "
+                  "data_emissao, observacao) VALUES (90, 4, 5, '2024-01-05', 'DA LOJA 4'); INSERT INTO "
+                  "tb_item_movimentacaoconsumo (pk_item, fk_movimentacaoconsumo, fk_produto, quantidade) VALUES "
+                  "(900, 90, 'C1', 1)");
     }
     std::shared_ptr<Tela> Abre() {
         auto t = ui::New<Tela>();

@@ -15,9 +15,11 @@
 #include <domain/relatorios/cDPRelatorio.h>
 
 #include <rt/Format.h>
+#include <testsupport/TwoStores.h>
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #ifdef HOLVEX_COM_QT
@@ -45,10 +47,11 @@ protected:
                   "codigo_do_grupo, quantidade) VALUES (3, " + Db().Literal(codigo) + ", '" + grupo + "', " +
                   std::to_string(estoque) + ")");
     }
-    // The stored balance of the product at the address, as text.
+    // The stored balance of the product at the address, as text (store 3's).
     std::string Saldo(int endereco, const std::string& produto) {
         return Db().QueryValue("SELECT coalesce((SELECT quantidade::numeric(15,3)::text FROM "
-                               "tb_endereco_estoque_saldo WHERE fk_endereco_estoque = " + std::to_string(endereco) +
+                               "tb_endereco_estoque_saldo WHERE fk_empresa = 3 AND fk_endereco_estoque = " +
+                               std::to_string(endereco) +
                                " AND fk_produto = " + Db().Literal(produto) + "), 'nenhum')")
             .value_or("?");
     }
@@ -131,6 +134,26 @@ TEST_F(ManutencaoTest, TheFiltersListTheProductsAndTheirBalances) {
     ASSERT_EQ(t->ufgListagemEnderecos.DataRowCount(), 2);
     ui::user::ClickCell(t->ufgListagemProdutos, 0, 0);
     EXPECT_EQ(t->ufgListagemEnderecos.DataRowCount(), 0);
+}
+
+// Store 4 stocks the same products and keeps balances at the same
+// addresses (T1 at address 1 only there): the list is store 3's stock, each
+// product once, the address filter and the balances store 3's.
+TEST_F(ManutencaoTest, AnotherStoresStockAndBalancesAreNotListed) {
+    testsupport::CopyStoreRows(Db(), {"estoque", "tb_endereco_estoque_saldo"}, 3, 4);
+    Db().Exec("UPDATE estoque SET quantidade = 77 WHERE empresa = 4; "
+              "UPDATE tb_endereco_estoque_saldo SET quantidade = 66 WHERE fk_empresa = 4; "
+              "INSERT INTO tb_endereco_estoque_saldo (fk_empresa, fk_endereco_estoque, fk_produto, quantidade) "
+              "VALUES (4, 1, 'T1', 1)");
+    auto t = Abre();
+    ui::user::PressKey(*t, ui::vbKeyF1);
+    EXPECT_EQ(Linhas(t->ufgListagemProdutos),
+              "P2;ARRUELA;UN;8,000|P1;PARAFUSO;UN;20,000|T1;TINTA BRANCA;UN;5,000|");
+    Enter(t->utxtCodigoEnderecoEstoque, "1");
+    ui::user::Click(t->ubPesquisar);
+    EXPECT_EQ(Linhas(t->ufgListagemProdutos), "P1;PARAFUSO;UN;20,000|");
+    ui::user::DoubleClickCell(t->ufgListagemProdutos, 0, 0);
+    EXPECT_EQ(Linhas(t->ufgListagemEnderecos), "1;DEPOSITO A;10,000|2;DEPOSITO B;3,457|");
 }
 
 TEST_F(ManutencaoTest, UnknownCodesAreRefusedAndEmptied) {
@@ -484,6 +507,28 @@ TEST_F(InsercaoTest, TheQuantityAgainstStockBalanceAndTotal) {
     }
 }
 
+// Store 4 keeps its own balance of P1 at the same address: an insert and a
+// withdrawal here count and change store 3's balance only.
+TEST_F(InsercaoTest, AnotherStoresBalanceAtTheSameAddressIsNeitherCountedNorChanged) {
+    Saldo(1, "P1", 4);
+    testsupport::CopyStoreRows(Db(), "tb_endereco_estoque_saldo", 3, 4);
+    Db().Exec("UPDATE tb_endereco_estoque_saldo SET quantidade = 9 WHERE fk_empresa = 4");
+    testsupport::StoreChangeRecorder loja4(Db(), {"tb_endereco_estoque_saldo"}, 4);
+    for (const auto& [retirar, q, mensagem, saldo] :
+         {std::tuple{false, "6", "Inserção realizada com sucesso!", "10.000"},
+          std::tuple{true, "3", "Retirada realizada com sucesso!", "7.000"}}) {
+        SCOPED_TRACE(mensagem);
+        auto d = Abre(retirar, "1");
+        Digita(d->utxtQtdInserir, q, d->utxtCodigoEnderecoEstoque);
+        caixas->ExpectMsgBox();
+        ui::user::PressKey(*d, ui::vbKeyF1);
+        EXPECT_EQ(UltimaCaixa(), mensagem);
+        EXPECT_EQ(Saldo(1, "P1"), saldo);
+        if (d->IsLoaded()) d->Unload();
+    }
+    EXPECT_TRUE(loja4.Changes().empty()) << loja4.Describe();
+}
+
 // A quantity that is no number as a Brazilian writes it is refused by name
 // when the box is left (the focus back on it) and again at F1: nothing moves
 // ("12.5" was once read as 125).
@@ -595,6 +640,20 @@ TEST_F(ReprocessamentoTest, TheBalancesReachTheirMovementsExactly) {
     t->utxtCodigoProduto.SetText("2");
     ui::user::PressKey(*t, ui::vbKeyF1);
     EXPECT_EQ(Linhas(t->ufgGradeItens), "2@1 3,00 3,00 0,00|");
+}
+
+// Store 4 logs the same movements at the same addresses and keeps its own
+// balances of them: the comparison and the update are store 3's alone.
+TEST_F(ReprocessamentoTest, AnotherStoresBalancesAndMovementsAreNeitherComparedNorUpdated) {
+    testsupport::CopyStoreRows(Db(), {"tb_endereco_estoque_saldo", "tb_movimento_endereco_estoque"}, 3, 4);
+    Db().Exec("UPDATE tb_endereco_estoque_saldo SET quantidade = quantidade + 100 WHERE fk_empresa = 4");
+    testsupport::StoreChangeRecorder loja4(Db(), {"tb_endereco_estoque_saldo"}, 4);
+    auto t = Abre();
+    ui::user::PressKey(*t, ui::vbKeyF1);
+    EXPECT_EQ(Linhas(t->ufgGradeItens), "1@1 10,00 12,00 2,00|1@2 5,00 5,00 0,00|2@1 3,00 3,00 0,00|");
+    EXPECT_EQ(Atualiza(*t), "Atualização realizada com sucesso! (64)");
+    EXPECT_EQ(Saldos(), "12.000 5.000 3.004");
+    EXPECT_TRUE(loja4.Changes().empty()) << loja4.Describe();
 }
 
 // A balance another workstation changed after the search, or one that is

@@ -36,14 +36,15 @@ protected:
     }
     std::string Situacao() { return Linhas("SELECT situacao FROM tb_inventario WHERE pk_inventario = 7"); }
     // The month of inventory 7 closed in accounting: an entry of it on the
-    // stock account, which the closing of 31/03/2024 holds.
-    void MesFechadoNaContabilidade() {
+    // stock account, which the closing of 31/03/2024 holds; `loja` is the
+    // closing's store ("NULL" for none).
+    void MesFechadoNaContabilidade(const std::string& loja = "3") {
         Db().Exec("INSERT INTO tb_movimento_contabil (pk_movimento_contabil, historico) VALUES (90, 'INV'); "
                   "INSERT INTO tb_movimento_fiscal_movimento_contabil (empresa, fk_inventario, tipo_movimento, "
                   "fk_movimento_contabil) VALUES (3, 7, 'INV', 90); INSERT INTO tb_movimento_conta_contabil "
                   "(fk_movimento_contabil, fk_conta_contabil, empresa, tipo_movimento, valor) VALUES "
-                  "(90, '1130', 3, 'D', 10); INSERT INTO tb_fechamento_contabil (pk_fechamento_contabil, "
-                  "data_final, substituido) VALUES (1, '2024-03-31', false); INSERT INTO "
+                  "(90, '1130', 3, 'D', 10); INSERT INTO tb_fechamento_contabil (pk_fechamento_contabil, empresa, "
+                  "data_final, substituido) VALUES (1, " + loja + ", '2024-03-31', false); INSERT INTO "
                   "tb_fechamento_contabil_item (fk_fechamento_contabil, fk_conta_contabil, saldo_final) VALUES "
                   "(1, '1130', 10)");
     }
@@ -82,8 +83,8 @@ TEST_F(FechamentoInventarioTest, FecharComESemContabilidade) {
                   "UPDATE dados_impressora SET controlar_contabil = 0");
         if (c.contabil) Contabil();
         if (c.fechamentoAnterior)
-            Db().Exec("INSERT INTO tb_fechamento_contabil (pk_fechamento_contabil, data_final, substituido) VALUES "
-                      "(1, '2024-02-29', false); INSERT INTO tb_fechamento_contabil_item (fk_fechamento_contabil, "
+            Db().Exec("INSERT INTO tb_fechamento_contabil (pk_fechamento_contabil, empresa, data_final, substituido) "
+                      "VALUES (1, 3, '2024-02-29', false); INSERT INTO tb_fechamento_contabil_item (fk_fechamento_contabil, "
                       "fk_conta_contabil, saldo_final) VALUES (1, '3120', 70)");
         auto tela = Mostra(1);
         if (!c.tipoCusto) caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
@@ -123,6 +124,29 @@ TEST_F(FechamentoInventarioTest, FecharComESemContabilidade) {
         EXPECT_EQ(Lancamentos(), c.lancamentos);
         tela->Unload();
     }
+}
+
+// The opening balance proposed, locked and posted is this store's latest
+// closing: store 4's later closing and one stored with no store hold other
+// figures on the same account.
+TEST_F(FechamentoInventarioTest, OSaldoInicialEDoUltimoFechamentoDestaLoja) {
+    Contabil();
+    Db().Exec("INSERT INTO tb_fechamento_contabil (pk_fechamento_contabil, empresa, data_final, substituido) VALUES "
+              "(1, 3, '2024-01-31', false), (2, 4, '2024-02-29', false), (3, NULL, '2024-02-28', false); "
+              "INSERT INTO tb_fechamento_contabil_item (fk_fechamento_contabil, fk_conta_contabil, saldo_final) "
+              "VALUES (1, '3120', 70), (2, '3120', 500), (3, '3120', 600)");
+    auto tela = Mostra(1);
+    caixas->ExpectMsgBox(dlg::vbYes);
+    ui::user::Click(tela->ubFechar);
+    ASSERT_TRUE(tela->ugbContabil.Visible());
+    EXPECT_EQ(tela->utxtValorSaldoInicial.Text(), "70,00");
+    EXPECT_TRUE(tela->utxtValorSaldoInicial.Locked());
+    caixas->ExpectMsgBox();
+    ui::user::Click(tela->ubConfirmarContabil);
+    EXPECT_EQ(Caixas().back(), kFechado);
+    EXPECT_EQ(Lancamentos(),
+              "ESTOQUE FINAL ENCERRAMENTO DO INVENTÁRIO 03/2024:1130=32.00|"
+              "ESTOQUE INICIAL ENCERRAMENTO DO INVENTÁRIO 03/2024:3110=70.00");
 }
 
 TEST_F(FechamentoInventarioTest, FechamentoQueNaoSeCompletaMantemAberto) {
@@ -202,28 +226,32 @@ TEST_F(FechamentoInventarioTest, Reabrir) {
     struct Caso {
         const char* nome;
         int situacao;
-        bool mesFechado;
+        const char* mesFechado;  // the store of the month's accounting closing, nullptr: none
         bool posterior;
         const char* caixa;
         const char* texto;
         const char* gravada;
     };
     const Caso casos[] = {
-        {"fechado", 2, false, false, kReaberto, "ABERTO", "1"},
-        {"fechado antigo", 3, false, false, kReaberto, "ABERTO", "1"},
-        {"com inventário posterior", 2, false, true, kReaberto, "ABERTO", "1"},
-        {"mês fechado na contabilidade", 2, true, false,
+        {"fechado", 2, nullptr, false, kReaberto, "ABERTO", "1"},
+        {"fechado antigo", 3, nullptr, false, kReaberto, "ABERTO", "1"},
+        {"com inventário posterior", 2, nullptr, false, kReaberto, "ABERTO", "1"},
+        {"mês fechado na contabilidade", 2, "3", false,
          "Não é possível reabrir um inventário de um período com o fechamento contábil realizado!", "FECHADO", "2"},
+        // Another store's closing of the month, and one stored with no
+        // store, are not this store's.
+        {"mês fechado na contabilidade de outra loja", 2, "4", false, kReaberto, "ABERTO", "1"},
+        {"fechamento sem loja", 2, "NULL", false, kReaberto, "ABERTO", "1"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         Db().Exec("DELETE FROM tb_item_inventario; DELETE FROM tb_inventario; DELETE FROM tb_movimento_contabil; "
                   "DELETE FROM tb_movimento_fiscal_movimento_contabil; DELETE FROM tb_movimento_conta_contabil; "
                   "DELETE FROM tb_fechamento_contabil; DELETE FROM tb_fechamento_contabil_item");
-        if (c.mesFechado) MesFechadoNaContabilidade();
+        if (c.mesFechado) MesFechadoNaContabilidade(c.mesFechado);
         if (c.posterior) Inventario(8, "2024-04-01", 1, "('P1', 1)");
         auto tela = Mostra(c.situacao);
-        if (!c.mesFechado) caixas->ExpectMsgBox(dlg::vbYes);
+        if (std::string(c.caixa) == kReaberto) caixas->ExpectMsgBox(dlg::vbYes);
         caixas->ExpectMsgBox();
         ui::user::Click(tela->ubReabrir);
         EXPECT_EQ(Caixas().back(), c.caixa);
@@ -240,7 +268,7 @@ TEST_F(FechamentoInventarioTest, Excluir) {
     constexpr const char* kPergunta = "Confirma exclusão do inventário do Período 03/2024";
     struct Caso {
         const char* nome;
-        bool mesFechado;
+        const char* mesFechado;  // the store of the month's accounting closing, nullptr: none
         int posterior;  // situation of an inventory of April, 0 none
         bool falha;
         int resposta;   // to the question, 0 when none comes
@@ -249,14 +277,16 @@ TEST_F(FechamentoInventarioTest, Excluir) {
         const char* restantes;
     };
     const Caso casos[] = {
-        {"mês fechado na contabilidade", true, 0, false, 0,
+        {"mês fechado na contabilidade", "3", 0, false, 0,
          {"Não é possível excluir um inventário de um período com o fechamento contábil realizado!"}, false, "7"},
-        {"posterior aberto", false, 1, false, 0,
+        {"mês fechado na contabilidade de outra loja", "4", 0, false, dlg::vbYes,
+         {kPergunta, "Inventário do Período 03/2024 excluído com sucesso!"}, true, ""},
+        {"posterior aberto", nullptr, 1, false, 0,
          {"Registro não pode ser modificado por já existir inventário posterior"}, false, "7|8"},
-        {"não à pergunta", false, 0, false, dlg::vbNo, {kPergunta}, false, "7"},
-        {"posterior antigo", false, 3, false, dlg::vbYes,
+        {"não à pergunta", nullptr, 0, false, dlg::vbNo, {kPergunta}, false, "7"},
+        {"posterior antigo", nullptr, 3, false, dlg::vbYes,
          {kPergunta, "Inventário do Período 03/2024 excluído com sucesso!"}, true, "8"},
-        {"exclusão que falha", false, 0, true, dlg::vbYes, {kPergunta, "Inconsistência na exclusão de registros"},
+        {"exclusão que falha", nullptr, 0, true, dlg::vbYes, {kPergunta, "Inconsistência na exclusão de registros"},
          true, "7"},
     };
     for (const auto& c : casos) {
@@ -265,7 +295,7 @@ TEST_F(FechamentoInventarioTest, Excluir) {
         Db().Exec("DELETE FROM tb_item_inventario; DELETE FROM tb_inventario; DELETE FROM tb_movimento_contabil; "
                   "DELETE FROM tb_movimento_fiscal_movimento_contabil; DELETE FROM tb_movimento_conta_contabil; "
                   "DELETE FROM tb_fechamento_contabil; DELETE FROM tb_fechamento_contabil_item");
-        if (c.mesFechado) MesFechadoNaContabilidade();
+        if (c.mesFechado) MesFechadoNaContabilidade(c.mesFechado);
         if (c.posterior) Inventario(8, "2024-04-01", c.posterior, "('P1', 1)");
         auto tela = Mostra(2);
         if (c.falha) Falha("tb_inventario", "DELETE");

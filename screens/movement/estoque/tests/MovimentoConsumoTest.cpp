@@ -5,6 +5,7 @@
 #include "ConsumoTest.h"
 
 #include <dlg/Dialogs.h>
+#include <testsupport/TwoStores.h>
 
 namespace {
 
@@ -185,6 +186,28 @@ TEST_F(MovimentoConsumoTest, SaveChecks) {
         if (!c.comItem) Lanca(*t, "C1", "2");
     }
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_movimentacao_consumo"), "0");
+}
+
+// Store 4's movement 50 (replicated here with its items and stock) is not
+// opened from store 3: the screen shows no movement, and the delete is
+// refused before it could give store 4's quantity to store 3's stock.
+TEST_F(MovimentoConsumoTest, AnotherStoresMovementIsNotOpenedNorDeleted) {
+    testsupport::CopyStoreRows(Db(), "estoque", 3, 4);
+    Db().Exec("INSERT INTO tb_movimentacao_consumo (pk_movimentacaoconsumo, fk_empresa, fk_usuario, data_emissao, "
+              "observacao) VALUES (50, 4, 7, '2024-06-10', 'DA LOJA 4'); INSERT INTO tb_item_movimentacaoconsumo "
+              "(pk_item, fk_movimentacaoconsumo, fk_produto, quantidade) VALUES (500, 50, 'C1', 3)");
+    testsupport::StoreChangeRecorder loja4(Db(), {"tb_movimentacao_consumo", "estoque"}, 4);
+    auto v = AbreEntrada(50);
+    EXPECT_EQ(v->txt_observacoes.Text(), "");
+    EXPECT_EQ(v->msk_dataEmissao.Text(), "__/__/____");
+    EXPECT_EQ(v->gradeProdutos.DataRowCount(), 0);
+    caixas->ExpectMsgBox();
+    ui::user::PressKey(*v, ui::vbKeyF4);
+    ASSERT_EQ(caixas->Boxes().size(), 1u);
+    EXPECT_EQ(caixas->LastBox().prompt, "Informe a data de emissão!");
+    EXPECT_DOUBLE_EQ(EstoqueDe("C1"), 10);
+    EXPECT_EQ(Linhas("SELECT count(*) FROM tb_item_movimentacaoconsumo WHERE fk_movimentacaoconsumo = 50"), "1");
+    EXPECT_TRUE(loja4.Changes().empty()) << loja4.Describe();
 }
 
 // A save takes the quantities out of stock, prints the slip marked as the

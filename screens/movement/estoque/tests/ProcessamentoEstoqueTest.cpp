@@ -12,6 +12,8 @@
 #include <dlg/Dialogs.h>
 #include <rt/MessageLoop.h>
 
+#include <testsupport/TwoStores.h>
+
 #include <vector>
 
 namespace {
@@ -119,6 +121,23 @@ TEST_F(ProcessamentoEstoqueTest, AProductWithoutThisStoresStockRowStopsOnlyWhenI
     EXPECT_EQ(Estoques(), "A=5.0/99.0/99.0|B=5.0/99.0/99.0|C=5.0/99.0/99.0");
     EXPECT_FALSE(t->Timer.Running());
     EXPECT_EQ(t->lbl_status.Caption(), "");
+}
+
+// The open quotes held back are this store's: store 4, holding quotes 1
+// and 2 open under the same numbers, neither counts its own items here nor
+// opens store 3's closed quote 2 (they were -9 here: quote 1 twice, the
+// closed one once).
+TEST_F(ProcessamentoEstoqueTest, AnotherStoresOpenQuoteOfTheSameNumberHoldsNothingHere) {
+    Db().Exec("INSERT INTO movimento_cabecalho_orcamento (empresa, sequencia, numero_pedido, status, data_de_emissao) "
+              "VALUES (3, 1, 1, 'R', '2024-06-03'), (3, 2, 2, 'F', '2024-06-04'); "
+              "INSERT INTO movimento_orcamento (empresa, sequencia, numero_pedido, codigo_do_produto, quantidade, "
+              "data_de_emissao) VALUES (3, 1, 1, 'A', 2, '2024-06-03'), (3, 2, 2, 'A', 5, '2024-06-04')");
+    testsupport::CopyStoreRows(Db(), {"movimento_cabecalho_orcamento", "movimento_orcamento"}, 3, 4);
+    Db().Exec("UPDATE movimento_cabecalho_orcamento SET status = 'V' WHERE empresa = 4");
+    auto t = Abre();
+    Processa(*t);
+    EXPECT_EQ(caixas->LastBox().prompt, "Estoque Processado com Sucesso!");
+    EXPECT_EQ(Estoques(), "A=-2.0/99.0/99.0|B=0.0/99.0/99.0|C=0.0/99.0/99.0");
 }
 
 // The entries keep their codes when the kind switches: group entries then

@@ -3,6 +3,8 @@
 #include <screens/movement/cDisplayMovimentos.h>
 #include <screens/movement/estoque/frm_saldo_endereco_estoque.h>
 
+#include <testsupport/TwoStores.h>
+
 #include <memory>
 #include <string>
 
@@ -50,6 +52,16 @@ TEST_F(SaldoEnderecoEstoqueTest, TheBalancesShowInTheStoresStockDecimalsEveryRow
         EXPECT_EQ(Linhas(t->ufgListagemEnderecos), esperado);
         t->Unload();
     }
+}
+
+// Store 4 keeps its own balance of P1 at address 2: the product is listed
+// once, with this store's balance.
+TEST_F(SaldoEnderecoEstoqueTest, AnotherStoresBalanceAtTheSameAddressIsNotListed) {
+    Saldo(2, "P1", 8);
+    testsupport::CopyStoreRows(Db(), "tb_endereco_estoque_saldo", 3, 4);
+    Db().Exec("UPDATE tb_endereco_estoque_saldo SET quantidade = 99 WHERE fk_empresa = 4");
+    auto t = Abre(Produto("P1", "PARAFUSO"));
+    EXPECT_EQ(Linhas(t->ufgListagemEnderecos), "2;LOJA;8,000");
 }
 
 TEST_F(SaldoEnderecoEstoqueTest, ABlankCodeOrAProductWithoutBalancesShowsAnEmptyGrid) {

@@ -80,6 +80,24 @@ TEST_F(SelecaoEnderecoEstoqueTest, ASaleShowsTheAvailableQuantityThePriceAndRefu
     EXPECT_EQ(selecao->QuantidadeMovimento, 0);
 }
 
+// Store 4's address (a sale may leave from it) and its balances at this
+// store's addresses, stored before this store's: the sale is offered this
+// store's addresses and balance only.
+TEST_F(SelecaoEnderecoEstoqueTest, AnotherStoresAddressesAndBalancesAreNotOffered) {
+    Db().Exec("DELETE FROM tb_endereco_estoque_saldo; "
+              "INSERT INTO tb_endereco_estoque (pk_endereco_estoque, fk_empresa, descricao, permitir_entrada, "
+              "permitir_saida, permitir_outras) VALUES (9, 4, 'DA LOJA 4', true, true, false); "
+              "INSERT INTO tb_endereco_estoque_saldo (fk_empresa, fk_endereco_estoque, fk_produto, quantidade) "
+              "VALUES (4, 1, 'P1', 600), (4, 2, 'P1', 900), (4, 9, 'P1', 60)");
+    Saldo(1, "P1", 12);
+    Saldo(2, "P1", 30);
+    auto t = Abre(Venda());
+    EXPECT_EQ(Entradas(t->ucboEnderecoEstoque), "1 - DEPOSITO|2 - LOJA");
+    EXPECT_EQ(t->utxtQuantidade.Text(), "2,000");  // 12 at the address, 6 a unit
+    ui::user::ChooseItem(t->ucboEnderecoEstoque, "2 - LOJA");
+    EXPECT_EQ(t->utxtQuantidade.Text(), "5,000");
+}
+
 TEST_F(SelecaoEnderecoEstoqueTest, ReleasedOrNegativeStockTakesMoreThanAvailableAndConfirmWritesTheSaleFields) {
     for (const bool liberado : {true, false}) {
         SCOPED_TRACE(liberado ? "LiberaEstoque" : "EstoqueNegativo");
