@@ -17,7 +17,7 @@
 # slower. -DUNITY_BUILD=OFF compiles every file on its own (with
 # -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON, the check that each file includes
 # what it uses).
-option(UNITY_BUILD "Compile the files of a target together, a few at a time" OFF)
+option(UNITY_BUILD "Compile the files of a target together, a few at a time" ON)
 set(UNITY_BATCH 8 CACHE STRING "Most .cpp files in one unity unit")
 
 # With unity builds every compile and link goes through cmake/launcher.sh: it

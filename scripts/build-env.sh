@@ -11,8 +11,10 @@ mkdir -p "$CCACHE_DIR"
 configure_build() {
   local build=$1
   shift
-  # Release at -O2: a third less compile time than CMake's -O3, which is
-  # what a CI run on two cores spends most of its time on.
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" \
-    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" "$@"
+  # Nothing but the folder and the generator: the build type, the flags and
+  # the unity units are the project's own defaults (top-level
+  # CMakeLists.txt, cmake/), so a plain configure builds what CI builds.
+  local type=()
+  [[ -z "${BUILD_TYPE:-}" ]] || type=(-DCMAKE_BUILD_TYPE="$BUILD_TYPE")
+  cmake -S "$root" -B "$build" -G Ninja "${type[@]}" "$@"
 }

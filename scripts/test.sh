@@ -2,8 +2,8 @@
 # Installs what is missing, builds everything and runs every test:
 #   scripts/test.sh
 # Settings (environment): BUILD_DIR (default <repo>/build), BUILD_TYPE
-# (default Release, at -O2), CMAKE_ARGS (extra configure arguments, after
-# -DUNITY_BUILD=ON: -DUNITY_BUILD=OFF compiles file by file), CCACHE_DIR
+# (the project's default: Release, at -O2), CMAKE_ARGS (extra configure
+# arguments: -DUNITY_BUILD=OFF compiles file by file), CCACHE_DIR
 # (default <repo>/.cache/ccache, inside the workspace so CI can keep it).
 # The output ends with ctest's summary and the run's figures
 # (scripts/build-figures.sh); the run fails when the build or a test fails.
@@ -16,7 +16,7 @@ build=${BUILD_DIR:-$root/build}
 
 . "$root/scripts/build-env.sh"
 # shellcheck disable=SC2086
-configure_build "$build" -DUNITY_BUILD=ON ${CMAKE_ARGS:-}
+configure_build "$build" ${CMAKE_ARGS:-}
 # Clock ticks of CPU time (user + system) of this shell's children so far.
 children_ticks() {
   local st
