@@ -5,6 +5,7 @@
 #include <core/cErros.h>
 
 #include <htmlhelp/Ajuda.h>
+#include <rt/Convert.h>
 #include <rt/Strings.h>
 
 #include <arpa/inet.h>

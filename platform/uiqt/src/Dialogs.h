@@ -3,6 +3,11 @@
 #include <dlg/Dialogs.h>
 #include <dlg/FileDialogs.h>
 
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
 namespace uiqt {
 
 class QtDialogService final : public dlg::DialogService {

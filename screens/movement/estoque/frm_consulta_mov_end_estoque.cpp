@@ -2,6 +2,7 @@
 
 #include <screens/movement/TelasMovimento.h>
 #include <screens/movement/estoque/JanelaEstoque.h>
+#include <screens/registration/frame/mdl_migrado.h>
 
 #include <controllers/estoque/cCtrlConsultaMovEndEstoque.h>
 #include <core/ProtegeChamada.h>
