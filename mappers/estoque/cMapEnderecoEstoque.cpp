@@ -89,9 +89,12 @@ std::shared_ptr<cDPRetorno> cMapEnderecoEstoque::GravaRegistro(cDPEnderecoEstoqu
         const std::string atribuicoes = c.Atribuicoes() + ", permitir_saida = " + permissoes[0] +
                                         ", permitir_entrada = " + permissoes[1] + ", permitir_outras = " +
                                         permissoes[2] + ", fk_empresa = " + std::to_string(empresa);
+        // Only the address's own store's row: another store's address of
+        // that code is neither changed nor taken over.
         if (!Gerente().AlterarRecordset("tb_endereco_estoque", atribuicoes,
-                                        "pk_endereco_estoque = " + std::to_string(endereco.Codigo), empresa,
-                                        ReplicaCadastro()))
+                                        "pk_endereco_estoque = " + std::to_string(endereco.Codigo) +
+                                            " AND fk_empresa = " + std::to_string(empresa),
+                                        empresa, ReplicaCadastro()))
             return Resposta(false, "Falha ao salvar o registro!");
         historico = "Alteração - Cadastro endereço de estoque: ";
     } else {
@@ -129,8 +132,9 @@ std::shared_ptr<cDPRetorno> cMapEnderecoEstoque::Excluir(std::shared_ptr<cDPEnde
         const int32_t empresa = endereco.DPEmpresa()->Codigo;
         TransacaoPersistencia transacao(Gerente());
         if (!Gerente().DeleteSintetico("tb_endereco_estoque",
-                                       "pk_endereco_estoque = " + std::to_string(endereco.Codigo), empresa, false,
-                                       ReplicaCadastro()))
+                                       "pk_endereco_estoque = " + std::to_string(endereco.Codigo) +
+                                           " AND fk_empresa = " + std::to_string(empresa),
+                                       empresa, false, ReplicaCadastro()))
             return Resposta(false, "Falha na exclusão do registro!");
         if (!Audita("Exclusão Endereço estoque:  " + std::to_string(endereco.Codigo) + " - " + endereco.Descricao,
                     "Cadastro Endereço estoque", empresa))
@@ -143,8 +147,11 @@ std::shared_ptr<cDPRetorno> cMapEnderecoEstoque::Excluir(std::shared_ptr<cDPEnde
 std::shared_ptr<cDPEnderecoEstoque> cMapEnderecoEstoque::ObterRegistro(int32_t& lngCodigo) {
     return Protege("cIMapEnderecoEstoque_ObterRegistro", std::shared_ptr<cDPEnderecoEstoque>(),
                    [&]() -> std::shared_ptr<cDPEnderecoEstoque> {
+                       // The logged store's address: another store's code is
+                       // not found here.
                        auto rs = Consulta("SELECT * FROM tb_endereco_estoque WHERE pk_endereco_estoque = " +
-                                          std::to_string(lngCodigo));
+                                          std::to_string(lngCodigo) + " AND fk_empresa = " +
+                                          std::to_string(EmpresaLogada()));
                        if (!rs) return nullptr;
                        std::shared_ptr<cDPEnderecoEstoque> endereco;
                        if (!rs->Eof()) {

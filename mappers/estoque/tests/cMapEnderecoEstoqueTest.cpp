@@ -148,6 +148,24 @@ TEST_F(EnderecoEstoqueTest, FalhaDoRegistroOuDaAuditoriaDesfazTudo) {
     }
 }
 
+// Store 4's address, replicated here: not found from store 3, and a change or
+// a delete naming its code as store 3's leaves it as it was (a change would
+// have made it store 3's).
+TEST_F(EnderecoEstoqueTest, OEnderecoDeOutraLojaNaoEAchadoAlteradoNemExcluido) {
+    const int32_t codigo = Endereco("Da loja 4");
+    Db().Exec("UPDATE tb_endereco_estoque SET fk_empresa = 4");
+    testsupport::StoreChangeRecorder loja4(Db(), {"tb_endereco_estoque"}, kOutraLoja);
+    cMapEnderecoEstoque mapa;
+    int32_t lido = codigo;
+    EXPECT_EQ(mapa.ObterRegistro(lido), nullptr);
+    auto alheio = Novo("Tomado");
+    alheio->Codigo = codigo;
+    EXPECT_EQ(Resultado(mapa.Editar(alheio)), "False Falha ao salvar o registro!");
+    mapa.Excluir(alheio);
+    EXPECT_EQ(Linhas("SELECT fk_empresa, descricao FROM tb_endereco_estoque"), "4,Da loja 4");
+    EXPECT_TRUE(loja4.Changes().empty()) << loja4.Describe();
+}
+
 TEST_F(EnderecoEstoqueTest, EnderecosPorTipoDeMovimento) {
     const int32_t entrada = Endereco("Entrada", true, false, false);
     const int32_t ambos = Endereco("Ambos", true, true, false);

@@ -157,6 +157,9 @@ TEST_F(ManutencaoTest, AnotherStoresStockAndBalancesAreNotListed) {
 }
 
 TEST_F(ManutencaoTest, UnknownCodesAreRefusedAndEmptied) {
+    // Store 4's address 9, replicated here, is no address of this store.
+    Db().Exec("INSERT INTO tb_endereco_estoque (pk_endereco_estoque, fk_empresa, descricao, permitir_entrada, "
+              "permitir_saida, permitir_outras) VALUES (9, 4, 'DA LOJA 4', true, true, true)");
     auto t = Abre();
     struct Caso {
         ui::TextBox& codigo;
@@ -165,7 +168,8 @@ TEST_F(ManutencaoTest, UnknownCodesAreRefusedAndEmptied) {
     };
     for (const Caso& c : {Caso{t->utxtCodigoGrupoProduto, t->utxtDescricaoGrupoProduto, "77"},
                           Caso{t->utxtCodigoProduto, t->utxtDescricaoProduto, "X9"},
-                          Caso{t->utxtCodigoEnderecoEstoque, t->utxtDescricaoEnderecoEstoque, "99"}}) {
+                          Caso{t->utxtCodigoEnderecoEstoque, t->utxtDescricaoEnderecoEstoque, "99"},
+                          Caso{t->utxtCodigoEnderecoEstoque, t->utxtDescricaoEnderecoEstoque, "9"}}) {
         SCOPED_TRACE(c.codigo.Name());
         c.descricao.SetText("antes");
         caixas->ExpectMsgBox();
