@@ -42,6 +42,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 HOLVEX_REGISTRA_TELA(frm_alteraFinanceiroReceber);
@@ -490,7 +491,7 @@ bool frm_alteraFinanceiroReceber::PreencheGradeAlteracao(const std::shared_ptr<r
             celula("pontoLocacao", std::to_string(t->DPPontoLocacao()->Identificador));
             celula("nomePontoLocacao", t->DPPontoLocacao()->Descricao);
             celula("body", std::to_string(n));
-            lidos_.push_back({t->DPEmpresa()->Codigo, t->Saldo, t->DataProrrogado});
+            lidos_.push_back({t->DPEmpresa()->Codigo, t->ValorVencimento, t->Saldo, t->DataProrrogado});
         }
         gridTitulos.SetRedraw(true);
         return true;
@@ -773,6 +774,38 @@ bool frm_alteraFinanceiroReceber::alteraValoresNaGrade() {
         if (gridTitulos.DataRowCount() == 0) return true;
         gridTitulos.SetRedraw(false);
         Redesenha redesenha{gridTitulos};
+        const bool deValor = tipo == "Substituir Valor" || tipo == "Somar Valor" || tipo == "Somar Percentual";
+        // Each marked title's new value, or none where its value cannot
+        // change (part of it was paid). A change that would leave any of them
+        // below zero changes none of them.
+        std::vector<std::optional<rt::Currency>> novos(static_cast<size_t>(ultima - primeira));
+        if (deValor) {
+            // Checked by validaInformacoes.
+            const auto lido = numero_digitado::Le(txt_valor.Text(), CampoDoValor());
+            if (!lido.Aceita()) return false;
+            const rt::Currency digitado = lido.valor->ToCurrency();
+            for (int l = primeira; l < ultima; ++l) {
+                if (!Marcada(l)) continue;
+                const rt::Currency valor = rt::CCur(rt::Variant(gridTitulos.CellText(l, "valorVencimento")));
+                const rt::Currency saldo = rt::CCur(rt::Variant(gridTitulos.CellText(l, "valorSaldo")));
+                if (saldo != valor) continue;
+                rt::Currency novo;
+                if (tipo == "Substituir Valor") novo = digitado;
+                else if (tipo == "Somar Valor") novo = valor + digitado;
+                else novo = valor + rt::CCur(rt::Variant(rt::CDbl(rt::Variant(valor)) * lido.valor->ToDouble() / 100.0));
+                // What the cell will show, and so what the save will store.
+                novo = rt::CCur(rt::Variant(Valor(rt::Variant(novo))));
+                if (novo < rt::Currency()) {
+                    cErros().Alerta("Valor do Título: o valor do título numero " +
+                                        gridTitulos.CellText(l, "numeroDuplicata") + " ficaria negativo (" +
+                                        Valor(rt::Variant(novo)) + ").",
+                                    48);
+                    if (txt_valor.CanTakeFocus()) txt_valor.SetFocus();
+                    return false;
+                }
+                novos[static_cast<size_t>(l - primeira)] = novo;
+            }
+        }
         int k = 1;
         for (int l = primeira; l < ultima; ++l) {
             if (!Marcada(l)) continue;
@@ -784,26 +817,18 @@ bool frm_alteraFinanceiroReceber::alteraValoresNaGrade() {
                 gridTitulos.SetCellText(l, std::string_view(chave), txt_valor.Text() + "/" + std::to_string(k) + "-" +
                                                                         std::to_string(marcadas));
                 ++k;
-            } else if (tipo == "Substituir Valor" || tipo == "Somar Valor" || tipo == "Somar Percentual") {
-                const rt::Currency valor = rt::CCur(rt::Variant(gridTitulos.CellText(l, "valorVencimento")));
-                const rt::Currency saldo = rt::CCur(rt::Variant(gridTitulos.CellText(l, "valorSaldo")));
-                if (saldo != valor) {
+            } else if (deValor) {
+                const auto& novo = novos[static_cast<size_t>(l - primeira)];
+                if (!novo) {
                     cErros().Alerta("Não é possível alterar o valor do título numero " +
                                         gridTitulos.CellText(l, "numeroDuplicata") + "!",
                                     48);
                     continue;
                 }
-                // Checked by validaInformacoes.
-                const auto lido = numero_digitado::Le(txt_valor.Text(), CampoDoValor());
-                if (!lido.Aceita()) return false;
-                const rt::Currency digitado = lido.valor->ToCurrency();
-                rt::Currency novo;
-                if (tipo == "Substituir Valor") novo = digitado;
-                else if (tipo == "Somar Valor") novo = valor + digitado;
-                else novo = valor + rt::CCur(rt::Variant(rt::CDbl(rt::Variant(valor)) * lido.valor->ToDouble() / 100.0));
-                const std::string texto = Valor(rt::Variant(novo));
+                const std::string texto = Valor(rt::Variant(*novo));
                 gridTitulos.SetCellText(l, "valorVencimento", texto);
                 gridTitulos.SetCellText(l, "valorSaldo", texto);
+                Lido(l).valorAlterado = true;
             }
         }
         return true;
@@ -819,10 +844,18 @@ void frm_alteraFinanceiroReceber::cmd_alteraTitulosNaGrade_Click() {
     });
 }
 
-void frm_alteraFinanceiroReceber::ComoPesquisado(int linha, dtoAlteraFinanceiro& item) const {
+frm_alteraFinanceiroReceber::TituloLido& frm_alteraFinanceiroReceber::Lido(int linha) {
+    return const_cast<TituloLido&>(std::as_const(*this).Lido(linha));
+}
+
+const frm_alteraFinanceiroReceber::TituloLido& frm_alteraFinanceiroReceber::Lido(int linha) const {
     const size_t n = static_cast<size_t>(rt::CLng(rt::Variant(gridTitulos.CellText(linha, "body"))));
     if (n < 1 || n > lidos_.size()) rt::Raise(rt::errnum::SubscriptOutOfRange, "Linha da grade sem título pesquisado.");
-    const TituloLido& lido = lidos_[n - 1];
+    return lidos_[n - 1];
+}
+
+void frm_alteraFinanceiroReceber::ComoPesquisado(int linha, dtoAlteraFinanceiro& item) const {
+    const TituloLido& lido = Lido(linha);
     item.Empresa = lido.empresa;
     item.SaldoLido = lido.saldo;
     item.DataProrrogadoLida = lido.prorrogado;
@@ -850,6 +883,13 @@ std::shared_ptr<rt::Collection> frm_alteraFinanceiroReceber::preencheColecaoPara
             // change of another field keeps a partly paid or extended
             // title's own. A title without extension takes its due date.
             item->Saldo = rt::CCur(celula("valorSaldo"));
+            // A value no change touched goes as read, to the ten-thousandth:
+            // the cells show cents, and a change of the carrier alone must
+            // not round a title of 33,3333 to 33,33.
+            if (const TituloLido& lido = Lido(l); !lido.valorAlterado) {
+                item->ValorVencimento = lido.valor;
+                item->Saldo = lido.saldo;
+            }
             const std::string prorrogado = rt::Trim(gridTitulos.CellText(l, "dataProrrogado"));
             item->DataProrrogado = prorrogado.empty() ? item->DataVencimento : rt::CDate(rt::Variant(prorrogado));
             ComoPesquisado(l, *item);

@@ -134,14 +134,21 @@ private:
     void DepoisDeGravar();
 
     bool bolTitulosMarcados_ = false;
-    // Each listed title's company, balance and extension as the search read
-    // them, by the row number the grid keeps in its hidden "body" column:
+    // Each listed title's company, value, balance and extension as the search
+    // read them, by the row number the grid keeps in its hidden "body" column:
     // the save and the deletion hold only while the stored title still is so.
+    // The grid shows the amounts in cents; a title whose value no change of
+    // the grid touched is saved with its value and balance as read, to the
+    // ten-thousandth, not as the cells round them.
     struct TituloLido {
         int32_t empresa = 0;
+        rt::Currency valor;
         rt::Currency saldo;
         rt::Date prorrogado;
+        bool valorAlterado = false;
     };
     std::vector<TituloLido> lidos_;
+    TituloLido& Lido(int linha);
+    const TituloLido& Lido(int linha) const;
     void ComoPesquisado(int linha, dtoAlteraFinanceiro& item) const;
 };

@@ -379,6 +379,93 @@ TEST_F(AlteraTitulosTest, MudancasNaGrade) {
     EXPECT_EQ(g.CellText(g.RowBase() + 1, "dataProrrogado"), "30/04/2024");
 }
 
+// An amount or percentage added that would leave a marked title below
+// zero is refused like a negative amount typed for "Substituir Valor",
+// naming the first such title: no cell changes (not even a title the change
+// would leave above zero), and a save afterwards stores the values as they
+// were. Down to zero exactly is a value.
+TEST_F(AlteraTitulosTest, UmaSomaQueDeixariaUmTituloNegativoNaoMudaNenhum) {
+    const struct {
+        const char* tipo;
+        const char* valor;
+        const char* mensagem;  // none: changed
+        const char* celulas;   // 101 and 103, value and balance
+    } casos[] = {
+        {"Somar Valor", "-150", "Valor do Título: o valor do título numero A-1 ficaria negativo (-50,00).",
+         "100,00 100,00 250,00 250,00"},
+        {"Somar Percentual", "-150", "Valor do Título: o valor do título numero A-1 ficaria negativo (-50,00).",
+         "100,00 100,00 250,00 250,00"},
+        {"Somar Valor", "-260", "Valor do Título: o valor do título numero A-1 ficaria negativo (-160,00).",
+         "100,00 100,00 250,00 250,00"},
+        {"Somar Valor", "-100", nullptr, "0,00 0,00 150,00 150,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.valor);
+        Db().Exec("UPDATE duplicata_receber SET valor_do_vencimento = 100, saldo = 100 WHERE numero_do_documento = 101; "
+                  "UPDATE duplicata_receber SET valor_do_vencimento = 250, saldo = 250 WHERE numero_do_documento = 103");
+        auto& t = Abre();
+        Processar();
+        Marca(101);
+        Marca(103);
+        caixas->Clear();
+        if (c.mensagem) caixas->ExpectMsgBox();
+        Altera("Valor do Título", c.tipo, c.valor);
+        if (c.mensagem) {
+            ASSERT_EQ(caixas->Boxes().size(), 1u);
+            EXPECT_EQ(Mensagem(), c.mensagem);
+            EXPECT_EQ(caixas->LastBox().Icon(), 48);
+            EXPECT_EQ(t.ActiveControl(), &t.txt_valor);
+        } else {
+            EXPECT_TRUE(caixas->Boxes().empty());
+        }
+        EXPECT_EQ(Celula(101, "valorVencimento") + " " + Celula(101, "valorSaldo") + " " +
+                      Celula(103, "valorVencimento") + " " + Celula(103, "valorSaldo"),
+                  c.celulas);
+        Supervisor(true);
+        caixas->ExpectMsgBox();
+        ui::user::Click(t.cmd_salvar);
+        EXPECT_EQ(Mensagem(), "Títulos alterados com sucesso!");
+        EXPECT_EQ(Linhas("SELECT numero_do_documento, valor_do_vencimento, saldo FROM duplicata_receber WHERE "
+                         "numero_do_documento IN (101, 103) ORDER BY 1"),
+                  c.mensagem ? "101,100.0000,100.0000|103,250.0000,250.0000"
+                             : "101,0.0000,0.0000|103,150.0000,150.0000");
+        Db().Exec("DELETE FROM log_senhas");
+        t.Unload();
+    }
+}
+
+// The grid shows amounts in cents; the titles hold four decimals. A change
+// of the carrier alone stores each marked title's value and balance as
+// read (a partly paid one's balance too), never rounded to the cents the
+// cells show; a value the change computes keeps the two decimals it shows.
+TEST_F(AlteraTitulosTest, OValorQueNinguemMudouVoltaComoFoiLido) {
+    Db().Exec("UPDATE duplicata_receber SET valor_do_vencimento = 33.3333, saldo = 33.3333 "
+              "WHERE numero_do_documento IN (101, 104); "
+              "UPDATE duplicata_receber SET valor_do_vencimento = 100.0049, saldo = 12.3456 "
+              "WHERE numero_do_documento = 102");
+    auto& t = Abre();
+    Processar();
+    EXPECT_EQ(Celula(101, "valorVencimento") + " " + Celula(102, "valorSaldo"), "33,33 12,35");
+    Marca(101);
+    Marca(102);
+    Marca(104);
+    PortadorSeis();
+    // Only 104's value changes: 33,33 shown plus 10.
+    Marca(101);
+    Marca(102);
+    Altera("Valor do Título", "Somar Valor", "10");
+    EXPECT_EQ(Celula(104, "valorVencimento"), "43,33");
+    Marca(101);
+    Marca(102);
+    Supervisor(true);
+    caixas->ExpectMsgBox();
+    ui::user::Click(t.cmd_salvar);
+    EXPECT_EQ(Mensagem(), "Títulos alterados com sucesso!");
+    EXPECT_EQ(Titulos("codigo_portador, valor_do_vencimento, saldo"),
+              "101,6,33.3333,33.3333|102,6,100.0049,12.3456|103,6,250.0000,250.0000|104,6,43.3300,43.3300|"
+              "105,5,80.0000,80.0000");
+}
+
 // A code past its 32-bit column, typed in a filter's code box or in the
 // value box as the new type or carrier, is named on Enter (it was the
 // overflow report), the focus kept on the box and nothing looked up; an
