@@ -169,6 +169,7 @@ void frm_consulta_contas_receber::PreencherGrade() {
         if (!consulta) return;
         auto& g = ufgListagem;
         g.RemoveAllRows();
+        saldosLidos_.clear();
         utxtTotal.SetText("0,00");
         consulta_ = consulta;
         auto titulos = Controlador().ConsultarContasReceber(consulta_);
@@ -178,6 +179,7 @@ void frm_consulta_contas_receber::PreencherGrade() {
             auto t = titulos->Item(rt::Variant(std::to_string(i))).AsObject<cDPContasReceberTransferir>();
             if (!t) continue;
             grade_titulos::Acrescenta(g, *t, grade_titulos::Marca::Com);
+            saldosLidos_[t->NumeroDocumento] = t->ValorTitulo;
             utxtTotal.SetText(Moeda(Valor(utxtTotal.Text()) + t->ValorTitulo));
         }
         g.SetRedraw(true);
@@ -203,7 +205,8 @@ void frm_consulta_contas_receber::Confirmar() {
             t->DataEntrada = g.CellText(l, cEntrada);
             t->DataVencimento = g.CellText(l, cVencimento);
             t->DescricaoTipoDocumento = g.CellText(l, cTipoDocumento);
-            t->ValorTitulo = Valor(g.CellText(l, cValor));
+            const auto lido = saldosLidos_.find(t->NumeroDocumento);
+            t->ValorTitulo = lido != saldosLidos_.end() ? lido->second : Valor(g.CellText(l, cValor));
             t->Especie = static_cast<int16_t>(Codigo(g.CellText(l, cEspecie)));
             selecionados->Add(rt::Variant(t), std::to_string(l - g.RowBase() + 1));
         }

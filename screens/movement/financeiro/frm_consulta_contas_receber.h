@@ -10,6 +10,7 @@
 #include <ui/Grid.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 
 namespace rt {
@@ -75,4 +76,8 @@ private:
 
     std::unique_ptr<cCtrlTransEspecieCaixa> ctrl_;
     std::shared_ptr<cDPConsultaReceberPortador> consulta_;
+    // Each listed title's balance as the search read it, by document
+    // number: the grid shows cents, and the transfer holds only while the
+    // stored balance is still the one read, to the ten-thousandth.
+    std::map<int32_t, double> saldosLidos_;
 };

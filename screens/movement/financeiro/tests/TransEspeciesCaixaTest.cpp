@@ -221,6 +221,27 @@ TEST_F(TransEspeciesCaixaTest, ATitleChangedSinceThePickStopsTheTransfer) {
     }
 }
 
+// A title of four decimals: the picker shows its balance in cents but
+// hands it back as read, so the transfer finds it unchanged since the pick
+// (it was refused as changed on every try) and moves it at its exact
+// balance.
+TEST_F(TransEspeciesCaixaTest, ATitleOfFourDecimalsIsTransferredAtItsBalance) {
+    Db().Exec("UPDATE duplicata_receber SET valor_do_vencimento = 20.5049, saldo = 20.5049 WHERE "
+              "numero_do_documento = 2");
+    auto t = Abre();
+    Portadores(*t, "1", "2");
+    Pesquisa(*t);
+    EXPECT_EQ(Coluna(t->ufgListagem, TelaTransEspecies::cValor), "10,00|20,50|5,25");
+    Ok();
+    ui::user::PressKey(*t, ui::vbKeyF2);
+    EXPECT_EQ(Avisos(), std::vector<std::string>{"Transfêrencia realizada com sucesso!"});
+    EXPECT_EQ(Linhas("SELECT fk_titulo, valor_titulo FROM tb_transferencia_portadores_titulos ORDER BY 1"),
+              "1,10.0000000|2,20.5049000|3,5.2500000");
+    EXPECT_EQ(Valor("SELECT string_agg(codigo_portador::text, ',' ORDER BY numero_do_documento) FROM "
+                    "duplicata_receber"),
+              "2,2,2,1,2");
+}
+
 // Titles picked for one origin are not transferred from another: a new
 // origin code empties the list; a picker left with F3, or confirmed with
 // nothing ticked, lists nothing to transfer.
