@@ -11,6 +11,8 @@
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 
+#include <cmath>
+
 HOLVEX_REGISTRA_TELA(frm_edi_fechamento_caixa_conciliado);
 
 frm_edi_fechamento_caixa_conciliado::frm_edi_fechamento_caixa_conciliado()
@@ -159,9 +161,21 @@ bool frm_edi_fechamento_caixa_conciliado::VerificarCampos() {
             falha = "O Portador deve ser informado!";
         else if (utxtConferencia.Text().empty())
             falha = "O valor de Conferência deve ser informado!";
-        else if (Valor(utxtSaldoFinal.Text()) > 0 && Valor(utxtConferencia.Text()) < 0.01)
+        if (falha) {
+            Avisa(falha);
+            return false;
+        }
+        // The amounts as typed, read strictly, not the boxes' texts: "520"
+        // confirmed before Enter wrote it "520,00" is the balance of 520,00,
+        // and a drawer typed without Enter counts in the balance it is held
+        // against. A count refused by the reader was named there.
+        double gaveta = 0, conferencia = 0;
+        if (!LeContagens(gaveta, conferencia)) return false;
+        const double saldoFinal = Dinheiro() ? SaldoSemGaveta() - gaveta : SaldoSemGaveta();
+        const auto centavos = [](double v) { return std::llround(v * 100.0); };
+        if (centavos(saldoFinal) > 0 && centavos(conferencia) < 1)
             falha = "O valor de Conferência deve ser informado!";
-        else if (utxtConferencia.Text() != utxtSaldoFinal.Text())
+        else if (centavos(conferencia) != centavos(saldoFinal))
             falha = "O valor de Conferência deve ser igual ao saldo final!";
         if (falha) Avisa(falha);
         return falha == nullptr;

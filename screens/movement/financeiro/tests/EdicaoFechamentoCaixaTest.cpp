@@ -48,9 +48,9 @@ protected:
     }
 };
 
-// Cash of 300 with a drawer of 50 leaves 250: the conference typed as "250"
-// is refused by F1 until Enter writes it as the shown balance.
-TEST_F(EdicaoFechamentoCaixaTest, TheCashRowTakesTheDrawerOffAndComparesTheConferenceAsShown) {
+// Cash of 300 with a drawer of 50 leaves 250: Enter writes the counts as
+// amounts and the balance without the drawer.
+TEST_F(EdicaoFechamentoCaixaTest, TheCashRowTakesTheDrawerOffAndComparesTheConferenceAsAnAmount) {
     auto r = Edita(Linha("1", 300, 0), [this](Dialogo& d) {
         EXPECT_EQ(d.utxtEspecie.Text(), "DINHEIRO");
         EXPECT_EQ(d.utxtValorVendas.Text(), "300,00");
@@ -66,9 +66,6 @@ TEST_F(EdicaoFechamentoCaixaTest, TheCashRowTakesTheDrawerOffAndComparesTheConfe
         EXPECT_EQ(d.utxtSaldoFinal.Text(), "250,00");
         EXPECT_EQ(d.utxtDiferenca.Text(), "250,00");
         Digita(d.utxtConferencia, "250");
-        Ok();
-        ui::user::PressKey(d, ui::vbKeyF1);
-        EXPECT_EQ(Avisos(), std::vector<std::string>{"O valor de Conferência deve ser igual ao saldo final!"});
         Enter(d);
         EXPECT_EQ(d.utxtConferencia.Text(), "250,00");
         EXPECT_EQ(d.utxtDiferenca.Text(), "0,00");
@@ -79,7 +76,55 @@ TEST_F(EdicaoFechamentoCaixaTest, TheCashRowTakesTheDrawerOffAndComparesTheConfe
     EXPECT_EQ(r->Gaveta, 50);
     EXPECT_EQ(r->CodigoPortador, 1);
     EXPECT_EQ(r->Portador, "Cofre");
-    EXPECT_EQ(caixas->Boxes().size(), 1u);
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+// F1 pressed with the cursor still in the box just typed compares the
+// amounts typed, not the boxes' texts: "520" against a final balance of
+// 520,00 is the right count (it was refused as different), and a drawer
+// typed without Enter counts in the balance the conference must equal.
+TEST_F(EdicaoFechamentoCaixaTest, F1BeforeEnterComparesTheAmountsTyped) {
+    struct Caso {
+        const char* nome;
+        const char* especie;
+        double vendas;
+        const char* conferencia;
+        const char* gaveta;     // typed after the conference, no Enter; none: not typed
+        const char* mensagem;   // none: confirmed
+        double conferido, guardado;
+    };
+    const Caso casos[] = {
+        {"cartão, a conferência sem Enter", "4", 520, "520", nullptr, nullptr, 520, 0},
+        {"dinheiro, a conferência sem Enter", "1", 520, "520", nullptr, nullptr, 520, 0},
+        {"milhares com ponto", "4", 1234.5, "1.234,5", nullptr, nullptr, 1234.5, 0},
+        {"um centavo a menos", "4", 520, "519,99", nullptr, "O valor de Conferência deve ser igual ao saldo final!",
+         0, 0},
+        {"a gaveta sem Enter", "1", 300, "250", "50", nullptr, 250, 50},
+        {"a gaveta sem Enter muda o saldo", "1", 300, "300", "50",
+         "O valor de Conferência deve ser igual ao saldo final!", 0, 0},
+        {"zero contra saldo", "4", 520, "0", nullptr, "O valor de Conferência deve ser informado!", 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        caixas->Clear();
+        auto r = Edita(Linha(c.especie, c.vendas, 0), [&](Dialogo& d) {
+            Digita(d.utxtConferencia, c.conferencia);
+            if (c.gaveta) Digita(d.utxtGaveta, c.gaveta);
+            if (c.mensagem) Ok();
+            ui::user::PressKey(d, ui::vbKeyF1);
+            if (!c.mensagem) return;
+            EXPECT_EQ(Avisos(), std::vector<std::string>{c.mensagem});
+            ui::user::PressKey(d, ui::vbKeyF2);
+        });
+        if (c.mensagem) {
+            EXPECT_EQ(r, nullptr);
+            continue;
+        }
+        EXPECT_TRUE(caixas->Boxes().empty()) << Avisos().front();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->Conferencia, c.conferido);
+        EXPECT_EQ(r->Gaveta, c.guardado);
+    }
 }
 
 // A count that is no amount as a Brazilian writes it is refused where it was
