@@ -460,6 +460,11 @@ std::string cadastro_fornecedor::Digitos(const std::string& texto) const {
     return rt::CStr(cUtlGeral().RetiraCaracter(rt::Variant(texto)));
 }
 
+std::string cadastro_fornecedor::Telefone(const ui::MaskEdBox& campo) const {
+    const std::string digitos = Digitos(campo.Text());
+    return !dddPreenchido_.empty() && digitos == dddPreenchido_ ? std::string() : digitos;
+}
+
 std::string cadastro_fornecedor::ContaMascarada(const std::string& digitos) const {
     if (!parametros_) return digitos;
     return cUtlGeral().fMascaraContaContabil(digitos, parametros_->NivelPlanoConta, parametros_->FormatoPlanoConta);
@@ -544,6 +549,7 @@ void cadastro_fornecedor::LimpaTela() {
                                &txt_postal, &txt_ponto_referencia, &txt_site, &txt_observacoes, &txt_contatos})
             t->SetText("");
         for (ui::MaskEdBox* m : {&msk_cep, &msk_telefone, &msk_fax, &msk_Fone1}) m->SetText("");
+        dddPreenchido_.clear();
         lbl_grupo.SetCaption("");
         msk_cgc.SetMask("");
         msk_cgc.SetText(" ");
@@ -815,12 +821,14 @@ void cadastro_fornecedor::txt_codigo_cidade_KeyPress(int& k) {
                 cbo_uf.SetText(cidade->Estado);
                 if (modo_ == 1) {
                     msk_cep.SetText(cidade->CEP());
-                    if (cidade->DDD > 0)
+                    if (cidade->DDD > 0) {
+                        dddPreenchido_ = rt::Format(rt::Variant(int32_t{cidade->DDD}), "000");
                         for (ui::MaskEdBox* m : {&msk_telefone, &msk_fax, &msk_Fone1}) {
                             m->SetText("");
                             m->SetMask(kMascaraTelefone);
-                            m->SetText(rt::Format(rt::Variant(int32_t{cidade->DDD}), "000"));
+                            m->SetText(dddPreenchido_);
                         }
+                    }
                 }
                 txt_postal.SetFocus();
             }
@@ -1201,9 +1209,9 @@ bool cadastro_fornecedor::GravaFornecedor(std::optional<std::string>&) {
         {"pais", texto(txt_pais.Text())},
         {"caixa_postal", texto(txt_postal.Text())},
         {"cep", texto(Digitos(msk_cep.Text()))},
-        {"telefone", texto(Digitos(msk_telefone.Text()))},
-        {"fax", texto(Digitos(msk_fax.Text()))},
-        {"telefone_dados", texto(Digitos(msk_Fone1.Text()))},
+        {"telefone", texto(Telefone(msk_telefone))},
+        {"fax", texto(Telefone(msk_fax))},
+        {"telefone_dados", texto(Telefone(msk_Fone1))},
         {"cgc", texto(Digitos(msk_cgc.Text()))},
         {"identidade", texto(txt_identidade.Text())},
         {"orgao_emissor", texto(txt_orgao_emissor.Text())},

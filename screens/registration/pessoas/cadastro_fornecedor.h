@@ -221,6 +221,9 @@ private:
     bool GravaFornecedor(std::optional<std::string>& erro);
 
     std::string Digitos(const std::string& texto) const;
+    // A phone box's digits as stored: a box that still holds only the area
+    // code the city lookup wrote into it holds no phone, and stores none.
+    std::string Telefone(const ui::MaskEdBox& campo) const;
     std::string ContaMascarada(const std::string& digitos) const;
     std::string TipoPessoa() const;
     int32_t Empresa() const;
@@ -240,6 +243,8 @@ private:
     ui::FunctionKeys keys_;
     uint8_t modo_ = 1;
     bool reativando_ = false;
+    // The area code the city lookup last wrote into the phone boxes ("011").
+    std::string dddPreenchido_;
     std::shared_ptr<cDPEmpresas> empresa_;
     std::shared_ptr<cDPParametrosSistema> parametros_;
     std::unique_ptr<cGerentePersistencia> gerente_;

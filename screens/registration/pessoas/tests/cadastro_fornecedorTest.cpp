@@ -17,6 +17,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -560,6 +562,43 @@ TEST_F(cadastro_fornecedorTest, RefusalsAndInserirShowTheFieldsPageFromAnyPage) 
     EXPECT_EQ(t.SSTab1.Tab(), 0);
     ASSERT_NE(t.ActiveControl(), nullptr);
     EXPECT_EQ(t.ActiveControl()->Name(), "cbo_tipo_cliente");
+}
+
+// The city lookup writes its area code into the three phone boxes of a new
+// supplier. A box the user left holding that alone has no phone in it and
+// stores none (the fax and data phone were stored '011', and the order
+// printout showed them as a phone); a box typed over stores what was typed.
+TEST_F(cadastro_fornecedorTest, APhoneBoxLeftWithTheCitysAreaCodeStoresNoPhone) {
+    using T = cadastro_fornecedor;
+    const struct {
+        const char* nome;
+        std::vector<std::pair<ui::MaskEdBox T::*, const char*>> digitados;  // none typed: visited only
+        const char* guardado;  // telefone, fax, telefone_dados
+    } casos[] = {
+        {"nenhum tocado", {}, ",,"},
+        {"visitados e deixados", {{&T::msk_telefone, ""}, {&T::msk_fax, ""}, {&T::msk_Fone1, ""}}, ",,"},
+        {"só o telefone digitado", {{&T::msk_telefone, "01133334444"}}, "01133334444,,"},
+        {"o telefone e o fax digitados", {{&T::msk_telefone, "01133334444"}, {&T::msk_fax, "01155556666"}},
+         "01133334444,01155556666,"},
+    };
+    auto& t = Abre();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Db().Exec("DELETE FROM fornecedor; DELETE FROM plano_conta WHERE conta NOT IN ('2101', '2101001')");
+        caixas->Clear();
+        DigitaNovo(t);
+        for (ui::MaskEdBox* m : {&t.msk_telefone, &t.msk_fax, &t.msk_Fone1}) EXPECT_EQ(m->ClipText(), "011");
+        for (const auto& [caixa, texto] : c.digitados) {
+            ui::user::Focus(t.*caixa);
+            if (*texto) ui::user::Type(t.*caixa, texto);
+        }
+        ui::user::Focus(t.txt_ponto_referencia);
+        SalvaComSim(t);
+        EXPECT_EQ(caixas->LastBox().prompt, "Registro atualizado com sucesso!");
+        EXPECT_EQ(Linhas("SELECT coalesce(telefone, ''), coalesce(fax, ''), coalesce(telefone_dados, '') "
+                         "FROM fornecedor"),
+                  c.guardado);
+    }
 }
 
 TEST_F(cadastro_fornecedorTest, StatesKeysAndFieldHelpers) {
