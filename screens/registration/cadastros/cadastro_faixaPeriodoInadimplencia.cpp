@@ -8,6 +8,7 @@
 #include <screens/registration/frame/mdl_migrado.h>
 
 #include <rt/Convert.h>
+#include <rt/Error.h>
 #include <rt/Strings.h>
 #include <rt/Variant.h>
 #include <ui/Keys.h>
@@ -179,13 +180,19 @@ bool cadastro_faixaPeriodoInadimplencia::validaCampos() {
             if (r.caixa->Enabled()) r.caixa->SetFocus();
             return false;
         }
-        // A count past its column is named here, never an overflow at the save.
-        const std::pair<ui::TextBox*, const char*> contagens[] = {
-            {&txt_diasInicial, "Dias Inicial"}, {&txt_qtdeFaixas, "Qtde de Faixas"}, {&txt_qtdeDiasFaixa, "Qtde Dias Faixa"}};
-        for (const auto& [caixa, nome] : contagens)
-            if (!numero_caixa::Cabe(*caixa, rt::Val(caixa->Text()), nome, INT32_MIN, INT32_MAX)) return false;
+        // Each count read strictly, named with the focus back on its box:
+        // a count of days or bands is a whole number, not below zero (the
+        // bands of a negative count run forwards from today), and fits its
+        // column, never an overflow at the save.
+        for (const auto& [caixa, nome] : Contagens())
+            if (!numero_caixa::Le(*caixa, numero_digitado::Inteiro(nome, 0, INT32_MAX)).Aceita()) return false;
         return true;
     });
+}
+
+std::vector<std::pair<ui::TextBox*, const char*>> cadastro_faixaPeriodoInadimplencia::Contagens() {
+    return {{&txt_diasInicial, "Dias Inicial"}, {&txt_qtdeFaixas, "Qtde de Faixas"},
+            {&txt_qtdeDiasFaixa, "Qtde Dias Faixa"}};
 }
 
 std::shared_ptr<cDPFaixaPeriodoInadimplencia> cadastro_faixaPeriodoInadimplencia::preencheDPFaixaPeriodo() {
@@ -193,9 +200,14 @@ std::shared_ptr<cDPFaixaPeriodoInadimplencia> cadastro_faixaPeriodoInadimplencia
         auto f = std::make_shared<cDPFaixaPeriodoInadimplencia>();
         f->Identificador = rt::CLng(rt::Variant(txt_identificador.Text()));
         f->Descricao = txt_descricao.Text();
-        f->QtdeInicial = rt::CLng(rt::Variant(txt_diasInicial.Text()));
-        f->QtdeFaixas = rt::CLng(rt::Variant(txt_qtdeFaixas.Text()));
-        f->QtdeDiasFaixa = rt::CLng(rt::Variant(txt_qtdeDiasFaixa.Text()));
+        // The counts as validaCampos read them.
+        int32_t* membros[] = {&f->QtdeInicial, &f->QtdeFaixas, &f->QtdeDiasFaixa};
+        int i = 0;
+        for (const auto& [caixa, nome] : Contagens()) {
+            const auto lida = numero_digitado::Le(caixa->Text(), numero_digitado::Inteiro(nome, 0, INT32_MAX));
+            if (!lida.Aceita()) rt::Raise(rt::errnum::TypeMismatch, lida.recusa);
+            *membros[i++] = static_cast<int32_t>(lida.valor->ToInt64());
+        }
         f->Empresa = 1;  // always 1: the readers of the bands ignore it
         return f;
     });

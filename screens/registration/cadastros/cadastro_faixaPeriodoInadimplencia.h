@@ -9,6 +9,8 @@
 #include <ui/Grid.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class cCtrlTelaFaixaPeriodo;
 class cDPFaixaPeriodoInadimplencia;
@@ -54,6 +56,8 @@ private:
     void liberaBotoesEdicao(bool navegando);
     void limpaCampos();
     bool validaCampos();
+    // The three count boxes, each with the name its refusals give it.
+    std::vector<std::pair<ui::TextBox*, const char*>> Contagens();
     std::shared_ptr<cDPFaixaPeriodoInadimplencia> preencheDPFaixaPeriodo();
     void preencheCamposPelaGrid(int linha);
     void ubInserir_Click();

@@ -83,21 +83,28 @@ TEST_F(CadastroFaixaPeriodoTest, NewSetIsCheckedAskedAndListedAndCancelAtTheQues
     EXPECT_TRUE(t->gridFaixaPeriodo.Enabled());
 }
 
-// A count too large for its column is named with the focus back on its box,
-// never an overflow at the save; nothing stored.
-TEST_F(CadastroFaixaPeriodoTest, ACountTooLargeForItsColumnIsNamedAndNothingIsStored) {
+// A count that is no count of days or bands (below zero, with decimals,
+// written as no Brazilian writes it, too large for its column) is named with
+// the focus back on its box, never stored (-1 was) nor an overflow at the
+// save; nothing stored.
+TEST_F(CadastroFaixaPeriodoTest, ABadCountIsNamedAndNothingIsStored) {
+    using T = cadastro_faixaPeriodoInadimplencia;
     struct Caso {
-        ui::TextBox cadastro_faixaPeriodoInadimplencia::*caixa;
+        ui::TextBox T::*caixa;
         const char* texto;
-        const char* mensagem;
+        std::string mensagem;
     };
+    const std::string invalido = "\" não é um número válido (use a vírgula para os decimais e o ponto só para "
+                                 "separar os milhares: 1.234,56).";
     const Caso casos[] = {
-        {&cadastro_faixaPeriodoInadimplencia::txt_diasInicial, "12345678901234567890",
-         "Dias Inicial: valor maior que o permitido (máximo 2.147.483.647)."},
-        {&cadastro_faixaPeriodoInadimplencia::txt_qtdeFaixas, "2147483648",
-         "Qtde de Faixas: valor maior que o permitido (máximo 2.147.483.647)."},
-        {&cadastro_faixaPeriodoInadimplencia::txt_qtdeDiasFaixa, "-12345678901234567890",
-         "Qtde Dias Faixa: valor menor que o permitido (mínimo -2.147.483.648)."},
+        {&T::txt_diasInicial, "-1", "Dias Inicial: o valor não pode ser negativo."},
+        {&T::txt_qtdeFaixas, "-1", "Qtde de Faixas: o valor não pode ser negativo."},
+        {&T::txt_qtdeDiasFaixa, "-30", "Qtde Dias Faixa: o valor não pode ser negativo."},
+        {&T::txt_qtdeFaixas, "1,5", "Qtde de Faixas: informe um número inteiro."},
+        {&T::txt_qtdeDiasFaixa, "1.5", "Qtde Dias Faixa: \"1.5" + invalido},
+        {&T::txt_diasInicial, "12345678901234567890", "Dias Inicial: valor maior que o permitido (máximo 2.147.483.647)."},
+        {&T::txt_qtdeFaixas, "2147483648", "Qtde de Faixas: valor maior que o permitido (máximo 2.147.483.647)."},
+        {&T::txt_qtdeDiasFaixa, "-12345678901234567890", "Qtde Dias Faixa: o valor não pode ser negativo."},
     };
     auto t = Mostra();
     ui::user::Click(t->ubInserir);
@@ -115,12 +122,24 @@ TEST_F(CadastroFaixaPeriodoTest, ACountTooLargeForItsColumnIsNamedAndNothingIsSt
         EXPECT_EQ(t->ActiveControl(), &caixa);
         EXPECT_EQ(Linhas(Tabela()), "1,MENSAL,1,4,30");
     }
-    // The largest count fits.
+    // Zero and the largest count fit.
+    t->txt_diasInicial.SetText("0");
     t->txt_qtdeDiasFaixa.SetText("2147483647");
     caixas->Clear();
     caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
     ui::user::Click(t->ubSalvar);
-    EXPECT_EQ(Linhas(Tabela()), "1,MENSAL,1,4,30|2,LONGA,2,2,2147483647");
+    EXPECT_EQ(Linhas(Tabela()), "1,MENSAL,1,4,30|2,LONGA,0,2,2147483647");
+
+    // A stored set changed to a negative count keeps its counts.
+    ui::user::DoubleClickCell(t->gridFaixaPeriodo, t->gridFaixaPeriodo.RowBase(), 1);
+    EXPECT_EQ(t->txt_descricao.Text(), "MENSAL");
+    ui::user::Click(t->ubAlterar);
+    t->txt_qtdeFaixas.SetText("-4");
+    caixas->Clear();
+    caixas->ExpectMsgBox();
+    ui::user::Click(t->ubSalvar);
+    EXPECT_EQ(caixas->LastBox().prompt, "Qtde de Faixas: o valor não pode ser negativo.");
+    EXPECT_EQ(Linhas(Tabela()), "1,MENSAL,1,4,30|2,LONGA,0,2,2147483647");
 }
 
 TEST_F(CadastroFaixaPeriodoTest, PickedSetIsChangedAndDeletedAndCancelReloadsOnlyTheGrid) {
