@@ -29,6 +29,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -576,7 +577,8 @@ void cadastro_empresa::PreencheTela(const std::shared_ptr<cDPEmpresas>& empresa)
         txtnumero.SetText(e.Numero);
         txtComplemento.SetText(e.Complemento);
         txt_bairro.SetText(e.Bairro);
-        txt_cod_cidade.SetText(std::to_string(e.CodCidade));
+        // A company with no city shows an empty box, as it was typed.
+        txt_cod_cidade.SetText(e.CodCidade == 0 ? std::string() : std::to_string(e.CodCidade));
         txt_cidade.SetText(e.NomeCidade);
         cbo_uf.SetText(e.Estado);
         msk_cep.SetText(e.CEP);
@@ -733,7 +735,7 @@ bool cadastro_empresa::PreencheObjeto(std::shared_ptr<cDPEmpresas>& empresa) {
         // below; a text that is no number keeps its own rule there.
         const std::tuple<ui::TextBox*, const char*, int64_t, int64_t> inteiros[] = {
             {&txt_codigo, "Código", INT32_MIN, INT32_MAX},          {&txt_loja, "BD", INT32_MIN, INT32_MAX},
-            {&txt_cod_cidade, "Cidade", INT32_MIN, INT32_MAX},      {&txt_modelo, "Modelo", INT32_MIN, INT32_MAX},
+            {&txt_modelo, "Modelo", INT32_MIN, INT32_MAX},
             {&txt_serie, "Série", INT32_MIN, INT32_MAX},            {&txtSerieScan, "Série SCAN", INT32_MIN, INT32_MAX},
             {&txtNumeroNFeSCAN, "Nº NFe SCAN", INT32_MIN, INT32_MAX}, {&txtCnae, "Código CNAE", INT32_MIN, INT32_MAX},
             {&txt_porta, "Porta", INT32_MIN, INT32_MAX},
@@ -741,6 +743,8 @@ bool cadastro_empresa::PreencheObjeto(std::shared_ptr<cDPEmpresas>& empresa) {
         };
         for (const auto& [caixa, nome, minimo, maximo] : inteiros)
             if (!numero_caixa::Cabe(*caixa, rt::Val(caixa->Text()), nome, minimo, maximo)) return;
+        const auto cidade = CidadeParaGravar();
+        if (!cidade) return;
         const auto moeda = [](const numero_digitado::Leitura& l) { return l.valor ? l.valor->ToCurrency() : rt::Currency(); };
         auto& e = *empresa;
         e.Codigo = Inteiro(txt_codigo);
@@ -774,7 +778,7 @@ bool cadastro_empresa::PreencheObjeto(std::shared_ptr<cDPEmpresas>& empresa) {
         e.PercISSSimples = moeda(percIss);
         e.NotaFiscalEletronica = Marca(chk_Nfe);
         e.NotaServicoEletronica = chk_NFSEletronica.IsChecked() ? 1 : 0;
-        e.CodCidade = Inicial(txt_cod_cidade);
+        e.CodCidade = *cidade;
         e.TipoNFe = rt::Left(CmbContigencia.Text(), 1);
         e.SerieNfe = Inteiro(txtSerieScan);
         e.NumeroContingencia = Inteiro(txtNumeroNFeSCAN);
@@ -901,6 +905,25 @@ void cadastro_empresa::BuscaCidade() {
     });
 }
 
+std::optional<int32_t> cadastro_empresa::CidadeParaGravar() {
+    if (rt::Trim(txt_cod_cidade.Text()).empty()) return 0;
+    const auto lido = numero_caixa::Le(txt_cod_cidade, numero_digitado::Inteiro("Cidade", INT32_MIN, INT32_MAX));
+    if (!lido.Aceita()) return std::nullopt;
+    const auto codigo = static_cast<int32_t>(lido.valor->ToInt64());
+    if (codigo == 0) return 0;
+    auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
+    auto cidade = std::make_shared<cDPCidades>();
+    cidade->Codigo = codigo;
+    // An inactive city still is the city a stored company names.
+    if (!display || !display->ConsultaCidade(false, cidade, true, false) || !cidade || cidade->Codigo != codigo) {
+        if (txt_cod_cidade.CanTakeFocus()) txt_cod_cidade.SetFocus();
+        return std::nullopt;
+    }
+    txt_cidade.SetText(cidade->Descricao);
+    cbo_uf.SetText(cidade->Estado);
+    return codigo;
+}
+
 void cadastro_empresa::AdicionaImagem() {
     Protege("cmd_adicionar_Click", [&] {
         if (!chamaarquivo.ShowOpen()) return;
@@ -934,8 +957,9 @@ void cadastro_empresa::ConsultaCNPJReceita() {
         if (!rt::Trim(r->Numero).empty() && rt::Trim(r->Numero) != "S/N") txtnumero.SetText(r->Numero);
         if (!rt::Trim(r->Complemento).empty()) txtComplemento.SetText(r->Complemento);
         std::string cidade = r->Cidade, uf = r->UF;
-        txt_cod_cidade.SetText(std::to_string(cCtrlCadCidades().ObtenhaCodigoCidadePelaDescricao(cidade, uf)));
-        if (txt_cod_cidade.Text() == "0")
+        const int32_t codigo = cCtrlCadCidades().ObtenhaCodigoCidadePelaDescricao(cidade, uf);
+        txt_cod_cidade.SetText(codigo == 0 ? std::string() : std::to_string(codigo));
+        if (codigo == 0)
             cErros().Alerta("Cidade não localizada!\r\nVerifique o seu cadastro ou faça a consulta manual.", 64);
         else
             BuscaCidade();

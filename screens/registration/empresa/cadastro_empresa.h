@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class cCtrlCadastroEmpresas;
@@ -188,6 +189,11 @@ private:
     void HabilitarConsultaCNPJNaReceita();
     void ConsultaCNPJReceita();
     void BuscaCidade();
+    // The company's city as the save stores it: 0 for an empty box (a
+    // company with no city); a code typed is held to the city it names
+    // through the same lookup as Enter, which fills the name and state. A
+    // code that names no city, or is no number, is refused: nothing.
+    std::optional<int32_t> CidadeParaGravar();
     void AdicionaImagem();
     void FormataDocumento();
     void MascaraTelefone(ui::MaskEdBox& campo, const std::string& digitos);

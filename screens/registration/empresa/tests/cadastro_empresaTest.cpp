@@ -430,6 +430,67 @@ TEST_F(cadastro_empresaTest, RefusalsKeepWhatWasTypedAndNothingIsSaved) {
     EXPECT_EQ(Linhas("SELECT * FROM empresas ORDER BY codigo"), antes);
 }
 
+// The city box of a new company, typed and saved without Enter: a code
+// that names no city (-1 was stored) is refused by the city lookup, the
+// box keeping what was typed and nothing saved; a code that names one goes
+// with its name and state; an empty box is no city, which the company's
+// own checks ask for.
+TEST_F(cadastro_empresaTest, TheCityTypedMustNameACityOrBeEmpty) {
+    const std::string invalido = "\" não é um número válido (use a vírgula para os decimais e o ponto só para "
+                                 "separar os milhares: 1.234,56).";
+    const std::string naoAchada = "Grupo de pessoa não localizado ou inativo no sistema!";
+    const struct {
+        const char* digitado;
+        std::string recusa;   // "": saved
+        const char* gravado;  // the new company's city code and state
+    } casos[] = {
+        {"-1", naoAchada, ""},
+        {"99", naoAchada, ""},
+        {"1,5", "Cidade: informe um número inteiro.", ""},
+        {"x", "Cidade: \"x" + invalido, ""},
+        {"10", "", "10,SP"},
+        {"", "Informe a cidade!", ""},
+    };
+    auto& t = Abre();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        Db().Exec("DELETE FROM empresa_adicional WHERE id_empresa = 5; DELETE FROM empresas WHERE codigo = 5");
+        caixas->Clear();
+        DigitaNova(t);
+        t.txt_cod_cidade.SetText(c.digitado);
+        t.txt_cidade.SetText("");
+        t.cbo_uf.SetText("RJ");
+        if (c.recusa.empty()) caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+        else caixas->ExpectMsgBox();
+        ui::user::PressKey(t, ui::vbKeyF6);
+        if (!c.recusa.empty()) {
+            EXPECT_EQ(Caixas(), c.recusa);
+            EXPECT_EQ(t.txt_cod_cidade.Text(), c.digitado);
+            EXPECT_EQ(Linhas("SELECT count(*) FROM empresas WHERE codigo = 5"), "0");
+            continue;
+        }
+        EXPECT_EQ(Caixas(), "Confirma Inclusão?|Dados Atualizados com sucesso!");
+        EXPECT_EQ(Linhas("SELECT cod_cidade, estado FROM empresas WHERE codigo = 5"), c.gravado);
+    }
+}
+
+// A company stored with no city (the sample store's) shows an empty city
+// box, not "0"; saved so, the company's checks ask for the city, as for
+// a new one, and nothing changes.
+TEST_F(cadastro_empresaTest, ACompanyWithNoCityShowsAnEmptyCityBox) {
+    Db().Exec("UPDATE empresas SET cod_cidade = 0 WHERE codigo = 3");
+    const std::string antes = Linhas("SELECT * FROM empresas ORDER BY codigo");
+    auto& t = Abre();
+    EXPECT_EQ(t.txt_cod_cidade.Text(), "");
+    EXPECT_EQ(t.txt_cidade.Text(), "");
+    ui::user::PressKey(t, ui::vbKeyF3);
+    caixas->ExpectMsgBox();
+    ui::user::PressKey(t, ui::vbKeyF6);
+    EXPECT_EQ(Caixas(), "Informe a cidade!");
+    EXPECT_EQ(Linhas("SELECT * FROM empresas ORDER BY codigo"), antes);
+    EXPECT_EQ(t.txt_cod_cidade.Text(), "");
+}
+
 TEST_F(cadastro_empresaTest, ClearingKeepsTheFieldsItDoesNotResetAndTakesTheLoggedCompanysReplication) {
     empresa->Central = 1;
     empresa->SequenciaCentral = 4;
@@ -636,7 +697,7 @@ TEST_F(cadastro_empresaTest, RevenueLookupFillsWhatItKnows) {
     caixas->ExpectMsgBox();
     ui::user::Click(t.usbConsultaCNPJReceita);
     EXPECT_EQ(Caixas(), "Cidade não localizada!\r\nVerifique o seu cadastro ou faça a consulta manual.");
-    EXPECT_EQ(t.txt_cod_cidade.Text(), "0");
+    EXPECT_EQ(t.txt_cod_cidade.Text(), "");
     EXPECT_EQ(t.txtnumero.Text(), "123");
     EXPECT_EQ(t.msktelefone.ClipText(), "01130304040");
 
