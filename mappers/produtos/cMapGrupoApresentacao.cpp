@@ -77,11 +77,65 @@ std::shared_ptr<cDPRetorno> cMapGrupoApresentacao::Salva(
     return r;
 }
 
+std::vector<int32_t> cMapGrupoApresentacao::Chaves(const std::string& sql) {
+    std::vector<int32_t> chaves;
+    PercorreLinhas(sql, nullptr, {}, [&](ado::Recordset& rs, int32_t) {
+        chaves.push_back(campo::Longo(rs, "chave"));
+        return true;
+    });
+    return chaves;
+}
+
+bool cMapGrupoApresentacao::LugarDoProduto(cDPGrupoApresentacaoItem& item, Novos& novos) {
+    const auto lugares = Chaves("SELECT pk_grupo_apresentacao_produto AS chave FROM " + std::string(kTabelaGrupoProduto) +
+                                " WHERE fk_produto = " + cUtlGeral::TextoCitado(item.IDProduto) +
+                                " ORDER BY pk_grupo_apresentacao_produto");
+    if (lugares.empty()) return true;
+    if (std::find(lugares.begin(), lugares.end(), item.IdentificadorItem) == lugares.end()) {
+        // A key of another product's place is no place of this one: never
+        // taken over, and it keeps the places it has.
+        if (item.IdentificadorItem != 0) return true;
+        item.IdentificadorItem = lugares.front();
+        int32_t* alvo = &item.IdentificadorItem;
+        novos.push_back([alvo] { *alvo = 0; });
+    }
+    for (const int32_t outro : lugares) {
+        if (outro == item.IdentificadorItem) continue;
+        if (!Gerente().DeleteSintetico(kUnidade, IgualSql("fk_grupo_apresentacao_produto", outro), EmpresaLogada(),
+                                       false, false) ||
+            !Gerente().DeleteSintetico(kTabelaGrupoProduto, IgualSql("pk_grupo_apresentacao_produto", outro),
+                                       EmpresaLogada(), false, false))
+            return false;
+    }
+    return true;
+}
+
+bool cMapGrupoApresentacao::LinhaDaUnidade(int32_t lugar, cDPGrupoApresentacaoUnidade& unidade, Novos& novos) {
+    const std::string daUnidade = IgualSql("fk_grupo_apresentacao_produto", lugar) + " AND " +
+                                  IgualSql("fk_unidade", unidade.DPUnidadeSecundaria()->DPUnidadeMedida()->Codigo);
+    const auto linhas = Chaves("SELECT pk_grupo_apresentacao_unidade AS chave FROM " + std::string(kUnidade) +
+                               " WHERE " + daUnidade + " ORDER BY pk_grupo_apresentacao_unidade");
+    if (linhas.empty()) return true;
+    if (std::find(linhas.begin(), linhas.end(), unidade.IdentificadorGAUnidade) == linhas.end()) {
+        if (unidade.IdentificadorGAUnidade != 0) return true;
+        unidade.IdentificadorGAUnidade = linhas.front();
+        int32_t* alvo = &unidade.IdentificadorGAUnidade;
+        novos.push_back([alvo] { *alvo = 0; });
+    }
+    if (linhas.size() == 1) return true;
+    return Gerente().DeleteSintetico(kUnidade,
+                                     daUnidade + " AND NOT " +
+                                         IgualSql("pk_grupo_apresentacao_unidade", unidade.IdentificadorGAUnidade),
+                                     EmpresaLogada(), false, false);
+}
+
 std::shared_ptr<cDPRetorno> cMapGrupoApresentacao::Unidades(cDPGrupoApresentacaoItem& item, Novos& novos) {
     auto unidades = item.ColecaoUnidades();
     auto r = Retorno(true, 0);
     for (int32_t i = 1; i <= unidades->Count(); ++i) {
         auto u = NaPosicao<cDPGrupoApresentacaoUnidade>(*unidades, i);
+        if (!LinhaDaUnidade(item.IdentificadorItem, *u, novos))
+            return Retorno(false, 0, "Não foi possível atualizar a unidade do grupo de apresentação!");
         auto s = u->DPUnidadeSecundaria();
         r = GravaLinha(kUnidade, "pk_grupo_apresentacao_unidade", u->IdentificadorGAUnidade,
                        {{"fk_grupo_apresentacao_produto", std::to_string(item.IdentificadorItem)},
@@ -99,6 +153,8 @@ std::shared_ptr<cDPRetorno> cMapGrupoApresentacao::Itens(cDPGrupoApresentacao& g
     auto r = Retorno(true, 0);
     for (int32_t i = 1; i <= itens->Count(); ++i) {
         auto item = NaPosicao<cDPGrupoApresentacaoItem>(*itens, i);
+        if (!LugarDoProduto(*item, novos))
+            return Retorno(false, 0, "Não foi possível Alterar o produto do grupo de apresentação!");
         r = GravaLinha(kTabelaGrupoProduto, "pk_grupo_apresentacao_produto", item->IdentificadorItem,
                        {{"fk_grupo_apresentacao", std::to_string(g.Identificador)},
                         {"fk_produto", cUtlGeral::TextoCitado(item->IDProduto)}},

@@ -20,6 +20,7 @@
 
 class cDPGrupoApresentacao;
 class cDPGrupoApresentacaoItem;
+class cDPGrupoApresentacaoUnidade;
 class cDPRetorno;
 
 class cMapGrupoApresentacao : public cMapeador, public cIMapGrupoApresentacao {
@@ -51,6 +52,15 @@ private:
     using Novos = std::vector<std::function<void()>>;  // undoes the keys handed out
     std::shared_ptr<cDPRetorno> Itens(cDPGrupoApresentacao& g, Novos& novos);
     std::shared_ptr<cDPRetorno> Unidades(cDPGrupoApresentacaoItem& item, Novos& novos);
+    // A product has one place among the groups: the save takes the place it
+    // already has (the key sent when it is one of them, else its first) and
+    // removes any other, with its units. A code typed without Enter came
+    // with key 0 and was given a second place beside the first.
+    bool LugarDoProduto(cDPGrupoApresentacaoItem& item, Novos& novos);
+    // Each unit has one row in its place: a unit sent without its key takes
+    // the row the place already has for it, and a second row of the same
+    // unit goes.
+    bool LinhaDaUnidade(int32_t lugar, cDPGrupoApresentacaoUnidade& unidade, Novos& novos);
     std::shared_ptr<cDPRetorno> Referencias(cDPGrupoApresentacao& g, Novos& novos);
     // One save in a transaction of its own; a failure rolls back and sets
     // back the keys it handed out.
@@ -61,4 +71,6 @@ private:
                                            const std::vector<std::pair<const char*, std::string>>& colunas,
                                            const char* falhaInsercao, const char* falhaAlteracao, Novos& novos);
     std::shared_ptr<rt::Collection> UnidadesDaLinha(const std::string& sql);
+    // The "chave" column of every row of the statement, in its order.
+    std::vector<int32_t> Chaves(const std::string& sql);
 };

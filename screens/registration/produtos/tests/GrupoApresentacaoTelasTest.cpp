@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -361,6 +362,59 @@ TEST_F(GrupoApresentacaoTelasTest, ProductMovedToAnotherGroupLeavesTheFirst) {
     ui::user::PressKey(*t, ui::vbKeyF2);
     EXPECT_EQ(Caixas(), "Dados salvos com sucesso! (64)");
     EXPECT_EQ(Lugares(), "1:2:A1 1=4 2=10 3=30|2:1:F1 2=12|3:2:M1 1=4 2=10 3=30");
+}
+
+// The group typed first, then a product that already has a place typed
+// without Enter (so the screen never learnt its place) and its units added
+// with "+": the save finds the place itself and moves it, with its units,
+// one row per unit with the factor shown. It was given a second place, and
+// later reads took either group's factor. A product the database already
+// holds in two places keeps one, the one moved.
+TEST_F(GrupoApresentacaoTelasTest, AProductTypedWithoutEnterKeepsItsOnePlace) {
+    const struct {
+        const char* nome;
+        const char* antes;  // rows added to the fixture
+        const char* grupo;
+        std::vector<const char*> fatores;  // of the rows "+" adds
+        const char* lugares;
+    } casos[] = {
+        {"to another group", "", "2", {"4"}, "1:2:A1 1=4 2=10 3=30|2:1:F1 2=12"},
+        {"in its own group, a unit stored twice",
+         "INSERT INTO tb_grupo_apresentacao_unidade VALUES (4, 1, 2, 99)", "1", {"11", "33"},
+         "1:1:A1 2=11 3=33|2:1:F1 2=12"},
+        {"already in two places",
+         "INSERT INTO tb_grupo_apresentacao_produto VALUES (3, 2, 'A1'); "
+         "INSERT INTO tb_grupo_apresentacao_unidade VALUES (5, 3, 1, 7)",
+         "2", {"5"}, "1:2:A1 1=5 2=10 3=30|2:1:F1 2=12"},
+    };
+    const char* tabelas[] = {"tb_grupo_apresentacao_produto", "tb_grupo_apresentacao_unidade"};
+    for (const char* tabela : tabelas)
+        Db().Exec(std::string("CREATE TEMP TABLE copia_") + tabela + " AS SELECT * FROM " + tabela);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const char* tabela : tabelas)
+            Db().Exec(std::string("DELETE FROM ") + tabela + "; INSERT INTO " + tabela + " SELECT * FROM copia_" +
+                      tabela);
+        if (*c.antes) Db().Exec(c.antes);
+        auto t = ui::New<cadastro_grupo_apresentacao_produto>();
+        t->Show(ui::Modality::Modeless);
+        Digita(*t, t->utxtIdGrupoApresentacao, c.grupo);
+        t->utxtCodigoProduto.SetText("A1");
+        ui::user::Click(t->ubtAdicionarUnidade);
+        ASSERT_EQ(t->uGradeUnidades.DataRowCount(), static_cast<int>(c.fatores.size()));
+        for (size_t i = 0; i < c.fatores.size(); ++i)
+            ui::user::EditCell(t->uGradeUnidades, t->uGradeUnidades.RowBase() + static_cast<int>(i), 4, c.fatores[i]);
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        ui::user::PressKey(*t, ui::vbKeyF2);
+        EXPECT_EQ(Caixas(), "Dados salvos com sucesso! (64)");
+        EXPECT_EQ(Lugares(), c.lugares);
+        // Read back, the rice is in the group it was saved in.
+        Digita(*t, t->utxtCodigoProduto, "A1");
+        EXPECT_EQ(t->utxtIdGrupoApresentacao.Text(), c.grupo);
+        EXPECT_EQ(t->IdentificadorItem(), 1);
+        t->Unload();
+    }
 }
 
 TEST_F(GrupoApresentacaoTelasTest, AUnitListedTwiceIsSavedOnceWithTheFirstFactor) {
