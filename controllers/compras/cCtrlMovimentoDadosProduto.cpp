@@ -4,9 +4,11 @@
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
 #include <core/cUtlGeral.h>
+#include <creators/cCrdCadastros.h>
 #include <creators/cCrdDisplayTelas.h>
 #include <domain/faturamento/dtoTelaLancTributacaoProd.h>
 #include <domain/interfaces/cIDisplayCadastros.h>
+#include <domain/interfaces/cIMapProduto.h>
 #include <domain/movimentacao/cDPItemMovimentacao.h>
 #include <domain/movimentacao/cDPMovimentacao.h>
 #include <domain/produtos/cDPProduto.h>
@@ -29,6 +31,20 @@ bool cCtrlMovimentoDadosProduto::ObtemProduto(std::shared_ptr<dtoTelaLancTributa
         if (dtoTelaLanc->colGeral && rt::CBool(cUtlGeral().KeyExistis(dtoTelaLanc->colGeral, produto->Codigo))) {
             cErros().Alerta("Item já lançado na grade!", 0);
             return false;
+        }
+        // The product's cost and last purchase price, as the purchase
+        // analysis hands its products over: the order item keeps them as its
+        // previous cost and price (a product added here stored 0 for both).
+        if (auto mapa = cCrdCadastros().CrieMapProduto()) {
+            std::string codigo = produto->Codigo;
+            const auto lido = mapa->ObterInformacoesProduto(codigo);
+            if (lido && lido->Codigo == codigo) {
+                const auto compra = lido->DadosProduto();
+                auto dados = produto->DadosProduto();
+                dados->UltimoCusto = compra->UltimoCusto;
+                dados->CustoNormal = compra->CustoNormal;
+                dados->PrecoUltimaCompra = compra->PrecoUltimaCompra;
+            }
         }
         item.cDPProduto(produto);
         item.Movimentacao()->AdicioneItemMovimentacao(dtoTelaLanc->ItemMovimento);

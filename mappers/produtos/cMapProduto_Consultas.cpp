@@ -88,7 +88,16 @@ std::shared_ptr<cDPProduto> ProdutoDaLinha(ado::Recordset& rs, Leitura leitura) 
         p->BalancaAutomatica = campo::Logico(rs, "balanca_automatica");
     }
     if (em({L::Consulta, L::Informacao})) p->ControlaRastreabilidade = campo::Logico(rs, "controlar_rastreabilidade");
-    if (em({L::Informacao})) p->PrecoCusto = campo::Moeda(rs, "custo");
+    if (em({L::Informacao})) {
+        p->PrecoCusto = campo::Moeda(rs, "custo");
+        // The purchase figures a purchase document takes from the product,
+        // as the purchase analysis reads them: its cost and last purchase
+        // price (none: 0).
+        auto dados = p->DadosProduto();
+        dados->UltimoCusto = p->PrecoCusto;
+        dados->CustoNormal = p->PrecoCusto;
+        dados->PrecoUltimaCompra = campo::Moeda(rs, "ultimo_precocompra");
+    }
     if (em({L::Informacao, L::Consumo})) p->DPEstoque()->Quantidade = campo::Moeda(rs, "quantidade_estoque");
     if (em({L::Listagem})) {
         p->DPGrupo()->Codigo = campo::Texto(rs, "codigo_grupo_lido");

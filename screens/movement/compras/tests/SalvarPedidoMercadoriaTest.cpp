@@ -4,6 +4,7 @@
 
 #include <domain/movimentacao/cDPNotasFiscais.h>
 #include <domain/pessoas/cDPTransportadora.h>
+#include <screens/movement/compras/frm_movimento_dados_produto.h>
 
 #include <functional>
 
@@ -166,6 +167,38 @@ TEST_F(SalvarPedidoTest, ASaveStoresTheWholeOrderAndStartsANewOneWithTheSupplier
     EXPECT_EQ(Linhas("SELECT serie, modelo, data_emissao = CURRENT_DATE, total_produtos, total_fretenota, "
                      "total_nota FROM tb_notas_fiscais"),
               "1,1,t,1000.0000,50.0000,1050.0000");
+}
+
+// A product added directly, its code typed in the item dialog itself (the
+// real one): the order item stores the product's last purchase price and
+// cost as its previous ones, as an item brought by the analysis does; it
+// stored 0 for both. A product never bought stores 0.
+TEST_F(SalvarPedidoTest, ADirectlyAddedItemStoresTheProductsLastPriceAndCost) {
+    Db().Exec("UPDATE produto SET custo = 18.90, ultimo_precocompra = 18.90 WHERE codigo = 'P1'; "
+              "UPDATE produto SET custo = 0.75, ultimo_precocompra = NULL WHERE codigo = 'P2'");
+    trocaDialogo.reset();
+    auto t = Abre();
+    Cabecalho(*t);
+    for (const char* codigo : {"P1", "P2"}) {
+        telas->ExpectModal<frm_movimento_dados_produto>(
+            "frm_movimento_dados_produto", [codigo](frm_movimento_dados_produto& d) {
+                EXPECT_TRUE(d.bolLancamentoManual);
+                d.txt_codigoproduto.SetText(codigo);
+                ui::user::Type(d.txt_quantidade, "2");
+                ui::user::Focus(d.txt_desconto);
+                d.txt_valor_bruto.SetText("20");
+                ui::user::Click(d.cmd_ok);
+                EXPECT_TRUE(d.bolConfirmado);
+            });
+        ui::user::Click(t->cmd_produtosdireto);
+    }
+    ASSERT_EQ(Codigos(t->grade1), "P1|P2|");
+    caixas->ExpectMsgBox(dlg::vbYes);
+    ui::user::PressKey(*t, ui::vbKeyF6);
+    EXPECT_EQ(Prompts(caixas->Boxes()), "Confirma Inclusão?");
+    EXPECT_EQ(Linhas("SELECT IM.fk_produto, IP.preco_compra_anterior, IP.custo_anterior FROM tb_item_pedidocompra IP "
+                     "JOIN tb_item_movimentacao IM ON IM.pk_item_movimentacao = IP.fk_item_movimentacao ORDER BY 1"),
+              "P1,18.9000,18.9000|P2,0.0000,0.7500");
 }
 
 // A carrier code the lookup refuses is not the order's: saved then, no item
