@@ -22,16 +22,18 @@ namespace {
 std::string Somas(const std::string& cabecalho, const std::string& itens, const std::string& icms, bool comImpostos,
                   const std::string& condicao, bool devolucao) {
     // An item of cost 0 or less counts with 0.001 in the profit (the item
-    // itself is not changed).
-    const std::string custo = "CASE WHEN MNFS.preco_custo <= 0 THEN 0.001 ELSE MNFS.preco_custo END";
+    // itself is not changed); so does one the selling program left without
+    // a cost, whose profit would otherwise leave the product's sum.
+    const std::string custo = "CASE WHEN COALESCE(MNFS.preco_custo, 0) <= 0 THEN 0.001 ELSE MNFS.preco_custo END";
+    const std::string valor = "COALESCE(MNFS.valor_total, 0)";
     const std::string custos = comImpostos ? "COALESCE(MNFS." + icms + ", 0) + COALESCE(MNFS.preco_pis, 0) + "
                                              "COALESCE(MNFS.preco_cofins, 0) + " + custo
                                            : custo;
     const std::string s = devolucao ? "-" : "";
     return "SELECT MNFS.empresa, MNFS.codigo_do_produto, " +
            std::string(devolucao ? "CAST(NULL AS date)" : "MAX(MCNFS.data_de_emissao)") + " AS data_ultima_saida, " +
-           s + "SUM(MNFS.quantidade) AS quantidade_vend, " + s + "SUM(MNFS.valor_total) AS faturamento, " + s +
-           "(SUM(MNFS.valor_total) - SUM(" + custos + ")) AS lucratividade FROM " + cabecalho +
+           s + "SUM(MNFS.quantidade) AS quantidade_vend, " + s + "SUM(" + valor + ") AS faturamento, " + s +
+           "(SUM(" + valor + ") - SUM(" + custos + ")) AS lucratividade FROM " + cabecalho +
            " MCNFS INNER JOIN " + itens +
            " MNFS ON MNFS.empresa = MCNFS.empresa AND MNFS.sequencia = MCNFS.sequencia "
            "INNER JOIN produto PD ON PD.codigo = MNFS.codigo_do_produto AND PD.inativo = 0 WHERE " +

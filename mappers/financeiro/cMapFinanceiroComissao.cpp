@@ -7,6 +7,7 @@
 #include <mappers/financeiro/cMapFinanceiro.h>
 
 #include <mappers/financeiro/TituloComum.h>
+#include <mappers/frame/Campos.h>
 
 #include <domain/comissao/dtoItensPlanComissao.h>
 #include <domain/comissao/dtoTelaPlanilhaComissao.h>
@@ -151,25 +152,26 @@ bool cMapFinanceiro::ObtemItensComissaoPelaCarteira(std::shared_ptr<dtoTelaPlani
         auto rs = Consulta(sql);
         if (!rs) return false;
         for (int32_t linha = 1; !rs->Eof(); rs->MoveNext(), ++linha) {
-            rt::Currency totalNota;
-            rt::Currency valorComissao;
-            totalNota = rt::CCur(Coluna(*rs, "total_da_nota"));
-            valorComissao = rt::CCur(Coluna(*rs, "valor_comissao"));
+            // The rows join the titles, the sales and the commissions of
+            // other programs: an empty column never stops the spreadsheet.
+            // An empty amount or code reads 0, a date none, a text empty.
+            const rt::Currency totalNota = campo::Moeda(*rs, "total_da_nota");
+            const rt::Currency valorComissao = campo::Moeda(*rs, "valor_comissao");
             auto item = std::make_shared<dtoItensPlanComissao>();
             auto t = item->DPFinanceiro();
-            const rt::Currency valor = rt::CCur(Coluna(*rs, "valor"));
-            t->DPFuncionario()->Codigo = rt::CLng(Coluna(*rs, "vendedor"));
-            t->NumeroPedido = rt::CLng(Coluna(*rs, "numero_pedido"));
-            t->NumeroNF = rt::CStr(Coluna(*rs, "numero_nf"));
-            t->NumeroDuplicata = rt::CStr(Coluna(*rs, "numero_da_duplicata"));
-            t->DPPessoa()->RazaoSocial = rt::CStr(Coluna(*rs, "nome_do_cliente"));
+            const rt::Currency valor = campo::Moeda(*rs, "valor");
+            t->DPFuncionario()->Codigo = campo::Longo(*rs, "vendedor");
+            t->NumeroPedido = campo::Longo(*rs, "numero_pedido");
+            t->NumeroNF = campo::Texto(*rs, "numero_nf");
+            t->NumeroDuplicata = campo::Texto(*rs, "numero_da_duplicata");
+            t->DPPessoa()->RazaoSocial = campo::Texto(*rs, "nome_do_cliente");
             t->Comissao = rt::Format(rt::Variant(valorComissao), "##,###,##0.00");
-            t->ValorVencimento = rt::CCur(Coluna(*rs, "valor_do_vencimento")).RoundHalfAway(2);
+            t->ValorVencimento = campo::Moeda(*rs, "valor_do_vencimento").RoundHalfAway(2);
             t->Saldo = valor.RoundHalfAway(2);
-            t->DataEntrada = rt::CDate(Coluna(*rs, "data_de_entrada"));
-            t->IDFinanceiro = rt::CLng(Coluna(*rs, "numero_do_documento"));
-            item->Status = rt::CStr(Coluna(*rs, "status"));
-            item->Unificado = rt::CStr(Coluna(*rs, "unificado"));
+            t->DataEntrada = campo::Data(*rs, "data_de_entrada");
+            t->IDFinanceiro = campo::Longo(*rs, "numero_do_documento");
+            item->Status = campo::Texto(*rs, "status");
+            item->Unificado = campo::Texto(*rs, "unificado");
             item->TotalNota = totalNota.RoundHalfAway(2);
             item->PorcSobreNota = totalNota > rt::Currency()
                                       ? rt::Currency::FromDouble(valor.ToDouble() / totalNota.ToDouble() * 100)

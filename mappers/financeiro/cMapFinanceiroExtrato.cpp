@@ -174,6 +174,10 @@ bool cMapFinanceiro::RodaExtrato(const std::string& sql, dtoExtratoFinanceiro& d
     return PreencheObjetoExtratoFinanceiro(*rs, dto);
 }
 
+// The rows come from the titles of every program that writes them: a
+// column left empty never stops the statement. An empty date reads as none
+// (it prints empty), an empty amount or code as 0, an empty text as empty;
+// the person, seller, rental point and species keep the core's null rule.
 bool cMapFinanceiro::PreencheObjetoExtratoFinanceiro(ado::Recordset& rs, dtoExtratoFinanceiro& dto) {
     return Protege("PreencheObjetoExtratoFinanceiro", false, [&] {
         auto& u = Utl();
@@ -183,38 +187,38 @@ bool cMapFinanceiro::PreencheObjetoExtratoFinanceiro(ado::Recordset& rs, dtoExtr
             t->Receber = dto.Receber;
             t->DPPessoa()->Codigo = rt::CLng(Nulo(u, rs, "codigopessoa"));
             t->DPPessoa()->RazaoSocial = rt::CStr(Nulo(u, rs, "nomepessoa"));
-            t->DPTipoDocumento()->Codigo = rt::CLng(Coluna(rs, "codigodocumento"));
+            t->DPTipoDocumento()->Codigo = campo::Longo(rs, "codigodocumento");
             t->DefinePessoa();
-            t->DPTipoDocumento()->Descricao(rt::CStr(Coluna(rs, "NomeDocumento")));
-            t->DPTipoDocumento()->tipo = static_cast<TipoDocumento>(rt::CLng(Coluna(rs, "TipoDocumento")));
-            t->DPEmpresa()->Codigo = rt::CLng(Coluna(rs, "Empresa"));
-            t->DPEmpresa()->Nome = rt::CStr(Coluna(rs, "nome_empresa"));
-            t->DataEntrada = rt::CDate(Coluna(rs, "DataMovimento"));
-            t->DataProrrogado = rt::CDate(Coluna(rs, "data_prorrogado"));
-            t->DPFuncionario()->Codigo = rt::CLng(Coluna(rs, "vendedor"));
+            t->DPTipoDocumento()->Descricao(campo::Texto(rs, "NomeDocumento"));
+            t->DPTipoDocumento()->tipo = static_cast<TipoDocumento>(campo::Longo(rs, "TipoDocumento"));
+            t->DPEmpresa()->Codigo = campo::Longo(rs, "Empresa");
+            t->DPEmpresa()->Nome = campo::Texto(rs, "nome_empresa");
+            t->DataEntrada = campo::Data(rs, "DataMovimento");
+            t->DataProrrogado = campo::Data(rs, "data_prorrogado");
+            t->DPFuncionario()->Codigo = campo::Longo(rs, "vendedor");
             t->DPFuncionario()->DPPessoa()->RazaoSocial = rt::CStr(Nulo(u, rs, "NomeVendedor"));
-            t->DPPortador()->Codigo = rt::CLng(Coluna(rs, "codigo_portador"));
-            t->DPPortador()->NomeBanco = rt::CStr(Coluna(rs, "nome_portador"));
-            t->IDFinanceiro = rt::CLng(Coluna(rs, "IDFinanceiro"));
-            t->NumeroDuplicata = rt::CStr(Coluna(rs, "numero_da_duplicata"));
-            t->NumeroNF = rt::CStr(Coluna(rs, "numero_da_nf"));
-            t->Observacoes = rt::CStr(Coluna(rs, "Observacoes"));
-            t->ValorVencimento = rt::CCur(Coluna(rs, "Valor_do_vencimento"));
+            t->DPPortador()->Codigo = campo::Longo(rs, "codigo_portador");
+            t->DPPortador()->NomeBanco = campo::Texto(rs, "nome_portador");
+            t->IDFinanceiro = campo::Longo(rs, "IDFinanceiro");
+            t->NumeroDuplicata = campo::Texto(rs, "numero_da_duplicata");
+            t->NumeroNF = campo::Texto(rs, "numero_da_nf");
+            t->Observacoes = campo::Texto(rs, "Observacoes");
+            t->ValorVencimento = campo::Moeda(rs, "Valor_do_vencimento");
             t->DPPontoLocacao()->Identificador = rt::CLng(Nulo(u, rs, "pk_pontolocacao"));
             t->DPPontoLocacao()->Descricao = rt::CStr(Nulo(u, rs, "nomepontolocacao"));
-            const std::string tipo = rt::CStr(Coluna(rs, "tipo"));
+            const std::string tipo = campo::Texto(rs, "tipo");
             t->Impresso = tipo;
             t->LiquidacaoTitulos = rt::CLng(Nulo(u, rs, "Especie"));
-            t->Descontados = rt::CLng(Coluna(rs, "Descontados"));
-            t->Saldo = rt::CCur(Coluna(rs, "Saldo"));
+            t->Descontados = campo::Longo(rs, "Descontados");
+            t->Saldo = campo::Moeda(rs, "Saldo");
             if (tipo == "P") {
                 t->SituacaoTit = eTipoStatusTitFin::Pendentes;
             } else {
                 t->SituacaoTit = tipo == "PA" ? eTipoStatusTitFin::BaixadosParcialmente : eTipoStatusTitFin::Baixados;
-                t->ValorDesconto = rt::CCur(Coluna(rs, "Desconto"));
-                t->ValorDosJuros = rt::CCur(Coluna(rs, "ValorJuros"));
+                t->ValorDesconto = campo::Moeda(rs, "Desconto");
+                t->ValorDosJuros = campo::Moeda(rs, "ValorJuros");
                 if (tipo == "B") {
-                    t->ValorPago = rt::CCur(Coluna(rs, "ValorPago"));
+                    t->ValorPago = campo::Moeda(rs, "ValorPago");
                     t->DataPagamento = t->DataEntrada;
                 } else {
                     t->ValorPago = t->ValorVencimento - t->Saldo;

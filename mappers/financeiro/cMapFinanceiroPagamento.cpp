@@ -219,8 +219,10 @@ std::shared_ptr<rt::Collection> cMapFinanceiro::ObtemDadosPagamento(int32_t lngI
             auto linha = std::make_shared<cDPFinanceiro>();
             linha->DPTipoDocumento()->Descricao(rt::CStr(SeNulo(u, *rs, "nome_do_documento")));
             linha->NumeroDuplicata = rt::CStr(SeNulo(u, *rs, "numero_da_duplicata"));
-            linha->DataProrrogado = rt::CDate(Coluna(*rs, "data_do_vencimento"));
-            linha->ValorPago = rt::CCur(Coluna(*rs, "Valor_do_vencimento"));
+            // A cash row without its date or amount (the registers write
+            // them too) is still a payment line: no date, 0.
+            linha->DataProrrogado = campo::Data(*rs, "data_do_vencimento");
+            linha->ValorPago = campo::Moeda(*rs, "Valor_do_vencimento");
             linha->Agencia = rt::CStr(SeNulo(u, *rs, "agencia"));
             linha->Banco = rt::CStr(SeNulo(u, *rs, "banco"));
             linha->ContaCorrente = rt::CStr(SeNulo(u, *rs, "conta_corrente"));

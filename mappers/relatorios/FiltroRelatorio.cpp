@@ -54,4 +54,15 @@ std::string Razao(std::string_view parte, std::string_view base) {
     return "COALESCE(" + std::string(parte) + " / NULLIF(" + b + ", 0), 0)";
 }
 
+std::string ValorOuZero(std::string_view coluna) { return "COALESCE(" + std::string(coluna) + ", 0)"; }
+
+std::string DescontoDaLinha(std::string_view l) {
+    const std::string a(l);
+    return "(" + ValorOuZero(a + ".desconto_produto") + " * " + ValorOuZero(a + ".quantidade") + ")";
+}
+
+std::string BrutoDaLinha(std::string_view l) {
+    return ValorOuZero(std::string(l) + ".valor_total") + " + " + DescontoDaLinha(l);
+}
+
 }  // namespace relatorios

@@ -2,7 +2,8 @@
 // What the report mappers share in writing a filter into their statements:
 // the date texts of the report screens read strictly and written as date
 // literals, the lists of chosen codes as IN lists of literals, and the
-// divisions of the report figures that must never divide by zero.
+// divisions of the report figures that must never divide by zero, and the
+// amounts that count as 0 when another program left them empty.
 
 #include <rt/Collection.h>
 
@@ -35,5 +36,16 @@ std::string Fator(std::string_view coluna);
 
 // The SQL of parte / base, 0 when the base is 0 or none.
 std::string Razao(std::string_view parte, std::string_view base);
+
+// The SQL of an amount of another program's row (a sale's discount,
+// freight, tax, cost), none counting as 0: one empty column must not take
+// the rest of its line out of a sum.
+std::string ValorOuZero(std::string_view coluna);
+
+// The SQL of a sale or returned line's discount (l the line's alias): its
+// unit discount times its quantity; and of its gross value, its total with
+// that discount given back. Each column none counting as 0.
+std::string DescontoDaLinha(std::string_view l);
+std::string BrutoDaLinha(std::string_view l);
 
 }  // namespace relatorios

@@ -113,7 +113,9 @@ void ar_movimento_produto_controlado::DataInitialize() {
         r.CodProduto = rt::IsNumeric(codigo) ? rt::CLng(codigo) : 0;
         r.CodNCM = Texto(rs(entrada ? "codificacao_fiscal" : "codigo_fiscal_nacional"));
         r.LicencaPF = Texto(rs("licenca_pf"));
-        r.Dia = static_cast<int16_t>(rt::CLng(rs("dia")));
+        // A line its program wrote without a date prints without a day.
+        const rt::Variant dia = rs("dia");
+        r.Dia = dia.IsNull() ? int16_t{0} : static_cast<int16_t>(rt::CLng(dia));
         if (entrada) {
             r.NotaFiscal = Texto(rs("numero"));
         } else {
@@ -140,7 +142,7 @@ void ar_movimento_produto_controlado::FetchData(bool& eof) {
     if (linha_ >= registros_.size()) return;
     const TRegistroControladoPF& r = registros_[linha_++];
     Campo("CodProduto") = r.CodProduto;
-    Campo("Dia") = rt::Variant(static_cast<int32_t>(r.Dia));
+    Campo("Dia") = r.Dia > 0 ? rt::Variant(static_cast<int32_t>(r.Dia)) : rt::Variant();
     Campo("NotaFiscal") = r.NotaFiscal;
     Campo("razaosocial") = r.RazaoSocial;
     Campo("Endereco") = r.Endereco;

@@ -29,7 +29,7 @@ public:
     struct TRegistroControladoPF {
         int32_t CodProduto = 0;
         std::string CodNCM;
-        int16_t Dia = 0;
+        int16_t Dia = 0;  // 0: the line has no date
         std::string NotaFiscal, RazaoSocial, Endereco, Cidade, UF, CNPJCPF, Quantidade, Unidade, LicencaPF;
     };
 

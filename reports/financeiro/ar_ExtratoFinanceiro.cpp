@@ -184,8 +184,10 @@ void ar_ExtratoFinanceiro::FetchData(bool& eof) {
     Campo("Tipo") = t->DPTipoDocumento()->Sigla;
     Campo("Portador") = t->DPPortador()->Codigo;
     Campo("Documento") = t->NumeroDuplicata;
-    Campo("DataVenc") = t->DataProrrogado;
-    Campo("DataMov") = t->DataEntrada;
+    // A date the title's program left empty prints empty.
+    const auto data = [](const rt::Date& d) { return d.IsZero() ? rt::Variant() : rt::Variant(d); };
+    Campo("DataVenc") = data(t->DataProrrogado);
+    Campo("DataMov") = data(t->DataEntrada);
     Campo("Notas") = dto.ComPontoLocacao ? t->DPPontoLocacao()->Descricao : t->NumeroNF;
     const rt::Currency zero;
     Campo("Vencidas") = zero;
@@ -193,8 +195,13 @@ void ar_ExtratoFinanceiro::FetchData(bool& eof) {
     Campo("ValorBaixado") = zero;
 
     const bool contaBaixado = t->LiquidacaoTitulos == 0 || (t->LiquidacaoTitulos > 0 && !dto.NaoSomaPgtoChq);
-    const bool vencido = t->DataProrrogado.ToDouble() < rt::Today().ToDouble();
-    auto juros = [&] { return rt::Currency::FromDouble(t->CalculaJuros(true, dto.DPParamSistema, false)); };
+    // A title without a due date is not late and charges no interest.
+    const bool semVencimento = t->DataProrrogado.IsZero();
+    const bool vencido = !semVencimento && t->DataProrrogado.ToDouble() < rt::Today().ToDouble();
+    auto juros = [&] {
+        return semVencimento ? rt::Currency()
+                             : rt::Currency::FromDouble(t->CalculaJuros(true, dto.DPParamSistema, false));
+    };
     rt::Currency& saldo = saldo_;
     const std::string& tipo = t->Impresso;
     if (t->SituacaoTit == eTipoStatusTitFin::Pendentes || t->SituacaoTit == eTipoStatusTitFin::BaixadosParcialmente) {

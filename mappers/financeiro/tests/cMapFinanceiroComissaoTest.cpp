@@ -123,6 +123,34 @@ TEST_F(ComissaoCarteira, PendentesETitulosUnificados) {
     EXPECT_EQ(Itens(geral), "19:B:U:75:1200:6.25 60:B::300:1200:25 62:B::90:0:0 20:P::150:0:0");
 }
 
+// A settled title of invoice 500 (50,00 paid) written without its entry
+// date, face value, interest, discount, order, invoice number or client
+// name is a row of the sheet (no date, 0, empty texts), and the rows after
+// it are still read.
+TEST_F(ComissaoCarteira, UmTituloComColunasVaziasEntraNaPlanilha) {
+    Db().Exec(
+        "INSERT INTO duplicatas_baixadas (empresa, numero_do_documento, tipo_de_documento, codigo_do_cliente, "
+        "nome_do_cliente, data_de_entrada, numero_da_duplicata, valor_do_vencimento, numero_nf, vendedor, perdidos, "
+        "liquidacao_titulos, numero_pedido, sequencia_nf, data_do_pagamento, valor_pago, valor_dos_juros, desconto, "
+        "comissao, seq_duplicata_receber) VALUES "
+        "(3, 59, 2, 41, NULL, NULL, 'D-0', NULL, NULL, 8, '', 0, NULL, 500, '2024-03-09', 50, NULL, NULL, 'A', 45)");
+    cMapFinanceiro mapa;
+    auto dto = Pedido(1);
+    mapa.ObtemItensComissaoPelaCarteira(dto);
+    const std::string itens = Itens(dto);
+    EXPECT_NE(itens.find("59:B::50:1200:4.17"), std::string::npos) << itens;
+    EXPECT_NE(itens.find("62:B::90:0:0"), std::string::npos) << itens;
+    for (const auto& e : *dto->colItensPlan()) {
+        auto t = e.AsObject<dtoItensPlanComissao>()->DPFinanceiro();
+        if (t->IDFinanceiro != 59) continue;
+        EXPECT_TRUE(t->DataEntrada.IsZero());
+        EXPECT_EQ(t->NumeroNF, "");
+        EXPECT_EQ(t->DPPessoa()->RazaoSocial, "");
+        EXPECT_EQ(t->ValorVencimento.ToString(), "0");
+    }
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
 TEST_F(ComissaoCarteira, TipoDeListaDesconhecidoNaoRodaNada) {
     cMapFinanceiro mapa;
     for (uint8_t tipo : {uint8_t{0}, uint8_t{5}}) {

@@ -181,6 +181,29 @@ TEST_F(PagamentoTitulos, TitulosDadosEmPagamentoPeloNumeroInteiroNaObservacao) {
     EXPECT_EQ(LinhasDePagamento(mapa.ObtemDadosPagamento(14, rt::DateSerial(2024, 2, 3), receber)), "nada");
 }
 
+// A title that paid another, written without its due date or value, is
+// still a payment line (no date, 0) beside the other species.
+TEST_F(PagamentoTitulos, UmTituloDadoEmPagamentoSemVencimentoNemValorEntraNasLinhas) {
+    Db().Exec("INSERT INTO duplicata_receber (empresa, numero_do_documento, nome_do_documento, numero_da_duplicata, "
+              "data_do_vencimento, valor_do_vencimento, nome_portador) VALUES (3, 14, 'CREDITO', 'C-14', NULL, NULL, "
+              "'Caixa Loja'); "
+              "INSERT INTO movimento_caixa_geral (codigo_empresa, numero_identificador, data, codigo_banco, "
+              "credito_ou_debito, valor, especie, seq_carteira, observacoes) VALUES "
+              "(3, 1, '2024-02-03', 5, 'D', 20, 10, 14, 'Baixa do título 145 com crédito'), "
+              "(3, 4, '2024-02-03', 5, 'C', 60, 1, 145, '')");
+    cMapFinanceiro mapa;
+    bool receber = true;
+    auto linhas = mapa.ObtemDadosPagamento(145, rt::DateSerial(2024, 2, 3), receber);
+    const std::string texto = LinhasDePagamento(linhas);
+    EXPECT_NE(texto.find("CREDITO:C-14:0:Caixa Loja:1"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("DINHEIRO::60:Caixa Loja:5"), std::string::npos) << texto;
+    ASSERT_NE(linhas, nullptr);
+    for (const auto& e : *linhas)
+        if (e.AsObject<cDPFinanceiro>()->NumeroDuplicata == "C-14")
+            EXPECT_TRUE(e.AsObject<cDPFinanceiro>()->DataProrrogado.IsZero());
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
 TEST_F(PagamentoTitulos, EspeciesDeUmPagar) {
     Db().Exec("INSERT INTO movimento_caixa_geral (codigo_empresa, numero_identificador, data, codigo_banco, "
               "credito_ou_debito, valor, especie, seq_carteira) VALUES (3, 1, '2024-02-03', 5, 'D', 50, 2, 71), "

@@ -374,11 +374,13 @@ std::string cMapAnaliseVendas::ObterCondicoesDevolucao(const Referencias& refs, 
 
 std::string cMapAnaliseVendas::ObterSelectDevolvidas(const Referencias& refs, const Filtros& filtro, int nivel) {
     const std::string& referencia = ObterReferenciaPorNivel(refs, nivel);
+    // The returned lines come from the selling programs as the sales do:
+    // an empty discount, value or cost counts as 0.
     return " UNION ALL SELECT " + ObterCampos(referencia, true) +
            ", 0 AS sequencia, 0 AS qtd_vendida, 0 AS vlr_bruto, 0 AS vlr_custo, 0 AS vlr_desc, 1 AS sequencia_dev,"
-           " sum(mnfd.quantidade) AS qtd_devolvida,"
-           " SUM(mnfd.valor_total + (mnfd.desconto_produto * mnfd.quantidade)) AS vlr_bruto_dev,"
-           " sum(mnfd.preco_custo) AS vlr_custo_dev, sum(mnfd.desconto_produto * mnfd.Quantidade) AS vlr_desc_dev" +
+           " sum(mnfd.quantidade) AS qtd_devolvida, SUM(" + relatorios::BrutoDaLinha("mnfd") + ") AS vlr_bruto_dev,"
+           " sum(" + relatorios::ValorOuZero("mnfd.preco_custo") + ") AS vlr_custo_dev, sum(" +
+           relatorios::DescontoDaLinha("mnfd") + ") AS vlr_desc_dev" +
            ObterTabelas(true) + ObterCondicoesDevolucao(refs, filtro, nivel) + " GROUP BY mcnfd.sequencia, " +
            ObterAgrupamento(referencia, true);
 }
@@ -392,16 +394,22 @@ std::string cMapAnaliseVendas::ObterSQL(const Referencias& refs, const Filtros& 
         // The gross value of a line; with freight and other expenses, its
         // share of both by its value against the invoice's products and
         // services (no share when those are 0).
-        std::string bruto = "mnfs.valor_total + (mnfs.desconto_produto * mnfs.quantidade)";
+        // The lines come from the selling programs: an empty discount,
+        // value, cost, freight or other expense counts as 0 rather than
+        // taking the line out of the sums.
+        using relatorios::ValorOuZero;
+        std::string bruto = relatorios::BrutoDaLinha("mnfs");
         if (filtro.OutrasDespesasFrete) {
-            const std::string parte =
-                relatorios::Razao("mnfs.valor_total", "(mcnfs.valor_total_produtos + mcnfs.valor_total_servico)");
-            bruto += " + (" + parte + " * mcnfs.frete) + (" + parte + " * mcnfs.outras_despesas)";
+            const std::string base = "(" + ValorOuZero("mcnfs.valor_total_produtos") + " + " +
+                                     ValorOuZero("mcnfs.valor_total_servico") + ")";
+            const std::string parte = relatorios::Razao(ValorOuZero("mnfs.valor_total"), base);
+            bruto += " + (" + parte + " * " + ValorOuZero("mcnfs.frete") + ") + (" + parte + " * " +
+                     ValorOuZero("mcnfs.outras_despesas") + ")";
         }
         std::string vendas = "SELECT " + ObterCampos(referencia, false) +
                              ", 1 AS sequencia, SUM(mnfs.quantidade) AS qtd_vendida, TRUNC(SUM(" + bruto +
-                             "), 12) AS vlr_bruto, SUM(mnfs.preco_custo) AS vlr_custo,"
-                             " SUM(mnfs.desconto_produto * mnfs.quantidade) AS vlr_desc, 0 AS sequencia_dev,"
+                             "), 12) AS vlr_bruto, SUM(" + ValorOuZero("mnfs.preco_custo") + ") AS vlr_custo, SUM(" +
+                             relatorios::DescontoDaLinha("mnfs") + ") AS vlr_desc, 0 AS sequencia_dev,"
                              " 0 AS qtd_devolvida, 0 AS vlr_bruto_dev, 0 AS vlr_custo_dev, 0 AS vlr_desc_dev" +
                              ObterTabelas(false) + ObterCondicoesVenda(refs, filtro, nivel) +
                              " GROUP BY mcnfs.sequencia, " + ObterAgrupamento(referencia, false);

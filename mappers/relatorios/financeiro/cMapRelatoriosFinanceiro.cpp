@@ -130,7 +130,10 @@ bool cMapRelatoriosFinanceiro::PreencheReceber(ado::Recordset& rs, const cDPCons
             l.Empresa = campo::Texto(rs, "nome_empresa");
         else if (f.tipo == "Tipo Documento")
             l.Documento = campo::Texto(rs, "nome_documento");
-        l.ValorTitulo = campo::Duplo(rs, "SubTotal");
+        // Open titles sum what is still owed, as the per-title rows show
+        // it: a partly paid title counts with its balance, not its face
+        // value. Settled titles sum what was due less what is left.
+        l.ValorTitulo = campo::Duplo(rs, aberto ? "Saldo" : "SubTotal");
         l.NumeroDocumento = campo::Texto(rs, "QtdTitulo");
         if (!aberto) {
             l.ValorDesconto = campo::Duplo(rs, "valor_desconto");

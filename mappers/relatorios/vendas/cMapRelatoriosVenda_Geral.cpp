@@ -3,6 +3,7 @@
 #include <mappers/relatorios/vendas/cMapRelatoriosVenda.h>
 
 #include <mappers/frame/LinhasEmCursor.h>
+#include <mappers/relatorios/FiltroRelatorio.h>
 
 #include <core/cUtlGeral.h>
 #include <domain/relatorios/cDPLinhaVendaGeral.h>
@@ -14,6 +15,14 @@
 #include <string>
 
 namespace {
+
+// A side's sums over its lines (l the lines' alias): an empty value,
+// discount or quantity of the selling program counts as 0, so that it
+// does not take the line's value out of the gross.
+std::string SomasDasLinhas(const std::string& l) {
+    return "SUM(" + l + ".quantidade) AS quantidade, SUM(" + relatorios::BrutoDaLinha(l) + ") AS valor, SUM(" +
+           relatorios::DescontoDaLinha(l) + ") AS desconto ";
+}
 
 // The sales (outgoing sale documents of every kind but other exits, not
 // denied) and the sales returns of the store in the period, per product,
@@ -30,17 +39,13 @@ std::string SqlVendaGeral(const std::string& loja, const rt::Date& inicio, const
            "V.quantidade AS quantidade_venda, D.quantidade AS quantidade_devolvida, V.valor AS valor_venda, "
            "V.desconto AS desconto_produto, D.valor AS valor_bruto_devolvido, "
            "D.desconto AS desconto_produto_devolvido "
-           "FROM (SELECT MNFS.codigo_do_produto, SUM(MNFS.quantidade) AS quantidade, "
-           "SUM(MNFS.valor_total + MNFS.desconto_produto * MNFS.quantidade) AS valor, "
-           "SUM(MNFS.desconto_produto * MNFS.quantidade) AS desconto "
+           "FROM (SELECT MNFS.codigo_do_produto, " + SomasDasLinhas("MNFS") +
            "FROM movimento_cabecalho_nota_fiscal_saida MCNFS INNER JOIN movimento_nota_fiscal_saida MNFS ON "
            "MNFS.empresa = MCNFS.empresa AND MNFS.sequencia = MCNFS.sequencia "
            "WHERE MCNFS.empresa = " + loja + " AND MCNFS.data_de_emissao BETWEEN " + de + " AND " + ate +
            " AND MCNFS.saida_dev = 'S' AND COALESCE(MCNFS.venda, '') <> 'O' AND COALESCE(MCNFS.status_nfe, '') <> 'D' "
            "GROUP BY MNFS.codigo_do_produto) V "
-           "FULL JOIN (SELECT MNFD.codigo_do_produto, SUM(MNFD.quantidade) AS quantidade, "
-           "SUM(MNFD.valor_total + MNFD.desconto_produto * MNFD.quantidade) AS valor, "
-           "SUM(MNFD.desconto_produto * MNFD.quantidade) AS desconto "
+           "FULL JOIN (SELECT MNFD.codigo_do_produto, " + SomasDasLinhas("MNFD") +
            "FROM movimento_cabecalho_nota_fiscal_devolvida MCNFD INNER JOIN movimento_nota_fiscal_devolvida MNFD "
            "ON MNFD.empresa = MCNFD.empresa AND MNFD.sequencia = MCNFD.sequencia "
            "WHERE MCNFD.empresa = " + loja + " AND MCNFD.data_de_emissao BETWEEN " + de + " AND " + ate +

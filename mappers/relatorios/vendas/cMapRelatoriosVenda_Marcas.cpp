@@ -90,6 +90,12 @@ std::shared_ptr<cDPRelatorioVenda> cMapRelatoriosVenda::ObterClientesPelaMarca(
         // The brand's sale lines and its returned lines are each summed per
         // sale before they meet, so neither side counts once per row of the
         // other; a sale with a returned line of the brand counts no taxes.
+        // An amount the selling program left empty counts as 0: one empty
+        // tax does not take the line's other taxes out, nor an empty value
+        // a return's discount and cost.
+        using relatorios::ValorOuZero;
+        const std::string impostos = ValorOuZero("MNFS.valor_do_icms") + "+" + ValorOuZero("MNFS.preco_ipi") + "+" +
+                                     ValorOuZero("MNFS.preco_pis") + "+" + ValorOuZero("MNFS.preco_cofins");
         auto rs = Consulta(
             "SELECT V.codigo_do_cliente AS codigocliente, V.nome_do_cliente AS cliente, SUM(V.desconto) AS "
             "valordesconto, SUM(V.itens) AS valoritens, SUM(V.custo) AS valorcusto, SUM(CASE WHEN "
@@ -97,12 +103,13 @@ std::shared_ptr<cDPRelatorioVenda> cMapRelatoriosVenda::ObterClientesPelaMarca(
             "valordescontodevolvido, SUM(D.itens) AS valoritensdevolvido, SUM(D.custo) AS valorcustodevolvido "
             "FROM (SELECT MCNFS.empresa, MCNFS.sequencia, MCNFS.codigo_do_cliente, MCNFS.nome_do_cliente, "
             "SUM(MNFS.desconto_produto) AS desconto, SUM(MNFS.valor_total) AS itens, SUM(MNFS.preco_custo) AS custo, "
-            "SUM(MNFS.valor_do_icms+MNFS.preco_ipi+MNFS.preco_pis+MNFS.preco_cofins) AS impostos" +
+            "SUM(" + impostos + ") AS impostos" +
             std::string(kVendas) + " WHERE PROD.fk_marca = " + marca + CondicaoLoja() + CondicaoPeriodo(f) + ObterFiltroClientes(f) +
             ObterFiltroVendedores(f) +
             " GROUP BY MCNFS.empresa, MCNFS.sequencia, MCNFS.codigo_do_cliente, MCNFS.nome_do_cliente) V "
             "LEFT JOIN (SELECT MNFD.empresa, MNFD.sequencia_devolvida, SUM(MNFD.desconto_produto) AS desconto, "
-            "SUM(MNFD.valor_total) AS itens, SUM(MNFD.preco_custo) AS custo FROM movimento_nota_fiscal_devolvida MNFD "
+            "SUM(" + ValorOuZero("MNFD.valor_total") + ") AS itens, SUM(MNFD.preco_custo) AS custo FROM "
+            "movimento_nota_fiscal_devolvida MNFD "
             "INNER JOIN produto PROD ON MNFD.codigo_do_produto = PROD.codigo WHERE PROD.fk_marca = " + marca +
             " GROUP BY MNFD.empresa, MNFD.sequencia_devolvida) D ON D.empresa = V.empresa AND D.sequencia_devolvida = "
             "V.sequencia "

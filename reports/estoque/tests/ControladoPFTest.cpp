@@ -146,6 +146,21 @@ TEST_F(ControladoPF, SalesByInvoiceCouponAndConsumerInvoice) {
     EXPECT_EQ(p.Texts("COMPRAVENDA"), Textos{"VENDAS"});
 }
 
+// Lines their programs wrote without a date of their own (their documents
+// in the month) print with an empty day; the rest of the map goes on.
+TEST_F(ControladoPF, LinesWithoutADatePrintWithoutTheDay) {
+    Db().Exec("UPDATE movimento_nota_fiscal_entrada SET data_de_entrada = NULL WHERE pk_codigo = 1; "
+              "UPDATE movimento_nota_fiscal_saida SET data_de_emissao = NULL WHERE pk_codigo = 2");
+    auto& t = Abre();
+    const rpt::Page compras = Imprime(t, 0, 0);
+    EXPECT_EQ(compras.Texts("NotaFiscal"), Textos{"30"});
+    EXPECT_EQ(compras.Texts("Dia"), Textos{""});
+    EXPECT_EQ(compras.Texts("Quantidade"), Textos{"5,00"});
+    const rpt::Page vendas = Imprime(t, 1, 0);
+    EXPECT_EQ(vendas.Texts("NotaFiscal"), (Textos{"NF77", "NF456", "NF457", "NF5001"}));
+    EXPECT_EQ(vendas.Texts("Dia"), (Textos{"2", "", "7", "20"}));
+}
+
 TEST_F(ControladoPF, SalesByNcmShowTheClientsLicence) {
     auto& t = Abre();
     const rpt::Page p = Imprime(t, 1, 1);

@@ -26,6 +26,7 @@
 #include <ui/Input.h>
 #include <ui/Keys.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,14 @@ protected:
         ui::user::PressKey(t, ui::vbKeyReturn);
     }
     static void Imprimir(lst_extratopessoa& t) { ui::user::ClickButton(t.Toolbar1, "Imprimir"); }
+    // The screen opened, client 41 typed and "Imprimir": the preview (none: nullptr).
+    rpt::Viewer* ImprimeCliente41(std::function<void(lst_extratopessoa&)> antes = {}) {
+        auto& t = Abre();
+        Digita(t, t.txt_codigopessoa, "41");
+        if (antes) antes(t);
+        Imprimir(t);
+        return Previa();
+    }
     static rpt::Viewer* Previa() {
         for (ui::Form* f : ui::OpenForms())
             if (auto* v = dynamic_cast<rpt::Viewer*>(f)) return v;
@@ -363,6 +372,36 @@ TEST_F(TelaExtrato, AClientsOpenPartlyPaidAndSettledTitles) {
     EXPECT_EQ(Previa(), nullptr);
 }
 
+// Titles as other programs leave them: an open one without its entry date,
+// one without a due date (not late, no interest), a settlement without its
+// payment date, amounts or bearer. The statement prints them all, the
+// missing dates empty and the missing amounts as 0.
+TEST_F(TelaExtrato, TitlesWithEmptyColumnsPrintWithTheRest) {
+    Db().Exec(
+        "INSERT INTO duplicata_receber (empresa, numero_do_documento, tipo_de_documento, codigo_do_cliente, "
+        "codigo_portador, nome_portador, vendedor, data_de_entrada, numero_da_duplicata, data_do_vencimento, "
+        "data_prorrogado, valor_do_vencimento, saldo, numero_da_nf, serie_nf, observacoes, descontados) VALUES "
+        "(3, 45, 2, 41, 1, 'CAIXA LOJA', 8, NULL, 'D-45', '2024-03-25', '2024-03-25', 100, 100, 1, '1', '', 0), "
+        "(3, 46, 2, 41, 1, 'CAIXA LOJA', 8, '2024-02-02', 'D-46', NULL, NULL, 50, 50, NULL, '1', NULL, NULL); "
+        "INSERT INTO duplicatas_baixadas (empresa, numero_do_documento, tipo_de_documento, codigo_do_cliente, "
+        "codigo_portador, nome_portador, vendedor, numero_da_duplicata, data_do_vencimento, valor_do_vencimento, saldo, "
+        "numero_nf, serie_nf, observacoes, descontados, data_do_pagamento, valor_pago, valor_dos_juros, desconto, "
+        "seq_duplicata_receber) VALUES "
+        "(3, 470, 2, 41, NULL, NULL, NULL, 'B-47', '2024-02-01', 80, NULL, 3, '1', '', 0, NULL, NULL, NULL, NULL, 47)");
+    rpt::Viewer* v = ImprimeCliente41();
+    ASSERT_NE(v, nullptr) << "the statement";
+    const rpt::Page p = v->Doc().Page(0);
+    // By movement date, the lines without one last.
+    EXPECT_EQ(p.Texts("Documento"), (Textos{"D-46", "D-45", "B-47"}));
+    EXPECT_EQ(p.Texts("DataMov"), (Textos{"02/02/2024", "", ""}));
+    EXPECT_EQ(p.Texts("DataVenc"), (Textos{"", "25/03/2024", "01/02/2024"}));
+    EXPECT_EQ(p.Texts("Valor"), (Textos{"50,00", "100,00", "80,00"}));
+    EXPECT_EQ(p.Texts("ValorMov"), (Textos{"50,00", "100,00", "0,00"}));
+    EXPECT_EQ(p.Texts("Saldo"), (Textos{"50,00", "150,00", "150,00"}));
+    EXPECT_EQ(p.Texts("txtTotalVencidas"), Textos{"0,00"});
+    EXPECT_EQ(p.Texts("txtTotalVencer"), Textos{"150,00"});
+}
+
 // A settled title's long note prints whole: wrapped in its box over the
 // lines it takes, the next title's line below it, not cut on one line.
 TEST_F(TelaExtrato, ASettledTitlesLongNoteWrapsAboveTheNextTitle) {
@@ -377,11 +416,7 @@ TEST_F(TelaExtrato, ASettledTitlesLongNoteWrapsAboveTheNextTitle) {
         "(3, 470, 2, 41, 1, 'CAIXA LOJA', 8, 'B-47', '2024-02-01', 80, 0, 3, '1', " + cUtlGeral::TextoCitado(nota) +
         ", 0, '2024-02-03', 80, 0, 0, 47), "
         "(3, 480, 2, 41, 1, 'CAIXA LOJA', 8, 'B-48', '2024-02-05', 90, 0, 4, '1', 'CURTA', 0, '2024-02-06', 90, 0, 0, 48)");
-    auto& t = Abre();
-    Digita(t, t.txt_codigopessoa, "41");
-    t.chk_comobservacao.SetValue(ui::vbChecked);
-    Imprimir(t);
-    rpt::Viewer* v = Previa();
+    rpt::Viewer* v = ImprimeCliente41([](lst_extratopessoa& t) { t.chk_comobservacao.SetValue(ui::vbChecked); });
     ASSERT_NE(v, nullptr);
     const rpt::Page p = v->Doc().Page(0);
     ASSERT_EQ(p.Texts("Observacao"), (Textos{nota, "CURTA"}));

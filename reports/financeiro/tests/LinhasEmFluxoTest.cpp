@@ -4,7 +4,8 @@
 // collection, across a block's end; and a stream cut in the middle
 // (its server session ended) reported, with no preview of the rows before.
 // The payables rows, made a block ahead on the fetching thread, print as
-// the ones made on the printing thread.
+// the ones made on the printing thread. The pending summaries, by client
+// and by date, print what is still owed, as the per-title report does.
 #include "FinanceiroTest.h"
 
 #include <reports/financeiro/arFinanceiroGenerico.h>
@@ -37,6 +38,43 @@ std::vector<std::string> TextosEmFluxo(const rpt::Document& doc, const std::stri
     return v;
 }
 
+// A pending receivables request of the view and grouping, run by the
+// real mapper, and a layout over its rows as the report screen hands them.
+std::shared_ptr<cDPConsultasFinanceiro> Filtro(const char* visualizacao, const char* tipo) {
+    auto f = std::make_shared<cDPConsultasFinanceiro>();
+    f->Receber = true;
+    f->Status = "Pendentes";
+    f->Visualizacao = visualizacao;
+    f->tipo = tipo;
+    f->RelacaoPontoLocacao = "Geral";
+    return f;
+}
+std::shared_ptr<cDPRelatorioFinanceiro> Consulta(std::shared_ptr<cDPConsultasFinanceiro> f) {
+    auto mapa = cCrdMovimento().CrieMapRelatoriosFinanceiro();
+    return mapa ? mapa->ObterRelatorioFinanceiroReceber(f) : nullptr;
+}
+
+template <class L>
+std::shared_ptr<L> Layout(int16_t tipo, std::shared_ptr<cDPRelatorioFinanceiro> r, bool emFluxo) {
+    auto l = rpt::New<L>();
+    l->DPRelatorio = std::make_shared<cDPRelatorio>();
+    l->DPRelatorio->Relatorio = "Contas a Receber";
+    l->DPRelatorio->Periodo = "01/01/2024 A 31/12/2024";
+    l->DPRelatorio->Versao = "Pendentes";
+    l->DPRelatorioFinanceiro = r;
+    // The general layout takes its rows from the result itself.
+    if (tipo != 1) {
+        if (emFluxo)
+            l->linhasFinanceiro = r->Linhas();
+        else
+            l->colFinanceiro = r->Financeiro();
+    } else if (!emFluxo) {
+        r->Financeiro();  // made whole before the run
+    }
+    l->eRelatorio = tipo;
+    return l;
+}
+
 class LinhasEmFluxo : public FinanceiroTest {
 protected:
     void SetUp() override {
@@ -65,42 +103,6 @@ protected:
             "'D' || i, DATE '2024-02-01' + i % 90, 100 + i % 900, 100 + i % 900, 0, 'N', 'obs ' || i, 0, 0, 1, i, '' "
             "FROM generate_series(1, " + n + ") i");
     }
-
-    static std::shared_ptr<cDPConsultasFinanceiro> Filtro(const char* visualizacao, const char* tipo) {
-        auto f = std::make_shared<cDPConsultasFinanceiro>();
-        f->Receber = true;
-        f->Status = "Pendentes";
-        f->Visualizacao = visualizacao;
-        f->tipo = tipo;
-        f->RelacaoPontoLocacao = "Geral";
-        return f;
-    }
-    static std::shared_ptr<cDPRelatorioFinanceiro> Consulta(std::shared_ptr<cDPConsultasFinanceiro> f) {
-        auto mapa = cCrdMovimento().CrieMapRelatoriosFinanceiro();
-        return mapa ? mapa->ObterRelatorioFinanceiroReceber(f) : nullptr;
-    }
-
-    template <class L>
-    static std::shared_ptr<L> Layout(int16_t tipo, std::shared_ptr<cDPRelatorioFinanceiro> r, bool emFluxo) {
-        auto l = rpt::New<L>();
-        l->DPRelatorio = std::make_shared<cDPRelatorio>();
-        l->DPRelatorio->Relatorio = "Contas a Receber";
-        l->DPRelatorio->Periodo = "01/01/2024 A 31/12/2024";
-        l->DPRelatorio->Versao = "Pendentes";
-        l->DPRelatorioFinanceiro = r;
-        // The general layout takes its rows from the result itself.
-        if (tipo != 1) {
-            if (emFluxo)
-                l->linhasFinanceiro = r->Linhas();
-            else
-                l->colFinanceiro = r->Financeiro();
-        } else if (!emFluxo) {
-            r->Financeiro();  // made whole before the run
-        }
-        l->eRelatorio = tipo;
-        return l;
-    }
-
 };
 
 TEST_F(LinhasEmFluxo, StreamedRowsPrintTheSamePagesAsTheCollection) {
@@ -355,6 +357,42 @@ TEST_F(GrupoProdutosEmFluxo, StreamedRowsPrintTheSamePagesAsTheCollection) {
     const auto titulos = TextosEmFluxo(a, "txtNumeroTitulo");
     EXPECT_EQ(titulos.size(), 18u);
     EXPECT_EQ(TextosEmFluxo(a, "txtTotalComissao"), std::vector<std::string>{"855,00"});
+}
+
+// What a client still owes, on paper: a 350,00 title with 100,00 paid and a
+// 100,00 title, both not yet due, are 350,00 in the per-title report and
+// in the summaries by client and by date alike, each line and each total.
+TEST_F(FinanceiroTest, PendingSummariesPrintTheBalanceStillOwed) {
+    prps.CompartilharItem(PropriedadesCompartilhadas::EmpresaLogada, int32_t{1});
+    Db().Exec(
+        "DELETE FROM duplicata_receber; DELETE FROM tipo_documento; DELETE FROM banco; DELETE FROM dados_impressora; "
+        "DELETE FROM empresas WHERE codigo = 1; "
+        "INSERT INTO empresas (codigo, nome) VALUES (1, 'Loja Centro'); "
+        "INSERT INTO tipo_documento (codigo, descricao, tipo) VALUES (1, 'BOLETO', 0); "
+        "INSERT INTO banco (codigo, nome, previsao_inativa) VALUES (1, 'CAIXA', 0); "
+        "INSERT INTO duplicata_receber (empresa, numero_do_documento, tipo_de_documento, nome_do_documento, "
+        "codigo_do_cliente, nome_do_cliente, codigo_portador, data_de_entrada, data_de_emissao, "
+        "numero_da_duplicata, data_do_vencimento, valor_do_vencimento, saldo, valor_juros, perdidos, observacoes, "
+        "descontados, liquidacao_titulos, vendedor, numero_da_nf, numero_pedido) VALUES "
+        "(1, 1, 1, 'BOLETO', 12, 'MERCADO SILVA', 1, '2024-03-01', '2024-03-01', 'D1', '2024-04-30', 350, 250, 0, "
+        "'N', '', 0, 0, 1, 1, ''), "
+        "(1, 2, 1, 'BOLETO', 12, 'MERCADO SILVA', 1, '2024-03-01', '2024-03-01', 'D2', '2024-04-30', 100, 100, 0, "
+        "'N', '', 0, 0, 1, 2, '')");
+    using Textos = std::vector<std::string>;
+    const rpt::Document analitico =
+        rpt::Run(*Layout<arSubFinanceiroReceberClienteAnalitico>(3, Consulta(Filtro("Analítico", "Cliente")), true));
+    EXPECT_EQ(TextosEmFluxo(analitico, "txtValorTitulo"), (Textos{"250,00", "100,00"}));
+    EXPECT_EQ(TextosEmFluxo(analitico, "txtTotalTitulos"), Textos{"350,00"});
+
+    const rpt::Document cliente = rpt::Run(
+        *Layout<arSubFinanceiroReceberClienteSintetico>(6, Consulta(Filtro("Sintético", "Cliente")), true));
+    for (const char* controle : {"txtSubTotal", "txtValorTotal", "txtSubTotalGeral", "txtTotalBrutoGeral"})
+        EXPECT_EQ(TextosEmFluxo(cliente, controle), Textos{"350,00"}) << controle;
+
+    const rpt::Document data =
+        rpt::Run(*Layout<arSubFinanceiroReceberDataSintetico>(5, Consulta(Filtro("Sintético", "Data")), true));
+    for (const char* controle : {"txtSubTotal", "txtValorGeral", "txtTotalTitulos", "txtTotalBrutoGeral"})
+        EXPECT_EQ(TextosEmFluxo(data, controle), Textos{"350,00"}) << controle;
 }
 
 } // namespace

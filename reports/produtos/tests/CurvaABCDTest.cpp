@@ -21,6 +21,7 @@
 #include <rt/MessageLoop.h>
 
 #include <functional>
+#include <map>
 #include <regex>
 
 namespace {
@@ -327,6 +328,38 @@ TEST_F(CurvaABCD, TheOtherStoresSalesAndEntriesStayOut) {
     EXPECT_EQ(p.Texts("txt_total_vlr_pago"), Textos{"2.100,00"});
     EXPECT_EQ(p.Texts("txt_total_qtd_saida_total"), Textos{"12,00"});
     EXPECT_EQ(p.Texts("txt_qtd_ult_entrada").at(0), "7,000");
+}
+
+// Amounts the selling program left empty count as 0 and a cost it left
+// empty as one of 0: the profit printed for each product with such a line.
+TEST_F(CurvaABCD, ALineWithoutCostOrValueKeepsItsProductsProfit) {
+    Db().Exec(
+        // P1 sold for 82,58 without a cost; P3 without a value, cost 50.
+        "UPDATE movimento_nota_fiscal_saida SET valor_total = 82.58, preco_custo = NULL "
+        "WHERE codigo_do_produto = 'P1'; "
+        "UPDATE movimento_nota_fiscal_saida SET valor_total = NULL WHERE codigo_do_produto = 'P3'; "
+        // P2 (500,00, cost 50) came back once for 100,00 without a cost or taxes.
+        "INSERT INTO movimento_cabecalho_nota_fiscal_devolvida (empresa, sequencia, data_de_emissao, venda) VALUES "
+        "(3, 50, '2024-03-12', 'V'); "
+        "INSERT INTO movimento_nota_fiscal_devolvida (pk_codigo, empresa, sequencia, data_de_emissao, "
+        "codigo_do_produto, quantidade, valor_total, preco_custo, valor_icms, preco_pis, preco_cofins) VALUES "
+        "(50, 3, 50, '2024-03-12', 'P2', 1, 100, NULL, NULL, NULL, NULL)");
+    auto& t = Abre();
+    Periodo(t);
+    auto* v = Imprime(t);
+    ASSERT_NE(v, nullptr);
+    const rpt::Page p = v->Doc().Page(0);
+    const Textos codigos = p.Texts("txt_codigo"), lucros = p.Texts("txt_lucratividade");
+    ASSERT_EQ(codigos.size(), lucros.size());
+    std::map<std::string, std::string> lucro;
+    for (size_t i = 0; i < codigos.size(); ++i) lucro[codigos[i]] = lucros[i];
+    const std::pair<const char*, const char*> casos[] = {
+        {"P1", "82,58"},   // 82,58 - 0,001
+        {"P2", "350,00"},  // 500,00 - 50,00 - (100,00 - 0,001)
+        {"P3", "-50,00"},  // 0 - 50,00
+        {"P4", "250,00"},  // untouched: 300,00 - 50,00
+    };
+    for (const auto& [codigo, esperado] : casos) EXPECT_EQ(lucro[codigo], esperado) << codigo;
 }
 
 // By supplier: store 3 buys P1 and P3 from supplier 7, store 4 buys P2 from

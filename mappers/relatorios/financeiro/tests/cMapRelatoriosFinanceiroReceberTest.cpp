@@ -249,8 +249,8 @@ TEST_F(ReceberTest, LinhasAgrupadas) {
     ASSERT_EQ(l.size(), 2u);
     auto ana = l[0]->Cliente == "Ana" ? l[0] : l[1];
     EXPECT_EQ(ana->NumeroDocumento, "2");
-    EXPECT_EQ(ana->ValorTitulo, 180);  // the face values
-    EXPECT_EQ(ana->ValorTotal, 180);
+    EXPECT_EQ(ana->ValorTitulo, 100);  // what is still owed, not the face values 100 + 80
+    EXPECT_EQ(ana->ValorTotal, 100);
     EXPECT_EQ(ana->ValorJuros, 0);
 
     f->tipo = "Tipo Documento";

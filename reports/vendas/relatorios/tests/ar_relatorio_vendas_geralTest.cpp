@@ -205,6 +205,18 @@ TEST_F(VendasGeralEmFluxo, StreamedRowsPrintWhatTheRowsCollectedFirstPrint) {
     }
 }
 
+// A discount the selling program left empty counts as none: BROCA's sale
+// line and CHAVE's returned line keep their values.
+TEST_F(VendasGeralEmFluxo, AnEmptyDiscountOfASaleOrAReturnCountsAsNone) {
+    Db().Exec(
+        "UPDATE movimento_nota_fiscal_saida SET desconto_produto = NULL WHERE codigo_do_produto = 'P2'; "
+        "UPDATE movimento_nota_fiscal_devolvida SET desconto_produto = NULL");
+    const rpt::Document doc = Mostrado(rt::Variant(rt::ObjectPtr(Linhas(false))), false);
+    EXPECT_EQ(Textos(doc, "txt_valorVendas"),
+              (Strings{"10,00", "20,00", "20,00", "40,00", "50,00", "60,00", "70,00"}));
+    EXPECT_EQ(Texto(doc, "txtTotValorVendas"), "270,00");
+}
+
 TEST_F(VendasGeralEmFluxo, AStreamCutInTheMiddleIsReportedAndNoPreviewShows) {
     auto fluxo = Linhas(true);
     ASSERT_NE(fluxo, nullptr);

@@ -442,6 +442,100 @@ TEST_F(TelaRelatoriosVendas, EachReportFromTheRealMappersWithItsPeriod) {
     EXPECT_EQ(Texto(doc, "txtPeriodo"), "Últimos 15 dias");
 }
 
+// What the selling programs leave empty counts as 0 in every sum of the
+// sales reports. Sale 1 of March has a second line of P1 (50,00 after a
+// unit discount of 5,00, cost 20,00, taxes 3,00 + 0 + 1,00 + 2,00); its
+// products are 150,00, its freight 15,00 and other expenses 30,00, shared
+// by value (the first line two thirds). Each case empties one column (or
+// brings a return back) and reads the printed figures: the one-level
+// analysis's line (gross, discount, cost, profit), the footers of the
+// three-level analysis (client / supplier / product) and the brand
+// report's line (items, returns, discount, cost, taxes).
+TEST_F(TelaRelatoriosVendas, EmptyAmountsOfTheSellingProgramsCountAsZero) {
+    const std::string base =
+        "DELETE FROM movimento_nota_fiscal_saida WHERE pk_codigo = 2; "
+        "DELETE FROM movimento_cabecalho_nota_fiscal_devolvida; DELETE FROM movimento_nota_fiscal_devolvida; "
+        "UPDATE movimento_cabecalho_nota_fiscal_saida SET valor_total_produtos = 150, valor_total_servico = 0, "
+        "frete = 15, outras_despesas = 30 WHERE sequencia = 1; "
+        "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, data_de_emissao, "
+        "codigo_do_produto, unidade, quantidade, fator_conversao, valor_unitario, valor_total, desconto_produto, "
+        "preco_custo, valor_do_icms, preco_ipi, preco_pis, preco_cofins) VALUES "
+        "(2, 3, 1, '2024-03-05', 'P1', 'UN', 1, 1, 55, 50, 5, 20, 3, 0, 1, 2); ";
+    // A return of March 10 of one P1 of sale 1: 40,00, its discount and cost given.
+    const auto devolucao = [](const char* desconto, const char* custo) {
+        return std::string(
+                   "INSERT INTO movimento_cabecalho_nota_fiscal_devolvida (empresa, sequencia, data_de_emissao, "
+                   "numero_nf, codigo_do_cliente, nome_do_cliente, forma_pagamento, codigo_do_vendedor, "
+                   "nome_do_vendedor) VALUES (3, 900, '2024-03-10', 900, 12, 'MERCADO SILVA', 1, 7, 'CARLOS'); "
+                   "INSERT INTO movimento_nota_fiscal_devolvida (pk_codigo, empresa, sequencia, sequencia_devolvida, "
+                   "data_de_emissao, codigo_do_produto, quantidade, valor_total, desconto_produto, preco_custo) "
+                   "VALUES (900, 3, 900, 1, '2024-03-10', 'P1', 1, 40, ") +
+               desconto + ", " + custo + ")";
+    };
+    struct Caso {
+        const char* nome;
+        std::string ajuste;
+        const char* analise;  // gross discount cost profit of the one-level line
+        const char* bruto;    // the three-level footers' gross
+        const char* marca;    // items returns discount cost taxes of the brand line
+    };
+    const std::string linha2 = "UPDATE movimento_nota_fiscal_saida SET ";
+    const Caso casos[] = {
+        // 100 + 20 + 10 and 50 + 5 + 10 + 5.
+        {"every amount given", "", "200,00 5,00 60,00 135,00", "200,00", "150,00 0,00 5,00 60,00 6,00"},
+        {"no discount", linha2 + "desconto_produto = NULL WHERE pk_codigo = 2", "195,00 0,00 60,00 135,00",
+         "195,00", "150,00 0,00 0,00 60,00 6,00"},
+        {"no cost", linha2 + "preco_custo = NULL WHERE pk_codigo = 2", "200,00 5,00 40,00 155,00", "200,00",
+         "150,00 0,00 5,00 40,00 6,00"},
+        {"no IPI", linha2 + "preco_ipi = NULL WHERE pk_codigo = 2", "200,00 5,00 60,00 135,00", "200,00",
+         "150,00 0,00 5,00 60,00 6,00"},
+        {"no ICMS", linha2 + "valor_do_icms = NULL WHERE pk_codigo = 2", "200,00 5,00 60,00 135,00", "200,00",
+         "150,00 0,00 5,00 60,00 3,00"},
+        {"no freight", "UPDATE movimento_cabecalho_nota_fiscal_saida SET frete = NULL WHERE sequencia = 1",
+         "185,00 5,00 60,00 120,00", "185,00", "150,00 0,00 5,00 60,00 6,00"},
+        {"no other expenses",
+         "UPDATE movimento_cabecalho_nota_fiscal_saida SET outras_despesas = NULL WHERE sequencia = 1",
+         "170,00 5,00 60,00 105,00", "170,00", "150,00 0,00 5,00 60,00 6,00"},
+        {"no services value",
+         "UPDATE movimento_cabecalho_nota_fiscal_saida SET valor_total_servico = NULL WHERE sequencia = 1",
+         "200,00 5,00 60,00 135,00", "200,00", "150,00 0,00 5,00 60,00 6,00"},
+        // The return's gross (its value and discount) off the sale's gross,
+        // its discount off the discount, its cost off the cost; the brand's
+        // return takes off its discount and cost.
+        {"a return without its discount", devolucao("NULL", "15"), "160,00 5,00 45,00 110,00", "160,00",
+         "150,00 40,00 5,00 45,00 0,00"},
+        {"a return without its cost", devolucao("0", "NULL"), "160,00 5,00 60,00 95,00", "160,00",
+         "150,00 40,00 5,00 60,00 0,00"},
+        {"a return without its value",
+         devolucao("2", "15") + "; UPDATE movimento_nota_fiscal_devolvida SET valor_total = NULL",
+         "198,00 3,00 45,00 150,00", "198,00", "150,00 0,00 3,00 45,00 0,00"},
+    };
+    const auto linha = [](const rpt::Document& doc, std::initializer_list<const char*> controles) {
+        std::string r;
+        for (const char* c : controles) r += (r.empty() ? "" : " ") + Texto(doc, c);
+        return r;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Db().Exec(base + c.ajuste);
+        ui::user::Click(tela->ubAnaliseVendas);
+        Periodo("01/03/2024", "31/03/2024");
+        ui::user::ChooseItem(tela->ucbTipoRelatorio, "Cliente");
+        ui::user::ChooseItem(tela->ucbAnalisarPor, "Sintético");
+        const rpt::Document um = Gera(tela->ubGerar);
+        EXPECT_EQ(linha(um, {"txtVlrBruto", "txtVlrDesc", "txtCusto", "txtVlrLucro"}), c.analise);
+        ui::user::ChooseItem(tela->ucbAnalisarPor, "Fornecedor/Produto");
+        EXPECT_EQ(Textos(Gera(tela->ubGerar), "txtVlrBrutoTotal"), Strings(3, c.bruto));
+
+        ui::user::Click(tela->ubClientesPorMarca);
+        Periodo("01/03/2024", "31/03/2024");
+        const rpt::Document marca = Gera(tela->ubGerar);
+        EXPECT_EQ(linha(marca, {"txtValorItens", "txtValorDevolucoes", "txtValorDesconto", "txtValorCusto",
+                                "txtValorImpostos"}),
+                  c.marca);
+    }
+}
+
 // The analysis mapper as the screen meets it, between the screen and the
 // real one: the stream's count as it came, the whole tree instead of the
 // stream, or the stream's server session ended once it is open.
