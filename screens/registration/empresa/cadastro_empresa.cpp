@@ -732,14 +732,16 @@ bool cadastro_empresa::PreencheObjeto(std::shared_ptr<cDPEmpresas>& empresa) {
         const auto percIss = numero_caixa::Le(txt_perc_iss_simples, numero_digitado::Percentual("% ISS S.Simples").Opcional());
         if (!percIss.Aceita()) return;
         // A code or count past its member is named here, never an overflow
-        // below; a text that is no number keeps its own rule there.
+        // below; a text that is no number keeps its own rule there. None of
+        // these is below zero (a store -1, a model, series or invoice number
+        // -1, a port -5432 were stored), and a port is a TCP port.
         const std::tuple<ui::TextBox*, const char*, int64_t, int64_t> inteiros[] = {
-            {&txt_codigo, "Código", INT32_MIN, INT32_MAX},          {&txt_loja, "BD", INT32_MIN, INT32_MAX},
-            {&txt_modelo, "Modelo", INT32_MIN, INT32_MAX},
-            {&txt_serie, "Série", INT32_MIN, INT32_MAX},            {&txtSerieScan, "Série SCAN", INT32_MIN, INT32_MAX},
-            {&txtNumeroNFeSCAN, "Nº NFe SCAN", INT32_MIN, INT32_MAX}, {&txtCnae, "Código CNAE", INT32_MIN, INT32_MAX},
-            {&txt_porta, "Porta", INT32_MIN, INT32_MAX},
-            {&txt_sequencia, "Nº Incremental dos IDs", INT16_MIN, INT16_MAX},
+            {&txt_codigo, "Código", 0, INT32_MAX},          {&txt_loja, "BD", 0, INT32_MAX},
+            {&txt_modelo, "Modelo", 0, INT32_MAX},
+            {&txt_serie, "Série", 0, INT32_MAX},            {&txtSerieScan, "Série SCAN", 0, INT32_MAX},
+            {&txtNumeroNFeSCAN, "Nº NFe SCAN", 0, INT32_MAX}, {&txtCnae, "Código CNAE", INT32_MIN, INT32_MAX},
+            {&txt_porta, "Porta", 0, 65535},
+            {&txt_sequencia, "Nº Incremental dos IDs", 0, INT16_MAX},
         };
         for (const auto& [caixa, nome, minimo, maximo] : inteiros)
             if (!numero_caixa::Cabe(*caixa, rt::Val(caixa->Text()), nome, minimo, maximo)) return;

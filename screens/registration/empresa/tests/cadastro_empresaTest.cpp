@@ -407,7 +407,17 @@ TEST_F(cadastro_empresaTest, RefusalsKeepWhatWasTypedAndNothingIsSaved) {
                           {&t.txt_codigo, "12345678901234567890", "Código: valor maior que o permitido (máximo 2.147.483.647)."},
                           {&t.txtNumeroNFeSCAN, "12345678901234567890",
                            "Nº NFe SCAN: valor maior que o permitido (máximo 2.147.483.647)."},
-                          {&t.txt_sequencia, "32768", "Nº Incremental dos IDs: valor maior que o permitido (máximo 32.767)."}};
+                          {&t.txt_sequencia, "32768", "Nº Incremental dos IDs: valor maior que o permitido (máximo 32.767)."},
+                          // Below zero each of them was stored as typed; a port is a TCP port.
+                          {&t.txt_codigo, "-1", "Código: o valor não pode ser negativo."},
+                          {&t.txt_loja, "-2", "BD: o valor não pode ser negativo."},
+                          {&t.txt_modelo, "-55", "Modelo: o valor não pode ser negativo."},
+                          {&t.txt_serie, "-1", "Série: o valor não pode ser negativo."},
+                          {&t.txtSerieScan, "-1", "Série SCAN: o valor não pode ser negativo."},
+                          {&t.txtNumeroNFeSCAN, "-10", "Nº NFe SCAN: o valor não pode ser negativo."},
+                          {&t.txt_porta, "-5432", "Porta: o valor não pode ser negativo."},
+                          {&t.txt_porta, "65536", "Porta: valor maior que o permitido (máximo 65.535)."},
+                          {&t.txt_sequencia, "-1", "Nº Incremental dos IDs: o valor não pode ser negativo."}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.campo->Name() + " " + c.texto);
         caixas->Clear();
