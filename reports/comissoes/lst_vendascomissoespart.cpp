@@ -43,12 +43,14 @@ lst_vendascomissoespart::lst_vendascomissoespart() : cTelaFiltroRelatorio("lst_v
     lblVendedor.Move(120, 1500, 1500, 255);
     txt_codigovendedor.Move(120, 1770, 1000, 315);
     cmd_cadvendedor.Move(1160, 1770, 360, 315);
+    cmd_cadvendedor.SetPicture("CONSULTA");
     lbl_nomevendedor.Move(1600, 1800, 5300, 255);
     lbl_nomevendedor.SetTag("Por Vendedor:");
     lblFornecedor.SetCaption("Fornecedor");
     lblFornecedor.Move(120, 2220, 1500, 255);
     txt_codigofornecedor.Move(120, 2490, 1000, 315);
     cmd_cadportador.Move(1160, 2490, 360, 315);
+    cmd_cadportador.SetPicture("CONSULTA");
     txt_nomefornecedor.Move(1600, 2520, 5300, 255);
 
     DeclaraRealce({&msk_data_i, &msk_data_f});

@@ -76,6 +76,27 @@ QIcon Grouping() {
     });
 }
 
+// A value put into a list: a plus.
+QIcon Plus() {
+    return Drawn([](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 130, 60));
+        p.drawRoundedRect(QRectF(6.5, 2, 3, 12), 1, 1);
+        p.drawRoundedRect(QRectF(2, 6.5, 12, 3), 1, 1);
+    });
+}
+
+// A look-up of a registration: a magnifying glass.
+QIcon Lens() {
+    return Drawn([](QPainter& p) {
+        p.setPen(QPen(QColor(60, 90, 150), 2));
+        p.setBrush(QColor(225, 235, 250));
+        p.drawEllipse(QRectF(2, 2, 8.5, 8.5));
+        p.setPen(QPen(QColor(70, 70, 70), 2.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
+    });
+}
+
 QIcon DrawnFor(std::string_view key) {
     const QString k = Q(key).toUpper();
     if (k == QLatin1String("CHECK")) return TickBox(true, false);
@@ -88,6 +109,10 @@ QIcon DrawnFor(std::string_view key) {
     if (k == QLatin1String("AGRUPADOR")) return Grouping();
     if (k == QLatin1String("RELATORIO"))
         return QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView);
+    if (k == QLatin1String("SAIR")) return QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton);
+    if (k == QLatin1String("ATUALIZAR")) return QApplication::style()->standardIcon(QStyle::SP_BrowserReload);
+    if (k == QLatin1String("ADICIONAR")) return Plus();
+    if (k == QLatin1String("CONSULTA")) return Lens();
     return {};
 }
 

@@ -16,8 +16,8 @@ namespace uiqt {
 // missing and its key is none of the drawn ones.
 QIcon PictureOf(const ui::ImageList& images, int index);
 // The picture drawn here for a key (the image lists' keys above, and the
-// keys a button names without a list: "RELATORIO", "AGRUPADOR"); null for
-// any other key.
+// keys a button names without a list: "RELATORIO", "AGRUPADOR", "SAIR",
+// "ADICIONAR", "CONSULTA", "ATUALIZAR"); null for any other key.
 QIcon DrawnPicture(const std::string& key);
 
 } // namespace uiqt

@@ -46,6 +46,7 @@ protected:
         titulo.SetFontSize(12);
         titulo.SetFontBold(true);
         cmdSair.SetToolTipText("Sair");
+        cmdSair.SetPicture("SAIR");
         this->Move(0, 0, largura, altura);
         cmdSair.Click = [this] { this->Unload(); };
     }

@@ -61,6 +61,7 @@ processamento_estoque::processamento_estoque()
     }
     opt_geral.SetValue(true);
     btnAddFiltro.SetToolTipText("Adicionar valor individual à lista");
+    btnAddFiltro.SetPicture("ADICIONAR");
     btnAddFiltro.Move(2040, 2220, 375, 375);
     list_filtros.Move(2520, 2220, 3600, 1320);
     Label6.SetCaption(
