@@ -31,7 +31,9 @@ constexpr const char* kColunasMovimentos =
     "Tipo de Movimentação;2130;5;0;;;4;0;0;-1;-1|Data;1050;5;2;;;4;0;0;-1;-1";
 constexpr const char* kTipos[] = {"ACERTO DE ENDEREÇO",  "SAIDA",           "ENTRADA",      "DEVOLUÇÃO DE COMPRA",
                                   "DEVOLUÇÃO DE VENDA", "VENDA CANCELADA", "PEDIDO ABERTO"};
-constexpr int kAlturaComTotais = 3975, kAlturaSemTotais = 4695;
+// The grid stops above the totals row, with or without an address: taller,
+// its last rows and the totals would be drawn over each other.
+constexpr int kAlturaGrade = 3975;
 
 bool Inteiro(const std::string& texto) {
     return std::all_of(texto.begin(), texto.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
@@ -67,7 +69,7 @@ frm_consulta_mov_end_estoque::frm_consulta_mov_end_estoque()
     ufgListagem.SetEditable(false);
     ufgListagem.SetBuiltInHeaderSort(true);
     ufgListagem.SetAllowColumnResize(true);
-    ufgListagem.Move(120, 2520, 13800, kAlturaSemTotais);
+    ufgListagem.Move(120, 2520, 13800, kAlturaGrade);
     struct Total {
         ui::Label& rotulo;
         const char* legenda;
@@ -117,7 +119,6 @@ void frm_consulta_mov_end_estoque::Form_Load() {
         ucbTipoMovimentacao.Clear();
         for (const char* tipo : kTipos) ucbTipoMovimentacao.AddItem(tipo);
         ucbTipoMovimentacao.SetListIndex(0);
-        ufgListagem.Move(ufgListagem.Left(), ufgListagem.Top(), ufgListagem.Width(), kAlturaSemTotais);
         udpDataInicial.SetValue(rt::Variant(rt::Today()));
         udpDataFinal.SetValue(rt::Variant(rt::Today()));
     });
@@ -159,8 +160,6 @@ void frm_consulta_mov_end_estoque::PreencherGrade() {
         auto& g = ufgListagem;
         g.SetRedraw(false);
         g.RemoveAllRows();
-        g.Move(g.Left(), g.Top(), g.Width(),
-               utxtCodigoEnderecoEstoque.Text().empty() ? kAlturaSemTotais : kAlturaComTotais);
         g.SetRedraw(true);
         if (!registros) return;
         registros_ = registros;

@@ -744,7 +744,9 @@ TEST_F(MovimentacaoTest, TheMovementsOfThePeriodWithTheirTotals) {
     ASSERT_EQ(t->ucbTipoMovimentacao.ListCount(), 7);
     EXPECT_EQ(t->ucbTipoMovimentacao.Text(), "ACERTO DE ENDEREÇO");
     EXPECT_EQ(t->udpDataInicial.Text(), rt::Format(rt::Variant(rt::Today()), "dd/mm/yyyy"));
-    EXPECT_EQ(t->ufgListagem.Height(), 4695);
+    // The grid ends above the totals row, whatever was searched.
+    const int totais = t->lblTotalEntrada.Top();
+    EXPECT_LE(t->ufgListagem.Top() + t->ufgListagem.Height(), totais);
     Periodo(*t, "01/03/2026", "31/03/2026");
     ui::user::PressKey(*t, ui::vbKeyF1);
     EXPECT_EQ(Resultado(*t),
@@ -758,13 +760,12 @@ TEST_F(MovimentacaoTest, TheMovementsOfThePeriodWithTheirTotals) {
         const char* endereco;
         int linhas;
         const char* totais;
-        int altura;
     };
     const Caso casos[] = {
-        {"o ajuste 2", "ACERTO DE ENDEREÇO", "2", "", 1, "0,000 3,000 -3,000", 4695},
-        {"venda cancelada ignora o número", "VENDA CANCELADA", "2", "", 3, "7,000 3,000 4,000", 4695},
-        {"saída sem número: todos os tipos", "SAIDA", "", "", 3, "7,000 3,000 4,000", 4695},
-        {"um endereço", "ACERTO DE ENDEREÇO", "", "1", 2, "7,000 0,000 7,000", 3975},
+        {"o ajuste 2", "ACERTO DE ENDEREÇO", "2", "", 1, "0,000 3,000 -3,000"},
+        {"venda cancelada ignora o número", "VENDA CANCELADA", "2", "", 3, "7,000 3,000 4,000"},
+        {"saída sem número: todos os tipos", "SAIDA", "", "", 3, "7,000 3,000 4,000"},
+        {"um endereço", "ACERTO DE ENDEREÇO", "", "1", 2, "7,000 0,000 7,000"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -775,7 +776,7 @@ TEST_F(MovimentacaoTest, TheMovementsOfThePeriodWithTheirTotals) {
         EXPECT_EQ(t->ufgListagem.DataRowCount(), c.linhas);
         const std::string r = Resultado(*t);
         EXPECT_EQ(r.substr(r.rfind('|') + 2), c.totais);
-        EXPECT_EQ(t->ufgListagem.Height(), c.altura);
+        EXPECT_LE(t->ufgListagem.Top() + t->ufgListagem.Height(), totais);
     }
     // A reversed period lists nothing; a number that is not whole is refused.
     t->utxtNDocumento.SetText("");
