@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string SoDigitos(std::string_view s) {
+std::string DigitosDaInscricao(std::string_view s) {
     std::string r;
     for (char c : s)
         if (c >= '0' && c <= '9') r += c;
@@ -100,7 +100,7 @@ bool cUtlPessoa::Valida_Inscricao(std::string_view strUF, std::string_view strIn
             strContribuinte = "N";
             return true;
         }
-        int16_t r = inscricao::ConsisteInscricaoEstadual(SoDigitos(strInscEstadual), rt::UCase(rt::Trim(strUF)));
+        int16_t r = inscricao::ConsisteInscricaoEstadual(DigitosDaInscricao(strInscEstadual), rt::UCase(rt::Trim(strUF)));
         strContribuinte = r == 0 ? "S" : "N";
         return r == 0;
     });
@@ -108,7 +108,7 @@ bool cUtlPessoa::Valida_Inscricao(std::string_view strUF, std::string_view strIn
 
 bool cUtlPessoa::DesMascaraInscricao(std::string_view x_uf, std::string& x_inscricao) {
     return ProtegeChamada("cUtlPessoal - DesMascaraInscricao", false, [&] {
-        x_inscricao = SoDigitos(x_inscricao);
+        x_inscricao = DigitosDaInscricao(x_inscricao);
         return true;
     });
 }
@@ -121,7 +121,7 @@ bool cUtlPessoa::IniciaValidacaoInscricaoEstadual(std::string_view strUF, std::s
         if (aparada.empty() || bytTipoPessoa == 1) return true;
         if (aparada == "ISENTO" || aparada == "EM ANDAMENTO") return true;
         bolTemInscricao = true;
-        strInscricaoEst = SoDigitos(strInscricaoEst);
+        strInscricaoEst = DigitosDaInscricao(strInscricaoEst);
         if (!rt::IsNumeric(rt::Variant(strInscricaoEst)) || rt::Val(std::string_view(strInscricaoEst)) == 0) {
             cErros().Alerta("Inscricao Estadual Invalida", dlg::vbInformation);
             return false;

@@ -1,5 +1,7 @@
 #include <mappers/clientes/cMapCliente.h>
 
+#include <core/VariasLojas.h>
+
 #include <mappers/configuracao/cMapPlanoConta.h>
 #include <mappers/frame/Campos.h>
 #include <mappers/frame/LinhasEmCursor.h>
@@ -330,7 +332,8 @@ double cMapCliente::ObterCreditoRestante(int32_t& lngCodigo, int32_t& lngEmpresa
         if (!rs->Eof()) limite = campo::Duplo(*rs, "limite_credito");
         rs->Close();
         // The list holds numbers read from the database, never caller text.
-        std::string sql = "SELECT SUM(saldo) AS total FROM duplicata_receber WHERE tipo_de_documento NOT IN (" +
+        std::string sql = MarcaVariasLojas(VariasLojas::CreditoDoCliente) +
+                          "SELECT SUM(saldo) AS total FROM duplicata_receber WHERE tipo_de_documento NOT IN (" +
                           ListaDeCodigos(DocumentosQueIgnoramLimite(lngEmpresa)) + ")";
         u.sqlNumero1(sql, 2, " AND codigo_do_cliente = ", lngCodigo);
         auto soma = Consulta(sql);

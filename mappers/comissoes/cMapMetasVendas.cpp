@@ -1,5 +1,7 @@
 #include <mappers/comissoes/cMapMetasVendas.h>
 
+#include <core/VariasLojas.h>
+
 #include <mappers/frame/Campos.h>
 #include <mappers/relatorios/FiltroRelatorio.h>
 
@@ -81,7 +83,7 @@ constexpr const char* kMetaVendedores =
 
 std::string cMapMetasVendas::ObterSQLMetasPorValor(const cDPFiltrosMetas& filtro) {
     return Protege("ObterSQLMetasPorValor", std::string(), [&] {
-        return "SELECT SM.tipo AS sazonalidade, FUN.codigo AS codigo_vendedor, FUN.nome AS nome_vendedor, "
+        return MarcaVariasLojas(VariasLojas::MetaVendasAntigo) + "SELECT SM.tipo AS sazonalidade, FUN.codigo AS codigo_vendedor, FUN.nome AS nome_vendedor, "
                "MVI.valor AS meta, (SELECT sum(MC.total_da_nota) FROM movimento_cabecalho_nota_fiscal_saida MC "
                "WHERE " + VendasDoPeriodo(filtro, "FUN.codigo") + ") AS total_vendido" + kMetaVendedores +
                "INNER JOIN funcionario FUN ON MVI.fk_funcionario = FUN.codigo WHERE MV.pk_meta_vendas = " +
@@ -102,7 +104,7 @@ std::string cMapMetasVendas::ObterSQLMetasPorProduto(const cDPFiltrosMetas& filt
             return " AND EXISTS (SELECT 1 FROM fornecedor_produtos FP WHERE " + empresa + "FP.codigo_produto = " +
                    produto + " AND FP.principal = 1" + fornecedores + ")";
         };
-        return "SELECT SM.tipo AS sazonalidade, PRO.codigo AS codigo, PRO.descricao AS descricao, MVP.valor AS meta, "
+        return MarcaVariasLojas(VariasLojas::MetaVendasAntigo) + "SELECT SM.tipo AS sazonalidade, PRO.codigo AS codigo, PRO.descricao AS descricao, MVP.valor AS meta, "
                "(SELECT sum(MN.valor_total) FROM movimento_nota_fiscal_saida MN INNER JOIN "
                "movimento_cabecalho_nota_fiscal_saida MC ON MC.empresa = MN.empresa AND MC.sequencia = MN.sequencia WHERE MN.codigo_do_produto = "
                "PRO.codigo AND " + VendasDoPeriodo(filtro, vendedor) +
@@ -121,7 +123,7 @@ std::string cMapMetasVendas::ObterSQLMetasPorFornecedor(const cDPFiltrosMetas& f
         // main supplier in the item's own store (another store may buy the
         // same product from another supplier), and of those only the
         // products listed, if any.
-        return "SELECT SM.tipo AS sazonalidade, FO.codigo AS codigo, FO.razao_social AS descricao, MVF.valor AS meta, "
+        return MarcaVariasLojas(VariasLojas::MetaVendasAntigo) + "SELECT SM.tipo AS sazonalidade, FO.codigo AS codigo, FO.razao_social AS descricao, MVF.valor AS meta, "
                "(SELECT sum(MN.valor_total) FROM movimento_nota_fiscal_saida MN INNER JOIN "
                "movimento_cabecalho_nota_fiscal_saida MC ON MC.empresa = MN.empresa AND MC.sequencia = MN.sequencia WHERE EXISTS (SELECT 1 FROM "
                "fornecedor_produtos FP WHERE FP.empresa = MN.empresa AND FP.codigo_produto = MN.codigo_do_produto AND "

@@ -6,6 +6,7 @@
 #include <mappers/financeiro/TituloComum.h>
 #include <mappers/frame/Campos.h>
 
+#include <core/VariasLojas.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/financeiro/cDPFaixaPeriodoInadimplencia.h>
 #include <domain/financeiro/cDPFinanceiro.h>
@@ -82,7 +83,7 @@ rt::Variant cMapFinanceiro::ConsultaExtratoFinanceiroReceber(dtoExtratoFinanceir
         const std::string condicao = juncaoPessoa + " WHERE " + dto.Condicao->Sql();
         const std::string pendente = "DP.numero_do_documento";
         const std::string sql =
-            "SELECT * FROM ("
+            MarcaVariasLojas(VariasLojas::ExtratoFinanceiro) + "SELECT * FROM ("
             // Open titles never settled.
             "SELECT " + colunas + kColunasTipoEmpresa +
             ", DP.data_de_entrada AS DataMovimento, DP.data_prorrogado, DP.vendedor, FU.nome AS NomeVendedor, "
@@ -138,7 +139,7 @@ rt::Variant cMapFinanceiro::ConsultaExtratoFinanceiroPagar(dtoExtratoFinanceiro&
             "(SELECT MCG.especie FROM movimento_caixa_geral MCG WHERE MCG.credito_ou_debito = 'C' AND "
             "CAST(MCG.seq_carteira AS varchar) = CP.numero_do_documento AND MCG.especie IN (2, 3, 101) LIMIT 1)";
         const std::string sql =
-            "SELECT * FROM ("
+            MarcaVariasLojas(VariasLojas::ExtratoFinanceiro) + "SELECT * FROM ("
             "SELECT " + comuns +
             "CP.data_de_entrada AS DataMovimento, CP.data_prorrogacao AS data_prorrogado, CP.codigo_portador, "
             "CP.nome_portador, CP.sequencia AS IDFinanceiro, CP.valor AS Valor_do_vencimento, 'P' AS tipo, 0 AS "
@@ -254,6 +255,7 @@ std::shared_ptr<rt::Collection> cMapFinanceiro::ObtemDadosInadimplenciaPorFaixaP
             // Every store of the database, but only the titles still owing:
             // a settled title is no longer overdue.
             const std::string sql =
+                MarcaVariasLojas(VariasLojas::InadimplenciaPorFaixa) +
                 "SELECT count(numero_do_documento) AS qtde_titulos, sum(saldo) AS valor_titulos FROM "
                 "duplicata_receber WHERE saldo > 0 AND data_prorrogado BETWEEN " +
                 rt::CStr(Utl().FormataData(rt::Variant(dataAnterior))) + " AND " +

@@ -185,8 +185,12 @@ TestDatabase::TestDatabase(const detail::Cluster& cluster, std::string baseName,
     // FILE_COPY copies the template's files as they are: on this cluster
     // (fsync off) a clone takes a third of the time the default WAL_LOG
     // strategy takes, which writes every block through the WAL.
+    // PGTEST_MODELO names another database of the cluster to clone instead
+    // (the store check's, which watches every store table).
+    const char* modelo = std::getenv("PGTEST_MODELO");
     const std::string create = "CREATE DATABASE " + Identifier(databaseName_) + " TEMPLATE " +
-                               Identifier(cluster.templateDb) + " STRATEGY FILE_COPY";
+                               Identifier(modelo && *modelo ? std::string(modelo) : cluster.templateDb) +
+                               " STRATEGY FILE_COPY";
     // Two clones of one template at the same instant can meet a transient
     // "being accessed by other users"; a short retry absorbs it.
     for (int attempt = 1;; ++attempt) {
@@ -223,11 +227,19 @@ std::string TestDatabase::LibpqConninfo() const {
 }
 
 void* TestDatabase::Connection() {
-    if (!conn_) conn_ = Connect(LibpqConninfo());
+    // Named, so that the server tells the harness's own session from the
+    // sessions of the code under test (the store check hides the other
+    // store's twins from the fixture's reads and writes only).
+    if (!conn_) conn_ = Connect(LibpqConninfo() + " application_name=testsupport");
     // A test that restarts the server leaves the harness's session dead:
     // the call that found it so failed, the next one connects again.
     if (PQstatus(static_cast<PGconn*>(conn_)) == CONNECTION_BAD) PQreset(static_cast<PGconn*>(conn_));
     return conn_;
+}
+
+void TestDatabase::Disconnect() {
+    if (conn_) PQfinish(static_cast<PGconn*>(conn_));
+    conn_ = nullptr;
 }
 
 void TestDatabase::Exec(std::string_view sql) {

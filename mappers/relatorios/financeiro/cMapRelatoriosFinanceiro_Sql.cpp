@@ -8,6 +8,7 @@
 
 #include <domain/financeiro/cDPConsultasFinanceiro.h>
 
+#include <core/VariasLojas.h>
 #include <core/cUtlGeral.h>
 
 #include <rt/Convert.h>
@@ -107,7 +108,7 @@ std::string cMapRelatoriosFinanceiro::ConstruirSQLRelatorioFinanceiro(const cDPC
         }
         return ObterSQLPagar(f) + ObterSQLFiltroPagar(f) + ObterSQLCondicaoPagar(f) + ObterOrdenacaoPagar(f);
     });
-    return montagemFalhou_ ? std::string() : sql;
+    return montagemFalhou_ ? std::string() : MarcaVariasLojas(VariasLojas::RelatorioFinanceiro) + sql;
 }
 
 // ------------------------------------------------------------ receivables
@@ -548,5 +549,5 @@ std::string cMapRelatoriosFinanceiro::ObterSQLRelFinanceiroPorGrupoProduto(const
         return s;
     });
     divisaoPorGrupo_ = false;
-    return montagemFalhou_ ? std::string() : sql;
+    return montagemFalhou_ ? std::string() : MarcaVariasLojas(VariasLojas::RelatorioFinanceiro) + sql;
 }

@@ -72,6 +72,9 @@ public:
     std::optional<std::string> QueryValue(std::string_view sql);
     // How many rows a table holds (the table name is quoted as an identifier).
     int64_t CountRows(std::string_view table);
+    // Ends the harness's own session (the next call opens another): a
+    // database another one is cloned from must have no session open.
+    void Disconnect();
 
     // Text as a SQL literal / identifier, for fixtures built from variables.
     static std::string Literal(std::string_view text);
