@@ -3,7 +3,8 @@
 -- used at once: company 1 with its parameters (the supplier account group
 -- 2101 and the chart mask), the group account with one account under it, a
 -- city with its municipality and country codes, the system user 1
--- (password 1234) holding the right to change a supplier's identity, a
+-- (password 1234) holding the right to change a supplier's identity, the
+-- clerk, user 2 (password 4321), holding none, a
 -- person group, a technician holding two seals of a batch of three, and
 -- for a purchase item: the decimal places of quantities, values and
 -- costs, a product of a taxed group with its stock, and the purchase
@@ -39,8 +40,11 @@ INSERT INTO cadastro_cidades (codigo, cidade, estado, cep, codigo_municipio, cod
 VALUES (1, 'SAO PAULO', 'SP', '01001000', 3550308, 1058, 11, 1, 0);
 
 -- The password is stored shifted (cUtlGeral.Kriptografa, shift 10): "1234".
+-- User 2, a clerk (access level 6, password "4321"), holds no right: the
+-- one to give a right to.
 INSERT INTO usuario (codigo, nome, senha, tipo_de_acesso, inativo, empresa)
-VALUES (1, 'ADMINISTRADOR', ';<=>', 1, 0, 1);
+VALUES (1, 'ADMINISTRADOR', ';<=>', 1, 0, 1),
+       (2, 'CAIXA', '>=<;', 6, 0, 1);
 
 INSERT INTO menu (empresa, usuario, nome, sistema)
 VALUES (1, 1, 'Altera Fornecedor CNPJ/Insc./Ident./Nome', 1);

@@ -17,6 +17,7 @@
 #include <domain/documentos/cDPImpressaoPedido.h>
 #include <domain/documentos/cDPVenda.h>
 #include <domain/empresa/cDPEmpresas.h>
+#include <domain/empresa/cDPUsuario.h>
 #include <domain/financeiro/cDPFinanceiro.h>
 #include <domain/financeiro/dtoParcelamentoBaixaPagar.h>
 #include <domain/financeiro/dtoTelaRetornoBancario.h>
@@ -25,6 +26,7 @@
 #include <domain/interfaces/cIDisplayMovimento.h>
 #include <domain/interfaces/cIDisplayRelatorios.h>
 #include <domain/interfaces/cIMapCadEmpresas.h>
+#include <domain/interfaces/cIMapCadastroUsuario.h>
 #include <domain/interfaces/cIMapMovimentoComissao.h>
 #include <domain/interfaces/cIMapUnidadeSecundaria.h>
 #include <domain/interfaces/cIUtilitariosCadastros.h>
@@ -46,7 +48,8 @@
 
 namespace host {
 
-bool PreparaSessao(const ConfiguracaoConexao& config, std::string& erro) {
+bool PreparaSessao(const ConfiguracaoConexao& config, std::string& erro, bool* recusada) {
+    if (recusada) *recusada = false;
     using Chave = PropriedadesCompartilhadas;
     cGerentePrpsCompartilhadas prps;
     prps.CompartilharObj(Chave::DadosConexao, config.DadosConexao());
@@ -71,9 +74,26 @@ bool PreparaSessao(const ConfiguracaoConexao& config, std::string& erro) {
                        : nullptr;
     if (!empresa) {
         erro = "a empresa " + pedido->Codigo + " (chave \"empresa\") não está cadastrada no banco de dados.";
+        if (recusada) *recusada = true;
         return false;
     }
     prps.CompartilharObj(Chave::CadEmpresa, empresa);
+    // The screens write this user into the rows they save and look its
+    // rights up: one the store does not have would open every screen and
+    // sign what they save with nobody.
+    auto usuarios = cCrdCadastros().CrieMapCadastroUsuario();
+    if (!usuarios) {
+        erro = "não foi possível criar o mapeador de usuários (Jarnel).";
+        return false;
+    }
+    auto usuario = std::make_shared<cDPUsuario>();
+    usuario->Codigo = config.usuarioSistema;
+    if (!usuarios->PreencheDPUsuario(usuario)) {
+        erro = "o usuário " + std::to_string(config.usuarioSistema) +
+               " (chave \"usuario_sistema\") não está cadastrado no banco de dados.";
+        if (recusada) *recusada = true;
+        return false;
+    }
     return true;
 }
 

@@ -31,8 +31,11 @@ namespace host {
 // replication switch ("3"), key prefix ("4"), user ("7") and the store's
 // registration-replication switch ("9"); then the company ("5"), read
 // through its mapper. "2" is the core's own and "6" is left unset. False,
-// with the reason in erro, when the company cannot be read.
-bool PreparaSessao(const ConfiguracaoConexao& config, std::string& erro);
+// with the reason in erro, when the session cannot open: the settings name
+// a company or a system user (usuario_sistema) the store database does not
+// have (then *recusada is true: the host exits with status 4), or the
+// mappers that read them cannot be made.
+bool PreparaSessao(const ConfiguracaoConexao& config, std::string& erro, bool* recusada = nullptr);
 
 // The registration display, through the display creator; nothing (after
 // the creator's report) when it cannot be made.

@@ -102,9 +102,10 @@ int main(int argc, char** argv) {
 
     // Every persistence manager of the process reads what is shared here.
     std::string erro;
-    if (!host::PreparaSessao(config, erro)) {
+    bool recusada = false;
+    if (!host::PreparaSessao(config, erro, &recusada)) {
         std::fprintf(stderr, "Não foi possível abrir a sessão: %s\n", erro.c_str());
-        return 1;
+        return recusada ? 4 : 1;
     }
     std::printf("  Sessão:          empresa %d, usuário %d\n", config.empresa, config.usuarioSistema);
 

@@ -28,7 +28,8 @@ protected:
     void SetUp() override {
         MapeadoresTest::SetUp();
         Db().Exec("DELETE FROM duplicata_receber; DELETE FROM tb_tipo_documento_titulo; DELETE FROM empresas; "
-                  "INSERT INTO empresas (codigo, nome) VALUES (3, 'LOJA TRES')");
+                  "INSERT INTO empresas (codigo, nome) VALUES (3, 'LOJA TRES'); "
+                  "INSERT INTO usuario (codigo, nome, empresa, inativo) VALUES (5, 'ANA', 3, 0)");
     }
     void TearDown() override {
         lorvan::FechaConexao();
