@@ -25,6 +25,7 @@
 #include <report/Viewer.h>
 #include <rt/Convert.h>
 #include <rt/Error.h>
+#include <rt/Format.h>
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 

@@ -6,6 +6,7 @@
 #include <core/ProtegeChamada.h>
 
 #include <dlg/Dialogs.h>
+#include <rt/Convert.h>
 #include <rt/Date.h>
 #include <rt/Strings.h>
 #include <ui/Keys.h>

@@ -13,6 +13,7 @@
 
 #include <core/Enumeracoes.h>
 
+#include <rt/Collection.h>
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/Grid.h>
