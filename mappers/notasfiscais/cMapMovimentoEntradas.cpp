@@ -198,19 +198,22 @@ rt::ObjectPtr cMapMovimentoEntradas::NotaDaLinha(ado::Recordset& linhas, bool co
     nf->NomeAgrupador = Texto(linhas("nomeagrupador"));
     nf->IdApresentacao = Texto(linhas("idapresentacao"));
     nf->NomeApresentacao = Texto(linhas("nomeapresentacao"));
-    nf->DataEmissao = rt::CDate(linhas("data_de_emissao"));
-    nf->DataEntrada = rt::CDate(linhas("data_de_entrada"));
-    nf->NumeroNF = rt::CDbl(linhas("numero"));
+    // The invoices come from the entry programs and the imports: a date
+    // left empty reads as none (it prints empty), an amount as 0, and the
+    // report goes on.
+    nf->DataEmissao = campo::Data(linhas, "data_de_emissao");
+    nf->DataEntrada = campo::Data(linhas, "data_de_entrada");
+    nf->NumeroNF = campo::Duplo(linhas, "numero");
     nf->Observacoes = Texto(linhas("observacoes"));
-    nf->VlrFreteNota = rt::CCur(linhas("frete"));
-    nf->VlrOutrasDespesas = rt::CCur(linhas("outras_despesas"));
-    nf->VlrBCICMS = rt::CCur(linhas("base_calculo_do_icms"));
-    nf->VlrICMS = rt::CCur(linhas("valor_do_icms"));
-    nf->VlrTotal = rt::CCur(linhas("total_da_nota"));
-    nf->VlrCusto = rt::CCur(linhas("total_custo"));
-    nf->VlrIPI = rt::CCur(linhas("valor_ipi"));
-    nf->VlrSeguro = rt::CCur(linhas("seguro"));
-    nf->PrazoMedio = rt::CCur(linhas("prazo_medio"));
+    nf->VlrFreteNota = campo::Moeda(linhas, "frete");
+    nf->VlrOutrasDespesas = campo::Moeda(linhas, "outras_despesas");
+    nf->VlrBCICMS = campo::Moeda(linhas, "base_calculo_do_icms");
+    nf->VlrICMS = campo::Moeda(linhas, "valor_do_icms");
+    nf->VlrTotal = campo::Moeda(linhas, "total_da_nota");
+    nf->VlrCusto = campo::Moeda(linhas, "total_custo");
+    nf->VlrIPI = campo::Moeda(linhas, "valor_ipi");
+    nf->VlrSeguro = campo::Moeda(linhas, "seguro");
+    nf->PrazoMedio = campo::Moeda(linhas, "prazo_medio");
     nf->VlrImpostos = nf->VlrICMS + nf->VlrIPI;
     int32_t sequencia = rt::CLng(linhas("sequencia"));
     // A return to a supplier carries its own items.
@@ -273,14 +276,15 @@ std::shared_ptr<rt::Collection> ItensDaConsulta(ado::Recordset& rs) {
         p->Codigo = campo::Texto(rs, "codigo_do_produto");
         p->Descricao = campo::Texto(rs, "nome_do_produto");
         p->DPUnidade()->Unidade = campo::Texto(rs, "unidade");
-        item->Quantidade = rt::CCur(rs("quantidade"));
-        item->VlrUnitario = rt::CCur(rs("valor_unitario"));
-        item->VlrDesconto = rt::CCur(rs("porc_desconto"));
-        item->VlrICMS = rt::CCur(rs("valor_icms"));
-        item->VlrBC = rt::CCur(rs("base_calculo_icms"));
-        item->VlrIPI = rt::CCur(rs("valor_do_ipi"));
-        item->VlrCusto = rt::CCur(rs("preco_custo"));
-        item->VlrTotalProduto = rt::CCur(rs("valor_total"));
+        // An item's figure left empty reads 0.
+        item->Quantidade = campo::Moeda(rs, "quantidade");
+        item->VlrUnitario = campo::Moeda(rs, "valor_unitario");
+        item->VlrDesconto = campo::Moeda(rs, "porc_desconto");
+        item->VlrICMS = campo::Moeda(rs, "valor_icms");
+        item->VlrBC = campo::Moeda(rs, "base_calculo_icms");
+        item->VlrIPI = campo::Moeda(rs, "valor_do_ipi");
+        item->VlrCusto = campo::Moeda(rs, "preco_custo");
+        item->VlrTotalProduto = campo::Moeda(rs, "valor_total");
         itens->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(std::to_string(++n)));
     }
     return itens;

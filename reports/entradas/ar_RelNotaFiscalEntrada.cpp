@@ -1,5 +1,7 @@
 #include <reports/entradas/ar_RelNotaFiscalEntrada.h>
 
+#include <reports/DataImpressa.h>
+
 #include <core/cErros.h>
 #include <domain/produtos/cDPProduto.h>
 #include <domain/relatorios/dtoRelNotaFiscalEntrada.h>
@@ -202,8 +204,8 @@ void ar_RelNotaFiscalEntrada::FetchData(bool& eof) {
     Campo("IdApresentacao") = nf->IdApresentacao;
     Campo("NomeApresentacao") = nf->NomeApresentacao;
     Campo("NumeroNF") = nf->NumeroNF;
-    Campo("DataEmissao") = nf->DataEmissao;
-    Campo("DataEntrada") = nf->DataEntrada;
+    Campo("DataEmissao") = DataImpressa(nf->DataEmissao);
+    Campo("DataEntrada") = DataImpressa(nf->DataEntrada);
     Campo("PrazoMedio") = nf->PrazoMedio;
     Campo("ValorOutras") = nf->VlrOutrasDespesas;
     Campo("ValorSeguro") = nf->VlrSeguro;

@@ -1,5 +1,6 @@
 #include <reports/financeiro/ar_ExtratoFinanceiro.h>
 
+#include <reports/DataImpressa.h>
 #include <reports/financeiro/arFinanceiroGenerico.h>
 
 #include <creators/cCrdMovimento.h>
@@ -184,10 +185,8 @@ void ar_ExtratoFinanceiro::FetchData(bool& eof) {
     Campo("Tipo") = t->DPTipoDocumento()->Sigla;
     Campo("Portador") = t->DPPortador()->Codigo;
     Campo("Documento") = t->NumeroDuplicata;
-    // A date the title's program left empty prints empty.
-    const auto data = [](const rt::Date& d) { return d.IsZero() ? rt::Variant() : rt::Variant(d); };
-    Campo("DataVenc") = data(t->DataProrrogado);
-    Campo("DataMov") = data(t->DataEntrada);
+    Campo("DataVenc") = DataImpressa(t->DataProrrogado);
+    Campo("DataMov") = DataImpressa(t->DataEntrada);
     Campo("Notas") = dto.ComPontoLocacao ? t->DPPontoLocacao()->Descricao : t->NumeroNF;
     const rt::Currency zero;
     Campo("Vencidas") = zero;

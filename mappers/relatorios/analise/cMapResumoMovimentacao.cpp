@@ -288,6 +288,8 @@ std::shared_ptr<cDPResumoMovimento> cMapResumoMovimentacao::BuscarDevolucaoVenda
     return Protege("BuscarDevolucaoVenda", std::shared_ptr<cDPResumoMovimento>(),
                    [&]() -> std::shared_ptr<cDPResumoMovimento> {
                        const std::string seq = std::to_string(sequencia);
+                       // An order without freight or other expenses (left
+                       // empty) has the whole total in products.
                        return Detalhe(
                            "SELECT MCNF.*, FF.codigo AS ff_codigo, FF.descricao AS ff_descricao, NFE.num_nfe "
                            "FROM movimento_cabecalho_nota_fiscal_devolvida MCNF INNER JOIN forma_faturamento FF ON "
@@ -352,10 +354,13 @@ std::shared_ptr<cDPResumoMovimento> cMapResumoMovimentacao::BuscarPedidoOrcament
     return Protege("BuscarPedidoOrcamento", std::shared_ptr<cDPResumoMovimento>(),
                    [&]() -> std::shared_ptr<cDPResumoMovimento> {
                        const std::string seq = std::to_string(sequencia);
+                       // An order without freight or other expenses (left
+                       // empty) has the whole total in products.
                        return Detalhe(
                            "SELECT MCNF.sequencia, MCNF.data_de_emissao, MCNF.codigo_do_cliente, MCNF.nome_do_cliente, "
                            "FF.codigo AS ff_codigo, FF.descricao AS ff_descricao, MCNF.frete, MCNF.outras_despesas, "
-                           "MCNF.total_da_nota, MCNF.total_da_nota - MCNF.frete - MCNF.outras_despesas AS produtos "
+                           "MCNF.total_da_nota, MCNF.total_da_nota - " + relatorios::ValorOuZero("MCNF.frete") + " - " +
+                               relatorios::ValorOuZero("MCNF.outras_despesas") + " AS produtos "
                            "FROM movimento_cabecalho_orcamento MCNF INNER JOIN forma_faturamento FF ON "
                            "MCNF.fk_formafaturamento = FF.codigo WHERE " + DaLoja() + "MCNF.sequencia = " +
                                seq,

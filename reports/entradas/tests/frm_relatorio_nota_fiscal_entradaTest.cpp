@@ -272,6 +272,41 @@ TEST_F(TelaNotaFiscalEntrada, InvoicesWhoseBillingFormOrSupplierIsMissingAreList
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
+// An invoice entered on 06/03 by another program without its issue date,
+// its amounts or its item's figures, and the return's item without its
+// IPI: listed with the others, the missing date empty, the missing amounts
+// 0, the totals those of the others.
+TEST_F(TelaNotaFiscalEntrada, AnInvoiceWithEmptyDatesAndAmountsIsListedWithTheOthers) {
+    Db().Exec(
+        "INSERT INTO movimento_cabecalho_nota_fiscal_entrada (empresa, sequencia, numero, data_de_emissao, "
+        "data_de_entrada, codigo_do_fornecedor, nome_fornecedor, tipo_do_documento, total_da_nota, frete, "
+        "outras_despesas, seguro, base_calculo_do_icms, valor_do_icms, valor_ipi, total_custo, prazo_medio) VALUES "
+        "(3, 5, 105, NULL, '2024-03-06', 15, 'ALFA DISTRIBUIDORA', 5, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+        "NULL, NULL);"
+        "INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, numero, codigo_do_produto, "
+        "nome_do_produto, unidade, quantidade, valor_unitario, porc_desconto, valor_icms, base_calculo_icms, "
+        "valor_do_ipi, preco_custo, valor_total) VALUES "
+        "(5, 3, 5, 105, 'B', 'BALA', 'UN', 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL);"
+        "UPDATE movimento_nota_fiscal_saida SET valor_do_ipi = NULL, preco_custo = NULL WHERE pk_codigo = 700");
+    auto& t = Abre();
+    t.ucboTipoData.SetListIndex(t.ucboTipoData.IndexOfText("Entrada"));
+    t.ucboApresentacao.SetListIndex(t.ucboApresentacao.IndexOfText("Analítico"));
+    Periodo(t, rt::DateSerial(2024, 2, 1), rt::DateSerial(2024, 3, 31));
+    EXPECT_EQ(Imprime(t), "15/5:101|15/5:105|15/6:900|16/5:102");
+    const rpt::Document& doc = UltimaPrevia()->Doc();
+    std::vector<std::string> emissoes, produtos, totais;
+    for (int i = 0; i < doc.PageCount(); ++i)
+        for (const rpt::Item& it : doc.Page(i).Items) {
+            if (it.Control == "DataEmissao" && it.Chain == "ar_RelNotaFiscalEntrada") emissoes.push_back(it.Text);
+            if (it.Control == "DescricaoProduto") produtos.push_back(it.Text);
+            if (it.Control == "txtTotalGeralValorTotal") totais.push_back(it.Text);
+        }
+    EXPECT_EQ(emissoes, (std::vector<std::string>{"01/03/2024", "", "27/02/2024", "28/02/2024"}));
+    EXPECT_EQ(produtos, (std::vector<std::string>{"ARROZ", "BALA", "ARROZ", "BALA"}));
+    EXPECT_EQ(totais, std::vector<std::string>{"170,00"});
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
 // Eight more invoices of March 2024, 203 to 210 entered from 04/03 on, the
 // odd ones of BETA (16), the even of ALFA (15), each with 3 ARROZ and 1 BALA, the last four as DEVOLUCAO (6), over
 // blocks of three rows: with the three of the base, eleven invoice lines

@@ -197,7 +197,8 @@ TEST_F(ResumoMovimentacaoTest, DetalheDaCompra) {
     EXPECT_EQ(Detalhe(6, "COMPRA")->ChaveAcesso, "NFE-CHAVE-9");
 }
 
-// A quote or an order: products = total - freight - other expenses.
+// A quote or an order: products = total - freight - other expenses, an
+// empty one counting as none.
 TEST_F(ResumoMovimentacaoTest, DetalheDoOrcamentoEPedido) {
     const std::pair<const char*, const char*> casos[] = {
         {"ORÇAMENTO", "Orçamento"}, {"PEDIDO", "Pedido"}, {"CANCELAMENTO", "Pedido"}};
@@ -211,6 +212,16 @@ TEST_F(ResumoMovimentacaoTest, DetalheDoOrcamentoEPedido) {
         ASSERT_EQ(m->Itens->Count(), 1);
         EXPECT_EQ(Item<cDPResumoMovimentoItem>(m->Itens, 1)->ValorDesconto, 0.5);
     }
+    // Freight or other expenses left empty count as none.
+    Db().Exec("UPDATE movimento_cabecalho_orcamento SET frete = NULL WHERE sequencia = 7");
+    auto m = Detalhe(7, "PEDIDO");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(F(m->ValorProdutos) + " " + F(m->ValorFrete) + " " + F(m->ValorOutros) + " " + F(m->ValorNota),
+              "115 0 5 120");
+    Db().Exec("UPDATE movimento_cabecalho_orcamento SET outras_despesas = NULL WHERE sequencia = 7");
+    m = Detalhe(7, "ORÇAMENTO");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(F(m->ValorProdutos), "120");
 }
 
 // A sequence without header gives an empty movement; an unknown kind
