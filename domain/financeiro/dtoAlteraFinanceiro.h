@@ -31,4 +31,13 @@ public:
     int32_t Empresa = 0;
     rt::Currency SaldoLido;
     rt::Date DataProrrogadoLida;
+    // Which fields the change touched. A field it did not touch is not
+    // written, so the title keeps it as stored (its four-decimal value and
+    // balance, a document name or type the registry no longer gives); every
+    // one by default, as when a whole row is saved.
+    bool AlteraTipoDocumento = true;
+    bool AlteraPortador = true;
+    bool AlteraVencimento = true;  // the due date and the extension
+    bool AlteraValor = true;       // the value and the balance
+    bool AlteraNumeroDuplicata = true;
 };

@@ -129,6 +129,8 @@ private:
     // The title locked; true while its balance and extension are those the
     // search read, else (changed or gone) refused with a message naming it.
     bool ComoPesquisado(const dtoAlteraFinanceiro& item, int32_t empresa, std::string_view feito);
+    // The mass change's new document type written into the title's type link.
+    bool LigacaoDoTipo(const dtoAlteraFinanceiro& item, int32_t empresa);
 
     std::string RetornaSQLComissaoPelaCarteira(const dtoTelaPlanilhaComissao& dto);
     std::string RetornaSQLBuscaUnificados(const std::string& comissao, const std::string& naoLido,

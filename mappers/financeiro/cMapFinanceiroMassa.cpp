@@ -72,36 +72,36 @@ bool cMapFinanceiro::ComoPesquisado(const dtoAlteraFinanceiro& item, int32_t emp
     return false;
 }
 
+// Titles saved through Salvar have no document-type link: there is nothing
+// to change then. A failed read or update fails the change.
+bool cMapFinanceiro::LigacaoDoTipo(const dtoAlteraFinanceiro& item, int32_t empresa) {
+    const std::string ligacao =
+        "fk_empresa = " + std::to_string(empresa) + " AND fk_titulo_receber = " + std::to_string(item.Identificador);
+    auto rs = Consulta("SELECT count(*) AS qtde FROM tb_tipo_documento_titulo WHERE " + ligacao);
+    if (!rs) return false;
+    const bool temLigacao = !rs->Eof() && campo::Longo(*rs, "qtde") > 0;
+    rs->Close();
+    return !temLigacao || Gerente().AlterarRecordset("tb_tipo_documento_titulo",
+                                                     "fk_tipo_documento_receber = " + std::to_string(item.TipoDocumento),
+                                                     ligacao, empresa, false);
+}
+
 bool cMapFinanceiro::alteraFinanceiroEmMassa(std::shared_ptr<rt::Collection>& colecao) {
     const auto umItem = [&](const dtoAlteraFinanceiro& item, int32_t empresa) {
         const std::string numero = std::to_string(item.Identificador);
         const std::string titulo =
             "empresa = " + std::to_string(empresa) + " AND numero_do_documento = " + numero;
         ColunasSql c;
-        c.Numero("tipo_de_documento", item.TipoDocumento)
-            .Texto("nome_do_documento", item.NomeDocumento)
-            .Numero("codigo_portador", item.Portador)
-            .Texto("nome_portador", item.NomePortador)
-            .Data("data_do_vencimento", item.DataVencimento)
-            .Data("data_prorrogado", item.DataProrrogado)
-            .Valor("valor_do_vencimento", item.ValorVencimento)
-            .Valor("saldo", item.Saldo)
-            .Texto("numero_da_duplicata", item.NumeroDuplicata)
-            .Data("data", rt::Today())
-            .Texto("time", titulocomum::HoraDoRegistro());
+        if (item.AlteraTipoDocumento)
+            c.Numero("tipo_de_documento", item.TipoDocumento).Texto("nome_do_documento", item.NomeDocumento);
+        if (item.AlteraPortador) c.Numero("codigo_portador", item.Portador).Texto("nome_portador", item.NomePortador);
+        if (item.AlteraVencimento)
+            c.Data("data_do_vencimento", item.DataVencimento).Data("data_prorrogado", item.DataProrrogado);
+        if (item.AlteraValor) c.Valor("valor_do_vencimento", item.ValorVencimento).Valor("saldo", item.Saldo);
+        if (item.AlteraNumeroDuplicata) c.Texto("numero_da_duplicata", item.NumeroDuplicata);
+        c.Data("data", rt::Today()).Texto("time", titulocomum::HoraDoRegistro());
         if (!Gerente().AlterarRecordset("duplicata_receber", c.Atribuicoes(), titulo, empresa, false)) return false;
-        // Titles saved through Salvar have no document-type link: there is
-        // nothing to change then. A failed read or update fails the change.
-        const std::string ligacao =
-            "fk_empresa = " + std::to_string(empresa) + " AND fk_titulo_receber = " + numero;
-        auto rs = Consulta("SELECT count(*) AS qtde FROM tb_tipo_documento_titulo WHERE " + ligacao);
-        if (!rs) return false;
-        const bool temLigacao = !rs->Eof() && campo::Longo(*rs, "qtde") > 0;
-        rs->Close();
-        if (temLigacao && !Gerente().AlterarRecordset("tb_tipo_documento_titulo",
-                                                      "fk_tipo_documento_receber = " + std::to_string(item.TipoDocumento),
-                                                      ligacao, empresa, false))
-            return false;
+        if (item.AlteraTipoDocumento && !LigacaoDoTipo(item, empresa)) return false;
         return Audita("Alteração em massa a Receber " + item.NomeCliente + " - " + item.NumeroDuplicata, kTelaMassa,
                       empresa);
     };

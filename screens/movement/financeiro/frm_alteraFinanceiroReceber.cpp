@@ -491,7 +491,7 @@ bool frm_alteraFinanceiroReceber::PreencheGradeAlteracao(const std::shared_ptr<r
             celula("pontoLocacao", std::to_string(t->DPPontoLocacao()->Identificador));
             celula("nomePontoLocacao", t->DPPontoLocacao()->Descricao);
             celula("body", std::to_string(n));
-            lidos_.push_back({t->DPEmpresa()->Codigo, t->ValorVencimento, t->Saldo, t->DataProrrogado});
+            lidos_.push_back({t->DPEmpresa()->Codigo, t->Saldo, t->DataProrrogado});
         }
         gridTitulos.SetRedraw(true);
         return true;
@@ -806,6 +806,18 @@ bool frm_alteraFinanceiroReceber::alteraValoresNaGrade() {
                 novos[static_cast<size_t>(l - primeira)] = novo;
             }
         }
+        // What the save will write of a row this change touches.
+        const auto altera = [&](int l) {
+            TituloLido& lido = Lido(l);
+            switch (alvo) {
+                case Alvo::TipoDocumento: lido.tipoDocumento = true; break;
+                case Alvo::Portador: lido.portador = true; break;
+                case Alvo::Vencimento: lido.vencimento = true; break;
+                case Alvo::Valor: lido.valor = true; break;
+                case Alvo::NumeroDuplicata: lido.numeroDuplicata = true; break;
+                case Alvo::Nenhum: break;
+            }
+        };
         int k = 1;
         for (int l = primeira; l < ultima; ++l) {
             if (!Marcada(l)) continue;
@@ -813,9 +825,11 @@ bool frm_alteraFinanceiroReceber::alteraValoresNaGrade() {
                 gridTitulos.SetCellText(l, std::string_view(chave),
                                         alvo == Alvo::Vencimento ? usData.Text() : txt_valor.Text());
                 if (segunda) gridTitulos.SetCellText(l, std::string_view(segunda), txt_complemento.Text());
+                altera(l);
             } else if (tipo == "Sequencial") {
                 gridTitulos.SetCellText(l, std::string_view(chave), txt_valor.Text() + "/" + std::to_string(k) + "-" +
                                                                         std::to_string(marcadas));
+                altera(l);
                 ++k;
             } else if (deValor) {
                 const auto& novo = novos[static_cast<size_t>(l - primeira)];
@@ -828,7 +842,7 @@ bool frm_alteraFinanceiroReceber::alteraValoresNaGrade() {
                 const std::string texto = Valor(rt::Variant(*novo));
                 gridTitulos.SetCellText(l, "valorVencimento", texto);
                 gridTitulos.SetCellText(l, "valorSaldo", texto);
-                Lido(l).valorAlterado = true;
+                altera(l);
             }
         }
         return true;
@@ -883,13 +897,15 @@ std::shared_ptr<rt::Collection> frm_alteraFinanceiroReceber::preencheColecaoPara
             // change of another field keeps a partly paid or extended
             // title's own. A title without extension takes its due date.
             item->Saldo = rt::CCur(celula("valorSaldo"));
-            // A value no change touched goes as read, to the ten-thousandth:
-            // the cells show cents, and a change of the carrier alone must
-            // not round a title of 33,3333 to 33,33.
-            if (const TituloLido& lido = Lido(l); !lido.valorAlterado) {
-                item->ValorVencimento = lido.valor;
-                item->Saldo = lido.saldo;
-            }
+            // Only what a change touched is written: a change of the carrier
+            // alone must not round a title of 33,3333 to the 33,33 its cells
+            // show, nor rename its document after the type's registry.
+            const TituloLido& lido = Lido(l);
+            item->AlteraTipoDocumento = lido.tipoDocumento;
+            item->AlteraPortador = lido.portador;
+            item->AlteraVencimento = lido.vencimento;
+            item->AlteraValor = lido.valor;
+            item->AlteraNumeroDuplicata = lido.numeroDuplicata;
             const std::string prorrogado = rt::Trim(gridTitulos.CellText(l, "dataProrrogado"));
             item->DataProrrogado = prorrogado.empty() ? item->DataVencimento : rt::CDate(rt::Variant(prorrogado));
             ComoPesquisado(l, *item);

@@ -134,18 +134,17 @@ private:
     void DepoisDeGravar();
 
     bool bolTitulosMarcados_ = false;
-    // Each listed title's company, value, balance and extension as the search
-    // read them, by the row number the grid keeps in its hidden "body" column:
+    // Each listed title's company, balance and extension as the search read
+    // them, by the row number the grid keeps in its hidden "body" column:
     // the save and the deletion hold only while the stored title still is so.
-    // The grid shows the amounts in cents; a title whose value no change of
-    // the grid touched is saved with its value and balance as read, to the
-    // ten-thousandth, not as the cells round them.
+    // And the fields a change of the grid touched: the save writes only
+    // those, so a title keeps what no change touched as stored (the cells
+    // show amounts in cents, and the registry's name of its document type).
     struct TituloLido {
         int32_t empresa = 0;
-        rt::Currency valor;
         rt::Currency saldo;
         rt::Date prorrogado;
-        bool valorAlterado = false;
+        bool tipoDocumento = false, portador = false, vencimento = false, valor = false, numeroDuplicata = false;
     };
     std::vector<TituloLido> lidos_;
     TituloLido& Lido(int linha);

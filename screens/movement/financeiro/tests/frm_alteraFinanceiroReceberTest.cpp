@@ -434,15 +434,18 @@ TEST_F(AlteraTitulosTest, UmaSomaQueDeixariaUmTituloNegativoNaoMudaNenhum) {
     }
 }
 
-// The grid shows amounts in cents; the titles hold four decimals. A change
-// of the carrier alone stores each marked title's value and balance as
-// read (a partly paid one's balance too), never rounded to the cents the
-// cells show; a value the change computes keeps the two decimals it shows.
-TEST_F(AlteraTitulosTest, OValorQueNinguemMudouVoltaComoFoiLido) {
+// The grid shows amounts in cents and the document type as the registry
+// names it; the titles hold four decimals and their own document name. A
+// change of the carrier alone leaves each marked title's value and balance
+// as stored (a partly paid one's balance too), never rounded to the cents
+// the cells show, and its document type and name (a type the registry no
+// longer has was written as 0); a value the change computes keeps the two
+// decimals it shows.
+TEST_F(AlteraTitulosTest, OQueNinguemMudouFicaComoEstava) {
     Db().Exec("UPDATE duplicata_receber SET valor_do_vencimento = 33.3333, saldo = 33.3333 "
               "WHERE numero_do_documento IN (101, 104); "
-              "UPDATE duplicata_receber SET valor_do_vencimento = 100.0049, saldo = 12.3456 "
-              "WHERE numero_do_documento = 102");
+              "UPDATE duplicata_receber SET valor_do_vencimento = 100.0049, saldo = 12.3456, tipo_de_documento = 9, "
+              "nome_do_documento = '09-CARNE' WHERE numero_do_documento = 102");
     auto& t = Abre();
     Processar();
     EXPECT_EQ(Celula(101, "valorVencimento") + " " + Celula(102, "valorSaldo"), "33,33 12,35");
@@ -461,9 +464,9 @@ TEST_F(AlteraTitulosTest, OValorQueNinguemMudouVoltaComoFoiLido) {
     caixas->ExpectMsgBox();
     ui::user::Click(t.cmd_salvar);
     EXPECT_EQ(Mensagem(), "Títulos alterados com sucesso!");
-    EXPECT_EQ(Titulos("codigo_portador, valor_do_vencimento, saldo"),
-              "101,6,33.3333,33.3333|102,6,100.0049,12.3456|103,6,250.0000,250.0000|104,6,43.3300,43.3300|"
-              "105,5,80.0000,80.0000");
+    EXPECT_EQ(Titulos("codigo_portador, valor_do_vencimento, saldo, tipo_de_documento, nome_do_documento"),
+              "101,6,33.3333,33.3333,2,DOC|102,6,100.0049,12.3456,9,09-CARNE|103,6,250.0000,250.0000,4,DOC|"
+              "104,6,43.3300,43.3300,2,DOC|105,5,80.0000,80.0000,2,DOC");
 }
 
 // A code past its 32-bit column, typed in a filter's code box or in the
@@ -550,8 +553,12 @@ TEST_F(AlteraTitulosTest, SalvarDepoisDoSupervisor) {
     EXPECT_EQ(Titulos("codigo_portador, saldo, data_prorrogado::date"), antes);
     EXPECT_TRUE(t.Marcada(Linha(101)));
 
-    // A failing title: nothing is stored, grid and marks stay.
-    Falha("tb_tipo_documento_titulo", "UPDATE");
+    // The second title failing after the first was written: nothing is
+    // stored, grid and marks stay.
+    Db().Exec("CREATE OR REPLACE FUNCTION falha_injetada() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+              "IF NEW.numero_do_documento = 102 THEN RAISE EXCEPTION 'falha injetada'; END IF; RETURN NEW; END $$; "
+              "CREATE TRIGGER falha_injetada BEFORE UPDATE ON duplicata_receber FOR EACH ROW "
+              "EXECUTE FUNCTION falha_injetada()");
     Supervisor(true);
     caixas->ExpectInputBox("").ExpectMsgBox();
     ui::user::Click(t.cmd_salvar);
