@@ -371,6 +371,7 @@ QSize FormWindow::LayoutChildren(View* container, int top, Rows rows) {
         for (View* k : placed) {
             const ui::Control& c = k->Control();
             QRect r(Px(c.Left()), Px(c.Top()), Px(c.Width()), Px(c.Height()));
+            if (!owner) r.translate(0, toolbarsTaller_);
             if (MeasuredLabel(c)) r.setWidth(k->AutoSize().width());
             k->Widget()->setGeometry(r);
             if (k->ChildArea()) LayoutChildren(k, k->ContentTop());
@@ -436,7 +437,15 @@ void FormWindow::Layout() {
         const ui::Control& c = t->Control();
         return std::max(t->AutoSize().height(), HasOwnSize(c) ? Px(c.Height()) : 0);
     };
-    for (View* t : toolbars) top += heightOf(t);
+    // A toolbar drawn taller than the screen drew it (its buttons' captions
+    // under their pictures) moves the form's own controls down by the
+    // difference: placed under the drawn height, the bar covered their tops.
+    int drawn = 0;
+    for (View* t : toolbars) {
+        top += heightOf(t);
+        drawn += HasOwnSize(t->Control()) ? Px(t->Control().Height()) : heightOf(t);
+    }
+    toolbarsTaller_ = std::max(0, top - drawn);
     // A heading stands above the scroll area, the rest scrolls under it.
     const bool apart = scroll_ && !heading_.empty();
     QSize heading(0, 0);
@@ -449,7 +458,7 @@ void FormWindow::Layout() {
     int width = std::max(content.width(), heading.width()) + 8, height = headingHeight_ + content.height() + 8;
     // The form's own size includes its border and caption.
     if (form_->Width() > 0) width = std::max(width, Px(form_->Width()) - 8);
-    if (form_->Height() > 0) height = std::max(height, Px(form_->Height()) - 30);
+    if (form_->Height() > 0) height = std::max(height, Px(form_->Height()) - 30 + toolbarsTaller_);
     // Laid out again while shown (a caption grew): the window only grows.
     if (isVisible()) {
         width = std::max(width, this->width());

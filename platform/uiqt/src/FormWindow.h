@@ -118,6 +118,9 @@ private:
     // scroll area; and how tall and wide they stand.
     std::unordered_set<const View*> heading_;
     int headingHeight_ = 0, headingWidth_ = 0;
+    // How much taller than drawn the toolbars stand: the form's own placed
+    // controls stand that much lower.
+    int toolbarsTaller_ = 0;
     std::vector<std::unique_ptr<View>> views_;
     std::unordered_map<const ui::Control*, View*> byControl_;
     std::unordered_map<QObject*, View*> watched_;

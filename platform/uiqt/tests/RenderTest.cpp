@@ -179,6 +179,37 @@ TEST_F(RenderTest, TahomaIsMappedToAnInstalledFont) {
     EXPECT_EQ(QApplication::font().pointSize(), 8);
 }
 
+// A screen drawn with a toolbar 600 twips high whose buttons show their
+// captions under their pictures, and a caption and box placed under it.
+class BarraAltaForm : public ui::Form {
+public:
+    BarraAltaForm() : Form("tela_barra_alta") {
+        Toolbar1.Move(0, 0, 6000, 600);
+        Toolbar1.AddButton("Imprimir", "imprimir", "SETACIMA");
+        Toolbar1.AddButton("Sair", "sair", "SETABAIXO");
+        lblData.SetCaption("Data Inicial");
+        lblData.Move(120, 720, 1500, 255);
+        txtData.Move(120, 990, 1500, 315);
+    }
+    ui::Toolbar Toolbar1{this, "Toolbar1"};
+    ui::Label lblData{this, "lblData"};
+    ui::TextBox txtData{this, "txtData"};
+};
+
+// The bar stands taller than drawn: the controls placed under it move down
+// as much, instead of the bar covering the caption's top.
+TEST_F(RenderTest, ControlsPlacedUnderAToolbarTallerThanDrawnMoveDownWithIt) {
+    auto form = ui::New<BarraAltaForm>();
+    ShowAndWait(*form);
+    const QRect barra = WidgetOf(form->Toolbar1)->geometry();
+    ASSERT_GT(barra.height(), 40);  // 600 twips
+    const int mais = barra.height() - 40;
+    EXPECT_EQ(WidgetOf(form->lblData)->geometry().top(), 48 + mais);
+    EXPECT_EQ(WidgetOf(form->txtData)->geometry().top(), 66 + mais);
+    EXPECT_GE(WidgetOf(form->lblData)->geometry().top(), barra.bottom() + 1);
+    EXPECT_GE(WindowOf(*form)->height(), WidgetOf(form->txtData)->geometry().bottom() + 1);
+}
+
 TEST_F(RenderTest, ScreenCaptureWritesAPictureOfTheWindowsShown) {
     auto form = ui::New<SampleForm>();
     ShowAndWait(*form);
