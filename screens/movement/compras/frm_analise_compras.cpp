@@ -161,30 +161,38 @@ frm_analise_compras::frm_analise_compras()
     chk_pd_estoque.Move(240, 600, 2980, 255);
     chk_apenas_sugestao.SetCaption("Apenas Produtos c/ Sugestão");
     chk_apenas_sugestao.Move(240, 960, 2980, 255);
-    chk_est_abaixo.SetCaption("Apenas Itens com Estoque abaixo de                  Dias");
-    chk_est_abaixo.Move(240, 1320, 5200, 255);
+    // A check box whose sentence a box completes: its words before the box,
+    // the unit after it in a label of its own (written as one caption with
+    // blanks where the box stands, the box hid the unit).
+    chk_est_abaixo.SetCaption("Apenas Itens com Estoque abaixo de");
+    chk_est_abaixo.Move(240, 1320, 3540, 255);
     txt_dias_est_abaixo.SetAlignment(A::Center);
     txt_dias_est_abaixo.Move(3840, 1320, 700, 285);
+    lbl_dias_est_abaixo.SetCaption("Dias");
+    lbl_dias_est_abaixo.Move(4620, 1335, 600, 255);
     chk_comgiro.SetCaption("Apenas Produtos c/ Giro");
     chk_comgiro.Move(240, 1635, 2980, 255);
     chk_Apenascompontopedido.SetCaption("Apenas Prod c/Ponto Pedido Alçançado");
-    chk_Apenascompontopedido.Move(3240, 180, 3800, 255);
+    chk_Apenascompontopedido.Move(3240, 240, 3800, 255);
     cmd_agrupador.SetToolTipText("Ativa/Desativa agrupador da grid.");
     cmd_agrupador.SetPicture("AGRUPADOR");
     cmd_agrupador.Move(13800, 1560, 615, 645);
 
     frm_filtros_avanc.Move(120, 360, 14280, 2040);
-    chk_movimento.SetCaption(
-        "Análise Vendas                                                                           Dias");
-    chk_movimento.Move(120, 300, 5900, 255);
+    chk_movimento.SetCaption("Análise Vendas");
+    chk_movimento.Move(120, 300, 2100, 255);
     cbo_venda.SetToolTipText("Filtros Baseados nas Informações das Vendas/Compras.");
     cbo_venda.Move(2280, 240, 2800, 315);
     txt_ultimos_dias.SetAlignment(A::Right);
     txt_ultimos_dias.Move(5160, 240, 600, 315);
-    chk_giro_qtd.SetCaption("Produtos com giro acima de                   vezes.");
-    chk_giro_qtd.Move(120, 680, 4000, 255);
+    lbl_ultimos_dias.SetCaption("Dias");
+    lbl_ultimos_dias.Move(5820, 270, 600, 255);
+    chk_giro_qtd.SetCaption("Produtos com giro acima de");
+    chk_giro_qtd.Move(120, 680, 2700, 255);
     txt_vezes_giro.SetAlignment(A::Right);
     txt_vezes_giro.Move(2835, 645, 600, 315);
+    lbl_vezes_giro.SetCaption("vezes.");
+    lbl_vezes_giro.Move(3495, 680, 700, 255);
     chk_curva_abc.SetCaption("Filtrar Produtos da classe da Curva ABC :");
     chk_curva_abc.Move(120, 1035, 4300, 255);
     txt_curva.SetAlignment(A::Center);

@@ -40,6 +40,7 @@ public:
     ui::CheckBox chk_apenas_sugestao{this, "chk_apenas_sugestao", fraSubParametros};
     ui::CheckBox chk_est_abaixo{this, "chk_est_abaixo", fraSubParametros};
     ui::TextBox txt_dias_est_abaixo{this, "txt_dias_est_abaixo", fraSubParametros};
+    ui::Label lbl_dias_est_abaixo{this, "lbl_dias_est_abaixo", fraSubParametros};
     ui::CheckBox chk_comgiro{this, "chk_comgiro", fraSubParametros};
     ui::CheckBox chk_Apenascompontopedido{this, "chk_Apenascompontopedido", fraSubParametros};
     ui::CommandButton cmd_agrupador{this, "cmd_agrupador", SSTab1.Page(0)};
@@ -49,8 +50,10 @@ public:
     ui::CheckBox chk_movimento{this, "chk_movimento", frm_filtros_avanc};
     ui::ComboBox cbo_venda{this, "cbo_venda", frm_filtros_avanc};
     ui::TextBox txt_ultimos_dias{this, "txt_ultimos_dias", frm_filtros_avanc};
+    ui::Label lbl_ultimos_dias{this, "lbl_ultimos_dias", frm_filtros_avanc};
     ui::CheckBox chk_giro_qtd{this, "chk_giro_qtd", frm_filtros_avanc};
     ui::TextBox txt_vezes_giro{this, "txt_vezes_giro", frm_filtros_avanc};
+    ui::Label lbl_vezes_giro{this, "lbl_vezes_giro", frm_filtros_avanc};
     ui::CheckBox chk_curva_abc{this, "chk_curva_abc", frm_filtros_avanc};
     ui::TextBox txt_curva{this, "txt_curva", frm_filtros_avanc};
     ui::CheckBox chk_estoque{this, "chk_estoque", frm_filtros_avanc};

@@ -150,10 +150,14 @@ void frm_parametros1::Desenha() {
     lbl_def_reposicao.Move(240, 600, 3200, 255);
     txt_def_reposicao.Move(3480, 560, 900, 315);
 
-    lbl_diasenviocobranca.SetCaption(
-        "Enviar email automático de cobrança a partir de                        dias do vencimento");
-    lbl_diasenviocobranca.Move(240, 600, 8000, 255);
+    // The sentence the days box completes: its words before the box, the
+    // rest after it in a label of its own (one caption with blanks where the
+    // box stands had the box drawn over its words).
+    lbl_diasenviocobranca.SetCaption("Enviar email automático de cobrança a partir de");
+    lbl_diasenviocobranca.Move(240, 600, 3840, 255);
     txt_diasenviocobranca.Move(4140, 560, 700, 315);
+    lbl_diasvencimento.SetCaption("dias do vencimento");
+    lbl_diasvencimento.Move(4920, 600, 2400, 255);
     chk_naomudaportadorbaixa.SetCaption("Não altera portador na baixa de títulos");
     chk_naomudaportadorbaixa.Move(240, 1080, 4200, 255);
 

@@ -65,6 +65,7 @@ public:
     // Financeiro: the days box stands inside its sentence.
     ui::Label lbl_diasenviocobranca{this, "lbl_diasenviocobranca", SSTab1.Page(3)};
     ui::TextBox txt_diasenviocobranca{this, "txt_diasenviocobranca", SSTab1.Page(3)};
+    ui::Label lbl_diasvencimento{this, "lbl_diasvencimento", SSTab1.Page(3)};
     ui::CheckBox chk_naomudaportadorbaixa{this, "chk_naomudaportadorbaixa", SSTab1.Page(3)};
 
 protected:
