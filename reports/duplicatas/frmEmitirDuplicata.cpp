@@ -108,7 +108,7 @@ frmEmitirDuplicata::frmEmitirDuplicata() : Form("frmEmitirDuplicata", "Gastiq") 
         t->SetTabStop(false);
     }
 
-    ufgListagemClientes.Move(120, 2040, 11400, 4200);
+    ufgListagemClientes.Move(120, 2190, 11400, 4050);
     ufgListagemClientes.SetEditable(true);
     ufgListagemClientes.SetAllowColumnResize(true);
     ufgListagemClientes.SetBuiltInHeaderSort(true);
@@ -140,7 +140,8 @@ frmEmitirDuplicata::frmEmitirDuplicata() : Form("frmEmitirDuplicata", "Gastiq") 
     ufgListagemClientes.SetColumnVisible(ColID, false);
     ufgListagemClientes.SetColumnVisible(ColPagamento, false);
     ubSelecionaTodos.SetCaption("X");
-    ubSelecionaTodos.Move(120, 1800, 300, 240);
+    // Between the filters frame and the grid, over the ticks column.
+    ubSelecionaTodos.Move(120, 1935, 300, 240);
 
     lblQuantidade.SetCaption("Qtd. Títulos");
     lblQuantidade.Move(6800, 6330, 1100, 225);

@@ -115,8 +115,8 @@ frm_calculasugestaocompras::frm_calculasugestaocompras()
     chk_atualizaestmaximo.SetValue(ui::vbChecked);
     chk_atualizaestmaximo.Move(120, 2160, 6600, 255);
     Frame.SetCaption("Filtrar por");
-    Frame.Move(120, 2520, 6600, 2100);
-    painel.fraPainel.Move(60, 120, 6480, 1920);
+    Frame.Move(120, 2460, 6600, 2160);
+    painel.fraPainel.Move(60, 240, 6480, 1875);  // under the frame's caption
     lbl_processando.SetCaption("Aguarde Processando........");
     lbl_processando.SetFontName("Tahoma");
     lbl_processando.SetFontSize(11.25);

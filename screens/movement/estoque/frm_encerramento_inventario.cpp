@@ -183,7 +183,6 @@ frm_encerramento_inventario::frm_encerramento_inventario()
     lbl_descproduto.SetEnabled(false);
     for (ui::TextBox* t : {&txt_quantidade, &txt_custo, &txt_customedio}) t->SetAlignment(ui::Alignment::Right);
     ugbContabil.SetVisible(false);
-    // Painted, so that it covers the products while it is open.
     ugbContabil.SetBackColor(ui::RGB(236, 236, 236));
     ucbTipoCusto.SetStyle(ui::ComboStyle::DropDownList);
     for (ui::TextBox* t : {&utxtContaSaldoInicial, &utxtDescricaoSaldoInicial, &utxtContaSaldoFinal,
@@ -577,6 +576,9 @@ std::string frm_encerramento_inventario::DataTexto() const {
 }
 
 void frm_encerramento_inventario::TravaParaContabil(bool travada) {
+    // The accounting group stands where the products do: while it is open
+    // they are out of sight, not drawn under it.
+    ugbProdutos.SetVisible(!travada);
     USGroupBox1.SetEnabled(!travada);
     cmd_lancar.SetEnabled(!travada);
     ugbToolBar.SetEnabled(!travada);

@@ -113,7 +113,9 @@ void cadastro_faixaPeriodoInadimplencia::formaGridFaixaPeriodo() {
         mdl_migrado::PropriedadesGridPesquisa(gridFaixaPeriodo);
         gridFaixaPeriodo.ClearColumns();
         gridFaixaPeriodo.AddColumn("Identificador", "ID", 60);
-        gridFaixaPeriodo.AddColumn("Descrição", "Descrição", 300);
+        // The five columns within the grid's 600 pixels (a description 300
+        // wide left "Qtde Dias Faixa" cut at the grid's edge).
+        gridFaixaPeriodo.AddColumn("Descrição", "Descrição", 220);
         gridFaixaPeriodo.AddColumn("DiasInicio", "Dias Início", 100);
         gridFaixaPeriodo.AddColumn("QtdeFaixas", "Qtde Faixas", 100);
         gridFaixaPeriodo.AddColumn("QtdeDiasFaixa", "Qtde Dias Faixa", 100);

@@ -215,8 +215,8 @@ frm_cadastro_configuracao_docfiscal::frm_cadastro_configuracao_docfiscal()
     campo(lblEmail, "E-mail", utxtEmail, 120, 960, 3600);
     campo(lblSenha, "Senha", utxtSenha, 3840, 960, 1800);
     campo(lblPorta, "Porta", utxtPorta, 5760, 960, 900);
-    campo(lblSSL, "SSL", ucbSSL, 6780, 960, 1200);
-    marca(chkEnviarCopiaOculta, "Enviar cópia oculta", 8040, 1260, 1500);
+    campo(lblSSL, "SSL", ucbSSL, 6780, 960, 1000);
+    marca(chkEnviarCopiaOculta, "Enviar cópia oculta", 7860, 1260, 1680);
     ugbInformacoesProxy.SetCaption("Informações do Proxy/bloqueio de internet");
     ugbInformacoesProxy.Move(120, 2280, 9600, 1080);
     campo(lblProxyHost, "Host", utxtProxyHost, 120, 300, 3600);

@@ -286,12 +286,12 @@ void cadastro_empresa::Desenha() {
     lbl_sequencia.Move(2100, 300, 1900, 225);
     txt_sequencia.Move(4040, 260, 900, 315);
     frm_dadossped.SetCaption("Dados do SPED");
-    frm_dadossped.Move(5540, 2100, 5380, 1300);
+    frm_dadossped.Move(5540, 2100, 5380, 1440);
     Coloca(lbl_incidencia, "Código Indicador Incidência Tributária", cbo_incidenciatributaria, 120, 240, 5140);
     Coloca(lbl_apropriacao, "Código Indicador Mét.Apropriação de Crédito", cbo_indicadorapropriacaocredito, 120,
            760, 5140);
     Frame1.SetCaption("Dados da Tributação");
-    Frame1.Move(5540, 3500, 5380, 1900);
+    Frame1.Move(5540, 3640, 5380, 1900);
     Coloca(lbl_regime, "Código Regime Tributário - CRT", cbcRegimeTributario, 120, 240, 5140);
     Coloca(lbl_perc_simples, "% ICMS S.Simples", txt_perc_simples, 120, 840, 1800);
     Coloca(lbl_perc_iss_simples, "% ISS S.Simples", txt_perc_iss_simples, 2040, 840, 1800);

@@ -45,11 +45,13 @@ cadastro_grupo_apresentacao::cadastro_grupo_apresentacao()
     ubtAdicionarUnidade.Move(2960, 1000, 360, 360);
     grade_unidades::Prepara(uGradeUnidades, 120, 1500, 6360, 2580, false);
     uGradeUnidades.SetAllowDelete(true);
+    // The four buttons centred in the panel's 6600 twips: from 1200, "Sair"
+    // stood past its right edge.
     painel_rodape::Dispoe({{ubPesquisar, lblF1, "Pesquisar", "F1"},
-                                        {ubSalvar, lblF2, "Salvar", "F2"},
-                                        {ubtLimpar, lblF3, "Limpar", "F3"},
-                                        {ubtSair, lblF4, "Sair", "F4"}},
-                                       1200);
+                           {ubSalvar, lblF2, "Salvar", "F2"},
+                           {ubtLimpar, lblF3, "Limpar", "F3"},
+                           {ubtSair, lblF4, "Sair", "F4"}},
+                          540);
     for (ui::Label* l : {&lblF1, &lblF2, &lblF3, &lblF4}) l->SetForeColor(ui::vbWhite);
 
     utxt_Nome.KeyPress = [this](int& KeyAscii) {

@@ -83,6 +83,18 @@ TEST_F(CadastroFaixaPeriodoTest, NewSetIsCheckedAskedAndListedAndCancelAtTheQues
     EXPECT_TRUE(t->gridFaixaPeriodo.Enabled());
 }
 
+// The grid's columns (pixels) stand within its width (twips, 15 to the
+// pixel, less its borders): none is left cut at its right edge.
+TEST_F(CadastroFaixaPeriodoTest, TheFiveColumnsFitTheGrid) {
+    auto t = Mostra();
+    const ui::Grid& g = t->gridFaixaPeriodo;
+    int largura = 0;
+    for (int c = g.ColBase(); c < g.ColBase() + g.Cols(); ++c)
+        if (g.ColumnVisible(c)) largura += g.ColumnWidth(c);
+    EXPECT_LE(largura, g.Width() / 15 - 4);
+    t->Unload();
+}
+
 // A count that is no count of days or bands (below zero, with decimals,
 // written as no Brazilian writes it, too large for its column) is named with
 // the focus back on its box, never stored (-1 was) nor an overflow at the
