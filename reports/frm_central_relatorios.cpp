@@ -53,13 +53,14 @@ frm_central_relatorios::frm_central_relatorios() : Form("frm_central_relatorios"
     look.showInTaskbar = false;
     look.startUpPosition = 2;
     SetWindow(look);
-    // Twips: four large buttons a row, under the group's header.
-    const int largura = 2100, altura = 1500, margem = 240, topo = 600;
+    // Twips: four large buttons a row, under the group's header and the
+    // close button, which stands inside the group under its top line.
+    const int largura = 2100, altura = 1500, margem = 240, topo = 720;
     Move(0, 0, 2 * margem + 4 * largura + 3 * 120, topo + 2 * altura + 120 + margem);
     ugbPainelPrincipal.SetCaption("Central de Relatórios");
     ugbPainelPrincipal.Move(0, 0, Width(), Height());
     ubFechar.SetCaption("X");
-    ubFechar.Move(Width() - 480, 60, 360, 360);
+    ubFechar.Move(Width() - 480, 300, 360, 360);
     ubFechar.Click = [this] { Unload(); };
     for (const Botao& b : kBotoes) {
         ui::CommandButton& botao = this->*(b.botao);

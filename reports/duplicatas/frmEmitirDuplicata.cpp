@@ -166,10 +166,10 @@ frmEmitirDuplicata::frmEmitirDuplicata() : Form("frmEmitirDuplicata", "Gastiq") 
     int left = 5280;
     for (const auto& b : botoes) {
         b.botao.SetCaption(b.legenda);
-        b.botao.Move(left, 200, 1440, 420);
+        b.botao.Move(left, 280, 1440, 420);  // under the frame's caption
         b.tecla.SetCaption(b.nomeTecla);
         b.tecla.SetAlignment(ui::Alignment::Center);
-        b.tecla.Move(left, 640, 1440, 225);
+        b.tecla.Move(left, 705, 1440, 225);
         left += 1520;
     }
 

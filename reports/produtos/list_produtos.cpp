@@ -79,7 +79,7 @@ list_produtos::list_produtos() : cTelaFiltroRelatorio("list_produtos") {
     }
     opt_produto.SetValue(true);
     fraCondicao.SetCaption("Condição");
-    fraCondicao.Move(120, 2820, 7220, 600);
+    fraCondicao.Move(120, 2820, 7220, 690);
     struct OpcaoCondicao {
         ui::OptionButton* opcao;
         const char* legenda;
@@ -92,8 +92,8 @@ list_produtos::list_produtos() : cTelaFiltroRelatorio("list_produtos") {
         o.opcao->Move(o.left, 260, o.width, 255);
     }
     btnAddFiltro.SetCaption("Adicionar");
-    btnAddFiltro.Move(5880, 200, 1200, 340);
-    list_filtros.Move(120, 3540, 7220, 1900);
+    btnAddFiltro.Move(5880, 285, 1200, 340);  // under the frame's caption
+    list_filtros.Move(120, 3600, 7220, 1900);
     ubImprimir.SetCaption("Imprimir (F1)");
     ubImprimir.Move(4080, 5640, 1560, 420);
     ubSair.SetCaption("Sair (F2)");

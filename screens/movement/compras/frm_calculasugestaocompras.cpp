@@ -83,7 +83,7 @@ frm_calculasugestaocompras::frm_calculasugestaocompras()
                  progresso::Valor::Fracionado) {
     SetKeyPreview(true);
     mdl_migrado::JanelaFixaCentrada(*this, 1);
-    Move(0, 0, 6900, 5400);
+    Move(0, 0, 6900, 5460);
 
     for (const char* botao : {"Processar", "Limpa Tela", "Ajuda", "Sair"}) Toolbar1.AddButton(botao);
     Toolbar1.SetImageList(&imgToolbar);
@@ -115,16 +115,16 @@ frm_calculasugestaocompras::frm_calculasugestaocompras()
     chk_atualizaestmaximo.SetValue(ui::vbChecked);
     chk_atualizaestmaximo.Move(120, 2160, 6600, 255);
     Frame.SetCaption("Filtrar por");
-    Frame.Move(120, 2460, 6600, 2160);
-    painel.fraPainel.Move(60, 240, 6480, 1875);  // under the frame's caption
+    Frame.Move(120, 2460, 6600, 2220);
+    painel.fraPainel.Move(60, 300, 6480, 1875);  // under the frame's caption
     lbl_processando.SetCaption("Aguarde Processando........");
     lbl_processando.SetFontName("Tahoma");
     lbl_processando.SetFontSize(11.25);
     lbl_processando.SetVisible(false);
-    lbl_processando.Move(120, 4680, 6600, 285);
+    lbl_processando.Move(120, 4740, 6600, 285);
     barra.SetMin(0);
     barra.SetMax(100);
-    barra.Move(120, 4980, 6600, 255);
+    barra.Move(120, 5040, 6600, 255);
     Timer.SetEnabled(false);
 
     Toolbar1.ButtonClick = [this](ui::ToolbarButton& b) { Toolbar1_ButtonClick(b); };

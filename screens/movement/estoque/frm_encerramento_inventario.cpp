@@ -135,7 +135,7 @@ frm_encerramento_inventario::frm_encerramento_inventario()
     pecas_tela::Dispoe<ui::Frame>({
         {USGroupBox1, "Filtros dos Produtos", 120, 780, 14760, 900},
         {ugbProdutos, "Produtos do Inventário", 120, 1740, 14760, 6000},
-        {cmd_lancar, "Inventário", 120, 240, 14520, 5640},
+        {cmd_lancar, "Inventário", 120, 300, 14520, 5580},
         {ugbContabil, "Lançamento Contábil", 120, 1740, 14760, 6000},
     });
     pecas_tela::Dispoe<ui::CommandButton>({
