@@ -49,16 +49,7 @@ protected:
     // every row copied with its columns moved.
     void CopiaParaOutraLoja(const std::string& tabela, const std::vector<std::string>& deslocadas, int de = 3,
                             int para = kOutraLoja) {
-        std::string loja;
-        try {
-            loja = testsupport::StoreColumn(Db(), tabela);
-        } catch (const std::runtime_error&) {
-        }
-        std::string novos = loja.empty() ? "" : "'" + loja + "', " + std::to_string(para);
-        for (const auto& c : deslocadas) novos += (novos.empty() ? "'" : ", '") + c + "', x." + c + " + 1000000";
-        Db().Exec("INSERT INTO " + tabela + " SELECT (jsonb_populate_record(NULL::" + tabela +
-                  ", to_jsonb(x) || jsonb_build_object(" + novos + "))).* FROM " + tabela + " x" +
-                  (loja.empty() ? "" : " WHERE x." + loja + " = " + std::to_string(de)));
+        testsupport::CopyStoreRowsMoved(Db(), tabela, deslocadas, de, para);
     }
     // The rows of a query as "a,b|c,d", Null as "<NULL>".
     std::string Linhas(std::string_view sql) {

@@ -112,6 +112,28 @@ void CopyStoreRows(TestDatabase& db, std::initializer_list<const char*> tables, 
     for (const char* table : tables) CopyStoreRows(db, std::string_view(table), from, to);
 }
 
+int64_t CopyStoreRowsMoved(TestDatabase& db, std::string_view table, const std::vector<std::string>& moved, int from,
+                           int to, int64_t by) {
+    const std::string name = FoldedName(table);
+    std::string store;
+    try {
+        store = StoreColumn(db, name);
+    } catch (const std::runtime_error&) {
+        // No store column: every row is copied.
+    }
+    std::string changes = store.empty() ? "" : TestDatabase::Literal(store) + ", " + std::to_string(to);
+    for (const auto& column : moved)
+        changes += (changes.empty() ? "" : ", ") + TestDatabase::Literal(column) + ", x." +
+                   TestDatabase::Identifier(column) + " + " + std::to_string(by);
+    const std::string relation = "public." + TestDatabase::Identifier(name);
+    return std::stoll(
+        db.QueryValue("WITH copia AS (INSERT INTO " + relation + " SELECT (jsonb_populate_record(NULL::" + relation +
+                      ", to_jsonb(x) || jsonb_build_object(" + changes + "))).* FROM " + relation + " x" +
+                      (store.empty() ? "" : " WHERE x." + TestDatabase::Identifier(store) + " = " + std::to_string(from)) +
+                      " RETURNING 1) SELECT count(*) FROM copia")
+            .value());
+}
+
 StoreChangeRecorder::StoreChangeRecorder(TestDatabase& db, const std::vector<std::string>& tables, int store)
     : db_(db) {
     EnsureRecorder(db_);

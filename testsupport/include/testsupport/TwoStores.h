@@ -44,6 +44,14 @@ int64_t CopyStoreRows(TestDatabase& db, std::string_view table, int from = 1, in
 void CopyStoreRows(TestDatabase& db, const std::vector<std::string>& tables, int from = 1, int to = 2);
 void CopyStoreRows(TestDatabase& db, std::initializer_list<const char*> tables, int from = 1, int to = 2);
 
+// The copy for a table whose key is unique without the store (an item's
+// pk_codigo, a movement's key): the `moved` columns are raised by `by` in
+// the copy, the key and the columns that point to a moved key alike. A
+// table without a store column (the participants of a movement) has every
+// row copied with its columns moved. Returns how many it copied.
+int64_t CopyStoreRowsMoved(TestDatabase& db, std::string_view table, const std::vector<std::string>& moved,
+                           int from = 1, int to = 2, int64_t by = 1000000);
+
 // Records every row an INSERT, UPDATE or DELETE touches in `store`'s rows of
 // the chosen tables (a row whose store column holds `store` before or after
 // the statement), and any TRUNCATE of them, from any connection, until it
