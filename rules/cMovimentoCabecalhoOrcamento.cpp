@@ -185,15 +185,19 @@ bool cMovimentoCabecalhoOrcamento::RetornaReserva(int32_t& lngIDMovCabOrcamento,
                                                            cUtlGeral().RetornaCodigoUsuarioLogado(), ""))
                     return false;
             }
+            // Every store numbers its orders from the same sequence: the
+            // order's own store, or another store's order N loses its hold.
+            const std::string daLoja = " AND empresa = " + std::to_string(lngEmpresa);
             const std::string cabecalho = "UPDATE movimento_cabecalho_orcamento SET status = " + status +
                                           ", numero_nota_referente = 0, serie_nota_referente = 'NF' WHERE sequencia = " +
-                                          reserva;
+                                          reserva + daLoja;
             if (lorvan::Executa(conexao, cabecalho) < 1) {
                 aviso = "Não foi possível efetuar o retorno da reserva \n";
                 return false;
             }
             if (!mFuncoesDiversas::GravaReplicacao(cabecalho, lngEmpresa)) return false;
-            const std::string itens = "UPDATE movimento_orcamento SET status = " + status + " WHERE sequencia = " + reserva;
+            const std::string itens =
+                "UPDATE movimento_orcamento SET status = " + status + " WHERE sequencia = " + reserva + daLoja;
             if (lorvan::Executa(conexao, itens) < 1) {
                 aviso = "Não foi possível efetuar o retorno da reserva \n";
                 return false;

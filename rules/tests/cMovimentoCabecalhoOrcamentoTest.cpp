@@ -1,7 +1,8 @@
 // Quotes and sale orders on a real database: the header and its items
 // saved and changed (an item changed alone, decimals kept), the stock an
 // order reserved given back for its own store only, with its audit and
-// replication rows, and the list an order used.
+// replication rows (another store's order of the same number untouched),
+// and the list an order used.
 #include "EntidadesFixture.h"
 
 #include <rules/cListaPreco.h>
@@ -10,6 +11,8 @@
 
 #include <rt/Error.h>
 #include <rt/Locale.h>
+
+#include <testsupport/TwoStores.h>
 
 namespace {
 
@@ -167,11 +170,31 @@ TEST_F(RetornoReserva, TheStockOfTheOrdersStoreIsGivenBackWithAuditAndReplicatio
                   "UPDATE estoque SET quantidade = quantidade + 1.0000000 WHERE codigo_do_produto = 'O''B' AND empresa = 3",
                   "UPDATE estoque SET quantidade = quantidade + 4.0000000 WHERE codigo_do_produto = '300' AND empresa = 3",
                   "UPDATE movimento_cabecalho_orcamento SET status = 'C', numero_nota_referente = 0, "
-                  "serie_nota_referente = 'NF' WHERE sequencia = 70",
-                  "UPDATE movimento_orcamento SET status = 'C' WHERE sequencia = 70"}));
+                  "serie_nota_referente = 'NF' WHERE sequencia = 70 AND empresa = 3",
+                  "UPDATE movimento_orcamento SET status = 'C' WHERE sequencia = 70 AND empresa = 3"}));
     EXPECT_EQ(reserva, 70);
     EXPECT_EQ(status, "C");
     EXPECT_EQ(empresa, 3);
+}
+
+TEST_F(RetornoReserva, AnotherStoresOrderOfTheSameNumberKeepsItsStatusAndInvoice) {
+    // Store 4 holds its own order 70, reserved for its invoice 812.
+    testsupport::CopyStoreRows(Db(), "movimento_cabecalho_orcamento", 3, 4);
+    testsupport::CopyStoreRowsMoved(Db(), "movimento_orcamento", {"pk_codigo"}, 3, 4);
+    Db().Exec("UPDATE movimento_cabecalho_orcamento SET numero_nota_referente = 812, serie_nota_referente = '1' "
+              "WHERE empresa = 4");
+    testsupport::StoreChangeRecorder loja4(Db(), {"movimento_cabecalho_orcamento", "movimento_orcamento", "estoque"},
+                                           4);
+    cMovimentoCabecalhoOrcamento c;
+    int32_t reserva = 70, empresa = 3;
+    std::string status = "C";
+    ASSERT_TRUE(c.RetornaEstoque(reserva, status, empresa));
+    EXPECT_TRUE(loja4.Changes().empty()) << loja4.Describe();
+    EXPECT_EQ(Consulta("SELECT empresa, status, numero_nota_referente, serie_nota_referente "
+                       "FROM movimento_cabecalho_orcamento ORDER BY empresa"),
+              (std::vector<std::string>{"3|C|0|NF", "4|R|812|1"}));
+    EXPECT_EQ(Consulta("SELECT empresa, status, count(*) FROM movimento_orcamento GROUP BY 1, 2 ORDER BY 1"),
+              (std::vector<std::string>{"3|C|3", "4|R|3"}));
 }
 
 TEST_F(RetornoReserva, AProductWithoutStockOrASaleWithoutItemsChangesNothing) {
