@@ -367,7 +367,11 @@ std::string cMapPlanoConta::CrieContaNoGrupo(std::string_view colunaGrupo, const
                                              int16_t intEmpresa) {
     cUtlGeral::ExigeIdentificador(colunaGrupo);
     const std::string coluna(colunaGrupo);
-    auto rs = Consulta("SELECT formato_plano, " + coluna + " FROM dados_impressora", 1);
+    // The group the company the account is made for names: another
+    // company's parameters name a group of its own chart.
+    auto rs = Consulta("SELECT formato_plano, " + coluna + " FROM dados_impressora WHERE " +
+                           Igual("fk_empresa", intEmpresa)->Sql(),
+                       1);
     if (!rs) rt::Raise(rt::errnum::InvalidProcedureCall, "Não foi possível ler os parâmetros do plano de contas.");
     if (rs->Eof()) {
         rs->Close();

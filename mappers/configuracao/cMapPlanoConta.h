@@ -50,8 +50,8 @@ public:
     // The number of the account created, empty when none was.
     std::string ObterContaContabilFuncionario(std::string& strFuncionario, int16_t& intEmpresa) override;
 
-    // A person's own account under the group account that the parameters
-    // column colunaGrupo names (conta_contabil_funcionario,
+    // A person's own account under the group account that intEmpresa's
+    // parameters column colunaGrupo names (conta_contabil_funcionario,
     // conta_contabil_fornecedor, conta_contabil_cliente): the next number of
     // full length under the group, the next reduced code, the group's nature
     // and kind, strDescricao as its name. The number of the account created;

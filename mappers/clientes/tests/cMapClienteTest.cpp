@@ -13,6 +13,8 @@
 #include <dlg/Dialogs.h>
 #include <rt/Date.h>
 
+#include <testsupport/TwoStores.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -313,21 +315,26 @@ TEST_F(ClienteTest, CreditoDoCliente) {
     EXPECT_EQ(mapa().ObterTitulosCredito(cliente, outra)->Count(), 0);
 }
 
-// The client's account under group 21 of a 5-digit chart: 21001, then
+// The client's account under group 21 of a 5-digit chart, the group
+// company 3's own parameters name (company 1's name 23): 21001, then
 // 21002, with company 3's own reduced codes; past 9 digits the decimal
 // digits still give the next one, and a full group is refused.
 TEST_F(ClienteTest, ContaContabilDoCliente) {
     Db().Exec("INSERT INTO dados_impressora (fk_empresa, formato_plano, conta_contabil_cliente) VALUES "
-              "(1, '9.9.999', 21); "
+              "(1, '9.9.999', 23); "
               "INSERT INTO plano_conta (conta, digito, nome, natureza, conta_reduzida, tipo_conta, inativo, empresa) "
-              "VALUES ('21', '0', 'Clientes', 'D', 30, 'S', 0, 1)");
+              "VALUES ('21', '0', 'Clientes', 'D', 30, 'S', 0, 1), ('23', '0', 'Clientes da matriz', 'D', 31, 'S', 0, "
+              "1)");
+    testsupport::CopyStoreRows(Db(), "dados_impressora", 1, 3, "fk_empresa");
+    Db().Exec("UPDATE dados_impressora SET conta_contabil_cliente = 21 WHERE fk_empresa = 3");
     std::string ana = "Ana", bia = "Bia";
     int16_t empresa = 3;
     EXPECT_EQ(mapa().ObterContaContabilCliente(ana, empresa), "21001");
     EXPECT_EQ(mapa().ObterContaContabilCliente(bia, empresa), "21002");
     EXPECT_EQ(Linhas("SELECT conta, nome, natureza, conta_reduzida, tipo_conta, empresa FROM plano_conta "
-                     "WHERE conta <> '21' ORDER BY conta"),
+                     "WHERE conta NOT IN ('21', '23') ORDER BY conta"),
               "21001,Ana,D,1,S,3|21002,Bia,D,2,S,3");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM plano_conta WHERE conta LIKE '23%'"), "1");
 
     Db().Exec("UPDATE dados_impressora SET formato_plano = '9.9.999.999999'; "
               "INSERT INTO plano_conta (conta, digito, nome, natureza, conta_reduzida, tipo_conta, inativo, empresa) "

@@ -13,6 +13,8 @@
 #include <rt/Collection.h>
 #include <com/Registry.h>
 
+#include <testsupport/TwoStores.h>
+
 namespace {
 
 TEST(DigitoConta, PesosDeNoveADois) {
@@ -70,19 +72,26 @@ protected:
     }
 };
 
-TEST_F(PlanoContaTest, ContaDeFuncionarioSobOGrupo) {
+// Each company's accounts go under the group its own parameters name.
+TEST_F(PlanoContaTest, ContaDeFuncionarioSobOGrupoDaSuaEmpresa) {
     Db().Exec("INSERT INTO dados_impressora (fk_empresa, formato_plano, conta_contabil_funcionario) VALUES "
               "(1, '9.9.99.9999', '2101')");
-    Conta("(1, '2101', '0', 'Funcionários', 'C', 40, 'S', 0, '0', 1), (2, '210', '0', 'Sub', 'C', 41, 'S', 0, '0', 1)");
+    testsupport::CopyStoreRows(Db(), "dados_impressora", 1, 3, "fk_empresa");
+    Db().Exec("UPDATE dados_impressora SET conta_contabil_funcionario = '2102' WHERE fk_empresa = 3");
+    Conta("(1, '2101', '0', 'Funcionários', 'C', 40, 'S', 0, '0', 1), (2, '210', '0', 'Sub', 'C', 41, 'S', 0, '0', 1), "
+          "(3, '2102', '0', 'Pessoal', 'D', 40, 'S', 0, '0', 3)");
     cMapPlanoConta mapa;
-    EXPECT_EQ(ContaFuncionario(mapa, "Ana", 3), "21010001");
-    EXPECT_EQ(ContaFuncionario(mapa, "Bia d'Ávila", 3), "21010002");
-    // Company 3 numbers its reduced codes apart from company 1's.
+    EXPECT_EQ(ContaFuncionario(mapa, "Ana", 3), "21020001");
+    EXPECT_EQ(ContaFuncionario(mapa, "Bia d'Ávila", 3), "21020002");
+    // Company 3 numbers its reduced codes apart from company 1's, and the
+    // nature is its own group's.
     EXPECT_EQ(Linhas("SELECT conta, digito, nome, natureza, conta_reduzida, tipo_conta, inativo, empresa FROM "
-                     "plano_conta WHERE empresa = 3 ORDER BY conta"),
-              "21010001,0,Ana,C,1,S,0,3|21010002,8,Bia d'Ávila,C,2,S,0,3");
-    EXPECT_EQ(ContaFuncionario(mapa, "Caio", 1), "21010003");
-    EXPECT_EQ(Linhas("SELECT conta_reduzida, empresa FROM plano_conta WHERE conta = '21010003'"), "42,1");
+                     "plano_conta WHERE empresa = 3 AND conta <> '2102' ORDER BY conta"),
+              "21020001,4,Ana,D,41,S,0,3|21020002,2,Bia d'Ávila,D,42,S,0,3");
+    EXPECT_EQ(ContaFuncionario(mapa, "Caio", 1), "21010001");
+    EXPECT_EQ(Linhas("SELECT digito, natureza, conta_reduzida, empresa FROM plano_conta WHERE conta = '21010001'"),
+              "0,C,42,1");
+    EXPECT_EQ(ContaFuncionario(mapa, "Davi", 1), "21010002");
 }
 
 // Two companies may hold the same reduced code; one company never twice.
@@ -117,6 +126,12 @@ TEST_F(PlanoContaTest, SemParametrosOuSemGrupoNaoCriaConta) {
               "(1, '9.9.99', '21')");
     EXPECT_EQ(ContaFuncionario(mapa, "Ana", 1), "");
     EXPECT_EQ(Linhas("SELECT count(*) FROM plano_conta"), "0");
+
+    // Another company's parameters and group are not this company's.
+    Db().Exec("UPDATE dados_impressora SET formato_plano = '9.9.99.9999'; INSERT INTO plano_conta (conta, digito, "
+              "nome, natureza, conta_reduzida, tipo_conta, empresa) VALUES ('21', '0', 'Grupo', 'C', 1, 'S', 1)");
+    EXPECT_EQ(ContaFuncionario(mapa, "Ana", 3), "");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM plano_conta"), "1");
 }
 
 TEST_F(PlanoContaTest, InserirCalculaODigitoQuandoVazio) {

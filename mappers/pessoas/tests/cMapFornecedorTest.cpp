@@ -4,6 +4,8 @@
 
 #include <domain/pessoas/cDPfornecedor.h>
 
+#include <testsupport/TwoStores.h>
+
 #include <string>
 
 namespace {
@@ -120,9 +122,14 @@ TEST_F(FornecedorTest, ContaContabilSobOGrupoDosFornecedores) {
     int16_t empresa = 3;
     cMapFornecedor mapa;
     EXPECT_EQ(mapa.ObterContaContabilFornecedor(nome, empresa), "");  // no parameters row
+    // Company 1's parameters name its own group: not company 3's.
     Db().Exec("INSERT INTO dados_impressora (fk_empresa, formato_plano, conta_contabil_fornecedor) VALUES "
-              "(1, '9.9.999', 21); INSERT INTO plano_conta (conta, digito, nome, natureza, conta_reduzida, "
-              "tipo_conta) VALUES ('21', '0', 'Fornecedores', 'C', 30, 'S'), ('2', '0', 'Passivo', 'C', 31, 'S')");
+              "(1, '9.9.999', 22); INSERT INTO plano_conta (conta, digito, nome, natureza, conta_reduzida, "
+              "tipo_conta) VALUES ('21', '0', 'Fornecedores', 'C', 30, 'S'), ('2', '0', 'Passivo', 'C', 31, 'S'), "
+              "('22', '0', 'Fornecedores da matriz', 'C', 32, 'S')");
+    EXPECT_EQ(mapa.ObterContaContabilFornecedor(nome, empresa), "");
+    testsupport::CopyStoreRows(Db(), "dados_impressora", 1, 3, "fk_empresa");
+    Db().Exec("UPDATE dados_impressora SET conta_contabil_fornecedor = 21 WHERE fk_empresa = 3");
     EXPECT_EQ(mapa.ObterContaContabilFornecedor(nome, empresa), "21001");
     nome = "Madeireira d'Oeste";
     EXPECT_EQ(mapa.ObterContaContabilFornecedor(nome, empresa), "21002");
