@@ -11,6 +11,18 @@
 
 #include <cmath>
 
+namespace {
+
+// The manager lends its one recordset to every read of the mapper: a walk
+// that a failing row leaves open makes the next read fail too ("objeto está
+// aberto"). Closing never raises.
+struct FechaLinhasAoSair {
+    ado::Recordset& rs;
+    ~FechaLinhasAoSair() { rs.Close(); }
+};
+
+}  // namespace
+
 cMapeador::cMapeador(std::string nomeClasse, Nivel nivel) : nomeClasse_(std::move(nomeClasse)) {
     if (nivel == Nivel::Nenhum) return;
     // The constructor's level is the mapper's for its whole life; a failure
@@ -117,10 +129,10 @@ std::shared_ptr<rt::Collection> cMapeador::BuscaPorCriterio(
 
 std::shared_ptr<rt::Collection> cMapeador::ColecaoPorPosicao(ado::Recordset& rs,
                                                              const std::function<rt::ObjectPtr(ado::Recordset&)>& preenche) {
+    FechaLinhasAoSair fecha{rs};
     auto colecao = std::make_shared<rt::Collection>();
     int32_t posicao = 0;
     for (; !rs.Eof(); rs.MoveNext()) colecao->Add(rt::Variant(preenche(rs)), rt::Variant(std::to_string(++posicao)));
-    rs.Close();
     return colecao;
 }
 
@@ -145,9 +157,9 @@ bool cMapeador::PercorreLinhas(std::string_view select, const std::shared_ptr<co
     }
     auto rs = Consulta(sql);
     if (!rs) return false;
+    FechaLinhasAoSair fecha{*rs};
     bool ok = !rs->Eof();
     for (int32_t posicao = 1; ok && !rs->Eof(); rs->MoveNext(), ++posicao) ok = preenche(*rs, posicao);
-    rs->Close();
     return ok;
 }
 

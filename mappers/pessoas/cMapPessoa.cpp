@@ -184,7 +184,9 @@ bool cMapPessoa::ObtemDadosTransportadora(std::shared_ptr<dtoTelasConsulta>& dto
 bool cMapPessoa::ObtemDadosFabricante(std::shared_ptr<dtoTelasConsulta>& dtoTelaCons) {
     return Protege("cIMapPessoa_ObtemDadosFabricante", false, [&] {
         auto& dto = *dtoTelaCons;
-        auto condicao = CondicaoDaConsulta(dto, "FA.codigo");
+        // Each store numbers its manufacturers from its own last code: the
+        // logged store's, or two stores' code 7 meet under one key.
+        auto condicao = cCondicao::E(CondicaoDaConsulta(dto, "FA.codigo"), Igual("FA.empresa", EmpresaLogada()));
         auto colecao = dto.colecao();
         return PreencheColecao(
             "SELECT FA.*, CC.cidade AS NomeCidade, CC.estado AS NomeEstado FROM cadastro_fabricante FA INNER JOIN "

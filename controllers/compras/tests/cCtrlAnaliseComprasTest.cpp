@@ -74,8 +74,8 @@ TEST_F(AnaliseComprasTest, FornecedoresPeloCodigoDigitado) {
 
 TEST_F(AnaliseComprasTest, FabricantesECamposDaPesquisa) {
     Db().Exec("DELETE FROM cadastro_fabricante; "
-              "INSERT INTO cadastro_fabricante (codigo, nome_fabricante, codigo_cidade) VALUES (4, 'Doceria', 1), "
-              "(5, 'Metalúrgica', 1); "
+              "INSERT INTO cadastro_fabricante (empresa, codigo, nome_fabricante, codigo_cidade) VALUES "
+              "(3, 4, 'Doceria', 1), (3, 5, 'Metalúrgica', 1); "
               "INSERT INTO fabricante_produtos (codigo_produto, empresa, codigo_fabricante) VALUES ('A1', 3, 5)");
     auto dto = Codigo("5");
     EXPECT_TRUE(rt::CBool(ctrl.MontaPesquisaDeFabricante(dto)));

@@ -10,6 +10,8 @@
 
 #include <core/cDPMetaDados.h>
 
+#include <testsupport/TwoStores.h>
+
 namespace {
 
 class PessoaTest : public MapeadoresPessoaTest {
@@ -167,17 +169,29 @@ TEST_F(PessoaTest, TransportadoraComCpfQuandoNaoHaCnpj) {
     }
 }
 
+// The logged store's manufacturers: store 4 numbers its own from the same
+// codes.
 TEST_F(PessoaTest, FabricantesInativosIncluidos) {
-    Db().Exec("INSERT INTO cadastro_fabricante (codigo, nome_fabricante, codigo_cidade, telefone, inativo) VALUES "
-              "(1, 'Tok', 10, '', 1), (2, 'Fora', 55, '', 0)");
+    Db().Exec("INSERT INTO cadastro_fabricante (empresa, codigo, nome_fabricante, codigo_cidade, telefone, inativo) "
+              "VALUES (3, 1, 'Tok', 10, '', 1), (3, 2, 'Fora', 55, '', 0), (3, 3, 'Lar', 20, '', 0)");
+    testsupport::CopyStoreRows(Db(), "cadastro_fabricante", 3, 4);
+    Db().Exec("UPDATE cadastro_fabricante SET nome_fabricante = 'Outra', codigo_cidade = 20 WHERE empresa = 4");
     cMapPessoa mapa;
     auto dto = Consulta();
     ASSERT_TRUE(mapa.ObtemDadosFabricante(dto));
-    EXPECT_EQ(Codigos<cDPFabricante>(dto->colecao()), "1");
+    EXPECT_EQ(Codigos<cDPFabricante>(dto->colecao()), "1,3");
     auto f = dto->colecao()->ItemAs<cDPFabricante>(rt::Variant("1"));
     EXPECT_EQ(f->DPPessoa()->NomeFantasia, "Tok");
     EXPECT_EQ(f->DPPessoa()->DPCidade()->Descricao, "Maringá");
     EXPECT_EQ(f->DPPessoa()->DPCidade()->Estado, "PR");
+    // By code, one after the other on the same mapper.
+    for (auto [codigo, nome] : {std::pair{1, "Tok"}, std::pair{3, "Lar"}}) {
+        auto fabricante = std::make_shared<cDPFabricante>();
+        fabricante->Codigo = codigo;
+        ASSERT_TRUE(mapa.PreencheDPFabricante(fabricante, true)) << codigo;
+        EXPECT_EQ(fabricante->DPPessoa()->RazaoSocial, nome);
+    }
+    EXPECT_TRUE(caixas->Boxes().empty());
 }
 
 TEST_F(PessoaTest, ProximoCodigoDePessoa) {

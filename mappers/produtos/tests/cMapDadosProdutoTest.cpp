@@ -121,8 +121,8 @@ TEST_F(DadosProdutoTest, CustosNulosSaoSemCusto) {
 TEST_F(DadosProdutoTest, FornecedoresEFabricantesNaOrdemDasLinhas) {
     Db().Exec("INSERT INTO cadastro_cidades (codigo, cidade, estado) VALUES (1, 'Lapa', 'PR'); "
               "INSERT INTO fornecedor (codigo, razao_social, codigo_cidade, inativo) VALUES (8, 'Oito Ltda', 1, 1), "
-              "(5, 'Cinco SA', 1, 0); INSERT INTO cadastro_fabricante (codigo, nome_fabricante, codigo_cidade) "
-              "VALUES (4, 'Fábrica Quatro', 1); "
+              "(5, 'Cinco SA', 1, 0); INSERT INTO cadastro_fabricante (empresa, codigo, nome_fabricante, "
+              "codigo_cidade) VALUES (3, 4, 'Fábrica Quatro', 1); "
               "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, codfornecedor, principal) "
               "VALUES ('0101', 3, 8, 'T-8', 1), ('0101', 3, 5, 'T-5', 0), ('0101', 4, 9, 'x', 0); "
               "INSERT INTO fabricante_produtos (codigo_produto, empresa, codigo_fabricante, principal) "

@@ -11,6 +11,8 @@
 #include <domain/movimentacao/cDPMovimentacao.h>
 #include <screens/movement/cDisplayMovimentos.h>
 
+#include <testsupport/TwoStores.h>
+
 #include <algorithm>
 #include <tuple>
 #include <vector>
@@ -230,7 +232,7 @@ public:
     void SetUp() override {
         DetalhesProdutoTest::SetUp();
         Db().Exec("INSERT INTO cadastro_fabricante (empresa, codigo, nome_fabricante, codigo_cidade, telefone) "
-                  "VALUES (0, 61, 'METALURGICA UNIAO', 2, '1330001111'), (0, 62, 'ACO BRASIL', 1, '4130002222')");
+                  "VALUES (3, 61, 'METALURGICA UNIAO', 2, '1330001111'), (3, 62, 'ACO BRASIL', 1, '4130002222')");
     }
     std::shared_ptr<frm_fabforndosprodutos> Abre(const std::string& codigo) {
         auto t = ui::New<frm_fabforndosprodutos>();
@@ -257,6 +259,20 @@ TEST_F(FornecedoresFabricantesTest, TheProductsSuppliersAndManufacturersOfTheSto
     EXPECT_EQ(Ordenadas(Linhas(t->grdfabricante, {"Codigo", "Razao Social", "Cidade", "UF", "Telefone", "Principal"})),
               "61;METALURGICA UNIAO;Santos;SP;(013)3000-1111;;|62;ACO BRASIL;Curitiba;PR;(041)3000-2222;S;|");
     EXPECT_EQ(t->ActiveControl(), &t->grdfabricante);
+}
+
+// Store 4 numbers its manufacturers from the same codes: the grid shows
+// the logged store's, each once, and no box.
+TEST_F(FornecedoresFabricantesTest, AnotherStoresManufacturersOfTheSameCodesStayOut) {
+    testsupport::CopyStoreRows(Db(), "cadastro_fabricante", 3, 4);
+    Db().Exec("UPDATE cadastro_fabricante SET nome_fabricante = 'OUTRA LOJA ' || codigo, telefone = '' "
+              "WHERE empresa = 4; "
+              "INSERT INTO fabricante_produtos (codigo_produto, empresa, codigo_fabricante, principal) VALUES "
+              "('P1', 3, 61, 2), ('P1', 3, 62, 1)");
+    auto t = Abre("P1");
+    EXPECT_EQ(Ordenadas(Linhas(t->grdfabricante, {"Codigo", "Razao Social", "Cidade", "UF", "Telefone", "Principal"})),
+              "61;METALURGICA UNIAO;Santos;SP;(013)3000-1111;;|62;ACO BRASIL;Curitiba;PR;(041)3000-2222;S;|");
+    EXPECT_TRUE(caixas->Boxes().empty());
 }
 
 TEST_F(FornecedoresFabricantesTest, SuppliersOnlyOrNone) {
