@@ -56,6 +56,7 @@ void lst_anvisa_entorpecente::Imprime() {
     layout->bolEntrada = opt_entrada.Value();
     layout->Inicio = rt::CDate(dtp_inicio.Value());
     layout->Fim = rt::CDate(dtp_final.Value());
-    layout->SqlQuery = controlados::SqlAnvisa(layout->bolEntrada, layout->Inicio, layout->Fim);
+    layout->SqlQuery =
+        controlados::SqlAnvisa(layout->bolEntrada, cUtlGeral().RetornaCodigoEmpresaLogada(), layout->Inicio, layout->Fim);
     rpt::Show(layout, ui::Modality::Modeless);
 }

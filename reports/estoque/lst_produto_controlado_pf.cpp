@@ -6,6 +6,7 @@
 
 #include <core/ProtegeChamada.h>
 #include <core/cErros.h>
+#include <core/cUtlGeral.h>
 
 #include <report/Viewer.h>
 #include <rt/Date.h>
@@ -84,7 +85,8 @@ void lst_produto_controlado_pf::Imprimir() {
         layout->bolAgrupadoNCM = cbo_tipoagrupamento.ItemData(cbo_tipoagrupamento.ListIndex()) == 1;
         layout->Inicio = inicio.ToDate();
         layout->Fim = fim.ToDate();
-        layout->SqlQuery = controlados::SqlControladoPF(layout->bolEntrada, layout->bolAgrupadoNCM, layout->Inicio,
+        layout->SqlQuery = controlados::SqlControladoPF(layout->bolEntrada, layout->bolAgrupadoNCM,
+                                                        cUtlGeral().RetornaCodigoEmpresaLogada(), layout->Inicio,
                                                         layout->Fim);
         rpt::Show(layout, ui::Modality::Modeless);
     });

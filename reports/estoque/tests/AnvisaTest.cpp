@@ -1,8 +1,8 @@
 // The health-authority map on the real database, as the report display
 // opens its screen: March 2024 with two suppliers' entries and three sales
 // (a coupon, an invoice to a company, a sale to a client not registered),
-// a product outside the controlled NCM codes on each side, and a month
-// without movements.
+// a product outside the controlled NCM codes on each side, a month
+// without movements, and another store with the same numbers.
 #include <reports/tests/RelatoriosTest.h>
 
 #include <reports/estoque/lst_anvisa_entorpecente.h>
@@ -14,6 +14,8 @@
 #include <rt/Date.h>
 #include <rt/Format.h>
 #include <ui/Input.h>
+
+#include <testsupport/TwoStores.h>
 
 #include <string>
 #include <vector>
@@ -145,6 +147,31 @@ TEST_F(Anvisa, ExitsShowTheDocumentTheSellerAndTheClient) {
     EXPECT_EQ(Altura(p, "GH_fornecedor"), -1);
     EXPECT_EQ(Altura(p, "Detail"), 645);
     EXPECT_EQ(p.Texts("lbl_texto_referencia"), Textos{"01/03/2024 a 31/03/2024 SAÍDA "});
+}
+
+// Store 4 holds the same invoices, sequences and items with its own
+// client, seller and quantities: the book prints store 3's lines only, each
+// once, with store 3's documents.
+TEST_F(Anvisa, AnotherStoresMovementsOfTheSameNumbersStayOut) {
+    testsupport::CopyStoreRows(Db(), "movimento_cabecalho_nota_fiscal_saida", 3, 4);
+    testsupport::CopyStoreRowsMoved(Db(), "movimento_nota_fiscal_entrada", {"pk_codigo"}, 3, 4);
+    testsupport::CopyStoreRowsMoved(Db(), "movimento_nota_fiscal_saida", {"pk_codigo"}, 3, 4);
+    Db().Exec("UPDATE movimento_cabecalho_nota_fiscal_saida SET nome_do_cliente = 'OUTRA LOJA', "
+              "nome_do_vendedor = 'OUTRO' WHERE empresa = 4; "
+              "UPDATE movimento_nota_fiscal_entrada SET quantidade = 99 WHERE empresa = 4; "
+              "UPDATE movimento_nota_fiscal_saida SET quantidade = 99 WHERE empresa = 4");
+    auto& t = Abre();
+    rpt::Page p = Imprime(t);
+    EXPECT_EQ(p.Texts("NotaEntrada"), (Textos{"20", "30"}));
+    EXPECT_EQ(p.Texts("Quantidade"), (Textos{"7,00", "12,00"}));
+    viewer->Unload();
+
+    t.opt_saida.SetValue(true);
+    p = Imprime(t);
+    EXPECT_EQ(p.Texts("NotaEntrada"), (Textos{"NF456", "CF123"}));
+    EXPECT_EQ(p.Texts("NomeCliente"), (Textos{"OFICINA BETA", "JOAO"}));
+    EXPECT_EQ(p.Texts("Vendedor"), (Textos{"PEDRO", "MARIA"}));
+    EXPECT_EQ(p.Texts("Quantidade"), (Textos{"3,00", "2,00"}));
 }
 
 TEST_F(Anvisa, AMonthWithoutMovementsWarnsAndOpensWithHeadersOnly) {

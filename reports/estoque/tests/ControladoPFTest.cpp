@@ -2,7 +2,8 @@
 // its screen: a contact adhesive controlled in litres (its secondary unit
 // LT converts 5 units), a thinner whose LT unit has factor 0 and a product
 // whose secondary unit is not the controlled one; March 2024 purchases and
-// sales, by invoice, by coupon and by consumer e-invoice.
+// sales, by invoice, by coupon and by consumer e-invoice; another store
+// with the same numbers.
 #include <reports/tests/RelatoriosTest.h>
 
 #include <reports/estoque/lst_produto_controlado_pf.h>
@@ -15,6 +16,8 @@
 #include <rt/Format.h>
 #include <ui/Input.h>
 #include <ui/Keys.h>
+
+#include <testsupport/TwoStores.h>
 
 #include <string>
 #include <vector>
@@ -170,6 +173,36 @@ TEST_F(ControladoPF, SalesByNcmShowTheClientsLicence) {
     EXPECT_EQ(p.Texts("CodNCM"), (Textos{"", "PF-77", "PF-77", "PF-77"}));
     EXPECT_EQ(p.Texts("txtTotal"), (Textos{"6,00", "0,00"}));
     EXPECT_EQ(p.Texts("lbl_ncm"), Textos{"Licença"});
+}
+
+// Store 4 holds the same invoices, sequences and items with its own
+// client, supplier and quantities: the map prints store 3's lines only,
+// each once, with store 3's documents; the consumer e-invoice, written
+// without a store, goes with store 3's header of its sequence.
+TEST_F(ControladoPF, AnotherStoresMovementsOfTheSameNumbersStayOut) {
+    testsupport::CopyStoreRows(Db(), {"movimento_cabecalho_nota_fiscal_entrada", "movimento_cabecalho_nota_fiscal_saida"},
+                               3, 4);
+    testsupport::CopyStoreRowsMoved(Db(), "movimento_nota_fiscal_entrada", {"pk_codigo"}, 3, 4);
+    testsupport::CopyStoreRowsMoved(Db(), "movimento_nota_fiscal_saida", {"pk_codigo"}, 3, 4);
+    Db().Exec("UPDATE movimento_cabecalho_nota_fiscal_entrada SET nome_fornecedor = 'OUTRO FORNECEDOR', "
+              "cgc = '99888777000166' WHERE empresa = 4; "
+              "UPDATE movimento_cabecalho_nota_fiscal_saida SET nome_do_cliente = 'OUTRA LOJA', cgc = '99999999999' "
+              "WHERE empresa = 4; "
+              "UPDATE movimento_nota_fiscal_entrada SET quantidade = 500 WHERE empresa = 4; "
+              "UPDATE movimento_nota_fiscal_saida SET quantidade = 500 WHERE empresa = 4");
+    auto& t = Abre();
+    rpt::Page p = Imprime(t, 0, 0);
+    EXPECT_EQ(p.Texts("NotaFiscal"), Textos{"30"});
+    EXPECT_EQ(p.Texts("razaosocial"), Textos{"QUIMICA SUL LTDA"});
+    EXPECT_EQ(p.Texts("CNPJCPF"), Textos{"11.222.333/0001-81"});
+    EXPECT_EQ(p.Texts("Quantidade"), Textos{"5,00"});
+    viewer->Unload();
+
+    p = Imprime(t, 1, 0);
+    EXPECT_EQ(p.Texts("NotaFiscal"), (Textos{"NF77", "NF456", "NF457", "NF5001"}));
+    EXPECT_EQ(p.Texts("Quantidade"), (Textos{"1,00", "2,00", "", "3,00"}));
+    EXPECT_EQ(p.Texts("razaosocial"), (Textos{"JOAO", "OFICINA BETA", "OFICINA BETA", "OFICINA BETA LTDA"}));
+    EXPECT_EQ(p.Texts("txtTotal"), Textos{"6,00"});
 }
 
 TEST_F(ControladoPF, NoMovementWarnsAndABadDatePrintsNothing) {

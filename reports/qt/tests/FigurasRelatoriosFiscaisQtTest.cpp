@@ -259,7 +259,7 @@ TEST_F(FigurasRelatoriosFiscaisQt, ControlledSubstanceScreenAndLayout) {
     layout->bolEntrada = false;
     layout->Inicio = rt::DateSerial(2024, 3, 1);
     layout->Fim = rt::DateSerial(2024, 3, 31);
-    layout->SqlQuery = controlados::SqlAnvisa(false, layout->Inicio, layout->Fim);
+    layout->SqlQuery = controlados::SqlAnvisa(false, 3, layout->Inicio, layout->Fim);
     Fotografa(*layout, "anvisa_entorpecente");
 }
 
@@ -286,7 +286,7 @@ TEST_F(FigurasRelatoriosFiscaisQt, FederalPoliceScreenAndLayout) {
     auto layout = rpt::New<ar_movimento_produto_controlado>();
     layout->Inicio = rt::DateSerial(2024, 3, 1);
     layout->Fim = rt::DateSerial(2024, 3, 31);
-    layout->SqlQuery = controlados::SqlControladoPF(true, false, layout->Inicio, layout->Fim);
+    layout->SqlQuery = controlados::SqlControladoPF(true, false, 3, layout->Inicio, layout->Fim);
     Fotografa(*layout, "movimento_produto_controlado");
 }
 
