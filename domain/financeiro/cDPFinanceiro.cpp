@@ -97,7 +97,7 @@ rt::Variant cDPFinanceiro::DefinePessoa() {
 std::shared_ptr<rt::Collection> cDPFinanceiro::ObtemDadosPagamento() {
     return ProtegeChamada("DPFinanceiro - ObtemDadosPagamento", std::shared_ptr<rt::Collection>(), [&] {
         bool receber = Receber;
-        return MapperFinanceiro()->ObtemDadosPagamento(IDFinanceiro, DataPagamento, receber);
+        return MapperFinanceiro()->ObtemDadosPagamento(IDFinanceiro, DPEmpresa()->Codigo, DataPagamento, receber);
     });
 }
 

@@ -31,10 +31,11 @@ public:
         return false;
     }
     virtual bool ObtemExtratoFinanceiro(std::shared_ptr<dtoExtratoFinanceiro>& dtoExtratoFin) { return false; }
-    // One cDPFinanceiro per means with which the title was paid on that
-    // date, keyed "1" to "n"; no collection when nothing is found.
-    virtual std::shared_ptr<rt::Collection> ObtemDadosPagamento(int32_t lngIDFinanceiro, rt::Date dtaDataPagto,
-                                                                bool& bolReceber) {
+    // One cDPFinanceiro per means with which the title of store lngEmpresa
+    // was paid on that date, keyed "1" to "n"; no collection when nothing is
+    // found. The title's own store: the callers list titles of several.
+    virtual std::shared_ptr<rt::Collection> ObtemDadosPagamento(int32_t lngIDFinanceiro, int32_t lngEmpresa,
+                                                                rt::Date dtaDataPagto, bool& bolReceber) {
         return nullptr;
     }
     virtual bool PreencheDPFinanceiro(std::shared_ptr<cDPFinanceiro>& DPFinanceiro, bool* bolBuscaIDPendente = nullptr) {

@@ -30,8 +30,9 @@ namespace falso {
 class MapFinanceiro : public cIMapFinanceiro {
 public:
     explicit MapFinanceiro(CenarioMovimento& c) : c_(c) {}
-    std::shared_ptr<rt::Collection> ObtemDadosPagamento(int32_t id, rt::Date data, bool& receber) override {
-        c_.chamadas.push_back("ObtemDadosPagamento(" + std::to_string(id) + "," +
+    std::shared_ptr<rt::Collection> ObtemDadosPagamento(int32_t id, int32_t empresa, rt::Date data,
+                                                        bool& receber) override {
+        c_.chamadas.push_back("ObtemDadosPagamento(" + std::to_string(id) + "," + std::to_string(empresa) + "," +
                               std::to_string(static_cast<int>(data.ToDouble())) + "," + (receber ? "R" : "P") + ")");
         return c_.pagamentos;
     }

@@ -926,7 +926,7 @@ public:
     bool ObtemItensComissaoPelaCarteira(std::shared_ptr<dtoTelaPlanilhaComissao>&) override { return {}; }
     bool IniciaPersistenciadaColecao(std::shared_ptr<rt::Collection>&, bool*) override { return {}; }
     bool ObtemExtratoFinanceiro(std::shared_ptr<dtoExtratoFinanceiro>&) override { return {}; }
-    std::shared_ptr<rt::Collection> ObtemDadosPagamento(int32_t, rt::Date, bool&) override { return {}; }
+    std::shared_ptr<rt::Collection> ObtemDadosPagamento(int32_t, int32_t, rt::Date, bool&) override { return {}; }
     bool PreencheDPFinanceiro(std::shared_ptr<cDPFinanceiro>&, bool*) override { return {}; }
     bool ExcluirFinanceiro(std::shared_ptr<cDPFinanceiro>&) override { return {}; }
     rt::Variant PersisteDadosnaTabelaPagar(std::shared_ptr<cDPFinanceiro>&) override { return {}; }

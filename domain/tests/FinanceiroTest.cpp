@@ -153,13 +153,15 @@ TEST(TituloFinanceiroMapper, EveryCallForThePaymentMeansReachesANewMapperAndRetu
     RegistroCriadorMovimento registro(cenario);
     cDPFinanceiro titulo;
     titulo.IDFinanceiro = 812;
+    titulo.DPEmpresa()->Codigo = 4;  // the title's own store, whichever is logged in
     titulo.DataPagamento = kHoje;
     titulo.Receber = true;
 
     EXPECT_EQ(titulo.ObtemDadosPagamento(), cenario.pagamentos);
     EXPECT_EQ(titulo.ObtemDadosPagamento(), cenario.pagamentos);
 
-    const std::string chamada = "ObtemDadosPagamento(812," + std::to_string(static_cast<int>(kHoje.ToDouble())) + ",R)";
+    const std::string chamada =
+        "ObtemDadosPagamento(812,4," + std::to_string(static_cast<int>(kHoje.ToDouble())) + ",R)";
     EXPECT_EQ(cenario.chamadas, (std::vector<std::string>{chamada, chamada}));
     EXPECT_EQ(cenario.criadoresFeitos, 2);
     EXPECT_EQ(cenario.mappersFeitos, 2);

@@ -65,8 +65,8 @@ public:
     // --- receipts, trade bills, payment lines ---
     bool ObtemDadosEmissaoRecibo(std::shared_ptr<dtoTelaEmissaoRecibo>& dtoTelaEmRecibo) override;
     bool ObtemPendetesBaixadosFinanceiro(std::shared_ptr<dtoTelaEmissaoDuplicata>& dtoTelaEmDuplicata) override;
-    std::shared_ptr<rt::Collection> ObtemDadosPagamento(int32_t lngIDFinanceiro, rt::Date dtaDataPagto,
-                                                        bool& bolReceber) override;
+    std::shared_ptr<rt::Collection> ObtemDadosPagamento(int32_t lngIDFinanceiro, int32_t lngEmpresa,
+                                                        rt::Date dtaDataPagto, bool& bolReceber) override;
 
     // --- statement and overdue bands ---
     // Fills colTitulos; the answer itself is never set (false).
@@ -106,11 +106,11 @@ private:
     bool PreencheObjetoFinanceiro(ado::Recordset& rs, cDPFinanceiro& titulo);
     bool PreencheObjetoFinEspecificoAPagar(ado::Recordset& rs, cDPFinanceiro& titulo);
 
-    std::string ObtemSQLDadosPagamentoTesouraria(int32_t lngIDFinanceiro, const rt::Date& dtaDataPagto,
-                                                 bool bolReceber);
-    std::string ObtemSQLDadosPagamentoCaixaDiario(int32_t lngIDFinanceiro, const rt::Date& dtaDataPagto,
-                                                  bool bolReceber);
-    bool VerificaCredito(int32_t numero);
+    std::string ObtemSQLDadosPagamentoTesouraria(int32_t lngIDFinanceiro, int32_t lngEmpresa,
+                                                 const rt::Date& dtaDataPagto, bool bolReceber);
+    std::string ObtemSQLDadosPagamentoCaixaDiario(int32_t lngIDFinanceiro, int32_t lngEmpresa,
+                                                  const rt::Date& dtaDataPagto, bool bolReceber);
+    bool VerificaCredito(int32_t numero, int32_t empresa);
 
     // The person columns and their join (client or employee) go with the
     // condition stored in the request.

@@ -1,6 +1,8 @@
 // The titles of receipts and trade bills, and the payment lines of one
 // title: how it was paid, species by species and title by title, from the
-// general cash and, failing that, from the register's daily cash.
+// general cash and, failing that, from the register's daily cash, of the
+// title's own store (every store numbers its titles and cash entries from
+// the same sequences).
 
 #include <mappers/financeiro/cMapFinanceiro.h>
 
@@ -22,9 +24,14 @@ namespace {
 struct TabelaCaixa {
     const char* tabela;     // movimento_caixa_geral or movimento_caixa
     const char* titulo;     // the column holding the title's number
+    const char* empresa;    // the column holding the store
 };
-const TabelaCaixa kGeral{"movimento_caixa_geral", "seq_carteira"};
-const TabelaCaixa kDiario{"movimento_caixa", "relacao_pagar_receber"};
+const TabelaCaixa kGeral{"movimento_caixa_geral", "seq_carteira", "codigo_empresa"};
+const TabelaCaixa kDiario{"movimento_caixa", "relacao_pagar_receber", "empresa"};
+
+std::string DaLoja(const std::string& coluna, int32_t empresa) {
+    return " AND " + coluna + " = " + std::to_string(empresa);
+}
 
 // The observation names the title: its number as a whole number, so 145
 // does not name 14 or 45.
@@ -112,10 +119,10 @@ bool cMapFinanceiro::ObtemPendetesBaixadosFinanceiro(std::shared_ptr<dtoTelaEmis
     });
 }
 
-bool cMapFinanceiro::VerificaCredito(int32_t numero) {
+bool cMapFinanceiro::VerificaCredito(int32_t numero, int32_t empresa) {
     return Protege("VerificaCredito", false, [&] {
         auto rs = Consulta("SELECT tipo_de_documento FROM duplicatas_baixadas WHERE numero_do_documento = " +
-                               std::to_string(numero),
+                               std::to_string(numero) + DaLoja("empresa", empresa),
                            1);
         if (!rs) return false;
         const bool credito = !rs->Eof() && campo::Longo(*rs, "tipo_de_documento") == 12;
@@ -130,30 +137,32 @@ namespace {
 // pending and the settled receivables whose debit entries of that day name
 // the title, then the title's own species. especies is the species-name
 // expression, portador the bearer-name expression with its join.
-std::string PartesReceber(const TabelaCaixa& caixa, int32_t numero, const std::string& data, bool credito,
-                          const std::string& especies, const std::string& portador, const std::string& juncao,
-                          const std::string& agrupamento) {
+std::string PartesReceber(const TabelaCaixa& caixa, int32_t numero, int32_t empresa, const std::string& data,
+                          bool credito, const std::string& especies, const std::string& portador,
+                          const std::string& juncao, const std::string& agrupamento) {
     const std::string n = std::to_string(numero);
+    const std::string loja = DaLoja("MC." + std::string(caixa.empresa), empresa);
     const std::string debitosDoDia = "SELECT MC." + std::string(caixa.titulo) + " FROM " + caixa.tabela +
-                                     " MC WHERE MC.data = " + data + " AND MC.credito_ou_debito = 'D' AND " +
+                                     " MC WHERE MC.data = " + data + loja + " AND MC.credito_ou_debito = 'D' AND " +
                                      ObservacaoNomeia(numero);
     return "SELECT DP.nome_do_documento, DP.numero_da_duplicata, DP.data_do_vencimento, DP.valor_do_vencimento, "
            "DP.agencia, DP.banco, DP.conta_corrente, DP.nome_portador, 1 AS status FROM duplicata_receber DP WHERE "
-           "DP.numero_do_documento IN (" + debitosDoDia + ")"
+           "DP.numero_do_documento IN (" + debitosDoDia + ")" + DaLoja("DP.empresa", empresa) +
            " UNION ALL SELECT DP.nome_documento, DP.numero_da_duplicata, DP.data_do_vencimento, "
            "DP.valor_do_vencimento, DP.agencia, DP.banco, DP.conta_corrente, DP.nome_portador, 5 AS status FROM "
-           "duplicatas_baixadas DP WHERE DP.seq_duplicata_receber IN (" + debitosDoDia + ")"
+           "duplicatas_baixadas DP WHERE DP.seq_duplicata_receber IN (" + debitosDoDia + ")" +
+           DaLoja("DP.empresa", empresa) +
            " UNION ALL SELECT " + especies + " AS nome_do_documento, '' AS numero_da_duplicata, MC.data AS "
            "data_do_vencimento, SUM(MC.valor) AS valor_do_vencimento, '' AS agencia, '' AS banco, '' AS "
            "conta_corrente, " + portador + " AS nome_portador, 5 AS status FROM " + caixa.tabela + " MC" + juncao +
-           " WHERE MC." + caixa.titulo + " = " + n + " AND MC.credito_ou_debito = '" + (credito ? "D" : "C") +
+           " WHERE MC." + caixa.titulo + " = " + n + loja + " AND MC.credito_ou_debito = '" + (credito ? "D" : "C") +
            "' AND MC.especie NOT IN (2, 3, 4) GROUP BY " + agrupamento;
 }
 
 }  // namespace
 
-std::string cMapFinanceiro::ObtemSQLDadosPagamentoTesouraria(int32_t lngIDFinanceiro, const rt::Date& dtaDataPagto,
-                                                             bool bolReceber) {
+std::string cMapFinanceiro::ObtemSQLDadosPagamentoTesouraria(int32_t lngIDFinanceiro, int32_t lngEmpresa,
+                                                             const rt::Date& dtaDataPagto, bool bolReceber) {
     return Protege("ObtemSQLDadosPagamentoTesouraria", std::string(), [&] {
         const std::string juncao = " LEFT JOIN banco BC ON BC.codigo = MC.codigo_banco";
         if (!bolReceber)
@@ -161,22 +170,25 @@ std::string cMapFinanceiro::ObtemSQLDadosPagamentoTesouraria(int32_t lngIDFinanc
                    "data_do_vencimento, SUM(MC.valor) AS valor_do_vencimento, '' AS agencia, '' AS banco, '' AS "
                    "conta_corrente, BC.nome AS nome_portador, 5 AS status FROM movimento_caixa_geral MC" + juncao +
                    " WHERE MC.seq_carteira = " + std::to_string(lngIDFinanceiro) +
+                   DaLoja("MC.codigo_empresa", lngEmpresa) +
                    " AND MC.credito_ou_debito = 'D' GROUP BY MC.especie, MC.data, BC.nome, MC.codigo_banco";
         const std::string nomes = "CASE MC.especie WHEN 1 THEN 'DINHEIRO' WHEN 4 THEN 'CARTAO' WHEN 5 THEN 'DEPOSITO' "
                                   "WHEN 7 THEN 'DEVOLUCAO' WHEN 9 THEN 'ORDEM PGTO' ELSE 'OUTROS' END";
-        return PartesReceber(kGeral, lngIDFinanceiro, rt::CStr(Utl().FormataData(rt::Variant(dtaDataPagto))),
-                             VerificaCredito(lngIDFinanceiro), nomes, "BC.nome", juncao, "MC.especie, MC.data, BC.nome");
+        return PartesReceber(kGeral, lngIDFinanceiro, lngEmpresa,
+                             rt::CStr(Utl().FormataData(rt::Variant(dtaDataPagto))),
+                             VerificaCredito(lngIDFinanceiro, lngEmpresa), nomes, "BC.nome", juncao,
+                             "MC.especie, MC.data, BC.nome");
     });
 }
 
-std::string cMapFinanceiro::ObtemSQLDadosPagamentoCaixaDiario(int32_t lngIDFinanceiro, const rt::Date& dtaDataPagto,
-                                                              bool bolReceber) {
+std::string cMapFinanceiro::ObtemSQLDadosPagamentoCaixaDiario(int32_t lngIDFinanceiro, int32_t lngEmpresa,
+                                                              const rt::Date& dtaDataPagto, bool bolReceber) {
     return Protege("ObtemSQLDadosPagamentoCaixaDiario", std::string(), [&] {
         if (!bolReceber)
             return "SELECT " + NomesPagar() + " AS nome_do_documento, '' AS numero_da_duplicata, MC.data AS "
                    "data_do_vencimento, SUM(MC.valor) AS valor_do_vencimento, '' AS agencia, '' AS banco, '' AS "
                    "conta_corrente, 'Caixa diário' AS nome_portador, 5 AS status FROM movimento_caixa MC WHERE "
-                   "MC.relacao_pagar_receber = " + std::to_string(lngIDFinanceiro) +
+                   "MC.relacao_pagar_receber = " + std::to_string(lngIDFinanceiro) + DaLoja("MC.empresa", lngEmpresa) +
                    " AND MC.credito_ou_debito = 'D' GROUP BY MC.especie, MC.data";
         // A sale's species is the document type it was paid with.
         const std::string nomes =
@@ -185,26 +197,29 @@ std::string cMapFinanceiro::ObtemSQLDadosPagamentoCaixaDiario(int32_t lngIDFinan
             "WHEN 4 THEN 'CARTÃO' WHEN 5 THEN 'DEPÓSITO' WHEN 6 THEN 'ANTECIPADO' WHEN 7 THEN 'DEVOLUCAO' WHEN 8 THEN "
             "'LANCAMENTO' WHEN 9 THEN 'ORDEM PGTO.' WHEN 10 THEN 'OUTROS' WHEN 11 THEN 'VALE COMPRA' WHEN 12 THEN "
             "'CANCELADO' END END";
-        return PartesReceber(kDiario, lngIDFinanceiro, rt::CStr(Utl().FormataData(rt::Variant(dtaDataPagto))),
-                             VerificaCredito(lngIDFinanceiro), nomes, "'Caixa diário'",
+        return PartesReceber(kDiario, lngIDFinanceiro, lngEmpresa,
+                             rt::CStr(Utl().FormataData(rt::Variant(dtaDataPagto))),
+                             VerificaCredito(lngIDFinanceiro, lngEmpresa), nomes, "'Caixa diário'",
                              " LEFT JOIN tipo_documento TD ON TD.codigo = MC.especie",
                              "MC.especie, MC.data, MC.codigo_historico, TD.descricao");
     });
 }
 
-std::shared_ptr<rt::Collection> cMapFinanceiro::ObtemDadosPagamento(int32_t lngIDFinanceiro, rt::Date dtaDataPagto,
-                                                                    bool& bolReceber) {
+std::shared_ptr<rt::Collection> cMapFinanceiro::ObtemDadosPagamento(int32_t lngIDFinanceiro, int32_t lngEmpresa,
+                                                                    rt::Date dtaDataPagto, bool& bolReceber) {
     return Protege("ObtemDadosPagamento", std::shared_ptr<rt::Collection>(), [&]() -> std::shared_ptr<rt::Collection> {
         // A manager of its own: a caller may be walking rows of this
         // mapper's manager (the financial report).
         cGerentePersistencia gerente;
-        const std::string tesouraria = ObtemSQLDadosPagamentoTesouraria(lngIDFinanceiro, dtaDataPagto, bolReceber);
+        const std::string tesouraria =
+            ObtemSQLDadosPagamentoTesouraria(lngIDFinanceiro, lngEmpresa, dtaDataPagto, bolReceber);
         if (tesouraria.empty()) return nullptr;
         auto rs = gerente.ExecutaQuery(tesouraria);
         if (!rs) return nullptr;
         if (rs->Eof()) {
             rs->Close();
-            const std::string diario = ObtemSQLDadosPagamentoCaixaDiario(lngIDFinanceiro, dtaDataPagto, bolReceber);
+            const std::string diario =
+                ObtemSQLDadosPagamentoCaixaDiario(lngIDFinanceiro, lngEmpresa, dtaDataPagto, bolReceber);
             if (diario.empty()) return nullptr;
             rs = gerente.ExecutaQuery(diario);
             if (!rs) return nullptr;

@@ -247,6 +247,7 @@ void ar_ExtratoFinanceiro::FetchData(bool& eof) {
     observacao_ = t->Observacoes;
     detalhes_ = tipo != "P" && tipo != "PA" && (!t->Observacoes.empty() || dto.Comdadospgto);
     idFinanceiro_ = t->IDFinanceiro;
+    empresa_ = t->DPEmpresa()->Codigo;
     dataPagamento_ = t->DataPagamento;
     if (t->LiquidacaoTitulos >= 1) {
         Campo("OrigemTitulo") = std::string("L");
@@ -288,7 +289,9 @@ void ar_ExtratoFinanceiro::ApresentaDadosPgto() {
     auto mapa = cCrdMovimento().CrieMapFinanceiro();
     if (!mapa) rt::Raise(rt::errnum::ObjectNotSet);
     bool receber = dtoTelaExtratoFin->Receber;
-    auto linhas = mapa->ObtemDadosPagamento(idFinanceiro_, dataPagamento_, receber);
+    // The statement lists the store's and the higher stores' titles: each
+    // title's payments are those of its own store.
+    auto linhas = mapa->ObtemDadosPagamento(idFinanceiro_, empresa_, dataPagamento_, receber);
     auto filho = rpt::New<ar_SubFinanceiroDadosPgto>();
     // A child prints from its own margin: the statement's, not the sheet's edge.
     filho->PageSettings.LeftMargin = PageSettings.LeftMargin;

@@ -40,6 +40,7 @@ private:
     rt::Currency saldo_;  // the running balance, shown in the field "Saldo"
     bool detalhes_ = false;
     int32_t idFinanceiro_ = 0;
+    int32_t empresa_ = 0;
     rt::Date dataPagamento_;
     std::string observacao_;
 };

@@ -139,9 +139,10 @@ TEST_F(PagamentoTitulos, EspeciesDaTesourariaCaixaDiarioOuNada) {
     Db().Exec("INSERT INTO movimento_caixa_geral (codigo_empresa, numero_identificador, data, codigo_banco, "
               "credito_ou_debito, valor, especie, seq_carteira) VALUES (3, 1, '2024-02-03', 5, 'C', 50, 1, 45), "
               "(3, 2, '2024-02-03', 6, 'C', 30, 5, 45), (3, 3, '2024-02-03', 5, 'C', 7, 2, 45)");
+    CopiaParaOutraLoja({"movimento_caixa_geral"});  // store 4's title 45, paid the same
     cMapFinanceiro mapa;
     bool receber = true;
-    auto linhas = LinhasDePagamento(mapa.ObtemDadosPagamento(45, rt::DateSerial(2024, 2, 3), receber));
+    auto linhas = LinhasDePagamento(mapa.ObtemDadosPagamento(45, 3, rt::DateSerial(2024, 2, 3), receber));
     // Cheque species (2) are left out; the order is the database's.
     EXPECT_TRUE(linhas == "DINHEIRO::50:Caixa Loja:5 DEPOSITO::30:Banco Itaparica:5" ||
                 linhas == "DEPOSITO::30:Banco Itaparica:5 DINHEIRO::50:Caixa Loja:5")
@@ -149,9 +150,10 @@ TEST_F(PagamentoTitulos, EspeciesDaTesourariaCaixaDiarioOuNada) {
 
     Db().Exec("INSERT INTO movimento_caixa (empresa, data, numero_identificador, credito_ou_debito, valor, especie, "
               "codigo_historico, relacao_pagar_receber) VALUES (3, '2024-03-05', 1, 'C', 30, 1, 1, 46)");
-    EXPECT_EQ(LinhasDePagamento(mapa.ObtemDadosPagamento(46, rt::DateSerial(2024, 3, 5), receber)),
+    CopiaParaOutraLoja({"movimento_caixa"});
+    EXPECT_EQ(LinhasDePagamento(mapa.ObtemDadosPagamento(46, 3, rt::DateSerial(2024, 3, 5), receber)),
               "DINHEIRO::30:Caixa diário:5");
-    EXPECT_EQ(LinhasDePagamento(mapa.ObtemDadosPagamento(47, rt::DateSerial(2024, 3, 5), receber)), "nada");
+    EXPECT_EQ(LinhasDePagamento(mapa.ObtemDadosPagamento(47, 3, rt::DateSerial(2024, 3, 5), receber)), "nada");
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
@@ -167,18 +169,20 @@ TEST_F(PagamentoTitulos, TitulosDadosEmPagamentoPeloNumeroInteiroNaObservacao) {
               "(3, 2, '2024-02-03', 5, 'D', 80, 10, 45, 'Título 145'), "
               "(3, 3, '2024-02-03', 5, 'D', 40, 10, 145, 'Baixa do título 1450'), "
               "(3, 4, '2024-02-03', 5, 'C', 60, 1, 145, '')");
+    CopiaParaOutraLoja({"duplicata_receber", "movimento_caixa_geral"});
     cMapFinanceiro mapa;
     bool receber = true;
-    const std::string linhas = LinhasDePagamento(mapa.ObtemDadosPagamento(145, rt::DateSerial(2024, 2, 3), receber));
+    const std::string linhas =
+        LinhasDePagamento(mapa.ObtemDadosPagamento(145, 3, rt::DateSerial(2024, 2, 3), receber));
     EXPECT_NE(linhas.find("CREDITO:C-14:20:Caixa Loja:1"), std::string::npos) << linhas;
     EXPECT_NE(linhas.find("0:A-45:80:Caixa Loja:5"), std::string::npos) << linhas;  // no name: the null rule
     EXPECT_NE(linhas.find("DINHEIRO::60:Caixa Loja:5"), std::string::npos) << linhas;
     EXPECT_EQ(linhas.find("D-145"), std::string::npos) << linhas;
-    auto primeira = mapa.ObtemDadosPagamento(145, rt::DateSerial(2024, 2, 3), receber);
+    auto primeira = mapa.ObtemDadosPagamento(145, 3, rt::DateSerial(2024, 2, 3), receber);
     ASSERT_NE(primeira, nullptr);
     EXPECT_EQ(primeira->Count(), 3);
     // Title 14's own payment data: only debits naming 14 as a whole number.
-    EXPECT_EQ(LinhasDePagamento(mapa.ObtemDadosPagamento(14, rt::DateSerial(2024, 2, 3), receber)), "nada");
+    EXPECT_EQ(LinhasDePagamento(mapa.ObtemDadosPagamento(14, 3, rt::DateSerial(2024, 2, 3), receber)), "nada");
 }
 
 // A title that paid another, written without its due date or value, is
@@ -193,7 +197,7 @@ TEST_F(PagamentoTitulos, UmTituloDadoEmPagamentoSemVencimentoNemValorEntraNasLin
               "(3, 4, '2024-02-03', 5, 'C', 60, 1, 145, '')");
     cMapFinanceiro mapa;
     bool receber = true;
-    auto linhas = mapa.ObtemDadosPagamento(145, rt::DateSerial(2024, 2, 3), receber);
+    auto linhas = mapa.ObtemDadosPagamento(145, 3, rt::DateSerial(2024, 2, 3), receber);
     const std::string texto = LinhasDePagamento(linhas);
     EXPECT_NE(texto.find("CREDITO:C-14:0:Caixa Loja:1"), std::string::npos) << texto;
     EXPECT_NE(texto.find("DINHEIRO::60:Caixa Loja:5"), std::string::npos) << texto;
@@ -208,9 +212,10 @@ TEST_F(PagamentoTitulos, EspeciesDeUmPagar) {
     Db().Exec("INSERT INTO movimento_caixa_geral (codigo_empresa, numero_identificador, data, codigo_banco, "
               "credito_ou_debito, valor, especie, seq_carteira) VALUES (3, 1, '2024-02-03', 5, 'D', 50, 2, 71), "
               "(3, 2, '2024-02-03', 5, 'D', 30, 2, 71)");
+    CopiaParaOutraLoja({"movimento_caixa_geral"});
     cMapFinanceiro mapa;
     bool receber = false;
-    EXPECT_EQ(LinhasDePagamento(mapa.ObtemDadosPagamento(71, rt::DateSerial(2024, 2, 3), receber)),
+    EXPECT_EQ(LinhasDePagamento(mapa.ObtemDadosPagamento(71, 3, rt::DateSerial(2024, 2, 3), receber)),
               "CHQ.A VISTA::80:Caixa Loja:5");
 }
 

@@ -177,7 +177,8 @@ bool cMapRelatoriosFinanceiro::PreencheReceber(ado::Recordset& rs, const cDPCons
                 if (!pagamentos) pagamentos = std::make_unique<cMapFinanceiro>();
                 bool receber = true;
                 if (auto linhas =
-                        pagamentos->ObtemDadosPagamento(l.Identificador, campo::Data(rs, "data_do_pagamento"), receber))
+                        pagamentos->ObtemDadosPagamento(l.Identificador, campo::Longo(rs, "empresa"),
+                                                        campo::Data(rs, "data_do_pagamento"), receber))
                     l.ColecaoDadosPagamento(linhas);
             }
         }

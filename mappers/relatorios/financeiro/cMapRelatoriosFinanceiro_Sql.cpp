@@ -116,7 +116,7 @@ std::string cMapRelatoriosFinanceiro::ConstruirSQLRelatorioFinanceiro(const cDPC
 std::string cMapRelatoriosFinanceiro::ObterSQLReceberAnalitico(const cDPConsultasFinanceiro& f) {
     return Passo("ObterSQLReceberAnalitico", [&] {
         const bool baixados = f.Status == "Baixados";
-        std::string s = "SELECT DP.codigo_portador,DP.numero_da_duplicata,DP.codigo_do_cliente,";
+        std::string s = "SELECT DP.empresa,DP.codigo_portador,DP.numero_da_duplicata,DP.codigo_do_cliente,";
         s += " CC.Telefone,DP.nome_do_cliente,DP.data_de_emissao,DP.data_do_vencimento,";
         s += " CC.cgc,CC.juros,CC.multa,DP.Valor_do_vencimento,DP.tipo_de_documento,";
         if (!baixados)

@@ -40,14 +40,16 @@ class MapaPagamentos : public cIMapFinanceiro {
 public:
     struct Pedido {
         int32_t id;
+        int32_t empresa;
         bool receber;
     };
     static std::vector<Pedido>& Pedidos() {
         static std::vector<Pedido> p;
         return p;
     }
-    std::shared_ptr<rt::Collection> ObtemDadosPagamento(int32_t id, rt::Date, bool& receber) override {
-        Pedidos().push_back({id, receber});
+    std::shared_ptr<rt::Collection> ObtemDadosPagamento(int32_t id, int32_t empresa, rt::Date,
+                                                        bool& receber) override {
+        Pedidos().push_back({id, empresa, receber});
         auto linha = std::make_shared<cDPFinanceiro>();
         linha->NumeroDuplicata = "CHQ-" + std::to_string(id);
         linha->ValorPago = rt::Currency(72);
@@ -202,9 +204,11 @@ TEST_F(ExtratoFinanceiro, TheDetailRulesAndThePaymentLinesOfTheRequestsSide) {
             EXPECT_LT(obs, pgto);
         }
     }
-    // A supplier's statement reads the payment lines of payables.
+    // A supplier's statement reads the payment lines of payables, of the
+    // title's own store (the statement lists the higher stores' too).
     MapaPagamentos::Pedidos().clear();
     auto baixado = Titulo("B", S::Baixados, 1, 70, 72, 0);
+    baixado->DPEmpresa()->Codigo = 4;
     auto dto = Pedido({baixado});
     dto->Receber = false;
     dto->Comdadospgto = true;
@@ -212,6 +216,7 @@ TEST_F(ExtratoFinanceiro, TheDetailRulesAndThePaymentLinesOfTheRequestsSide) {
     ASSERT_EQ(MapaPagamentos::Pedidos().size(), 1u);
     EXPECT_FALSE(MapaPagamentos::Pedidos()[0].receber);
     EXPECT_EQ(MapaPagamentos::Pedidos()[0].id, baixado->IDFinanceiro);
+    EXPECT_EQ(MapaPagamentos::Pedidos()[0].empresa, 4);
 }
 
 // The rental-point component as the tests stand it in: point 9 exists.

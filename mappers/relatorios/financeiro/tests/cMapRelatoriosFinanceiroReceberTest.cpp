@@ -4,6 +4,7 @@
 #include "RelatoriosFinanceiroFixture.h"
 
 #include <core/InstrucoesEnviadas.h>
+#include <domain/financeiro/cDPFinanceiro.h>
 
 namespace {
 
@@ -212,14 +213,18 @@ TEST_F(ReceberTest, LinhaDoTituloAbertoEBaixado) {
     EXPECT_EQ(baixado[0]->Nota, 0);
     EXPECT_EQ(baixado[0]->ColecaoDadosPagamento()->Count(), 0);
 
-    // With the payment data: the cash entry that settled title 5 that day.
+    // With the payment data: the cash entry of the title's store that
+    // settled title 5 that day (store 3's entry for its own title 5 is not).
     Db().Exec(
         "INSERT INTO movimento_caixa (empresa, data, numero_identificador, credito_ou_debito, valor, especie, "
-        "codigo_historico, relacao_pagar_receber) VALUES (3, '2025-02-05', 1, 'C', 90, 1, 1, 5)");
+        "codigo_historico, relacao_pagar_receber) VALUES (1, '2025-02-05', 1, 'C', 90, 1, 1, 5), "
+        "(3, '2025-02-05', 1, 'C', 90, 1, 1, 5)");
     f->DadosPagamento = true;
     baixado = Linhas(mapa.ObterRelatorioFinanceiroReceber(f));
     ASSERT_EQ(baixado.size(), 1u);
-    EXPECT_EQ(baixado[0]->ColecaoDadosPagamento()->Count(), 1);
+    ASSERT_EQ(baixado[0]->ColecaoDadosPagamento()->Count(), 1);
+    EXPECT_EQ(baixado[0]->ColecaoDadosPagamento()->ItemAs<cDPFinanceiro>(rt::Variant("1"))->ValorPago,
+              rt::Currency(90));
 }
 
 TEST_F(ReceberTest, OrdemPorLojaEPorCliente) {
