@@ -94,9 +94,13 @@ std::shared_ptr<rt::Collection> cMapImportarMovimentoCaixa::ConsultarMovimentoCa
 
         // Equal movements share their date, so the period holds all of them:
         // each one's place among them is counted before the bill number and
-        // the kind (which is not part of the match) narrow the rows.
-        const std::string periodo = "data BETWEEN " + LiteralData(f.DataInicial.DatePart()) + " AND " +
-                                    LiteralData(f.DataFinal.DatePart());
+        // the kind (which is not part of the match) narrow the rows. The
+        // branch database holds the other stores' rows too (replication
+        // brings them, numbered from the same sequence): the branch's own
+        // only, before they are numbered.
+        const std::string daFilial = Igual("codigo_empresa", f.Empresa)->Sql();
+        const std::string periodo = daFilial + " AND data BETWEEN " + LiteralData(f.DataInicial.DatePart()) +
+                                    " AND " + LiteralData(f.DataFinal.DatePart());
         std::string where = "TRUE";
         if (!f.NumeroDuplicata.empty())
             where += " AND " + Fixa("numero_da_duplicata", cCondicao::Operador::Contem, cCondicao::Comparacao::Texto,
@@ -168,8 +172,8 @@ std::shared_ptr<rt::Collection> cMapImportarMovimentoCaixa::ConsultarMovimentoCa
                             "SELECT MC.pk_movimento_contabil, MC.data_movimento, MC.historico FROM "
                             "tb_movimento_contabil MC INNER JOIN tb_movimento_fiscal_movimento_contabil MF ON "
                             "MF.fk_movimento_contabil = MC.pk_movimento_contabil WHERE MF.tipo_movimento = 'CG' AND "
-                            "MF.identificador_caixa_geral = " + std::to_string(m->NumeroIdentificador) +
-                                " ORDER BY MC.pk_movimento_contabil");
+                            "MF.identificador_caixa_geral = " + std::to_string(m->NumeroIdentificador) + " AND " +
+                                Igual("MF.empresa", f.Empresa)->Sql() + " ORDER BY MC.pk_movimento_contabil");
             std::vector<std::shared_ptr<cDPMovimentoContabil>> entradas;
             for (; !cab->Eof(); cab->MoveNext()) {
                 auto e = std::make_shared<cDPMovimentoContabil>();

@@ -8,6 +8,8 @@
 
 #include <mappers/testing/ConfiguracaoFilial.h>
 
+#include <testsupport/TwoStores.h>
+
 #include <ui/Keys.h>
 
 #ifdef HOLVEX_COM_QT
@@ -231,6 +233,44 @@ TEST_F(ImportaCaixaFilialTest, EqualEntriesAreCountedOneByOne) {
     EXPECT_EQ(Valor("SELECT count(*) FROM movimento_caixa_geral WHERE numero_da_duplicata = '77'"), "2");
     Pesquisa(*t, "D - Débitos");
     EXPECT_EQ(t->ufgGradeItens.DataRowCount(), 0);
+}
+
+// The branch database holds the store's own entries too (replication
+// brings them, numbered from the same sequence): entry 1 of store 3 beside
+// the branch's entry 1, store 3's entry 9 and their journal entries. The
+// search lists the branch's entries alone, and an import brings in the
+// branch's journal entry only.
+TEST_F(ImportaCaixaFilialTest, TheStoresOwnEntriesInTheBranchDatabaseStayOut) {
+    testsupport::CopyStoreRows(*filial, "movimento_caixa_geral", 7, 3, {}, "numero_identificador = 1");
+    filial->Exec(
+        "UPDATE movimento_caixa_geral SET nome_empresa = 'Loja Três', valor = 999, complemento_historico = 'DA LOJA' "
+        "WHERE codigo_empresa = 3; "
+        "INSERT INTO movimento_caixa_geral (codigo_empresa, nome_empresa, numero_identificador, data, caixa, "
+        "codigo_banco, nome_banco, numero_do_movimento, numero_da_conta, credito_ou_debito, valor, especie, "
+        "codigo_historico, complemento_historico, numero_da_duplicata) VALUES "
+        "(3, 'Loja Três', 9, '2024-01-15', 1, 1, 'Cofre', 9, '1110', 'C', 70, 1, 1, 'DA LOJA 9', '901')");
+    const std::string k = *filial->QueryValue(
+        "INSERT INTO tb_movimento_contabil (data_movimento, historico) VALUES ('2024-01-10', 'lanc da loja') "
+        "RETURNING pk_movimento_contabil");
+    filial->Exec("INSERT INTO tb_movimento_fiscal_movimento_contabil (fk_movimento_contabil, empresa, "
+                 "tipo_movimento, identificador_caixa_geral) VALUES (" + k + ", 3, 'CG', 1); "
+                 "INSERT INTO tb_movimento_conta_contabil (fk_movimento_contabil, fk_conta_contabil, empresa, "
+                 "tipo_movimento, valor) VALUES (" + k + ", '1110', 3, 'D', 999), (" + k + ", '4100', 3, 'C', 999)");
+    auto t = Abre();
+    Pesquisa(*t);
+    EXPECT_TRUE(caixas->Boxes().empty());
+    EXPECT_EQ(Coluna(t->ufgGradeItens, TelaImportacao::cIdentificador), "1|2|3");
+    EXPECT_EQ(Coluna(t->ufgGradeItens, TelaImportacao::cHistorico), "RECEB. 120|PAGTO 77|AJUSTE 3125");
+    EXPECT_EQ(Coluna(t->ufgGradeItens, TelaImportacao::cValor), "1.500,50|40,00|8,25");
+
+    Marca(*t, 0);
+    Ok();
+    ui::user::Click(t->ubImportar);
+    EXPECT_EQ(Avisos().back(), "Dados importados com sucesso!");
+    EXPECT_EQ(Livro(), "3,2024-01-10,1110,C,1500.5000,120");
+    EXPECT_EQ(Linhas("SELECT historico FROM tb_movimento_contabil"), "lanc 1");
+    EXPECT_EQ(Linhas("SELECT fk_conta_contabil, valor FROM tb_movimento_conta_contabil ORDER BY 1"),
+              "1110,1.0000|4100,1.0000");
 }
 
 // A failed import keeps the grid and its ticks for another try, and books
