@@ -176,6 +176,8 @@ bool cContasAPagar::AlterarSintetico(std::string_view pCondicao, std::string_vie
 
 bool cContasAPagar::InsertExclusão(std::string_view pCondicao, int32_t pEmpresa) {
     return lorvan::AlteraComReplicacao(
-        "INSERT INTO contas_apagar_exclusao SELECT * FROM contas_apagar WHERE " + std::string(pCondicao), pEmpresa,
-        false);
+        // Sequences repeat per store: only the given store's titles are archived.
+        "INSERT INTO contas_apagar_exclusao SELECT * FROM contas_apagar WHERE empresa = " + std::to_string(pEmpresa) +
+            " AND (" + std::string(pCondicao) + ")",
+        pEmpresa, false);
 }

@@ -179,7 +179,9 @@ bool cDuplicataReceber::Excluir(int32_t lngNumeroDocumento, int32_t pEmpresa, in
 bool cDuplicataReceber::InsertExclusão(std::string_view pCondicao, int32_t pEmpresa) {
     return ProtegeComCaixa("Erro na Exclusão do Registro!", "\r", "Exclusão Registro!", [&] {
         return lorvan::AlteraComReplicacao(
-            "INSERT INTO duplicata_receber_exclusao SELECT * FROM duplicata_receber  WHERE " + std::string(pCondicao),
+            // Document numbers repeat per store: only the given store's titles are archived.
+            "INSERT INTO duplicata_receber_exclusao SELECT * FROM duplicata_receber  WHERE empresa = " +
+                std::to_string(pEmpresa) + " AND (" + std::string(pCondicao) + ")",
             pEmpresa, false);
     });
 }

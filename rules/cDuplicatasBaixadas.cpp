@@ -216,7 +216,8 @@ rt::Variant cDuplicatasBaixadas::PreparaSqlTransferenciaPortadores(std::string& 
         s += " FROM  movimento_caixa_geral mc";
         s += " inner join tb_transferencia_portadores tp on tp.fk_movimento_destino = mc.numero_identificador";
         s += " inner join tb_transferencia_portadores_titulos tpt on tpt.fk_transferencia_portadores = tp.pk_transferencia_portadores";
-        s += " inner join duplicatas_baixadas db on db.seq_duplicata_receber = tpt.fk_titulo";
+        // Cash entries repeat their numbers per store: the title's store's entry.
+        s += " inner join duplicatas_baixadas db on db.seq_duplicata_receber = tpt.fk_titulo and db.empresa = mc.codigo_empresa";
         s += condicao;
         s += ordem;
         return rt::Variant(std::move(s));

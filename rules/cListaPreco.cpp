@@ -5,6 +5,8 @@
 #include <rules/cConexao.h>
 #include <rules/mdl_Controle.h>
 
+#include <core/cUtlGeral.h>
+
 #include <ado/Recordset.h>
 #include <com/Registry.h>
 #include <rt/Convert.h>
@@ -88,8 +90,10 @@ bool cListaPreco::ListaUtilizada(int32_t& lngNumeroPedido, int32_t& lngCodLista,
     return mdl_Controle::ProtegeEntidade("cListaPreco - ListaUtilizada", false, [&] {
         const std::string sql =
             "SELECT MO.numero_pedido, MO.cod_tabela_preco, LP.nom_lista_precos FROM movimento_cabecalho_orcamento MO "
-            "INNER JOIN tb_lista_precos LP ON LP.pk_lista_precos = MO.cod_tabela_preco WHERE MO.numero_pedido = " +
-            std::to_string(lngNumeroPedido);
+            "INNER JOIN tb_lista_precos LP ON LP.pk_lista_precos = MO.cod_tabela_preco WHERE MO.empresa = " +
+            // Order numbers repeat per store: the logged store's order.
+            std::to_string(cUtlGeral().RetornaCodigoEmpresaLogada()) +
+            " AND MO.numero_pedido = " + std::to_string(lngNumeroPedido);
         return PrimeiraLinha(sql, [&](ado::Recordset& rs) {
             lngCodLista = rt::CLng(rs("cod_tabela_preco"));
             strDescricaoLista = rt::CStr(rs("nom_lista_precos"));

@@ -82,18 +82,8 @@ const std::vector<AindaEmAberto> kAindaEmAberto = {
     {"dados_impressora", "SELECT formato_plano, conta_contabil_cliente FROM dados_impressora", "issue 110, item 12"},
     {"movimento_caixa_geral", "codigo_empresa, nome_empresa, numero_identificador", "issue 110, item 11"},
     // Found by this check, being mended in the sweep.
-    {"", "GP.empresa AS empresa_grupo", "sweep: product reads"},
-    {"", "FO.codigo AS codigopessoa, FO.razao_social AS nomepessoa", "sweep: cMapFinanceiroCarga"},
-    {"", "cp.numero_do_documento, td.descricao, cp.valor AS valor", "sweep: cMapFinanceiroCarga"},
     {"", "AS valor, DP.valor_do_vencimento", "sweep: cMapFinanceiroComissao"},
-    {"", "SELECT DP.*, CC.codigo AS codigopessoa", "sweep: cMapFinanceiroCarga"},
     {"", "LC.pk_lacre AS identificador", "sweep: cMapLacre"},
-    {"duplicata_receber", "INSERT INTO duplicata_receber_exclusao SELECT", "sweep: cDuplicataReceber"},
-    {"contas_apagar", "INSERT INTO contas_apagar_exclusao SELECT", "sweep: cContasAPagar"},
-    {"movimento_caixa_geral", "db.empresa, db.numero_do_documento, db.codigo_do_cliente", "sweep: cDuplicatasBaixadas"},
-    {"movimento_cabecalho_orcamento", "MO.numero_pedido, MO.cod_tabela_preco", "sweep: cListaPreco"},
-    {"dados_impressora", "SELECT * FROM dados_impressora", "sweep: cMapParametrosSistema"},
-    {"dados_impressora", "FROM dados_impressora ORDER BY fk_empresa <> ", "sweep: cMapRelatoriosVenda"},
     {"", "ML.numero_lote, ML.data_vencimento, ML.qtde_da_nota", "sweep: lots of a sale or purchase"},
     {"", "ML.codigo_produto, PRO.descricao, ML.codigo_fornecedor", "sweep: cMapRelatorioPosicaoEstoque"},
     {"", "(SELECT L.*, (SELECT Q.qtde_atual", "sweep: frm_loteporproduto"},
@@ -113,6 +103,10 @@ const std::vector<AindaEmAberto> kAindaEmAberto = {
 // system's.
 const std::vector<AindaEmAberto> kDosTestes = {
     {"curva_abcd_tmp", "curva_abcd_tmp WHERE codigo_do_produto = 'OUTRA'", "cMapProdutoCurvaABCDTest"},
+    // The titles' loading members take the caller's condition; the screen
+    // that calls them puts the store in it, these tests leave it out.
+    {"", "FO.codigo AS codigopessoa, FO.razao_social AS nomepessoa", "cMapFinanceiroCargaTest"},
+    {"", "SELECT DP.*, CC.codigo AS codigopessoa", "cMapFinanceiroCargaTest"},
 };
 
 // The tables of the core's own log of changes to send (every store's), which

@@ -137,8 +137,11 @@ bool cMapParametrosSistema::PreencheObjeto(ado::Recordset& rs, rt::Collection& c
 bool cMapParametrosSistema::ObtemDadosParametrosSistema(int32_t lngEmpresa,
                                                         std::shared_ptr<rt::Collection>& colColecao) {
     return Protege("cIMapParametrosSistema_ObtemDadosParametrosSistema", false, [&] {
-        auto rs = Consulta(Utl().sqlNumero("SELECT * FROM dados_impressora DI LEFT JOIN niveis_codigo_grupo NCP ON ", 2,
-                                           "NCP.empresa = ", lngEmpresa));
+        // The company's own row: each store keeps its parameters, and the
+        // group levels joined are that company's.
+        auto rs = Consulta(Utl().sqlNumero("SELECT * FROM dados_impressora DI LEFT JOIN niveis_codigo_grupo NCP ON "
+                                           "NCP.empresa = DI.fk_empresa WHERE ",
+                                           2, "DI.fk_empresa = ", lngEmpresa));
         if (!rs) return false;
         if (rs->Eof()) {
             rs->Close();
@@ -158,7 +161,9 @@ bool cMapParametrosSistema::ObtemDadosParametrosSistema(int32_t lngEmpresa,
 std::shared_ptr<cDPParametrosSistema> cMapParametrosSistema::ObterParametrosSistema() {
     return Protege("cIMapParametrosSistema_ObterParametrosSistema", std::shared_ptr<cDPParametrosSistema>(),
                    [&]() -> std::shared_ptr<cDPParametrosSistema> {
-                       auto rs = Consulta("SELECT * FROM dados_impressora");
+                       // The logged store's parameters, never the first store's row.
+                       auto rs = Consulta(Utl().sqlNumero("SELECT * FROM dados_impressora WHERE ", 2,
+                                                          "fk_empresa = ", EmpresaLogada()));
                        if (!rs) return nullptr;
                        std::shared_ptr<cDPParametrosSistema> lido;
                        if (!rs->Eof()) {

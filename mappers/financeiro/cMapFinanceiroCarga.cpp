@@ -305,7 +305,10 @@ std::shared_ptr<rt::Collection> cMapFinanceiro::ObterFinanceiroEntrada(int32_t& 
                                                                       int32_t& lngCodigoFornecedor) {
     auto colecao = std::make_shared<rt::Collection>();
     Protege("ObterFinanceiroEntrada", false, [&] {
-        std::string filtro = Utl().sqlNumero("", 2, " WHERE cp.numero_nf = ", lngNumeroNF) +
+        // The logged store's titles of the invoice: another store may have
+        // taken in an invoice of the same number from the same supplier.
+        std::string filtro = Utl().sqlNumero("", 2, " WHERE cp.empresa = ", EmpresaLogada()) +
+                             Utl().sqlNumero("", 2, " AND cp.numero_nf = ", lngNumeroNF) +
                              Utl().sqlNumero("", 2, " AND cp.codigo = ", lngCodigoFornecedor);
         const std::string sql =
             "SELECT * FROM (SELECT cp.numero_do_documento, td.descricao, cp.valor AS valor, cp.data_de_emissao, "

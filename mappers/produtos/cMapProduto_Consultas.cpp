@@ -107,9 +107,22 @@ std::shared_ptr<cDPProduto> ProdutoDaLinha(ado::Recordset& rs, Leitura leitura) 
     return p;
 }
 
-constexpr const char* kProdutoGrupo =
-    " FROM produto PD INNER JOIN grupo GP ON GP.codigo = PD.codigo_grupo INNER JOIN estoque ES ON "
-    "ES.codigo_do_produto = PD.codigo";
+// The product with its group and its stock row in the store: every store
+// keeps a stock row of the product, and another store's row would list the
+// product again or give its quantity.
+std::string ProdutoGrupo(int32_t empresa) {
+    return " FROM produto PD INNER JOIN grupo GP ON GP.codigo = PD.codigo_grupo INNER JOIN estoque ES ON "
+           "ES.codigo_do_produto = PD.codigo AND ES.empresa = " +
+           std::to_string(empresa);
+}
+
+// The supplier and manufacturer ties the store keeps for the product.
+constexpr const char* kJuncaoFornecedor =
+    " INNER JOIN fornecedor_produtos FP ON FP.codigo_produto = PD.codigo AND FP.empresa = ES.empresa INNER JOIN "
+    "fornecedor FO ON FO.codigo = FP.codigo_fornecedor";
+constexpr const char* kJuncaoFabricante =
+    " INNER JOIN fabricante_produtos FA ON FA.codigo_produto = PD.codigo AND FA.empresa = ES.empresa INNER JOIN "
+    "cadastro_fabricante CF ON CF.codigo = FA.codigo_fabricante";
 
 }  // namespace
 
@@ -182,18 +195,16 @@ bool cMapProduto::ObtemDadosProduto(std::shared_ptr<dtoTelasConsulta>& dtoTelaCo
             }
         }
         if (UsaColuna(*condicao, "FO.razao_social"))
-            joins += " INNER JOIN fornecedor_produtos FP ON FP.codigo_produto = PD.codigo INNER JOIN fornecedor FO ON "
-                     "FO.codigo = FP.codigo_fornecedor";
+            joins += kJuncaoFornecedor;
         if (UsaColuna(*condicao, "CF.nome_fabricante"))
-            joins += " INNER JOIN fabricante_produtos FA ON FA.codigo_produto = PD.codigo INNER JOIN cadastro_fabricante "
-                     "CF ON CF.codigo = FA.codigo_fabricante";
+            joins += kJuncaoFabricante;
         dto.Condicao = std::const_pointer_cast<cCondicao>(condicao);
 
         cMapFornecedProdutos fornecedores;  // its own manager: these rows stay open
         auto colecao = dto.colecao();
         return PreencheColecao(std::string("SELECT DISTINCT PD.*, GP.empresa AS empresa_grupo, (PB.fk_produto IS NOT "
                                            "NULL) AS balanca_automatica") +
-                                   kProdutoGrupo +
+                                   ProdutoGrupo(EmpresaLogada()) +
                                    " LEFT JOIN tb_produto_balanca_automatica PB ON PB.fk_produto = PD.codigo" + joins,
                                condicao, "PD.subcodigo", *colecao, [&](ado::Recordset& rs, std::string& chave) {
                                    auto p = ProdutoDaLinha(rs, Leitura::Consulta);
@@ -229,7 +240,7 @@ std::shared_ptr<cDPProduto> cMapProduto::ObterInformacoesProduto(std::string& st
     auto p = Protege("cIMapProduto_ObterInformacoesProduto", std::shared_ptr<cDPProduto>(), [&] {
         return LeUmProduto(std::string("SELECT DISTINCT PD.*, GP.empresa AS empresa_grupo, ES.quantidade AS "
                                        "quantidade_estoque") +
-                               kProdutoGrupo + " WHERE " +
+                               ProdutoGrupo(EmpresaLogada()) + " WHERE " +
                                FixaConsultas("PD.codigo", Op::Igual, Como::Texto, strCodigoProduto)->Sql(),
                            static_cast<int>(Leitura::Informacao));
     });
@@ -242,7 +253,7 @@ std::shared_ptr<cDPProduto> cMapProduto::obtemProdutoConsumo(std::string& strCod
                                      FixaConsultas("PD.industria_revenda", Op::Igual, Como::Texto, "C"));
         return LeUmProduto(std::string("SELECT DISTINCT PD.*, GP.empresa AS empresa_grupo, ES.quantidade AS "
                                        "quantidade_estoque") +
-                               kProdutoGrupo + " WHERE " + condicao->Sql(),
+                               ProdutoGrupo(EmpresaLogada()) + " WHERE " + condicao->Sql(),
                            static_cast<int>(Leitura::Consumo));
     });
     return p ? p : std::make_shared<cDPProduto>();
@@ -250,7 +261,7 @@ std::shared_ptr<cDPProduto> cMapProduto::obtemProdutoConsumo(std::string& strCod
 
 std::shared_ptr<cDPProduto> cMapProduto::retornaDPProdutoSemFornecedorProduto(const std::string& strCodigoProduto) {
     return Protege("retornaDPProdutoSemFornecedorProduto", std::shared_ptr<cDPProduto>(), [&] {
-        return LeUmProduto(std::string("SELECT DISTINCT PD.*, GP.empresa AS empresa_grupo") + kProdutoGrupo +
+        return LeUmProduto(std::string("SELECT DISTINCT PD.*, GP.empresa AS empresa_grupo") + ProdutoGrupo(EmpresaLogada()) +
                                " WHERE " + FixaConsultas("PD.codigo", Op::Igual, Como::Texto, strCodigoProduto)->Sql() +
                                " ORDER BY PD.subcodigo",
                            static_cast<int>(Leitura::SemFornecedor));
@@ -327,18 +338,14 @@ std::string cMapProduto::SqlListagemProdutos(const dtoListProduto& d) {
     std::string sql =
         "SELECT DISTINCT PD.*, GP.empresa AS empresa_grupo, GP.codigo AS codigo_grupo_lido, GP.nome, "
         "TT.descricao AS nome_tributacao" +
-        std::string(kProdutoGrupo) + " LEFT JOIN tb_cadastro_tributacao TT ON TT.pk_codigo = PD.fk_cadastrotributacao";
+        ProdutoGrupo(EmpresaLogada()) + " LEFT JOIN tb_cadastro_tributacao TT ON TT.pk_codigo = PD.fk_cadastrotributacao";
     if (d.ApresentarDescontoProgressivo)
         sql += " INNER JOIN tb_desconto_progressivo_produto DP ON DP.fk_produto = PD.codigo";
     // The joins a condition on a supplier or manufacturer needs.
     if (d.Condicao && UsaColuna(*d.Condicao, "FO.razao_social"))
-        sql +=
-            " INNER JOIN fornecedor_produtos FP ON FP.codigo_produto = PD.codigo INNER JOIN fornecedor FO ON "
-            "FO.codigo = FP.codigo_fornecedor";
+        sql += kJuncaoFornecedor;
     if (d.Condicao && UsaColuna(*d.Condicao, "CF.nome_fabricante"))
-        sql +=
-            " INNER JOIN fabricante_produtos FA ON FA.codigo_produto = PD.codigo INNER JOIN cadastro_fabricante "
-            "CF ON CF.codigo = FA.codigo_fabricante";
+        sql += kJuncaoFabricante;
     return sql + onde + ordem;
 }
 

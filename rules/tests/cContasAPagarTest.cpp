@@ -5,6 +5,8 @@
 
 #include <rules/cContasAPagar.h>
 
+#include <testsupport/TwoStores.h>
+
 #include <rt/Locale.h>
 
 namespace {
@@ -66,6 +68,13 @@ TEST_F(ContasAPagar, AlterarLooksForTheLinkUnderTheNewNumberAndChangesNothingWit
     t->valor = rt::Currency::Parse("10");
     ASSERT_TRUE(t->Alterar(1, "Contas a Pagar"));
     EXPECT_EQ(Valor("SELECT valor FROM contas_apagar"), "10.0000");
+}
+
+TEST_F(ContasAPagar, TheArchiveCopyIsTheGivenStoresTitleOnly) {
+    ASSERT_TRUE(Titulo()->Incluir("51", "Contas a Pagar"));
+    testsupport::CopyStoreRows(Db(), "contas_apagar", 3, 4);  // store 4's title 51
+    EXPECT_TRUE(cContasAPagar().InsertExclusão("sequencia = 51", 3));
+    EXPECT_EQ(Consulta("SELECT empresa, sequencia FROM contas_apagar_exclusao"), std::vector<std::string>{"3|51"});
 }
 
 TEST_F(ContasAPagar, ExcluirWithoutALinkAndTheLookups) {

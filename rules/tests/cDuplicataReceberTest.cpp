@@ -5,6 +5,8 @@
 
 #include <rules/cDuplicataReceber.h>
 
+#include <testsupport/TwoStores.h>
+
 #include <dlg/Dialogs.h>
 #include <rt/Locale.h>
 
@@ -241,6 +243,15 @@ TEST_F(DuplicataReceber, ExcluirAndAlterarFollowTheirLinkRules) {
     EXPECT_EQ(Descricoes("replicacao"),
               (std::vector<std::string>{" DELETE FROM tb_tipo_documento_titulo WHERE fk_empresa = 3 AND fk_titulo_receber = 42; ",
                                         "DELETE FROM duplicata_receber WHERE empresa = 3 AND numero_do_documento = 42"}));
+}
+
+TEST_F(DuplicataReceber, TheArchiveCopyIsTheGivenStoresTitleOnly) {
+    TituloNoBanco(3, 70);
+    testsupport::CopyStoreRows(Db(), "duplicata_receber", 3, 4);  // store 4's title 70
+    cDuplicataReceber d;
+    EXPECT_TRUE(d.InsertExclusão("numero_do_documento = 70", 3));
+    EXPECT_EQ(Consulta("SELECT empresa, numero_do_documento FROM duplicata_receber_exclusao"),
+              std::vector<std::string>{"3|70"});
 }
 
 TEST_F(DuplicataReceber, ArchiveSyntheticUpdateAndRentalPointLink) {

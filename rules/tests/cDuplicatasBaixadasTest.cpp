@@ -9,6 +9,8 @@
 #include <rt/Collection.h>
 #include <rt/Locale.h>
 
+#include <testsupport/TwoStores.h>
+
 namespace {
 
 class DuplicatasBaixadas : public EntidadesTest {
@@ -126,6 +128,8 @@ TEST_F(DuplicatasBaixadas, TheTitlesOfATransferIntoAGeneralCashEntry) {
         "time, cgc_terceiro, nome_conveniado, numero_pedido, nosso_numero, comissao, conta_corrente) "
         "SELECT 3, 100 + t, t, 10, 'C' || t, 1, 1, 1, 10, 0, 0, 1, 2, 1, 1, 0, 0, 5, 0, 0, 0, 0, 0, '', '', '', '', '', '', "
         "'', 'EC', '', '', '', '', '', '', '', '', '', '' FROM generate_series(40, 42) t");
+    // Store 4 numbers its own general cash entries from 900 too.
+    testsupport::CopyStoreRows(Db(), "movimento_caixa_geral", 3, 4);
     int32_t empresa = 3;
     int32_t destino = 900;
     auto titulos = cDuplicatasBaixadas().LocalizarTitulosTransferenciaPortadores(empresa, destino);

@@ -236,6 +236,13 @@ TEST_F(Orcamento, TheListAnOrderUsed) {
     semLista.CodTabelaPreco = 9;
     ASSERT_TRUE(semLista.Incluir());
 
+    // Store 4's order 500 used another list; it comes first in the table.
+    Db().Exec("INSERT INTO tb_lista_precos (nom_lista_precos, des_observacao, pk_lista_precos) "
+              "VALUES ('Atacado', '', 3)");
+    testsupport::CopyStoreRows(Db(), "movimento_cabecalho_orcamento", 3, 4);
+    Db().Exec("UPDATE movimento_cabecalho_orcamento SET cod_tabela_preco = 3 WHERE empresa = 4; "
+              "UPDATE movimento_cabecalho_orcamento SET cod_tabela_preco = cod_tabela_preco WHERE empresa = 3");
+
     cListaPreco l;
     int32_t pedido = 500, lista = 0;
     std::string nome;

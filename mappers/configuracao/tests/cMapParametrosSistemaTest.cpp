@@ -56,10 +56,15 @@ TEST_F(ParametrosTest, LinhaDaEmpresaComNiveisEMascaras) {
     EXPECT_TRUE(quatro->SomenteVendasEmAberto);
     EXPECT_EQ(quatro->NivelGrupo1, "0");  // the levels of company 4: none
 
-    auto todas = std::make_shared<rt::Collection>();
-    ASSERT_TRUE(cMapParametrosSistema().ObtemDadosParametrosSistema(3, todas));
-    ASSERT_EQ(todas->Count(), 2);
-    EXPECT_EQ(todas->ItemAs<cDPParametrosSistema>(rt::Variant("4"))->NivelGrupo1, "3");  // every row, levels of 3
+    // The company's own row with its own levels, never the other stores'.
+    auto daLoja = std::make_shared<rt::Collection>();
+    ASSERT_TRUE(cMapParametrosSistema().ObtemDadosParametrosSistema(3, daLoja));
+    ASSERT_EQ(daLoja->Count(), 1);
+    EXPECT_EQ(daLoja->ItemAs<cDPParametrosSistema>(rt::Variant("3"))->NivelGrupo1, "3");
+    daLoja = std::make_shared<rt::Collection>();
+    ASSERT_TRUE(cMapParametrosSistema().ObtemDadosParametrosSistema(4, daLoja));
+    ASSERT_EQ(daLoja->Count(), 1);
+    EXPECT_EQ(daLoja->ItemAs<cDPParametrosSistema>(rt::Variant("4"))->NivelGrupo1, "0");
 }
 
 TEST_F(ParametrosTest, ColunaQueOBancoNaoTemEPulada) {
@@ -86,7 +91,7 @@ TEST_F(ParametrosTest, NuloEmColunaSemRegraFalhaComRelato) {
         << caixas->LastBox().prompt;
 }
 
-TEST_F(ParametrosTest, EmpresaSemParametrosEPrimeiraLinha) {
+TEST_F(ParametrosTest, EmpresaSemParametrosNaoLeADeOutraLoja) {
     auto mantido = std::make_shared<cDPParametrosSistema>();
     mantido->Empresa = 8;
     auto antes = mantido;
@@ -94,11 +99,14 @@ TEST_F(ParametrosTest, EmpresaSemParametrosEPrimeiraLinha) {
     EXPECT_FALSE(mapa.PreencheDPParametrosSistema(mantido));
     EXPECT_EQ(mantido, antes);
     EXPECT_EQ(mapa.ObterParametrosSistema(), nullptr);
+    // Other stores' rows are not the logged store's (3) parameters.
     Db().Exec("INSERT INTO dados_impressora (fk_empresa, formato_plano) VALUES (2, '9'), (1, '99')");
-    auto primeira = mapa.ObterParametrosSistema();
-    ASSERT_NE(primeira, nullptr);
-    EXPECT_EQ(primeira->Empresa, 2);  // as the database returns it
-    EXPECT_EQ(primeira->NivelGrupo1, "");
+    EXPECT_EQ(mapa.ObterParametrosSistema(), nullptr);
+    Db().Exec("INSERT INTO dados_impressora (fk_empresa, formato_plano) VALUES (3, '999')");
+    auto daLoja = mapa.ObterParametrosSistema();
+    ASSERT_NE(daLoja, nullptr);
+    EXPECT_EQ(daLoja->Empresa, 3);
+    EXPECT_EQ(daLoja->NivelGrupo1, "");
     EXPECT_EQ(caixas->Boxes().size(), 0u);
 }
 

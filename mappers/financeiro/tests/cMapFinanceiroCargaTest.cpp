@@ -12,6 +12,8 @@
 
 #include <string>
 
+#include <testsupport/TwoStores.h>
+
 namespace {
 
 class CargaTitulos : public MapeadoresTitulosTest {
@@ -209,6 +211,10 @@ TEST_F(CargaTitulos, PagarDeUmaNotaDeEntradaPeloVencimento) {
               "INSERT INTO contas_pagas (empresa, sequencia, numero_do_documento, codigo, tipo_documento, "
               "data_de_emissao, data_do_vencimento, valor_a_pagar, numero_nf) VALUES "
               "(3, 90, 'NF-5/1', 77, 4, '2024-01-10', '2024-02-10', 10, 5)");
+    // Store 4 took in its own invoice 5 from the same supplier.
+    testsupport::CopyStoreRows(Db(), {"contas_apagar", "contas_pagas"}, 3, 4);
+    Db().Exec("UPDATE contas_apagar SET valor = 1 WHERE empresa = 4; UPDATE contas_pagas SET valor_a_pagar = 1 "
+              "WHERE empresa = 4");
     cMapFinanceiro mapa;
     int32_t nota = 5, fornecedor = 77;
     auto titulos = mapa.ObterFinanceiroEntrada(nota, fornecedor);

@@ -15,6 +15,8 @@
 
 #include <core/cColecaoMetaDados.h>
 
+#include <testsupport/TwoStores.h>
+
 namespace {
 
 class ProdutoConsultasTest : public MapeadoresProdutoTest {
@@ -120,6 +122,21 @@ TEST_F(ProdutoConsultasTest, ConsultaComoTabelaDeFiltros) {
     ASSERT_TRUE(mapa.RetornaDPProduto(arroz));
     EXPECT_EQ(arroz->colFornecedor()->Count(), 1);
     EXPECT_FALSE(arroz->BalancaAutomatica);
+}
+
+// Store 4 holds the same products with its own stock and its own supplier
+// ties: the logged store's quantity is read, and a product is found by the
+// suppliers this store buys it from.
+TEST_F(ProdutoConsultasTest, OEstoqueEOsFornecedoresSaoOsDaLoja) {
+    testsupport::CopyStoreRows(Db(), {"estoque", "fornecedor_produtos"}, 3, 4);
+    Db().Exec("UPDATE estoque SET quantidade = 1 WHERE empresa = 4 AND codigo_do_produto = 'A1'; "
+              "UPDATE estoque SET quantidade = 0 WHERE empresa = 4 AND codigo_do_produto = 'D4'; "
+              "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor) VALUES ('D4', 4, 9)");
+    cMapProduto mapa;
+    std::string arroz = "A1";
+    EXPECT_EQ(mapa.ObterInformacoesProduto(arroz)->DPEstoque()->Quantidade, rt::Currency::FromDouble(10));
+    EXPECT_EQ(Consulta("", false, "", nullptr, Criterio("Por Fornecedor", "Contém", "cereal")), "A1");
+    EXPECT_EQ(Consulta("", false, "", Filtros(0, false, true)), "B2");  // stock 0 here, not in store 4
 }
 
 TEST_F(ProdutoConsultasTest, LeiturasDeUmProduto) {

@@ -223,13 +223,14 @@ std::string cMapRelatoriosVenda::ObterSQLParcelamento(int32_t sequencia, const s
 
 bool cMapRelatoriosVenda::ObterParametrosSistemas() {
     return Protege("ObterParametrosSistemas", false, [&] {
-        // One row per company: the logged-in company's, else the first.
-        const std::string ordem = " ORDER BY fk_empresa <> " + Numero(EmpresaLogada()) + ", fk_empresa";
+        // The logged-in company's own row; another store's settings are not
+        // this one's (a store without a row keeps the defaults).
+        const std::string daLoja = " WHERE fk_empresa = " + Numero(EmpresaLogada());
         parametros_.AplicarDescontoTotalProduto = false;
-        auto rs = Consulta("SELECT aplicar_desconto_total_produto FROM dados_impressora " + ordem, 1);
+        auto rs = Consulta("SELECT aplicar_desconto_total_produto FROM dados_impressora" + daLoja, 1);
         if (rs && !rs->Eof()) parametros_.AplicarDescontoTotalProduto = campo::Longo(*rs, "aplicar_desconto_total_produto") != 0;
         if (rs) rs->Close();
-        auto ordemRs = Consulta("SELECT pedido_ordem_localizacao FROM dados_impressora" + ordem, 1);
+        auto ordemRs = Consulta("SELECT pedido_ordem_localizacao FROM dados_impressora" + daLoja, 1);
         bool porLocalizacao = false;
         if (ordemRs && !ordemRs->Eof()) porLocalizacao = campo::Longo(*ordemRs, "pedido_ordem_localizacao") != 0;
         if (ordemRs) ordemRs->Close();

@@ -307,6 +307,10 @@ TEST_F(PedidoTest, OrdemPorLocalizacaoELinhaSemMarca) {
     EXPECT_EQ(produtos(), "A:MARCA UM,B:|2");
     Db().Exec("UPDATE dados_impressora SET pedido_ordem_localizacao = 1");
     EXPECT_EQ(produtos(), "B:,A:MARCA UM|2");
+    // A store without its parameters row keeps the default order: another
+    // store's setting is not this one's.
+    Db().Exec("UPDATE dados_impressora SET fk_empresa = 4");
+    EXPECT_EQ(produtos(), "A:MARCA UM,B:|2");
 }
 
 // Two lines of one product: each carries the product's lot row once (not
