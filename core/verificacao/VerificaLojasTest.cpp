@@ -84,12 +84,6 @@ const std::vector<AindaEmAberto> kAindaEmAberto = {
     // Found by this check, being mended in the sweep.
     {"", "AS valor, DP.valor_do_vencimento", "sweep: cMapFinanceiroComissao"},
     {"", "LC.pk_lacre AS identificador", "sweep: cMapLacre"},
-    {"", "ML.numero_lote, ML.data_vencimento, ML.qtde_da_nota", "sweep: lots of a sale or purchase"},
-    {"", "ML.codigo_produto, PRO.descricao, ML.codigo_fornecedor", "sweep: cMapRelatorioPosicaoEstoque"},
-    {"", "(SELECT L.*, (SELECT Q.qtde_atual", "sweep: frm_loteporproduto"},
-    {"", "PD.locacao_1, ML.codigo_fornecedor", "sweep: frm_loteporproduto"},
-    {"", "AS q FROM movimento_orcamento X", "sweep: frm_loteporproduto"},
-    {"", "V.codigo_do_cliente AS codigocliente, V.nome_do_cliente AS cliente", "sweep: cMapRelatoriosVenda_Marcas"},
     {"", "WHEN 'T' THEN AEE.pk_acerto_endereco_estoque", "sweep: cMapRelatoriosEnderecoEstoque"},
     {"", "SUM(COALESCE(CASE MEE.tipo_movimentacao", "sweep: cMapRelatoriosEnderecoEstoque"},
     {"", "SELECT DISTINCT PRO.codigo, PRO.descricao FROM produto PRO", "sweep: cMapRelatoriosEnderecoEstoque"},

@@ -238,12 +238,19 @@ std::shared_ptr<rt::Collection> cMapRelatoriosCompra::ObterMovimentosLote(int32_
     return Protege("ObterMovimentosLote", std::shared_ptr<rt::Collection>(), [&]() -> std::shared_ptr<rt::Collection> {
         // Lots of the finished invoice only: each lot row once, tied to its
         // line of the same product.
+        // The logged-in store's invoice: another store's invoice of the same
+        // sequence has lots of its own (a lot written without its store is
+        // taken as this store's, as the sales printout takes it).
+        const std::string empresa = std::to_string(EmpresaLogada());
         std::string sql =
-            "SELECT ML.numero_lote, ML.data_vencimento, ML.qtde_da_nota FROM movimento_lote ML WHERE ML.status = 'E' "
+            "SELECT ML.numero_lote, ML.data_vencimento, ML.qtde_da_nota FROM movimento_lote ML WHERE (ML.empresa = " +
+            empresa + " OR ML.empresa IS NULL) AND ML.status = 'E' "
             "AND ML.sequencia = " + NumeroDaCompra(sequencia) + " AND ML.codigo_produto = " + cUtlGeral::TextoCitado(produto) +
-            " AND EXISTS (SELECT 1 FROM movimento_nota_fiscal_entrada MN WHERE MN.sequencia = ML.sequencia AND "
+            " AND EXISTS (SELECT 1 FROM movimento_nota_fiscal_entrada MN WHERE MN.empresa = " + empresa +
+            " AND MN.sequencia = ML.sequencia AND "
             "MN.codigo_do_produto = ML.codigo_produto AND MN.pk_codigo = ML.seq_lote_movimento) AND EXISTS (SELECT 1 "
-            "FROM movimento_cabecalho_nota_fiscal_entrada MCN WHERE MCN.sequencia = ML.sequencia)";
+            "FROM movimento_cabecalho_nota_fiscal_entrada MCN WHERE MCN.empresa = " + empresa +
+            " AND MCN.sequencia = ML.sequencia)";
         if (item != 0) sql += " AND ML.seq_lote_movimento = " + NumeroDaCompra(item);
         auto rs = Consulta(sql);
         if (!rs) return nullptr;

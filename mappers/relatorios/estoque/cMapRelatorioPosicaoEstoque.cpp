@@ -230,7 +230,7 @@ std::shared_ptr<rt::Collection> cMapRelatorioPosicaoEstoque::ObterLotes(const st
             "AS preco_consumidor "
             "FROM movimento_lote ML INNER JOIN produto PRO ON PRO.codigo = ML.codigo_produto "
             "LEFT JOIN fornecedor F ON F.codigo = ML.codigo_fornecedor WHERE ML.codigo_produto = " +
-            cUtlGeral::TextoCitado(codigoProduto) + " AND COALESCE(ML.empresa, " + empresa + ") = " + empresa +
+            cUtlGeral::TextoCitado(codigoProduto) + " AND (ML.empresa = " + empresa + " OR ML.empresa IS NULL)" +
             " AND ML.qtde_atual > 0 AND ML.status IN ('E', 'I') GROUP BY ML.empresa, ML.codigo_produto, PRO.descricao, "
             "ML.codigo_fornecedor, F.razao_social, ML.numero_lote, ML.data_vencimento, ML.qtde_atual, "
             "ML.data_fabricacao, PRO.controle_numero_serie ORDER BY ML.codigo_produto, ML.data_vencimento");

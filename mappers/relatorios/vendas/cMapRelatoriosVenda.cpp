@@ -335,7 +335,7 @@ std::shared_ptr<rt::Collection> cMapRelatoriosVenda::ObterMovimentosLote(int32_t
         // without its store is taken as this store's, as it always was.
         const std::string empresa = Numero(EmpresaLogada());
         std::string sql = "SELECT ML.numero_lote, ML.data_vencimento, ML.qtde_da_nota FROM movimento_lote ML WHERE "
-                          "COALESCE(ML.empresa, " + empresa + ") = " + empresa + " AND ";
+                          "(ML.empresa = " + empresa + " OR ML.empresa IS NULL) AND ";
         if (LotesDaVenda(tipo))
             sql += "ML.sequencia = " + Numero(sequencia) + " AND ML.codigo_produto = " + produtoSql +
                    " AND EXISTS (SELECT 1 FROM movimento_nota_fiscal_saida MN WHERE MN.empresa = " + empresa +

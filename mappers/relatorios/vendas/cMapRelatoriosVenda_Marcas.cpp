@@ -110,7 +110,8 @@ std::shared_ptr<cDPRelatorioVenda> cMapRelatoriosVenda::ObterClientesPelaMarca(
             "LEFT JOIN (SELECT MNFD.empresa, MNFD.sequencia_devolvida, SUM(MNFD.desconto_produto) AS desconto, "
             "SUM(" + ValorOuZero("MNFD.valor_total") + ") AS itens, SUM(MNFD.preco_custo) AS custo FROM "
             "movimento_nota_fiscal_devolvida MNFD "
-            "INNER JOIN produto PROD ON MNFD.codigo_do_produto = PROD.codigo WHERE PROD.fk_marca = " + marca +
+            "INNER JOIN produto PROD ON MNFD.codigo_do_produto = PROD.codigo WHERE MNFD.empresa = " +
+            NumeroMarcas(EmpresaLogada()) + " AND PROD.fk_marca = " + marca +
             " GROUP BY MNFD.empresa, MNFD.sequencia_devolvida) D ON D.empresa = V.empresa AND D.sequencia_devolvida = "
             "V.sequencia "
             "GROUP BY V.codigo_do_cliente, V.nome_do_cliente");

@@ -120,7 +120,8 @@ void frm_loteporproduto::PreencheGrid() {
         if (documento) {
             sql = std::string("SELECT ") + kColunasLote +
                   ", CASE WHEN ML.qtde_saida > 0 THEN ML.qtde_saida ELSE ML.qtde_entrada END AS \"Quantidade\"" +
-                  kOrigemLote + "WHERE ML.codigo_produto = " + produto + " AND ML.status = " +
+                  kOrigemLote + "WHERE ML.empresa = " + empresa + " AND ML.codigo_produto = " + produto +
+                  " AND ML.status = " +
                   cUtlGeral::TextoCitado(strStatus) + " AND CAST(ML.sequencia AS varchar) = " +
                   cUtlGeral::TextoCitado(strSequencia) +
                   " AND PD.controle_lote = 1 ORDER BY ML.data_vencimento, ML.lote_seq";
@@ -135,8 +136,8 @@ void frm_loteporproduto::PreencheGrid() {
                   " AND Q.data_vencimento IS NOT DISTINCT FROM L.data_vencimento"
                   " AND Q.data_fabricacao IS NOT DISTINCT FROM L.data_fabricacao"
                   " ORDER BY Q.lote_seq DESC LIMIT 1) AS \"Quantidade\" FROM (SELECT DISTINCT " +
-                  kColunasLote + kOrigemLote + "WHERE ML.codigo_produto = " + produto +
-                  " AND ML.status IN ('E', 'I', 'AC') AND PD.controle_lote = 1) L) LT" +
+                  kColunasLote + kOrigemLote + "WHERE ML.empresa = " + empresa + " AND ML.codigo_produto = " +
+                  produto + " AND ML.status IN ('E', 'I', 'AC') AND PD.controle_lote = 1) L) LT" +
                   (chk_apenasquantidade.IsChecked() ? " WHERE LT.\"Quantidade\" > 0" : "") +
                   " ORDER BY LT.data_vencimento, LT.numero_lote, LT.codigo_fornecedor";
         }
@@ -174,10 +175,13 @@ void frm_loteporproduto::PreencheGrid() {
         lbl_QtdeNSeparadas.SetCaption("0.00");
         auto parte = [&](const char* tabela, const char* coluna, const char* colunaProduto, const char* status,
                          const char* ligacao, const char* statusLote) {
+            // The store's own documents and their own lot rows: numbers
+            // repeat per store.
             return std::string("SELECT COALESCE(X.") + coluna + ", 0) AS q FROM " + tabela + " X INNER JOIN produto PD "
-                   "ON PD.codigo = " + produto + " AND PD.controle_lote = 1 WHERE X." + colunaProduto + " = " +
-                   produto + " AND X.status IN (" + status + ") AND NOT EXISTS (SELECT 1 FROM movimento_lote ML "
-                   "WHERE ML.codigo_produto = " + produto + " AND ML.status = '" + statusLote + "' AND ML.sequencia = X." +
+                   "ON PD.codigo = " + produto + " AND PD.controle_lote = 1 WHERE X.empresa = " + empresa + " AND X." +
+                   colunaProduto + " = " + produto + " AND X.status IN (" + status +
+                   ") AND NOT EXISTS (SELECT 1 FROM movimento_lote ML WHERE ML.empresa = X.empresa AND "
+                   "ML.codigo_produto = " + produto + " AND ML.status = '" + statusLote + "' AND ML.sequencia = X." +
                    ligacao + ")";
         };
         // UNION ALL: two parts with the same quantity both count.

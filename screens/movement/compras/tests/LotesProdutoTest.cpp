@@ -66,14 +66,13 @@ TEST_F(LotesProdutoTest, ProductModeShowsEachLotWithTheStoresQuantity) {
     Lote(3, "L1", 41, "A100", "2025-01-10", "2026-06-30", 7.5, "S");  // later row of the same lot: its quantity
     Lote(3, "L1", 42, "B200", "2050-01-01", "2050-12-31", -2, "I");
     Lote(3, "L1", 42, "C300", "2025-03-01", "2026-01-15", 0, "AC");
-    Lote(4, "L1", 41, "D400", "2025-02-01", "2026-03-01", 30, "E");  // another store only
+    Lote(4, "L1", 41, "D400", "2025-02-01", "2026-03-01", 30, "E");  // another store's lot: not listed
     auto t = Abre("L1");
     EXPECT_EQ(Linhas(t->grid), "A100;41;FORNECEDOR NORTE;10/01/2025;30/06/2026;7,500;A-01;|");
     EXPECT_EQ(t->lbl_TotalGeral.Caption(), "7,500");
     ui::user::Click(t->chk_apenasquantidade);
     EXPECT_EQ(Linhas(t->grid),
               "C300;42;FORNECEDOR SUL;01/03/2025;15/01/2026;0,000;A-01;|"
-              "D400;41;FORNECEDOR NORTE;01/02/2025;01/03/2026;;A-01;|"
               "A100;41;FORNECEDOR NORTE;10/01/2025;30/06/2026;7,500;A-01;|"
               "B200;42;FORNECEDOR SUL;;;-2,000;A-01;|");
     EXPECT_EQ(t->lbl_TotalGeral.Caption(), "7,500");
@@ -91,13 +90,13 @@ TEST_F(LotesProdutoTest, DocumentModeListsTheDocumentsMovements) {
     Lote(3, "L1", 42, "B200", "2025-01-10", "2026-01-30", 3, "S", 78, 0, 9);  // another document
     Lote(3, "L1", 42, "C300", "2025-01-10", "2026-02-28", 5, "E", 77, 5, 0);  // another status
     auto t = Abre("L1", "77", "S");
-    EXPECT_EQ(Linhas(t->grid), "A100;41;FORNECEDOR NORTE;10/01/2025;30/06/2026;4,000;A-01;|"
-                               "A100;41;FORNECEDOR NORTE;10/01/2025;30/06/2026;6,000;A-01;|");
-    EXPECT_EQ(t->lbl_TotalGeral.Caption(), "10,000");
+    // Store 4's document 77 is another document: its lot row stays out.
+    EXPECT_EQ(Linhas(t->grid), "A100;41;FORNECEDOR NORTE;10/01/2025;30/06/2026;4,000;A-01;|");
+    EXPECT_EQ(t->lbl_TotalGeral.Caption(), "4,000");
     EXPECT_FALSE(t->lbl_QtdeNSeparadas.Visible());
     EXPECT_FALSE(t->lblNSeparadas.Visible());
     ui::user::Click(t->chk_apenasquantidade);
-    EXPECT_EQ(t->grid.DataRowCount(), 2);
+    EXPECT_EQ(t->grid.DataRowCount(), 1);
     t->Unload();
 
     for (auto [sequencia, status] : {std::pair{"77", ""}, std::pair{"", "S"}, std::pair{"77", "  "}}) {
@@ -116,14 +115,15 @@ TEST_F(LotesProdutoTest, NotYetSeparatedSumsTheThreeParts) {
     Db().Exec("INSERT INTO movimento_orcamento (pk_codigo, empresa, numero_pedido, sequencia, ordem_item, "
               "codigo_do_produto, quantidade, status) VALUES "
               "(1, 3, 1, 10, 1, 'L1', 2, 'R'), (2, 4, 2, 11, 1, 'L1', 2, 'V'), (3, 3, 3, 12, 1, 'L1', 5, 'ES'), "
-              "(4, 3, 4, 13, 1, 'L1', 100, 'C'), (5, 3, 5, 14, 1, 'L1', NULL, 'R'); "
+              "(4, 3, 4, 13, 1, 'L1', 100, 'C'), (5, 3, 5, 14, 1, 'L1', NULL, 'R'), (6, 3, 6, 15, 1, 'L1', 2, 'V'); "
               "INSERT INTO movimento_industria (empresa, numero_pedido, codigo_produto, quantidade, codigo_mp, "
               "quantidade_mp, status) VALUES (3, 20, 'X9', 1, 'L1', 3, 'P'), (3, 21, 'L1', 4, 'X9', 1, 'P'), "
               "(3, 22, 'L1', 50, 'X9', 1, 'F'), (4, 23, 'L1', 8, 'X9', 1, 'P')");
     Lote(3, "L1", 41, "A100", "2025-01-10", "2026-06-30", 1, "S", 12);   // sale 12 separated
     Lote(3, "L1", 41, "A100", "2025-01-10", "2026-06-30", 1, "I", 23);   // production 23 separated
     auto t = Abre("L1");
-    // 2 + 2 (equal parts) + 0 (null) + 3 (raw material) + 4 (production)
+    // 2 + 2 (equal parts) + 0 (null) + 3 (raw material) + 4 (production):
+    // store 4's sale item and production order are that store's.
     EXPECT_EQ(t->lbl_QtdeNSeparadas.Caption(), "11,000");
     t->Unload();
 }
