@@ -161,11 +161,18 @@ struct Programa {
 
 // Runs the programs, a few at a time, each with the check's database to
 // clone, and waits for all.
-void Executa(std::vector<Programa>& programas, const fs::path& pasta, const std::string& modelo, int juntos) {
+void Executa(std::vector<Programa>& programas, const fs::path& pasta, const std::string& modelo, int juntos,
+             const fs::path& saidas) {
+    // The programs' pictures and other files go to a folder of the check's
+    // own, so a program of the ordinary run never reads a file this run of
+    // it is writing.
     std::vector<std::string> ambiente;
     for (char** e = environ; *e; ++e)
-        if (!std::string_view(*e).starts_with("PGTEST_MODELO=")) ambiente.emplace_back(*e);
+        if (!std::string_view(*e).starts_with("PGTEST_MODELO=") &&
+            !std::string_view(*e).starts_with("PROJECT_BINARY_DIR="))
+            ambiente.emplace_back(*e);
     ambiente.push_back("PGTEST_MODELO=" + modelo);
+    ambiente.push_back("PROJECT_BINARY_DIR=" + saidas.string());
     std::vector<char*> env;
     for (auto& e : ambiente) env.push_back(e.data());
     env.push_back(nullptr);
@@ -272,7 +279,8 @@ TEST(VerificaLojas, NenhumaInstrucaoDoSistemaAlcancaAsLinhasDeOutraLoja) {
                            ? std::atoi(juntosEnv)
                            : std::max(2, static_cast<int>(std::thread::hardware_concurrency()) / 2);
     const auto inicio = std::chrono::steady_clock::now();
-    Executa(programas, bin, modelo->DatabaseName(), juntos);
+    fs::create_directories(pasta / "saidas");
+    Executa(programas, bin, modelo->DatabaseName(), juntos, pasta / "saidas");
     const auto segundos =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - inicio).count();
 
