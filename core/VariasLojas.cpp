@@ -18,6 +18,9 @@ const std::vector<LeituraDeVariasLojas>& LeiturasDeVariasLojas() {
         {VariasLojas::MetaVendasAntigo, "meta_vendas_antigo",
          "o relatório de metas antigo lista as vendas de todas as lojas (as suas tabelas de metas não têm "
          "loja), cada venda com o fornecedor principal da sua loja"},
+        {VariasLojas::CobrancaAutomaticaEnviados, "cobranca_automatica_enviados",
+         "a lista dos títulos já enviados à cobrança automática mostra os de todas as lojas quando a pesquisa não "
+         "escolhe nenhuma"},
     };
     return leituras;
 }

@@ -21,6 +21,7 @@ enum class VariasLojas {
     InadimplenciaPorFaixa,
     CreditoDoCliente,
     MetaVendasAntigo,
+    CobrancaAutomaticaEnviados,
 };
 
 struct LeituraDeVariasLojas {

@@ -57,15 +57,6 @@ struct AindaEmAberto {
 };
 const std::vector<AindaEmAberto> kAindaEmAberto = {
     // Stock processing, inventory, consumption, stock addresses, the journal switch and lookup.
-    {"movimento_cabecalho_orcamento", "SUM(MV.entrada) AS quantidadeentrada", "issue 110, item 1"},
-    {"dados_impressora", "SELECT controlar_contabil FROM dados_impressora", "issue 110, item 3"},
-    {"dados_impressora", "SELECT codigo_produto_numerico FROM dados_impressora", "issue 110, items 2-3 (cMapInventario)"},
-    {"tb_movimentacao_consumo", "MC.data_emissao, MC.pk_movimentacaoconsumo", "issue 110, item 5"},
-    {"", "PD.codigo, PD.descricao, PD.unidade, ES.quantidade FROM produto PD", "issue 110, item 6"},
-    {"", "EES.quantidade AS saldo, SUM(CASE MOV.tipo_movimentacao", "issue 110, item 6"},
-    {"tb_endereco_estoque", "SELECT * FROM tb_endereco_estoque WHERE", "issue 110, item 6"},
-    {"", "EE.pk_endereco_estoque, EE.descricao, EES.fk_produto, EES.quantidade", "issue 110, item 6"},
-    {"tb_endereco_estoque_saldo", "UPDATE tb_endereco_estoque_saldo SET quantidade = quantidade +", "issue 110, item 6"},
     {"tb_movimento_fiscal_movimento_contabil", "MC.pk_movimento_contabil, MC.data_movimento, MC.historico",
      "issue 110, items 8 and 11"},
     // Quotes, payments, controlled products, chart of accounts, branch cash.
@@ -82,14 +73,7 @@ const std::vector<AindaEmAberto> kAindaEmAberto = {
     {"dados_impressora", "SELECT formato_plano, conta_contabil_cliente FROM dados_impressora", "issue 110, item 12"},
     {"movimento_caixa_geral", "codigo_empresa, nome_empresa, numero_identificador", "issue 110, item 11"},
     // Found by this check, being mended in the sweep.
-    {"", "AS valor, DP.valor_do_vencimento", "sweep: cMapFinanceiroComissao"},
-    {"", "LC.pk_lacre AS identificador", "sweep: cMapLacre"},
-    {"", "WHEN 'T' THEN AEE.pk_acerto_endereco_estoque", "sweep: cMapRelatoriosEnderecoEstoque"},
-    {"", "SUM(COALESCE(CASE MEE.tipo_movimentacao", "sweep: cMapRelatoriosEnderecoEstoque"},
-    {"", "SELECT DISTINCT PRO.codigo, PRO.descricao FROM produto PRO", "sweep: cMapRelatoriosEnderecoEstoque"},
-    {"", "PD.codigo, PD.subcodigo, PD.descricao, PD.codigo_unidade AS codigounidade", "sweep: cMapDescontoProgressivo"},
-    {"", "US.pk_codigo, US.fk_unidade_secundaria, UN.codigo", "sweep: cMapUnidadeSecundaria"},
-    {"duplicata_receber", "CL.codigo, CL.nome_fantasia, DR.codigo_portador", "sweep: cMapEnvioCobrancaAut"},
+    {"", "AS valor, DP.valor_do_vencimento", "sweep, not mended: the commission sheet by portfolio (no screen calls it)"},
 };
 
 // Statements a test sends itself through the data access, as another
@@ -101,6 +85,18 @@ const std::vector<AindaEmAberto> kDosTestes = {
     // that calls them puts the store in it, these tests leave it out.
     {"", "FO.codigo AS codigopessoa, FO.razao_social AS nomepessoa", "cMapFinanceiroCargaTest"},
     {"", "SELECT DP.*, CC.codigo AS codigopessoa", "cMapFinanceiroCargaTest"},
+};
+
+// Statements that meet another store's rows only in a join on a key of the
+// whole database (a seal, a movement line's key) that the planner makes by
+// reading the other table whole: the watch sees the twins go by although
+// the join takes none of them. Each one read and found sound.
+const std::vector<AindaEmAberto> kPorChaveDaBase = {
+    {"", "LC.pk_lacre AS identificador", "the seals' list: a seal's service rows by the seal's key"},
+    {"movimento_orcamento", "WHEN 'T' THEN AEE.pk_acerto_endereco_estoque",
+     "the stock-address movements report: the quote line by its key, the movement of the store"},
+    {"movimento_orcamento", "SUM(COALESCE(CASE MEE.tipo_movimentacao",
+     "the stock-address movements report: the quote line by its key, the movement of the store"},
 };
 
 // The tables of the core's own log of changes to send (every store's), which
@@ -168,10 +164,15 @@ void Executa(std::vector<Programa>& programas, const fs::path& pasta, const std:
     // it is writing.
     std::vector<std::string> ambiente;
     for (char** e = environ; *e; ++e)
-        if (!std::string_view(*e).starts_with("PGTEST_MODELO=") &&
+        if (!std::string_view(*e).starts_with("PGTEST_MODELO=") && !std::string_view(*e).starts_with("PGTEST_AJUSTES=") &&
             !std::string_view(*e).starts_with("PROJECT_BINARY_DIR="))
             ambiente.emplace_back(*e);
     ambiente.push_back("PGTEST_MODELO=" + modelo);
+    // Joins by nested loops: a join on a key of the whole database then
+    // looks the other side up by its key (where it has an index) and never
+    // meets a twin, where a hash or merge join reads every row of the other
+    // table and would show the watch every twin of it.
+    ambiente.push_back("PGTEST_AJUSTES=enable_hashjoin=off;enable_mergejoin=off");
     ambiente.push_back("PROJECT_BINARY_DIR=" + saidas.string());
     std::vector<char*> env;
     for (auto& e : ambiente) env.push_back(e.data());
@@ -325,6 +326,7 @@ TEST(VerificaLojas, NenhumaInstrucaoDoSistemaAlcancaAsLinhasDeOutraLoja) {
             return (e.tabela.empty() || e.tabela == tabela) && sql.find(e.trecho) != std::string::npos;
         };
         if (std::any_of(kDosTestes.begin(), kDosTestes.end(), casa)) continue;
+        if (std::any_of(kPorChaveDaBase.begin(), kPorChaveDaBase.end(), casa)) continue;
         const auto aberto = std::find_if(kAindaEmAberto.begin(), kAindaEmAberto.end(), casa);
         auto& grupo = aberto != kAindaEmAberto.end() ? emAberto : achados;
         Achado& achado = grupo[tabela + "|" + Forma(sql)];

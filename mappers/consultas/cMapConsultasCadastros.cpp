@@ -491,7 +491,10 @@ bool DaLoja(K consulta) {
 // The ledger accounts are the logged company's (and those stored without a
 // company): another company's account under the same reduced code is not
 // the one its code names here.
+// The stock addresses are the store's own: each store keeps its addresses.
 std::shared_ptr<cCondicao> DaEmpresa(K consulta, int32_t empresa, std::shared_ptr<cCondicao> condicao) {
+    if (consulta == K::ConsultaEnderecoEstoque)
+        return cCondicao::E(condicao, cMapeador::Igual("fk_empresa", empresa));
     if (consulta != K::ConsultaContaContabil) return condicao;
     return cCondicao::E(condicao, cMapPlanoConta::ContasDaEmpresa("empresa", empresa));
 }

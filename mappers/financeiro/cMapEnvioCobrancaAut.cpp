@@ -1,5 +1,7 @@
 #include <mappers/financeiro/cMapEnvioCobrancaAut.h>
 
+#include <core/VariasLojas.h>
+
 #include <mappers/financeiro/TituloComum.h>
 #include <mappers/frame/Campos.h>
 #include <mappers/frame/ColunasSql.h>
@@ -69,7 +71,7 @@ bool cMapEnvioCobrancaAut::ObtemDadosTitulosEnviadoCobrancaAut(std::shared_ptr<d
         const std::string colunas =
             "CL.codigo, CL.nome_fantasia, DR.codigo_portador, DR.numero_do_documento, DR.empresa, DR.data_prorrogado, "
             "TCA.dataenvio, DR.saldo, DR.nosso_numero, DR.numero_da_duplicata";
-        auto rs = Consulta("SELECT " + colunas +
+        auto rs = Consulta(MarcaVariasLojas(VariasLojas::CobrancaAutomaticaEnviados) + "SELECT " + colunas +
                            " FROM duplicata_receber DR INNER JOIN cliente CL ON CL.codigo = DR.codigo_do_cliente "
                            "INNER JOIN tb_cobrancaautomatica TCA ON TCA.fk_financeiro = DR.numero_do_documento AND "
                            "TCA.fk_empresa = DR.empresa WHERE " + dto.Condicao->Sql() + " GROUP BY " + colunas +

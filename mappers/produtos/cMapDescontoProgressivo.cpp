@@ -405,8 +405,10 @@ std::shared_ptr<rt::Collection> cMapDescontoProgressivo::ObtenhaProdutosDesconto
             onde +
             " UNION ALL SELECT PD.codigo, PD.subcodigo, PD.descricao, US.fk_unidade_secundaria, CU.unidade, true, "
             "US.fator_conversao, MC.descricao FROM produto PD "
-            "INNER JOIN tb_unidadesecundaria_codigobarras RUC ON RUC.fk_produto = PD.codigo "
-            "INNER JOIN tb_unidade_secundaria US ON US.pk_codigo = RUC.fk_unidade_secundaria "
+            // The store's own links of its units: another store's link listed the unit again.
+            "INNER JOIN tb_unidadesecundaria_codigobarras RUC ON RUC.fk_produto = PD.codigo AND RUC.fk_empresa = " +
+            std::to_string(EmpresaLogada()) +
+            " INNER JOIN tb_unidade_secundaria US ON US.pk_codigo = RUC.fk_unidade_secundaria "
             "INNER JOIN cadastro_unidades CU ON CU.codigo = US.fk_unidade_secundaria "
             "LEFT JOIN tb_marca MC ON MC.pk_marca = PD.fk_marca" +
             onde + " ORDER BY subcodigo";

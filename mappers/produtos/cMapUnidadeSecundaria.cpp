@@ -23,14 +23,18 @@ using Como = cCondicao::Comparacao;
 constexpr const char* kTelaUnidadeSecundaria = "Cadastro de Unidades Secundárias";
 
 // The selection every reader of secondary units shares: a unit is listed
-// only with its bar code registered for the product's company.
-constexpr const char* kUnidades =
-    "SELECT US.pk_codigo, US.fk_unidade_secundaria, UN.codigo, UN.descricao, UN.unidade, UN.inativo, "
-    "US.fator_conversao, CB.codigo_barras, RUC.automatico, US.perc_forma_preco, US.unidade_tributavel_exportacao "
-    "FROM produto PD INNER JOIN tb_unidadesecundaria_codigobarras RUC ON RUC.fk_produto = PD.codigo "
-    "INNER JOIN tb_unidade_secundaria US ON US.pk_codigo = RUC.fk_unidade_secundaria "
-    "INNER JOIN cadastro_unidades UN ON UN.codigo = US.fk_unidade_secundaria "
-    "INNER JOIN codigo_barras CB ON CB.codigo_barras = RUC.fk_codigo_barras AND RUC.fk_empresa = CB.empresa";
+// only with its bar code registered for the company, and only the
+// company's own links (each store links its units to its own codes: another
+// store's link listed the unit twice).
+std::string Unidades(int32_t empresa) {
+    return "SELECT US.pk_codigo, US.fk_unidade_secundaria, UN.codigo, UN.descricao, UN.unidade, UN.inativo, "
+           "US.fator_conversao, CB.codigo_barras, RUC.automatico, US.perc_forma_preco, US.unidade_tributavel_exportacao "
+           "FROM produto PD INNER JOIN tb_unidadesecundaria_codigobarras RUC ON RUC.fk_produto = PD.codigo AND "
+           "RUC.fk_empresa = " + std::to_string(empresa) +
+           " INNER JOIN tb_unidade_secundaria US ON US.pk_codigo = RUC.fk_unidade_secundaria "
+           "INNER JOIN cadastro_unidades UN ON UN.codigo = US.fk_unidade_secundaria "
+           "INNER JOIN codigo_barras CB ON CB.codigo_barras = RUC.fk_codigo_barras AND RUC.fk_empresa = CB.empresa";
+}
 
 constexpr auto FixaUnidade = &cMapeador::Fixa;
 std::shared_ptr<const cCondicao> DoProduto(const std::string& codigo) {
@@ -99,7 +103,7 @@ cMapUnidadeSecundaria::~cMapUnidadeSecundaria() = default;
 
 bool cMapUnidadeSecundaria::LeUnidades(const std::shared_ptr<const cCondicao>& condicao, const rt::Currency& preco,
                                        rt::Collection& colecao) {
-    return PreencheColecao(kUnidades, condicao, "US.pk_codigo", colecao, [&](ado::Recordset& rs, std::string& chave) {
+    return PreencheColecao(Unidades(EmpresaLogada()), condicao, "US.pk_codigo", colecao, [&](ado::Recordset& rs, std::string& chave) {
         auto u = UnidadeDaLinha(rs, preco);
         chave = std::to_string(u->Codigo);
         return rt::ObjectPtr(u);
@@ -108,7 +112,7 @@ bool cMapUnidadeSecundaria::LeUnidades(const std::shared_ptr<const cCondicao>& c
 
 std::shared_ptr<cDPUnidadeSecundaria> cMapUnidadeSecundaria::PrimeiraUnidade(
     const std::shared_ptr<const cCondicao>& condicao) {
-    auto rs = Consulta(std::string(kUnidades) + " WHERE " + condicao->Sql(), 1);
+    auto rs = Consulta(Unidades(EmpresaLogada()) + " WHERE " + condicao->Sql(), 1);
     if (!rs) return nullptr;
     std::shared_ptr<cDPUnidadeSecundaria> u;
     if (!rs->Eof()) u = UnidadeDaLinha(*rs, rt::Currency());
@@ -193,7 +197,8 @@ bool cMapUnidadeSecundaria::verificaUnicidadeCodBarrasAutomatico(
         if (bolAlterar)
             condicao = cCondicao::E(condicao, FixaUnidade("US.pk_codigo", Op::Diferente, Como::Numero,
                                                    std::to_string(DPUnidadeSecundaria->Codigo)));
-        auto rs = Consulta("SELECT count(*) AS total FROM (" + std::string(kUnidades) + " WHERE " + condicao->Sql() +
+        const int32_t empresa = DPProduto->Empresa > 0 ? DPProduto->Empresa : EmpresaLogada();
+        auto rs = Consulta("SELECT count(*) AS total FROM (" + Unidades(empresa) + " WHERE " + condicao->Sql() +
                            ") AS unidades");
         if (!rs) return false;
         const bool tomado = !rs->Eof() && campo::Longo(*rs, "total") > 0;

@@ -204,6 +204,20 @@ TestDatabase::TestDatabase(const detail::Cluster& cluster, std::string baseName,
     }
     // Per-database settings are not copied from the template.
     Maintenance("ALTER DATABASE " + Identifier(databaseName_) + " SET DateStyle = 'ISO, DMY'");
+    // PGTEST_AJUSTES: more settings of the clones, "name=value;name=value"
+    // (the store check's planner settings).
+    if (const char* ajustes = std::getenv("PGTEST_AJUSTES")) {
+        std::string resto = ajustes;
+        while (!resto.empty()) {
+            const std::size_t fim = resto.find(';');
+            const std::string par = resto.substr(0, fim);
+            resto = fim == std::string::npos ? std::string() : resto.substr(fim + 1);
+            const std::size_t igual = par.find('=');
+            if (igual == std::string::npos) continue;
+            Maintenance("ALTER DATABASE " + Identifier(databaseName_) + " SET " + Identifier(par.substr(0, igual)) +
+                        " = " + Literal(par.substr(igual + 1)));
+        }
+    }
 }
 
 TestDatabase::~TestDatabase() {

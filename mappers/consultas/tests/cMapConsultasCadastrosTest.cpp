@@ -55,7 +55,7 @@ protected:
         Db().Exec("INSERT INTO tb_grupo_personalizado_tipo VALUES (1, 'Perfil'), (2, 'Origem')");
         Db().Exec("INSERT INTO tb_grupo_personalizado VALUES (4, 1, 'Atacado'), (5, 2, 'Indicação')");
         Db().Exec("INSERT INTO tb_endereco_estoque (pk_endereco_estoque, fk_empresa, descricao, inativo) VALUES "
-                  "(1, 3, 'Prateleira A', 0), (2, 3, 'Prateleira B', 1)");
+                  "(1, 3, 'Prateleira A', 0), (2, 3, 'Prateleira B', 1), (3, 4, 'Prateleira C', 0)");  // 3: store 4's
         Db().Exec("INSERT INTO tb_cadastro_tributacao VALUES (1, 'Tributado', 0), (2, 'Isento', 0), (3, 'Antigo', 1)");
         Db().Exec("DELETE FROM tb_cadastro_comissao_definicao; DELETE FROM tb_cadastro_comissao_participante; "
                   "DELETE FROM tb_cadastro_comissao_grupo_participantes;");

@@ -233,7 +233,8 @@ TEST_F(DescontoTest, SeletorDeProdutosPorCampoComUnidadesSecundarias) {
               "('0103', 3, 'LEITE VELHO', 1, NULL, '01', 1); "
               "INSERT INTO tb_unidade_secundaria (pk_codigo, fk_unidade_secundaria, fk_unidade, fator_conversao) "
               "VALUES (1, 2, 1, 12); INSERT INTO tb_unidadesecundaria_codigobarras (fk_produto, "
-              "fk_unidade_secundaria, fk_codigo_barras, fk_empresa) VALUES ('0101', 1, '789', 3); "
+              "fk_unidade_secundaria, fk_codigo_barras, fk_empresa) VALUES ('0101', 1, '789', 3), "
+              "('0101', 1, '789', 4); "  // store 4's link of the same unit: not this store's
               "INSERT INTO codigo_barras (codigo, codigo_barras, empresa) VALUES ('0102', '7891', 3)");
     auto lista = [&](std::string campo, std::string valor) -> std::string {
         auto c = mapa->ObtenhaProdutosDescontoProgressivo(campo, valor);

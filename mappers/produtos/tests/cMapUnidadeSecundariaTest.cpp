@@ -9,6 +9,8 @@
 
 #include <com/Registry.h>
 
+#include <testsupport/TwoStores.h>
+
 namespace {
 
 class UnidadeSecundariaTest : public MapeadoresProdutoTest {
@@ -106,6 +108,23 @@ TEST_F(UnidadeSecundariaTest, InsercaoListagemPorSiglaEPorCodigoDeBarras) {
     auto nenhum = std::make_shared<rt::Collection>();
     EXPECT_TRUE(mapa.obtemCodigoBarras(outro, nenhum));
     EXPECT_EQ(nenhum->Count(), 0);
+}
+
+// Store 4 links the same units to the same bar codes: each store's list
+// is its own links, once.
+TEST_F(UnidadeSecundariaTest, AsLigacoesSaoAsDaLoja) {
+    auto produto = Leite();
+    auto caixa = Unidade(2, "CX", "789001", 1);
+    auto fardo = Unidade(3, "FD", "789002", 0);
+    ASSERT_TRUE(mapa.Inserir(produto, caixa));
+    ASSERT_TRUE(mapa.Inserir(produto, fardo));
+    testsupport::CopyStoreRows(Db(), "codigo_barras", 3, 4);
+    testsupport::CopyStoreRows(Db(), "tb_unidadesecundaria_codigobarras", 3, 4);
+    auto todas = std::make_shared<rt::Collection>();
+    ASSERT_TRUE(mapa.ObtemUnidadeSecundaria(todas, produto));
+    EXPECT_EQ(Lista(todas), "1:CX,2:FD");
+    int32_t um = 1;
+    EXPECT_EQ(mapa.ObtenhaUnidadeSecundariaEspecifica(um)->DPCodigoBarras()->CodigoBarras, "789001");
 }
 
 TEST_F(UnidadeSecundariaTest, CodigoAutomaticoDeUmaSoUnidadeDoProduto) {

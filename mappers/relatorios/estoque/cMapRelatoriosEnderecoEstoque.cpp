@@ -203,8 +203,10 @@ std::shared_ptr<rt::Collection> cMapRelatoriosEnderecoEstoque::ObterAgrupadoresS
                    [&]() -> std::shared_ptr<rt::Collection> {
                        const std::string sql =
                            PorProduto(filtro)
+                               // The products the store moved: another store's movements are its own.
                                ? "SELECT DISTINCT PRO.codigo, PRO.descricao FROM produto PRO INNER JOIN "
-                                 "tb_movimento_endereco_estoque MEE ON MEE.fk_produto = PRO.codigo WHERE PRO.codigo <> ''" +
+                                 "tb_movimento_endereco_estoque MEE ON MEE.fk_produto = PRO.codigo AND MEE.fk_empresa = " +
+                                     std::to_string(EmpresaLogada()) + " WHERE PRO.codigo <> ''" +
                                      cMapRelatorioEstoque::ObterColecao("PRO.codigo", filtro.Produtos) +
                                      " ORDER BY PRO.codigo"
                                : "SELECT EE.pk_endereco_estoque AS codigo, EE.descricao FROM tb_endereco_estoque EE "
