@@ -24,10 +24,14 @@ namespace {
 using Op = cCondicao::Operador;
 using Como = cCondicao::Comparacao;
 
-// The cheque species of one general-cash credit row of the title.
+// The cheque species of one general-cash credit row of the title. The
+// statement lists several stores, so every look-up by a title's number is
+// tied to the title's own store: another store numbers its titles and cash
+// entries the same way.
 std::string EspecieCheque(const std::string& seqCarteira) {
     return "(SELECT MCG.especie FROM movimento_caixa_geral MCG WHERE MCG.credito_ou_debito = 'C' AND "
-           "MCG.seq_carteira = " + seqCarteira + " AND MCG.especie IN (2, 3, 101) LIMIT 1)";
+           "MCG.codigo_empresa = DP.empresa AND MCG.seq_carteira = " + seqCarteira +
+           " AND MCG.especie IN (2, 3, 101) LIMIT 1)";
 }
 
 const char* kColunasTipoEmpresa =
@@ -92,19 +96,20 @@ rt::Variant cMapFinanceiro::ConsultaExtratoFinanceiroReceber(dtoExtratoFinanceir
             "TPL.descricao AS nomepontolocacao, 'P' AS tipo, 0 AS Especie, DP.descontados, DP.saldo, 0 AS ValorJuros, "
             "0 AS ValorPago, 0 AS Desconto" +
             JuncoesReceber("duplicata_receber", "numero_do_documento") + condicao +
-            " AND NOT EXISTS (SELECT 1 FROM duplicatas_baixadas B WHERE B.seq_duplicata_receber = "
-            "DP.numero_do_documento)"
+            " AND NOT EXISTS (SELECT 1 FROM duplicatas_baixadas B WHERE B.empresa = DP.empresa AND "
+            "B.seq_duplicata_receber = DP.numero_do_documento)"
             // Open titles with settlements.
             " UNION ALL SELECT " + colunas + kColunasTipoEmpresa +
             ", DP.data_de_entrada AS DataMovimento, DP.data_do_vencimento AS data_prorrogado, DP.vendedor, FU.nome AS "
-            "NomeVendedor, (SELECT B.codigo_portador FROM duplicatas_baixadas B WHERE B.seq_duplicata_receber = "
-            "DP.numero_do_documento LIMIT 1) AS codigo_portador, '' AS nome_portador, 0 AS IDFinanceiro, "
+            "NomeVendedor, (SELECT B.codigo_portador FROM duplicatas_baixadas B WHERE B.empresa = DP.empresa AND "
+            "B.seq_duplicata_receber = DP.numero_do_documento LIMIT 1) AS codigo_portador, '' AS nome_portador, 0 AS IDFinanceiro, "
             "DP.numero_da_duplicata, DP.numero_da_nf, DP.observacoes, DP.valor_do_vencimento AS Valor_do_vencimento, "
             "TPL.pk_pontolocacao, TPL.descricao AS nomepontolocacao, 'PA' AS tipo, " + EspecieCheque(pendente) +
             " AS Especie, DP.descontados, DP.saldo, 0 AS ValorJuros, DP.valor_do_vencimento - DP.saldo AS ValorPago, "
             "0 AS Desconto" +
             JuncoesReceber("duplicata_receber", "numero_do_documento") + condicao +
-            " AND EXISTS (SELECT 1 FROM duplicatas_baixadas B WHERE B.seq_duplicata_receber = DP.numero_do_documento)"
+            " AND EXISTS (SELECT 1 FROM duplicatas_baixadas B WHERE B.empresa = DP.empresa AND "
+            "B.seq_duplicata_receber = DP.numero_do_documento)"
             // Settlements whose open title no longer exists.
             " UNION ALL SELECT " + colunas + kColunasTipoEmpresa +
             ", DP.data_do_pagamento AS DataMovimento, DP.data_do_vencimento AS data_prorrogado, DP.vendedor, FU.nome "
@@ -115,8 +120,8 @@ rt::Variant cMapFinanceiro::ConsultaExtratoFinanceiroReceber(dtoExtratoFinanceir
             " AS Especie, DP.descontados, DP.saldo, DP.valor_dos_juros AS ValorJuros, DP.valor_pago AS ValorPago, "
             "DP.desconto AS Desconto" +
             JuncoesReceber("duplicatas_baixadas", "seq_duplicata_receber") + condicao +
-            " AND NOT EXISTS (SELECT 1 FROM duplicata_receber R WHERE R.numero_do_documento = "
-            "DP.seq_duplicata_receber)"
+            " AND NOT EXISTS (SELECT 1 FROM duplicata_receber R WHERE R.empresa = DP.empresa AND "
+            "R.numero_do_documento = DP.seq_duplicata_receber)"
             ") extrato ORDER BY " +
             std::string(dto.OrdenarDataVencimento ? "tipo ASC, data_prorrogado, datamovimento"
                                                   : "datamovimento, tipo DESC, data_prorrogado");
@@ -137,7 +142,8 @@ rt::Variant cMapFinanceiro::ConsultaExtratoFinanceiroPagar(dtoExtratoFinanceiro&
             "AS numero_da_duplicata, CP.numero_nf AS numero_da_nf, CP.observacoes, CP.valor_restante AS saldo, ";
         const std::string especieDoDocumento =
             "(SELECT MCG.especie FROM movimento_caixa_geral MCG WHERE MCG.credito_ou_debito = 'C' AND "
-            "CAST(MCG.seq_carteira AS varchar) = CP.numero_do_documento AND MCG.especie IN (2, 3, 101) LIMIT 1)";
+            "MCG.codigo_empresa = CP.empresa AND CAST(MCG.seq_carteira AS varchar) = CP.numero_do_documento AND "
+            "MCG.especie IN (2, 3, 101) LIMIT 1)";
         const std::string sql =
             MarcaVariasLojas(VariasLojas::ExtratoFinanceiro) + "SELECT * FROM ("
             "SELECT " + comuns +
@@ -150,7 +156,8 @@ rt::Variant cMapFinanceiro::ConsultaExtratoFinanceiroPagar(dtoExtratoFinanceiro&
             especieDoDocumento +
             " AS Especie, 0 AS ValorJuros, 0 AS ValorPago, 0 AS Desconto FROM contas_pagas CP" +
             juncoes + condicao +
-            " AND NOT EXISTS (SELECT 1 FROM contas_apagar A WHERE A.sequencia = CP.seq_contas_apagar)"
+            " AND NOT EXISTS (SELECT 1 FROM contas_apagar A WHERE A.empresa = CP.empresa AND "
+            "A.sequencia = CP.seq_contas_apagar)"
             " UNION ALL SELECT DISTINCT " + comuns +
             "CP.data_da_baixa AS DataMovimento, CP.data_do_vencimento AS data_prorrogado, CP.codigo_portador, "
             "CP.nome_portador, CP.sequencia AS IDFinanceiro, CP.valor_a_pagar AS Valor_do_vencimento, 'B' AS tipo, " +

@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include <testsupport/TwoStores.h>
+
 namespace {
 
 class ExtratoTitulos : public MapeadoresTitulosTest {
@@ -70,6 +72,9 @@ TEST_F(ExtratoTitulos, AbertoParcialEBaixadoCadaUmUmaVez) {
     Receber(2, 49, "1", 10, 10, "2024-04-01");    // a store of lower code
     Receber(3, 50, "X", 10, 10, "2024-04-01");    // the series left out
     Receber(3, 51, "", 10, 10, "2024-04-01");     // no series: differs from "X"
+    // Store 2 settled its own title 45: store 3's title 45 stays unpaid.
+    testsupport::CopyStoreRows(Db(), "duplicatas_baixadas", 3, 2, "", "numero_do_documento = 460");
+    Db().Exec("UPDATE duplicatas_baixadas SET seq_duplicata_receber = 45 WHERE empresa = 2");
     cMapFinanceiro mapa;
     auto dto = Pedido(eTipoDefinicaoPessoa::Cliente, 41, true);
     dto->OrdenarDataVencimento = true;
