@@ -85,7 +85,9 @@ double cMapRelatoriosFinanceiro::CalculaJuros(const rt::Date& vencimento, int32_
         double taxa = config.taxa.ToDouble(), multa = config.multa.ToDouble();
         if (jurosCliente > 0) taxa = jurosCliente;
         if (multaCliente > 0) multa = multaCliente;
-        if (vencimento.IsZero()) rt::Raise(rt::errnum::InvalidUseOfNull, "Título sem data de vencimento.");
+        // A title its program wrote without a due date is not late: it
+        // charges nothing and the report goes on.
+        if (vencimento.IsZero()) return 0.0;
         const int64_t dias = DiasDeAtraso(vencimento);
         if (dias <= 0 || tipoDocumento == kCreditoCliente) return 0.0;
         // The fine is charged once, however late.

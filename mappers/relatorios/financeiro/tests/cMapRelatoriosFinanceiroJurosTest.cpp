@@ -36,6 +36,7 @@ TEST_F(JurosTest, JurosEMultaDoTituloAberto) {
          2.1},
         {"sem configuração: só a taxa do cliente", -1, "data_do_vencimento = '2025-03-09'", 3, 0, 0.1},
         {"sem configuração e sem taxa: nada", -1, "data_do_vencimento = '2025-01-09'", 0, 0, 0},
+        {"sem vencimento nem prorrogação: nada", 0, "data_do_vencimento = NULL, data_prorrogado = NULL", 0, 0, 0},
     };
     for (const auto& c : casos) {
         Db().Exec("DELETE FROM duplicata_receber; DELETE FROM dados_impressora; UPDATE cliente SET juros = " +
@@ -51,6 +52,12 @@ TEST_F(JurosTest, JurosEMultaDoTituloAberto) {
         EXPECT_NEAR(l[0]->ValorJuros, c.esperado, 1e-9) << c.nome;
         EXPECT_NEAR(l[0]->ValorTotal, l[0]->ValorTitulo + c.esperado, 1e-9) << c.nome;
     }
+    // The title without a due date: printed without one, no error reported.
+    auto f = Filtro();
+    const auto semVencimento = Linhas(mapa.ObterRelatorioFinanceiroReceber(f));
+    ASSERT_EQ(semVencimento.size(), 1u);
+    EXPECT_EQ(semVencimento[0]->Vencimento, "");
+    EXPECT_TRUE(caixas->Boxes().empty());
 }
 
 TEST_F(JurosTest, ConfiguracaoLidaUmaVezETotais) {
