@@ -52,9 +52,12 @@ protected:
     }
 
     // Ends the sessions the code under test holds, and waits until they are gone.
+    // Only the test role's client sessions: an autovacuum worker on the fresh
+    // database is the server's own, and ending it is refused.
     void DerrubaSessoes() {
         const std::string outras =
-            "FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()";
+            "FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()"
+            " AND backend_type = 'client backend' AND usename = current_user";
         Db().Exec("SELECT pg_terminate_backend(pid) " + outras);
         for (int i = 0; i < 100 && Valor("SELECT count(*) " + outras) != "0"; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
