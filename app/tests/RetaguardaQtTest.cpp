@@ -155,7 +155,7 @@ protected:
         std::filesystem::create_directories(pasta);
         const auto figura = pasta / arquivo;
         std::filesystem::remove(figura);
-        uiqt::test::CaptionCheck legendas;
+        uiqt::test::PictureCheck verifica;
         EXPECT_TRUE(uiqt::SaveFormPicture(tela, figura));
         EXPECT_GT(std::filesystem::file_size(figura), 0u);
     }
@@ -693,8 +693,10 @@ bool FotografaAbertura(uiqt::test::PicturePlatform& telas, const std::filesystem
 
 // Every screen the main window opens and every family of the report centre,
 // opened from there on the sample store in real windows: each one's picture
-// is kept as screenshots/janela_<entry>.png (central_<family>.png) with its
-// captions checked; an entry that showed no window is named.
+// is kept as screenshots/janela_<entry>.png (central_<family>.png), each
+// tab page beside it, with its captions and layout checked (nothing cut,
+// covered, on a border, clipped, no blank button); an entry that showed no
+// window is named.
 TEST_F(RetaguardaQtTest, EveryEntryOfTheMainWindowOpensAPictureWithItsCaptionsWhole) {
     ASSERT_TRUE(SessaoPreparada());
     auto respostas = std::make_shared<RespondeAbertura>();

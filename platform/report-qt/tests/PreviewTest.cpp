@@ -59,7 +59,7 @@ TEST(Preview, ThePageShownIsPaintedInTheWindowAndFollowsThePageTools) {
     EXPECT_GT(page1, 500);  // the bar code, the title and the names
     if (const char* bin = std::getenv("PROJECT_BINARY_DIR")) {
         fs::create_directories(fs::path(bin) / "screenshots");
-        uiqt::test::CaptionCheck legendas;
+        uiqt::test::PictureCheck verifica;
         EXPECT_TRUE(uiqt::SaveFormPicture(*viewer, fs::path(bin) / "screenshots" / "report-preview.png"));
     }
     // Page 2 has no bar code: less ink, and the zoom makes the sheet larger.

@@ -1,7 +1,11 @@
-// Whether each caption of a shown window can be read whole. The sizes of
-// the screens come from forms drawn for narrower fonts than the ones here,
-// so a caption that fitted there may be cut here; this measures each one
-// with the font it is drawn in, in the room its widget gives it.
+// Whether each caption of a shown window can be read whole, and each
+// control seen whole. The sizes of the screens come from forms drawn for
+// narrower fonts than the ones here, so a caption that fitted there may be
+// cut here; this measures each one with the font it is drawn in, in the
+// room its widget gives it. The places come from those forms too, and from
+// screens moved about since: a control may stand over another, across its
+// frame's border or past its container's edge, where nothing but the
+// picture shows it.
 #include "Convert.h"
 #include "FormWindow.h"
 
@@ -21,9 +25,12 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTableView>
+#include <QToolBar>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace uiqt {
@@ -52,20 +59,21 @@ struct Medidor {
     }
 
     // Lines that are not wrapped: the widest against the width, all of them
-    // against the height.
-    void Lines(const QString& text, const QFontMetrics& fm, const QRect& room) const {
+    // against the height (a single line too, when `everyHeight`: a label
+    // lower than its line shows the letters cut at the top and bottom).
+    void Lines(const QString& text, const QFontMetrics& fm, const QRect& room, bool everyHeight = false) const {
         int wide = 0;
         const QStringList lines = text.split(QLatin1Char('\n'));
         for (const QString& l : lines) wide = std::max(wide, fm.horizontalAdvance(l));
         Add(text, wide, room.width());
-        if (lines.size() > 1) Add(text, lines.size() * fm.height(), room.height());
+        if (lines.size() > 1 || everyHeight) Add(text, lines.size() * fm.height(), room.height());
     }
 
     void Label(const QLabel& l) const {
         if (l.text().isEmpty() || l.textFormat() == Qt::RichText) return;
         const QRect room = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
         const QFontMetrics fm(l.font());
-        if (!l.wordWrap()) return Lines(l.text(), fm, room);
+        if (!l.wordWrap()) return Lines(l.text(), fm, room, true);
         const QRect need = fm.boundingRect(QRect(0, 0, room.width(), 1 << 20),
                                            int(Qt::TextWordWrap | l.alignment()), l.text());
         Add(l.text(), need.width(), room.width());
@@ -144,7 +152,191 @@ struct Medidor {
     }
 };
 
+// --- Overlap and clipping ----------------------------------------------------
+
+// Whether the widget paints a background that shows: one of another colour
+// than what it stands on.
+bool OwnBackground(const QWidget& w) {
+    if (!w.autoFillBackground()) return false;
+    const QWidget* under = w.parentWidget();
+    return !under || under->palette().color(under->backgroundRole()) != w.palette().color(w.backgroundRole());
+}
+
+// What a control draws, in its own coordinates. A label without a
+// background or border of its own draws only its text, and a check or
+// option button its box and caption: the rest of their room is empty, and
+// another control standing in it hides nothing. Everything else draws its
+// whole rectangle.
+QRect Drawn(const QWidget& w) {
+    if (auto* l = qobject_cast<const QLabel*>(&w)) {
+        if (OwnBackground(w) || l->frameShape() != QFrame::NoFrame || !l->pixmap().isNull()) return w.rect();
+        if (l->text().isEmpty()) return {};
+        const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        return QFontMetrics(l->font()).boundingRect(room, flags, l->text()) & w.rect();
+    }
+    const bool check = qobject_cast<const QCheckBox*>(&w) != nullptr;
+    if (auto* b = qobject_cast<const QAbstractButton*>(&w); b && (check || qobject_cast<const QRadioButton*>(&w))) {
+        if (OwnBackground(w)) return w.rect();
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        QRect drawn = b->style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+                                                 &opt, b);
+        const QString text = WithoutAccessKey(b->text());
+        if (!text.isEmpty()) {
+            const QRect contents = b->style()->subElementRect(
+                check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b);
+            const QFontMetrics fm(b->font());
+            drawn |= QRect(contents.left(), contents.center().y() - fm.height() / 2,
+                           fm.horizontalAdvance(text) + 2, fm.height());
+        }
+        return drawn & w.rect();
+    }
+    return w.rect();
+}
+
+// A rectangle of the widget's coordinates in the window's, cut to what its
+// containers let show.
+QRect InWindow(const QWidget& w, QRect r, const QWidget& window) {
+    r.translate(w.mapTo(&window, QPoint(0, 0)));
+    for (const QWidget* p = w.parentWidget(); p && p != &window; p = p->parentWidget())
+        r &= QRect(p->mapTo(&window, QPoint(0, 0)), p->size());
+    return r & window.rect();
+}
+
+// Whether a is drawn over b: of the two widgets under their nearest common
+// ancestor that hold them, the later child is drawn over the earlier one.
+bool Over(const QWidget* a, const QWidget* b) {
+    std::vector<const QWidget*> ca, cb;
+    for (const QWidget* w = a; w; w = w->parentWidget()) ca.insert(ca.begin(), w);
+    for (const QWidget* w = b; w; w = w->parentWidget()) cb.insert(cb.begin(), w);
+    size_t i = 0;
+    while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) ++i;
+    if (i == 0 || i >= ca.size() || i >= cb.size()) return false;
+    const QObjectList& kids = ca[i - 1]->children();
+    return kids.indexOf(const_cast<QWidget*>(ca[i])) > kids.indexOf(const_cast<QWidget*>(cb[i]));
+}
+
+// More than the rounding of twips to pixels.
+bool Overlap(const QRect& a, const QRect& b) {
+    const QRect both = a & b;
+    return both.width() > kSlack && both.height() > kSlack;
+}
+bool Inside(const QRect& inner, const QRect& outer, int slack = kSlack) {
+    return inner.isEmpty() || outer.adjusted(-slack, -slack, slack, slack).contains(inner);
+}
+
+struct Shown {
+    const ui::Control* control;
+    const QWidget* widget;
+    QRect drawn;  // in the window's coordinates, as far as it shows
+};
+
+// The room a container gives its controls inside its border, in its own
+// coordinates, and the part of its border a control may not cover (a
+// frame's caption); null when it draws no border (the window).
+struct Border {
+    QRect inside;
+    QRect caption;
+};
+std::optional<Border> BorderOf(const QWidget& container) {
+    if (auto* g = qobject_cast<const QGroupBox*>(&container)) {
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        QRect frame = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, g);
+        QRect caption;
+        if (!g->title().isEmpty()) {
+            // The style draws the frame's top line under the caption, a pixel
+            // under the top of the room it gives the contents: a control may
+            // touch it, not stand over it.
+            const QRect contents =
+                g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, g);
+            frame.setTop(std::max(frame.top(), contents.top()));
+            caption = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+            caption.setWidth(std::min(caption.width(),
+                                      QFontMetrics(g->font()).horizontalAdvance(WithoutAccessKey(g->title())) + 4));
+        }
+        return Border{frame.adjusted(1, 1, -1, -1), caption};
+    }
+    // A tab strip's pages stand in the frame under its tabs.
+    if (const QTabBar* bar = container.findChild<const QTabBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QRect page = container.rect();
+        page.setTop(bar->geometry().bottom() + 1);
+        return Border{page.adjusted(1, 0, -1, -1), {}};
+    }
+    // A panel: its raised edge.
+    if (auto* l = qobject_cast<const QLabel*>(&container); l && l->frameShape() != QFrame::NoFrame)
+        return Border{l->contentsRect(), {}};
+    return std::nullopt;
+}
+
+void Blanks(const ui::Control& c, const QWidget& w, std::vector<LayoutFault>& faults) {
+    using K = LayoutFault::Kind;
+    if (auto* b = qobject_cast<const QPushButton*>(&w)) {
+        if (WithoutAccessKey(b->text()).trimmed().isEmpty() && b->icon().isNull()) faults.push_back({K::Blank, c.Name(), {}});
+        return;
+    }
+    if (auto* bar = qobject_cast<const QToolBar*>(&w)) {
+        const QList<QAction*> actions = bar->actions();
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            const QAction* a = actions[i];
+            if (a->isSeparator() || !a->isVisible()) continue;
+            if (WithoutAccessKey(a->text()).trimmed().isEmpty() && a->icon().isNull())
+                faults.push_back({K::Blank, c.Name() + " botão " + std::to_string(i + 1), {}});
+        }
+    }
+}
+
 } // namespace
+
+std::vector<LayoutFault> LayoutFaults(const ui::Form& form) {
+    using K = LayoutFault::Kind;
+    std::vector<LayoutFault> faults;
+    const QWidget* window = WindowOf(form);
+    if (!window) return faults;
+    std::vector<Shown> shown;
+    std::unordered_map<const QWidget*, const ui::Control*> controlOf;
+    for (const ui::Control* c : form.Controls()) {
+        const QWidget* w = WidgetOf(*c);
+        if (!w || !w->isVisibleTo(window) || w->width() <= 0 || w->height() <= 0) continue;
+        controlOf[w] = c;
+        shown.push_back({c, w, InWindow(*w, Drawn(*w), *window)});
+    }
+    for (const Shown& s : shown) {
+        Blanks(*s.control, *s.widget, faults);
+        // Inside the container it stands in: within its border, and not past
+        // its edges (the window's, for the form's own controls).
+        const QWidget* parent = s.widget->parentWidget();
+        if (!parent) continue;
+        const QWidget* holder = parent;
+        while (holder && holder != window && !controlOf.count(holder)) holder = holder->parentWidget();
+        const std::string holderName = holder && controlOf.count(holder) ? controlOf[holder]->Name() : "janela";
+        const QRect drawn = Drawn(*s.widget).translated(s.widget->pos());
+        if (!Inside(drawn, parent->rect())) {
+            faults.push_back({K::Clipped, s.control->Name(), holderName});
+            continue;
+        }
+        if (holder == parent && controlOf.count(holder))
+            if (const auto border = BorderOf(*parent)) {
+                if (!Inside(drawn, border->inside) || Overlap(drawn, border->caption))
+                    faults.push_back({K::CrossesBorder, s.control->Name(), holderName});
+            }
+    }
+    // Two controls drawn over each other, neither holding the other.
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const Shown& a = shown[i];
+            const Shown& b = shown[j];
+            if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget)) continue;
+            if (!Overlap(a.drawn, b.drawn)) continue;
+            const bool aOver = Over(a.widget, b.widget);
+            faults.push_back({K::Covered, (aOver ? b : a).control->Name(), (aOver ? a : b).control->Name()});
+        }
+    return faults;
+}
 
 std::vector<CaptionCut> CaptionsCut(const ui::Form& form) {
     std::vector<CaptionCut> cuts;

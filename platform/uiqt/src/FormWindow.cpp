@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <QTabBar>
 #include <QWindow>
 
 #include <ui/Controls.h>
@@ -536,6 +538,25 @@ void FormWindow::RefreshVisibility() {
         v->Widget()->setVisible(visible);
         v->Widget()->setEnabled(c.Enabled());
     }
+}
+
+void FormWindow::ShowPageAlone(const ui::TabStrip& strip, int page) {
+    for (auto& v : views_) {
+        const ui::Control& c = v->Control();
+        if (c.Container() == &strip && c.ContainerPage() >= 0)
+            v->Widget()->setVisible(c.Visible() && c.ContainerPage() == page);
+    }
+    if (View* v = ViewOf(&strip))
+        if (auto* bar = v->Widget()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+            QSignalBlocker block(bar);
+            bar->setCurrentIndex(page);
+        }
+}
+
+void FormWindow::ShowModelPages() {
+    RefreshVisibility();
+    for (auto& v : views_)
+        if (v->Control().Kind() == ui::ControlKind::TabStrip) v->Refresh();
 }
 
 // --- Model to window ---------------------------------------------------------

@@ -62,6 +62,12 @@ public:
     void Flush();
     void QueueFlush();
 
+    // For a picture of each page: the strip's page shown with its tab
+    // current, whatever page the model has (the model is not told);
+    // ShowModelPages shows the model's pages again.
+    void ShowPageAlone(const ui::TabStrip& strip, int page);
+    void ShowModelPages();
+
     // ui::FormObserver
     void PropertyChanged(ui::Form& form, ui::Control* control, const ui::Change& change) override;
 

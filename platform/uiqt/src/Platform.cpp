@@ -1,6 +1,8 @@
 #include <uiqt/Platform.h>
 
 #include <cstdlib>
+#include <set>
+#include <vector>
 
 #include <QApplication>
 #include <QDir>
@@ -213,15 +215,54 @@ PictureHook SetPictureHook(PictureHook hook) {
     return before;
 }
 
+namespace {
+
+bool SaveShown(FormWindow& w, const ui::Form& form, const std::filesystem::path& file) {
+    const bool saved = w.grab().save(Q(file.string()));
+    if (saved && PictureHookSet()) PictureHookSet()(form, file);
+    return saved;
+}
+
+// Each page of each tab strip seen now that is not the page shown, beside
+// the file; the strips a page brings into sight (a strip on a page of
+// another) get theirs while that page is shown. Every strip once.
+bool SavePages(FormWindow& w, const ui::Form& form, const std::filesystem::path& file,
+               std::set<const ui::TabStrip*>& done) {
+    std::vector<const ui::TabStrip*> seen;
+    for (const ui::Control* c : form.Controls()) {
+        if (c->Kind() != ui::ControlKind::TabStrip) continue;
+        const auto* strip = static_cast<const ui::TabStrip*>(c);
+        const QWidget* widget = w.WidgetOf(*strip);
+        if (done.count(strip) || !widget || !widget->isVisibleTo(&w)) continue;
+        done.insert(strip);
+        seen.push_back(strip);
+    }
+    bool saved = true;
+    for (const ui::TabStrip* strip : seen)
+        for (int page = 0; page < strip->Tabs(); ++page) {
+            if (page == strip->Tab() || !strip->TabVisible(page)) continue;
+            w.ShowPageAlone(*strip, page);
+            const std::string name = file.stem().string() + "_" + strip->Name() + "_" + std::to_string(page + 1);
+            saved = SaveShown(w, form, file.parent_path() / (name + file.extension().string())) && saved;
+            saved = SavePages(w, form, file, done) && saved;
+            w.ShowPageAlone(*strip, strip->Tab());
+        }
+    return saved;
+}
+
+} // namespace
+
 bool SaveFormPicture(const ui::Form& form, const std::filesystem::path& file) {
     FormWindow* w = ShownWindow(form);
     if (!w) return false;
     w->Flush();
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    const bool saved = w->grab().save(Q(file.string()));
-    if (saved && PictureHookSet()) PictureHookSet()(form, file);
-    return saved;
+    if (!SaveShown(*w, form, file)) return false;
+    std::set<const ui::TabStrip*> done;
+    const bool pages = SavePages(*w, form, file, done);
+    w->ShowModelPages();
+    return pages;
 }
 
 bool CaptureScreen(const std::filesystem::path& file) {

@@ -1,7 +1,12 @@
-// The captions' fit check of the picture tests: a caption its control cuts
-// is named, with its control; one that fits, or a control not shown, is not.
+// The picture check of the picture tests: a caption its control cuts is
+// named, with its control; one that fits, or a control not shown, is not.
+// So is a control the clerk cannot see whole: covered by another, across its
+// frame's border, clipped by its container or the window, a button blank;
+// and every tab page is pictured and checked, not only the one shown.
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <ui/Controls.h>
 #include <ui/Grid.h>
@@ -112,6 +117,197 @@ TEST_F(FitCheckTest, APictureWithACutCaptionFailsItsTest) {
     EXPECT_TRUE(falhas.GetTestPartResult(0).nonfatally_failed());
     EXPECT_THAT(falhas.GetTestPartResult(0).message(),
                 ::testing::HasSubstr("legenda cortada em tela_apertada.png, lblCurta: \"Tipo de Visualização\""));
+}
+
+// One control of each fault the eye finds in a picture, each beside the same
+// kind of control placed as it should be.
+class DesalinhadoForm : public ui::Form {
+public:
+    DesalinhadoForm() : Form("tela_desalinhada") {
+        SetCaption("Sobreposições");
+        // A box laid over the words of a caption; a caption as wide as its
+        // row whose word ends before the box that follows it.
+        lblCoberta.SetCaption("Saldo Final");
+        lblCoberta.Move(120, 120, 1500, 255);
+        txtPorCima.Move(600, 120, 1200, 315);
+        lblLarga.SetCaption("Dias");
+        lblLarga.Move(2400, 120, 3000, 255);
+        txtAoLado.Move(3300, 120, 1200, 315);
+        // A totals box drawn over the grid's last rows; a caption right above
+        // its box, as the stock dialogs place them.
+        grdAlta.Move(120, 600, 4500, 1200);
+        txtTotal.Move(3000, 1680, 1500, 315);
+        lblRotulo.SetCaption("Total Entrada");
+        lblRotulo.Move(120, 2100, 1500, 255);
+        txtRotulo.Move(120, 2355, 1500, 315);
+        // In a frame: a check box on the frame's caption, one inside, a
+        // button past the frame's right edge.
+        fraFiltro.SetCaption("Filtros");
+        fraFiltro.Move(120, 2880, 4500, 1200);
+        chkNaBorda.SetCaption("Apenas Prod c/Ponto Pedido");
+        chkNaBorda.Move(120, 0, 3000, 255);
+        chkDentro.SetCaption("Apenas Lotes com Quantidades");
+        chkDentro.Move(120, 480, 3000, 255);
+        cmdForaDaMoldura.SetCaption("Sair");
+        cmdForaDaMoldura.Move(3900, 720, 1200, 360);
+        // Buttons: neither caption nor picture, a picture alone, a caption.
+        cmdVazio.Move(120, 4200, 450, 360);
+        cmdFigura.SetPicture("AGRUPADOR");
+        cmdFigura.Move(720, 4200, 450, 360);
+        cmdLegenda.SetCaption("OK");
+        cmdLegenda.Move(1320, 4200, 900, 360);
+        // A box partly left of the window.
+        txtForaDaJanela.Move(-600, 4680, 900, 315);
+        // A label lower than its line, and one as tall.
+        lblBaixa.SetCaption("Qtde N.Separadas:");
+        lblBaixa.Move(120, 5160, 2000, 120);
+        lblAlta.SetCaption("Total Geral:");
+        lblAlta.Move(2400, 5160, 2000, 255);
+    }
+    ui::Label lblCoberta{this, "lblCoberta"};
+    ui::TextBox txtPorCima{this, "txtPorCima"};
+    ui::Label lblLarga{this, "lblLarga"};
+    ui::TextBox txtAoLado{this, "txtAoLado"};
+    ui::Grid grdAlta{this, "grdAlta", ui::GridFamily::List};
+    ui::TextBox txtTotal{this, "txtTotal"};
+    ui::Label lblRotulo{this, "lblRotulo"};
+    ui::TextBox txtRotulo{this, "txtRotulo"};
+    ui::Frame fraFiltro{this, "fraFiltro"};
+    ui::CheckBox chkNaBorda{this, "chkNaBorda", fraFiltro};
+    ui::CheckBox chkDentro{this, "chkDentro", fraFiltro};
+    ui::CommandButton cmdForaDaMoldura{this, "cmdForaDaMoldura", fraFiltro};
+    ui::CommandButton cmdVazio{this, "cmdVazio"};
+    ui::CommandButton cmdFigura{this, "cmdFigura"};
+    ui::CommandButton cmdLegenda{this, "cmdLegenda"};
+    ui::TextBox txtForaDaJanela{this, "txtForaDaJanela"};
+    ui::Label lblBaixa{this, "lblBaixa"};
+    ui::Label lblAlta{this, "lblAlta"};
+};
+
+std::vector<std::string> Faltas(const ui::Form& form) {
+    std::vector<std::string> v;
+    for (const LayoutFault& f : LayoutFaults(form)) {
+        const char* kind = f.kind == LayoutFault::Kind::Covered         ? "coberto"
+                           : f.kind == LayoutFault::Kind::CrossesBorder ? "sobre a borda"
+                           : f.kind == LayoutFault::Kind::Clipped       ? "cortado"
+                                                                        : "em branco";
+        v.push_back(std::string(kind) + " " + f.control + (f.other.empty() ? "" : " / " + f.other));
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+TEST_F(FitCheckTest, NamesEachControlTheClerkCannotSeeWholeAndNoOther) {
+    auto form = ui::New<DesalinhadoForm>();
+    ShowAndWait(*form);
+    EXPECT_EQ(Faltas(*form), (std::vector<std::string>{
+                                 "coberto grdAlta / txtTotal",
+                                 "coberto lblCoberta / txtPorCima",
+                                 "cortado cmdForaDaMoldura / fraFiltro",
+                                 "cortado txtForaDaJanela / janela",
+                                 "em branco cmdVazio",
+                                 "sobre a borda chkNaBorda / fraFiltro",
+                             }));
+    std::vector<std::string> cortadas;
+    for (const CaptionCut& c : CaptionsCut(*form)) cortadas.push_back(c.control + ": " + c.caption);
+    EXPECT_EQ(cortadas, std::vector<std::string>{"lblBaixa: Qtde N.Separadas:"});
+
+    // Placed apart, within their frame and window, the blank button given a
+    // caption and the low label its line: nothing left.
+    form->txtPorCima.Move(1680, 120, 600, 315);
+    form->txtTotal.SetTop(1920);
+    form->chkNaBorda.SetTop(240);
+    form->cmdForaDaMoldura.SetLeft(3180);
+    form->cmdVazio.SetCaption("Ir");
+    form->txtForaDaJanela.SetLeft(120);
+    form->lblBaixa.SetHeight(255);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(Faltas(*form), std::vector<std::string>{});
+    EXPECT_TRUE(CaptionsCut(*form).empty());
+}
+
+// A toolbar's button with neither caption nor picture is named by its place.
+class BarraForm : public ui::Form {
+public:
+    BarraForm() : Form("tela_barra") {
+        Toolbar1.AddButton("Processar");
+        Toolbar1.AddSeparator();
+        Toolbar1.AddButton("");
+        Toolbar1.AddButton("", "sair", "SETABAIXO");
+    }
+    ui::Toolbar Toolbar1{this, "Toolbar1"};
+};
+
+TEST_F(FitCheckTest, NamesAToolbarButtonWithNeitherCaptionNorPicture) {
+    auto form = ui::New<BarraForm>();
+    ShowAndWait(*form);
+    EXPECT_EQ(Faltas(*form), std::vector<std::string>{"em branco Toolbar1 botão 3"});
+}
+
+// A screen of two tab pages; the second one's caption cut.
+class AbasForm : public ui::Form {
+public:
+    AbasForm() : Form("tela_abas") {
+        SetCaption("Abas");
+        tabAbas.AddTab("Principal");
+        tabAbas.AddTab("Outros");
+        tabAbas.Move(120, 120, 4500, 1500);
+        lblPrimeira.SetCaption("Tipo de Estoque");
+        lblPrimeira.Move(120, 480, 3000, 255);
+        lblSegunda.SetCaption("Tipo de Visualização");
+        lblSegunda.Move(120, 480, 600, 255);
+        tabAbas.TabClick = [this](int) { ++cliques; };
+    }
+    ui::TabStrip tabAbas{this, "tabAbas"};
+    ui::Label lblPrimeira{this, "lblPrimeira", tabAbas.Page(0)};
+    ui::Label lblSegunda{this, "lblSegunda", tabAbas.Page(1)};
+    int cliques = 0;
+};
+
+// Every page of a tab strip is pictured beside the screen's picture and
+// checked there; the screen keeps its page and hears of no tab click.
+TEST_F(FitCheckTest, EachTabPageIsPicturedAndChecked) {
+    auto form = ui::New<AbasForm>();
+    ShowAndWait(*form);
+    const auto pasta = BuildFolder() / "screenshots";
+    std::filesystem::remove(pasta / "tela_abas_tabAbas_2.png");
+    ::testing::TestPartResultArray falhas;
+    {
+        ::testing::ScopedFakeTestPartResultReporter captura(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &falhas);
+        EXPECT_TRUE(SaveFormPicture(*form, pasta / "tela_abas.png"));
+    }
+    ASSERT_EQ(falhas.size(), 1);
+    EXPECT_THAT(falhas.GetTestPartResult(0).message(),
+                ::testing::HasSubstr("legenda cortada em tela_abas_tabAbas_2.png, lblSegunda"));
+    EXPECT_TRUE(std::filesystem::exists(pasta / "tela_abas_tabAbas_2.png"));
+    EXPECT_EQ(form->tabAbas.Tab(), 0);
+    EXPECT_EQ(form->cliques, 0);
+    EXPECT_TRUE(WidgetOf(form->lblPrimeira)->isVisible());
+    EXPECT_FALSE(WidgetOf(form->lblSegunda)->isVisible());
+}
+
+// Through the picture tests' platform, a control covered fails the test and
+// names the picture, the control and what covers it.
+TEST_F(FitCheckTest, APictureWithACoveredControlFailsItsTest) {
+    auto form = ui::New<DesalinhadoForm>();
+    ShowAndWait(*form);
+    form->txtTotal.SetTop(1920);
+    form->chkNaBorda.SetTop(240);
+    form->cmdForaDaMoldura.SetLeft(3180);
+    form->cmdVazio.SetCaption("Ir");
+    form->txtForaDaJanela.SetLeft(120);
+    form->lblBaixa.SetHeight(255);
+    TestPlatform().ProcessEvents();
+    ::testing::TestPartResultArray falhas;
+    {
+        ::testing::ScopedFakeTestPartResultReporter captura(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &falhas);
+        EXPECT_TRUE(SaveFormPicture(*form, BuildFolder() / "screenshots" / "tela_desalinhada.png"));
+    }
+    ASSERT_EQ(falhas.size(), 1);
+    EXPECT_THAT(falhas.GetTestPartResult(0).message(),
+                ::testing::HasSubstr("controle coberto em tela_desalinhada.png, lblCoberta: por txtPorCima"));
 }
 
 } // namespace

@@ -98,7 +98,7 @@ inline std::filesystem::path BuildFolder() {
 class QtScreensTest : public ::testing::Test {
 protected:
     // The pictures the tests save have their captions checked.
-    uiqt::test::CaptionCheck captions_;
+    uiqt::test::PictureCheck pictures_;
 
     void SetUp() override {
         TestPlatform();

@@ -265,7 +265,7 @@ TEST_F(EmailTest, AttachmentOnlyWhenAPathIsGiven) {
 TEST_F(EmailTest, PictureOfTheDialog) {
     Servidor();
     uiqt::Platform qt;
-    uiqt::test::CaptionCheck legendas;
+    uiqt::test::PictureCheck verifica;
     auto t = ui::New<frm_email>();
     t->dtoDadosEmail = Pedido((pasta / "Pedido de Compra nº 7.pdf").string());
     t->Show();

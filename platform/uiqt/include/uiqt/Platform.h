@@ -68,10 +68,15 @@ QWidget* WidgetOf(const ui::Control& control) noexcept;
 std::string ShownCellText(const ui::Grid& grid, int row, int col);
 
 // Writes a picture of the form's window to the file (PNG by the extension).
+// A window with tab strips gets one more picture for each page of a strip
+// not shown at the time, beside the file ("<name>_<strip>_<page from
+// 1>.png"): each page is shown in the window alone (the screen is not told,
+// so none of its code runs), pictured, and the page that was shown put back.
 bool SaveFormPicture(const ui::Form& form, const std::filesystem::path& file);
 // Called with the form and the file each time SaveFormPicture has written a
-// picture (the picture tests check the captions there). Returns the hook it
-// replaces; an empty one calls nothing.
+// picture, with the window as pictured (the picture tests check the
+// captions and the layout there). Returns the hook it replaces; an empty
+// one calls nothing.
 using PictureHook = std::function<void(const ui::Form& form, const std::filesystem::path& file)>;
 PictureHook SetPictureHook(PictureHook hook);
 
@@ -85,10 +90,32 @@ struct CaptionCut {
     int room = 0;
 };
 // Every visible caption of the shown form that is wider (or, wrapped,
-// taller) than its control: labels, buttons, check and option buttons,
-// frame captions, tabs and grid column titles, each measured with the font
-// it is drawn in. Empty when the form has no window.
+// taller) than its control, and every label lower than its line of text:
+// labels, buttons, check and option buttons, frame captions, tabs and grid
+// column titles, each measured with the font it is drawn in. Empty when the
+// form has no window.
 std::vector<CaptionCut> CaptionsCut(const ui::Form& form);
+
+// A control of a shown window that the clerk cannot see whole, besides a
+// cut caption: covered by another control, crossing its frame's border,
+// clipped by the container or the window it stands in, or a button that
+// shows neither caption nor picture.
+struct LayoutFault {
+    enum class Kind { Covered, CrossesBorder, Clipped, Blank };
+    Kind kind = Kind::Covered;
+    // The control at fault (a toolbar's button as "<toolbar> botão <n>").
+    std::string control;
+    // What covers it, the frame or tab strip whose border it crosses, or
+    // the container that clips it ("janela" for the window itself); empty
+    // for a blank button.
+    std::string other;
+};
+// Every such fault of the visible controls of the shown form, each pair of
+// overlapping controls once (the one drawn under is the one covered). Of a
+// label, check or option button only what it draws counts (its caption,
+// its box), not the empty room its control is given. Empty when the form
+// has no window.
+std::vector<LayoutFault> LayoutFaults(const ui::Form& form);
 // Writes a picture of the whole screen (every window shown on it) to the
 // file; the error report's screen capture. False when nothing could be
 // grabbed or written.

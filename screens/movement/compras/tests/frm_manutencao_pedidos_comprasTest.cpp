@@ -507,7 +507,7 @@ TEST_F(ManutencaoPedidosTest, PictureOfTheScreenWithOrdersListed) {
     Pedido(Situacao::Aberto, rt::DateSerial(2024, 3, 20), "1000");
     Pedido(Situacao::Autorizado, rt::Date(), "200", 42);
     uiqt::Platform qt;
-    uiqt::test::CaptionCheck legendas;
+    uiqt::test::PictureCheck verifica;
     auto t = Abre();
     Status(*t, "Todos");
     qt.ProcessEvents();

@@ -7,10 +7,13 @@
 // until the test runner's time-out; here a box nobody scripted fails the
 // test at once, with its text. An error that escapes a handler fails the
 // test too, instead of showing its critical box. Each picture saved with
-// SaveFormPicture is checked for captions its control cuts (a label, button,
-// check or option button, frame caption, tab or grid title wider, or
-// wrapped taller, than its room): each one fails the test, naming the
-// picture, the control and the caption.
+// SaveFormPicture (each tab page's too) is checked for captions its control
+// cuts (a label, button, check or option button, frame caption, tab or grid
+// title wider, or wrapped taller, than its room; a label lower than its
+// line) and for controls the clerk cannot see whole (covered by another,
+// across their frame's border, clipped by their container or the window, a
+// button with neither caption nor picture): each one fails the test,
+// naming the picture and the control.
 //
 //     uiqt::test::PicturePlatform telas;
 //     auto tela = ui::New<cadastro_pais>();
@@ -37,14 +40,42 @@ inline void ReportCaptionsCut(const ui::Form& form, const std::filesystem::path&
                       << cut.caption << "\" precisa de " << cut.needed << " px, tem " << cut.room;
 }
 
-// While it lives, each picture saved with SaveFormPicture has its captions
-// checked (ReportCaptionsCut); for picture tests that keep a bare Platform.
-class CaptionCheck {
+// Fails the running test once for each control of the picture's form that
+// is covered, crosses its frame's border, is clipped, or is a button blank.
+inline void ReportLayoutFaults(const ui::Form& form, const std::filesystem::path& file) {
+    const std::string figura = file.filename().string();
+    for (const LayoutFault& f : LayoutFaults(form)) {
+        switch (f.kind) {
+        case LayoutFault::Kind::Covered:
+            ADD_FAILURE() << "controle coberto em " << figura << ", " << f.control << ": por " << f.other;
+            break;
+        case LayoutFault::Kind::CrossesBorder:
+            ADD_FAILURE() << "controle sobre a borda em " << figura << ", " << f.control << ": de " << f.other;
+            break;
+        case LayoutFault::Kind::Clipped:
+            ADD_FAILURE() << "controle cortado em " << figura << ", " << f.control << ": por " << f.other;
+            break;
+        case LayoutFault::Kind::Blank:
+            ADD_FAILURE() << "botão sem legenda nem figura em " << figura << ", " << f.control;
+            break;
+        }
+    }
+}
+
+// Both checks of a picture.
+inline void ReportPictureFaults(const ui::Form& form, const std::filesystem::path& file) {
+    ReportCaptionsCut(form, file);
+    ReportLayoutFaults(form, file);
+}
+
+// While it lives, each picture saved with SaveFormPicture is checked
+// (ReportPictureFaults); for picture tests that keep a bare Platform.
+class PictureCheck {
 public:
-    CaptionCheck() : before_(SetPictureHook(&ReportCaptionsCut)) {}
-    ~CaptionCheck() { SetPictureHook(std::move(before_)); }
-    CaptionCheck(const CaptionCheck&) = delete;
-    CaptionCheck& operator=(const CaptionCheck&) = delete;
+    PictureCheck() : before_(SetPictureHook(&ReportPictureFaults)) {}
+    ~PictureCheck() { SetPictureHook(std::move(before_)); }
+    PictureCheck(const PictureCheck&) = delete;
+    PictureCheck& operator=(const PictureCheck&) = delete;
 
 private:
     PictureHook before_;
@@ -72,7 +103,7 @@ public:
     Platform& Qt() noexcept { return *platform_; }
 
 private:
-    CaptionCheck captions_;
+    PictureCheck pictures_;
     std::shared_ptr<dlg::DialogService> boxes_;
     std::shared_ptr<dlg::FileDialogService> files_;
     std::unique_ptr<Platform> platform_;
