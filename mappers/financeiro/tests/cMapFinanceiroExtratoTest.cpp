@@ -9,9 +9,9 @@
 #include <domain/financeiro/dtoExtratoFinanceiro.h>
 #include <domain/financeiro/dtoRelInadimplenciaPorFaixa.h>
 
-#include <string>
-
 #include <testsupport/TwoStores.h>
+
+#include <string>
 
 namespace {
 
@@ -49,6 +49,19 @@ protected:
         dto->Receber = receber;
         dto->Outros = "X";
         return dto;
+    }
+    // Supplier 77's payables in store 3: 70 open; 71 paid whole, its open
+    // title 69 gone.
+    void PagarDoFornecedor77() {
+        Db().Exec("INSERT INTO contas_apagar (empresa, sequencia, numero_do_documento, codigo, tipo_documento, "
+                  "data_de_entrada, data_prorrogacao, valor, valor_restante, codigo_portador, nome_portador, numero_nf, "
+                  "serie_nf, observacoes) VALUES (3, 70, 'NF-9', 77, 4, '2024-02-01', '2024-03-01', 50, 50, 5, "
+                  "'Caixa Loja', 9, '1', ''); "
+                  "INSERT INTO contas_pagas (empresa, sequencia, numero_do_documento, codigo, tipo_documento, "
+                  "data_de_entrada, data_do_vencimento, data_da_baixa, valor_a_pagar, valor_pago, valor_restante, "
+                  "valor_juros, desconto, codigo_portador, nome_portador, numero_nf, serie_nf, observacoes, "
+                  "seq_contas_apagar) VALUES (3, 71, 'NF-8', 77, 4, '2024-01-01', '2024-02-01', '2024-02-03', 80, 82, 0, "
+                  "2, 0, 5, 'Caixa Loja', 8, '1', '', 69)");
     }
     // "kind:number:status:paid" of each line, in key order.
     static std::string Linhas(const std::shared_ptr<dtoExtratoFinanceiro>& dto) {
@@ -108,15 +121,23 @@ TEST_F(ExtratoTitulos, FuncionarioPortadorEFornecedor) {
     EXPECT_EQ(Linhas(portador), "");
 
     // A fully settled payable is listed twice: "PA" and "B".
-    Db().Exec("INSERT INTO contas_apagar (empresa, sequencia, numero_do_documento, codigo, tipo_documento, "
-              "data_de_entrada, data_prorrogacao, valor, valor_restante, codigo_portador, nome_portador, numero_nf, "
-              "serie_nf, observacoes) VALUES (3, 70, 'NF-9', 77, 4, '2024-02-01', '2024-03-01', 50, 50, 5, "
-              "'Caixa Loja', 9, '1', ''); "
-              "INSERT INTO contas_pagas (empresa, sequencia, numero_do_documento, codigo, tipo_documento, "
-              "data_de_entrada, data_do_vencimento, data_da_baixa, valor_a_pagar, valor_pago, valor_restante, "
-              "valor_juros, desconto, codigo_portador, nome_portador, numero_nf, serie_nf, observacoes, "
-              "seq_contas_apagar) VALUES (3, 71, 'NF-8', 77, 4, '2024-01-01', '2024-02-01', '2024-02-03', 80, 82, 0, "
-              "2, 0, 5, 'Caixa Loja', 8, '1', '', 69)");
+    PagarDoFornecedor77();
+    auto fornecedor = Pedido(eTipoDefinicaoPessoa::Fornecedor, 77, false);
+    mapa.ObtemExtratoFinanceiro(fornecedor);
+    EXPECT_EQ(Linhas(fornecedor), "PA:0:4:80 P:70:1:0 B:71:5:82");
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+// Store 4 (listed too: the store and the higher ones) holds a copy of the
+// payables under the same numbers, for another supplier, with its title 69
+// still open: store 3's paid title keeps its "PA" line, whose open title is
+// looked up in its own store.
+TEST_F(ExtratoTitulos, PagarDeOutraLojaComOsMesmosNumerosNaoMudaNenhumaLinha) {
+    PagarDoFornecedor77();
+    testsupport::CopyStoreRows(Db(), {"contas_apagar", "contas_pagas"}, 3, 4);
+    Db().Exec("UPDATE contas_apagar SET codigo = 78, sequencia = 69 WHERE empresa = 4; "
+              "UPDATE contas_pagas SET codigo = 78 WHERE empresa = 4");
+    cMapFinanceiro mapa;
     auto fornecedor = Pedido(eTipoDefinicaoPessoa::Fornecedor, 77, false);
     mapa.ObtemExtratoFinanceiro(fornecedor);
     EXPECT_EQ(Linhas(fornecedor), "PA:0:4:80 P:70:1:0 B:71:5:82");

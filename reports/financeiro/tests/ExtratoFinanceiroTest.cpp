@@ -23,6 +23,7 @@
 #include <report/Document.h>
 #include <report/Viewer.h>
 #include <rt/Date.h>
+#include <testsupport/TwoStores.h>
 #include <ui/Input.h>
 #include <ui/Keys.h>
 
@@ -260,6 +261,23 @@ protected:
             if (auto* v = dynamic_cast<rpt::Viewer*>(f)) return v;
         return nullptr;
     }
+    // Client 41's titles in store 3: 45 open, 46 partly settled (460), and
+    // the settlement 470 of a title 47 no longer open.
+    void TitulosDoCliente41() {
+        Db().Exec(
+            "INSERT INTO duplicata_receber (empresa, numero_do_documento, tipo_de_documento, codigo_do_cliente, "
+            "codigo_portador, nome_portador, vendedor, data_de_entrada, numero_da_duplicata, data_do_vencimento, "
+            "data_prorrogado, valor_do_vencimento, saldo, numero_da_nf, serie_nf, observacoes, descontados) VALUES "
+            "(3, 45, 2, 41, 1, 'CAIXA LOJA', 8, '2024-02-01', 'D-45', '2024-03-05', '2024-03-05', 100, 100, 1, '1', '', 0), "
+            "(3, 46, 2, 41, 1, 'CAIXA LOJA', 8, '2024-02-02', 'D-46', '2024-03-25', '2024-03-25', 100, 60, 2, '1', '', 0); "
+            "INSERT INTO duplicatas_baixadas (empresa, numero_do_documento, tipo_de_documento, codigo_do_cliente, "
+            "codigo_portador, nome_portador, vendedor, numero_da_duplicata, data_do_vencimento, valor_do_vencimento, saldo, "
+            "numero_nf, serie_nf, observacoes, descontados, data_do_pagamento, valor_pago, valor_dos_juros, desconto, "
+            "seq_duplicata_receber) VALUES "
+            "(3, 460, 2, 41, 1, 'CAIXA LOJA', 8, 'B-46', '2024-03-25', 100, 0, 2, '1', '', 0, '2024-02-10', 40, 0, 0, 46), "
+            "(3, 470, 2, 41, 1, 'CAIXA LOJA', 8, 'B-47', '2024-02-01', 80, 0, 3, '1', '', 0, '2024-02-03', 82, 2, 0, 47); "
+            "DELETE FROM funcionario; INSERT INTO funcionario (codigo, nome) VALUES (8, 'RUI VENDAS')");
+    }
     std::shared_ptr<cIDisplayRelatorios> display =
         com::CreateObjectAs<cIDisplayRelatorios>("Gastiq.cDisplaydeRelatorios");
 };
@@ -337,19 +355,7 @@ TEST_F(TelaExtrato, ACodePast32BitsIsRefusedByItsBoxAtTheSearchAndThePrint) {
 }
 
 TEST_F(TelaExtrato, AClientsOpenPartlyPaidAndSettledTitles) {
-    Db().Exec(
-        "INSERT INTO duplicata_receber (empresa, numero_do_documento, tipo_de_documento, codigo_do_cliente, "
-        "codigo_portador, nome_portador, vendedor, data_de_entrada, numero_da_duplicata, data_do_vencimento, "
-        "data_prorrogado, valor_do_vencimento, saldo, numero_da_nf, serie_nf, observacoes, descontados) VALUES "
-        "(3, 45, 2, 41, 1, 'CAIXA LOJA', 8, '2024-02-01', 'D-45', '2024-03-05', '2024-03-05', 100, 100, 1, '1', '', 0), "
-        "(3, 46, 2, 41, 1, 'CAIXA LOJA', 8, '2024-02-02', 'D-46', '2024-03-25', '2024-03-25', 100, 60, 2, '1', '', 0); "
-        "INSERT INTO duplicatas_baixadas (empresa, numero_do_documento, tipo_de_documento, codigo_do_cliente, "
-        "codigo_portador, nome_portador, vendedor, numero_da_duplicata, data_do_vencimento, valor_do_vencimento, saldo, "
-        "numero_nf, serie_nf, observacoes, descontados, data_do_pagamento, valor_pago, valor_dos_juros, desconto, "
-        "seq_duplicata_receber) VALUES "
-        "(3, 460, 2, 41, 1, 'CAIXA LOJA', 8, 'B-46', '2024-03-25', 100, 0, 2, '1', '', 0, '2024-02-10', 40, 0, 0, 46), "
-        "(3, 470, 2, 41, 1, 'CAIXA LOJA', 8, 'B-47', '2024-02-01', 80, 0, 3, '1', '', 0, '2024-02-03', 82, 2, 0, 47); "
-        "DELETE FROM funcionario; INSERT INTO funcionario (codigo, nome) VALUES (8, 'RUI VENDAS')");
+    TitulosDoCliente41();
     auto& t = Abre();
     Digita(t, t.txt_codigopessoa, "41");
     Imprimir(t);
@@ -375,6 +381,29 @@ TEST_F(TelaExtrato, AClientsOpenPartlyPaidAndSettledTitles) {
     t.txt_codigopessoa.SetText("42");
     Imprimir(t);
     EXPECT_EQ(Previa(), nullptr);
+}
+
+// Store 4 (listed too: the statement takes the store and the higher ones)
+// holds a copy of these titles under the same numbers, for another client,
+// with a history of its own: its title 45 partly settled, its title 47 still
+// open. Store 3's lines keep their kinds and figures: each title's
+// settlements, and each settlement's open title, are looked up in its store.
+TEST_F(TelaExtrato, AnotherStoresTitlesOfTheSameNumbersChangeNoLine) {
+    TitulosDoCliente41();
+    testsupport::CopyStoreRows(Db(), {"duplicata_receber", "duplicatas_baixadas"}, 3, 4);
+    Db().Exec("UPDATE duplicata_receber SET codigo_do_cliente = 42 WHERE empresa = 4; "
+              "UPDATE duplicatas_baixadas SET codigo_do_cliente = 42 WHERE empresa = 4; "
+              "UPDATE duplicatas_baixadas SET seq_duplicata_receber = 45 WHERE empresa = 4 AND numero_do_documento = 470; "
+              "UPDATE duplicata_receber SET numero_do_documento = 47 WHERE empresa = 4 AND numero_do_documento = 46");
+    rpt::Viewer* v = ImprimeCliente41();
+    ASSERT_NE(v, nullptr);
+    const rpt::Page p = v->Doc().Page(0);
+    EXPECT_EQ(p.Texts("Documento"), (Textos{"D-45", "D-46", "B-47"}));
+    EXPECT_EQ(p.Texts("Saldo"), (Textos{"100,00", "160,00", "160,00"}));
+    EXPECT_EQ(p.Texts("txtTotalVencidas"), Textos{"100,00"});
+    EXPECT_EQ(p.Texts("txtTotalVencer"), Textos{"60,00"});
+    EXPECT_EQ(p.Texts("txtTotalValorBaixado"), Textos{"122,00"});
+    v->Unload();
 }
 
 // Titles as other programs leave them: an open one without its entry date,

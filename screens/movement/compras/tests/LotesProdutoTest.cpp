@@ -121,9 +121,12 @@ TEST_F(LotesProdutoTest, NotYetSeparatedSumsTheThreeParts) {
               "(3, 22, 'L1', 50, 'X9', 1, 'F'), (4, 23, 'L1', 8, 'X9', 1, 'P')");
     Lote(3, "L1", 41, "A100", "2025-01-10", "2026-06-30", 1, "S", 12);   // sale 12 separated
     Lote(3, "L1", 41, "A100", "2025-01-10", "2026-06-30", 1, "I", 23);   // production 23 separated
+    Lote(4, "L1", 41, "A100", "2025-01-10", "2026-06-30", 1, "S", 10);   // store 4's sale 10
+    Lote(4, "L1", 41, "A100", "2025-01-10", "2026-06-30", 1, "I", 21);   // store 4's production 21
     auto t = Abre("L1");
     // 2 + 2 (equal parts) + 0 (null) + 3 (raw material) + 4 (production):
-    // store 4's sale item and production order are that store's.
+    // store 4's sale item and production order are that store's, and its
+    // lots of sale 10 and production 21 separate nothing of this store's.
     EXPECT_EQ(t->lbl_QtdeNSeparadas.Caption(), "11,000");
     t->Unload();
 }
