@@ -56,24 +56,6 @@ struct AindaEmAberto {
     std::string_view quem;
 };
 const std::vector<AindaEmAberto> kAindaEmAberto = {
-    // Stock processing, inventory, consumption, stock addresses, the journal switch and lookup.
-    {"tb_movimento_fiscal_movimento_contabil", "MC.pk_movimento_contabil, MC.data_movimento, MC.historico",
-     "issue 110, items 8 and 11"},
-    // Quotes, payments, controlled products, chart of accounts, branch cash.
-    {"movimento_cabecalho_orcamento", "UPDATE movimento_cabecalho_orcamento SET status", "issue 110, item 4"},
-    {"movimento_orcamento", "UPDATE movimento_orcamento SET status", "issue 110, item 4"},
-    {"estoque", "UPDATE estoque SET quantidade = ", "issue 110, item 4"},
-    {"", "SELECT DP.nome_do_documento, DP.numero_da_duplicata, DP.data_do_vencimento", "issue 110, item 7"},
-    {"duplicatas_baixadas", "SELECT tipo_de_documento FROM duplicatas_baixadas", "issue 110, item 7"},
-    {"movimento_caixa_geral", "WHEN 2 THEN 'CHQ.A VISTA'", "issue 110, item 7"},
-    {"", "EXTRACT(DAY FROM mnfe.data_de_entrada)", "issue 110, item 9"},
-    {"", "EXTRACT(DAY FROM mnfs.data_de_emissao)", "issue 110, item 9"},
-    {"", "MNFS.data_de_emissao, MCNFS.numero_do_cupom", "issue 110, item 9"},
-    {"", "FNC.nome_fantasia, MNFE.data_de_entrada", "issue 110, item 9"},
-    {"dados_impressora", "SELECT formato_plano, conta_contabil_cliente FROM dados_impressora", "issue 110, item 12"},
-    {"movimento_caixa_geral", "codigo_empresa, nome_empresa, numero_identificador", "issue 110, item 11"},
-    // Found by this check, being mended in the sweep.
-    {"", "AS valor, DP.valor_do_vencimento", "sweep, not mended: the commission sheet by portfolio (no screen calls it)"},
 };
 
 // Statements a test sends itself through the data access, as another
@@ -81,6 +63,7 @@ const std::vector<AindaEmAberto> kAindaEmAberto = {
 // system's.
 const std::vector<AindaEmAberto> kDosTestes = {
     {"curva_abcd_tmp", "curva_abcd_tmp WHERE codigo_do_produto = 'OUTRA'", "cMapProdutoCurvaABCDTest"},
+    {"estoque", "UPDATE estoque SET quantidade = 3 WHERE codigo_do_produto = 'P1'", "cMapEstoqueTest"},
     // The titles' loading members take the caller's condition; the screen
     // that calls them puts the store in it, these tests leave it out.
     {"", "FO.codigo AS codigopessoa, FO.razao_social AS nomepessoa", "cMapFinanceiroCargaTest"},

@@ -85,9 +85,13 @@ std::string cMapFinanceiro::RetornaSQLBuscaUnificadosBaixados(const std::string&
 std::string cMapFinanceiro::RetornaSQLComissaoPelaCarteira(const dtoTelaPlanilhaComissao& dto) {
     return Protege("RetornaSQLComissaoPelaCarteira", std::string(), [&] {
         const std::string datas = dto.DataIntervalo ? dto.DataIntervalo->Sql() : std::string();
-        const std::string carteiras = dto.DocCarteiras ? dto.DocCarteiras->Sql() : std::string();
         // No portfolio chosen: nothing to list.
-        if (carteiras.empty()) return std::string();
+        if (dto.DocCarteiras ? dto.DocCarteiras->Sql().empty() : true) return std::string();
+        // The sheet is the store's (the request's, else the logged one):
+        // another store numbers its titles the same way.
+        const std::string daLoja =
+            "DP.empresa = " + std::to_string(dto.Empresa > 0 ? dto.Empresa : EmpresaLogada());
+        const std::string carteiras = daLoja + " AND (" + dto.DocCarteiras->Sql() + ")";
         const int32_t vendedor = dto.CodigoVendedor;
         const std::string doVendedor = vendedor > 0 ? " AND DP.vendedor = " + std::to_string(vendedor) : "";
         auto principal = [&](bool baixado) {
@@ -106,12 +110,13 @@ std::string cMapFinanceiro::RetornaSQLComissaoPelaCarteira(const dtoTelaPlanilha
         switch (dto.TipoPesquisa) {
         case 1: {
             const std::string especieMaior =
-                ", (SELECT MAX(MCG.especie) FROM movimento_caixa_geral MCG WHERE MCG.seq_carteira = "
-                "DP.numero_do_documento AND MCG.credito_ou_debito = 'C') AS especie";
+                ", (SELECT MAX(MCG.especie) FROM movimento_caixa_geral MCG WHERE MCG.codigo_empresa = DP.empresa AND "
+                "MCG.seq_carteira = DP.numero_do_documento AND MCG.credito_ou_debito = 'C') AS especie";
             const std::string aVista = std::to_string(dto.DocAVista);
             const std::string vendaAVista =
                 "SELECT " + Colunas(true) + ", 1 AS especie, 'B' AS status, DP.sequencia_nf" + Totais(true) +
-                ", '' AS unificado FROM duplicatas_baixadas DP WHERE DP.tipo_de_documento = " + aVista +
+                ", '' AS unificado FROM duplicatas_baixadas DP WHERE " + daLoja + " AND DP.tipo_de_documento = " +
+                aVista +
                 SePreenchido(" AND ", datas) + doVendedor +
                 " AND DP.liquidacao_titulos = 0 AND DP.valor_pago > 0" + Marca("A") +
                 " AND COALESCE(DP.perdidos, '') <> 'D'";

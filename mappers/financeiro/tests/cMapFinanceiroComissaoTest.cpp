@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include <testsupport/TwoStores.h>
+
 namespace {
 
 using Op = cCondicao::Operador;
@@ -97,6 +99,23 @@ TEST_F(ComissaoCarteira, DevidaSobreBaixadosPorEspecie) {
     mapa.ObtemItensComissaoPelaCarteira(especie1);
     EXPECT_EQ(Itens(especie1), "19:B:U:75:1200:6.25 61:B::400:400:100");
     EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+// Store 4 holds the same titles, invoices, commissions, cash entries and
+// merged rows: the sheet is this store's alone.
+TEST_F(ComissaoCarteira, OutraLojaComOsMesmosNumerosFicaDeFora) {
+    testsupport::CopyStoreRows(Db(), {"movimento_cabecalho_nota_fiscal_saida", "comissao_funcionario",
+                                      "duplicatas_baixadas", "movimento_caixa_geral", "duplicata_receber",
+                                      "duplicata_receber_exclusao", "tb_financeiro_unificados"},
+                               3, 4);
+    cMapFinanceiro mapa;
+    auto baixados = Pedido(1);
+    mapa.ObtemItensComissaoPelaCarteira(baixados);
+    EXPECT_EQ(Itens(baixados), "19:B:U:75:1200:6.25 60:B::300:1200:25 61:B::400:400:100 62:B::90:0:0");
+    auto pendentes = Pedido(3);
+    pendentes->DataIntervalo = nullptr;
+    mapa.ObtemItensComissaoPelaCarteira(pendentes);
+    EXPECT_EQ(Itens(pendentes), "19:P:U:75:1200:6.25 20:P::150:0:0");
 }
 
 TEST_F(ComissaoCarteira, PendentesETitulosUnificados) {
