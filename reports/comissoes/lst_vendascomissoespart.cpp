@@ -13,6 +13,7 @@
 #include <domain/interfaces/cIUtilitariosCadastros.h>
 #include <domain/pessoas/cDPFuncionario.h>
 #include <domain/pessoas/cDPfornecedor.h>
+#include <screens/registration/frame/PecasDaTela.h>
 #include <screens/registration/frame/mdl_migrado.h>
 
 #include <report/Viewer.h>
@@ -33,12 +34,11 @@ lst_vendascomissoespart::lst_vendascomissoespart() : cTelaFiltroRelatorio("lst_v
     Toolbar.Move(0, 0, 7200, 600);
     BarraImprimirAjudaSair(Toolbar, [this] { Imprimir(); }, "Imprimir", {"Imprimi Cópia de Acerto Financeiro"});
 
-    lblDatas.SetCaption("Data Inicial              Data Final");
-    lblDatas.Move(120, 780, 4000, 255);
     msk_data_i.Move(120, 1050, 1300, 315);
     msk_data_i.SetTag("Data Inicial:");
     msk_data_f.Move(1560, 1050, 1300, 315);
     msk_data_f.SetTag("Data Final:");
+    pecas_tela::Legendas({{lblDataInicial, "Data Inicial", msk_data_i}, {lblDataFinal, "Data Final", msk_data_f}});
     lblVendedor.SetCaption("Vendedor");
     lblVendedor.Move(120, 1500, 1500, 255);
     txt_codigovendedor.Move(120, 1770, 1000, 315);

@@ -21,7 +21,8 @@ public:
     ~lst_vendascomissoespart() override;
 
     ui::Toolbar Toolbar{this, "Toolbar"};
-    ui::Label lblDatas{this, "lblDatas"};
+    ui::Label lblDataInicial{this, "lblDataInicial"};
+    ui::Label lblDataFinal{this, "lblDataFinal"};
     ui::DateBox msk_data_i{this, "msk_data_i"};
     ui::DateBox msk_data_f{this, "msk_data_f"};
     ui::Label lblVendedor{this, "lblVendedor"};

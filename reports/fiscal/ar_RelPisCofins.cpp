@@ -22,13 +22,15 @@ struct ColunaPisCofins {
 };
 // The columns side by side from the margin, 30 twips apart.
 std::vector<ColunaPisCofins> Colunas() {
+    // The description takes what the codes and rates leave, and wraps over
+    // two lines: the invoice column after it no longer cuts it.
     std::vector<ColunaPisCofins> cols = {
-        {"Codigo", "Cód Produto", 1000, false},  {"Descricao", "Descrição", 1500, false},
-        {"Nota", "N. Nota", 700, false},         {"NCM", "NCM", 900, false},
-        {"CstPis", "CST Pis", 600, false},       {"PercPis", "% Pis", 600, true},
+        {"Codigo", "Cód Produto", 900, false},   {"Descricao", "Descrição", 1950, false},
+        {"Nota", "N. Nota", 700, false},         {"NCM", "NCM", 800, false},
+        {"CstPis", "CST Pis", 600, false},       {"PercPis", "% Pis", 550, true},
         {"ValorPis", "Vlr. Pis", 800, true},     {"CstCofins", "CST Cofins", 850, false},
-        {"PercCofins", "% Cofins", 700, true},   {"ValorCofins", "Vlr. Cofins", 850, true},
-        {"Quantidade", "Quantidade", 950, true}, {"ValorTotal", "Vlr. Total", 850, true},
+        {"PercCofins", "% Cofins", 650, true},   {"ValorCofins", "Vlr. Cofins", 850, true},
+        {"Quantidade", "Quantidade", 900, true}, {"ValorTotal", "Vlr. Total", 850, true},
     };
     int left = 60;
     for (ColunaPisCofins& c : cols) {
@@ -58,10 +60,13 @@ cSubRelPisCofins::cSubRelPisCofins(std::string nome, std::string titulo, bool sa
     Linha(gh, "linColunas", 840, 60, kLarguraPisCofins - 60);
     gh.Height = 880;
 
-    auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 260);
-    for (const ColunaPisCofins& c : colunas)
+    auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 500);
+    for (const ColunaPisCofins& c : colunas) {
+        const bool descricao = std::string_view(c.campo) == "Descricao";
         Caixa(d, c.campo, c.left, 10, c.width, c.valor ? FormatoValorCurto : "",
-              c.valor ? rpt::Alignment::Right : rpt::Alignment::Left);
+              c.valor ? rpt::Alignment::Right : rpt::Alignment::Left, descricao ? 480 : 240)
+            .MultiLine = descricao;
+    }
 
     auto& gf = Sections("GroupFooter1");
     Linha(gf, "linTotais", 20, 60, kLarguraPisCofins - 60);

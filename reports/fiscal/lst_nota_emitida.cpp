@@ -1,6 +1,7 @@
 #include <reports/fiscal/lst_nota_emitida.h>
 
 #include <reports/cRelatorios.h>
+#include <screens/registration/frame/PecasDaTela.h>
 #include <screens/registration/frame/mdl_migrado.h>
 
 #include <controllers/relatorios/cCtrlListagemNotasSaidas.h>
@@ -34,11 +35,12 @@ lst_nota_emitida::lst_nota_emitida() : cTelaFiltroRelatorio("lst_nota_emitida") 
     mdl_migrado::JanelaFixaCentrada(*this, 1);
     Move(0, 0, 7800, 4500);
 
-    lblDatas.SetCaption("Data Inicial              Data Final              Tipo de Documento");
-    lblDatas.Move(120, 120, 7400, 255);
     msk_data_i.Move(120, 390, 1300, 315);
     msk_data_f.Move(1560, 390, 1300, 315);
     cbo_tipodocumento.Move(3000, 390, 4560, 315);
+    pecas_tela::Legendas({{lblDataInicial, "Data Inicial", msk_data_i},
+                          {lblDataFinal, "Data Final", msk_data_f},
+                          {lblTipoDocumento, "Tipo de Documento", cbo_tipodocumento}});
     lblTipoPessoa.SetCaption("Tipo de Pessoa");
     lblTipoPessoa.Move(120, 840, 3600, 255);
     cbo_tipo_cliente.Move(120, 1110, 3600, 315);

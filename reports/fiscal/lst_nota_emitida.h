@@ -26,7 +26,9 @@ public:
     lst_nota_emitida();
     ~lst_nota_emitida() override;
 
-    ui::Label lblDatas{this, "lblDatas"};
+    ui::Label lblDataInicial{this, "lblDataInicial"};
+    ui::Label lblDataFinal{this, "lblDataFinal"};
+    ui::Label lblTipoDocumento{this, "lblTipoDocumento"};
     ui::DateBox msk_data_i{this, "msk_data_i"};
     ui::DateBox msk_data_f{this, "msk_data_f"};
     ui::ComboBox cbo_tipodocumento{this, "cbo_tipodocumento"};

@@ -9,6 +9,7 @@
 #include <domain/fiscal/dtoRelPisCofins.h>
 #include <domain/interfaces/cIUtilitariosCadastros.h>
 #include <domain/produtos/cDPProduto.h>
+#include <screens/registration/frame/PecasDaTela.h>
 #include <screens/registration/frame/mdl_migrado.h>
 
 #include <report/Viewer.h>
@@ -34,12 +35,11 @@ lst_pisccofins::lst_pisccofins() : cTelaFiltroRelatorio("lst_pisccofins") {
     Toolbar1.Move(0, 0, 8400, 600);
     BarraImprimirAjudaSair(Toolbar1, [this] { Imprimir(); });
 
-    lblDatas.SetCaption("Data Inicial              Data Final");
-    lblDatas.Move(120, 720, 4000, 255);
     msk_data_i.Move(120, 990, 1300, 315);
     msk_data_i.SetTag("Data Inicial:");
     msk_data_f.Move(1560, 990, 1300, 315);
     msk_data_f.SetTag("Data Final:");
+    pecas_tela::Legendas({{lblDataInicial, "Data Inicial", msk_data_i}, {lblDataFinal, "Data Final", msk_data_f}});
     chk_saidas.SetCaption("Saidas");
     chk_saidas.SetTag("Saidas:");
     chk_saidas.Move(3240, 1020, 1300, 255);

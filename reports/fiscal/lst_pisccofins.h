@@ -26,7 +26,8 @@ public:
     ~lst_pisccofins() override;
 
     ui::Toolbar Toolbar1{this, "Toolbar1"};
-    ui::Label lblDatas{this, "lblDatas"};
+    ui::Label lblDataInicial{this, "lblDataInicial"};
+    ui::Label lblDataFinal{this, "lblDataFinal"};
     ui::DateBox msk_data_i{this, "msk_data_i"};
     ui::DateBox msk_data_f{this, "msk_data_f"};
     ui::CheckBox chk_saidas{this, "chk_saidas"};

@@ -18,6 +18,7 @@
 #include <domain/produtos/cDPGrupo.h>
 #include <domain/produtos/cDPProduto.h>
 #include <domain/relatorios/dtoTelaRelCurvaABCD.h>
+#include <screens/registration/frame/PecasDaTela.h>
 #include <screens/registration/frame/mdl_migrado.h>
 
 #include <report/Viewer.h>
@@ -79,8 +80,6 @@ lst_curva_abcd::lst_curva_abcd() : cTelaFiltroRelatorio("lst_curva_abcd") {
     list_filtros.Move(120, 2130, 4320, 1300);
     list_filtros.SetTag("Filtros:");
 
-    lblClasses.SetCaption("A            B            C            D");
-    lblClasses.Move(120, 3600, 4000, 255);
     int left = 120;
     for (ui::TextBox* c : {&txt_classe_A, &txt_classe_B, &txt_classe_C, &txt_classe_D}) {
         c->Move(left, 3870, 700, 315);
@@ -88,6 +87,10 @@ lst_curva_abcd::lst_curva_abcd() : cTelaFiltroRelatorio("lst_curva_abcd") {
         c->SetAlignment(ui::Alignment::Right);
         left += 840;
     }
+    pecas_tela::Legendas({{lblClasseA, "A", txt_classe_A},
+                          {lblClasseB, "B", txt_classe_B},
+                          {lblClasseC, "C", txt_classe_C},
+                          {lblClasseD, "D", txt_classe_D}});
     txt_classe_A.SetText("20");
     txt_classe_B.SetText("30");
     txt_classe_C.SetText("30");

@@ -50,7 +50,11 @@ public:
     ui::OptionButton opt_selecao{this, "opt_selecao"};
     ui::OptionButton opt_omitir{this, "opt_omitir"};
     ui::ListBox list_filtros{this, "list_filtros"};
-    ui::Label lblClasses{this, "lblClasses"};
+    // The class letters, one over each class's box.
+    ui::Label lblClasseA{this, "lblClasseA"};
+    ui::Label lblClasseB{this, "lblClasseB"};
+    ui::Label lblClasseC{this, "lblClasseC"};
+    ui::Label lblClasseD{this, "lblClasseD"};
     ui::TextBox txt_classe_A{this, "txt_classe_A"};
     ui::TextBox txt_classe_B{this, "txt_classe_B"};
     ui::TextBox txt_classe_C{this, "txt_classe_C"};

@@ -12,6 +12,7 @@
 
 #include <dlg/FileDialogs.h>
 #include <report/Viewer.h>
+#include <reportqt/Render.h>
 #include <rt/Date.h>
 #include <ui/Controls.h>
 #include <ui/Input.h>
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -132,9 +134,14 @@ TEST_F(cRelatoriosTest, HeaderShowsTheCompanyTheDateAndTheFiltersInTwoColumnPair
     for (int i = 1; i <= preview->tbFerramentas.ButtonCount(); ++i) bar.push_back(preview->tbFerramentas.Button(i).Caption());
     EXPECT_EQ(std::vector<std::string>(bar.end() - 5, bar.end()), layout->Tools());
 
-    // "Gerar PDF" through the save dialog: the pages shown, read back.
+    // "Gerar PDF" through the save dialog: the pages shown, read back, none
+    // of their texts cut by its box.
     arquivos->ExpectSave((pasta / "cabecalho").string());
+    std::vector<std::string> cortes{"o PDF não foi escrito pela renderização dos relatórios"};
+    auto antes = reportqt::SetPdfHook([&](const rpt::Document& d, const fs::path&) { cortes = reportqt::TextsCut(d); });
     ui::user::ClickButton(preview->tbFerramentas, "Gerar PDF");
+    reportqt::SetPdfHook(std::move(antes));
+    for (const std::string& corte : cortes) ADD_FAILURE() << "texto cortado em relatorio_cabecalho, " << corte;
     const fs::path pdf = pasta / "cabecalho.pdf";
     ASSERT_TRUE(fs::exists(pdf));
     const std::string lido = Saida("pdftotext -layout '" + pdf.string() + "' -");

@@ -86,6 +86,15 @@ std::vector<std::string> TextsCut(const rpt::Document& doc, int page) {
     return layout.Cuts(doc.Page(page));
 }
 
+std::vector<std::string> TextsCut(const rpt::Document& doc) {
+    EnsureApplication();
+    PageLayout layout(doc);
+    std::vector<std::string> cortes;
+    for (int p = 0; p < doc.PageCount(); ++p)
+        for (std::string& corte : layout.Cuts(doc.Page(p))) cortes.push_back("página " + std::to_string(p + 1) + ", " + corte);
+    return cortes;
+}
+
 void WritePdf(const rpt::Document& doc, const std::filesystem::path& file) {
     EnsureApplication();
     rpt::WriteReplacing(file, [&](const std::filesystem::path& temporary) {

@@ -103,6 +103,40 @@ private:
     qreal width_ = 1;
 };
 
+// The lines of a multi-line text in a box `width` wide, in order, to `line`
+// (from, to, width) until it answers false: wrapped at blanks (and at line
+// breaks), a word longer than the box cut where it stops fitting.
+template <class Linha>
+void Wrap(Face& face, const QString& text, qreal width, Linha&& line) {
+    int i = 0;
+    const int n = static_cast<int>(text.size());
+    while (i < n) {
+        int lineEnd = i, lastBreak = -1;
+        qreal w = 0, wAtBreak = 0;
+        while (lineEnd < n && text[lineEnd] != QLatin1Char('\n')) {
+            qreal a = face.Glyph(text[lineEnd]).second;
+            if (w + a > width && lineEnd > i) break;
+            if (text[lineEnd] == QLatin1Char(' ')) {
+                lastBreak = lineEnd;
+                wAtBreak = w;
+            }
+            w += a;
+            ++lineEnd;
+        }
+        int next = lineEnd;
+        if (lineEnd < n && text[lineEnd] != QLatin1Char('\n') && lastBreak > i) {
+            lineEnd = lastBreak;
+            w = wAtBreak;
+            next = lastBreak + 1;
+        } else if (lineEnd < n && text[lineEnd] == QLatin1Char('\n')) {
+            next = lineEnd + 1;
+            if (lineEnd > i && text[lineEnd - 1] == QLatin1Char('\r')) --lineEnd;
+        }
+        if (!line(i, lineEnd, w)) return;
+        i = next;
+    }
+}
+
 } // namespace
 
 std::pair<quint32, qreal> Face::Glyph(QChar c) {
@@ -200,39 +234,15 @@ void PageLayout::Text(Surface& s, const rpt::Item& it) {
         }
         return;
     }
-    // Wrapped at blanks (and at line breaks), a word longer than the box
-    // cut where it stops fitting.
     Flush(s);
     s.Clip(QRectF(it.Left, it.Top, it.Width, it.Height));
     qreal y = it.Top + face.ascent;
-    int i = 0;
-    const int n = static_cast<int>(text.size());
-    while (i < n && y - face.ascent < it.Top + it.Height) {
-        int lineEnd = i, lastBreak = -1;
-        qreal w = 0, wAtBreak = 0;
-        while (lineEnd < n && text[lineEnd] != QLatin1Char('\n')) {
-            qreal a = face.Glyph(text[lineEnd]).second;
-            if (w + a > it.Width && lineEnd > i) break;
-            if (text[lineEnd] == QLatin1Char(' ')) {
-                lastBreak = lineEnd;
-                wAtBreak = w;
-            }
-            w += a;
-            ++lineEnd;
-        }
-        int next = lineEnd;
-        if (lineEnd < n && text[lineEnd] != QLatin1Char('\n') && lastBreak > i) {
-            lineEnd = lastBreak;
-            w = wAtBreak;
-            next = lastBreak + 1;
-        } else if (lineEnd < n && text[lineEnd] == QLatin1Char('\n')) {
-            next = lineEnd + 1;
-            if (lineEnd > i && text[lineEnd - 1] == QLatin1Char('\r')) --lineEnd;
-        }
-        Line(s, face, text, i, lineEnd, Aligned(it.Alignment, it.Left, it.Width, w), y, it.Font.Underline, w);
+    Wrap(face, text, it.Width, [&](int from, int to, qreal w) {
+        if (y - face.ascent >= it.Top + it.Height) return false;
+        Line(s, face, text, from, to, Aligned(it.Alignment, it.Left, it.Width, w), y, it.Font.Underline, w);
         y += face.lineHeight;
-        i = next;
-    }
+        return true;
+    });
     Flush(s);
     s.Unclip();
 }
@@ -276,7 +286,23 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
     for (const rpt::Item& it : page.Items) {
         if (it.Kind != rpt::ItemKind::Text || it.Text.empty() || it.PageCount) continue;
         Face& face = FaceOf(it.Font);
-        if (it.MultiLine && it.Height > face.lineHeight * 1.5) continue;
+        if (it.MultiLine && it.Height > face.lineHeight * 1.5) {
+            // A wrapped text is cut when it needs more lines than its box
+            // holds (a word longer than the box, cut where it stops fitting).
+            const QString all = QString::fromUtf8(it.Text.data(), static_cast<int>(it.Text.size()));
+            int lines = 0;
+            bool wordCut = false;
+            Wrap(face, all, it.Width, [&](int, int, qreal w) {
+                ++lines;
+                if (w > it.Width + folga) wordCut = true;
+                return true;
+            });
+            const int room = static_cast<int>((it.Height + folga) / face.lineHeight);
+            if (lines > room || wordCut)
+                cortes.push_back(it.Control + ": \"" + it.Text + "\" precisa de " + std::to_string(lines) +
+                                 " linhas, tem " + std::to_string(room));
+            continue;
+        }
         const QString text = QString::fromUtf8(it.Text.data(), static_cast<int>(it.Text.size())).section(QLatin1Char('\n'), 0, 0);
         const qreal w = face.Width(text, 0, static_cast<int>(text.size()));
         const std::string nome = it.Control + ": \"" + text.toStdString() + "\"";

@@ -33,11 +33,13 @@
 
 #include <reportqt/Render.h>
 #include <uiqt/Platform.h>
+#include <uiqt/testing/Captions.h>
 #include <uiqt/testing/PicturePlatform.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -53,12 +55,13 @@ protected:
         RelatoriosTest::SetUp();
         reportqt::EnsureApplication();
     }
-    void FotografaTela(ui::Form& tela, const char* nome) {
+    void FotografaTela(ui::Form& tela, const char* nome, const std::function<void()>& verifica = {}) {
         tela.Show(ui::Modality::Modeless);
         plataforma.ProcessEvents();
         const fs::path figura = Pasta() / (std::string(nome) + ".png");
         fs::remove(figura);
         EXPECT_TRUE(uiqt::SaveFormPicture(tela, figura)) << nome;
+        if (verifica) verifica();
         tela.Unload();
         plataforma.ProcessEvents();
     }
@@ -70,7 +73,12 @@ TEST_F(FigurasComissoesMetasQt, TheFourScreens) {
     FotografaTela(*ui::New<frm_relatorio_movimento_comissao>(), "relatorio_movimento_comissao");
     FotografaTela(*ui::New<frm_relatorios_metas>(), "relatorios_metas");
     FotografaTela(*ui::New<frm_relatorio_movimento_meta_vendas>(), "relatorio_movimento_meta_vendas");
-    FotografaTela(*ui::New<lst_vendascomissoespart>(), "vendas_comissoes_participantes");
+    // The period's captions, each over its box.
+    auto vendas = ui::New<lst_vendascomissoespart>();
+    FotografaTela(*vendas, "vendas_comissoes_participantes", [&] {
+        EXPECT_EQ(uiqt::test::CaptionOver(*vendas, "Data Inicial", vendas->msk_data_i, &vendas->msk_data_f), "");
+        EXPECT_EQ(uiqt::test::CaptionOver(*vendas, "Data Final", vendas->msk_data_f), "");
+    });
 }
 
 TEST_F(FigurasComissoesMetasQt, CommissionByParticipantLayout) {

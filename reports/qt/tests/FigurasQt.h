@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace figuras {
@@ -29,9 +30,8 @@ inline void FotografaDocumento(const rpt::Document& doc, const char* nome) {
     const std::filesystem::path png = Pasta() / (std::string(nome) + ".png");
     std::filesystem::remove(png);
     reportqt::WritePdf(doc, pdf);
-    if (doc.PageCount() > 0)
-        for (const std::string& corte : reportqt::TextsCut(doc, 0))
-            ADD_FAILURE() << "texto cortado em " << nome << ".png, " << corte;
+    for (const std::string& corte : reportqt::TextsCut(doc))
+        ADD_FAILURE() << "texto cortado em " << nome << ".pdf, " << corte;
     const std::string cmd = "pdftoppm -r 70 -f 1 -l 1 -png -singlefile '" + pdf.string() + "' '" +
                             (Pasta() / nome).string() + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
@@ -40,13 +40,16 @@ inline void FotografaDocumento(const rpt::Document& doc, const char* nome) {
 
 inline void Fotografa(rpt::Report& layout, const char* nome) { FotografaDocumento(rpt::Run(layout), nome); }
 
-// The screen, shown modeless, as a picture; unloaded afterwards.
-inline void FotografaTela(ui::Form& tela, const char* nome, uiqt::test::PicturePlatform& plataforma) {
+// The screen, shown modeless, as a picture; `verifica` looks at the shown
+// window before it is unloaded.
+inline void FotografaTela(ui::Form& tela, const char* nome, uiqt::test::PicturePlatform& plataforma,
+                          const std::function<void()>& verifica = {}) {
     tela.Show(ui::Modality::Modeless);
     plataforma.ProcessEvents();
     const std::filesystem::path figura = Pasta() / (std::string(nome) + ".png");
     std::filesystem::remove(figura);
     EXPECT_TRUE(uiqt::SaveFormPicture(tela, figura)) << nome;
+    if (verifica) verifica();
     tela.Unload();
     plataforma.ProcessEvents();
 }

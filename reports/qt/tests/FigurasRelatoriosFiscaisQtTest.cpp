@@ -39,6 +39,7 @@
 #include <report/Document.h>
 #include <reportqt/Render.h>
 #include <uiqt/Platform.h>
+#include <uiqt/testing/Captions.h>
 #include <uiqt/testing/PicturePlatform.h>
 
 #include <gtest/gtest.h>
@@ -109,9 +110,20 @@ TEST_F(FigurasRelatoriosFiscaisQt, AgeBandScreenAndLayout) {
 }
 
 TEST_F(FigurasRelatoriosFiscaisQt, IssuedInvoiceStatementAndPisCofinsScreens) {
-    FotografaTela(*ui::New<lst_nota_emitida>(), "emissao_nota_fiscal_emitida");
+    using uiqt::test::CaptionOver;
+    // The period's (and the document kind's) captions, each over its box.
+    auto notas = ui::New<lst_nota_emitida>();
+    figuras::FotografaTela(*notas, "emissao_nota_fiscal_emitida", plataforma, [&] {
+        EXPECT_EQ(CaptionOver(*notas, "Data Inicial", notas->msk_data_i, &notas->msk_data_f), "");
+        EXPECT_EQ(CaptionOver(*notas, "Data Final", notas->msk_data_f, &notas->cbo_tipodocumento), "");
+        EXPECT_EQ(CaptionOver(*notas, "Tipo de Documento", notas->cbo_tipodocumento), "");
+    });
     FotografaTela(*ui::New<lst_extratopessoa>(), "extrato_financeiro_pessoa");
-    FotografaTela(*ui::New<lst_pisccofins>(), "relatorio_pis_cofins");
+    auto pis = ui::New<lst_pisccofins>();
+    figuras::FotografaTela(*pis, "relatorio_pis_cofins", plataforma, [&] {
+        EXPECT_EQ(CaptionOver(*pis, "Data Inicial", pis->msk_data_i, &pis->msk_data_f), "");
+        EXPECT_EQ(CaptionOver(*pis, "Data Final", pis->msk_data_f), "");
+    });
 }
 
 TEST_F(FigurasRelatoriosFiscaisQt, IssuedInvoiceListingLayouts) {
@@ -223,7 +235,9 @@ TEST_F(FigurasRelatoriosFiscaisQt, StatementAndPisCofinsLayouts) {
     for (int i = 0; i < 2; ++i) {
         auto item = std::make_shared<cDPItemMovimentacao>();
         item->cDPProduto()->Codigo = std::string(1, static_cast<char>('A' + i));
-        item->cDPProduto()->Descricao = i == 0 ? "ARROZ" : "ACUCAR";
+        // A description of a real product's length: the invoice column after
+        // it must not cut it (the picture's check fails on a cut text).
+        item->cDPProduto()->Descricao = i == 0 ? "ARROZ" : "ACUCAR CRISTAL UNIAO PACOTE 5KG";
         item->cDPProduto()->CodigoNCM = ncms[i];
         item->Movimentacao()->DPNotas()->NumeroNota = 10;
         item->CFOP = "5102";

@@ -19,6 +19,7 @@
 #include <domain/relatorios/dtoTelaRelCurvaABCD.h>
 
 #include <reportqt/Render.h>
+#include <uiqt/testing/Captions.h>
 #include <uiqt/testing/PicturePlatform.h>
 
 #include <gtest/gtest.h>
@@ -39,7 +40,15 @@ protected:
 };
 
 TEST_F(FigurasRelatoriosProdutosQt, AbcCurveScreenAndLayout) {
-    FotografaTela(*ui::New<lst_curva_abcd>(), "curva_abcd_produtos");
+    // Each class letter over its own box.
+    auto tela = ui::New<lst_curva_abcd>();
+    figuras::FotografaTela(*tela, "curva_abcd_produtos", plataforma, [&] {
+        using uiqt::test::CaptionOver;
+        EXPECT_EQ(CaptionOver(*tela, "A", tela->txt_classe_A, &tela->txt_classe_B), "");
+        EXPECT_EQ(CaptionOver(*tela, "B", tela->txt_classe_B, &tela->txt_classe_C), "");
+        EXPECT_EQ(CaptionOver(*tela, "C", tela->txt_classe_C, &tela->txt_classe_D), "");
+        EXPECT_EQ(CaptionOver(*tela, "D", tela->txt_classe_D), "");
+    });
 
     auto dto = std::make_shared<dtoTelaRelCurvaABCD>();
     dto->DPParamSistema = std::make_shared<cDPParametrosSistema>();

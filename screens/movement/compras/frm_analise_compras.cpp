@@ -3,6 +3,7 @@
 #include <screens/movement/TelasMovimento.h>
 #include <screens/registration/consultas/cTelaConsultaFamilia.h>
 #include <screens/registration/frame/NumeroNaCaixa.h>
+#include <screens/registration/frame/PecasDaTela.h>
 #include <screens/registration/frame/frm_help.h>
 #include <screens/registration/frame/mdl_migrado.h>
 
@@ -236,44 +237,62 @@ frm_analise_compras::frm_analise_compras()
     SSTab2.AddTab("Estoque");
     SSTab2.AddTab("Custo/Vendas");
     SSTab2.Move(0, 8400, 14535, 1335);
-    lblTotais.SetCaption(
-        "Total Produtos Cadastrados  Total Prod.Pesquisados  Representa %              Total Sugerido");
-    lblTotais.Move(120, 360, 8400, 225);
+    // Each caption on its own label over its panel (and each key on its
+    // own), so that none stands over its neighbour's panel.
     int esquerda = 120;
     for (ui::Panel* p : {&spn_totalprodcadastrados, &spn_totalprodpesquisados, &spn_representa, &spTotalQtdSugerida}) {
-        p->Move(esquerda, 600, 1900, 300);
-        esquerda += 2000;
+        p->Move(esquerda, 600, 2100, 300);
+        esquerda += 2220;
     }
-    lblTeclas.SetCaption("F2 - Dados da Compra           F3 - Pedidos Compra Aberto         F4 - Dados do Lote por "
-                         "Produto       F6 - Fornecedor/Fabricantes do Produto");
-    lblTeclas.SetFontName("Tahoma");
-    lblTeclas.SetFontSize(8.25);
-    lblTeclas.Move(120, 960, 14200, 225);
-    lblEstoque.SetCaption("Qtde. Reserva    Qtde. Trânsito     Excesso/Falta     Curva ABC     Ponto Pedido     "
-                          "M.Contribuição    Venda Período    Valor Estoque");
-    lblEstoque.Move(120, 360, 12000, 225);
+    using pecas_tela::Legendas;
+    using pecas_tela::Lado;
+    Legendas({{lblTotalCadastrados, "Total Produtos Cadastrados", spn_totalprodcadastrados},
+              {lblTotalPesquisados, "Total Prod.Pesquisados", spn_totalprodpesquisados},
+              {lblRepresenta, "Representa %", spn_representa},
+              {lblTotalSugerido, "Total Sugerido", spTotalQtdSugerida}},
+             Lado::Sobre, 225);
+    pecas_tela::Dispoe<ui::Label>({{lblTeclaF2, "F2 - Dados da Compra", 120, 960, 2400, 225},
+                                   {lblTeclaF3, "F3 - Pedidos Compra Aberto", 2640, 960, 2700, 225},
+                                   {lblTeclaF4, "F4 - Dados do Lote por Produto", 5460, 960, 3000, 225},
+                                   {lblTeclaF6, "F6 - Fornecedor/Fabricantes do Produto", 8580, 960, 3600, 225}});
+    for (ui::Label* l : {&lblTeclaF2, &lblTeclaF3, &lblTeclaF4, &lblTeclaF6}) {
+        l->SetFontName("Tahoma");
+        l->SetFontSize(8.25);
+    }
     esquerda = 120;
     for (ui::Panel* p : {&spn_qtd_reserva, &spn_qtd_transito, &spn_excesso_falta, &spn_curva_abc, &spn_ponto_pedido,
                          &spn_contribuicao, &spn_venda_periodo, &spn_estoque_financeiro}) {
         p->Move(esquerda, 600, 1400, 300);
         esquerda += 1500;
     }
+    Legendas({{lblQtdReserva, "Qtde. Reserva", spn_qtd_reserva},
+              {lblQtdTransito, "Qtde. Trânsito", spn_qtd_transito},
+              {lblExcessoFalta, "Excesso/Falta", spn_excesso_falta},
+              {lblCurvaABC, "Curva ABC", spn_curva_abc},
+              {lblPontoPedido, "Ponto Pedido", spn_ponto_pedido},
+              {lblContribuicao, "M.Contribuição", spn_contribuicao},
+              {lblVendaPeriodo, "Venda Período", spn_venda_periodo},
+              {lblValorEstoque, "Valor Estoque", spn_estoque_financeiro}},
+             Lado::Sobre, 225);
     fraCustos.SetCaption("Custos");
     fraCustos.Move(120, 360, 3300, 900);
-    lblCustos.SetCaption("Normal            Médio");
-    lblCustos.Move(120, 240, 3000, 225);
     spn_custo.Move(120, 480, 1400, 300);
     spn_custo_medio.Move(1620, 480, 1400, 300);
+    Legendas({{lblCustoNormal, "Normal", spn_custo}, {lblCustoMedio, "Médio", spn_custo_medio}}, Lado::Sobre, 225);
     fraValoresVenda.SetCaption("Valores de Venda");
     fraValoresVenda.Move(3540, 360, 7800, 900);
-    lblValoresVenda.SetCaption("Marckup Varejo   Marckup Atacado   Preço Sugerido   Preço Varejo     Preço Atacado");
-    lblValoresVenda.Move(120, 240, 7500, 225);
     esquerda = 120;
     for (ui::Panel* p :
          {&spn_marckup_varejo, &spn_marckup_atacado, &spn_preco_sugerido, &spn_precovarejo, &spn_precoatacado}) {
         p->Move(esquerda, 480, 1400, 300);
         esquerda += 1500;
     }
+    Legendas({{lblMarckupVarejo, "Marckup Varejo", spn_marckup_varejo},
+              {lblMarckupAtacado, "Marckup Atacado", spn_marckup_atacado},
+              {lblPrecoSugerido, "Preço Sugerido", spn_preco_sugerido},
+              {lblPrecoVarejo, "Preço Varejo", spn_precovarejo},
+              {lblPrecoAtacado, "Preço Atacado", spn_precoatacado}},
+             Lado::Sobre, 225);
 
     Toolbar1.ButtonClick = [this](ui::ToolbarButton& b) { Toolbar1_ButtonClick(b); };
     chk_filtroSecundario.Click = [this] { chk_filtroSecundario_Click(); };

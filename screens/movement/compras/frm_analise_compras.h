@@ -71,13 +71,28 @@ public:
 
     // Footer: "Geral", "Estoque", "Custo/Vendas".
     ui::TabStrip SSTab2{this, "SSTab2"};
-    ui::Label lblTotais{this, "lblTotais", SSTab2.Page(0)};
+    // Each total's caption over its panel.
+    ui::Label lblTotalCadastrados{this, "lblTotalCadastrados", SSTab2.Page(0)};
+    ui::Label lblTotalPesquisados{this, "lblTotalPesquisados", SSTab2.Page(0)};
+    ui::Label lblRepresenta{this, "lblRepresenta", SSTab2.Page(0)};
+    ui::Label lblTotalSugerido{this, "lblTotalSugerido", SSTab2.Page(0)};
     ui::Panel spn_totalprodcadastrados{this, "spn_totalprodcadastrados", SSTab2.Page(0)};
     ui::Panel spn_totalprodpesquisados{this, "spn_totalprodpesquisados", SSTab2.Page(0)};
     ui::Panel spn_representa{this, "spn_representa", SSTab2.Page(0)};
     ui::Panel spTotalQtdSugerida{this, "spTotalQtdSugerida", SSTab2.Page(0)};
-    ui::Label lblTeclas{this, "lblTeclas", SSTab2.Page(0)};
-    ui::Label lblEstoque{this, "lblEstoque", SSTab2.Page(1)};
+    // The keys of the grid's row, one label each.
+    ui::Label lblTeclaF2{this, "lblTeclaF2", SSTab2.Page(0)};
+    ui::Label lblTeclaF3{this, "lblTeclaF3", SSTab2.Page(0)};
+    ui::Label lblTeclaF4{this, "lblTeclaF4", SSTab2.Page(0)};
+    ui::Label lblTeclaF6{this, "lblTeclaF6", SSTab2.Page(0)};
+    ui::Label lblQtdReserva{this, "lblQtdReserva", SSTab2.Page(1)};
+    ui::Label lblQtdTransito{this, "lblQtdTransito", SSTab2.Page(1)};
+    ui::Label lblExcessoFalta{this, "lblExcessoFalta", SSTab2.Page(1)};
+    ui::Label lblCurvaABC{this, "lblCurvaABC", SSTab2.Page(1)};
+    ui::Label lblPontoPedido{this, "lblPontoPedido", SSTab2.Page(1)};
+    ui::Label lblContribuicao{this, "lblContribuicao", SSTab2.Page(1)};
+    ui::Label lblVendaPeriodo{this, "lblVendaPeriodo", SSTab2.Page(1)};
+    ui::Label lblValorEstoque{this, "lblValorEstoque", SSTab2.Page(1)};
     ui::Panel spn_qtd_reserva{this, "spn_qtd_reserva", SSTab2.Page(1)};
     ui::Panel spn_qtd_transito{this, "spn_qtd_transito", SSTab2.Page(1)};
     ui::Panel spn_excesso_falta{this, "spn_excesso_falta", SSTab2.Page(1)};
@@ -87,11 +102,16 @@ public:
     ui::Panel spn_venda_periodo{this, "spn_venda_periodo", SSTab2.Page(1)};
     ui::Panel spn_estoque_financeiro{this, "spn_estoque_financeiro", SSTab2.Page(1)};
     ui::Frame fraCustos{this, "fraCustos", SSTab2.Page(2)};
-    ui::Label lblCustos{this, "lblCustos", fraCustos};
+    ui::Label lblCustoNormal{this, "lblCustoNormal", fraCustos};
+    ui::Label lblCustoMedio{this, "lblCustoMedio", fraCustos};
     ui::Panel spn_custo{this, "spn_custo", fraCustos};
     ui::Panel spn_custo_medio{this, "spn_custo_medio", fraCustos};
     ui::Frame fraValoresVenda{this, "fraValoresVenda", SSTab2.Page(2)};
-    ui::Label lblValoresVenda{this, "lblValoresVenda", fraValoresVenda};
+    ui::Label lblMarckupVarejo{this, "lblMarckupVarejo", fraValoresVenda};
+    ui::Label lblMarckupAtacado{this, "lblMarckupAtacado", fraValoresVenda};
+    ui::Label lblPrecoSugerido{this, "lblPrecoSugerido", fraValoresVenda};
+    ui::Label lblPrecoVarejo{this, "lblPrecoVarejo", fraValoresVenda};
+    ui::Label lblPrecoAtacado{this, "lblPrecoAtacado", fraValoresVenda};
     ui::Panel spn_marckup_varejo{this, "spn_marckup_varejo", fraValoresVenda};
     ui::Panel spn_marckup_atacado{this, "spn_marckup_atacado", fraValoresVenda};
     ui::Panel spn_preco_sugerido{this, "spn_preco_sugerido", fraValoresVenda};

@@ -2,6 +2,7 @@
 
 #include <screens/movement/TelasMovimento.h>
 #include <screens/registration/frame/NumeroNaCaixa.h>
+#include <screens/registration/frame/PecasDaTela.h>
 #include <screens/registration/frame/Senha.h>
 #include <screens/registration/frame/mdl_migrado.h>
 
@@ -151,8 +152,6 @@ frm_alteraFinanceiroReceber::frm_alteraFinanceiroReceber() : Form("frm_alteraFin
     chk_acerto.SetCaption("Acerto Vendedores");
     chk_acerto.SetToolTipText("Títulos marcados na tela de acerto de vendedores");
     fraAlteracao.SetCaption("Alteração no contas a receber");
-    lblAlteracao.SetCaption("Alterar                         Tipo alteração              Valor                     "
-                            "Complemento");
     cmd_alteraTitulosNaGrade.SetCaption("Altera títulos na grade");
     cmd_processar.SetCaption("Processar");
     cmd_salvar.SetCaption("Salvar");
@@ -193,12 +192,17 @@ frm_alteraFinanceiroReceber::frm_alteraFinanceiroReceber() : Form("frm_alteraFin
     chk_titulos_descontados.Move(7400, 1080, 2600, 255);
     chk_acerto.Move(7400, 1460, 2600, 255);
     fraAlteracao.Move(120, 3120, 11400, 900);
-    lblAlteracao.Move(240, 240, 9000, 225);
     cbo_alterar.Move(240, 480, 2100, 315);
     cbo_tipoAlteracao.Move(2440, 480, 2000, 315);
     txt_valor.Move(4540, 480, 1500, 315);
     usData.Move(4540, 480, 1500, 315);
     txt_complemento.Move(6140, 480, 2700, 315);
+    // "Valor" heads the value box and the date box that takes its place.
+    pecas_tela::Legendas({{lblAlterar, "Alterar", cbo_alterar},
+                          {lblTipoAlteracao, "Tipo alteração", cbo_tipoAlteracao},
+                          {lblValor, "Valor", txt_valor},
+                          {lblComplemento, "Complemento", txt_complemento}},
+                         pecas_tela::Lado::Sobre, 225);
     cmd_alteraTitulosNaGrade.Move(8940, 420, 2300, 420);
     gridTitulos.Move(120, 4080, 11400, 3600);
     int esquerda = 120;

@@ -65,7 +65,11 @@ public:
 
     // "Alteração no contas a receber"
     ui::Frame fraAlteracao{this, "fraAlteracao"};
-    ui::Label lblAlteracao{this, "lblAlteracao", fraAlteracao};
+    // The headings, one over each box of the change.
+    ui::Label lblAlterar{this, "lblAlterar", fraAlteracao};
+    ui::Label lblTipoAlteracao{this, "lblTipoAlteracao", fraAlteracao};
+    ui::Label lblValor{this, "lblValor", fraAlteracao};
+    ui::Label lblComplemento{this, "lblComplemento", fraAlteracao};
     ui::SuiteComboBox cbo_alterar{this, "cbo_alterar", fraAlteracao};
     ui::SuiteComboBox cbo_tipoAlteracao{this, "cbo_tipoAlteracao", fraAlteracao};
     ui::TextBox txt_valor{this, "txt_valor", fraAlteracao};

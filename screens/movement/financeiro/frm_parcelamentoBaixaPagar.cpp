@@ -1,6 +1,7 @@
 #include <screens/movement/financeiro/frm_parcelamentoBaixaPagar.h>
 
 #include <screens/movement/TelasMovimento.h>
+#include <screens/registration/frame/PecasDaTela.h>
 #include <screens/registration/frame/mdl_migrado.h>
 
 #include <controllers/NumeroDigitado.h>
@@ -66,7 +67,6 @@ frm_parcelamentoBaixaPagar::frm_parcelamentoBaixaPagar() {
     lblTotal.SetCaption("Total");
     ubtSalvar.SetCaption("Salvar");
     ubSair.SetCaption("Sair");
-    lblTeclas.SetCaption("F6                    F1");
     for (ui::TextBox* t : {&utxtCodigoPortador, &utxtDescricaoPortador, &utxtEspecie, &utxtValorEspecie, &txtTotal})
         t->SetEnabled(false);
     utxtValorEspecie.SetAlignment(ui::Alignment::Right);
@@ -108,7 +108,7 @@ frm_parcelamentoBaixaPagar::frm_parcelamentoBaixaPagar() {
     txtTotal.Move(6120, 5130, 2000, 315);
     ubtSalvar.Move(120, 5580, 1500, 420);
     ubSair.Move(1740, 5580, 1500, 420);
-    lblTeclas.Move(600, 6030, 3000, 225);
+    pecas_tela::Legendas({{lblTeclaSalvar, "F6", ubtSalvar}, {lblTeclaSair, "F1", ubSair}}, pecas_tela::Lado::Sob, 225);
     Move(0, 0, 8360, 6450);
 
     ubtSalvar.Click = [this] { ProtegeChamada(Origem("ubtSalvar_Click"), [&] { SalvarParcelamento(); }); };

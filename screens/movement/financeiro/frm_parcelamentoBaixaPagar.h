@@ -51,7 +51,9 @@ public:
     ui::TextBox txtTotal{this, "txtTotal"};
     ui::CommandButton ubtSalvar{this, "ubtSalvar"};
     ui::CommandButton ubSair{this, "ubSair"};
-    ui::Label lblTeclas{this, "lblTeclas"};
+    // Each button's key, under it.
+    ui::Label lblTeclaSalvar{this, "lblTeclaSalvar"};
+    ui::Label lblTeclaSair{this, "lblTeclaSair"};
 
     // The running total of the grid as the dialog keeps it.
     rt::Currency Total() const noexcept { return total_; }

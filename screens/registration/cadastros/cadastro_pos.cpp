@@ -9,6 +9,7 @@
 #include <domain/cadastros/dtoCadastroPOS.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <screens/registration/consultas/consulta_credenciadora.h>
+#include <screens/registration/frame/PecasDaTela.h>
 #include <screens/registration/frame/mdl_migrado.h>
 
 #include <rt/Convert.h>
@@ -17,12 +18,11 @@
 
 cadastro_pos::cadastro_pos() : cTelaCadastroBarra("cadastro_pos", "Cadastro POS", 7800, 3300) {
     fra_dados.Move(120, 660, 7440, 2040);
-    lbl_codigo.SetCaption("Código            Descrição");
-    lbl_codigo.Move(120, 180, 4000, 255);
     txt_codigo.Move(120, 420, 1000, 315);
     txt_codigo.SetEnabled(false);
     txt_codigo.SetAlignment(ui::Alignment::Right);
     txt_descricao.Move(1200, 420, 6100, 315);
+    pecas_tela::Legendas({{lbl_codigo, "Código", txt_codigo}, {lbl_descricao, "Descrição", txt_descricao}});
     lbl_localizacao.SetCaption("Localização");
     lbl_localizacao.Move(120, 780, 3500, 255);
     txt_localizacao.Move(120, 1020, 3500, 315);

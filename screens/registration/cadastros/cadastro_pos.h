@@ -30,6 +30,7 @@ public:
 
     ui::Frame fra_dados{this, "fra_dados"};
     ui::Label lbl_codigo{this, "lbl_codigo", fra_dados};
+    ui::Label lbl_descricao{this, "lbl_descricao", fra_dados};
     ui::TextBox txt_codigo{this, "txt_codigo", fra_dados};
     ui::TextBox txt_descricao{this, "txt_descricao", fra_dados};
     ui::Label lbl_localizacao{this, "lbl_localizacao", fra_dados};

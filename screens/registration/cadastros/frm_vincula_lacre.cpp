@@ -9,6 +9,7 @@
 #include <domain/pessoas/cDPFuncionario.h>
 #include <domain/pessoas/cDPPessoa.h>
 #include <domain/produtos/dtoLacre.h>
+#include <screens/registration/frame/PecasDaTela.h>
 #include <screens/registration/frame/mdl_migrado.h>
 
 #include <dlg/Dialogs.h>
@@ -32,10 +33,10 @@ frm_vincula_lacre::frm_vincula_lacre() : Form("frm_vincula_lacre", "Fenrow") {
     opt_vincular.Move(240, 240, 1600, 255);
     opt_desvincular.SetCaption("Desvincular");
     opt_desvincular.Move(2040, 240, 1600, 255);
-    lbl_funcionario.SetCaption("Código                   Funcionário");
-    lbl_funcionario.Move(120, 1440, 6000, 255);
     txt_codigoFuncionario.Move(120, 1695, 1200, 315);
     txt_nomeFuncionario.Move(1440, 1695, 4680, 315);
+    pecas_tela::Legendas(
+        {{lbl_codigoFuncionario, "Código", txt_codigoFuncionario}, {lbl_funcionario, "Funcionário", txt_nomeFuncionario}});
     txt_nomeFuncionario.SetEnabled(false);
     gradeLacre.Move(120, 2160, 6000, 3600);
     Move(0, 0, 6360, 6300);

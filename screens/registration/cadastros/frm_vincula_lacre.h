@@ -32,6 +32,7 @@ public:
     ui::Frame fra_opcoes{this, "fra_opcoes"};
     ui::OptionButton opt_vincular{this, "opt_vincular", fra_opcoes};
     ui::OptionButton opt_desvincular{this, "opt_desvincular", fra_opcoes};
+    ui::Label lbl_codigoFuncionario{this, "lbl_codigoFuncionario"};
     ui::Label lbl_funcionario{this, "lbl_funcionario"};
     ui::TextBox txt_codigoFuncionario{this, "txt_codigoFuncionario"};
     ui::TextBox txt_nomeFuncionario{this, "txt_nomeFuncionario"};

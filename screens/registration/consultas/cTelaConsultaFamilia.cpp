@@ -6,6 +6,7 @@
 #include <core/cColecaoMetaDados.h>
 #include <core/cDPMetaDados.h>
 #include <screens/registration/frame/frm_help.h>
+#include <screens/registration/frame/PecasDaTela.h>
 #include <screens/registration/frame/mdl_migrado.h>
 
 #include <rt/Collection.h>
@@ -32,7 +33,6 @@ cTelaConsultaFamilia::cTelaConsultaFamilia(std::string nome, std::string legenda
     for (ui::ComboBox* c : {&cbo_campo, &cbo_criterio}) c->SetFontName("Tahoma"), c->SetFontSize(9);
     txt_condicao.SetFontName("Tahoma");
     txt_condicao.SetFontSize(9);
-    Label2.SetCaption("Campo                    Critério                    Condição");
     grdOutlook.SetToolTipText("Efetue click duplo para editar registro");
     grdOutlook.SetGroupingAreaVisible(true);
     grdOutlook.SetGroupingAreaHint("Clique na coluna e arraste até aqui para agrupar.");
@@ -41,6 +41,16 @@ cTelaConsultaFamilia::cTelaConsultaFamilia(std::string nome, std::string legenda
     ubPesquisar.SetCaption("Pesquisar");
     ubLimpar.SetCaption("Limpar");
     ubSair.SetCaption("Sair");
+    // The search bar across the top, under the toolbar when there is one:
+    // the three boxes side by side, each with its caption over it; the grid
+    // and the button panel follow under it.
+    Toolbar1.Move(0, 0, 8880, 420);
+    const int topo = opcoes_.painel ? 375 : 735;
+    cbo_campo.Move(120, topo, 2400, 330);
+    cbo_criterio.Move(2640, topo, 2400, 330);
+    txt_condicao.Move(5160, topo, 3600, 330);
+    pecas_tela::Legendas(
+        {{lblCampo, "Campo", cbo_campo}, {lblCriterio, "Critério", cbo_criterio}, {lblCondicao, "Condição", txt_condicao}});
     if (opcoes_.painel) {
         Toolbar1.SetVisible(false);
         for (ui::Control* c : std::initializer_list<ui::Control*>{&ugbPainel, &ubPesquisar, &ubLimpar, &ubSair,

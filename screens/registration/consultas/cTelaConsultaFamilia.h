@@ -45,7 +45,10 @@ public:
     ui::ComboBox cbo_campo{this, "cbo_campo"};
     ui::ComboBox cbo_criterio{this, "cbo_criterio"};
     ui::TextBox txt_condicao{this, "txt_condicao"};
-    ui::Label Label2{this, "Label2"};
+    // The search bar's captions, one over each box.
+    ui::Label lblCampo{this, "lblCampo"};
+    ui::Label lblCriterio{this, "lblCriterio"};
+    ui::Label lblCondicao{this, "lblCondicao"};
     ui::Grid grdOutlook;  // named by the member's options (grdOutlook by default)
     ui::Frame ugbPainel{this, "ugbPainel"};
     ui::CommandButton ubPesquisar{this, "ubPesquisar", ugbPainel};

@@ -7,6 +7,7 @@
 #include <domain/financeiro/cDPGerenciadorTEF.h>
 #include <screens/registration/cadastros/frm_cadastro_gerenciador_tef.h>
 #include <screens/registration/frame/NumeroNaCaixa.h>
+#include <screens/registration/frame/PecasDaTela.h>
 #include <screens/registration/frame/mdl_migrado.h>
 
 #include <dlg/Dialogs.h>
@@ -30,7 +31,13 @@ consulta_gerenciador_tef::consulta_gerenciador_tef() : Form("consulta_gerenciado
         c->SetLibrary(ui::ControlLibrary::Suite);
     cbo_campo.SetStyle(ui::ComboStyle::DropDownList);
     cbo_criterio.SetStyle(ui::ComboStyle::DropDownList);
-    Label1.SetCaption("Campo                    Critério                    Condição");
+    // The three boxes side by side, each with its caption over it; the grid
+    // and the buttons follow under them.
+    cbo_campo.Move(120, 375, 2400, 330);
+    cbo_criterio.Move(2640, 375, 2400, 330);
+    txt_condicao.Move(5160, 375, 3600, 330);
+    pecas_tela::Legendas(
+        {{lblCampo, "Campo", cbo_campo}, {lblCriterio, "Critério", cbo_criterio}, {lblCondicao, "Condição", txt_condicao}});
     grdOutlook.SetToolTipText("Efetue click duplo para editar registro");
     grdOutlook.SetGroupingAreaVisible(true);
     grdOutlook.SetGroupingAreaHint("Clique na coluna e arraste até aqui para agrupar.");

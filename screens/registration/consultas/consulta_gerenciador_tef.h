@@ -19,7 +19,10 @@ public:
     consulta_gerenciador_tef();
     ~consulta_gerenciador_tef() override;
 
-    ui::Label Label1{this, "Label1"};
+    // The search bar's captions, one over each box.
+    ui::Label lblCampo{this, "lblCampo"};
+    ui::Label lblCriterio{this, "lblCriterio"};
+    ui::Label lblCondicao{this, "lblCondicao"};
     ui::ComboBox cbo_campo{this, "cbo_campo"};
     ui::ComboBox cbo_criterio{this, "cbo_criterio"};
     ui::TextBox txt_condicao{this, "txt_condicao"};

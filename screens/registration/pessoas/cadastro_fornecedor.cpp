@@ -23,6 +23,7 @@
 #include <domain/pessoas/cDPfornecedor.h>
 #include <screens/registration/frame/NumeroNaCaixa.h>
 #include <screens/registration/frame/LeituraCampos.h>
+#include <screens/registration/frame/PainelRodape.h>
 #include <screens/registration/frame/Senha.h>
 #include <screens/registration/frame/cUtilitariosCadastros.h>
 #include <screens/registration/frame/frm_help.h>
@@ -146,14 +147,15 @@ cadastro_fornecedor::cadastro_fornecedor() : Form("cadastro_fornecedor", "Fenrow
     ubEmail.SetCaption("Cadastrar E-mail");
     ubAtualizarEmails.SetPicture("atualizar");
 
-    ubPesquisar.SetCaption("Pesquisar");
-    ubInserir.SetCaption("Inserir");
-    ubAlterar.SetCaption("Alterar");
-    ubExcluir.SetCaption("Excluir");
-    ubCancelar.SetCaption("Cancelar");
-    ubSalvar.SetCaption("Salvar");
-    ubSair.SetCaption("Sair");
-    lblTeclas.SetCaption("F1          F2          F3          F4          F5          F6          F7");
+    // The buttons side by side, each with its key's name under it.
+    painel_rodape::Dispoe({{ubPesquisar, lblF1, "Pesquisar", "F1"},
+                           {ubInserir, lblF2, "Inserir", "F2"},
+                           {ubAlterar, lblF3, "Alterar", "F3"},
+                           {ubExcluir, lblF4, "Excluir", "F4"},
+                           {ubCancelar, lblF5, "Cancelar", "F5"},
+                           {ubSalvar, lblF6, "Salvar", "F6"},
+                           {ubSair, lblF7, "Sair", "F7"}},
+                          {.x = 120, .largura = 1320, .intervalo = 90, .topoRotulo = 570, .centrada = true});
     timerHoraData.SetInterval(1000);
 
     // --- Buttons and keys ---

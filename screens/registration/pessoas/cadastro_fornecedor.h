@@ -156,7 +156,14 @@ public:
     ui::CommandButton ubCancelar{this, "ubCancelar", pnlBotoes};
     ui::CommandButton ubSalvar{this, "ubSalvar", pnlBotoes};
     ui::CommandButton ubSair{this, "ubSair", pnlBotoes};
-    ui::Label lblTeclas{this, "lblTeclas", pnlBotoes};
+    // Each button's key, under it.
+    ui::Label lblF1{this, "lblF1", pnlBotoes};
+    ui::Label lblF2{this, "lblF2", pnlBotoes};
+    ui::Label lblF3{this, "lblF3", pnlBotoes};
+    ui::Label lblF4{this, "lblF4", pnlBotoes};
+    ui::Label lblF5{this, "lblF5", pnlBotoes};
+    ui::Label lblF6{this, "lblF6", pnlBotoes};
+    ui::Label lblF7{this, "lblF7", pnlBotoes};
 
     ui::Timer timerHoraData{this, "timerHoraData"};
 

@@ -10,6 +10,7 @@
 #include <domain/empresa/cDPEmpresas.h>
 #include <screens/registration/frame/LeituraCampos.h>
 #include <screens/registration/frame/NumeroNaCaixa.h>
+#include <screens/registration/frame/PecasDaTela.h>
 #include <screens/registration/frame/cUtilitariosCadastros.h>
 #include <screens/registration/frame/frm_help.h>
 #include <screens/registration/frame/mdl_migrado.h>
@@ -45,11 +46,10 @@ cadastro_grupo_cliente::cadastro_grupo_cliente() : Form("cadastro_grupo_cliente"
     Toolbar1.AddButton("Ajuda", "Ajuda", "ajuda");
     Toolbar1.AddButton("Sair", "Sair", "sair");
     frm_dados.Move(120, 660, 6840, 900);
-    Label1.SetCaption("Código                 Descrição do Grupo ");
-    Label1.Move(120, 180, 4000, 255);
     txt_codigo.Move(120, 420, 1000, 315);
     txt_codigo.SetEnabled(false);
     txt_descricao.Move(1200, 420, 5500, 315);
+    pecas_tela::Legendas({{Label1, "Código", txt_codigo}, {lbl_descricao, "Descrição do Grupo", txt_descricao}});
     txt_descricao.SetMaxLength(100);
 
     Toolbar1.ButtonClick = [this](ui::ToolbarButton& b) { ToolbarClick(b); };

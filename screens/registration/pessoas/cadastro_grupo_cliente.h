@@ -38,6 +38,7 @@ public:
 
     ui::Frame frm_dados{this, "frm_dados"};
     ui::Label Label1{this, "Label1", frm_dados};
+    ui::Label lbl_descricao{this, "lbl_descricao", frm_dados};
     ui::TextBox txt_codigo{this, "txt_codigo", frm_dados};
     ui::TextBox txt_descricao{this, "txt_descricao", frm_dados};
     ui::Toolbar Toolbar1{this, "Toolbar1"};

@@ -9,6 +9,7 @@
 #include <domain/produtos/cDPLinhaProduto.h>
 #include <domain/produtos/dtoTelaLinhaProduto.h>
 #include <domain/empresa/cDPParametrosSistema.h>
+#include <screens/registration/frame/PecasDaTela.h>
 #include <screens/registration/frame/cUtilitariosCadastros.h>
 #include <screens/registration/frame/mdl_migrado.h>
 
@@ -26,12 +27,11 @@ cadastro_linha_produto::cadastro_linha_produto()
     cmd_buscagrupo.Move(2460, 260, 315, 315);
     lbl_nome_grupo.Move(2880, 260, 3240, 315);
     fra_dados.Move(120, 1440, 6240, 900);
-    lbl_codigo.SetCaption("Código               Descrição");
-    lbl_codigo.Move(120, 180, 4000, 255);
     txt_codigo.Move(120, 420, 1000, 315);
     txt_codigo.SetEnabled(false);
     txt_codigo.SetAlignment(ui::Alignment::Right);
     txt_descricao.Move(1200, 420, 3600, 315);
+    pecas_tela::Legendas({{lbl_codigo, "Código", txt_codigo}, {lbl_descricao, "Descrição", txt_descricao}});
     txt_descricao.SetMaxLength(30);
     chk_inativo.SetCaption("Inativo");
     chk_inativo.Move(5000, 440, 1100, 255);

@@ -32,6 +32,7 @@ public:
     ui::Label lbl_nome_grupo{this, "lbl_nome_grupo", fra_grupo};
     ui::Frame fra_dados{this, "fra_dados"};
     ui::Label lbl_codigo{this, "lbl_codigo", fra_dados};
+    ui::Label lbl_descricao{this, "lbl_descricao", fra_dados};
     ui::TextBox txt_codigo{this, "txt_codigo", fra_dados};
     ui::TextBox txt_descricao{this, "txt_descricao", fra_dados};
     ui::CheckBox chk_inativo{this, "chk_inativo", fra_dados};

@@ -55,6 +55,10 @@ void WritePdf(const rpt::Document& doc, const std::filesystem::path& file);
 // over another text or past the sheet's edge, each as "control: "text" ..."
 // (the picture tests fail on each).
 std::vector<std::string> TextsCut(const rpt::Document& doc, int page);
+// The same over every page of the document, each line led by its page
+// ("página 2, ..."): what a picture test checks of the document it pictures,
+// whose later pages print the rows its first page does not reach.
+std::vector<std::string> TextsCut(const rpt::Document& doc);
 // Called with each document once WritePdf, or a file printer, has written it,
 // and the file written (a test checks the texts of its page 1 there, where
 // the boxes of the texts are still known). Returns the hook it replaces; an

@@ -21,6 +21,7 @@
 
 #ifdef HOLVEX_COM_QT
 #include <uiqt/Platform.h>
+#include <uiqt/testing/Captions.h>
 #include <uiqt/testing/PicturePlatform.h>
 #endif
 
@@ -961,6 +962,13 @@ TEST_F(AlteraTitulosTest, FiguraDaTelaComTitulosMarcados) {
     janelas.ProcessEvents();
     EXPECT_EQ(t.gridTitulos.DataRowCount(), 5);
     EXPECT_TRUE(uiqt::SaveFormPicture(t, pasta / "frm_alteraFinanceiroReceber.png"));
+    // Each heading of the change over its own box ("Valor" over the value,
+    // not over the change's kind).
+    using uiqt::test::CaptionOver;
+    EXPECT_EQ(CaptionOver(t, "Alterar", t.cbo_alterar, &t.cbo_tipoAlteracao), "");
+    EXPECT_EQ(CaptionOver(t, "Tipo alteração", t.cbo_tipoAlteracao, &t.txt_valor), "");
+    EXPECT_EQ(CaptionOver(t, "Valor", t.txt_valor, &t.txt_complemento), "");
+    EXPECT_EQ(CaptionOver(t, "Complemento", t.txt_complemento, &t.cmd_alteraTitulosNaGrade), "");
     t.Unload();
     janelas.ProcessEvents();
 }
