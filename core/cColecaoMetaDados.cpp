@@ -2,6 +2,7 @@
 
 #include <core/ErroValorDigitado.h>
 #include <core/ProtegeChamada.h>
+#include <core/TextoNumerico.h>
 #include <core/cUtlGeral.h>
 
 #include <rt/Convert.h>
@@ -50,16 +51,11 @@ namespace {
 
 constexpr int32_t kErroCondicao = rt::errnum::InvalidProcedureCall;
 
-bool Numerico(std::string_view texto) {
-    const std::string t = rt::Trim(texto);
-    return !t.empty() && rt::IsNumeric(rt::Variant(t));
-}
-
 // The filter as a number literal (regional format accepted: "1.234,5"),
 // or error 13 with the words the user reads.
 std::string NumeroDoFiltro(std::string_view filtro) {
     const std::string t = rt::Trim(filtro);
-    if (!Numerico(t))
+    if (!texto_numerico::Numerico(t))
         rt::Raise(rt::errnum::TypeMismatch, "O valor informado para a pesquisa não é um número: " + t);
     const bool inteiro = std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
                          (t.size() > 1 && t[0] == '-' &&
@@ -219,8 +215,8 @@ std::shared_ptr<cCondicao> cColecaoMetaDados::CondicaoCriterio(std::string_view 
         bool numero = false;
         switch (regras.Igual) {
             case RegrasCriterio::IgualNumerico::PeloTipo: numero = campoNumerico; break;
-            case RegrasCriterio::IgualNumerico::SoCodigo: numero = campo->ValorVisao == "Código" && Numerico(filtro); break;
-            case RegrasCriterio::IgualNumerico::SeNumerico: numero = Numerico(filtro); break;
+            case RegrasCriterio::IgualNumerico::SoCodigo: numero = campo->ValorVisao == "Código" && texto_numerico::Numerico(filtro); break;
+            case RegrasCriterio::IgualNumerico::SeNumerico: numero = texto_numerico::Numerico(filtro); break;
             case RegrasCriterio::IgualNumerico::Nunca: numero = false; break;
         }
         if (numero) return Nova(coluna, op, Como::Numero, NumeroDoFiltro(filtro), {});

@@ -5,6 +5,7 @@
 
 #include <core/ProtegeChamada.h>
 
+#include <core/TextoNumerico.h>
 #include <rt/Convert.h>
 #include <rt/Format.h>
 #include <rt/Strings.h>
@@ -32,12 +33,7 @@ bool EhMesAno(std::string_view t) {
     return mes >= 1 && mes <= 12;
 }
 
-std::string SoDigitos(std::string_view s) {
-    std::string r;
-    for (char c : s)
-        if (c >= '0' && c <= '9') r += c;
-    return r;
-}
+using texto_numerico::Algarismos;
 
 int16_t Nivel(std::string_view texto) { return rt::CInt(rt::Variant(texto)); }
 
@@ -142,7 +138,7 @@ std::string cUtlGeral::fMascaraContaContabil(std::string_view nConta, std::strin
     });
 }
 
-std::string cUtlGeral::fDesmascaraContaContabil(std::string_view nConta) { return SoDigitos(nConta); }
+std::string cUtlGeral::fDesmascaraContaContabil(std::string_view nConta) { return Algarismos(nConta); }
 
 bool cUtlGeral::ValidaContaContabilPorContaBase(std::string_view strContaContabil, std::string_view strContaBase) {
     return ProtegeChamada("cUtlGeral - ValidaContaContabilPorContaBase", false, [&] {
@@ -154,7 +150,7 @@ bool cUtlGeral::ValidaContaContabilPorContaBase(std::string_view strContaContabi
 }
 
 rt::Variant cUtlGeral::RetiraCaracter(const rt::Variant& x_inscricao) {
-    return SoDigitos(rt::CStr(x_inscricao));
+    return Algarismos(rt::CStr(x_inscricao));
 }
 
 rt::Variant cUtlGeral::RetiraCaracterIII(const rt::Variant& x_inscricao) {

@@ -1,6 +1,7 @@
 #include <core/cUtlPessoa.h>
 
 #include <core/ProtegeChamada.h>
+#include <core/TextoNumerico.h>
 #include <core/cErros.h>
 
 #include <dlg/Dialogs.h>
@@ -13,12 +14,7 @@
 
 namespace {
 
-std::string DigitosDaInscricao(std::string_view s) {
-    std::string r;
-    for (char c : s)
-        if (c >= '0' && c <= '9') r += c;
-    return r;
-}
+using texto_numerico::Algarismos;
 
 bool EhDigito(char c) { return c >= '0' && c <= '9'; }
 bool EhLetraCnpj(char c) { return c >= 'A' && c <= 'Z'; }
@@ -100,7 +96,7 @@ bool cUtlPessoa::Valida_Inscricao(std::string_view strUF, std::string_view strIn
             strContribuinte = "N";
             return true;
         }
-        int16_t r = inscricao::ConsisteInscricaoEstadual(DigitosDaInscricao(strInscEstadual), rt::UCase(rt::Trim(strUF)));
+        int16_t r = inscricao::ConsisteInscricaoEstadual(Algarismos(strInscEstadual), rt::UCase(rt::Trim(strUF)));
         strContribuinte = r == 0 ? "S" : "N";
         return r == 0;
     });
@@ -108,7 +104,7 @@ bool cUtlPessoa::Valida_Inscricao(std::string_view strUF, std::string_view strIn
 
 bool cUtlPessoa::DesMascaraInscricao(std::string_view x_uf, std::string& x_inscricao) {
     return ProtegeChamada("cUtlPessoal - DesMascaraInscricao", false, [&] {
-        x_inscricao = DigitosDaInscricao(x_inscricao);
+        x_inscricao = Algarismos(x_inscricao);
         return true;
     });
 }
@@ -121,7 +117,7 @@ bool cUtlPessoa::IniciaValidacaoInscricaoEstadual(std::string_view strUF, std::s
         if (aparada.empty() || bytTipoPessoa == 1) return true;
         if (aparada == "ISENTO" || aparada == "EM ANDAMENTO") return true;
         bolTemInscricao = true;
-        strInscricaoEst = DigitosDaInscricao(strInscricaoEst);
+        strInscricaoEst = Algarismos(strInscricaoEst);
         if (!rt::IsNumeric(rt::Variant(strInscricaoEst)) || rt::Val(std::string_view(strInscricaoEst)) == 0) {
             cErros().Alerta("Inscricao Estadual Invalida", dlg::vbInformation);
             return false;

@@ -1,5 +1,6 @@
 #include <mappers/configuracao/cMapPlanoConta.h>
 
+#include <core/TextoNumerico.h>
 #include <mappers/frame/Campos.h>
 
 #include <domain/contabil/cDPCentroCusto.h>
@@ -54,12 +55,7 @@ const std::pair<const char*, Padrao> kContasPadrao[] = {
     {"conta_funcionario", &cDPContasPadrao::ContaFuncionario},
 };
 
-std::string SoDigitos(std::string_view texto) {
-    std::string r;
-    for (char c : texto)
-        if (std::isdigit(static_cast<unsigned char>(c))) r += c;
-    return r;
-}
+using texto_numerico::Algarismos;
 
 // The reduced code a parameters column names, 0 when none.
 int32_t Reduzida(cUtlGeral& utl, ado::Recordset& rs, const char* coluna) {
@@ -70,7 +66,7 @@ int32_t Reduzida(cUtlGeral& utl, ado::Recordset& rs, const char* coluna) {
 cMapPlanoConta::cMapPlanoConta() : cMapeador("cMapPlanoConta", Nivel::Proprio) {}
 
 std::string cMapPlanoConta::CalculaDigitoConta(std::string_view strConta) {
-    std::string numero = SoDigitos(strConta);
+    std::string numero = Algarismos(strConta);
     if (numero.size() < 8) numero.insert(0, 8 - numero.size(), '0');
     int soma = 0;
     for (int i = 0; i < 8; ++i) soma += (numero[i] - '0') * (9 - i);
@@ -81,7 +77,7 @@ std::string cMapPlanoConta::CalculaDigitoConta(std::string_view strConta) {
 }
 
 std::string cMapPlanoConta::SomaUm(std::string_view strNumero) {
-    std::string numero = SoDigitos(strNumero);
+    std::string numero = Algarismos(strNumero);
     if (numero.empty()) return "1";
     for (size_t i = numero.size(); i-- > 0;) {
         if (numero[i] != '9') {
@@ -378,7 +374,7 @@ std::string cMapPlanoConta::CrieContaNoGrupo(std::string_view colunaGrupo, const
         return {};
     }
     const std::string formato = campo::Texto(*rs, "formato_plano");
-    const std::string grupoNumero = SoDigitos(campo::Texto(*rs, coluna));
+    const std::string grupoNumero = Algarismos(campo::Texto(*rs, coluna));
     rs->Close();
     if (grupoNumero.empty()) return {};
     auto grupo = LeConta(grupoNumero, 0);

@@ -1,5 +1,6 @@
 #include <reports/metas/frm_relatorio_movimento_meta_vendas.h>
 
+#include <core/TextoNumerico.h>
 #include <reports/metas/ar_RelMovimentoMetaVendas.h>
 
 #include <controllers/metas/cCtrlMetaVendas.h>
@@ -16,11 +17,6 @@
 #include <ui/Keys.h>
 
 namespace {
-
-bool Numerico(const ui::TextBox& caixa) {
-    const std::string t = rt::Trim(caixa.Text());
-    return !t.empty() && rt::IsNumeric(rt::Variant(t));
-}
 
 std::shared_ptr<cDPFiltroRelatorio> LinhaCabecalho(const char* filtro, std::string condicao, int32_t id) {
     auto f = std::make_shared<cDPFiltroRelatorio>();
@@ -111,7 +107,7 @@ void frm_relatorio_movimento_meta_vendas::ObterMeta() {
 void frm_relatorio_movimento_meta_vendas::GerarRelatorioMetaVendas() {
     Protege("GerarRelatorioMetaVendas", [&] {
         // A box without a whole date counts as not given.
-        const char* recusa = !Numerico(utxtIdentificadorMeta)        ? "Meta não informada!"
+        const char* recusa = !texto_numerico::Numerico(utxtIdentificadorMeta.Text())        ? "Meta não informada!"
                              : udpDataInicio.Value().IsNull()       ? "Data inicial não informada!"
                              : udpDataEncerramento.Value().IsNull() ? "Data final não informada!"
                                                                     : nullptr;

@@ -22,8 +22,10 @@
 
 namespace {
 
-// A whole number that fits a stock-address code.
-bool CodigoNumerico(const std::string& texto, int32_t& codigo) {
+// A stock-address code typed as digits only, at most nine so that it fits:
+// unlike a number typed elsewhere, a sign, a decimal comma or thousands dots
+// are no address, which CLng would round or read into another code.
+bool CodigoSoDeAlgarismos(const std::string& texto, int32_t& codigo) {
     if (texto.empty() || texto.size() > 9) return false;
     for (const char c : texto)
         if (c < '0' || c > '9') return false;
@@ -209,7 +211,7 @@ void frm_relatorio_vendas_end_estoque::ConsultarEnderecoEstoque() {
         } else {
             int32_t numero = 0;
             std::shared_ptr<cDPEnderecoEstoque> endereco;
-            if (CodigoNumerico(codigo, numero)) {
+            if (CodigoSoDeAlgarismos(codigo, numero)) {
                 auto mapa = cCrdCadastros().CrieMapEnderecoEstoque();
                 if (mapa) endereco = mapa->ObterRegistro(numero);
             }

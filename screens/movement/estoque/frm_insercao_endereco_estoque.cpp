@@ -1,5 +1,6 @@
 #include <screens/movement/estoque/frm_insercao_endereco_estoque.h>
 
+#include <core/TextoNumerico.h>
 #include <screens/movement/TelasMovimento.h>
 #include <screens/movement/estoque/JanelaEstoque.h>
 #include <screens/registration/frame/NumeroNaCaixa.h>
@@ -27,11 +28,6 @@ namespace {
 double Numero(const ui::TextBox& t) {
     const auto lida = numero_digitado::Le(t.Text(), numero_digitado::ValorComSinal("Quantidade"));
     return lida.Aceita() ? lida.valor->ToDouble() : 0.0;
-}
-
-bool Numerico(const std::string& texto) {
-    const std::string t = rt::Trim(texto);
-    return !t.empty() && rt::IsNumeric(rt::Variant(t));
 }
 
 }  // namespace
@@ -113,7 +109,7 @@ void frm_insercao_endereco_estoque::Form_Unload(int&) {
 void frm_insercao_endereco_estoque::LeSaldos() {
     saldo_ = total_ = 0;
     const std::string texto = rt::Trim(utxtCodigoEnderecoEstoque.Text());
-    if (!Numerico(texto)) return;
+    if (!texto_numerico::Numerico(texto)) return;
     std::string produto = utxtCodigoProduto.Text();
     rt::Variant codigo(rt::CLng(rt::Variant(texto)));
     if (auto saldo = Controlador().ObterSaldoEnderecoEstoque(produto, codigo)) saldo_ = saldo->Saldo;
@@ -167,7 +163,7 @@ numero_digitado::Campo frm_insercao_endereco_estoque::CampoQuantidade() const {
 std::shared_ptr<cDPRetorno> frm_insercao_endereco_estoque::VerificarCampos() {
     auto r = std::make_shared<cDPRetorno>();
     const bool semEndereco =
-        utxtDescricaoEnderecoEstoque.Text().empty() && !Numerico(utxtCodigoEnderecoEstoque.Text());
+        utxtDescricaoEnderecoEstoque.Text().empty() && !texto_numerico::Numerico(utxtCodigoEnderecoEstoque.Text());
     if (semEndereco) {
         r->Mensagem = "O Endereço de Estoque deve ser informado!";
     } else if (utxtCodigoProduto.Text().empty() && utxtDescricaoProduto.Text().empty()) {

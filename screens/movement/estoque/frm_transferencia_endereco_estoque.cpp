@@ -1,5 +1,6 @@
 #include <screens/movement/estoque/frm_transferencia_endereco_estoque.h>
 
+#include <core/TextoNumerico.h>
 #include <screens/movement/TelasMovimento.h>
 #include <screens/movement/estoque/JanelaEstoque.h>
 #include <screens/registration/frame/NumeroNaCaixa.h>
@@ -35,9 +36,8 @@ double NumeroDaTransferencia(const ui::TextBox& t) {
 
 // A code box's text as an address code; nothing when it is not a number.
 bool CodigoNumerico(const std::string& texto, int32_t& codigo) {
-    const std::string t = rt::Trim(texto);
-    if (t.empty() || !rt::IsNumeric(rt::Variant(t))) return false;
-    codigo = rt::CLng(rt::Variant(t));
+    if (!texto_numerico::Numerico(texto)) return false;
+    codigo = rt::CLng(rt::Variant(rt::Trim(texto)));
     return true;
 }
 

@@ -68,11 +68,6 @@ double cTelaFinanceira::Valor(const std::string& texto) {
     return rt::CDbl(rt::Variant(t));
 }
 
-bool cTelaFinanceira::Numerico(const std::string& texto) {
-    const std::string t = rt::Trim(texto);
-    return !t.empty() && rt::IsNumeric(rt::Variant(t));
-}
-
 int32_t cTelaFinanceira::Codigo(const std::string& texto) {
     const std::string t = rt::Trim(texto);
     return t.empty() ? 0 : rt::CLng(rt::Variant(t));

@@ -39,8 +39,6 @@ public:
     // A shown amount read back through the regional settings ("1.234,56",
     // "00,00", "-5"); an empty text or one that is no number reads 0.
     static double Valor(const std::string& texto);
-    // A text that reads as a number (blanks around it ignored).
-    static bool Numerico(const std::string& texto);
     // A code box's text as a whole number; an empty text reads 0, one that
     // is no number raises 13 (the routine's trap reports it).
     static int32_t Codigo(const std::string& texto);

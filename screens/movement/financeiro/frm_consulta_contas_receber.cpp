@@ -4,6 +4,7 @@
 #include <screens/movement/financeiro/GradeTitulosReceber.h>
 #include <screens/registration/frame/mdl_migrado.h>
 
+#include <core/TextoNumerico.h>
 #include <controllers/financeiro/cCtrlTransEspecieCaixa.h>
 #include <domain/financeiro/cDPConsultaReceberPortador.h>
 #include <domain/financeiro/cDPContasReceberTransferir.h>
@@ -151,7 +152,7 @@ std::shared_ptr<cDPConsultaReceberPortador> frm_consulta_contas_receber::MontarC
          {std::tuple<ui::TextBox*, const char*, int32_t*>{&utxtCodigoCliente, "Cliente", &c->CodigoCliente},
           std::tuple<ui::TextBox*, const char*, int32_t*>{&utxtCodigoTipoDocumento, "Tipo de Documento",
                                                            &c->CodigoTipoDocumento}}) {
-        if (!Numerico(caixa->Text())) continue;
+        if (!texto_numerico::Numerico(caixa->Text())) continue;
         const auto lido = CodigoDaCaixa(*caixa, campo);
         if (!lido) return nullptr;
         *codigo = *lido;

@@ -4,6 +4,7 @@
 #include <screens/movement/financeiro/frm_edi_fechamento_caixa_conciliado.h>
 #include <screens/registration/frame/mdl_migrado.h>
 
+#include <core/TextoNumerico.h>
 #include <controllers/financeiro/cCtrlFechamentoCaixaConciliado.h>
 #include <domain/caixa/cDPCaixa.h>
 #include <domain/caixa/cDPFechamentoCaixaConciliado.h>
@@ -185,7 +186,7 @@ void frm_fechamento_caixa_conciliado::ListarUsuariosCaixa() {
         ucbHoraAbertura.Clear();
         utxtUsuario.SetText("");
         utxtHoraFechamento.SetText("");
-        if (!Numerico(ucbCaixa.Text()) || !DataValida()) return;
+        if (!texto_numerico::Numerico(ucbCaixa.Text()) || !DataValida()) return;
         std::string data = Data();
         int32_t caixa = Codigo(ucbCaixa.Text());
         auto usuarios = Controlador().ObterUsuariosCaixa(data, caixa);
@@ -198,7 +199,7 @@ void frm_fechamento_caixa_conciliado::ListarAberturasUsuario() {
     Protege("ListarAberturasUsuario", [&] {
         ucbHoraAbertura.Clear();
         utxtHoraFechamento.SetText("");
-        if (!Numerico(ucbUsuario.Text()) || !Numerico(ucbCaixa.Text()) || !DataValida()) return;
+        if (!texto_numerico::Numerico(ucbUsuario.Text()) || !texto_numerico::Numerico(ucbCaixa.Text()) || !DataValida()) return;
         std::string data = Data();
         int32_t caixa = Codigo(ucbCaixa.Text());
         int32_t usuario = Codigo(ucbUsuario.Text());
@@ -223,7 +224,7 @@ void frm_fechamento_caixa_conciliado::ObterCaixa() {
     Protege("ObterCaixa", [&] {
         caixa_.reset();
         utxtHoraFechamento.SetText("");
-        if (ucbHoraAbertura.Text().empty() || !Numerico(ucbUsuario.Text()) || !Numerico(ucbCaixa.Text()) ||
+        if (ucbHoraAbertura.Text().empty() || !texto_numerico::Numerico(ucbUsuario.Text()) || !texto_numerico::Numerico(ucbCaixa.Text()) ||
             !DataValida())
             return;
         std::string data = Data();

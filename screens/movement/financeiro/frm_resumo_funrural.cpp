@@ -8,6 +8,7 @@
 #include <controllers/NumeroBrasileiro.h>
 #include <controllers/financeiro/cCtrlResumoFunRural.h>
 #include <core/ProtegeChamada.h>
+#include <core/TextoNumerico.h>
 #include <core/cErros.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/contabil/cDPContaContabil.h>
@@ -177,7 +178,7 @@ bool frm_resumo_funrural::VerificarCampos() {
         // An emptied account is none, whatever description its last lookup
         // left beside it.
         if (rt::Trim(utxtCodigoContaContabil.Text()).empty() ||
-            (utxtDescricaoContaContabil.Text().empty() && !Valores::Numerico(utxtCodigoContaContabil.Text()))) {
+            (utxtDescricaoContaContabil.Text().empty() && !texto_numerico::Numerico(utxtCodigoContaContabil.Text()))) {
             cErros().Alerta("A Conta Contábil deve ser informada!", 64);
             return false;
         }

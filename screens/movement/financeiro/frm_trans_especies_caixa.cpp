@@ -4,6 +4,7 @@
 #include <screens/movement/financeiro/GradeTitulosReceber.h>
 #include <screens/movement/financeiro/frm_consulta_contas_receber.h>
 
+#include <core/TextoNumerico.h>
 #include <controllers/financeiro/cCtrlTransEspecieCaixa.h>
 #include <domain/financeiro/cDPContasReceberTransferir.h>
 #include <domain/financeiro/cDPPortador.h>
@@ -114,7 +115,7 @@ void frm_trans_especies_caixa::PreencherGrade() {
         auto& g = ufgListagem;
         g.RemoveAllRows();
         utxtTotal.SetText("0,00");
-        if (!Numerico(utxtCodigoPortadorOrigem.Text()) || !Numerico(utxtCodigoPortadorDestino.Text())) {
+        if (!texto_numerico::Numerico(utxtCodigoPortadorOrigem.Text()) || !texto_numerico::Numerico(utxtCodigoPortadorDestino.Text())) {
             Avisa("Portadores não informados!");
             return;
         }
@@ -142,7 +143,7 @@ void frm_trans_especies_caixa::PreencherGrade() {
 bool frm_trans_especies_caixa::VerificarCampos() {
     return Protege("VerificarCampos", false, [&] {
         const char* falha = nullptr;
-        if (!Numerico(utxtCodigoPortadorOrigem.Text()) || !Numerico(utxtCodigoPortadorDestino.Text())) {
+        if (!texto_numerico::Numerico(utxtCodigoPortadorOrigem.Text()) || !texto_numerico::Numerico(utxtCodigoPortadorDestino.Text())) {
             falha = "Portadores não informados!";
         } else {
             const auto origem = CodigoDaCaixa(utxtCodigoPortadorOrigem, NomeDaCaixa(utxtCodigoPortadorOrigem));

@@ -37,6 +37,5 @@ bool Cabe(ui::Control& controle, double lido, std::string_view campo, int64_t mi
     return false;
 }
 
-bool Numerico(const std::string& texto) { return !rt::Trim(texto).empty() && rt::IsNumeric(rt::Variant(texto)); }
 
 }  // namespace numero_caixa

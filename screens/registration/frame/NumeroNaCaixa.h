@@ -6,6 +6,7 @@
 
 #include <controllers/NumeroDigitado.h>
 
+#include <core/TextoNumerico.h>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,9 +30,8 @@ numero_digitado::Leitura Le(ui::Control& controle, std::string_view texto, const
 // control, and false comes back; never an overflow.
 bool Cabe(ui::Control& controle, double lido, std::string_view campo, int64_t minimo, int64_t maximo);
 
-// Whether a box's text reads as a number at all (a code typed, a count): not
-// blank and numeric as the platform's IsNumeric takes it. The screens ask it
-// before they convert a text they only want when it holds a number.
-bool Numerico(const std::string& texto);
+// Whether a box's text reads as a number at all (a code typed, a count):
+// the one check of the search conditions too (core/TextoNumerico.h).
+using texto_numerico::Numerico;
 
 }  // namespace numero_caixa

@@ -3,6 +3,7 @@
 #include <controllers/cadastros/cCtrlImportacaoRastLayout.h>
 #include <core/Enumeracoes.h>
 #include <core/ProtegeChamada.h>
+#include <core/TextoNumerico.h>
 #include <core/cErros.h>
 #include <domain/produtos/cDPLayoutImportacaoRast.h>
 #include <domain/produtos/cDPLayoutImportacaoRastCampo.h>
@@ -25,7 +26,6 @@ namespace {
 constexpr const char* kPosicaoInvalida =
     "Para os tipos de arquivo (Largura fixa e Misto) a posição inicial deve ser numérica e maior que zero!";
 
-bool Numerico(const std::string& texto) { return rt::IsNumeric(rt::Variant(rt::Trim(texto))); }
 
 // A whole number read from a box or a cell; an empty text is 0, any other
 // text that is no number stops the caller with the error report.
@@ -244,10 +244,10 @@ void cadastro_layout_importacao_rastreabilidade::utxtCodigoFornecedor_KeyPress(i
         KeyAscii = 0;
         const std::string texto = rt::Trim(utxtCodigoFornecedor.Text());
         // A code past 32 bits is named and nothing is looked up.
-        if (Numerico(texto) && !numero_caixa::Cabe(utxtCodigoFornecedor, rt::CDbl(rt::Variant(texto)),
+        if (texto_numerico::Numerico(texto) && !numero_caixa::Cabe(utxtCodigoFornecedor, rt::CDbl(rt::Variant(texto)),
                                                   "Fornecedor", INT32_MIN, INT32_MAX))
             return;
-        const int32_t codigo = Numerico(texto) ? rt::CLng(rt::Variant(texto)) : 0;
+        const int32_t codigo = texto_numerico::Numerico(texto) ? rt::CLng(rt::Variant(texto)) : 0;
         auto fornecedor = Ctrl().ConsultarFornecedor(codigo);
         if (fornecedor && !fornecedor->Codigo.empty()) {
             utxtCodigoFornecedor.SetText(fornecedor->Codigo);
@@ -264,7 +264,7 @@ std::shared_ptr<cDPRetorno> cadastro_layout_importacao_rastreabilidade::ValidarA
                                                                                           int linhaIgnorada) {
     return ProtegeChamada(Origem("ValidarAdicaoCampo"), std::shared_ptr<cDPRetorno>(), [&] {
         if (!Delimitado()) {
-            if (!Numerico(utxtPosicaoInicial.Text()))
+            if (!texto_numerico::Numerico(utxtPosicaoInicial.Text()))
                 return Resposta(false,
                                 "Para os tipos de arquivo (Largura fixa e Misto) a posição inicial deve ser numérica!");
             if (rt::Val(rt::Trim(utxtPosicaoInicial.Text())) < 1)
@@ -306,7 +306,7 @@ void cadastro_layout_importacao_rastreabilidade::uGradeCampos_AfterEdit(int linh
         if (coluna == kCodigoCampo) {
             // A kind that names no field is no kind either.
             const std::string t = rt::Trim(texto);
-            const bool conhecido = Numerico(t) && !Ctrl().ObterNomeCampo(rt::CLng(rt::Variant(t))).empty();
+            const bool conhecido = texto_numerico::Numerico(t) && !Ctrl().ObterNomeCampo(rt::CLng(rt::Variant(t))).empty();
             auto r = conhecido ? ValidarAdicaoCampo(rt::CLng(rt::Variant(t)), linha) : nullptr;
             if (!r || !r->Resultado) {
                 Cancel = true;
@@ -314,7 +314,7 @@ void cadastro_layout_importacao_rastreabilidade::uGradeCampos_AfterEdit(int linh
             }
             uGradeCampos.SetCellText(linha, kNomeCampo, Ctrl().ObterNomeCampo(rt::CLng(rt::Variant(t))));
         } else if (coluna == kPosicaoInicial) {
-            if (!Delimitado() && Numerico(texto) && rt::Val(rt::Trim(texto)) < 1) {
+            if (!Delimitado() && texto_numerico::Numerico(texto) && rt::Val(rt::Trim(texto)) < 1) {
                 cErros().Alerta(kPosicaoInvalida, 48);
                 Cancel = true;
             }
@@ -394,14 +394,14 @@ bool cadastro_layout_importacao_rastreabilidade::ValidarCampos() {
             cErros().Alerta(texto, 48);
             return false;
         };
-        if (!Numerico(utxtCodigoFornecedor.Text()) || rt::Trim(utxt_NomeFornecedor.Text()).empty())
+        if (!texto_numerico::Numerico(utxtCodigoFornecedor.Text()) || rt::Trim(utxt_NomeFornecedor.Text()).empty())
             return recusa("Fornecedor inválido!");
         if (rt::Trim(utxtIdentificadorLayout.Text()).empty()) return recusa("Identificador do layout inválido!");
         // The file is split by the separator wherever it is asked for.
         if (utxtSeparador.Enabled() && utxtSeparador.Text().empty()) return recusa("Separador inválido!");
-        if (!Numerico(utxtNumeroOrdem.Text())) return recusa("Numero ordem inválido!");
-        if (!Numerico(utxtPosicaoInicial.Text())) return recusa("Posição inicial inválida!");
-        if (!Numerico(utxtPosicaoFinal.Text())) return recusa("Posição final inválida!");
+        if (!texto_numerico::Numerico(utxtNumeroOrdem.Text())) return recusa("Numero ordem inválido!");
+        if (!texto_numerico::Numerico(utxtPosicaoInicial.Text())) return recusa("Posição inicial inválida!");
+        if (!texto_numerico::Numerico(utxtPosicaoFinal.Text())) return recusa("Posição final inválida!");
         if (uGradeCampos.DataRowCount() == 0) return recusa("Nenhum campo informado!");
         if (!Delimitado())
             for (int l = uGradeCampos.RowBase(); l < uGradeCampos.RowBase() + uGradeCampos.DataRowCount(); ++l)
@@ -428,7 +428,7 @@ void cadastro_layout_importacao_rastreabilidade::Salvar() {
 void cadastro_layout_importacao_rastreabilidade::Excluir() {
     ProtegeChamada(Origem("Excluir"), [&] {
         const std::string texto = rt::Trim(utxtIdentificadorLayout.Text());
-        if (!Numerico(texto)) {
+        if (!texto_numerico::Numerico(texto)) {
             cErros().Alerta("Layout inválido!", 48);
             return;
         }
