@@ -502,7 +502,23 @@ TEST_F(RetaguardaQtJanelaTest, TheMainWindowFitsTheScreenAndScrollsToItsLastEntr
                                                       << onde.height();
     }
     EXPECT_TRUE(algumaBarra) << "the entries are larger than this screen";
+    // The entries wrap within the window's width: only the upright bar, no
+    // strip of a level one at the bottom edge.
+    EXPECT_FALSE(rolagem->horizontalScrollBar()->isVisible());
+    EXPECT_LE(rolagem->widget()->width(), rolagem->viewport()->width());
     GuardaFigura(*janela, "janela_principal.png");
+    // Typing in "Procurar:" narrows the entries without the window growing
+    // wider at each letter, nor a level bar showing.
+    const int largura = principal->width();
+    for (const char* letra : {"c", "o", "n", "s"}) {
+        ui::user::Type(janela->txtFiltro, letra);
+        telas.ProcessEvents();
+        EXPECT_EQ(principal->width(), largura) << janela->txtFiltro.Text();
+        EXPECT_FALSE(rolagem->horizontalScrollBar()->isVisible()) << janela->txtFiltro.Text();
+    }
+    EXPECT_EQ(janela->txtFiltro.Text(), "cons");
+    janela->txtFiltro.SetText("");
+    telas.ProcessEvents();
     QWidget* ultima = uiqt::WidgetOf(*janela->Entradas().back());
     ASSERT_NE(ultima, nullptr);
     rolagem->ensureWidgetVisible(ultima);

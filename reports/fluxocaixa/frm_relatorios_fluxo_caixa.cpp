@@ -196,6 +196,8 @@ void frm_relatorios_fluxo_caixa::IniciarTela() {
             MarcarItensLista(*l);
         ucbFCOmitirData.SetValue(ui::vbUnchecked);
         udpFCDataOmissao.SetValue(rt::Variant());
+        // No date to leave out until "Omitir Data" is ticked.
+        udpFCDataOmissao.SetEnabled(false);
         utxtFCVariacao.SetText(rt::Format(rt::Variant(0.0), kFormatoVariacao));
         utxtFCPrevisao.SetText("4");
         if (empresa_) {

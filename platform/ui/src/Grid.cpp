@@ -856,9 +856,15 @@ double Grid::ColumnTotal(int col) const {
     return sum;
 }
 
+bool Grid::ColumnTotaled(int col) const { return cols_[ColOf(col)].totaled; }
+void Grid::SetColumnTotaled(int col, bool value) {
+    Touch();
+    cols_[ColOf(col)].totaled = value;
+}
+
 std::string Grid::ColumnTotalText(int col) const {
     const Column& c = cols_[ColOf(col)];
-    if (c.kind != ColumnKind::Number) return {};
+    if (c.kind != ColumnKind::Number || !c.totaled) return {};
     rt::Variant total(ColumnTotal(col));
     return c.format.empty() ? total.ToString() : rt::Format(total, c.format);
 }

@@ -348,7 +348,7 @@ bool MeasuredLabel(const ui::Control& c) {
 // controls without one (screens written only against the model) are laid
 // out in rows in declaration order: a label beside the field after it,
 // buttons and check boxes side by side, everything else on its own row.
-QSize FormWindow::LayoutChildren(View* container, int top, Rows rows) {
+QSize FormWindow::LayoutChildren(View* container, int top, Rows rows, int limit) {
     ui::Control* owner = container ? &container->Control() : nullptr;
     std::vector<View*> kids;
     for (auto& v : views_)
@@ -386,7 +386,8 @@ QSize FormWindow::LayoutChildren(View* container, int top, Rows rows) {
             // A label given a width keeps it and cuts its caption there.
             if (k->Control().Kind() == ui::ControlKind::Label && !MeasuredLabel(k->Control())) s.setWidth(Px(k->Control().Width()));
             if (k->ChildArea()) {
-                QSize inner = LayoutChildren(k, k->ContentTop());
+                // A container stands at the margin and keeps one inside it.
+                QSize inner = LayoutChildren(k, k->ContentTop(), Rows::All, limit > 0 ? limit - 2 * margin : 0);
                 s = s.expandedTo(QSize(inner.width() + margin, inner.height() + margin));
             }
             return s;
@@ -399,10 +400,20 @@ QSize FormWindow::LayoutChildren(View* container, int top, Rows rows) {
                 row.push_back(flowing[j++]);
             } else if (kind == Flow::Button || kind == Flow::Check) {
                 // Side by side while of the same kind (check boxes apart from
-                // option buttons, which form a group).
+                // option buttons, which form a group): seven to a row, or as
+                // many as the row's width holds.
+                int right = margin + sizeOf(flowing[i]).width();
                 while (j < flowing.size() && flowing[j]->FlowKind() == kind &&
-                       flowing[j]->Control().Kind() == flowing[i]->Control().Kind() && row.size() < 7)
+                       flowing[j]->Control().Kind() == flowing[i]->Control().Kind()) {
+                    if (limit > 0) {
+                        const int next = right + gap + sizeOf(flowing[j]).width();
+                        if (next > limit) break;
+                        right = next;
+                    } else if (row.size() >= 7) {
+                        break;
+                    }
                     row.push_back(flowing[j++]);
+                }
             }
             int x = margin, rowHeight = 0;
             for (size_t n = 0; n < row.size(); ++n) {
@@ -450,19 +461,26 @@ void FormWindow::Layout() {
     toolbarsTaller_ = std::max(0, top - drawn);
     // A heading stands above the scroll area, the rest scrolls under it.
     const bool apart = scroll_ && !heading_.empty();
+    // The content's width: the screen's room less the frame of the scroll
+    // area, its upright bar and the margins.
+    if (scroll_ && wrap_ == 0 && screen())
+        wrap_ = Room().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2 * scroll_->frameWidth() - 16;
     QSize heading(0, 0);
-    if (apart) heading = LayoutChildren(nullptr, top, Rows::Heading);
+    if (apart) heading = LayoutChildren(nullptr, top, Rows::Heading, wrap_);
     // A row's gap under the heading, so that an entry scrolled under it is
     // seen cut by the scroll area's edge, not by the search box.
     headingHeight_ = apart ? heading.height() + 6 : 0;
     headingWidth_ = apart ? heading.width() : 0;
-    QSize content = LayoutChildren(nullptr, apart ? 0 : top, apart ? Rows::Body : Rows::All);
+    QSize content = LayoutChildren(nullptr, apart ? 0 : top, apart ? Rows::Body : Rows::All, wrap_);
+    if (wrap_ > 0) content.setWidth(std::max(content.width(), wrap_));
     int width = std::max(content.width(), heading.width()) + 8, height = headingHeight_ + content.height() + 8;
     // The form's own size includes its border and caption.
     if (form_->Width() > 0) width = std::max(width, Px(form_->Width()) - 8);
     if (form_->Height() > 0) height = std::max(height, Px(form_->Height()) - 30 + toolbarsTaller_);
-    // Laid out again while shown (a caption grew): the window only grows.
-    if (isVisible()) {
+    // Laid out again while shown (a caption grew): the window only grows. A
+    // scrolling window compares its fitted size (scroll bars included) with
+    // its own, below.
+    if (isVisible() && !scroll_) {
         width = std::max(width, this->width());
         height = std::max(height, this->height());
     }
@@ -478,7 +496,8 @@ void FormWindow::Layout() {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (scroll_) {
         content_->resize(content.width() + 8, std::max(content.height() + 8, y));
-        const QSize fitted = FitToScreen(QSize(width, height));
+        QSize fitted = FitToScreen(QSize(width, height));
+        if (isVisible()) fitted = fitted.expandedTo(size());
         width = fitted.width();
         height = fitted.height();
         scroll_->setGeometry(0, headingHeight_, width, height - headingHeight_);

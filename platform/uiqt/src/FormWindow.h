@@ -87,7 +87,9 @@ private:
     // The form's own rows (container none) a scrolling window lays out
     // apart: the heading fixed above its scroll area, the body within it.
     enum class Rows { All, Heading, Body };
-    QSize LayoutChildren(View* container, int top, Rows rows = Rows::All);
+    // `limit`: the width (pixels) rows of buttons laid out in rows wrap at,
+    // 0 for seven to a row.
+    QSize LayoutChildren(View* container, int top, Rows rows = Rows::All, int limit = 0);
     // The least a sizable window may be made: a scrolling one's heading whole.
     QSize Smallest();
     QSize Room();  // needs a screen
@@ -127,6 +129,11 @@ private:
     // How much taller than drawn the toolbars stand: the form's own placed
     // controls stand that much lower.
     int toolbarsTaller_ = 0;
+    // A scrolling window's width for its content, set at its first layout
+    // from the screen's room: its rows of buttons wrap within it, so no
+    // level scroll bar shows, and a later layout (a filter hiding entries)
+    // keeps it, so the window does not grow wider.
+    int wrap_ = 0;
     std::vector<std::unique_ptr<View>> views_;
     std::unordered_map<const ui::Control*, View*> byControl_;
     std::unordered_map<QObject*, View*> watched_;

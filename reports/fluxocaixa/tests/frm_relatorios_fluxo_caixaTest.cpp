@@ -88,6 +88,7 @@ TEST_F(TelaFluxoCaixa, OpensAnalyticWithEveryItemTickedAndTheDefaults) {
     EXPECT_EQ(tela->utxtFCCodigoEmpresa.Text(), "3");
     EXPECT_EQ(tela->utxtFCNomeEmpresa.Text(), "LOJA TESTE LTDA");
     EXPECT_TRUE(tela->udpFCDataOmissao.Visible());
+    EXPECT_FALSE(tela->udpFCDataOmissao.Enabled()) << "no date to leave out before \"Omitir Data\" is ticked";
     EXPECT_TRUE(tela->uchk_retroativo.Visible());
     EXPECT_FALSE(tela->ucbFCTipoPeriodo.Visible());
     EXPECT_FALSE(tela->ucbFCTitulosFornecedor.Visible());
@@ -103,7 +104,12 @@ TEST_F(TelaFluxoCaixa, TheResetKeepsTheModeAndTheThreeBoxes) {
     tela->utxtFCVariacao.SetText("5,00");
     ui::user::ChooseItem(tela->ucbFCTipoPeriodo, "Diário");
 
+    ui::user::Click(tela->ubFCAnalitico);
+    ui::user::Click(tela->ucbFCOmitirData);
+    ui::user::Click(tela->ubFCPorPeriodo);
     ui::user::Click(tela->ubFCLimpar);
+    EXPECT_FALSE(tela->ucbFCOmitirData.IsChecked());
+    EXPECT_FALSE(tela->udpFCDataOmissao.Enabled()) << "the reset unticks \"Omitir Data\"";
     EXPECT_EQ(tela->Modo(), 2);
     EXPECT_TRUE(tela->ucbFCTitulosFornecedor.IsChecked());
     EXPECT_TRUE(tela->ucbFCTitulosDescontados.IsChecked());

@@ -55,6 +55,9 @@ void movimentoMetaVendasPeriodo::FormaGridCotas() {
     uGradeCotaItens.SetEnabled(true);
     uGradeCotaItens.ClearColumns();
     forma_meta::AcrescentaColunas(uGradeCotaItens, kColunas);
+    // The totals line sums the shares and values; the period keys are not
+    // amounts.
+    uGradeCotaItens.SetColumnTotaled(uGradeCotaItens.ColumnIndex("IdCota"), false);
     uGradeCotaItens.SetShowTotals(true);
 }
 

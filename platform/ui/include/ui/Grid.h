@@ -282,8 +282,13 @@ public:
     // The sum of the column's numbers (texts that read as numbers count;
     // empty and other texts do not). 0 for other kinds.
     double ColumnTotal(int col) const;
-    // What the totals line shows under the column ("" for other kinds).
+    // What the totals line shows under the column ("" for other kinds, and
+    // for a Number column kept out of the totals).
     std::string ColumnTotalText(int col) const;
+    // Whether the totals line sums the Number column (on unless switched
+    // off: a key shown as a number, whose sum means nothing).
+    bool ColumnTotaled(int col) const;
+    void SetColumnTotaled(int col, bool value);
     Color BackColor() const noexcept { return back_; }
     void SetBackColor(Color c);
     int RowHeight() const noexcept { return rowHeight_; }
@@ -359,6 +364,7 @@ private:
         SortType sortType = SortType::Text;
         SortOrder sortOrder = SortOrder::None;
         bool editable = true;
+        bool totaled = true;
         int headerImage = 0;
         bool keepHeaderImage = false;
         std::vector<rt::Variant> values;

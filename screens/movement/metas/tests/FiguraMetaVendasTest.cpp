@@ -55,6 +55,10 @@ TEST_F(FiguraMetaVendasTest, TheGoalScreenAndItsEditorsArePictured) {
     janelas.ProcessEvents();
     EXPECT_EQ(periodo->uGradeCotaItens.Rows(), 6);
     EXPECT_TRUE(uiqt::SaveFormPicture(*periodo, pasta / "movimentoMetaVendasPeriodo.png"));
+    // The totals line under the shares and values, none under the period keys.
+    const ui::Grid& cotas = periodo->uGradeCotaItens;
+    EXPECT_EQ(cotas.ColumnTotalText(cotas.ColumnIndex("IdCota")), "");
+    EXPECT_NE(cotas.ColumnTotalText(cotas.ColumnIndex("Perc. Período")), "");
     periodo->Unload();
 
     auto vendedor = ui::New<MovimentoMetaVendasVendedor>();
