@@ -1,6 +1,7 @@
 #include <reports/cLayoutRelatorio.h>
 
 #include <core/ProtegeChamada.h>
+#include <core/TextoNumerico.h>
 #include <core/cErros.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/empresa/cDPEmpresas.h>
@@ -382,7 +383,23 @@ void cLayoutRelatorio::RotulosDoCabecalhoOcultos(rpt::Section& d) {
     }
 }
 
-std::string cLayoutRelatorio::Cep(const std::string& cep) { return "CEP: " + rt::Format(rt::Variant(cep), "@@.@@@-@@@"); }
+std::string cLayoutRelatorio::Cep(const std::string& cep) {
+    if (texto_numerico::Algarismos(cep).find_first_not_of('0') == std::string::npos) return {};
+    return "CEP: " + rt::Format(rt::Variant(cep), "@@.@@@-@@@");
+}
+
+std::string cLayoutRelatorio::Juntos(std::initializer_list<std::string_view> partes, std::string_view separador) {
+    std::string r;
+    for (std::string_view p : partes) {
+        const std::string t = rt::Trim(p);
+        if (t.empty() || t == "0") continue;
+        if (!r.empty()) r += separador;
+        r += t;
+    }
+    return r;
+}
+
+std::string cLayoutRelatorio::CodigoOuNada(int64_t codigo) { return codigo == 0 ? std::string() : std::to_string(codigo); }
 
 void cLayoutRelatorio::CarregaLogo(const std::string& caminho, const std::string& origem) {
     auto& logo = Controle<rpt::Picture>("imgLogo");

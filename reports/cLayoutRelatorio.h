@@ -130,6 +130,13 @@ public:
     // A company document through the CNPJ mask when it has 14 characters,
     // through the CPF mask otherwise (filled from the right).
     static std::string MascaraCgc(const std::string& cgc);
+    // The parts that hold something, joined by `separador`: a place without
+    // a city or a state prints what it has ("CURITIBA-PR", "CURITIBA", "PR"),
+    // one without either nothing, never a lone separator. A part of blanks
+    // only, or the "0" a missing value was read as, holds nothing.
+    static std::string Juntos(std::initializer_list<std::string_view> partes, std::string_view separador);
+    // A code as it prints: nothing for 0, the code of none.
+    static std::string CodigoOuNada(int64_t codigo);
 
     // Section builders, for the layouts and their drawing procedures: the
     // sizes are twips.
@@ -188,7 +195,8 @@ protected:
     // header is not printed (the documents run MontaCabecalho for its
     // export tools alone).
     static void RotulosDoCabecalhoOcultos(rpt::Section& s);
-    // "CEP: " and the postcode through "@@.@@@-@@@".
+    // "CEP: " and the postcode through "@@.@@@-@@@"; nothing for a place
+    // without a postcode (not "CEP: . -").
     static std::string Cep(const std::string& cep);
     // The picture at the path into the layout's imgLogo, once for the
     // whole run: no path clears it; a file that cannot be read is reported

@@ -1,5 +1,7 @@
 #include <reports/cRelatorios.h>
 
+#include <reports/cLayoutRelatorio.h>
+
 #include <core/ProtegeChamada.h>
 #include <creators/cCrdCadastros.h>
 #include <creators/cCrdDisplayTelas.h>
@@ -65,7 +67,8 @@ void cRelatorios::MontaCabecalho(rpt::Report& actRelatorio, bool bolComFiltro, c
         }
         Controle<rpt::Label>(actRelatorio, "lblempresa").Caption =
             strRazaoFantasia == "Fantasia" ? empresa->Fantasia : empresa->Nome;
-        Controle<rpt::Label>(actRelatorio, "lbl_cidade").Caption = empresa->NomeCidade;
+        // A company without a city prints nothing there.
+        Controle<rpt::Label>(actRelatorio, "lbl_cidade").Caption = cLayoutRelatorio::Juntos({empresa->NomeCidade}, "");
         const rt::Date agora = rt::Now();
         const std::string data = rt::FormatDateTime(rt::Variant(agora), 2);
         Controle<rpt::Label>(actRelatorio, "lbl_data_atual").Caption = data;

@@ -53,10 +53,12 @@ TEST_F(RoteiroRetornoBancario, TheSampleReturnFromTheMainWindowToThePdf) {
                  "000048 MERCADO BOA VISTA LTDA A-48 16/12/2026 0 0 0 1.500,00 0,00 BAIXA SOLICITADA"}));
     EXPECT_EQ(ComInicio(lido, "Total..:"), (V{"Total..: 0,00 0,00 0,50 0,00 1.244,56 1.245,06",
                                               "Total..: 0,00 0,00 0,00 0,00 1.500,00 0,00"}));
-    // The group headers, then the summary's lines in first-appearance order.
-    EXPECT_EQ(ComInicio(lido, "6 - LIQUIDACAO"), (V{"6 - LIQUIDACAO 6", "6 - LIQUIDACAO 2 1244,56 0 0,5 0 1.245,06"}));
-    EXPECT_EQ(ComInicio(lido, "9 - BAIXA"), (V{"9 - BAIXA 9", "9 - BAIXA 1 1500 0 0 0 0,00"}));
-    EXPECT_EQ(ComInicio(lido, "Total Geral..:"), V{"Total Geral..: 3 2744,56 0 0,5 0 1.245,06"});
+    // The group headers, then the summary's lines in first-appearance order,
+    // their amounts with the thousands dot and two decimals.
+    EXPECT_EQ(ComInicio(lido, "6 - LIQUIDACAO"),
+              (V{"6 - LIQUIDACAO 6", "6 - LIQUIDACAO 2 1.244,56 0,00 0,50 0,00 1.245,06"}));
+    EXPECT_EQ(ComInicio(lido, "9 - BAIXA"), (V{"9 - BAIXA 9", "9 - BAIXA 1 1.500,00 0,00 0,00 0,00 0,00"}));
+    EXPECT_EQ(ComInicio(lido, "Total Geral..:"), V{"Total Geral..: 3 2.744,56 0,00 0,50 0,00 1.245,06"});
     previa->Unload();
     janela->Unload();
     EXPECT_TRUE(ui::OpenForms("Gastiq").empty());

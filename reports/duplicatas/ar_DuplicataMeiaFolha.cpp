@@ -121,7 +121,7 @@ void ar_DuplicataMeiaFolha::Preenche(const cDPEmpresas& empresa, const cDPFinanc
     const auto pessoa = titulo.DPPessoa();
     Controle<rpt::Label>("lblDadosEmpresa").Caption = titulo.DPEmpresa()->Fantasia;
     Campo("fdPessoaComplemento") =
-        Cep(pessoa->CepCobranca) + " , " + pessoa->DPCidade()->Descricao + " , " + pessoa->DPCidade()->Estado;
+        Juntos({Cep(pessoa->CepCobranca), pessoa->DPCidade()->Descricao, pessoa->DPCidade()->Estado}, " , ");
     Campo("fdPessoaTelefone") = pessoa->Telefone();
     const std::string vendedor = titulo.DPFuncionario()->DPPessoa()->RazaoSocial;
     Campo("fdVendedor") = vendedor;

@@ -104,8 +104,10 @@ void ar_Nota_Promissoria::Preenche(const cDPEmpresas& empresa, const cDPFinancei
     PreencheTitulo(empresa, titulo, rt::Variant(titulo.NumeroDuplicata));
     const auto pessoa = titulo.DPPessoa();
     Campo("fdPracaPagamento") = empresa.NomeCidade;
-    Campo("fdPessoaComplemento") = Cep(pessoa->CepCobranca) + " , " + pessoa->Bairro + ", " +
-                                   pessoa->DPCidade()->Descricao + " , " + pessoa->DPCidade()->Estado;
+    Campo("fdPessoaComplemento") =
+        Juntos({Juntos({Juntos({Cep(pessoa->CepCobranca), pessoa->Bairro}, " , "), pessoa->DPCidade()->Descricao}, ", "),
+                pessoa->DPCidade()->Estado},
+               " , ");
     Campo("fdPessoaTelefone") = pessoa->Telefone();
     Campo("fdVendedor") = titulo.DPFuncionario()->DPPessoa()->RazaoSocial;
     PreencheDatas();

@@ -26,7 +26,7 @@ void cLayoutDuplicata::PreencheTitulo(const cDPEmpresas& empresa, const cDPFinan
     Campo("fdEmpresaNome") = empresa.Nome;
     Campo("fdEmpresaCNPJ") = MascaraCgc(empresa.Cgc);
     Campo("fdEmpresaEndereco") = empresa.Logradouro + " " + empresa.Complemento;
-    Campo("fdEmpresaComplemento") = Cep(empresa.CEP) + " , " + empresa.NomeCidade + " , " + empresa.Estado;
+    Campo("fdEmpresaComplemento") = Juntos({Cep(empresa.CEP), empresa.NomeCidade, empresa.Estado}, " , ");
     Campo("fdEmpresaTelefone") = cUtlGeral().FormataTelefone(empresa.Telefone, 2);
     Campo("fdEmpresaEmail") = empresa.Email;
     Campo("fdValorRecibo") = titulo.ValorVencimento;

@@ -87,15 +87,15 @@ void ar_EstoqueGrades::DataInitialize() {
         Ferramentas(true);
         if (!DPEstoqueGrade) DPEstoqueGrade = std::make_shared<cDPEstoqueGrade>();
         auto e = DPEstoqueGrade->Empresa();
-        Campo("NomeEmpresa") = std::to_string(e->Codigo) + "-" + e->Nome;
+        Campo("NomeEmpresa") = Juntos({CodigoOuNada(e->Codigo), e->Nome}, "-");
         Campo("CGC") = e->Cgc;
         Campo("InscEstadual") = e->InscricaoEstadual;
         Campo("Telefone") = e->Telefone;
-        Campo("UF") = e->Estado;
+        Campo("UF") = Juntos({e->Estado}, "");
         Campo("Bairro") = e->Bairro;
         Campo("CEP") = e->CEP;
-        Campo("Endereco") = e->Logradouro + "," + e->Complemento + "-" + e->Numero;
-        Campo("Cidade") = std::to_string(e->CodCidade) + "-" + e->NomeCidade;
+        Campo("Endereco") = Juntos({Juntos({e->Logradouro, e->Complemento}, ","), e->Numero}, "-");
+        Campo("Cidade") = Juntos({CodigoOuNada(e->CodCidade), e->NomeCidade}, "-");
         Campo("txtFiltros") = strFiltros;
     });
 }

@@ -94,7 +94,8 @@ void ar_InventarioProduto::MontaCabecalhoInventario() {
         rotulo("lbl_situacao", dtoInventario->Situacao);
         rotulo("lbl_inscricao", e->InscricaoEstadual);
         rotulo("lbl_telefone", e->Telefone);
-        rotulo("lbl_endereco", e->Logradouro + "," + e->Numero + "," + e->Bairro + "," + e->NomeCidade + "-" + e->Estado);
+        rotulo("lbl_endereco",
+               Juntos({e->Logradouro, e->Numero, e->Bairro, Juntos({e->NomeCidade, e->Estado}, "-")}, ","));
         Campo("paginas") = "Página " + std::to_string(pagina_);
         Campo("CidadeData") = e->NomeCidade + ", " + dtoInventario->DataEmissao;
     });

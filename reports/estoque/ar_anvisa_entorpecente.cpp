@@ -151,8 +151,8 @@ void ar_anvisa_entorpecente::DataInitialize() {
             r.Vendedor = Texto(rs("nome_do_vendedor"));
             r.CPFCliente = MascaraPessoa(rs("cgc"), rs("pessoa"));
             r.NomeCliente = Texto(rs("nome_do_cliente"));
-            r.EnderecoCliente = Texto(rs("endereco")) + " " + Texto(rs("bairro")) + " " +
-                                Texto(rs("cidade")) + "-" + Texto(rs("uf"));
+            r.EnderecoCliente = Juntos(
+                {Texto(rs("endereco")), Texto(rs("bairro")), Juntos({Texto(rs("cidade")), Texto(rs("uf"))}, "-")}, " ");
         }
         r.Produto = Texto(rs("nome_do_produto"));
         const rt::Variant quantidade = rs("quantidade");

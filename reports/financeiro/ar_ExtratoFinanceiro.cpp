@@ -161,8 +161,10 @@ void ar_ExtratoFinanceiro::DataInitialize() {
         Campo("Fantasia") = pessoa->NomeFantasia;
         Campo("Endereco") = pessoa->Endereco;
         Campo("Bairro") = pessoa->Bairro;
-        Campo("Cidade") = pessoa->DPCidade()->Descricao;
-        Campo("Estado") = pessoa->DPCidade()->Estado;
+        // A person without a city prints nothing there, not the "0" its
+        // missing city was read as.
+        Campo("Cidade") = Juntos({pessoa->DPCidade()->Descricao}, "");
+        Campo("Estado") = Juntos({pessoa->DPCidade()->Estado}, "");
         Campo("CEP") = pessoa->DPCidade()->CEP();
         Campo("CGC") = pessoa->CNPJ();
     }

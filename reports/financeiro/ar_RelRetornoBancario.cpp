@@ -56,9 +56,11 @@ ar_SubRelRetornoBancario::ar_SubRelRetornoBancario() : cLayoutRelatorio("ar_SubR
         int left, width;
         const char* formato;
     };
-    const Coluna colunas[] = {{"Quantidade", 4920, 1200, ""},  {"Valor", 6180, 1100, ""},
-                              {"Desconto", 7340, 900, ""},     {"Juros", 8300, 900, ""},
-                              {"TaxaCobranca", 9260, 900, ""}, {"ValorPago", 10220, 1100, "#,##0.00"}};
+    // Every amount as the paid one prints, with its thousands dot and two
+    // decimals ("1.244,56"); the count as it is.
+    const Coluna colunas[] = {{"Quantidade", 4920, 1200, ""},          {"Valor", 6180, 1100, "#,##0.00"},
+                              {"Desconto", 7340, 900, "#,##0.00"},     {"Juros", 8300, 900, "#,##0.00"},
+                              {"TaxaCobranca", 9260, 900, "#,##0.00"}, {"ValorPago", 10220, 1100, "#,##0.00"}};
     Caixa(d, "Descricao", 0, 5, 4800);
     for (const Coluna& c : colunas) {
         Caixa(d, c.campo, c.left, 5, c.width, c.formato, rpt::Alignment::Right);

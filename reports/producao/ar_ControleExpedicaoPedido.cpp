@@ -88,7 +88,8 @@ void ar_ControleExpedicaoPedido::MontaCabecalhoControleExpedicao() {
         Campo("Bairro") = c->BairroCliente;
         Campo("UF") = c->UFCliente;
         Campo("Cidade") = c->CidadeCliente;
-        rotulo("lbl_cidade", DPControleExpedicao->CidadeEmpresa + ",");
+        const std::string cidade = Juntos({DPControleExpedicao->CidadeEmpresa}, "");
+        rotulo("lbl_cidade", cidade.empty() ? cidade : cidade + ",");
         rotulo("lbl_dataAtual", rt::FormatDateTime(rt::Variant(DPControleExpedicao->DataRelatorio), 2));
     });
 }

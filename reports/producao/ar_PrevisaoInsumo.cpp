@@ -63,7 +63,7 @@ void ar_PrevisaoInsumo::FetchData(bool& eof) {
     Campo("fdEmpresaNome") = e.Nome;
     Campo("fdEmpresaCNPJ") = MascaraPrevisao(e.Cgc, "@@.@@@.@@@/@@@@-@@");
     Campo("fdEmpresaEndereco") = e.Logradouro + " Número: " + e.Numero + "  " + e.Complemento;
-    Campo("fdEmpresaComplemento") = "CEP: " + MascaraPrevisao(e.CEP, "@@.@@@-@@@");
+    Campo("fdEmpresaComplemento") = Cep(e.CEP);
     Campo("fdEmpresaTelefone") = cUtlGeral().FormataTelefone(e.Telefone, 2);
     Campo("fdEmpresaEmail") = e.Email;
     Campo("fdDataEmissaoEmpresa") = rt::FormatDateTime(rt::Variant(rt::Today()), 2);

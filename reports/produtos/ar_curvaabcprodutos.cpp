@@ -140,8 +140,11 @@ void ar_curvaabcprodutos::DataInitialize() {
                                    "txt_total_classe_perc_classe"})
             Controle(oculto).Visible = false;
     }
+    // The quantities in the stock's decimals, on the lines, the class totals
+    // and the grand total alike.
     for (const char* quantidade : {"txt_qtd_ult_entrada", "txt_qtd_saida_total", "txt_total_classe_qtd_ult_entrada",
-                                   "txt_total_classe_qtd_saida_total"})
+                                   "txt_total_classe_qtd_saida_total", "txt_total_qtd_ult_entrada",
+                                   "txt_total_qtd_saida_total"})
         Controle<rpt::TextBox>(quantidade).OutputFormat = estoque;
     if (dto.Linhas)
         cursor_.Inicia(dto.Linhas);

@@ -116,7 +116,7 @@ void ar_RelReciboCompleto::Preenche(const cDPFinanceiro& r) {
     Campo("fdNomeEmpresa") = empresa->Nome;
     Campo("fdEmpresaCNPJ") = MascaraCgc(empresa->Cgc);
     Campo("fdEmpresaEndereco") = empresa->Logradouro + " " + empresa->Complemento;
-    Campo("fdEmpresaComplemento") = Cep(empresa->CEP) + " - " + empresa->NomeCidade + " - " + empresa->Estado;
+    Campo("fdEmpresaComplemento") = Juntos({Cep(empresa->CEP), empresa->NomeCidade, empresa->Estado}, " - ");
     Campo("fdEmpresaTelefone") = cUtlGeral().FormataTelefone(empresa->Telefone, 2);
     Campo("fdEmpresaEmail") = empresa->Email;
     Campo("fdNumeroRecibo") = r.IDFinanceiro;
@@ -127,7 +127,7 @@ void ar_RelReciboCompleto::Preenche(const cDPFinanceiro& r) {
     Campo("fdClienteCNPJ") = pessoa->CNPJ();
     Campo("fdClienteEndereco") = pessoa->Endereco;
     Campo("fdComplemento") =
-        Cep(pessoa->CepCobranca) + " - " + pessoa->DPCidade()->Descricao + " - " + pessoa->DPCidade()->Estado;
+        Juntos({Cep(pessoa->CepCobranca), pessoa->DPCidade()->Descricao, pessoa->DPCidade()->Estado}, " - ");
     auto& legenda = Controle<rpt::Label>("lblNomeCliente");
     if (r.Receber) {
         HabilitarDadosPessoa(true);

@@ -280,7 +280,8 @@ TEST_F(EstoqueGrades, ClasseRecusaAListaOuMostraODadoVazio) {
                                    lista, filtrosTela)
                     .IsEmpty());
     EXPECT_EQ(MapaGradeTeste::Chamadas(), 1);
-    EXPECT_EQ(valores, (Lista{"0-", ",-", "0-", "Todos"}));
+    // A company without its data prints nothing in its cells, not "0-" or ",-".
+    EXPECT_EQ(valores, (Lista{"", "", "", "Todos"}));
     EXPECT_EQ(caixas->Boxes().size(), 1u);
 }
 

@@ -84,11 +84,18 @@ TEST_F(RetornoBancario, ThreeSettledAndOneWrittenOffGiveTwoGroupsAndTheirSummary
 }
 
 TEST_F(RetornoBancario, UnsortedCodesMakeMoreGroupsButOneSummaryLineEach) {
-    auto p = Mostra({TituloRetorno(6, "201", 10, 10), TituloRetorno(9, "202", 20, 0), TituloRetorno(6, "203", 30, 30)});
+    auto p = Mostra(
+        {TituloRetorno(6, "201", 10, 10), TituloRetorno(9, "202", 20, 0), TituloRetorno(6, "203", 1234.56, 1234.56)});
     EXPECT_EQ(p.Texts("NomeAgrupador"), (Textos{"6 - LIQUIDACAO", "9 - BAIXA", "6 - LIQUIDACAO"}));
     EXPECT_EQ(p.Texts("Descricao"), (Textos{"6 - LIQUIDACAO", "9 - BAIXA"}));
     EXPECT_EQ(p.Texts("Quantidade"), (Textos{"2", "1"}));
-    EXPECT_EQ(p.Texts("Valor"), (Textos{"40", "20"}));
+    // The summary's amounts as the paid ones print: thousands dot, two decimals.
+    EXPECT_EQ(p.Texts("Valor"), (Textos{"1.244,56", "20,00"}));
+    EXPECT_EQ(p.Texts("txtTotalValor"), Textos{"1.264,56"});
+    // The lines' rates, then the summary's sums.
+    EXPECT_EQ(p.Texts("TaxaCobranca"), (Textos{"1,5", "1,5", "1,5", "3,00", "1,50"}));
+    // The three groups' totals, then the summary's.
+    EXPECT_EQ(p.Texts("txtTotalTaxaCobranca"), (Textos{"1,50", "1,50", "1,50", "4,50"}));
 }
 
 TEST_F(RetornoBancario, AnEmptyReturnPrintsTheHeadingsAlone) {

@@ -289,7 +289,7 @@ TEST_F(CurvaABCD, ThePrintCalculatesShowsItsProgressAndTheRows) {
     EXPECT_EQ(p.Texts("txt_ult_saida"), Textos(6, "10/03/2024"));
     EXPECT_EQ(p.Texts("txt_total_classe_vlr_pago"), (Textos{"600,00", "900,00", "500,00", "100,00"}));
     EXPECT_EQ(p.Texts("txt_total_vlr_pago"), Textos{"2.100,00"});
-    EXPECT_EQ(p.Texts("txt_total_qtd_saida_total"), Textos{"12,00"});
+    EXPECT_EQ(p.Texts("txt_total_qtd_saida_total"), Textos{"12,000"});
     // The filters of the header: the tagged controls with a value.
     EXPECT_NE(p.Texts("lbl_filtro").at(0).find("Data Inicial:"), std::string::npos);
 }
@@ -326,7 +326,7 @@ TEST_F(CurvaABCD, TheOtherStoresSalesAndEntriesStayOut) {
     EXPECT_EQ(p.Texts("txt_codigo"), (Textos{"P1", "P2", "P3", "P4", "P5", "P6", "P7"}));
     EXPECT_EQ(p.Texts("txt_vlr_pago"), (Textos{"600,00", "500,00", "400,00", "300,00", "200,00", "100,00", "0,00"}));
     EXPECT_EQ(p.Texts("txt_total_vlr_pago"), Textos{"2.100,00"});
-    EXPECT_EQ(p.Texts("txt_total_qtd_saida_total"), Textos{"12,00"});
+    EXPECT_EQ(p.Texts("txt_total_qtd_saida_total"), Textos{"12,000"});
     EXPECT_EQ(p.Texts("txt_qtd_ult_entrada").at(0), "7,000");
 }
 
@@ -513,7 +513,7 @@ TEST_F(LayoutCurva, ClassSumsAndTheStockVariant) {
         EXPECT_EQ(p.Texts("txt_preco_medio"), Textos(3, "0,00"));
         EXPECT_EQ(p.Texts("lbl_total"), Textos{"Valor Total:"});
         EXPECT_EQ(p.Texts("txt_total_vlr_pago"), Textos{"1.000,00"});
-        EXPECT_EQ(p.Texts("txt_total_qtd_saida_total"), Textos{"4,75"});
+        EXPECT_EQ(p.Texts("txt_total_qtd_saida_total"), Textos{"4,750"}) << "the class lines' decimals";
         EXPECT_EQ(p.Texts("txt_total_lucratividade"), Textos{"150,00"});
         if (!estoque) {
             EXPECT_EQ(p.Texts("lbl_perc_classe"), Textos{"%Classe"});
