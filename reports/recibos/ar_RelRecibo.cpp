@@ -156,7 +156,8 @@ void ar_RelRecibo::Preenche(const cDPFinanceiro& r) {
     Campo("ReferenteP4") = rt::Mid(texto, 265, 68);
 
     const auto empresa = r.DPEmpresa();
-    Campo("CidadeEstado") = empresa->NomeCidade + " - " + empresa->Estado + ",";
+    const std::string local = Juntos({empresa->NomeCidade, empresa->Estado}, " - ");
+    Campo("CidadeEstado") = local.empty() ? local : local + ",";
     Campo("Dia") = rt::Day(r.Data);
     Campo("Mes") = rt::Format(rt::Variant(r.Data), "mmmm");
     Campo("Ano") = rt::Year(r.Data);

@@ -140,6 +140,8 @@ void ar_RelReciboCompleto::Preenche(const cDPFinanceiro& r) {
 
     Campo("fdImportancia") = cUtlGeral().FazExtenso(r.ValorPago, false);
     Campo("fdObservacao") = r.Observacoes;
-    Campo("fdDataEmissaoCidade") = empresa->NomeCidade + ", " + std::to_string(rt::Day(r.Data)) + " de " +
-                                   rt::Format(rt::Variant(r.Data), "mmmm") + " de " + std::to_string(rt::Year(r.Data));
+    Campo("fdDataEmissaoCidade") =
+        Juntos({empresa->NomeCidade, std::to_string(rt::Day(r.Data)) + " de " + rt::Format(rt::Variant(r.Data), "mmmm") +
+                                         " de " + std::to_string(rt::Year(r.Data))},
+               ", ");
 }

@@ -107,6 +107,17 @@ protected:
     std::unique_ptr<dlg::ScopedFileDialogService> escopoArquivos;
 };
 
+// A company whose city was read as missing (0) prints no city in the header.
+TEST_F(cRelatoriosTest, HeaderOfACompanyWithoutCityPrintsNoCity) {
+    for (const char* cidade : {"0", "", "  "}) {
+        empresa->NomeCidade = cidade;
+        auto preview = Mostra(rpt::New<arCabecalhoTeste>());
+        const auto t = preview->Doc().Page(0).Texts("lbl_cidade");
+        EXPECT_TRUE(t.empty() || t.front().empty()) << '"' << cidade << "\" prints " << t.front();
+        preview->Unload();
+    }
+}
+
 TEST_F(cRelatoriosTest, HeaderShowsTheCompanyTheDateAndTheFiltersInTwoColumnPairs) {
     auto layout = rpt::New<arCabecalhoTeste>();
     layout->filtros = Filtros({{"Cliente:", "15 - MERCADO SILVA"}, {"Tipo:", "Analítico"}, {"Marca:", "TUPI"}});

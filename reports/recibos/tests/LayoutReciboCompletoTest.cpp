@@ -68,6 +68,39 @@ TEST_F(LayoutReciboCompleto, EveryFieldOfAReceivable) {
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
+// A party or a store without a postcode, city or state prints what it has,
+// never "CEP: . -", a lone dash or the "0" a missing value was read as.
+TEST_F(LayoutReciboCompleto, APlaceWithoutPostcodeCityOrStatePrintsWhatItHas) {
+    const struct {
+        const char *cep, *cidade, *estado, *impresso;
+    } casos[] = {
+        {"01002000", "SAO PAULO", "SP", "CEP: 01.002-000 - SAO PAULO - SP"},
+        {"", "SAO PAULO", "SP", "SAO PAULO - SP"},
+        {"01002000", "", "", "CEP: 01.002-000"},
+        {"", "", "SP", "SP"},
+        {"", "", "", ""},
+        {"0", "0", "0", ""},
+    };
+    for (const auto& c : casos) {
+        auto recibo = Recibo(1002, "10", true);
+        recibo->DPPessoa()->CepCobranca = c.cep;
+        recibo->DPPessoa()->DPCidade()->Descricao = c.cidade;
+        recibo->DPPessoa()->DPCidade()->Estado = c.estado;
+        auto pedido = Pedido({recibo});
+        auto loja = pedido->DPEmpresa();
+        loja->CEP = c.cep;
+        loja->NomeCidade = c.cidade;
+        loja->Estado = c.estado;
+        recibo->DPEmpresa(loja);
+        const auto doc = Imprime(pedido);
+        for (const char* controle : {"fdComplemento", "fdEmpresaComplemento"}) {
+            std::string t = Texto(doc, controle);
+            if (t == "<nada>") t.clear();
+            EXPECT_EQ(t, c.impresso) << controle << " of " << c.cep << "|" << c.cidade << "|" << c.estado;
+        }
+    }
+}
+
 TEST_F(LayoutReciboCompleto, StoreDocumentAsCnpjOrCpfByItsLength) {
     const struct {
         const char* cgc;

@@ -56,7 +56,7 @@ void frm_dadoscompraproduto::FormaGridEntradas() {
         };
         const Coluna colunas[] = {
             {" ", 10, A::Left},           {"Número NF", 85, A::Right},    {"Série", 40, A::Right},
-            {"Data Entrada", 90, A::Center}, {"Data Chegada", 90, A::Center}, {"Cód.Fornecedor", 1, A::Right},
+            {"Data Entrada", 90, A::Center}, {"Data Chegada", 90, A::Center}, {"Cód.Fornecedor", 95, A::Right},
             {"Fornecedor", 230, A::Left}, {"Quantidade", 90, A::Right},   {"Preço Compra", 90, A::Right},
             {"Preço Custo", 90, A::Right}, {"Custo Anterior", 90, A::Right}, {"Sequencia", 1, A::Right},
         };
@@ -65,6 +65,9 @@ void frm_dadoscompraproduto::FormaGridEntradas() {
             g.SetColumnHeaderAlignment(n, A::Left);
         }
         for (int c : {eEntrada, eChegada}) g.SetColumnFormat(c, "dd/mm/yyyy");
+        // The supplier's code shows whole beside its name; the line's key is
+        // the grid's own, not a sliver of a column.
+        g.SetColumnVisible(g.ColumnIndex("Sequencia"), false);
         const int id = g.AddColumn("ID", "");
         g.SetColumnVisible(id, false);
         const int corpo = g.AddColumn("body", "", 758);

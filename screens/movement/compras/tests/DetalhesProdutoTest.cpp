@@ -12,6 +12,10 @@
 #include <screens/movement/cDisplayMovimentos.h>
 
 #include <testsupport/TwoStores.h>
+#ifdef HOLVEX_COM_QT
+#include <uiqt/Platform.h>
+#include <uiqt/testing/PicturePlatform.h>
+#endif
 
 #include <algorithm>
 #include <tuple>
@@ -138,6 +142,21 @@ TEST_F(HistoricoCompraTest, APurchaseWhoseSupplierIsGoneStillShows) {
     EXPECT_EQ(Linhas(t->grdentradas, {"Número NF", "Cód.Fornecedor", "Fornecedor", "Quantidade"}),
               "103;42;ALFA PARAFUSOS;3,000;|102;99;;2,000;|101;41;ZETA FERRAGENS;1,000;|");
 }
+
+#ifdef HOLVEX_COM_QT
+// The history as a real window: every column title whole, the supplier's
+// code among them (the picture's check fails on a cut title).
+TEST_F(HistoricoCompraTest, TheHistoryIsPicturedWithTheSuppliersCodeWhole) {
+    uiqt::test::PicturePlatform janelas;
+    Nota(1, 101, "2024-01-05", {{"P1", 1, 1, 1}}, 42);
+    auto t = Abre("P1");
+    janelas.ProcessEvents();
+    EXPECT_EQ(Linhas(t->grdentradas, {"Cód.Fornecedor", "Sequencia"}).substr(0, 3), "42;");
+    EXPECT_TRUE(uiqt::SaveFormPicture(*t, PastaFiguras() / "frm_dadoscompraproduto.png"));
+    t->Unload();
+    janelas.ProcessEvents();
+}
+#endif
 
 TEST_F(HistoricoCompraTest, NoLinesLeaveAnEmptyGridAndComingBackReadsNothing) {
     auto t = Abre("P1");
