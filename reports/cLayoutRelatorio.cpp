@@ -36,15 +36,18 @@ struct Pagina {
 // their own; every other layout keeps the engine's defaults.
 const std::vector<Pagina>& Paginas() {
     static const std::vector<Pagina> paginas = {
-        {{"arAnaliseVendas", "arVariacaoVendas", "arVendaClientePorMarca", "arVendasAlturaLargura", "arMetasVendas",
-          "arMetasVendasAgrupado", "arMovimentacaoEndEstoqueAnalitico", "arEntradasDIFAL", "arFinanceiroGenerico"},
+        // The sales previews keep a margin on either side of the sheet.
+        {{"arAnaliseVendas", "arVariacaoVendas", "arVendaClientePorMarca", "arVendasAlturaLargura"},
+         Orientacao::Paisagem, 360, 300, 360, 840},
+        {{"arMetasVendas", "arMetasVendasAgrupado", "arMovimentacaoEndEstoqueAnalitico", "arEntradasDIFAL",
+          "arFinanceiroGenerico"},
          Orientacao::Paisagem, 0, 300, 0, 840},
         {{"ar_relatorio_vendas_geral"}, Orientacao::Paisagem, 200, 200, 200, 200},
         // The nested lists of the sales and goal reports print from their frame's margin.
         {{"arAnaliseVendasPrimario", "arAnaliseVendasSecundario", "arAnaliseVendasTerciario", "arVariacaoVendasItens",
-          "arVariacaoVendasDadosAdicionais", "arVendasAlturaLarguraItens", "arSubVendaClientePorMarca",
-          "arMetasVendasAgrupadoItens"},
-         Orientacao::Impressora, 0, 0, 0, 0},
+          "arVariacaoVendasDadosAdicionais", "arVendasAlturaLarguraItens", "arSubVendaClientePorMarca"},
+         Orientacao::Impressora, 360, 0, 360, 0},
+        {{"arMetasVendasAgrupadoItens"}, Orientacao::Impressora, 0, 0, 0, 0},
         {{"ar_ListClienteAnalitico", "ar_ListPessoaSintetico", "ar_RelatorioPedidosMercadoriaSintetico"},
          Orientacao::Impressora, 840, 840, 400, 840},
         {{"ar_subListClienteEndCobranca", "ar_subListNotasEmitidasSaidas", "ar_subTodasListNotasEmitidasSaidas"},
@@ -383,8 +386,12 @@ void cLayoutRelatorio::RotulosDoCabecalhoOcultos(rpt::Section& d) {
     }
 }
 
+std::string cLayoutRelatorio::CepOuNada(const std::string& cep) {
+    return texto_numerico::Algarismos(cep).find_first_not_of('0') == std::string::npos ? std::string() : cep;
+}
+
 std::string cLayoutRelatorio::Cep(const std::string& cep) {
-    if (texto_numerico::Algarismos(cep).find_first_not_of('0') == std::string::npos) return {};
+    if (CepOuNada(cep).empty()) return {};
     return "CEP: " + rt::Format(rt::Variant(cep), "@@.@@@-@@@");
 }
 
@@ -397,6 +404,11 @@ std::string cLayoutRelatorio::Juntos(std::initializer_list<std::string_view> par
         r += t;
     }
     return r;
+}
+
+std::string cLayoutRelatorio::CidadeDaData(std::string_view cidade) {
+    const std::string c = Juntos({cidade}, "");
+    return c.empty() ? c : c + ",";
 }
 
 std::string cLayoutRelatorio::CodigoOuNada(int64_t codigo) { return codigo == 0 ? std::string() : std::to_string(codigo); }

@@ -135,6 +135,12 @@ public:
     // one without either nothing, never a lone separator. A part of blanks
     // only, or the "0" a missing value was read as, holds nothing.
     static std::string Juntos(std::initializer_list<std::string_view> partes, std::string_view separador);
+    // The city that leads a date line ("CURITIBA," before the date), nothing
+    // for a company without one.
+    static std::string CidadeDaData(std::string_view cidade);
+    // A postcode as given, or nothing when it has no digit but zeros (a
+    // missing one read as 0, or its mask over nothing).
+    static std::string CepOuNada(const std::string& cep);
     // A code as it prints: nothing for 0, the code of none.
     static std::string CodigoOuNada(int64_t codigo);
 

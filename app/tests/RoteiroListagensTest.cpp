@@ -75,8 +75,10 @@ TEST_F(RoteiroListagemClientes, TheSyntheticListingOfEveryClientByName) {
               (Textos{"Relatório: Listagem de Clientes - Sintético", "Todos os clientes 0 Geral"}));
     const Textos linhas = ComInicio(lido, {"1 ", "2 ", "3 "});
     ASSERT_EQ(linhas.size(), 3u) << lido;
-    EXPECT_EQ(linhas[0].rfind("3 ANA PEREIRA 123.456.789-09 1234567 ", 0), 0u) << linhas[0];
-    EXPECT_EQ(linhas[1].rfind("2 ARMAZEM SAO JOSE LTDA 45.997.418/0001-53 ISENTO ", 0), 0u) << linhas[1];
+    // Without phone or fax, nothing after the document (not the 0 a missing
+    // one was read as).
+    EXPECT_EQ(linhas[0], "3 ANA PEREIRA 123.456.789-09 1234567");
+    EXPECT_EQ(linhas[1], "2 ARMAZEM SAO JOSE LTDA 45.997.418/0001-53 ISENTO");
     EXPECT_EQ(linhas[2].rfind("1 MERCADO BOA VISTA LTDA 04.252.011/0001-10 110042490114 ", 0), 0u) << linhas[2];
     EXPECT_EQ(ComInicio(lido, {"Endereço:"}),
               (Textos{"Endereço: RUA C, 3 Bairro: SUL Cidade: PALMAS TO",

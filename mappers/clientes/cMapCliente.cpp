@@ -419,8 +419,15 @@ std::shared_ptr<dtoRelatorioPessoa> cMapCliente::PessoaDaLinha(cUtlGeral& u, ado
                                                                const std::string& strTipoAgrupamento,
                                                                const std::string& strDefinicaoAgrupamento,
                                                                int32_t linha) {
+    // The group's key keeps the null rule (the clients without a seller are
+    // grouped under 0); a text the client does not have prints empty (the
+    // rule's 0 printed "0" in its place), a postcode through its mask only
+    // when there is one.
     auto zero = [&u](ado::Recordset& rs, std::string_view coluna) {
         return rt::CStr(u.TrataNulos(rs(coluna), false));
+    };
+    auto cep = [](const std::string& digitos) {
+        return digitos.empty() ? digitos : rt::Format(rt::Variant(digitos), "@@.@@@-@@@");
     };
     auto zeroLongo = [&u](ado::Recordset& rs, std::string_view coluna) {
         return rt::CLng(u.TrataNulos(rs(coluna), false));
@@ -436,39 +443,39 @@ std::shared_ptr<dtoRelatorioPessoa> cMapCliente::PessoaDaLinha(cUtlGeral& u, ado
     d->Identidade = campo::Texto(r, "identidade");
     d->Inativo = campo::Longo(r, "inativo");
     d->Telefone = telefone(campo::Texto(r, "telefone"));
-    d->Fax = telefone(zero(r, "fax"));
-    d->Dados = telefone(zero(r, "telefone_dados"));
+    d->Fax = telefone(campo::Texto(r, "fax"));
+    d->Dados = telefone(campo::Texto(r, "telefone_dados"));
     d->Endereco = campo::Texto(r, "endereco");
     d->Bairro = campo::Texto(r, "bairro");
-    d->Cidade = zero(r, "cidade");
+    d->Cidade = campo::Texto(r, "cidade");
     d->UF = campo::Texto(r, "uf");
     d->Email = campo::Texto(r, "email");
     d->NomeFantasia = campo::Texto(r, "nome_fantasia");
-    d->CEP = rt::Format(rt::Variant(campo::Texto(r, "cep")), "@@.@@@-@@@");
+    d->CEP = cep(campo::Texto(r, "cep"));
     d->CodigoVendedor = zeroLongo(r, "codigo_vendedor");
-    d->NomeVendedor = zero(r, "nome_vendedor");
+    d->NomeVendedor = campo::Texto(r, "nome_vendedor");
     d->CodigoRota = zeroLongo(r, "codigo_rota");
-    d->NomeRota = zero(r, "nome_rota");
+    d->NomeRota = campo::Texto(r, "nome_rota");
     d->CodigoGrupoCliente = zeroLongo(r, "codigo_grupo_cliente");
-    d->NomeGrupoCliente = zero(r, "nome_grupo_cliente");
+    d->NomeGrupoCliente = campo::Texto(r, "nome_grupo_cliente");
     d->CodigoCidade = zeroLongo(r, "codigo_cidade");
     d->CodigoRegiao = zeroLongo(r, "codigo_regiao");
-    d->NomeRegiao = zero(r, "nome_regiao");
-    d->EnderecoCobranca = zero(r, "endereco_cobranca");
-    d->BairroCobranca = zero(r, "bairro_cobranca");
-    d->CidadeCobranca = zero(r, "cidade_cobranca");
-    d->UfCobranca = zero(r, "uf_cobranca");
-    d->CaixaPostalCobranca = zero(r, "caixa_postal_cobranca");
-    d->CepCobranca = rt::Format(rt::Variant(zero(r, "cep_cobranca")), "@@.@@@-@@@");
-    d->TelefoneCobranca = telefone(zero(r, "telefone_cobranca"));
-    d->FaxCobranca = telefone(zero(r, "fax_cobranca"));
-    d->DadosCobranca = telefone(zero(r, "fone1_cobranca"));
-    d->Restricao = zero(r, "obs_restricao");
+    d->NomeRegiao = campo::Texto(r, "nome_regiao");
+    d->EnderecoCobranca = campo::Texto(r, "endereco_cobranca");
+    d->BairroCobranca = campo::Texto(r, "bairro_cobranca");
+    d->CidadeCobranca = campo::Texto(r, "cidade_cobranca");
+    d->UfCobranca = campo::Texto(r, "uf_cobranca");
+    d->CaixaPostalCobranca = campo::Texto(r, "caixa_postal_cobranca");
+    d->CepCobranca = cep(campo::Texto(r, "cep_cobranca"));
+    d->TelefoneCobranca = telefone(campo::Texto(r, "telefone_cobranca"));
+    d->FaxCobranca = telefone(campo::Texto(r, "fax_cobranca"));
+    d->DadosCobranca = telefone(campo::Texto(r, "fone1_cobranca"));
+    d->Restricao = campo::Texto(r, "obs_restricao");
     d->Observacoes = d->Restricao;
     d->ReducaoIcms = rt::CDbl(u.TrataNulos(r("reducao_icms"), false));
-    d->DataNascimento = zero(r, "data_nascimento");
-    d->Contatos = zero(r, "contatos");
-    d->Site = zero(r, "site");
+    d->DataNascimento = campo::Texto(r, "data_nascimento");
+    d->Contatos = campo::Texto(r, "contatos");
+    d->Site = campo::Texto(r, "site");
     d->PontoReferencia = campo::Texto(r, "ponto_referencia") + " " + campo::Texto(r, "ponto_referencia_1");
     switch (intTipoAgrupamento) {
         case 0: d->Agrupador = "0"; d->NomeAgrupador = "Geral"; break;

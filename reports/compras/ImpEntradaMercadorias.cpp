@@ -72,10 +72,6 @@ std::string Valor(double v) { return FormataNumero(v, cLayoutRelatorio::FormatoV
 std::string Data(const rt::Date& d) { return rt::FormatDateTime(rt::Variant(d), 2); }
 
 // A supplier row that is gone leaves no city nor state: nothing, not " - ".
-std::string CidadeUF(const std::string& cidade, const std::string& uf) {
-    return cidade.empty() || uf.empty() ? cidade + uf : cidade + " - " + uf;
-}
-
 std::shared_ptr<cDPCompraItem> ItemDaEntrada(CursorChaveado& cursor) { return cursor.Proxima<cDPCompraItem>(); }
 
 } // namespace
@@ -151,7 +147,7 @@ void cLayoutEntradaMercadoria::CriarCabecalho() {
     auto empresa = Compra()->Empresa();
     Controle<rpt::TextBox>("txtEmpresa").SetText(empresa->Fantasia);
     // Over the city the frame's header wrote alone.
-    Controle<rpt::Label>("lbl_cidade").Caption = empresa->NomeCidade + " - " + empresa->Estado;
+    Controle<rpt::Label>("lbl_cidade").Caption = Juntos({empresa->NomeCidade, empresa->Estado}, " - ");
     Controle<rpt::Label>("lbl_data_atual").Caption = rt::FormatDateTime(rt::Variant(rt::Now()), 2);
     Controle<rpt::TextBox>("txtRelatorio").SetText(titulo_);
 }
@@ -179,7 +175,7 @@ void cLayoutEntradaMercadoria::CriarDadosEntrada() {
     Campo("txtCEP") = cidade->CEP();
     Campo("txtEndereco") = pessoa->Endereco;
     Campo("txtBairro") = pessoa->Bairro;
-    Campo("txtCidade") = CidadeUF(cidade->Descricao, cidade->Estado);
+    Campo("txtCidade") = Juntos({cidade->Descricao, cidade->Estado}, " - ");
     Campo("txtObservacao") = c.Observacao;
 }
 

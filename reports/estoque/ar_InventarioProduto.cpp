@@ -97,7 +97,7 @@ void ar_InventarioProduto::MontaCabecalhoInventario() {
         rotulo("lbl_endereco",
                Juntos({e->Logradouro, e->Numero, e->Bairro, Juntos({e->NomeCidade, e->Estado}, "-")}, ","));
         Campo("paginas") = "Página " + std::to_string(pagina_);
-        Campo("CidadeData") = e->NomeCidade + ", " + dtoInventario->DataEmissao;
+        Campo("CidadeData") = Juntos({e->NomeCidade, dtoInventario->DataEmissao}, ", ");
     });
 }
 

@@ -99,7 +99,8 @@ void ar_anvisa_entorpecente::DataInitialize() {
     Controle<rpt::Label>("CNPJ").Caption = Mascara(rt::Variant(empresa->Cgc), "@@.@@@.@@@/@@@@-@@");
     Controle<rpt::Label>("EnderecoEmpresa").Caption = empresa->Logradouro;
     Controle<rpt::Label>("CidadeEmpresa").Caption =
-        Mascara(rt::Variant(empresa->CEP), "@@.@@@-@@@") + std::string(39, ' ') + empresa->NomeCidade;
+        (CepOuNada(empresa->CEP).empty() ? std::string() : Mascara(rt::Variant(empresa->CEP), "@@.@@@-@@@")) +
+        std::string(39, ' ') + Juntos({empresa->NomeCidade}, "");
     std::string referencia = rt::FormatDateTime(rt::Variant(Inicio), 2) + " a " + rt::FormatDateTime(rt::Variant(Fim), 2);
 
     for (const char* c : {"lblLote", "lblValidade", "lblControle", "Lote", "Validade", "Controle", "DataVenda",

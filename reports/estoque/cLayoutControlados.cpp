@@ -32,7 +32,7 @@ std::shared_ptr<cDPEmpresas> cLayoutControlados::IniciaCabecalho() {
     auto parametros = utilitarios->CarregaDominioProblemaParametrosSistema(empresa);
     formatoEstoque_ = parametros ? parametros->FormatoDecimalEstoque : std::string();
 
-    Controle<rpt::Label>("lbl_cidade").Caption = rt::Trim(empresa->NomeCidade) + ",";
+    Controle<rpt::Label>("lbl_cidade").Caption = CidadeDaData(empresa->NomeCidade);
     Controle<rpt::Label>("lbl_data_atual").Caption = rt::FormatDateTime(rt::Variant(rt::Now()), 2);
     auto& logo = Controle<rpt::Picture>("Image1");
     logo.Clear();

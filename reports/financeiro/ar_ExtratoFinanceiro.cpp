@@ -165,7 +165,7 @@ void ar_ExtratoFinanceiro::DataInitialize() {
         // missing city was read as.
         Campo("Cidade") = Juntos({pessoa->DPCidade()->Descricao}, "");
         Campo("Estado") = Juntos({pessoa->DPCidade()->Estado}, "");
-        Campo("CEP") = pessoa->DPCidade()->CEP();
+        Campo("CEP") = CepOuNada(pessoa->DPCidade()->CEP());
         Campo("CGC") = pessoa->CNPJ();
     }
     saldo_ = rt::Currency();

@@ -70,7 +70,7 @@ void ar_ComposicaoProduto::MontaCabecalhoPedidoMercadoria() {
         Campo("Produto") = std::to_string(produto->CodigoProduto) + " - " + produto->NomeProduto;
         Campo("QtdMinProducao") = Qtd(produto->QtdeMinProducao, parametros_->FormatoDecimalEstoque);
         Campo("UnidadeProduto") = produto->UnidadeProduto;
-        rotulo("lbl_cidade", dados->CidadeEmpresa + ",");
+        rotulo("lbl_cidade", CidadeDaData(dados->CidadeEmpresa));
         rotulo("lbl_dataAtual", rt::FormatDateTime(rt::Variant(dados->DataRelatorio), 2));
     });
 }

@@ -86,10 +86,9 @@ void ar_ControleExpedicaoPedido::MontaCabecalhoControleExpedicao() {
         Campo("Rg_insc") = c->RG;
         Campo("Endereco") = c->EnderecoCliente;
         Campo("Bairro") = c->BairroCliente;
-        Campo("UF") = c->UFCliente;
-        Campo("Cidade") = c->CidadeCliente;
-        const std::string cidade = Juntos({DPControleExpedicao->CidadeEmpresa}, "");
-        rotulo("lbl_cidade", cidade.empty() ? cidade : cidade + ",");
+        Campo("UF") = Juntos({c->UFCliente}, "");
+        Campo("Cidade") = Juntos({c->CidadeCliente}, "");
+        rotulo("lbl_cidade", CidadeDaData(DPControleExpedicao->CidadeEmpresa));
         rotulo("lbl_dataAtual", rt::FormatDateTime(rt::Variant(DPControleExpedicao->DataRelatorio), 2));
     });
 }

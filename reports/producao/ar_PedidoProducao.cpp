@@ -148,8 +148,7 @@ void ar_PedidoProducao::MontaCabecalhoPedidoMercadoria() {
         Campo("DtEntrega") = p->DataEntrega.ToOle() == 0 ? std::string()
                                                           : rt::FormatDateTime(rt::Variant(p->DataEntrega), 2);
         Campo("QtdEstoque") = Qtd(p->QtdeEstoque);
-        const std::string cidade = Juntos({dados->CidadeEmpresa}, "");
-        rotulo("lbl_cidade", cidade.empty() ? cidade : cidade + ",");
+        rotulo("lbl_cidade", CidadeDaData(dados->CidadeEmpresa));
         rotulo("lbl_dataAtual", rt::FormatDateTime(rt::Variant(dados->DataRelatorio), 2));
 
         // The batch table keeps the sales documents' own margins.

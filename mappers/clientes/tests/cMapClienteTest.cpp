@@ -418,7 +418,7 @@ TEST_F(ListagemClientesTest, MascarasENomes) {
     auto bar = Relatorio(cMapeador::Igual("CL.codigo", 2))->ItemAs<dtoRelatorioPessoa>(rt::Variant("1"));
     EXPECT_EQ(bar->Cgc, "12.345.678/0001-90");
     EXPECT_EQ(bar->CEP, "80.000-000");
-    EXPECT_EQ(bar->Restricao, "0");
+    EXPECT_EQ(bar->Restricao, "") << "a client without a restriction note prints none, not 0";
     auto rural = Relatorio(cMapeador::Igual("CL.codigo", 3))->ItemAs<dtoRelatorioPessoa>(rt::Variant("1"));
     EXPECT_EQ(rural->Cgc, "987.654.321-00");
     EXPECT_EQ(rural->Inativo, 1);

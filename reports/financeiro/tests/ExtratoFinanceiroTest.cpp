@@ -169,6 +169,18 @@ TEST_F(ExtratoFinanceiro, TheRowRulesAsOneTable) {
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
+// A client without a city (nor postcode) prints nothing after "Cidade:",
+// "Estado....:" and "CEP:", not the 0 its missing city was read as.
+TEST_F(ExtratoFinanceiro, AClientWithoutCityPrintsTheAddressFieldsEmpty) {
+    Db().Exec("UPDATE cliente SET codigo_cidade = NULL WHERE codigo = 41");
+    const rpt::Page p = Pagina(Pedido({Titulo("P", eTipoStatusTitFin::Pendentes, 25, 50, 0, 50)}));
+    EXPECT_EQ(p.Texts("Razao"), Textos{"MARIA DAVILA"});
+    for (const char* campo : {"Cidade", "Estado", "CEP"}) {
+        const Textos t = p.Texts(campo);
+        EXPECT_TRUE(t.empty() || t == Textos{""}) << campo << ": " << (t.empty() ? "" : t.front());
+    }
+}
+
 TEST_F(ExtratoFinanceiro, TheDetailRulesAndThePaymentLinesOfTheRequestsSide) {
     com::ScopedClassRegistration mapa{"Jarnel.cMapFinanceiro",
                                       [] { return rt::ObjectPtr(std::make_shared<MapaPagamentos>()); }};

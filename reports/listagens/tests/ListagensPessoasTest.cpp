@@ -27,7 +27,11 @@
 #include <report/Document.h>
 #include <report/Viewer.h>
 
+#include <rt/Strings.h>
+
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 
 namespace {
@@ -310,6 +314,31 @@ TEST_F(ListagemEmFluxo, BothListingsPrintTheSamePagesAsFromTheCollection) {
                        "Nenhum E-mail Cadastrado", "Nenhum E-mail Cadastrado", "Nenhum E-mail Cadastrado",
                        "gil@exemplo.com.br"}));
     EXPECT_EQ(Textos(analitico, "txtTipo"), (Strings{"", "Comercial", "", "", "", "", "Sem Tipo"}));
+}
+
+// Clients without phone, billing address, postcode, city, state, site,
+// contacts or birth date (NULL columns): both listings print those fields
+// empty, not the "0" the null rule read them as, nor a postcode mask of
+// nothing ("CEP: . - 0").
+TEST_F(ListagemEmFluxo, AClientsMissingDataPrintsEmpty) {
+    for (const char* tipo : {"2 - Analítico", "1 - Sintético"}) {
+        SCOPED_TRACE(tipo);
+        const rpt::Document doc = PelaTela(PorVendedor(tipo));
+        int textos = 0;
+        for (const rpt::Page& p : doc.Pages())
+            for (const rpt::Item& i : p.Items) {
+                if (i.Kind != rpt::ItemKind::Text) continue;
+                ++textos;
+                const std::string t = rt::Trim(i.Text);
+                if (i.Control != "txtInativo") EXPECT_NE(t, "0") << i.Control;
+                // A mask over nothing leaves its dots and dashes alone.
+                if (!t.empty()) EXPECT_NE(t.find_first_not_of(".-/() "), std::string::npos) << i.Control << ": \"" << t << "\"";
+            }
+        EXPECT_GT(textos, 50);
+        // Beto's billing block: no postcode, no city.
+        const Strings cep = Textos(doc, "txtCEP");
+        EXPECT_EQ(std::count(cep.begin(), cep.end(), "80.000-000"), 1);
+    }
 }
 
 // The clients stop coming mid-way: each client's e-mails are read on the

@@ -120,6 +120,26 @@ TEST_F(ControleExpedicao, SimMostraOsLotesComOCabecalhoDoTipo) {
     }
 }
 
+// A company without a city signs its date line without a lone comma, and a
+// client without city or state prints them empty, not the 0 they were read as.
+TEST_F(ControleExpedicao, SemCidadeNaoImprimeVirgulaNemZero) {
+    auto controle = Controle("E", 1);
+    controle->CidadeEmpresa = "";
+    controle->Cliente()->CidadeCliente = "0";
+    MapaProducaoTeste::Controle() = controle;
+    caixas->ExpectMsgBox(dlg::vbYes);
+    rpt::Document doc;
+    telas->ExpectModal("Visualizador", [&](ui::Form& f) {
+        doc = dynamic_cast<rpt::Viewer&>(f).Doc();
+        f.Unload();
+    });
+    EXPECT_FALSE(Imprime("E"));
+    for (const char* campo : {"lbl_cidade", "txtCidade"}) {
+        const std::string t = Texto(doc, campo);
+        EXPECT_TRUE(t.empty() || t == "<nada>") << campo << ": " << t;
+    }
+}
+
 TEST_F(ControleExpedicao, CabecalhoDeCadaTipo) {
     ar_ControleExpedicaoPedido layout;
     const std::pair<const char*, const char*> casos[] = {

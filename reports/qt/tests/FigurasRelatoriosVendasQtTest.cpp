@@ -91,6 +91,15 @@ protected:
         rpt::Viewer* previa = UltimaPrevia();
         ASSERT_NE(previa, nullptr) << nome;
         figuras::FotografaDocumento(previa->Doc(), nome);
+        // Nothing printed within a quarter of an inch of either edge of the
+        // sheet: every sales preview keeps its margins.
+        const rpt::Document& doc = previa->Doc();
+        for (int p = 0; p < doc.PageCount(); ++p)
+            for (const rpt::Item& i : doc.Page(p).Items) {
+                if (i.Kind == rpt::ItemKind::Text && i.Text.empty()) continue;
+                EXPECT_GE(i.Left, 360) << nome << ", " << i.Control << " \"" << i.Text << "\"";
+                EXPECT_LE(i.Left + i.Width, doc.Page(p).Width - 360) << nome << ", " << i.Control << " \"" << i.Text << "\"";
+            }
         previa->Unload();
     }
 

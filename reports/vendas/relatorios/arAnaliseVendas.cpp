@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kLarguraAnalise = 16800;  // landscape A4, the frame's margins 0
+constexpr int kLarguraAnalise = 16100;  // landscape A4 within 360-twip margins
 
 // The figures of an item and of a level, column by column.
 struct ColunaAnalise {
@@ -23,16 +23,16 @@ struct ColunaAnalise {
 };
 // The quantity column holds "Qtds Vendidas", its caption by product.
 const ColunaAnalise kColunasAnalise[] = {
-    {"Qtd Venda", "lblQtdVenda", "txtQtdVenda", "txtQtdVendaTotal", 5800, 1500, &cDPAnaliseVendasNivelItem::QtdVenda, &cDPAnaliseVendasNivel::QtdVendaTotal},
-    {"Qtd Dev", "lblQtdDev", "txtQtdDev", "txtQtdDevTotal", 7340, 1000, &cDPAnaliseVendasNivelItem::QtdDev, &cDPAnaliseVendasNivel::QtdDevTotal},
-    {"Vrl Bruto", "lblVlrBruto", "txtVlrBruto", "txtVlrBrutoTotal", 8380, 1250, &cDPAnaliseVendasNivelItem::VlrBruto, &cDPAnaliseVendasNivel::VlrBrutoTotal},
-    {"Vlr Desc", "lblVlrDesc", "txtVlrDesc", "txtVlrDescTotal", 9670, 1100, &cDPAnaliseVendasNivelItem::VlrDesc, &cDPAnaliseVendasNivel::VlrDescTotal},
-    {"%Desc", "lblPercDesc", "txtPercDesc", "txtPercDescTotal", 10810, 800, &cDPAnaliseVendasNivelItem::PercDesc, &cDPAnaliseVendasNivel::PercDescTotal},
-    {"Vlr Liquido", "lblVlrLiquido", "txtVlrLiquido", "txtVlrLiquidoTotal", 11650, 1250, &cDPAnaliseVendasNivelItem::VlrLiquido,
+    {"Qtd Venda", "lblQtdVenda", "txtQtdVenda", "txtQtdVendaTotal", 5100, 1500, &cDPAnaliseVendasNivelItem::QtdVenda, &cDPAnaliseVendasNivel::QtdVendaTotal},
+    {"Qtd Dev", "lblQtdDev", "txtQtdDev", "txtQtdDevTotal", 6640, 1000, &cDPAnaliseVendasNivelItem::QtdDev, &cDPAnaliseVendasNivel::QtdDevTotal},
+    {"Vrl Bruto", "lblVlrBruto", "txtVlrBruto", "txtVlrBrutoTotal", 7680, 1250, &cDPAnaliseVendasNivelItem::VlrBruto, &cDPAnaliseVendasNivel::VlrBrutoTotal},
+    {"Vlr Desc", "lblVlrDesc", "txtVlrDesc", "txtVlrDescTotal", 8970, 1100, &cDPAnaliseVendasNivelItem::VlrDesc, &cDPAnaliseVendasNivel::VlrDescTotal},
+    {"%Desc", "lblPercDesc", "txtPercDesc", "txtPercDescTotal", 10110, 800, &cDPAnaliseVendasNivelItem::PercDesc, &cDPAnaliseVendasNivel::PercDescTotal},
+    {"Vlr Liquido", "lblVlrLiquido", "txtVlrLiquido", "txtVlrLiquidoTotal", 10950, 1250, &cDPAnaliseVendasNivelItem::VlrLiquido,
      &cDPAnaliseVendasNivel::VlrLiquidoTotal},
-    {"Vlr Custo", "lblCusto", "txtCusto", "txtCustoTotal", 12940, 1250, &cDPAnaliseVendasNivelItem::Custo, &cDPAnaliseVendasNivel::CustoTotal},
-    {"Vlr Lucro", "lblVlrLucro", "txtVlrLucro", "txtVlrLucroTotal", 14230, 1250, &cDPAnaliseVendasNivelItem::VlrLucro, &cDPAnaliseVendasNivel::VlrLucroTotal},
-    {"%Lucro", "lblPercLucro", "txtPercLucro", "txtPercLucroTotal", 15520, 1000, &cDPAnaliseVendasNivelItem::PercLucro, &cDPAnaliseVendasNivel::PercLucroTotal},
+    {"Vlr Custo", "lblCusto", "txtCusto", "txtCustoTotal", 12240, 1250, &cDPAnaliseVendasNivelItem::Custo, &cDPAnaliseVendasNivel::CustoTotal},
+    {"Vlr Lucro", "lblVlrLucro", "txtVlrLucro", "txtVlrLucroTotal", 13530, 1250, &cDPAnaliseVendasNivelItem::VlrLucro, &cDPAnaliseVendasNivel::VlrLucroTotal},
+    {"%Lucro", "lblPercLucro", "txtPercLucro", "txtPercLucroTotal", 14820, 1000, &cDPAnaliseVendasNivelItem::PercLucro, &cDPAnaliseVendasNivel::PercLucroTotal},
 };
 
 std::string ValorAnalise(double v) { return rt::Format(rt::Variant(v), cLayoutRelatorio::FormatoValor); }
@@ -55,11 +55,11 @@ cLayoutAnaliseVendasNivel::cLayoutAnaliseVendasNivel(std::string nome, int nivel
     if (nivel_ == 1) {
         gh.Height = 300;
         Rotulo(gh, "lblCodigo", "Código", 60, 40, 1300, 240, rpt::Alignment::Left, true);
-        Rotulo(gh, "txtReferencia", "", 1400, 40, 4300, 240, rpt::Alignment::Left, true);
+        Rotulo(gh, "txtReferencia", "", 1400, 40, 3600, 240, rpt::Alignment::Left, true);
         for (const ColunaAnalise& n : kColunasAnalise)
             Rotulo(gh, n.rotulo, n.legenda, n.left, 40, n.width, 240, rpt::Alignment::Right, true);
         Caixa(d, "txtCodigo", 60, 20, 1300);
-        Caixa(d, "txtDescricao", 1400, 20, 4300);
+        Caixa(d, "txtDescricao", 1400, 20, 3600);
         for (const ColunaAnalise& n : kColunasAnalise) Caixa(d, n.campo, n.left, 20, n.width, {}, rpt::Alignment::Right);
     } else {
         // The item of this level, then its own breakdown.
@@ -77,7 +77,7 @@ cLayoutAnaliseVendasNivel::cLayoutAnaliseVendasNivel(std::string nome, int nivel
     auto& gf = Sections("FooterDetalhe");
     gf.Height = 320;
     Linha(gf, "linTotais", 20, 60, kLarguraAnalise - 60);
-    Caixa(gf, "txtDescricaoTotalizador", 60, 60, 5640).Font.Bold = true;
+    Caixa(gf, "txtDescricaoTotalizador", 60, 60, 4940).Font.Bold = true;
     for (const ColunaAnalise& n : kColunasAnalise) Caixa(gf, n.total, n.left, 60, n.width, {}, rpt::Alignment::Right).Font.Bold = true;
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kLarguraVariacao = 16800;  // landscape A4, the frame's margins 0
+constexpr int kLarguraVariacao = 16100;  // landscape A4 within 360-twip margins
 
 // The client list's columns: caption, field, left, width, right-aligned.
 struct ColunaVariacao {

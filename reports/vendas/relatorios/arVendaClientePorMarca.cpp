@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kLarguraMarca = 16800;  // landscape A4, the frame's margins 0
+constexpr int kLarguraMarca = 16100;  // landscape A4 within 360-twip margins
 
 // The eight figures of a brand and of a client, column by column.
 struct FiguraMarca {
@@ -23,15 +23,15 @@ struct FiguraMarca {
     double cDPRelatorioVendaItem::*cliente;
 };
 const FiguraMarca kFigurasMarca[] = {
-    {"Vlr Itens", "txtValorItens", 5600, &cDPRelatorioVenda::ValorItem, &cDPRelatorioVendaItem::ValorItem},
-    {"Vlr Devoluções", "txtValorDevolucoes", 7000, &cDPRelatorioVenda::ValorDevolvido,
+    {"Vlr Itens", "txtValorItens", 4900, &cDPRelatorioVenda::ValorItem, &cDPRelatorioVendaItem::ValorItem},
+    {"Vlr Devoluções", "txtValorDevolucoes", 6300, &cDPRelatorioVenda::ValorDevolvido,
      &cDPRelatorioVendaItem::ValorDevolvido},
-    {"Vlr Liquido", "txtValorLiquido", 8400, &cDPRelatorioVenda::ValorSubTotal, &cDPRelatorioVendaItem::ValorSubTotal},
-    {"Vlr Desc", "txtValorDesconto", 9800, &cDPRelatorioVenda::ValorDesconto, &cDPRelatorioVendaItem::ValorDesconto},
-    {"% Desc", "txtPercDesconto", 11200, &cDPRelatorioVenda::PercDesconto, &cDPRelatorioVendaItem::PercDesconto},
-    {"Custo", "txtValorCusto", 12600, &cDPRelatorioVenda::ValorCusto, &cDPRelatorioVendaItem::ValorCusto},
-    {"Impostos", "txtValorImpostos", 14000, &cDPRelatorioVenda::ValorImpostos, &cDPRelatorioVendaItem::ValorImpostos},
-    {"% Lucro", "txtPercLucro", 15400, &cDPRelatorioVenda::PercLucro, &cDPRelatorioVendaItem::PercLucro},
+    {"Vlr Liquido", "txtValorLiquido", 7700, &cDPRelatorioVenda::ValorSubTotal, &cDPRelatorioVendaItem::ValorSubTotal},
+    {"Vlr Desc", "txtValorDesconto", 9100, &cDPRelatorioVenda::ValorDesconto, &cDPRelatorioVendaItem::ValorDesconto},
+    {"% Desc", "txtPercDesconto", 10500, &cDPRelatorioVenda::PercDesconto, &cDPRelatorioVendaItem::PercDesconto},
+    {"Custo", "txtValorCusto", 11900, &cDPRelatorioVenda::ValorCusto, &cDPRelatorioVendaItem::ValorCusto},
+    {"Impostos", "txtValorImpostos", 13300, &cDPRelatorioVenda::ValorImpostos, &cDPRelatorioVendaItem::ValorImpostos},
+    {"% Lucro", "txtPercLucro", 14700, &cDPRelatorioVenda::PercLucro, &cDPRelatorioVendaItem::PercLucro},
 };
 // Eight columns 1400 apart, the last ending inside the page.
 constexpr int kLarguraFiguraMarca = 1360;
@@ -44,7 +44,7 @@ arSubVendaClientePorMarca::arSubVendaClientePorMarca() : cLayoutRelatorio("arSub
     DocumentName = "arSubVendaClientePorMarca";
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 260);
     Caixa(d, "txtCodigoCliente", 60, 10, 1000);
-    Caixa(d, "txtCliente", 1100, 10, 4400);
+    Caixa(d, "txtCliente", 1100, 10, 3700);
     for (const FiguraMarca& f : kFigurasMarca)
         Caixa(d, f.campo, f.left, 10, kLarguraFiguraMarca, {}, rpt::Alignment::Right);
 }
@@ -77,7 +77,7 @@ arVendaClientePorMarca::arVendaClientePorMarca() : cLayoutRelatorio("arVendaClie
     Rotulo(d, "lblMarca", "Marca", 60, 60, 900, 240, rpt::Alignment::Left, true);
     Caixa(d, "txtMarca", 1000, 60, 6000).Font.Bold = true;
     Rotulo(d, "lblCodigo", "Código", 60, 340, 1000, 240, rpt::Alignment::Left, true);
-    Rotulo(d, "lblCliente", "Cliente", 1100, 340, 4400, 240, rpt::Alignment::Left, true);
+    Rotulo(d, "lblCliente", "Cliente", 1100, 340, 3700, 240, rpt::Alignment::Left, true);
     for (const FiguraMarca& f : kFigurasMarca) {
         Rotulo(d, std::string("lbl") + (f.campo + 3), f.legenda, f.left, 340, kLarguraFiguraMarca, 240,
                rpt::Alignment::Right, true);

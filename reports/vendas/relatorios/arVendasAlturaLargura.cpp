@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kLarguraAlturaLargura = 16800;  // landscape A4, the frame's margins 0
+constexpr int kLarguraAlturaLargura = 16100;  // landscape A4 within 360-twip margins
 
 struct ColunaItemAlturaLargura {
     const char* legenda;
