@@ -242,7 +242,9 @@ void ar_SubRelProducaoPessoa::FetchData(bool& eof) {
         {"lbl_cpf_" + s, &p.cpf},       {"lbl_rg_" + s, &p.rg},         {"lbl_endereco_" + s, &p.endereco},
         {"lbl_cep_" + s, &p.cep},       {"lbl_bairro_" + s, &p.bairro}, {"lbl_cidade_" + s, &p.cidade},
         {"lbl_uf_" + s, &p.uf}};
-    for (const auto& [nome, valor] : rotulos) Controle<rpt::Label>(nome).Caption = *valor;
+    // A field the person does not have prints empty, not the 0 it was read as.
+    for (const auto& [nome, valor] : rotulos) Controle<rpt::Label>(nome).Caption = Juntos({*valor}, "");
+    Controle<rpt::Label>("lbl_cep_" + s).Caption = CepOuNada(p.cep);
     if (t.comCargo) Controle<rpt::Label>("lbl_cargo_" + s).Caption = p.cargo;
     eof = false;
 }

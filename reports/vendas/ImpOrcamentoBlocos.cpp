@@ -227,9 +227,10 @@ void ImpOrcamentoCliente::DataInitialize() {
         Campo("txtTelefone") = TelefoneImpresso(pessoa->Telefone());
         Campo("txtEndereco") = pessoa->Endereco;
         Campo("txtBairro") = pessoa->Bairro;
-        Campo("txtCidade") = cidade->Descricao;
-        Campo("txtUF") = cidade->Estado;
-        Campo("txtCEP") = cidade->CEP();
+        // A client without city, state or postcode prints them empty.
+        Campo("txtCidade") = Juntos({cidade->Descricao}, "");
+        Campo("txtUF") = Juntos({cidade->Estado}, "");
+        Campo("txtCEP") = CepOuNada(cidade->CEP());
         Campo("txtVendedor") = CodigoENome(venda->CodigoVendedor, venda->Vendedor);
         Campo("txtTpPagamento") = CodigoENome(venda->CodigoFormaPagamento, venda->FormaPagamento);
         auto transportadora = venda->Transportadora();

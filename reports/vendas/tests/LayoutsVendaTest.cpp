@@ -142,6 +142,21 @@ TEST_F(LayoutsVenda, BlocoDoClienteEObservacaoDoPedido) {
     }
 }
 
+// A client whose city was read as missing (0) prints city, state and
+// postcode empty, not "0" or a postcode mask over nothing.
+TEST_F(LayoutsVenda, ClienteSemCidadeImprimeCidadeUFECepVazios) {
+    auto venda = Venda();
+    auto cidade = venda->Cliente()->DPPessoa()->DPCidade();
+    cidade->Descricao = "0";
+    cidade->Estado = "0";
+    cidade->CEP("0");
+    const auto doc = Orcamento(Pedido(venda, T::ImpressaoOrcamento));
+    for (const char* caixa : {"txtCidade", "txtUF", "txtCEP"}) {
+        const std::string t = Texto(doc, caixa, "ImpOrcamentoCliente");
+        EXPECT_TRUE(t.empty() || t == "<nada>") << caixa << ": \"" << t << "\"";
+    }
+}
+
 // The customer's phone comes masked from the person (ten digits as the two
 // of the area code and eight, none as nothing) and the layout's
 // "(###)####-####" leaves a masked text as it is: it is masked once.
