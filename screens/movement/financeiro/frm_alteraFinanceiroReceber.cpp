@@ -504,6 +504,9 @@ bool frm_alteraFinanceiroReceber::PreencheGradeAlteracao(const std::shared_ptr<r
 
 void frm_alteraFinanceiroReceber::cmd_processar_Click() {
     ProtegeChamada(Origem("cmd_processar_Click"), [&] {
+        // A date typed that is no date lists nothing, rather than every
+        // title of any date; an empty box is no end of the period.
+        if (mdl_migrado::RecusaPeriodo({{&msk_data_i, "Data Inicial"}, {&msk_data_f, "Data Final"}}, false)) return;
         auto dto = std::make_shared<dtoTelasConsulta>();
         dto->Condicao = montaConsulta();
         // A condition that could not be built searches nothing.
@@ -572,16 +575,18 @@ void frm_alteraFinanceiroReceber::ConsultaPortador() {
                    [&] { BuscaPortador(txt_codigo_portador, txt_nome_portador, "Portador"); });
 }
 
-bool frm_alteraFinanceiroReceber::BuscaPortador(ui::TextBox& codigo, ui::TextBox& nome, std::string_view campo) {
+frm_alteraFinanceiroReceber::Achado frm_alteraFinanceiroReceber::BuscaPortador(ui::TextBox& codigo, ui::TextBox& nome,
+                                                                             std::string_view campo) {
     const auto lido = CodigoDe(codigo, campo);
-    if (!lido) return false;
+    if (!lido) return Achado::Recusado;
     auto portador = std::make_shared<cDPPortador>();
     portador->Codigo = *lido;
     auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
     const bool achou = display && display->ConsultaPortador(false, portador) && portador;
     codigo.SetText(achou ? std::to_string(portador->Codigo) : "");
     nome.SetText(achou ? portador->NomeBanco : "");
-    return true;
+    // The lookup left without a choice names no carrier: code 0.
+    return achou && portador->Codigo != 0 ? Achado::Encontrado : Achado::Nenhum;
 }
 
 void frm_alteraFinanceiroReceber::ConsultaVendedor() {
@@ -599,24 +604,27 @@ void frm_alteraFinanceiroReceber::ConsultaVendedor() {
 
 void frm_alteraFinanceiroReceber::ConsultaTipoDocumento() {
     ProtegeChamada(Origem("txt_tipo_documento_KeyPress"), [&] {
-        if (BuscaTipoDocumento(txt_tipo_documento, txt_nome_documento, "Tipo Documento")) FocoAposTipoDocumento();
+        if (BuscaTipoDocumento(txt_tipo_documento, txt_nome_documento, "Tipo Documento") != Achado::Recusado)
+            FocoAposTipoDocumento();
     });
 }
 
-bool frm_alteraFinanceiroReceber::BuscaTipoDocumento(ui::TextBox& codigo, ui::TextBox& nome, std::string_view campo) {
+frm_alteraFinanceiroReceber::Achado frm_alteraFinanceiroReceber::BuscaTipoDocumento(ui::TextBox& codigo,
+                                                                                  ui::TextBox& nome,
+                                                                                  std::string_view campo) {
     const std::string texto = rt::Trim(codigo.Text());
     if (numero_caixa::Numerico(texto)) {
         const auto lido = CodigoDe(codigo, campo);
-        if (!lido) return false;
+        if (!lido) return Achado::Recusado;
         // A number that names no type leaves both boxes as they are; 0 or
         // less asks for every type and takes the first.
         auto tipos = std::make_shared<rt::Collection>();
         auto mapa = cCrdCadastros().CrieMapTipoDocumento();
-        if (!mapa || !mapa->ObtenhaDados(tipos, *lido) || !tipos || tipos->Count() == 0) return true;
+        if (!mapa || !mapa->ObtenhaDados(tipos, *lido) || !tipos || tipos->Count() == 0) return Achado::Nenhum;
         const auto tipo = tipos->ItemAs<cDPTipoDocumento>(rt::Variant(int32_t{1}));
         codigo.SetText(std::to_string(tipo->Codigo));
         nome.SetText(tipo->Descricao());
-        return true;
+        return Achado::Encontrado;
     }
     auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
     eConsultaCadastro consulta = eConsultaCadastro::ConsultaDocumento;
@@ -626,7 +634,7 @@ bool frm_alteraFinanceiroReceber::BuscaTipoDocumento(ui::TextBox& codigo, ui::Te
     const bool valido = numero_caixa::Numerico(escolha) && rt::CDbl(rt::Variant(escolha)) > 0;
     codigo.SetText(valido ? escolha : "");
     nome.SetText(valido ? escolhido->Descricao : "");
-    return true;
+    return valido ? Achado::Encontrado : Achado::Nenhum;
 }
 
 void frm_alteraFinanceiroReceber::FocoAposTipoDocumento() {
@@ -667,6 +675,8 @@ void frm_alteraFinanceiroReceber::PreparacombosAlteracao() {
 
 void frm_alteraFinanceiroReceber::cbo_alterar_Validate() {
     ProtegeChamada(Origem("cbo_alterar_Validate"), [&] {
+        // A code looked up for another target is no code of this one.
+        codigoDoValor_.Esquece();
         cbo_tipoAlteracao.Clear();
         txt_valor.SetVisible(true);
         usData.SetEnabled(false);
@@ -696,8 +706,11 @@ void frm_alteraFinanceiroReceber::txt_valor_Enter() {
         // A refused value keeps the focus on its box.
         bool aceito = true;
         switch (AlvoDe(cbo_alterar.Text())) {
-            case Alvo::TipoDocumento: aceito = BuscaTipoDocumento(txt_valor, txt_complemento, cbo_alterar.Text()); break;
-            case Alvo::Portador: aceito = BuscaPortador(txt_valor, txt_complemento, cbo_alterar.Text()); break;
+            case Alvo::TipoDocumento:
+            case Alvo::Portador:
+                codigoDoValor_.Procura();
+                aceito = ultimaBusca_ != Achado::Recusado;
+                break;
             case Alvo::Vencimento: txt_complemento.SetText(usData.Text()); break;
             case Alvo::Valor:
                 // Read as the change will read it: "12.5" is no amount here
@@ -713,6 +726,14 @@ void frm_alteraFinanceiroReceber::txt_valor_Enter() {
         }
         if (aceito) cmd_alteraTitulosNaGrade.SetFocus();
     });
+}
+
+frm_alteraFinanceiroReceber::Achado frm_alteraFinanceiroReceber::BuscaCodigoDoValor() {
+    switch (AlvoDe(cbo_alterar.Text())) {
+        case Alvo::TipoDocumento: return BuscaTipoDocumento(txt_valor, txt_complemento, cbo_alterar.Text());
+        case Alvo::Portador: return BuscaPortador(txt_valor, txt_complemento, cbo_alterar.Text());
+        default: return Achado::Nenhum;
+    }
 }
 
 // A title's new amount is not negative; what is added (an amount or a
@@ -738,6 +759,17 @@ bool frm_alteraFinanceiroReceber::validaInformacoes() {
         if (!vencimento && rt::Trim(txt_valor.Text()).empty()) {
             erros.Alerta("Dado para alteração inválido!", 48);
             txt_valor.SetFocus();
+            return false;
+        }
+        // A new document type or carrier typed and not looked up is looked
+        // up as Enter does, so the titles never take a code that names
+        // nothing, nor an earlier lookup's name beside a new code.
+        const Alvo alvo = AlvoDe(cbo_alterar.Text());
+        if ((alvo == Alvo::TipoDocumento || alvo == Alvo::Portador) && !codigoDoValor_.Confirmado()) {
+            // The carrier's lookup says so itself; the type's finds nothing
+            // without a word.
+            if (alvo == Alvo::TipoDocumento && ultimaBusca_ == Achado::Nenhum)
+                erros.Alerta("Tipo Documento não Localizado!", 48);
             return false;
         }
         if (vencimento && !DataValida(usData)) {

@@ -9,6 +9,8 @@
 // refused or failed one leaves the search, the grid and its marks as they
 // were. The search travels as a structured condition; the screen runs no SQL.
 
+#include <screens/registration/frame/CodigoComNome.h>
+
 #include <controllers/NumeroDigitado.h>
 #include <rt/Currency.h>
 #include <rt/Date.h>
@@ -115,16 +117,20 @@ private:
     void ConsultaTipoDocumento();
     void ConsultaPontoLocacao();
     // The lookups shared by the filter line and the value box: the code
-    // box's text looked up, its code and name written back.
-    // False: the code typed was refused, named as campo, the focus on its box.
-    bool BuscaPortador(ui::TextBox& codigo, ui::TextBox& nome, std::string_view campo);
-    bool BuscaTipoDocumento(ui::TextBox& codigo, ui::TextBox& nome, std::string_view campo);
+    // box's text looked up, its code and name written back. Recusado: the
+    // code typed was refused, named as campo, the focus on its box.
+    enum class Achado { Recusado, Nenhum, Encontrado };
+    Achado BuscaPortador(ui::TextBox& codigo, ui::TextBox& nome, std::string_view campo);
+    Achado BuscaTipoDocumento(ui::TextBox& codigo, ui::TextBox& nome, std::string_view campo);
     void FocoAposTipoDocumento();
 
     // The changes, the save and the deletion
     void PreparacombosAlteracao();
     void cbo_alterar_Validate();
     void txt_valor_Enter();
+    // The value box's code looked up as the target reads it (a document
+    // type or a carrier), the name into the complement box.
+    Achado BuscaCodigoDoValor();
     bool validaInformacoes();
     numero_digitado::Campo CampoDoValor() const;
     bool alteraValoresNaGrade();
@@ -138,6 +144,11 @@ private:
     void DepoisDeGravar();
 
     bool bolTitulosMarcados_ = false;
+    // The value box as the code of the new document type or carrier: a code
+    // typed and not looked up is looked up before the grid takes it.
+    Achado ultimaBusca_ = Achado::Nenhum;
+    CodigoComNome codigoDoValor_{*this, txt_valor, txt_complemento,
+                                 [this] { return (ultimaBusca_ = BuscaCodigoDoValor()) == Achado::Encontrado; }};
     // Each listed title's company, balance and extension as the search read
     // them, by the row number the grid keeps in its hidden "body" column:
     // the save and the deletion hold only while the stored title still is so.

@@ -529,6 +529,131 @@ TEST_F(AlteraTitulosTest, UmCodigoOuValorRecusadoNoEnterEhNomeadoENadaMuda) {
     EXPECT_EQ(Titulos("tipo_de_documento, codigo_portador, valor_do_vencimento"), antes);
 }
 
+// The new carrier or document type typed in the value box and left by Tab,
+// not Enter, before "Altera títulos na grade": the code is looked up as
+// Enter does. One that names nothing (999, 77 were stored with an empty
+// name, and the save said it was done) is refused with the lookup's
+// message and the grid keeps its cells; one that names something goes with
+// its own name, never the name an earlier lookup left for another code or
+// target. An empty box is refused as before and opens no lookup.
+TEST_F(AlteraTitulosTest, UmCodigoDigitadoSemEnterEhProcuradoAntesDeIrParaAGrade) {
+    const struct {
+        const char* nome;
+        const char* antes;  // the target and code looked up with Enter first, or none
+        const char* alvo;
+        const char* digitado;  // nullptr: the box as the earlier lookup left it
+        const char* mensagem;  // none: the grid changed
+        const char* celulas;   // 101's type, document, carrier and carrier name
+    } casos[] = {
+        {"portador que não existe", nullptr, "Portador", "999", "Portador/Banco não localizado ou inativo no sistema!",
+         "2 02-DUPLICATA 5 CAIXA LOJA"},
+        {"tipo que não existe", nullptr, "Tipo Documento", "77", "Tipo Documento não Localizado!",
+         "2 02-DUPLICATA 5 CAIXA LOJA"},
+        {"caixa vazia", nullptr, "Portador", "", "Dado para alteração inválido!", "2 02-DUPLICATA 5 CAIXA LOJA"},
+        {"outro portador depois de uma consulta", "Portador 5", "Portador", "6", nullptr,
+         "2 02-DUPLICATA 6 BANCO ITAPARICA"},
+        {"tipo sem Enter", nullptr, "Tipo Documento", "4", nullptr, "4 BOLETO 5 CAIXA LOJA"},
+        {"o portador consultado não é um tipo", "Portador 6", "Tipo Documento", nullptr,
+         "Tipo Documento não Localizado!", "2 02-DUPLICATA 5 CAIXA LOJA"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto& t = Abre();
+        Processar();
+        Marca(101);
+        const auto alvo = [&](const char* qual) {
+            ui::user::Focus(t.cbo_alterar);
+            ui::user::ChooseItem(t.cbo_alterar, qual);
+            ui::user::Keystroke(t, ui::vbKeyReturn);
+        };
+        if (c.antes) {
+            const std::string antes = c.antes;
+            alvo(antes.substr(0, antes.find(' ')).c_str());
+            ui::user::Type(t.txt_valor, antes.substr(antes.find(' ') + 1));
+            ui::user::Keystroke(t, ui::vbKeyReturn);
+            ASSERT_FALSE(t.txt_complemento.Text().empty());
+        }
+        alvo(c.alvo);
+        if (c.digitado) {
+            t.txt_valor.SetText("");
+            ui::user::Type(t.txt_valor, c.digitado);
+        }
+        ui::user::Tab(t);
+        caixas->Clear();
+        if (c.mensagem) caixas->ExpectMsgBox();
+        ui::user::Click(t.cmd_alteraTitulosNaGrade);
+        if (c.mensagem) {
+            ASSERT_EQ(caixas->Boxes().size(), 1u);
+            EXPECT_EQ(Mensagem(), c.mensagem);
+        } else {
+            EXPECT_TRUE(caixas->Boxes().empty());
+        }
+        EXPECT_EQ(Celula(101, "tipoDocumento") + " " + Celula(101, "nomeDocumento") + " " +
+                      Celula(101, "codigoPortador") + " " + Celula(101, "nomePortador"),
+                  c.celulas);
+        t.Unload();
+    }
+
+    // Stored: the type and carrier found, each with its own name.
+    auto& t = Abre();
+    Processar();
+    Marca(101);
+    for (const auto& [alvo, codigo] : {std::pair{"Tipo Documento", "4"}, std::pair{"Portador", "6"}}) {
+        ui::user::Focus(t.cbo_alterar);
+        ui::user::ChooseItem(t.cbo_alterar, alvo);
+        ui::user::Keystroke(t, ui::vbKeyReturn);
+        ui::user::Type(t.txt_valor, codigo);
+        ui::user::Tab(t);
+        ui::user::Click(t.cmd_alteraTitulosNaGrade);
+    }
+    Supervisor(true);
+    caixas->ExpectMsgBox();
+    ui::user::Click(t.cmd_salvar);
+    EXPECT_EQ(Mensagem(), "Títulos alterados com sucesso!");
+    EXPECT_EQ(Linhas("SELECT numero_do_documento, tipo_de_documento, nome_do_documento, codigo_portador, nome_portador "
+                     "FROM duplicata_receber WHERE numero_do_documento IN (101, 102) ORDER BY 1"),
+              "101,4,BOLETO,6,BANCO ITAPARICA|102,2,DOC,5,CAIXA LOJA");
+}
+
+// A period box holding a date that is no date ("31/02/2027") lists nothing
+// and names the box, instead of listing every title of any date; an empty
+// box, or one valid date with the other box empty, is no period.
+TEST_F(AlteraTitulosTest, UmaDataQueNaoEhDataNaoListaNada) {
+    const struct {
+        const char* inicial;
+        const char* final_;
+        const char* mensagem;  // none: listed
+        const char* ids;
+    } casos[] = {
+        {"31/02/2027", "", "Data Inicial não é uma data válida!", ""},
+        {"01/03/2024", "31/02/2027", "Data Final não é uma data válida!", ""},
+        {"", "99/99/2024", "Data Final não é uma data válida!", ""},
+        {"01/03/2024", "", nullptr, "101,102,103,104,105"},
+        {"01/03/2024", "10/03/2024", nullptr, "101,102"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.inicial) + " a " + c.final_);
+        auto& t = Abre();
+        if (*c.inicial) ui::user::Type(t.msk_data_i, c.inicial);
+        if (*c.final_) ui::user::Type(t.msk_data_f, c.final_);
+        caixas->Clear();
+        if (c.mensagem) caixas->ExpectMsgBox();
+        Processar();
+        if (c.mensagem) {
+            ASSERT_EQ(caixas->Boxes().size(), 1u);
+            EXPECT_EQ(Mensagem(), c.mensagem);
+            EXPECT_EQ(t.ActiveControl(), std::string(c.mensagem).rfind("Data Inicial", 0) == 0
+                                             ? static_cast<ui::Control*>(&t.msk_data_i)
+                                             : &t.msk_data_f);
+            EXPECT_FALSE(t.cmd_salvar.Enabled());
+        } else {
+            EXPECT_TRUE(caixas->Boxes().empty());
+        }
+        EXPECT_EQ(Ids(), c.ids);
+        t.Unload();
+    }
+}
+
 TEST_F(AlteraTitulosTest, SalvarDepoisDoSupervisor) {
     auto& t = Abre();
     Processar();
