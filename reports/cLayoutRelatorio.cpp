@@ -1,6 +1,7 @@
 #include <reports/cLayoutRelatorio.h>
 
 #include <core/ProtegeChamada.h>
+#include <core/TextoJunto.h>
 #include <core/TextoNumerico.h>
 #include <core/cErros.h>
 #include <creators/cCrdCadastros.h>
@@ -396,14 +397,7 @@ std::string cLayoutRelatorio::Cep(const std::string& cep) {
 }
 
 std::string cLayoutRelatorio::Juntos(std::initializer_list<std::string_view> partes, std::string_view separador) {
-    std::string r;
-    for (std::string_view p : partes) {
-        const std::string t = rt::Trim(p);
-        if (t.empty() || t == "0") continue;
-        if (!r.empty()) r += separador;
-        r += t;
-    }
-    return r;
+    return texto_junto::Juntos(partes, separador);
 }
 
 std::string cLayoutRelatorio::CidadeDaData(std::string_view cidade) {

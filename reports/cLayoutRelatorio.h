@@ -133,7 +133,9 @@ public:
     // The parts that hold something, joined by `separador`: a place without
     // a city or a state prints what it has ("CURITIBA-PR", "CURITIBA", "PR"),
     // one without either nothing, never a lone separator. A part of blanks
-    // only, or the "0" a missing value was read as, holds nothing.
+    // only, or the "0" a missing value was read as, holds nothing. The
+    // system's one joining procedure (core/TextoJunto.h), which the mappers
+    // reach too.
     static std::string Juntos(std::initializer_list<std::string_view> partes, std::string_view separador);
     // The city that leads a date line ("CURITIBA," before the date), nothing
     // for a company without one.

@@ -152,7 +152,7 @@ std::string cMapMovimentoSaidas::SqlVendaComissao(dtoRelVendasComissao& dto) {
            "CL.razao_social, CF.porc_comissao, MCNFS.total_da_nota, CF.sequencia_nf, SUM(CF.valor_comissao) AS comissao "
            "FROM comissao_funcionario CF LEFT JOIN cliente CL ON CL.codigo = CF.codigo_cliente "
            "LEFT JOIN movimento_cabecalho_nota_fiscal_saida MCNFS ON MCNFS.empresa = CF.empresa AND MCNFS.sequencia = "
-           "CF.sequencia_nf WHERE CF.status <> 'D' AND " + u.sqlNumero("", 2, "CF.empresa = ", empresa) +
+           "CF.sequencia_nf WHERE COALESCE(CF.status, '') <> 'D' AND " + u.sqlNumero("", 2, "CF.empresa = ", empresa) +
            " AND CF.acerto = 'A' AND (" + c->Sql() + ") GROUP BY CF.empresa, CF.status, CF.data_emissao, "
            "CF.numero_pedido, CF.numero_nf, CF.codigo_vendedor, CL.razao_social, CF.porc_comissao, MCNFS.total_da_nota, "
            "CF.sequencia_nf";

@@ -172,7 +172,7 @@ void cLayoutEntradaMercadoria::CriarDadosEntrada() {
     Campo("txtCPFCNPJ") = pessoa->CNPJ();
     Campo("txtIE") = pessoa->InscricaoEstadual;
     Campo("txtTelefone") = TelefoneImpresso(c.TelefoneFornecedor);
-    Campo("txtCEP") = cidade->CEP();
+    Campo("txtCEP") = CepOuNada(cidade->CEP());
     Campo("txtEndereco") = pessoa->Endereco;
     Campo("txtBairro") = pessoa->Bairro;
     Campo("txtCidade") = Juntos({cidade->Descricao, cidade->Estado}, " - ");
@@ -214,7 +214,7 @@ void ImpEntradaMercadoriasItens::DataInitialize() {
 void ImpEntradaMercadoriasItens::FetchData(bool& eof) {
     auto item = ItemDaEntrada(cursor_);
     if (!item) return;
-    Campo("txtPedido") = item->NumeroPedido;
+    Campo("txtPedido") = CodigoOuNada(item->NumeroPedido);
     Campo("txtCodigoProduto") = item->CodigoProduto;
     Campo("txtDescricaoProduto") = item->DescricaoProduto;
     Campo("txtCFOP") = item->CFOP;

@@ -245,7 +245,7 @@ void ar_PedidoMercadoria::MontaCabecalhoPedidoMercadoria() {
         rotulo("lbl_TelefoneEmpresa", cUtlGeral().FormataTelefone(empresa->Telefone, 2));
         rotulo("lbl_FaxEmpresa", cUtlGeral().FormataTelefone(empresa->Fax, 2));
         rotulo("lbl_CidadeEmpresa", Juntos({empresa->NomeCidade, empresa->Estado}, "-"));
-        rotulo("lbl_CepEmpresa", Mascara(empresa->CEP, "@@.@@@-@@@"));
+        rotulo("lbl_CepEmpresa", CepOuNada(Mascara(empresa->CEP, "@@.@@@-@@@")));
         rotulo("lbl_status", pedido_->RetornaDescricaoEnumSituacaoPedido(pedido_->SituacaoPedido));
         auto fornecedor = pedido_->DPFornecedor()->DPPessoa();
         Controle<rpt::TextBox>("txt_for_observacoes").SetText(bolImpObsFor ? fornecedor->Observacoes : std::string());

@@ -25,7 +25,7 @@ void cLayoutDuplicata::PreencheTitulo(const cDPEmpresas& empresa, const cDPFinan
                                       const rt::Variant& numero) {
     Campo("fdEmpresaNome") = empresa.Nome;
     Campo("fdEmpresaCNPJ") = MascaraCgc(empresa.Cgc);
-    Campo("fdEmpresaEndereco") = empresa.Logradouro + " " + empresa.Complemento;
+    Campo("fdEmpresaEndereco") = Juntos({empresa.Logradouro, empresa.Complemento}, " ");
     Campo("fdEmpresaComplemento") = Juntos({Cep(empresa.CEP), empresa.NomeCidade, empresa.Estado}, " , ");
     Campo("fdEmpresaTelefone") = cUtlGeral().FormataTelefone(empresa.Telefone, 2);
     Campo("fdEmpresaEmail") = empresa.Email;

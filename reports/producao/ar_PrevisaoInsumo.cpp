@@ -62,7 +62,10 @@ void ar_PrevisaoInsumo::FetchData(bool& eof) {
     const ::cDPEmpresas& e = cDPEmpresas ? *cDPEmpresas : vazia;
     Campo("fdEmpresaNome") = e.Nome;
     Campo("fdEmpresaCNPJ") = MascaraPrevisao(e.Cgc, "@@.@@@.@@@/@@@@-@@");
-    Campo("fdEmpresaEndereco") = e.Logradouro + " Número: " + e.Numero + "  " + e.Complemento;
+    // "Número:" only before a number there is.
+    const std::string numero = Juntos({e.Numero}, "");
+    Campo("fdEmpresaEndereco") =
+        Juntos({Juntos({e.Logradouro, numero.empty() ? numero : "Número: " + numero}, " "), e.Complemento}, "  ");
     Campo("fdEmpresaComplemento") = Cep(e.CEP);
     Campo("fdEmpresaTelefone") = cUtlGeral().FormataTelefone(e.Telefone, 2);
     Campo("fdEmpresaEmail") = e.Email;

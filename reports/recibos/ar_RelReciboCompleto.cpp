@@ -115,7 +115,7 @@ void ar_RelReciboCompleto::Preenche(const cDPFinanceiro& r) {
     const auto empresa = r.DPEmpresa();
     Campo("fdNomeEmpresa") = empresa->Nome;
     Campo("fdEmpresaCNPJ") = MascaraCgc(empresa->Cgc);
-    Campo("fdEmpresaEndereco") = empresa->Logradouro + " " + empresa->Complemento;
+    Campo("fdEmpresaEndereco") = Juntos({empresa->Logradouro, empresa->Complemento}, " ");
     Campo("fdEmpresaComplemento") = Juntos({Cep(empresa->CEP), empresa->NomeCidade, empresa->Estado}, " - ");
     Campo("fdEmpresaTelefone") = cUtlGeral().FormataTelefone(empresa->Telefone, 2);
     Campo("fdEmpresaEmail") = empresa->Email;

@@ -132,10 +132,8 @@ void ImpOrcamentoCabecalhoCompleto::DataInitialize() {
         Campo("txtCNPJ") = MascaraCgc(empresa->Cgc);
         Campo("txtInscricaoEstadual") = empresa->InscricaoEstadual;
         // A store without an address prints its city alone, not " - CITY".
-        const std::string endereco = rt::Trim(empresa->Logradouro + " " + empresa->Bairro);
-        Campo("txtEndereco") = endereco.empty() || empresa->NomeCidade.empty()
-                                   ? endereco + empresa->NomeCidade
-                                   : endereco + " - " + empresa->NomeCidade;
+        Campo("txtEndereco") =
+            Juntos({Juntos({empresa->Logradouro, empresa->Bairro}, " "), empresa->NomeCidade}, " - ");
         Campo("txtTelefone") = cUtlGeral().FormataTelefone(empresa->Telefone, 2);
         Campo("txtEmail") = empresa->Email;
         Campo("txtSite") = empresa->Site;

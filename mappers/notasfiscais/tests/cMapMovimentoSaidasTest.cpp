@@ -52,6 +52,31 @@ protected:
         dto->NotasAjuste = true;
         return dto;
     }
+    // Commission rows of store 3's invoice 10 (sale 1): status (a literal,
+    // "NULL" for none), seller, product and amount.
+    struct Comissao {
+        const char* status;
+        int vendedor;
+        const char* produto;
+        const char* valor;
+    };
+    void Comissoes(std::initializer_list<Comissao> linhas) {
+        std::string valores;
+        for (const auto& l : linhas)
+            valores += std::string(valores.empty() ? "" : ", ") + "(3, " + l.status + ", 'A', '2024-03-05', 1, 10, " +
+                       std::to_string(l.vendedor) + ", 1, '" + l.produto + "', 1, " + l.valor + ", 2)";
+        Db().Exec("DELETE FROM comissao_funcionario; INSERT INTO comissao_funcionario (empresa, status, acerto, "
+                  "data_emissao, numero_pedido, numero_nf, codigo_vendedor, codigo_cliente, codigo_produto, "
+                  "sequencia_nf, valor_comissao, perc_comissao_empresa) VALUES " + valores);
+    }
+    // The commission sales of store 3 in March 2024.
+    static std::shared_ptr<dtoRelVendasComissao> VendasComissaoDeMarco() {
+        auto dto = std::make_shared<dtoRelVendasComissao>();
+        dto->DPEmpresa()->Codigo = 3;
+        dto->DataInicial = rt::DateSerial(2024, 3, 1);
+        dto->DataFinal = rt::DateSerial(2024, 3, 31);
+        return dto;
+    }
     // "nf/cupom" of each row of the sales list, in order.
     std::string Vendas(std::shared_ptr<cCondicao> condicao, int32_t codigo = 0) {
         std::shared_ptr<rt::Collection> col;
@@ -234,15 +259,9 @@ TEST_F(MovimentoSaidasTest, ComissaoComDoisVendedores) {
               "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES "
               "('A', 3, 5, 1), ('B', 3, 6, 1);"
               "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, valor_total) "
-              "VALUES (1, 3, 1, 'A', 10), (2, 3, 1, 'B', 20);"
-              "INSERT INTO comissao_funcionario (empresa, status, acerto, data_emissao, numero_pedido, numero_nf, "
-              "codigo_vendedor, codigo_cliente, codigo_produto, sequencia_nf, valor_comissao, perc_comissao_empresa) "
-              "VALUES (3, 'V', 'A', '2024-03-05', 1, 10, 7, 1, 'A', 1, 1, 2), (3, 'V', 'A', '2024-03-05', 1, 10, 8, 1, "
-              "'B', 1, 2, 2), (3, 'D', 'A', '2024-03-05', 1, 10, 8, 1, 'B', 1, 50, 2)");
-    auto dto = std::make_shared<dtoRelVendasComissao>();
-    dto->DPEmpresa()->Codigo = 3;
-    dto->DataInicial = rt::DateSerial(2024, 3, 1);
-    dto->DataFinal = rt::DateSerial(2024, 3, 31);
+              "VALUES (1, 3, 1, 'A', 10), (2, 3, 1, 'B', 20)");
+    Comissoes({{"'V'", 7, "A", "1"}, {"'V'", 8, "B", "2"}, {"'D'", 8, "B", "50"}});
+    auto dto = VendasComissaoDeMarco();
     ASSERT_TRUE(mapa_->ObtemDadosRelVendaComissao(dto));
     ASSERT_EQ(dto->colVendas()->Count(), 1);
     auto venda = dto->colVendas()->ItemAs<cDPPedidoVenda>(rt::Variant("1"));
@@ -257,14 +276,28 @@ TEST_F(MovimentoSaidasTest, ComissaoComDoisVendedores) {
     ASSERT_EQ(fornecedores->Count(), 2);
     EXPECT_EQ(fornecedores->ItemAs<cObjetoDinamico>(rt::Variant("2"))->Propriedades()->Item("NomeFornecedor")->Valor.ToString(),
               "FORN B");
-    auto soCinco = std::make_shared<dtoRelVendasComissao>();
-    soCinco->DPEmpresa()->Codigo = 3;
-    soCinco->DataInicial = dto->DataInicial;
-    soCinco->DataFinal = dto->DataFinal;
+    auto soCinco = VendasComissaoDeMarco();
     soCinco->CodFornecedor = 5;
     ASSERT_TRUE(mapa_->ObtemDadosRelVendaComissao(soCinco));
     auto so = soCinco->colVendas()->ItemAs<cDPPedidoVenda>(rt::Variant("1"));
     EXPECT_EQ(so->DPParticipantesVenda()->colParticipantes()->Count(), 1);
+}
+
+// A commission row stored without a status is no deleted one: the sale
+// keeps its seller and amount; only the row marked deleted stays out.
+TEST_F(MovimentoSaidasTest, ComissaoSemSituacaoFicaNaVenda) {
+    Saida(1, 1, "2024-03-05", 10);
+    Db().Exec("INSERT INTO funcionario (codigo, nome) VALUES (7, 'ANA'), (8, 'BIA')");
+    Comissoes({{"NULL", 7, "A", "1.5"}, {"'D'", 8, "B", "50"}});
+    auto dto = VendasComissaoDeMarco();
+    ASSERT_TRUE(mapa_->ObtemDadosRelVendaComissao(dto));
+    ASSERT_EQ(dto->colVendas()->Count(), 1);
+    auto participantes =
+        dto->colVendas()->ItemAs<cDPPedidoVenda>(rt::Variant("1"))->DPParticipantesVenda()->colParticipantes();
+    ASSERT_EQ(participantes->Count(), 1);
+    auto ana = participantes->ItemAs<cDPParticipantesVenda>(rt::Variant("1"));
+    EXPECT_EQ(ana->DPFuncionario()->DPPessoa()->RazaoSocial, "ANA");
+    EXPECT_EQ(ana->Valor, rt::Currency::FromRaw(15000));
 }
 
 // Sales in 3 of the last 12 months give three monthly rows.

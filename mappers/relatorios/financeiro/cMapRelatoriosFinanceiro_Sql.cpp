@@ -157,13 +157,18 @@ std::string cMapRelatoriosFinanceiro::ObterSQLReceber(const cDPConsultasFinancei
             s += "COUNT(DP.numero_do_documento) As QtdTitulo,SUM(DP.valor_do_vencimento) As SubTotal,SUM(DP.saldo) As "
                  "Saldo, DP.observacoes ";
         } else {
-            s += "COUNT(DP.numero_do_documento) As QtdTitulo,SUM(DP.valor_do_vencimento - DP.saldo) As "
-                 "SubTotal,SUM(DP.saldo) As Saldo , ";
+            // A title settled without a balance or interest (NULL) still
+            // counts its face value and its shortfall.
+            using relatorios::ValorOuZero;
+            const std::string falta = "SUM((" + ValorOuZero("DP.valor_do_vencimento") + " + " +
+                                      ValorOuZero("DP.valor_dos_juros") + ") - " + ValorOuZero("DP.valor_pago") + ")";
+            s += "COUNT(DP.numero_do_documento) As QtdTitulo,SUM(" + ValorOuZero("DP.valor_do_vencimento") + " - " +
+                 ValorOuZero("DP.saldo") + ") As SubTotal,SUM(DP.saldo) As Saldo , ";
             s += " SUM(valor_dos_juros) as valor_juros,";
             s += " CASE WHEN SUM(DP.saldo) > 0 THEN SUM(DP.desconto) ";
-            s += " WHEN SUM((DP.valor_do_vencimento + DP.valor_dos_juros) - DP.valor_pago) < 0 THEN SUM(DP.desconto)";
+            s += " WHEN " + falta + " < 0 THEN SUM(DP.desconto)";
             s += " else ";
-            s += " SUM((DP.valor_do_vencimento + DP.valor_dos_juros) - DP.valor_pago) END AS valor_desconto, ";
+            s += " " + falta + " END AS valor_desconto, ";
             s += " SUM(DP.valor_pago) AS valor_pago, DP.observacoes ";
         }
         const std::string chave = aberto ? "DP.numero_do_documento" : "DP.seq_duplicata_receber";

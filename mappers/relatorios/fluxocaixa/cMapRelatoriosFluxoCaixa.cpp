@@ -3,6 +3,7 @@
 #include <mappers/caixa/ValoresCaixa.h>
 #include <mappers/frame/Campos.h>
 #include <mappers/frame/RegistroFechado.h>
+#include <mappers/relatorios/FiltroRelatorio.h>
 
 #include <domain/caixa/cDPFiltrosFluxoCaixaAnalitico.h>
 #include <domain/caixa/cDPRelatorioFCaixaRegistro.h>
@@ -332,8 +333,11 @@ std::shared_ptr<cDPRelatorioFCaixaResultado> cMapRelatoriosFluxoCaixa::ObterCart
         const Lado& l = receber ? kReceber : kPagar;
         const bool retroativa = carteira == Carteira::ReceberRetroativa || carteira == Carteira::PagarRetroativa;
         // A settled title counts in the retroactive position at its face
-        // value, net of interest received and of discount given.
-        const std::string liquido = std::string("(valor_pago - ") + l.juros + " + desconto)";
+        // value, net of interest received and of discount given; a title
+        // settled without interest or discount (NULL) counts what was paid.
+        using relatorios::ValorOuZero;
+        const std::string liquido = "(" + ValorOuZero("valor_pago") + " - " + ValorOuZero(l.juros) + " + " +
+                                    ValorOuZero("desconto") + ")";
         for (const auto& [codigo, descricao] : tipos) {
             const std::string tipo =
                 std::string("WHERE ") + l.tipo + " = " + cUtlGeral::TextoCitado(codigo) + DaLoja("empresa", f.Empresa);

@@ -3,6 +3,7 @@
 // take from the printing company, the raw-material and cost codes they
 // read as numbers, and the collections they key "1", "2", ... as they add.
 
+#include <core/TextoJunto.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/producao/cDPProducaoEmpresa.h>
 
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace producao {
 
@@ -26,14 +28,17 @@ inline void PreencheEmpresa(cDPProducaoEmpresa& cabecalho, const cDPEmpresas& em
 }
 
 // The two address lines of the printouts: the order and the composition
-// print the state right after a comma ("Centro, Curitiba,PR"), the
-// dispatch control after " - " ("Centro, Curitiba - PR").
-inline std::string EnderecoSemEspaco(const cDPEmpresas& e) {
-    return e.Logradouro + " - " + e.Numero + ", " + e.Bairro + ", " + e.NomeCidade + "," + e.Estado;
+// print the state right after a comma ("Rua X - 100, Centro, Curitiba,PR"),
+// the dispatch control after " - " ("Rua X - 100, Centro, Curitiba - PR").
+// Each separator stands only between parts that are there: a company
+// without a district or a city prints "Rua X - 100, PR", never ", ,".
+inline std::string Endereco(const cDPEmpresas& e, std::string_view antesDoEstado) {
+    using texto_junto::Juntos;
+    return Juntos({Juntos({e.Logradouro, e.Numero}, " - "), e.Bairro, Juntos({e.NomeCidade, e.Estado}, antesDoEstado)},
+                  ", ");
 }
-inline std::string EnderecoComTraco(const cDPEmpresas& e) {
-    return e.Logradouro + " - " + e.Numero + ", " + e.Bairro + ", " + e.NomeCidade + " - " + e.Estado;
-}
+inline std::string EnderecoSemEspaco(const cDPEmpresas& e) { return Endereco(e, ","); }
+inline std::string EnderecoComTraco(const cDPEmpresas& e) { return Endereco(e, " - "); }
 
 // A code column read into a 32-bit code: an empty or Null code is 0; a
 // code that is no number raises 13, as assigning it would.

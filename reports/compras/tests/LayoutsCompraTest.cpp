@@ -132,6 +132,32 @@ TEST_F(LayoutsCompra, DetalhesDeCadaItemEValores) {
     EXPECT_EQ(Textos(doc, "txtDescricao", "ImpSeparacaoEnderecoEstoque"), (std::vector<std::string>{"1 - DOCA"}));
 }
 
+// A supplier's city without a postcode prints no bare mask, on the mirror
+// and on the put-away slip; one with it prints it masked.
+TEST_F(LayoutsCompra, CidadeSemCepNaoImprimeAMascara) {
+    const std::pair<const char*, const char*> casos[] = {{"74000100", "74.000-100"}, {"", "<nada>"}, {"0", "<nada>"}};
+    for (auto [cep, impresso] : casos) {
+        auto c = Compra();
+        c->Fornecedor()->DPPessoa()->DPCidade()->CEP(cep);
+        std::string texto = Texto(Imprime<ImpEntradaMercadorias>(c), "txtCEP", "ImpEntradaMercadorias");
+        EXPECT_EQ(texto.empty() ? "<nada>" : texto, impresso) << "espelho, CEP " << cep;
+        texto = Texto(Imprime<ImpSeparacaoEntradaMercadorias>(c), "txtCEP", "ImpSeparacaoEntradaMercadorias");
+        EXPECT_EQ(texto.empty() ? "<nada>" : texto, impresso) << "separação, CEP " << cep;
+    }
+}
+
+// An entry line that came from no purchase order prints its order column
+// empty, not 0, beside a line that did.
+TEST_F(LayoutsCompra, ItemSemPedidoDeixaOPedidoVazio) {
+    auto c = Compra();
+    auto comPedido = ItemCompra(501, "A", 1, 1);
+    auto semPedido = ItemCompra(502, "B", 1, 1);
+    semPedido->NumeroPedido = 0;
+    for (auto& i : {comPedido, semPedido}) Acrescenta(c->Itens(), i);
+    EXPECT_EQ(Textos(Imprime<ImpEntradaMercadorias>(c), "txtPedido", "ImpEntradaMercadoriasItens"),
+              (std::vector<std::string>{"15", ""}));
+}
+
 TEST_F(LayoutsCompra, TotaisComDuasCasas) {
     auto c = Compra();
     c->BCIcms = 1234.5;

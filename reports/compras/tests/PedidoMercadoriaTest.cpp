@@ -289,6 +289,19 @@ TEST_F(PedidoMercadoria, TelefonesGravadosPorUmaSoRegra) {
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
+// A store without a postcode, city or state prints none of them: no bare
+// postcode mask, no lone dash.
+TEST_F(PedidoMercadoria, EmpresaSemCepNemCidadeNaoImprimeMascaraNemTraco) {
+    empresa->CEP = "";
+    empresa->NomeCidade = "";
+    empresa->Estado = "";
+    const auto& doc = Mostra(15, false).Doc();
+    EXPECT_EQ(Texto(doc, "lbl_CepEmpresa"), "");
+    EXPECT_EQ(Texto(doc, "lbl_CidadeEmpresa"), "");
+    EXPECT_EQ(Texto(doc, "lblCepEmpresa"), "CEP..............:");
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
 TEST_F(PedidoMercadoria, PedidoSemItensGuardaOCabecalho) {
     const auto& doc = Mostra(16, false).Doc();
     EXPECT_EQ(Texto(doc, "lbl_NumeroPedido"), "16");

@@ -112,6 +112,21 @@ TEST_F(LayoutsDuplicata, CompanyDocumentThroughTheMaskOfItsLength) {
     }
 }
 
+// A store with only its street or only its complement prints that part
+// alone, without the blank that joins them.
+TEST_F(LayoutsDuplicata, StoreAddressWithTheStreetOrTheComplementAlone) {
+    const struct {
+        const char *logradouro, *complemento, *impresso;
+    } casos[] = {{"RUA DAS PALMEIRAS, 100", "", "RUA DAS PALMEIRAS, 100"}, {"", "SALA 2", "SALA 2"}};
+    for (const auto& c : casos) {
+        auto empresa = Emissora();
+        empresa->Logradouro = c.logradouro;
+        empresa->Complemento = c.complemento;
+        const auto duplicata = Imprime<ar_DuplicataMeiaFolha>(Pedido({Titulo(1, "1", "1", kVencimento)}, empresa));
+        EXPECT_EQ(Texto(duplicata, "fdEmpresaEndereco"), c.impresso) << c.logradouro << "|" << c.complemento;
+    }
+}
+
 // The drawee's phone as the person gives it, in both layouts: the layouts
 // add no mask of their own to the one the person applied.
 TEST_F(LayoutsDuplicata, DraweePhoneAsThePersonGivesIt) {

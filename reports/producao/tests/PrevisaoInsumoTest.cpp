@@ -13,6 +13,8 @@
 #include <domain/produtos/cDPProduto.h>
 #include <domain/produtos/cDPUnidadeMedida.h>
 
+#include <functional>
+
 namespace {
 
 using Lista = std::vector<std::string>;
@@ -38,7 +40,7 @@ protected:
         Acrescenta(m->colecaoPrevisaoInsumosSubItens(), linha);
         return m;
     }
-    rpt::Document Imprime(std::string tipo) {
+    rpt::Document Imprime(std::string tipo, const std::function<void(cDPEmpresas&)>& ajuste = {}) {
         auto e = std::make_shared<cDPEmpresas>();
         e->Nome = "LOJA TRES";
         e->Cgc = "12345678000199";
@@ -48,6 +50,7 @@ protected:
         e->CEP = "80010000";
         e->Telefone = "4133334444";
         e->Email = "loja@tres.com.br";
+        if (ajuste) ajuste(*e);
         auto materiais = std::make_shared<rt::Collection>();
         Acrescenta(materiais, Material("701", 10, 4, 2));
         Acrescenta(materiais, Material("702", 10, 15, 2));
@@ -82,6 +85,30 @@ TEST_F(PrevisaoInsumo, SinteticoComAsDiferencasEAsMascaras) {
     EXPECT_EQ(Textos(doc, "dtQtdSugeridaCompra"), (Lista{"8,000", "0,000", "0,000"}));
     EXPECT_EQ(Textos(doc, "dtUnidade"), (Lista{"METRO", "METRO", "METRO"}));
     EXPECT_FALSE(Impresso(doc, "ar_SubRelPrevisaoInsumoAnalitico"));
+}
+
+// A company without a number, a complement or a street prints what it has:
+// "Número:" only before a number, no blanks left where a part is missing.
+TEST_F(PrevisaoInsumo, EnderecoDaEmpresaSoComAsPartesQueTem) {
+    const struct {
+        const char *logradouro, *numero, *complemento, *impresso;
+    } casos[] = {
+        {"RUA XV", "", "SALA 2", "RUA XV  SALA 2"},
+        {"RUA XV", "10", "", "RUA XV Número: 10"},
+        {"", "10", "", "Número: 10"},
+        {"RUA XV", "0", "", "RUA XV"},
+        {"", "", "", ""},
+    };
+    for (const auto& c : casos) {
+        const rpt::Document doc = Imprime("Sintético", [&](cDPEmpresas& e) {
+            e.Logradouro = c.logradouro;
+            e.Numero = c.numero;
+            e.Complemento = c.complemento;
+        });
+        std::string t = Texto(doc, "txtEmpresaEndereco");
+        if (t == "<nada>") t.clear();
+        EXPECT_EQ(t, c.impresso) << c.logradouro << "|" << c.numero << "|" << c.complemento;
+    }
 }
 
 TEST_F(PrevisaoInsumo, AnaliticoComAsLinhasDosPedidos) {

@@ -101,6 +101,23 @@ TEST_F(LayoutReciboCompleto, APlaceWithoutPostcodeCityOrStatePrintsWhatItHas) {
     }
 }
 
+// A store with only its street or only its complement prints that part
+// alone, without the blank that joins them.
+TEST_F(LayoutReciboCompleto, StoreAddressWithTheStreetOrTheComplementAlone) {
+    const struct {
+        const char *logradouro, *complemento, *impresso;
+    } casos[] = {{"RUA DAS PALMEIRAS, 100", "", "RUA DAS PALMEIRAS, 100"}, {"", "SALA 2", "SALA 2"}};
+    for (const auto& c : casos) {
+        auto recibo = Recibo(1002, "10", true);
+        auto pedido = Pedido({recibo});
+        auto loja = pedido->DPEmpresa();
+        loja->Logradouro = c.logradouro;
+        loja->Complemento = c.complemento;
+        recibo->DPEmpresa(loja);
+        EXPECT_EQ(Texto(Imprime(pedido), "fdEmpresaEndereco"), c.impresso) << c.logradouro << "|" << c.complemento;
+    }
+}
+
 TEST_F(LayoutReciboCompleto, StoreDocumentAsCnpjOrCpfByItsLength) {
     const struct {
         const char* cgc;

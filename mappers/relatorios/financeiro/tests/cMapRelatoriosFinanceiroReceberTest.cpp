@@ -273,16 +273,21 @@ TEST_F(ReceberTest, LinhasAgrupadas) {
     Baixado(13, 3,
             "valor_do_vencimento = 100, saldo = 20, valor_pago = 50, desconto = 5, "
             "codigo_do_cliente = 12, nome_do_cliente = 'Caio'");  // recorded 5
+    // Settled with no balance and no interest written (NULL): its face
+    // value and its shortfall 10 still count.
+    Baixado(14, 4,
+            "valor_do_vencimento = 100, saldo = NULL, valor_pago = 90, valor_dos_juros = NULL, desconto = 3, "
+            "codigo_do_cliente = 13, nome_do_cliente = 'Davi'");
     f = Filtro(true, "Baixados", "Sintético", "Cliente");
     l = Linhas(mapa.ObterRelatorioFinanceiroReceber(f));
-    ASSERT_EQ(l.size(), 3u);
+    ASSERT_EQ(l.size(), 4u);
     std::sort(l.begin(), l.end(), [](const auto& x, const auto& y) { return x->Cliente < y->Cliente; });
     std::string descontos;
     for (const auto& g : l)
         descontos += g->Cliente + " " + std::to_string(static_cast<int>(g->ValorDesconto)) + " " +
                      std::to_string(static_cast<int>(g->ValorTitulo)) + " " +
                      std::to_string(static_cast<int>(g->ValorTotal)) + ";";
-    EXPECT_EQ(descontos, "Ana 10 100 90;Beto 4 100 120;Caio 5 80 50;");
+    EXPECT_EQ(descontos, "Ana 10 100 90;Beto 4 100 120;Caio 5 80 50;Davi 10 100 90;");
 }
 
 TEST_F(ReceberTest, DataOuValorQueNaoEOQueDizRecusaORelatorio) {

@@ -348,6 +348,53 @@ TEST_F(Carteiras, PagarDoPeriodoERetroativa) {
               "BOLETO:212.00/40.00/172.00/172.00");
 }
 
+// A title settled without interest or discount (NULL, as other programs
+// write it) counts in the retroactive portfolios with what was paid, like
+// one settled with both at 0, whichever of the two is missing.
+TEST_F(FluxoCaixa, CarteiraRetroativaContaTituloBaixadoSemJurosOuDesconto) {
+    Db().Exec("INSERT INTO tipo_documento (codigo, descricao) VALUES (1, '01-DUPLICATA'); "
+              "INSERT INTO tipo_documento_pagar (codigo, descricao) VALUES (1, 'BOLETO'); "
+              "INSERT INTO duplicata_receber (empresa, numero_do_documento, tipo_de_documento, data_de_entrada, "
+              "data_prorrogado, saldo) VALUES (3, 1, 1, '2024-01-05', '2024-02-10', 390.75); "
+              "INSERT INTO duplicatas_baixadas (empresa, numero_do_documento, tipo_de_documento, data_de_entrada, "
+              "data_do_vencimento, data_do_pagamento, valor_pago, valor_dos_juros, desconto) VALUES "
+              "(3, 2, 1, '2024-01-03', '2024-01-20', '2024-01-15', 52, 0, 0), "
+              "(3, 3, 1, '2024-01-04', '2024-01-25', '2024-01-20', 100, NULL, NULL); "
+              "INSERT INTO contas_apagar (empresa, sequencia, tipo_documento, data_de_entrada, data_do_vencimento, "
+              "data_prorrogacao, valor, valor_restante) VALUES (3, 1, 1, '2024-01-05', '2024-02-10', '2024-02-10', "
+              "49.99, 49.99); "
+              "INSERT INTO contas_pagas (empresa, sequencia, tipo_documento, data_de_entrada, data_do_vencimento, "
+              "data_da_baixa, valor_pago, valor_juros, desconto) VALUES "
+              "(3, 2, 1, '2024-01-03', '2024-01-20', '2024-01-15', 70, NULL, NULL)");
+    const struct {
+        const char* caso;
+        const char* ajuste;
+    } casos[] = {
+        {"juros e desconto nulos", ""},
+        {"só os juros nulos", "UPDATE duplicatas_baixadas SET desconto = 0 WHERE numero_do_documento = 3; "
+                              "UPDATE contas_pagas SET desconto = 0"},
+        {"só o desconto nulo", "UPDATE duplicatas_baixadas SET valor_dos_juros = 0, desconto = NULL WHERE "
+                               "numero_do_documento = 3; UPDATE contas_pagas SET valor_juros = 0, desconto = NULL"},
+    };
+    for (const auto& c : casos) {
+        if (*c.ajuste) Db().Exec(c.ajuste);
+        auto f = Filtro(Dia(1), Dia(31));
+        f->TiposDocumentosReceber = Codigos({"1"});
+        auto receber = mapa.ObterCarteiraReceberRetroativa(f);
+        auto pagar = mapa.ObterCarteiraPagarRetroativa(f);
+        ASSERT_NE(receber, nullptr) << c.caso;
+        ASSERT_NE(pagar, nullptr) << c.caso;
+        EXPECT_EQ(Cada(receber->Registros, [](const Registro& x) { return Carteira(x, true); }),
+                  "01-DUPLICATA:542.75/152.00/0.00/390.75")
+            << c.caso;
+        EXPECT_EQ(Numero(receber->TotalLancados) + "/" + Numero(receber->TotalRecebidos), "542.75/152.00") << c.caso;
+        EXPECT_EQ(Cada(pagar->Registros, [](const Registro& x) { return Carteira(x, false); }),
+                  "BOLETO:119.99/70.00/0.00/49.99")
+            << c.caso;
+        EXPECT_EQ(Numero(pagar->TotalLancados) + "/" + Numero(pagar->TotalPagos), "119.99/70.00") << c.caso;
+    }
+}
+
 // Another store of the database holds the same titles under the same
 // numbers: no block of the report counts them.
 TEST_F(Carteiras, OutraLojaComOsMesmosNumerosFicaForaDeTodoBloco) {

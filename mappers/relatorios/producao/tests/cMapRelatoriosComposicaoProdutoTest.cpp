@@ -79,6 +79,35 @@ TEST_F(ComposicaoProdutoTest, EtapasCustosEComponentes) {
     EXPECT_EQ(resultadoFiltro->Empresa()->CodigoEmpresa, 3);
 }
 
+// A company without a street, a number, a district, a city or a state
+// prints the parts it has, each separator only between two of them: never
+// "Centro, ,PR" or a line opening with " - ".
+TEST_F(ComposicaoProdutoTest, EnderecoDaEmpresaSoComAsPartesQueTem) {
+    const struct {
+        const char *logradouro, *numero, *bairro, *cidade, *estado, *impresso;
+    } casos[] = {
+        {"Rua XV", "10", "Centro", "", "PR", "Rua XV - 10, Centro, PR"},
+        {"Rua XV", "10", "", "", "PR", "Rua XV - 10, PR"},
+        {"", "10", "Centro", "Curitiba", "", "10, Centro, Curitiba"},
+        {"Rua XV", "", "Centro", "Curitiba", "PR", "Rua XV, Centro, Curitiba,PR"},
+        {"", "", "", "", "", ""},
+    };
+    for (const auto& c : casos) {
+        auto filtro = std::make_shared<cDPComposicaoDados>();
+        filtro->Produto()->CodigoProduto = 50;
+        filtro->DataRelatorio = rt::DateSerial(2024, 5, 2);
+        auto empresa = Empresa();
+        empresa->Logradouro = c.logradouro;
+        empresa->Numero = c.numero;
+        empresa->Bairro = c.bairro;
+        empresa->NomeCidade = c.cidade;
+        empresa->Estado = c.estado;
+        auto r = cMapRelatoriosComposicaoProduto().ObterRelatorioComposicaoProduto(filtro, empresa);
+        ASSERT_TRUE(r) << c.impresso;
+        EXPECT_EQ(r->DPComposicaoDados()->Empresa()->EnderecoEmpresa, c.impresso);
+    }
+}
+
 // Composition rows of another company give no stage; the result still
 // carries the header, the product and the day.
 TEST_F(ComposicaoProdutoTest, SemComposicaoNaEmpresa) {
