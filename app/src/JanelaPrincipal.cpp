@@ -94,6 +94,14 @@ bool PreparaSessao(const ConfiguracaoConexao& config, std::string& erro, bool* r
         if (recusada) *recusada = true;
         return false;
     }
+    // The password check lets no inactive user identify themselves; the
+    // settings file must not open the session the password would refuse.
+    if (usuario->Inativo != 0) {
+        erro = "o usuário " + std::to_string(config.usuarioSistema) +
+               " (chave \"usuario_sistema\") está inativo no banco de dados.";
+        if (recusada) *recusada = true;
+        return false;
+    }
     return true;
 }
 

@@ -1,8 +1,8 @@
 // The host program itself, started as scripts/run.sh starts it on a machine
 // without a display, on the test database: it opens the session only for
 // the company and the system user the settings file names when the store
-// has both, and says which one it lacks otherwise, with the status the
-// README lists.
+// has both and the user is active, and says which one it lacks (or that the
+// user is inactive) otherwise, with the status the README lists.
 #include <core/testing/PersistenciaTest.h>
 
 #include <sys/wait.h>
@@ -54,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(ProgramaRetaguardaTest, OpensTheSessionOnlyForACompanyAndAUserTheStoreHas) {
+TEST_F(ProgramaRetaguardaTest, OpensTheSessionOnlyForACompanyAndAnActiveUserTheStoreHas) {
     struct Caso {
         const char* oque;
         bool baseDoTeste;
@@ -64,7 +64,9 @@ TEST_F(ProgramaRetaguardaTest, OpensTheSessionOnlyForACompanyAndAUserTheStoreHas
     const Caso casos[] = {
         {"both stored: no display, status 3", true, 1, 1, 3,
          "Não há tela gráfica para abrir a janela principal (DISPLAY não definido)."},
-        {"an inactive user is still the store's", true, 1, 3, 3, "  Sessão:          empresa 1, usuário 3\n"},
+        {"an inactive user opens no session", true, 1, 3, 4,
+         "Não foi possível abrir a sessão: o usuário 3 (chave \"usuario_sistema\") está inativo no banco de "
+         "dados.\n"},
         {"a user the store does not have", true, 1, 2, 4,
          "Não foi possível abrir a sessão: o usuário 2 (chave \"usuario_sistema\") não está cadastrado no banco de "
          "dados.\n"},
