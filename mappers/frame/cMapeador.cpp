@@ -21,6 +21,25 @@ struct FechaLinhasAoSair {
     ~FechaLinhasAoSair() { rs.Close(); }
 };
 
+// " ORDER BY " and ordem, fixed columns separated by commas ("tipo_tributo,
+// pk_parametro_calculo": a key after a column that can tie), each checked
+// as a name; "" for none.
+std::string OrdemDaLeitura(std::string_view ordem) {
+    if (ordem.empty()) return {};
+    std::string colunas;
+    for (std::string_view resto = ordem;;) {
+        const std::size_t virgula = resto.find(',');
+        std::string_view coluna = resto.substr(0, virgula);
+        while (!coluna.empty() && coluna.front() == ' ') coluna.remove_prefix(1);
+        while (!coluna.empty() && coluna.back() == ' ') coluna.remove_suffix(1);
+        cUtlGeral::ExigeIdentificador(coluna);
+        colunas += (colunas.empty() ? "" : ", ") + std::string(coluna);
+        if (virgula == std::string_view::npos) break;
+        resto.remove_prefix(virgula + 1);
+    }
+    return " ORDER BY " + colunas;
+}
+
 }  // namespace
 
 cMapeador::cMapeador(std::string nomeClasse, Nivel nivel) : nomeClasse_(std::move(nomeClasse)) {
@@ -118,10 +137,7 @@ std::shared_ptr<rt::Collection> cMapeador::BuscaPorCriterio(
     const auto todas = cCondicao::E(condicao, fixa);
     std::string sql(select);
     if (!todas->Vazia()) sql += " WHERE " + todas->Sql();
-    if (!ordem.empty()) {
-        cUtlGeral::ExigeIdentificador(ordem);
-        sql += " ORDER BY " + std::string(ordem);
-    }
+    sql += OrdemDaLeitura(ordem);
     auto rs = Consulta(sql);
     if (!rs) return nullptr;
     return ColecaoPorPosicao(*rs, preenche);
@@ -151,10 +167,7 @@ bool cMapeador::PercorreLinhas(std::string_view select, const std::shared_ptr<co
                                std::string_view ordem, const std::function<bool(ado::Recordset&, int32_t)>& preenche) {
     std::string sql(select);
     if (condicao && !condicao->Vazia()) sql += " WHERE " + condicao->Sql();
-    if (!ordem.empty()) {
-        cUtlGeral::ExigeIdentificador(ordem);
-        sql += " ORDER BY " + std::string(ordem);
-    }
+    sql += OrdemDaLeitura(ordem);
     auto rs = Consulta(sql);
     if (!rs) return false;
     FechaLinhasAoSair fecha{*rs};

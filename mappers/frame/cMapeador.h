@@ -116,9 +116,10 @@ protected:
     // The criterion search by screen words over the mapper's field list:
     // select (SELECT ... FROM ...) with WHERE the condition of the words
     // (none for an empty filter) and the mapper's fixed condition (may be
-    // none), then ordem ("pk_marca"; a fixed column); each row filled by
-    // preenche into a new Collection keyed "1", "2", ... Nothing when the
-    // builder refused the label, word or value (it has reported).
+    // none), then ordem ("pk_marca"; fixed columns, commas between them);
+    // each row filled by preenche into a new Collection keyed "1", "2", ...
+    // Nothing when the builder refused the label, word or value (it has
+    // reported).
     std::shared_ptr<rt::Collection> BuscaPorCriterio(
         const cColecaoMetaDados& campos, std::string_view strCampo, std::string_view strCriterio,
         std::string_view strFiltro, const cColecaoMetaDados::RegrasCriterio& regras, std::string_view select,
@@ -126,10 +127,11 @@ protected:
         const std::function<rt::ObjectPtr(ado::Recordset&)>& preenche);
 
     // The read of a lookup: select (SELECT ... FROM ...) with WHERE the
-    // finished condition and ORDER BY ordem (a fixed column; none when
-    // empty); each row handed to preenche, which builds the object and
-    // names its key, and the object added to colecao under that key. False
-    // when no row came or the query failed (the manager has reported it).
+    // finished condition and ORDER BY ordem (fixed columns, commas between
+    // them: a key after a column that can tie; none when empty); each row
+    // handed to preenche, which builds the object and names its key, and
+    // the object added to colecao under that key. False when no row came
+    // or the query failed (the manager has reported it).
     bool PreencheColecao(std::string_view select, const std::shared_ptr<const cCondicao>& condicao,
                          std::string_view ordem, rt::Collection& colecao,
                          const std::function<rt::ObjectPtr(ado::Recordset&, std::string& chave)>& preenche);

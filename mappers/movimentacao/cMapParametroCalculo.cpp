@@ -66,7 +66,7 @@ bool cMapParametroCalculo::ObtemDadosParamRelMovimentacao(std::shared_ptr<cDPMov
             "tb_parametro_calculo_movimentacao PM INNER JOIN tb_parametro_calculo ON "
             "tb_parametro_calculo.pk_parametro_calculo = PM.fk_parametro_calculo INNER JOIN tb_tributo ON "
             "tb_tributo.pk_tributo = tb_parametro_calculo.fk_tributo WHERE " +
-            movimento::Linhas(mov, "PM.") + " ORDER BY tb_tributo.pk_tributo");
+            movimento::Linhas(mov, "PM.") + " ORDER BY tb_tributo.pk_tributo, tb_parametro_calculo.pk_parametro_calculo");
         if (!rs) return false;
         if (rs->Eof()) {
             rs->Close();
@@ -101,7 +101,9 @@ bool cMapParametroCalculo::ObtemDadosParamCalculo(std::shared_ptr<dtoTelasConsul
 
 bool cMapParametroCalculo::ObtemParamCalculo(rt::Collection& colecao, const std::shared_ptr<const cCondicao>& condicao) {
     return Protege("ObtemParamCalculo", false, [&] {
-        return PreencheColecao(kCatalogo, condicao, "tipo_tributo", colecao, [](ado::Recordset& rs, std::string& chave) {
+        // Several parameters share a tax kind: their key settles the order,
+        // else the plan does and the screen's list changes between openings.
+        return PreencheColecao(kCatalogo, condicao, "tipo_tributo, pk_parametro_calculo", colecao, [](ado::Recordset& rs, std::string& chave) {
             auto parametro = std::make_shared<cDPParametrosCalculo>();
             parametro->DPTributo()->Identificador = campo::Longo(rs, "fk_tributo");
             parametro->DPTributo()->tipoTributo = static_cast<eTipoTributo>(campo::Longo(rs, "tipo_tributo"));

@@ -27,12 +27,11 @@ TEST_F(CabecalhoPedidoTest, ANewOrderShowsNumberZeroTodayOpenAnEmptyGridAndTheSt
     EXPECT_EQ(t->spn_total.Caption(), "0,00");
     // The switches as the store defines them.
     ASSERT_EQ(t->lst_valortotal.ListCount(), 3);
-    EXPECT_EQ(t->lst_valortotal.ItemText(0), "Frete Nota");
-    EXPECT_TRUE(t->lst_valortotal.Checked(0));
-    EXPECT_EQ(t->lst_valortotal.ItemText(1), "Desconto");
-    EXPECT_EQ(t->lst_valortotal.ItemText(2), "Frete Conhecimento");
+    EXPECT_TRUE(Marcado(t->lst_valortotal, "Frete Nota"));
+    EXPECT_TRUE(Marcado(t->lst_valortotal, "Desconto"));
+    EXPECT_TRUE(Marcado(t->lst_valortotal, "Frete Conhecimento"));
     ASSERT_EQ(t->lst_BCICMS.ListCount(), 1);
-    EXPECT_FALSE(t->lst_BCICMS.Checked(0));
+    EXPECT_FALSE(Marcado(t->lst_BCICMS, "Frete Nota"));
     EXPECT_EQ(t->lst_ipi.ListCount(), 0);
     EXPECT_FALSE(t->TotaisDesatualizados());
     EXPECT_EQ(t->ActiveControl(), &t->txt_codigo_fornecedor);
@@ -44,6 +43,20 @@ TEST_F(CabecalhoPedidoTest, ANewOrderShowsNumberZeroTodayOpenAnEmptyGridAndTheSt
     ui::user::PressKey(*t, ui::vbKeyF2);
     EXPECT_EQ(t->grade1.Rows(), 2);
     EXPECT_TRUE(caixas->Boxes().empty());
+}
+
+// The order-total switches share one tax kind: they read in their keys'
+// order at every opening, the store's defaults and an order's own marks
+// alike, also once the server has analysed the tables (its plan then gives
+// the tied rows reversed).
+TEST_F(CabecalhoPedidoTest, TheSwitchesOfOneTaxKindReadInTheirKeysOrderWhateverThePlan) {
+    const int32_t numero = Pedido(Situacao::Autorizado, {{"P1", 3}});
+    Db().Exec("INSERT INTO tb_parametro_calculo_movimentacao (fk_movimentacao, fk_parametro_calculo, valor, fk_empresa) "
+              "SELECT pk_movimentacao, p, 1, 3 FROM tb_movimentacao, generate_series(1, 3) p; "
+              "ANALYZE tb_parametro_calculo; ANALYZE tb_tributo; ANALYZE tb_parametro_calculo_movimentacao");
+    const std::string chaves = "Frete Nota|Desconto|Frete Conhecimento";
+    EXPECT_EQ(Itens(Abre()->lst_valortotal), chaves) << "a new order";
+    EXPECT_EQ(Itens(Abre(numero)->lst_valortotal), chaves) << "a stored order with its own marks";
 }
 
 TEST_F(CabecalhoPedidoTest, ALoadedOrderShowsItsHeaderItemsTermsSwitchesAndItsLastItemsCarrier) {

@@ -211,7 +211,7 @@ TEST_F(ItensPedidoTest, TheOrderTotalTakesTheSwitchedAmountsAndNeverTheFreightBi
     EXPECT_EQ(t->spn_total.Caption(), "1.030,00");
     // "Frete Nota" off: the totals change at the next refresh only.
     ui::user::SelectTab(t->tab_pedido, 2);
-    ui::user::CheckItem(t->lst_valortotal, 0, false);
+    ui::user::CheckItem(t->lst_valortotal, Item(t->lst_valortotal, "Frete Nota"), false);
     EXPECT_TRUE(t->TotaisDesatualizados());
     EXPECT_TRUE(t->Pedido()->Movimentacao()->UtilizaParamCalcCadastro);
     EXPECT_EQ(t->spn_total.Caption(), "1.030,00");
@@ -241,8 +241,8 @@ TEST_F(ItensPedidoTest, TheOrderTotalTakesTheSwitchedAmountsAndNeverTheFreightBi
 
     // The tick stays in the next new order's defaults.
     ui::user::Click(t->cmd_cancelar);
-    EXPECT_FALSE(t->lst_valortotal.Checked(0));
-    EXPECT_TRUE(t->lst_valortotal.Checked(1));
+    EXPECT_FALSE(Marcado(t->lst_valortotal, "Frete Nota"));
+    EXPECT_TRUE(Marcado(t->lst_valortotal, "Desconto"));
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 

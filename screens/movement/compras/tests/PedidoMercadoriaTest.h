@@ -220,6 +220,24 @@ protected:
         for (int l = 1; l < g.Rows(); ++l) r += (l > 1 ? "|" : "") + g.TextMatrix(l, 1);
         return r;
     }
+    // A switch by its caption, never by its place in the list: -1 when the
+    // list lacks it.
+    static int Item(const ui::CheckListBox& l, std::string_view texto) {
+        for (int i = 0; i < l.ListCount(); ++i)
+            if (l.ItemText(i) == texto) return i;
+        return -1;
+    }
+    static bool Marcado(const ui::CheckListBox& l, std::string_view texto) {
+        const int i = Item(l, texto);
+        EXPECT_GE(i, 0) << "no switch \"" << texto << "\" in " << l.Name();
+        return i >= 0 && l.Checked(i);
+    }
+    // The switches' captions in list order, "|" between them.
+    static std::string Itens(const ui::CheckListBox& l) {
+        std::string r;
+        for (int i = 0; i < l.ListCount(); ++i) r += (i > 0 ? "|" : "") + l.ItemText(i);
+        return r;
+    }
     static std::string Prompts(const std::vector<dlg::ScriptedDialogs::Box>& caixas) {
         std::string r;
         for (const auto& c : caixas) r += (r.empty() ? "" : "\n") + c.prompt;
