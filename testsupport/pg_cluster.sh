@@ -10,6 +10,10 @@
 # connection facts to <state-dir>/cluster.env.
 # stop: stops that cluster and removes its data folder (the log stays).
 #
+# PGTEST_CLUSTER_AJUSTES="name=value;name=value" adds server settings to the
+# cluster started (after the harness's own, so they win): say, an autovacuum
+# that analyses at once, to find the tests that lean on the planner's choice.
+#
 # PostgreSQL refuses to run as root, so under root every server command runs
 # as the "postgres" user; otherwise everything runs as the calling user.
 set -euo pipefail
@@ -23,6 +27,22 @@ TEMPLATE_DB=retaguarda_modelo
 PG_LOCALE=C.UTF-8
 
 die() { echo "pg_cluster: $*" >&2; exit 1; }
+
+# PGTEST_CLUSTER_AJUSTES as lines of postgresql.auto.conf, each value quoted.
+server_settings() {
+  local pair name value
+  local -a pairs
+  IFS=';' read -r -a pairs <<<"${PGTEST_CLUSTER_AJUSTES:-}"
+  for pair in "${pairs[@]}"; do
+    [[ -n "${pair//[[:space:]]/}" ]] || continue
+    [[ $pair == *=* ]] || die "PGTEST_CLUSTER_AJUSTES: \"$pair\" is not name=value"
+    name=${pair%%=*} value=${pair#*=}
+    name=${name#"${name%%[![:space:]]*}"} name=${name%"${name##*[![:space:]]}"}
+    [[ $name =~ ^[a-z_][a-z0-9_.]*$ ]] || die "PGTEST_CLUSTER_AJUSTES: \"$name\" is not a setting's name"
+    [[ $value != *"'"* && $value != *$'\n'* ]] || die "PGTEST_CLUSTER_AJUSTES: the value of $name holds a quote"
+    echo "$name = '$value'"
+  done
+}
 
 as_server_user() {
   if [[ $(id -u) -eq 0 ]]; then
@@ -59,6 +79,8 @@ start_cluster() {
   [[ -x "$PG_BIN/initdb" ]] || die "PostgreSQL 15 is not installed ($PG_BIN/initdb missing)"
   [[ -d "$dbdir" ]] || die "schema folder $dbdir not found"
 
+  local settings
+  settings=$(server_settings)
   mkdir -p "$state"
   stop_cluster "$state"   # a cluster left behind by an interrupted run
   # A start that fails half-way leaves no server behind.
@@ -114,6 +136,7 @@ lc_messages = 'C'
 max_parallel_workers_per_gather = 0
 log_min_messages = warning
 log_line_prefix = '%m [%p] %d '
+$settings
 EOF
     if as_server_user "$PG_BIN/pg_ctl" -D "$data" -l "$logdir/postgresql.log" -w -t 60 start >/dev/null 2>&1; then
       started=1
@@ -129,6 +152,9 @@ EOF
   # Through stdin, so the password never shows in a process listing.
   as_server_user "$PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$sock" -p "$port" -U postgres -d postgres >/dev/null <<EOF
 CREATE ROLE $TEST_ROLE LOGIN CREATEDB PASSWORD '$password';
+-- The harness drops each test database WITH (FORCE), which ends the
+-- sessions in it: an autovacuum worker's among them, which is not the role's.
+GRANT pg_signal_backend TO $TEST_ROLE;
 -- As on a store's server: a failing statement's text and the server's
 -- details (a refused row's values) stay out of the log for the system's role.
 ALTER ROLE $TEST_ROLE SET log_min_error_statement = panic;
@@ -166,7 +192,7 @@ PGTEST_BIN=$PG_BIN
 EOF
   mv "$env.tmp" "$env"
   trap - EXIT
-  echo "pg_cluster: running on 127.0.0.1:$port, template $TEMPLATE_DB ($(find "$dbdir" -maxdepth 1 -name '*.sql' | wc -l) schema files), locale $PG_LOCALE"
+  echo "pg_cluster: running on 127.0.0.1:$port, template $TEMPLATE_DB ($(find "$dbdir" -maxdepth 1 -name '*.sql' | wc -l) schema files), locale $PG_LOCALE${PGTEST_CLUSTER_AJUSTES:+, settings $PGTEST_CLUSTER_AJUSTES}"
 }
 
 case "${1:-}" in

@@ -1,6 +1,7 @@
 #include <testsupport/TestDatabase.h>
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -9,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+
+#include <unistd.h>
 
 using testsupport::TestDatabase;
 
@@ -125,6 +128,33 @@ TEST(TestDatabase, CreatedDatabasesAreIsolatedAndDroppedWithTheirObject) {
     }
     EXPECT_EQ(suite.QueryValue("SELECT count(*) FROM pg_database WHERE datname = " + TestDatabase::Literal(name)),
               "0");
+}
+
+// The forced drop ends every session in the database, not only the test
+// role's own: an autovacuum worker at work in it is the server's, and a drop
+// the server refused for it left the database behind. A session of another
+// role stands for the worker here (ending either takes the same right).
+TEST(TestDatabase, TheDropEndsASessionOfAnotherRoleInTheDatabase) {
+    const std::string role = "harness_outro_" + std::to_string(getpid());
+    const std::string password = "outro-papel";
+    if (!TestDatabase::ExecAsSuperuser("DROP ROLE IF EXISTS " + role + "; CREATE ROLE " + role +
+                                       " LOGIN PASSWORD " + TestDatabase::Literal(password)))
+        GTEST_SKIP() << "no superuser access to the test cluster to create a role";
+    auto& suite = TestDatabase::Suite();
+    std::string name;
+    PGconn* other = nullptr;
+    {
+        auto db = TestDatabase::Create("forcada");
+        name = db->DatabaseName();
+        const std::string conninfo = "host=" + db->Host() + " port=" + db->Port() + " user=" + role +
+                                     " password=" + password + " dbname=" + name;
+        other = PQconnectdb(conninfo.c_str());
+        EXPECT_EQ(PQstatus(other), CONNECTION_OK) << PQerrorMessage(other);
+    }
+    EXPECT_EQ(suite.QueryValue("SELECT count(*) FROM pg_database WHERE datname = " + TestDatabase::Literal(name)),
+              "0");
+    PQfinish(other);
+    TestDatabase::ExecAsSuperuser("DROP ROLE " + role);
 }
 
 struct StoreCase {
