@@ -132,7 +132,22 @@ CONF
 build=${BUILD_DIR:-$root/build}
 . "$root/scripts/build-env.sh"
 mkdir -p "$build"
-{ configure_build "$build" && cmake --build "$build" --target retaguarda -j "$(nproc)"; } >"$build/run-build.log" 2>&1 ||
+# Ninja's "[done/total]" lines, one every 5 % of the steps: the first build
+# takes minutes and must not look like a hang. The whole output goes to the
+# log.
+progresso() {
+  local linha ultimo=-1 passo
+  while IFS= read -r linha; do
+    [[ $linha =~ ^\[([0-9]+)/([0-9]+)\] ]] || continue
+    passo=$(( BASH_REMATCH[1] * 20 / BASH_REMATCH[2] ))
+    (( passo != ultimo )) || continue
+    ultimo=$passo
+    echo "run: compilando: ${BASH_REMATCH[1]} de ${BASH_REMATCH[2]} passos ($(( passo * 5 ))%)"
+  done
+}
+echo "run: compilando o programa retaguarda em $build (alguns minutos na primeira vez; log: $build/run-build.log)"
+{ configure_build "$build" && cmake --build "$build" --target retaguarda -j "$(nproc)"; } 2>&1 |
+  tee "$build/run-build.log" | progresso ||
   { tail -n 40 "$build/run-build.log" >&2; falha "a compilação do programa falhou (log: $build/run-build.log)"; }
 echo "run: para abrir de novo: $build/bin/retaguarda --config $config"
 exec "$build/bin/retaguarda" --config "$config"
