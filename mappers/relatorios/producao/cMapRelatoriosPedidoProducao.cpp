@@ -34,6 +34,13 @@ std::string Citado(int32_t numero) {
     return cUtlGeral::TextoCitado(std::to_string(numero));
 }
 
+// The condition that keeps the lots of the store (a lot written without its
+// store counts as the store's).
+std::string LotesDaLoja(std::string_view lote, int32_t empresa) {
+    const std::string e = std::to_string(empresa);
+    return "(" + std::string(lote) + "empresa = " + e + " OR " + std::string(lote) + "empresa IS NULL)";
+}
+
 // A lot row: number, expiry and the quantity column asked for.
 std::shared_ptr<cDPLote> Lote(ado::Recordset& rs, std::string_view quantidade) {
     auto lote = std::make_shared<cDPLote>();
@@ -54,16 +61,18 @@ double QuatroCasasPedido(double valor) {
 cMapRelatoriosPedidoProducao::cMapRelatoriosPedidoProducao()
     : cMapeador("cMapRelatoriosPedidoProducao", Nivel::Nenhum) {}
 
-std::string cMapRelatoriosPedidoProducao::ObtenhaLoteProdutoPrincipal(int32_t produto, int32_t pedido) const {
-    return "SELECT numero_lote, qtde_entrada, data_vencimento FROM movimento_lote WHERE codigo_produto LIKE " +
-           Citado(produto) + " AND sequencia = " + std::to_string(pedido) + " AND status = 'I' ORDER BY lote_seq";
+std::string cMapRelatoriosPedidoProducao::ObtenhaLoteProdutoPrincipal(int32_t empresa, int32_t produto,
+                                                                      int32_t pedido) const {
+    return "SELECT numero_lote, qtde_entrada, data_vencimento FROM movimento_lote WHERE " + LotesDaLoja("", empresa) +
+           " AND codigo_produto LIKE " + Citado(produto) + " AND sequencia = " + std::to_string(pedido) +
+           " AND status = 'I' ORDER BY lote_seq";
 }
 
-std::string cMapRelatoriosPedidoProducao::ObtenhaSqlMovimentoLote(const std::string& materiaPrima,
+std::string cMapRelatoriosPedidoProducao::ObtenhaSqlMovimentoLote(int32_t empresa, const std::string& materiaPrima,
                                                                   int32_t pedido) const {
-    return "SELECT numero_lote, qtde_saida, data_vencimento FROM movimento_lote WHERE codigo_produto = " +
-           cUtlGeral::TextoCitado(materiaPrima) + " AND sequencia = " + std::to_string(pedido) +
-           " AND status = 'SI' ORDER BY lote_seq";
+    return "SELECT numero_lote, qtde_saida, data_vencimento FROM movimento_lote WHERE " + LotesDaLoja("", empresa) +
+           " AND codigo_produto = " + cUtlGeral::TextoCitado(materiaPrima) + " AND sequencia = " +
+           std::to_string(pedido) + " AND status = 'SI' ORDER BY lote_seq";
 }
 
 std::string cMapRelatoriosPedidoProducao::ObtemSqlComposicaoProduto(int32_t empresa, int32_t produto) const {
@@ -113,8 +122,8 @@ std::string cMapRelatoriosPedidoProducao::ObtemMovimentoLote(int32_t empresa, in
     const std::string n = std::to_string(pedido);
     return "SELECT ML.codigo_produto, PD.descricao, ML.numero_lote, ML.data_vencimento, ML." + quantidade +
            " AS quantidade FROM movimento_lote ML INNER JOIN produto PD ON PD.codigo = ML.codigo_produto "
-           "WHERE ML.numero_pedido = " +
-           n + " AND ML.sequencia = " + n + " AND ML.codigo_produto IN (SELECT MI." + coluna +
+           "WHERE " +
+           LotesDaLoja("ML.", empresa) + " AND ML.numero_pedido = " + n + " AND ML.sequencia = " + n + " AND ML.codigo_produto IN (SELECT MI." + coluna +
            " FROM movimento_industria MI WHERE MI.empresa = " + Citado(empresa) + " AND MI.numero_pedido = " + n +
            ") ORDER BY ML.codigo_produto, "
            "ML.lote_seq";
@@ -132,10 +141,11 @@ std::string cMapRelatoriosPedidoProducao::ObtenhaFuncionario(int32_t codigo) con
            std::to_string(codigo);
 }
 
-std::shared_ptr<rt::Collection> cMapRelatoriosPedidoProducao::PreencheLotePrincipal(int32_t produto, int32_t pedido) {
+std::shared_ptr<rt::Collection> cMapRelatoriosPedidoProducao::PreencheLotePrincipal(int32_t empresa, int32_t produto,
+                                                                                   int32_t pedido) {
     return Protege("PreencheLotePrincipal", std::shared_ptr<rt::Collection>(),
                    [&]() -> std::shared_ptr<rt::Collection> {
-                       auto rs = Consulta(ObtenhaLoteProdutoPrincipal(produto, pedido));
+                       auto rs = Consulta(ObtenhaLoteProdutoPrincipal(empresa, produto, pedido));
                        if (!rs) return nullptr;
                        auto lotes = std::make_shared<rt::Collection>();
                        for (; !rs->Eof(); rs->MoveNext()) producao::Adiciona(*lotes, Lote(*rs, "qtde_entrada"));
@@ -144,10 +154,11 @@ std::shared_ptr<rt::Collection> cMapRelatoriosPedidoProducao::PreencheLotePrinci
                    });
 }
 
-std::shared_ptr<rt::Collection> cMapRelatoriosPedidoProducao::PreencheLotesMP(const std::string& materiaPrima,
+std::shared_ptr<rt::Collection> cMapRelatoriosPedidoProducao::PreencheLotesMP(int32_t empresa,
+                                                                              const std::string& materiaPrima,
                                                                               int32_t pedido) {
     return Protege("PreencheLotesMP", std::shared_ptr<rt::Collection>(), [&]() -> std::shared_ptr<rt::Collection> {
-        auto rs = Consulta(ObtenhaSqlMovimentoLote(materiaPrima, pedido));
+        auto rs = Consulta(ObtenhaSqlMovimentoLote(empresa, materiaPrima, pedido));
         if (!rs) return nullptr;
         auto lotes = std::make_shared<rt::Collection>();
         for (; !rs->Eof(); rs->MoveNext()) producao::Adiciona(*lotes, Lote(*rs, "qtde_saida"));
@@ -207,7 +218,7 @@ void cMapRelatoriosPedidoProducao::PreencheItens(cDPProducaoEtapas& etapa, int32
             item->QuantidadeComposicao = campo::Duplo(*linhas, "quantidade_composicao");
             item->Diferenca = quantidade - item->QuantidadeComposicao;
         }
-        item->Lotes = PreencheLotesMP(materiaPrima, pedido);
+        item->Lotes = PreencheLotesMP(empresa, materiaPrima, pedido);
         producao::Adiciona(*etapa.ItensProducao(), item);
     }
     linhas->Close();
@@ -302,7 +313,7 @@ std::shared_ptr<cDPPedidoProducao> cMapRelatoriosPedidoProducao::ObterRelatorioP
                        const bool porUnidade = byTipoProducao == 1;
 
                        auto resultado = std::make_shared<cDPPedidoProducao>();
-                       resultado->LotePrincipal = PreencheLotePrincipal(produto, pedido);
+                       resultado->LotePrincipal = PreencheLotePrincipal(empresa.Codigo, produto, pedido);
 
                        auto rs = Consulta(ObtemSqlComposicaoProduto(empresa.Codigo, produto));
                        if (!rs) return nullptr;

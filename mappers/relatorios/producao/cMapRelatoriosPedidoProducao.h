@@ -42,8 +42,8 @@ public:
         int32_t& lngCodigoProduto, int32_t& lngCodigoCliente, std::string& strTipo) override;
 
 private:
-    std::shared_ptr<rt::Collection> PreencheLotePrincipal(int32_t produto, int32_t pedido);
-    std::shared_ptr<rt::Collection> PreencheLotesMP(const std::string& materiaPrima, int32_t pedido);
+    std::shared_ptr<rt::Collection> PreencheLotePrincipal(int32_t empresa, int32_t produto, int32_t pedido);
+    std::shared_ptr<rt::Collection> PreencheLotesMP(int32_t empresa, const std::string& materiaPrima, int32_t pedido);
     std::shared_ptr<rt::Collection> PreencheCustos(int32_t empresa, int32_t produto, int32_t pedido,
                                                    const std::string& etapa);
     void PreencheItens(cDPProducaoEtapas& etapa, int32_t empresa, const cDPPedidoDados& dados, int32_t pedido,
@@ -59,10 +59,14 @@ private:
     std::string ObtemSqlMovimentoIndustria(int32_t empresa, int32_t produto, int32_t pedido,
                                            const std::string& etapa) const;
     std::string ObtenhaCustoEtapa(int32_t empresa, int32_t produto, int32_t pedido, const std::string& etapa) const;
-    std::string ObtenhaLoteProdutoPrincipal(int32_t produto, int32_t pedido) const;
-    std::string ObtenhaSqlMovimentoLote(const std::string& materiaPrima, int32_t pedido) const;
-    // The dispatch control's lots of the products of the store's order
-    // (the lots keep no store); "" for a kind other than "I" and "SI".
+    // The lots of the store's order: order numbers repeat per store, so
+    // another store's order of the same number has lots of its own. A lot
+    // written without its store is taken as this store's, as the other
+    // lot readers take it.
+    std::string ObtenhaLoteProdutoPrincipal(int32_t empresa, int32_t produto, int32_t pedido) const;
+    std::string ObtenhaSqlMovimentoLote(int32_t empresa, const std::string& materiaPrima, int32_t pedido) const;
+    // The dispatch control's lots of the products of the store's order;
+    // "" for a kind other than "I" and "SI".
     std::string ObtemMovimentoLote(int32_t empresa, int32_t pedido, const std::string& tipo) const;
     std::string ObtenhaCliente(int32_t codigo) const;
     std::string ObtenhaFuncionario(int32_t codigo) const;

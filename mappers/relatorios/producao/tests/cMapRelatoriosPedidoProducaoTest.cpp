@@ -17,6 +17,7 @@
 #include <domain/produtos/cDPProduto.h>
 
 #include <rt/Date.h>
+#include <rt/Format.h>
 
 namespace {
 
@@ -40,10 +41,10 @@ protected:
             "quantidade) VALUES "
             "(3, 77, '50', '1', 'MP', '701', 'TECIDO', 'M', 10, 3, 0.5, 0.25, 9, NULL, NULL, NULL, 0, 0, 4), "
             "(3, 77, '50', '2', 'CU', '', NULL, NULL, 0, 0, 0, 0, 0, '11', 'MAO DE OBRA', 'H', 2, 20, 4);"
-            "INSERT INTO movimento_lote (codigo_produto, numero_pedido, sequencia, numero_lote, qtde_entrada, "
+            "INSERT INTO movimento_lote (empresa, codigo_produto, numero_pedido, sequencia, numero_lote, qtde_entrada, "
             "qtde_saida, data_vencimento, status) VALUES "
-            "('50', 77, 77, 'L-PA', 4, 0, '2025-01-31', 'I'), ('701', 77, 77, 'L-MP', 0, 10, '2024-12-31', 'SI'), "
-            "('702', 77, 77, 'L-OUTRO', 0, 3, NULL, 'SI'), ('701', 78, 78, 'L-78', 0, 1, NULL, 'SI');"
+            "(3, '50', 77, 77, 'L-PA', 4, 0, '2025-01-31', 'I'), (3, '701', 77, 77, 'L-MP', 0, 10, '2024-12-31', 'SI'), "
+            "(3, '702', 77, 77, 'L-OUTRO', 0, 3, NULL, 'SI'), (3, '701', 78, 78, 'L-78', 0, 1, NULL, 'SI');"
             "INSERT INTO cadastro_cidades (codigo, cidade) VALUES (9, 'Ponta Grossa');"
             "INSERT INTO funcionario (codigo, nome, cargo, endereco, bairro, codigo_cidade, cep, uf, cpf, identidade) "
             "VALUES (5, 'Ana', 'TECNICA', 'Rua A', 'Uvaranas', 9, '84000000', 'PR', '111', 'RG1'), "
@@ -235,7 +236,9 @@ TEST_F(PedidoProducaoTest, ControleDeExpedicao) {
 // without a database error.
 TEST_F(PedidoProducaoTest, ControleDeExpedicaoDaLoja) {
     Db().Exec("INSERT INTO movimento_industria (empresa, numero_pedido, codigo_produto, etapa_atual, tipo_movimento, "
-              "codigo_mp, quantidade_mp, quantidade) VALUES (4, 77, '60', '1', 'MP', '702', 3, 1)");
+              "codigo_mp, quantidade_mp, quantidade) VALUES (4, 77, '60', '1', 'MP', '702', 3, 1);"
+              "INSERT INTO movimento_lote (empresa, codigo_produto, numero_pedido, sequencia, numero_lote, qtde_saida, "
+              "status) VALUES (4, '702', 77, 77, 'L-OUTRO', 3, 'SI')");
     struct Caso {
         int32_t empresa;
         const char* tipo;
@@ -257,6 +260,44 @@ TEST_F(PedidoProducaoTest, ControleDeExpedicaoDaLoja) {
             lotes += (i > 1 ? "," : "") + r->Itens()->ItemAs<cDPLote>(rt::Variant(std::to_string(i)))->NumeroLote;
         EXPECT_EQ(lotes, c.lotes);
         EXPECT_EQ(caixas->Boxes().size(), 0u);
+    }
+}
+
+// Store 4 has an order 77 of its own for the same product, with the same
+// stages, raw material and lot numbers, at other quantities and expiry
+// dates: store 3's order printout and dispatch control list store 3's lots
+// only.
+TEST_F(PedidoProducaoTest, LotesDaLojaDoPedido) {
+    CopiaParaOutraLoja({"composicao_produto", "movimento_industria", "movimento_lote"});
+    Db().Exec("UPDATE movimento_lote SET qtde_entrada = qtde_entrada * 100, qtde_saida = qtde_saida * 100, "
+              "data_vencimento = '2030-06-30' WHERE empresa = 4");
+    auto descreve = [](const rt::Collection* lotes) {
+        std::string r;
+        for (int32_t i = 1; lotes && i <= lotes->Count(); ++i) {
+            auto lote = lotes->ItemAs<cDPLote>(rt::Variant(std::to_string(i)));
+            r += (i > 1 ? "|" : "") + lote->NumeroLote + " " + rt::Format(rt::Variant(lote->Quantidade), "0.00") +
+                 " " + rt::Format(rt::Variant(lote->DataVencimento), "dd/mm/yyyy");
+        }
+        return r;
+    };
+
+    cMapRelatoriosPedidoProducao ordem;
+    auto r = Ordem(ordem, 4, 1, 2);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(descreve(r->LotePrincipal.get()), "L-PA 4,00 31/01/2025");
+    EXPECT_EQ(descreve(Linha(*r)->Lotes.get()), "L-MP 10,00 31/12/2024");
+
+    for (const auto& [tipo, esperado] : {std::pair<std::string, std::string>{"I", "L-PA 4,00 31/01/2025"},
+                                         {"SI", "L-MP 10,00 31/12/2024"}}) {
+        SCOPED_TRACE(tipo);
+        cMapRelatoriosPedidoProducao controle;
+        std::string numero = "77", t = tipo;
+        rt::Date dia = rt::DateSerial(2024, 6, 1);
+        auto empresa = Empresa();
+        int32_t produto = 0, cliente = 8;
+        auto c = controle.ObterRelatorioControleExpedicao(numero, dia, empresa, produto, cliente, t);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(descreve(c->Itens().get()), esperado);
     }
 }
 
