@@ -43,7 +43,9 @@ std::string SqlAnvisa(bool entrada, int32_t empresa, const rt::Date& inicio, con
 }
 
 std::string SqlControladoPF(bool entrada, bool porNcm, int32_t empresa, const rt::Date& inicio, const rt::Date& fim) {
-    // Only the secondary unit whose unit is the controlled one remains.
+    // Only the secondary unit whose unit is the controlled one remains, and
+    // only the line's own store's link to it: each store links the product
+    // to its own secondary unit, at its own factor.
     const std::string unidade =
         "INNER JOIN tb_unidade_secundaria US ON US.pk_codigo = RUC.fk_unidade_secundaria "
         "INNER JOIN cadastro_unidades ca ON tpcp.unidade = ca.unidade AND US.fk_unidade_secundaria = ca.codigo ";
@@ -55,7 +57,8 @@ std::string SqlControladoPF(bool entrada, bool porNcm, int32_t empresa, const rt
                "FROM movimento_nota_fiscal_entrada mnfe "
                "INNER JOIN produto pd ON pd.codigo = mnfe.codigo_do_produto "
                "INNER JOIN tb_produto_controlado_pf tpcp ON tpcp.fk_produto = mnfe.codigo_do_produto "
-               "INNER JOIN tb_unidadesecundaria_codigobarras RUC ON RUC.fk_produto = pd.codigo " +
+               "INNER JOIN tb_unidadesecundaria_codigobarras RUC ON RUC.fk_produto = pd.codigo "
+               "AND RUC.fk_empresa = mnfe.empresa " +
                unidade +
                "INNER JOIN movimento_cabecalho_nota_fiscal_entrada mcnfe ON mcnfe.empresa = mnfe.empresa "
                "AND mcnfe.sequencia = mnfe.sequencia "
@@ -66,7 +69,8 @@ std::string SqlControladoPF(bool entrada, bool porNcm, int32_t empresa, const rt
     const std::string itens =
         "FROM movimento_nota_fiscal_saida mnfs "
         "INNER JOIN tb_produto_controlado_pf tpcp ON tpcp.fk_produto = mnfs.codigo_do_produto "
-        "INNER JOIN tb_unidadesecundaria_codigobarras RUC ON RUC.fk_produto = mnfs.codigo_do_produto " +
+        "INNER JOIN tb_unidadesecundaria_codigobarras RUC ON RUC.fk_produto = mnfs.codigo_do_produto "
+        "AND RUC.fk_empresa = mnfs.empresa " +
         unidade +
         "INNER JOIN movimento_cabecalho_nota_fiscal_saida mcnfs ON mcnfs.empresa = mnfs.empresa "
         "AND mcnfs.sequencia = mnfs.sequencia ";

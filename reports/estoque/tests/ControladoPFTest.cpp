@@ -44,8 +44,8 @@ protected:
             "(2, '200', 'LT'), (3, '300', 'LT');"
             "INSERT INTO tb_unidade_secundaria (pk_codigo, fk_unidade_secundaria, fator_conversao) VALUES "
             "(1, 10, 5), (2, 10, 0), (3, 11, 2);"
-            "INSERT INTO tb_unidadesecundaria_codigobarras (fk_produto, fk_unidade_secundaria) VALUES "
-            "('100', 1), ('200', 2), ('300', 3);"
+            "INSERT INTO tb_unidadesecundaria_codigobarras (fk_produto, fk_unidade_secundaria, fk_empresa) VALUES "
+            "('100', 1, 3), ('200', 2, 3), ('300', 3, 3);"
             "INSERT INTO fornecedor (codigo, razao_social, endereco, cidade, uf) VALUES "
             "(1, 'QUIMICA SUL LTDA', 'RUA F, 9', 'CURITIBA', 'PR');"
             "INSERT INTO cliente (codigo, razao_social, pessoa, endereco, cidade, uf, cgc) VALUES "
@@ -92,6 +92,23 @@ protected:
         if (!nova) return {};
         viewer = nova;
         return nova->Doc().Page(0);
+    }
+    // The purchases and the sales of March print store 3's lines, each
+    // once, at store 3's factor with store 3's documents.
+    void ImprimeSoALoja3() {
+        auto& t = Abre();
+        rpt::Page p = Imprime(t, 0, 0);
+        EXPECT_EQ(p.Texts("NotaFiscal"), Textos{"30"});
+        EXPECT_EQ(p.Texts("razaosocial"), Textos{"QUIMICA SUL LTDA"});
+        EXPECT_EQ(p.Texts("CNPJCPF"), Textos{"11.222.333/0001-81"});
+        EXPECT_EQ(p.Texts("Quantidade"), Textos{"5,00"});
+        viewer->Unload();
+
+        p = Imprime(t, 1, 0);
+        EXPECT_EQ(p.Texts("NotaFiscal"), (Textos{"NF77", "NF456", "NF457", "NF5001"}));
+        EXPECT_EQ(p.Texts("Quantidade"), (Textos{"1,00", "2,00", "", "3,00"}));
+        EXPECT_EQ(p.Texts("razaosocial"), (Textos{"JOAO", "OFICINA BETA", "OFICINA BETA", "OFICINA BETA LTDA"}));
+        EXPECT_EQ(p.Texts("txtTotal"), Textos{"6,00"});
     }
 
     rt::ScopedClock relogio{rt::DateFromParts(2024, 3, 15, 9, 0, 0)};
@@ -190,19 +207,17 @@ TEST_F(ControladoPF, AnotherStoresMovementsOfTheSameNumbersStayOut) {
               "WHERE empresa = 4; "
               "UPDATE movimento_nota_fiscal_entrada SET quantidade = 500 WHERE empresa = 4; "
               "UPDATE movimento_nota_fiscal_saida SET quantidade = 500 WHERE empresa = 4");
-    auto& t = Abre();
-    rpt::Page p = Imprime(t, 0, 0);
-    EXPECT_EQ(p.Texts("NotaFiscal"), Textos{"30"});
-    EXPECT_EQ(p.Texts("razaosocial"), Textos{"QUIMICA SUL LTDA"});
-    EXPECT_EQ(p.Texts("CNPJCPF"), Textos{"11.222.333/0001-81"});
-    EXPECT_EQ(p.Texts("Quantidade"), Textos{"5,00"});
-    viewer->Unload();
+    ImprimeSoALoja3();
+}
 
-    p = Imprime(t, 1, 0);
-    EXPECT_EQ(p.Texts("NotaFiscal"), (Textos{"NF77", "NF456", "NF457", "NF5001"}));
-    EXPECT_EQ(p.Texts("Quantidade"), (Textos{"1,00", "2,00", "", "3,00"}));
-    EXPECT_EQ(p.Texts("razaosocial"), (Textos{"JOAO", "OFICINA BETA", "OFICINA BETA", "OFICINA BETA LTDA"}));
-    EXPECT_EQ(p.Texts("txtTotal"), Textos{"6,00"});
+// Store 4 links the cola to a litre unit of its own at factor 10: store 3's
+// map converts its purchases and sales at store 3's factor 5, each line
+// once.
+TEST_F(ControladoPF, EachLineAtItsOwnStoresFactor) {
+    Db().Exec("INSERT INTO tb_unidade_secundaria (pk_codigo, fk_unidade_secundaria, fator_conversao) VALUES (4, 10, 10);"
+              "INSERT INTO tb_unidadesecundaria_codigobarras (fk_produto, fk_unidade_secundaria, fk_empresa) VALUES "
+              "('100', 4, 4)");
+    ImprimeSoALoja3();
 }
 
 TEST_F(ControladoPF, NoMovementWarnsAndABadDatePrintsNothing) {
