@@ -34,6 +34,7 @@ void Label::SetFontBold(bool b) { Assign(bold_, b, Prop::Font); }
 void Label::SetFontName(std::string name) { Assign(font_.name, std::move(name), Prop::Font); }
 void Label::SetFontSize(double points) { Assign(font_.size, points, Prop::Font); }
 void Label::SetAutoSize(bool autoSize) { Assign(autoSize_, autoSize, Prop::Position); }
+void Label::SetEllipsis(bool ellipsis) { Assign(ellipsis_, ellipsis, Prop::Caption); }
 
 // --- TextBox ---------------------------------------------------------------
 

@@ -14,15 +14,20 @@
 #include <ui/Form.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolBar>
@@ -54,8 +59,8 @@ struct Medidor {
     std::string control;
     bool grid = false;
 
-    void Add(const QString& caption, int needed, int room) const {
-        if (needed > room + kSlack) cuts.push_back({control, caption.toStdString(), needed, room});
+    void Add(const QString& caption, int needed, int room, int slack = kSlack) const {
+        if (needed > room + slack) cuts.push_back({control, caption.toStdString(), needed, room});
     }
 
     // Lines that are not wrapped: the widest against the width, all of them
@@ -137,8 +142,45 @@ struct Medidor {
         }
     }
 
+    // Every item of a drop-down list against the box that shows the chosen
+    // one: the list's items are its captions, and any of them may be the
+    // one shown.
+    void Combo(const QComboBox& box) const {
+        QStyleOptionComboBox opt;
+        opt.initFrom(&box);
+        opt.editable = box.isEditable();
+        opt.frame = box.hasFrame();
+        QRect room = box.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &box);
+        // The style draws a chosen item a pixel in from either side of that
+        // field, and clips it there to the pixel; a line edit in it keeps
+        // two. No room to spare: a text one pixel wider loses its last
+        // letter's edge ("Desativo" reads "Desativc").
+        room.adjust(box.isEditable() ? 2 : 1, 0, box.isEditable() ? -2 : -1, 0);
+        const QFontMetrics fm(box.font());
+        for (int i = 0; i < box.count(); ++i)
+            Add(box.itemText(i), fm.horizontalAdvance(box.itemText(i)), room.width(), 0);
+    }
+
+    // Every item of a list against the list's inside, as its delegate lays
+    // it out (a check list's box beside the text included).
+    void Items(const QListWidget& list) const {
+        const QAbstractItemDelegate* delegate = list.itemDelegate();
+        if (!delegate || !list.model()) return;
+        QStyleOptionViewItem opt;
+        opt.initFrom(list.viewport());
+        opt.font = list.font();
+        opt.fontMetrics = QFontMetrics(list.font());
+        const int room = list.viewport()->width();
+        for (int i = 0; i < list.count(); ++i) {
+            const QModelIndex index = list.model()->index(i, 0);
+            Add(list.item(i)->text(), delegate->sizeHint(opt, index).width(), room);
+        }
+    }
+
     void Measure(const QWidget& w) const {
         if (auto* l = qobject_cast<const QLabel*>(&w)) return Label(*l);
+        if (auto* b = qobject_cast<const QComboBox*>(&w)) return Combo(*b);
+        if (auto* l = qobject_cast<const QListWidget*>(&w)) return Items(*l);
         if (auto* p = qobject_cast<const QPushButton*>(&w)) return Push(*p);
         if (auto* c = qobject_cast<const QCheckBox*>(&w)) return Toggle(*c, QStyle::SE_CheckBoxContents);
         if (auto* r = qobject_cast<const QRadioButton*>(&w)) return Toggle(*r, QStyle::SE_RadioButtonContents);

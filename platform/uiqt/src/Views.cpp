@@ -302,14 +302,18 @@ public:
     }
     Flow FlowKind() const override { return Flow::Label; }
     void Refresh() override {
-        text_->setText(Q(label_.Caption()));
+        // The font first: the wrap and the ellipsis are measured in it.
+        ApplyFont(*text_, FontOf(label_.FontName(), label_.FontSize(), label_.FontBold()));
         // A label drawn taller than two lines wraps its caption.
         bool wrap = label_.Height() > 0 && Px(label_.Height()) > 2 * text_->fontMetrics().height();
+        QString caption = Q(label_.Caption());
+        if (label_.Ellipsis() && !wrap && label_.Width() > 0)
+            caption = text_->fontMetrics().elidedText(caption, Qt::ElideRight, Px(label_.Width()));
+        text_->setText(caption);
         text_->setWordWrap(wrap);
         text_->setAlignment(AlignmentOf(label_.TextAlignment()) | (wrap ? Qt::AlignTop : Qt::AlignVCenter));
         ApplyBackColor(*text_, label_.BackColor(), QPalette::Window);
         ApplyForeColor(*text_, label_.ForeColor(), QPalette::WindowText);
-        ApplyFont(*text_, FontOf(label_.FontName(), label_.FontSize(), label_.FontBold()));
     }
 
 private:

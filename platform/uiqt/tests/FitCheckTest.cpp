@@ -1,5 +1,6 @@
 // The picture check of the picture tests: a caption its control cuts is
-// named, with its control; one that fits, or a control not shown, is not.
+// named, with its control, and so is a list's item its box cuts; one that
+// fits, or a control not shown, is not.
 // So is a control the clerk cannot see whole: covered by another, across its
 // frame's border, clipped by its container or the window, a button blank;
 // and every tab page is pictured and checked, not only the one shown.
@@ -64,23 +65,29 @@ protected:
 
 using FitCheckTest = QtScreensTest;
 
-TEST_F(FitCheckTest, NamesEachCutCaptionWithItsControlAndNoOther) {
-    auto form = ui::New<ApertadoForm>();
-    ShowAndWait(*form);
+// Each cut caption as "<control>: <caption>", sorted; each one needs more
+// room than it has.
+std::vector<std::string> Cortados(const ui::Form& form) {
     std::vector<std::string> cortados;
-    for (const CaptionCut& c : CaptionsCut(*form)) {
+    for (const CaptionCut& c : CaptionsCut(form)) {
         EXPECT_GT(c.needed, c.room) << c.control;
         cortados.push_back(c.control + ": " + c.caption);
     }
     std::sort(cortados.begin(), cortados.end());
-    EXPECT_EQ(cortados, (std::vector<std::string>{
-                            "chkCurto: Operação com Combustível",
-                            "cmdCurto: Imprimir relatório",
-                            "fraCurto: Configuração Por Estado",
-                            "grdTitulos: Documento",
-                            "lblCurta: Tipo de Visualização",
-                            "lblQuebrada: Permitir digitar descrição na tela de vendas",
-                        }));
+    return cortados;
+}
+
+TEST_F(FitCheckTest, NamesEachCutCaptionWithItsControlAndNoOther) {
+    auto form = ui::New<ApertadoForm>();
+    ShowAndWait(*form);
+    EXPECT_EQ(Cortados(*form), (std::vector<std::string>{
+                                   "chkCurto: Operação com Combustível",
+                                   "cmdCurto: Imprimir relatório",
+                                   "fraCurto: Configuração Por Estado",
+                                   "grdTitulos: Documento",
+                                   "lblCurta: Tipo de Visualização",
+                                   "lblQuebrada: Permitir digitar descrição na tela de vendas",
+                               }));
 
     // Widened, they all fit.
     form->lblCurta.SetWidth(3600);
@@ -89,6 +96,62 @@ TEST_F(FitCheckTest, NamesEachCutCaptionWithItsControlAndNoOther) {
     form->chkCurto.SetWidth(4000);
     form->fraCurto.SetWidth(4000);
     form->grdTitulos.SetColumnWidth(1, 120);
+    TestPlatform().ProcessEvents();
+    for (const CaptionCut& c : CaptionsCut(*form)) ADD_FAILURE() << c.control << ": " << c.caption;
+}
+
+// Lists whose items are their captions: each item is measured against the
+// box, whichever one is chosen.
+class ListasForm : public ui::Form {
+public:
+    ListasForm() : Form("tela_listas") {
+        SetCaption("Listas");
+        for (ui::ComboBox* c : {&cboEstreita, &cboLarga, &cboDigitavel}) {
+            c->AddItem("Ativo");
+            c->AddItem("Desativo");
+        }
+        for (ui::ComboBox* c : {&cboEstreita, &cboLarga}) c->SetStyle(ui::ComboStyle::DropDownList);
+        cboEstreita.Move(120, 120, 1000, 315);
+        cboLarga.Move(1320, 120, 1400, 315);
+        cboDigitavel.Move(2880, 120, 1000, 315);
+        cboVazia.SetStyle(ui::ComboStyle::DropDownList);
+        cboVazia.Move(4080, 120, 400, 315);
+        for (const char* item : {"Sim", "Clientes inadimplentes há mais de 90 dias"}) {
+            lstEstreita.AddItem(item);
+            lstLarga.AddItem(item);
+            chkEstreita.AddItem(item);
+        }
+        lstEstreita.Move(120, 600, 1800, 900);
+        lstLarga.Move(2040, 600, 4200, 900);
+        chkEstreita.Move(120, 1620, 1800, 900);
+    }
+    ui::ComboBox cboEstreita{this, "cboEstreita"};
+    ui::ComboBox cboLarga{this, "cboLarga"};
+    ui::ComboBox cboDigitavel{this, "cboDigitavel"};
+    ui::ComboBox cboVazia{this, "cboVazia"};
+    ui::ListBox lstEstreita{this, "lstEstreita"};
+    ui::ListBox lstLarga{this, "lstLarga"};
+    ui::CheckListBox chkEstreita{this, "chkEstreita"};
+};
+
+// An item wider than its drop-down box or list is named, chosen or not, in
+// a list that can be typed into too; one that fits, an empty list, are not.
+TEST_F(FitCheckTest, NamesEachListItemItsBoxCuts) {
+    auto form = ui::New<ListasForm>();
+    form->cboEstreita.SetListIndex(0);
+    ShowAndWait(*form);
+    EXPECT_EQ(Cortados(*form), (std::vector<std::string>{
+                                   "cboDigitavel: Desativo",
+                                   "cboEstreita: Desativo",
+                                   "chkEstreita: Clientes inadimplentes há mais de 90 dias",
+                                   "lstEstreita: Clientes inadimplentes há mais de 90 dias",
+                               }));
+
+    // As wide as their longest item, nothing is cut.
+    form->cboEstreita.SetWidth(1400);
+    form->cboDigitavel.SetWidth(1400);
+    form->lstEstreita.SetWidth(4200);
+    form->chkEstreita.SetWidth(4500);
     TestPlatform().ProcessEvents();
     for (const CaptionCut& c : CaptionsCut(*form)) ADD_FAILURE() << c.control << ": " << c.caption;
 }

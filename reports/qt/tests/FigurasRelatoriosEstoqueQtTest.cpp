@@ -309,6 +309,9 @@ TEST_F(FigurasRelatoriosEstoqueQt, ThePurchaseOrderScreenAndItsReports) {
         item->DPItemPedidoCompra()->SituacaoItem = eTipoSituacaoPedido::Confirmado;
         item->ValorLiquido = rt::Currency::FromDouble(l.valor);
         item->SubTotal = rt::Currency::FromDouble(l.valor * l.quantidade);
+        // What the loader sums for the product: what is still to come, at
+        // its price.
+        item->DPItemPedidoCompra()->ValorPendente = rt::Currency::FromDouble((l.quantidade - l.recebida) * l.valor);
         item->Movimentacao(mov);
         pedido->colGeral()->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(std::to_string(++posicao)));
     }
@@ -317,7 +320,11 @@ TEST_F(FigurasRelatoriosEstoqueQt, ThePurchaseOrderScreenAndItsReports) {
     Fotografa(*analitico, "relatorio_pedido_compra_por_pedido");
     auto sintetico = rpt::New<ar_RelatorioPedidosMercadoriaSintetico>();
     sintetico->dtoTelaRelatorio = pedido;
-    Fotografa(*sintetico, "relatorio_pedidos_compra_sintetico");
+    const rpt::Document resumo = rpt::Run(*sintetico);
+    figuras::FotografaDocumento(resumo, "relatorio_pedidos_compra_sintetico");
+    // Beside its 600 pending units, the product's pending value.
+    EXPECT_EQ(resumo.Page(0).Texts("QuantidadePendente"), (std::vector<std::string>{"600,000", "0,000"}));
+    EXPECT_EQ(resumo.Page(0).Texts("TotalPendente"), (std::vector<std::string>{"120,00", "0,00"}));
 }
 
 } // namespace

@@ -44,8 +44,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -200,6 +203,9 @@ TEST_F(FigurasRelatoriosFiscaisQt, StatementAndPisCofinsLayouts) {
         t->DPTipoDocumento()->Sigla = "DP";
         t->DPPessoa()->Codigo = 41;
         t->DPPessoa()->TipoDefPessoa = eTipoDefinicaoPessoa::Cliente;
+        // The title's store, as the loader gives it: its payments are looked
+        // up there.
+        t->DPEmpresa()->Codigo = 3;
         extrato->colTitulos()->Add(rt::Variant(rt::ObjectPtr(t)), rt::Variant(std::to_string(n)));
     }
     auto layout = rpt::New<ar_ExtratoFinanceiro>();
@@ -219,14 +225,16 @@ TEST_F(FigurasRelatoriosFiscaisQt, StatementAndPisCofinsLayouts) {
     comPagamento->dtoTelaExtratoFin = extrato;
     const rpt::Document doc = rpt::Run(*comPagamento);
     figuras::FotografaDocumento(doc, "extrato_financeiro_dados_pagamento");
-    // The payment lines print inside the statement's margin, not from the sheet's edge.
-    int pagamentos = 0;
+    // The payment line itself under the settled title, not its headings
+    // alone, inside the statement's margin, not from the sheet's edge.
+    std::vector<std::string> pagamentos;
     for (const rpt::Item& i : doc.Page(0).Items)
         if (i.Chain.ends_with("ar_SubFinanceiroDadosPgto") && i.Kind == rpt::ItemKind::Text) {
-            ++pagamentos;
+            pagamentos.push_back(i.Text);
             EXPECT_GE(i.Left, comPagamento->PageSettings.LeftMargin) << i.Control;
         }
-    EXPECT_GT(pagamentos, 0);
+    EXPECT_NE(std::find(pagamentos.begin(), pagamentos.end(), "1.234.567,89"), pagamentos.end())
+        << ::testing::PrintToString(pagamentos);
 
     auto pis = std::make_shared<dtoRelPisCofins>();
     pis->NomeRelatorio = "Relatório Pis/Cofins";

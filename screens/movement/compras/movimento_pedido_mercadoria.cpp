@@ -296,7 +296,7 @@ void movimento_pedido_mercadoria::Desenha() {
         {&txt_pedido_fornecedor, "N.Pedido Fornecedor", 11230, 300, 1900},
         {&txt_vendedor, "Vendedor", 13190, 300, 1500},
         {&txt_codigo_forma, "Código", 120, 900, 700},
-        {&txt_prazo, "Prazos p/ Pagamento", 2960, 900, 900, 1900},
+        {&txt_prazo, "Prazos p/ Pagamento", 3330, 900, 900, 1560},
         {&grdprazo, "Prazos do Pgto.", 4900, 900, 2400},
         {&txt_codigo_transportadora, "Código", 7360, 900, 700},
         {&txt_nome_transportadora, "Nome da Transportadora", 8120, 900, 2500},
@@ -316,7 +316,9 @@ void movimento_pedido_mercadoria::Desenha() {
     pecas_tela::Dispoe<ui::Control>({
         {tab_pedido, nullptr, 60, 60, 15000, 8400},
         {fra_cabecalho, nullptr, 120, 420, 14760, 1500},
-        {lbl_forma, nullptr, 900, 930, 1900, 255},
+        // The billing form's name up to the terms box: a name of two dozen
+        // letters shows whole.
+        {lbl_forma, nullptr, 900, 930, 2370, 255},
         {grdprazo, nullptr, 4900, 900, 2400, 420},
         {grade1, nullptr, 120, 2400, 14760, 3500},
         {fra_totais, nullptr, 120, 5960, 14760, 1300},
@@ -325,7 +327,7 @@ void movimento_pedido_mercadoria::Desenha() {
         {txt_contato, nullptr, 7560, 3420, 7260, 2400},
     });
     pecas_tela::Dispoe<ui::CommandButton>({
-        {cmd_lancar, "+", 3900, 900, 300, 315},
+        {cmd_lancar, "+", 4290, 900, 300, 315},
         {cmd_adicionaprodutos, "Adicionar Produtos por Análise", 120, 1980, 2800, 360},
         {cmd_produtosdireto, "Adiciona Produtos Direto", 3000, 1980, 2400, 360},
     });
@@ -334,6 +336,8 @@ void movimento_pedido_mercadoria::Desenha() {
                                     "F4 - Excluir Pedido     F6 - Salvar Pedido     F7 - Limpar Tela     F10 - Sair     "
                                     "[del] - Excluir Item da Linha",
                                     120, 9060, 14760, 225}});
+    // A name longer than its room ends in "…", not through a letter.
+    lbl_forma.SetEllipsis(true);
     cmd_lancar.SetToolTipText("Adicionar valor individual à lista");
     grdprazo.SetToolTipText("Utilize delete para retirar prazo da grade");
 

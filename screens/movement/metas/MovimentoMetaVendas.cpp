@@ -289,6 +289,10 @@ void MovimentoMetaVendas::FormaGrades() {
     // Its rows are items of the seller quota clicked above: nothing stored
     // would follow a deleted row.
     uGradeCotaProdutos.SetAllowDelete(false);
+    // The totals line sums the quantities and quota values; a unit price and
+    // a conversion factor are no amounts to add up.
+    for (const char* coluna : {"Valor unitário", "Fator conversão"})
+        uGradeCotaProdutos.SetColumnTotaled(uGradeCotaProdutos.ColumnIndex(coluna), false);
 }
 
 void MovimentoMetaVendas::Form_Load() {

@@ -214,8 +214,9 @@ frm_cadastro_configuracao_docfiscal::frm_cadastro_configuracao_docfiscal()
     campo(lblServidorSMTP, "Servidor SMTP", utxtServidorSMTP, 4800, 300, 4680);
     campo(lblEmail, "E-mail", utxtEmail, 120, 960, 3600);
     campo(lblSenha, "Senha", utxtSenha, 3840, 960, 1800);
-    campo(lblPorta, "Porta", utxtPorta, 5760, 960, 900);
-    campo(lblSSL, "SSL", ucbSSL, 6780, 960, 1000);
+    // The SSL list as wide as its longest item ("Desativo").
+    campo(lblPorta, "Porta", utxtPorta, 5760, 960, 780);
+    campo(lblSSL, "SSL", ucbSSL, 6660, 960, 1140);
     marca(chkEnviarCopiaOculta, "Enviar cópia oculta", 7860, 1260, 1680);
     ugbInformacoesProxy.SetCaption("Informações do Proxy/bloqueio de internet");
     ugbInformacoesProxy.Move(120, 2280, 9600, 1080);

@@ -1,5 +1,7 @@
 #include <screens/registration/consultas/cTelaConsultaFiltro.h>
 
+#include <screens/registration/frame/PainelRodape.h>
+
 #include <core/ProtegeChamada.h>
 
 #include <rt/Convert.h>
@@ -21,10 +23,11 @@ cTelaConsultaFiltro::cTelaConsultaFiltro(std::string nome, std::string legenda, 
         c->SetLibrary(ui::ControlLibrary::Suite);
 
     ulblForm.SetCaption(legenda);
-    ulblForm.Move(0, 0, 9960, 300);
+    // As wide as the button panel at the bottom.
+    painel_rodape::BarraDeTitulo(ulblForm, 9840);
     lblTela.SetCaption(std::move(legenda));
     lblTela.SetFontBold(true);
-    lblTela.Move(120, 360, 6000, 300);
+    lblTela.Move(120, 420, 6000, 300);
     lblFiltro.SetCaption("Filtro");
     lblFiltro.Move(120, 780, 2000, 255);
     ucboFiltro.SetStyle(ui::ComboStyle::DropDownList);

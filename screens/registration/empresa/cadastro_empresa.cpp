@@ -254,9 +254,10 @@ void cadastro_empresa::Desenha() {
     chk_NFSEletronica.Move(120, 1800, 1200, 255);
     ugbInformacoesNFSe.SetCaption("Informações sobre NFS-e");
     ugbInformacoesNFSe.Move(120, 2100, 10800, 1920);
-    Coloca(lbl_regime_especial, "Regime Especial de Tributação", cbo_RegimeEspecialTributacao, 120, 240, 4600);
-    Coloca(lbl_optante_sn, "Optante Simples Nacional", ucbOptanteSN, 4800, 240, 3000);
-    Coloca(lbl_inc_cult, "Incentivar Cultural", ucbIncCult, 7880, 240, 2800);
+    // The three lists as wide as their longest items.
+    Coloca(lbl_regime_especial, "Regime Especial de Tributação", cbo_RegimeEspecialTributacao, 120, 240, 4500);
+    Coloca(lbl_optante_sn, "Optante Simples Nacional", ucbOptanteSN, 4700, 240, 3060);
+    Coloca(lbl_inc_cult, "Incentivar Cultural", ucbIncCult, 7840, 240, 2840);
     Coloca(lbl_cmc, "Cadastro Mobiliário do Contribuinte", utxtCmc, 120, 840, 4600);
     Coloca(lbl_codigo_tributario, "Código de Tributação do Município", utxtCodigoTributarioMunicipio, 4800, 840,
            3000);

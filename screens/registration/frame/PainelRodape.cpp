@@ -27,6 +27,14 @@ void Aplica(ui::Form& form, ui::Frame& cabecalho, ui::Label& titulo, ui::Frame& 
     painel.Move(0, kCabecalho + altura, largura, kPainel);
 }
 
+void BarraDeTitulo(ui::Label& titulo, int largura) {
+    titulo.SetBackColor(kAzul);
+    titulo.SetForeColor(ui::vbWhite);
+    titulo.SetFontBold(true);
+    titulo.SetAlignment(ui::Alignment::Center);
+    titulo.Move(0, 0, largura, 360);
+}
+
 void JanelaSemBorda(ui::Form& form) {
     mdl_migrado::JanelaFixaCentrada(form, 0);
     ui::WindowLook janela = form.Window();

@@ -31,6 +31,11 @@ namespace painel_rodape {
 void Aplica(ui::Form& form, ui::Frame& cabecalho, ui::Label& titulo, ui::Frame& principal, ui::Frame& painel,
             int largura, int altura);
 
+// The title bar of a window that has none from the system: a blue bar
+// 360 high over the window's width at its top, the title in white bold
+// centred on it.
+void BarraDeTitulo(ui::Label& titulo, int largura);
+
 // The borderless window those screens open in, centred, without control box,
 // every control drawn in the suite's look. Call once all controls exist.
 void JanelaSemBorda(ui::Form& form);

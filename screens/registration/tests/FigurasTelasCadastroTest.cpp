@@ -23,6 +23,7 @@
 #include <screens/registration/pessoas/frm_cadastro_rapido_pessoa.h>
 #include <screens/registration/tributacao/cadastro_tipo_servico.h>
 #include <screens/registration/consultas/consulta_ncm.h>
+#include <screens/registration/consultas/consulta_tipo_servico.h>
 #include <domain/empresa/cDPEmpresas.h>
 
 #include <screens/registration/cadastros/frm_cadastro_bem_imobilizado.h>
@@ -55,6 +56,9 @@
 #include <ui/Keys.h>
 #include <uiqt/Platform.h>
 #include <uiqt/testing/PicturePlatform.h>
+
+#include <QImage>
+#include <QWidget>
 
 #include <cstdlib>
 #include <filesystem>
@@ -353,6 +357,36 @@ TEST_F(FigurasTelasCadastroTest, TheTerminalLineAndPresentationScreensArePicture
                                                [](mov_meta_vendas_vinculo_produto& t) {
                                                    ui::user::Click(t.ubtPesquisar);
                                                });
+}
+
+// The lookups with a title bar of their own draw it as a bar across the
+// window's top, as wide as the button panel at its bottom, in a colour of
+// its own, with the title label under it: not a second plain title at the
+// window's corner.
+TEST_F(FigurasTelasCadastroTest, TheFilterLookupsDrawTheirTitleBarAboveTheForm) {
+    uiqt::test::PicturePlatform telas;
+    const auto verifica = [&](cTelaConsultaFiltro& t, const char* barra) {
+        t.Show(ui::Modality::Modeless);
+        telas.ProcessEvents();
+        EXPECT_EQ(t.ulblForm.Caption(), barra);
+        QWidget* janela = uiqt::WindowOf(t);
+        const QWidget* titulo = uiqt::WidgetOf(t.ulblForm);
+        const QWidget* rotulo = uiqt::WidgetOf(t.lblTela);
+        const QWidget* painel = uiqt::WidgetOf(t.fraBotoes);
+        ASSERT_TRUE(janela && titulo && rotulo && painel);
+        EXPECT_EQ(titulo->geometry(), QRect(0, 0, painel->width(), titulo->height()));
+        EXPECT_GE(rotulo->y(), titulo->geometry().bottom());
+        // The bar's ends, clear of its centred title, are of the bar's colour,
+        // not the window's.
+        const QImage imagem = janela->grab().toImage();
+        const QRgb fundo = imagem.pixel(janela->width() / 2, titulo->height() + 4);
+        for (const int x : {2, titulo->width() - 3})
+            EXPECT_NE(imagem.pixel(x, titulo->height() / 2), fundo) << x;
+        t.Unload();
+        telas.ProcessEvents();
+    };
+    verifica(*ui::New<consulta_ncm>(), "Consulta - NCM");
+    verifica(*ui::New<consulta_tipo_servico>(), "Consulta - Lista Serviço");
 }
 
 } // namespace

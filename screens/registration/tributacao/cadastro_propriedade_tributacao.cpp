@@ -178,8 +178,9 @@ cadastro_propriedade_tributacao::cadastro_propriedade_tributacao() : Form("cadas
         {txt_aliquotacofins, 4320, 1335, 2000, 315},  {lblSituacaoIpi, 120, 420, 4000, 255},
         {cbo_situacaoipi, 120, 675, 2400, 315},       {chk_calculaipi, 120, 1080, 3000, 255},
         {chk_incluiipibase, 120, 1380, 3000, 255},    {txtMensagemICMSDesonerado, 120, 420, 6000, 2700},
-        {lblVariaveis, 6240, 420, 2800, 255},         {cboVariaveisPreDefinidas, 6240, 675, 2500, 315},
-        {ubAdicionar, 8820, 675, 360, 315},           {pnlBotoes, 0, 6240, 10740, 600},
+        // The variables' list as wide as its longest item.
+        {lblVariaveis, 6240, 420, 2800, 255},         {cboVariaveisPreDefinidas, 6240, 675, 2640, 315},
+        {ubAdicionar, 8940, 675, 360, 315},           {pnlBotoes, 0, 6240, 10740, 600},
         {ubSalvar, 120, 120, 1500, 375},              {ubReaproveitar, 1740, 120, 1500, 375},
         {ubLancarParaTodos, 3360, 120, 1800, 375},    {ubSair, 5280, 120, 1500, 375},
     };

@@ -38,6 +38,11 @@ public:
     // its caption there (one given no width is measured like an auto-size one).
     bool AutoSize() const noexcept { return autoSize_; }
     void SetAutoSize(bool autoSize);
+    // A single-line caption wider than the label ends in "…" where the room
+    // ends, instead of being cut through a letter (for a name of any length
+    // in a label of fixed width).
+    bool Ellipsis() const noexcept { return ellipsis_; }
+    void SetEllipsis(bool ellipsis);
 
 protected:
     void SaveDesign() override;
@@ -50,8 +55,9 @@ private:
     Color fore_ = vbWindowText;
     bool bold_ = false;
     bool autoSize_ = false;
+    bool ellipsis_ = false;
     FontFace font_;
-    auto State() { return std::tie(caption_, align_, back_, fore_, bold_, autoSize_, font_); }
+    auto State() { return std::tie(caption_, align_, back_, fore_, bold_, autoSize_, ellipsis_, font_); }
     std::shared_ptr<void> design_;
 };
 

@@ -92,7 +92,8 @@ struct CaptionCut {
 // Every visible caption of the shown form that is wider (or, wrapped,
 // taller) than its control, and every label lower than its line of text:
 // labels, buttons, check and option buttons, frame captions, tabs and grid
-// column titles, each measured with the font it is drawn in. Empty when the
+// column titles, each measured with the font it is drawn in, and every item
+// of a drop-down list or list against the box that shows it. Empty when the
 // form has no window.
 std::vector<CaptionCut> CaptionsCut(const ui::Form& form);
 

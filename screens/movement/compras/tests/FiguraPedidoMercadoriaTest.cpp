@@ -6,6 +6,9 @@
 #include <uiqt/Platform.h>
 #include <uiqt/testing/PicturePlatform.h>
 
+#include <QLabel>
+
+#include <string>
 #include <tuple>
 
 namespace {
@@ -37,6 +40,51 @@ TEST_F(FiguraPedidoMercadoriaTest, AnOrderOfThreeItemsIsPicturedAsARealWindow) {
     EXPECT_EQ(t->txt_total_produtos.Text(), "110,00");
     EXPECT_EQ(t->spn_total.Caption(), "125,00");
     EXPECT_TRUE(uiqt::SaveFormPicture(*t, pasta / "movimento_pedido_mercadoria.png"));
+    t->Unload();
+    janelas.ProcessEvents();
+}
+
+// The billing form's name reaches the terms box: a clerk's name of two dozen
+// letters shows whole; one longer than that room ends in "…" (the real
+// window's label, not the model's caption, which keeps the whole name).
+TEST_F(FiguraPedidoMercadoriaTest, TheBillingFormsNameShowsWholeOrEndsInAnEllipsis) {
+    const std::string longo = "COMPRA ATACADO BOM PRECO PAGAMENTO EM 30, 60, 90 E 120 DIAS";
+    Db().Exec(
+        "INSERT INTO forma_faturamento (codigo, descricao, empresa, entrada_saida, inativo) VALUES "
+        "(4, 'COMPRA ATACADO BOM PRECO', 3, 'E', 0), "
+        "(5, 'COMPRA ATACADO BOM PRECO PAGAMENTO EM 30, 60, 90 E 120 DIAS', 3, 'E', 0)");
+    uiqt::test::PicturePlatform janelas;
+    auto t = Abre();
+    janelas.ProcessEvents();
+    auto* nome = qobject_cast<QLabel*>(uiqt::WidgetOf(t->lbl_forma));
+    ASSERT_NE(nome, nullptr);
+    const QWidget* prazo = uiqt::WidgetOf(t->txt_prazo);
+    ASSERT_NE(prazo, nullptr);
+    EXPECT_GE(nome->geometry().right(), prazo->x() - 8);
+    EXPECT_LT(nome->geometry().right(), prazo->x());
+    const struct {
+        const char* codigo;
+        std::string mostrado;
+        const char* figura;
+    } casos[] = {{"4", "COMPRA ATACADO BOM PRECO", "movimento_pedido_mercadoria_forma.png"},
+                 {"5", "", "movimento_pedido_mercadoria_forma_longa.png"}};
+    for (const auto& c : casos) {
+        t->txt_codigo_forma.SetText("");
+        ui::user::Type(t->txt_codigo_forma, c.codigo);
+        ui::user::Keystroke(*t, ui::vbKeyReturn);
+        janelas.ProcessEvents();
+        const std::string mostrado = nome->text().toStdString();
+        if (!c.mostrado.empty()) {
+            EXPECT_EQ(mostrado, c.mostrado);
+        } else {
+            EXPECT_EQ(t->lbl_forma.Caption(), longo);
+            ASSERT_TRUE(mostrado.ends_with("…")) << mostrado;
+            EXPECT_TRUE(longo.starts_with(mostrado.substr(0, mostrado.size() - std::string("…").size()))) << mostrado;
+        }
+        EXPECT_LE(nome->fontMetrics().horizontalAdvance(nome->text()), nome->contentsRect().width()) << mostrado;
+        // The picture's check finds nothing cut.
+        EXPECT_TRUE(uiqt::SaveFormPicture(*t, PastaFiguras() / c.figura));
+    }
     t->Unload();
     janelas.ProcessEvents();
 }

@@ -43,6 +43,13 @@ TEST_F(FiguraMetaVendasTest, TheGoalScreenAndItsEditorsArePictured) {
     janelas.ProcessEvents();
     EXPECT_EQ(t->uGradeCotaProdutos.Rows(), 1);
     EXPECT_TRUE(uiqt::SaveFormPicture(*t, pasta / "MovimentoMetaVendas_vendedores.png"));
+    // The products' totals line under the quantities and quota values, none
+    // under the unit price or the conversion factor.
+    const ui::Grid& produtos = t->uGradeCotaProdutos;
+    const std::pair<const char*, const char*> totais[] = {
+        {"Valor unitário", ""}, {"Quantidade", "1.200,00"}, {"Valor Cota", "7.200,00"}, {"Fator conversão", ""}};
+    for (const auto& [coluna, total] : totais)
+        EXPECT_EQ(produtos.ColumnTotalText(produtos.ColumnIndex(coluna)), total) << coluna;
 
     auto periodo = ui::New<movimentoMetaVendasPeriodo>();
     periodo->DPMetaVendasCota = std::make_shared<cDPMetaVendasCota>();

@@ -9,8 +9,8 @@
 // test too, instead of showing its critical box. Each picture saved with
 // SaveFormPicture (each tab page's too) is checked for captions its control
 // cuts (a label, button, check or option button, frame caption, tab or grid
-// title wider, or wrapped taller, than its room; a label lower than its
-// line) and for controls the clerk cannot see whole (covered by another,
+// title, or a list's item, wider, or wrapped taller, than its room; a label
+// lower than its line) and for controls the clerk cannot see whole (covered by another,
 // across their frame's border, clipped by their container or the window, a
 // button with neither caption nor picture): each one fails the test,
 // naming the picture and the control.
