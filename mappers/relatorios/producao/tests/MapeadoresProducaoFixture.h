@@ -39,4 +39,17 @@ protected:
         e->Telefone = "4133334444";
         return e;
     }
+    // The parts of the company's address line, any of them missing.
+    struct PartesDoEndereco {
+        const char *logradouro, *numero, *bairro, *cidade, *estado;
+    };
+    static std::shared_ptr<cDPEmpresas> Empresa(const PartesDoEndereco& p) {
+        auto e = Empresa();
+        e->Logradouro = p.logradouro;
+        e->Numero = p.numero;
+        e->Bairro = p.bairro;
+        e->NomeCidade = p.cidade;
+        e->Estado = p.estado;
+        return e;
+    }
 };

@@ -84,24 +84,20 @@ TEST_F(ComposicaoProdutoTest, EtapasCustosEComponentes) {
 // "Centro, ,PR" or a line opening with " - ".
 TEST_F(ComposicaoProdutoTest, EnderecoDaEmpresaSoComAsPartesQueTem) {
     const struct {
-        const char *logradouro, *numero, *bairro, *cidade, *estado, *impresso;
+        PartesDoEndereco partes;
+        const char* impresso;
     } casos[] = {
-        {"Rua XV", "10", "Centro", "", "PR", "Rua XV - 10, Centro, PR"},
-        {"Rua XV", "10", "", "", "PR", "Rua XV - 10, PR"},
-        {"", "10", "Centro", "Curitiba", "", "10, Centro, Curitiba"},
-        {"Rua XV", "", "Centro", "Curitiba", "PR", "Rua XV, Centro, Curitiba,PR"},
-        {"", "", "", "", "", ""},
+        {{"Rua XV", "10", "Centro", "", "PR"}, "Rua XV - 10, Centro, PR"},
+        {{"Rua XV", "10", "", "", "PR"}, "Rua XV - 10, PR"},
+        {{"", "10", "Centro", "Curitiba", ""}, "10, Centro, Curitiba"},
+        {{"Rua XV", "", "Centro", "Curitiba", "PR"}, "Rua XV, Centro, Curitiba,PR"},
+        {{"", "", "", "", ""}, ""},
     };
     for (const auto& c : casos) {
         auto filtro = std::make_shared<cDPComposicaoDados>();
         filtro->Produto()->CodigoProduto = 50;
         filtro->DataRelatorio = rt::DateSerial(2024, 5, 2);
-        auto empresa = Empresa();
-        empresa->Logradouro = c.logradouro;
-        empresa->Numero = c.numero;
-        empresa->Bairro = c.bairro;
-        empresa->NomeCidade = c.cidade;
-        empresa->Estado = c.estado;
+        auto empresa = Empresa(c.partes);
         auto r = cMapRelatoriosComposicaoProduto().ObterRelatorioComposicaoProduto(filtro, empresa);
         ASSERT_TRUE(r) << c.impresso;
         EXPECT_EQ(r->DPComposicaoDados()->Empresa()->EnderecoEmpresa, c.impresso);

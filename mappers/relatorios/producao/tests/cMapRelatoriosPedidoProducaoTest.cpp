@@ -301,6 +301,38 @@ TEST_F(PedidoProducaoTest, LotesDaLojaDoPedido) {
     }
 }
 
+// A company without a street, a number, a district, a city or a state: the
+// order and the dispatch control print the parts it has, each separator
+// only between two of them, never "Centro, ,SP" or "100, Centro,  - SP".
+TEST_F(PedidoProducaoTest, EnderecoDaEmpresaSoComAsPartesQueTem) {
+    const struct {
+        PartesDoEndereco partes;
+        const char* impresso;
+    } casos[] = {
+        {{"Rua XV", "10", "Centro", "", "SP"}, "Rua XV - 10, Centro, SP"},
+        {{"", "100", "Centro", "", "SP"}, "100, Centro, SP"},
+        {{"Rua XV", "", "", "Curitiba", ""}, "Rua XV, Curitiba"},
+        {{"", "", "", "", ""}, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.impresso);
+        auto empresa = Empresa(c.partes);
+        cMapRelatoriosPedidoProducao ordem;
+        auto dados = Dados(4);
+        int16_t analitico = 1, metodo = 2;
+        auto r = ordem.ObterRelatorioPedidoProducao(dados, empresa, analitico, metodo);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->DPPedidoDados()->Empresa()->EnderecoEmpresa, c.impresso);
+        cMapRelatoriosPedidoProducao controle;
+        std::string numero = "77", tipo = "I";
+        rt::Date dia = rt::DateSerial(2024, 6, 1);
+        int32_t produto = 0, cliente = 8;
+        auto e = controle.ObterRelatorioControleExpedicao(numero, dia, empresa, produto, cliente, tipo);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->Empresa()->EnderecoEmpresa, c.impresso);
+    }
+}
+
 // An order number that is not digits and an unknown kind are refused
 // (reported): no printout.
 TEST_F(PedidoProducaoTest, ControleDeExpedicaoRecusado) {
