@@ -101,6 +101,10 @@ const std::vector<Pagina>& Paginas() {
         {{"ar_DuplicataMeiaFolha", "ar_Nota_Promissoria"}, Orientacao::Retrato, 540, 840, 200, 840},
         {{"ar_impressaoConsumo"}, Orientacao::Retrato, 840, 840, 200, 840},
         {{"ar_RelRecibo", "ar_RelReciboCompleto"}, Orientacao::Retrato, 540, 840, 200, 840},
+        // The issued service notes' listings are wider than the sheet within
+        // the engine's inch on the left: they print from 1,000 twips.
+        {{"arNFSesEmitidas", "arNFSesEmitidasAnalitico", "arNFSesEmitidasSintetico"}, Orientacao::Impressora, 1000,
+         1440, 1440, 1440, false},
     };
     return paginas;
 }
@@ -264,6 +268,8 @@ void cLayoutRelatorio::ToolbarClick(const std::string& ferramenta) {
 }
 
 std::string cLayoutRelatorio::MascaraCgc(const std::string& cgc) {
+    // No number, no mask over nothing ("   .   .   -  ").
+    if (cgc.find_first_not_of(' ') == std::string::npos) return {};
     return rt::Format(rt::Variant(cgc), cgc.size() == 14 ? "@@.@@@.@@@/@@@@-@@" : "@@@.@@@.@@@-@@");
 }
 

@@ -128,7 +128,8 @@ public:
     static constexpr const char* FormatoValor = "##,###,##0.00";
     static constexpr const char* FormatoValorCurto = "#,##0.00";
     // A company document through the CNPJ mask when it has 14 characters,
-    // through the CPF mask otherwise (filled from the right).
+    // through the CPF mask otherwise (filled from the right); no document
+    // prints nothing.
     static std::string MascaraCgc(const std::string& cgc);
     // The parts that hold something, joined by `separador`: a place without
     // a city or a state prints what it has ("CURITIBA-PR", "CURITIBA", "PR"),

@@ -126,6 +126,16 @@ void cRelatorios::ChamarTelaEmail(rpt::Report& frmForm, std::shared_ptr<dtoDados
     });
 }
 
+namespace {
+
+// A date box showing only its mask ("__/__/____", or "  /  /    " as the
+// boxes here show it empty): nothing was chosen.
+bool MascaraVazia(const std::string& texto) {
+    return texto.find('/') != std::string::npos && texto.find_first_not_of(" _/") == std::string::npos;
+}
+
+} // namespace
+
 void cRelatorios::VerificaFiltrosSelecionados(const ui::Form& frmForm, std::shared_ptr<rt::Collection>& colFiltros) {
     ProtegeChamada("cFiltroRelatorios - VerificaFiltrosSelecionados", [&] {
         if (!colFiltros) colFiltros = std::make_shared<rt::Collection>();
@@ -168,13 +178,13 @@ void cRelatorios::VerificaFiltrosSelecionados(const ui::Form& frmForm, std::shar
             case K::MaskEdBox:
             case K::DateBox: {
                 const std::string texto = static_cast<const ui::MaskEdBox*>(c)->Text();
-                if (texto != "__/__/____") adiciona(tag, texto);
+                if (!MascaraVazia(texto)) adiciona(tag, texto);
                 break;
             }
             case K::DatePicker:
                 if (suite) {
                     const std::string texto = static_cast<const ui::DatePicker*>(c)->Text();
-                    if (texto != "__/__/____") adiciona(tag, texto);
+                    if (!MascaraVazia(texto)) adiciona(tag, texto);
                 }
                 break;
             case K::ListBox: {

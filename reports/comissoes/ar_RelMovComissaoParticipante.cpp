@@ -23,12 +23,15 @@ struct ColunaComissao {
     int left = 0;
 };
 
-// The columns side by side from the margin, 40 twips apart.
+// The columns side by side from the margin, 40 twips apart; a text aligned
+// left after a figure aligned right 100 after it (client 0 and "MERCADO
+// SILVA" do not read "0MERCADO SILVA").
 std::vector<ColunaComissao> Lado(std::vector<ColunaComissao> cols) {
     int left = 60;
-    for (ColunaComissao& c : cols) {
-        c.left = left;
-        left += c.width + 40;
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        if (i > 0 && cols[i - 1].direita && !cols[i].direita) left += 60;
+        cols[i].left = left;
+        left += cols[i].width + 40;
     }
     return cols;
 }

@@ -77,14 +77,15 @@ ar_PedidoMercadoria::ar_PedidoMercadoria() : cLayoutRelatorio("ar_PedidoMercador
     PrintWidth = kLargura;
 
     auto& h = AddSection(rpt::SectionKind::ReportHeader, "ReportHeader", 4455);
-    // A caption and the label or box beside it, on one row.
+    // A caption and the label or box beside it, on one row, a blank's
+    // width and more between them ("Bairro............:" and "CENTRO").
     auto par = [&](const char* nomeLegenda, const char* legenda, int left, int top, int wLegenda, const char* valor,
                    int wValor, const char* campo = nullptr) {
         Rotulo(h, nomeLegenda, legenda, left, top, wLegenda, 240, A::Left, true);
         if (campo)
-            Caixa(h, valor, left + wLegenda, top, wValor).DataField = campo;
+            Caixa(h, valor, left + wLegenda + 60, top, wValor - 60).DataField = campo;
         else
-            Rotulo(h, valor, "", left + wLegenda, top, wValor);
+            Rotulo(h, valor, "", left + wLegenda + 60, top, wValor - 60);
     };
     Linha(h, "linTopo", 20, 0, kLargura);
     auto& logo = h.Add<rpt::Picture>("Image1");
@@ -113,8 +114,8 @@ ar_PedidoMercadoria::ar_PedidoMercadoria() : cLayoutRelatorio("ar_PedidoMercador
     par("lblBairroEmpresa", "Bairro............:", 0, top += kLinha, kLegendaEmpresa, "txtBairroEmpresa", 4150, "BairroEmpresa");
     par("lblFoneEmpresa", "Fone/Fax:", 0, top += kLinha, kLegendaEmpresa, "lbl_TelefoneEmpresa", 1700);
     Rotulo(h, "lbl_FaxEmpresa", "", 2900, top, 1700);
-    par("lblCidadeEmpresa", "Cidade......:", 0, top += kLinha, kLegendaEmpresa, "lbl_CidadeEmpresa", 2300);
-    par("lblCepEmpresa", "CEP..............:", 3450, top, 1100, "lbl_CepEmpresa", 850);
+    par("lblCidadeEmpresa", "Cidade......:", 0, top += kLinha, kLegendaEmpresa, "lbl_CidadeEmpresa", 2200);
+    par("lblCepEmpresa", "CEP..............:", 3350, top, 1100, "lbl_CepEmpresa", 890);
     par("lblPrazo", "Prazos.....:", 0, top += kLinha, kLegendaEmpresa, "lbl_prazo", 4150);
     Rotulo(h, "lblObservacoes", "Obs.........:", 0, top += kLinha, kLegendaEmpresa, 240, A::Left, true);
     auto& obs = Caixa(h, "txt_observacoes", kLegendaEmpresa, top, 4150, {}, A::Left, 900);

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kLarguraPedido = 10800;
+constexpr int kLarguraPedido = 10700;
 
 const cLayoutEstoque::Coluna kColunasPedido[] = {
     {"lblCodigoProduto", "", "CodigoProduto", 60, 800, false},
@@ -29,8 +29,8 @@ const cLayoutEstoque::Coluna kColunasPedido[] = {
     {"lblQuantidadePendente", "Qtd.Pendente", "QuantidadePendente", 5480, 1000, true},
     {"lblPrecoUnitario", "Prç.Unitário", "PrecoUnitario", 6510, 1000, true},
     {"lblTotalPendente", "Total Pendente", "TotalPendente", 7540, 1130, true},
-    {"lblStatus", "Status", "Status", 8700, 970, false},
-    {"lblTotalPedido", "", "TotalPedido", 9700, 1040, true},
+    {"lblStatus", "Status", "Status", 8770, 900, false},
+    {"lblTotalPedido", "", "TotalPedido", 9700, 1000, true},
 };
 
 // Wide enough for each bold caption whole.
@@ -41,7 +41,7 @@ const cLayoutEstoque::Coluna kColunasSintetico[] = {
     {"lblQuantidadeRecebida", "Qtd.Recebida", "QuantidadeRecebida", 5250, 1350, true},
     {"lblQuantidadePendente", "Qtd.Pendente", "QuantidadePendente", 6630, 1350, true},
     {"lblPrecoUnitario", "Preço Unitário", "PrecoUnitario", 8010, 1350, true},
-    {"lblTotalPendente", "Total Pendente", "TotalPendente", 9370, 1400, true},
+    {"lblTotalPendente", "Total Pendente", "TotalPendente", 9370, 1330, true},
 };
 
 std::string DataCurta(const rt::Date& d) { return d.IsZero() ? std::string() : rt::Format(rt::Variant(d), "dd/mm/yyyy"); }

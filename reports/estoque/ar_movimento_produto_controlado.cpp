@@ -15,12 +15,14 @@ struct ColunaControladoPF {
     const char* campo;
     int left, width;
     bool direita;
+    const char* titulo;  // its heading; the code's and the unit's are none of these
 };
 const ColunaControladoPF kColunasControladoPF[] = {
-    {"CodProduto", 60, 800, false},     {"Dia", 900, 350, false},       {"NotaFiscal", 1300, 1000, false},
-    {"razaosocial", 2350, 2600, false}, {"Endereco", 5000, 2500, false}, {"Cidade", 7550, 1400, false},
-    {"UF", 9000, 350, false},           {"CNPJCPF", 9400, 1650, false}, {"Quantidade", 11100, 900, true},
-    {"Unidade", 12050, 450, false},
+    {"CodProduto", 60, 800, false, nullptr},          {"Dia", 1060, 300, false, "Dia"},
+    {"NotaFiscal", 1400, 900, false, "N.Fiscal"},     {"razaosocial", 2350, 2600, false, "Razão Social"},
+    {"Endereco", 5000, 2500, false, "Endereço"},      {"Cidade", 7550, 1400, false, "Cidade"},
+    {"UF", 9000, 350, false, "UF"},                   {"CNPJCPF", 9400, 1650, false, "CNPJ/CPF"},
+    {"Quantidade", 11080, 970, true, "Quantidade"},   {"Unidade", 12110, 400, false, nullptr},
 };
 constexpr int kColunaNcm = 12550;
 
@@ -59,11 +61,12 @@ ar_movimento_produto_controlado::ar_movimento_produto_controlado() : cLayoutCont
     Rotulo(ph, "txt_ano", "", 2750, 40, 800);
     Rotulo(ph, "lblLicencaFuncionamento", "Licença de funcionamento:", 3700, 40, 2500, 240, rpt::Alignment::Left, true);
     Rotulo(ph, "lblCodigo", "Codigo Pd.", 60, 360, 960, 240, rpt::Alignment::Left, true);
-    // The headings in one line, spaced out over the columns below.
-    Rotulo(ph, "lblColunas",
-           "Dia  N.Fiscal      Razão Social                          Endereço                               Cidade"
-           "              UF   CNPJ/CPF              Quantidade",
-           1040, 360, 11260, 240, rpt::Alignment::Left, true).WordWrap = false;
+    // One heading over each column's box, aligned as its values.
+    for (const ColunaControladoPF& c : kColunasControladoPF) {
+        if (!c.titulo) continue;
+        Rotulo(ph, std::string("lbl") + c.campo, c.titulo, c.left, 360, c.width, 240,
+               c.direita ? rpt::Alignment::Right : rpt::Alignment::Left, true);
+    }
     Rotulo(ph, "lbl_ncm", "NCM.", kColunaNcm, 360, 1000, 240, rpt::Alignment::Left, true);
     Linha(ph, "linColunas", 660, 60, kLarguraControladoPF);
 
@@ -83,7 +86,7 @@ ar_movimento_produto_controlado::ar_movimento_produto_controlado() : cLayoutCont
     auto& gf = Sections("gfAgrupador");
     gf.Height = 320;
     Rotulo(gf, "lblTotal", "Total:", 9400, 40, 1650, 240, rpt::Alignment::Right, true);
-    auto& total = Caixa(gf, "txtTotal", 11000, 40, 1000, FormatoValorCurto, rpt::Alignment::Right);
+    auto& total = Caixa(gf, "txtTotal", 11050, 40, 1000, FormatoValorCurto, rpt::Alignment::Right);
     total.DataField = "Quantidade";
     total.Summary = rpt::SummaryType::Sum;
     total.Font.Bold = true;

@@ -246,10 +246,11 @@ ar_SubFinanceiroDadosPgto::ar_SubFinanceiroDadosPgto() : cLayoutRelatorio("ar_Su
         int left, width;
     };
     // Within the portrait sheets of the client analytic and the statement
-    // too, a document kind of 20 characters and an amount of seven digits whole.
+    // too, a document kind of 20 characters and an amount of seven digits
+    // whole; the bearer 100 twips after the amount aligned right.
     const Coluna colunas[] = {{"Espécie", "Especie", 0, 1900},           {"Nº do Título", "NumeroTitulo", 1940, 1250},
                               {"Vencto.", "Vencimento", 3230, 1000},      {"Valor Título", "ValorTitulo", 4270, 1250},
-                              {"Portador", "Portador", 5560, 1900},       {"Banco", "Banco", 7480, 600},
+                              {"Portador", "Portador", 5620, 1840},       {"Banco", "Banco", 7480, 600},
                               {"Agência", "Agencia", 8090, 800},          {"Conta Corrente", "ContaCorrente", 8930, 1400},
                               {"Status", "Status", 10370, 630}};
     auto& g = AddGroup("GroupHeader1", "GroupFooter1");

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kLargura = 11000;
+constexpr int kLargura = 10900;
 
 struct Coluna {
     const char* campo;
@@ -23,12 +23,13 @@ struct Coluna {
     bool valor;  // "#,##0.00", right-aligned, totalled when the footer sums it
 };
 // The ICMS base column is the credit column in the granted-credit listing.
+// A code after a figure aligned right starts 100 twips after it.
 const Coluna kColunas[] = {
     {"Nota", "N. Nota", 60, 800, false},          {"Data", "Emissão", 900, 950, false},
     {"RazaoSocial", "Razão Social", 1890, 2900, false}, {"Inscricao", "Inscricao.Est", 4830, 1400, false},
-    {"Produtos", "T.Produtos", 6270, 1150, true}, {"CFOP", "CFOP", 7460, 600, false},
-    {"BaseCalculo", "B.Calc.ICMS", 8100, 1150, true}, {"Aliquota", "Aliq.%", 9290, 600, true},
-    {"ValorICMS", "Valor ICMS", 9930, 1000, true},
+    {"Produtos", "T.Produtos", 6270, 1150, true}, {"CFOP", "CFOP", 7520, 560, false},
+    {"BaseCalculo", "B.Calc.ICMS", 8120, 1100, true}, {"Aliquota", "Aliq.%", 9260, 560, true},
+    {"ValorICMS", "Valor ICMS", 9860, 1000, true},
 };
 
 bool Totalizada(std::string_view campo) { return campo == "Produtos" || campo == "BaseCalculo" || campo == "ValorICMS"; }

@@ -92,8 +92,17 @@ cSubListagemNotas::cSubListagemNotas(std::string nome, Colunas colunas, eEspecie
     auto& nomeGrupo = Caixa(gh, "txt_nomeagrupador", 600, 60, 6000);
     nomeGrupo.DataField = titulo && colunas != Colunas::Clientes ? "tituloAgrupador" : "NomeAgrupador";
     nomeGrupo.Font.Bold = true;
-    int left = 60;
-    for (const ColunaNotasSaidas& c : cols) {
+    // Each column 40 twips after the last; a figure aligned right, followed
+    // by a code aligned left, 100 before it ("4,00" and series 1 do not read
+    // "4,001").
+    std::vector<int> lefts;
+    for (std::size_t i = 0, left = 60; i < cols.size(); left += cols[i].width + 40, ++i) {
+        if (i > 0 && cols[i - 1].valor && !cols[i].valor) left += 60;
+        lefts.push_back(static_cast<int>(left));
+    }
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        const ColunaNotasSaidas& c = cols[i];
+        const int left = lefts[i];
         const auto alinha = c.valor ? rpt::Alignment::Right : rpt::Alignment::Left;
         const std::string rotulo = std::string_view(c.campo) == "RelacaoNotas" && colunas != Colunas::Clientes
                                        ? "lbTipo"
@@ -101,33 +110,30 @@ cSubListagemNotas::cSubListagemNotas(std::string nome, Colunas colunas, eEspecie
         // Thirteen captions fit the page only in a smaller type.
         auto& legenda = Rotulo(gh, rotulo, c.legenda, left, 360, c.width, 240, alinha, true);
         if (cols.size() > 10) legenda.Font.Size = 7;
-        left += c.width + 40;
     }
     Linha(gh, "linColunas", 620, 60, kLarguraNotasSaidas - 60);
     gh.Height = 660;
 
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 260);
-    left = 60;
-    for (const ColunaNotasSaidas& c : cols) {
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        const ColunaNotasSaidas& c = cols[i];
         const std::string_view campo = c.campo;
-        Caixa(d, c.campo, left, 10, c.width, c.valor ? FormatoValorCurto : (campo == "Data" ? kData : ""),
+        Caixa(d, c.campo, lefts[i], 10, c.width, c.valor ? FormatoValorCurto : (campo == "Data" ? kData : ""),
               c.valor ? rpt::Alignment::Right : rpt::Alignment::Left);
-        left += c.width + 40;
     }
 
     auto& gf = Sections("GroupFooter1");
     Linha(gf, "linTotais", 20, 60, kLarguraNotasSaidas - 60);
     Rotulo(gf, "lblTotalGeral", "Total Geral:", 60, 60, 1400, 240, rpt::Alignment::Left, true);
-    left = 60;
-    for (const ColunaNotasSaidas& c : cols) {
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        const ColunaNotasSaidas& c = cols[i];
         if (c.valor) {
-            auto& t = Caixa(gf, std::string("txtTotal") + c.campo, left, 60, c.width, FormatoValorCurto,
+            auto& t = Caixa(gf, std::string("txtTotal") + c.campo, lefts[i], 60, c.width, FormatoValorCurto,
                             rpt::Alignment::Right);
             t.DataField = c.campo;
             t.Summary = rpt::SummaryType::Sum;
             t.Font.Bold = true;
         }
-        left += c.width + 40;
     }
     gf.Height = 360;
     if (especie == eEspecieNotas::Saidas && colunas == Colunas::Valores) {
@@ -259,7 +265,7 @@ ar_subTodasListNotasDevolvidas::ar_subTodasListNotasDevolvidas()
 cListagemNotasSaidas::cListagemNotasSaidas(std::string nome, std::initializer_list<Sub> subs)
     : cLayoutRelatorio(std::move(nome)), subs_(subs) {
     DocumentName = "Listagem de Notas de Saidas";
-    constexpr int largura = 11000;
+    constexpr int largura = 10900;
     auto& ph = AddSection(rpt::SectionKind::PageHeader, "PageHeader", 0);
     int y = 60 + BlocoCabecalho(ph, 60, largura);
     Rotulo(ph, "lblDocumentosFiscais", "Documentos fiscais:", 60, y, 1900, 240, rpt::Alignment::Left, true);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kLarguraPisCofins = 10800;
+constexpr int kLarguraPisCofins = 10640;
 
 struct ColunaPisCofins {
     const char* campo;
@@ -20,22 +20,23 @@ struct ColunaPisCofins {
     bool valor;
     int left = 0;
 };
-// The columns side by side from the margin, 30 twips apart.
+// The columns side by side from the margin, 60 twips apart: a rate or value
+// aligned right does not run into the code after it ("0,33" and "01").
 std::vector<ColunaPisCofins> Colunas() {
     // The description takes what the codes and rates leave, and wraps over
     // two lines: the invoice column after it no longer cuts it.
     std::vector<ColunaPisCofins> cols = {
-        {"Codigo", "Cód Produto", 900, false},   {"Descricao", "Descrição", 1950, false},
+        {"Codigo", "Cód Produto", 880, false},   {"Descricao", "Descrição", 1570, false},
         {"Nota", "N. Nota", 700, false},         {"NCM", "NCM", 800, false},
         {"CstPis", "CST Pis", 600, false},       {"PercPis", "% Pis", 550, true},
         {"ValorPis", "Vlr. Pis", 800, true},     {"CstCofins", "CST Cofins", 850, false},
         {"PercCofins", "% Cofins", 650, true},   {"ValorCofins", "Vlr. Cofins", 850, true},
-        {"Quantidade", "Quantidade", 900, true}, {"ValorTotal", "Vlr. Total", 850, true},
+        {"Quantidade", "Quantidade", 880, true}, {"ValorTotal", "Vlr. Total", 850, true},
     };
     int left = 60;
     for (ColunaPisCofins& c : cols) {
         c.left = left;
-        left += c.width + 30;
+        left += c.width + 60;
     }
     return cols;
 }
@@ -129,7 +130,7 @@ ar_SubRelPisCofinsEntrada::ar_SubRelPisCofinsEntrada()
 
 ar_RelPisCofins::ar_RelPisCofins() : cLayoutRelatorio("ar_RelPisCofins") {
     DocumentName = "Relatório Pis/Cofins";
-    constexpr int largura = 11000;
+    constexpr int largura = 10900;
     auto& ph = AddSection(rpt::SectionKind::PageHeader, "PageHeader", 0);
     const int y = 60 + BlocoCabecalho(ph, 60, largura);
     Linha(ph, "linCabecalho", y, 60, largura - 60);

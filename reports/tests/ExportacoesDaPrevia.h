@@ -11,6 +11,7 @@
 
 #include <dlg/FileDialogs.h>
 #include <report/Viewer.h>
+#include <reportqt/Render.h>
 #include <ui/Input.h>
 
 #include <gtest/gtest.h>
@@ -40,8 +41,16 @@ public:
         std::filesystem::create_directories(pasta_);
         arquivos_->SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
         Envios().clear();
+        // Every page written is measured while its boxes are known.
+        hookAntes_ = reportqt::SetPdfHook([](const rpt::Document& doc, const std::filesystem::path& pdf) {
+            for (const std::string& corte : reportqt::TextsCut(doc))
+                ADD_FAILURE() << "texto cortado em " << pdf.filename().string() << ", " << corte;
+        });
     }
-    ~ExportacoesDaPrevia() { std::filesystem::remove_all(pasta_); }
+    ~ExportacoesDaPrevia() {
+        reportqt::SetPdfHook(std::move(hookAntes_));
+        std::filesystem::remove_all(pasta_);
+    }
 
     // A PDF's text as pdftotext lays it out, each run of blanks made one.
     static std::string TextoPdf(const std::filesystem::path& pdf) {
@@ -99,4 +108,5 @@ private:
     std::shared_ptr<dlg::ScriptedFileDialogs> arquivos_;
     dlg::ScopedFileDialogService escopo_;
     com::ScopedClassRegistration movimento_;
+    reportqt::PdfHook hookAntes_;
 };

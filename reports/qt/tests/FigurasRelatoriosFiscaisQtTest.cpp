@@ -310,7 +310,36 @@ TEST_F(FigurasRelatoriosFiscaisQt, FederalPoliceScreenAndLayout) {
     layout->Inicio = rt::DateSerial(2024, 3, 1);
     layout->Fim = rt::DateSerial(2024, 3, 31);
     layout->SqlQuery = controlados::SqlControladoPF(true, false, 3, layout->Inicio, layout->Fim);
-    Fotografa(*layout, "movimento_produto_controlado");
+    const rpt::Document doc = rpt::Run(*layout);
+    figuras::FotografaDocumento(doc, "movimento_produto_controlado");
+    // Each heading stands over its column's values: the return goes to the
+    // Federal Police, read column by column.
+    const rpt::Page pagina = doc.Page(0);
+    auto item = [&](const std::string& controle) -> const rpt::Item* {
+        for (const rpt::Item& it : pagina.Items)
+            if (it.Control == controle) return &it;
+        return nullptr;
+    };
+    const struct {
+        const char* titulo;
+        const char* valor;
+    } colunas[] = {{"Dia", "Dia"},           {"N.Fiscal", "NotaFiscal"}, {"Razão Social", "razaosocial"},
+                   {"Endereço", "Endereco"}, {"Cidade", "Cidade"},       {"UF", "UF"},
+                   {"CNPJ/CPF", "CNPJCPF"},  {"Quantidade", "Quantidade"}};
+    for (const auto& c : colunas) {
+        SCOPED_TRACE(c.titulo);
+        const rpt::Item* titulo = nullptr;
+        for (const rpt::Item& it : pagina.Items)
+            if (it.Kind == rpt::ItemKind::Text && it.Text == c.titulo) titulo = &it;
+        const rpt::Item* valor = item(c.valor);
+        ASSERT_NE(titulo, nullptr);
+        ASSERT_NE(valor, nullptr);
+        EXPECT_EQ(titulo->Left, valor->Left);
+        EXPECT_EQ(titulo->Width, valor->Width);
+        EXPECT_EQ(titulo->Alignment, valor->Alignment);
+    }
+    EXPECT_EQ(item("Cidade")->Text, "CURITIBA");
+    EXPECT_EQ(item("UF")->Text, "PR");
 }
 
 } // namespace
