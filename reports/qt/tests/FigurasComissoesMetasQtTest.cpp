@@ -40,6 +40,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -100,6 +102,10 @@ TEST_F(FigurasComissoesMetasQt, CommissionByParticipantLayout) {
         i->ValorComissaoParticipante = Moeda::FromDouble(l.comissao);
         i->QuantidadeVenda = Moeda::FromDouble(1);
         i->DataEmissao = rt::DateSerial(2024, 2, 10);
+        // The sale's client and the product's group, as the loader reads
+        // them with the name.
+        i->GrupoProduto = "G1";
+        i->IdCliente = 12;
         i->NomeCliente = "MERCADO SILVA";
         i->Municipio = "CAMPINAS";
         i->UF = "SP";
@@ -111,6 +117,7 @@ TEST_F(FigurasComissoesMetasQt, CommissionByParticipantLayout) {
     fora->NomeFuncionario = "CARLOS";
     fora->NumeroNota = "000123";
     fora->DataEmissao = rt::DateSerial(2024, 2, 12);
+    fora->GrupoProduto = "G1";
     fora->CodigoProduto = "P1";
     fora->DescricaoProduto = "PARAFUSO";
     fora->Quantidade = 2;
@@ -122,7 +129,12 @@ TEST_F(FigurasComissoesMetasQt, CommissionByParticipantLayout) {
     pedido->VendasNaoComissionadas()->Add(rt::Variant(rt::ObjectPtr(fora)), rt::Variant("1"));
     auto layout = rpt::New<ar_RelMovComissaoParticipante>();
     layout->dtoRelatorio = pedido;
-    Fotografa(*layout, "comissao_participante");
+    const rpt::Document doc = rpt::Run(*layout);
+    figuras::FotografaDocumento(doc, "comissao_participante");
+    // Each line with its client's code and its product's group, the four
+    // commissioned ones and the sale outside the commissions.
+    EXPECT_EQ(doc.Page(0).Texts("IdCliente"), (std::vector<std::string>{"12", "12", "12", "12", "7"}));
+    EXPECT_EQ(doc.Page(0).Texts("Grupo"), (std::vector<std::string>(5, "G1")));
 }
 
 TEST_F(FigurasComissoesMetasQt, SalesByParticipantLayout) {

@@ -28,6 +28,7 @@
 #include <ui/Input.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -305,9 +306,16 @@ TEST_F(FigurasEntradaMercadoriasQt, MirrorAndSlipWithItemDetails) {
     Acrescenta(rastreado->ItensRastreabilidade(),
                Rastro("SN-000000000123456789", "SERIE DO MOTOR DA BOMBA DE 30 CV", 1234567));
     for (auto& i : {comLotes, rastreado}) Acrescenta(compra->Itens(), i);
+    // The invoice's totals, as the loader reads them with its items.
+    compra->TotalProdutos = 24 * 1234.5 + 5 * 4;
+    compra->Quantidades = 29;
+    compra->Total = compra->TotalProdutos;
     auto espelho = rpt::New<ImpEntradaMercadorias>();
     espelho->DPCompra = compra;
-    figuras::Fotografa(*espelho, "entrada_mercadorias_detalhes");
+    const rpt::Document doc = rpt::Run(*espelho);
+    figuras::FotografaDocumento(doc, "entrada_mercadorias_detalhes");
+    for (const char* total : {"txtTotalProdutos", "txtTotalDaNota"})
+        EXPECT_EQ(doc.Page(0).Texts(total), std::vector<std::string>{"29.648,00"}) << total;
     auto separacao = rpt::New<ImpSeparacaoEntradaMercadorias>();
     separacao->DPCompra = compra;
     figuras::Fotografa(*separacao, "entrada_mercadorias_separacao_detalhes");
