@@ -135,15 +135,14 @@ Movimento_comissao_manutencao::Movimento_comissao_manutencao() {
     ubtAdicionarDefinicao.Click = [this] { AdicionarItemComissaoParticipante(); };
     teclas_.Bind(ui::vbKeyF1, ubSalvar, [this] { Salvar(); }).Bind(ui::vbKeyF2, ubtSair, [this] { Unload(); });
 
-    auto aoEnter = [this](ui::TextBox& caixa, const char* rotina, void (Movimento_comissao_manutencao::*acao)()) {
-        caixa.KeyPress = [this, rotina, acao](int& KeyAscii) {
+    auto aoEnter = [this](ui::TextBox& caixa, const char* rotina, CodigoComNome& codigo) {
+        caixa.KeyPress = [this, rotina, &codigo](int& KeyAscii) {
             if (KeyAscii != ui::vbKeyReturn) return;
-            ProtegeChamada(Origem(rotina), [&] { (this->*acao)(); });
+            ProtegeChamada(Origem(rotina), [&] { codigo.Procura(); });
         };
     };
-    aoEnter(utxtIdGrupoParticipante, "utxtIdGrupoParticipante_KeyPress",
-            &Movimento_comissao_manutencao::PreencherGrupoParticipante);
-    aoEnter(utxtIdParticipante, "utxtIdParticipante_KeyPress", &Movimento_comissao_manutencao::ConsultarVendedor);
+    aoEnter(utxtIdGrupoParticipante, "utxtIdGrupoParticipante_KeyPress", grupo_);
+    aoEnter(utxtIdParticipante, "utxtIdParticipante_KeyPress", participante_);
     for (ui::TextBox* caixa : {&utxtPercComissao, &utxtValorComissao})
         caixa->KeyPress = [this](int& KeyAscii) {
             if (KeyAscii != ui::vbKeyReturn) return;
@@ -241,22 +240,22 @@ void Movimento_comissao_manutencao::PreencherGradeParticipantes(const rt::Collec
     ProtegeChamada(Origem("PreencherGradeParticipantes"), [&] { Preenche(uGradeParticipantes, partes); });
 }
 
-void Movimento_comissao_manutencao::PreencherGrupoParticipante() {
-    ProtegeChamada(Origem("PreencherGrupoParticipante"), [&] {
+bool Movimento_comissao_manutencao::PreencherGrupoParticipante() {
+    return ProtegeChamada(Origem("PreencherGrupoParticipante"), false, [&] {
         auto codigo = cTelaComissao::CodigoDaCaixa(utxtIdGrupoParticipante, "Grupo de participante");
-        if (!codigo) return;
+        if (!codigo) return false;
         auto escolhido = cCtrlCadastroComissao().ConsultarGrupoParticipante(*codigo);
-        if (!escolhido || !EhNumero(escolhido->Codigo) || Numero(escolhido->Codigo) <= 0) return;
+        if (!escolhido || !EhNumero(escolhido->Codigo) || Numero(escolhido->Codigo) <= 0) return false;
         utxtIdGrupoParticipante.SetText(escolhido->Codigo);
         utxtNomeGrupoParticipante.SetText(escolhido->Descricao);
+        return true;
     });
 }
 
-void Movimento_comissao_manutencao::ConsultarVendedor() {
+bool Movimento_comissao_manutencao::ConsultarVendedor() {
     const std::string origem = Origem("ConsultarVendedor");
-    const auto codigo = cTelaComissao::CodigoDaCaixa(utxtIdParticipante, "Participante");
-    if (!codigo) return;
-    cTelaComissao::ConsultarVendedor(*codigo, utxtIdParticipante, utxtNomeParticipante, origem.c_str());
+    return cTelaComissao::ConsultarVendedorDaCaixa(utxtIdParticipante, utxtNomeParticipante, "Participante",
+                                                   origem.c_str());
 }
 
 bool Movimento_comissao_manutencao::ValidarAdicaoParticipante() {
@@ -279,7 +278,7 @@ bool Movimento_comissao_manutencao::ValidarAdicaoParticipante() {
 
 void Movimento_comissao_manutencao::AdicionarItemComissaoParticipante() {
     ProtegeChamada(Origem("AdicionarItemComissaoParticipante"), [&] {
-        if (!ValidarAdicaoParticipante()) return;
+        if (!ValidarAdicaoParticipante() || !participante_.Confirmado()) return;
         const double valor = Numero(utxtPercentualParticipacao.Text()) * Numero(utxtValorComissao.Text()) / 100.0;
         uGradeParticipantes.SetRedraw(false);
         uGradeParticipantes.AddRow({"", rt::Trim(utxtIdParticipante.Text()), utxtNomeParticipante.Text(),
@@ -421,7 +420,7 @@ void Movimento_comissao_manutencao::Salvar() {
         if (!numero_caixa::Le(utxtValorComissao, CampoValorComissao()).Aceita()) return;
         RepartirComissao();
         if (!ValidarSomaDasParticipacoes()) return;
-        if (bolAvulso && !ValidarCamposParaComissaoAvulsa()) return;
+        if (bolAvulso && (!ValidarCamposParaComissaoAvulsa() || !grupo_.Confirmado())) return;
         AtualizarObjetoComDadosDaTela();
         auto r = Ctrl().SalvarMovimentoComissaoCompleto(movimento_);
         if (r && r->Resultado) {

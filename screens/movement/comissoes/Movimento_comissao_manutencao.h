@@ -18,6 +18,8 @@
 //     item = cDisplayMovimentos().ChamaTelaManutencaoComissaoParticipantes(item, avulso);
 
 #include <screens/movement/FacesTelas.h>
+#include <screens/registration/frame/CodigoComNome.h>
+#include <screens/registration/frame/cTelaComissao.h>
 
 #include <ui/Controls.h>
 #include <ui/FunctionKeys.h>
@@ -78,8 +80,9 @@ public:
 
     void PreencherTelaInicial();
     void PreencherGradeParticipantes(const rt::Collection& partes);
-    void PreencherGrupoParticipante();
-    void ConsultarVendedor();
+    // Whether the code typed was found.
+    bool PreencherGrupoParticipante();
+    bool ConsultarVendedor();
     bool ValidarAdicaoParticipante();
     void AdicionarItemComissaoParticipante();
     void RecalcularComissaoParticipantes();
@@ -109,4 +112,10 @@ private:
     bool carregado_ = false;
     std::unique_ptr<cCtrlMovimentoComissao> ctrl_;
     ui::FunctionKeys teclas_;
+    // The group and the participant typed and not looked up are looked up
+    // before "+" or the save takes them.
+    CodigoComNome grupo_{*this, utxtIdGrupoParticipante, utxtNomeGrupoParticipante,
+                         [this] { return PreencherGrupoParticipante(); }, CodigoComNome::kGrupoNaoLocalizado};
+    CodigoComNome participante_{*this, utxtIdParticipante, utxtNomeParticipante,
+                                [this] { return ConsultarVendedor(); }, CodigoComNome::kVendedorNaoLocalizado};
 };

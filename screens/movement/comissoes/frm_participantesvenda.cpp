@@ -100,7 +100,7 @@ frm_participantesvenda::frm_participantesvenda() {
         ProtegeChamada(Origem("txt_codtecnico_KeyPress"), [&] {
             if (KeyAscii == ui::vbKeyReturn) {
                 KeyAscii = 0;
-                ConsultaParticipante();
+                participante_.Procura();
                 return;
             }
             if (KeyAscii == ui::vbKeyEscape) {
@@ -179,7 +179,7 @@ void frm_participantesvenda::PreencheGrid() {
     });
 }
 
-void frm_participantesvenda::ConsultaParticipante() {
+bool frm_participantesvenda::ConsultaParticipante() {
     auto funcionario = std::make_shared<cDPFuncionario>();
     funcionario->Codigo = static_cast<int32_t>(rt::Val(txt_codtecnico.Text()));
     auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
@@ -188,10 +188,11 @@ void frm_participantesvenda::ConsultaParticipante() {
         lbl_nometecnico.SetCaption(funcionario->DPPessoa()->RazaoSocial);
         DPPartVenda->DPFuncionario(funcionario);
         if (funcionario->Codigo > 0) cmd_inserir.SetFocus();
-        return;
+        return funcionario->Codigo > 0;
     }
     lbl_nometecnico.SetCaption("");
     txt_codtecnico.SetText("0");
+    return false;
 }
 
 bool frm_participantesvenda::ValidaDados() {
@@ -211,7 +212,7 @@ bool frm_participantesvenda::ValidaDados() {
 
 void frm_participantesvenda::cmd_inserir_Click() {
     ProtegeChamada(Origem("cmd_inserir_Click"), [&] {
-        if (!ValidaDados()) return;
+        if (!participante_.Confirmado() || !ValidaDados()) return;
         if (!ctrl_->LancaParticipante(DPPartVenda)) {
             txt_codtecnico.SetFocus();
             return;

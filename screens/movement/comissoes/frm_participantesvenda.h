@@ -12,6 +12,7 @@
 //     cDisplayMovimentos().ParticipantesVenda(venda);
 
 #include <screens/movement/FacesTelas.h>
+#include <screens/registration/frame/CodigoComNome.h>
 
 #include <ui/Controls.h>
 #include <ui/Grid.h>
@@ -48,11 +49,14 @@ private:
     void LimpaParticipante();
     void PreencheGrid();
     bool ValidaDados();
-    void ConsultaParticipante();
+    // Whether the code typed names a participant.
+    bool ConsultaParticipante();
     void cmd_inserir_Click();
     void grd_tecnico_KeyDown(int& KeyCode);
 
     int32_t vendedorPrincipal_ = 0;
     bool iniciado_ = false;
     std::unique_ptr<cCtrlParticipantesVenda> ctrl_;
+    // A participant typed and not looked up is looked up before the insert.
+    CodigoComNome participante_{*this, txt_codtecnico, lbl_nometecnico, [this] { return ConsultaParticipante(); }};
 };

@@ -142,7 +142,7 @@ movimento_consumo::movimento_consumo() {
     txt_codigoProduto.KeyPress = [this](int& KeyAscii) {
         if (KeyAscii != ui::vbKeyReturn) return;
         KeyAscii = 0;
-        localizaProduto();
+        produto_.Procura();
     };
     txt_quantidade.KeyPress = [this](int& KeyAscii) { txt_quantidade_KeyPress(KeyAscii); };
 }
@@ -233,8 +233,8 @@ void movimento_consumo::preencheGradeProdutos(const std::shared_ptr<rt::Collecti
     });
 }
 
-void movimento_consumo::localizaProduto() {
-    ProtegeChamada(Origem("localizaProduto"), [&] {
+bool movimento_consumo::localizaProduto() {
+    return ProtegeChamada(Origem("localizaProduto"), false, [&] {
         const std::string digitado = txt_codigoProduto.Text();
         std::string codigo = digitado;
         auto produto = Controlador().obtenhaProdutoConsumo(codigo);
@@ -246,10 +246,11 @@ void movimento_consumo::localizaProduto() {
             lbl_informacaoQuantidade.SetCaption(
                 "Quantidade Disponível: " + rt::Format(rt::Variant(produto->DPEstoque()->Quantidade), kQuantidade));
             if (mdl_migrado::ComponentePodeReceberFoco(txt_quantidade)) txt_quantidade.SetFocus();
-            return;
+            return true;
         }
         cErros().Alerta("Produto Código: " + digitado + " não localizado como Consumo!", dlg::vbExclamation);
         if (mdl_migrado::ComponentePodeReceberFoco(txt_codigoProduto)) txt_codigoProduto.SetFocus();
+        return false;
     });
 }
 
@@ -302,7 +303,7 @@ bool movimento_consumo::verificaProdutoJaLancado() {
 
 void movimento_consumo::lancaProdutoNaGrade() {
     ProtegeChamada(Origem("lancaProdutoNaGrade"), [&] {
-        if (!verificaIntegridadeItem() || verificaProdutoJaLancado()) return;
+        if (!produto_.Confirmado() || !verificaIntegridadeItem() || verificaProdutoJaLancado()) return;
         auto item = std::make_shared<cDPItemMovimentacaoConsumo>();
         item->Identificador = 0;
         item->DPProduto()->Codigo = txt_codigoProduto.Text();

@@ -7,6 +7,7 @@
 // stock and prints the slip; the delete puts the quantities back.
 
 #include <screens/movement/FacesTelas.h>
+#include <screens/registration/frame/CodigoComNome.h>
 
 #include <ui/Controls.h>
 #include <ui/Form.h>
@@ -68,7 +69,9 @@ private:
     void preencheUsuario();
     void carregaMovimento(int32_t identificador);
     void preencheGradeProdutos(const std::shared_ptr<rt::Collection>& itens, int primeiraLinha, bool limpa);
-    void localizaProduto();
+    // Whether the code typed names a consumption product (it then fills the
+    // product's boxes).
+    bool localizaProduto();
     void txt_quantidade_KeyPress(int& KeyAscii);
     void lancaProdutoNaGrade();
     bool verificaIntegridadeItem();
@@ -86,4 +89,6 @@ private:
     std::shared_ptr<cDPEmpresas> empresa_;
     std::shared_ptr<cDPUsuario> usuario_;
     std::string encontrado_;  // the code of the consumption product found last
+    // A product typed and not looked up is looked up before it is launched.
+    CodigoComNome produto_{*this, txt_codigoProduto, txt_nomeProduto, [this] { return localizaProduto(); }};
 };

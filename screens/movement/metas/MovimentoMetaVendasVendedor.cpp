@@ -17,6 +17,7 @@
 #include <domain/resultados/cDPRetornoConsulta.h>
 
 #include <rt/Convert.h>
+#include <rt/Strings.h>
 #include <rt/Date.h>
 #include <rt/Error.h>
 #include <ui/Keys.h>
@@ -104,7 +105,10 @@ MovimentoMetaVendasVendedor::MovimentoMetaVendasVendedor()
 
     utxtIdentificador.KeyPress = [this](int& KeyAscii) {
         if (KeyAscii != ui::vbKeyReturn) return;
-        Protege("utxtIdentificador_KeyPress", [&] { ConsultarVendedor(); });
+        Protege("utxtIdentificador_KeyPress", [&] {
+            vendedor_.Procura();
+            if (mdl_migrado::ComponentePodeReceberFoco(utxtPercentualMeta)) utxtPercentualMeta.SetFocus();
+        });
     };
     utxtPercentualMeta.KeyPress = [this](int& KeyAscii) {
         if (KeyAscii != ui::vbKeyReturn) return;
@@ -118,7 +122,7 @@ MovimentoMetaVendasVendedor::MovimentoMetaVendasVendedor()
         Protege("ubtCarregarItens_Click", [&] {
             if (Tipo() == ETipoCota::CotaPeriodo)
                 PreencherGradeComGruposParaPeriodo();
-            else if (Tipo() == ETipoCota::CotaVendedor)
+            else if (Tipo() == ETipoCota::CotaVendedor && vendedor_.Confirmado())
                 PreencherGradeComItensParaVendedor();
         });
     };
@@ -248,8 +252,8 @@ void MovimentoMetaVendasVendedor::HabilitarControles() {
     });
 }
 
-void MovimentoMetaVendasVendedor::ConsultarVendedor() {
-    if (Tipo() != ETipoCota::CotaVendedor) return;
+bool MovimentoMetaVendasVendedor::ConsultarVendedor() {
+    if (Tipo() != ETipoCota::CotaVendedor) return false;
     std::string codigo = utxtIdentificador.Text();
     if (!codigo.empty()) {
         eConsultaCadastro tipo = eConsultaCadastro::ConsultaVendedor;
@@ -258,16 +262,16 @@ void MovimentoMetaVendasVendedor::ConsultarVendedor() {
             if (auto f = achados->ItemAs<cDPFuncionario>(rt::Variant(int32_t{1}))) {
                 utxtIdentificador.SetText(std::to_string(f->Codigo));
                 utxtNomeCadastro.SetText(f->DPPessoa()->NomeFantasia);
+                return true;
             }
         }
-    } else {
-        auto escolhido = consulta_generica::Consulta(eConsultaCadastro::ConsultaVendedor);
-        if (escolhido) {
-            utxtIdentificador.SetText(escolhido->Codigo);
-            utxtNomeCadastro.SetText(escolhido->Descricao);
-        }
+        return false;
     }
-    if (mdl_migrado::ComponentePodeReceberFoco(utxtPercentualMeta)) utxtPercentualMeta.SetFocus();
+    auto escolhido = consulta_generica::Consulta(eConsultaCadastro::ConsultaVendedor);
+    if (!escolhido) return false;
+    utxtIdentificador.SetText(escolhido->Codigo);
+    utxtNomeCadastro.SetText(escolhido->Descricao);
+    return !rt::Trim(escolhido->Codigo).empty();
 }
 
 void MovimentoMetaVendasVendedor::ValorDaParticipacao() {
@@ -443,6 +447,7 @@ void MovimentoMetaVendasVendedor::Salvar() {
     // Refused, the editor stays open on the box: nothing is stored.
     if (!numero_caixa::Le(utxtPercentualMeta, CampoParticipacao()).Aceita()) return;
     if (Tipo() != ETipoCota::CotaVendedor && !numero_caixa::Le(utxtValorCota, CampoValorCota()).Aceita()) return;
+    if (Tipo() == ETipoCota::CotaVendedor && !vendedor_.Confirmado()) return;
     if (!DPMetaVendasCota) DPMetaVendasCota = std::make_shared<cDPMetaVendasCota>();
     auto cota = PreencherDPMetaVendasCotaDaTela();
     if (cota) {

@@ -9,6 +9,7 @@
 // seller buttons; without edit mode it stays open for the next quota.
 
 #include <screens/movement/metas/cEditorCotaMeta.h>
+#include <screens/registration/frame/CodigoComNome.h>
 
 #include <core/Enumeracoes.h>
 
@@ -59,7 +60,8 @@ private:
     void PreencheTelaComDPMetaVendasCota();
     void PreencherGradeParaEdicao();
     void HabilitarControles();
-    void ConsultarVendedor();
+    // Whether the code typed (or the one chosen) names a seller.
+    bool ConsultarVendedor();
     void ValorDaParticipacao();
     void ParticipacaoDoValor();
     void PreencherGradeComGruposParaPeriodo();
@@ -70,4 +72,8 @@ private:
     std::shared_ptr<cDPMetaVendas> Meta(int32_t id);
 
     bool gravouNestaExibicao_ = false;
+    // The seller typed and not looked up is looked up before the items are
+    // proposed for him or the quota is saved.
+    CodigoComNome vendedor_{*this, utxtIdentificador, utxtNomeCadastro, [this] { return ConsultarVendedor(); },
+                            CodigoComNome::kVendedorNaoLocalizado};
 };

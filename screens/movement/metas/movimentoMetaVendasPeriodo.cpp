@@ -14,6 +14,7 @@
 
 #include <rt/Convert.h>
 #include <rt/Date.h>
+#include <rt/Strings.h>
 #include <ui/Keys.h>
 
 namespace {
@@ -76,15 +77,22 @@ void movimentoMetaVendasPeriodo::HabilitarControles() {
 }
 
 void movimentoMetaVendasPeriodo::ConsultarGrupo() {
-    std::string texto = utxtIdentificador.Text();
-    auto grupo = cCtrlMetaVendas().ObterGrupoApresentacao(texto);
-    if (!grupo) return;
-    utxtIdentificador.SetText(grupo->Codigo);
-    utxtNomeCadastro.SetText(grupo->Descricao);
+    if (grupo_.Procura()) {
+        PreencherGradeComItensParaGrupoApresentacao();
+        return;
+    }
     // A key that found nothing leaves an empty key, which is no group: the
     // conversion reports it and the grid keeps its rows.
-    rt::CLng(rt::Variant(grupo->Codigo));
-    PreencherGradeComItensParaGrupoApresentacao();
+    if (rt::Trim(utxtIdentificador.Text()).empty()) rt::CLng(rt::Variant(utxtIdentificador.Text()));
+}
+
+bool movimentoMetaVendasPeriodo::ProcuraGrupo() {
+    std::string texto = utxtIdentificador.Text();
+    auto grupo = cCtrlMetaVendas().ObterGrupoApresentacao(texto);
+    if (!grupo) return false;
+    utxtIdentificador.SetText(grupo->Codigo);
+    utxtNomeCadastro.SetText(grupo->Descricao);
+    return !rt::Trim(grupo->Codigo).empty();
 }
 
 void movimentoMetaVendasPeriodo::PreencherGradeComItensParaGrupoApresentacao() {
@@ -164,6 +172,7 @@ std::shared_ptr<rt::Collection> movimentoMetaVendasPeriodo::ObterColcaoDPMetaVen
 }
 
 void movimentoMetaVendasPeriodo::Salvar() {
+    if (!grupo_.Confirmado()) return;
     // A cell that does not convert ends the save here, reported: nothing is
     // stored and the rows stay for the user to mend.
     std::shared_ptr<rt::Collection> periodos;

@@ -8,6 +8,7 @@
 // Opened modally by the goal screen's "Adicionar Periodo Por Item".
 
 #include <screens/movement/metas/cEditorCotaMeta.h>
+#include <screens/registration/frame/CodigoComNome.h>
 
 #include <rt/Collection.h>
 
@@ -37,8 +38,15 @@ private:
     void PreencheTelaComDPMetaVendasCota();
     void HabilitarControles();
     void ConsultarGrupo();
+    // The presentation group of the key typed (the lookup for none) into the
+    // boxes; whether one was found.
+    bool ProcuraGrupo();
     void PreencherGradeComItensParaGrupoApresentacao();
     void ClonarItem();
     void PreencherGradeParaClonar(int32_t idMeta, std::string codigo);
     void ListaPeriodos(std::string codigo);
+    // The group typed and not looked up is looked up before the save; the
+    // grid keeps the periods shown (a clone's among them).
+    CodigoComNome grupo_{*this, utxtIdentificador, utxtNomeCadastro, [this] { return ProcuraGrupo(); },
+                         CodigoComNome::kGrupoApresentacaoNaoLocalizado};
 };

@@ -7,6 +7,7 @@
 #include <mappers/testing/MapeadoresTest.h>
 
 #include <core/IRegistroTelas.h>
+#include <core/cUtlGeral.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <screens/movement/TelasMovimento.h>
 #include <screens/registration/frame/Senha.h>
@@ -57,6 +58,11 @@ protected:
         Base::TearDown();
     }
 
+    // The password the supervisor types ("abc") as the user table keeps it.
+    static std::string SenhaDoSupervisor() {
+        std::string s = "abc";
+        return cUtlGeral().Kriptografa(s);
+    }
     // The supervisor dialog's next showing: the supervisor consents (code
     // 10, password abc, F1) or cancels.
     void Supervisor(bool consente) {

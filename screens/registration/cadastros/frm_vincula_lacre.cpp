@@ -54,7 +54,7 @@ frm_vincula_lacre::frm_vincula_lacre() : Form("frm_vincula_lacre", "Fenrow") {
         ProtegeChamada(Origem("txt_codigoFuncionario_KeyPress"), [&] {
             if (k != ui::vbKeyReturn) return;
             k = 0;
-            ConsultaFuncionario();
+            funcionario_.Procura();
         });
     };
     // Another technician's code in "Desvincular": the seals shown are no longer his.
@@ -132,17 +132,18 @@ void frm_vincula_lacre::FormataGridPesquisa() {
     });
 }
 
-void frm_vincula_lacre::ConsultaFuncionario() {
+bool frm_vincula_lacre::ConsultaFuncionario() {
     auto funcionario = std::make_shared<cDPFuncionario>();
     funcionario->Codigo = CodigoFuncionario();
     auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
     if (display && display->ConsultaFuncionario(false, funcionario, false, "('1','4')") && funcionario) {
         txt_codigoFuncionario.SetText(std::to_string(funcionario->Codigo));
         txt_nomeFuncionario.SetText(funcionario->DPPessoa()->RazaoSocial);
-    } else {
-        txt_codigoFuncionario.SetText("");
-        txt_nomeFuncionario.SetText("");
+        return funcionario->Codigo > 0;
     }
+    txt_codigoFuncionario.SetText("");
+    txt_nomeFuncionario.SetText("");
+    return false;
 }
 
 void frm_vincula_lacre::Pesquisar() {
@@ -215,7 +216,7 @@ std::shared_ptr<rt::Collection> frm_vincula_lacre::preencheColecaoPesquisa() {
 
 bool frm_vincula_lacre::salvar() {
     return ProtegeChamada(Origem("salvar"), false, [&] {
-        if (!validacampos()) return false;
+        if (!validacampos() || !funcionario_.Confirmado()) return false;
         const bool vincular = opt_vincular.Value();
         // The two blanks before "os" are the question as it always read.
         const std::string pergunta =

@@ -11,6 +11,8 @@
 //     auto tela = ui::New<frm_vincula_lacre>();
 //     tela->Show(ui::Modality::Modal);
 
+#include <screens/registration/frame/CodigoComNome.h>
+
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/Grid.h>
@@ -55,7 +57,8 @@ private:
     std::string Origem(const char* rotina) const;
     cCtrlTelaVinculoLacre& Controlador();
     std::shared_ptr<rt::Collection> preencheColecaoPesquisa();
-    void ConsultaFuncionario();
+    // Whether the code typed names a technician.
+    bool ConsultaFuncionario();
     void EsvaziaGrade();
     int32_t CodigoFuncionario() const;
 
@@ -63,4 +66,7 @@ private:
     int32_t intIconeDesmarcado_ = 0;
     // The code whose seals "Desvincular" loaded into the grid.
     std::string codigoCarregado_;
+    // The technician typed and not looked up is looked up before the save.
+    CodigoComNome funcionario_{*this, txt_codigoFuncionario, txt_nomeFuncionario,
+                               [this] { return ConsultaFuncionario(); }};
 };

@@ -66,8 +66,7 @@ grupo_personalizado_cliente::grupo_personalizado_cliente()
     };
     utxtIdTipoGrupoPersonalizado.KeyPress = [this](int& KeyAscii) {
         if (KeyAscii != ui::vbKeyReturn) return;
-        Protege("utxtIdTipoGrupoPersonalizado_KeyPress",
-                [&] { ObterTipoGrupoPersonalizado(utxtIdTipoGrupoPersonalizado.Text()); });
+        Protege("utxtIdTipoGrupoPersonalizado_KeyPress", [&] { tipo_.Procura(); });
     };
     ubtCadastroTipoGrupoPersonalizado.Click = [this] {
         Protege("ubtCadastroTipoGrupoPersonalizado_Click", [&] { CadastroTipo(); });
@@ -144,18 +143,18 @@ bool grupo_personalizado_cliente::ObterCliente(const std::string& codigo) {
     });
 }
 
-void grupo_personalizado_cliente::ObterTipoGrupoPersonalizado(const std::string& codigo) {
-    Protege("ObterTipoGrupoPersonalizado", [&] {
+bool grupo_personalizado_cliente::ObterTipoGrupoPersonalizado(const std::string& codigo) {
+    return Protege("ObterTipoGrupoPersonalizado", false, [&] {
         const Encontrado tipo = Localiza(eConsultaCadastro::ConsultaTipoGrupoPersonalizado, "Identificador", codigo);
         if (tipo.codigo.empty()) {
             utxtTipoGrupoPersonalizado.SetText("");
             utxtIdTipoGrupoPersonalizado.SetText("");
             cErros().Alerta("Tipo Grupo Personalizado não Encontrado !", 48);
             utxtIdTipoGrupoPersonalizado.SetFocus();
-            return;
+            return false;
         }
         int32_t chave = Numero(tipo.codigo);
-        if (chave <= 0) return;
+        if (chave <= 0) return false;
         utxtIdTipoGrupoPersonalizado.SetText(tipo.codigo);
         utxtTipoGrupoPersonalizado.SetText(tipo.nome);
         auto mapa = cCrdCadastros().CrieMapGrupoPersonalizado();
@@ -165,6 +164,7 @@ void grupo_personalizado_cliente::ObterTipoGrupoPersonalizado(const std::string&
             if (auto g = grupos->ItemAs<cDPGrupoPersonalizado>(rt::Variant(i)))
                 ucboGrupoPersonalizado.AddItem(g->NomeGrupoPersonalizado, g->Identificador);
         if (ucboGrupoPersonalizado.ListCount() > 0) ucboGrupoPersonalizado.SetListIndex(0);
+        return true;
     });
 }
 
@@ -205,7 +205,7 @@ bool grupo_personalizado_cliente::VerificaDadosGrade() {
 
 void grupo_personalizado_cliente::AdicionarDadosDaTelaNaGrade() {
     Protege("AdicionarDadosDaTelaNaGrade", [&] {
-        if (!ValidaCampos() || !VerificaDadosGrade()) return;
+        if (!tipo_.Confirmado() || !ValidaCampos() || !VerificaDadosGrade()) return;
         const std::string grupo = ucboGrupoPersonalizado.Text();
         const int indice = mdl_migrado::ObterIndiceComboUC(ucboGrupoPersonalizado, grupo);
         uGradeGrupoPersonalizado.AddRow({"False", std::to_string(Numero(utxtIdTipoGrupoPersonalizado.Text())),

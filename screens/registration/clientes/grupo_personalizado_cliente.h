@@ -10,6 +10,7 @@
 //     tela->bolBloquearMudancaDoCliente = true;   // the client cannot be changed
 //     tela->Show(ui::Modality::Modal);
 
+#include <screens/registration/frame/CodigoComNome.h>
 #include <screens/registration/frame/cTelaGrupoPersonalizado.h>
 
 #include <ui/Grid.h>
@@ -55,7 +56,8 @@ protected:
 
 private:
     bool ObterCliente(const std::string& codigo);
-    void ObterTipoGrupoPersonalizado(const std::string& codigo);
+    // Whether the type was found (its groups then fill the list).
+    bool ObterTipoGrupoPersonalizado(const std::string& codigo);
     bool ValidaCampos();
     // True when no row of the grid holds the type in the type box.
     bool VerificaDadosGrade();
@@ -69,4 +71,7 @@ private:
     std::unique_ptr<cCtrlGrupoPersonalizado> ctrl_;
     // The client whose links the grid lists: the saves and deletes are its.
     int32_t cliente_ = 0;
+    // A type typed and not looked up is looked up before "+" adds its group.
+    CodigoComNome tipo_{*this, utxtIdTipoGrupoPersonalizado, utxtTipoGrupoPersonalizado,
+                        [this] { return ObterTipoGrupoPersonalizado(utxtIdTipoGrupoPersonalizado.Text()); }};
 };

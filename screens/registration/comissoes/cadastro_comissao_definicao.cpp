@@ -86,16 +86,14 @@ cadastro_comissao_definicao::cadastro_comissao_definicao()
         ProtegeChamada(Origem("utxtIdGrupoParticipante_KeyPress"), [&] {
             if (KeyAscii != ui::vbKeyReturn) return;
             KeyAscii = 0;
-            if (auto codigo = CodigoDaCaixa(utxtIdGrupoParticipante, "Grupo de participante"))
-                ConsultarGrupoParticipante(*codigo);
+            grupo_.Procura();
         });
     };
     utxtIdParticipante.KeyPress = [this](int& KeyAscii) {
         ProtegeChamada(Origem("utxtIdParticipante_KeyPress"), [&] {
             if (KeyAscii != ui::vbKeyReturn) return;
             KeyAscii = 0;
-            if (const auto codigo = CodigoDaCaixa(utxtIdParticipante, "Participante"))
-                ConsultarVendedor(*codigo, utxtIdParticipante, utxtNomeParticipante);
+            participante_.Procura();
         });
     };
     utxtPercentualParticipante.KeyPress = [this](int& KeyAscii) {
@@ -152,10 +150,10 @@ void cadastro_comissao_definicao::PreencherTela(const std::shared_ptr<rt::Collec
     });
 }
 
-void cadastro_comissao_definicao::ConsultarGrupoParticipante(int32_t lngId) {
-    ProtegeChamada(Origem("ConsultarGrupoParticipante"), [&] {
+bool cadastro_comissao_definicao::ConsultarGrupoParticipante(int32_t lngId) {
+    return ProtegeChamada(Origem("ConsultarGrupoParticipante"), false, [&] {
         auto escolhido = Ctrl().ConsultarGrupoParticipante(lngId);
-        if (!escolhido || rt::Trim(escolhido->Codigo).empty()) return;
+        if (!escolhido || rt::Trim(escolhido->Codigo).empty()) return false;
         utxtIdGrupoParticipante.SetText(escolhido->Codigo);
         utxtNomeGrupoParticipante.SetText(escolhido->Descricao);
         int32_t grupo = Inteiro(escolhido->Codigo);
@@ -165,6 +163,7 @@ void cadastro_comissao_definicao::ConsultarGrupoParticipante(int32_t lngId) {
             PreencherTela(linhas);
         else
             uGradeDefinicao.RemoveAllRows();
+        return true;
     });
 }
 
@@ -183,7 +182,7 @@ bool cadastro_comissao_definicao::ValidarDefinicao() {
 
 void cadastro_comissao_definicao::AdicionarDadosDaTelaNaGrade() {
     ProtegeChamada(Origem("AdicionarDadosDaTelaNaGrade"), [&] {
-        if (!ValidarDefinicao()) return;
+        if (!ValidarDefinicao() || !grupo_.Confirmado() || !participante_.Confirmado()) return;
         uGradeDefinicao.SetRedraw(false);
         uGradeDefinicao.AddRow({"", std::to_string(Inteiro(utxtIdParticipante.Text())), utxtNomeParticipante.Text(),
                                 utxtPercentualParticipacao.Text(), "0"});
@@ -233,6 +232,7 @@ std::shared_ptr<rt::Collection> cadastro_comissao_definicao::PreencherColecaoCom
 
 void cadastro_comissao_definicao::SalvarCadastro() {
     ProtegeChamada(Origem("SalvarCadastro"), [&] {
+        if (!grupo_.Confirmado()) return;
         auto colecao = PreencherColecaoComDadosDaGrade();
         if (!colecao) return;
         auto r = Ctrl().SalvarCadastroComissaoDefinicao(colecao);

@@ -11,6 +11,7 @@
 //     tela->curPercComissaoGeral = rt::Currency::FromDouble(2);
 //     tela->Show(ui::Modality::Modal);
 
+#include <screens/registration/frame/CodigoComNome.h>
 #include <screens/registration/frame/cTelaComissao.h>
 
 #include <ui/Grid.h>
@@ -49,7 +50,8 @@ public:
 
     void LimparTela() override;
     void PreencherTela(const std::shared_ptr<rt::Collection>& colecao);
-    void ConsultarGrupoParticipante(int32_t lngId);
+    // Whether the group was found (its stored lines then fill the grid).
+    bool ConsultarGrupoParticipante(int32_t lngId);
     bool ValidarDefinicao();
     void AdicionarDadosDaTelaNaGrade();
     void PreencherGradeDefinicao(const std::shared_ptr<rt::Collection>& colColecao);
@@ -66,4 +68,19 @@ private:
     void AdicionarGrupoParticitante();
     void ExcluirLinha(int linha);
     bool ValidarCalculoPercentualParticipacao();
+
+    // The group and the participant typed and not looked up are looked up
+    // before "+" or the save takes them.
+    CodigoComNome grupo_{*this, utxtIdGrupoParticipante, utxtNomeGrupoParticipante,
+                         [this] {
+                             const auto codigo = CodigoDaCaixa(utxtIdGrupoParticipante, "Grupo de participante");
+                             return codigo && ConsultarGrupoParticipante(*codigo);
+                         },
+                         CodigoComNome::kGrupoNaoLocalizado};
+    CodigoComNome participante_{*this, utxtIdParticipante, utxtNomeParticipante,
+                                [this] {
+                                    return ConsultarVendedorDaCaixa(utxtIdParticipante, utxtNomeParticipante,
+                                                                    "Participante");
+                                },
+                                CodigoComNome::kVendedorNaoLocalizado};
 };

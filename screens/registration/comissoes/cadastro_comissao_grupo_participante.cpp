@@ -51,8 +51,7 @@ cadastro_comissao_grupo_participante::cadastro_comissao_grupo_participante()
         ProtegeChamada(Origem("utxtIdVendedor_KeyPress"), [&] {
             if (KeyAscii != ui::vbKeyReturn) return;
             KeyAscii = 0;
-            if (const auto codigo = CodigoDaCaixa(utxtIdVendedor, "Vendedor Principal"))
-                ConsultarVendedor(*codigo, utxtIdVendedor, utxtNomeVendedor);
+            vendedor_.Procura();
         });
     };
 }
@@ -105,7 +104,7 @@ void cadastro_comissao_grupo_participante::SalvarCadastro() {
         // A code or seller that is no whole number, or past 32 bits, is
         // named here, never the error report of a conversion.
         if (!numero_caixa::Le(utxtIdentificador, CampoCodigoGrupo()).Aceita() ||
-            !numero_caixa::Le(utxtIdVendedor, CampoVendedorGrupo()).Aceita())
+            !numero_caixa::Le(utxtIdVendedor, CampoVendedorGrupo()).Aceita() || !vendedor_.Confirmado())
             return;
         auto grupo = PreencheObjeotoComissaoGrupoParticipante();
         if (!grupo) return;

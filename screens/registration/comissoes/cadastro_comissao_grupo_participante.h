@@ -5,6 +5,7 @@
 // the save's messages. The group shown or saved goes back to the opener in
 // DPGrupoParticipante.
 
+#include <screens/registration/frame/CodigoComNome.h>
 #include <screens/registration/frame/cTelaComissao.h>
 
 #include <memory>
@@ -35,5 +36,10 @@ protected:
 
 private:
     void SalvarCadastro();
+    // The main seller typed and not looked up is looked up before the save.
+    CodigoComNome vendedor_{*this, utxtIdVendedor, utxtNomeVendedor,
+                            [this] { return ConsultarVendedorDaCaixa(utxtIdVendedor, utxtNomeVendedor,
+                                                                     "Vendedor Principal"); },
+                            CodigoComNome::kVendedorNaoLocalizado};
     std::shared_ptr<cDPComissaoGrupoParticipante> PreencheObjeotoComissaoGrupoParticipante();
 };

@@ -5,61 +5,63 @@
 #include <rt/Strings.h>
 #include <ui/Controls.h>
 
-#include <algorithm>
 #include <utility>
-
-namespace {
-
-// A code as the box's own formatting leaves it: blanks, case and leading
-// zeros are no other code.
-std::string Forma(const std::string& texto) {
-    std::string t = rt::UCase(rt::Trim(texto));
-    const bool digitos = !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
-    if (digitos) t.erase(0, std::min(t.find_first_not_of('0'), t.size() - 1));
-    return t;
-}
-
-}  // namespace
 
 CodigoComNome::CodigoComNome(ui::Form& tela, ui::TextBox& codigo, ui::TextBox& nome, Busca busca,
                              std::string semCadastro)
-    : CodigoComNome(tela, codigo, [&nome] { nome.SetText(""); }, std::move(busca), std::move(semCadastro)) {}
+    : CodigoComNome(tela, codigo, nome, [&nome] { nome.SetText(""); }, std::move(busca), std::move(semCadastro)) {}
 
 CodigoComNome::CodigoComNome(ui::Form& tela, ui::TextBox& codigo, ui::Label& nome, Busca busca,
                              std::string semCadastro)
-    : CodigoComNome(tela, codigo, [&nome] { nome.SetCaption(""); }, std::move(busca), std::move(semCadastro)) {}
+    : CodigoComNome(tela, codigo, nome, [&nome] { nome.SetCaption(""); }, std::move(busca), std::move(semCadastro)) {}
 
-CodigoComNome::CodigoComNome(ui::Form& tela, ui::TextBox& codigo, std::function<void()> limpaNome, Busca busca,
-                             std::string semCadastro)
+CodigoComNome::CodigoComNome(ui::Form& tela, ui::TextBox& codigo, ui::Control& nome, std::function<void()> limpaNome,
+                             Busca busca, std::string semCadastro)
     : tela_(tela),
       codigo_(codigo),
+      nome_(nome),
       limpaNome_(std::move(limpaNome)),
       busca_(std::move(busca)),
-      semCadastro_(std::move(semCadastro)),
-      texto_(codigo.Text()) {
+      semCadastro_(std::move(semCadastro)) {
     tela_.AddObserver(this);
 }
 
 CodigoComNome::~CodigoComNome() { tela_.RemoveObserver(this); }
 
 void CodigoComNome::PropertyChanged(ui::Form&, ui::Control* control, const ui::Change& change) {
-    if (control != &codigo_ || change.prop != ui::Prop::Text) return;
-    const std::string antes = std::exchange(texto_, codigo_.Text());
-    // The user's typing is a code not looked up, and the name shown is no
-    // longer its name. What the screen writes is known (a registration
-    // loaded, a clearing, the lookup's answer), unless it only gave the
-    // typed code its form (trimmed, in capitals).
-    if (change.origin == ui::Origin::User) {
-        pendente_ = true;
-        limpaNome_();
-    } else if (Forma(antes) != Forma(texto_)) {
-        pendente_ = false;
+    if (control == &codigo_ && change.prop == ui::Prop::Text) {
+        // The user's typing is a code not looked up, and the name shown is
+        // no longer its name. The screen's own writing of the code alone (a
+        // code trimmed, put in capitals or masked on leaving the box) is
+        // still the code typed.
+        if (change.origin == ui::Origin::User) {
+            pendente_ = true;
+            limpaNome_();
+        } else if (rt::Trim(codigo_.Text()).empty()) {
+            pendente_ = false;
+        }
+        return;
     }
+    // A name the screen writes beside the code (a registration loaded, the
+    // lookup's answer) makes the code a known one.
+    if (control == &nome_ && (change.prop == ui::Prop::Text || change.prop == ui::Prop::Caption) &&
+        change.origin == ui::Origin::Code && !NomeVazio())
+        pendente_ = false;
+}
+
+bool CodigoComNome::NomeVazio() const {
+    if (const auto* caixa = dynamic_cast<const ui::TextBox*>(&nome_)) return rt::Trim(caixa->Text()).empty();
+    if (const auto* rotulo = dynamic_cast<const ui::Label*>(&nome_)) return rt::Trim(rotulo->Caption()).empty();
+    return true;
 }
 
 bool CodigoComNome::Procura() {
+    const std::string digitado = codigo_.Text();
     const bool achou = busca_ && busca_();
-    pendente_ = !achou && !rt::Trim(codigo_.Text()).empty();
+    // Refused, the code stays to be looked up while the box keeps it; a
+    // screen that wrote something else there (emptied it, or "0") has
+    // dropped the code typed.
+    pendente_ = !achou && !rt::Trim(digitado).empty() && codigo_.Text() == digitado;
     return achou;
 }
 

@@ -10,10 +10,10 @@
 //     txt_portador.KeyPress = ... portador_.Procura() on Enter;
 //     save: if (!portador_.Confirmado()) return;
 //
-// What the screen itself writes in the box (a registration loaded, a
-// clearing, the lookup's answer) is known and not looked up again: only
-// what the user typed since is, even once the screen has trimmed it or put
-// it in capitals.
+// A code the screen shows with its name (a registration loaded, the
+// lookup's answer) is known and not looked up again, and so is an empty
+// box; a code typed stays to be looked up even once the screen has trimmed
+// it, put it in capitals or masked it.
 
 #include <ui/Form.h>
 
@@ -21,6 +21,7 @@
 #include <string>
 
 namespace ui {
+class Control;
 class Label;
 class TextBox;
 }  // namespace ui
@@ -53,16 +54,24 @@ public:
     // The box holds a code typed and not looked up yet.
     bool Pendente() const noexcept { return pendente_; }
 
+    // The refusals before use of the lookups that find nothing without a
+    // word: the seller's (generic registration query), the participant
+    // group's and the presentation group's.
+    static constexpr const char* kVendedorNaoLocalizado = "Vendedor não localizado ou inativo no sistema!";
+    static constexpr const char* kGrupoNaoLocalizado = "Grupo de participante não localizado ou inativo no sistema!";
+    static constexpr const char* kGrupoApresentacaoNaoLocalizado = "Grupo de apresentação não localizado!";
+
 private:
-    CodigoComNome(ui::Form& tela, ui::TextBox& codigo, std::function<void()> limpaNome, Busca busca,
+    CodigoComNome(ui::Form& tela, ui::TextBox& codigo, ui::Control& nome, std::function<void()> limpaNome, Busca busca,
                   std::string semCadastro);
     void PropertyChanged(ui::Form& form, ui::Control* control, const ui::Change& change) override;
+    bool NomeVazio() const;
 
     ui::Form& tela_;
     ui::TextBox& codigo_;
+    ui::Control& nome_;
     std::function<void()> limpaNome_;
     Busca busca_;
     std::string semCadastro_;
-    std::string texto_;  // the box's text as last seen
     bool pendente_ = false;
 };

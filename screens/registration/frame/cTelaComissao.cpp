@@ -96,13 +96,20 @@ std::optional<int32_t> cTelaComissao::CodigoDaCaixa(ui::TextBox& caixa, std::str
     return rt::CLng(v);
 }
 
-void cTelaComissao::ConsultarVendedor(int32_t lngId, ui::TextBox& codigo, ui::TextBox& nome, const char* origem) {
-    ProtegeChamada(origem, [&] {
+bool cTelaComissao::ConsultarVendedor(int32_t lngId, ui::TextBox& codigo, ui::TextBox& nome, const char* origem) {
+    return ProtegeChamada(origem, false, [&] {
         auto escolhido = chamadas_controlador::EscolhaCadastro<cDPFuncionario>(
             eConsultaCadastro::ConsultaVendedor, lngId > 0 ? std::to_string(lngId) : "", "Código", false,
             [](const cDPFuncionario& f) { return std::pair{std::to_string(f.Codigo), f.DPPessoa()->NomeFantasia}; });
-        if (!escolhido || rt::Trim(escolhido->Codigo).empty() || rt::Val(escolhido->Codigo) <= 0) return;
+        if (!escolhido || rt::Trim(escolhido->Codigo).empty() || rt::Val(escolhido->Codigo) <= 0) return false;
         codigo.SetText(escolhido->Codigo);
         nome.SetText(escolhido->Descricao);
+        return true;
     });
+}
+
+bool cTelaComissao::ConsultarVendedorDaCaixa(ui::TextBox& codigo, ui::TextBox& nome, std::string_view campo,
+                                             const char* origem) {
+    const auto lido = CodigoDaCaixa(codigo, campo);
+    return lido && ConsultarVendedor(*lido, codigo, nome, origem);
 }

@@ -45,9 +45,13 @@ public:
     // The seller chosen by its code, or in the generic lookup of sellers for
     // a code of 0 or less, written into the two boxes when its code is above
     // 0; otherwise the boxes stay as they are. Errors are reported under
-    // the origin given.
-    static void ConsultarVendedor(int32_t lngId, ui::TextBox& codigo, ui::TextBox& nome,
+    // the origin given. Whether a seller was found.
+    static bool ConsultarVendedor(int32_t lngId, ui::TextBox& codigo, ui::TextBox& nome,
                                   const char* origem = "cadastro_comissao_grupo_participante - ConsultarVendedor");
+    // The seller box looked up through ConsultarVendedor, as its Enter does.
+    static bool ConsultarVendedorDaCaixa(ui::TextBox& codigo, ui::TextBox& nome, std::string_view campo,
+                                         const char* origem = "cadastro_comissao_grupo_participante - ConsultarVendedor");
+
     // The box as a 32-bit code for a lookup: 0 when it is no number; a
     // number past 32 bits is refused naming the box (nome) with the focus
     // back on it, and nothing comes back: the caller looks nothing up.

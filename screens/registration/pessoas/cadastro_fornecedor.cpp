@@ -813,33 +813,38 @@ void cadastro_fornecedor::txt_codigo_cidade_KeyPress(int& k) {
     ProtegeChamada(Origem("txt_codigo_cidade_KeyPress"), [&] {
         if (k == ui::vbKeyReturn) {
             k = 0;
-            auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
-            if (!display) return;
-            auto cidade = std::make_shared<cDPCidades>();
-            cidade->Codigo = numero_caixa::Numerico(txt_codigo_cidade.Text()) ? rt::CLng(rt::Variant(txt_codigo_cidade.Text())) : 0;
-            if (display->ConsultaCidade(false, cidade, false, false) && cidade && cidade->Codigo > 0) {
-                txt_codigo_cidade.SetText(std::to_string(cidade->Codigo));
-                txt_cidade.SetText(cidade->Descricao);
-                cbo_uf.SetText(cidade->Estado);
-                if (modo_ == 1) {
-                    msk_cep.SetText(cidade->CEP());
-                    if (cidade->DDD > 0) {
-                        dddPreenchido_ = rt::Format(rt::Variant(int32_t{cidade->DDD}), "000");
-                        for (ui::MaskEdBox* m : {&msk_telefone, &msk_fax, &msk_Fone1}) {
-                            m->SetText("");
-                            m->SetMask(kMascaraTelefone);
-                            m->SetText(dddPreenchido_);
-                        }
-                    }
-                }
-                txt_postal.SetFocus();
-            }
+            if (cidade_.Procura()) txt_postal.SetFocus();
             return;
         }
         int16_t tecla = static_cast<int16_t>(k);
         cUtlGeral().ValidaInteiro(tecla);
         k = tecla;
     });
+}
+
+bool cadastro_fornecedor::BuscaCidade() {
+    auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
+    if (!display) return false;
+    auto cidade = std::make_shared<cDPCidades>();
+    cidade->Codigo = numero_caixa::Numerico(txt_codigo_cidade.Text()) ? rt::CLng(rt::Variant(txt_codigo_cidade.Text())) : 0;
+    if (!display->ConsultaCidade(false, cidade, false, false) || !cidade || cidade->Codigo <= 0) return false;
+    txt_codigo_cidade.SetText(std::to_string(cidade->Codigo));
+    txt_cidade.SetText(cidade->Descricao);
+    cbo_uf.SetText(cidade->Estado);
+    // Only Enter in the box of a new supplier writes the city's postcode
+    // and area code: a save never writes over the phones typed.
+    if (modo_ == 1 && buscaNaEntrada_) {
+        msk_cep.SetText(cidade->CEP());
+        if (cidade->DDD > 0) {
+            dddPreenchido_ = rt::Format(rt::Variant(int32_t{cidade->DDD}), "000");
+            for (ui::MaskEdBox* m : {&msk_telefone, &msk_fax, &msk_Fone1}) {
+                m->SetText("");
+                m->SetMask(kMascaraTelefone);
+                m->SetText(dddPreenchido_);
+            }
+        }
+    }
+    return true;
 }
 
 void cadastro_fornecedor::txt_codigo_grupo_KeyPress(int& k) {
@@ -851,16 +856,19 @@ void cadastro_fornecedor::txt_codigo_grupo_KeyPress(int& k) {
             return;
         }
         k = 0;
-        auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
-        if (!display) return;
-        auto grupo = std::make_shared<cDPGrupoPessoa>();
-        grupo->Codigo = numero_caixa::Numerico(txt_codigo_grupo.Text()) ? rt::CLng(rt::Variant(txt_codigo_grupo.Text())) : 0;
-        if (display->ConsultaGrupoPessoa(false, grupo, false) && grupo) {
-            txt_codigo_grupo.SetText(std::to_string(grupo->Codigo));
-            lbl_grupo.SetCaption(grupo->Descricao);
-            txt_juros.SetFocus();
-        }
+        if (grupo_.Procura()) txt_juros.SetFocus();
     });
+}
+
+bool cadastro_fornecedor::BuscaGrupo() {
+    auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
+    if (!display) return false;
+    auto grupo = std::make_shared<cDPGrupoPessoa>();
+    grupo->Codigo = numero_caixa::Numerico(txt_codigo_grupo.Text()) ? rt::CLng(rt::Variant(txt_codigo_grupo.Text())) : 0;
+    if (!display->ConsultaGrupoPessoa(false, grupo, false) || !grupo) return false;
+    txt_codigo_grupo.SetText(std::to_string(grupo->Codigo));
+    lbl_grupo.SetCaption(grupo->Descricao);
+    return grupo->Codigo > 0;
 }
 
 void cadastro_fornecedor::txt_razao_social_KeyPress(int& k) {
@@ -1271,7 +1279,12 @@ bool cadastro_fornecedor::GravaFornecedor(std::optional<std::string>&) {
 bool cadastro_fornecedor::Salvar() {
     bool salvo = false;
     ProtegeChamada(Origem("Salvar"), [&] {
-        if (!ValidaCampos()) return;
+        // A city or group typed and not looked up is looked up first: the
+        // state the checks read is its city's.
+        buscaNaEntrada_ = false;
+        const bool procurados = cidade_.Confirmado() && grupo_.Confirmado();
+        buscaNaEntrada_ = true;
+        if (!procurados || !ValidaCampos()) return;
         const bool novo = modo_ == 1;
         // Questions first: nothing waits for the user inside the transaction.
         if (!ConfirmaGravacao(novo)) return;

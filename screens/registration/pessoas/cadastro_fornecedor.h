@@ -12,6 +12,8 @@
 //     auto tela = ui::DefaultInstance<cadastro_fornecedor>();
 //     tela->Show();                      // modeless; F2 new, Salvar saves
 
+#include <screens/registration/frame/CodigoComNome.h>
+
 #include <controllers/NumeroDigitado.h>
 #include <domain/Propriedades.h>
 
@@ -202,6 +204,10 @@ private:
     void txt_codigo_KeyPress(int& k);
     void txt_codigo_cidade_KeyPress(int& k);
     void txt_codigo_grupo_KeyPress(int& k);
+    // The city and the group of the code typed, as Enter looks them up;
+    // whether one was found.
+    bool BuscaCidade();
+    bool BuscaGrupo();
     void txt_razao_social_KeyPress(int& k);
     void txt_conta_contabil_KeyPress(int& k);
     void msk_cgc_LostFocus();
@@ -256,4 +262,10 @@ private:
     std::shared_ptr<cDPParametrosSistema> parametros_;
     std::unique_ptr<cGerentePersistencia> gerente_;
     bool conexaoAberta_ = false;
+    // A city or group typed and not looked up is looked up before the
+    // save; Enter's lookup of the city also writes the postcode and the area
+    // code of a new supplier's phones, the save's does not.
+    bool buscaNaEntrada_ = true;
+    CodigoComNome cidade_{*this, txt_codigo_cidade, txt_cidade, [this] { return BuscaCidade(); }};
+    CodigoComNome grupo_{*this, txt_codigo_grupo, lbl_grupo, [this] { return BuscaGrupo(); }};
 };

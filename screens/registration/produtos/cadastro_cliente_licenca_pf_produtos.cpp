@@ -194,28 +194,32 @@ void cadastro_cliente_licenca_pf_produtos::txt_codigoProduto_KeyPress(int& KeyAs
     ProtegeChamada(Origem("txt_codigoProduto_KeyPress"), [&] {
         if (KeyAscii != ui::vbKeyReturn) return;
         KeyAscii = 0;
-        auto item = std::make_shared<cDPLicencaProdutoPF>();
-        const std::string codigo = rt::Trim(txt_codigoProduto.Text());
-        if (!codigo.empty() && rt::IsNumeric(rt::Variant(codigo))) {
-            item->CodigoProduto = codigo;
-        } else {
-            // The picker's closing must not read the list again.
-            bolOpcao = false;
-            auto produto = std::make_shared<cDPProduto>();
-            cDisplayCadastros().ConsultaProdutos(false, produto, false, "");
-            if (!produto || rt::Trim(produto->Codigo).empty()) return;
-            item->CodigoProduto = rt::Trim(produto->Codigo);
-        }
-        if (buscaProdutoControlado(item)) {
-            cmd_adicionar.SetEnabled(true);
-            cmd_adicionar.SetFocus();
-        } else {
-            txt_codigoProduto.SetText("");
-            txt_descricaoProduto.SetText("");
-            txt_codigoProduto.SetFocus();
-            cmd_adicionar.SetEnabled(false);
-        }
+        if (produto_.Procura()) cmd_adicionar.SetFocus();
+        else if (rt::Trim(txt_codigoProduto.Text()).empty()) txt_codigoProduto.SetFocus();
     });
+}
+
+bool cadastro_cliente_licenca_pf_produtos::ProcuraProduto() {
+    auto item = std::make_shared<cDPLicencaProdutoPF>();
+    const std::string codigo = rt::Trim(txt_codigoProduto.Text());
+    if (!codigo.empty() && rt::IsNumeric(rt::Variant(codigo))) {
+        item->CodigoProduto = codigo;
+    } else {
+        // The picker's closing must not read the list again.
+        bolOpcao = false;
+        auto produto = std::make_shared<cDPProduto>();
+        cDisplayCadastros().ConsultaProdutos(false, produto, false, "");
+        if (!produto || rt::Trim(produto->Codigo).empty()) return false;
+        item->CodigoProduto = rt::Trim(produto->Codigo);
+    }
+    if (buscaProdutoControlado(item)) {
+        cmd_adicionar.SetEnabled(true);
+        return true;
+    }
+    txt_codigoProduto.SetText("");
+    txt_descricaoProduto.SetText("");
+    cmd_adicionar.SetEnabled(false);
+    return false;
 }
 
 void cadastro_cliente_licenca_pf_produtos::grdLicencaProdutosPF_DblClick() {
@@ -243,6 +247,7 @@ std::shared_ptr<cDPLicencaProdutoPF> cadastro_cliente_licenca_pf_produtos::ItemD
 
 void cadastro_cliente_licenca_pf_produtos::cmd_adicionar_Click() {
     ProtegeChamada(Origem("cmd_adicionar_Click"), [&] {
+        if (!produto_.Confirmado()) return;
         auto item = ItemDaEntrada();
         if (Ctrl().Salvar(item))
             Recarregar();

@@ -10,6 +10,8 @@
 //     tela->DPLicencaProdutoPF->Licenca = "PF-123";
 //     tela->Show(ui::Modality::Modal);
 
+#include <screens/registration/frame/CodigoComNome.h>
+
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/Grid.h>
@@ -64,6 +66,9 @@ private:
     void Recarregar();
     bool buscaProdutoControlado(std::shared_ptr<cDPLicencaProdutoPF>& item);
     void txt_codigoProduto_KeyPress(int& KeyAscii);
+    // The controlled product of the code typed (the product lookup for a
+    // code that is no number); whether one was found.
+    bool ProcuraProduto();
     void grdLicencaProdutosPF_DblClick();
     void cmd_adicionar_Click();
     void cmd_excluir_Click();
@@ -74,4 +79,6 @@ private:
     int32_t lngIdLicenca_ = 0;
     int32_t lngIdProdutoControlado_ = 0;
     std::unique_ptr<cCtrlProdutoLicencaPF> ctrl_;
+    // A product typed and not looked up is looked up before "+" adds it.
+    CodigoComNome produto_{*this, txt_codigoProduto, txt_descricaoProduto, [this] { return ProcuraProduto(); }};
 };

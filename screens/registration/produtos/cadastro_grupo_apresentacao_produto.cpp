@@ -157,15 +157,19 @@ void cadastro_grupo_apresentacao_produto::PreencherTelaPeloProduto(const std::st
 // The key is a whole number: a text that is none is named here, before
 // the lookup would search a number column with it.
 void cadastro_grupo_apresentacao_produto::BuscaGrupo() {
+    if (grupo_.Procura() && ChaveNumerica(utxtIdGrupoApresentacao.Text())) PreencherTelaPeloGrupoApresentacao();
+}
+
+bool cadastro_grupo_apresentacao_produto::ProcuraGrupo() {
     const auto lida = numero_caixa::Le(utxtIdGrupoApresentacao,
                                        numero_digitado::Inteiro("Grupo de apresentação", 0, INT32_MAX).Opcional());
-    if (!lida.Aceita()) return;
+    if (!lida.Aceita()) return false;
     const std::string codigo = lida.valor ? std::to_string(lida.valor->ToInt64()) : std::string();
     auto grupo = escolha_cadastro::GrupoApresentacao(codigo);
-    if (!grupo || (!codigo.empty() && grupo->Codigo.empty())) return;
+    if (!grupo || (!codigo.empty() && grupo->Codigo.empty())) return false;
     utxtIdGrupoApresentacao.SetText(grupo->Codigo);
     utxt_NomeGrupoApresentacao.SetText(grupo->Descricao);
-    if (ChaveNumerica(utxtIdGrupoApresentacao.Text())) PreencherTelaPeloGrupoApresentacao();
+    return !rt::Trim(grupo->Codigo).empty();
 }
 
 // The group read by key holds every product's place: the one taken is the
@@ -230,6 +234,7 @@ bool cadastro_grupo_apresentacao_produto::ValidarCamposParaSalvar(std::string& p
             return false;
         }
     }
+    if (!grupo_.Confirmado()) return false;
     if (!ChaveNumerica(utxtIdGrupoApresentacao.Text())) {
         cErros().Alerta("Você precisa informar um grupo de apresentação!", 48);
         return false;

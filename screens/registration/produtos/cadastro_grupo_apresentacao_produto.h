@@ -7,6 +7,8 @@
 // group's membership of the product on screen, or a new one (key 0), never
 // another product's. After a save the group stays for the next product.
 
+#include <screens/registration/frame/CodigoComNome.h>
+
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/FunctionKeys.h>
@@ -63,6 +65,9 @@ private:
     void PreencherCamposProduto(const std::string& codigo);
     void PreencherTelaPeloProduto(const std::string& codigo);
     void BuscaGrupo();
+    // The group of the key typed (the lookup for none) into the boxes;
+    // whether one was found.
+    bool ProcuraGrupo();
     void PreencherTelaPeloGrupoApresentacao();
     void ubtAdicionarGrupoApresentacao_Click();
     void ubtAdicionarUnidade_Click();
@@ -80,4 +85,8 @@ private:
     std::string produtoDoItem_;
     std::unique_ptr<cCtrlCadastroGrupoApresentacao> ctrl_;
     ui::FunctionKeys teclas_;
+    // The group typed and not looked up is looked up before the save; the
+    // units typed in the grid stay as they are.
+    CodigoComNome grupo_{*this, utxtIdGrupoApresentacao, utxt_NomeGrupoApresentacao, [this] { return ProcuraGrupo(); },
+                         CodigoComNome::kGrupoApresentacaoNaoLocalizado};
 };

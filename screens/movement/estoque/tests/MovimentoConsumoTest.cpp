@@ -32,7 +32,8 @@ TEST_F(MovimentoConsumoTest, ANewMovementShowsTheUserAndOnlyItsSave) {
 
 // Enter on the code: an empty one opens the lookup of consumption products;
 // a code of no consumption product (or no choice) is reported with what was
-// typed and the fields keep what they showed.
+// typed. The name found before goes as soon as another code is typed: it
+// is no name of that code.
 TEST_F(MovimentoConsumoTest, TheProductIsFoundAmongConsumptionProducts) {
     auto t = AbreEntrada();
     Escreve(t->txt_codigoProduto, "C1");
@@ -61,7 +62,7 @@ TEST_F(MovimentoConsumoTest, TheProductIsFoundAmongConsumptionProducts) {
         ui::user::Keystroke(*t, ui::vbKeyReturn);
         EXPECT_EQ(caixas->LastBox().prompt, c.mensagem);
         EXPECT_EQ(lookups->chamadas - antes, std::string(c.digitado).empty() ? 1 : 0);
-        EXPECT_EQ(t->txt_nomeProduto.Text(), "PRODUTO C1");
+        EXPECT_EQ(t->txt_nomeProduto.Text(), "");
         EXPECT_EQ(t->ActiveControl(), &t->txt_codigoProduto);
     }
     EXPECT_EQ(lookups->tipoPedido, "C");
@@ -131,18 +132,18 @@ TEST_F(MovimentoConsumoTest, QuantityAndLaunchChecks) {
     EXPECT_EQ(t->ActiveControl(), &t->txt_codigoProduto);
     // One row removed of three: the next launch is the new third row.
     ui::user::DeleteRow(t->gradeProdutos, t->gradeProdutos.RowBase() + 1);
-    // A code of no consumption product, or one typed over the product found,
-    // launches nothing.
+    // A code of no consumption product, or one typed over the product found
+    // and not looked up, launches nothing: the launch looks it up first.
     caixas->ExpectMsgBox().ExpectMsgBox();
     Lanca(*t, "R1", "1");
-    EXPECT_EQ(caixas->LastBox().prompt, "Dados Inválidos para o lançamento do produto!");
+    EXPECT_EQ(caixas->LastBox().prompt, "Produto Código: R1 não localizado como Consumo!");
     Escreve(t->txt_codigoProduto, "123");
     ui::user::Keystroke(*t, ui::vbKeyReturn);
     Escreve(t->txt_codigoProduto, "R1");
     Escreve(t->txt_quantidade, "1");
     caixas->ExpectMsgBox();
     ui::user::Click(t->cmd_lancar);
-    EXPECT_EQ(caixas->LastBox().prompt, "Dados Inválidos para o lançamento do produto!");
+    EXPECT_EQ(caixas->LastBox().prompt, "Produto Código: R1 não localizado como Consumo!");
     EXPECT_EQ(Codigos(t->gradeProdutos), "12=3,0000|C1=2,0000|");
 }
 

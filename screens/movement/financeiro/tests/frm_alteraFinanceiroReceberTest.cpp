@@ -51,10 +51,7 @@ class AlteraTitulosTest : public TelasMovimentoTest {
 protected:
     void SetUp() override {
         TelasMovimentoTest::SetUp();
-        const std::string senha = [] {
-            std::string s = "abc";
-            return cUtlGeral().Kriptografa(s);
-        }();
+        const std::string senha = SenhaDoSupervisor();
         Db().Exec(
             "DELETE FROM duplicata_receber; DELETE FROM tb_tipo_documento_titulo; "
             "DELETE FROM tb_financeiro_pontolocacao; DELETE FROM tb_ponto_locacao; DELETE FROM acerto_vendedores; "

@@ -91,11 +91,12 @@ TEST_F(EditorVendedorMetaTest, EnterTurnsAShareIntoAValueAndBackAgainstTheGoal) 
         Enter(e, e.utxtValorCota, "300");
         EXPECT_NE(caixas->LastBox().prompt.find("utxtValorCota_KeyPress"), std::string::npos);
         EXPECT_EQ(e.utxtPercentualMeta.Text(), "25");
-        // A code that finds nobody leaves both boxes as typed.
+        // A code that finds nobody leaves the code as typed; the name shown
+        // before went when it was typed.
         e.utxtNomeCadastro.SetText("Quem");
         Vendedor(e, "99");
         EXPECT_EQ(e.utxtIdentificador.Text(), "99");
-        EXPECT_EQ(e.utxtNomeCadastro.Text(), "Quem");
+        EXPECT_EQ(e.utxtNomeCadastro.Text(), "");
         ui::user::Click(e.ubtSair);
     });
 }

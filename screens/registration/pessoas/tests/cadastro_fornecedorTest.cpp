@@ -3,6 +3,7 @@
 // group, parameter, replication and audit tables: what a save writes, what a
 // refusal leaves, and which keys and buttons act in which state.
 #include <screens/registration/tests/TelasCadastroTest.h>
+#include "FornecedorDigitado.h"
 
 #include <domain/empresa/dtoTelaSenha.h>
 #include <domain/pessoas/cDPPessoa.h>
@@ -63,12 +64,7 @@ protected:
     // A legal person that passes every check, typed from Inserir on.
     static void DigitaNovo(cadastro_fornecedor& t, const std::string& nome = "acme ltda",
                            const std::string& cnpj = "11222333000181") {
-        ui::user::Click(t.ubInserir);
-        ui::user::ChooseItem(t.cbo_tipo_cliente, "2 - Jurídica");
-        ui::user::Type(t.msk_cgc, cnpj);
-        ui::user::Type(t.txt_razao_social, nome);
-        ui::user::Type(t.txt_endereco, "rua das flores, 10");
-        ui::user::Type(t.txt_bairro, "centro");
+        fornecedor_digitado::AteOBairro(t, cnpj, nome);
         ui::user::Type(t.txt_codigo_cidade, "10");
         ui::user::Keystroke(t, ui::vbKeyReturn);
         ui::user::Type(t.txt_codigo_grupo, "1");

@@ -1,0 +1,421 @@
+// Every screen whose save, apply or grid button reads a code box that an
+// Enter lookup fills, walked as a clerk who never presses Enter there: a
+// code that names nothing is typed, the box left by Tab, and the buttons
+// that take it pressed, every question answered Yes. The code must reach
+// no stored row. The next screen of that kind belongs in this list.
+#include <screens/movement/tests/ComissaoTelasTest.h>
+#include <screens/registration/pessoas/tests/FornecedorDigitado.h>
+
+#include <screens/movement/cDisplayMovimentos.h>
+#include <screens/movement/comissoes/Movimento_comissao_manutencao.h>
+#include <screens/movement/comissoes/frm_participantesvenda.h>
+#include <screens/movement/estoque/movimento_consumo.h>
+#include <screens/movement/financeiro/frm_alteraFinanceiroReceber.h>
+#include <screens/movement/metas/MovimentoMetaVendasVendedor.h>
+#include <screens/movement/metas/movimentoMetaVendasPeriodo.h>
+#include <screens/registration/cadastros/frm_vincula_lacre.h>
+#include <screens/registration/clientes/grupo_personalizado_cliente.h>
+#include <screens/registration/comissoes/cadastro_comissao_definicao.h>
+#include <screens/registration/comissoes/cadastro_comissao_grupo_participante.h>
+#include <screens/registration/empresa/cadastro_empresa.h>
+#include <screens/registration/pessoas/cadastro_fornecedor.h>
+#include <screens/registration/produtos/cadastro_cliente_licenca_pf_produtos.h>
+#include <screens/registration/produtos/cadastro_grupo_apresentacao_produto.h>
+
+#include <domain/cadastros/cDPLicencaProdutoPF.h>
+#include <domain/comissao/cDPParticipantesVenda.h>
+#include <domain/metas/cDPMetaVendasCota.h>
+#include <domain/pessoas/cDPFuncionario.h>
+
+#include <dlg/Dialogs.h>
+#include <ui/Input.h>
+#include <ui/Keys.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kNada = "987654";  // names no registration of any kind
+
+// The clerk who goes on whatever a box says: Yes to a question, OK to a
+// notice, an empty answer to an input box.
+class SempreAdiante : public dlg::DialogService {
+public:
+    int MessageBox(const dlg::MessageBoxRequest& r) override {
+        mensagens.push_back(r.prompt);
+        switch (r.ButtonSet()) {
+            case dlg::vbYesNo:
+            case dlg::vbYesNoCancel: return dlg::vbYes;
+            case dlg::vbAbortRetryIgnore: return dlg::vbIgnore;
+            case dlg::vbRetryCancel: return dlg::vbCancel;
+            default: return dlg::vbOK;
+        }
+    }
+    std::optional<std::string> InputBox(const dlg::InputBoxRequest& r) override {
+        mensagens.push_back(r.prompt);
+        return std::string();
+    }
+    std::vector<std::string> mensagens;
+};
+
+class CodigosDigitadosTest : public ComissaoTelasTest {
+protected:
+    void SetUp() override {
+        ComissaoTelasTest::SetUp();
+        prps.CompartilharItem(PropriedadesCompartilhadas::EmpresaLogada, int32_t{3});
+        const std::string senha = SenhaDoSupervisor();
+        Db().Exec(
+            "DELETE FROM replicacao_libera_cadastro; DELETE FROM log_senhas_tmp; DELETE FROM log_senhas; "
+            "DELETE FROM menu; DELETE FROM usuario; DELETE FROM empresa_adicional; DELETE FROM empresas; "
+            "DELETE FROM cadastro_cidades; DELETE FROM cliente; DELETE FROM tipo_documento; DELETE FROM banco; "
+            "DELETE FROM duplicata_receber; DELETE FROM grupo_clientes; DELETE FROM fornecedor; "
+            "DELETE FROM plano_conta; DELETE FROM tb_lacre_funcionario; DELETE FROM tb_lacre; "
+            "DELETE FROM tb_autorizacao_lacre; DELETE FROM tb_cadastro_comissao_definicao; "
+            "DELETE FROM tb_grupo_personalizado_cliente; DELETE FROM tb_grupo_personalizado; "
+            "DELETE FROM tb_grupo_personalizado_tipo; DELETE FROM tb_grupo_apresentacao; "
+            "DELETE FROM tb_grupo_apresentacao_produto; DELETE FROM tb_grupo_apresentacao_unidade; "
+            "DELETE FROM tb_movimento_meta_vendas; DELETE FROM tb_movimento_meta_vendas_periodo; "
+            "DELETE FROM tb_movimento_meta_vendas_periodo_item; DELETE FROM tb_movimento_meta_vendas_vendedor; "
+            "DELETE FROM tb_movimento_meta_vendas_vendedor_item; "
+            "TRUNCATE tb_cliente_licenca_pf_produtos, tb_cliente_licenca_pf, tb_produto_controlado_pf; "
+            "CREATE TABLE IF NOT EXISTS contas_apagar (codigo integer); "
+            "CREATE TABLE IF NOT EXISTS contas_pagas (codigo integer); "
+            "CREATE TABLE IF NOT EXISTS movimento_cabecalho_nota_fiscal_entrada (codigo_do_fornecedor integer); "
+            "CREATE TABLE IF NOT EXISTS movimento_cotacao (codigo_fornecedor integer); "
+            "CREATE TABLE IF NOT EXISTS tb_pedido_compra (fk_fornecedor integer);");
+        Db().Exec(
+            "INSERT INTO usuario (codigo, nome, senha, tipo_de_acesso, inativo, empresa) VALUES "
+            "(5, 'OPERADOR', 'x', 1, 0, 3), (10, 'SUPERVISOR', '" + senha + "', 1, 0, 3); "
+            "INSERT INTO menu (empresa, usuario, nome, sistema) VALUES (3, 10, 'Receber (Alteração)', 1); "
+            "UPDATE dados_impressora SET formato_plano = '!@.@.@@.@@@', conta_contabil_fornecedor = 2101, "
+            "busca_orcamento = 1 WHERE fk_empresa = 3; "
+            "INSERT INTO empresas (codigo, nome, estado, cod_cidade) VALUES (3, 'LOJA TESTE LTDA', 'SP', 10); "
+            "INSERT INTO cadastro_cidades (codigo, cidade, estado, cep, codigo_municipio, codigo_pais, ddd, inativo) "
+            "VALUES (10, 'SAO PAULO', 'SP', '01001000', 3550308, 1058, 11, 0); "
+            "INSERT INTO grupo_clientes (codigo, descricao, empresa, inativo) VALUES (1, 'DISTRIBUIDORES', 3, 0); "
+            "INSERT INTO plano_conta (conta, digito, nome, natureza, conta_reduzida, tipo_conta, inativo, empresa) "
+            "VALUES ('2101', '0', 'FORNECEDORES', 'C', 100, 'S', 0, 3), "
+            "('2101001', '0', 'FORNECEDOR ANTIGO', 'C', 101, 'D', 0, 3); "
+            // The receivables mass change: title 101 of customer 41, carrier 5, type 2.
+            "INSERT INTO cliente (codigo, razao_social, codigo_cidade, inativo) VALUES (41, 'MARIA DAVILA', 10, 0); "
+            "INSERT INTO tipo_documento (codigo, descricao, tipo) VALUES (2, '02-DUPLICATA', 5); "
+            "INSERT INTO banco (codigo, nome) VALUES (5, 'CAIXA LOJA'); "
+            "INSERT INTO duplicata_receber (empresa, numero_do_documento, tipo_de_documento, nome_do_documento, "
+            "codigo_do_cliente, codigo_portador, nome_portador, data_de_entrada, data_de_emissao, "
+            "numero_da_duplicata, data_do_vencimento, data_prorrogado, valor_do_vencimento, saldo, descontados, "
+            "codigo_fornecedor, vendedor) VALUES (3, 101, 2, 'DOC', 41, 5, 'CAIXA LOJA', '2024-03-01', "
+            "'2024-03-01', 'A-1', '2024-03-05', '2024-03-05', 100, 100, 0, 0, 0); "
+            // A free seal of the technicians' link.
+            "INSERT INTO tb_autorizacao_lacre (pk_autorizacao, codigo_autorizacao, quantidade, numero_inicial, "
+            "numero_final) VALUES (1, 'AUT-1', 1, 1001, 1001); "
+            "INSERT INTO tb_lacre VALUES (1, 1, 1001); "
+            // A controlled product of licence 1 of client 40000.
+            "INSERT INTO produto (codigo, subcodigo, descricao, inativo) VALUES ('101', 7, 'ACIDO SULFURICO', 0); "
+            "INSERT INTO tb_produto_controlado_pf (pk_codigo, fk_produto) VALUES (1, '101'); "
+            "INSERT INTO tb_cliente_licenca_pf (pk_codigo, fk_cliente, licenca_pf) VALUES (1, 40000, 'PF-1'); "
+            // Client 12 and the custom group NORTE of the type REGIAO.
+            "INSERT INTO cliente (codigo, razao_social, inativo) VALUES (12, 'CLIENTE DOZE', 0); "
+            "INSERT INTO tb_grupo_personalizado_tipo VALUES (1, 'REGIAO'); "
+            "INSERT INTO tb_grupo_personalizado VALUES (10, 1, 'NORTE'); "
+            // The presentation group 1 and a goal of one monthly period with
+            // the group's share in it.
+            "INSERT INTO tb_grupo_apresentacao (pk_grupo_apresentacao, nome_grupo_apresentacao, fk_unidade) "
+            "VALUES (1, 'KITS', 1); "
+            "INSERT INTO tb_movimento_meta_vendas (pk_movimento_meta_vendas, nome_meta, data_inicio, "
+            "data_encerramento, status, tipo_ciclo, quantidade_ciclos, valor_meta, valor_apurado, tipo_meta) "
+            "VALUES (1, 'Anual', '2025-01-01', '2025-01-31', 0, 0, 1, 1000, 0, 1); "
+            "INSERT INTO tb_movimento_meta_vendas_periodo (pk_meta_vendas_periodo, fk_movimento_meta_vendas, "
+            "data_inicio, data_encerramento, percentual_meta, status, nome_periodo, valor_cota) VALUES "
+            "(101, 1, '2025-01-01', '2025-01-31', 0, 1, 'Mes 1', 0)");
+    }
+
+    // A box typed as the clerk types it, and left by Tab.
+    static void DigitaESai(ui::TextBox& caixa, const std::string& texto) {
+        ui::user::Focus(caixa);
+        caixa.SetText("");
+        ui::user::Type(caixa, texto);
+        ui::user::Tab(caixa.Parent());
+    }
+    // A code typed and looked up with Enter.
+    static void Consulta(ui::TextBox& caixa, const std::string& texto) {
+        ui::user::Focus(caixa);
+        caixa.SetText("");
+        ui::user::Type(caixa, texto);
+        ui::user::PressKey(caixa.Parent(), ui::vbKeyReturn);
+    }
+    // A modeless screen opened, walked and closed.
+    template <class Tela>
+    static void Abre(const std::function<void(Tela&)>& passos) {
+        auto t = ui::New<Tela>();
+        t->Show(ui::Modality::Modeless);
+        passos(*t);
+        if (t->IsLoaded()) t->Unload();
+    }
+    // A screen the registration display holds as its one instance.
+    template <class Tela>
+    static void AbreUnica(const std::function<void(Tela&)>& passos) {
+        auto& t = ui::DefaultInstance<Tela>();
+        t.Show(ui::Modality::Modeless);
+        passos(t);
+        if (t.IsLoaded()) t.Unload();
+        ui::ReleaseDefaultInstance<Tela>();
+    }
+    // A new quota of goal 1 in its editor, the one the goal screen holds.
+    template <class Editor>
+    static void NovaCota(ETipoCota tipo, const std::function<void(Editor&)>& passos) {
+        auto& e = ui::DefaultInstance<Editor>();
+        e.DPMetaVendasCota = std::make_shared<cDPMetaVendasCota>();
+        e.DPMetaVendasCota->ETipoCota = tipo;
+        e.lngIDMeta = 1;
+        e.curValorMeta = rt::Currency(1000);
+        e.Show(ui::Modality::Modeless);
+        passos(e);
+        if (e.IsLoaded()) e.Unload();
+        ui::ReleaseDefaultInstance<Editor>();
+    }
+    // The receivables mass change: title 101 marked, its carrier or type
+    // typed in the value box and "Altera títulos na grade", then saved.
+    void MassaDeTitulos(const char* alvo) {
+        Abre<frm_alteraFinanceiroReceber>([&](frm_alteraFinanceiroReceber& t) {
+            ui::user::Click(t.cmd_processar);
+            ui::user::ClickCell(t.gridTitulos, t.gridTitulos.RowBase(), 1);
+            ui::user::Focus(t.cbo_alterar);
+            ui::user::ChooseItem(t.cbo_alterar, alvo);
+            ui::user::Keystroke(t, ui::vbKeyReturn);
+            DigitaESai(t.txt_valor, kNada);
+            ui::user::Click(t.cmd_alteraTitulosNaGrade);
+            Supervisor(true);
+            ui::user::Click(t.cmd_salvar);
+        });
+    }
+    // The commission split of sale item 101 (movement 2) or a standalone
+    // entry, with the steps of the walk before F1 saves it.
+    void Divisao(bool avulso, const std::function<void(Movimento_comissao_manutencao&)>& passos) {
+        telas->ExpectModal<Movimento_comissao_manutencao>("Movimento_comissao_manutencao",
+                                                          [&](Movimento_comissao_manutencao& t) {
+                                                              passos(t);
+                                                              ui::user::PressKey(t, ui::vbKeyF1);
+                                                              ui::user::Click(t.ubtSair);
+                                                          });
+        auto item = avulso ? std::make_shared<cDPVendaItem>() : Item(2);
+        cDisplayMovimentos().ChamaTelaManutencaoComissaoParticipantes(item, avulso);
+    }
+
+    // The sale's participants (stored with the sale) that hold the code.
+    int participantes_ = 0;
+};
+
+TEST_F(CodigosDigitadosTest, NoCodeTypedWithoutEnterThatNamesNothingReachesAStoredRow) {
+    struct Caixa {
+        const char* tela;
+        const char* caixa;
+        std::function<void()> percorre;
+        const char* guardados;  // counts the stored rows that hold the code; none: the sale's participants
+    };
+    const std::string nada = kNada;
+    const Caixa percursos[] = {
+        {"frm_alteraFinanceiroReceber", "txt_valor (Portador)", [this] { MassaDeTitulos("Portador"); },
+         "SELECT count(*) FROM duplicata_receber WHERE codigo_portador = 987654"},
+        {"frm_alteraFinanceiroReceber", "txt_valor (Tipo Documento)",
+         [this] { MassaDeTitulos("Tipo Documento"); },
+         "SELECT count(*) FROM duplicata_receber WHERE tipo_de_documento = 987654"},
+        {"frm_vincula_lacre", "txt_codigoFuncionario",
+         [] {
+             Abre<frm_vincula_lacre>([](frm_vincula_lacre& t) {
+                 DigitaESai(t.txt_codigoFuncionario, kNada);
+                 ui::user::ClickButton(t.Toolbar1, "Carregar");
+                 ui::user::ClickCell(t.gradeLacre, t.gradeLacre.RowBase(), t.gradeLacre.ColumnIndex("Selecionar"));
+                 ui::user::ClickButton(t.Toolbar1, "Salvar");
+             });
+         },
+         "SELECT count(*) FROM tb_lacre_funcionario WHERE fk_funcionario = 987654"},
+        {"cadastro_comissao_grupo_participante", "utxtIdVendedor",
+         [] {
+             Abre<cadastro_comissao_grupo_participante>([](cadastro_comissao_grupo_participante& t) {
+                 ui::user::Type(t.utxtNomeGrupoParticipante, "loja sul");
+                 DigitaESai(t.utxtIdVendedor, kNada);
+                 ui::user::PressKey(t, ui::vbKeyF2);
+             });
+         },
+         "SELECT count(*) FROM tb_cadastro_comissao_grupo_participantes WHERE fk_vendedor_principal = 987654"},
+        {"cadastro_comissao_definicao", "utxtIdParticipante",
+         [] {
+             Abre<cadastro_comissao_definicao>([](cadastro_comissao_definicao& t) {
+                 Consulta(t.utxtIdGrupoParticipante, "1");
+                 DigitaESai(t.utxtIdParticipante, kNada);
+                 t.utxtPercentualParticipacao.SetText("100");
+                 ui::user::Click(t.ubtAdicionarDefinicao);
+                 ui::user::PressKey(t, ui::vbKeyF2);
+             });
+         },
+         "SELECT count(*) FROM tb_cadastro_comissao_definicao WHERE fk_participante = 987654"},
+        {"cadastro_comissao_definicao", "utxtIdGrupoParticipante",
+         [] {
+             Abre<cadastro_comissao_definicao>([](cadastro_comissao_definicao& t) {
+                 DigitaESai(t.utxtIdGrupoParticipante, kNada);
+                 Consulta(t.utxtIdParticipante, "6");
+                 t.utxtPercentualParticipacao.SetText("100");
+                 ui::user::Click(t.ubtAdicionarDefinicao);
+                 ui::user::PressKey(t, ui::vbKeyF2);
+             });
+         },
+         "SELECT count(*) FROM tb_cadastro_comissao_definicao WHERE fk_grupo_participante = 987654"},
+        {"Movimento_comissao_manutencao", "utxtIdParticipante",
+         [this] {
+             Divisao(false, [](Movimento_comissao_manutencao& t) {
+                 DigitaESai(t.utxtIdParticipante, kNada);
+                 t.utxtPercentualParticipacao.SetText("100");
+                 ui::user::Click(t.ubtAdicionarDefinicao);
+             });
+         },
+         "SELECT count(*) FROM tb_movimento_comissao_participante WHERE fk_participante = 987654"},
+        {"Movimento_comissao_manutencao", "utxtIdGrupoParticipante",
+         [this] {
+             Divisao(true, [](Movimento_comissao_manutencao& t) {
+                 t.utxtPercComissao.SetText("2");
+                 t.utxtValorTotal.SetText("400");
+                 t.utxtValorComissao.SetText("8");
+                 Consulta(t.utxtIdParticipante, "6");
+                 t.utxtPercentualParticipacao.SetText("100");
+                 ui::user::Click(t.ubtAdicionarDefinicao);
+                 DigitaESai(t.utxtIdGrupoParticipante, kNada);
+                 t.utxtNomeProduto.SetText("ACERTO");
+             });
+         },
+         "SELECT count(*) FROM tb_movimento_comissao WHERE fk_grupo_participante = 987654"},
+        {"frm_participantesvenda", "txt_codtecnico",
+         [this] {
+             auto venda = std::make_shared<cDPParticipantesVenda>();
+             venda->DPFuncionario()->Codigo = 2;
+             venda->DPEmpresa(empresa);
+             telas->ExpectModal<frm_participantesvenda>("frm_participantesvenda", [](frm_participantesvenda& t) {
+                 DigitaESai(t.txt_codtecnico, kNada);
+                 ui::user::Click(t.cmd_inserir);
+                 ui::user::PressKey(t, ui::vbKeyF10);
+             });
+             cDisplayMovimentos().ParticipantesVenda(venda);
+             for (const rt::Variant& p : *venda->colParticipantes())
+                 if (p.AsObject<cDPParticipantesVenda>()->DPFuncionario()->Codigo == 987654) ++participantes_;
+         },
+         nullptr},
+        {"cadastro_fornecedor", "txt_codigo_grupo",
+         [] {
+             AbreUnica<cadastro_fornecedor>([](cadastro_fornecedor& t) {
+                 fornecedor_digitado::AteOBairro(t, "11222333000181", "acme ltda");
+                 Consulta(t.txt_codigo_cidade, "10");
+                 DigitaESai(t.txt_codigo_grupo, kNada);
+                 ui::user::Click(t.ubSalvar);
+             });
+         },
+         "SELECT count(*) FROM fornecedor WHERE codigo_grupo = 987654"},
+        {"cadastro_fornecedor", "txt_codigo_cidade",
+         [] {
+             AbreUnica<cadastro_fornecedor>([](cadastro_fornecedor& t) {
+                 fornecedor_digitado::AteOBairro(t, "11444777000161", "beta ltda");
+                 DigitaESai(t.txt_codigo_cidade, kNada);
+                 Consulta(t.txt_codigo_grupo, "1");
+                 ui::user::Click(t.ubSalvar);
+             });
+         },
+         "SELECT count(*) FROM fornecedor WHERE codigo_cidade = 987654"},
+        {"cadastro_cliente_licenca_pf_produtos", "txt_codigoProduto",
+         [] {
+             auto t = ui::New<cadastro_cliente_licenca_pf_produtos>();
+             t->DPLicencaProdutoPF->DPCliente()->Codigo = 40000;
+             t->DPLicencaProdutoPF->Licenca = "PF";
+             t->Show(ui::Modality::Modeless);
+             Consulta(t->txt_codigoProduto, "101");
+             DigitaESai(t->txt_codigoProduto, kNada);
+             ui::user::Click(t->cmd_adicionar);
+             t->Unload();
+         },
+         // The licence's product is the one the box shows: a row for it
+         // stored the product an earlier lookup found.
+         "SELECT count(*) FROM tb_cliente_licenca_pf_produtos"},
+        {"grupo_personalizado_cliente", "utxtIdTipoGrupoPersonalizado",
+         [] {
+             auto t = ui::New<grupo_personalizado_cliente>();
+             t->lngIdCliente = 12;
+             t->Show(ui::Modality::Modeless);
+             Consulta(t->utxtIdTipoGrupoPersonalizado, "1");
+             DigitaESai(t->utxtIdTipoGrupoPersonalizado, kNada);
+             ui::user::Click(t->ubtAdicionarGPersonalizado);
+             ui::user::Click(t->ubSalvar);
+             t->Unload();
+         },
+         // The link stored joins the client to a group of the type typed.
+         "SELECT count(*) FROM tb_grupo_personalizado_cliente"},
+        {"MovimentoMetaVendasVendedor", "utxtIdentificador",
+         [] {
+             NovaCota<MovimentoMetaVendasVendedor>(ETipoCota::CotaVendedor, [](MovimentoMetaVendasVendedor& e) {
+                 DigitaESai(e.utxtIdentificador, kNada);
+                 e.utxtPercentualMeta.SetText("10");
+                 ui::user::Click(e.ubSalvar);
+             });
+         },
+         "SELECT count(*) FROM tb_movimento_meta_vendas_vendedor WHERE fk_vendedor = 987654"},
+        {"movimentoMetaVendasPeriodo", "utxtIdentificador",
+         [] {
+             NovaCota<movimentoMetaVendasPeriodo>(ETipoCota::CotaPeriodo, [](movimentoMetaVendasPeriodo& e) {
+                 Consulta(e.utxtIdentificador, "1");
+                 DigitaESai(e.utxtIdentificador, kNada);
+                 ui::user::Click(e.ubSalvar);
+             });
+         },
+         "SELECT count(*) FROM tb_movimento_meta_vendas_periodo_item WHERE fk_cadastro = '987654'"},
+        {"cadastro_grupo_apresentacao_produto", "utxtIdGrupoApresentacao",
+         [] {
+             Abre<cadastro_grupo_apresentacao_produto>([](cadastro_grupo_apresentacao_produto& t) {
+                 DigitaESai(t.utxtIdGrupoApresentacao, kNada);
+                 Consulta(t.utxtCodigoProduto, "P1");
+                 ui::user::Click(t.ubSalvar);
+             });
+         },
+         "SELECT count(*) FROM tb_grupo_apresentacao_produto WHERE fk_grupo_apresentacao = 987654"},
+        {"movimento_consumo", "txt_codigoProduto",
+         [] {
+             auto t = ui::New<movimento_consumo>();
+             t->bolInserir = true;
+             t->Show(ui::Modality::Modeless);
+             DigitaESai(t->txt_codigoProduto, kNada);
+             t->txt_quantidade.SetText("1");
+             ui::user::Click(t->cmd_lancar);
+             t->Unload();
+         },
+         "SELECT count(*) FROM tb_item_movimentacaoconsumo WHERE fk_produto = '987654'"},
+        {"cadastro_empresa", "txt_cod_cidade",
+         [] {
+             AbreUnica<cadastro_empresa>([](cadastro_empresa& t) {
+                 ui::user::PressKey(t, ui::vbKeyF2);
+                 ui::user::Type(t.txt_nome, "nova loja ltda");
+                 ui::user::Type(t.txtlogradouro, "rua nova");
+                 ui::user::Type(t.txtnumero, "99");
+                 ui::user::Type(t.txt_bairro, "centro");
+                 DigitaESai(t.txt_cod_cidade, kNada);
+                 t.msk_cgc.SetText("11444777000161");
+                 t.txt_inscricao_estadual.SetText("110042490114");
+                 t.txt_insc_municipal.SetText("77");
+                 t.txt_insc_junta.SetText("88");
+                 ui::user::PressKey(t, ui::vbKeyF6);
+             });
+         },
+         "SELECT count(*) FROM empresas WHERE cod_cidade = 987654"},
+    };
+    auto respostas = std::make_shared<SempreAdiante>();
+    dlg::ScopedService adiante(respostas);
+    for (const Caixa& c : percursos) {
+        respostas->mensagens.clear();
+        c.percorre();
+        std::string vistas;
+        for (const auto& m : respostas->mensagens) vistas += " [" + m + "]";
+        EXPECT_EQ(c.guardados ? Linhas(c.guardados) : std::to_string(participantes_), "0")
+            << c.tela << ": o código " << nada << " digitado em " << c.caixa
+            << " sem Enter chegou a uma linha gravada; mensagens:" << vistas;
+    }
+}
+
+}  // namespace
