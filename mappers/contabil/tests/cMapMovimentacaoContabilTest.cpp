@@ -156,7 +156,7 @@ TEST_F(Diario, CotasDeCentroDeCustoCadaUmaComSeusValores) {
 TEST_F(Diario, CotasForaDaChaveFalhamEDesfazemATransacaoDoChamador) {
     cGerentePersistencia chamador;
     chamador.BeginTrans();
-    ASSERT_TRUE(chamador.InserirRecordset("saldo_caixa", "caixa, saldo", "9, 1", 3, false));
+    ASSERT_TRUE(chamador.InserirRecordset("saldo_caixa", "caixa, saldo, empresa", "9, 1, 3", 3, false));
     cMapMovimentacaoContabil mapa;
     auto m = Entrada(ETipoMovimento::CaixaGeral, 4);
     auto linha = Linha("1110", "D", 10);

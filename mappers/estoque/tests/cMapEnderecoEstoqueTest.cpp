@@ -419,7 +419,8 @@ TEST_F(EnderecoEstoqueTest, ComparacaoSomaOsMovimentosComSeuSinalEOrdenaOsCodigo
               "(4, 3, 1, 2); "
               "INSERT INTO movimento_orcamento (pk_codigo, empresa, numero_pedido, quantidade, fator_conversao) "
               "VALUES (5, 3, 1, 2, 3), (6, 3, 1, 1, 1), (7, 3, 1, 100, 1), (8, 3, 1, 100, 1); "
-              "INSERT INTO tb_acerto_endereco_estoque (pk_acerto_endereco_estoque, quantidade) VALUES (9, 0.5)");
+              "INSERT INTO tb_acerto_endereco_estoque (fk_empresa, pk_acerto_endereco_estoque, quantidade) VALUES (3, "
+              "9, 0.5)");
     struct Movimento {
         const char* tipo;
         const char* coluna;

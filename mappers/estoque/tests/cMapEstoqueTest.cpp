@@ -203,8 +203,8 @@ TEST_F(EstoqueTest, ProdutoSemLinhaDeEstoqueSoImpedeQuandoTemMovimentoNaEmpresa)
          "O estoque não foi processado: produtos com movimentação nesta empresa e sem registro de estoque nela: P9."},
         // Corrections that cancel out change no stock: only P8's exit is lost.
         {"acertos que se anulam",
-         "INSERT INTO conserta_estoque (codigo, quantidade, data_emissao) VALUES ('P9', 2, '2024-06-05'), "
-         "('P9', -2, '2024-06-06'); INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, "
+         "INSERT INTO conserta_estoque (empresa, codigo, quantidade, data_emissao) VALUES (3, 'P9', 2, '2024-06-05'), "
+         "(3, 'P9', -2, '2024-06-06'); INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, "
          "codigo_do_produto, quantidade, data_de_emissao) VALUES (1, 3, 1, 'P8', 1, '2024-06-03')",
          false, "P1=7.0",
          "O estoque não foi processado: produtos com movimentação nesta empresa e sem registro de estoque nela: P8."},
@@ -264,7 +264,8 @@ TEST_F(EstoqueTest, SegundoProcessamentoEsperaOPrimeiroTambemComATravaCriada) {
                       ado::adExecuteNoRecords);
         outra.Execute("UPDATE estoque SET quantidade = 3 WHERE codigo_do_produto = 'P1'", nullptr,
                       ado::adExecuteNoRecords);
-        Db().Exec("INSERT INTO conserta_estoque (codigo, quantidade, data_emissao) VALUES ('P1', 2, '2024-06-05')");
+        Db().Exec("INSERT INTO conserta_estoque (empresa, codigo, quantidade, data_emissao) VALUES (3, 'P1', 2, "
+                  "'2024-06-05')");
         std::thread termina([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             outra.CommitTrans();

@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(CadaEscrita, InventarioNovaTentativa,
 
 TEST_F(InventarioTest, ExclusaoMantemCorrecoes) {
     auto inventario = Salvo();
-    Db().Exec("INSERT INTO conserta_estoque (codigo, quantidade, data_emissao, motivo) VALUES ('P1', 2, "
+    Db().Exec("INSERT INTO conserta_estoque (empresa, codigo, quantidade, data_emissao, motivo) VALUES (3, 'P1', 2, "
               "'2024-06-30', 'ACERTO DE INVENTÁRIO')");
     caixas->ExpectMsgBox(dlg::vbOK);
     ASSERT_TRUE(cMapInventario().ExcluirInventario(inventario));

@@ -563,10 +563,10 @@ protected:
             "(3, 1, '2024-03-02'); "
             "INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, codigo_do_produto, quantidade, "
             "influencia_estoque) VALUES (1, 3, 1, 'B', 3, 'S'), (2, 3, 1, 'C', 1, 'S'), (3, 3, 1, 'E', 6, 'S'); "
-            "INSERT INTO movimento_lote (codigo_produto, codigo_fornecedor, numero_lote, data_fabricacao, "
+            "INSERT INTO movimento_lote (empresa, codigo_produto, codigo_fornecedor, numero_lote, data_fabricacao, "
             "data_vencimento, qtde_atual, preco_consumidor, status) VALUES "
-            "('A', 1, 'L-7', '2024-01-10', '2025-01-10', 5, 2, 'E'); "
-            "INSERT INTO tb_endereco_estoque (pk_endereco_estoque, descricao) VALUES (1, 'PRATELEIRA'); "
+            "(3, 'A', 1, 'L-7', '2024-01-10', '2025-01-10', 5, 2, 'E'); "
+            "INSERT INTO tb_endereco_estoque (fk_empresa, pk_endereco_estoque, descricao) VALUES (3, 1, 'PRATELEIRA'); "
             "INSERT INTO tb_endereco_estoque_saldo (fk_empresa, fk_endereco_estoque, fk_produto, quantidade) VALUES "
             "(3, 1, 'C', 4)");
     }
@@ -806,7 +806,8 @@ protected:
             "INSERT INTO produto (codigo, subcodigo, descricao, unidade, codigo_grupo) VALUES "
             "('P1', 1, 'ARRUELA', 'UN', '01'), ('P2', 2, 'BUCHA', 'PC', '02'), ('P3', 3, 'CHAVE', 'UN', '01'), "
             "('P4', 4, 'DOBRADICA', 'UN', '01'); "
-            "INSERT INTO tb_endereco_estoque (pk_endereco_estoque, descricao) VALUES (1, 'LOJA'), (2, 'DEPOSITO')");
+            "INSERT INTO tb_endereco_estoque (fk_empresa, pk_endereco_estoque, descricao) VALUES (3, 1, 'LOJA'), (3, "
+            "2, 'DEPOSITO')");
         Db().Exec(kMovimentosEnderecoDeMarco);
         ui::user::Click(tela->ubEnderecoEstoque);
         PoeTexto(tela->udpEEDataInicial, "01/03/2026");

@@ -226,7 +226,7 @@ protected:
             "DELETE FROM tb_auditoria_nfse; "
             "INSERT INTO cliente (codigo, razao_social, nome_fantasia, cgc, telefone) VALUES "
             "(40001, 'JOAO DA SILVA', 'JOAO', '01234567890', '04133334444'); "
-            "INSERT INTO tb_nfse (pk_nfse, data_emissao, status_rps, fk_cliente) SELECT g, "
+            "INSERT INTO tb_nfse (pk_nfse, fk_empresa, data_emissao, status_rps, fk_cliente) SELECT g, 3, "
             "CASE WHEN g = 7 THEN DATE '2024-04-02' ELSE DATE '2024-03-01' + g END, 1, 40000 + g % 2 "
             "FROM generate_series(1, 7) g; "
             "INSERT INTO tb_nfse_servico (pk_nfse_servico, fk_nfse, descriminacao_servico) SELECT g, "

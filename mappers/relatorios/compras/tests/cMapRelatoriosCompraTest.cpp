@@ -47,13 +47,14 @@ protected:
         Itens("movimento_nota_fiscal_entrada", 50, 500);
         Itens("movimento_nota_fiscal_entrada_tmp", 60, 600);
         Db().Exec(
-            "INSERT INTO movimento_lote (sequencia, codigo_produto, seq_lote_movimento, status, numero_lote, "
-            "data_vencimento, qtde_da_nota) VALUES (50, 'A', 501, 'E', 'L1', '2025-06-30', 4), "
-            "(50, 'A', 501, 'S', 'LS', '2025-06-30', 1), (50, 'A', 502, 'E', 'L2', '2025-07-31', 6), "
-            "(60, 'A', 601, 'E', 'L6', '2025-06-30', 4);"
-            "INSERT INTO tb_endereco_estoque (pk_endereco_estoque, descricao) VALUES (1, 'DOCA'), (2, 'PRATELEIRA');"
-            "INSERT INTO tb_movimento_endereco_estoque (fk_endereco_estoque, fk_item_entrada) VALUES "
-            "(1, 501), (2, 501), (2, 501), (1, 601);"
+            "INSERT INTO movimento_lote (empresa, sequencia, codigo_produto, seq_lote_movimento, status, numero_lote, "
+            "data_vencimento, qtde_da_nota) VALUES (3, 50, 'A', 501, 'E', 'L1', '2025-06-30', 4), "
+            "(3, 50, 'A', 501, 'S', 'LS', '2025-06-30', 1), (3, 50, 'A', 502, 'E', 'L2', '2025-07-31', 6), "
+            "(3, 60, 'A', 601, 'E', 'L6', '2025-06-30', 4);"
+            "INSERT INTO tb_endereco_estoque (fk_empresa, pk_endereco_estoque, descricao) VALUES (3, 1, 'DOCA'), (3, "
+            "2, 'PRATELEIRA');"
+            "INSERT INTO tb_movimento_endereco_estoque (fk_empresa, fk_endereco_estoque, fk_item_entrada) VALUES "
+            "(3, 1, 501), (3, 2, 501), (3, 2, 501), (3, 1, 601);"
             "INSERT INTO tb_rastreabilidade (pk_rastreabilidade, identificador, descricao) VALUES "
             "(1, 'S1', 'SERIE 1'), (2, 'S2', 'SERIE 2'), (3, 'S3', 'SERIE 3'), (4, 'S4', 'SERIE 4');"
             "INSERT INTO tb_rastreabilidade_movimento (pk_rastreabilidade_movimento, fk_rastreabilidade, quantidade) "

@@ -6,8 +6,8 @@
 // P3 moved only in April.
 
 inline constexpr const char* kMovimentosEnderecoDeMarco =
-    "INSERT INTO tb_acerto_endereco_estoque (pk_acerto_endereco_estoque, data_hora, fk_produto, "
-    "fk_endereco_estoque, quantidade) VALUES (50, '2026-03-05 10:30', 'P1', 1, -5); "
+    "INSERT INTO tb_acerto_endereco_estoque (fk_empresa, pk_acerto_endereco_estoque, data_hora, fk_produto, "
+    "fk_endereco_estoque, quantidade) VALUES (3, 50, '2026-03-05 10:30', 'P1', 1, -5); "
     "INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, numero, data_de_entrada, "
     "codigo_do_produto, quantidade) VALUES (1, 3, 1, 100, '2026-03-06', 'P1', 4), "
     "(2, 3, 2, 101, '2026-04-01', 'P3', 50); "

@@ -229,14 +229,14 @@ TEST_F(PosicaoEstoque, LotesEnderecosERastreabilidade) {
               // Lot 77: the row of seq 1 is used up, so the price is seq 2's
               // (10) for both rows still in stock; an exit row and an empty
               // one never show. N does not control lots.
-              "INSERT INTO movimento_lote (lote_seq, codigo_produto, codigo_fornecedor, numero_lote, data_fabricacao, "
-              "data_vencimento, qtde_atual, preco_consumidor, status) VALUES "
-              "(1, 'L', 1, '77', '2026-01-01', '2027-01-01', 0, 5, 'E'), "
-              "(2, 'L', 1, '77', '2026-01-01', '2027-01-01', 2, 10, 'E'), "
-              "(3, 'L', 1, '77', '2026-01-01', '2027-01-01', 3, 12, 'I'), "
-              "(4, 'L', 1, '77', '2026-01-01', '2027-01-01', 9, 15, 'S'), "
-              "(5, 'L', 1, '55', '2026-02-01', '2026-06-30', 1, 8, 'E'), "
-              "(6, 'N', 1, '99', '2026-01-01', '2027-01-01', 4, 9, 'E'); "
+              "INSERT INTO movimento_lote (empresa, lote_seq, codigo_produto, codigo_fornecedor, numero_lote, "
+              "data_fabricacao, data_vencimento, qtde_atual, preco_consumidor, status) VALUES "
+              "(3, 1, 'L', 1, '77', '2026-01-01', '2027-01-01', 0, 5, 'E'), "
+              "(3, 2, 'L', 1, '77', '2026-01-01', '2027-01-01', 2, 10, 'E'), "
+              "(3, 3, 'L', 1, '77', '2026-01-01', '2027-01-01', 3, 12, 'I'), "
+              "(3, 4, 'L', 1, '77', '2026-01-01', '2027-01-01', 9, 15, 'S'), "
+              "(3, 5, 'L', 1, '55', '2026-02-01', '2026-06-30', 1, 8, 'E'), "
+              "(3, 6, 'N', 1, '99', '2026-01-01', '2027-01-01', 4, 9, 'E'); "
               "INSERT INTO tb_endereco_estoque (pk_endereco_estoque, descricao) VALUES (1, 'Prateleira'), (2, 'Fundo'); "
               "INSERT INTO tb_endereco_estoque_saldo (fk_empresa, fk_endereco_estoque, fk_produto, quantidade) VALUES "
               "(3, 2, 'L', 1.5), (3, 1, 'L', 3.5); "
