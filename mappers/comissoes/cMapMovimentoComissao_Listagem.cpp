@@ -276,10 +276,13 @@ std::string cMapMovimentoComissao::ObterSQLDadosVendasComissaoParaArquivo(dtoRel
                    ", MN.pk_codigo, MN.codigo_do_vendedor, PD.codigo_grupo, PD.codigo, PD.descricao, CL.codigo, "
                    "CL.razao_social, CL.codigo_cidade, cidade.cidade, CL.cgc, MN.unidade, MC.uf, pais.nome_pais";
         };
+        // An item the selling program left without a value still carries
+        // its tax substitution and its share of the expenses.
+        const std::string valor = relatorios::ValorOuZero("MN.valor_total");
         const std::string totalVenda =
-            "trunc(sum(MN.valor_total + coalesce(MN.valor_icms_substituicao, 0) + " + parcela +
+            "trunc(sum(" + valor + " + coalesce(MN.valor_icms_substituicao, 0) + " + parcela +
             " * coalesce(MC.frete, 0) + " + parcela + " * coalesce(MC.outras_despesas, 0)), 12)";
-        const std::string totalDevolucao = "sum((MN.valor_total + coalesce(MN.valor_icms_substituicao, 0)) * -1)";
+        const std::string totalDevolucao = "sum((" + valor + " + coalesce(MN.valor_icms_substituicao, 0)) * -1)";
         return parte("movimento_cabecalho_nota_fiscal_saida", "movimento_nota_fiscal_saida", "MN.data_de_emissao",
                      "numero_da_nota", "MN.quantidade / " + fator, totalVenda, "V", vendas) +
                " UNION ALL " +

@@ -205,6 +205,21 @@ TEST_F(ListagemComissaoTest, ExportacaoVendasDepoisDevolucoes) {
               "D 15/03/2025 nf900 Vendedor 02 P2 Porca q-2 UN u15 t-30 m15 c7 Cliente A '' Campinas SP Brasil [F20]");
 }
 
+// An item sold or returned without a value written (NULL) still exports
+// its tax substitution: its value counts as 0, not the whole line.
+TEST_F(ListagemComissaoTest, ExportacaoDeItemSemValorGuardaASubstituicao) {
+    Db().Exec("UPDATE movimento_nota_fiscal_saida SET valor_total = NULL WHERE codigo_do_produto = 'P1'; "
+              "UPDATE movimento_nota_fiscal_devolvida SET valor_total = NULL, valor_icms_substituicao = 3");
+    auto pedido = std::make_shared<dtoRelComissaoParticipante>();
+    pedido->TipoVenda = "Geral";
+    EXPECT_EQ(Cada<dtoRelVendasComPartArquivo>(mapa.ObterDadosVendasComissaoParaArquivo(pedido),
+                                               [](const dtoRelVendasComPartArquivo& a) {
+                                                   return a.VendaDevolucao + a.NumeroNF + " " + a.CodigoProduto + " " +
+                                                          Num(a.ValorTotal);
+                                               }, 0),
+              "V502 P2 10|V501 P1 5|V501 P2 110|D900 P2 -3");
+}
+
 struct CasoTipoVenda {
     const char* palavra;
     const char* linhas;  // VendaDevolucao and invoice of each row
