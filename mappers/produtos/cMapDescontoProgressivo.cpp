@@ -386,7 +386,10 @@ std::shared_ptr<rt::Collection> cMapDescontoProgressivo::ObtenhaProdutosDesconto
         else if (strFiltro == "Código") filtro = Fixa("PD.subcodigo", Op::Igual, Como::Numero, strCondicao)->Sql();
         else if (strFiltro == "Código Avançado") filtro = Fixa("PD.codigo", Op::Igual, Como::Texto, strCondicao)->Sql();
         else if (strFiltro == "Código de Barras")
-            filtro = "PD.codigo = (SELECT CB.codigo FROM codigo_barras CB WHERE CB.codigo_barras = " + valor + " LIMIT 1)";
+            // The store's own bar codes: another store may give the same code
+            // to another product.
+            filtro = "PD.codigo = (SELECT CB.codigo FROM codigo_barras CB WHERE CB.empresa = " + loja +
+                     " AND CB.codigo_barras = " + valor + " LIMIT 1)";
         else if (strFiltro == "Marca") filtro = Fixa("PD.marca", Op::Contem, Como::TextoMaiusculas, strCondicao)->Sql();
         else if (strFiltro == "Código Grupo")
             filtro = Fixa("PD.codigo_grupo", Op::Igual, Como::Texto, strCondicao)->Sql();

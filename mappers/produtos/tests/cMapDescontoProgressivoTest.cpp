@@ -235,7 +235,9 @@ TEST_F(DescontoTest, SeletorDeProdutosPorCampoComUnidadesSecundarias) {
               "VALUES (1, 2, 1, 12); INSERT INTO tb_unidadesecundaria_codigobarras (fk_produto, "
               "fk_unidade_secundaria, fk_codigo_barras, fk_empresa) VALUES ('0101', 1, '789', 3), "
               "('0101', 1, '789', 4); "  // store 4's link of the same unit: not this store's
-              "INSERT INTO codigo_barras (codigo, codigo_barras, empresa) VALUES ('0102', '7891', 3)");
+              // Store 4 gives 7891 to another product, and has a code of its own.
+              "INSERT INTO codigo_barras (codigo, codigo_barras, empresa) VALUES ('0101', '7891', 4), "
+              "('0102', '7891', 3), ('0101', '7899', 4)");
     auto lista = [&](std::string campo, std::string valor) -> std::string {
         auto c = mapa->ObtenhaProdutosDescontoProgressivo(campo, valor);
         if (!c) return "<nada>";
@@ -254,6 +256,7 @@ TEST_F(DescontoTest, SeletorDeProdutosPorCampoComUnidadesSecundarias) {
     EXPECT_EQ(lista("Código", "1"), "0102:UN");
     EXPECT_EQ(lista("Código Avançado", "0101"), "0101:UN,0101:CXx12");
     EXPECT_EQ(lista("Código de Barras", "7891"), "0102:UN");
+    EXPECT_EQ(lista("Código de Barras", "7899"), "");
     EXPECT_EQ(lista("Marca", "bo"), "0101:UN,0101:CXx12");
     EXPECT_EQ(lista("Código Grupo", "01"), "0102:UN,0101:UN,0101:CXx12");
     EXPECT_EQ(lista("Código de Barras", "x' OR '1'='1"), "");
