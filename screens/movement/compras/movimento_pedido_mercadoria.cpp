@@ -295,8 +295,8 @@ void movimento_pedido_mercadoria::Desenha() {
         {&txt_nome_comprador, "Nome do Comprador", 8770, 300, 2400},
         {&txt_pedido_fornecedor, "N.Pedido Fornecedor", 11230, 300, 1900},
         {&txt_vendedor, "Vendedor", 13190, 300, 1500},
-        {&txt_codigo_forma, "Código", 120, 900, 700},
-        {&txt_prazo, "Prazos p/ Pagamento", 3330, 900, 900, 1560},
+        {&txt_codigo_forma, "Código", 120, 900, 600},
+        {&txt_prazo, "Prazos p/ Pagamento", 3210, 900, 900, 1560},
         {&grdprazo, "Prazos do Pgto.", 4900, 900, 2400},
         {&txt_codigo_transportadora, "Código", 7360, 900, 700},
         {&txt_nome_transportadora, "Nome da Transportadora", 8120, 900, 2500},
@@ -310,15 +310,15 @@ void movimento_pedido_mercadoria::Desenha() {
                 c.largura_titulo ? c.largura_titulo : c.largura);
         c.c->Move(c.esquerda, c.topo, c.largura, 315);
     }
-    Legenda("lblForma", "Foma de faturamento", fra_cabecalho, 900, 660, 2000);
+    Legenda("lblForma", "Foma de faturamento", fra_cabecalho, 780, 660, 2000);
     // The pieces outside those lines: the tabs, the header and totals
     // frames, the terms grid two lines high, the items grid, the notes.
     pecas_tela::Dispoe<ui::Control>({
         {tab_pedido, nullptr, 60, 60, 15000, 8400},
         {fra_cabecalho, nullptr, 120, 420, 14760, 1500},
         // The billing form's name up to the terms box: a name of two dozen
-        // letters shows whole.
-        {lbl_forma, nullptr, 900, 930, 2370, 255},
+        // letters shows whole, and the terms' two captions stand apart.
+        {lbl_forma, nullptr, 780, 930, 2370, 255},
         {grdprazo, nullptr, 4900, 900, 2400, 420},
         {grade1, nullptr, 120, 2400, 14760, 3500},
         {fra_totais, nullptr, 120, 5960, 14760, 1300},
@@ -327,7 +327,7 @@ void movimento_pedido_mercadoria::Desenha() {
         {txt_contato, nullptr, 7560, 3420, 7260, 2400},
     });
     pecas_tela::Dispoe<ui::CommandButton>({
-        {cmd_lancar, "+", 4290, 900, 300, 315},
+        {cmd_lancar, "+", 4170, 900, 300, 315},
         {cmd_adicionaprodutos, "Adicionar Produtos por Análise", 120, 1980, 2800, 360},
         {cmd_produtosdireto, "Adiciona Produtos Direto", 3000, 1980, 2400, 360},
     });
