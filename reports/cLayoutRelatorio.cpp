@@ -40,25 +40,29 @@ const std::vector<Pagina>& Paginas() {
         // The sales previews keep a margin on either side of the sheet.
         {{"arAnaliseVendas", "arVariacaoVendas", "arVendaClientePorMarca", "arVendasAlturaLargura"},
          Orientacao::Paisagem, 360, 300, 360, 840},
-        {{"arMetasVendas", "arMetasVendasAgrupado", "arMovimentacaoEndEstoqueAnalitico", "arEntradasDIFAL",
-          "arFinanceiroGenerico"},
-         Orientacao::Paisagem, 0, 300, 0, 840},
-        {{"ar_relatorio_vendas_geral"}, Orientacao::Paisagem, 200, 200, 200, 200},
+        // Landscape pages drawn for a sheet without side margins: 300 on
+        // the left keeps their text inside the printable sheet (the general
+        // financial report and the DIFAL entries narrowed within it).
+        {{"arMetasVendas", "arMetasVendasAgrupado", "arMovimentacaoEndEstoqueAnalitico", "arEntradasDIFAL"},
+         Orientacao::Paisagem, 300, 300, 300, 840},
+        {{"arFinanceiroGenerico"}, Orientacao::Paisagem, 360, 300, 360, 840},
+        {{"ar_relatorio_vendas_geral"}, Orientacao::Paisagem, 310, 300, 310, 300},
         // The nested lists of the sales and goal reports print from their frame's margin.
         {{"arAnaliseVendasPrimario", "arAnaliseVendasSecundario", "arAnaliseVendasTerciario", "arVariacaoVendasItens",
           "arVariacaoVendasDadosAdicionais", "arVendasAlturaLarguraItens", "arSubVendaClientePorMarca"},
          Orientacao::Impressora, 360, 0, 360, 0},
-        {{"arMetasVendasAgrupadoItens"}, Orientacao::Impressora, 0, 0, 0, 0},
+        {{"arMetasVendasAgrupadoItens"}, Orientacao::Impressora, 300, 0, 300, 0},
         {{"ar_ListClienteAnalitico", "ar_ListPessoaSintetico", "ar_RelatorioPedidosMercadoriaSintetico"},
          Orientacao::Impressora, 840, 840, 400, 840},
         {{"ar_subListClienteEndCobranca", "ar_subListNotasEmitidasSaidas", "ar_subTodasListNotasEmitidasSaidas"},
          Orientacao::Impressora, 840, 840, 440, 840},
-        {{"ar_ListProdutos"}, Orientacao::Retrato, 640, 840, 200, 840},
+        {{"ar_ListProdutos"}, Orientacao::Retrato, 540, 840, 200, 840},
         // The ABC curve's thirteen columns need the sheet's width.
         {{"ar_curvaabcprodutos"}, Orientacao::Paisagem, 720, 840, 720, 840},
         {{"ar_ListNotasSaidas", "ar_TodasListNotasSaidas", "ar_ListNotasEmiContr", "ar_ListCredOutorgado",
-          "ar_RelPisCofins", "ar_ExtratoFinanceiro", "ar_RelatorioBalanco", "ar_RelPedidoMercadoriaAnalitico"},
+          "ar_RelPisCofins", "ar_RelatorioBalanco", "ar_RelPedidoMercadoriaAnalitico"},
          Orientacao::Impressora, 640, 840, 200, 840},
+        {{"ar_ExtratoFinanceiro"}, Orientacao::Impressora, 580, 840, 200, 840},
         {{"ar_SubRelPedidoMercAnalitico", "ar_SubListNotasCanceladas", "ar_SubTodasListNotasCanceladas",
           "ar_subListNotasDenegadas", "ar_subListNotasDevolvidas", "ar_subTodasListNotasDevolvidas",
           "ar_SubRelPisCofinsEntrada", "ar_SubRelPisCofinsSaida"},
@@ -73,19 +77,21 @@ const std::vector<Pagina>& Paginas() {
         {{"ar_ComposicaoProduto", "ar_PedidoProducao"}, Orientacao::Impressora, 400, 840, 400, 840},
         {{"ar_ControleExpedicaoPedido"}, Orientacao::Retrato, 400, 840, 400, 840},
         {{"ar_InventarioProduto"}, Orientacao::Impressora, 400, 480, 400, 840},
-        {{"ar_EstoqueGrades"}, Orientacao::Impressora, 220, 420, 50, 420},
-        {{"ar_ListInadimplenciaPorFaixa"}, Orientacao::Retrato, 240, 240, 200, 240},
-        {{"ar_RelNotaFiscalEntrada"}, Orientacao::Paisagem, 180, 440, 180, 440},
+        {{"ar_EstoqueGrades"}, Orientacao::Impressora, 360, 420, 50, 420},
+        {{"ar_ListInadimplenciaPorFaixa"}, Orientacao::Retrato, 300, 300, 200, 240},
+        {{"ar_RelNotaFiscalEntrada"}, Orientacao::Paisagem, 360, 440, 180, 440},
+        // The receivables reports, drawn for a sheet without side margins,
+        // narrowed within margins of 360.
         {{"arSubFinanceiroReceberClienteAnalitico", "arSubFinanceiroReceberClienteSintetico",
           "arSubFinanceiroReceberDataAnalitico", "arSubFinanceiroReceberDataSintetico",
           "arSubFinanceiroReceberLocacaoAnalitico", "arSubFinanceiroReceberLocacaoSintetico"},
-         Orientacao::Impressora, 0, 840, 0, 840},
-        {{"arSubFinanceiroReceberTipoDocSintetico"}, Orientacao::Impressora, 140, 210, 140, 210},
-        {{"arSubFinanceiroReceberGrupoProdutos"}, Orientacao::Paisagem, 60, 60, 60, 60},
+         Orientacao::Impressora, 360, 840, 360, 840},
+        {{"arSubFinanceiroReceberTipoDocSintetico"}, Orientacao::Impressora, 360, 360, 360, 360},
+        {{"arSubFinanceiroReceberGrupoProdutos"}, Orientacao::Paisagem, 360, 360, 360, 360},
         // With the grade, production and colour sub-layouts of the stock reports.
-        {{"arSubFinanceiroGeralAnalitico"}, Orientacao::Impressora, 0, 0, 0, 0},
+        {{"arSubFinanceiroGeralAnalitico"}, Orientacao::Impressora, 360, 0, 360, 0},
         // A title's notes and payments print under its line, from its frame's margin.
-        {{"arSubFinanceiroObservacoes", "ar_SubFinanceiroDadosPgto"}, Orientacao::Impressora, 0, 0, 0, 0},
+        {{"arSubFinanceiroObservacoes", "ar_SubFinanceiroDadosPgto"}, Orientacao::Impressora, 360, 0, 360, 0},
         {{"ImpOrcamento", "ImpSeparacao", "ImpEntradaMercadorias", "ImpSeparacaoEntradaMercadorias"},
          Orientacao::Retrato, 450, 400, 450, 400},
         {{"ar_PedidoMercadoria"}, Orientacao::Retrato, 840, 840, 400, 840},
@@ -265,6 +271,21 @@ void cLayoutRelatorio::Protege(std::string_view nome, const std::function<void()
 
 void cLayoutRelatorio::ToolbarClick(const std::string& ferramenta) {
     relatorios.GeraPDFExcel(ferramenta, *this, nullptr);
+}
+
+void cLayoutRelatorio::Estreita(int de, int para) {
+    auto escala = [&](int x) { return static_cast<int>((static_cast<long long>(x) * para + de / 2) / de); };
+    for (const auto& secao : AllSections())
+        for (const auto& c : secao->AllControls()) {
+            if (auto* linha = dynamic_cast<rpt::Line*>(c.get())) {
+                linha->X1 = escala(linha->X1);
+                linha->X2 = escala(linha->X2);
+            }
+            const int direita = escala(c->Left + c->Width);
+            c->Left = escala(c->Left);
+            if (!dynamic_cast<rpt::Picture*>(c.get())) c->Width = direita - c->Left;
+        }
+    if (PrintWidth) PrintWidth = escala(PrintWidth);
 }
 
 std::string cLayoutRelatorio::MascaraCgc(const std::string& cgc) {

@@ -218,6 +218,12 @@ protected:
     enum class Rodape { Campo, Rotulo };
     static void RodapePadrao(rpt::Section& s, Rodape texto, int largura, bool comData,
                              const char* legendaPagina = "Página", int topo = 0);
+    // Narrows the layout, drawn `de` twips wide, to `para`: every control's
+    // place and width (a line's ends, a picture's place) in that proportion,
+    // the type as it was. A layout drawn for a sheet without side margins so
+    // prints within margins of its own, its text 360 twips or more inside the
+    // sheet, out of a printer's unprintable rim.
+    void Estreita(int de, int para);
 
 private:
     // The listing header's filter boxes as tall as their most lines, what

@@ -37,6 +37,8 @@ std::string PercentualDIFAL(double aliquota) {
 arEntradasDIFALDetalhe::arEntradasDIFALDetalhe()
     : cLayoutNotasFornecedor("arEntradasDIFALDetalhe", kColunasDIFAL, kTotaisDIFAL, kLarguraDIFAL) {
     Controle<rpt::TextBox>("txtChaveAcesso").OutputFormat = "@@@@ @@@@ @@@@ @@@@ @@@@ @@@@ @@@@ @@@@ @@@@ @@@@ @@@@";
+    // As the report.
+    Estreita(16700, 16100);
 }
 
 void arEntradasDIFALDetalhe::FetchData(bool& eof) {
@@ -80,6 +82,8 @@ arEntradasDIFAL::arEntradasDIFAL() : cLayoutEntradasFornecedor("arEntradasDIFAL"
     cLayoutNotasFornecedor::LinhaDeTotais(rf, kColunasDIFAL, kTotaisDIFAL, "lblTotaisGerais", "Totais Gerais", 80,
                                           kLarguraDIFAL);
     rf.Height = 420;
+    // Drawn for the sheet's whole width: narrowed within margins of its own.
+    Estreita(16700, 16100);
 }
 
 void arEntradasDIFAL::DataInitialize() {

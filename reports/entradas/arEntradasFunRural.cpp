@@ -25,7 +25,10 @@ constexpr TotalEntrada kTotaisFunRural[] = {{"txtTotalNotas", 3}, {"txtTotalProd
 } // namespace
 
 arEntradasFunRuralDetalhe::arEntradasFunRuralDetalhe()
-    : cLayoutNotasFornecedor("arEntradasFunRuralDetalhe", kColunasFunRural, kTotaisFunRural, kLarguraFunRural) {}
+    : cLayoutNotasFornecedor("arEntradasFunRuralDetalhe", kColunasFunRural, kTotaisFunRural, kLarguraFunRural) {
+    // As the report.
+    Estreita(11500, 11200);
+}
 
 void arEntradasFunRuralDetalhe::FetchData(bool& eof) {
     auto n = ProximaNota<cDPEntradaFunRural>();
@@ -66,6 +69,8 @@ arEntradasFunRural::arEntradasFunRural() : cLayoutEntradasFornecedor("arEntradas
     cLayoutNotasFornecedor::LinhaDeTotais(rf, kColunasFunRural, kTotaisFunRural, "lblTotaisGerais", "Totais Gerais", 80,
                                           kLarguraFunRural);
     rf.Height = 420;
+    // Within the sheet's printable width.
+    Estreita(11500, 11200);
 }
 
 void arEntradasFunRural::DataInitialize() {

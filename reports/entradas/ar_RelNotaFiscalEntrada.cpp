@@ -103,6 +103,8 @@ ar_SubRelNFEntradaItens::ar_SubRelNFEntradaItens() : cLayoutRelatorio("ar_SubRel
     gf.Height = 340;
 
     for (const ColunaNFEntrada& c : kColunasNFEntradaItens) Fields.Add(c.campo);
+    // Within the sheet's printable width, as the report.
+    Estreita(16400, 16100);
 }
 
 void ar_SubRelNFEntradaItens::DataInitialize() {
@@ -171,6 +173,8 @@ ar_RelNotaFiscalEntrada::ar_RelNotaFiscalEntrada() : cLayoutRelatorio("ar_RelNot
     DeclaraCampos({"Agrupador", "IdAgrupador", "NomeAgrupador", "IdApresentacao", "NomeApresentacao", "NumeroNF",
                    "DataEmissao", "DataEntrada", "PrazoMedio", "ValorSeguro", "ValorOutras", "ValorFrete", "ValorTotal",
                    "BaseCalculo", "ValorICMS", "ValorIPI"});
+    // Within the sheet's printable width, its items as well.
+    Estreita(16400, 16100);
 }
 
 void ar_RelNotaFiscalEntrada::DataInitialize() {

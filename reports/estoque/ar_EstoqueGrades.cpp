@@ -80,6 +80,8 @@ ar_EstoqueGrades::ar_EstoqueGrades() : cLayoutQuantidade("ar_EstoqueGrades") {
     Area(d, "SubReportDetGrades", 0, 0, kLarguraGrade);
     FooterOf(gh)->Height = 0;
     AddSection(rpt::SectionKind::PageFooter, "PageFooter", 0);
+    // Within the sheet's printable width, as the whole report.
+    Estreita(11400, 11100);
 }
 
 void ar_EstoqueGrades::DataInitialize() {
@@ -144,6 +146,8 @@ ar_SubRelGrades::ar_SubRelGrades() : cLayoutQuantidade("ar_SubRelGrades") {
     DeclaraCampos({"Categoria", "DescricaoGrade"});
     auto& d = AddSection(rpt::SectionKind::Detail, "DetalheGrade", 40);
     Area(d, "SubReportGrade", 0, 0, kLarguraGrade);
+    // Within the sheet's printable width, as the whole report.
+    Estreita(11400, 11100);
 }
 
 void ar_SubRelGrades::DataInitialize() {
@@ -207,6 +211,8 @@ ar_SubRelDetGrades::ar_SubRelDetGrades() : cLayoutQuantidade("ar_SubRelDetGrades
     Caixa(d, "Categoria", 0, 60, 3000).Font.Bold = true;
     Caixa(d, "DescricaoGrade", 3100, 60, 8300).Font.Bold = true;
     Area(d, "SubReportItensGrade", 0, 320, kLarguraGrade);
+    // Within the sheet's printable width, as the whole report.
+    Estreita(11400, 11100);
 }
 
 void ar_SubRelDetGrades::DataInitialize() {
@@ -232,6 +238,8 @@ void ar_SubRelDetGrades::Terminate() {
 ar_SubRelDetGradesAnalitico::ar_SubRelDetGradesAnalitico() : cLayoutQuantidade("ar_SubRelDetGradesAnalitico") {
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 40);
     Area(d, "SubReportItensGrade", 0, 0, kLarguraGrade);
+    // Within the sheet's printable width, as the whole report.
+    Estreita(11400, 11100);
 }
 
 void ar_SubRelDetGradesAnalitico::DataInitialize() {
@@ -290,6 +298,8 @@ ar_SubRelGradeDetItens::ar_SubRelGradeDetItens(const std::string& membro) : cLay
         Colunas(gh, 20, d, colunas);
         Area(d, "SubReportDadosDetCores", 0, 250, kLarguraGrade);
     }
+    // Within the sheet's printable width, as the whole report.
+    Estreita(11400, 11100);
 }
 
 void ar_SubRelGradeDetItens::DataInitialize() {
@@ -361,6 +371,8 @@ ar_SubRelGradeDadosDetCores::ar_SubRelGradeDadosDetCores(bool comPreco)
                                       {"Quantidade", "Quantidade", 4300, 1400, A::Right}};
     if (comPreco_) colunas.push_back({"Valor Total", "ValorTotal", 5750, 1500, A::Right});
     Colunas(gh, 20, d, colunas);
+    // Within the sheet's printable width, as the whole report.
+    Estreita(11400, 11100);
 }
 
 void ar_SubRelGradeDadosDetCores::DataInitialize() {

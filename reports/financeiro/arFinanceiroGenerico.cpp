@@ -123,6 +123,8 @@ arFinanceiroGenerico::arFinanceiroGenerico() : cLayoutFinanceiro("arFinanceiroGe
         t += 260;
     }
     Caixa(rf, "txtRodape", 60, t, 4000);
+    // Drawn for the sheet's whole width: narrowed within margins of its own.
+    Estreita(16800, 16100);
 }
 
 void arFinanceiroGenerico::DataInitialize() {
@@ -200,6 +202,8 @@ arSubFinanceiroGeralAnalitico::arSubFinanceiroGeralAnalitico() : cLayoutRelatori
         Caixa(d, c.campo, c.left, 20, c.width, c.valor ? FormatoValor : "",
               c.valor ? rpt::Alignment::Right : rpt::Alignment::Left);
     SubRelatorioSobTitulo(d, kLargura);
+    // The master's proportion.
+    Estreita(16800, 16100);
 }
 
 void arSubFinanceiroGeralAnalitico::DataInitialize() {

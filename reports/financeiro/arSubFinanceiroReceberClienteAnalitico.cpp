@@ -96,6 +96,8 @@ cLayoutFinanceiroAgrupado::cLayoutFinanceiroAgrupado(std::string nome, Desenho d
         t += 260;
     }
     rf.Height = t + 40;
+    // Drawn for the sheet's whole width: narrowed within margins of its own.
+    Estreita(11800, 11180);
 }
 
 void cLayoutFinanceiroAgrupado::DataInitialize() {

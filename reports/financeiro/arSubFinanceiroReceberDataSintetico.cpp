@@ -75,6 +75,8 @@ cLayoutFinanceiroSintetico::cLayoutFinanceiroSintetico(std::string nome, Desenho
         t += 260;
     }
     rf.Height = t + 40;
+    // Drawn for the sheet's whole width: narrowed within margins of its own.
+    Estreita(11800, 11180);
 }
 
 void cLayoutFinanceiroSintetico::DataInitialize() {

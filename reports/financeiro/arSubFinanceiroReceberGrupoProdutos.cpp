@@ -83,6 +83,8 @@ arSubFinanceiroReceberGrupoProdutos::arSubFinanceiroReceberGrupoProdutos()
     auto& total = Caixa(rf, "txtTotalComissao", 12980, 60, 2000, FormatoValorCurto, rpt::Alignment::Right);
     total.DataField = "ValorGrupoTitulo";
     total.Summary = rpt::SummaryType::Sum;
+    // Drawn for the sheet's whole width: narrowed within margins of its own.
+    Estreita(16600, 16100);
 }
 
 void arSubFinanceiroReceberGrupoProdutos::DataInitialize() {

@@ -67,6 +67,8 @@ ar_ListInadimplenciaPorFaixa::ar_ListInadimplenciaPorFaixa() : cLayoutRelatorio(
         t.Summary = rpt::SummaryType::Sum;
         t.Font.Bold = true;
     }
+    // Within the sheet's printable width.
+    Estreita(11400, 11280);
 }
 
 void ar_ListInadimplenciaPorFaixa::DataInitialize() {

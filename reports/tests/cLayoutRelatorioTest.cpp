@@ -146,11 +146,11 @@ TEST_F(Convencoes, PageSetUpComesFromTheTableByLayoutName) {
     };
     const rpt::PageSettings padrao;
     const Caso casos[] = {
-        {"arFinanceiroGenerico", 9, rpt::Orientation::Landscape, 0, 300, 0, 840},
-        {"arSubFinanceiroReceberGrupoProdutos", 9, rpt::Orientation::Landscape, 60, 60, 60, 60},
-        {"arSubFinanceiroReceberTipoDocSintetico", 9, rpt::Orientation::Portrait, 140, 210, 140, 210},
-        {"arSubFinanceiroGeralAnalitico", 9, rpt::Orientation::Portrait, 0, 0, 0, 0},
-        {"ar_ListProdutos", 9, rpt::Orientation::Portrait, 640, 840, 200, 840},
+        {"arFinanceiroGenerico", 9, rpt::Orientation::Landscape, 360, 300, 360, 840},
+        {"arSubFinanceiroReceberGrupoProdutos", 9, rpt::Orientation::Landscape, 360, 360, 360, 360},
+        {"arSubFinanceiroReceberTipoDocSintetico", 9, rpt::Orientation::Portrait, 360, 360, 360, 360},
+        {"arSubFinanceiroGeralAnalitico", 9, rpt::Orientation::Portrait, 360, 0, 360, 0},
+        {"ar_ListProdutos", 9, rpt::Orientation::Portrait, 540, 840, 200, 840},
         // Margins only: the printer's paper stays.
         {"arEntradasFunRural", -1, rpt::Orientation::Portrait, 330, 300, 330, 840},
         // Not in the table: the engine's defaults.

@@ -274,15 +274,123 @@ void PageLayout::Bars(Surface& s, const rpt::Item& it) {
     }
 }
 
+namespace {
+
+// How near the sheet's edge a text may print: a printer's unprintable rim
+// clips whatever lies closer.
+constexpr qreal Margem = 360;
+
+bool Separador(QChar c) {
+    return c == QLatin1Char(',') || c == QLatin1Char('-') || c == QLatin1Char(';') || c == QLatin1Char('/') ||
+           c == QChar(0x2013) || c == QChar(0x2014);
+}
+
+// The separators a layout prints on purpose where a value is not there:
+// the date slots of a stock count sheet and the acceptance date of a trade
+// bill, written by hand. By layout, control (a name or, ending in "*", the
+// start of the names) and the text printed.
+struct SeparadorDeProposito {
+    const char* layout;
+    const char* control;
+    const char* text;
+};
+constexpr SeparadorDeProposito SeparadoresDeProposito[] = {
+    {"arPosicaoEstoqueLote", "Fabricacao*", "  /  /    "},
+    {"arPosicaoEstoqueLote", "Vencimento*", "  /  /    "},
+    {"ar_DuplicataMeiaFolha", "fdDataDoAceite", "  /   /    "},
+};
+
+bool DeProposito(const rpt::Item& it, const QString& linha) {
+    const std::size_t barra = it.Chain.rfind('/');
+    const std::string_view layout = std::string_view(it.Chain).substr(barra == std::string::npos ? 0 : barra + 1);
+    const std::string texto = linha.toStdString();
+    for (const SeparadorDeProposito& s : SeparadoresDeProposito) {
+        const std::string_view control(s.control);
+        const bool nome = control.ends_with('*') ? std::string_view(it.Control).starts_with(control.substr(0, control.size() - 1))
+                                                 : it.Control == control;
+        if (layout == s.layout && nome && texto == s.text) return true;
+    }
+    return false;
+}
+
+// Where a line of text prints a separator with nothing on one side of it,
+// the join of parts one of which is missing: between ("CENTRO, ,SP", a
+// text of only separators and blanks, a bare mask "  /  /    "), at its
+// start ("- PR", ", CENTRO") or at its end ("CURITIBA -"). A minus sign
+// before a figure ("-5,00") is no separator. A separator at either end
+// may be met by the next text on the line ("CURITIBA," before the date).
+enum Solto : unsigned { Nenhum = 0, NoMeio = 1, NoInicio = 2, NoFim = 4 };
+
+unsigned SeparadorSolto(const QString& linha) {
+    const int n = static_cast<int>(linha.size());
+    unsigned solto = Nenhum;
+    bool algo = false;  // a letter, figure or symbol
+    for (int i = 0; i < n; ++i)
+        if (linha[i] != QLatin1Char(' ') && linha[i] != QLatin1Char('.') && !Separador(linha[i])) algo = true;
+    for (int i = 0; i < n; ++i) {
+        if (!Separador(linha[i])) continue;
+        if (linha[i] == QLatin1Char('-') && i + 1 < n && linha[i + 1].isDigit() &&
+            (i == 0 || linha[i - 1] == QLatin1Char(' ') || linha[i - 1] == QLatin1Char('(')))
+            continue;  // a sign
+        int antes = i - 1, depois = i + 1;
+        while (antes >= 0 && linha[antes] == QLatin1Char(' ')) --antes;
+        while (depois < n && linha[depois] == QLatin1Char(' ')) ++depois;
+        if ((antes >= 0 && Separador(linha[antes])) || (depois < n && Separador(linha[depois]))) solto |= NoMeio;
+        else if (antes < 0 && depois >= n) solto |= NoMeio;  // a lone separator
+        else if (antes < 0) solto |= NoInicio;
+        else if (depois >= n) solto |= NoFim;
+    }
+    if (!algo && !linha.trimmed().isEmpty() && linha.trimmed() != QStringLiteral(".")) solto |= NoMeio;
+    return solto;
+}
+
+// Whether two printed texts stand on one line: they share half the lower
+// one's height or more.
+bool MesmaLinha(const QRectF& a, const QRectF& b) {
+    const qreal comum = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+    return comum >= std::min(a.height(), b.height()) / 2;
+}
+
+} // namespace
+
 std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
     struct Impresso {
         const rpt::Item* it;
         QRectF onde;
+        qreal branco;  // a blank's width in its face
+        unsigned solto;  // a separator at its start or end, to be met by a neighbour
+        std::string nome;
     };
     std::vector<Impresso> impressos;
     std::vector<std::string> cortes;
     // A pixel's slack for the rounding of the advances.
     constexpr qreal folga = TwipsPerPixel;
+    auto borda = [&](const std::string& nome, const QRectF& tinta) {
+        if (tinta.isEmpty()) return;
+        if (tinta.right() > page.Width + folga || tinta.bottom() > page.Height + folga || tinta.left() < -folga ||
+            tinta.top() < -folga) {
+            cortes.push_back(nome + " passa da borda da folha");
+            return;
+        }
+        const std::pair<qreal, const char*> lados[] = {{tinta.left(), "esquerda"},
+                                                       {page.Width - tinta.right(), "direita"},
+                                                       {tinta.top(), "de cima"},
+                                                       {page.Height - tinta.bottom(), "de baixo"}};
+        for (const auto& [distancia, lado] : lados)
+            if (distancia < Margem - folga)
+                cortes.push_back(nome + " a " + std::to_string(int(distancia)) + " twips da borda " + lado +
+                                 " da folha (menos de " + std::to_string(int(Margem)) + ")");
+    };
+    const std::string solto = " imprime um separador sem nada de um lado";
+    // The inked extent of a line printed from x: its blanks at either end
+    // print nothing.
+    auto tinta = [](Face& face, const QString& text, int from, int to, qreal x, qreal top) {
+        int a = from, b = to;
+        while (a < b && text[a] == QLatin1Char(' ')) ++a;
+        while (b > a && text[b - 1] == QLatin1Char(' ')) --b;
+        if (a == b) return QRectF();
+        return QRectF(x + face.Width(text, from, a), top, face.Width(text, a, b), face.lineHeight);
+    };
     for (const rpt::Item& it : page.Items) {
         if (it.Kind != rpt::ItemKind::Text || it.Text.empty() || it.PageCount) continue;
         Face& face = FaceOf(it.Font);
@@ -292,15 +400,26 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
             const QString all = QString::fromUtf8(it.Text.data(), static_cast<int>(it.Text.size()));
             int lines = 0;
             bool wordCut = false;
-            Wrap(face, all, it.Width, [&](int, int, qreal w) {
+            QRectF impresso;
+            Wrap(face, all, it.Width, [&](int from, int to, qreal w) {
+                const qreal top = it.Top + lines * face.lineHeight;
+                if (top < it.Top + it.Height)
+                    impresso |= tinta(face, all, from, to, Aligned(it.Alignment, it.Left, it.Width, w), top)
+                                    .intersected(QRectF(it.Left, it.Top, it.Width, it.Height));
                 ++lines;
                 if (w > it.Width + folga) wordCut = true;
                 return true;
             });
             const int room = static_cast<int>((it.Height + folga) / face.lineHeight);
+            const std::string nome = it.Control + ": \"" + it.Text + "\"";
             if (lines > room || wordCut)
-                cortes.push_back(it.Control + ": \"" + it.Text + "\" precisa de " + std::to_string(lines) +
-                                 " linhas, tem " + std::to_string(room));
+                cortes.push_back(nome + " precisa de " + std::to_string(lines) + " linhas, tem " + std::to_string(room));
+            borda(nome, impresso);
+            for (const QString& linha : all.split(QLatin1Char('\n')))
+                if (SeparadorSolto(linha) != Nenhum && !DeProposito(it, linha)) {
+                    cortes.push_back(nome + solto);
+                    break;
+                }
             continue;
         }
         const QString text = QString::fromUtf8(it.Text.data(), static_cast<int>(it.Text.size())).section(QLatin1Char('\n'), 0, 0);
@@ -311,14 +430,41 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
                              std::to_string(int(it.Width / TwipsPerPixel)));
         const qreal x = std::max<qreal>(Aligned(it.Alignment, it.Left, it.Width, std::min<qreal>(w, it.Width)), it.Left);
         const QRectF onde(x, it.Top, std::min<qreal>(w, it.Width), std::min<qreal>(face.lineHeight, it.Height));
-        if (onde.right() > page.Width + folga || onde.bottom() > page.Height + folga)
-            cortes.push_back(nome + " passa da borda da folha");
+        borda(nome, tinta(face, text, 0, static_cast<int>(text.size()), x, it.Top).intersected(onde));
+        unsigned sep = DeProposito(it, text) ? Nenhum : SeparadorSolto(text);
+        if (sep & NoMeio) {
+            cortes.push_back(nome + solto);
+            sep = Nenhum;
+        }
+        if (text.trimmed().isEmpty()) continue;  // prints nothing beside the others
+        const qreal branco = face.Glyph(QLatin1Char(' ')).second;
         for (const Impresso& i : impressos) {
             const QRectF comum = i.onde.intersected(onde);
-            if (comum.width() > folga && comum.height() > folga)
+            if (comum.width() > folga && comum.height() > folga) {
                 cortes.push_back(nome + " sobre " + i.it->Control + ": \"" + i.it->Text + "\"");
+                continue;
+            }
+            // On one line (sharing half the lower one's height or more),
+            // less than a blank apart: the two read as one.
+            if (!MesmaLinha(i.onde, onde)) continue;
+            const qreal entre = std::max(i.onde.left(), onde.left()) - std::min(i.onde.right(), onde.right());
+            if (entre < std::max(branco, i.branco) - 0.5)
+                cortes.push_back(nome + " junto de " + i.it->Control + ": \"" + i.it->Text + "\", sem um branco entre eles");
         }
-        impressos.push_back({&it, onde});
+        impressos.push_back({&it, onde, branco, sep, nome});
+    }
+    // A separator at a text's start or end is met by a text printed just
+    // before or after it on the same line.
+    for (const Impresso& i : impressos) {
+        if (i.solto == Nenhum) continue;
+        const qreal perto = 4 * i.branco;
+        bool antes = false, depois = false;
+        for (const Impresso& j : impressos) {
+            if (&j == &i || !MesmaLinha(i.onde, j.onde)) continue;
+            if (j.onde.right() <= i.onde.left() + folga && j.onde.right() >= i.onde.left() - perto) antes = true;
+            if (j.onde.left() >= i.onde.right() - folga && j.onde.left() <= i.onde.right() + perto) depois = true;
+        }
+        if (((i.solto & NoInicio) && !antes) || ((i.solto & NoFim) && !depois)) cortes.push_back(i.nome + solto);
     }
     return cortes;
 }

@@ -54,8 +54,10 @@ public:
     void Paint(Surface& s, const rpt::Page& page);
     const rpt::Document& Doc() const { return doc_; }
     const std::unordered_map<std::string, Face>& Faces() const { return faces_; }
-    // The single-line texts of the page clipped by their box, and the pairs
-    // of texts whose printed extents overlap, as "control: text" lines.
+    // The single-line texts of the page clipped by their box, the pairs of
+    // texts whose printed extents overlap or stand less than a blank apart
+    // on one line, the texts nearer the sheet's edge than 360 twips and those
+    // with a lone separator, as "control: text" lines.
     std::vector<std::string> Cuts(const rpt::Page& page);
 
 private:

@@ -341,6 +341,96 @@ TEST_F(Pdf, TextsClippedByTheirBoxOrPrintedOverAnotherAreNamed) {
     EXPECT_EQ(cortes[2], "lblForaDaFolha: \"Conclusão\" passa da borda da folha");
 }
 
+// What else the page check names, case by case on a sheet without margins
+// (a label's place is its place on the sheet): a text nearer the sheet's
+// edge than 360 twips, by its ink; two texts of one line less than a blank
+// apart; a separator with nothing on one side of it, the join of parts one
+// of which is missing, unless a text printed right beside it meets it or
+// the layout prints it on purpose (a date slot written by hand).
+TEST_F(Pdf, TheCheckNamesTextsAtTheEdgeRunTogetherOrWithALoneSeparator) {
+    struct Rotulo {
+        const char* nome;
+        const char* texto;
+        int left, top, width;
+        rpt::Alignment alinhamento = rpt::Alignment::Left;
+    };
+    class arRotulos : public rpt::Report {
+    public:
+        arRotulos(const char* nome, const std::vector<Rotulo>& rotulos) {
+            Name = nome;
+            PageSettings.LeftMargin = PageSettings.TopMargin = PageSettings.RightMargin = PageSettings.BottomMargin = 0;
+            auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 2000);
+            for (const Rotulo& r : rotulos) {
+                auto& l = d.Add<rpt::Label>(r.nome);
+                l.Caption = r.texto;
+                l.Left = r.left;
+                l.Top = r.top;
+                l.Width = r.width;
+                l.Height = 240;
+                l.Alignment = r.alinhamento;
+            }
+        }
+        void FetchData(bool& eof) override { eof = done_++ > 0; }
+        int done_ = 0;
+    };
+    constexpr auto Direita = rpt::Alignment::Right;
+    const std::string solto = " imprime um separador sem nada de um lado";
+    auto so = [](const char* texto) { return std::vector<Rotulo>{{"lblTexto", texto, 1000, 1000, 6000}}; };
+    struct Caso {
+        const char* layout;
+        std::vector<Rotulo> rotulos;
+        std::vector<std::string> cortes;
+    };
+    const Caso casos[] = {
+        // The sheet's edge, 360 twips in.
+        {"ar", {{"lblCodigo", "Código", 200, 1000, 1000}},
+         {"lblCodigo: \"Código\" a 200 twips da borda esquerda da folha (menos de 360)"}},
+        {"ar", {{"lblCodigo", "Código", 360, 1000, 1000}}, {}},
+        {"ar", {{"lblTotal", "1.234,56", 9906, 1000, 1900, Direita}},
+         {"lblTotal: \"1.234,56\" a 100 twips da borda direita da folha (menos de 360)"}},
+        {"ar", {{"lblTitulo", "Relatório", 1000, 100, 2000}},
+         {"lblTitulo: \"Relatório\" a 100 twips da borda de cima da folha (menos de 360)"}},
+        // A box to the edge whose text prints well inside it.
+        {"ar", {{"lblSim", "Sim", 10000, 1000, 1900}}, {}},
+        // A figure aligned right and the code after it.
+        {"ar", {{"lblValor", "0,33", 1000, 1000, 800, Direita}, {"lblCst", "01", 1830, 1000, 600}},
+         {"lblCst: \"01\" junto de lblValor: \"0,33\", sem um branco entre eles"}},
+        {"ar", {{"lblValor", "0,33", 1000, 1000, 800, Direita}, {"lblCst", "01", 1900, 1000, 600}}, {}},
+        {"ar", {{"lblValor", "0,33", 1000, 1000, 800, Direita}, {"lblCst", "01", 1800, 1300, 600}}, {}},
+        // Separators with a part missing.
+        {"ar", so("CENTRO, ,SP"), {"lblTexto: \"CENTRO, ,SP\"" + solto}},
+        {"ar", so("100, CENTRO,  - SP"), {"lblTexto: \"100, CENTRO,  - SP\"" + solto}},
+        {"ar", so("CURITIBA -"), {"lblTexto: \"CURITIBA -\"" + solto}},
+        {"ar", so("- PR"), {"lblTexto: \"- PR\"" + solto}},
+        {"ar", so(", CENTRO"), {"lblTexto: \", CENTRO\"" + solto}},
+        {"ar", so("CURITIBA,"), {"lblTexto: \"CURITIBA,\"" + solto}},
+        {"ar", so("-"), {"lblTexto: \"-\"" + solto}},
+        {"ar", so(" - "), {"lblTexto: \" - \"" + solto}},
+        {"ar", so("  .   -   "), {"lblTexto: \"  .   -   \"" + solto}},
+        {"ar", so("  /  /    "), {"lblTexto: \"  /  /    \"" + solto}},
+        // Signs, joins with both parts, a hyphen, a caption's colon.
+        {"ar", so("-5,00"), {}},
+        {"ar", so("R$ -1.234,56"), {}},
+        {"ar", so("Curitiba - PR"), {}},
+        {"ar", so("Curitiba,PR"), {}},
+        {"ar", so("Guarda-chuva"), {}},
+        {"ar", so("(-) Descontos"), {}},
+        {"ar", so(":"), {}},
+        // The city's comma met by the date printed right after it.
+        {"ar", {{"lbl_cidade", "CURITIBA,", 1000, 1000, 1500, Direita}, {"lbl_data", "28/12/2026", 2550, 1000, 1400}},
+         {}},
+        // The stock count sheet's date slots, written by hand.
+        {"arPosicaoEstoqueLote", {{"Fabricacao2", "  /  /    ", 1000, 1000, 1000}}, {}},
+        {"arPosicaoEstoqueLote", {{"NumeroLote2", "  /  /    ", 1000, 1000, 1000}},
+         {"NumeroLote2: \"  /  /    \"" + solto}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.rotulos.front().texto);
+        arRotulos layout(c.layout, c.rotulos);
+        EXPECT_EQ(reportqt::TextsCut(rpt::Run(layout), 0), c.cortes);
+    }
+}
+
 TEST_F(Pdf, TheBarCodeReadsBack) {
     arClientes layout;
     rpt::Document doc = rpt::Run(layout);

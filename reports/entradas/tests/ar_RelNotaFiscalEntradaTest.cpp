@@ -136,7 +136,7 @@ protected:
         rpt::Document doc = rpt::Run(*layout);
         EXPECT_EQ(doc.PageCount(), 1);
         EXPECT_EQ(doc.Settings.Orientation, rpt::Orientation::Landscape);
-        EXPECT_EQ(doc.Settings.LeftMargin, 180);
+        EXPECT_EQ(doc.Settings.LeftMargin, 360);
         return doc.Page(0);
     }
 };

@@ -77,6 +77,8 @@ ar_relatorio_vendas_geral::ar_relatorio_vendas_geral() : cLayoutRelatorio("ar_re
     soma(rf, "txtTotValorVendas", "ValorVendas", 14340, 1800, 320).OutputFormat = FormatoValor;
     Rotulo(rf, "lblTotItens", "Tot. Itens", 60, 60, 1200, 240, rpt::Alignment::Left, true);
     soma(rf, "txtTotItens", "CodigoProduto", 1300, 900, 60, rpt::SummaryType::Count).Alignment = rpt::Alignment::Left;
+    // Within the sheet's printable width.
+    Estreita(16400, 16150);
 }
 
 void ar_relatorio_vendas_geral::DataInitialize() {

@@ -52,8 +52,10 @@ private:
 // existing file is kept. Raises with a Portuguese text when it cannot write.
 void WritePdf(const rpt::Document& doc, const std::filesystem::path& file);
 // The texts of the page (index 0 for page 1) that print clipped by their box,
-// over another text or past the sheet's edge, each as "control: "text" ..."
-// (the picture tests fail on each).
+// over another text, past the sheet's edge or nearer it than 360 twips, less
+// than a blank from another text of their line, or with a separator that has
+// nothing on one side of it (", ,", "CURITIBA -"), each as
+// "control: "text" ..." (the picture tests fail on each).
 std::vector<std::string> TextsCut(const rpt::Document& doc, int page);
 // The same over every page of the document, each line led by its page
 // ("página 2, ..."): what a picture test checks of the document it pictures,
