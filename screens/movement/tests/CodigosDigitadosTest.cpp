@@ -13,6 +13,7 @@
 #include <screens/movement/financeiro/frm_alteraFinanceiroReceber.h>
 #include <screens/movement/metas/MovimentoMetaVendasVendedor.h>
 #include <screens/movement/metas/movimentoMetaVendasPeriodo.h>
+#include <screens/registration/cadastros/frm_cadastro_bem_imobilizado.h>
 #include <screens/registration/cadastros/frm_vincula_lacre.h>
 #include <screens/registration/clientes/grupo_personalizado_cliente.h>
 #include <screens/registration/comissoes/cadastro_comissao_definicao.h>
@@ -82,6 +83,7 @@ protected:
             "DELETE FROM tb_movimento_meta_vendas_periodo_item; DELETE FROM tb_movimento_meta_vendas_vendedor; "
             "DELETE FROM tb_movimento_meta_vendas_vendedor_item; "
             "TRUNCATE tb_cliente_licenca_pf_produtos, tb_cliente_licenca_pf, tb_produto_controlado_pf; "
+            "TRUNCATE tb_bem_imobilizado RESTART IDENTITY; "
             "CREATE TABLE IF NOT EXISTS contas_apagar (codigo integer); "
             "CREATE TABLE IF NOT EXISTS contas_pagas (codigo integer); "
             "CREATE TABLE IF NOT EXISTS movimento_cabecalho_nota_fiscal_entrada (codigo_do_fornecedor integer); "
@@ -99,7 +101,8 @@ protected:
             "INSERT INTO grupo_clientes (codigo, descricao, empresa, inativo) VALUES (1, 'DISTRIBUIDORES', 3, 0); "
             "INSERT INTO plano_conta (conta, digito, nome, natureza, conta_reduzida, tipo_conta, inativo, empresa) "
             "VALUES ('2101', '0', 'FORNECEDORES', 'C', 100, 'S', 0, 3), "
-            "('2101001', '0', 'FORNECEDOR ANTIGO', 'C', 101, 'D', 0, 3); "
+            "('2101001', '0', 'FORNECEDOR ANTIGO', 'C', 101, 'D', 0, 3), "
+            "('1320001', '0', 'MOVEIS E UTENSILIOS', 'D', 11, 'D', 0, 3); "
             // The receivables mass change: title 101 of customer 41, carrier 5, type 2.
             "INSERT INTO cliente (codigo, razao_social, codigo_cidade, inativo) VALUES (41, 'MARIA DAVILA', 10, 0); "
             "INSERT INTO tipo_documento (codigo, descricao, tipo) VALUES (2, '02-DUPLICATA', 5); "
@@ -114,7 +117,8 @@ protected:
             "numero_final) VALUES (1, 'AUT-1', 1, 1001, 1001); "
             "INSERT INTO tb_lacre VALUES (1, 1, 1001); "
             // A controlled product of licence 1 of client 40000.
-            "INSERT INTO produto (codigo, subcodigo, descricao, inativo) VALUES ('101', 7, 'ACIDO SULFURICO', 0); "
+            "INSERT INTO produto (codigo, subcodigo, descricao, inativo) VALUES ('101', 7, 'ACIDO SULFURICO', 0), "
+            "('000123', 8, 'CADEIRA', 0); "
             "INSERT INTO tb_produto_controlado_pf (pk_codigo, fk_produto) VALUES (1, '101'); "
             "INSERT INTO tb_cliente_licenca_pf (pk_codigo, fk_cliente, licenca_pf) VALUES (1, 40000, 'PF-1'); "
             // Client 12 and the custom group NORTE of the type REGIAO.
@@ -387,6 +391,30 @@ TEST_F(CodigosDigitadosTest, NoCodeTypedWithoutEnterThatNamesNothingReachesAStor
              t->Unload();
          },
          "SELECT count(*) FROM tb_item_movimentacaoconsumo WHERE fk_produto = '987654'"},
+        {"frm_cadastro_bem_imobilizado", "utxtCodigoConta",
+         [] {
+             Abre<frm_cadastro_bem_imobilizado>([](frm_cadastro_bem_imobilizado& t) {
+                 ui::user::PressKey(t, ui::vbKeyF2);
+                 Consulta(t.utxtCodigoProduto, "000123");
+                 ui::user::Type(t.utxtDescricao, "cadeira diretoria");
+                 DigitaESai(t.utxtCodigoConta, kNada);
+                 ui::user::PressKey(t, ui::vbKeyF6);
+             });
+         },
+         "SELECT count(*) FROM tb_bem_imobilizado WHERE conta_contabil = '987654'"},
+        {"frm_cadastro_bem_imobilizado", "utxtCodigoBemPrincipal",
+         [] {
+             Abre<frm_cadastro_bem_imobilizado>([](frm_cadastro_bem_imobilizado& t) {
+                 ui::user::PressKey(t, ui::vbKeyF2);
+                 ui::user::ChooseItem(t.ucbTipoMercadoria, "Componente");
+                 Consulta(t.utxtCodigoProduto, "000123");
+                 ui::user::Type(t.utxtDescricao, "braco da cadeira");
+                 DigitaESai(t.utxtCodigoBemPrincipal, kNada);
+                 Consulta(t.utxtCodigoConta, "11");
+                 ui::user::PressKey(t, ui::vbKeyF6);
+             });
+         },
+         "SELECT count(*) FROM tb_bem_imobilizado WHERE fk_bem_principal = 987654"},
         {"cadastro_empresa", "txt_cod_cidade",
          [] {
              AbreUnica<cadastro_empresa>([](cadastro_empresa& t) {

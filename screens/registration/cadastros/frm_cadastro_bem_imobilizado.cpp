@@ -125,7 +125,7 @@ void frm_cadastro_bem_imobilizado::AoAlternarEdicao(bool editando) {
     utxtDescricaoBemPrincipal.SetEnabled(abre);
 }
 
-void frm_cadastro_bem_imobilizado::BuscaCodigo(ui::TextBox& codigo, ui::TextBox& descricao, eConsultaCadastro tipo,
+bool frm_cadastro_bem_imobilizado::BuscaCodigo(ui::TextBox& codigo, ui::TextBox& descricao, eConsultaCadastro tipo,
                                                Busca busca) {
     std::shared_ptr<cDPRetornoConsulta> achado;
     if (!rt::Trim(codigo.Text()).empty()) {
@@ -139,27 +139,34 @@ void frm_cadastro_bem_imobilizado::BuscaCodigo(ui::TextBox& codigo, ui::TextBox&
     if (!achado) achado = std::make_shared<cDPRetornoConsulta>();
     if (!rt::Trim(achado->Codigo).empty()) codigo.SetText(achado->Codigo);
     descricao.SetText(achado->Descricao);
+    return !rt::Trim(achado->Codigo).empty();
+}
+
+bool frm_cadastro_bem_imobilizado::ProcuraProduto() {
+    return BuscaCodigo(utxtCodigoProduto, utxtDescricaoProduto, eConsultaCadastro::ConsultaProduto,
+                       &cCtrlBemImobilizado::BuscarProduto);
+}
+
+bool frm_cadastro_bem_imobilizado::ProcuraBemPrincipal() {
+    return BuscaCodigo(utxtCodigoBemPrincipal, utxtDescricaoBemPrincipal, eConsultaCadastro::ConsultaBemImobilizado,
+                       &cCtrlBemImobilizado::BuscarBemPrincipal);
+}
+
+bool frm_cadastro_bem_imobilizado::ProcuraConta() {
+    return BuscaCodigo(utxtCodigoConta, utxtDescricaoConta, eConsultaCadastro::ConsultaContaContabil,
+                       &cCtrlBemImobilizado::BuscarContaContabil);
 }
 
 void frm_cadastro_bem_imobilizado::BuscarProduto() {
-    Protege("BuscarProduto", [&] {
-        BuscaCodigo(utxtCodigoProduto, utxtDescricaoProduto, eConsultaCadastro::ConsultaProduto,
-                    &cCtrlBemImobilizado::BuscarProduto);
-    });
+    Protege("BuscarProduto", [&] { produto_.Procura(); });
 }
 
 void frm_cadastro_bem_imobilizado::BuscarBemPrincipal() {
-    Protege("BuscarBemPrincipal", [&] {
-        BuscaCodigo(utxtCodigoBemPrincipal, utxtDescricaoBemPrincipal, eConsultaCadastro::ConsultaBemImobilizado,
-                    &cCtrlBemImobilizado::BuscarBemPrincipal);
-    });
+    Protege("BuscarBemPrincipal", [&] { principal_.Procura(); });
 }
 
 void frm_cadastro_bem_imobilizado::BuscarConta() {
-    Protege("BuscarConta", [&] {
-        BuscaCodigo(utxtCodigoConta, utxtDescricaoConta, eConsultaCadastro::ConsultaContaContabil,
-                    &cCtrlBemImobilizado::BuscarContaContabil);
-    });
+    Protege("BuscarConta", [&] { conta_.Procura(); });
 }
 
 void frm_cadastro_bem_imobilizado::LimparCampos() {
@@ -181,9 +188,11 @@ void frm_cadastro_bem_imobilizado::Pesquisar() {
             utxtCodigoBemPrincipal.SetText(bem->CodigoBemPrincipal);
             utxtCodigoConta.SetText(bem->CodigoConta);
             utxtNumeroParcelas.SetText(std::to_string(bem->NumeroParcelas));
-            BuscarProduto();
-            BuscarBemPrincipal();
-            BuscarConta();
+            // The stored codes' descriptions; the codes themselves are the
+            // asset's, not typed (a "Bem" keeps main asset "0").
+            Protege("BuscarProduto", [&] { ProcuraProduto(); });
+            Protege("BuscarBemPrincipal", [&] { ProcuraBemPrincipal(); });
+            Protege("BuscarConta", [&] { ProcuraConta(); });
         }
     }
     EntraModo(Modo::Navegacao);
@@ -219,6 +228,7 @@ void frm_cadastro_bem_imobilizado::Salvar() {
     for (const auto& [caixa, nome] : {std::pair<ui::TextBox*, const char*>{&utxtCodigoBemPrincipal, "Bem Principal"},
                                       std::pair<ui::TextBox*, const char*>{&utxtCodigoConta, "Conta Contábil"}})
         if (!numero_caixa::Cabe(*caixa, rt::Val(caixa->Text()), nome, INT32_MIN, INT32_MAX)) return;
+    if (!produto_.Confirmado() || !principal_.Confirmado() || !conta_.Confirmado()) return;
     auto bem = std::make_shared<cDPBemImobilizado>();
     if (codigo.valor) bem->Codigo = static_cast<int32_t>(codigo.valor->ToInt64());
     const std::string principal = NumeroDaCaixa(utxtCodigoBemPrincipal);

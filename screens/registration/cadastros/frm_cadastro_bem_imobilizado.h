@@ -6,6 +6,7 @@
 // the exact code, or through the generic lookup when left empty.
 // cCtrlBemImobilizado checks, saves and deletes; the screen shows its message.
 
+#include <screens/registration/frame/CodigoComNome.h>
 #include <screens/registration/frame/cTelaCadastroTeclas.h>
 
 #include <core/Enumeracoes.h>
@@ -58,11 +59,23 @@ private:
     void ucbTipoMercadoria_Click();
     // A code box's description: by the exact code, or the generic lookup of
     // its kind for an empty box; a code found replaces the typed one.
-    void BuscaCodigo(ui::TextBox& codigo, ui::TextBox& descricao, eConsultaCadastro tipo, Busca busca);
+    // Whether one was found.
+    bool BuscaCodigo(ui::TextBox& codigo, ui::TextBox& descricao, eConsultaCadastro tipo, Busca busca);
     void BuscarProduto();
     void BuscarBemPrincipal();
     void BuscarConta();
     void LimparCampos();
 
     std::unique_ptr<cCtrlBemImobilizado> ctrl_;
+    // A product, main asset or account typed and not looked up is looked up
+    // before the save.
+    bool ProcuraProduto();
+    bool ProcuraBemPrincipal();
+    bool ProcuraConta();
+    CodigoComNome produto_{*this, utxtCodigoProduto, utxtDescricaoProduto, [this] { return ProcuraProduto(); },
+                           "Código do Produto não cadastrado!"};
+    CodigoComNome principal_{*this, utxtCodigoBemPrincipal, utxtDescricaoBemPrincipal,
+                             [this] { return ProcuraBemPrincipal(); }, "Código do Bem Principal não cadastrado!"};
+    CodigoComNome conta_{*this, utxtCodigoConta, utxtDescricaoConta, [this] { return ProcuraConta(); },
+                         "Código da Conta não cadastrada!"};
 };

@@ -5,7 +5,22 @@
 #include <rt/Strings.h>
 #include <ui/Controls.h>
 
+#include <cctype>
 #include <utility>
+
+namespace {
+
+// A code as the box's own formatting may leave it: blanks, case, mask
+// characters and leading zeros make no other code.
+std::string Forma(const std::string& texto) {
+    std::string t;
+    for (unsigned char c : texto)
+        if (std::isalnum(c) || c >= 0x80) t += static_cast<char>(std::toupper(c));
+    const auto primeiro = t.find_first_not_of('0');
+    return primeiro == std::string::npos ? std::string() : t.substr(primeiro);
+}
+
+}  // namespace
 
 CodigoComNome::CodigoComNome(ui::Form& tela, ui::TextBox& codigo, ui::TextBox& nome, Busca busca,
                              std::string semCadastro)
@@ -22,7 +37,8 @@ CodigoComNome::CodigoComNome(ui::Form& tela, ui::TextBox& codigo, ui::Control& n
       nome_(nome),
       limpaNome_(std::move(limpaNome)),
       busca_(std::move(busca)),
-      semCadastro_(std::move(semCadastro)) {
+      semCadastro_(std::move(semCadastro)),
+      texto_(codigo.Text()) {
     tela_.AddObserver(this);
 }
 
@@ -30,14 +46,15 @@ CodigoComNome::~CodigoComNome() { tela_.RemoveObserver(this); }
 
 void CodigoComNome::PropertyChanged(ui::Form&, ui::Control* control, const ui::Change& change) {
     if (control == &codigo_ && change.prop == ui::Prop::Text) {
+        const std::string antes = std::exchange(texto_, codigo_.Text());
         // The user's typing is a code not looked up, and the name shown is
-        // no longer its name. The screen's own writing of the code alone (a
-        // code trimmed, put in capitals or masked on leaving the box) is
-        // still the code typed.
+        // no longer its name. What the screen writes there is known (a
+        // registration loaded, a clearing, the lookup's answer), unless it
+        // only gave the typed code its form (trimmed, in capitals, masked).
         if (change.origin == ui::Origin::User) {
             pendente_ = true;
             limpaNome_();
-        } else if (rt::Trim(codigo_.Text()).empty()) {
+        } else if (Forma(antes) != Forma(texto_) || rt::Trim(texto_).empty()) {
             pendente_ = false;
         }
         return;

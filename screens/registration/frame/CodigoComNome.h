@@ -10,10 +10,10 @@
 //     txt_portador.KeyPress = ... portador_.Procura() on Enter;
 //     save: if (!portador_.Confirmado()) return;
 //
-// A code the screen shows with its name (a registration loaded, the
-// lookup's answer) is known and not looked up again, and so is an empty
-// box; a code typed stays to be looked up even once the screen has trimmed
-// it, put it in capitals or masked it.
+// A code the screen writes (a registration loaded, a clearing, the
+// lookup's answer) or shows with its name is known and not looked up again,
+// and so is an empty box; a code typed stays to be looked up even once the
+// screen has trimmed it, put it in capitals or masked it.
 
 #include <ui/Form.h>
 
@@ -73,5 +73,6 @@ private:
     std::function<void()> limpaNome_;
     Busca busca_;
     std::string semCadastro_;
+    std::string texto_;  // the code box's text as last seen
     bool pendente_ = false;
 };
