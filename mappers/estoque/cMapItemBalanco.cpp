@@ -75,9 +75,11 @@ std::string cMapItemBalanco::SQLBalanco(const cDPBalanco& balanco, std::string* 
     std::string juncoes;
     if (condicao && !condicao->Vazia()) {
         const std::string sql = condicao->Sql();
-        // The bar-code search: the products whose bar codes match.
+        // The bar-code search: the products whose bar codes in the count's
+        // store match (each store registers bar codes of its own).
         if (Usa(*condicao, [](const std::string& c) { return c.find("codigo_barras") != std::string::npos; }))
-            filtro = " AND PD.codigo IN (SELECT CB.codigo FROM codigo_barras CB WHERE " + sql + " GROUP BY CB.codigo)";
+            filtro = " AND PD.codigo IN (SELECT CB.codigo FROM codigo_barras CB WHERE CB.empresa = TIC.fk_empresa AND (" +
+                     sql + ") GROUP BY CB.codigo)";
         else
             filtro = " AND (" + sql + ")";
         if (Usa(*condicao, [](const std::string& c) { return ComPrefixo(c, "fo."); }))

@@ -116,13 +116,15 @@ std::string ProdutoGrupo(int32_t empresa) {
            std::to_string(empresa);
 }
 
-// The supplier and manufacturer ties the store keeps for the product.
+// The supplier and manufacturer ties the store keeps for the product; the
+// manufacturers are numbered per store, so the tie's manufacturer is the
+// store's own.
 constexpr const char* kJuncaoFornecedor =
     " INNER JOIN fornecedor_produtos FP ON FP.codigo_produto = PD.codigo AND FP.empresa = ES.empresa INNER JOIN "
     "fornecedor FO ON FO.codigo = FP.codigo_fornecedor";
 constexpr const char* kJuncaoFabricante =
     " INNER JOIN fabricante_produtos FA ON FA.codigo_produto = PD.codigo AND FA.empresa = ES.empresa INNER JOIN "
-    "cadastro_fabricante CF ON CF.codigo = FA.codigo_fabricante";
+    "cadastro_fabricante CF ON CF.empresa = FA.empresa AND CF.codigo = FA.codigo_fabricante";
 
 }  // namespace
 
@@ -339,8 +341,11 @@ std::string cMapProduto::SqlListagemProdutos(const dtoListProduto& d) {
         "SELECT DISTINCT PD.*, GP.empresa AS empresa_grupo, GP.codigo AS codigo_grupo_lido, GP.nome, "
         "TT.descricao AS nome_tributacao" +
         ProdutoGrupo(EmpresaLogada()) + " LEFT JOIN tb_cadastro_tributacao TT ON TT.pk_codigo = PD.fk_cadastrotributacao";
+    // The products with progressive discount steps in the store: each store
+    // keeps steps of its own.
     if (d.ApresentarDescontoProgressivo)
-        sql += " INNER JOIN tb_desconto_progressivo_produto DP ON DP.fk_produto = PD.codigo";
+        sql += " INNER JOIN tb_desconto_progressivo_produto DP ON DP.fk_produto = PD.codigo AND DP.fk_empresa = "
+               "ES.empresa";
     // The joins a condition on a supplier or manufacturer needs.
     if (d.Condicao && UsaColuna(*d.Condicao, "FO.razao_social"))
         sql += kJuncaoFornecedor;
@@ -396,13 +401,16 @@ std::shared_ptr<LinhasRelatorio> cMapProduto::LinhasListagemProdutos(std::shared
                    });
 }
 
+// The store's own discount steps of the product.
 void cMapProduto::CarregaDescontos(cDPProduto& produto) {
     auto passos = std::make_shared<rt::Collection>();
     PercorreLinhas(
         "SELECT DP.quantidade, DP.percentual_desconto, DP.percentual_apresentacao, DP.fator_conversao, "
         "CU.unidade FROM tb_desconto_progressivo_produto DP INNER JOIN cadastro_unidades CU ON CU.codigo = "
         "DP.fk_unidade WHERE " +
-            FixaConsultas("DP.fk_produto", Op::Igual, Como::Texto, produto.Codigo)->Sql() +
+            cCondicao::E(FixaConsultas("DP.fk_empresa", Op::Igual, Como::Numero, std::to_string(EmpresaLogada())),
+                         FixaConsultas("DP.fk_produto", Op::Igual, Como::Texto, produto.Codigo))
+                ->Sql() +
             " ORDER BY DP.quantidade, DP.fk_unidade",
         nullptr, {}, [&](ado::Recordset& rs, int32_t posicao) {
             auto d = std::make_shared<cDPDescontoProgressivoProduto>();

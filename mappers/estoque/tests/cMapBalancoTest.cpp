@@ -35,7 +35,7 @@ protected:
                   "INSERT INTO tb_contagem_balanco VALUES (3, 1, 1), (3, 2, 2); "
                   "INSERT INTO tb_item_contagem_balanco VALUES (3, 1, 1, 11, false), (3, 1, 2, 12, true), "
                   "(3, 3, 1, 25, true); "
-                  "INSERT INTO codigo_barras (codigo, codigo_barras) VALUES ('P3', '555'); "
+                  "INSERT INTO codigo_barras (empresa, codigo, codigo_barras) VALUES (3, 'P3', '555'); "
                   "INSERT INTO fornecedor (codigo, razao_social) VALUES (41, 'Distribuidora Sol'); "
                   "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor) VALUES ('P1', 3, 41)");
     }
@@ -116,6 +116,23 @@ TEST_F(BalancoTest, ItensDaContagem) {
     ASSERT_TRUE(mapa.ConcatenaDadosRelBalanco(rel));
     const std::string porMarca = Itens(*rel->DPBalanco());
     EXPECT_EQ(porMarca.substr(porMarca.size() - 5), "|P2:0") << porMarca;
+}
+
+// Each store registers bar codes of its own: store 4's code 777 of P1 and
+// its code 555 of P2 do not find those products in store 3's count.
+TEST_F(BalancoTest, CodigoDeBarrasDaLojaDaContagem) {
+    Db().Exec("INSERT INTO codigo_barras (empresa, codigo, codigo_barras) VALUES (4, 'P1', '777'), (4, 'P2', '555')");
+    cMapBalanco mapa;
+    std::shared_ptr<cColecaoMetaDados> campos;
+    std::vector<std::shared_ptr<cDPMetaDados>> lista;
+    mapa.PreencheComboPesquisaBalanco(campos, lista);
+    for (const auto& [codigo, itens] : {std::pair<const char*, const char*>{"555", "P3:25"}, {"777", ""}}) {
+        SCOPED_TRACE(codigo);
+        auto porBarras = Contagem();
+        porBarras->Condicao = campos->CondicaoCriterio("Código de Barras", "Igual", codigo);
+        ASSERT_TRUE(mapa.ObtemDadosItemBalanco(porBarras));
+        EXPECT_EQ(Itens(*porBarras), itens);
+    }
 }
 
 TEST_F(BalancoTest, ProdutoDuasVezesAvisaESegue) {

@@ -43,7 +43,8 @@ protected:
                   "INSERT INTO cadastro_cidades (codigo, cidade, estado) VALUES (1, 'Lapa', 'PR'); "
                   "INSERT INTO fornecedor (codigo, razao_social, codigo_cidade) VALUES (9, 'Cerealista Sul', 1); "
                   "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor) VALUES ('A1', 3, 9); "
-                  "INSERT INTO cadastro_fabricante (codigo, nome_fabricante, codigo_cidade) VALUES (4, 'Doceria', 1); "
+                  "INSERT INTO cadastro_fabricante (empresa, codigo, nome_fabricante, codigo_cidade) VALUES (3, 4, "
+                  "'Doceria', 1); "
                   "INSERT INTO fabricante_produtos (codigo_produto, empresa, codigo_fabricante) VALUES ('D4', 3, 4)");
     }
     // The codes the lookup answers, in its order.
@@ -161,9 +162,9 @@ TEST_F(ProdutoConsultasTest, LeiturasDeUmProduto) {
 }
 
 TEST_F(ProdutoConsultasTest, ListagemComPassosDeDesconto) {
-    Db().Exec("INSERT INTO tb_desconto_progressivo_produto (fk_produto, fk_unidade, unidade_secundaria, "
-              "fator_conversao, quantidade, percentual_desconto) VALUES ('A1', 1, false, NULL, 20, 4), "
-              "('A1', 2, true, 12, 5, 6), ('A1', 1, false, NULL, 10, 2)");
+    Db().Exec("INSERT INTO tb_desconto_progressivo_produto (fk_empresa, fk_produto, fk_unidade, unidade_secundaria, "
+              "fator_conversao, quantidade, percentual_desconto) VALUES (3, 'A1', 1, false, NULL, 20, 4), "
+              "(3, 'A1', 2, true, 12, 5, 6), (3, 'A1', 1, false, NULL, 10, 2)");
     cMapProduto mapa;
     auto dto = std::make_shared<dtoListProduto>();
     dto->ApresentarDescontoProgressivo = true;
@@ -191,6 +192,31 @@ TEST_F(ProdutoConsultasTest, ListagemComPassosDeDesconto) {
     outra->Ordenacao = "1; DROP TABLE produto";
     caixas->ExpectInputBox("");
     EXPECT_EQ(mapa.obtenhaListagemProdutos(outra), nullptr);
+}
+
+// Store 4 numbers its manufacturers and keeps its discount steps apart: its
+// manufacturer 4 is another one, and its steps of the arroz and of the
+// balde are not store 3's. Store 3 finds the doce by its own manufacturer
+// only, and lists the arroz alone with its three steps.
+TEST_F(ProdutoConsultasTest, FabricanteEPassosDeDescontoSaoOsDaLoja) {
+    Db().Exec("INSERT INTO cadastro_fabricante (empresa, codigo, nome_fabricante, codigo_cidade) VALUES "
+              "(4, 4, 'Zeta Alimentos', 1); "
+              "INSERT INTO tb_desconto_progressivo_produto (fk_empresa, fk_produto, fk_unidade, unidade_secundaria, "
+              "fator_conversao, quantidade, percentual_desconto) VALUES (3, 'A1', 1, false, NULL, 20, 4), "
+              "(3, 'A1', 2, true, 12, 5, 6), (3, 'A1', 1, false, NULL, 10, 2), (4, 'A1', 1, false, NULL, 50, 9), "
+              "(4, 'B2', 1, false, NULL, 30, 3)");
+    EXPECT_EQ(Consulta("", false, "", nullptr, Criterio("Por Fabricante", "Inicia", "doce")), "D4");
+    EXPECT_EQ(Consulta("", false, "", nullptr, Criterio("Por Fabricante", "Inicia", "zeta")), "");
+
+    cMapProduto mapa;
+    auto dto = std::make_shared<dtoListProduto>();
+    dto->ApresentarDescontoProgressivo = true;
+    auto lista = mapa.obtenhaListagemProdutos(dto);
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->Count(), 1);
+    auto a = lista->ItemAs<cDPProduto>(rt::Variant("1"));
+    EXPECT_EQ(a->Codigo, "A1");
+    EXPECT_EQ(a->DescontoProgressivo->Count(), 3);
 }
 
 TEST_F(ProdutoConsultasTest, TrocaDeGrupoDeTributacaoENcm) {

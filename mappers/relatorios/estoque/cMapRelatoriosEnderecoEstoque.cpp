@@ -209,8 +209,10 @@ std::shared_ptr<rt::Collection> cMapRelatoriosEnderecoEstoque::ObterAgrupadoresS
                                      std::to_string(EmpresaLogada()) + " WHERE PRO.codigo <> ''" +
                                      cMapRelatorioEstoque::ObterColecao("PRO.codigo", filtro.Produtos) +
                                      " ORDER BY PRO.codigo"
+                               // The store's addresses: each store keeps addresses of its own.
                                : "SELECT EE.pk_endereco_estoque AS codigo, EE.descricao FROM tb_endereco_estoque EE "
-                                 "WHERE EE.pk_endereco_estoque <> 0" +
+                                 "WHERE EE.fk_empresa = " +
+                                     std::to_string(EmpresaLogada()) + " AND EE.pk_endereco_estoque <> 0" +
                                      cMapRelatorioEstoque::ObterColecao("EE.pk_endereco_estoque", filtro.Enderecos) +
                                      " ORDER BY EE.pk_endereco_estoque";
                        auto rs = Consulta(sql);

@@ -41,10 +41,10 @@ protected:
             "('P4', 1, 'DETERGENTE', '02', 1, 'UN', '34022000', 1, 1, 'LIMPAX', 1, 3.4), "
             "('P5', 3, 'CERVEJA', '01', 2, 'CX', '22030000', NULL, 4, 'MALTE', 0, 1234.5);"
             "INSERT INTO estoque (empresa, codigo_do_produto) SELECT 3, codigo FROM produto;"
-            "INSERT INTO tb_desconto_progressivo_produto (fk_produto, fk_unidade, unidade_secundaria, "
+            "INSERT INTO tb_desconto_progressivo_produto (fk_empresa, fk_produto, fk_unidade, unidade_secundaria, "
             "fator_conversao, quantidade, percentual_desconto, percentual_apresentacao) VALUES "
-            "('P3', 1, false, NULL, 10, 5, 4.5), ('P3', 2, true, 12, 2, 8.125, 7.25), "
-            "('P1', 1, false, NULL, 20, 3, 0)");
+            "(3, 'P3', 1, false, NULL, 10, 5, 4.5), (3, 'P3', 2, true, 12, 2, 8.125, 7.25), "
+            "(3, 'P1', 1, false, NULL, 20, 3, 0)");
     }
     list_produtos& Abre() {
         display->ChamaListagemProdutos();
@@ -288,9 +288,9 @@ protected:
             "CASE WHEN k % 2 = 0 THEN '01' ELSE '02' END, 1, 'UN', '2202' || lpad(k::text, 4, '0'), 1 + k % 2, 1, "
             "'MARCA ' || k % 4, 0, 1.5 * k FROM generate_series(1, 60) k;"
             "INSERT INTO estoque (empresa, codigo_do_produto) SELECT 3, codigo FROM produto WHERE codigo LIKE 'Q%';"
-            "INSERT INTO tb_desconto_progressivo_produto (fk_produto, fk_unidade, unidade_secundaria, "
+            "INSERT INTO tb_desconto_progressivo_produto (fk_empresa, fk_produto, fk_unidade, unidade_secundaria, "
             "fator_conversao, quantidade, percentual_desconto, percentual_apresentacao) SELECT "
-            "'Q' || lpad(k::text, 2, '0'), u, u = 2, CASE WHEN u = 2 THEN 6 END, 5 * u, u, u / 2.0 "
+            "3, 'Q' || lpad(k::text, 2, '0'), u, u = 2, CASE WHEN u = 2 THEN 6 END, 5 * u, u, u / 2.0 "
             "FROM generate_series(3, 60, 3) k, generate_series(1, 2) u");
     }
     void TearDown() override {
@@ -353,9 +353,9 @@ TEST_F(ListagemProdutos, ProductsThatStopComingOrCannotBeReadShowNoPreview) {
         ~Volta() { LinhasPorBloco(0); }
     } volta;
     Db().Exec(
-        "INSERT INTO tb_desconto_progressivo_produto (fk_produto, fk_unidade, unidade_secundaria, fator_conversao, "
-        "quantidade, percentual_desconto, percentual_apresentacao) VALUES ('P2', 1, false, NULL, 6, 1, 1), "
-        "('P5', 1, false, NULL, 3, 2, 2)");
+        "INSERT INTO tb_desconto_progressivo_produto (fk_empresa, fk_produto, fk_unidade, unidade_secundaria, "
+        "fator_conversao, quantidade, percentual_desconto, percentual_apresentacao) VALUES "
+        "(3, 'P2', 1, false, NULL, 6, 1, 1), (3, 'P5', 1, false, NULL, 3, 2, 2)");
     struct Caso {
         const char* nome;
         const char* tabela;  // locked while the print runs

@@ -130,8 +130,8 @@ TEST_F(EstoqueFinanceiro, EnderecosValoradosPelasListas) {
     // Address 1 is on lists 10 and 20, both with P; address 2 on list 30,
     // which does not hold P; address 3 on no list. Store 4's stock and
     // balances of P stay out of store 3's report.
-    Db().Exec("INSERT INTO tb_endereco_estoque (pk_endereco_estoque, descricao) VALUES (1, 'Loja'), (2, 'Deposito'), "
-              "(3, 'Fundo'); "
+    Db().Exec("INSERT INTO tb_endereco_estoque (fk_empresa, pk_endereco_estoque, descricao) VALUES (3, 1, 'Loja'), "
+              "(3, 2, 'Deposito'), (3, 3, 'Fundo'); "
               "INSERT INTO tb_endereco_estoque_saldo (fk_empresa, fk_endereco_estoque, fk_produto, quantidade) VALUES "
               "(3, 1, 'P', 4), (3, 2, 'P', 5), (3, 3, 'P', 1), (4, 1, 'P', 40), (4, 3, 'P', 9); "
               "INSERT INTO estoque (empresa, codigo_do_produto, quantidade, qtde_transito) VALUES (4, 'P', 99, 0); "

@@ -237,7 +237,8 @@ TEST_F(PosicaoEstoque, LotesEnderecosERastreabilidade) {
               "(3, 4, 'L', 1, '77', '2026-01-01', '2027-01-01', 9, 15, 'S'), "
               "(3, 5, 'L', 1, '55', '2026-02-01', '2026-06-30', 1, 8, 'E'), "
               "(3, 6, 'N', 1, '99', '2026-01-01', '2027-01-01', 4, 9, 'E'); "
-              "INSERT INTO tb_endereco_estoque (pk_endereco_estoque, descricao) VALUES (1, 'Prateleira'), (2, 'Fundo'); "
+              "INSERT INTO tb_endereco_estoque (fk_empresa, pk_endereco_estoque, descricao) VALUES (3, 1, "
+              "'Prateleira'), (3, 2, 'Fundo'); "
               "INSERT INTO tb_endereco_estoque_saldo (fk_empresa, fk_endereco_estoque, fk_produto, quantidade) VALUES "
               "(3, 2, 'L', 1.5), (3, 1, 'L', 3.5); "
               "INSERT INTO tb_rastreabilidade (fk_produto, identificador, descricao, quantidade_atual) VALUES "
@@ -309,7 +310,8 @@ TEST_F(PosicaoEstoque, OutraLojaNaoEntraNoRelatorio) {
               "(4, 'A', '01', 100), (4, 'C', '01', 7); "
               "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES "
               "('C', 4, 2, 1), ('A', 4, 2, 1); "
-              "INSERT INTO tb_endereco_estoque (pk_endereco_estoque, descricao) VALUES (1, 'Prateleira'); "
+              "INSERT INTO tb_endereco_estoque (fk_empresa, pk_endereco_estoque, descricao) VALUES (3, 1, "
+              "'Prateleira'); "
               "INSERT INTO tb_endereco_estoque_saldo (fk_empresa, fk_endereco_estoque, fk_produto, quantidade) VALUES "
               "(3, 1, 'A', 2), (4, 1, 'A', 50)");
     struct Caso {

@@ -25,7 +25,8 @@ protected:
         Produto("P2", 2, "", "02");
         Produto("P3", 3, "", "01");
         Produto("P4", 4, "", "01");
-        Db().Exec("INSERT INTO tb_endereco_estoque (pk_endereco_estoque, descricao) VALUES (1, 'Loja'), (2, 'Deposito')");
+        Db().Exec("INSERT INTO tb_endereco_estoque (fk_empresa, pk_endereco_estoque, descricao) VALUES (3, 1, "
+                  "'Loja'), (3, 2, 'Deposito')");
         Db().Exec(kMovimentosEnderecoDeMarco);
     }
 

@@ -23,7 +23,7 @@ protected:
                   "INSERT INTO tb_marca (pk_marca, descricao) VALUES (1, 'Acme'); "
                   "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES "
                   "('A', 3, 1, 1), ('B', 4, 1, 1); "
-                  "INSERT INTO tb_endereco_estoque (pk_endereco_estoque, descricao) VALUES (1, 'Loja'); "
+                  "INSERT INTO tb_endereco_estoque (fk_empresa, pk_endereco_estoque, descricao) VALUES (3, 1, 'Loja'); "
                   "INSERT INTO tb_endereco_estoque_saldo (fk_empresa, fk_endereco_estoque, fk_produto, quantidade) "
                   "VALUES (3, 1, 'A', 1), (4, 1, 'A', 9)");
         Produto("A", 1, "5", "01", "1");
