@@ -436,6 +436,7 @@ TEST_F(Pdf, TheBarCodeReadsBack) {
     rpt::Document doc = rpt::Run(layout);
     fs::path pdf = Scratch("codigo.pdf");
     reportqt::WritePdf(doc, pdf);
+    EXPECT_EQ(reportqt::TextsCut(doc), std::vector<std::string>{});
     fs::path png = Scratch("codigo");
     Output("pdftoppm -r 200 -f 1 -l 1 -png -singlefile '" + pdf.string() + "' '" + png.string() + "'");
     std::string read = Output("zbarimg -q --raw '" + png.string() + ".png'", false);
