@@ -10,6 +10,7 @@
 #include <domain/empresa/cDPUsuario.h>
 #include <screens/registration/frame/LeituraCampos.h>
 #include <screens/registration/frame/NumeroNaCaixa.h>
+#include <screens/registration/frame/PainelRodape.h>
 #include <screens/registration/frame/cUtilitariosCadastros.h>
 
 #include <ado/Recordset.h>
@@ -55,6 +56,8 @@ Senha::Senha() : Form("Senha", "Fenrow") {
         c->SetLibrary(ui::ControlLibrary::Suite);
 
     ulblForm.SetCaption("Solicitação de senha de autorização");
+    // The window's own title bar, above the fields laid out under it.
+    painel_rodape::BarraDeTitulo(ulblForm, 5670);
     lbl_titulo.SetCaption("Solicitação de senha");
     lblUsuario.SetCaption("Usuário:");
     lblSenha.SetCaption("Senha:");

@@ -24,6 +24,7 @@
 #include <screens/registration/tributacao/cadastro_tipo_servico.h>
 #include <screens/registration/consultas/consulta_ncm.h>
 #include <screens/registration/consultas/consulta_tipo_servico.h>
+#include <screens/registration/frame/Senha.h>
 #include <domain/empresa/cDPEmpresas.h>
 
 #include <screens/registration/cadastros/frm_cadastro_bem_imobilizado.h>
@@ -142,6 +143,8 @@ TEST_F(FigurasTelasCadastroTest, EachScreenIsPicturedAsARealWindow) {
     Db().Exec("DELETE FROM menu; INSERT INTO menu (empresa, usuario, nome, sistema) VALUES (3, 5, "
               "'Cadastro de Marca', 1)");
     Fotografa<frm_cadastro_marca>(telas, "frm_cadastro_marca.png");
+    Fotografa<Senha>(telas, "Senha.png", {},
+                     [](Senha& s) { s.TelaSenha->Titulo = "Senha Para Alteração de Parâmetros"; });
     Db().Exec("TRUNCATE tb_cadastro_faixa_periodo; INSERT INTO tb_cadastro_faixa_periodo (pk_cadastro_faixa_periodo, "
               "descricao_faixa, qtde_dias_inicial, qtde_faixas, qtde_dias_faixa) VALUES (1, 'MENSAL', 1, 4, 30)");
     Fotografa<cadastro_faixaPeriodoInadimplencia>(telas, "cadastro_faixaPeriodoInadimplencia.png");
@@ -359,34 +362,43 @@ TEST_F(FigurasTelasCadastroTest, TheTerminalLineAndPresentationScreensArePicture
                                                });
 }
 
-// The lookups with a title bar of their own draw it as a bar across the
-// window's top, as wide as the button panel at its bottom, in a colour of
-// its own, with the title label under it: not a second plain title at the
-// window's corner.
-TEST_F(FigurasTelasCadastroTest, TheFilterLookupsDrawTheirTitleBarAboveTheForm) {
+// The windows with a title bar of their own (the filter lookups, the
+// supervisor's password) draw it as a bar across the window's top, up to the
+// window's margin, in a colour of its own, with the title label under it:
+// not a second plain title at the window's corner.
+TEST_F(FigurasTelasCadastroTest, TheWindowsWithATitleBarOfTheirOwnDrawItAboveTheForm) {
     uiqt::test::PicturePlatform telas;
-    const auto verifica = [&](cTelaConsultaFiltro& t, const char* barra) {
+    // The password screen loads the logged store.
+    auto empresa = std::make_shared<cDPEmpresas>();
+    empresa->Codigo = 3;
+    prps.CompartilharObj("5", empresa);
+    prps.CompartilharItem(PropriedadesCompartilhadas::EmpresaLogada, int32_t{3});
+    const auto verifica = [&](ui::Form& t, const ui::Label& barra, const ui::Label& rotuloTela, const char* legenda) {
         t.Show(ui::Modality::Modeless);
         telas.ProcessEvents();
-        EXPECT_EQ(t.ulblForm.Caption(), barra);
+        EXPECT_EQ(barra.Caption(), legenda);
         QWidget* janela = uiqt::WindowOf(t);
-        const QWidget* titulo = uiqt::WidgetOf(t.ulblForm);
-        const QWidget* rotulo = uiqt::WidgetOf(t.lblTela);
-        const QWidget* painel = uiqt::WidgetOf(t.fraBotoes);
-        ASSERT_TRUE(janela && titulo && rotulo && painel);
-        EXPECT_EQ(titulo->geometry(), QRect(0, 0, painel->width(), titulo->height()));
-        EXPECT_GE(rotulo->y(), titulo->geometry().bottom());
+        const QWidget* titulo = uiqt::WidgetOf(barra);
+        const QWidget* rotulo = uiqt::WidgetOf(rotuloTela);
+        ASSERT_TRUE(janela && titulo && rotulo);
+        EXPECT_EQ(titulo->pos(), QPoint(0, 0)) << legenda;
+        EXPECT_GE(titulo->width(), janela->width() - 8) << legenda;
+        EXPECT_GE(rotulo->y(), titulo->geometry().bottom()) << legenda;
         // The bar's ends, clear of its centred title, are of the bar's colour,
         // not the window's.
         const QImage imagem = janela->grab().toImage();
         const QRgb fundo = imagem.pixel(janela->width() / 2, titulo->height() + 4);
         for (const int x : {2, titulo->width() - 3})
-            EXPECT_NE(imagem.pixel(x, titulo->height() / 2), fundo) << x;
+            EXPECT_NE(imagem.pixel(x, titulo->height() / 2), fundo) << legenda << " " << x;
         t.Unload();
         telas.ProcessEvents();
     };
-    verifica(*ui::New<consulta_ncm>(), "Consulta - NCM");
-    verifica(*ui::New<consulta_tipo_servico>(), "Consulta - Lista Serviço");
+    auto ncm = ui::New<consulta_ncm>();
+    verifica(*ncm, ncm->ulblForm, ncm->lblTela, "Consulta - NCM");
+    auto servico = ui::New<consulta_tipo_servico>();
+    verifica(*servico, servico->ulblForm, servico->lblTela, "Consulta - Lista Serviço");
+    auto senha = ui::New<Senha>();
+    verifica(*senha, senha->ulblForm, senha->lbl_titulo, "Solicitação de senha de autorização");
 }
 
 } // namespace
