@@ -22,6 +22,7 @@
 #include <screens/registration/pessoas/cadastro_fornecedor.h>
 #include <screens/registration/produtos/cadastro_cliente_licenca_pf_produtos.h>
 #include <screens/registration/produtos/cadastro_grupo_apresentacao_produto.h>
+#include <screens/registration/produtos/cadastro_linha_produto.h>
 
 #include <domain/cadastros/cDPLicencaProdutoPF.h>
 #include <domain/comissao/cDPParticipantesVenda.h>
@@ -415,6 +416,15 @@ TEST_F(CodigosDigitadosTest, NoCodeTypedWithoutEnterThatNamesNothingReachesAStor
              });
          },
          "SELECT count(*) FROM tb_bem_imobilizado WHERE fk_bem_principal = 987654"},
+        {"cadastro_linha_produto", "txt_codigo_grupo",
+         [] {
+             Abre<cadastro_linha_produto>([](cadastro_linha_produto& t) {
+                 ui::user::Type(t.txt_descricao, "sucos");
+                 DigitaESai(t.txt_codigo_grupo, kNada);
+                 ui::user::ClickButton(t.Toolbar1, "Salvar");
+             });
+         },
+         "SELECT count(*) FROM tb_cad_linha_produto WHERE fk_grupo = '987654'"},
         {"cadastro_empresa", "txt_cod_cidade",
          [] {
              AbreUnica<cadastro_empresa>([](cadastro_empresa& t) {

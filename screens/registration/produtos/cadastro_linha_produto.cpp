@@ -45,7 +45,7 @@ cadastro_linha_produto::cadastro_linha_produto()
     txt_codigo_grupo.KeyPress = [this](int& KeyAscii) {
         if (KeyAscii != ui::vbKeyReturn) return;
         KeyAscii = 0;
-        Protege("txt_codigo_grupo_KeyPress", [&] { BuscaGrupo(); });
+        Protege("txt_codigo_grupo_KeyPress", [&] { grupo_.Procura(); });
     };
     mdl_migrado::PassaFoco(txt_descricao, ui::vbKeyEscape, txt_codigo_grupo);
     cmd_buscagrupo.Click = [this] {
@@ -108,15 +108,16 @@ void cadastro_linha_produto::MascaraCodigoGrupo() {
 // Enter in the group code: the sub-group of that code, or the sub-group
 // lookup when the box is empty. The code goes without its mask, as the
 // groups are stored.
-void cadastro_linha_produto::BuscaGrupo() {
+bool cadastro_linha_produto::BuscaGrupo() {
     auto grupo = std::make_shared<cDPGrupo>();
     grupo->Codigo = GrupoSemMascara();
     grupo->Status = 2;
     auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
-    if (!display || !display->ConsultaGrupoProduto(false, grupo) || !grupo) return;
+    if (!display || !display->ConsultaGrupoProduto(false, grupo) || !grupo) return false;
     txt_codigo_grupo.SetText(grupo->Codigo);
     lbl_nome_grupo.SetCaption(grupo->Nome);
     if (txt_descricao.Visible() && txt_descricao.Enabled()) txt_descricao.SetFocus();
+    return !rt::Trim(grupo->Codigo).empty();
 }
 
 void cadastro_linha_produto::AtualizaTela() {
@@ -167,6 +168,7 @@ bool cadastro_linha_produto::PreencheObjeto() {
 
 void cadastro_linha_produto::Salvar() {
     Protege("Salvar", [&] {
+        if (!grupo_.Confirmado()) return;
         PreencheDtoTela();
         if (!PreencheObjeto()) return;
         if (Controlador().AtualizaTabela(pedido_) && !pedido_->Alterar) LimpaTela();

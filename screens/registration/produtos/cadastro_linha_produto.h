@@ -8,6 +8,7 @@
 //     tela->lngCodigo = 2;
 //     tela->Show(ui::Modality::Modal);
 
+#include <screens/registration/frame/CodigoComNome.h>
 #include <screens/registration/frame/cTelaCadastroBarra.h>
 
 #include <cstdint>
@@ -54,7 +55,8 @@ private:
     void PreencheDtoTela();
     bool PreencheObjeto();
     void AtualizaTela();
-    void BuscaGrupo();
+    // Whether the code typed names a sub-group (the lookup for none).
+    bool BuscaGrupo();
     void MascaraCodigoGrupo();
     std::string GrupoSemMascara() const;
 
@@ -62,4 +64,6 @@ private:
     std::shared_ptr<dtoTelaLinhaProduto> pedido_;
     std::shared_ptr<cDPEmpresas> empresa_;
     std::shared_ptr<cDPParametrosSistema> parametros_;
+    // The sub-group typed and not looked up is looked up before the save.
+    CodigoComNome grupo_{*this, txt_codigo_grupo, lbl_nome_grupo, [this] { return BuscaGrupo(); }};
 };

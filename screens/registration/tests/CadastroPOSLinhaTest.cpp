@@ -237,19 +237,21 @@ TEST_F(CadastroPOSLinhaTest, LineGroupByTheSubGroupLookupMaskedOnLeaving) {
 
 TEST_F(CadastroPOSLinhaTest, LineSavesAfterItsChecks) {
     auto t = Linha(0);
-    // A group of zeros is no group.
+    // A group of zeros typed and left without Enter is no group: the save
+    // looks it up as Enter does, and the lookup refuses it.
     ui::user::Type(t->txt_codigo_grupo, "0");
     ui::user::Type(t->txt_descricao, "feijao");
     EXPECT_EQ(t->txt_codigo_grupo.Text(), "00.00");
     caixas->ExpectMsgBox();
     ui::user::PressKey(*t, ui::vbKeyF6);
-    EXPECT_EQ(Caixas(), "Escolha grupo para relacionar a linha de produtos! (64)");
+    EXPECT_EQ(Caixas(), "Grupo de produto não localizado ou inativo no sistema! (64)");
     // The activation after the box puts the focus back on the group; the
     // description, left, is in capitals.
     EXPECT_EQ(t->ActiveControl(), &t->txt_codigo_grupo);
     EXPECT_EQ(t->txt_descricao.Text(), "FEIJAO");
 
-    // A group typed that is not registered: refused the same way, nothing saved.
+    // A group written there that is not registered: refused by the line's
+    // checks, nothing saved.
     t->txt_codigo_grupo.SetText("99.99");
     caixas->Clear();
     caixas->ExpectMsgBox();
