@@ -107,6 +107,8 @@ const std::vector<SemLojaDeProposito> kSemLojaDeProposito = {
      "the stock processing's lock, put back by the fixtures that empty the table"},
     {"conserta_estoque", "('P3', 1.5, '2024-06-05', NULL)", "Jarnel_estoque_tests",
      "a stock correction stored before corrections kept their company, to show it counts in every company"},
+    {"movimento_lote", "(NULL, 'L', '55', '2026-02-01', '2026-06-30', 1, 8, 'E')", "Jarnel_relatorios_estoque_tests",
+     "a lot written without its store, to show that the stock position still counts it as the store's"},
     {"tb_fechamento_contabil", "(4, NULL, '2024-12-31', false)", "Jarnel_estoque_tests",
      "an accounting closing with no company, to show that it blocks no store's inventory"},
     {"tb_fechamento_contabil", "(4, NULL, '2024-05-30', false)", "Jarnel_estoque_tests",
@@ -474,11 +476,13 @@ TEST(VerificaLojas, NenhumaInstrucaoDoSistemaAlcancaAsLinhasDeOutraLoja) {
         for (const auto& p : a.programas) quem += (quem.empty() ? "" : ", ") + p;
         relato += "\n* " + a.tabela + " (" + quem + "):\n    " + a.exemplo.substr(0, 900) + "\n";
     }
-    // A row with no store gets no twin: the statements over it pass unseen.
-    if (!semLoja.empty())
-        std::printf("rows stored with no store (or store 0) in tables that get twins, hiding the statements over "
-                    "them from the check:%s",
-                    DescreveSemLoja(semLoja).c_str());
+    // A row with no store gets no twin: the statements over it would pass
+    // unseen, so the fixture (or the writer) that stores one fails here.
+    EXPECT_TRUE(semLoja.empty()) << semLoja.size()
+                                 << " tables with rows stored with no store (or store 0), which get no twin and "
+                                    "hide the statements over them from the check (store the store, or list a row "
+                                    "stored so on purpose in kSemLojaDeProposito with why):"
+                                 << DescreveSemLoja(semLoja);
     EXPECT_TRUE(achados.empty()) << achados.size()
                                  << " statements of the system reached another store's rows "
                                     "(the ghost store's twin of the table named):"
