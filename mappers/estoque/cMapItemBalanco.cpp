@@ -86,9 +86,11 @@ std::string cMapItemBalanco::SQLBalanco(const cDPBalanco& balanco, std::string* 
             juncoes += " INNER JOIN fornecedor_produtos FP ON FP.empresa = TIC.fk_empresa AND FP.codigo_produto = "
                        "PD.codigo INNER JOIN fornecedor FO ON FO.codigo = FP.codigo_fornecedor";
         if (Usa(*condicao, [](const std::string& c) { return ComPrefixo(c, "cf."); }))
+            // The store's own manufacturer of the code: each store numbers its
+            // manufacturers.
             juncoes += " INNER JOIN fabricante_produtos FAP ON FAP.empresa = TIC.fk_empresa AND "
-                       "FAP.codigo_produto = PD.codigo INNER JOIN cadastro_fabricante CF ON CF.codigo = "
-                       "FAP.codigo_fabricante";
+                       "FAP.codigo_produto = PD.codigo INNER JOIN cadastro_fabricante CF ON CF.empresa = "
+                       "FAP.empresa AND CF.codigo = FAP.codigo_fabricante";
     }
     // The product and its item after the chosen order: items of one group
     // or brand came in no set order, and a cursor gives them in another.

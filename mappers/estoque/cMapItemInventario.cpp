@@ -98,16 +98,19 @@ bool cMapItemInventario::ObtemDadosItemInventario(std::shared_ptr<dtoTelasConsul
                                                          cCondicao::Comparacao::Data,
                                                          DataTextoItemInventario(inventario.DataInventario)));
         dto.Condicao = dto.Condicao && !dto.Condicao->Vazia() ? cCondicao::E(dto.Condicao, doInventario) : doInventario;
+        // The product's corrections, supplier and manufacturer ties are the
+        // inventory's store's (manufacturers are numbered per store).
         auto rs = Consulta(
             "SELECT DISTINCT PD.codigo, INV.*, PD.descricao, PD.aliquota_estadual, PD.unidade, PD.marca, "
             "PD.codificacao_fiscal, GP.nome AS nomegrupo, PD.codigo_grupo, PD.subcodigo FROM tb_inventario TINV "
             "INNER JOIN tb_item_inventario INV ON INV.fk_empresa = TINV.fk_empresa AND INV.fk_inventario = "
             "TINV.pk_inventario INNER JOIN produto PD ON PD.codigo = INV.fk_produto INNER JOIN grupo GP ON GP.codigo "
-            "= PD.codigo_grupo LEFT JOIN conserta_estoque CE ON CE.codigo = PD.codigo LEFT JOIN fornecedor_produtos "
-            "FP ON FP.empresa = " + empresa + " AND FP.codigo_produto = PD.codigo LEFT JOIN fornecedor FO ON "
-            "FO.codigo = FP.codigo_fornecedor LEFT JOIN fabricante_produtos FAP ON FAP.empresa = " + empresa +
-            " AND FAP.codigo_produto = PD.codigo LEFT JOIN cadastro_fabricante CF ON CF.codigo = "
-            "FAP.codigo_fabricante WHERE " + dto.Condicao->Sql() +
+            "= PD.codigo_grupo LEFT JOIN conserta_estoque CE ON CE.empresa = " + empresa +
+            " AND CE.codigo = PD.codigo LEFT JOIN fornecedor_produtos FP ON FP.empresa = " + empresa +
+            " AND FP.codigo_produto = PD.codigo LEFT JOIN fornecedor FO ON FO.codigo = FP.codigo_fornecedor LEFT JOIN "
+            "fabricante_produtos FAP ON FAP.empresa = " + empresa +
+            " AND FAP.codigo_produto = PD.codigo LEFT JOIN cadastro_fabricante CF ON CF.empresa = FAP.empresa AND "
+            "CF.codigo = FAP.codigo_fabricante WHERE " + dto.Condicao->Sql() +
             " ORDER BY INV.fk_empresa, INV.fk_inventario, PD.subcodigo");
         if (!rs) return false;
         for (; !rs->Eof(); rs->MoveNext()) {

@@ -135,6 +135,24 @@ TEST_F(BalancoTest, CodigoDeBarrasDaLojaDaContagem) {
     }
 }
 
+// Each store numbers its manufacturers: store 4's manufacturer 8 is another
+// one. Store 3's count by its manufacturer 8 (a field of the report's
+// search) counts P1 once.
+TEST_F(BalancoTest, FabricanteDaLojaDaContagem) {
+    Db().Exec("DELETE FROM fabricante_produtos; DELETE FROM cadastro_fabricante; "
+              "INSERT INTO cadastro_fabricante (empresa, codigo, nome_fabricante) VALUES (3, 8, 'Fabrica Tres'), "
+              "(4, 8, 'Fabrica Quatro'); "
+              "INSERT INTO fabricante_produtos (codigo_produto, empresa, codigo_fabricante) VALUES ('P1', 3, 8)");
+    cMapBalanco mapa;
+    std::shared_ptr<cColecaoMetaDados> campos;
+    std::vector<std::shared_ptr<cDPMetaDados>> lista;
+    mapa.PreencheCBOPesqRelBalanco(campos, lista);
+    auto porFabricante = Contagem();
+    porFabricante->Condicao = campos->CondicaoCriterio("Por Fabricante", "Igual", "8");
+    ASSERT_TRUE(mapa.ObtemDadosItemBalanco(porFabricante));
+    EXPECT_EQ(Itens(*porFabricante), "P1:12");
+}
+
 TEST_F(BalancoTest, ProdutoDuasVezesAvisaESegue) {
     Db().Exec("INSERT INTO tb_item_balanco VALUES (4, 3, 12, 'P1', 10, 0, 1, 9)");
     cMapBalanco mapa;

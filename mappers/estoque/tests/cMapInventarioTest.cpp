@@ -112,6 +112,12 @@ TEST_F(InventarioTest, NovoComChavePrefixadaEItens) {
     ASSERT_TRUE(cMapInventario().ObtemDadosInventario(lido));
     EXPECT_EQ(lido->Identificador, 128);
 
+    // P1 has a correction and a manufacturer of the store: each item once.
+    Db().Exec("DELETE FROM fabricante_produtos; DELETE FROM cadastro_fabricante; "
+              "INSERT INTO conserta_estoque (empresa, codigo, quantidade, data_emissao) VALUES (3, 'P1', 1, "
+              "'2024-06-05'); INSERT INTO cadastro_fabricante (empresa, codigo, nome_fabricante) VALUES (3, 8, "
+              "'Fabrica'); INSERT INTO fabricante_produtos (codigo_produto, empresa, codigo_fabricante) VALUES "
+              "('P1', 3, 8)");
     auto dto = std::make_shared<dtoTelasConsulta>();
     auto itens = std::make_shared<cDPInventario>();
     itens->DPEmpresa()->Codigo = 3;
