@@ -121,7 +121,7 @@ void ar_VendaNaoComissionada::DataInitialize() {
 void ar_VendaNaoComissionada::FetchData(bool& eof) {
     auto v = cursor_.Proxima<dtoRelVendaNaoComissionada>();
     if (!v) return;
-    const std::string grupo = std::to_string(v->CodigoFuncionario) + " - " + v->NomeFuncionario;
+    const std::string grupo = Juntos({CodigoOuNada(v->CodigoFuncionario), v->NomeFuncionario}, " - ");
     if (grupo != grupo_) {
         grupo_ = grupo;
         Controle<rpt::Label>("lblAgrupador").Caption = grupo;
@@ -239,7 +239,7 @@ void ar_RelMovComissaoParticipante::Format(rpt::Section& section) {
 void ar_RelMovComissaoParticipante::FetchData(bool& eof) {
     auto i = cursor_.Proxima<dtoRelComissaoParticipanteItem>();
     if (!i) return;
-    const std::string grupo = i->IdAgrupador1 + " - " + i->DescAgrupador1;
+    const std::string grupo = Juntos({i->IdAgrupador1, i->DescAgrupador1}, " - ");
     if (grupo != grupo_) {
         grupo_ = grupo;
         Controle<rpt::Label>("lblAgrupador").Caption = grupo;

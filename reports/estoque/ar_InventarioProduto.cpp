@@ -88,7 +88,7 @@ void ar_InventarioProduto::MontaCabecalhoInventario() {
         if (!dtoInventario) rt::Raise(rt::errnum::ObjectNotSet);
         auto e = dtoInventario->Empresa();
         auto rotulo = [&](const char* nome, std::string texto) { Controle<rpt::Label>(nome).Caption = std::move(texto); };
-        rotulo("lbl_empresa", std::to_string(e->Codigo) + " - " + e->Nome);
+        rotulo("lbl_empresa", Juntos({CodigoOuNada(e->Codigo), e->Nome}, " - "));
         rotulo("lbl_cnpj", e->Cgc);
         rotulo("lbl_inventario", dtoInventario->DataBase);
         rotulo("lbl_situacao", dtoInventario->Situacao);

@@ -94,7 +94,7 @@ void ar_RelatorioBalanco::FetchData(bool& eof) {
     if (tipo == "Por Grupo") {
         Campo("TipoAgrupamento") = tipo;
         Campo("Agrupador") = produto->DPGrupo()->Codigo;
-        Campo("NomeAgrupador") = produto->DPGrupo()->Codigo + " - " + produto->DPGrupo()->Nome;
+        Campo("NomeAgrupador") = Juntos({produto->DPGrupo()->Codigo, produto->DPGrupo()->Nome}, " - ");
     } else if (tipo == "Por Marca") {
         Campo("TipoAgrupamento") = tipo;
         Campo("Agrupador") = produto->Marca;

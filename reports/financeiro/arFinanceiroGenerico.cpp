@@ -219,7 +219,7 @@ void arSubFinanceiroGeralAnalitico::FetchData(bool& eof) {
     Campo("txtBanco") = r->Banco;
     Campo("txtDocumento") = r->Documento;
     Campo("txtNumeroDocumento") = r->NumeroDocumento;
-    Campo("txtNota") = r->Nota;
+    Campo("txtNota") = CodigoOuNada(r->Nota);
     Campo("txtCodigoCliente") = bolReceber ? r->CodigoCliente : r->CodigoFornecedor;
     Campo("txtCliente") = bolReceber ? r->Cliente : r->Fornecedor;
     Campo("txtEmissao") = r->Emissao;

@@ -185,7 +185,7 @@ void ar_ExtratoFinanceiro::FetchData(bool& eof) {
     const bool credito = t->DPTipoDocumento()->tipo == TipoDocumento::Credito;
     Campo("Loja") = t->DPEmpresa()->Codigo;
     Campo("Tipo") = t->DPTipoDocumento()->Sigla;
-    Campo("Portador") = t->DPPortador()->Codigo;
+    Campo("Portador") = CodigoOuNada(t->DPPortador()->Codigo);
     Campo("Documento") = t->NumeroDuplicata;
     Campo("DataVenc") = DataImpressa(t->DataProrrogado);
     Campo("DataMov") = DataImpressa(t->DataEntrada);

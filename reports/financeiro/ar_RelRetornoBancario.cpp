@@ -83,7 +83,7 @@ void ar_SubRelRetornoBancario::FetchData(bool& eof) {
     auto resumo = colColecao->Item(rt::Variant(contador_)).AsObject<cObjetoDinamico>();
     if (!resumo) rt::Raise(rt::errnum::TypeMismatch);
     Campo("Descricao") =
-        rt::CStr(Propriedade(*resumo, "CodOcorrencia")) + " - " + rt::CStr(Propriedade(*resumo, "Ocorrencia"));
+        Juntos({rt::CStr(Propriedade(*resumo, "CodOcorrencia")), rt::CStr(Propriedade(*resumo, "Ocorrencia"))}, " - ");
     Campo("Quantidade") = Propriedade(*resumo, "Quantidade");
     Campo("Valor") = Propriedade(*resumo, "Valor");
     Campo("Desconto") = Propriedade(*resumo, "Desconto");
@@ -218,7 +218,7 @@ void ar_RelRetornoBancario::FetchData(bool& eof) {
     Campo("ValorPago") = f->ValorVencimento;
     Campo("ValorCredito") = f->ValorPago;
     Campo("Ocorrencia") = f->MotivoOcorrencia;
-    Campo("NomeAgrupador") = std::to_string(f->CodigoOcorrencia) + " - " + f->NomeOcorrencia;
+    Campo("NomeAgrupador") = Juntos({CodigoOuNada(f->CodigoOcorrencia), f->NomeOcorrencia}, " - ");
     Campo("Agrupador") = f->CodigoOcorrencia;
 
     const std::string chave = std::to_string(f->CodigoOcorrencia);

@@ -192,10 +192,12 @@ void cSubListagemNotas::FetchData(bool& eof) {
     if (!m) return;
     Campo("Agrupador") = m->Agrupador;
     Campo("NomeAgrupador") = m->NomeAgrupador;
-    Campo("CFOP") = m->CodificacaoFiscal;
-    Campo("Pedido") = m->NumeroOrcamento;
-    Campo("Nota") = m->NumeroNF;
-    Campo("Cupom") = m->NumeroCupom;
+    // A cancelled coupon has no invoice, a note no coupon, a note issued
+    // without a sale no order: what was not recorded prints empty.
+    Campo("CFOP") = CodigoOuNada(m->CodificacaoFiscal);
+    Campo("Pedido") = CodigoOuNada(m->NumeroOrcamento);
+    Campo("Nota") = CodigoOuNada(m->NumeroNF);
+    Campo("Cupom") = CodigoOuNada(m->NumeroCupom);
     Campo("Data") = m->DataEmissao;
     Campo("Tipo") = std::string(TextoTipo(m->TipoDocumento));
     Campo("Produtos") = m->ValorTotalProdutos;

@@ -123,7 +123,7 @@ void cLayoutLinhaMeta::PreencheLinha(const dtoCotaApuracao& cota) {
         cota.PercentualMetaAcumulado.ToDouble() == 0 ? 1.0 : cota.PercentualMetaAcumulado.ToDouble();
     const double metaPeriodo = valorCota * partePeriodo;
     const double metaAcumulado = valorCota * parteAcumulado;
-    Campo("Produto") = cota.IDCadastro + " - " + cota.NomeCota;
+    Campo("Produto") = Juntos({cota.IDCadastro, cota.NomeCota}, " - ");
     Campo("VendaPeriodo") = cota.ValorVendaPeriodo;
     Campo("MetaPeriodo") = metaPeriodo;
     Campo("ApuradoPeriodo") = Percentual(cota.ValorVendaPeriodo.ToDouble(), metaPeriodo);
@@ -194,13 +194,13 @@ void ar_SubRelMetaVendasCotaProduto::FetchData(bool& eof) {
     const std::string subGrupo = rt::Trim(cota.GrupoCota);
     std::string grupo = subGrupo;
     if (dtoRelatorio->NivelSubGrupo < 1) {
-        if (grupo != grupo_) Controle<rpt::Label>("lblGrupo").Caption = "Grupo: " + cota.GrupoCota + " - " + cota.NomeGrupoCota;
+        if (grupo != grupo_) Controle<rpt::Label>("lblGrupo").Caption = "Grupo: " + Juntos({cota.GrupoCota, cota.NomeGrupoCota}, " - ");
     } else {
         if (subGrupo != subGrupo_)
-            Controle<rpt::Label>("lblSubGrupo").Caption = "SubGrupo: " + cota.GrupoCota + " - " + cota.NomeGrupoCota;
+            Controle<rpt::Label>("lblSubGrupo").Caption = "SubGrupo: " + Juntos({cota.GrupoCota, cota.NomeGrupoCota}, " - ");
         std::string nome;
         ObterDPGrupo(subGrupo, grupo, nome);
-        if (grupo != grupo_) Controle<rpt::Label>("lblGrupo").Caption = "Grupo: " + grupo + " - " + nome;
+        if (grupo != grupo_) Controle<rpt::Label>("lblGrupo").Caption = "Grupo: " + Juntos({grupo, nome}, " - ");
     }
     grupo_ = grupo;
     subGrupo_ = subGrupo;
@@ -248,7 +248,7 @@ void ar_SubRelMetaVendaVendedorProduto::FetchData(bool& eof) {
     auto& rotulo = Controle<rpt::Label>("lblVendedor");
     if (dtoRelatorio->ApresentarProdutos) {
         Campo("Agrupador") = cota->NomeCota;
-        rotulo.Caption = "Vendedor: " + cota->IDCadastro + " - " + cota->NomeCota;
+        rotulo.Caption = "Vendedor: " + Juntos({cota->IDCadastro, cota->NomeCota}, " - ");
     } else {
         Campo("Agrupador") = std::string("Vendedor");
         rotulo.Caption = "Vendedores: ";

@@ -61,13 +61,13 @@ void ar_ComposicaoProduto::MontaCabecalhoPedidoMercadoria() {
         auto dados = cDPComposicaoProducao->DPComposicaoDados();
         auto empresa = dados->Empresa();
         auto rotulo = [&](const char* nome, std::string texto) { Controle<rpt::Label>(nome).Caption = std::move(texto); };
-        rotulo("lbl_empresa", std::to_string(empresa->CodigoEmpresa) + " - " + empresa->NomeEmpresa);
+        rotulo("lbl_empresa", Juntos({CodigoOuNada(empresa->CodigoEmpresa), empresa->NomeEmpresa}, " - "));
         rotulo("lbl_cnpj_empresa", empresa->CNPJ);
         rotulo("lbl_inscricao_empresa", empresa->InscricaoEstadual);
         rotulo("lbl_telefone_empresa", empresa->TelefoneEmpresa);
         rotulo("lbl_endereco_empresa", empresa->EnderecoEmpresa);
         auto produto = dados->Produto();
-        Campo("Produto") = std::to_string(produto->CodigoProduto) + " - " + produto->NomeProduto;
+        Campo("Produto") = Juntos({CodigoOuNada(produto->CodigoProduto), produto->NomeProduto}, " - ");
         Campo("QtdMinProducao") = Qtd(produto->QtdeMinProducao, parametros_->FormatoDecimalEstoque);
         Campo("UnidadeProduto") = produto->UnidadeProduto;
         rotulo("lbl_cidade", CidadeDaData(dados->CidadeEmpresa));

@@ -74,14 +74,14 @@ void ar_ControleExpedicaoPedido::MontaCabecalhoControleExpedicao() {
         if (!DPControleExpedicao) rt::Raise(rt::errnum::ObjectNotSet);
         auto e = DPControleExpedicao->Empresa();
         auto rotulo = [&](const char* nome, std::string texto) { Controle<rpt::Label>(nome).Caption = std::move(texto); };
-        rotulo("lbl_empresa", std::to_string(e->CodigoEmpresa) + "-" + e->NomeEmpresa);
+        rotulo("lbl_empresa", Juntos({CodigoOuNada(e->CodigoEmpresa), e->NomeEmpresa}, "-"));
         rotulo("lbl_telefone_empresa", e->TelefoneEmpresa);
         rotulo("lbl_inscricao_empresa", e->InscricaoEstadual);
         rotulo("lbl_cnpj_empresa", e->CNPJ);
         rotulo("lbl_endereco_empresa", e->EnderecoEmpresa);
         rotulo("lbl_numero_pedido", std::to_string(e->NumeroPedido));
         auto c = DPControleExpedicao->Cliente();
-        Campo("Cliente") = std::to_string(c->CodigoCliente) + "-" + c->NomeCliente;
+        Campo("Cliente") = Juntos({CodigoOuNada(c->CodigoCliente), c->NomeCliente}, "-");
         Campo("Cgc") = c->CPF;
         Campo("Rg_insc") = c->RG;
         Campo("Endereco") = c->EnderecoCliente;

@@ -114,7 +114,7 @@ void ar_PedidoProducao::MontaCabecalhoPedidoMercadoria() {
         auto dados = cDPPedidoProducao->DPPedidoDados();
         auto e = dados->Empresa();
         auto rotulo = [&](const char* nome, std::string texto) { Controle<rpt::Label>(nome).Caption = std::move(texto); };
-        rotulo("lbl_empresa", std::to_string(e->CodigoEmpresa) + " - " + e->NomeEmpresa);
+        rotulo("lbl_empresa", Juntos({CodigoOuNada(e->CodigoEmpresa), e->NomeEmpresa}, " - "));
         rotulo("lbl_status", e->StatusPedido);
         rotulo("lbl_numero_producao", std::to_string(e->NumeroPedido));
         rotulo("lbl_telefone_empresa", e->TelefoneEmpresa);
@@ -138,7 +138,7 @@ void ar_PedidoProducao::MontaCabecalhoPedidoMercadoria() {
             b->DPProducaoVendedor = dados->Vendedor();
 
         auto p = dados->Produto();
-        Campo("Produto") = std::to_string(p->CodigoProduto) + " - " + p->NomeProduto;
+        Campo("Produto") = Juntos({CodigoOuNada(p->CodigoProduto), p->NomeProduto}, " - ");
         Campo("QtdProducao") = Qtd(p->QtdeProducao);
         Campo("QtdMinProducao") = Qtd(p->QtdeMinProducao);
         Campo("QtdTotalProducao") = Qtd(p->QtdeTotal);
@@ -237,7 +237,7 @@ void ar_SubRelProducaoPessoa::FetchData(bool& eof) {
     }
     const TipoPessoaPedido& t = TipoPessoa(tipo_);
     const std::string s = t.sufixo;
-    Campo(t.campo) = std::to_string(p.codigo) + " - " + p.nome;
+    Campo(t.campo) = Juntos({CodigoOuNada(p.codigo), p.nome}, " - ");
     const std::pair<std::string, const std::string*> rotulos[] = {
         {"lbl_cpf_" + s, &p.cpf},       {"lbl_rg_" + s, &p.rg},         {"lbl_endereco_" + s, &p.endereco},
         {"lbl_cep_" + s, &p.cep},       {"lbl_bairro_" + s, &p.bairro}, {"lbl_cidade_" + s, &p.cidade},

@@ -72,8 +72,7 @@ bool cLayoutDocumentoVenda::ComReciboDeEntrega(const cDPImpressaoPedido& pedido)
 }
 
 std::string cLayoutDocumentoVenda::CodigoENome(int32_t codigo, const std::string& nome) {
-    if (codigo == 0 && nome.empty()) return {};
-    return std::to_string(codigo) + " - " + nome;
+    return Juntos({CodigoOuNada(codigo), nome}, " - ");
 }
 
 // ---- lots

@@ -52,7 +52,8 @@ protected:
     // Footer kind 2, or 3 on anything but a cancelled order, adds the delivery receipt.
     static bool ComReciboDeEntrega(const cDPImpressaoPedido& pedido);
     // A code with its name, "7 - NOME"; a reference left empty (code 0 and
-    // no name: no seller, payment, carrier...) prints empty, not "0 - ".
+    // no name: no seller, payment, carrier...) prints empty, not "0 - ", and
+    // one with a part missing prints the other alone ("7", "NOME").
     static std::string CodigoENome(int32_t codigo, const std::string& nome);
 };
 class cDPParametrosSistema;

@@ -16,6 +16,7 @@
 #include <domain/financeiro/dtoRelFinanceiroGrupoProduto.h>
 #include <domain/relatorios/cDPFinRelatorioTotalizadores.h>
 
+#include <core/TextoJunto.h>
 #include <core/cUtlPessoa.h>
 
 #include <ado/Recordset.h>
@@ -354,7 +355,7 @@ rt::ObjectPtr LinhaDoGrupo(ado::Recordset& rs) {
     auto g = std::make_shared<dtoRelFinanceiroGrupoProduto>();
     g->CodigoGrupo = campo::Texto(rs, "codigo_grupo");
     g->NomeGrupo = campo::Texto(rs, "nome_grupo");
-    g->Agrupador = g->CodigoGrupo + " - " + g->NomeGrupo;
+    g->Agrupador = texto_junto::Juntos({g->CodigoGrupo, g->NomeGrupo}, " - ");
     g->NumeroTitulo = campo::Texto(rs, "titulo");
     g->NotaFiscal = campo::Texto(rs, "nota_fiscal");
     g->CodigoCliente = campo::Longo(rs, "codigo_cliente");

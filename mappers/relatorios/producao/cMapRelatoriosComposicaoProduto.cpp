@@ -72,7 +72,7 @@ std::shared_ptr<cDPComposicaoProducao> cMapRelatoriosComposicaoProduto::ObterRel
                 auto etapa = std::make_shared<cDPProducaoEtapas>();
                 const std::string codigo = campo::Texto(*etapas, "codigo_etapa");
                 if (!codigo.empty()) {
-                    etapa->NomeEtapa = codigo + "-" + campo::Texto(*etapas, "descricao");
+                    etapa->NomeEtapa = texto_junto::Juntos({codigo, campo::Texto(*etapas, "descricao")}, "-");
                     etapa->Observacao = campo::Texto(*etapas, "observacoes");
                     etapa->PorcentagemPerdaMax = campo::Duplo(*etapas, "qtd_maxima_perda");
 

@@ -322,7 +322,7 @@ std::shared_ptr<cDPPedidoProducao> cMapRelatoriosPedidoProducao::ObterRelatorioP
                        for (; !etapas->Eof(); etapas->MoveNext()) {
                            auto etapa = std::make_shared<cDPProducaoEtapas>();
                            const std::string codigo = campo::Texto(*etapas, "codigo_etapa");
-                           etapa->NomeEtapa = codigo + "-" + campo::Texto(*etapas, "descricao");
+                           etapa->NomeEtapa = texto_junto::Juntos({codigo, campo::Texto(*etapas, "descricao")}, "-");
                            etapa->Observacao = campo::Texto(*etapas, "observacoes");
                            etapa->CustosProducao(PreencheCustos(empresa.Codigo, produto, pedido, codigo));
                            PreencheItens(*etapa, empresa.Codigo, entrada, pedido, codigo, analitico, porUnidade);

@@ -138,4 +138,15 @@ TEST_F(LayoutsComissao, NonCommissionedSalesOfTwoSellersUnderTheirCaption) {
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
+// A participant or a seller without its name heads its group with its code
+// alone, with no dash after it.
+TEST_F(LayoutsComissao, AGroupWithoutItsNameIsHeadedByItsCodeAlone) {
+    Acrescenta(*pedido->Itens(), Item("10", "", "P1", "PARAFUSO", 200, 5));
+    Acrescenta(*pedido->Itens(), Item("20", "BIA", "P1", "PARAFUSO", 100, 1));
+    Acrescenta(*pedido->VendasNaoComissionadas(), SemComissao(30, "", "501", 75));
+    const rpt::Page p = Imprime();
+    EXPECT_EQ(De(p, "lblAgrupador", kComissao), (Textos{"10", "20 - BIA"}));
+    EXPECT_EQ(De(p, "lblAgrupador", kSem), Textos{"30"});
+}
+
 } // namespace

@@ -122,8 +122,8 @@ TEST_F(CtrlRelatoriosCompras, SeparacaoPeloNomeDaClasse) {
 
 // An entry that names no billing form, or one and a supplier whose rows are
 // gone, still prints, on the mirror and the slip alike: the entry's own
-// codes, the missing names empty, as the other documents print a missing
-// registration.
+// codes alone, with no dash where the missing names would be, as the other
+// documents print a missing registration.
 TEST_F(CtrlRelatoriosCompras, EntradaSemFormaOuFornecedorImprimeOQueTem) {
     Db().Exec(
         "INSERT INTO movimento_cabecalho_nota_fiscal_entrada (empresa, sequencia, numero, tipo_do_documento, "
@@ -133,7 +133,7 @@ TEST_F(CtrlRelatoriosCompras, EntradaSemFormaOuFornecedorImprimeOQueTem) {
         const char *forma, *fornecedor, *cidade, *total;
     };
     for (const auto& c : {Caso{70, "", "1 - DISTRIBUIDORA LTDA", "GOIANIA - GO", "10,00"},
-                          Caso{71, "8 - ", "9 - ", "", "20,00"}})
+                          Caso{71, "8", "9", "", "20,00"}})
         for (bool separacao : {false, true}) {
             SCOPED_TRACE(std::to_string(c.sequencia) + (separacao ? " separação" : " espelho"));
             cCtrlRelatoriosCompras ctrl;

@@ -138,6 +138,13 @@ TEST_F(InventarioProduto, CabecalhoETotaisComESemConsumo) {
     for (auto [controle, valor] : cabecalho) EXPECT_EQ(Texto(doc, controle), valor) << controle;
 }
 
+// A company without its name prints its code alone, with no dash after it.
+TEST_F(InventarioProduto, EmpresaSemNomeImprimeOCodigoSemTraco) {
+    auto inventario = Inventario(0);
+    inventario->Empresa()->Nome.clear();
+    EXPECT_EQ(Texto(Imprime(inventario), "lbl_empresa"), "3");
+}
+
 TEST_F(InventarioProduto, TiposComTresESemItens) {
     auto inventario = Inventario(0);
     Acrescenta(inventario->Itens(), Tipo("REVENDA", 3));

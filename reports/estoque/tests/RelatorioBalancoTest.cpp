@@ -240,6 +240,14 @@ TEST_F(RelatorioBalanco, GroupedByGroupEachGroupHeadedAndCounted) {
     EXPECT_EQ(p.Texts("Codigo"), (Textos{"A", "B", "C", "D"}));
     EXPECT_EQ(p.Texts("txtTotalItens"), (Textos{"2", "2"}));
     EXPECT_EQ(p.Texts("lblTotalItens"), (Textos{"Total de Itens:", "Total de Itens:"}));
+
+    // A group without its name heads its products with its code alone.
+    Db().Exec("UPDATE grupo SET nome = '' WHERE codigo = '02'");
+    Imprime();
+    rpt::Viewer* semNome = UltimaPrevia();
+    ASSERT_NE(semNome, nullptr);
+    EXPECT_NE(semNome, v);
+    EXPECT_EQ(semNome->Doc().Page(0).Texts("txt_nomeagrupador"), (Textos{"01 - FERRAGENS", "02"}));
 }
 
 // A brand with a dash is filtered whole: "COCA-COLA" does not bring "COCA".

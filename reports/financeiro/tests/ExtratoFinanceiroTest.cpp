@@ -421,7 +421,7 @@ TEST_F(TelaExtrato, AnotherStoresTitlesOfTheSameNumbersChangeNoLine) {
 // Titles as other programs leave them: an open one without its entry date,
 // one without a due date (not late, no interest), a settlement without its
 // payment date, amounts or bearer. The statement prints them all, the
-// missing dates empty and the missing amounts as 0.
+// missing dates and bearer empty and the missing amounts as 0.
 TEST_F(TelaExtrato, TitlesWithEmptyColumnsPrintWithTheRest) {
     Db().Exec(
         "INSERT INTO duplicata_receber (empresa, numero_do_documento, tipo_de_documento, codigo_do_cliente, "
@@ -441,6 +441,7 @@ TEST_F(TelaExtrato, TitlesWithEmptyColumnsPrintWithTheRest) {
     EXPECT_EQ(p.Texts("Documento"), (Textos{"D-46", "D-45", "B-47"}));
     EXPECT_EQ(p.Texts("DataMov"), (Textos{"02/02/2024", "", ""}));
     EXPECT_EQ(p.Texts("DataVenc"), (Textos{"", "25/03/2024", "01/02/2024"}));
+    EXPECT_EQ(p.Texts("Portador"), (Textos{"1", "1", ""}));
     EXPECT_EQ(p.Texts("Valor"), (Textos{"50,00", "100,00", "80,00"}));
     EXPECT_EQ(p.Texts("ValorMov"), (Textos{"50,00", "100,00", "0,00"}));
     EXPECT_EQ(p.Texts("Saldo"), (Textos{"50,00", "150,00", "150,00"}));

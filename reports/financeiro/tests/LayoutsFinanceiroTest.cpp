@@ -106,6 +106,17 @@ TEST_F(LayoutsFinanceiro, GeneralReportSettledTotalsAndTheSettlementPeriod) {
     EXPECT_EQ(Um(rpt::Run(*q), "txtTotalTitulos"), "300,00");
 }
 
+// A title that came from no invoice prints its "Nota" empty, not 0, beside
+// one that did.
+TEST_F(LayoutsFinanceiro, GeneralReportTitleWithoutInvoicePrintsNoInvoiceNumber) {
+    auto comNota = Titulo("ANA", "D1", 100, 0, 0, 100);
+    comNota->Nota = 345;
+    auto semNota = Titulo("BETO", "D2", 50, 0, 0, 50);
+    auto l = Layout<arFinanceiroGenerico>(1, Resultado({comNota, semNota}));
+    l->strTipoPeriodo = "Vencimento";
+    EXPECT_EQ(Todos(rpt::Run(*l), "txtNota"), (Textos{"345", ""}));
+}
+
 TEST_F(LayoutsFinanceiro, NoRowsPrintTheHeadersAndZeroTotals) {
     auto geral = Layout<arFinanceiroGenerico>(1, Resultado({}));
     const rpt::Document d1 = rpt::Run(*geral);

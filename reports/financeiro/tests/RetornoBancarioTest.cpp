@@ -98,6 +98,16 @@ TEST_F(RetornoBancario, UnsortedCodesMakeMoreGroupsButOneSummaryLineEach) {
     EXPECT_EQ(p.Texts("txtTotalTaxaCobranca"), (Textos{"1,50", "1,50", "1,50", "4,50"}));
 }
 
+// An occurrence the bank's table does not name prints its code alone in
+// the group's heading and in the summary, with no dash after it.
+TEST_F(RetornoBancario, AnOccurrenceWithoutItsNamePrintsItsCodeAlone) {
+    auto semNome = TituloRetorno(17, "301", 10, 10);
+    semNome->NomeOcorrencia.clear();
+    auto p = Mostra({TituloRetorno(6, "300", 10, 10), semNome});
+    EXPECT_EQ(p.Texts("NomeAgrupador"), (Textos{"6 - LIQUIDACAO", "17"}));
+    EXPECT_EQ(p.Texts("Descricao"), (Textos{"6 - LIQUIDACAO", "17"}));
+}
+
 TEST_F(RetornoBancario, AnEmptyReturnPrintsTheHeadingsAlone) {
     auto p = Mostra({});
     EXPECT_EQ(p.Texts("lblResumo"), Textos{"RESUMO"});

@@ -232,6 +232,9 @@ TEST_F(ListagemNotasEmitidas, EachKindItsSubReportWithItsNotesAndTotals) {
     EXPECT_EQ(De(p, saidas, "txt_nomeagrupador"), Textos{"NOTAS DE SAIDAS"});
     EXPECT_EQ(De(p, saidas, "Nota"), (Textos{"101", "102"}));
     EXPECT_EQ(De(p, saidas, "CFOP"), (Textos{"6102", "5102"}));
+    EXPECT_EQ(De(p, saidas, "Pedido"), (Textos{"11", "12"}));
+    // Invoices, not coupons: no coupon number, not 0.
+    EXPECT_EQ(De(p, saidas, "Cupom"), (Textos{"", ""}));
     EXPECT_EQ(De(p, saidas, "Data"), (Textos{"05/03/2024", "06/03/2024"}));
     EXPECT_EQ(De(p, saidas, "Tipo"), (Textos{"À Vista", "Outros"}));
     EXPECT_EQ(De(p, saidas, "Descontos"), (Textos{"7,00", "0,00"}));
@@ -248,6 +251,9 @@ TEST_F(ListagemNotasEmitidas, EachKindItsSubReportWithItsNotesAndTotals) {
     EXPECT_EQ(De(p, canceladas, "txt_nomeagrupador"), Textos{"NOTAS DE CANCELADAS"});
     EXPECT_EQ(De(p, canceladas, "Nota"), Textos{"103"});
     EXPECT_EQ(De(p, canceladas, "Tipo"), Textos{"À Prazo"});
+    // The cancelled invoice was stored without CFOP, order or coupon: those
+    // columns print empty, not 0.
+    for (const char* campo : {"CFOP", "Pedido", "Cupom"}) EXPECT_EQ(De(p, canceladas, campo), Textos{""}) << campo;
     EXPECT_EQ(De(p, canceladas, "lblOutrasDespesas"), Textos{"Outras Dp."});
     EXPECT_EQ(De(p, canceladas, "txtTotalTotalNota"), Textos{"51,00"});
     EXPECT_TRUE(De(p, canceladas, "lblObsOutrasImp").empty());

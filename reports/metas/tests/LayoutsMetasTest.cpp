@@ -132,6 +132,15 @@ std::shared_ptr<dtoCotaApuracao> Cota(ETipoCota tipo, const char* id, const char
     return c;
 }
 
+// A seller's item line of a product group, at half the quota in each period.
+void AcrescentaItem(dtoCotaApuracao& vendedor, ETipoCota tipo, const char* id, const char* nome, const char* grupo,
+                    const char* nomeGrupo, double cota, double vendas) {
+    auto c = Cota(tipo, id, nome, cota, 0.5, 0.5, vendas);
+    c->GrupoCota = grupo;
+    c->NomeGrupoCota = nomeGrupo;
+    vendedor.ColecaoItens()->Add(rt::Variant(rt::ObjectPtr(c)));
+}
+
 class LayoutMovimentoMeta : public ComissoesTest {
 protected:
     rpt::Page Imprime() {
@@ -201,12 +210,7 @@ TEST_F(LayoutMovimentoMeta, ASellersProductsOfTheProductKindUnderTheirGroups) {
                  {ETipoCota::CotaGrupoProduto, "02", "DOCES", "02", "DOCES", 999, 999},  // another kind
                  {ETipoCota::CotaProduto, "P3", "CHA", "01", "BEBIDAS", 0, 50},
                  {ETipoCota::CotaProduto, "P2", "BALA", "02", "DOCES", 400, 200}};
-    for (const auto& i : itens) {
-        auto c = Cota(i.tipo, i.id, i.nome, i.cota, 0.5, 0.5, i.vendas);
-        c->GrupoCota = i.grupo;
-        c->NomeGrupoCota = i.nomeGrupo;
-        ana->ColecaoItens()->Add(rt::Variant(rt::ObjectPtr(c)));
-    }
+    for (const auto& i : itens) AcrescentaItem(*ana, i.tipo, i.id, i.nome, i.grupo, i.nomeGrupo, i.cota, i.vendas);
     Vendedor(ana);
     const rpt::Page p = Imprime();
     EXPECT_EQ(De(p, "lblVendedor", kVendedores), Textos{"Vendedor: 10 - ANA"});
@@ -217,6 +221,25 @@ TEST_F(LayoutMovimentoMeta, ASellersProductsOfTheProductKindUnderTheirGroups) {
     EXPECT_EQ(De(p, "txtGrupoVendaPeriodo", kProdutos), (Textos{"200,00", "200,00"}));
     EXPECT_EQ(De(p, "txtGrupoMetaPeriodo", kProdutos), (Textos{"300,00", "200,00"}));
     EXPECT_EQ(De(p, "txtGrupoApuradoPeriodo", kProdutos), (Textos{"66,67", "100,00"}));
+}
+
+// A seller, product or product group without its name prints its code
+// alone, with no dash after it; a named one prints as always.
+TEST_F(LayoutMovimentoMeta, ALineWithoutItsNamePrintsItsCodeAlone) {
+    pedido->ApresentarProdutos = true;
+    auto semNome = Cota(ETipoCota::CotaVendedor, "10", "", 1000, 0.5, 0.5, 400);
+    AcrescentaItem(*semNome, ETipoCota::CotaProduto, "P1", "", "01", "", 100, 10);
+    AcrescentaItem(*semNome, ETipoCota::CotaProduto, "P2", "BALA", "02", "DOCES", 100, 10);
+    Vendedor(semNome);
+    const rpt::Page p = Imprime();
+    EXPECT_EQ(De(p, "lblVendedor", kVendedores), Textos{"Vendedor: 10"});
+    EXPECT_EQ(De(p, "Produto", kProdutos), (Textos{"P1", "P2 - BALA"}));
+    EXPECT_EQ(De(p, "lblGrupo", kProdutos), (Textos{"Grupo: 01", "Grupo: 02 - DOCES"}));
+
+    pedido->ApresentarProdutos = false;
+    pedido->DPMetaVendas()->ColecaoCotaVendedores()->Clear();
+    Vendedor(Cota(ETipoCota::CotaVendedor, "11", "", 1000, 0.5, 0.5, 400));
+    EXPECT_EQ(De(Imprime(), "Produto", kVendedores), Textos{"11"});
 }
 
 } // namespace

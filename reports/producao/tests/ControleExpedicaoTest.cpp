@@ -51,6 +51,18 @@ protected:
         }
         return c;
     }
+    // The control printed with Yes to the question: the preview's pages.
+    rpt::Document Mostra(std::shared_ptr<cDPControleExpedicao> controle) {
+        MapaProducaoTeste::Controle() = std::move(controle);
+        caixas->ExpectMsgBox(dlg::vbYes);
+        rpt::Document doc;
+        telas->ExpectModal("Visualizador", [&](ui::Form& f) {
+            doc = dynamic_cast<rpt::Viewer&>(f).Doc();
+            f.Unload();
+        });
+        EXPECT_FALSE(Imprime("E"));
+        return doc;
+    }
     bool Imprime(std::string tipo) {
         cCtrlRelatoriosProducao ctrl;
         std::string pedido = "57";
@@ -126,18 +138,22 @@ TEST_F(ControleExpedicao, SemCidadeNaoImprimeVirgulaNemZero) {
     auto controle = Controle("E", 1);
     controle->CidadeEmpresa = "";
     controle->Cliente()->CidadeCliente = "0";
-    MapaProducaoTeste::Controle() = controle;
-    caixas->ExpectMsgBox(dlg::vbYes);
-    rpt::Document doc;
-    telas->ExpectModal("Visualizador", [&](ui::Form& f) {
-        doc = dynamic_cast<rpt::Viewer&>(f).Doc();
-        f.Unload();
-    });
-    EXPECT_FALSE(Imprime("E"));
+    const rpt::Document doc = Mostra(controle);
     for (const char* campo : {"lbl_cidade", "txtCidade"}) {
         const std::string t = Texto(doc, campo);
         EXPECT_TRUE(t.empty() || t == "<nada>") << campo << ": " << t;
     }
+}
+
+// A company or client without its name prints its code alone ("12", not
+// "12-").
+TEST_F(ControleExpedicao, CodigoSemNomeSemTracoSozinho) {
+    auto controle = Controle("E", 1);
+    controle->Empresa()->NomeEmpresa.clear();
+    controle->Cliente()->NomeCliente.clear();
+    const rpt::Document doc = Mostra(controle);
+    EXPECT_EQ(Texto(doc, "lbl_empresa"), "1");
+    EXPECT_EQ(Texto(doc, "txtCliente"), "12");
 }
 
 TEST_F(ControleExpedicao, CabecalhoDeCadaTipo) {

@@ -119,6 +119,19 @@ protected:
     }
 };
 
+// A company or product without its name prints its code alone, with no
+// dash after it.
+TEST_F(FichaTecnica, CodigoSemNomeSemTracoSozinho) {
+    auto ficha = Ficha();
+    ficha->DPComposicaoDados()->Empresa()->NomeEmpresa.clear();
+    ficha->DPComposicaoDados()->Produto()->NomeProduto.clear();
+    auto layout = rpt::New<ar_ComposicaoProduto>();
+    layout->cDPComposicaoProducao = ficha;
+    const rpt::Document doc = rpt::Run(*layout);
+    EXPECT_EQ(Texto(doc, "lbl_empresa"), "3");
+    EXPECT_EQ(Texto(doc, "txtProduto"), "50");
+}
+
 TEST_F(FichaTecnicaDoBanco, DuasChamadasNaMesmaInstancia) {
     cCtrlRelatoriosComposicao ctrl;
     for (auto [produto, etapa, item] : {std::tuple{50, "ETAPA:1-CORTE", "TECIDO"},

@@ -98,6 +98,20 @@ TEST_F(PedidoProducao, CabecalhoPessoasETotais) {
     EXPECT_FALSE(Impresso(doc, "ImpOrcamentoLote"));
 }
 
+// A company, product or person without its name prints its code alone,
+// with no dash after it; the seller, named, prints as always.
+TEST_F(PedidoProducao, CodigoSemNomeSemTracoSozinho) {
+    auto pedido = Pedido();
+    auto d = pedido->DPPedidoDados();
+    d->Empresa()->NomeEmpresa.clear();
+    d->Produto()->NomeProduto.clear();
+    d->Cliente()->NomeCliente.clear();
+    const rpt::Document doc = Imprime(pedido);
+    const std::pair<const char*, const char*> valores[] = {
+        {"lbl_empresa", "1"}, {"txtProduto", "50"}, {"txtCliente", "8"}, {"txtVendedor", "6 - Beto"}};
+    for (auto [controle, valor] : valores) EXPECT_EQ(Texto(doc, controle), valor) << controle;
+}
+
 TEST_F(PedidoProducao, TotaisDeCustoSoComAChave) {
     for (uint8_t imprime : {0, 1}) {
         SCOPED_TRACE(int(imprime));
@@ -179,7 +193,7 @@ TEST_F(PedidoProducao, ServicoQueFalhaMostraOPedidoVazio) {
     auto filtro = std::make_shared<cDPPedidoDados>();
     int16_t analitico = 1, metodo = 1;
     EXPECT_FALSE(ctrl.ImprimeActive(filtro, empresa, analitico, metodo));
-    EXPECT_EQ(valores, (Lista{"0 - ", "0", "0 - ", "0,0000", "0,0000"}));
+    EXPECT_EQ(valores, (Lista{"", "0", "", "0,0000", "0,0000"}));
     EXPECT_FALSE(pessoas);
     EXPECT_TRUE(caixas->Boxes().empty());
 }

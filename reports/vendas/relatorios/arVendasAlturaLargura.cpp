@@ -160,9 +160,9 @@ void arVendasAlturaLargura::FetchData(bool& eof) {
     auto cliente = venda->Cliente();
     Campo("txtNumero") = venda->NumeroDocumento;
     Campo("txtEmissao") = venda->DataEmissao;
-    Campo("txtCliente") = rt::CStr(rt::Variant(cliente->Codigo)) + " - " + cliente->DPPessoa()->NomeFantasia;
+    Campo("txtCliente") = Juntos({CodigoOuNada(cliente->Codigo), cliente->DPPessoa()->NomeFantasia}, " - ");
     Campo("txtCPFCNPJ") = Documento(cliente->DPPessoa()->CNPJ());
-    Campo("txtVendedor") = rt::CStr(rt::Variant(venda->CodigoVendedor)) + " - " + venda->Vendedor;
+    Campo("txtVendedor") = Juntos({CodigoOuNada(venda->CodigoVendedor), venda->Vendedor}, " - ");
     Campo("txtValorTotal") = MostraAlturaLargura(venda->Total, parametros_->FormatoDecimalVenda);
     auto itens = rpt::New<arVendasAlturaLarguraItens>();
     itens->cDPParametros = parametros_;

@@ -125,11 +125,13 @@ void ar_relatorio_vendas_geral::FetchData(bool& eof) {
 void ar_relatorio_vendas_geral::PreencheLinha(const cDPLinhaVendaGeral& l) {
     std::string chave = " ";
     if (dtoVendaGeral->ComFiltroPorFornecedor) {
-        chave = rt::CStr(cUtlGeral().TrataNulos(l.CodigoFornecedor, true)) + " - " +
-                rt::CStr(cUtlGeral().TrataNulos(l.NomeFornecedor, true));
+        const std::string codigo = rt::CStr(cUtlGeral().TrataNulos(l.CodigoFornecedor, true));
+        const std::string nome = rt::CStr(cUtlGeral().TrataNulos(l.NomeFornecedor, true));
+        // The key keeps both parts; the heading prints the ones there are.
+        chave = codigo + " - " + nome;
         if (chave != fornecedor_) {
             fornecedor_ = chave;
-            Controle<rpt::Label>("lblAgrupador").Caption = "Fornecedor: " + chave;
+            Controle<rpt::Label>("lblAgrupador").Caption = "Fornecedor: " + Juntos({codigo, nome}, " - ");
         }
     }
     Campo("Agrupador") = chave;

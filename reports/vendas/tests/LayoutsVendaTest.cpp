@@ -140,6 +140,18 @@ TEST_F(LayoutsVenda, BlocoDoClienteEObservacaoDoPedido) {
             EXPECT_EQ(Texto(doc, caixa, L), std::string(caixa) == vazio.caixa ? "" : texto)
                 << caixa << " with " << vazio.caixa << " empty";
     }
+    // A seller with only one of its parts prints that part, no lone dash.
+    const struct {
+        int32_t codigo;
+        const char* nome;
+        const char* impresso;
+    } kMeios[] = {{4, "", "4"}, {0, "VENDEDOR QUATRO", "VENDEDOR QUATRO"}};
+    for (const auto& m : kMeios) {
+        auto venda = Venda();
+        venda->CodigoVendedor = m.codigo;
+        venda->Vendedor = m.nome;
+        EXPECT_EQ(Texto(Orcamento(Pedido(venda, T::ImpressaoOrcamento)), "txtVendedor", L), m.impresso) << m.impresso;
+    }
 }
 
 // A client whose city was read as missing (0) prints city, state and

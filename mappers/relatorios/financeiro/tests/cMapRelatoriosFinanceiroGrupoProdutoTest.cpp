@@ -60,6 +60,14 @@ TEST_F(GrupoProdutoTest, TresGruposSomamOValorDoTitulo) {
     EXPECT_EQ(Partes(f), "D1 01 - Bebidas 33.33/100|D1 02 - Doces 50/100|D1 03 - Limpeza 16.67/100");
 }
 
+// A group without its name heads its share with its code alone, not "03 - ".
+TEST_F(GrupoProdutoTest, GrupoSemNomeSoOCodigo) {
+    Db().Exec("UPDATE grupo SET nome = NULL WHERE codigo = '03'");
+    Receber(1, "sequencia_nf = 500");
+    auto f = Filtro(true, "Pendentes", "Analítico", "Grupo de Produtos");
+    EXPECT_EQ(Partes(f), "D1 01 - Bebidas 33.33/100|D1 02 - Doces 50/100|D1 03 16.67/100");
+}
+
 TEST_F(GrupoProdutoTest, AbertoPeloSaldoBaixadoPeloValorDeFace) {
     Receber(1, "sequencia_nf = 500, saldo = 60");
     Baixado(11, 1, "sequencia_nf = 500, saldo = 0");

@@ -104,6 +104,18 @@ TEST_F(ComposicaoProdutoTest, EnderecoDaEmpresaSoComAsPartesQueTem) {
     }
 }
 
+// A stage registered without a description is named by its code alone
+// ("ETAPA:4" on the sheet, not "ETAPA:4-").
+TEST_F(ComposicaoProdutoTest, EtapaSemDescricaoSoOCodigo) {
+    Db().Exec("INSERT INTO cadastro_etapas (codigo, descricao) VALUES ('4', NULL); INSERT INTO composicao_produto "
+              "(empresa, codigo_produto, codigo_etapa, sequencia_etapa, codigo_custo, codigo_composicao) VALUES "
+              "(3, '50', '4', 1, '', '701')");
+    const auto r = Relatorio(50);
+    const auto etapas = r ? r->Etapas() : nullptr;
+    ASSERT_TRUE(etapas && etapas->Count() == 1);
+    EXPECT_EQ(etapas->ItemAs<cDPProducaoEtapas>(rt::Variant("1"))->NomeEtapa, "4");
+}
+
 // Composition rows of another company give no stage; the result still
 // carries the header, the product and the day.
 TEST_F(ComposicaoProdutoTest, SemComposicaoNaEmpresa) {

@@ -113,6 +113,18 @@ TEST_F(PedidoProducaoTest, QuantidadesPorMetodo) {
     }
 }
 
+// A stage registered without a description is named by its code alone
+// ("ETAPA:2" on the printout, not "ETAPA:2-"); the other keeps its name.
+TEST_F(PedidoProducaoTest, EtapaSemDescricaoSoOCodigo) {
+    Db().Exec("UPDATE cadastro_etapas SET descricao = NULL WHERE codigo = '2'");
+    cMapRelatoriosPedidoProducao mapa;
+    auto r = Ordem(mapa, 4, 1, 2);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->Etapas()->Count(), 2);
+    EXPECT_EQ(r->Etapas()->ItemAs<cDPProducaoEtapas>(rt::Variant("1"))->NomeEtapa, "1-CORTE");
+    EXPECT_EQ(r->Etapas()->ItemAs<cDPProducaoEtapas>(rt::Variant("2"))->NomeEtapa, "2");
+}
+
 // The whole printout: the lots produced, the stages in order with the raw
 // material's own lots of this order, the cost line of the order's product
 // only (quantity x unit cost), a stage without raw material listed with no

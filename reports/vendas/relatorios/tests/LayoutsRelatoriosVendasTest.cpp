@@ -274,6 +274,21 @@ TEST_F(LayoutsRelatoriosVendas, HeightAndWidthDocumentsAndRunningTotalsAsShown) 
     EXPECT_EQ(Textos(doc, "lblDesconto"), (Strings{"Desc. ", "Desc. "}));
 }
 
+// A client without a trade name prints its code alone, and a sale without a
+// seller nothing, not "0 - ".
+TEST_F(LayoutsRelatoriosVendas, HeightAndWidthAClientOrSellerWithAPartMissing) {
+    auto semNomes = VendaMedida(503, "12345678909", {});
+    semNomes->Cliente()->DPPessoa()->NomeFantasia.clear();
+    semNomes->CodigoVendedor = 0;
+    semNomes->Vendedor.clear();
+    auto l = rpt::New<arVendasAlturaLargura>();
+    l->DPRelatorio = std::make_shared<cDPRelatorio>();
+    l->colVendas = ColecaoChaveada(std::vector{semNomes, VendaMedida(504, "12345678909", {})});
+    const auto doc = rpt::Run(*l);
+    EXPECT_EQ(Textos(doc, "txtCliente"), (Strings{"12", "12 - MERCADO"}));
+    EXPECT_EQ(Textos(doc, "txtVendedor"), (Strings{"", "3 - ANA"}));
+}
+
 // The sales-report mapper's brand calls, recorded; a brand's result gives
 // its code as the item value, so each block shows its own call's figures.
 class MapaMarcasGravado : public cIMapRelatoriosVenda {

@@ -37,28 +37,29 @@ class VendasGeral : public VendasRelatoriosTest {
 protected:
     // The rows: ordem, supplier, product, stock, sold, returned, value,
     // discount, returned value, returned discount.
-    std::shared_ptr<ado::Recordset> Linhas() {
+    static constexpr const char* kLinhas =
+        "(1, 'V', 10, 'ACME', 'P1', 'PARAFUSO', 100::numeric, 10::numeric, 2::numeric, 200.00::numeric, "
+        "  10.00::numeric, 40.00::numeric, 2.00::numeric), "
+        "(2, 'T', 10, 'ACME', 'XX', 'LINHA DE TOTAL', 999, 999, 999, 999, 999, 999, 999), "
+        "(3, 'V', 10, 'ACME', 'P2', 'PREGO', 50, 5, NULL, 75.50, NULL, NULL, NULL), "
+        "(4, 'V', 11, 'BRAVO', 'P3', 'PORCA', 20, 1, 0, 9.99, 0, 0, 0)";
+    std::shared_ptr<ado::Recordset> Linhas(const std::string& linhas = kLinhas) {
         conexao.Open(testsupport::TestDatabase::Suite().OdbcConnectionString());
         auto rs = std::make_shared<ado::Recordset>();
         rs->Open(
             "SELECT ordem, codigo_fornecedor, nome_fornecedor, codigo_do_produto, nome_do_produto, "
             "'REF-' || codigo_do_produto AS referencia, 'AZUL' AS \"Cor\", 'M' AS locacao_2, quantidade_estoque, "
             "quantidade_venda, quantidade_devolvida, valor_venda, desconto_produto, valor_bruto_devolvido, "
-            "desconto_produto_devolvido FROM (VALUES "
-            "(1, 'V', 10, 'ACME', 'P1', 'PARAFUSO', 100::numeric, 10::numeric, 2::numeric, 200.00::numeric, "
-            "  10.00::numeric, 40.00::numeric, 2.00::numeric), "
-            "(2, 'T', 10, 'ACME', 'XX', 'LINHA DE TOTAL', 999, 999, 999, 999, 999, 999, 999), "
-            "(3, 'V', 10, 'ACME', 'P2', 'PREGO', 50, 5, NULL, 75.50, NULL, NULL, NULL), "
-            "(4, 'V', 11, 'BRAVO', 'P3', 'PORCA', 20, 1, 0, 9.99, 0, 0, 0)) "
+            "desconto_produto_devolvido FROM (VALUES " + linhas + ") "
             "AS v(n, ordem, codigo_fornecedor, nome_fornecedor, codigo_do_produto, nome_do_produto, "
             "quantidade_estoque, quantidade_venda, quantidade_devolvida, valor_venda, desconto_produto, "
             "valor_bruto_devolvido, desconto_produto_devolvido) ORDER BY n",
             conexao);
         return rs;
     }
-    rpt::Document Executa(bool porFornecedor) {
+    rpt::Document Executa(bool porFornecedor, const std::string& linhas = kLinhas) {
         auto l = rpt::New<ar_relatorio_vendas_geral>();
-        l->rsVendaGeral = Linhas();
+        l->rsVendaGeral = Linhas(linhas);
         l->dtoVendaGeral = std::make_shared<dtoRelVendaGeral>();
         l->dtoVendaGeral->ComFiltroPorFornecedor = porFornecedor;
         return rpt::Run(*l);
@@ -81,6 +82,16 @@ TEST_F(VendasGeral, OnlyTheSaleRowsGroupedBySupplierWithNullsAsZero) {
     EXPECT_EQ(Texto(doc, "txtTotValorVendas"), "237,49");
     EXPECT_EQ(Texto(doc, "txtTotQtdeVendas"), "14");
     EXPECT_EQ(Texto(doc, "txtTotItens"), "3");
+}
+
+// A supplier without its name heads its group with its code alone; products
+// without a supplier under a heading with no "0 - ".
+TEST_F(VendasGeral, ASupplierWithoutItsNameOrNoSupplierHeadsItsGroupWithWhatThereIs) {
+    const auto doc = Executa(true,
+                             "(1, 'V', 12, NULL, 'P1', 'PARAFUSO', 1::numeric, 1::numeric, 0::numeric, 1.00::numeric, "
+                             "  0::numeric, 0::numeric, 0::numeric), "
+                             "(2, 'V', NULL, NULL, 'P2', 'PREGO', 1, 1, 0, 1.00, 0, 0, 0)");
+    EXPECT_EQ(Textos(doc, "lblAgrupador"), (Strings{"Fornecedor: 12", "Fornecedor: "}));
 }
 
 TEST_F(VendasGeral, WithoutSupplierGroupingNoGroupBandsPrint) {
