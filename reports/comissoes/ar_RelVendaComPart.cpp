@@ -173,7 +173,7 @@ void ar_RelVendaComPart::FetchData(bool& eof) {
     venda_ = cursor_.Proxima<cLinhaVendaComissao>();
     if (!venda_ || !venda_->Venda) return;
     auto notas = venda_->Venda->Movimentacao()->DPNotas();
-    Campo("NumeroNota") = notas->NumeroNota;
+    Campo("NumeroNota") = CodigoOuNada(notas->NumeroNota);
     Campo("Data") = notas->DataEmissao;
     Campo("Cliente") = venda_->Venda->DPCliente()->DPPessoa()->RazaoSocial;
     eof = false;

@@ -110,7 +110,8 @@ void arMovimentacaoEndEstoqueAnalitico::DataInitialize() {
 void arMovimentacaoEndEstoqueAnalitico::FetchData(bool& eof) {
     auto r = cursor_.Proxima<cDPResultadoMovEndEstoque>();
     if (!r) return;
-    Campo("txtNumeroDocumento") = r->NumeroDocumento;
+    // A sale by coupon has no invoice number: none prints empty.
+    Campo("txtNumeroDocumento") = CodigoOuNada(r->NumeroDocumento);
     Campo("txtCodigoProduto") = r->CodigoProduto;
     Campo("txtDescricaoProduto") = r->DescricaoProduto;
     Campo("txtUN") = r->Unidade;

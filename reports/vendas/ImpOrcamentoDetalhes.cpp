@@ -252,7 +252,7 @@ void ImpSeparacaoEnderecoEstoque::FetchData(bool& eof) {
     const std::string chave = std::to_string(codigo);
     auto e = colItens->ItemAs<cDPSaldoEnderecoEstoque>(rt::Variant(colItens->Exists(chave) ? chave : "1"));
     if (!e) rt::Raise(rt::errnum::ObjectNotSet);
-    Campo("txtDescricao") = std::to_string(e->CodigoEnderecoEstoque) + " - " + e->DescricaoEnderecoEstoque;
+    Campo("txtDescricao") = Juntos({CodigoOuNada(e->CodigoEnderecoEstoque), e->DescricaoEnderecoEstoque}, " - ");
     Campo("txtQuantidade") = FormataNumero(e->Saldo, FormatoValor);
     ++contador_;
     ultimoItem_ = codigo;

@@ -88,6 +88,9 @@ TEST_F(VendasComissao, SupplierLinesBesideEachSaleAndItsParticipantsBelow) {
     EXPECT_EQ(layout->DocumentName, "Relatório Vendas e Comissão por Participantes");
     EXPECT_EQ(De(p, "NumeroNota"), (Textos{"10", "11"}));
     EXPECT_EQ(De(p, "Data"), (Textos{"05/03/2024", "05/03/2024"}));
+    // A sale with no invoice number prints it empty, not 0.
+    Venda(*d, 42, 0, "BAR", {}, {Participante("BIA", 1, 5)});
+    EXPECT_EQ(De(rpt::Run(*layout).Page(0), "NumeroNota"), (Textos{"10", "11", ""}));
     EXPECT_EQ(De(p, "Cliente"), (Textos{"MERCADO SILVA", "PADARIA"}));
     EXPECT_EQ(De(p, "txt_Descricao", kForn), (Textos{"FORN A", "FORN B"}));
     EXPECT_EQ(De(p, "ValorVenda", kForn), (Textos{"1.000,00", "500,00"}));

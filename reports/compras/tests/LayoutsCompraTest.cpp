@@ -158,6 +158,19 @@ TEST_F(LayoutsCompra, ItemSemPedidoDeixaOPedidoVazio) {
               (std::vector<std::string>{"15", ""}));
 }
 
+// A stock address without its description prints its code alone on the
+// mirror and on the slip, with no dash after it.
+TEST_F(LayoutsCompra, EnderecoSemDescricaoSoOCodigo) {
+    auto c = Compra();
+    auto i = ItemCompra(501, "A", 1, 1);
+    EnderecoCompra(*i, 3, "", 1);
+    Acrescenta(c->Itens(), i);
+    EXPECT_EQ(Textos(Imprime<ImpEntradaMercadorias>(c), "txtDescricao", "ImpSeparacaoEnderecoEstoque"),
+              (std::vector<std::string>{"3"}));
+    EXPECT_EQ(Textos(Imprime<ImpSeparacaoEntradaMercadorias>(c), "txtDescricao", "ImpSeparacaoEnderecoEstoque"),
+              (std::vector<std::string>{"3"}));
+}
+
 TEST_F(LayoutsCompra, TotaisComDuasCasas) {
     auto c = Compra();
     c->BCIcms = 1234.5;

@@ -310,6 +310,11 @@ TEST_F(LayoutsEstoque, AnalyticMovementsSumEntriesAndExitsWithoutSign) {
     EXPECT_EQ(TodosEstoque(doc, "txtTotalSaidas"), Textos{"3,00"});
     EXPECT_EQ(TodosEstoque(doc, "txtSaldoFinal"), Textos{"2,00"});
     EXPECT_EQ(TodosEstoque(doc, "txtNumeroDocumento"), (Textos{"120", "120", "120"}));
+    // A movement of no document number (a sale by coupon) prints it empty, not 0.
+    auto semNumero = Movimento(1);
+    semNumero->NumeroDocumento = 0;
+    l->colRegistros = Chaveada<cDPResultadoMovEndEstoque>({semNumero, Movimento(1)});
+    EXPECT_EQ(TodosEstoque(rpt::Run(*l), "txtNumeroDocumento"), (Textos{"", "120"}));
     EXPECT_EQ(TodosEstoque(doc, "txtCodigoProduto").front(), "0042");
     EXPECT_EQ(TodosEstoque(doc, "txtPeriodo"), Textos{"01/03/2024 até 15/03/2024"});
 }
