@@ -16,6 +16,7 @@
 #include <rt/Format.h>
 
 #include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -172,6 +173,9 @@ void ar_RelPedidoMercadoriaAnalitico::ReportStart() {
     auto& sub = Controle<rpt::SubReport>("subanalitico");
     sub.Report.reset();
     auto itens = rpt::New<ar_SubRelPedidoMercAnalitico>();
+    // A child prints from its own margin: the listing's, so that the orders
+    // start at its rules and each value stands under its column's heading.
+    itens->PageSettings.LeftMargin = PageSettings.LeftMargin;
     itens->dtoTelaPedC = dtoTelaPC;
     sub.Report = itens;
 }
@@ -206,10 +210,10 @@ ar_RelatorioPedidosMercadoriaSintetico::ar_RelatorioPedidosMercadoriaSintetico()
     auto& rf = AddSection(rpt::SectionKind::ReportFooter, "ReportFooter", 400);
     Linha(rf, "linTotalGeral", 20, 60, kLarguraPedido - 60);
     Rotulo(rf, "lblTotalGeral", "TOTAL GERAL.:", 60, 60, 1500, 240, rpt::Alignment::Left, true);
+    // Under the columns that add up; unit prices summed mean nothing.
     for (const auto& c : kColunasSintetico) {
-        if (!c.numero) continue;
-        auto& t = Caixa(rf, std::string("txtTotal") + c.campo, c.left, 60, c.width, FormatoValorCurto,
-                        rpt::Alignment::Right);
+        if (!c.numero || std::string_view(c.campo) == "PrecoUnitario") continue;
+        auto& t = Caixa(rf, std::string("txtTotal") + c.campo, c.left, 60, c.width, {}, rpt::Alignment::Right);
         t.DataField = c.campo;
         t.Summary = rpt::SummaryType::Sum;
         t.Font.Bold = true;
@@ -224,6 +228,11 @@ void ar_RelatorioPedidosMercadoriaSintetico::DataInitialize() {
                    "PrecoUnitario", "TotalPendente"});
     parametros_ = ParametrosDaEmpresaLogada();
     linha_ = 0;
+    // Each total with its column's decimals: the quantities in the stock
+    // format, the pending value in the sale format.
+    for (const char* quantidade : {"QuantidadePedida", "QuantidadeRecebida", "QuantidadePendente"})
+        Controle<rpt::TextBox>(std::string("txtTotal") + quantidade).OutputFormat = parametros_->FormatoDecimalEstoque;
+    Controle<rpt::TextBox>("txtTotalTotalPendente").OutputFormat = parametros_->FormatoDecimalVenda;
 }
 
 void ar_RelatorioPedidosMercadoriaSintetico::FetchData(bool& eof) {

@@ -6,7 +6,8 @@
 // price in the sale format, the pending value, the status and the item
 // total, each order closed by its item total and pending total. Summary:
 // one line per product with the sums over the selected orders and a grand
-// total. The rows were read into the request before the layout is shown;
+// total of the quantities and the pending value, each in its column's
+// format (no total of the unit prices). The rows were read into the request before the layout is shown;
 // both walk them by position with a 32-bit index. A zero date prints empty.
 
 #include <reports/cLayoutRelatorio.h>

@@ -279,8 +279,10 @@ TEST_F(RelatorioPedidosCompra, TheSummaryOneLinePerProductAndTheGrandTotal) {
     EXPECT_EQ(p.Texts("QuantidadePedida"), (Textos{"16,000", "4,000", "5,000"}));
     EXPECT_EQ(p.Texts("QuantidadeRecebida"), (Textos{"10,000", "0,000", "5,000"}));
     EXPECT_EQ(p.Texts("QuantidadePendente"), (Textos{"6,000", "4,000", "0,000"}));
-    EXPECT_EQ(p.Texts("txtTotalQuantidadePedida"), Textos{"25,00"});
-    EXPECT_EQ(p.Texts("txtTotalQuantidadePendente"), Textos{"10,00"});
+    // The grand total in the lines' own decimals.
+    EXPECT_EQ(p.Texts("txtTotalQuantidadePedida"), Textos{"25,000"});
+    EXPECT_EQ(p.Texts("txtTotalQuantidadeRecebida"), Textos{"15,000"});
+    EXPECT_EQ(p.Texts("txtTotalQuantidadePendente"), Textos{"10,000"});
     // The unit price shown is P1's mean (10 × 2,50 + 6 × 3,00) / 16; its
     // pending value is each item's own: the 6 still to come of order 10 at
     // 2,50, the second order received in full, as the by-order report sums
@@ -289,6 +291,8 @@ TEST_F(RelatorioPedidosCompra, TheSummaryOneLinePerProductAndTheGrandTotal) {
     EXPECT_EQ(p.Texts("PrecoUnitario"), (Textos{"2,69", "1,00", "2,00"}));
     EXPECT_EQ(p.Texts("TotalPendente"), (Textos{"15,00", "4,00", "0,00"}));
     EXPECT_EQ(p.Texts("txtTotalTotalPendente"), Textos{"19,00"});
+    // Prices do not add up: no total under them.
+    EXPECT_EQ(p.Texts("txtTotalPrecoUnitario"), Textos{});
     // On paper every caption whole and apart.
     ExportacoesDaPrevia saida("pedidos_compra");
     const std::string pdf = saida.GeraPdf(*Previas().back(), "resumo_pedidos");
@@ -325,7 +329,7 @@ TEST_F(RelatorioPedidosCompra, ASummaryOfMoreThan32767ProductsRunsToItsEnd) {
     }
     EXPECT_EQ(linhas, static_cast<size_t>(kProdutos));
     EXPECT_EQ(ultimo, "P32770");
-    EXPECT_EQ(doc.Page(doc.PageCount() - 1).Texts("txtTotalQuantidadePedida"), Textos{"32.770,00"});
+    EXPECT_EQ(doc.Page(doc.PageCount() - 1).Texts("txtTotalQuantidadePedida"), Textos{"32.770,000"});
 }
 
 } // namespace

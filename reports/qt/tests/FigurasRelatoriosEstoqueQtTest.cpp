@@ -44,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -317,7 +318,19 @@ TEST_F(FigurasRelatoriosEstoqueQt, ThePurchaseOrderScreenAndItsReports) {
     }
     auto analitico = rpt::New<ar_RelPedidoMercadoriaAnalitico>();
     analitico->dtoTelaPC = pedido;
-    Fotografa(*analitico, "relatorio_pedido_compra_por_pedido");
+    const rpt::Document porPedido = rpt::Run(*analitico);
+    figuras::FotografaDocumento(porPedido, "relatorio_pedido_compra_por_pedido");
+    // The orders start at the listing's rule, each value under its heading.
+    const auto esquerda = [&](const std::string& controle) {
+        for (const rpt::Item& i : porPedido.Page(0).Items)
+            if (i.Control == controle) return i.Kind == rpt::ItemKind::Line ? std::min(i.X1, i.X2) : i.Left;
+        return -1;
+    };
+    EXPECT_EQ(esquerda("linPedido"), esquerda("linColunas"));
+    EXPECT_EQ(esquerda("lblPedido"), esquerda("linColunas"));
+    for (const char* coluna : {"Descricao", "QuantidadePedida", "QuantidadeRecebida", "QuantidadePendente",
+                               "PrecoUnitario", "TotalPendente", "Status"})
+        EXPECT_EQ(esquerda(coluna), esquerda(std::string("lbl") + coluna)) << coluna;
     auto sintetico = rpt::New<ar_RelatorioPedidosMercadoriaSintetico>();
     sintetico->dtoTelaRelatorio = pedido;
     const rpt::Document resumo = rpt::Run(*sintetico);
@@ -325,6 +338,17 @@ TEST_F(FigurasRelatoriosEstoqueQt, ThePurchaseOrderScreenAndItsReports) {
     // Beside its 600 pending units, the product's pending value.
     EXPECT_EQ(resumo.Page(0).Texts("QuantidadePendente"), (std::vector<std::string>{"600,000", "0,000"}));
     EXPECT_EQ(resumo.Page(0).Texts("TotalPendente"), (std::vector<std::string>{"120,00", "0,00"}));
+    // The grand total adds the quantities and the pending value, each with
+    // its column's decimals, and no unit price (0,20 + 0,15).
+    const struct {
+        const char* total;
+        std::vector<std::string> texto;
+    } kTotais[] = {{"txtTotalQuantidadePedida", {"1.300,000"}},
+                   {"txtTotalQuantidadeRecebida", {"700,000"}},
+                   {"txtTotalQuantidadePendente", {"600,000"}},
+                   {"txtTotalPrecoUnitario", {}},
+                   {"txtTotalTotalPendente", {"120,00"}}};
+    for (const auto& t : kTotais) EXPECT_EQ(resumo.Page(0).Texts(t.total), t.texto) << t.total;
 }
 
 } // namespace
