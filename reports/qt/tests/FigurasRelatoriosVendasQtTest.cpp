@@ -24,6 +24,7 @@
 
 #include <ado/Ado.h>
 #include <report/Viewer.h>
+#include <rt/Convert.h>
 #include <rt/Date.h>
 #include <ui/Input.h>
 
@@ -212,12 +213,40 @@ TEST_F(FigurasRelatoriosVendasQt, GeneralSalesAndTheClientListings) {
 
 // Page 1 of a quote of two items, one discounted, with amounts of seven
 // digits, and of its separation slip: every heading of the item columns
-// reads whole over its values.
+// reads whole over its values, and the totals are those of the lines.
 class FigurasOrcamentoQt : public VendasTest {
 protected:
     void SetUp() override {
         VendasTest::SetUp();
         reportqt::EnsureApplication();
+    }
+
+    // The printed totals read against the printed lines: their count,
+    // quantities, discounts and totals; the grand total is the products'
+    // with the freight and taxes, as the header's value and the
+    // installments, when there are any, have it.
+    static void TotaisConferemComAsLinhas(const rpt::Document& doc, const char* figura) {
+        SCOPED_TRACE(figura);
+        const auto valor = [](const std::string& texto) { return rt::CDbl(rt::Variant(texto)); };
+        const auto linhas = [&](const char* caixa) {
+            double soma = 0;
+            for (const std::string& t : Textos(doc, caixa, "ImpOrcamentoItens")) soma += valor(t);
+            return soma;
+        };
+        const auto total = [&](const char* caixa) { return valor(Texto(doc, caixa, "ImpOrcamentoTotalizadores")); };
+        EXPECT_EQ(total("txtItens"), static_cast<double>(Textos(doc, "txtCodigoProduto", "ImpOrcamentoItens").size()));
+        EXPECT_NEAR(total("txtQuantidades"), linhas("txtQuantidade"), 0.0005);
+        EXPECT_NEAR(total("txtDesconto"), linhas("txtDesconto"), 0.005);
+        EXPECT_NEAR(total("txtTotalProdutos"), linhas("txtValorTotal"), 0.005);
+        const double geral = total("txtTotalGeral");
+        EXPECT_NEAR(geral, total("txtTotalProdutos") + total("txtFrete") + total("txtImpostos"), 0.005);
+        EXPECT_EQ(Texto(doc, "txtValorTotal", "ImpOrcamentoCabecalhoCompleto"),
+                  Texto(doc, "txtTotalGeral", "ImpOrcamentoTotalizadores"));
+        double parcelas = 0;
+        for (const char* caixa : {"txtValor1", "txtValor2", "txtValor3"})
+            for (const std::string& t : Textos(doc, caixa, "ImpOrcamentoParcelamento"))
+                if (!t.empty()) parcelas += valor(t);
+        if (Impresso(doc, "ImpOrcamentoParcelamento")) EXPECT_NEAR(parcelas, geral, 0.005);
     }
 };
 
@@ -225,13 +254,17 @@ TEST_F(FigurasOrcamentoQt, QuotePageOne) {
     auto venda = Venda();
     Acrescenta(venda->Itens(), ItemVenda(1, "000001", 6, 24.5));
     Acrescenta(venda->Itens(), ItemVenda(2, "000002", 1000, 1234.56, 1234.56));
+    TotaisDasLinhas(*venda);
     auto pedido = std::make_shared<cDPImpressaoPedido>();
     pedido->Venda = venda;
     pedido->TipoImpressao = eImpressaoVenda::ImpressaoOrcamento;
     pedido->TipoRodape = 1;
     auto layout = rpt::New<ImpOrcamento>();
     layout->DPimpressao = pedido;
-    figuras::Fotografa(*layout, "orcamento");
+    const rpt::Document doc = rpt::Run(*layout);
+    figuras::FotografaDocumento(doc, "orcamento");
+    TotaisConferemComAsLinhas(doc, "orcamento");
+    EXPECT_EQ(Texto(doc, "txtTotalProdutos", "ImpOrcamentoTotalizadores"), "1.233.472,44");
     // The same sale's stock separation slip.
     auto separacao = rpt::New<ImpSeparacao>();
     separacao->DPimpressao = pedido;
@@ -255,11 +288,14 @@ TEST_F(FigurasOrcamentoQt, DetailBlocksPageOne) {
     medido->AlturaLargura->Quantidade = 1234567;
     medido->AlturaLargura->Altura = 1234.5;
     medido->AlturaLargura->Largura = 2345.25;
-    auto rastreado = ItemVenda(4, "000004", 1, 1);
+    // The pump is priced so that the sale (its lines, 20,50 of freight and
+    // 30,00 of taxes) is paid in four installments of 1.234.567,89.
+    auto rastreado = ItemVenda(4, "000004", 1, 4 * 1234567.89 - 15 - 20 - 14 - 20.5 - 30);
     Acrescenta(rastreado->ItensRastreabilidade(),
                Rastro("SN-000000000123456789", "SERIE DO MOTOR DA BOMBA DE 30 CV", 1234567));
     Endereco(*rastreado, 7, "RUA B", 0);
     for (auto& i : {comGrade, comLotes, medido, rastreado}) Acrescenta(venda->Itens(), i);
+    TotaisDasLinhas(*venda);
     for (int n = 1; n <= 4; ++n)
         Acrescenta(venda->Parcelamento(),
                    Parcela("1234567/" + std::to_string(n), "0" + std::to_string(n) + "/04/2024", 1234567.89));
@@ -280,7 +316,9 @@ TEST_F(FigurasOrcamentoQt, DetailBlocksPageOne) {
         } else {
             auto layout = rpt::New<ImpOrcamento>();
             layout->DPimpressao = pedido;
-            figuras::Fotografa(*layout, c.figura);
+            const rpt::Document doc = rpt::Run(*layout);
+            figuras::FotografaDocumento(doc, c.figura);
+            TotaisConferemComAsLinhas(doc, c.figura);
         }
     }
 }

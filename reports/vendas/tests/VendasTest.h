@@ -94,6 +94,22 @@ inline std::shared_ptr<cDPVendaParcelamento> Parcela(const std::string& document
     return p;
 }
 
+// The totals the loader reads with a sale's lines: their count, the sum of
+// their quantities, of their totals (each net of its discount) and of their
+// discounts; the sale's total is its products' with the IPI, the freight
+// and the taxes the sale already carries.
+inline void TotaisDasLinhas(cDPVenda& v) {
+    v.QtdItens = v.Quantidades = v.TotalProdutos = v.Desconto = 0;
+    for (const rt::Variant& linha : *v.Itens())
+        if (auto i = linha.AsObject<cDPVendaItem>()) {
+            ++v.QtdItens;
+            v.Quantidades += i->Quantidade;
+            v.TotalProdutos += i->Total;
+            v.Desconto += i->Desconto;
+        }
+    v.Total = v.TotalProdutos + v.Ipi + v.Frete + v.Impostos;
+}
+
 class VendasTest : public RelatoriosTest {
 protected:
     void SetUp() override {
