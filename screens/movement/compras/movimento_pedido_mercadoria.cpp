@@ -192,11 +192,11 @@ movimento_pedido_mercadoria::movimento_pedido_mercadoria() {
     };
     const Passo cadeia[] = {
         {&txt_codigo_fornecedor, [this] { BuscarFornecedor(); }, nullptr},
-        {&txt_codigo_comprador, [this] { BuscaComprador(); }, &txt_codigo_fornecedor},
+        {&txt_codigo_comprador, [this] { caixaComprador_.Procura(); }, &txt_codigo_fornecedor},
         {&txt_pedido_fornecedor, vai(txt_vendedor), &txt_codigo_comprador},
         {&txt_vendedor, vai(txt_codigo_forma), &txt_pedido_fornecedor},
-        {&txt_codigo_forma, [this] { BuscaFormaFaturamento(); }, &txt_vendedor},
-        {&txt_codigo_transportadora, [this] { BuscaTransportadora(); }, &txt_codigo_forma},
+        {&txt_codigo_forma, [this] { caixaForma_.Procura(); }, &txt_vendedor},
+        {&txt_codigo_transportadora, [this] { caixaTransportadora_.Procura(); }, &txt_codigo_forma},
         {&cbo_frete, vai(msk_datasaida), &txt_codigo_transportadora},
         {&msk_datasaida, vai(msk_data_entrega), &cbo_frete},
         {&msk_data_entrega, vai(cmd_adicionaprodutos), &msk_datasaida},
@@ -663,14 +663,16 @@ void movimento_pedido_mercadoria::AtualTela() {
 
 // --- Header ---
 
-void movimento_pedido_mercadoria::BuscarFornecedor() {
-    ProtegeChamada(Origem("BuscarFornecedor"), [&] {
+void movimento_pedido_mercadoria::BuscarFornecedor() { caixaFornecedor_.Procura(); }
+
+bool movimento_pedido_mercadoria::ProcuraFornecedor() {
+    return ProtegeChamada(Origem("BuscarFornecedor"), false, [&] {
         // A code past the supplier column is named, the focus back on the
         // box, and the order keeps the supplier it had.
         const std::string digitado = rt::Trim(txt_codigo_fornecedor.Text());
         if (!digitado.empty() &&
             !numero_caixa::Cabe(txt_codigo_fornecedor, rt::Val(digitado), "Código do Fornecedor", INT32_MIN, INT32_MAX))
-            return;
+            return false;
         auto mapa = cCrdCadastros().CrieMapFornecedor();
         LimpaCamposFornecedor();
         if (rt::Trim(txt_codigo_fornecedor.Text()).empty()) {
@@ -679,9 +681,11 @@ void movimento_pedido_mercadoria::BuscarFornecedor() {
             txt_codigo_fornecedor.SetText(display ? display->ConsultaFornecedor(vazio) : std::string());
         }
         std::string codigo = rt::Trim(txt_codigo_fornecedor.Text());
-        if (codigo.empty() || !mapa) return;
+        if (codigo.empty() || !mapa) return false;
         auto fornecedor = mapa->ObterFornecedor(codigo);
-        if (!fornecedor) return;
+        if (!fornecedor) return false;
+        // A code of no supplier gives the empty one without a word: the box
+        // shows 0 and the order's check refuses it as no supplier.
         pedido_->DPFornecedor(fornecedor);
         auto pessoa = fornecedor->DPPessoa();
         txt_codigo_fornecedor.SetText(std::to_string(fornecedor->Codigo));
@@ -690,63 +694,83 @@ void movimento_pedido_mercadoria::BuscarFornecedor() {
         txt_obs_fornecedor.SetText(pessoa->Observacoes);
         txt_prazo_entrega.SetText(std::to_string(fornecedor->PrazoEntrega));
         if (mdl_migrado::ComponentePodeReceberFoco(txt_codigo_comprador)) txt_codigo_comprador.SetFocus();
+        return true;
     });
 }
 
-void movimento_pedido_mercadoria::BuscaComprador() {
+bool movimento_pedido_mercadoria::BuscaComprador() {
     auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
-    if (!display) return;
+    if (!display) return false;
     // Past the column the code has no buyer to find: named, the focus
     // back on the box, and the order keeps the buyer it had.
     const std::string digitado = rt::Trim(txt_codigo_comprador.Text());
     if (!digitado.empty() &&
         !numero_caixa::Cabe(txt_codigo_comprador, rt::Val(digitado), "Código do Comprador", INT32_MIN, INT32_MAX))
-        return;
+        return false;
     auto comprador = std::make_shared<cDPFuncionario>();
     comprador->Codigo = NumeroDe(digitado);
-    if (!display->ConsultaFuncionario(false, comprador, false, "")) return;
+    if (!display->ConsultaFuncionario(false, comprador, false, "")) return false;
     pedido_->Movimentacao()->DPFuncionario(comprador);
     txt_codigo_comprador.SetText(std::to_string(comprador->Codigo));
     txt_nome_comprador.SetText(comprador->DPPessoa()->RazaoSocial);
     if (mdl_migrado::ComponentePodeReceberFoco(txt_pedido_fornecedor)) txt_pedido_fornecedor.SetFocus();
+    return true;
 }
 
-void movimento_pedido_mercadoria::BuscaFormaFaturamento() {
+bool movimento_pedido_mercadoria::BuscaFormaFaturamento() {
     auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
-    if (!display) return;
+    if (!display) return false;
     // Past the form's column the code would wrap onto another form's code.
     const std::string digitado = rt::Trim(txt_codigo_forma.Text());
     if (!digitado.empty() &&
         !numero_caixa::Cabe(txt_codigo_forma, rt::Val(digitado), "Código da Forma de Faturamento", INT16_MIN, INT16_MAX))
-        return;
+        return false;
     auto forma = std::make_shared<cDPFormaFaturamento>();
     forma->EntradaSaida = "E";
     forma->Codigo = static_cast<int16_t>(NumeroDe(digitado));
-    if (!display->ConsultaFormaFat(false, forma, false)) return;
+    if (!display->ConsultaFormaFat(false, forma, false)) return false;
     pedido_->Movimentacao()->DPFormaFaturamento(forma);
     txt_codigo_forma.SetText(std::to_string(forma->Codigo));
     lbl_forma.SetCaption(forma->Descricao);
     if (mdl_migrado::ComponentePodeReceberFoco(txt_codigo_transportadora)) txt_codigo_transportadora.SetFocus();
+    return true;
 }
 
-void movimento_pedido_mercadoria::BuscaTransportadora() {
+bool movimento_pedido_mercadoria::BuscaTransportadora() {
     if (txt_codigo_transportadora.Text() != "0") {
         auto display = cCrdDisplayTelas().CrieDisplayTelasCadastro();
-        if (!display) return;
+        if (!display) return false;
         // Read into an object of its own: a code the lookup refuses never
         // becomes the order's carrier.
         const std::string digitado = rt::Trim(txt_codigo_transportadora.Text());
         if (!digitado.empty() && !numero_caixa::Cabe(txt_codigo_transportadora, rt::Val(digitado),
                                                      "Código da Transportadora", INT32_MIN, INT32_MAX))
-            return;
+            return false;
         auto transportadora = std::make_shared<cDPTransportadora>();
         transportadora->Codigo = NumeroDe(digitado);
-        if (!display->ConsultaTransportadora(false, transportadora, false)) return;
+        if (!display->ConsultaTransportadora(false, transportadora, false)) return false;
         transportadora_ = transportadora;
         txt_codigo_transportadora.SetText(std::to_string(transportadora_->Codigo));
         txt_nome_transportadora.SetText(transportadora_->Nome);
     }
     if (mdl_migrado::ComponentePodeReceberFoco(cbo_frete)) cbo_frete.SetFocus();
+    return true;
+}
+
+bool movimento_pedido_mercadoria::CabecalhoConfirmado() {
+    // A code typed and not looked up is looked up now, as Enter does; one
+    // that names nothing is refused by its lookup. A box emptied or put at
+    // 0 names none: the order keeps no registration an earlier lookup found
+    // (the order's check then refuses no supplier and no billing form).
+    CodigoComNome* const caixas[] = {&caixaFornecedor_, &caixaComprador_, &caixaForma_, &caixaTransportadora_};
+    for (CodigoComNome* caixa : caixas)
+        if (!caixa->SemCodigo() && !caixa->Confirmado()) return false;
+    auto mov = pedido_->Movimentacao();
+    if (caixaFornecedor_.SemCodigo()) pedido_->DPFornecedor(std::make_shared<cDPfornecedor>());
+    if (caixaComprador_.SemCodigo()) mov->DPFuncionario(std::make_shared<cDPFuncionario>());
+    if (caixaForma_.SemCodigo()) mov->DPFormaFaturamento(std::make_shared<cDPFormaFaturamento>());
+    if (caixaTransportadora_.SemCodigo()) transportadora_.reset();
+    return true;
 }
 
 void movimento_pedido_mercadoria::SaiDataSaida() {
@@ -1287,6 +1311,7 @@ void movimento_pedido_mercadoria::Salvar() {
         for (ui::TextBox* caixa :
              {&txt_despesasacessorias, &txt_desconto, &txt_seguro, &txt_fretenota, &txt_valor_conhecimento})
             if (!numero_caixa::Le(*caixa, numero_digitado::Valor(RotuloDoValor(*caixa)).Opcional()).Aceita()) return;
+        if (!CabecalhoConfirmado()) return;
         if (!totaisDesatualizados_) PreencheObjeto();
         Somaprodutos();
         if (!Controlador().SalvarPedidoCompra(pedido_, editar_)) return;

@@ -13,6 +13,7 @@
 //     tela->Show(ui::Modality::Modeless);
 
 #include <screens/movement/FacesTelas.h>
+#include <screens/registration/frame/CodigoComNome.h>
 
 #include <ui/Controls.h>
 #include <ui/Form.h>
@@ -159,9 +160,15 @@ private:
     void Desenha();
     ui::Label& Legenda(const char* nome, const char* texto, ui::Placement onde, int esquerda, int topo, int largura);
 
-    void BuscaComprador();
-    void BuscaFormaFaturamento();
-    void BuscaTransportadora();
+    // The header's lookups, as Enter runs them: whether they answered (the
+    // supplier's also for an unknown code, which leaves the empty supplier).
+    bool ProcuraFornecedor();
+    bool BuscaComprador();
+    bool BuscaFormaFaturamento();
+    bool BuscaTransportadora();
+    // Before the save: the order takes the header's registrations as their
+    // boxes show them.
+    bool CabecalhoConfirmado();
     void SaiDataSaida();
     void ValidaSaidaDataEntrega(bool& Cancel);
     void SaiValor(ui::TextBox& caixa);
@@ -199,4 +206,14 @@ private:
     bool parametrosAlterados_ = false;
     bool totaisDesatualizados_ = false;
     uint8_t desativado_ = 0;
+
+    // The header's code boxes: a code typed and left without Enter is looked
+    // up before the save, so the order never keeps the registration an
+    // earlier lookup found beside another code.
+    CodigoComNome caixaFornecedor_{*this, txt_codigo_fornecedor, txt_nome_fornecedor,
+                                   [this] { return ProcuraFornecedor(); }};
+    CodigoComNome caixaComprador_{*this, txt_codigo_comprador, txt_nome_comprador, [this] { return BuscaComprador(); }};
+    CodigoComNome caixaForma_{*this, txt_codigo_forma, lbl_forma, [this] { return BuscaFormaFaturamento(); }};
+    CodigoComNome caixaTransportadora_{*this, txt_codigo_transportadora, txt_nome_transportadora,
+                                       [this] { return BuscaTransportadora(); }};
 };

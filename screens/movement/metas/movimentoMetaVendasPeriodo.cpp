@@ -172,7 +172,9 @@ std::shared_ptr<rt::Collection> movimentoMetaVendasPeriodo::ObterColcaoDPMetaVen
 }
 
 void movimentoMetaVendasPeriodo::Salvar() {
-    if (!grupo_.Confirmado()) return;
+    // Every item stored names the group: a box emptied by a refused lookup
+    // (or left at 0) stores none.
+    if (!grupo_.Informado("Grupo de apresentação não informado no campo IDCadastro!")) return;
     // A cell that does not convert ends the save here, reported: nothing is
     // stored and the rows stay for the user to mend.
     std::shared_ptr<rt::Collection> periodos;

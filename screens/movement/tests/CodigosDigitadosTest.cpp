@@ -6,7 +6,9 @@
 #include <screens/movement/tests/ComissaoTelasTest.h>
 #include <screens/registration/pessoas/tests/FornecedorDigitado.h>
 
+#include <screens/movement/TelasMovimento.h>
 #include <screens/movement/cDisplayMovimentos.h>
+#include <screens/movement/compras/movimento_pedido_mercadoria.h>
 #include <screens/movement/comissoes/Movimento_comissao_manutencao.h>
 #include <screens/movement/comissoes/frm_participantesvenda.h>
 #include <screens/movement/estoque/movimento_consumo.h>
@@ -15,6 +17,7 @@
 #include <screens/movement/metas/movimentoMetaVendasPeriodo.h>
 #include <screens/registration/cadastros/frm_cadastro_bem_imobilizado.h>
 #include <screens/registration/cadastros/frm_vincula_lacre.h>
+#include <screens/registration/clientes/cadastro_grupo_personalizado.h>
 #include <screens/registration/clientes/grupo_personalizado_cliente.h>
 #include <screens/registration/comissoes/cadastro_comissao_definicao.h>
 #include <screens/registration/comissoes/cadastro_comissao_grupo_participante.h>
@@ -85,6 +88,8 @@ protected:
             "DELETE FROM tb_movimento_meta_vendas_vendedor_item; "
             "TRUNCATE tb_cliente_licenca_pf_produtos, tb_cliente_licenca_pf, tb_produto_controlado_pf; "
             "TRUNCATE tb_bem_imobilizado RESTART IDENTITY; "
+            "DELETE FROM tb_pedido_compra; DELETE FROM tb_movimentacao; DELETE FROM forma_faturamento; "
+            "DELETE FROM transportadora; "
             "CREATE TABLE IF NOT EXISTS contas_apagar (codigo integer); "
             "CREATE TABLE IF NOT EXISTS contas_pagas (codigo integer); "
             "CREATE TABLE IF NOT EXISTS movimento_cabecalho_nota_fiscal_entrada (codigo_do_fornecedor integer); "
@@ -135,7 +140,14 @@ protected:
             "VALUES (1, 'Anual', '2025-01-01', '2025-01-31', 0, 0, 1, 1000, 0, 1); "
             "INSERT INTO tb_movimento_meta_vendas_periodo (pk_meta_vendas_periodo, fk_movimento_meta_vendas, "
             "data_inicio, data_encerramento, percentual_meta, status, nome_periodo, valor_cota) VALUES "
-            "(101, 1, '2025-01-01', '2025-01-31', 0, 1, 'Mes 1', 0)");
+            "(101, 1, '2025-01-01', '2025-01-31', 0, 1, 'Mes 1', 0); "
+            // The purchase order's supplier 41, billing form 2 and carrier 7
+            // (its buyer is employee 2).
+            "INSERT INTO fornecedor (codigo, razao_social, codigo_cidade, prazo_entrega) "
+            "VALUES (41, 'ZETA FERRAGENS', 10, 0); "
+            "INSERT INTO forma_faturamento (codigo, descricao, empresa, entrada_saida, inativo) "
+            "VALUES (2, 'COMPRA A PRAZO', 3, 'E', 0); "
+            "INSERT INTO transportadora (codigo, nome) VALUES (7, 'RAPIDO SUL')");
     }
 
     // A box typed as the clerk types it, and left by Tab.
@@ -197,6 +209,23 @@ protected:
             ui::user::Click(t.cmd_salvar);
         });
     }
+    // A new purchase order with its header looked up by Enter, one of its
+    // code boxes typed again and left by Tab, then F6.
+    void PedidoDeCompra(ui::TextBox movimento_pedido_mercadoria::*caixa) {
+        Db().Exec("DELETE FROM tb_pedido_compra");
+        auto t = std::dynamic_pointer_cast<movimento_pedido_mercadoria>(
+            telas_movimento::AtualComo<face::movimento_pedido_mercadoria>("movimento_pedido_mercadoria"));
+        ASSERT_NE(t, nullptr);
+        t->AbrePedido(0);
+        t->Show(ui::Modality::Modeless);
+        Consulta(t->txt_codigo_fornecedor, "41");
+        Consulta(t->txt_codigo_comprador, "2");
+        Consulta(t->txt_codigo_forma, "2");
+        Consulta(t->txt_codigo_transportadora, "7");
+        DigitaESai((*t).*caixa, kNada);
+        ui::user::PressKey(*t, ui::vbKeyF6);
+        if (t->IsLoaded()) t->Unload();
+    }
     // The commission split of sale item 101 (movement 2) or a standalone
     // entry, with the steps of the walk before F1 saves it.
     void Divisao(bool avulso, const std::function<void(Movimento_comissao_manutencao&)>& passos) {
@@ -222,6 +251,12 @@ TEST_F(CodigosDigitadosTest, NoCodeTypedWithoutEnterThatNamesNothingReachesAStor
         const char* guardados;  // counts the stored rows that hold the code; none: the sale's participants
     };
     const std::string nada = kNada;
+    // A purchase order's header box: an order stored at all took another
+    // registration than the box shows.
+    const auto pedido = [this](const char* caixa, ui::TextBox movimento_pedido_mercadoria::*membro) {
+        return Caixa{"movimento_pedido_mercadoria", caixa, [this, membro] { PedidoDeCompra(membro); },
+                     "SELECT count(*) FROM tb_pedido_compra"};
+    };
     const Caixa percursos[] = {
         {"frm_alteraFinanceiroReceber", "txt_valor (Portador)", [this] { MassaDeTitulos("Portador"); },
          "SELECT count(*) FROM duplicata_receber WHERE codigo_portador = 987654"},
@@ -369,9 +404,13 @@ TEST_F(CodigosDigitadosTest, NoCodeTypedWithoutEnterThatNamesNothingReachesAStor
                  Consulta(e.utxtIdentificador, "1");
                  DigitaESai(e.utxtIdentificador, kNada);
                  ui::user::Click(e.ubSalvar);
+                 // Refused, the box may have dropped the code: the next
+                 // save stores no group either.
+                 ui::user::Click(e.ubSalvar);
              });
          },
-         "SELECT count(*) FROM tb_movimento_meta_vendas_periodo_item WHERE fk_cadastro = '987654'"},
+         "SELECT count(*) FROM tb_movimento_meta_vendas_periodo_item "
+         "WHERE coalesce(fk_cadastro, '') IN ('987654', '')"},
         {"cadastro_grupo_apresentacao_produto", "utxtIdGrupoApresentacao",
          [] {
              Abre<cadastro_grupo_apresentacao_produto>([](cadastro_grupo_apresentacao_produto& t) {
@@ -425,6 +464,19 @@ TEST_F(CodigosDigitadosTest, NoCodeTypedWithoutEnterThatNamesNothingReachesAStor
              });
          },
          "SELECT count(*) FROM tb_cad_linha_produto WHERE fk_grupo = '987654'"},
+        {"cadastro_grupo_personalizado", "utxtIdentificador",
+         [] {
+             Abre<cadastro_grupo_personalizado>([](cadastro_grupo_personalizado& t) {
+                 Consulta(t.utxtIdentificador, "1");
+                 DigitaESai(t.utxtIdentificador, kNada);
+                 ui::user::PressKey(t, ui::vbKeyF1);
+             });
+         },
+         "SELECT count(*) FROM tb_grupo_personalizado WHERE fk_grupo_personalizado_tipo = 987654"},
+        pedido("txt_codigo_fornecedor", &movimento_pedido_mercadoria::txt_codigo_fornecedor),
+        pedido("txt_codigo_comprador", &movimento_pedido_mercadoria::txt_codigo_comprador),
+        pedido("txt_codigo_forma", &movimento_pedido_mercadoria::txt_codigo_forma),
+        pedido("txt_codigo_transportadora", &movimento_pedido_mercadoria::txt_codigo_transportadora),
         {"cadastro_empresa", "txt_cod_cidade",
          [] {
              AbreUnica<cadastro_empresa>([](cadastro_empresa& t) {

@@ -44,7 +44,7 @@ cadastro_grupo_personalizado::cadastro_grupo_personalizado()
     };
     utxtIdentificador.KeyPress = [this](int& KeyAscii) {
         if (KeyAscii != ui::vbKeyReturn) return;
-        Protege("utxtIdentificador_KeyPress", [&] { ObterTipoGrupoPersonalizado(utxtIdentificador.Text()); });
+        Protege("utxtIdentificador_KeyPress", [&] { ObterTipoGrupoPersonalizado(); });
     };
     uGradeGruposPersonalizado.DblClick = [this] {
         Protege("uGradeGruposPersonalizado_DblClick", [&] { EscolheLinha(uGradeGruposPersonalizado.SelectedRow()); });
@@ -66,7 +66,6 @@ cCtrlGrupoPersonalizado& cadastro_grupo_personalizado::Controlador() {
 void cadastro_grupo_personalizado::AoDescarregar() {
     ctrl_.reset();
     reativacao_ = false;
-    tipoCarregado_ = 0;
 }
 
 // Coming back to the screen (after a box or another window) keeps the
@@ -87,27 +86,46 @@ void cadastro_grupo_personalizado::Form_Activate() {
 
 // A number that names no type says so and leaves the list of whatever code
 // the box holds (none for an unknown one).
-void cadastro_grupo_personalizado::ObterTipoGrupoPersonalizado(const std::string& codigo) {
+void cadastro_grupo_personalizado::ObterTipoGrupoPersonalizado() {
     Protege("ObterTipoGrupoPersonalizado", [&] {
-        const Encontrado tipo = Localiza(eConsultaCadastro::ConsultaTipoGrupoPersonalizado, "Identificador", codigo);
-        if (tipo.porCodigo && tipo.codigo.empty()) {
-            cErros().Alerta("Tipo de Grupo Personalizado não Encontrado !", 48);
-            utxtTipoGrupoPersonalizado.SetText("");
-        }
-        if (!tipo.codigo.empty() && Numero(tipo.codigo) > 0) {
-            utxtIdentificador.SetText(tipo.codigo);
-            utxtTipoGrupoPersonalizado.SetText(tipo.nome);
+        const std::string texto = rt::Trim(utxtIdentificador.Text());
+        if (rt::IsNumeric(rt::Variant(texto))) {
+            tipo_.Procura();
+        } else {
+            const Encontrado tipo = Localiza(eConsultaCadastro::ConsultaTipoGrupoPersonalizado, "Identificador", texto);
+            if (!tipo.codigo.empty() && Numero(tipo.codigo) > 0) {
+                utxtIdentificador.SetText(tipo.codigo);
+                utxtTipoGrupoPersonalizado.SetText(tipo.nome);
+            }
         }
         const int32_t chave = Numero(utxtIdentificador.Text());
         if (chave <= 0) return;
         auto grupos = Controlador().ObterColcaoGrupoPersonalizdoPorTipo(chave);
         uGradeGruposPersonalizado.RemoveAllRows();
-        tipoCarregado_ = rt::Trim(utxtTipoGrupoPersonalizado.Text()).empty() ? 0 : chave;
         if (!grupos) return;
         for (int32_t i = 1; i <= grupos->Count(); ++i) {
             auto g = grupos->ItemAs<cDPGrupoPersonalizado>(rt::Variant(i));
             if (g) uGradeGruposPersonalizado.AddRow({"False", std::to_string(g->Identificador), g->NomeGrupoPersonalizado});
         }
+    });
+}
+
+bool cadastro_grupo_personalizado::ProcuraTipo() {
+    return Protege("ObterTipoGrupoPersonalizado", false, [&] {
+        const std::string texto = rt::Trim(utxtIdentificador.Text());
+        // Text that is no number names no type here: the lookup list is
+        // Enter's, never a save's.
+        const Encontrado tipo = rt::IsNumeric(rt::Variant(texto))
+                                    ? Localiza(eConsultaCadastro::ConsultaTipoGrupoPersonalizado, "Identificador", texto)
+                                    : Encontrado{};
+        if (tipo.codigo.empty() || Numero(tipo.codigo) <= 0) {
+            cErros().Alerta("Tipo de Grupo Personalizado não Encontrado !", 48);
+            utxtTipoGrupoPersonalizado.SetText("");
+            return false;
+        }
+        utxtIdentificador.SetText(tipo.codigo);
+        utxtTipoGrupoPersonalizado.SetText(tipo.nome);
+        return true;
     });
 }
 
@@ -169,21 +187,10 @@ void cadastro_grupo_personalizado::SalvarGruposPersonalizados() {
     Protege("SalvarGruposPersonalizados", [&] {
         auto& grade = uGradeGruposPersonalizado;
         auto colecao = std::make_shared<rt::Collection>();
-        // A type typed over the loaded one without Enter must exist: the
-        // groups of a type that does not would drop off every screen.
-        int32_t tipo = tipoCarregado_;
-        const std::string digitado = rt::Trim(utxtIdentificador.Text());
-        if (tipo <= 0 || Numero(digitado) != tipo) {
-            const Encontrado achado = rt::IsNumeric(rt::Variant(digitado))
-                                          ? Localiza(eConsultaCadastro::ConsultaTipoGrupoPersonalizado,
-                                                     "Identificador", digitado)
-                                          : Encontrado{};
-            if (achado.codigo.empty() || Numero(achado.codigo) <= 0) {
-                cErros().Alerta("Tipo de Grupo Personalizado não Encontrado !", 48);
-                return;
-            }
-            if (tipo <= 0) tipo = Numero(achado.codigo);
-        }
+        // The groups go under the type the box names, looked up when typed
+        // and not looked up yet; a box without a type stores none.
+        if (!tipo_.Informado("Campo do Tipo Grupo Personalizado Invalido!")) return;
+        const int32_t tipo = Numero(utxtIdentificador.Text());
         for (int i = 1; i <= grade.DataRowCount(); ++i) {
             const int l = grade.RowBase() + i - 1;
             auto g = std::make_shared<cDPGrupoPersonalizado>();
@@ -194,7 +201,7 @@ void cadastro_grupo_personalizado::SalvarGruposPersonalizados() {
         }
         Controlador().SalvarGrupoPersonalizado(colecao);
         LimpaGrupo();
-        ObterTipoGrupoPersonalizado(utxtIdentificador.Text());
+        ObterTipoGrupoPersonalizado();
     });
 }
 
@@ -223,6 +230,5 @@ void cadastro_grupo_personalizado::LimpaCampos() {
         utxtIdentificador.SetText("0");
         utxtTipoGrupoPersonalizado.SetText("");
         editando_ = 0;
-        tipoCarregado_ = 0;
     });
 }

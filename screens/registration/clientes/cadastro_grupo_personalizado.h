@@ -7,6 +7,7 @@
 //     auto tela = ui::New<cadastro_grupo_personalizado>();
 //     tela->Show(ui::Modality::Modal);
 
+#include <screens/registration/frame/CodigoComNome.h>
 #include <screens/registration/frame/cTelaGrupoPersonalizado.h>
 
 #include <ui/Grid.h>
@@ -46,7 +47,12 @@ protected:
     void AoDescarregar() override;
 
 private:
-    void ObterTipoGrupoPersonalizado(const std::string& codigo);
+    // Enter in the type box, and after a save: the type looked up (the
+    // lookup list for a text that is no number) and its groups listed.
+    void ObterTipoGrupoPersonalizado();
+    // The type of the number in the box, by its code, into the boxes;
+    // whether it was found ("não Encontrado" said otherwise).
+    bool ProcuraTipo();
     bool ValidaCampos();
     void AdicionarDadosDaTelaNaGrade();
     void SalvarGruposPersonalizados();
@@ -61,7 +67,7 @@ private:
     std::unique_ptr<cCtrlGrupoPersonalizado> ctrl_;
     int editando_ = 0;
     bool reativacao_ = false;
-    // The type whose groups the grid lists (0: none): the save keeps them
-    // under it, whatever the type box holds by then.
-    int32_t tipoCarregado_ = 0;
+    // The groups are saved under the type the box names: a type typed and
+    // not looked up is looked up first, and the grid keeps its rows.
+    CodigoComNome tipo_{*this, utxtIdentificador, utxtTipoGrupoPersonalizado, [this] { return ProcuraTipo(); }};
 };

@@ -90,6 +90,15 @@ bool CodigoComNome::Confirmado() {
     return false;
 }
 
+bool CodigoComNome::Informado(const std::string& falta) {
+    if (!SemCodigo()) return Confirmado();
+    cErros().Alerta(falta, 48);
+    if (codigo_.CanTakeFocus()) codigo_.SetFocus();
+    return false;
+}
+
+bool CodigoComNome::SemCodigo() const { return Forma(codigo_.Text()).empty(); }
+
 void CodigoComNome::Esquece() {
     pendente_ = !rt::Trim(codigo_.Text()).empty();
     if (pendente_) limpaNome_();

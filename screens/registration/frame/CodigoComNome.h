@@ -9,6 +9,7 @@
 //     CodigoComNome portador_{*this, txt_portador, txt_nome_portador, [this] { return BuscaPortador(); }};
 //     txt_portador.KeyPress = ... portador_.Procura() on Enter;
 //     save: if (!portador_.Confirmado()) return;
+//     a save that needs the code: if (!grupo_.Informado("... não informado ...")) return;
 //
 // A code the screen writes (a registration loaded, a clearing, the
 // lookup's answer) or shows with its name is known and not looked up again,
@@ -47,12 +48,18 @@ public:
     // up now. False when it names nothing: refused, the focus back on the
     // box, and the caller stops. An empty box is the screen's own rule.
     bool Confirmado();
+    // Before the code is used where the screen cannot go on without one: a
+    // box that names no code is refused with falta (the box named), the
+    // focus on it; any other code as Confirmado.
+    bool Informado(const std::string& falta);
     // What the box holds is no longer what was looked up (the screen now
     // reads it as another kind of code): the name goes, and the next use
     // looks it up again.
     void Esquece();
     // The box holds a code typed and not looked up yet.
     bool Pendente() const noexcept { return pendente_; }
+    // The box names no code: empty, blanks, or zeros only.
+    bool SemCodigo() const;
 
     // The refusals before use of the lookups that find nothing without a
     // word: the seller's (generic registration query), the participant

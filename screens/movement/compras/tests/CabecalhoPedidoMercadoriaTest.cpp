@@ -211,7 +211,7 @@ TEST_F(CabecalhoPedidoTest, TheSupplierBuyerBillingFormAndCarrierLookups) {
 
 // A supplier code past the column is named with the focus back on the box
 // (it was the supplier mapper's overflow report); the order keeps the
-// supplier it had, shown as before.
+// supplier it had, whose name no longer stands beside the code typed.
 TEST_F(CabecalhoPedidoTest, ASupplierCodePastItsColumnIsNamedAndTheOrderKeepsItsSupplier) {
     auto t = Abre();
     ui::user::Type(t->txt_codigo_fornecedor, "41");
@@ -230,7 +230,7 @@ TEST_F(CabecalhoPedidoTest, ASupplierCodePastItsColumnIsNamedAndTheOrderKeepsIts
         EXPECT_EQ(t->ActiveControl(), &t->txt_codigo_fornecedor);
         EXPECT_EQ(t->txt_codigo_fornecedor.Text(), digitado);
         EXPECT_EQ(t->Pedido()->DPFornecedor()->Codigo, 41);
-        EXPECT_EQ(t->txt_nome_fornecedor.Text(), "Zeta Ferragens");
+        EXPECT_EQ(t->txt_nome_fornecedor.Text(), "");
         EXPECT_EQ(t->txt_prazo_entrega.Text(), "7");
     }
 }
@@ -239,7 +239,8 @@ TEST_F(CabecalhoPedidoTest, ASupplierCodePastItsColumnIsNamedAndTheOrderKeepsIts
 // (65538 onto billing form 2, 65566 onto a 30-day term), and a buyer or
 // carrier code past 32 bits was cut by a bare cast (to INT_MIN here) and
 // looked up as that: each is named with the focus back on its box, and the
-// order keeps its billing form, terms, buyer and carrier.
+// order keeps its billing form, terms, buyer and carrier (a code typed over
+// the buyer or carrier clears the name their lookup showed).
 TEST_F(CabecalhoPedidoTest, AHeaderCodeOrTermPastItsColumnIsNamedAndTheOrderKeepsItsOwn) {
     auto t = Abre();
     for (auto [caixa, codigo] : {std::pair{&t->txt_codigo_comprador, "5"}, {&t->txt_codigo_transportadora, "7"}}) {
@@ -273,6 +274,7 @@ TEST_F(CabecalhoPedidoTest, AHeaderCodeOrTermPastItsColumnIsNamedAndTheOrderKeep
     ASSERT_EQ(comprador->Codigo, 5);
     ASSERT_EQ(t->txt_nome_transportadora.Text(), "Rápido Sul");
     const std::string legenda = t->lbl_forma.Caption();
+    bool semComprador = false, semTransportadora = false;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.digitado);
         ui::user::Focus(*c.caixa);
@@ -292,8 +294,10 @@ TEST_F(CabecalhoPedidoTest, AHeaderCodeOrTermPastItsColumnIsNamedAndTheOrderKeep
         EXPECT_EQ(mov->ColecaoPrazos()->Count(), 0);
         EXPECT_EQ(t->grdprazo.Cols(), 0);
         EXPECT_EQ(mov->DPFuncionario(), comprador);
-        EXPECT_EQ(t->txt_nome_comprador.Text(), "Ana Compradora");
-        EXPECT_EQ(t->txt_nome_transportadora.Text(), "Rápido Sul");
+        semComprador |= c.caixa == &t->txt_codigo_comprador;
+        semTransportadora |= c.caixa == &t->txt_codigo_transportadora;
+        EXPECT_EQ(t->txt_nome_comprador.Text(), semComprador ? "" : "Ana Compradora");
+        EXPECT_EQ(t->txt_nome_transportadora.Text(), semTransportadora ? "" : "Rápido Sul");
     }
 }
 

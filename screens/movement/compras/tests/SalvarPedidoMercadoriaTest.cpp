@@ -169,6 +169,78 @@ TEST_F(SalvarPedidoTest, ASaveStoresTheWholeOrderAndStartsANewOneWithTheSupplier
               "1,1,t,1000.0000,50.0000,1050.0000");
 }
 
+// The order takes each header registration as its box shows it. A code
+// typed over the one looked up and left by Tab is looked up at the save: a
+// registration is stored with it (the earlier one was), a code that names
+// nothing is refused with its lookup's message and no order is stored, and
+// a box put at 0 stores no buyer or carrier.
+TEST_F(SalvarPedidoTest, ASaveTakesEachHeaderCodeAsItsBoxShowsIt) {
+    Db().Exec("INSERT INTO funcionario (codigo, nome) VALUES (6, 'Beto Comprador'); "
+              "INSERT INTO forma_faturamento (codigo, descricao, empresa, entrada_saida, inativo) VALUES "
+              "(3, 'COMPRA A VISTA', 3, 'E', 0); "
+              "INSERT INTO transportadora (codigo, nome) VALUES (8, 'Lento Norte')");
+    struct Caso {
+        ui::TextBox Tela::*caixa;
+        const char* digitado;
+        int resposta;
+        const char* mensagens;
+        const char* guardado;  // supplier, buyer, billing form, carrier ("" for no order)
+    };
+    const Caso casos[] = {
+        {&Tela::txt_codigo_fornecedor, "42", dlg::vbYes, "Confirma Inclusão?", "42,5,2,7"},
+        {&Tela::txt_codigo_fornecedor, "987654", dlg::vbOK, "Fornecedor não informado!", ""},
+        {&Tela::txt_codigo_comprador, "6", dlg::vbYes, "Confirma Inclusão?", "41,6,2,7"},
+        {&Tela::txt_codigo_comprador, "987654", dlg::vbOK, "Funcionário não localizado ou inativo no sistema!", ""},
+        {&Tela::txt_codigo_comprador, "0", dlg::vbYes, "Confirma Inclusão?", "41,0,2,7"},
+        {&Tela::txt_codigo_forma, "3", dlg::vbYes, "Confirma Inclusão?", "41,5,3,7"},
+        {&Tela::txt_codigo_forma, "999", dlg::vbOK, "Forma de faturamento não localizado ou inativo no sistema!", ""},
+        {&Tela::txt_codigo_transportadora, "8", dlg::vbYes, "Confirma Inclusão?", "41,5,2,8"},
+        {&Tela::txt_codigo_transportadora, "987654", dlg::vbOK,
+         "Transportadora não localizado ou inativa no sistema!", ""},
+        {&Tela::txt_codigo_transportadora, "0", dlg::vbYes, "Confirma Inclusão?", "41,5,2,0"},
+    };
+    auto t = Abre();
+    for (const Caso& c : casos) {
+        ui::TextBox& caixa = (*t).*c.caixa;
+        SCOPED_TRACE(caixa.Name() + " " + c.digitado);
+        Db().Exec("DELETE FROM tb_pedido_compra; DELETE FROM tb_movimentacao; DELETE FROM tb_transporte");
+        t->AbrePedido(0);
+        Cabecalho(*t);
+        for (auto [caixaDigitada, codigo] : {std::pair{&t->txt_codigo_comprador, "5"},
+                                             std::pair{&t->txt_codigo_transportadora, "7"}}) {
+            ui::user::Focus(*caixaDigitada);
+            caixaDigitada->SetText("");
+            ui::user::Type(*caixaDigitada, codigo);
+            ui::user::Keystroke(*t, ui::vbKeyReturn);
+        }
+        AdicionaDireto(*t, "P1", 2, 10);
+        ASSERT_EQ(Codigos(t->grade1), "P1|");
+
+        ui::user::Focus(caixa);
+        caixa.SetText("");
+        ui::user::Type(caixa, c.digitado);
+        ui::user::Tab(*t);
+        caixas->Clear();
+        caixas->ExpectMsgBox(c.resposta);
+        ui::user::PressKey(*t, ui::vbKeyF6);
+        EXPECT_EQ(Prompts(caixas->Boxes()), c.mensagens);
+
+        const std::string numero = Linhas("SELECT numeropedido FROM tb_pedido_compra");
+        std::string guardado;
+        if (!numero.empty()) {
+            auto lido = Lido(std::stoi(numero));
+            guardado = std::to_string(lido->DPFornecedor()->Codigo) + "," +
+                       std::to_string(lido->Movimentacao()->DPFuncionario()->Codigo) + "," +
+                       std::to_string(lido->Movimentacao()->DPFormaFaturamento()->Codigo) + "," +
+                       Linhas("SELECT coalesce(fk_transportadora, 0) FROM tb_transporte");
+        }
+        EXPECT_EQ(guardado, c.guardado);
+        // Refused, the order stays on the screen to be mended.
+        if (!numero.empty()) continue;
+        EXPECT_EQ(Codigos(t->grade1), "P1|");
+    }
+}
+
 // A product added directly, its code typed in the item dialog itself (the
 // real one): the order item stores the product's last purchase price and
 // cost as its previous ones, as an item brought by the analysis does; it

@@ -124,6 +124,36 @@ TEST_F(EditorPeriodoMetaTest, AGoalWithoutPeriodsListsNothingAndSavesNothing) {
     EXPECT_EQ(Db().CountRows("tb_movimento_meta_vendas_periodo_item"), 0);
 }
 
+// A group key that names nothing, typed and left by Tab, is refused at the
+// save and leaves the box empty; the next save is refused too, naming the
+// box, where it stored every period with no group. The editor stays open
+// with its rows.
+TEST_F(EditorPeriodoMetaTest, ASaveWithoutAGroupIsRefusedNamingTheBox) {
+    Edita([&](Editor& e) {
+        Grupo(e, "1");
+        ui::user::EditCell(e.uGradeCotaItens, 0, Editor::kPercentual, "40");
+        ui::user::Focus(e.utxtIdentificador);
+        e.utxtIdentificador.SetText("");
+        ui::user::Type(e.utxtIdentificador, "987654");
+        ui::user::Tab(e);
+        for (const char* recusa :
+             {"Grupo de apresentação não localizado!", "Grupo de apresentação não informado no campo IDCadastro!"}) {
+            SCOPED_TRACE(recusa);
+            caixas->Clear();
+            caixas->ExpectMsgBox();
+            ui::user::Click(e.ubSalvar);
+            EXPECT_EQ(caixas->LastBox().prompt, recusa);
+            EXPECT_EQ(caixas->LastBox().Icon(), dlg::vbExclamation);
+            EXPECT_TRUE(e.IsLoaded());
+            EXPECT_EQ(e.ActiveControl(), &e.utxtIdentificador);
+        }
+        EXPECT_EQ(Coluna(e.uGradeCotaItens, Editor::kPercentual), "40|0|0");
+        EXPECT_EQ(Db().CountRows("tb_movimento_meta_vendas_periodo_item"), 0);
+        ui::user::Click(e.ubtSair);
+    });
+    EXPECT_FALSE(ui::DefaultInstance<Editor>().bolConfirmar);
+}
+
 TEST_F(EditorPeriodoMetaTest, ARefusalIsShownAndABadCellKeepsTheRowsUnsaved) {
     Db().Exec("DELETE FROM tb_movimento_meta_vendas_periodo WHERE pk_meta_vendas_periodo <> " +
               std::to_string(meta * 100 + 1));

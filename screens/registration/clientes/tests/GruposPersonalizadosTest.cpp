@@ -136,10 +136,11 @@ TEST_F(GruposPersonalizadosTest, RowsAreAddedAndRenamedThenSavedWhole) {
     EXPECT_EQ(t->utxtIdentificador.Text(), "0");
 }
 
-// F1 keeps the listed groups under the type they were listed for. A type
-// typed over it without Enter is looked up first: one that does not exist
-// is refused with nothing written; one that does changes no group's type.
-TEST_F(GruposPersonalizadosTest, SaveKeepsTheGroupsUnderTheLoadedType) {
+// F1 stores the listed groups under the type the box names. A type typed
+// over the one listed and not looked up is looked up first: one that does
+// not exist is refused with nothing written, an empty box is no type, and
+// one that exists takes the groups (they stayed under the type listed).
+TEST_F(GruposPersonalizadosTest, SaveStoresTheGroupsUnderTheTypeTheBoxNames) {
     auto t = Abre<cadastro_grupo_personalizado>();
     struct Caso {
         const char* digitado;
@@ -148,13 +149,14 @@ TEST_F(GruposPersonalizadosTest, SaveKeepsTheGroupsUnderTheLoadedType) {
     } casos[] = {
         {"99", "Tipo de Grupo Personalizado não Encontrado ! (48)", "10,1,NORTE|11,1,SUL|20,2,GRANDE"},
         {"abc", "Tipo de Grupo Personalizado não Encontrado ! (48)", "10,1,NORTE|11,1,SUL|20,2,GRANDE"},
-        {"", "Tipo de Grupo Personalizado não Encontrado ! (48)", "10,1,NORTE|11,1,SUL|20,2,GRANDE"},
-        {"2", "Grupo(s) personalizado(s) salvo(s) com sucesso! (64)", "10,1,NORTE|11,1,SUL|20,2,GRANDE"},
+        {"", "Campo do Tipo Grupo Personalizado Invalido! (48)", "10,1,NORTE|11,1,SUL|20,2,GRANDE"},
+        {"2", "Grupo(s) personalizado(s) salvo(s) com sucesso! (64)", "10,2,NORTE|11,2,SUL|20,2,GRANDE"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.digitado);
         Digita(*t, t->utxtIdentificador, "1");
-        t->utxtIdentificador.SetText(c.digitado);
+        t->utxtIdentificador.SetText("");
+        ui::user::Type(t->utxtIdentificador, c.digitado);
         caixas->Clear();
         caixas->ExpectMsgBox();
         ui::user::PressKey(*t, ui::vbKeyF1);
@@ -162,6 +164,10 @@ TEST_F(GruposPersonalizadosTest, SaveKeepsTheGroupsUnderTheLoadedType) {
         EXPECT_EQ(Grupos(), c.grupos);
         EXPECT_EQ(Vinculos(), "100,10,12");
     }
+    // The type the groups went to is the one shown, its groups listed.
+    EXPECT_EQ(t->utxtTipoGrupoPersonalizado.Text(), "PORTE");
+    auto& grade = t->uGradeGruposPersonalizado;
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("Identificador")), "10,11,20");
 }
 
 // A group a client uses stays, naming the client, also when the check
