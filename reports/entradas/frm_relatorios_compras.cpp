@@ -240,8 +240,9 @@ void frm_relatorios_compras::GerarEntradasFunRural() {
         if (!filtros) return;
         auto cabecalho = std::make_shared<cDPRelatorio>();
         cabecalho->Relatorio = "Entradas com FunRural";
-        cabecalho->Empresa =
-            empresa->Nome + " - " + rt::Format(rt::Variant(empresa->Cgc), "00\\.000\\.000\\/0000\\-00");
+        // A store without a CNPJ prints its name alone.
+        cabecalho->Empresa = cLayoutRelatorio::Juntos(
+            {empresa->Nome, rt::Format(rt::Variant(empresa->Cgc), "00\\.000\\.000\\/0000\\-00")}, " - ");
         cabecalho->Versao = empresa->Versao;
         cabecalho->Periodo = udpENTDataInicial.Text() + " até " + udpENTDataFinal.Text();
         auto mapa = cCrdRelatorios().CrieMapRelatoriosEntradasFunRural();

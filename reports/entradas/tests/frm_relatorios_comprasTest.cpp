@@ -276,6 +276,10 @@ TEST_F(TelaCompras, FunRuralPreviewsTheCompanyWithItsCnpj) {
     EXPECT_EQ(p.Texts("txtRelatorio"), Textos{"Entradas com FunRural"});
     EXPECT_EQ(p.Texts("txtPeriodo"), Textos{"01/03/2024 até 31/03/2024"});
     EXPECT_EQ(p.Texts("txtRodape"), Textos{"Versão 7.1"});
+
+    // A store without a CNPJ prints its name alone, no dash nor bare mask.
+    empresa->Cgc.clear();
+    EXPECT_EQ(GeraPreview().Texts("txtEmpresa"), Textos{"LOJA TESTE LTDA"});
 }
 
 TEST_F(TelaCompras, DIFALPreviewsTheFilterLinesAndTheBenefit) {
