@@ -31,7 +31,8 @@ void cLayoutDuplicata::PreencheTitulo(const cDPEmpresas& empresa, const cDPFinan
     Campo("fdEmpresaEmail") = empresa.Email;
     Campo("fdValorRecibo") = titulo.ValorVencimento;
     Campo("fdDuplicata") = numero;
-    Campo("fdNotaFiscal") = titulo.NumeroNF;
+    // A title of no invoice (its number read as 0) prints no number.
+    Campo("fdNotaFiscal") = Juntos({titulo.NumeroNF}, "");
     Campo("fdDataDeEmissao") = titulo.DataEmissao;
     const auto pessoa = titulo.DPPessoa();
     Campo("fdPessoaNome") = pessoa->RazaoSocial;

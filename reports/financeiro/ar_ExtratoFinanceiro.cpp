@@ -189,7 +189,8 @@ void ar_ExtratoFinanceiro::FetchData(bool& eof) {
     Campo("Documento") = t->NumeroDuplicata;
     Campo("DataVenc") = DataImpressa(t->DataProrrogado);
     Campo("DataMov") = DataImpressa(t->DataEntrada);
-    Campo("Notas") = dto.ComPontoLocacao ? t->DPPontoLocacao()->Descricao : t->NumeroNF;
+    // A title of no invoice (its number read as 0) prints no number.
+    Campo("Notas") = dto.ComPontoLocacao ? t->DPPontoLocacao()->Descricao : Juntos({t->NumeroNF}, "");
     const rt::Currency zero;
     Campo("Vencidas") = zero;
     Campo("Vencer") = zero;

@@ -142,6 +142,15 @@ TEST_F(LayoutsDuplicata, DraweePhoneAsThePersonGivesIt) {
     }
 }
 
+// A title of no invoice, its number read as 0, prints no invoice number on
+// its bill, beside one that has it.
+TEST_F(LayoutsDuplicata, BillOfATitleWithoutInvoicePrintsNoInvoiceNumber) {
+    auto semNota = Titulo(102, "D-2", "10", kVencimento);
+    semNota->NumeroNF = "0";
+    const auto doc = Imprime<ar_DuplicataMeiaFolha>(Pedido({Titulo(101, "D-1", "10", kVencimento), semNota}));
+    EXPECT_EQ(doc.Page(0).Texts("fdNotaFiscal"), (std::vector<std::string>{"5501", ""}));
+}
+
 TEST_F(LayoutsDuplicata, BillWithoutSellerHidesTheRowAndKeepsTheRest) {
     auto semVendedor = Titulo(102, "D-2", "10", kVencimento);
     semVendedor->DPFuncionario()->DPPessoa()->RazaoSocial = "";

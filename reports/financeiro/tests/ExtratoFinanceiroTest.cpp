@@ -442,6 +442,13 @@ TEST_F(TelaExtrato, TitlesWithEmptyColumnsPrintWithTheRest) {
     EXPECT_EQ(p.Texts("DataMov"), (Textos{"02/02/2024", "", ""}));
     EXPECT_EQ(p.Texts("DataVenc"), (Textos{"", "25/03/2024", "01/02/2024"}));
     EXPECT_EQ(p.Texts("Portador"), (Textos{"1", "1", ""}));
+    EXPECT_EQ(p.Texts("Notas"), (Textos{"", "1", "3"}));
+    v->Unload();
+    // A title of no invoice stored as invoice 0 prints no number either.
+    Db().Exec("UPDATE duplicata_receber SET numero_da_nf = 0 WHERE numero_do_documento = 46");
+    v = ImprimeCliente41();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Doc().Page(0).Texts("Notas"), (Textos{"", "1", "3"}));
     EXPECT_EQ(p.Texts("Valor"), (Textos{"50,00", "100,00", "80,00"}));
     EXPECT_EQ(p.Texts("ValorMov"), (Textos{"50,00", "100,00", "0,00"}));
     EXPECT_EQ(p.Texts("Saldo"), (Textos{"50,00", "150,00", "150,00"}));
