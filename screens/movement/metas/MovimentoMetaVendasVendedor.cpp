@@ -447,7 +447,10 @@ void MovimentoMetaVendasVendedor::Salvar() {
     // Refused, the editor stays open on the box: nothing is stored.
     if (!numero_caixa::Le(utxtPercentualMeta, CampoParticipacao()).Aceita()) return;
     if (Tipo() != ETipoCota::CotaVendedor && !numero_caixa::Le(utxtValorCota, CampoValorCota()).Aceita()) return;
-    if (Tipo() == ETipoCota::CotaVendedor && !vendedor_.Confirmado()) return;
+    // A seller's quota with no seller (the box cleared to "0" after the last
+    // save, or emptied) would be stored for nobody: refused, naming the box.
+    if (Tipo() == ETipoCota::CotaVendedor && !vendedor_.Informado("Vendedor não informado no campo IDCadastro!"))
+        return;
     if (!DPMetaVendasCota) DPMetaVendasCota = std::make_shared<cDPMetaVendasCota>();
     auto cota = PreencherDPMetaVendasCotaDaTela();
     if (cota) {

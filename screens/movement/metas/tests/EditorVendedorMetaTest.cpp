@@ -263,6 +263,31 @@ TEST_F(EditorVendedorMetaTest, ARefusedQuotaIsShownAndAnswersNothingStored) {
     EXPECT_EQ(Db().CountRows("tb_movimento_meta_vendas_vendedor"), 0);
 }
 
+// After a save the editor is cleared to seller "0" for the next quota; a
+// save from there, or with the box emptied, is refused naming the box, where
+// it stored a quota for no seller. The editor stays open.
+TEST_F(EditorVendedorMetaTest, ASaveWithoutASellerIsRefusedNamingTheBox) {
+    ui::user::SelectTab(goal->uTabCotas, 1);
+    Edita(goal->ubtAdicionarCotaVendedor, [&](Editor& e) {
+        Vendedor(e, "10");
+        ui::user::Click(e.ubSalvar);
+        ASSERT_EQ(e.utxtIdentificador.Text(), "0");
+        for (const char* caixa : {"0", ""}) {
+            SCOPED_TRACE(std::string("caixa \"") + caixa + "\"");
+            e.utxtIdentificador.SetText(caixa);
+            caixas->Clear();
+            caixas->ExpectMsgBox();
+            ui::user::Click(e.ubSalvar);
+            EXPECT_EQ(caixas->LastBox().prompt, "Vendedor não informado no campo IDCadastro!");
+            EXPECT_EQ(caixas->LastBox().Icon(), dlg::vbExclamation);
+            EXPECT_TRUE(e.IsLoaded());
+            EXPECT_EQ(e.ActiveControl(), &e.utxtIdentificador);
+        }
+        ui::user::Click(e.ubtCancelar);
+    });
+    EXPECT_EQ(Linhas("SELECT fk_vendedor FROM tb_movimento_meta_vendas_vendedor ORDER BY 1"), "10");
+}
+
 TEST_F(EditorVendedorMetaTest, EditingKeepsTheStoredZeroQuantityItemsAndEachItemsFactor) {
     CotaVendedor(meta, 10, 48, {"7:0:0", "8:2:48"});
     Db().Exec("UPDATE tb_movimento_meta_vendas_vendedor_item SET fator_conversao = 12 WHERE fk_cadastro = '8'");
