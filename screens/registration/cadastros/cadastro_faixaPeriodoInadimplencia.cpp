@@ -119,7 +119,6 @@ void cadastro_faixaPeriodoInadimplencia::formaGridFaixaPeriodo() {
         gridFaixaPeriodo.AddColumn("DiasInicio", "Dias Início", 100);
         gridFaixaPeriodo.AddColumn("QtdeFaixas", "Qtde Faixas", 100);
         gridFaixaPeriodo.AddColumn("QtdeDiasFaixa", "Qtde Dias Faixa", 100);
-        gridFaixaPeriodo.SetRowTextColumn(gridFaixaPeriodo.AddColumn("body", "", 0));
         gridFaixaPeriodo.SetRedraw(true);
     });
 }
@@ -134,7 +133,7 @@ void cadastro_faixaPeriodoInadimplencia::PreencheGridFaixa() {
             if (!f) continue;
             gridFaixaPeriodo.AddRow({rt::CStr(rt::Variant(f->Identificador)), f->Descricao,
                                      std::to_string(f->QtdeInicial), std::to_string(f->QtdeFaixas),
-                                     std::to_string(f->QtdeDiasFaixa), std::to_string(i)});
+                                     std::to_string(f->QtdeDiasFaixa)});
         }
     });
 }

@@ -95,6 +95,18 @@ TEST_F(CadastroFaixaPeriodoTest, TheFiveColumnsFitTheGrid) {
     t->Unload();
 }
 
+// Each band set is one line of the grid: no text of its own under it (its
+// place in the list printed a stray "1" under the first set).
+TEST_F(CadastroFaixaPeriodoTest, EachSetIsOneLineWithNothingUnderIt) {
+    auto t = Mostra();
+    const ui::Grid& g = t->gridFaixaPeriodo;
+    ASSERT_EQ(ColunaDaGrade(g, g.ColBase() + 1), "MENSAL");
+    const int corpo = g.RowTextColumn();
+    for (int linha = g.RowBase(); corpo >= 0 && linha < g.RowBase() + g.DataRowCount(); ++linha)
+        EXPECT_EQ(g.CellText(linha, corpo), "") << linha;
+    t->Unload();
+}
+
 // A count that is no count of days or bands (below zero, with decimals,
 // written as no Brazilian writes it, too large for its column) is named with
 // the focus back on its box, never stored (-1 was) nor an overflow at the
