@@ -1,6 +1,6 @@
 -- Sample data of a new store database, loaded once by scripts/run.sh (when
 -- the database has no company yet) so that the supplier registration can be
--- used at once: company 1 with its parameters (the supplier account group
+-- used at once: company 1 in the sample city with its parameters (the supplier account group
 -- 2101 and the chart mask), the group account with one account under it, a
 -- city with its municipality and country codes, the system user 1
 -- (password 1234) holding the right to change a supplier's identity, the
@@ -23,8 +23,8 @@
 -- to print from the main window; a supplier's invoice entry and the first
 -- order's terms for the purchase printouts; the administrator holds every
 -- right the screens check. Later runs keep whatever the store changed.
-INSERT INTO empresas (codigo, nome, fantasia, logradouro, numero, bairro, estado, cep, cgc, telefone)
-VALUES (1, 'LOJA EXEMPLO LTDA', 'LOJA EXEMPLO', 'RUA DAS PALMEIRAS', '100', 'CENTRO', 'SP', '01001000',
+INSERT INTO empresas (codigo, nome, fantasia, logradouro, numero, bairro, cod_cidade, estado, cep, cgc, telefone)
+VALUES (1, 'LOJA EXEMPLO LTDA', 'LOJA EXEMPLO', 'RUA DAS PALMEIRAS', '100', 'CENTRO', 1, 'SP', '01001000',
         '11222333000181', '1130000000');
 
 INSERT INTO dados_impressora (fk_empresa, formato_plano, conta_contabil_fornecedor, replica_informacoes_cadastro,
@@ -303,9 +303,11 @@ VALUES (1, 1, 'NF5400', 1, 'DISTRIBUIDORA ACO FORTE LTDA', 1, '2026-11-20', '202
 -- receivables' carrier name, prorogation date, series and print marks, so
 -- that the trade bill issuing screen ("Relatórios", "Emissão De Duplicata")
 -- finds the titles issued from 10/12/2026 and prints each drawee's block.
-UPDATE cliente SET codigo_cidade = 1, endereco = 'RUA DO COMERCIO, 45', bairro = 'CENTRO', cep = '01002000'
+UPDATE cliente SET codigo_cidade = 1, cidade = 'SAO PAULO', uf = 'SP', endereco = 'RUA DO COMERCIO, 45',
+                   bairro = 'CENTRO', cep = '01002000'
 WHERE codigo = 1;
-UPDATE cliente SET codigo_cidade = 1, endereco = 'AV. SAO JOAO, 300', bairro = 'REPUBLICA', cep = '01035000'
+UPDATE cliente SET codigo_cidade = 1, cidade = 'SAO PAULO', uf = 'SP', endereco = 'AV. SAO JOAO, 300',
+                   bairro = 'REPUBLICA', cep = '01035000'
 WHERE codigo = 2;
 UPDATE duplicata_receber
 SET data_prorrogado = data_do_vencimento, nome_portador = 'CAIXA LOJA', serie_nf = '1', nome_usuario = 'ADMINISTRADOR',

@@ -12,6 +12,13 @@
 #include <core/cColecaoMetaDados.h>
 #include <core/cCondicao.h>
 #include <creators/cCrdCadastros.h>
+#include <creators/cCrdRelatorios.h>
+#include <domain/documentos/cDPControleExpedicao.h>
+#include <domain/interfaces/cIMapRelatoriosPedidoProducao.h>
+#include <domain/interfaces/cIUtilitariosCadastros.h>
+#include <domain/empresa/cDPEmpresas.h>
+#include <domain/producao/cDPProducaoCliente.h>
+#include <domain/producao/cDPProducaoEmpresa.h>
 #include <rt/Collection.h>
 #include <rt/Format.h>
 
@@ -612,6 +619,29 @@ TEST_F(RetaguardaQtTest, ThePurchaseAnalysisFindsTheSampleProducts) {
         codigos += p->Codigo + ":" + rt::Format(rt::Variant(p->PrecoCusto), "0.00") + "|";
     }
     EXPECT_EQ(codigos, "1001:0,45|000001:18,90|000002:7,80|");
+}
+
+// The sample store and its first client stand in the sample city, as the
+// registration screens store them (the city's code and, for a client, its
+// name and state beside it): the production order of the sample kit names
+// the client's city and state and the store's city in its address line.
+TEST_F(RetaguardaQtTest, TheSampleProductionOrderNamesTheClientsAndTheStoresCity) {
+    ASSERT_TRUE(SessaoPreparada());
+    auto utilitarios = cCrdCadastros().CrieUtilitariosCadastros();
+    ASSERT_TRUE(utilitarios);
+    auto empresa = utilitarios->CarregaDominioProblemaEmpresa();
+    ASSERT_TRUE(empresa);
+    EXPECT_EQ(empresa->NomeCidade, "SAO PAULO");
+    auto mapa = cCrdRelatorios().CrieMapRelatoriosPedidosProducao();
+    ASSERT_TRUE(mapa);
+    std::string pedido = "57", tipo = "I";
+    rt::Date dia = rt::Today();
+    int32_t produto = 3001, cliente = 1;
+    auto expedicao = mapa->ObterRelatorioControleExpedicao(pedido, dia, empresa, produto, cliente, tipo);
+    ASSERT_TRUE(expedicao);
+    EXPECT_EQ(expedicao->Cliente()->CidadeCliente, "SAO PAULO");
+    EXPECT_EQ(expedicao->Cliente()->UFCliente, "SP");
+    EXPECT_EQ(expedicao->Empresa()->EnderecoEmpresa, "RUA DAS PALMEIRAS - 100, CENTRO, SAO PAULO - SP");
 }
 
 }  // namespace
