@@ -33,6 +33,6 @@ private:
     std::string ObterSQLItens(int32_t sequencia);
     std::shared_ptr<rt::Collection> ObterMovimentosGrade(int32_t sequencia, const std::string& produto);
     std::shared_ptr<rt::Collection> ObterMovimentosLote(int32_t sequencia, const std::string& produto, int32_t item);
-    std::shared_ptr<rt::Collection> ObterEnderecosEstoque(int32_t item);
+    std::shared_ptr<rt::Collection> ObterEnderecosEstoque(int32_t item, const std::string& produto);
     std::shared_ptr<rt::Collection> ObterRastreabilidade(int32_t item);
 };

@@ -55,6 +55,10 @@ protected:
             "2, 'PRATELEIRA');"
             "INSERT INTO tb_movimento_endereco_estoque (fk_empresa, fk_endereco_estoque, fk_item_entrada) VALUES "
             "(3, 1, 501), (3, 2, 501), (3, 2, 501), (3, 1, 601);"
+            // Rice at the dock: 15 in this store, 99 in another; none on the shelf.
+            "DELETE FROM tb_endereco_estoque_saldo;"
+            "INSERT INTO tb_endereco_estoque_saldo (fk_empresa, fk_endereco_estoque, fk_produto, quantidade) VALUES "
+            "(3, 1, 'A', 15), (4, 1, 'A', 99), (3, 2, 'B', 7);"
             "INSERT INTO tb_rastreabilidade (pk_rastreabilidade, identificador, descricao) VALUES "
             "(1, 'S1', 'SERIE 1'), (2, 'S2', 'SERIE 2'), (3, 'S3', 'SERIE 3'), (4, 'S4', 'SERIE 4');"
             "INSERT INTO tb_rastreabilidade_movimento (pk_rastreabilidade_movimento, fk_rastreabilidade, quantidade) "
@@ -111,13 +115,17 @@ protected:
 
 std::string Lote(const cDPLote& l) { return l.NumeroLote; }
 std::string Endereco(const cDPSaldoEnderecoEstoque& e) { return e.DescricaoEnderecoEstoque; }
+std::string EnderecoESaldo(const cDPSaldoEnderecoEstoque& e) {
+    return e.DescricaoEnderecoEstoque + "=" + std::to_string(static_cast<int>(e.Saldo));
+}
 std::string Parcela(const cDPVendaParcelamento& p) { return p.NumeroDocumento + "@" + p.DataVencimento; }
 
 // The finished invoice as printed: header, supplier (a company: its state
 // registration), totals, installments of its number and supplier, items in
 // key order with their quantities divided by the factor (0 counts as 1), the
-// item's own lots of status "E", both addresses once each, traceability of
-// the incoming kinds, grid lines other than 0.
+// item's own lots of status "E", both addresses once each with the
+// product's balance there, traceability of the incoming kinds, grid lines
+// other than 0.
 TEST_F(EntradaMercadoriaTest, NotaFinalizada) {
     auto c = Entrada(50);
     ASSERT_TRUE(c);
@@ -170,7 +178,9 @@ TEST_F(EntradaMercadoriaTest, NotaFinalizada) {
     auto lote = a->ItensLote()->ItemAs<cDPLote>(rt::Variant("1"));
     EXPECT_EQ(lote->DataVencimento, rt::DateSerial(2025, 6, 30));
     EXPECT_EQ(lote->Quantidade, rt::Currency(4));
-    EXPECT_EQ(Lista<cDPSaldoEnderecoEstoque>(a->ItensEndereco(), Endereco), "DOCA,PRATELEIRA");
+    // Each with the rice's balance there in this store ("QTD" on the
+    // printouts), none on the shelf.
+    EXPECT_EQ(Lista<cDPSaldoEnderecoEstoque>(a->ItensEndereco(), EnderecoESaldo), "DOCA=15,PRATELEIRA=0");
     // S1, S2, S3: kinds E, EC and CE; S4 (a sale's) not.
     std::vector<std::string> rastros;
     for (int i = 1; i <= a->ItensRastreabilidade()->Count(); ++i) {
