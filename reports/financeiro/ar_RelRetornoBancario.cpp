@@ -18,18 +18,19 @@ struct ColunaRetorno {
     const char* legenda;
     int left, width;
     const char* formato;
+    bool direita;  // heading and values aligned right, as the group's sums under them
 };
 constexpr ColunaRetorno kColunasRetorno[] = {
-    {"NossoNumero", "Nosso Número", 0, 1500, ""},
-    {"RazaoSocial", "Razão Social", 1560, 3260, ""},
-    {"Titulo", "N. do Título", 4880, 1200, ""},
-    {"DataCredito", "Data Crédito", 6140, 1100, ""},
-    {"Desconto", "Desc.", 7300, 900, ""},
-    {"Juros", "Juros/M/A", 8260, 900, ""},
-    {"TaxaCobranca", "Tx.Cob.", 9220, 900, ""},
-    {"ValorPago", "Valor Pago", 10180, 1100, "#,##0.00"},
-    {"ValorCredito", "Valor Crédito", 11340, 1100, "#,##0.00"},
-    {"Ocorrencia", "Ocorrencia", 12500, 1400, ""},
+    {"NossoNumero", "Nosso Número", 0, 1500, "", false},
+    {"RazaoSocial", "Razão Social", 1560, 3260, "", false},
+    {"Titulo", "N. do Título", 4880, 1200, "", false},
+    {"DataCredito", "Data Crédito", 6140, 1100, "", false},
+    {"Desconto", "Desc.", 7300, 900, "", true},
+    {"Juros", "Juros/M/A", 8260, 900, "", true},
+    {"TaxaCobranca", "Tx.Cob.", 9220, 900, "", true},
+    {"ValorPago", "Valor Pago", 10180, 1100, "#,##0.00", true},
+    {"ValorCredito", "Valor Crédito", 11340, 1100, "#,##0.00", true},
+    {"Ocorrencia", "Ocorrencia", 12500, 1400, "", true},
 };
 
 // The value of a summary's property.
@@ -107,7 +108,7 @@ ar_RelRetornoBancario::ar_RelRetornoBancario() : cLayoutRelatorio("ar_RelRetorno
     y += 320;
     for (const ColunaRetorno& c : kColunasRetorno)
         Rotulo(ph, std::string("lbl") + c.campo, c.legenda, c.left, y, c.width, 240,
-               *c.formato || c.left >= 7340 && c.left < 12540 ? rpt::Alignment::Right : rpt::Alignment::Left, true);
+               c.direita ? rpt::Alignment::Right : rpt::Alignment::Left, true);
     y += 280;
     Linha(ph, "linTitulos", y, 0, kLarguraRetorno);
     ph.Height = y + 40;
@@ -119,8 +120,7 @@ ar_RelRetornoBancario::ar_RelRetornoBancario() : cLayoutRelatorio("ar_RelRetorno
 
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 250);
     for (const ColunaRetorno& c : kColunasRetorno)
-        Caixa(d, c.campo, c.left, 5, c.width, c.formato,
-              c.left >= 7340 && c.left < 12540 ? rpt::Alignment::Right : rpt::Alignment::Left);
+        Caixa(d, c.campo, c.left, 5, c.width, c.formato, c.direita ? rpt::Alignment::Right : rpt::Alignment::Left);
 
     auto& gf = Sections("gfAgrupador");
     Rotulo(gf, "lblTotal", "Total..:", 0, 40, 1500, 240, rpt::Alignment::Left, true);

@@ -83,6 +83,37 @@ TEST_F(RetornoBancario, ThreeSettledAndOneWrittenOffGiveTwoGroupsAndTheirSummary
     EXPECT_EQ(p.Texts("lblTotalGeral"), Textos{"Total Geral..:"});
 }
 
+// Each amount's heading, its lines and the group's sum under them stand
+// right on one edge: the discount's "0" does not run on from the date while
+// its sum stands right under the next column.
+TEST_F(RetornoBancario, EachAmountStandsRightUnderItsHeadingAndOverItsSum) {
+    auto p = Mostra({TituloRetorno(6, "101", 100, 100), TituloRetorno(6, "102", 200, 210.5, 10.5)});
+    const struct {
+        const char* titulo;
+        const char* campo;
+        const char* soma;
+    } colunas[] = {{"lblDesconto", "Desconto", "txtTotalDesconto"},
+                   {"lblJuros", "Juros", "txtTotalJuros"},
+                   {"lblTaxaCobranca", "TaxaCobranca", "txtTotalTaxaCobranca"},
+                   {"lblValorPago", "ValorPago", "txtTotalValorPago"},
+                   {"lblValorCredito", "ValorCredito", "txtTotalValorCredito"}};
+    for (const auto& c : colunas) {
+        SCOPED_TRACE(c.campo);
+        std::vector<const rpt::Item*> itens;
+        // The listing's own, not the summary's of the same names.
+        for (const rpt::Item& i : p.Items)
+            if (i.Kind == rpt::ItemKind::Text && i.Chain == "ar_RelRetornoBancario" &&
+                (i.Control == c.titulo || i.Section == "Detail" && i.Control == c.campo ||
+                 i.Section == "gfAgrupador" && i.Control == c.soma))
+                itens.push_back(&i);
+        ASSERT_EQ(itens.size(), 4u);
+        for (const rpt::Item* i : itens) {
+            EXPECT_EQ(i->Alignment, rpt::Alignment::Right) << i->Control << " \"" << i->Text << "\"";
+            EXPECT_EQ(i->Left + i->Width, itens[0]->Left + itens[0]->Width) << i->Control << " \"" << i->Text << "\"";
+        }
+    }
+}
+
 TEST_F(RetornoBancario, UnsortedCodesMakeMoreGroupsButOneSummaryLineEach) {
     auto p = Mostra(
         {TituloRetorno(6, "201", 10, 10), TituloRetorno(9, "202", 20, 0), TituloRetorno(6, "203", 1234.56, 1234.56)});
