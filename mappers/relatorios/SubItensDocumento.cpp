@@ -33,6 +33,16 @@ std::string SqlRastreabilidade(std::string_view condicaoDocumento) {
            "WHERE " + std::string(condicaoDocumento);
 }
 
+std::string SqlEnderecos(std::string_view condicaoDocumento, std::string_view produto, std::string_view empresa) {
+    return "SELECT EE.pk_endereco_estoque, EE.descricao, COALESCE(MAX(SE.quantidade), 0) AS quantidade "
+           "FROM tb_movimento_endereco_estoque MEE "
+           "INNER JOIN tb_endereco_estoque EE ON MEE.fk_endereco_estoque = EE.pk_endereco_estoque "
+           "LEFT JOIN tb_endereco_estoque_saldo SE ON SE.fk_endereco_estoque = EE.pk_endereco_estoque AND "
+           "SE.fk_produto = " + std::string(produto) + " AND SE.fk_empresa = " + std::string(empresa) +
+           " WHERE " + std::string(condicaoDocumento) +
+           " GROUP BY EE.pk_endereco_estoque, EE.descricao ORDER BY EE.pk_endereco_estoque";
+}
+
 rt::ObjectPtr LinhaGrade(ado::Recordset& rs) {
     auto g = std::make_shared<cDPItemMovimentacaoGrade>();
     g->Tamanho = campo::Texto(rs, "tamanho");
@@ -53,6 +63,7 @@ rt::ObjectPtr LinhaEndereco(ado::Recordset& rs) {
     auto e = std::make_shared<cDPSaldoEnderecoEstoque>();
     e->CodigoEnderecoEstoque = campo::Longo(rs, "pk_endereco_estoque");
     e->DescricaoEnderecoEstoque = campo::Texto(rs, "descricao");
+    e->Saldo = campo::Duplo(rs, "quantidade");
     return e;
 }
 

@@ -8,7 +8,6 @@
 #include <domain/documentos/cDPCompra.h>
 #include <domain/documentos/cDPCompraItem.h>
 #include <domain/financeiro/cDPVendaParcelamento.h>
-#include <domain/produtos/cDPSaldoEnderecoEstoque.h>
 
 #include <ado/Recordset.h>
 #include <com/Registry.h>
@@ -261,21 +260,10 @@ std::shared_ptr<rt::Collection> cMapRelatoriosCompra::ObterMovimentosLote(int32_
 
 std::shared_ptr<rt::Collection> cMapRelatoriosCompra::ObterEnderecosEstoque(int32_t item, const std::string& produto) {
     return Protege("ObterEnderecosEstoque", std::shared_ptr<rt::Collection>(), [&]() -> std::shared_ptr<rt::Collection> {
-        // Each address with the product's balance there in the logged-in
-        // store ("QTD" on the printouts; 0 where the address holds none).
-        auto rs = Consulta(
-            "SELECT DISTINCT EE.pk_endereco_estoque, EE.descricao, COALESCE(SE.quantidade, 0) AS quantidade "
-            "FROM tb_movimento_endereco_estoque MEE INNER JOIN tb_endereco_estoque EE ON MEE.fk_endereco_estoque = "
-            "EE.pk_endereco_estoque LEFT JOIN tb_endereco_estoque_saldo SE ON SE.fk_endereco_estoque = "
-            "EE.pk_endereco_estoque AND SE.fk_produto = " + cUtlGeral::TextoCitado(produto) +
-            " AND SE.fk_empresa = " + NumeroDaCompra(EmpresaLogada()) + " WHERE MEE.fk_item_entrada = " +
-            NumeroDaCompra(item) + " ORDER BY EE.pk_endereco_estoque");
+        auto rs = Consulta(subitens::SqlEnderecos("MEE.fk_item_entrada = " + NumeroDaCompra(item),
+                                                  cUtlGeral::TextoCitado(produto), NumeroDaCompra(EmpresaLogada())));
         if (!rs) return nullptr;
-        return ColecaoPorPosicao(*rs, [](ado::Recordset& r) {
-            auto e = subitens::LinhaEndereco(r);
-            std::static_pointer_cast<cDPSaldoEnderecoEstoque>(e)->Saldo = campo::Duplo(r, "quantidade");
-            return e;
-        });
+        return ColecaoPorPosicao(*rs, subitens::LinhaEndereco);
     });
 }
 

@@ -304,7 +304,7 @@ bool cMapRelatoriosVenda::PreencherDPItensVenda(int32_t numeroPedido, int32_t se
         for (auto& item : itens) {
             item->ItensGrade(ObterMovimentosGrade(sequencia, item->CodigoProduto));
             item->ItensLote(ObterMovimentosLote(numeroPedido, item->CodigoProduto, sequencia, tipo));
-            item->ItensEndereco(ObterEnderecosEstoque(item->Codigo, tipo));
+            item->ItensEndereco(ObterEnderecosEstoque(item->Codigo, item->CodigoProduto, tipo));
             item->ItensRastreabilidade(ObterRastreabilidade(item->Codigo, tipo));
             item->AlturaLargura = ObterAlturaLarguraItem(item->Codigo, tipo);
             venda.Itens()->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(std::to_string(++n)));
@@ -354,13 +354,12 @@ std::shared_ptr<rt::Collection> cMapRelatoriosVenda::ObterMovimentosLote(int32_t
     });
 }
 
-std::shared_ptr<rt::Collection> cMapRelatoriosVenda::ObterEnderecosEstoque(int32_t item, eImpressaoVenda tipo) {
+std::shared_ptr<rt::Collection> cMapRelatoriosVenda::ObterEnderecosEstoque(int32_t item, const std::string& produto,
+                                                                          eImpressaoVenda tipo) {
     return Protege("ObterEnderecosEstoque", std::shared_ptr<rt::Collection>(), [&]() -> std::shared_ptr<rt::Collection> {
-        auto rs = Consulta(
-            "SELECT EE.pk_endereco_estoque, EE.descricao FROM tb_movimento_endereco_estoque MEE INNER JOIN "
-            "tb_endereco_estoque EE ON MEE.fk_endereco_estoque = EE.pk_endereco_estoque WHERE MEE." +
-            std::string(TabelasDaVenda(tipo) ? "fk_item_saida" : "fk_item_orcamento") + " = " + Numero(item) +
-            " GROUP BY EE.pk_endereco_estoque, EE.descricao ORDER BY EE.pk_endereco_estoque");
+        auto rs = Consulta(subitens::SqlEnderecos(
+            "MEE." + std::string(TabelasDaVenda(tipo) ? "fk_item_saida" : "fk_item_orcamento") + " = " + Numero(item),
+            cUtlGeral::TextoCitado(produto), Numero(EmpresaLogada())));
         if (!rs) return nullptr;
         return ColecaoPorPosicao(*rs, subitens::LinhaEndereco);
     });

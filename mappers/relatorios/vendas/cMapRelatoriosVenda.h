@@ -59,7 +59,7 @@ private:
     std::shared_ptr<rt::Collection> ObterMovimentosGrade(int32_t sequencia, const std::string& produto);
     std::shared_ptr<rt::Collection> ObterMovimentosLote(int32_t numeroPedido, const std::string& produto,
                                                         int32_t sequencia, eImpressaoVenda tipo);
-    std::shared_ptr<rt::Collection> ObterEnderecosEstoque(int32_t item, eImpressaoVenda tipo);
+    std::shared_ptr<rt::Collection> ObterEnderecosEstoque(int32_t item, const std::string& produto, eImpressaoVenda tipo);
     std::shared_ptr<rt::Collection> ObterRastreabilidade(int32_t item, eImpressaoVenda tipo);
     std::shared_ptr<cDPAlturaLarguraItem> ObterAlturaLarguraItem(int32_t item, eImpressaoVenda tipo);
     int32_t ObterItemCancelado(int32_t itemOrcamento);

@@ -317,7 +317,8 @@ TEST_F(PedidoTest, OrdemPorLocalizacaoELinhaSemMarca) {
 }
 
 // Two lines of one product: each carries the product's lot row once (not
-// once per line); an item taken from two addresses lists both; grid lines of
+// once per line); an item taken from two addresses lists both, each with
+// the product's balance there in this store (none at the third); grid lines of
 // quantity 0 and grid lines of another product on the same order stay out.
 TEST_F(PedidoTest, LotesEnderecosEGradeDeCadaLinha) {
     Db().Exec("INSERT INTO movimento_orcamento (pk_codigo, empresa, numero_pedido, sequencia, ordem_item, "
@@ -326,6 +327,9 @@ TEST_F(PedidoTest, LotesEnderecosEGradeDeCadaLinha) {
               "INSERT INTO tb_endereco_estoque (fk_empresa, pk_endereco_estoque, descricao) VALUES (3, 3, 'RUA TRES');"
               "INSERT INTO tb_movimento_endereco_estoque (fk_empresa, fk_endereco_estoque, fk_item_orcamento) VALUES "
               "(3, 3, 101), (3, 2, 101);"
+              "DELETE FROM tb_endereco_estoque_saldo;"
+              "INSERT INTO tb_endereco_estoque_saldo (fk_empresa, fk_endereco_estoque, fk_produto, quantidade) VALUES "
+              "(3, 2, 'A', 12.5), (4, 3, 'A', 99), (3, 3, 'B', 7);"
               "INSERT INTO cadastro_caracteristica (codigo, codigo_produto) VALUES (1, 'A'), (2, 'B');"
               "INSERT INTO movimento_grade (codigo, movg_tamanho) VALUES (1, 'P'), (2, 'M');"
               "INSERT INTO cadastro_cores (codigo, descricao) VALUES (1, 'AZUL');"
@@ -338,10 +342,11 @@ TEST_F(PedidoTest, LotesEnderecosEGradeDeCadaLinha) {
     for (int i = 1; i <= 2; ++i) EXPECT_EQ(Item(*v, i)->ItensLote()->Count(), 1) << i;
     auto primeiro = Item(*v, 1);
     std::string enderecos;
-    for (int i = 1; i <= primeiro->ItensEndereco()->Count(); ++i)
-        enderecos += primeiro->ItensEndereco()->ItemAs<cDPSaldoEnderecoEstoque>(rt::Variant(std::to_string(i)))
-                         ->DescricaoEnderecoEstoque + ";";
-    EXPECT_EQ(enderecos, "RUA DO PEDIDO;RUA TRES;");
+    for (int i = 1; i <= primeiro->ItensEndereco()->Count(); ++i) {
+        auto e = primeiro->ItensEndereco()->ItemAs<cDPSaldoEnderecoEstoque>(rt::Variant(std::to_string(i)));
+        enderecos += e->DescricaoEnderecoEstoque + "=" + rt::Format(rt::Variant(e->Saldo), "0.0") + ";";
+    }
+    EXPECT_EQ(enderecos, "RUA DO PEDIDO=12,5;RUA TRES=0,0;");
     EXPECT_EQ(Item(*v, 2)->ItensEndereco()->Count(), 0);
     ASSERT_EQ(primeiro->ItensGrade()->Count(), 1);
     auto grade = Primeiro<cDPItemMovimentacaoGrade>(primeiro->ItensGrade());
