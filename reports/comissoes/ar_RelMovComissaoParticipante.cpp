@@ -91,10 +91,11 @@ void GrupoEColunas(rpt::Section& cabecalho, rpt::Section& detalhe, const std::ve
     detalhe.Height = 280;
 }
 
-int Esquerda(const char* campo) {
+const ColunaComissao& Coluna(const char* campo) {
     for (const ColunaComissao& c : ColunasComissao())
-        if (std::string(c.campo) == campo) return c.left;
-    return 0;
+        if (std::string(c.campo) == campo) return c;
+    static const ColunaComissao nenhuma{};
+    return nenhuma;
 }
 
 } // namespace
@@ -158,8 +159,14 @@ ar_RelMovComissaoParticipante::ar_RelMovComissaoParticipante() : cLayoutRelatori
     auto& gf = Sections("GroupFooter1");
     Linha(gf, "linTotalGrupo", 20, 60, kLarguraComissao - 60);
     Rotulo(gf, "lblTotalGrupo", "Total do grupo", 60, 60, 2000, 240, rpt::Alignment::Left, true);
-    const auto soma = [&](rpt::Section& s, const char* nome, const char* campo, int top) -> rpt::TextBox& {
-        auto& t = Caixa(s, nome, Esquerda(campo) - 600, top, 1850, FormatoValorCurto, rpt::Alignment::Right);
+    // Each total ends where its column's figures end, 600 wider to their left.
+    const auto totalDe = [&](rpt::Section& s, const char* nome, const char* campo, int top) -> rpt::TextBox& {
+        const ColunaComissao& c = Coluna(campo);
+        return Caixa(s, nome, c.left - 600, top, c.width + 600, FormatoValorCurto, rpt::Alignment::Right);
+    };
+    const auto soma = [&](rpt::Section& s, const char* nome, const char* campo, int top,
+                          const char* coluna = nullptr) -> rpt::TextBox& {
+        auto& t = totalDe(s, nome, coluna ? coluna : campo, top);
         t.DataField = campo;
         t.Summary = rpt::SummaryType::Sum;
         t.Font.Bold = true;
@@ -167,8 +174,7 @@ ar_RelMovComissaoParticipante::ar_RelMovComissaoParticipante() : cLayoutRelatori
     };
     soma(gf, "txtTotalVendaGrupo", "ValorVenda", 60);
     soma(gf, "txtTotalComissaoGrupo", "ValorComissao", 60);
-    auto& perc = Caixa(gf, "txtPercentualGrupo", Esquerda("PercentualComissao") - 600, 60, 1600, FormatoValorCurto,
-                       rpt::Alignment::Right);
+    auto& perc = totalDe(gf, "txtPercentualGrupo", "PercentualComissao", 60);
     perc.DataField = "ValorComissao";
     perc.RatioDivisor = "ValorVenda";
     perc.Summary = rpt::SummaryType::Ratio;
@@ -183,8 +189,7 @@ ar_RelMovComissaoParticipante::ar_RelMovComissaoParticipante() : cLayoutRelatori
     Rotulo(rf, "lblTotalComissao", "Total Comissão do participante", 60, 80, 3200, 240, rpt::Alignment::Left, true);
     soma(rf, "txtTotalComissao", "ValorComissao", 80);
     Rotulo(rf, "lblTotalVendas", "Total Vendas", 60, 340, 3200, 240, rpt::Alignment::Left, true);
-    auto& vendas = soma(rf, "txtTotalVendas", "ValorTotalGeral", 340);
-    vendas.Left = Esquerda("ValorVenda") - 600;
+    soma(rf, "txtTotalVendas", "ValorTotalGeral", 340, "ValorVenda");
     Linha(rf, "linNaoComissionadas", 640, 60, kLarguraComissao - 60);
     Rotulo(rf, "lblVendasNaoComissionadas", "Vendas Não Comissionadas", 60, 700, 4000, 260, rpt::Alignment::Left,
            true)

@@ -40,6 +40,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,22 @@ TEST_F(FigurasComissoesMetasQt, CommissionByParticipantLayout) {
     // commissioned ones and the sale outside the commissions.
     EXPECT_EQ(doc.Page(0).Texts("IdCliente"), (std::vector<std::string>{"12", "12", "12", "12", "7"}));
     EXPECT_EQ(doc.Page(0).Texts("Grupo"), (std::vector<std::string>(5, "G1")));
+    // A group's totals end where their column's figures end: the rate of the
+    // group stood 80 twips short of the rates over it.
+    const auto fim = [&](const char* controle) {
+        std::set<int> fins;
+        for (const rpt::Item& i : doc.Page(0).Items)
+            if (i.Kind == rpt::ItemKind::Text && i.Control == controle && i.Chain == "ar_RelMovComissaoParticipante")
+                fins.insert(i.Left + i.Width);
+        return fins;
+    };
+    for (auto [total, coluna] : {std::pair{"txtPercentualGrupo", "PercentualComissao"},
+                                 std::pair{"txtTotalComissaoGrupo", "ValorComissao"},
+                                 std::pair{"txtTotalVendaGrupo", "ValorVenda"}}) {
+        SCOPED_TRACE(total);
+        ASSERT_EQ(fim(coluna).size(), 1u);
+        EXPECT_EQ(fim(total), fim(coluna));
+    }
 }
 
 TEST_F(FigurasComissoesMetasQt, SalesByParticipantLayout) {
