@@ -95,7 +95,7 @@ inline std::shared_ptr<cDPRelatorioFinanceiro> Resultado(
 
 // A title's share in one product group, as the product-group mapper lists it.
 struct ParteGrupo {
-    const char* grupo;  // "01 - BEBIDAS": the code is its first two characters
+    const char* grupo;  // "01 - BEBIDAS": the code is its first two characters, the name after " - "
     const char* titulo;
     const char* cliente;
     double parte;
@@ -120,6 +120,8 @@ inline std::shared_ptr<dtoRelFinanceiro> PedidoGrupoProdutos(std::initializer_li
         r->Emissao = rt::DateSerial(2024, 3, 1);
         r->Vencimento = rt::DateSerial(2024, 3, 31);
         r->CodigoGrupo = std::string(p.grupo).substr(0, 2);
+        // The group's name as the mapper reads it beside its code.
+        r->NomeGrupo = std::string(p.grupo).substr(5);
         r->ValorGrupoTitulo = rt::Currency::FromDouble(p.parte);
         r->ValorTitulo = rt::Currency::FromDouble(p.valor);
         pedido->Itens()->Add(rt::Variant(rt::ObjectPtr(r)), rt::Variant(std::to_string(++n)));

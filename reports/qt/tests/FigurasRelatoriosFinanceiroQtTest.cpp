@@ -138,7 +138,11 @@ TEST_F(FigurasRelatoriosFinanceiroQt, TheScreenAndAPageOfEachLayoutFamily) {
                                        {"02 - LIMPEZA", "D1", "ANA COMERCIO LTDA", 40, 100}});
     auto grupos = rpt::New<arSubFinanceiroReceberGrupoProdutos>();
     grupos->dtoRelatorio = pedido;
-    Fotografa(*grupos, "financeiro_grupo_produtos");
+    const rpt::Document doc = rpt::Run(*grupos);
+    figuras::FotografaDocumento(doc, "financeiro_grupo_produtos");
+    // Each line names its group beside the group's code, as the loader
+    // gives it.
+    EXPECT_EQ(doc.Page(0).Texts("txtNomeGrupo"), (std::vector<std::string>{"BEBIDAS", "BEBIDAS", "LIMPEZA"}));
 }
 
 // What the general and the client analytic reports print under a title only
