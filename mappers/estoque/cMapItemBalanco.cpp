@@ -30,6 +30,15 @@ bool Usa(const cCondicao& c, const std::function<bool(const std::string&)>& test
 
 bool ComPrefixo(const std::string& coluna, const char* alias) { return coluna.rfind(alias, 0) == 0; }
 
+// A group field searched with nothing typed ("Contém", "Começa com" or
+// "Termina com" an empty text): every item, a product without a group too,
+// whose group columns read Null.
+bool TodosOsGrupos(const std::shared_ptr<cCondicao>& c) {
+    using Op = cCondicao::Operador;
+    return c && c->Forma() == cCondicao::Tipo::Comparacao && ComPrefixo(rt::LCase(c->Coluna()), "gp.") &&
+           (c->Op() == Op::Contem || c->Op() == Op::ComecaCom || c->Op() == Op::TerminaCom) && c->Valor().empty();
+}
+
 std::shared_ptr<cDPItemBalanco> ItemDaLinha(ado::Recordset& rs) {
     auto item = std::make_shared<cDPItemBalanco>();
     auto produto = item->DPProduto();
@@ -52,7 +61,7 @@ std::shared_ptr<cDPItemBalanco> ItemDaLinha(ado::Recordset& rs) {
 cMapItemBalanco::cMapItemBalanco() : cMapeador("cMapItemBalanco", Nivel::Proprio) {}
 
 std::string cMapItemBalanco::SQLBalanco(const cDPBalanco& balanco, std::string* ordemDaLinha) {
-    std::shared_ptr<cCondicao> condicao = balanco.Condicao;
+    std::shared_ptr<cCondicao> condicao = TodosOsGrupos(balanco.Condicao) ? nullptr : balanco.Condicao;
     if (rt::CBool(rt::Variant(balanco.Alteracao())))
         condicao = cCondicao::E(condicao, cColecaoMetaDados::CondicaoFixa("TIC.diferenca_estoque",
                                                                           cCondicao::Operador::Diferente,
@@ -108,7 +117,7 @@ std::string cMapItemBalanco::SQLBalanco(const cDPBalanco& balanco, std::string* 
             "TICB.fk_empresa = TIC.fk_empresa AND TICB.fk_itembalanco = TIC.pk_itembalanco AND TICB.selecionado "
             "ORDER BY TICB.fk_contagembalanco LIMIT 1) AS idcontagemselecionado "
             "FROM tb_item_balanco TIC INNER JOIN tb_balanco TB ON TB.fk_empresa = TIC.fk_empresa AND TB.pk_balanco = "
-            "TIC.fk_balanco INNER JOIN produto PD ON PD.codigo = TIC.fk_produto INNER JOIN grupo GP ON GP.codigo = "
+            "TIC.fk_balanco INNER JOIN produto PD ON PD.codigo = TIC.fk_produto LEFT JOIN grupo GP ON GP.codigo = "
             "PD.codigo_grupo INNER JOIN estoque ES ON ES.empresa = TIC.fk_empresa AND ES.codigo_do_produto = "
             "PD.codigo" + juncoes + " WHERE TIC.fk_empresa = " + std::to_string(balanco.DPEmpresa()->Codigo) +
             " AND TIC.fk_balanco = " + std::to_string(balanco.IDBalanco) + " AND TB.situacao = " +

@@ -20,8 +20,10 @@ public:
     // quantity (0 when none is selected). Condicao is over the aliases of
     // the query (PD, GP, ES, TIC, FO, CF, CB: a bar-code condition selects
     // the products whose bar codes match); OrderBy one of PD.subcodigo (the
-    // default), GP.codigo, PD.marca. A product twice is reported and
-    // skipped.
+    // default), GP.codigo, PD.marca. A product without a group, or whose
+    // group is not registered, comes with an empty group (after the groups
+    // in the group order); a group field with nothing typed selects it too.
+    // A product twice is reported and skipped.
     bool ObtemDadosBalancoAberto(const std::shared_ptr<cDPBalanco>& DPBalanco);
     // The same items as the count report prints them, from a cursor: each
     // item made as it is read, a product counted twice given once.

@@ -1,12 +1,15 @@
 #include "MapeadoresEstoqueFixture.h"
 
 #include <mappers/estoque/cMapBalanco.h>
+#include <mappers/estoque/cMapEstoque.h>
 
 #include <core/cColecaoMetaDados.h>
 #include <core/cDPMetaDados.h>
 #include <domain/estoque/cDPBalanco.h>
 #include <domain/estoque/cDPItemBalanco.h>
 #include <domain/estoque/dtoRelBalanco.h>
+#include <domain/produtos/cDPGrupo.h>
+#include <domain/produtos/cDPProduto.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 
 #include <dlg/Dialogs.h>
@@ -46,6 +49,13 @@ protected:
         b->Situacao = eTipoSituacaoBalanco::Aberto;
         b->Alteracao("0");
         return b;
+    }
+    // The count screen's search fields.
+    static std::shared_ptr<cColecaoMetaDados> CamposDaTela(cMapBalanco& mapa) {
+        std::shared_ptr<cColecaoMetaDados> campos;
+        std::vector<std::shared_ptr<cDPMetaDados>> lista;
+        mapa.PreencheComboPesquisaBalanco(campos, lista);
+        return campos;
     }
     // "codigo:contagem" of the items, in order.
     static std::string Itens(const cDPBalanco& b) {
@@ -151,6 +161,61 @@ TEST_F(BalancoTest, FabricanteDaLojaDaContagem) {
     porFabricante->Condicao = campos->CondicaoCriterio("Por Fabricante", "Igual", "8");
     ASSERT_TRUE(mapa.ObtemDadosItemBalanco(porFabricante));
     EXPECT_EQ(Itens(*porFabricante), "P1:12");
+}
+
+// Products are written by other programs: P4 has no group, P5's group 77
+// is not registered. Both are items of the count with an empty group, and
+// the adjustment of the count read as its screen searches with nothing
+// typed corrects their stock too; a chosen group still selects its own.
+TEST_F(BalancoTest, ItemSemGrupoCadastradoEntraNaContagemENoAcerto) {
+    Produto("P4", 4, "4");
+    Produto("P5", 5, "1");
+    Db().Exec("UPDATE produto SET codigo_grupo = NULL WHERE codigo = 'P4'; "
+              "UPDATE produto SET codigo_grupo = '77' WHERE codigo = 'P5'; "
+              "INSERT INTO tb_item_balanco VALUES (5, 3, 12, 'P4', 4, 0, 6, 2), (6, 3, 12, 'P5', 1, 0, 3, 2); "
+              "INSERT INTO tb_item_contagem_balanco VALUES (3, 5, 1, 6, true), (3, 6, 1, 3, true)");
+    cMapBalanco mapa;
+    const auto campos = CamposDaTela(mapa);
+    // "Nome Grupo" (the first field), "Contém" and nothing typed.
+    auto contagem = Contagem();
+    contagem->Condicao = campos->CondicaoOpcao(0, cColecaoMetaDados::Contem, "");
+    ASSERT_TRUE(mapa.ObtemDadosItemBalanco(contagem));
+    EXPECT_EQ(Itens(*contagem), "P2:0|P3:25|P1:12|P4:6|P5:3");
+    for (const char* codigo : {"P4", "P5"}) {
+        ASSERT_TRUE(contagem->ItemBalanco()->Exists(codigo)) << codigo;
+        auto grupo = contagem->ItemBalanco()->ItemAs<cDPItemBalanco>(rt::Variant(codigo))->DPProduto()->DPGrupo();
+        EXPECT_EQ(grupo->Codigo + "/" + grupo->Nome, "/") << codigo;
+    }
+    cMapEstoque estoque;
+    ASSERT_TRUE(estoque.AtualizaAcertoEstoque(contagem));
+    EXPECT_EQ(Estoque(), "P1=12.0|P2=0.0|P3=25.0|P4=6.0|P5=3.0");
+    EXPECT_EQ(Linhas("SELECT codigo || ':' || quantidade_anterior::numeric(19,1) || '>' || "
+                     "quantidade_atual::numeric(19,1) FROM conserta_estoque WHERE empresa = 3 AND codigo IN ('P4', "
+                     "'P5') ORDER BY 1"),
+              "P4:4.0>6.0|P5:1.0>3.0");
+
+    // No condition at all, and the report by group: the items without one
+    // after the groups, by product.
+    auto semCondicao = Contagem();
+    ASSERT_TRUE(mapa.ObtemDadosItemBalanco(semCondicao));
+    EXPECT_EQ(Itens(*semCondicao), "P2:0|P3:25|P1:12|P4:6|P5:3");
+    Db().Exec("UPDATE produto SET subcodigo = 0 WHERE codigo = 'P5'");
+    auto rel = std::make_shared<dtoRelBalanco>();
+    rel->DPBalanco(Contagem());
+    rel->TipoAgrupamento = "Por Grupo";
+    ASSERT_TRUE(mapa.ConcatenaDadosRelBalanco(rel));
+    EXPECT_EQ(Itens(*rel->DPBalanco()), "P2:0|P3:25|P1:12|P5:3|P4:6");
+
+    // A group chosen, by code or by name: its products alone.
+    for (const auto& [campo, valor] : {std::pair<const char*, const char*>{"Código Grupo", "01"},
+                                       {"Nome Grupo", "ferr"}}) {
+        SCOPED_TRACE(campo);
+        auto doGrupo = Contagem();
+        doGrupo->Condicao = campos->CondicaoCriterio(campo, std::string(campo) == "Nome Grupo" ? "Contém" : "Igual",
+                                                     valor);
+        ASSERT_TRUE(mapa.ObtemDadosItemBalanco(doGrupo));
+        EXPECT_EQ(Itens(*doGrupo), "P2:0|P3:25|P1:12");
+    }
 }
 
 TEST_F(BalancoTest, ProdutoDuasVezesAvisaESegue) {

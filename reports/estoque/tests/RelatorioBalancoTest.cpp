@@ -102,6 +102,17 @@ protected:
         tela->Show();
     }
     void Imprime() { ui::user::ClickButton(tela->Toolbar1, "Imprimir"); }
+    // The first page of the print; an empty one, the test failed, when no
+    // preview came.
+    rpt::Page PrimeiraPaginaImpressa() {
+        Imprime();
+        rpt::Viewer* v = UltimaPrevia();
+        if (!v) {
+            ADD_FAILURE() << "nenhuma prévia";
+            return {};
+        }
+        return v->Doc().Page(0);
+    }
     void Escolhe(ui::ComboBox& combo, const char* texto) { ui::user::ChooseItem(combo, texto); }
     void DigitaMarca(const std::string& marca) {
         ui::user::Focus(tela->txt_produto);
@@ -248,6 +259,37 @@ TEST_F(RelatorioBalanco, GroupedByGroupEachGroupHeadedAndCounted) {
     ASSERT_NE(semNome, nullptr);
     EXPECT_NE(semNome, v);
     EXPECT_EQ(semNome->Doc().Page(0).Texts("txt_nomeagrupador"), (Textos{"01 - FERRAGENS", "02"}));
+}
+
+// Products are written by other programs: G has no group, H's group 77 is
+// not registered. Each counted, both print, under an empty group heading
+// after the groups when grouped by group; a chosen group prints its own.
+TEST_F(RelatorioBalanco, AProductWithoutARegisteredGroupPrintsUnderAnEmptyGroup) {
+    Db().Exec(
+        "INSERT INTO produto (codigo, subcodigo, descricao, unidade, codigo_grupo, marca, codigo_barras) VALUES "
+        "('G', 6, 'GRAMPO', 'UN', NULL, 'TUPY', '7890007'), ('H', 5, 'HASTE', 'UN', '77', 'TUPY', '7890008'); "
+        "INSERT INTO estoque (empresa, codigo_do_produto, codigo_do_grupo, quantidade) VALUES "
+        "(3, 'G', NULL, 2), (3, 'H', '77', 6); "
+        "INSERT INTO tb_item_balanco (pk_itembalanco, fk_empresa, fk_balanco, fk_produto, estoque_do_dia, "
+        "contagem_total, diferenca_estoque) VALUES (5, 3, 7, 'G', 2, 3, 1), (6, 3, 7, 'H', 6, 6, 0)");
+    Abre();
+    Escolhe(tela->cbo_balancosexecutados, "BALANÇO ANUAL 01/03/2024 - 02/03/2024");
+    rpt::Page p = PrimeiraPaginaImpressa();
+    EXPECT_EQ(p.Texts("Codigo"), (Textos{"A", "B", "C", "D", "H", "G"}));
+    EXPECT_EQ(p.Texts("Contagem"), (Textos{"12,500", "5,000", "5,000", "4,000", "6,000", "3,000"}));
+    EXPECT_EQ(p.Texts("txtTotalItens"), Textos{"6"});
+
+    Escolhe(tela->cboAgrupador, "Por Grupo");
+    p = PrimeiraPaginaImpressa();
+    EXPECT_EQ(p.Texts("txt_nomeagrupador"), (Textos{"01 - FERRAGENS", "02 - BEBIDAS", ""}));
+    EXPECT_EQ(p.Texts("Codigo"), (Textos{"A", "B", "C", "D", "H", "G"}));
+    EXPECT_EQ(p.Texts("txtTotalItens"), (Textos{"2", "2", "2"}));
+
+    Escolhe(tela->cbo_selecionar, "Por Grupo");
+    tela->list_filtros.AddItem("02 - BEBIDAS");
+    p = PrimeiraPaginaImpressa();
+    EXPECT_EQ(p.Texts("Codigo"), (Textos{"C", "D"}));
+    EXPECT_EQ(p.Texts("txt_nomeagrupador"), Textos{"02 - BEBIDAS"});
 }
 
 // A brand with a dash is filtered whole: "COCA-COLA" does not bring "COCA".
