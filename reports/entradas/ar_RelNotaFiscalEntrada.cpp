@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <string>
 
@@ -72,7 +73,8 @@ void SomasNFEntrada(rpt::Section& s, std::span<const ColunaNFEntrada> colunas, c
         if (c.valor) esquerda = std::min(esquerda, c.left);
     cLayoutRelatorio::Linha(s, "lin" + prefixo, top - 30, esquerda, kLarguraNFEntrada);
     for (const ColunaNFEntrada& c : colunas) {
-        if (!c.valor) continue;
+        // The items' unit values under "Vlr. Bruto" add up to nothing.
+        if (!c.valor || std::string_view(c.campo) == "ValorBruto") continue;
         auto& t = cLayoutRelatorio::Caixa(s, prefixo + c.campo, c.left, top, c.width,
                                           cLayoutRelatorio::FormatoValorCurto, rpt::Alignment::Right);
         t.DataField = c.campo;

@@ -182,7 +182,9 @@ TEST_F(RelNotaFiscalEntrada, GroupsInvoicesWithTheirItemsAndSums) {
     EXPECT_EQ(De(p, "Quantidade", "Detail", true), (Textos{"100,00", "2,50", "1.000,00", "10,00"}));
     EXPECT_EQ(De(p, "ValorBruto", "Detail", true), (Textos{"8,00", "80,00", "0,40", "10,00"}));
     EXPECT_EQ(De(p, "txtTotalQuantidade", "GroupFooter1", true), (Textos{"102,50", "1.000,00", "10,00"}));
-    EXPECT_EQ(De(p, "txtTotalValorBruto", "GroupFooter1", true).at(0), "88,00");
+    // The unit values print on their lines but are not summed: 8,00 and
+    // 80,00 a unit make no 88,00.
+    EXPECT_TRUE(De(p, "txtTotalValorBruto", "GroupFooter1", true).empty());
     EXPECT_EQ(De(p, "txtTotalDesconto", "GroupFooter1", true).at(0), "5,00");
     EXPECT_EQ(De(p, "txtTotalBaseCalculo", "GroupFooter1", true).at(0), "1.000,00");
     EXPECT_EQ(De(p, "txtTotalValorICMS", "GroupFooter1", true).at(0), "120,00");

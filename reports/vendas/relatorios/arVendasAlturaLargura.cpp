@@ -88,8 +88,9 @@ void arVendasAlturaLarguraItens::FetchData(bool& eof) {
     Campo("txtValorUnitario") = MostraAlturaLargura(item->ValorUnitario, venda);
     Campo("txtDesconto") = MostraAlturaLargura(item->Desconto, FormatoValor);
     Campo("txtValorTotal") = MostraAlturaLargura(item->Total, venda);
+    // The unit prices add up to nothing: the sale's total line leaves their
+    // column empty.
     Acumula("txtTotalQuantidade", item->Quantidade, estoque);
-    Acumula("txtTotalUnitario", item->ValorUnitario, venda);
     Acumula("txtTotalGeral", item->Total, venda);
     eof = false;
 }

@@ -264,10 +264,11 @@ TEST_F(LayoutsRelatoriosVendas, HeightAndWidthDocumentsAndRunningTotalsAsShown) 
     EXPECT_EQ(Textos(doc, "txtEmissao"), (Strings{"05/03/2024", "05/03/2024"}));
     EXPECT_EQ(Textos(doc, "txtQtdTotal"), (Strings{"1,235", "1,235"}));
     EXPECT_EQ(Textos(doc, "txtAltura"), (Strings{"1,100", "1,100"}));
-    // The shown 1,235 twice, not the exact 2,469; unit prices summed plainly.
+    // The shown 1,235 twice, not the exact 2,469; the unit prices of 10,00
+    // and 20,00 are not added up into a price of 30,00.
     // The sale without items: its row, the captions and an empty "Total" line.
     EXPECT_EQ(Textos(doc, "txtTotalQuantidade"), (Strings{"2,470", ""}));
-    EXPECT_EQ(Textos(doc, "txtTotalUnitario"), (Strings{"30,00", ""}));
+    EXPECT_EQ(Textos(doc, "txtTotalUnitario"), (Strings{"", ""}));
     EXPECT_EQ(Textos(doc, "txtTotalGeral"), (Strings{"37,04", ""}));
     EXPECT_EQ(Textos(doc, "lblTotal").size(), 2u);
     EXPECT_EQ(Textos(doc, "lblQtdTotal"), (Strings{"Qtd  Total", "Qtd  Total"}));
