@@ -243,20 +243,25 @@ ar_SubRelInventarioRodape::ar_SubRelInventarioRodape(bool comConsumo)
     : cLayoutQuantidade(comConsumo ? "ar_SubRelInventarioRodapeComConsumo" : "ar_SubRelInventarioRodapeSemConsumo"),
       comConsumo_(comConsumo) {
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 0);
-    Rotulo(d, "lblTotais", "TOTAIS", 0, 120, kLarguraInventario, 260, A::Center, true);
-    const int colunas[] = {0, 4400, 6600, 8800};
+    // Every text 40 twips inside the table's frame, as the heading's cells
+    // keep theirs: the captions start past its left side, the last column
+    // ends before its right side.
+    constexpr int kRecuo = 40;
+    Rotulo(d, "lblTotais", "TOTAIS", kRecuo, 120, kLarguraInventario - 2 * kRecuo, 260, A::Center, true);
+    const int colunas[] = {kRecuo, 4400, 6600, 8800};
+    const int larguras[] = {4300 - kRecuo, 2200 - kRecuo, 2200 - kRecuo, 2200 - kRecuo};
     const char* legendas[] = {"TOTALIZADORES", "TOTAL QUANTIDADES", "TOTAL PREÇO UNITÁRIO", "TOTAL ITENS"};
     for (int i = 0; i < 4; ++i)
-        Rotulo(d, std::string("lblColuna") + std::to_string(i), legendas[i], colunas[i], 420,
-               i == 0 ? 4300 : 2200, 240, i == 0 ? A::Left : A::Right, true);
+        Rotulo(d, std::string("lblColuna") + std::to_string(i), legendas[i], colunas[i], 420, larguras[i], 240,
+               i == 0 ? A::Left : A::Right, true);
     int top = 700;
     for (const auto& l : LinhasTotalInventario()) {
         if (l.soComConsumo && !comConsumo_) continue;
         Linha(d, std::string("lin") + l.quantidade, top - 20, 0, kLarguraInventario);
-        Rotulo(d, std::string("lbl") + l.total, l.legenda, 0, top, 4300);
-        Caixa(d, l.quantidade, colunas[1], top, 2200, {}, A::Right);
-        Caixa(d, l.unitario, colunas[2], top, 2200, {}, A::Right);
-        Caixa(d, l.total, colunas[3], top, 2200, {}, A::Right);
+        Rotulo(d, std::string("lbl") + l.total, l.legenda, colunas[0], top, larguras[0]);
+        Caixa(d, l.quantidade, colunas[1], top, larguras[1], {}, A::Right);
+        Caixa(d, l.unitario, colunas[2], top, larguras[2], {}, A::Right);
+        Caixa(d, l.total, colunas[3], top, larguras[3], {}, A::Right);
         top += 280;
     }
     d.Height = top + 40;

@@ -138,6 +138,29 @@ TEST_F(InventarioProduto, CabecalhoETotaisComESemConsumo) {
     for (auto [controle, valor] : cabecalho) EXPECT_EQ(Texto(doc, controle), valor) << controle;
 }
 
+// The totals table keeps its captions and figures inside its frame, clear of
+// both sides: none printed on the frame's line.
+TEST_F(InventarioProduto, OsTotaisFicamDentroDaMoldura) {
+    for (uint8_t consumo : {0, 1}) {
+        SCOPED_TRACE(int(consumo));
+        const rpt::Document doc = Imprime(Inventario(consumo));
+        const auto& itens = doc.Page(0).Items;
+        const auto moldura = std::find_if(itens.begin(), itens.end(), [](const rpt::Item& i) {
+            return i.Kind == rpt::ItemKind::Box && i.Control == "shpTotais";
+        });
+        ASSERT_NE(moldura, itens.end());
+        int textos = 0;
+        for (const auto& i : itens) {
+            if (i.Kind != rpt::ItemKind::Text || i.Chain.find("ar_SubRelInventarioRodape") == std::string::npos)
+                continue;
+            ++textos;
+            EXPECT_GE(i.Left, moldura->Left + 40) << i.Control << ": " << i.Text;
+            EXPECT_LE(i.Left + i.Width, moldura->Left + moldura->Width - 40) << i.Control << ": " << i.Text;
+        }
+        EXPECT_GE(textos, 20);
+    }
+}
+
 // A company without its name prints its code alone, with no dash after it.
 TEST_F(InventarioProduto, EmpresaSemNomeImprimeOCodigoSemTraco) {
     auto inventario = Inventario(0);

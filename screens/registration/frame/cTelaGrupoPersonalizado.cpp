@@ -26,11 +26,15 @@ cTelaGrupoPersonalizado::cTelaGrupoPersonalizado(std::string nome, const std::st
     : Form(std::move(nome), "Fenrow") {
     SetCaption(titulo);
     SetKeyPreview(true);
-    mdl_migrado::JanelaFixaCentrada(*this, 3);
+    // The window draws its own title bar: no system one (nor its buttons)
+    // over it, which would show the title twice.
+    mdl_migrado::JanelaFixaCentrada(*this, 0);
+    ui::WindowLook janela = Window();
+    janela.controlBox = false;
+    SetWindow(janela);
     Move(0, 0, largura, altura);
     lblTitulo.SetCaption(titulo);
-    lblTitulo.Move(0, 0, largura, 420);
-    lblTitulo.SetFontBold(true);
+    painel_rodape::BarraDeTitulo(lblTitulo, largura);
 }
 
 void cTelaGrupoPersonalizado::DeclaraBotoes(int topo, std::vector<Botao> botoes) {

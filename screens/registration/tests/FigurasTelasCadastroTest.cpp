@@ -99,11 +99,15 @@ TEST_F(FigurasTelasCadastroTest, EachScreenIsPicturedAsARealWindow) {
     Fotografa<cadastro_pais>(telas, "cadastro_pais.png");
     Fotografa<frm_cadastro_rapido_pessoa>(telas, "frm_cadastro_rapido_pessoa.png");
 
+    // The products with their unit, as every registered product has one.
     Db().Exec("DELETE FROM produto; DELETE FROM estoque; DELETE FROM grupo; DELETE FROM dados_impressora; "
+              "DELETE FROM cadastro_unidades; "
+              "INSERT INTO cadastro_unidades (codigo, descricao, unidade) VALUES (1, 'UNIDADE', 'UN'); "
               "INSERT INTO dados_impressora (fk_empresa, decimal_estoque, integracao_ecommerce) VALUES (3, 3, 1); "
               "INSERT INTO grupo (codigo, nome, empresa) VALUES ('G1', 'MERCEARIA', 3); "
-              "INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, marca, inativo) VALUES "
-              "('01', 1, 'ARROZ TIPO 1 5KG', 'G1', 'TIO', 0), ('02', 2, 'FEIJAO CARIOCA 1KG', 'G1', 'KI', 1); "
+              "INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, marca, inativo, codigo_unidade, "
+              "unidade) VALUES ('01', 1, 'ARROZ TIPO 1 5KG', 'G1', 'TIO', 0, 1, 'UN'), "
+              "('02', 2, 'FEIJAO CARIOCA 1KG', 'G1', 'KI', 1, 1, 'UN'); "
               "INSERT INTO estoque (codigo_do_produto, empresa, quantidade) VALUES ('01', 3, 5), ('02', 3, 0)");
     auto empresa = std::make_shared<cDPEmpresas>();
     empresa->Codigo = 3;
@@ -111,6 +115,9 @@ TEST_F(FigurasTelasCadastroTest, EachScreenIsPicturedAsARealWindow) {
     Fotografa<frm_cadastro_inativo>(telas, "frm_cadastro_inativo.png", [](frm_cadastro_inativo& t) {
         ui::user::Type(t.txt_condicao, "A");
         ui::user::PressKey(t, ui::vbKeyReturn);
+        ASSERT_EQ(t.grdOutlook.DataRowCount(), 2);
+        for (int l = t.grdOutlook.RowBase(); l < t.grdOutlook.RowBase() + 2; ++l)
+            EXPECT_EQ(t.grdOutlook.CellText(l, "UN"), "UN");
     });
     Fotografa<cadastro_endereco_estoque>(telas, "cadastro_endereco_estoque.png");
     Fotografa<frm_cadastro_bem_imobilizado>(telas, "frm_cadastro_bem_imobilizado.png");
@@ -363,9 +370,10 @@ TEST_F(FigurasTelasCadastroTest, TheTerminalLineAndPresentationScreensArePicture
 }
 
 // The windows with a title bar of their own (the filter lookups, the
-// supervisor's password) draw it as a bar across the window's top, up to the
-// window's margin, in a colour of its own, with the title label under it:
-// not a second plain title at the window's corner.
+// supervisor's password, the custom-group screens) draw it as a bar across
+// the window's top, up to the window's margin, in a colour of its own, with
+// the title label under it, and have no system title bar over it: not a
+// second plain title at the window's corner.
 TEST_F(FigurasTelasCadastroTest, TheWindowsWithATitleBarOfTheirOwnDrawItAboveTheForm) {
     uiqt::test::PicturePlatform telas;
     // The password screen loads the logged store.
@@ -381,6 +389,7 @@ TEST_F(FigurasTelasCadastroTest, TheWindowsWithATitleBarOfTheirOwnDrawItAboveThe
         const QWidget* titulo = uiqt::WidgetOf(barra);
         const QWidget* rotulo = uiqt::WidgetOf(rotuloTela);
         ASSERT_TRUE(janela && titulo && rotulo);
+        EXPECT_TRUE(janela->windowFlags() & Qt::FramelessWindowHint) << legenda;
         EXPECT_EQ(titulo->pos(), QPoint(0, 0)) << legenda;
         EXPECT_GE(titulo->width(), janela->width() - 8) << legenda;
         EXPECT_GE(rotulo->y(), titulo->geometry().bottom()) << legenda;
@@ -399,6 +408,12 @@ TEST_F(FigurasTelasCadastroTest, TheWindowsWithATitleBarOfTheirOwnDrawItAboveThe
     verifica(*servico, servico->ulblForm, servico->lblTela, "Consulta - Lista Serviço");
     auto senha = ui::New<Senha>();
     verifica(*senha, senha->ulblForm, senha->lbl_titulo, "Solicitação de senha de autorização");
+    auto tipo = ui::New<cadastro_grupo_personalizado_tipo>();
+    verifica(*tipo, tipo->lblTitulo, tipo->lblIdentificador, "Cadastro Tipo grupo personalizado");
+    auto grupo = ui::New<cadastro_grupo_personalizado>();
+    verifica(*grupo, grupo->lblTitulo, grupo->lblIdentificador, "Cadastro grupo personalizado");
+    auto cliente = ui::New<grupo_personalizado_cliente>();
+    verifica(*cliente, cliente->lblTitulo, cliente->lblCliente, "Grupo personalizado Cliente");
 }
 
 } // namespace
