@@ -264,6 +264,9 @@ TEST_F(RoteiroImpressoesProducao, ListasDeOutrasOpcoes) {
         pedido->Tecnico()->NomeTecnico = "MARIA APARECIDA DOS SANTOS SILVA";
         pedido->Vendedor()->CodigoVendedor = 3;
         pedido->Vendedor()->NomeVendedor = "MARIA APARECIDA DOS SANTOS SILVA";
+        // The order's total quantity, as the order screen hands it with the
+        // order: the 1.000 screws of its first stage.
+        pedido->TotalQuantidade = 1000;
         int16_t analitico = 0;
         ctrl->ImprimeActive(pedido, empresa, analitico, metodo);
     };
@@ -280,21 +283,30 @@ TEST_F(RoteiroImpressoesProducao, ListasDeOutrasOpcoes) {
         const char* figura;
         std::initializer_list<const char*> esperados;
         const char* ausente = nullptr;
+        const char* totalQuantidade = nullptr;  // on the line "TOTAL QTDE. GERAL."
     } casos[] = {
         {[&] { grade(0, "ATAC"); }, "estoque_grade_cor_longa", {"CAMISETA BASICA", "AZUL MARINHO", "37,5000"}},
         {[&] { grade(1, "VAR"); }, "estoque_grade_analitico", {"CAMISETA BASICA", "AZUL", "3,0000", "60,0000"}},
         {[&] { grade(1, "NAO"); }, "estoque_grade_analitico_sem_preco", {"CAMISETA BASICA", "AZUL", "5,0000"}},
         {inventario, "inventario_produto_sem_consumo", {"TOTAL GERAL DO INVENTÁRIO", "112,5000"}, "CONSUMO PRÓPRIO"},
-        {[&] { producao(1); }, "pedido_producao_com_conversao", {"PARAFUSO SEXTAVADO 1/4", "MAO DE OBRA"}, "1899"},
+        {[&] { producao(1); }, "pedido_producao_com_conversao", {"PARAFUSO SEXTAVADO 1/4", "MAO DE OBRA"}, "1899",
+         "1.000,0000"},
         {[&] { producao(2); }, "pedido_producao_sem_conversao",
          {"PARAFUSO SEXTAVADO 1/4", "MAO DE OBRA", "1 - COMERCIAL DE ALIMENTOS BOA VISTA LTDA",
-          "3 - MARIA APARECIDA DOS SANTOS SILVA", "SAO JOSE DOS CAMPOS"}},
+          "3 - MARIA APARECIDA DOS SANTOS SILVA", "SAO JOSE DOS CAMPOS"},
+         nullptr, "1.000,0000"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.figura);
         const Previa previa = ImprimeModal(c.chama, c.figura);
         Contem(previa.pdf, c.esperados);
         if (c.ausente) EXPECT_EQ(previa.pdf.find(c.ausente), std::string::npos) << c.ausente;
+        if (c.totalQuantidade) {
+            const auto inicio = previa.pdf.find("TOTAL QTDE. GERAL.");
+            ASSERT_NE(inicio, std::string::npos) << previa.pdf;
+            const std::string linha = previa.pdf.substr(inicio, previa.pdf.find('\n', inicio) - inicio);
+            EXPECT_NE(linha.find(c.totalQuantidade), std::string::npos) << linha;
+        }
     }
 }
 
