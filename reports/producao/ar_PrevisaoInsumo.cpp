@@ -156,7 +156,9 @@ ar_SubRelPrevisaoInsumoAnalitico::ar_SubRelPrevisaoInsumoAnalitico()
     Colunas(gh, 20, d,
             {{"Código Final", "dtCodigoProdutoAcabado", 850, 1000},
              {"Descrição", "dtDescricaoProdutoAcabado", 1900, 2600},
-             {"Número Pedido", "dtNumeroPedido", 4550, 1100, A::Right},
+             // Ends 150 twips short of the issue date: "57" and "10/12/2026",
+             // "Número" and "Data", do not read as one.
+             {"Número Pedido", "dtNumeroPedido", 4550, 1000, A::Right},
              {"Data Emissão", "dtDataEmissao", 5700, 1000},
              {"Data Entrega", "dtDataEntrega", 6750, 1000},
              {"Qtd. Pedido", "dtQtdPedido", 7800, 1200, A::Right}},

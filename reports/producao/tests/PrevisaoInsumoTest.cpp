@@ -13,7 +13,9 @@
 #include <domain/produtos/cDPProduto.h>
 #include <domain/produtos/cDPUnidadeMedida.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -125,6 +127,30 @@ TEST_F(PrevisaoInsumo, AnaliticoComAsLinhasDosPedidos) {
     ASSERT_EQ(ordem.size(), 6u);
     for (std::size_t n = 0; n < ordem.size(); ++n)
         EXPECT_EQ(ordem[n].first, n % 2 ? "dtNumeroPedido" : "dtCodigoProduto") << n;
+}
+
+// In the order lines, a heading or figure aligned right ends well short of
+// the text that begins after it on its line: the order number and the issue
+// date, "Número Pedido" and "Data Emissão", read apart.
+TEST_F(PrevisaoInsumo, AnaliticoUmaColunaADireitaLongeDaSeguinte) {
+    const rpt::Document doc = Imprime("Analítico");
+    std::map<int, std::vector<const rpt::Item*>> linhas;
+    for (const auto& i : doc.Page(0).Items)
+        if (i.Kind == rpt::ItemKind::Text && i.Chain.find("ar_SubRelPrevisaoInsumoAnalitico") != std::string::npos)
+            linhas[i.Top].push_back(&i);
+    ASSERT_FALSE(linhas.empty());
+    int pares = 0;
+    for (auto& [topo, itens] : linhas) {
+        std::sort(itens.begin(), itens.end(), [](auto* a, auto* b) { return a->Left < b->Left; });
+        for (std::size_t n = 1; n < itens.size(); ++n) {
+            const rpt::Item& antes = *itens[n - 1];
+            if (antes.Alignment != rpt::Alignment::Right || itens[n]->Alignment != rpt::Alignment::Left) continue;
+            ++pares;
+            EXPECT_GE(itens[n]->Left - (antes.Left + antes.Width), 120)
+                << antes.Control << " \"" << antes.Text << "\" / " << itens[n]->Control << " \"" << itens[n]->Text << "\"";
+        }
+    }
+    EXPECT_GT(pares, 0);
 }
 
 } // namespace
