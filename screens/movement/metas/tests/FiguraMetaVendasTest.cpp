@@ -20,6 +20,9 @@ TEST_F(FiguraMetaVendasTest, TheGoalScreenAndItsEditorsArePictured) {
     CotaVendedor(meta, 10, 7200, {"7:1200:7200"});
     CotaVendedor(meta, 11, 4800, {"8:2400:4800"});
     Db().Exec("UPDATE tb_movimento_meta_vendas_periodo SET percentual_meta = 100.0 / 6, valor_cota = 2000");
+    // Each seller's share of the goal, as the goal's totals write it beside
+    // the seller's quota.
+    Db().Exec("UPDATE tb_movimento_meta_vendas_vendedor SET percentual_meta = valor_cota * 100 / 12000");
     uiqt::test::PicturePlatform janelas;
     const auto pasta = PastaFiguras();
 
@@ -43,6 +46,11 @@ TEST_F(FiguraMetaVendasTest, TheGoalScreenAndItsEditorsArePictured) {
     janelas.ProcessEvents();
     EXPECT_EQ(t->uGradeCotaProdutos.Rows(), 1);
     EXPECT_TRUE(uiqt::SaveFormPicture(*t, pasta / "MovimentoMetaVendas_vendedores.png"));
+    // The sellers' shares add up to the whole goal, as their quotas do.
+    const ui::Grid& vendedores = t->uGradeCotaVendedores;
+    EXPECT_EQ(uiqt::ShownCellText(vendedores, 0, MovimentoMetaVendas::kVenPercentual), "60,00");
+    EXPECT_EQ(vendedores.ColumnTotalText(MovimentoMetaVendas::kVenPercentual), "100,00");
+    EXPECT_EQ(vendedores.ColumnTotalText(MovimentoMetaVendas::kVenValor), "12.000,00");
     // The products' totals line under the quantities and quota values, none
     // under the unit price or the conversion factor.
     const ui::Grid& produtos = t->uGradeCotaProdutos;
