@@ -38,9 +38,11 @@ rpt::TextBox& CaixaFinanceiro(rpt::Section& s, const std::string& nome, int left
 
 void CaixasFinanceiro(rpt::Section& s, int top) { cLayoutEstoque::Caixas(s, kColunasFinanceiro, 8, top, kFonteFinanceiro); }
 
-// The five totals' boxes under the number columns.
+// The totals' boxes under the number columns: the quantity, the total cost
+// and the total value. A unit cost or a sale price added over products adds
+// up to nothing, so none prints under those two columns.
 void TotaisFinanceiro(rpt::Section& s, int top, const char* const (&nomes)[5]) {
-    for (int i = 0; i < 5; ++i) {
+    for (int i : {0, 2, 4}) {
         const auto& c = kColunasFinanceiro[kSomadasFinanceiro[i]];
         CaixaFinanceiro(s, nomes[i], c.left - 100, top, c.width + 100, true).Font.Bold = true;
     }

@@ -245,8 +245,11 @@ TEST_F(LayoutsEstoque, StockValueInTheMaskWithAddressValuesAndItsTwoCostCaptions
         // One address line, under the first product only: 2,5 x 4.
         EXPECT_EQ(TodosEstoque(doc, "txtValorTotal"), Textos{"10,00"});
         EXPECT_EQ(TodosEstoque(doc, "lblValorUnitario"), Textos{c.legenda});
-        // The unit prices summed as shown: 3,33 + 1,01.
-        EXPECT_EQ(TodosEstoque(doc, "txtVlrUnitarioTotal"), Textos{"4,34"});
+        // A unit cost or a sale price added over products adds up to
+        // nothing: the total line leaves both columns empty (it printed
+        // 3,33 + 1,01 = 4,34 as a price).
+        EXPECT_EQ(TodosEstoque(doc, "txtVlrUnitarioTotal"), Textos{});
+        EXPECT_EQ(TodosEstoque(doc, "TotalizadorCustoUnitario"), Textos{});
         EXPECT_EQ(TodosEstoque(doc, "TotalizadorCustoTotal"), Textos{"10,00"});
     }
 }
@@ -262,6 +265,8 @@ TEST_F(LayoutsEstoque, StockValueGroupsAddUpAndZeroDecimalsPrintWholeMoney) {
         auto item = std::make_shared<cDPEstoqueFinanceiroItem>();
         item->Codigo = codigo;
         item->VlrTotal = valor;
+        item->VlrUnitario = valor;
+        g->VlrUnitarioTotal = valor;
         g->Itens = Chaveada<cDPEstoqueFinanceiroItem>({item});
         grupos.push_back(g);
     }
@@ -273,6 +278,10 @@ TEST_F(LayoutsEstoque, StockValueGroupsAddUpAndZeroDecimalsPrintWholeMoney) {
     EXPECT_EQ(TodosEstoque(doc, "lblCustoUnitario"), (Textos{"Custo Unit.", "Custo Unit."}));
     EXPECT_EQ(TodosEstoque(doc, "txtVlrTotalGeral"), Textos{"150,25"});
     EXPECT_EQ(TodosEstoque(doc, "txtQtdTotal"), Textos{"2,00"});
+    // The sale price prints on each product's line, in no group's total
+    // nor in the grand total.
+    EXPECT_EQ(TodosEstoque(doc, "txtVlrUnitario"), (Textos{"100,00", "50,25"}));
+    EXPECT_EQ(TodosEstoque(doc, "txtVlrUnitarioTotal"), Textos{});
 
     // No stock decimals: the money columns print whole too.
     l = Layout<arEstoqueFinanceiroAgrupado>(cLayoutEstoque::Mascara(0));
