@@ -232,12 +232,20 @@ TEST_F(FigurasTelasCadastroTest, TheCompanyScreenIsPicturedOnTheLoggedCompany) {
     Db().Exec("DELETE FROM empresa_adicional; DELETE FROM empresas; DELETE FROM log_senhas; "
               "DELETE FROM dados_impressora; INSERT INTO dados_impressora (fk_empresa) VALUES (1); "
               "DELETE FROM usuario; INSERT INTO usuario (codigo, nome, tipo_de_acesso) VALUES (5, 'OPERADOR', 1); "
+              "DELETE FROM cadastro_cidades; INSERT INTO cadastro_cidades (codigo, cidade, estado) "
+              "VALUES (3550, 'SAO PAULO', 'SP'); "
               "INSERT INTO empresas (codigo, nome, fantasia, bairro, logradouro, numero, estado, cep, cgc, "
-              "inscricao_estadual, telefone, tipo_nfe, nota_fiscal_eletronica, modelo, serie, porta, super_simples) "
+              "inscricao_estadual, telefone, tipo_nfe, nota_fiscal_eletronica, modelo, serie, porta, super_simples, "
+              "cod_cidade) "
               "VALUES (1, 'LOJA MODELO LTDA', 'LOJA MODELO', 'CENTRO', 'RUA DAS FLORES', '100', 'SP', '01001000', "
-              "'11222333000181', '110042490114', '011987654321', '1', '1', 55, 1, 5432, 3)");
+              "'11222333000181', '110042490114', '011987654321', '1', '1', 55, 1, 5432, 3, 3550)");
     uiqt::test::PicturePlatform telas;
-    Fotografa<cadastro_empresa>(telas, "cadastro_empresa.png");
+    // The store's city beside its district and state, as the company's row
+    // holds it.
+    Fotografa<cadastro_empresa>(telas, "cadastro_empresa.png", [](cadastro_empresa& t) {
+        EXPECT_EQ(t.txt_cod_cidade.Text(), "3550");
+        EXPECT_EQ(t.txt_cidade.Text(), "SAO PAULO");
+    });
     Db().Exec("UPDATE dados_impressora SET prazo_entrega_fornecedor = 7, tempo_reposicao_produto = 15, "
               "dias_envio_cobranca_aut = 3, analise_compras_qtd_mes = 6, desconto_progressivo = 2, "
               "calcula_peso_automatico_venda = 1, especie_padrao_venda = 'KG'");
