@@ -133,7 +133,7 @@ std::string cMapEstoque::SqlProdutos(const dtoTelaProcessamentoEstoque& dto, boo
            "ES.producao, PD.ultimo_precocompra, TII.quantidade AS quantidadeinv, TFI.data_inventario, "
            "TFI.pk_inventario FROM produto PD "
            "INNER JOIN estoque ES ON ES.codigo_do_produto = PD.codigo "
-           "INNER JOIN grupo GP ON GP.codigo = PD.codigo_grupo "
+           "LEFT JOIN grupo GP ON GP.codigo = PD.codigo_grupo "
            "LEFT JOIN (SELECT fk_empresa, pk_inventario, data_inventario FROM tb_inventario WHERE fk_empresa = " +
            empresa + " AND data_inventario < " + utl.preparaData(LeData(dto.DataInicial)) +
            " AND situacao <> 3 ORDER BY data_inventario DESC LIMIT 1) TFI ON TRUE "
@@ -262,7 +262,7 @@ std::string cMapEstoque::SqlMovimentacao(const dtoTelaProcessamentoEstoque& dto)
             " GROUP BY MOS.cod_item";
     return
         "SELECT MV.codigoproduto, SUM(MV.entrada) AS quantidadeentrada, SUM(MV.saida) AS quantidade_saida FROM (" +
-        fontes + ") MV INNER JOIN produto PD ON PD.codigo = MV.codigoproduto INNER JOIN grupo GP ON GP.codigo = "
+        fontes + ") MV INNER JOIN produto PD ON PD.codigo = MV.codigoproduto LEFT JOIN grupo GP ON GP.codigo = "
         "PD.codigo_grupo WHERE COALESCE(PD.servico_produto, '') <> 'Serviço'" + EComCondicao(dto.Condicao) +
         " GROUP BY MV.codigoproduto";
 }
@@ -382,7 +382,7 @@ bool cMapEstoque::ObtenhaEstoque(std::shared_ptr<cDPEstoque>& DPEstoque) {
 std::shared_ptr<ado::Recordset> cMapEstoque::ProdutosAtivos(const dtoTelaProcessamentoEstoque& dto,
                                                             std::string_view coluna) {
     return Consulta("SELECT " + std::string(coluna) + ", PD.codigo FROM produto PD INNER JOIN estoque ES ON "
-                    "ES.codigo_do_produto = PD.codigo INNER JOIN grupo GP ON GP.codigo = PD.codigo_grupo WHERE "
+                    "ES.codigo_do_produto = PD.codigo LEFT JOIN grupo GP ON GP.codigo = PD.codigo_grupo WHERE "
                     "PD.inativo = 0 AND COALESCE(PD.servico_produto, '') <> 'Serviço' AND ES.empresa = " +
                     NaEmpresa(dto.Empresa) + EComCondicao(dto.Condicao) + " ORDER BY PD.subcodigo");
 }

@@ -32,7 +32,9 @@ public:
     cMapEstoque();
 
     // True after a commit. With ProcPeloInventario nothing is written to
-    // estoque: the computed items are in DPInventario.ItemInventario.
+    // estoque: the computed items are in DPInventario.ItemInventario. The
+    // three processings take a product without a group, or whose group is
+    // not registered, as any other (a condition on the group leaves it out).
     bool ProcessaEstoqueNormal(std::shared_ptr<dtoTelaProcessamentoEstoque>& dtoTelaProcEstoque) override;
     bool ProcessaEstoqueTransito(const std::shared_ptr<dtoTelaProcessamentoEstoque>& dtoTelaProcEstoque) override;
     bool ProcessaEstoqueIndustria(const std::shared_ptr<dtoTelaProcessamentoEstoque>& dtoTelaProcEstoque) override;

@@ -43,6 +43,13 @@ protected:
         caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
         ui::user::ClickButton(t.Toolbar1, "Processar");
     }
+    // The kind chosen (0 normal, 1 transit, 2 industry) processed, with
+    // success.
+    void ProcessaOTipo(Tela& t, int tipo) {
+        ui::user::ChooseItem(t.cboTipoEstoque, tipo);
+        Processa(t);
+        EXPECT_EQ(caixas->LastBox().prompt, "Estoque Processado com Sucesso!");
+    }
 };
 
 TEST_F(ProcessamentoEstoqueTest, NoSendsNothing) {
@@ -75,9 +82,7 @@ TEST_F(ProcessamentoEstoqueTest, EachKindChangesItsOwnQuantityOfTheListedGroups)
     std::shared_ptr<dtoTelaProcessamentoEstoque> anterior;
     for (int tipo = 0; tipo < 3; ++tipo) {
         SCOPED_TRACE(tipo);
-        ui::user::ChooseItem(t->cboTipoEstoque, tipo);
-        Processa(*t);
-        EXPECT_EQ(caixas->LastBox().prompt, "Estoque Processado com Sucesso!");
+        ProcessaOTipo(*t, tipo);
         EXPECT_EQ(Estoques(), esperados[tipo]);
         auto dto = t->Requisicao();
         ASSERT_TRUE(dto && dto->Condicao);
@@ -92,6 +97,34 @@ TEST_F(ProcessamentoEstoqueTest, EachKindChangesItsOwnQuantityOfTheListedGroups)
         EXPECT_EQ(t->lbl_status.Caption(), "");
         EXPECT_FALSE(t->Timer.Running());
     }
+}
+
+// Products are written by other programs: N has no group, U's group 77 is
+// not registered. Each kind reprocesses their figures as any other's (their
+// sales here: N -2, U -3); the groups chosen still process their own alone.
+TEST_F(ProcessamentoEstoqueTest, AProductWithoutARegisteredGroupIsProcessedToo) {
+    Produto("N", "02");
+    Produto("U", "02");
+    Db().Exec("UPDATE produto SET codigo_grupo = NULL WHERE codigo = 'N'; "
+              "UPDATE produto SET codigo_grupo = '77' WHERE codigo = 'U'; "
+              "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, quantidade, "
+              "data_de_emissao) VALUES (1, 3, 1, 'N', 2, '2024-06-03'), (2, 3, 1, 'U', 3, '2024-06-03')");
+    auto t = Abre();
+    const char* esperados[] = {
+        "A=0.0/99.0/99.0|B=0.0/99.0/99.0|C=0.0/99.0/99.0|N=-2.0/99.0/99.0|U=-3.0/99.0/99.0",
+        "A=0.0/0.0/99.0|B=0.0/0.0/99.0|C=0.0/0.0/99.0|N=-2.0/0.0/99.0|U=-3.0/0.0/99.0",
+        "A=0.0/0.0/0.0|B=0.0/0.0/0.0|C=0.0/0.0/0.0|N=-2.0/0.0/0.0|U=-3.0/0.0/0.0"};
+    for (int tipo = 0; tipo < 3; ++tipo) {
+        SCOPED_TRACE(tipo);
+        ProcessaOTipo(*t, tipo);
+        EXPECT_EQ(Estoques(), esperados[tipo]);
+    }
+
+    Db().Exec("UPDATE estoque SET quantidade = 5, qtde_transito = 5, producao = 5 WHERE empresa = 3");
+    ui::user::Click(t->opt_selecao);
+    Grupo(*t, "02");
+    for (int tipo = 0; tipo < 3; ++tipo) ProcessaOTipo(*t, tipo);
+    EXPECT_EQ(Estoques(), "A=0.0/0.0/0.0|B=5.0/5.0/5.0|C=5.0/5.0/5.0|N=5.0/5.0/5.0|U=5.0/5.0/5.0");
 }
 
 // Products registered with no stock row of this store (another store's, a
