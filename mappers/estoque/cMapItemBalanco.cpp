@@ -1,6 +1,7 @@
 #include <mappers/estoque/cMapItemBalanco.h>
 
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/GrupoSemTexto.h>
 #include <mappers/frame/LinhasEmCursor.h>
 
 #include <core/cColecaoMetaDados.h>
@@ -30,15 +31,6 @@ bool Usa(const cCondicao& c, const std::function<bool(const std::string&)>& test
 
 bool ComPrefixo(const std::string& coluna, const char* alias) { return coluna.rfind(alias, 0) == 0; }
 
-// A group field searched with nothing typed ("Contém", "Começa com" or
-// "Termina com" an empty text): every item, a product without a group too,
-// whose group columns read Null.
-bool TodosOsGrupos(const std::shared_ptr<cCondicao>& c) {
-    using Op = cCondicao::Operador;
-    return c && c->Forma() == cCondicao::Tipo::Comparacao && ComPrefixo(rt::LCase(c->Coluna()), "gp.") &&
-           (c->Op() == Op::Contem || c->Op() == Op::ComecaCom || c->Op() == Op::TerminaCom) && c->Valor().empty();
-}
-
 std::shared_ptr<cDPItemBalanco> ItemDaLinha(ado::Recordset& rs) {
     auto item = std::make_shared<cDPItemBalanco>();
     auto produto = item->DPProduto();
@@ -61,7 +53,7 @@ std::shared_ptr<cDPItemBalanco> ItemDaLinha(ado::Recordset& rs) {
 cMapItemBalanco::cMapItemBalanco() : cMapeador("cMapItemBalanco", Nivel::Proprio) {}
 
 std::string cMapItemBalanco::SQLBalanco(const cDPBalanco& balanco, std::string* ordemDaLinha) {
-    std::shared_ptr<cCondicao> condicao = TodosOsGrupos(balanco.Condicao) ? nullptr : balanco.Condicao;
+    std::shared_ptr<cCondicao> condicao = grupo_sem_texto::TodosOsGrupos(balanco.Condicao) ? nullptr : balanco.Condicao;
     if (rt::CBool(rt::Variant(balanco.Alteracao())))
         condicao = cCondicao::E(condicao, cColecaoMetaDados::CondicaoFixa("TIC.diferenca_estoque",
                                                                           cCondicao::Operador::Diferente,

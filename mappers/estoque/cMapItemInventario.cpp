@@ -3,6 +3,7 @@
 #include <mappers/estoque/cMapEstoque.h>
 #include <mappers/frame/Campos.h>
 #include <mappers/frame/ColunasSql.h>
+#include <mappers/frame/GrupoSemTexto.h>
 
 #include <core/cColecaoMetaDados.h>
 #include <domain/estoque/cDPInventario.h>
@@ -97,6 +98,7 @@ bool cMapItemInventario::ObtemDadosItemInventario(std::shared_ptr<dtoTelasConsul
                          cColecaoMetaDados::CondicaoFixa("TINV.data_inventario", cCondicao::Operador::Igual,
                                                          cCondicao::Comparacao::Data,
                                                          DataTextoItemInventario(inventario.DataInventario)));
+        if (grupo_sem_texto::TodosOsGrupos(dto.Condicao)) dto.Condicao = nullptr;
         dto.Condicao = dto.Condicao && !dto.Condicao->Vazia() ? cCondicao::E(dto.Condicao, doInventario) : doInventario;
         // The product's corrections, supplier and manufacturer ties are the
         // inventory's store's (manufacturers are numbered per store).
@@ -104,7 +106,7 @@ bool cMapItemInventario::ObtemDadosItemInventario(std::shared_ptr<dtoTelasConsul
             "SELECT DISTINCT PD.codigo, INV.*, PD.descricao, PD.aliquota_estadual, PD.unidade, PD.marca, "
             "PD.codificacao_fiscal, GP.nome AS nomegrupo, PD.codigo_grupo, PD.subcodigo FROM tb_inventario TINV "
             "INNER JOIN tb_item_inventario INV ON INV.fk_empresa = TINV.fk_empresa AND INV.fk_inventario = "
-            "TINV.pk_inventario INNER JOIN produto PD ON PD.codigo = INV.fk_produto INNER JOIN grupo GP ON GP.codigo "
+            "TINV.pk_inventario INNER JOIN produto PD ON PD.codigo = INV.fk_produto LEFT JOIN grupo GP ON GP.codigo "
             "= PD.codigo_grupo LEFT JOIN conserta_estoque CE ON CE.empresa = " + empresa +
             " AND CE.codigo = PD.codigo LEFT JOIN fornecedor_produtos FP ON FP.empresa = " + empresa +
             " AND FP.codigo_produto = PD.codigo LEFT JOIN fornecedor FO ON FO.codigo = FP.codigo_fornecedor LEFT JOIN "

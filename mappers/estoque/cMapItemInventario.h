@@ -19,7 +19,9 @@ public:
     // (open quotes and service orders only when dated before it).
     bool BuscaSaldoInicialdoItem(std::shared_ptr<cDPItemInventario>& DPItemInventario) override;
     // The inventory's items with their product and group, under the
-    // caller's condition over the list's aliases (PD, GP, FO, CF).
+    // caller's condition over the list's aliases (PD, GP, FO, CF). A
+    // product without a group, or whose group is not registered, comes with
+    // an empty group name; a group field with nothing typed selects it too.
     bool ObtemDadosItemInventario(std::shared_ptr<dtoTelasConsulta>& dtoTelaCons,
                                   std::shared_ptr<cDPInventario>& DPInventario) override;
 

@@ -339,6 +339,24 @@ TEST_F(PesquisaNaTelaTest, ContemVazioListaTudoEMinusculasAcham) {
     EXPECT_EQ(Grade(*tela), "");
 }
 
+// Products are written by other programs: X9 has no group, P2's group 77
+// is not registered. Both are listed, searched with nothing typed on a
+// product or a group field, their group as the product keeps it; a group
+// named still lists its own products alone.
+TEST_F(PesquisaNaTelaTest, ProdutoSemGrupoCadastradoEhListado) {
+    Db().Exec("UPDATE produto SET codigo_grupo = NULL WHERE codigo = 'X9'; "
+              "UPDATE produto SET codigo_grupo = '77' WHERE codigo = 'P2'; UPDATE grupo SET nome = upper(nome)");
+    for (const char* campo : {"Nome Produto", "Nome Grupo"}) {
+        SCOPED_TRACE(campo);
+        Filtra(*tela, "", campo);
+        EXPECT_EQ(Grade(*tela), "P1=5,000;0,00;0,00|P2=6,000;0,00;0,00|X9=7,000;0,00;0,00");
+        const auto& g = tela->grdprodutos;
+        EXPECT_EQ(g.CellText(g.RowBase() + 1, "Grupo") + "/" + g.CellText(g.RowBase() + 2, "Grupo"), "77/");
+    }
+    Filtra(*tela, "ferr", "Nome Grupo");
+    EXPECT_EQ(Grade(*tela), "P1=5,000;0,00;0,00");
+}
+
 TEST_F(PesquisaNaTelaTest, CodigoNumericoPerdeOsZerosAEsquerda) {
     Db().Exec("UPDATE dados_impressora SET codigo_produto_numerico = 1; DELETE FROM tb_item_inventario; "
               "UPDATE produto SET codigo = '7' WHERE codigo = 'P1'; UPDATE produto SET codigo = '70' WHERE codigo = 'P2'; "
