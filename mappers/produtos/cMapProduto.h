@@ -50,7 +50,9 @@ public:
     // caller's condition over the lookup's own fields (the supplier and
     // manufacturer joins follow its columns), else every product; active
     // ones unless BuscaInativos; the filters of dtoConsultaProduto.
-    // Products keyed by code, each with its suppliers.
+    // Products keyed by code, each with its suppliers. A product without a
+    // group, or whose group is not registered, is found too (a group field
+    // with nothing typed lists it); the product reads find it as well.
     bool ObtemDadosProduto(std::shared_ptr<dtoTelasConsulta>& dtoTelaConsulta,
                            const std::shared_ptr<dtoTelaConsultaProdutos>& dtoConsultaProduto = nullptr) override;
     // The product of cDPProdutos.Codigo, inactive ones too, replaces the

@@ -5,6 +5,7 @@
 #include <mappers/produtos/cMapProduto.h>
 
 #include <mappers/frame/Campos.h>
+#include <mappers/frame/GrupoSemTexto.h>
 #include <mappers/frame/LinhasEmCursor.h>
 #include <mappers/produtos/cMapFornecedProdutos.h>
 
@@ -111,7 +112,7 @@ std::shared_ptr<cDPProduto> ProdutoDaLinha(ado::Recordset& rs, Leitura leitura) 
 // keeps a stock row of the product, and another store's row would list the
 // product again or give its quantity.
 std::string ProdutoGrupo(int32_t empresa) {
-    return " FROM produto PD INNER JOIN grupo GP ON GP.codigo = PD.codigo_grupo INNER JOIN estoque ES ON "
+    return " FROM produto PD LEFT JOIN grupo GP ON GP.codigo = PD.codigo_grupo INNER JOIN estoque ES ON "
            "ES.codigo_do_produto = PD.codigo AND ES.empresa = " +
            std::to_string(empresa);
 }
@@ -164,7 +165,7 @@ bool cMapProduto::ObtemDadosProduto(std::shared_ptr<dtoTelasConsulta>& dtoTelaCo
         std::shared_ptr<const cCondicao> condicao;
         if (!rt::Trim(dto.Codigo).empty()) {
             condicao = FixaConsultas("PD.codigo", Op::Igual, Como::Texto, rt::Trim(dto.Codigo));
-        } else if (!dto.Condicao || dto.Condicao->Vazia()) {
+        } else if (!dto.Condicao || dto.Condicao->Vazia() || grupo_sem_texto::TodosOsGrupos(dto.Condicao)) {
             condicao = FixaConsultas("PD.codigo", Op::Maior, Como::Texto, "0");
         } else {
             // Only the columns of the product lookup's own fields.

@@ -125,6 +125,28 @@ TEST_F(ProdutoConsultasTest, ConsultaComoTabelaDeFiltros) {
     EXPECT_FALSE(arroz->BalancaAutomatica);
 }
 
+// Products are written by other programs: E5 has no group, F6's group 77
+// is not registered. The lookup finds both, listed or by code, and a group
+// field searched with nothing typed lists them too; a group named still
+// lists its own products alone. A product's read finds them as well.
+TEST_F(ProdutoConsultasTest, ProdutoSemGrupoCadastradoEhEncontrado) {
+    Db().Exec("INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, codigo_unidade, unidade, "
+              "industria_revenda, inativo, custo) VALUES ('E5', 5, 'Erva', NULL, 1, 'UN', 'R', 0, 3), "
+              "('F6', 6, 'Farinha', '77', 1, 'UN', 'R', 0, 4); "
+              "INSERT INTO estoque (codigo_do_produto, empresa, quantidade) VALUES ('E5', 3, 2), ('F6', 3, 6)");
+    EXPECT_EQ(Consulta("", false, ""), "B2,A1,D4,E5,F6");
+    EXPECT_EQ(Consulta("E5", false, ""), "E5");
+    EXPECT_EQ(Consulta("F6", false, ""), "F6");
+    EXPECT_EQ(Consulta("", false, "", nullptr, Criterio("Nome Grupo", "Contém", "")), "B2,A1,D4,E5,F6");
+    EXPECT_EQ(Consulta("", false, "", nullptr, Criterio("Nome Grupo", "Contém", "merc")), "B2,A1,D4");
+    cMapProduto mapa;
+    for (std::string codigo : {"E5", "F6"}) {
+        auto lido = mapa.ObterInformacoesProduto(codigo);
+        EXPECT_EQ(lido->Codigo, codigo);
+        EXPECT_EQ(lido->DPEstoque()->Quantidade, rt::Currency::FromDouble(codigo == "E5" ? 2 : 6)) << codigo;
+    }
+}
+
 // Store 4 holds the same products with its own stock and its own supplier
 // ties: the logged store's quantity is read, and a product is found by the
 // suppliers this store buys it from.
