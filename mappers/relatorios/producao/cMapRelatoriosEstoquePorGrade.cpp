@@ -70,7 +70,7 @@ bool cMapRelatoriosEstoquePorGrade::Listado(const std::string& estoque, double q
 
 std::string cMapRelatoriosEstoquePorGrade::ObtenhaGrades(int32_t empresa) const {
     return "SELECT DISTINCT CG.grade_id AS id, CG.categoria, CG.grade_descricao AS descricao FROM produto PD "
-           "INNER JOIN grupo GP ON GP.codigo = PD.codigo_grupo INNER JOIN cadastro_caracteristica CC "
+           "LEFT JOIN grupo GP ON GP.codigo = PD.codigo_grupo INNER JOIN cadastro_caracteristica CC "
            "ON CC.codigo_produto = PD.codigo INNER JOIN cadastro_tamanhocaracteristica CT ON CT.codigo_caract = "
            "CC.codigo AND COALESCE(CT.inativo, 0) <> 1 INNER JOIN cadastro_cores CO ON CO.codigo = CT.codigo_cores "
            "INNER JOIN movimento_grade MG ON MG.codigo = CT.codigo_tamanho INNER JOIN cad_grade CG "
@@ -95,7 +95,7 @@ std::pair<int32_t, int32_t> cMapRelatoriosEstoquePorGrade::ObtemSubCodigoProduto
 
 std::string cMapRelatoriosEstoquePorGrade::ObtemCodigosProdutos(int32_t grade, const Filtro& filtro) {
     std::string sub = "SELECT DISTINCT PD.codigo " + std::string(kLinhasDaGrade) +
-                      "INNER JOIN produto PD ON PD.codigo = CC.codigo_produto INNER JOIN grupo GP "
+                      "INNER JOIN produto PD ON PD.codigo = CC.codigo_produto LEFT JOIN grupo GP "
                       "ON GP.codigo = PD.codigo_grupo WHERE PD.utiliza_grade = 1";
     if (grade != 0) sub += " AND CG.grade_id = " + std::to_string(grade);
     if (!filtro.codigos.empty() && (filtro.tabela == "GRP" || filtro.tabela == "PRT")) {

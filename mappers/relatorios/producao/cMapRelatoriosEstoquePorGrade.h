@@ -66,7 +66,8 @@ private:
         const rt::Date& dtDataRelatorio, const std::string& strNomeempresa, std::shared_ptr<cDPEmpresas>& DPEmpresa,
         const std::function<bool(cDPDetGrade& grade, int32_t chave, int32_t empresa)>& preenche);
     // The grid products reached from grid movement lines (of that grade when
-    // grade is not 0), restricted by the list and ordered.
+    // grade is not 0), restricted by the list and ordered; a product without
+    // a group, or whose group is not registered, among them.
     std::string ObtemSqlProdutos(int32_t grade, const Filtro& filtro);
     // The codes of those products, unordered.
     std::string ObtemCodigosProdutos(int32_t grade, const Filtro& filtro);

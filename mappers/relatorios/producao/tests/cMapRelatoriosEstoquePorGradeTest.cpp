@@ -19,6 +19,11 @@
 
 namespace {
 
+// The synthetic form of store 3, every grid product listed.
+constexpr const char* kGradesDaLoja3 =
+    "ADULTO PMG:102 G AZUL -2,103 8 VERDE 0,103 M AZUL 4,101 G AZUL 0,101 M AZUL 3,101 M VERDE 5"
+    "|INFANTIL:103 8 VERDE 1,103 M AZUL 0";
+
 // The grid stock of EstoqueDeGrades.h.
 class EstoquePorGradeTest : public MapeadoresProducaoTest {
 protected:
@@ -199,6 +204,28 @@ TEST_F(EstoquePorGradeTest, FiltrosDaLista) {
     }
 }
 
+// Products are written by other programs: 103 (the only one of grade
+// INFANTIL) has no group, 102's group 77 is not registered. Both are
+// listed, and INFANTIL with them, in both forms; a group listed still
+// selects its own products alone.
+TEST_F(EstoquePorGradeTest, ProdutoSemGrupoCadastradoEhListado) {
+    Db().Exec("UPDATE produto SET codigo_grupo = NULL WHERE codigo = '103'; "
+              "UPDATE produto SET codigo_grupo = '77' WHERE codigo = '102'");
+    Pedido p;
+    auto sintetico = Sintetico(p);
+    ASSERT_TRUE(sintetico);
+    EXPECT_EQ(Grades(*sintetico), kGradesDaLoja3);
+    cMapRelatoriosEstoquePorGrade mapa;
+    auto analitico = Analitico(mapa, p);
+    ASSERT_TRUE(analitico);
+    EXPECT_EQ(Produtos(*analitico, false), "102|103|101");
+    p.filtros = "SELEC";
+    p.codigos = {"1"};
+    auto doGrupo = Analitico(mapa, p);
+    ASSERT_TRUE(doGrupo);
+    EXPECT_EQ(Produtos(*doGrupo, false), "101");
+}
+
 // Each colour of a size shows its own stock in the report's company; 3
 // units at wholesale price 10 are valued 30; the product's totals are the
 // listed quantity (8) and price x quantity; a second call on the same
@@ -269,9 +296,7 @@ TEST_F(EstoquePorGradeTest, SinteticoPorGrade) {
     Pedido p;
     auto r = Sintetico(p);
     ASSERT_TRUE(r);
-    EXPECT_EQ(Grades(*r),
-              "ADULTO PMG:102 G AZUL -2,103 8 VERDE 0,103 M AZUL 4,101 G AZUL 0,101 M AZUL 3,101 M VERDE 5"
-              "|INFANTIL:103 8 VERDE 1,103 M AZUL 0");
+    EXPECT_EQ(Grades(*r), kGradesDaLoja3);
     auto adulto = r->Grades()->ItemAs<cDPDetGrade>(rt::Variant("1"));
     EXPECT_EQ(adulto->CategoriaGrade, "ROUPA ADULTA");
     auto item = adulto->Itens()->ItemAs<cDPGradeItens>(rt::Variant("1"));
@@ -306,9 +331,7 @@ TEST_F(EstoquePorGradeTest, SinteticoEmFluxoListaAsLinhasDaColecao) {
         EXPECT_EQ(fluxo->Grades()->ItemAs<cDPDetGrade>(rt::Variant("1"))->Itens()->Count(), 0);
     }
     Pedido todos;
-    EXPECT_EQ(Grades(*Sintetico(todos, true)),
-              "ADULTO PMG:102 G AZUL -2,103 8 VERDE 0,103 M AZUL 4,101 G AZUL 0,101 M AZUL 3,101 M VERDE 5"
-              "|INFANTIL:103 8 VERDE 1,103 M AZUL 0");
+    EXPECT_EQ(Grades(*Sintetico(todos, true)), kGradesDaLoja3);
     LinhasPorBloco(0);
 }
 
