@@ -47,9 +47,9 @@ cTelaComissao::cTelaComissao(const char* nome, const char* titulo, Painel painel
     ubtSair.Click = [this] { ProtegeChamada(Origem("ubtSair_Click"), [&] { Unload(); }); };
     int tecla = ui::vbKeyF1;
     if (comPesquisa) teclas_.Bind(tecla++, ubtPesquisar, [this] { ubtPesquisar.Click(); });
-    teclas_.Bind(tecla++, ubSalvar, [this] { ubSalvar.Click(); })
-        .Bind(tecla++, ubtLimpar, [this] { ubtLimpar.Click(); })
-        .Bind(tecla, ubtSair, [this] { ubtSair.Click(); });
+    teclas_.Bind(tecla++, ubSalvar, [this] { ubSalvar.Click(); });
+    teclas_.Bind(tecla++, ubtLimpar, [this] { ubtLimpar.Click(); });
+    teclas_.Bind(tecla, ubtSair, [this] { ubtSair.Click(); });
 }
 
 cTelaComissao::~cTelaComissao() = default;
