@@ -124,7 +124,7 @@ std::string cMapRelatoriosInventarioProduto::ObtemSqlInventario(
         std::to_string(empresa) + " AND EXTRACT(MONTH FROM INV.data_inventario) = " + cUtlGeral::TextoCitado(mes) +
         " AND EXTRACT(YEAR FROM INV.data_inventario) = " + cUtlGeral::TextoCitado(ano) +
         " INNER JOIN tb_item_inventario TII ON TII.fk_inventario = INV.pk_inventario AND TII.fk_empresa = "
-        "INV.fk_empresa AND TII.fk_produto = PD.codigo INNER JOIN grupo GP ON GP.codigo = PD.codigo_grupo WHERE ";
+        "INV.fk_empresa AND TII.fk_produto = PD.codigo LEFT JOIN grupo GP ON GP.codigo = PD.codigo_grupo WHERE ";
     if (chk_quantidades_zeradas != 1) sql += "TII.quantidade > 0 AND ";
     sql += "COALESCE(PD.industria_revenda, '') = " + cUtlGeral::TextoCitado(tipo);
     // Services are never part of the book.

@@ -136,6 +136,22 @@ TEST_F(InventarioProdutoTest, ProdutoSemMarcaDeServico) {
     EXPECT_DOUBLE_EQ(r->TotalGeral, 20);
 }
 
+// Products are written by other programs: B has no group, C's group 77 is
+// not registered. Both are counted in the book like any other product.
+TEST_F(InventarioProdutoTest, ProdutoSemGrupoCadastradoEhListado) {
+    Item("A", "R", 4, 2, 10);
+    Item("B", "R", 4, 1, 5);
+    Item("C", "R", 4, 3, 1);
+    Db().Exec("UPDATE produto SET codigo_grupo = NULL WHERE codigo = 'B'; "
+              "UPDATE produto SET codigo_grupo = '77' WHERE codigo = 'C'");
+    cMapRelatoriosInventarioProduto mapa;
+    auto r = Livro(mapa, 0);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(Tipos(*r), "R:A,B,C");
+    EXPECT_DOUBLE_EQ(r->TotalGeral, 28);
+    EXPECT_DOUBLE_EQ(r->QuantidadeGeral, 6);
+}
+
 // A second book on the same mapper starts from totals at 0.
 TEST_F(InventarioProdutoTest, DuasChamadasMesmosTotais) {
     Item("A", "R", 4, 2, 10);
