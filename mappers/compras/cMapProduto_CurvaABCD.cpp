@@ -183,7 +183,7 @@ bool cMapProduto::ObtemDadosCURVAABC(dtoTelaRelCurvaABCD& dto, const std::vector
             " AND MNFE.codigo_do_produto = CT.codigo_do_produto AND MNFE.data_de_entrada = CT.data_ultima_ent "
             "ORDER BY MNFE.sequencia DESC LIMIT 1) AS qtdentrada "
             "FROM curva_abcd_tmp CT INNER JOIN produto PD ON PD.codigo = CT.codigo_do_produto AND PD.inativo = 0 "
-            "INNER JOIN grupo GP ON GP.codigo = PD.codigo_grupo "
+            "LEFT JOIN grupo GP ON GP.codigo = PD.codigo_grupo "
             "INNER JOIN tb_dados_produto DP ON DP.fk_produto = CT.codigo_do_produto AND DP.fk_empresa = CT.empresa "
             "INNER JOIN estoque ES ON ES.codigo_do_produto = CT.codigo_do_produto AND ES.empresa = CT.empresa " +
             u.sqlNumero("WHERE ", 2, "CT.empresa = ", empresa) + restricao +

@@ -262,6 +262,28 @@ TEST_F(CurvaABCDTest, LinhasDoRelatorio) {
     EXPECT_EQ(Campo(estoque, "P0001", "PercClasse"), "0");
 }
 
+// Products are written by other programs: P0002 has no group, P0003's
+// group 77 is not registered. Both are classified and printed like any
+// other; a group chosen still lists its own products alone.
+TEST_F(CurvaABCDTest, ProdutoSemGrupoCadastradoEhListado) {
+    Vendidos(3);
+    Db().Exec("UPDATE produto SET codigo_grupo = NULL WHERE codigo = 'P0002'; "
+              "UPDATE produto SET codigo_grupo = '77' WHERE codigo = 'P0003'");
+    auto dto = Pedido(34, 33, 33, 0);
+    ASSERT_TRUE(Calcula(dto));
+    EXPECT_EQ(Classes(), "ABC");
+    ASSERT_EQ(dto->colItensCurva()->Count(), 3);
+    EXPECT_EQ(Campo(dto, "P0002", "Classe"), "B");
+    EXPECT_EQ(Campo(dto, "P0003", "Classe"), "C");
+    auto doGrupo = Pedido(34, 33, 33, 0);
+    doGrupo->TipoFiltro = "Por Grupo";
+    doGrupo->CondicaoProdutos = cColecaoMetaDados::CondicaoFixa("GP.codigo", cCondicao::Operador::Igual,
+                                                                cCondicao::Comparacao::Texto, "G1");
+    ASSERT_TRUE(Calcula(doGrupo));
+    EXPECT_EQ(doGrupo->colItensCurva()->Count(), 1);
+    EXPECT_TRUE(doGrupo->colItensCurva()->Exists("P0001"));
+}
+
 // A grouping restricts the report rows by the client of the sale.
 TEST_F(CurvaABCDTest, RestricaoPorCliente) {
     Vendidos(2);
