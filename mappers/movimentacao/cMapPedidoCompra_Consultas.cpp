@@ -66,13 +66,14 @@ bool SaoDatas(const std::string& a, const std::string& b) {
 }
 
 // The items, their movement, order, order-item rows, products and groups
-// of both reports.
+// of both reports; an item whose product has no group, or a group not
+// registered, among them.
 constexpr const char* kDeRelatorio =
     " FROM tb_item_movimentacao IM INNER JOIN tb_movimentacao TM ON TM.pk_movimentacao = IM.fk_movimentacao AND "
     "TM.fk_empresa = IM.fk_empresa INNER JOIN tb_pedido_compra TPC ON TPC.fk_empresa = TM.fk_empresa AND "
     "TPC.fk_movimentacao = TM.pk_movimentacao LEFT JOIN tb_item_pedidocompra IP ON IP.fk_movimentacao = "
     "IM.fk_movimentacao AND IP.fk_empresa = IM.fk_empresa AND IP.fk_item_movimentacao = IM.pk_item_movimentacao "
-    "INNER JOIN produto PD ON PD.codigo = IM.fk_produto INNER JOIN grupo GP ON GP.codigo = PD.codigo_grupo";
+    "INNER JOIN produto PD ON PD.codigo = IM.fk_produto LEFT JOIN grupo GP ON GP.codigo = PD.codigo_grupo";
 
 // A report row's item: product, quantities, unit value and subtotal.
 std::shared_ptr<cDPItemMovimentacao> ItemDoRelatorio(ado::Recordset& rs) {

@@ -323,6 +323,39 @@ TEST_F(PedidoCompraConsultasTest, RelatoriosSinteticoEAnalitico) {
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
+// Products are written by other programs: P2 has no group, P3's group 77
+// is not registered. Their items are listed in both reports like any
+// other; a group chosen still lists its own products alone.
+TEST_F(PedidoCompraConsultasTest, ProdutoSemGrupoCadastradoNosRelatorios) {
+    auto pedido = Salvo(3, 41, rt::DateSerial(2024, 3, 1));
+    Db().Exec("UPDATE produto SET codigo_grupo = NULL WHERE codigo = 'P2'; "
+              "UPDATE produto SET codigo_grupo = '77' WHERE codigo = 'P3'");
+    cMapPedidoCompra mapa;
+    auto produtos = [](const dtoTelaRelPedidosCompra& dto) {
+        std::string r;
+        for (const auto& e : *dto.colGeral()) r += e.AsObject<cDPItemMovimentacao>()->cDPProduto()->Codigo + " ";
+        return r;
+    };
+    for (auto* grupo : {"", "01"}) {
+        SCOPED_TRACE(grupo);
+        const std::string esperado = *grupo ? "P1 " : "P1 P2 P3 ";
+        auto pedir = [&] {
+            auto dto = std::make_shared<dtoTelaRelPedidosCompra>();
+            dto->Empresa = 3;
+            if (*grupo)
+                dto->Condicao = cColecaoMetaDados::CondicaoFixa("GP.codigo", cCondicao::Operador::Igual,
+                                                                cCondicao::Comparacao::Texto, grupo);
+            return dto;
+        };
+        auto sintetico = pedir();
+        ASSERT_TRUE(mapa.ObtemRelSinteticoPedidoCompra(sintetico));
+        EXPECT_EQ(produtos(*sintetico), esperado);
+        auto analitico = pedir();
+        ASSERT_TRUE(mapa.ObtemRelPedidoCompraAnalitico(analitico));
+        EXPECT_EQ(produtos(*analitico), esperado);
+    }
+}
+
 TEST_F(PedidoCompraConsultasTest, EmailsDoFornecedorMarcadosParaDocumentos) {
     Db().Exec("INSERT INTO tb_email (pk_email, email, recebe_documentos) VALUES (1, 'compras@zeta.com', '1'), "
               "(2, 'diretoria@zeta.com', '0'), (3, 'nfe@zeta.com', '1'), (4, 'vendas@alfa.com', NULL); "
