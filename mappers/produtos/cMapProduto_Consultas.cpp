@@ -448,7 +448,7 @@ bool cMapProduto::MontaConsultaTributacaoProduto(std::shared_ptr<dtoTelaAlteraGr
                 condicao, FixaConsultas("PD.codificacao_fiscal", Op::Igual, Como::Texto, rt::Trim(d.FiltroNCM)));
         std::string sql =
             "SELECT PD.codigo, PD.descricao, CU.unidade, PD.codificacao_fiscal, PD.aliquota_estadual, TT.descricao AS "
-            "nomegrupotributacao, PD.fracionado, PD.subcodigo FROM produto PD INNER JOIN grupo GP ON GP.codigo = "
+            "nomegrupotributacao, PD.fracionado, PD.subcodigo FROM produto PD LEFT JOIN grupo GP ON GP.codigo = "
             "PD.codigo_grupo LEFT JOIN codigo_barras CB ON CB.codigo = PD.codigo LEFT JOIN cadastro_unidades CU ON "
             "CU.codigo = PD.codigo_unidade LEFT JOIN tb_cadastro_tributacao TT ON TT.pk_codigo = PD.fk_cadastrotributacao";
         if (condicao && !condicao->Vazia()) sql += " WHERE " + condicao->Sql();

@@ -241,6 +241,31 @@ TEST_F(ProdutoConsultasTest, FabricanteEPassosDeDescontoSaoOsDaLoja) {
     EXPECT_EQ(a->DescontoProgressivo->Count(), 3);
 }
 
+// Products are written by other programs: B2 has no group, D4's group 77
+// is not registered. Both are candidates for the change, also when the
+// group's name is searched with nothing typed; a group named still lists
+// its own products alone.
+TEST_F(ProdutoConsultasTest, TrocaDeTributacaoListaProdutoSemGrupoCadastrado) {
+    Db().Exec("UPDATE produto SET codigo_grupo = NULL WHERE codigo = 'B2'; "
+              "UPDATE produto SET codigo_grupo = '77' WHERE codigo = 'D4'");
+    struct Caso {
+        std::shared_ptr<cCondicao> condicao;
+        const char* codigos;
+    };
+    for (const Caso& c :
+         {Caso{nullptr, "B2 C3 A1 D4 "},
+          Caso{Criterio("Nome Grupo", "Contém", ""), "B2 C3 A1 D4 "},
+          Caso{Criterio("Nome Grupo", "Contém", "merc"), "C3 A1 "}}) {
+        SCOPED_TRACE(c.codigos);
+        cMapProduto mapa;
+        auto dto = std::make_shared<dtoTelaAlteraGrupoTribProduto>();
+        ASSERT_TRUE(mapa.MontaConsultaTributacaoProduto(dto, c.condicao));
+        std::string r;
+        for (const auto& e : *dto->colecao()) r += e.AsObject<cDPProduto>()->Codigo + " ";
+        EXPECT_EQ(r, c.codigos);
+    }
+}
+
 TEST_F(ProdutoConsultasTest, TrocaDeGrupoDeTributacaoENcm) {
     Db().Exec("INSERT INTO tb_cadastro_tributacao (pk_codigo, descricao) VALUES (7, 'Tributado')");
     cMapProduto mapa;
