@@ -540,7 +540,9 @@ std::string cMapRelatoriosFinanceiro::ObterSQLRelFinanceiroPorGrupoProduto(const
              "movimento_cabecalho_nota_fiscal_saida) mc on mc.empresa = dp.empresa and dp.sequencia_nf = mc.sequencia";
         s += " inner join movimento_nota_fiscal_saida mn on mn.empresa = mc.empresa and mn.sequencia = mc.sequencia";
         s += " inner join produto pd on pd.codigo = mn.codigo_do_produto";
-        s += " inner join grupo gp on gp.codigo = pd.codigo_grupo";
+        // A product whose group is not registered keeps its share of the
+        // title: without it the shares no longer add up to the title.
+        s += " left join grupo gp on gp.codigo = pd.codigo_grupo";
         // What the shared conditions name: the bearer, the client and the
         // client's link to the title's rental point.
         s += JuncoesCondicaoReceber(chave);

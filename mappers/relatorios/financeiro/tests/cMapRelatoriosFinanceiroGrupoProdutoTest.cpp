@@ -68,6 +68,15 @@ TEST_F(GrupoProdutoTest, GrupoSemNomeSoOCodigo) {
     EXPECT_EQ(Partes(f), "D1 01 - Bebidas 33.33/100|D1 02 - Doces 50/100|D1 03 16.67/100");
 }
 
+// A product whose group is not registered keeps its share under the line's
+// group code, so the shares still add up to the title.
+TEST_F(GrupoProdutoTest, GrupoNaoCadastradoNaoPerdeSuaParte) {
+    Db().Exec("DELETE FROM grupo WHERE codigo = '03'");
+    Receber(1, "sequencia_nf = 500");
+    auto f = Filtro(true, "Pendentes", "Analítico", "Grupo de Produtos");
+    EXPECT_EQ(Partes(f), "D1 01 - Bebidas 33.33/100|D1 02 - Doces 50/100|D1 03 16.67/100");
+}
+
 TEST_F(GrupoProdutoTest, AbertoPeloSaldoBaixadoPeloValorDeFace) {
     Receber(1, "sequencia_nf = 500, saldo = 60");
     Baixado(11, 1, "sequencia_nf = 500, saldo = 0");
