@@ -484,11 +484,6 @@ cCtrlPedidoCompra& movimento_pedido_mercadoria::Controlador() {
     return *ctrl_;
 }
 
-cDPTransportadora& movimento_pedido_mercadoria::TransportadoraEscolhida() {
-    if (!transportadora_) transportadora_ = std::make_shared<cDPTransportadora>();
-    return *transportadora_;
-}
-
 // --- Load, activation, clearing ---
 
 void movimento_pedido_mercadoria::Form_Load() {
@@ -583,6 +578,9 @@ void movimento_pedido_mercadoria::LimpaTela() {
         editar_ = false;
         tab_pedido.SetTab(0);
         LimpaAbaPrincipal();
+        // The supplier code stays in its box, its supplier no longer the
+        // order's: a step that reads it looks it up again, as Enter does.
+        caixaFornecedor_.Esquece();
         PreencheListcomParametrosCalculo();
         txt_codigo_forma.SetText("0");
         lbl_forma.SetCaption("");
@@ -693,7 +691,8 @@ bool movimento_pedido_mercadoria::ProcuraFornecedor() {
         txt_contato.SetText(pessoa->Contato);
         txt_obs_fornecedor.SetText(pessoa->Observacoes);
         txt_prazo_entrega.SetText(std::to_string(fornecedor->PrazoEntrega));
-        if (mdl_migrado::ComponentePodeReceberFoco(txt_codigo_comprador)) txt_codigo_comprador.SetFocus();
+        if (!caixaFornecedor_.AntesDoPasso() && mdl_migrado::ComponentePodeReceberFoco(txt_codigo_comprador))
+            txt_codigo_comprador.SetFocus();
         return true;
     });
 }
@@ -713,7 +712,8 @@ bool movimento_pedido_mercadoria::BuscaComprador() {
     pedido_->Movimentacao()->DPFuncionario(comprador);
     txt_codigo_comprador.SetText(std::to_string(comprador->Codigo));
     txt_nome_comprador.SetText(comprador->DPPessoa()->RazaoSocial);
-    if (mdl_migrado::ComponentePodeReceberFoco(txt_pedido_fornecedor)) txt_pedido_fornecedor.SetFocus();
+    if (!caixaComprador_.AntesDoPasso() && mdl_migrado::ComponentePodeReceberFoco(txt_pedido_fornecedor))
+        txt_pedido_fornecedor.SetFocus();
     return true;
 }
 
@@ -732,7 +732,8 @@ bool movimento_pedido_mercadoria::BuscaFormaFaturamento() {
     pedido_->Movimentacao()->DPFormaFaturamento(forma);
     txt_codigo_forma.SetText(std::to_string(forma->Codigo));
     lbl_forma.SetCaption(forma->Descricao);
-    if (mdl_migrado::ComponentePodeReceberFoco(txt_codigo_transportadora)) txt_codigo_transportadora.SetFocus();
+    if (!caixaForma_.AntesDoPasso() && mdl_migrado::ComponentePodeReceberFoco(txt_codigo_transportadora))
+        txt_codigo_transportadora.SetFocus();
     return true;
 }
 
@@ -753,15 +754,16 @@ bool movimento_pedido_mercadoria::BuscaTransportadora() {
         txt_codigo_transportadora.SetText(std::to_string(transportadora_->Codigo));
         txt_nome_transportadora.SetText(transportadora_->Nome);
     }
-    if (mdl_migrado::ComponentePodeReceberFoco(cbo_frete)) cbo_frete.SetFocus();
+    if (!caixaTransportadora_.AntesDoPasso() && mdl_migrado::ComponentePodeReceberFoco(cbo_frete)) cbo_frete.SetFocus();
     return true;
 }
 
 bool movimento_pedido_mercadoria::CabecalhoConfirmado() {
-    // A code typed and not looked up is looked up now, as Enter does; one
-    // that names nothing is refused by its lookup. A box emptied or put at
-    // 0 names none: the order keeps no registration an earlier lookup found
-    // (the order's check then refuses no supplier and no billing form).
+    // A code typed and not looked up is looked up now, as Enter does, the
+    // focus left where it is; one that names nothing is refused by its
+    // lookup. A box emptied or put at 0 names none: the order keeps no
+    // registration an earlier lookup found (the order's check then refuses
+    // no supplier and no billing form).
     CodigoComNome* const caixas[] = {&caixaFornecedor_, &caixaComprador_, &caixaForma_, &caixaTransportadora_};
     for (CodigoComNome* caixa : caixas)
         if (!caixa->SemCodigo() && !caixa->Confirmado()) return false;
@@ -777,6 +779,9 @@ void movimento_pedido_mercadoria::SaiDataSaida() {
     ProtegeChamada(Origem("msk_datasaida_LostFocus"), [&] {
         if (EhData(msk_datasaida.Text()))
             msk_datasaida.SetText(rt::CStr(cUtlGeral().MascaraData(msk_datasaida.Text())));
+        // The lead time is the one of the supplier the box shows: a code
+        // typed is looked up first, and one refused computes nothing.
+        if (!caixaFornecedor_.SemCodigo() && !caixaFornecedor_.Confirmado()) return;
         CalculaDataEntrega();
     });
 }
@@ -785,7 +790,9 @@ void movimento_pedido_mercadoria::CalculaDataEntrega() {
     ProtegeChamada(Origem("CalculaDataEntrega"), [&] {
         if (!EhData(msk_datasaida.Text())) return;
         const rt::Date saida = rt::CDate(rt::Variant(msk_datasaida.Text()));
-        const rt::Date entrega = rt::DateAdd("d", rt::Val(txt_prazo_entrega.Text()), saida);
+        // A box that names no supplier has no lead time.
+        const double prazo = caixaFornecedor_.SemCodigo() ? 0 : rt::Val(txt_prazo_entrega.Text());
+        const rt::Date entrega = rt::DateAdd("d", prazo, saida);
         msk_data_entrega.SetText(rt::Format(rt::Variant(entrega), "dd/mm/yyyy"));
     });
 }
@@ -885,7 +892,9 @@ void movimento_pedido_mercadoria::PreencheDadosTransportadora(cDPItemMovimentaca
         auto transporte = item.DPTransportes();
         if (transporte->TipoFrete != 0 && transporte->TipoFrete <= cbo_frete.ListCount())
             cbo_frete.SetListIndex(transporte->TipoFrete - 1);
-        if (TransportadoraEscolhida().Codigo != 0) return;
+        // A carrier the box names (chosen, or typed and not looked up yet)
+        // is never replaced by the item's.
+        if (!caixaTransportadora_.SemCodigo()) return;
         transportadora_ = transporte->Transportadora();
         txt_codigo_transportadora.SetText(std::to_string(transportadora_->Codigo));
         txt_nome_transportadora.SetText(transportadora_->Nome);
@@ -900,6 +909,8 @@ std::string movimento_pedido_mercadoria::CodigoSelecionado() const {
 
 void movimento_pedido_mercadoria::cmd_produtosdireto_Click() {
     ProtegeChamada(Origem("cmd_produtosdireto_Click"), [&] {
+        // The order's check and the dialog read the header as its boxes show it.
+        if (!CabecalhoConfirmado()) return;
         PreencheObjeto();
         if (!Controlador().ValidaObjeto(pedido_)) return;
         auto mov = pedido_->Movimentacao();
@@ -939,6 +950,7 @@ void movimento_pedido_mercadoria::cmd_produtosdireto_Click() {
 void movimento_pedido_mercadoria::cmd_adicionaprodutos_Click() {
     ProtegeChamada(Origem("cmd_adicionaprodutos_Click"), [&] {
         const std::string consulta = std::exchange(codigoConsultaRapida_, std::string());
+        if (!CabecalhoConfirmado()) return;
         PreencheObjeto();
         if (!Controlador().ValidaObjeto(pedido_)) return;
         auto mov = pedido_->Movimentacao();

@@ -152,7 +152,6 @@ private:
     std::string Origem(const char* rotina) const;
     void RealcaCabecalhoEmFoco();
     cCtrlPedidoCompra& Controlador();
-    cDPTransportadora& TransportadoraEscolhida();
     // The activation's own work: a new order, and the pending one loaded.
     void Ativacao();
     // "Cancelar" and F7: the activation run again, the pending order loaded.
@@ -166,8 +165,8 @@ private:
     bool BuscaComprador();
     bool BuscaFormaFaturamento();
     bool BuscaTransportadora();
-    // Before the save: the order takes the header's registrations as their
-    // boxes show them.
+    // Before the save and the product steps: the order takes the header's
+    // registrations as their boxes show them.
     bool CabecalhoConfirmado();
     void SaiDataSaida();
     void ValidaSaidaDataEntrega(bool& Cancel);
@@ -208,8 +207,9 @@ private:
     uint8_t desativado_ = 0;
 
     // The header's code boxes: a code typed and left without Enter is looked
-    // up before the save, so the order never keeps the registration an
-    // earlier lookup found beside another code.
+    // up before a step reads it (a product step, the delivery date, the
+    // save), so the order never keeps the registration an earlier lookup
+    // found beside another code.
     CodigoComNome caixaFornecedor_{*this, txt_codigo_fornecedor, txt_nome_fornecedor,
                                    [this] { return ProcuraFornecedor(); }};
     CodigoComNome caixaComprador_{*this, txt_codigo_comprador, txt_nome_comprador, [this] { return BuscaComprador(); }};

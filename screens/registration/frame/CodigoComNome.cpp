@@ -84,7 +84,16 @@ bool CodigoComNome::Procura() {
 
 bool CodigoComNome::Confirmado() {
     if (!pendente_ || rt::Trim(codigo_.Text()).empty()) return true;
-    if (Procura()) return true;
+    bool achou = false;
+    {
+        struct Passo {
+            bool& marca;
+            bool antes;
+            ~Passo() { marca = antes; }
+        } passo{antesDoPasso_, std::exchange(antesDoPasso_, true)};
+        achou = Procura();
+    }
+    if (achou) return true;
     if (!semCadastro_.empty()) cErros().Alerta(semCadastro_, 48);
     if (codigo_.CanTakeFocus()) codigo_.SetFocus();
     return false;
@@ -98,6 +107,8 @@ bool CodigoComNome::Informado(const std::string& falta) {
 }
 
 bool CodigoComNome::SemCodigo() const { return Forma(codigo_.Text()).empty(); }
+
+bool CodigoComNome::Nomeia(const std::string& codigo) const { return Forma(codigo_.Text()) == Forma(codigo); }
 
 void CodigoComNome::Esquece() {
     pendente_ = !rt::Trim(codigo_.Text()).empty();

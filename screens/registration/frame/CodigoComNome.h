@@ -1,15 +1,24 @@
 #pragma once
 // A code box whose lookup (the one Enter runs) writes the code and the name
-// of what it names beside it. A code the user types is looked up before a
-// save, apply or grid button uses it, however the box was left (Enter, Tab,
-// a click): a code that names nothing is refused with the lookup's own
-// message, and the name an earlier lookup left never stays beside a new
-// code, since typing in the box clears it.
+// of what it names beside it. The registration the lookup found (and what
+// the screen derives from it, a lead time) is the box's: the lookup alone
+// writes it, and every step that reads it (a save, an apply, a grid button,
+// adding a product, computing a date, handing it back from a dialog) asks
+// the box first. A code the user typed is then looked up as Enter does,
+// however the box was left (Enter, Tab, a click), without moving the focus:
+// a code that names nothing is refused with the lookup's own message and the
+// step does nothing; the name an earlier lookup left never stays beside a
+// new code, since typing in the box clears it.
 //
 //     CodigoComNome portador_{*this, txt_portador, txt_nome_portador, [this] { return BuscaPortador(); }};
 //     txt_portador.KeyPress = ... portador_.Procura() on Enter;
-//     save: if (!portador_.Confirmado()) return;
-//     a save that needs the code: if (!grupo_.Informado("... não informado ...")) return;
+//     any step that reads the registration: if (!portador_.Confirmado()) return;
+//     a step that needs the code: if (!grupo_.Informado("... não informado ...")) return;
+//     the lookup, after a find: if (!portador_.AntesDoPasso()) txt_proximo.SetFocus();
+//
+// A screen that lists one registration's rows in a grid (a client's links)
+// keeps that registration beside the box: it compares it with the box
+// (Nomeia) and never uses it in the box's place.
 //
 // A code the screen writes (a registration loaded, a clearing, the
 // lookup's answer) or shows with its name is known and not looked up again,
@@ -44,14 +53,23 @@ public:
 
     // Enter: the lookup; whether the code names something.
     bool Procura();
-    // Before the code is used: a code typed since the last lookup is looked
-    // up now. False when it names nothing: refused, the focus back on the
-    // box, and the caller stops. An empty box is the screen's own rule.
+    // The registration as the box stands, before any step reads it or a
+    // value derived from it: a code typed since the last lookup is looked up
+    // now, as Enter does, the focus left where it is. False when it names
+    // nothing: refused, the focus back on the box, and the caller stops. An
+    // empty box is the screen's own rule.
     bool Confirmado();
-    // Before the code is used where the screen cannot go on without one: a
-    // box that names no code is refused with falta (the box named), the
-    // focus on it; any other code as Confirmado.
+    // As Confirmado, where the step cannot go on without a code: a box that
+    // names no code is refused with falta (the box named), the focus on it.
     bool Informado(const std::string& falta);
+    // The lookup now running is the one before a step (Confirmado,
+    // Informado), not Enter's: a lookup that moves the focus on after a find
+    // leaves it where it is.
+    bool AntesDoPasso() const noexcept { return antesDoPasso_; }
+    // The box names this code, as the box's formatting may leave it (blanks,
+    // case, mask characters, leading zeros): the registration a grid lists
+    // is the box's one.
+    bool Nomeia(const std::string& codigo) const;
     // What the box holds is no longer what was looked up (the screen now
     // reads it as another kind of code): the name goes, and the next use
     // looks it up again.
@@ -82,4 +100,5 @@ private:
     std::string semCadastro_;
     std::string texto_;  // the code box's text as last seen
     bool pendente_ = false;
+    bool antesDoPasso_ = false;
 };

@@ -329,6 +329,53 @@ TEST_F(CabecalhoPedidoTest, TheDeliveryDateFollowsTheDepartureAndMayNotComeBefor
     EXPECT_EQ(caixas->Boxes().size(), 1u);
 }
 
+// Leaving the departure date computes the delivery date from the lead time
+// of the supplier the box shows: a code typed and left by Tab is looked up
+// first (on a fresh order, and over another supplier Enter found), the
+// focus going on where the clerk moves it; a code of no supplier has none.
+// Nothing else recomputes the date.
+TEST_F(CabecalhoPedidoTest, TheDeliveryDateTakesTheLeadTimeOfTheSupplierTyped) {
+    struct Caso {
+        const char* nome;
+        const char* encontrado;  // found by Enter first (nullptr: none)
+        const char* digitado;
+        const char* caixa;
+        const char* nomeFornecedor;
+        const char* entrega;
+    };
+    const Caso casos[] = {
+        {"by Tab on a fresh order", nullptr, "41", "41", "Zeta Ferragens", "17/03/2025"},
+        {"by Tab over another found by Enter", "42", "41", "41", "Zeta Ferragens", "17/03/2025"},
+        {"a code of no supplier over one found", "41", "99", "0", "", "10/03/2025"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto t = Abre();
+        if (c.encontrado) DigitaCodigo(*t, t->txt_codigo_fornecedor, c.encontrado, true);
+        DigitaCodigo(*t, t->txt_codigo_fornecedor, c.digitado, false);
+        ui::user::Focus(t->msk_datasaida);
+        t->msk_datasaida.SetText("");
+        ui::user::Type(t->msk_datasaida, "10032025");
+        ui::user::Tab(*t);
+        EXPECT_EQ(t->msk_data_entrega.Text(), c.entrega);
+        EXPECT_EQ(t->txt_codigo_fornecedor.Text(), c.caixa);
+        EXPECT_EQ(t->txt_nome_fornecedor.Text(), c.nomeFornecedor);
+        EXPECT_EQ(t->ActiveControl(), &t->msk_data_entrega);
+        EXPECT_TRUE(caixas->Boxes().empty()) << Prompts(caixas->Boxes());
+        t->Unload();
+    }
+    // Another supplier found later leaves the date as computed.
+    auto t = Abre();
+    Cabecalho(*t);
+    ui::user::Type(t->msk_datasaida, "10032025");
+    ui::user::Focus(t->msk_data_entrega);
+    t->txt_codigo_fornecedor.SetText("");
+    ui::user::Type(t->txt_codigo_fornecedor, "42");
+    ui::user::Keystroke(*t, ui::vbKeyReturn);
+    EXPECT_EQ(t->txt_prazo_entrega.Text(), "5");
+    EXPECT_EQ(t->msk_data_entrega.Text(), "17/03/2025");
+}
+
 // The header box with the focus is highlighted and gets its colour back on
 // leaving; the freight list drops down as it takes the focus; the codes
 // still select their text on entry.

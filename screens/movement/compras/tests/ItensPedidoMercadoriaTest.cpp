@@ -2,6 +2,8 @@
 // removal, the analysis), its totals, switches and payment terms.
 #include "PedidoMercadoriaTest.h"
 
+#include <functional>
+
 namespace {
 
 class ItensPedidoTest : public PedidoMercadoriaTest {
@@ -122,11 +124,26 @@ TEST_F(ItensPedidoTest, TheDirectAddKeepsOnlyAnItemTheDialogConfirmed) {
     EXPECT_EQ(Codigos(t->grade1), "P1|");
     EXPECT_TRUE(caixas->Boxes().empty());
 
-    // Without a supplier the dialog is not opened.
+    // A new order keeps the last supplier code in its box, its supplier no
+    // longer the order's: the step looks it up as Enter would.
     Abre();
     t->txt_codigo_forma.SetText("");
     ui::user::Type(t->txt_codigo_forma, "2");
     ui::user::Keystroke(*t, ui::vbKeyReturn);
+    ASSERT_EQ(t->txt_codigo_fornecedor.Text(), "41");
+    int32_t fornecedor = -1;
+    telas->ExpectModal<face::frm_movimento_dados_produto>(
+        "frm_movimento_dados_produto", [&](face::frm_movimento_dados_produto& d) {
+            fornecedor = d.dtoTelaLanc->ItemMovimento->Movimentacao()->PedidoCompra()->DPFornecedor()->Codigo;
+            d.Hide();
+        });
+    ui::user::Click(t->cmd_produtosdireto);
+    EXPECT_EQ(fornecedor, 41);
+    EXPECT_EQ(t->txt_nome_fornecedor.Text(), "Zeta Ferragens");
+    // Without a supplier the dialog is not opened.
+    ui::user::Focus(t->txt_codigo_fornecedor);
+    t->txt_codigo_fornecedor.SetText("");
+    ui::user::Tab(*t);
     caixas->ExpectMsgBox();
     ui::user::Click(t->cmd_produtosdireto);
     EXPECT_EQ(Prompts(caixas->Boxes()), "Fornecedor não informado!");
@@ -198,6 +215,58 @@ TEST_F(ItensPedidoTest, TheAnalysisAddsToTheOrdersMovementAndTheMenuOpensItOnThe
     ui::user::Click(t->cmd_adicionaprodutos);
     EXPECT_EQ(consulta, "");
     EXPECT_EQ(Codigos(t->grade1), "P1|P3|");
+}
+
+// A header code that names nothing, typed by Tab over the one Enter found:
+// each product step ("Adiciona Produtos Direto", "Adicionar Produtos por
+// Análise", the grid menu's "Analisa Produto") refuses it as the box stands
+// (an unknown supplier is none: 0 in the box) and adds nothing; no dialog
+// opens with the registration Enter found.
+TEST_F(ItensPedidoTest, AProductStepRefusesAHeaderCodeTypedThatNamesNothing) {
+    struct Caso {
+        ui::TextBox Tela::*caixa;
+        const char* digitado;
+        const char* mensagem;
+        const char* caixaDepois;
+    };
+    const Caso casos[] = {
+        {&Tela::txt_codigo_fornecedor, "987654", "Fornecedor não informado!", "0"},
+        {&Tela::txt_codigo_comprador, "987654", "Funcionário não localizado ou inativo no sistema!", "987654"},
+        {&Tela::txt_codigo_forma, "987", "Forma de faturamento não localizado ou inativo no sistema!", "987"},
+        {&Tela::txt_codigo_transportadora, "987654", "Transportadora não localizado ou inativa no sistema!",
+         "987654"},
+    };
+    struct Passo {
+        const char* nome;
+        std::function<void(Tela&)> aciona;
+    };
+    const Passo passos[] = {
+        {"Adiciona Produtos Direto", [](Tela& t) { ui::user::Click(t.cmd_produtosdireto); }},
+        {"Adicionar Produtos por Análise", [](Tela& t) { ui::user::Click(t.cmd_adicionaprodutos); }},
+        {"Analisa Produto",
+         [this](Tela& t) {
+             telas->ExpectPopup("mnu_context", "Analisa Produto");
+             ui::user::MouseUp(t.grade1, ui::vbRightButton, 0, 1, 2);
+         }},
+    };
+    for (const Caso& c : casos) {
+        for (const Passo& p : passos) {
+            auto t = Abre();
+            ui::TextBox& caixa = (*t).*c.caixa;
+            SCOPED_TRACE(caixa.Name() + " " + p.nome);
+            CabecalhoComUmItem(*t);
+            ASSERT_EQ(Codigos(t->grade1), "P1|");
+            DigitaCodigo(*t, caixa, c.digitado, false);
+            caixas->Clear();
+            caixas->ExpectMsgBox();
+            p.aciona(*t);
+            EXPECT_EQ(Prompts(caixas->Boxes()), c.mensagem);
+            EXPECT_EQ(caixa.Text(), c.caixaDepois);
+            EXPECT_EQ(Codigos(t->grade1), "P1|");
+            caixas->Clear();
+            t->Unload();
+        }
+    }
 }
 
 TEST_F(ItensPedidoTest, TheOrderTotalTakesTheSwitchedAmountsAndNeverTheFreightBill) {

@@ -151,6 +151,24 @@ protected:
         ui::user::Keystroke(t, ui::vbKeyReturn);
     }
 
+    // A code typed over what the box holds, the box then left by Enter (its
+    // lookup) or by Tab.
+    static void DigitaCodigo(Tela& t, ui::TextBox& caixa, const char* codigo, bool enter) {
+        ui::user::Focus(caixa);
+        caixa.SetText("");
+        ui::user::Type(caixa, codigo);
+        if (enter) ui::user::Keystroke(t, ui::vbKeyReturn);
+        else ui::user::Tab(t);
+    }
+    // The whole header found by Enter (supplier 41, buyer 5, billing form 2,
+    // carrier 7) and product P1 added directly.
+    void CabecalhoComUmItem(Tela& t) {
+        Cabecalho(t);
+        DigitaCodigo(t, t.txt_codigo_comprador, "5", true);
+        DigitaCodigo(t, t.txt_codigo_transportadora, "7", true);
+        AdicionaDireto(t, "P1", 2, 10);
+    }
+
     // An order of company 3 saved through the real mapper: supplier 41,
     // buyer 5, billing form 2, the items (code, quantity, unit value), terms
     // 30 and 60, the last item with freight kind 2 and carrier 7; then its

@@ -51,6 +51,8 @@ TEST_F(SalvarPedidoTest, TheChecksAndQuestionsOfASave) {
          {dlg::vbOK}, "Forma de pagamento não informado!"},
         {"no supplier",
          [&](Tela& t) {
+             // The code kept from the last order is looked up as typed: put at 0.
+             DigitaCodigo(t, t.txt_codigo_fornecedor, "0", false);
              t.txt_codigo_forma.SetText("");
              ui::user::Type(t.txt_codigo_forma, "2");
              ui::user::Keystroke(t, ui::vbKeyReturn);
@@ -205,21 +207,10 @@ TEST_F(SalvarPedidoTest, ASaveTakesEachHeaderCodeAsItsBoxShowsIt) {
         SCOPED_TRACE(caixa.Name() + " " + c.digitado);
         Db().Exec("DELETE FROM tb_pedido_compra; DELETE FROM tb_movimentacao; DELETE FROM tb_transporte");
         t->AbrePedido(0);
-        Cabecalho(*t);
-        for (auto [caixaDigitada, codigo] : {std::pair{&t->txt_codigo_comprador, "5"},
-                                             std::pair{&t->txt_codigo_transportadora, "7"}}) {
-            ui::user::Focus(*caixaDigitada);
-            caixaDigitada->SetText("");
-            ui::user::Type(*caixaDigitada, codigo);
-            ui::user::Keystroke(*t, ui::vbKeyReturn);
-        }
-        AdicionaDireto(*t, "P1", 2, 10);
+        CabecalhoComUmItem(*t);
         ASSERT_EQ(Codigos(t->grade1), "P1|");
 
-        ui::user::Focus(caixa);
-        caixa.SetText("");
-        ui::user::Type(caixa, c.digitado);
-        ui::user::Tab(*t);
+        DigitaCodigo(*t, caixa, c.digitado, false);
         caixas->Clear();
         caixas->ExpectMsgBox(c.resposta);
         ui::user::PressKey(*t, ui::vbKeyF6);
@@ -273,15 +264,24 @@ TEST_F(SalvarPedidoTest, ADirectlyAddedItemStoresTheProductsLastPriceAndCost) {
               "P1,18.9000,18.9000|P2,0.0000,0.7500");
 }
 
-// A carrier code the lookup refuses is not the order's: saved then, no item
-// names it; a known carrier typed after it is the one stored.
+// A carrier code the lookup refuses is not the order's: the product step
+// refuses it as the save does, and no item names it; a known carrier typed
+// after it is the one stored.
 TEST_F(SalvarPedidoTest, ARefusedCarrierIsNotSavedOnTheItems) {
+    const char* const recusa = "Transportadora não localizado ou inativa no sistema!";
     struct Caso {
         const char* nome;
+        bool produtosAntes;  // the products added before the carrier is typed
         const char* depois;  // a carrier typed after the refused one
+        int resposta;
+        const char* mensagens;
         const char* gravado;
     };
-    const Caso casos[] = {{"refused only", nullptr, "<NULL>|<NULL>"}, {"a known one after it", "7", "7|7"}};
+    const Caso casos[] = {
+        {"refused by the product step", false, nullptr, dlg::vbOK, recusa, ""},
+        {"refused by the save", true, nullptr, dlg::vbOK, recusa, ""},
+        {"a known one after it", false, "7", dlg::vbYes, "Confirma Inclusão?", "7|7"},
+    };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         auto t = Abre();
@@ -291,20 +291,153 @@ TEST_F(SalvarPedidoTest, ARefusedCarrierIsNotSavedOnTheItems) {
             ui::user::Type(t->txt_codigo_transportadora, codigo);
             ui::user::Keystroke(*t, ui::vbKeyReturn);
         };
+        if (c.produtosAntes) {
+            AdicionaDireto(*t, "P1", 10, 60);
+            AdicionaDireto(*t, "P2", 8, 50);
+        }
         caixas->ExpectMsgBox();
         transportadora("88");
-        EXPECT_EQ(Prompts(caixas->Boxes()), "Transportadora não localizado ou inativa no sistema!");
+        EXPECT_EQ(Prompts(caixas->Boxes()), recusa);
         caixas->Clear();
         if (c.depois) transportadora(c.depois);
-        AdicionaDireto(*t, "P1", 10, 60);
-        AdicionaDireto(*t, "P2", 8, 50);
-        caixas->ExpectMsgBox(dlg::vbYes);
+        if (!c.produtosAntes) {
+            if (!c.depois) {
+                // The step stops at the lookup's refusal: no dialog, no row.
+                caixas->ExpectMsgBox();
+                ui::user::Click(t->cmd_produtosdireto);
+                EXPECT_EQ(Prompts(caixas->Boxes()), recusa);
+                EXPECT_EQ(Codigos(t->grade1), "");
+                EXPECT_EQ(t->txt_codigo_transportadora.Text(), "88");
+                caixas->Clear();
+            } else {
+                AdicionaDireto(*t, "P1", 10, 60);
+                AdicionaDireto(*t, "P2", 8, 50);
+            }
+        }
+        caixas->ExpectMsgBox(c.resposta);
         ui::user::PressKey(*t, ui::vbKeyF6);
-        EXPECT_EQ(Prompts(caixas->Boxes()), "Confirma Inclusão?");
+        EXPECT_EQ(Prompts(caixas->Boxes()), c.mensagens);
         caixas->Clear();
         EXPECT_EQ(Linhas("SELECT fk_transportadora FROM tb_transporte ORDER BY 1"), c.gravado);
         t->Unload();
         Db().Exec("DELETE FROM tb_transporte");
+    }
+}
+
+// A clerk who moves by Tab: each header code typed and left without Enter,
+// on a fresh order and over the codes Enter found. The product steps take
+// the header as the boxes show it (the item dialog reads the typed
+// supplier), the delivery date comes from the typed supplier's lead time,
+// and the order stores the four registrations, the carrier on every item.
+TEST_F(SalvarPedidoTest, AnOrderTypedByTabTakesProductsAndStoresTheHeaderAsItsBoxesShowIt) {
+    Db().Exec("INSERT INTO funcionario (codigo, nome) VALUES (6, 'Beto Comprador'); "
+              "INSERT INTO forma_faturamento (codigo, descricao, empresa, entrada_saida, inativo) VALUES "
+              "(3, 'COMPRA A VISTA', 3, 'E', 0); "
+              "INSERT INTO transportadora (codigo, nome) VALUES (8, 'Lento Norte')");
+    struct Caixa {
+        ui::TextBox Tela::*caixa;
+        const char* encontrado;  // found by Enter first
+        const char* digitado;    // then typed and left by Tab
+        ui::TextBox Tela::*caixaNome;
+        const char* nome;
+    };
+    const Caixa caixasDigitadas[] = {
+        {&Tela::txt_codigo_fornecedor, "42", "41", &Tela::txt_nome_fornecedor, "Zeta Ferragens"},
+        {&Tela::txt_codigo_comprador, "6", "5", &Tela::txt_nome_comprador, "Ana Compradora"},
+        {&Tela::txt_codigo_forma, "3", "2", nullptr, nullptr},
+        {&Tela::txt_codigo_transportadora, "8", "7", &Tela::txt_nome_transportadora, "Rápido Sul"},
+    };
+    for (const bool sobreEnter : {false, true}) {
+        SCOPED_TRACE(sobreEnter ? "typed over the codes Enter found" : "a fresh order");
+        Db().Exec("DELETE FROM tb_pedido_compra; DELETE FROM tb_movimentacao; DELETE FROM tb_transporte; "
+                  "DELETE FROM tb_item_movimentacao");
+        auto t = Abre();
+        for (const Caixa& c : caixasDigitadas) {
+            ui::TextBox& caixa = (*t).*c.caixa;
+            if (sobreEnter) DigitaCodigo(*t, caixa, c.encontrado, true);
+            DigitaCodigo(*t, caixa, c.digitado, false);
+        }
+        ui::user::Focus(t->msk_datasaida);
+        Data(t->msk_datasaida, "10032025");
+        ui::user::Tab(*t);
+        EXPECT_EQ(t->msk_data_entrega.Text(), "17/03/2025");
+
+        int32_t fornecedorDoDialogo = -1;
+        telas->ExpectModal<face::frm_movimento_dados_produto>(
+            "frm_movimento_dados_produto", [&](face::frm_movimento_dados_produto& d) {
+                auto item = d.dtoTelaLanc->ItemMovimento;
+                fornecedorDoDialogo = item->Movimentacao()->PedidoCompra()->DPFornecedor()->Codigo;
+                item->cDPProduto(Produto("P1"));
+                Valores(*item, 10, 6);
+                item->Movimentacao()->AdicioneItemMovimentacao(item);
+                d.bolConfirmado = true;
+                d.Hide();
+            });
+        ui::user::Click(t->cmd_produtosdireto);
+        EXPECT_TRUE(caixas->Boxes().empty()) << Prompts(caixas->Boxes());
+        EXPECT_EQ(fornecedorDoDialogo, 41);
+        AdicionaPelaAnalise(*t, {"P2"});
+        ASSERT_EQ(Codigos(t->grade1), "P1|P2|");
+        for (const Caixa& c : caixasDigitadas) {
+            EXPECT_EQ(((*t).*c.caixa).Text(), c.digitado);
+            if (c.caixaNome) EXPECT_EQ(((*t).*c.caixaNome).Text(), c.nome);
+        }
+        EXPECT_EQ(t->lbl_forma.Caption(), "COMPRA A PRAZO");
+
+        caixas->ExpectMsgBox(dlg::vbYes);
+        ui::user::PressKey(*t, ui::vbKeyF6);
+        EXPECT_EQ(Prompts(caixas->Boxes()), "Confirma Inclusão?");
+        caixas->Clear();
+        const std::string numero = Linhas("SELECT numeropedido FROM tb_pedido_compra");
+        ASSERT_FALSE(numero.empty());
+        auto lido = Lido(std::stoi(numero));
+        EXPECT_EQ(lido->DPFornecedor()->Codigo, 41);
+        EXPECT_EQ(lido->Movimentacao()->DPFuncionario()->Codigo, 5);
+        EXPECT_EQ(lido->Movimentacao()->DPFormaFaturamento()->Codigo, 2);
+        EXPECT_EQ(lido->Movimentacao()->DataEntrega, rt::DateSerial(2025, 3, 17));
+        EXPECT_EQ(Linhas("SELECT coalesce(fk_transportadora, 0) FROM tb_transporte ORDER BY pk_transporte"), "7|7");
+        t->Unload();
+    }
+}
+
+// A carrier typed before "Reutilizar" stays the order's: the reused items'
+// carrier fills the box only when it names none.
+TEST_F(SalvarPedidoTest, ACarrierTypedBeforeReuseIsKept) {
+    Db().Exec("INSERT INTO transportadora (codigo, nome) VALUES (8, 'Lento Norte')");
+    struct Caso {
+        const char* nome;
+        bool semTransportadora;  // the order stored without a carrier
+        const char* digitado;    // typed and left by Tab ("" for none)
+        const char* caixa;       // the carrier box after the reuse
+        const char* gravado;     // the stored order's item, then the new one's
+    };
+    const Caso casos[] = {
+        {"typed on an order stored without a carrier", true, "7", "7", "0|7"},
+        {"typed over the stored carrier", false, "8", "8", "7|8"},
+        {"none typed: the stored carrier", false, "", "7", "7|7"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Db().Exec("DELETE FROM tb_pedido_compra; DELETE FROM tb_movimentacao; DELETE FROM tb_transporte; "
+                  "DELETE FROM tb_item_movimentacao");
+        const int32_t numero = Pedido(Situacao::Aberto, {{"P1", 3}});
+        if (c.semTransportadora) Db().Exec("UPDATE tb_transporte SET fk_transportadora = NULL");
+        auto t = Abre(numero);
+        if (*c.digitado) DigitaCodigo(*t, t->txt_codigo_transportadora, c.digitado, false);
+        caixas->ExpectMsgBox(dlg::vbYes);
+        caixas->ExpectMsgBox();
+        ui::user::Click(t->cmd_reutilizar);
+        EXPECT_EQ(Prompts(caixas->Boxes()), "Deseja reutilizar este pedido de mercadoria?\n"
+                                            "Reutilização liberada ao salvar o sistema irá gerar um novo pedido");
+        EXPECT_EQ(t->txt_codigo_transportadora.Text(), c.caixa);
+        caixas->Clear();
+        caixas->ExpectMsgBox(dlg::vbYes);
+        ui::user::PressKey(*t, ui::vbKeyF6);
+        EXPECT_EQ(Prompts(caixas->Boxes()), "Confirma Inclusão?");
+        caixas->Clear();
+        EXPECT_EQ(Linhas("SELECT coalesce(fk_transportadora, 0) FROM tb_transporte ORDER BY pk_transporte"),
+                  c.gravado);
+        t->Unload();
     }
 }
 
