@@ -79,29 +79,30 @@ std::optional<int32_t> cTelaFinanceira::CodigoDaCaixa(ui::TextBox& caixa, std::s
     return static_cast<int32_t>(lido.valor->ToInt64());
 }
 
-void cTelaFinanceira::PesquisaCodigo(ui::TextBox& codigo, ui::TextBox& nome, std::string_view campo,
+bool cTelaFinanceira::PesquisaCodigo(ui::TextBox& codigo, ui::TextBox& nome, std::string_view campo,
                                      const std::function<std::optional<std::string>(int32_t)>& obtem,
                                      const std::function<std::shared_ptr<cDPRetornoConsultaCadastro>()>& consulta) {
     if (!rt::Trim(codigo.Text()).empty()) {
         const auto lido = CodigoDaCaixa(codigo, campo);
         if (!lido) {
             FicaAposRecusa();
-            return;
+            return false;
         }
         const auto achado = obtem(*lido);
         if (!achado) {
             Avisa("Cadastro não encontrado!");
             codigo.SetText("");
             nome.SetText("");
-        } else {
-            nome.SetText(*achado);
+            return false;
         }
-        return;
+        nome.SetText(*achado);
+        return true;
     }
     const auto escolhido = consulta();
-    if (!escolhido) return;
+    if (!escolhido) return false;
     codigo.SetText(escolhido->Codigo);
     nome.SetText(escolhido->Descricao);
+    return true;
 }
 
 std::function<void(int&, int)> cTelaFinanceira::NoEnter(std::function<void()> acao) {

@@ -86,8 +86,9 @@ protected:
     // nothing: "Cadastro não encontrado!" and both boxes emptied); an empty
     // box opens the lookup and takes its code and description. A code that
     // is no whole number or is past its column is named as campo, the focus
-    // stays on the box and nothing is looked up.
-    void PesquisaCodigo(ui::TextBox& codigo, ui::TextBox& nome, std::string_view campo,
+    // stays on the box and nothing is looked up. True when the box names a
+    // record found or chosen.
+    bool PesquisaCodigo(ui::TextBox& codigo, ui::TextBox& nome, std::string_view campo,
                         const std::function<std::optional<std::string>(int32_t)>& obtem,
                         const std::function<std::shared_ptr<cDPRetornoConsultaCadastro>()>& consulta);
     // A code box's text as a code of a 32-bit column, not negative; refused

@@ -63,7 +63,7 @@ frm_edi_fechamento_caixa_conciliado::frm_edi_fechamento_caixa_conciliado()
     // confirmed row.
     DeclaraTecla(ui::vbKeyF3, "Cancelar", [this] { Cancelar(); });
 
-    utxtCodigoPortador.KeyDown = NoEnter([this] { PesquisarPortador(); });
+    utxtCodigoPortador.KeyDown = NoEnter([this] { portador_.Procura(); });
     utxtConferencia.KeyDown = NoEnter([this] {
         if (!CalcularValores()) FicaAposRecusa();
     });
@@ -138,9 +138,9 @@ bool frm_edi_fechamento_caixa_conciliado::CalcularValores() {
     });
 }
 
-void frm_edi_fechamento_caixa_conciliado::PesquisarPortador() {
-    Protege("PesquisarPortador", [&] {
-        PesquisaCodigo(
+bool frm_edi_fechamento_caixa_conciliado::PesquisarPortador() {
+    return Protege("PesquisarPortador", false, [&] {
+        return PesquisaCodigo(
             utxtCodigoPortador, utxtDescricaoPortador, "Portador",
             [this](int32_t codigo) -> std::optional<std::string> {
                 auto p = Controlador().ObterPortador(codigo);
@@ -184,8 +184,13 @@ bool frm_edi_fechamento_caixa_conciliado::VerificarCampos() {
 
 void frm_edi_fechamento_caixa_conciliado::Confimar() {
     Protege("Confimar", [&] {
-        if (!cDPFechamento || !VerificarCampos()) return;
-        // The code as it stands, whatever its last lookup showed beside it.
+        if (!cDPFechamento) return;
+        // A carrier typed since the last lookup is looked up now, as Enter
+        // does: a code that names nothing is refused with the lookup's
+        // message, and the name handed back is the code's own, never the one
+        // an earlier lookup left. An empty box or 0 is the field check's.
+        if (!portador_.SemCodigo() && !portador_.Confirmado()) return;
+        if (!VerificarCampos()) return;
         const auto portador = CodigoDaCaixa(utxtCodigoPortador, "Portador");
         if (!portador) return;
         double gaveta = 0, conferencia = 0;

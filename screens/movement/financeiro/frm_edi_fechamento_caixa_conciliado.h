@@ -2,10 +2,12 @@
 // The species row dialog of the reconciled cash closing: the carrier that
 // receives the species, the counted conference amount, which must equal the
 // species' final balance to the cent, and for cash the drawer amount left in
-// the register. It stores nothing: "Confirmar" fills the row handed in,
+// the register. It stores nothing: "Confirmar" fills the row handed in
+// (a carrier code typed and not looked up is looked up first, as Enter does),
 // "Cancelar" (and F3) sets it to nothing.
 
 #include <screens/movement/financeiro/cTelaFinanceira.h>
+#include <screens/registration/frame/CodigoComNome.h>
 
 #include <ui/Controls.h>
 
@@ -59,7 +61,7 @@ private:
     double SaldoSemGaveta() const;
 
     void IniciarTela();
-    void PesquisarPortador();
+    bool PesquisarPortador();  // whether the box names a carrier
     bool CalcularValores();  // false: a count was refused
     bool LeContagens(double& gaveta, double& conferencia);
     bool VerificarCampos();
@@ -67,4 +69,6 @@ private:
     void Cancelar();
 
     std::unique_ptr<cCtrlFechamentoCaixaConciliado> ctrl_;
+    // The carrier handed back is the code box's, with its own name.
+    CodigoComNome portador_{*this, utxtCodigoPortador, utxtDescricaoPortador, [this] { return PesquisarPortador(); }};
 };

@@ -74,7 +74,7 @@ frm_resumo_funrural::frm_resumo_funrural() {
     teclas_.Bind(ui::vbKeyF1, ubConfirmar, [this] { Confirmar(); })
         .Bind(ui::vbKeyF2, ubCancelar, [this] { Cancelar(); });
     utxtCodigoContaContabil.KeyDown = [this](int& KeyCode, int) {
-        if (KeyCode == ui::vbKeyReturn) PesquisarContaContabil();
+        if (KeyCode == ui::vbKeyReturn) conta_.Procura();
     };
     utxtCodigoContaContabil.LostFocus = [this] {
         if (rt::Trim(utxtCodigoContaContabil.Text()).empty()) utxtDescricaoContaContabil.SetText("");
@@ -117,13 +117,13 @@ void frm_resumo_funrural::Form_Load() {
     });
 }
 
-void frm_resumo_funrural::PesquisarContaContabil() {
-    ProtegeChamada(Origem("PesquisarContaContabil"), [&] {
+bool frm_resumo_funrural::PesquisarContaContabil() {
+    return ProtegeChamada(Origem("PesquisarContaContabil"), false, [&] {
         if (!rt::Trim(utxtCodigoContaContabil.Text()).empty()) {
             const auto lido = LeContaContabil();
             if (!lido) {
                 ficaAposRecusa_ = true;
-                return;
+                return false;
             }
             int32_t codigo = *lido;
             auto conta = Controlador().ObterContaContabil(codigo);
@@ -131,16 +131,19 @@ void frm_resumo_funrural::PesquisarContaContabil() {
                 cErros().Alerta("Cadastro não encontrado!", 64);
                 utxtCodigoContaContabil.SetText("");
                 utxtDescricaoContaContabil.SetText("");
-                return;
+                return false;
             }
+            // A code that names no account comes back as an empty one:
+            // no description, and no account found.
             utxtDescricaoContaContabil.SetText(conta->Descricao);
-            return;
+            return !conta->Descricao.empty();
         }
         // The lookup closed without a choice leaves the boxes as they are.
         auto escolhida = Controlador().ConsultarContaContabil();
-        if (!escolhida) return;
+        if (!escolhida) return false;
         utxtCodigoContaContabil.SetText(escolhida->Codigo);
         utxtDescricaoContaContabil.SetText(escolhida->Descricao);
+        return true;
     });
 }
 
@@ -199,6 +202,11 @@ std::shared_ptr<cDPFunRural> frm_resumo_funrural::ObterObjetoTela() {
 
 void frm_resumo_funrural::Confirmar() {
     if (!VerificarCampos()) return;
+    // An account typed since the last lookup is looked up now, as Enter
+    // does: one that names no account is refused and the dialog stays. An
+    // account shown as the dialog opened (the store's default) or 0 is taken
+    // as it stands.
+    if (!conta_.SemCodigo() && !conta_.Confirmado()) return;
     auto resultado = ObterObjetoTela();
     // A result that could not be built was reported: the dialog stays open
     // for the user to correct it, instead of closing as a cancel.

@@ -2,9 +2,12 @@
 // The rural contribution summary of an incoming invoice: the ledger account
 // (the store's default one first), the rate, and the fund computed from the
 // calculation base handed in. "Confirmar" hands back a new object with the
-// four values as shown; "Cancelar" hands back nothing.
+// four values as shown (an account typed and not looked up is looked up
+// first, and one that names nothing is refused); "Cancelar" hands back
+// nothing.
 
 #include <screens/movement/FacesTelas.h>
+#include <screens/registration/frame/CodigoComNome.h>
 
 #include <ui/Controls.h>
 #include <ui/FunctionKeys.h>
@@ -46,7 +49,7 @@ private:
     std::string Origem(const char* rotina) const { return FormName() + " - " + rotina; }
     cCtrlResumoFunRural& Controlador();
 
-    void PesquisarContaContabil();
+    bool PesquisarContaContabil();  // whether the box names an account
     bool CalcularFundo();  // false: the rate was refused
     // The account code typed; nothing when it was refused.
     std::optional<int32_t> LeContaContabil();
@@ -60,4 +63,7 @@ private:
     // Enter on a refused rate or account: its release does not move on (the
     // leave would refuse the rate a second time).
     bool ficaAposRecusa_ = false;
+    // The account handed back is the box's, looked up.
+    CodigoComNome conta_{*this, utxtCodigoContaContabil, utxtDescricaoContaContabil,
+                         [this] { return PesquisarContaContabil(); }, "Cadastro não encontrado!"};
 };

@@ -18,6 +18,7 @@
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -247,16 +248,31 @@ void cadastro_layout_importacao_rastreabilidade::utxtCodigoFornecedor_KeyPress(i
         if (texto_numerico::Numerico(texto) && !numero_caixa::Cabe(utxtCodigoFornecedor, rt::CDbl(rt::Variant(texto)),
                                                   "Fornecedor", INT32_MIN, INT32_MAX))
             return;
-        const int32_t codigo = texto_numerico::Numerico(texto) ? rt::CLng(rt::Variant(texto)) : 0;
+        fornecedor_.Procura();
+        // Answered, the entry goes on; a lookup left without a choice
+        // emptied the boxes and the focus stays.
+        if (!rt::Trim(utxtCodigoFornecedor.Text()).empty() && ucboTipoArquivo.CanTakeFocus())
+            ucboTipoArquivo.SetFocus();
+    });
+}
+
+bool cadastro_layout_importacao_rastreabilidade::BuscaFornecedor() {
+    return ProtegeChamada(Origem("BuscaFornecedor"), false, [&] {
+        const std::string texto = rt::Trim(utxtCodigoFornecedor.Text());
+        const bool numerico = texto_numerico::Numerico(texto);
+        if (numerico && std::abs(rt::CDbl(rt::Variant(texto))) > INT32_MAX) return false;
+        const int32_t codigo = numerico ? rt::CLng(rt::Variant(texto)) : 0;
         auto fornecedor = Ctrl().ConsultarFornecedor(codigo);
         if (fornecedor && !fornecedor->Codigo.empty()) {
             utxtCodigoFornecedor.SetText(fornecedor->Codigo);
             utxt_NomeFornecedor.SetText(fornecedor->Descricao);
-            if (ucboTipoArquivo.CanTakeFocus()) ucboTipoArquivo.SetFocus();
-        } else {
-            utxtCodigoFornecedor.SetText("");
-            utxt_NomeFornecedor.SetText("");
+            // A code that names no supplier comes back as supplier 0,
+            // without a name.
+            return !fornecedor_.SemCodigo();
         }
+        utxtCodigoFornecedor.SetText("");
+        utxt_NomeFornecedor.SetText("");
+        return false;
     });
 }
 
@@ -414,6 +430,13 @@ bool cadastro_layout_importacao_rastreabilidade::ValidarCampos() {
 
 void cadastro_layout_importacao_rastreabilidade::Salvar() {
     ProtegeChamada(Origem("Salvar"), [&] {
+        // A supplier typed and not looked up is looked up now, as Enter does
+        // (one that names nothing is refused), so the layout is stored under
+        // a registered supplier. What is no supplier's code (blank, 0,
+        // letters) opens no picker here: the field check refuses it.
+        if (texto_numerico::Numerico(utxtCodigoFornecedor.Text()) && !fornecedor_.SemCodigo() &&
+            !fornecedor_.Confirmado())
+            return;
         if (!ValidarCampos()) return;
         auto layout = PreencherObjetoLayoutDaTela();
         auto r = Ctrl().SalvarLayoutImportacao(layout);

@@ -7,6 +7,8 @@
 // buttons; Enter moves along the entry, past the boxes the file type
 // disables.
 
+#include <screens/registration/frame/CodigoComNome.h>
+
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/FunctionKeys.h>
@@ -93,6 +95,9 @@ private:
     void PreencherComboTipoCampo();
     void ucboTipoArquivo_ListIndexChange();
     void utxtCodigoFornecedor_KeyPress(int& KeyAscii);
+    // The supplier's lookup as Enter runs it (an empty box or 0 opens the
+    // picker), without moving the focus; whether the box names a supplier.
+    bool BuscaFornecedor();
     void ubtAdicionarCampo_Click();
     void uGradeCampos_AfterEdit(int linha, int coluna, std::string& texto, bool& Cancel);
     bool Delimitado() const;
@@ -102,4 +107,7 @@ private:
     bool aberta_ = false;
     std::unique_ptr<cCtrlImportacaoRastLayout> ctrl_;
     ui::FunctionKeys teclas_;
+    // The layout's supplier is the box's, looked up.
+    CodigoComNome fornecedor_{*this, utxtCodigoFornecedor, utxt_NomeFornecedor, [this] { return BuscaFornecedor(); },
+                              "Fornecedor inválido!"};
 };

@@ -211,7 +211,7 @@ TEST_F(EdicaoFechamentoCaixaTest, ZeroAndNegativeBalancesAreConfirmedWithTheirOw
 // dialog stays open with the boxes as typed.
 TEST_F(EdicaoFechamentoCaixaTest, EachRefusalNamesWhatIsMissing) {
     struct Caso {
-        const char* codigo;
+        const char* codigo;  // typed; none: the row's
         const char* nome;
         const char* conferencia;
         const char* mensagem;
@@ -219,7 +219,9 @@ TEST_F(EdicaoFechamentoCaixaTest, EachRefusalNamesWhatIsMissing) {
     const Caso casos[] = {
         {"", "Cofre", "10,00", "O código do Portador deve ser informado!"},
         {"0", "Cofre", "10,00", "O código do Portador deve ser informado!"},
-        {"1", "", "10,00", "O Portador deve ser informado!"},
+        // The row's own carrier, handed in without its name: nothing typed,
+        // nothing looked up.
+        {nullptr, "", "10,00", "O Portador deve ser informado!"},
         {"1", "Cofre", "", "O valor de Conferência deve ser informado!"},
         {"1", "Cofre", "0,00", "O valor de Conferência deve ser informado!"},
         {"1", "Cofre", "9,99", "O valor de Conferência deve ser igual ao saldo final!"},
@@ -233,7 +235,7 @@ TEST_F(EdicaoFechamentoCaixaTest, EachRefusalNamesWhatIsMissing) {
         caixas->Clear();
         auto r = Edita(Linha("4", 10, 0), [&](Dialogo& d) {
             d.utxtDescricaoPortador.SetText(c.nome);
-            Digita(d.utxtCodigoPortador, c.codigo);
+            if (c.codigo) Digita(d.utxtCodigoPortador, c.codigo);
             Digita(d.utxtConferencia, c.conferencia);
             Ok();
             ui::user::PressKey(d, ui::vbKeyF1);
@@ -248,7 +250,9 @@ TEST_F(EdicaoFechamentoCaixaTest, EachRefusalNamesWhatIsMissing) {
 
 // Enter in the carrier box: a code finds its name, an unknown one empties
 // both boxes, an empty box opens the carrier lookup (kind 11). A code typed
-// without Enter goes back as typed, with the name still shown.
+// and left by Tab is looked up at "Confirmar" as Enter does: an unknown one
+// is refused with the lookup's message and the dialog stays; a registered
+// one goes back with its own name, not the one the earlier lookup showed.
 TEST_F(EdicaoFechamentoCaixaTest, TheCarrierIsFoundByCodeOrChosenInTheLookup) {
     falsos.Escolhe("3", "Sem conta");
     auto r = Edita(Linha("4", 10, 0), [this](Dialogo& d) {
@@ -265,15 +269,24 @@ TEST_F(EdicaoFechamentoCaixaTest, TheCarrierIsFoundByCodeOrChosenInTheLookup) {
         Enter(d);
         EXPECT_EQ(d.utxtCodigoPortador.Text(), "3");
         EXPECT_EQ(d.utxtDescricaoPortador.Text(), "Sem conta");
-        Digita(d.utxtCodigoPortador, "2");
         Digita(d.utxtConferencia, "10");
         Enter(d);
+        Digita(d.utxtCodigoPortador, "99");
+        ui::user::Tab(d);
+        Ok();
+        ui::user::PressKey(d, ui::vbKeyF1);
+        EXPECT_EQ(Avisos(), (std::vector<std::string>{"Cadastro não encontrado!", "Cadastro não encontrado!"}));
+        EXPECT_TRUE(d.Visible());
+        EXPECT_EQ(d.utxtCodigoPortador.Text(), "");
+        Digita(d.utxtCodigoPortador, "2");
+        ui::user::Tab(d);
         ui::user::PressKey(d, ui::vbKeyF1);
     });
     EXPECT_EQ(falsos->consultas, std::vector<eConsultaCadastroNet>{eConsultaCadastroNet::Portador});
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->CodigoPortador, 2);
-    EXPECT_EQ(r->Portador, "Sem conta");
+    EXPECT_EQ(r->Portador, "Banco");
+    EXPECT_EQ(Avisos().size(), 2u);
 }
 
 }  // namespace

@@ -283,6 +283,37 @@ TEST_F(FechamentoCaixaTest, YesToBothQuestionsClosesTheOpeningWithItsCountedRows
     EXPECT_TRUE(t->ubExcluirFechamento.Enabled());
 }
 
+// A carrier typed over the one Enter found and left by Tab: the row and the
+// general cash book take the code typed with its own name (it was booked
+// beside the name of the carrier found before).
+TEST_F(FechamentoCaixaTest, ACarrierTypedOverAnotherIsBookedWithItsOwnName) {
+    auto t = Abre();
+    Escolhe(*t, "08:00:00");
+    Confere(*t, 0, "330", std::nullopt, "30");
+    telas->ExpectModal<Dialogo>("frm_edi_fechamento_caixa_conciliado", [](Dialogo& d) {
+        Digita(d.utxtCodigoPortador, "3");
+        Enter(d);
+        EXPECT_EQ(d.utxtDescricaoPortador.Text(), "Sem conta");
+        Digita(d.utxtCodigoPortador, "2");
+        ui::user::Tab(d);
+        Digita(d.utxtConferencia, "40");
+        Enter(d);
+        ui::user::PressKey(d, ui::vbKeyF1);
+    });
+    ui::user::DoubleClickCell(t->ufgListagem, 1, Tela::cEspecie);
+    EXPECT_EQ(Coluna(t->ufgListagem, Tela::cCodigoPortador), "1|2|1|1|1");
+    EXPECT_EQ(Coluna(t->ufgListagem, Tela::cPortador), "Cofre|Banco|Cofre|Cofre|Cofre");
+    Confere(*t, 2, "-8");
+    Confere(*t, 3, "70", "2");
+    caixas->Clear();
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox(dlg::vbYes);
+    Ok(2);
+    ui::user::PressKey(*t, ui::vbKeyF2);
+    EXPECT_EQ(Avisos().back(), "Caixa Fechado");
+    EXPECT_EQ(Linhas("SELECT codigo_banco, nome_banco FROM movimento_caixa_geral ORDER BY numero_identificador"),
+              "1,Cofre|2,Banco|2,Banco");
+}
+
 TEST_F(FechamentoCaixaTest, NoToTheClosingQuestionStoresNothing) {
     auto t = Abre();
     Escolhe(*t, "08:00:00");

@@ -163,6 +163,36 @@ TEST_F(ResumoFunRuralTest, ARefusedConfirmationKeepsTheDialogOpen) {
     EXPECT_EQ(r->ContaContabil, 11);
 }
 
+// An account typed and left by Tab, or found by no Enter, is looked up at
+// "Confirmar": one that names no account is refused and the dialog stays
+// (it was handed back as the invoice's account); a registered one comes
+// back.
+TEST_F(ResumoFunRuralTest, AnAccountTypedIsLookedUpBeforeItIsHandedBack) {
+    auto r = Resumo(1000, 2.3, [this](DialogoFunRural& d) {
+        Digita(d.utxtCodigoContaContabil, "99");
+        ui::user::Tab(d);
+        EXPECT_EQ(d.utxtDescricaoContaContabil.Text(), "");
+        Ok();
+        ui::user::PressKey(d, ui::vbKeyF1);
+        EXPECT_EQ(Avisos(), std::vector<std::string>{"Cadastro não encontrado!"});
+        EXPECT_TRUE(d.Visible());
+        // Enter finds nothing without a word; the confirmation still refuses it.
+        Digita(d.utxtCodigoContaContabil, "99");
+        Enter(d);
+        EXPECT_EQ(Avisos().size(), 1u);
+        Ok();
+        ui::user::PressKey(d, ui::vbKeyF1);
+        EXPECT_EQ(Avisos(), (std::vector<std::string>{"Cadastro não encontrado!", "Cadastro não encontrado!"}));
+        EXPECT_TRUE(d.Visible());
+        Digita(d.utxtCodigoContaContabil, "13");
+        ui::user::Tab(d);
+        ui::user::PressKey(d, ui::vbKeyF1);
+    });
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->ContaContabil, 13);
+    EXPECT_EQ(Avisos().size(), 2u);
+}
+
 // The account lookup left without a choice changes nothing and reports
 // nothing (it was an error report).
 TEST_F(ResumoFunRuralTest, TheAccountLookupMayBeLeftWithoutAChoice) {

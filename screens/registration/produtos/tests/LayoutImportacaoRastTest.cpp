@@ -227,6 +227,36 @@ TEST_F(LayoutImportacaoRastTest, TheSaveChecksTheLayoutInOrder) {
     EXPECT_EQ(Caixas(), "Fornecedor inválido! (48)");
 }
 
+// A supplier typed over the one Enter found and left by Tab is looked up at
+// the save: one that names nothing is refused and nothing is stored (a
+// layout under it was left out of every read that joins the supplier); a
+// registered one is stored and shown with its own name.
+TEST_F(LayoutImportacaoRastTest, ASupplierTypedWithoutEnterIsLookedUpAtTheSave) {
+    ui::user::ChooseItem(t->ucboTipoArquivo, 1);
+    Fornecedor("30");
+    ui::user::Type(t->utxtTamanhoLinhaValida, "30");
+    Adiciona("0", "1", "13");
+    const auto digita = [this](const char* codigo) {
+        ui::user::Focus(t->utxtCodigoFornecedor);
+        t->utxtCodigoFornecedor.UserSetText(codigo);
+        ui::user::Tab(*t);
+    };
+    digita("999");
+    EXPECT_EQ(t->utxt_NomeFornecedor.Text(), "");
+    caixas->ExpectMsgBox();
+    ui::user::PressKey(*t, ui::vbKeyF2);
+    EXPECT_EQ(Caixas(), "Fornecedor inválido! (48)");
+    EXPECT_EQ(t->ActiveControl(), &t->utxtCodigoFornecedor);
+    EXPECT_EQ(Linhas("SELECT fk_fornecedor FROM tb_layout_importacao_rastreabilidade"), "30");
+    caixas->Clear();
+    digita("31");
+    Responde(dlg::vbOK);
+    ui::user::PressKey(*t, ui::vbKeyF2);
+    EXPECT_EQ(Caixas(), "Layout salvo com sucesso! (64)");
+    EXPECT_EQ(Linhas("SELECT fk_fornecedor FROM tb_layout_importacao_rastreabilidade ORDER BY 1"), "30|31");
+    EXPECT_EQ(t->utxtCodigoFornecedor.Text() + "/" + t->utxt_NomeFornecedor.Text(), "31/LOTES SA");
+}
+
 TEST_F(LayoutImportacaoRastTest, ANewLayoutShowsItsKeyAndItsFieldsKeysAfterTheSave) {
     ui::user::ChooseItem(t->ucboTipoArquivo, 1);
     Fornecedor("31");
