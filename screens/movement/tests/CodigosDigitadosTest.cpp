@@ -1,8 +1,11 @@
-// Every screen whose save, apply or grid button reads a code box that an
-// Enter lookup fills, walked as a clerk who never presses Enter there: a
-// code that names nothing is typed, the box left by Tab, and the buttons
-// that take it pressed, every question answered Yes. The code must reach
-// no stored row. The next screen of that kind belongs in this list.
+// Every screen whose save, apply, grid or dialog button reads a code box
+// that an Enter lookup fills, walked as a clerk who never presses Enter
+// there: a code is typed, the box left by Tab, and the buttons that take it
+// pressed, every question answered Yes. Each row must reach the button it
+// names. A code that names nothing must be refused with the row's message
+// and reach no stored row; a registered code typed over the one Enter found
+// must be the one used and stored, with its own name. The next screen of
+// that kind belongs in this list.
 #include <screens/movement/tests/ComissaoTelasTest.h>
 #include <screens/registration/pessoas/tests/FornecedorDigitado.h>
 
@@ -13,6 +16,8 @@
 #include <screens/movement/comissoes/frm_participantesvenda.h>
 #include <screens/movement/estoque/movimento_consumo.h>
 #include <screens/movement/financeiro/frm_alteraFinanceiroReceber.h>
+#include <screens/movement/financeiro/frm_edi_fechamento_caixa_conciliado.h>
+#include <screens/movement/financeiro/frm_resumo_funrural.h>
 #include <screens/movement/metas/MovimentoMetaVendasVendedor.h>
 #include <screens/movement/metas/movimentoMetaVendasPeriodo.h>
 #include <screens/registration/cadastros/frm_cadastro_bem_imobilizado.h>
@@ -25,10 +30,13 @@
 #include <screens/registration/pessoas/cadastro_fornecedor.h>
 #include <screens/registration/produtos/cadastro_cliente_licenca_pf_produtos.h>
 #include <screens/registration/produtos/cadastro_grupo_apresentacao_produto.h>
+#include <screens/registration/produtos/cadastro_layout_importacao_rastreabilidade.h>
 #include <screens/registration/produtos/cadastro_linha_produto.h>
 
+#include <domain/caixa/cDPFechamentoCaixaConciliado.h>
 #include <domain/cadastros/cDPLicencaProdutoPF.h>
 #include <domain/comissao/cDPParticipantesVenda.h>
+#include <domain/fiscal/cDPFunRural.h>
 #include <domain/metas/cDPMetaVendasCota.h>
 #include <domain/pessoas/cDPFuncionario.h>
 
@@ -36,15 +44,20 @@
 #include <ui/Input.h>
 #include <ui/Keys.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr const char* kNada = "987654";  // names no registration of any kind
+// The refusal of the person group's lookup, and of the city's, which says
+// the same.
+constexpr const char* kGrupoPessoa = "Grupo de pessoa não localizado ou inativo no sistema!";
 
 // The clerk who goes on whatever a box says: Yes to a question, OK to a
 // notice, an empty answer to an input box.
@@ -89,7 +102,8 @@ protected:
             "TRUNCATE tb_cliente_licenca_pf_produtos, tb_cliente_licenca_pf, tb_produto_controlado_pf; "
             "TRUNCATE tb_bem_imobilizado RESTART IDENTITY; "
             "DELETE FROM tb_pedido_compra; DELETE FROM tb_movimentacao; DELETE FROM forma_faturamento; "
-            "DELETE FROM transportadora; "
+            "DELETE FROM transportadora; DELETE FROM tb_layout_importacao_rastreabilidade; "
+            "DELETE FROM tb_layout_importacao_rastreabilidade_campos; "
             "CREATE TABLE IF NOT EXISTS contas_apagar (codigo integer); "
             "CREATE TABLE IF NOT EXISTS contas_pagas (codigo integer); "
             "CREATE TABLE IF NOT EXISTS movimento_cabecalho_nota_fiscal_entrada (codigo_do_fornecedor integer); "
@@ -112,7 +126,7 @@ protected:
             // The receivables mass change: title 101 of customer 41, carrier 5, type 2.
             "INSERT INTO cliente (codigo, razao_social, codigo_cidade, inativo) VALUES (41, 'MARIA DAVILA', 10, 0); "
             "INSERT INTO tipo_documento (codigo, descricao, tipo) VALUES (2, '02-DUPLICATA', 5); "
-            "INSERT INTO banco (codigo, nome) VALUES (5, 'CAIXA LOJA'); "
+            "INSERT INTO banco (codigo, nome) VALUES (5, 'CAIXA LOJA'), (6, 'BANCO NORTE'); "
             "INSERT INTO duplicata_receber (empresa, numero_do_documento, tipo_de_documento, nome_do_documento, "
             "codigo_do_cliente, codigo_portador, nome_portador, data_de_entrada, data_de_emissao, "
             "numero_da_duplicata, data_do_vencimento, data_prorrogado, valor_do_vencimento, saldo, descontados, "
@@ -143,8 +157,9 @@ protected:
             "(101, 1, '2025-01-01', '2025-01-31', 0, 1, 'Mes 1', 0); "
             // The purchase order's supplier 41, billing form 2 and carrier 7
             // (its buyer is employee 2).
+            // Supplier 42 is a registered one to type over 41.
             "INSERT INTO fornecedor (codigo, razao_social, codigo_cidade, prazo_entrega) "
-            "VALUES (41, 'ZETA FERRAGENS', 10, 0); "
+            "VALUES (41, 'ZETA FERRAGENS', 10, 0), (42, 'OMEGA TINTAS', 10, 5); "
             "INSERT INTO forma_faturamento (codigo, descricao, empresa, entrada_saida, inativo) "
             "VALUES (2, 'COMPRA A PRAZO', 3, 'E', 0); "
             "INSERT INTO transportadora (codigo, nome) VALUES (7, 'RAPIDO SUL')");
@@ -163,6 +178,25 @@ protected:
         caixa.SetText("");
         ui::user::Type(caixa, texto);
         ui::user::PressKey(caixa.Parent(), ui::vbKeyReturn);
+    }
+    // The clerk presses a button, a toolbar button or a key. The walk notes
+    // the ones it reached: shown and enabled, on a screen loaded and shown.
+    void Aperta(ui::Control& botao) {
+        const ui::Form& tela = botao.Parent();
+        if (tela.IsLoaded() && tela.Visible() && botao.EffectiveVisible() && botao.EffectiveEnabled())
+            alcancados_.push_back(botao.Name());
+        ui::user::Click(botao);
+    }
+    void Aperta(ui::Toolbar& barra, const char* legenda) {
+        const ui::ToolbarButton* b = barra.ButtonByCaption(legenda);
+        const ui::Form& tela = barra.Parent();
+        if (b && b->Enabled() && tela.IsLoaded() && tela.Visible() && barra.EffectiveEnabled())
+            alcancados_.push_back(legenda);
+        ui::user::ClickButton(barra, legenda);
+    }
+    void Tecla(ui::Form& tela, int tecla, const char* nome) {
+        if (tela.IsLoaded() && tela.Visible()) alcancados_.push_back(nome);
+        ui::user::PressKey(tela, tecla);
     }
     // A modeless screen opened, walked and closed.
     template <class Tela>
@@ -204,14 +238,14 @@ protected:
             ui::user::ChooseItem(t.cbo_alterar, alvo);
             ui::user::Keystroke(t, ui::vbKeyReturn);
             DigitaESai(t.txt_valor, kNada);
-            ui::user::Click(t.cmd_alteraTitulosNaGrade);
+            Aperta(t.cmd_alteraTitulosNaGrade);
             Supervisor(true);
             ui::user::Click(t.cmd_salvar);
         });
     }
     // A new purchase order with its header looked up by Enter, one of its
-    // code boxes typed again and left by Tab, then F6.
-    void PedidoDeCompra(ui::TextBox movimento_pedido_mercadoria::*caixa) {
+    // code boxes typed again (codigo) and left by Tab, then F6.
+    void PedidoDeCompra(ui::TextBox movimento_pedido_mercadoria::*caixa, const std::string& codigo) {
         Db().Exec("DELETE FROM tb_pedido_compra");
         auto t = std::dynamic_pointer_cast<movimento_pedido_mercadoria>(
             telas_movimento::AtualComo<face::movimento_pedido_mercadoria>("movimento_pedido_mercadoria"));
@@ -222,8 +256,8 @@ protected:
         Consulta(t->txt_codigo_comprador, "2");
         Consulta(t->txt_codigo_forma, "2");
         Consulta(t->txt_codigo_transportadora, "7");
-        DigitaESai((*t).*caixa, kNada);
-        ui::user::PressKey(*t, ui::vbKeyF6);
+        DigitaESai((*t).*caixa, codigo);
+        Tecla(*t, ui::vbKeyF6, "F6");
         if (t->IsLoaded()) t->Unload();
     }
     // The commission split of sale item 101 (movement 2) or a standalone
@@ -232,254 +266,329 @@ protected:
         telas->ExpectModal<Movimento_comissao_manutencao>("Movimento_comissao_manutencao",
                                                           [&](Movimento_comissao_manutencao& t) {
                                                               passos(t);
-                                                              ui::user::PressKey(t, ui::vbKeyF1);
+                                                              Tecla(t, ui::vbKeyF1, "F1");
                                                               ui::user::Click(t.ubtSair);
                                                           });
         auto item = avulso ? std::make_shared<cDPVendaItem>() : Item(2);
         cDisplayMovimentos().ChamaTelaManutencaoComissaoParticipantes(item, avulso);
     }
+    // The reconciled cash closing's species row (a card species that comes
+    // to 0, the carrier 5 found by Enter) in its dialog, the carrier typed
+    // again and left by Tab, then F1; F2 leaves a refused one. The carrier
+    // the dialog hands back, "code,name", or "nada".
+    std::string Especie(const std::string& portador) {
+        auto linha = std::make_shared<cDPFechamentoCaixaConciliado>();
+        linha->CodigoEspecie("4");
+        linha->Especie = "CARTÃO";
+        auto d = ui::New<frm_edi_fechamento_caixa_conciliado>();
+        d->cDPFechamento = linha;
+        telas->ExpectModal<frm_edi_fechamento_caixa_conciliado>(
+            "frm_edi_fechamento_caixa_conciliado", [&](frm_edi_fechamento_caixa_conciliado& e) {
+                Consulta(e.utxtCodigoPortador, "5");
+                DigitaESai(e.utxtCodigoPortador, portador);
+                Tecla(e, ui::vbKeyF1, "F1");
+                if (e.IsLoaded()) ui::user::PressKey(e, ui::vbKeyF2);
+            });
+        d->Show(ui::Modality::Modal);
+        const auto& r = d->cDPFechamento;
+        return r ? std::to_string(r->CodigoPortador) + "," + r->Portador : "nada";
+    }
+    // The FunRural summary of an entry, the account 11 found by Enter and
+    // another typed over it and left by Tab, then F1; F2 leaves a refused
+    // one. The account handed back, or "nada".
+    std::string FunRural(const std::string& conta) {
+        auto entrada = std::make_shared<cDPFunRural>();
+        entrada->BaseCalculo = 1000;
+        entrada->Aliquota = 2.3;
+        telas->ExpectModal<frm_resumo_funrural>("frm_resumo_funrural", [&](frm_resumo_funrural& d) {
+            Consulta(d.utxtCodigoContaContabil, "11");
+            DigitaESai(d.utxtCodigoContaContabil, conta);
+            Tecla(d, ui::vbKeyF1, "F1");
+            if (d.IsLoaded()) ui::user::PressKey(d, ui::vbKeyF2);
+        });
+        auto r = cDisplayMovimentos().ChamaTelaResumoFunRural(entrada);
+        return r ? std::to_string(r->ContaContabil) : "nada";
+    }
+    // A traceability layout of fixed width with one field, its supplier 41
+    // found by Enter and another typed over it and left by Tab, then F2.
+    void LayoutRastreabilidade(const std::string& fornecedor) {
+        AbreUnica<cadastro_layout_importacao_rastreabilidade>([&](cadastro_layout_importacao_rastreabilidade& t) {
+            ui::user::ChooseItem(t.ucboTipoArquivo, 1);
+            Consulta(t.utxtCodigoFornecedor, "41");
+            t.utxtTamanhoLinhaValida.SetText("30");
+            t.utxtPosicaoInicial.SetText("1");
+            t.utxtPosicaoFinal.SetText("13");
+            ui::user::Click(t.ubtAdicionarCampo);
+            DigitaESai(t.utxtCodigoFornecedor, fornecedor);
+            Tecla(t, ui::vbKeyF2, "F2");
+        });
+    }
 
     // The sale's participants (stored with the sale) that hold the code.
     int participantes_ = 0;
+    // What the species dialog and the FunRural summary handed back.
+    std::string especie_, conta_;
+    // The buttons and keys the walk reached, in order.
+    std::vector<std::string> alcancados_;
 };
 
-TEST_F(CodigosDigitadosTest, NoCodeTypedWithoutEnterThatNamesNothingReachesAStoredRow) {
-    struct Caixa {
-        const char* tela;
-        const char* caixa;
-        std::function<void()> percorre;
-        const char* guardados;  // counts the stored rows that hold the code; none: the sale's participants
-    };
-    const std::string nada = kNada;
+// One row of the walk: the screen and the code box, the button or key that
+// takes the code, and the walk itself. A code that names nothing (kNada) is
+// refused with `recusa` and `guardado` reads "0" (no stored row holds it);
+// a registered code typed over the one Enter found is used: `guardado`
+// reads what was stored or handed back, `esperado`. `antes`: why the row
+// cannot fail on the code without the lookup before use (nothing: it
+// fails).
+struct Passo {
+    const char* tela;
+    const char* caixa;
+    const char* botao;
+    std::function<void()> percorre;
+    const char* recusa;  // none: a registered code, not refused
+    std::function<std::string()> guardado;
+    std::string esperado = "0";
+    const char* antes = nullptr;
+};
+
+TEST_F(CodigosDigitadosTest, EachCodeTypedWithoutEnterIsLookedUpAtTheButtonThatTakesIt) {
+    const auto sql = [this](std::string consulta) { return [this, consulta] { return Linhas(consulta); }; };
     // A purchase order's header box: an order stored at all took another
     // registration than the box shows.
-    const auto pedido = [this](const char* caixa, ui::TextBox movimento_pedido_mercadoria::*membro) {
-        return Caixa{"movimento_pedido_mercadoria", caixa, [this, membro] { PedidoDeCompra(membro); },
-                     "SELECT count(*) FROM tb_pedido_compra"};
+    // The billing form's box holds a code of its column: a wider one is
+    // refused as such, before any lookup.
+    const auto pedido = [this, sql](const char* caixa, ui::TextBox movimento_pedido_mercadoria::*membro,
+                                    std::string codigo, const char* recusa) {
+        return Passo{"movimento_pedido_mercadoria", caixa, "F6",
+                     [this, membro, codigo] { PedidoDeCompra(membro, codigo); }, recusa,
+                     sql("SELECT count(*) FROM tb_pedido_compra")};
     };
-    const Caixa percursos[] = {
-        {"frm_alteraFinanceiroReceber", "txt_valor (Portador)", [this] { MassaDeTitulos("Portador"); },
-         "SELECT count(*) FROM duplicata_receber WHERE codigo_portador = 987654"},
-        {"frm_alteraFinanceiroReceber", "txt_valor (Tipo Documento)",
-         [this] { MassaDeTitulos("Tipo Documento"); },
-         "SELECT count(*) FROM duplicata_receber WHERE tipo_de_documento = 987654"},
-        {"frm_vincula_lacre", "txt_codigoFuncionario",
-         [] {
-             Abre<frm_vincula_lacre>([](frm_vincula_lacre& t) {
+    const Passo passos[] = {
+        {"frm_alteraFinanceiroReceber", "txt_valor (Portador)", "cmd_alteraTitulosNaGrade",
+         [this] { MassaDeTitulos("Portador"); }, "Portador/Banco não localizado ou inativo no sistema!",
+         sql("SELECT count(*) FROM duplicata_receber WHERE codigo_portador = 987654")},
+        {"frm_alteraFinanceiroReceber", "txt_valor (Tipo Documento)", "cmd_alteraTitulosNaGrade",
+         [this] { MassaDeTitulos("Tipo Documento"); }, "Tipo Documento não Localizado!",
+         sql("SELECT count(*) FROM duplicata_receber WHERE tipo_de_documento = 987654")},
+        {"frm_vincula_lacre", "txt_codigoFuncionario", "Carregar",
+         [this] {
+             Abre<frm_vincula_lacre>([this](frm_vincula_lacre& t) {
                  DigitaESai(t.txt_codigoFuncionario, kNada);
-                 ui::user::ClickButton(t.Toolbar1, "Carregar");
+                 Aperta(t.Toolbar1, "Carregar");
                  ui::user::ClickCell(t.gradeLacre, t.gradeLacre.RowBase(), t.gradeLacre.ColumnIndex("Selecionar"));
-                 ui::user::ClickButton(t.Toolbar1, "Salvar");
+                 Aperta(t.Toolbar1, "Salvar");
              });
          },
-         "SELECT count(*) FROM tb_lacre_funcionario WHERE fk_funcionario = 987654"},
-        {"cadastro_comissao_grupo_participante", "utxtIdVendedor",
-         [] {
-             Abre<cadastro_comissao_grupo_participante>([](cadastro_comissao_grupo_participante& t) {
+         "Funcionário não localizado ou inativo no sistema!", sql("SELECT count(*) FROM tb_lacre_funcionario WHERE fk_funcionario = 987654")},
+        {"cadastro_comissao_grupo_participante", "utxtIdVendedor", "F2",
+         [this] {
+             Abre<cadastro_comissao_grupo_participante>([this](cadastro_comissao_grupo_participante& t) {
                  ui::user::Type(t.utxtNomeGrupoParticipante, "loja sul");
                  DigitaESai(t.utxtIdVendedor, kNada);
-                 ui::user::PressKey(t, ui::vbKeyF2);
+                 Tecla(t, ui::vbKeyF2, "F2");
              });
          },
-         "SELECT count(*) FROM tb_cadastro_comissao_grupo_participantes WHERE fk_vendedor_principal = 987654"},
-        {"cadastro_comissao_definicao", "utxtIdParticipante",
-         [] {
-             Abre<cadastro_comissao_definicao>([](cadastro_comissao_definicao& t) {
+         "Vendedor não localizado ou inativo no sistema!",
+         sql("SELECT count(*) FROM tb_cadastro_comissao_grupo_participantes WHERE fk_vendedor_principal = 987654")},
+        {"cadastro_comissao_definicao", "utxtIdParticipante", "ubtAdicionarDefinicao",
+         [this] {
+             Abre<cadastro_comissao_definicao>([this](cadastro_comissao_definicao& t) {
                  Consulta(t.utxtIdGrupoParticipante, "1");
                  DigitaESai(t.utxtIdParticipante, kNada);
                  t.utxtPercentualParticipacao.SetText("100");
-                 ui::user::Click(t.ubtAdicionarDefinicao);
-                 ui::user::PressKey(t, ui::vbKeyF2);
+                 Aperta(t.ubtAdicionarDefinicao);
+                 Tecla(t, ui::vbKeyF2, "F2");
              });
          },
-         "SELECT count(*) FROM tb_cadastro_comissao_definicao WHERE fk_participante = 987654"},
-        {"cadastro_comissao_definicao", "utxtIdGrupoParticipante",
-         [] {
-             Abre<cadastro_comissao_definicao>([](cadastro_comissao_definicao& t) {
+         "Vendedor não localizado ou inativo no sistema!", sql("SELECT count(*) FROM tb_cadastro_comissao_definicao WHERE fk_participante = 987654")},
+        {"cadastro_comissao_definicao", "utxtIdGrupoParticipante", "ubtAdicionarDefinicao",
+         [this] {
+             Abre<cadastro_comissao_definicao>([this](cadastro_comissao_definicao& t) {
                  DigitaESai(t.utxtIdGrupoParticipante, kNada);
                  Consulta(t.utxtIdParticipante, "6");
                  t.utxtPercentualParticipacao.SetText("100");
-                 ui::user::Click(t.ubtAdicionarDefinicao);
-                 ui::user::PressKey(t, ui::vbKeyF2);
+                 Aperta(t.ubtAdicionarDefinicao);
+                 Tecla(t, ui::vbKeyF2, "F2");
              });
          },
-         "SELECT count(*) FROM tb_cadastro_comissao_definicao WHERE fk_grupo_participante = 987654"},
-        {"Movimento_comissao_manutencao", "utxtIdParticipante",
+         CodigoComNome::kGrupoNaoLocalizado, sql("SELECT count(*) FROM tb_cadastro_comissao_definicao WHERE fk_grupo_participante = 987654")},
+        {"Movimento_comissao_manutencao", "utxtIdParticipante", "ubtAdicionarDefinicao",
          [this] {
-             Divisao(false, [](Movimento_comissao_manutencao& t) {
+             Divisao(false, [this](Movimento_comissao_manutencao& t) {
                  DigitaESai(t.utxtIdParticipante, kNada);
                  t.utxtPercentualParticipacao.SetText("100");
-                 ui::user::Click(t.ubtAdicionarDefinicao);
+                 Aperta(t.ubtAdicionarDefinicao);
              });
          },
-         "SELECT count(*) FROM tb_movimento_comissao_participante WHERE fk_participante = 987654"},
-        {"Movimento_comissao_manutencao", "utxtIdGrupoParticipante",
+         "Vendedor não localizado ou inativo no sistema!", sql("SELECT count(*) FROM tb_movimento_comissao_participante WHERE fk_participante = 987654")},
+        {"Movimento_comissao_manutencao", "utxtIdGrupoParticipante", "F1",
          [this] {
-             Divisao(true, [](Movimento_comissao_manutencao& t) {
+             Divisao(true, [this](Movimento_comissao_manutencao& t) {
                  t.utxtPercComissao.SetText("2");
                  t.utxtValorTotal.SetText("400");
                  t.utxtValorComissao.SetText("8");
                  Consulta(t.utxtIdParticipante, "6");
                  t.utxtPercentualParticipacao.SetText("100");
-                 ui::user::Click(t.ubtAdicionarDefinicao);
+                 Aperta(t.ubtAdicionarDefinicao);
                  DigitaESai(t.utxtIdGrupoParticipante, kNada);
                  t.utxtNomeProduto.SetText("ACERTO");
              });
          },
-         "SELECT count(*) FROM tb_movimento_comissao WHERE fk_grupo_participante = 987654"},
-        {"frm_participantesvenda", "txt_codtecnico",
+         CodigoComNome::kGrupoNaoLocalizado, sql("SELECT count(*) FROM tb_movimento_comissao WHERE fk_grupo_participante = 987654")},
+        {"frm_participantesvenda", "txt_codtecnico", "cmd_inserir",
          [this] {
              auto venda = std::make_shared<cDPParticipantesVenda>();
              venda->DPFuncionario()->Codigo = 2;
              venda->DPEmpresa(empresa);
-             telas->ExpectModal<frm_participantesvenda>("frm_participantesvenda", [](frm_participantesvenda& t) {
+             telas->ExpectModal<frm_participantesvenda>("frm_participantesvenda", [this](frm_participantesvenda& t) {
                  DigitaESai(t.txt_codtecnico, kNada);
-                 ui::user::Click(t.cmd_inserir);
-                 ui::user::PressKey(t, ui::vbKeyF10);
+                 Aperta(t.cmd_inserir);
+                 Tecla(t, ui::vbKeyF10, "F10");
              });
              cDisplayMovimentos().ParticipantesVenda(venda);
              for (const rt::Variant& p : *venda->colParticipantes())
                  if (p.AsObject<cDPParticipantesVenda>()->DPFuncionario()->Codigo == 987654) ++participantes_;
          },
-         nullptr},
-        {"cadastro_fornecedor", "txt_codigo_grupo",
-         [] {
-             AbreUnica<cadastro_fornecedor>([](cadastro_fornecedor& t) {
+         "Funcionário não localizado ou inativo no sistema!", [this] { return std::to_string(participantes_); }},
+        {"cadastro_fornecedor", "txt_codigo_grupo", "ubSalvar",
+         [this] {
+             AbreUnica<cadastro_fornecedor>([this](cadastro_fornecedor& t) {
                  fornecedor_digitado::AteOBairro(t, "11222333000181", "acme ltda");
                  Consulta(t.txt_codigo_cidade, "10");
                  DigitaESai(t.txt_codigo_grupo, kNada);
-                 ui::user::Click(t.ubSalvar);
+                 Aperta(t.ubSalvar);
              });
          },
-         "SELECT count(*) FROM fornecedor WHERE codigo_grupo = 987654"},
-        {"cadastro_fornecedor", "txt_codigo_cidade",
-         [] {
-             AbreUnica<cadastro_fornecedor>([](cadastro_fornecedor& t) {
+         kGrupoPessoa, sql("SELECT count(*) FROM fornecedor WHERE codigo_grupo = 987654")},
+        {"cadastro_fornecedor", "txt_codigo_cidade", "ubSalvar",
+         [this] {
+             AbreUnica<cadastro_fornecedor>([this](cadastro_fornecedor& t) {
                  fornecedor_digitado::AteOBairro(t, "11444777000161", "beta ltda");
                  DigitaESai(t.txt_codigo_cidade, kNada);
                  Consulta(t.txt_codigo_grupo, "1");
-                 ui::user::Click(t.ubSalvar);
+                 Aperta(t.ubSalvar);
              });
          },
-         "SELECT count(*) FROM fornecedor WHERE codigo_cidade = 987654"},
-        {"cadastro_cliente_licenca_pf_produtos", "txt_codigoProduto",
-         [] {
+         kGrupoPessoa, sql("SELECT count(*) FROM fornecedor WHERE codigo_cidade = 987654")},
+        {"cadastro_cliente_licenca_pf_produtos", "txt_codigoProduto", "cmd_adicionar",
+         [this] {
              auto t = ui::New<cadastro_cliente_licenca_pf_produtos>();
              t->DPLicencaProdutoPF->DPCliente()->Codigo = 40000;
              t->DPLicencaProdutoPF->Licenca = "PF";
              t->Show(ui::Modality::Modeless);
              Consulta(t->txt_codigoProduto, "101");
              DigitaESai(t->txt_codigoProduto, kNada);
-             ui::user::Click(t->cmd_adicionar);
+             Aperta(t->cmd_adicionar);
              t->Unload();
          },
          // The licence's product is the one the box shows: a row for it
          // stored the product an earlier lookup found.
-         "SELECT count(*) FROM tb_cliente_licenca_pf_produtos"},
-        {"grupo_personalizado_cliente", "utxtIdTipoGrupoPersonalizado",
-         [] {
+         "Código não localizado no cadastro de produtos controlados PF!", sql("SELECT count(*) FROM tb_cliente_licenca_pf_produtos")},
+        {"grupo_personalizado_cliente", "utxtIdTipoGrupoPersonalizado", "ubtAdicionarGPersonalizado",
+         [this] {
              auto t = ui::New<grupo_personalizado_cliente>();
              t->lngIdCliente = 12;
              t->Show(ui::Modality::Modeless);
              Consulta(t->utxtIdTipoGrupoPersonalizado, "1");
              DigitaESai(t->utxtIdTipoGrupoPersonalizado, kNada);
-             ui::user::Click(t->ubtAdicionarGPersonalizado);
-             ui::user::Click(t->ubSalvar);
+             Aperta(t->ubtAdicionarGPersonalizado);
+             Aperta(t->ubSalvar);
              t->Unload();
          },
          // The link stored joins the client to a group of the type typed.
-         "SELECT count(*) FROM tb_grupo_personalizado_cliente"},
-        {"MovimentoMetaVendasVendedor", "utxtIdentificador",
-         [] {
-             NovaCota<MovimentoMetaVendasVendedor>(ETipoCota::CotaVendedor, [](MovimentoMetaVendasVendedor& e) {
+         "Tipo Grupo Personalizado não Encontrado !", sql("SELECT count(*) FROM tb_grupo_personalizado_cliente")},
+        {"MovimentoMetaVendasVendedor", "utxtIdentificador", "ubSalvar",
+         [this] {
+             NovaCota<MovimentoMetaVendasVendedor>(ETipoCota::CotaVendedor, [this](MovimentoMetaVendasVendedor& e) {
                  DigitaESai(e.utxtIdentificador, kNada);
                  e.utxtPercentualMeta.SetText("10");
-                 ui::user::Click(e.ubSalvar);
+                 Aperta(e.ubSalvar);
              });
          },
-         "SELECT count(*) FROM tb_movimento_meta_vendas_vendedor WHERE fk_vendedor = 987654"},
-        {"movimentoMetaVendasPeriodo", "utxtIdentificador",
-         [] {
-             NovaCota<movimentoMetaVendasPeriodo>(ETipoCota::CotaPeriodo, [](movimentoMetaVendasPeriodo& e) {
+         CodigoComNome::kVendedorNaoLocalizado, sql("SELECT count(*) FROM tb_movimento_meta_vendas_vendedor WHERE fk_vendedor = 987654")},
+        {"movimentoMetaVendasPeriodo", "utxtIdentificador", "ubSalvar",
+         [this] {
+             NovaCota<movimentoMetaVendasPeriodo>(ETipoCota::CotaPeriodo, [this](movimentoMetaVendasPeriodo& e) {
                  Consulta(e.utxtIdentificador, "1");
                  DigitaESai(e.utxtIdentificador, kNada);
-                 ui::user::Click(e.ubSalvar);
+                 Aperta(e.ubSalvar);
                  // Refused, the box may have dropped the code: the next
                  // save stores no group either.
-                 ui::user::Click(e.ubSalvar);
+                 Aperta(e.ubSalvar);
              });
          },
-         "SELECT count(*) FROM tb_movimento_meta_vendas_periodo_item "
-         "WHERE coalesce(fk_cadastro, '') IN ('987654', '')"},
-        {"cadastro_grupo_apresentacao_produto", "utxtIdGrupoApresentacao",
-         [] {
-             Abre<cadastro_grupo_apresentacao_produto>([](cadastro_grupo_apresentacao_produto& t) {
+         CodigoComNome::kGrupoApresentacaoNaoLocalizado,
+         sql("SELECT count(*) FROM tb_movimento_meta_vendas_periodo_item "
+             "WHERE coalesce(fk_cadastro, '') IN ('987654', '')")},
+        {"cadastro_grupo_apresentacao_produto", "utxtIdGrupoApresentacao", "ubSalvar",
+         [this] {
+             Abre<cadastro_grupo_apresentacao_produto>([this](cadastro_grupo_apresentacao_produto& t) {
                  DigitaESai(t.utxtIdGrupoApresentacao, kNada);
                  Consulta(t.utxtCodigoProduto, "P1");
-                 ui::user::Click(t.ubSalvar);
+                 Aperta(t.ubSalvar);
              });
          },
-         "SELECT count(*) FROM tb_grupo_apresentacao_produto WHERE fk_grupo_apresentacao = 987654"},
-        {"movimento_consumo", "txt_codigoProduto",
-         [] {
+         CodigoComNome::kGrupoApresentacaoNaoLocalizado, sql("SELECT count(*) FROM tb_grupo_apresentacao_produto WHERE fk_grupo_apresentacao = 987654")},
+        {"movimento_consumo", "txt_codigoProduto", "cmd_lancar",
+         [this] {
              auto t = ui::New<movimento_consumo>();
              t->bolInserir = true;
              t->Show(ui::Modality::Modeless);
              DigitaESai(t->txt_codigoProduto, kNada);
              t->txt_quantidade.SetText("1");
-             ui::user::Click(t->cmd_lancar);
+             Aperta(t->cmd_lancar);
              t->Unload();
          },
-         "SELECT count(*) FROM tb_item_movimentacaoconsumo WHERE fk_produto = '987654'"},
-        {"frm_cadastro_bem_imobilizado", "utxtCodigoConta",
-         [] {
-             Abre<frm_cadastro_bem_imobilizado>([](frm_cadastro_bem_imobilizado& t) {
+         "Produto Código: 987654 não localizado como Consumo!", sql("SELECT count(*) FROM tb_item_movimentacaoconsumo WHERE fk_produto = '987654'")},
+        {"frm_cadastro_bem_imobilizado", "utxtCodigoConta", "F6",
+         [this] {
+             Abre<frm_cadastro_bem_imobilizado>([this](frm_cadastro_bem_imobilizado& t) {
                  ui::user::PressKey(t, ui::vbKeyF2);
                  Consulta(t.utxtCodigoProduto, "000123");
                  ui::user::Type(t.utxtDescricao, "cadeira diretoria");
                  DigitaESai(t.utxtCodigoConta, kNada);
-                 ui::user::PressKey(t, ui::vbKeyF6);
+                 Tecla(t, ui::vbKeyF6, "F6");
              });
          },
-         "SELECT count(*) FROM tb_bem_imobilizado WHERE conta_contabil = '987654'"},
-        {"frm_cadastro_bem_imobilizado", "utxtCodigoBemPrincipal",
-         [] {
-             Abre<frm_cadastro_bem_imobilizado>([](frm_cadastro_bem_imobilizado& t) {
+         "Código da Conta não cadastrada!", sql("SELECT count(*) FROM tb_bem_imobilizado WHERE conta_contabil = '987654'")},
+        {"frm_cadastro_bem_imobilizado", "utxtCodigoBemPrincipal", "F6",
+         [this] {
+             Abre<frm_cadastro_bem_imobilizado>([this](frm_cadastro_bem_imobilizado& t) {
                  ui::user::PressKey(t, ui::vbKeyF2);
                  ui::user::ChooseItem(t.ucbTipoMercadoria, "Componente");
                  Consulta(t.utxtCodigoProduto, "000123");
                  ui::user::Type(t.utxtDescricao, "braco da cadeira");
                  DigitaESai(t.utxtCodigoBemPrincipal, kNada);
                  Consulta(t.utxtCodigoConta, "11");
-                 ui::user::PressKey(t, ui::vbKeyF6);
+                 Tecla(t, ui::vbKeyF6, "F6");
              });
          },
-         "SELECT count(*) FROM tb_bem_imobilizado WHERE fk_bem_principal = 987654"},
-        {"cadastro_linha_produto", "txt_codigo_grupo",
-         [] {
-             Abre<cadastro_linha_produto>([](cadastro_linha_produto& t) {
+         "Código do Bem Principal não cadastrado!", sql("SELECT count(*) FROM tb_bem_imobilizado WHERE fk_bem_principal = 987654")},
+        {"cadastro_linha_produto", "txt_codigo_grupo", "Salvar",
+         [this] {
+             Abre<cadastro_linha_produto>([this](cadastro_linha_produto& t) {
                  ui::user::Type(t.txt_descricao, "sucos");
                  DigitaESai(t.txt_codigo_grupo, kNada);
-                 ui::user::ClickButton(t.Toolbar1, "Salvar");
+                 Aperta(t.Toolbar1, "Salvar");
              });
          },
-         "SELECT count(*) FROM tb_cad_linha_produto WHERE fk_grupo = '987654'"},
-        {"cadastro_grupo_personalizado", "utxtIdentificador",
-         [] {
-             Abre<cadastro_grupo_personalizado>([](cadastro_grupo_personalizado& t) {
+         "Grupo de produto não localizado ou inativo no sistema!", sql("SELECT count(*) FROM tb_cad_linha_produto WHERE fk_grupo = '987654'")},
+        {"cadastro_grupo_personalizado", "utxtIdentificador", "F1",
+         [this] {
+             Abre<cadastro_grupo_personalizado>([this](cadastro_grupo_personalizado& t) {
                  Consulta(t.utxtIdentificador, "1");
                  DigitaESai(t.utxtIdentificador, kNada);
-                 ui::user::PressKey(t, ui::vbKeyF1);
+                 Tecla(t, ui::vbKeyF1, "F1");
              });
          },
-         "SELECT count(*) FROM tb_grupo_personalizado WHERE fk_grupo_personalizado_tipo = 987654"},
-        pedido("txt_codigo_fornecedor", &movimento_pedido_mercadoria::txt_codigo_fornecedor),
-        pedido("txt_codigo_comprador", &movimento_pedido_mercadoria::txt_codigo_comprador),
-        pedido("txt_codigo_forma", &movimento_pedido_mercadoria::txt_codigo_forma),
-        pedido("txt_codigo_transportadora", &movimento_pedido_mercadoria::txt_codigo_transportadora),
-        {"cadastro_empresa", "txt_cod_cidade",
-         [] {
-             AbreUnica<cadastro_empresa>([](cadastro_empresa& t) {
+         "Tipo de Grupo Personalizado não Encontrado !", sql("SELECT count(*) FROM tb_grupo_personalizado WHERE fk_grupo_personalizado_tipo = 987654")},
+        pedido("txt_codigo_fornecedor", &movimento_pedido_mercadoria::txt_codigo_fornecedor, kNada, "Fornecedor não informado!"),
+        pedido("txt_codigo_comprador", &movimento_pedido_mercadoria::txt_codigo_comprador, kNada, "Funcionário não localizado ou inativo no sistema!"),
+        pedido("txt_codigo_forma", &movimento_pedido_mercadoria::txt_codigo_forma, "9876",
+               "Forma de faturamento não localizado ou inativo no sistema!"),
+        pedido("txt_codigo_transportadora", &movimento_pedido_mercadoria::txt_codigo_transportadora, kNada, "Transportadora não localizado ou inativa no sistema!"),
+        {"cadastro_empresa", "txt_cod_cidade", "F6",
+         [this] {
+             AbreUnica<cadastro_empresa>([this](cadastro_empresa& t) {
                  ui::user::PressKey(t, ui::vbKeyF2);
                  ui::user::Type(t.txt_nome, "nova loja ltda");
                  ui::user::Type(t.txtlogradouro, "rua nova");
@@ -490,21 +599,50 @@ TEST_F(CodigosDigitadosTest, NoCodeTypedWithoutEnterThatNamesNothingReachesAStor
                  t.txt_inscricao_estadual.SetText("110042490114");
                  t.txt_insc_municipal.SetText("77");
                  t.txt_insc_junta.SetText("88");
-                 ui::user::PressKey(t, ui::vbKeyF6);
+                 Tecla(t, ui::vbKeyF6, "F6");
              });
          },
-         "SELECT count(*) FROM empresas WHERE cod_cidade = 987654"},
+         kGrupoPessoa, sql("SELECT count(*) FROM empresas WHERE cod_cidade = 987654")},
+        // The species row hands its carrier back to the closing, which books
+        // it in the general cash book with the name handed back.
+        {"frm_edi_fechamento_caixa_conciliado", "utxtCodigoPortador", "F1",
+         [this] { especie_ = Especie(kNada); }, "Cadastro não encontrado!", [this] { return especie_; }, "nada"},
+        {"frm_edi_fechamento_caixa_conciliado", "utxtCodigoPortador (6 sobre 5)", "F1",
+         [this] { especie_ = Especie("6"); }, nullptr, [this] { return especie_; }, "6,BANCO NORTE"},
+        {"frm_resumo_funrural", "utxtCodigoContaContabil", "F1", [this] { conta_ = FunRural(kNada); },
+         "Cadastro não encontrado!", [this] { return conta_; }, "nada"},
+        {"frm_resumo_funrural", "utxtCodigoContaContabil (101 sobre 11)", "F1", [this] { conta_ = FunRural("101"); },
+         nullptr, [this] { return conta_; }, "101",
+         "the code typed was handed back as typed; the account holds no name"},
+        {"cadastro_layout_importacao_rastreabilidade", "utxtCodigoFornecedor", "F2",
+         [this] { LayoutRastreabilidade(kNada); }, "Fornecedor inválido!",
+         sql("SELECT count(*) FROM tb_layout_importacao_rastreabilidade WHERE fk_fornecedor = 987654")},
+        {"cadastro_layout_importacao_rastreabilidade", "utxtCodigoFornecedor (42 sobre 41)", "F2",
+         [this] { LayoutRastreabilidade("42"); }, nullptr,
+         sql("SELECT l.fk_fornecedor, f.razao_social FROM tb_layout_importacao_rastreabilidade l "
+             "JOIN fornecedor f ON f.codigo = l.fk_fornecedor"),
+         "42,OMEGA TINTAS", "the code typed was stored as typed; the layout stores no name"},
     };
     auto respostas = std::make_shared<SempreAdiante>();
     dlg::ScopedService adiante(respostas);
-    for (const Caixa& c : percursos) {
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(std::string(p.tela) + " " + p.caixa);
         respostas->mensagens.clear();
-        c.percorre();
+        alcancados_.clear();
+        p.percorre();
         std::string vistas;
         for (const auto& m : respostas->mensagens) vistas += " [" + m + "]";
-        EXPECT_EQ(c.guardados ? Linhas(c.guardados) : std::to_string(participantes_), "0")
-            << c.tela << ": o código " << nada << " digitado em " << c.caixa
-            << " sem Enter chegou a uma linha gravada; mensagens:" << vistas;
+        std::string alcancados;
+        for (const auto& a : alcancados_) alcancados += " " + a;
+        const auto viu = [](const std::vector<std::string>& lista, const std::string& item) {
+            return std::find(lista.begin(), lista.end(), item) != lista.end();
+        };
+        EXPECT_TRUE(viu(alcancados_, p.botao))
+            << p.botao << " não foi alcançado; alcançados:" << alcancados << "; mensagens:" << vistas;
+        if (p.recusa)
+            EXPECT_TRUE(viu(respostas->mensagens, p.recusa))
+                << "a recusa \"" << p.recusa << "\" não foi mostrada; mensagens:" << vistas;
+        EXPECT_EQ(p.guardado(), p.esperado) << "mensagens:" << vistas;
     }
 }
 
