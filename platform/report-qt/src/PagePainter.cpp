@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <unordered_map>
 
@@ -103,6 +105,13 @@ private:
     qreal width_ = 1;
 };
 
+// Where a text printed on one line ends: at its first line break.
+int FirstLineEnd(const QString& text) {
+    const int nl = text.indexOf(QLatin1Char('\n'));
+    if (nl < 0) return static_cast<int>(text.size());
+    return nl > 0 && text[nl - 1] == QLatin1Char('\r') ? nl - 1 : nl;
+}
+
 // The lines of a multi-line text in a box `width` wide, in order, to `line`
 // (from, to, width) until it answers false: wrapped at blanks (and at line
 // breaks), a word longer than the box cut where it stops fitting.
@@ -148,6 +157,12 @@ std::pair<quint32, qreal> Face::Glyph(QChar c) {
     QPointF advance;
     raw.advancesForGlyphIndexes(&index, &advance, 1, QRawFont::UseDesignMetrics);
     return glyphs.emplace(c.unicode(), std::pair{index, advance.x()}).first->second;
+}
+
+QRectF Face::Ink(QChar c) {
+    auto it = inks.find(c.unicode());
+    if (it != inks.end()) return it->second;
+    return inks.emplace(c.unicode(), raw.boundingRect(Glyph(c).first)).first->second;
 }
 
 qreal Face::Width(const QString& s, int from, int to) {
@@ -218,9 +233,7 @@ void PageLayout::Text(Surface& s, const rpt::Item& it) {
     Face& face = FaceOf(it.Font);
     const QString text = QString::fromUtf8(it.Text.data(), static_cast<int>(it.Text.size()));
     if (!it.MultiLine || it.Height <= face.lineHeight * 1.5) {
-        int end = static_cast<int>(text.size());
-        int nl = text.indexOf(QLatin1Char('\n'));
-        if (nl >= 0) end = nl > 0 && text[nl - 1] == QLatin1Char('\r') ? nl - 1 : nl;
+        const int end = FirstLineEnd(text);
         qreal w = face.Width(text, 0, end);
         bool clip = w > it.Width || face.lineHeight > it.Height;
         if (clip) {
@@ -344,6 +357,20 @@ unsigned SeparadorSolto(const QString& linha) {
     return solto;
 }
 
+// Whether two texts side by side read as one: a caption and the value
+// after it (the caption ending in a colon or a separator), a sign and its
+// figure ("R$" before it, "%" after it).
+bool UmTexto(const QString& antes, const QString& depois) {
+    if (antes.isEmpty() || depois.isEmpty()) return false;
+    const QChar fim = antes.back();
+    if (fim == QLatin1Char(':') || Separador(fim)) return true;
+    static const QString sinais[] = {QStringLiteral("R$"), QStringLiteral("$"), QStringLiteral("+"), QStringLiteral("-")};
+    const bool figura = depois.front().isDigit() || (depois.size() > 1 && depois[0] == QLatin1Char('-') && depois[1].isDigit());
+    for (const QString& sinal : sinais)
+        if (antes == sinal && figura) return true;
+    return fim.isDigit() && depois == QStringLiteral("%");
+}
+
 // Whether two printed texts stand on one line: they share half the lower
 // one's height or more.
 bool MesmaLinha(const QRectF& a, const QRectF& b) {
@@ -353,10 +380,12 @@ bool MesmaLinha(const QRectF& a, const QRectF& b) {
 
 } // namespace
 
-std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
+std::vector<std::string> PageLayout::Cuts(const rpt::Page& page, bool todas) {
     struct Impresso {
         const rpt::Item* it;
         QRectF onde;
+        QRectF tinta;  // its inked extent
+        QString texto;  // as printed, without the blanks at either end
         qreal branco;  // a blank's width in its face
         unsigned solto;  // a separator at its start or end, to be met by a neighbour
         std::string nome;
@@ -391,6 +420,36 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
         if (a == b) return QRectF();
         return QRectF(x + face.Width(text, from, a), top, face.Width(text, a, b), face.lineHeight);
     };
+    // A line of text against those printed before it: over one of them, or
+    // on one line (sharing half the lower one's height or more) less than a
+    // blank apart, the two read as one. Two columns stand two blanks apart
+    // by their ink, but for a caption and the value after it, or a sign and
+    // its figure, which read as one text.
+    auto junto = [&](Impresso aqui) {
+        for (const Impresso& i : impressos) {
+            const QRectF comum = i.onde.intersected(aqui.onde);
+            if (comum.width() > folga && comum.height() > folga) {
+                cortes.push_back(aqui.nome + " sobre " + i.it->Control + ": \"" + i.it->Text + "\"");
+                continue;
+            }
+            if (!MesmaLinha(i.onde, aqui.onde)) continue;
+            const qreal maior = std::max(aqui.branco, i.branco);
+            const qreal entre = std::max(i.onde.left(), aqui.onde.left()) - std::min(i.onde.right(), aqui.onde.right());
+            if (entre < maior - 0.5) {
+                cortes.push_back(aqui.nome + " junto de " + i.it->Control + ": \"" + i.it->Text + "\", sem um branco entre eles");
+                continue;
+            }
+            if (!todas) continue;
+            const bool antes = i.tinta.left() < aqui.tinta.left();
+            if (UmTexto(antes ? i.texto : aqui.texto, antes ? aqui.texto : i.texto)) continue;
+            const qreal entreTintas =
+                std::max(i.tinta.left(), aqui.tinta.left()) - std::min(i.tinta.right(), aqui.tinta.right());
+            if (entreTintas < 2 * maior - 0.5)
+                cortes.push_back(aqui.nome + " junto de " + i.it->Control + ": \"" + i.it->Text +
+                                 "\", a menos de dois brancos entre eles");
+        }
+        impressos.push_back(std::move(aqui));
+    };
     for (const rpt::Item& it : page.Items) {
         if (it.Kind != rpt::ItemKind::Text || it.Text.empty() || it.PageCount) continue;
         Face& face = FaceOf(it.Font);
@@ -401,11 +460,21 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
             int lines = 0;
             bool wordCut = false;
             QRectF impresso;
+            // Its lines stand beside the texts of theirs like any other.
+            std::vector<Impresso> linhas;
+            const qreal branco = face.Glyph(QLatin1Char(' ')).second;
+            const QRectF caixa(it.Left, it.Top, it.Width, it.Height);
             Wrap(face, all, it.Width, [&](int from, int to, qreal w) {
                 const qreal top = it.Top + lines * face.lineHeight;
-                if (top < it.Top + it.Height)
-                    impresso |= tinta(face, all, from, to, Aligned(it.Alignment, it.Left, it.Width, w), top)
-                                    .intersected(QRectF(it.Left, it.Top, it.Width, it.Height));
+                if (top < it.Top + it.Height) {
+                    const qreal x = Aligned(it.Alignment, it.Left, it.Width, w);
+                    const QRectF linha = tinta(face, all, from, to, x, top).intersected(caixa);
+                    impresso |= linha;
+                    if (!linha.isEmpty())
+                        linhas.push_back({&it, QRectF(x, top, w, face.lineHeight).intersected(caixa), linha,
+                                          all.mid(from, to - from).trimmed(), branco, Nenhum,
+                                          it.Control + ": \"" + all.mid(from, to - from).toStdString() + "\""});
+                }
                 ++lines;
                 if (w > it.Width + folga) wordCut = true;
                 return true;
@@ -420,6 +489,8 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
                     cortes.push_back(nome + solto);
                     break;
                 }
+            if (todas)
+                for (Impresso& linha : linhas) junto(std::move(linha));
             continue;
         }
         const QString text = QString::fromUtf8(it.Text.data(), static_cast<int>(it.Text.size())).section(QLatin1Char('\n'), 0, 0);
@@ -438,20 +509,8 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
         }
         if (text.trimmed().isEmpty()) continue;  // prints nothing beside the others
         const qreal branco = face.Glyph(QLatin1Char(' ')).second;
-        for (const Impresso& i : impressos) {
-            const QRectF comum = i.onde.intersected(onde);
-            if (comum.width() > folga && comum.height() > folga) {
-                cortes.push_back(nome + " sobre " + i.it->Control + ": \"" + i.it->Text + "\"");
-                continue;
-            }
-            // On one line (sharing half the lower one's height or more),
-            // less than a blank apart: the two read as one.
-            if (!MesmaLinha(i.onde, onde)) continue;
-            const qreal entre = std::max(i.onde.left(), onde.left()) - std::min(i.onde.right(), onde.right());
-            if (entre < std::max(branco, i.branco) - 0.5)
-                cortes.push_back(nome + " junto de " + i.it->Control + ": \"" + i.it->Text + "\", sem um branco entre eles");
-        }
-        impressos.push_back({&it, onde, branco, sep, nome});
+        junto({&it, onde, tinta(face, text, 0, static_cast<int>(text.size()), x, it.Top).intersected(onde), text.trimmed(),
+               branco, sep, nome});
     }
     // A separator at a text's start or end is met by a text printed just
     // before or after it on the same line.
@@ -466,7 +525,140 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
         }
         if (((i.solto & NoInicio) && !antes) || ((i.solto & NoFim) && !depois)) cortes.push_back(i.nome + solto);
     }
+    if (todas) DrawnCuts(page, cortes);
     return cortes;
+}
+
+QRectF PageLayout::LineInk(Face& face, const QString& text, int from, int to, qreal x, qreal top) {
+    int a = from, b = to;
+    while (a < b && text[a] == QLatin1Char(' ')) ++a;
+    while (b > a && text[b - 1] == QLatin1Char(' ')) --b;
+    qreal cima = 0, baixo = 0;
+    bool algo = false;
+    for (int i = a; i < b; ++i) {
+        const QRectF r = face.Ink(text[i]);
+        if (r.isEmpty()) continue;
+        cima = algo ? std::min(cima, r.top()) : r.top();
+        baixo = algo ? std::max(baixo, r.bottom()) : r.bottom();
+        algo = true;
+    }
+    if (!algo) return {};
+    const qreal base = top + face.ascent;
+    return QRectF(x + face.Width(text, from, a), base + cima, face.Width(text, a, b), baixo - cima);
+}
+
+QRectF PageLayout::Ink(const rpt::Item& it) {
+    const QRectF caixa(it.Left, it.Top, it.Width, it.Height);
+    switch (it.Kind) {
+    case rpt::ItemKind::Text: {
+        if (it.Text.empty()) return {};
+        Face& face = FaceOf(it.Font);
+        const QString text = QString::fromUtf8(it.Text.data(), static_cast<int>(it.Text.size()));
+        if (!it.MultiLine || it.Height <= face.lineHeight * 1.5) {
+            const int end = FirstLineEnd(text);
+            const qreal w = face.Width(text, 0, end);
+            const QRectF ink = LineInk(face, text, 0, end, Aligned(it.Alignment, it.Left, it.Width, w), it.Top);
+            return w > it.Width || face.lineHeight > it.Height ? ink.intersected(caixa) : ink;
+        }
+        QRectF ink;
+        qreal top = it.Top;
+        Wrap(face, text, it.Width, [&](int from, int to, qreal w) {
+            if (top >= it.Top + it.Height) return false;
+            ink |= LineInk(face, text, from, to, Aligned(it.Alignment, it.Left, it.Width, w), top);
+            top += face.lineHeight;
+            return true;
+        });
+        return ink.intersected(caixa);
+    }
+    case rpt::ItemKind::Line: {
+        const qreal meia = std::max(1, it.LineWeight) * TwipsPerPixel / 2;
+        return QRectF(QPointF(std::min(it.X1, it.X2), std::min(it.Y1, it.Y2)), QPointF(std::max(it.X1, it.X2), std::max(it.Y1, it.Y2)))
+            .adjusted(-meia, -meia, meia, meia);
+    }
+    case rpt::ItemKind::Box: {
+        const qreal meia = TwipsPerPixel / 2;
+        return caixa.adjusted(-meia, -meia, meia, meia);
+    }
+    case rpt::ItemKind::Picture: return caixa;
+    case rpt::ItemKind::Barcode: {
+        std::vector<int> widths;
+        try {
+            widths = rpt::Code128(it.Text);
+        } catch (...) {
+            return {};
+        }
+        const qreal module = static_cast<qreal>(it.Width) / rpt::Code128Width(widths);
+        int modules = 0;
+        for (int w : widths) modules += w;
+        qreal barHeight = it.Height;
+        QRectF legenda;
+        if (it.ShowCaption) {
+            Face& face = FaceOf(it.Font);
+            barHeight = std::max<qreal>(it.Height - face.lineHeight, it.Height / 2.0);
+            const QString text = QString::fromStdString(it.Text);
+            const int n = static_cast<int>(text.size());
+            legenda = LineInk(face, text, 0, n, it.Left + (it.Width - face.Width(text, 0, n)) / 2, it.Top + barHeight);
+        }
+        const qreal x = it.Left + rpt::Code128QuietZone * module;
+        return QRectF(x, it.Top, modules * module, barHeight) | legenda;
+    }
+    }
+    return {};
+}
+
+namespace {
+
+// How near a drawn item may come to another band's ink.
+constexpr qreal Afastamento = 40;
+
+std::string Nome(const rpt::Item& it) {
+    switch (it.Kind) {
+    case rpt::ItemKind::Text: return it.Control + ": \"" + it.Text.substr(0, it.Text.find('\n')) + "\"";
+    case rpt::ItemKind::Line: return it.Control + " (linha)";
+    case rpt::ItemKind::Box: return it.Control + " (caixa)";
+    case rpt::ItemKind::Picture: return it.Control + " (figura)";
+    case rpt::ItemKind::Barcode: return it.Control + " (código de barras \"" + it.Text + "\")";
+    }
+    return it.Control;
+}
+
+} // namespace
+
+void PageLayout::DrawnCuts(const rpt::Page& page, std::vector<std::string>& cortes) {
+    struct Tinta {
+        const rpt::Item* it;
+        QRectF onde;
+        bool desenho;
+    };
+    std::vector<Tinta> tintas;
+    for (const rpt::Item& it : page.Items) {
+        const QRectF onde = Ink(it);
+        if (!onde.isEmpty()) tintas.push_back({&it, onde, it.Kind != rpt::ItemKind::Text});
+    }
+    const int faixas = static_cast<int>(page.BandsPrinted.size());
+    auto naFaixa = [&](const rpt::Item& it) { return it.BandIndex >= 0 && it.BandIndex < faixas; };
+    constexpr qreal folga = TwipsPerPixel;
+    for (std::size_t a = 0; a < tintas.size(); ++a) {
+        const Tinta& d = tintas[a];
+        if (!d.desenho || !naFaixa(*d.it)) continue;
+        const rpt::Page::Band& faixa = page.BandsPrinted[d.it->BandIndex];
+        if (faixa.Width > 0) {
+            const qreal fora = std::max(faixa.Left - d.onde.left(), d.onde.right() - (faixa.Left + faixa.Width));
+            if (fora > folga)
+                cortes.push_back(Nome(*d.it) + " passa " + std::to_string(int(std::ceil(fora))) +
+                                 " twips da largura do relatório (" + std::to_string(faixa.Width) + ")");
+        }
+        for (std::size_t b = 0; b < tintas.size(); ++b) {
+            const Tinta& o = tintas[b];
+            if (b == a || (o.desenho && b < a) || !naFaixa(*o.it) || o.it->BandIndex == d.it->BandIndex) continue;
+            const qreal dx = std::max({0.0, d.onde.left() - o.onde.right(), o.onde.left() - d.onde.right()});
+            const qreal dy = std::max({0.0, d.onde.top() - o.onde.bottom(), o.onde.top() - d.onde.bottom()});
+            const qreal distancia = std::max(dx, dy);
+            if (distancia < Afastamento - 0.5)
+                cortes.push_back(Nome(*d.it) + " a " + std::to_string(int(distancia)) + " twips de " + Nome(*o.it) +
+                                 ", de outra faixa (menos de " + std::to_string(int(Afastamento)) + ")");
+        }
+    }
 }
 
 void PageLayout::Paint(Surface& s, const rpt::Page& page) {

@@ -24,8 +24,12 @@ struct Face {
     qreal ascent = 0, lineHeight = 0;
     bool bold = false, italic = false;  // as asked for, whatever face was found
 
+    std::unordered_map<char16_t, QRectF> inks;
+
     std::pair<quint32, qreal> Glyph(QChar c);
     qreal Width(const QString& s, int from, int to);
+    // What a character inks, from its origin on the baseline.
+    QRectF Ink(QChar c);
 };
 
 // Where the painter draws, in page twips. Lines and outlines are black with
@@ -56,9 +60,13 @@ public:
     const std::unordered_map<std::string, Face>& Faces() const { return faces_; }
     // The single-line texts of the page clipped by their box, the pairs of
     // texts whose printed extents overlap or stand less than a blank apart
-    // on one line, the texts nearer the sheet's edge than 360 twips and those
-    // with a lone separator, as "control: text" lines.
-    std::vector<std::string> Cuts(const rpt::Page& page);
+    // on one line (two blanks, but for a caption and its value or a sign
+    // and its figure), the texts nearer the sheet's edge than 360 twips and
+    // those with a lone separator; the drawn items (bar codes, boxes, rules,
+    // pictures) past their layout's width or nearer another band's ink than
+    // 40 twips; as "control: text" lines. Without `all`, the texts' rules
+    // alone, a blank between two texts.
+    std::vector<std::string> Cuts(const rpt::Page& page, bool all = true);
 
 private:
     Face& FaceOf(const rpt::Font& f);
@@ -67,6 +75,11 @@ private:
     void Line(Surface& s, Face& face, const QString& text, int from, int to, qreal x, qreal y, bool underline, qreal width);
     void Text(Surface& s, const rpt::Item& it);
     void Bars(Surface& s, const rpt::Item& it);
+    // What an item inks on the page (empty when it prints nothing).
+    QRectF Ink(const rpt::Item& it);
+    QRectF LineInk(Face& face, const QString& text, int from, int to, qreal x, qreal top);
+    // The drawn items past their band's width or near another band's ink.
+    void DrawnCuts(const rpt::Page& page, std::vector<std::string>& cortes);
 
     const rpt::Document& doc_;
     std::unordered_map<std::string, Face> faces_;

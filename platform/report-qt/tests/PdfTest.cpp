@@ -353,6 +353,7 @@ TEST_F(Pdf, TheCheckNamesTextsAtTheEdgeRunTogetherOrWithALoneSeparator) {
         const char* texto;
         int left, top, width;
         rpt::Alignment alinhamento = rpt::Alignment::Left;
+        int height = 240;  // 480 holds two lines: the label wraps
     };
     class arRotulos : public rpt::Report {
     public:
@@ -366,7 +367,7 @@ TEST_F(Pdf, TheCheckNamesTextsAtTheEdgeRunTogetherOrWithALoneSeparator) {
                 l.Left = r.left;
                 l.Top = r.top;
                 l.Width = r.width;
-                l.Height = 240;
+                l.Height = r.height;
                 l.Alignment = r.alinhamento;
             }
         }
@@ -395,7 +396,20 @@ TEST_F(Pdf, TheCheckNamesTextsAtTheEdgeRunTogetherOrWithALoneSeparator) {
         // A figure aligned right and the code after it.
         {"ar", {{"lblValor", "0,33", 1000, 1000, 800, Direita}, {"lblCst", "01", 1830, 1000, 600}},
          {"lblCst: \"01\" junto de lblValor: \"0,33\", sem um branco entre eles"}},
-        {"ar", {{"lblValor", "0,33", 1000, 1000, 800, Direita}, {"lblCst", "01", 1900, 1000, 600}}, {}},
+        {"ar", {{"lblValor", "0,33", 1000, 1000, 800, Direita}, {"lblCst", "01", 2000, 1000, 600}}, {}},
+        // Two columns a blank apart read as one; a caption and its value,
+        // a sign and its figure, are one text.
+        {"ar", {{"lblValor", "3,00", 1000, 1000, 800, Direita}, {"lblVendedor", "PEDRO", 1860, 1000, 1000}},
+         {"lblVendedor: \"PEDRO\" junto de lblValor: \"3,00\", a menos de dois brancos entre eles"}},
+        {"ar", {{"lblCodigo", "Código Final", 1000, 1000, 1200, Direita, 480}, {"lblDescricao", "Descrição", 2260, 1000, 1500, {}, 480}},
+         {"lblDescricao: \"Descrição\" junto de lblCodigo: \"Código Final\", a menos de dois brancos entre eles"}},
+        {"ar", {{"lblValor", "3,00", 1000, 1000, 800, Direita}, {"lblVendedor", "PEDRO", 2000, 1000, 1000}}, {}},
+        {"ar", {{"lblRotulo", "Total:", 1000, 1000, 800, Direita}, {"lblTotal", "10,00", 1860, 1000, 1000}}, {}},
+        {"ar", {{"lblRotulo", "Cliente -", 1000, 1000, 800, Direita}, {"lblNome", "PEDRO", 1860, 1000, 1000}}, {}},
+        {"ar", {{"lblMoeda", "R$", 1000, 1000, 800, Direita}, {"lblTotal", "10,00", 1860, 1000, 1000}}, {}},
+        {"ar", {{"lblAliquota", "5,00", 1000, 1000, 800, Direita}, {"lblPorcento", "%", 1860, 1000, 300}}, {}},
+        {"ar", {{"lblAliquota", "5,00%", 1000, 1000, 800, Direita}, {"lblDifal", "NAO", 1860, 1000, 600}},
+         {"lblDifal: \"NAO\" junto de lblAliquota: \"5,00%\", a menos de dois brancos entre eles"}},
         {"ar", {{"lblValor", "0,33", 1000, 1000, 800, Direita}, {"lblCst", "01", 1800, 1300, 600}}, {}},
         // Separators with a part missing.
         {"ar", so("CENTRO, ,SP"), {"lblTexto: \"CENTRO, ,SP\"" + solto}},
@@ -428,6 +442,113 @@ TEST_F(Pdf, TheCheckNamesTextsAtTheEdgeRunTogetherOrWithALoneSeparator) {
         SCOPED_TRACE(c.rotulos.front().texto);
         arRotulos layout(c.layout, c.rotulos);
         EXPECT_EQ(reportqt::TextsCut(rpt::Run(layout), 0), c.cortes);
+    }
+}
+
+// Drawn items (bar codes, boxes, rules, pictures) stay inside the width
+// their layout prints in (its PrintWidth from its left margin, a
+// sub-report's control's width) and 40 twips away from another band's ink;
+// beside the ink of their own band they may stand as near as they like.
+TEST_F(Pdf, TheCheckNamesDrawnItemsPastTheLayoutsWidthOrNearAnotherBand) {
+    enum Tipo { Caixa, Linha, Barras, Rotulo };
+    struct Desenho {
+        Tipo tipo;
+        const char* nome;
+        int left, top, width, height;
+    };
+    auto poe = [](rpt::Section& s, const Desenho& d) {
+        rpt::Control* c = nullptr;
+        switch (d.tipo) {
+        case Caixa: c = &s.Add<rpt::Shape>(d.nome); break;
+        case Linha: {
+            auto& l = s.Add<rpt::Line>(d.nome);
+            l.X1 = d.left;
+            l.X2 = d.left + d.width;
+            l.Y1 = l.Y2 = d.top;
+            return;
+        }
+        case Barras: {
+            auto& b = s.Add<rpt::Barcode>(d.nome);
+            b.Caption = "123456";
+            b.ShowCaption = false;
+            c = &b;
+            break;
+        }
+        case Rotulo: {
+            auto& l = s.Add<rpt::Label>(d.nome);
+            l.Caption = "TOTAL";
+            l.Font.Size = 10;
+            c = &l;
+            break;
+        }
+        }
+        c->Left = d.left;
+        c->Top = d.top;
+        c->Width = d.width;
+        c->Height = d.height;
+    };
+    class arFilho : public rpt::Report {
+    public:
+        explicit arFilho(const std::vector<Desenho>& itens, const decltype(poe)& poe) {
+            Name = "arFilho";
+            PageSettings.LeftMargin = 1000;
+            auto& d = AddSection(rpt::SectionKind::Detail, "Detalhe", 600);
+            for (const Desenho& i : itens) poe(d, i);
+        }
+    };
+    class arDesenhos : public rpt::Report {
+    public:
+        arDesenhos(const std::vector<Desenho>& cabecalho, const std::vector<Desenho>& detalhe,
+                   const std::vector<Desenho>& filho, const decltype(poe)& poe) {
+            Name = "arDesenhos";
+            PageSettings.LeftMargin = 1000;
+            PrintWidth = 6000;
+            auto& c = AddSection(rpt::SectionKind::ReportHeader, "Cabecalho", 600);
+            for (const Desenho& i : cabecalho) poe(c, i);
+            auto& d = AddSection(rpt::SectionKind::Detail, "Detalhe", 1200);
+            for (const Desenho& i : detalhe) poe(d, i);
+            if (!filho.empty()) {
+                auto& sub = d.Add<rpt::SubReport>("subItens");
+                sub.Width = 3000;
+                sub.Height = 600;
+                sub.Report = std::make_shared<arFilho>(filho, poe);
+            }
+        }
+        void FetchData(bool& eof) override { eof = done_++ > 0; }
+        int done_ = 0;
+    };
+    const std::string barras = "barSerie (código de barras \"123456\")";
+    struct Caso {
+        const char* titulo;
+        std::vector<Desenho> cabecalho, detalhe, filho;
+        std::vector<std::string> cortes;  // each cut's start
+    };
+    const Caso casos[] = {
+        {"a box past the layout's width", {{Caixa, "shpMoldura", 5000, 100, 1500, 300}}, {}, {},
+         {"shpMoldura (caixa) passa 508 twips da largura do relatório (6000)"}},
+        {"a box to the layout's width", {{Caixa, "shpMoldura", 0, 100, 6000, 300}}, {}, {}, {}},
+        {"a rule past a sub-report's width", {}, {}, {{Linha, "linGrade", 0, 100, 3500, 0}},
+         {"linGrade (linha) passa 508 twips da largura do relatório (3000)"}},
+        {"a rule inside a sub-report's width", {}, {}, {{Linha, "linGrade", 0, 100, 3000, 0}}, {}},
+        {"a bar code 22 twips above the next band's rule", {{Barras, "barSerie", 0, 200, 2000, 380}},
+         {{Linha, "linTotais", 0, 10, 6000, 0}}, {},
+         {barras + " a 22 twips de linTotais (linha), de outra faixa (menos de 40)"}},
+        {"a bar code 42 twips above the next band's rule", {{Barras, "barSerie", 0, 200, 2000, 380}},
+         {{Linha, "linTotais", 0, 30, 6000, 0}}, {}, {}},
+        {"a bar code past its band onto the next band's text", {{Barras, "barSerie", 0, 200, 2000, 500}},
+         {{Rotulo, "lblTotal", 0, 0, 2000, 300}}, {}, {barras + " a 0 twips de lblTotal: \"TOTAL\", de outra faixa"}},
+        {"a bar code beside its own band's rule", {{Barras, "barSerie", 0, 200, 2000, 380}, {Linha, "linBase", 0, 590, 6000, 0}},
+         {}, {}, {}},
+        {"a box of the sub-report's band on the parent's next band", {},
+         {{Caixa, "shpRodape", 0, 650, 3000, 100}}, {{Caixa, "shpLote", 0, 0, 3000, 600}},
+         {"shpLote (caixa) a 35 twips de shpRodape (caixa), de outra faixa (menos de 40)"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        arDesenhos layout(c.cabecalho, c.detalhe, c.filho, poe);
+        const std::vector<std::string> cortes = reportqt::TextsCut(rpt::Run(layout), 0);
+        ASSERT_EQ(cortes.size(), c.cortes.size()) << ::testing::PrintToString(cortes);
+        for (std::size_t i = 0; i < cortes.size(); ++i) EXPECT_THAT(cortes[i], ::testing::StartsWith(c.cortes[i]));
     }
 }
 

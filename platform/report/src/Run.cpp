@@ -50,13 +50,17 @@ class Engine {
 public:
     // The outermost layout of a document.
     Engine(Report& r, Document& doc) : r_(r), chain_(r.Name) {
+        const PageSettings& ps = r.PageSettings;
+        width_ = r.PrintWidth > 0 ? r.PrintWidth : ps.PageWidth() - ps.LeftMargin - ps.RightMargin;
         own_.owner = this;
         own_.doc = &doc;
         own_.spool = std::make_unique<Spooler>(doc);
         sheet_ = &own_;
     }
-    // A sub-report printing on its parent's sheet from y on.
-    Engine(Report& r, Sheet& sheet, std::string chain) : r_(r), sheet_(&sheet), chain_(std::move(chain)) {}
+    // A sub-report printing on its parent's sheet from y on, in the width
+    // of its control.
+    Engine(Report& r, Sheet& sheet, std::string chain, int width)
+        : r_(r), sheet_(&sheet), chain_(std::move(chain)), width_(width) {}
 
     void RunTop() {
         Document& doc = *sheet_->doc;
@@ -377,7 +381,8 @@ private:
         for (SubReport* sub : subs) {
             int end = std::min(s.Height, std::max(from, sub->Top + sub->Height));
             if (sub->Top > from) Place(s, sub->Top - from, from, end);
-            if (sub->Report) Engine(*sub->Report, *sheet_, chain_ + "/" + sub->Report->Name).RunChild();
+            if (sub->Report)
+                Engine(*sub->Report, *sheet_, chain_ + "/" + sub->Report->Name, sub->Width > 0 ? sub->Width : width_).RunChild();
             from = end;
         }
         if (from < s.Height || subs.empty()) Place(s, s.Height - from, from, s.Height);
@@ -391,8 +396,9 @@ private:
     void Emit(const Section& s, int top, int fromTop, int height, int controlsTo) {
         Sheet& sh = *sheet_;
         Page& page = sh.page;
-        page.BandsPrinted.push_back({s.Name, top + fromTop, height});
         const int left = r_.PageSettings.LeftMargin;
+        page.BandsPrinted.push_back({s.Name, top + fromTop, height, left, width_});
+        const int band = static_cast<int>(page.BandsPrinted.size()) - 1;
         auto inSlice = [&](int y) { return y >= fromTop && y < controlsTo; };
         for (auto& cp : s.AllControls()) {
             const Control& c = *cp;
@@ -403,6 +409,7 @@ private:
             it.Section = s.Name;
             it.Band = s.Kind();
             it.Chain = chain_;
+            it.BandIndex = band;
             if (auto* line = dynamic_cast<const Line*>(&c)) {
                 if (!inSlice(std::min(line->Y1, line->Y2))) {
                     page.Items.pop_back();
@@ -476,6 +483,7 @@ private:
     Sheet own_;
     Sheet* sheet_ = nullptr;
     std::string chain_;
+    int width_ = 0;  // the width it prints in, from its left margin
     Section* reportHeader_ = nullptr;
     Section* pageHeader_ = nullptr;
     Section* detail_ = nullptr;

@@ -99,6 +99,7 @@ void WriteItem(Out& o, const Item& it) {
     o.Text(it.Section);
     o.Int(static_cast<int>(it.Band));
     o.Text(it.Chain);
+    o.Int(it.BandIndex);
     for (int v : {it.Left, it.Top, it.Width, it.Height}) o.Int(v);
     o.Text(it.Text);
     o.Value(it.Value);
@@ -119,6 +120,7 @@ void ReadItem(In& in, Item& it) {
     it.Section = in.Text();
     it.Band = static_cast<SectionKind>(in.Int());
     it.Chain = in.Text();
+    it.BandIndex = in.Int();
     for (int* v : {&it.Left, &it.Top, &it.Width, &it.Height}) *v = in.Int();
     it.Text = in.Text();
     it.Value = in.Value();
@@ -142,7 +144,7 @@ void ReadItem(In& in, Item& it) {
 
 // The fewest bytes an item takes: its numbers and the lengths of its texts,
 // all empty, and an empty value.
-constexpr long kLeastItemBytes = 26 * sizeof(int32_t);
+constexpr long kLeastItemBytes = 27 * sizeof(int32_t);
 
 // The seek before a page flushes the page before it, so that a full disk
 // shows there; each page is flushed as well, so that the last one's failure
@@ -173,6 +175,8 @@ void Spooler::Write(const Page& page) {
         o.Text(b.Section);
         o.Int(b.Top);
         o.Int(b.Height);
+        o.Int(b.Left);
+        o.Int(b.Width);
     }
     errno = 0;
     if (std::fseek(spool_.file, spool_.end, SEEK_SET) != 0 ||
@@ -231,12 +235,14 @@ void Document::Read(int index, rpt::Page& page) const {
             it.Text = FormatValue(count, it.Format);
         }
     }
-    n = in.Count(3 * sizeof(int32_t));
+    n = in.Count(5 * sizeof(int32_t));
     page.BandsPrinted.resize(n);
     for (auto& b : page.BandsPrinted) {
         b.Section = in.Text();
         b.Top = in.Int();
         b.Height = in.Int();
+        b.Left = in.Int();
+        b.Width = in.Int();
     }
 }
 

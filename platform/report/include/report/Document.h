@@ -18,6 +18,7 @@ struct Item {
     std::string Section;  // the section it printed in
     SectionKind Band = SectionKind::Detail;  // that section's kind
     std::string Chain;    // the layouts it came from, outermost first ("arPedido/arSubItens")
+    int BandIndex = -1;   // the band it printed in, in its page's BandsPrinted
     int Left = 0, Top = 0, Width = 0, Height = 0;
     // Texts: what prints, and the value and format it came from. Bar codes:
     // the text coded.
@@ -55,6 +56,10 @@ struct Page {
     struct Band {
         std::string Section;
         int Top = 0, Height = 0;
+        // The width its layout prints in, from Left: the layout's
+        // PrintWidth from its left margin (without one, the sheet between
+        // its margins), or for a sub-report's band its control's width.
+        int Left = 0, Width = 0;
     };
     std::vector<Band> BandsPrinted;
 };
