@@ -28,6 +28,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolBar>
@@ -50,6 +51,15 @@ QString WithoutAccessKey(const QString& text) {
     }
     return out;
 }
+
+// A styled delegate's options for a cell, as it paints it (its own
+// initStyleOption is protected: reached through a member pointer, which
+// still calls the delegate's override).
+struct OpcoesDaCelula : QStyledItemDelegate {
+    static void Inicia(const QStyledItemDelegate& d, QStyleOptionViewItem& option, const QModelIndex& index) {
+        (d.*&OpcoesDaCelula::initStyleOption)(&option, index);
+    }
+};
 
 // Room to spare for the rounding of the font's advances.
 constexpr int kSlack = 1;
@@ -142,6 +152,38 @@ struct Medidor {
         }
     }
 
+    // Every cell's text against its column, as the grid's delegate lays it
+    // out (its margins, a tick or a picture beside the text): a grid cuts a
+    // text too long for its column, on the left when it is aligned right.
+    // A cell the grid ends in "..." on purpose, or one spanning the row (a
+    // group's), is left alone.
+    void Cells(const QTableView& table) const {
+        const QAbstractItemModel* model = table.model();
+        const QAbstractItemDelegate* delegate = table.itemDelegate();
+        const QHeaderView* header = table.horizontalHeader();
+        if (!model || !delegate || !header) return;
+        QStyleOptionViewItem opt;
+        opt.initFrom(table.viewport());
+        opt.font = table.font();
+        opt.fontMetrics = QFontMetrics(table.font());
+        opt.textElideMode = Qt::ElideNone;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            if (table.isRowHidden(r)) continue;
+            for (int c = 0; c < model->columnCount(); ++c) {
+                if (header->isSectionHidden(c) || header->sectionSize(c) <= 0 || table.columnSpan(r, c) > 1) continue;
+                const QModelIndex index = model->index(r, c);
+                const QString text = model->data(index, Qt::DisplayRole).toString();
+                if (text.isEmpty()) continue;
+                QStyleOptionViewItem cell(opt);
+                if (auto* styled = qobject_cast<const QStyledItemDelegate*>(delegate))
+                    OpcoesDaCelula::Inicia(*styled, cell, index);
+                if (cell.textElideMode != Qt::ElideNone) continue;
+                Medidor{cuts, control + " célula " + std::to_string(r + 1) + ", " + std::to_string(c + 1)}.Add(
+                    text, delegate->sizeHint(opt, index).width(), header->sectionSize(c));
+            }
+        }
+    }
+
     // Every item of a drop-down list against the box that shows the chosen
     // one: the list's items are its captions, and any of them may be the
     // one shown.
@@ -185,12 +227,12 @@ struct Medidor {
         if (auto* c = qobject_cast<const QCheckBox*>(&w)) return Toggle(*c, QStyle::SE_CheckBoxContents);
         if (auto* r = qobject_cast<const QRadioButton*>(&w)) return Toggle(*r, QStyle::SE_RadioButtonContents);
         if (auto* g = qobject_cast<const QGroupBox*>(&w)) return Frame(*g);
-        if (auto* t = qobject_cast<const QTableView*>(&w)) return Grid(*t);
+        if (auto* t = qobject_cast<const QTableView*>(&w)) return Grid(*t), Cells(*t);
         // A tab strip's bar and a grid's table sit inside the control's
         // widget (the controls on a tab page are measured on their own).
         for (const QTabBar* bar : w.findChildren<const QTabBar*>(QString(), Qt::FindDirectChildrenOnly)) Tabs(*bar);
         if (grid)
-            for (const QTableView* t : w.findChildren<const QTableView*>()) Grid(*t);
+            for (const QTableView* t : w.findChildren<const QTableView*>()) Grid(*t), Cells(*t);
     }
 };
 
@@ -357,6 +399,8 @@ std::vector<LayoutFault> LayoutFaults(const ui::Form& form) {
         while (holder && holder != window && !controlOf.count(holder)) holder = holder->parentWidget();
         const std::string holderName = holder && controlOf.count(holder) ? controlOf[holder]->Name() : "janela";
         const QRect drawn = Drawn(*s.widget).translated(s.widget->pos());
+        if (s.control->SpansWidth() && s.widget->geometry().right() + 1 < parent->width() - kSlack)
+            faults.push_back({K::Short, s.control->Name(), holderName});
         if (!Inside(drawn, parent->rect())) {
             faults.push_back({K::Clipped, s.control->Name(), holderName});
             continue;

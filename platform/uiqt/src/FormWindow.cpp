@@ -503,6 +503,13 @@ void FormWindow::Layout() {
         scroll_->setGeometry(0, headingHeight_, width, height - headingHeight_);
     }
     resize(width, height);
+    // A bar across its container reaches its edge, the window's margin
+    // past the widest control included (containers come before what they
+    // hold, so a bar in a stretched frame reaches the frame's new edge).
+    for (auto& v : views_)
+        if (v->Control().SpansWidth() && HasOwnSize(v->Control()))
+            if (QWidget* bar = v->Widget(); bar && bar->parentWidget())
+                bar->resize(std::max(bar->width(), bar->parentWidget()->width() - bar->x()), bar->height());
     if (form_->Left() > 0 || form_->Top() > 0) move(Px(form_->Left()), Px(form_->Top()));
 }
 

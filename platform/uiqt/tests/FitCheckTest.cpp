@@ -3,7 +3,9 @@
 // fits, or a control not shown, is not.
 // So is a control the clerk cannot see whole: covered by another, across its
 // frame's border, clipped by its container or the window, a button blank;
-// and every tab page is pictured and checked, not only the one shown.
+// and every tab page is pictured and checked, not only the one shown. A bar
+// across the window reaches its edge, and a grid's cell cut by its column
+// is named too.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -253,6 +255,7 @@ std::vector<std::string> Faltas(const ui::Form& form) {
         const char* kind = f.kind == LayoutFault::Kind::Covered         ? "coberto"
                            : f.kind == LayoutFault::Kind::CrossesBorder ? "sobre a borda"
                            : f.kind == LayoutFault::Kind::Clipped       ? "cortado"
+                           : f.kind == LayoutFault::Kind::Short         ? "aquém"
                                                                         : "em branco";
         v.push_back(std::string(kind) + " " + f.control + (f.other.empty() ? "" : " / " + f.other));
     }
@@ -371,6 +374,99 @@ TEST_F(FitCheckTest, APictureWithACoveredControlFailsItsTest) {
     ASSERT_EQ(falhas.size(), 1);
     EXPECT_THAT(falhas.GetTestPartResult(0).message(),
                 ::testing::HasSubstr("controle coberto em tela_desalinhada.png, lblCoberta: por txtPorCima"));
+}
+
+// A window is 8 px wider than its widest control; a bar across the form's
+// width (a title bar, a button panel) spans the window all the same, and one
+// in a frame its frame. A control not marked as a bar keeps its width.
+class BarrasForm : public ui::Form {
+public:
+    BarrasForm() : Form("tela_barras") {
+        SetCaption("Barras");
+        Move(0, 0, 4500, 2400);
+        for (ui::Control* c : {static_cast<ui::Control*>(&fraTitulo), static_cast<ui::Control*>(&lblTitulo),
+                               static_cast<ui::Control*>(&fraPainel), static_cast<ui::Control*>(&lblNoPainel)})
+            c->SetSpansWidth(true);
+        fraTitulo.SetBackColor(ui::RGB(51, 102, 153));
+        fraTitulo.Move(0, 0, 4500, 420);
+        lblTitulo.SetCaption("Cadastro");
+        lblTitulo.Move(0, 420, 4500, 255);
+        txtLargo.Move(0, 840, 4500, 315);
+        fraPainel.SetBackColor(ui::RGB(51, 102, 153));
+        fraPainel.Move(0, 1320, 4500, 600);
+        lblNoPainel.SetCaption("F1");
+        lblNoPainel.Move(120, 120, 2000, 255);
+    }
+    ui::Frame fraTitulo{this, "fraTitulo"};
+    ui::Label lblTitulo{this, "lblTitulo"};
+    ui::TextBox txtLargo{this, "txtLargo"};
+    ui::Frame fraPainel{this, "fraPainel"};
+    ui::Label lblNoPainel{this, "lblNoPainel", fraPainel};
+};
+
+TEST_F(FitCheckTest, ABarAcrossTheFormSpansTheWindow) {
+    auto form = ui::New<BarrasForm>();
+    QWidget& janela = ShowAndWait(*form);
+    const int borda = janela.width();
+    EXPECT_GT(borda, WidgetOf(form->txtLargo)->geometry().right() + 1);
+    for (const ui::Control* barra : {static_cast<const ui::Control*>(&form->fraTitulo),
+                                     static_cast<const ui::Control*>(&form->lblTitulo),
+                                     static_cast<const ui::Control*>(&form->fraPainel)})
+        EXPECT_EQ(WidgetOf(*barra)->geometry().right() + 1, borda) << barra->Name();
+    const QWidget* painel = WidgetOf(form->fraPainel);
+    EXPECT_EQ(WidgetOf(form->lblNoPainel)->geometry().right() + 1, painel->width());
+    EXPECT_EQ(WidgetOf(form->txtLargo)->width(), 300);
+    EXPECT_EQ(Faltas(*form), std::vector<std::string>{});
+
+    // Laid out again (a move), the bars reach the edge again.
+    form->lblTitulo.SetTop(480);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(WidgetOf(form->lblTitulo)->geometry().right() + 1, janela.width());
+}
+
+// The picture check names a bar that stops short of its container's edge,
+// and a control not marked as a bar is no such fault.
+TEST_F(FitCheckTest, NamesABarThatStopsShortOfTheEdge) {
+    auto form = ui::New<BarrasForm>();
+    ShowAndWait(*form);
+    WidgetOf(form->fraTitulo)->resize(WidgetOf(form->fraTitulo)->width() - 8, 28);
+    WidgetOf(form->lblNoPainel)->resize(100, 17);
+    WidgetOf(form->txtLargo)->resize(200, 21);
+    EXPECT_EQ(Faltas(*form), (std::vector<std::string>{"aquém fraTitulo / janela", "aquém lblNoPainel / fraPainel"}));
+}
+
+// A cell's text wider than its column is cut by the grid (on the left when
+// aligned right): named with its grid, row and column, beside one that fits
+// and one the grid ends in "..." on purpose.
+class CelulasForm : public ui::Form {
+public:
+    CelulasForm() : Form("tela_celulas") {
+        SetCaption("Células");
+        grdCodigos.Move(120, 120, 6000, 1500);
+    }
+    ui::Grid grdCodigos{this, "grdCodigos", ui::GridFamily::Data};
+
+protected:
+    void Form_Load() override {
+        grdCodigos.AddColumn("Barras", "Cód. Barras", 1200, ui::Alignment::Right);
+        grdCodigos.AddColumn("Nome", "Nome", 1500);
+        const int primeira = grdCodigos.AddRow({"7891234567895", "Arroz"});
+        grdCodigos.AddRow({"789", "Feijão carioca tipo 1 pacote de um quilo"});
+        grdCodigos.SetCellEllipsis(primeira + 1, grdCodigos.ColBase() + 1, true);
+        grdCodigos.SetCellText(primeira + 1, grdCodigos.ColBase() + 1, "Feijão carioca tipo 1 pacote de um quilo");
+    }
+};
+
+TEST_F(FitCheckTest, NamesACellTextItsColumnCuts) {
+    auto form = ui::New<CelulasForm>();
+    ShowAndWait(*form);
+    EXPECT_EQ(Cortados(*form), std::vector<std::string>{"grdCodigos célula 1, 1: 7891234567895"});
+    EXPECT_EQ(ShownCellText(form->grdCodigos, form->grdCodigos.RowBase(), form->grdCodigos.ColBase()),
+              "7891234567895");
+
+    form->grdCodigos.SetColumnWidth(form->grdCodigos.ColBase(), 1500);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(Cortados(*form), std::vector<std::string>{});
 }
 
 } // namespace

@@ -35,6 +35,13 @@ void Rotulado(ui::Label& rotulo, std::string legenda, ui::Control& campo, int es
     campo.Move(esquerda, topo + 255, largura, 315);
 }
 
+void RotuladoComDescricao(ui::Label& rotulo, std::string legenda, ui::Control& codigo, ui::Control& descricao,
+                          int esquerda, int topo, int largura, int larguraDescricao) {
+    Rotulado(rotulo, std::move(legenda), codigo, esquerda, topo, largura);
+    descricao.Move(esquerda + largura + 60, topo + 255, larguraDescricao, 315);
+    rotulo.SetWidth(largura + 60 + larguraDescricao);
+}
+
 void BotaoComTecla(ui::CommandButton& botao, std::string legenda, ui::Label& tecla, std::string nomeTecla,
                    int esquerda) {
     botao.SetCaption(std::move(legenda));

@@ -40,6 +40,10 @@ void SemBorda(ui::Form& form, ui::Label& titulo, int largura, int altura);
 // A caption over its field: the caption at (esquerda, topo), the field
 // 255 twips lower, both largura wide.
 void Rotulado(ui::Label& rotulo, std::string legenda, ui::Control& campo, int esquerda, int topo, int largura);
+// A code box and its description 60 twips to its right under one caption
+// spanning both: an address's caption is wider than its code box.
+void RotuladoComDescricao(ui::Label& rotulo, std::string legenda, ui::Control& codigo, ui::Control& descricao,
+                          int esquerda, int topo, int largura, int larguraDescricao);
 // A button of the bottom panel with the name of its key under it.
 void BotaoComTecla(ui::CommandButton& botao, std::string legenda, ui::Label& tecla, std::string nomeTecla,
                    int esquerda);

@@ -39,8 +39,8 @@ frm_insercao_endereco_estoque::frm_insercao_endereco_estoque()
     Rotulado(lblProduto, "Produto", utxtCodigoProduto, 120, 540, 1800);
     utxtDescricaoProduto.Move(1980, 795, 4680, 315);
     Rotulado(lblEstoque, "Estoque", utxtEstoque, 6780, 540, 2100);
-    Rotulado(lblEnderecoEstoque, "Endereço de Estoque", utxtCodigoEnderecoEstoque, 120, 1230, 1200);
-    utxtDescricaoEnderecoEstoque.Move(1380, 1485, 5280, 315);
+    janela_estoque::RotuladoComDescricao(lblEnderecoEstoque, "Endereço de Estoque", utxtCodigoEnderecoEstoque,
+                                         utxtDescricaoEnderecoEstoque, 120, 1230, 1200, 5280);
     Rotulado(lblSaldo, "Saldo", utxtSaldo, 6780, 1230, 2100);
     Rotulado(ulblQtdInserir, "Qtd para Inserir", utxtQtdInserir, 120, 1920, 2100);
     utxtCodigoProduto.SetMaxLength(20);

@@ -36,7 +36,9 @@ constexpr DefinicaoColunaUnidade kGradeUnidades[kColunasUnidade] = {
     {"Unidade Secundária", 1950, ui::Alignment::Left},
     {"Sigla", 500, ui::Alignment::Center},
     {"Fator Conv.", 1100, ui::Alignment::Right},
-    {"Cód. Barras", 1200, ui::Alignment::Right},
+    // 1,350 twips: a 13-digit code in the grid's font needs more than the
+    // 1,200 the screen was drawn with, which cut its first digit.
+    {"Cód. Barras", 1350, ui::Alignment::Right},
     {"Aut.", 500, ui::Alignment::Center},
     {"Preço Unidade", 1400, ui::Alignment::Right},
 };

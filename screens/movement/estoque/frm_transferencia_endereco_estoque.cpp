@@ -47,13 +47,14 @@ frm_transferencia_endereco_estoque::frm_transferencia_endereco_estoque()
     : DialogoEstoque("frm_transferencia_endereco_estoque", "Transferir Saldo de Endereço de Estoque") {
     SetKeyPreview(true);
     using janela_estoque::Rotulado;
+    using janela_estoque::RotuladoComDescricao;
     Rotulado(lblProduto, "Produto", utxtCodigoProduto, 120, 540, 1800);
     utxtDescricaoProduto.Move(1980, 795, 7560, 315);
-    Rotulado(lblOrigem, "Endereço de Origem", utxtCodigoEnderecoOrigem, 120, 1230, 1200);
-    utxtDescricaoEnderecoOrigem.Move(1380, 1485, 5880, 315);
+    RotuladoComDescricao(lblOrigem, "Endereço de Origem", utxtCodigoEnderecoOrigem, utxtDescricaoEnderecoOrigem, 120,
+                         1230, 1200, 5880);
     Rotulado(lblSaldoOrigem, "Saldo Original", utxtEstoqueOrigemOriginal, 7380, 1230, 2160);
-    Rotulado(lblDestino, "Endereço de Destino", utxtCodigoEnderecoDestino, 120, 1920, 1200);
-    utxtDescricaoEnderecoDestino.Move(1380, 2175, 5880, 315);
+    RotuladoComDescricao(lblDestino, "Endereço de Destino", utxtCodigoEnderecoDestino, utxtDescricaoEnderecoDestino,
+                         120, 1920, 1200, 5880);
     Rotulado(lblSaldoDestino, "Saldo Original", utxtEstoqueDestinoOriginal, 7380, 1920, 2160);
     Rotulado(lblQtdTransferencia, "Qtd da Transferência", utxtQtdTransferencia, 120, 2610, 2880);
     Rotulado(lblEstoqueOrigem, "Novo Saldo Origem", utxtEstoqueOrigem, 3390, 2610, 2880);

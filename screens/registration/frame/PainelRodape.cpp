@@ -15,6 +15,11 @@ constexpr int kCabecalho = 420, kPainel = 900;
 void Aplica(ui::Form& form, ui::Frame& cabecalho, ui::Label& titulo, ui::Frame& principal, ui::Frame& painel,
             int largura, int altura) {
     form.Move(0, 0, largura, kCabecalho + altura + kPainel + 420);
+    // The three parts span the window, whose inside may be wider than the
+    // form (a margin past its widest control).
+    for (ui::Control* parte : {static_cast<ui::Control*>(&cabecalho), static_cast<ui::Control*>(&principal),
+                               static_cast<ui::Control*>(&painel)})
+        parte->SetSpansWidth(true);
     cabecalho.SetBackColor(kAzul);
     cabecalho.Move(0, 0, largura, kCabecalho);
     titulo.SetBackColor(kAzul);
@@ -32,6 +37,7 @@ void BarraDeTitulo(ui::Label& titulo, int largura) {
     titulo.SetForeColor(ui::vbWhite);
     titulo.SetFontBold(true);
     titulo.SetAlignment(ui::Alignment::Center);
+    titulo.SetSpansWidth(true);
     titulo.Move(0, 0, largura, 360);
 }
 
@@ -63,6 +69,7 @@ void Dispoe(std::initializer_list<BotaoRotulado> botoes, int x) {
 
 void Declara(ui::Form& form, ui::Frame& painel, int topo, std::vector<Botao> botoes, int largura,
              ui::FunctionKeys& teclasDaTela, Teclas teclas, Protecao protege) {
+    painel.SetSpansWidth(true);
     painel.Move(0, topo, form.Width(), 900);
     std::vector<BotaoRotulado> fileira;
     for (const Botao& b : botoes) {

@@ -26,14 +26,15 @@
 
 namespace painel_rodape {
 
-// Lays the three parts over the form's width: the header bar on top, the
-// main group of altura twips under it, the panel at the bottom.
+// Lays the three parts over the form's width (each spans the window's
+// inside, ui::Control::SpansWidth): the header bar on top, the main group of
+// altura twips under it, the panel at the bottom.
 void Aplica(ui::Form& form, ui::Frame& cabecalho, ui::Label& titulo, ui::Frame& principal, ui::Frame& painel,
             int largura, int altura);
 
 // The title bar of a window that has none from the system: a blue bar
-// 360 high over the window's width at its top, the title in white bold
-// centred on it.
+// 360 high across the window at its top, the title in white bold centred
+// on it.
 void BarraDeTitulo(ui::Label& titulo, int largura);
 
 // The borderless window those screens open in, centred, without control box,
@@ -84,7 +85,7 @@ enum class Teclas {
 // the action to run under it.
 using Protecao = std::function<void(const std::string& rotina, const std::function<void()>& acao)>;
 
-// The panel at topo over the form's width, 900 high; the buttons side by
+// The panel at topo across the window, 900 high; the buttons side by
 // side from 120, each `largura` wide with 100 between them, their key's
 // name centred under them, in the suite's look. A click, or the key as
 // `teclas` says, runs the action through `protege`.

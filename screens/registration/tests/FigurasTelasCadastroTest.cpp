@@ -157,6 +157,35 @@ TEST_F(FigurasTelasCadastroTest, EachScreenIsPicturedAsARealWindow) {
     Fotografa<cadastro_faixaPeriodoInadimplencia>(telas, "cadastro_faixaPeriodoInadimplencia.png");
 }
 
+// The title bar, the main group and the button panel of the small screens
+// reach the window's right edge: the window is a margin wider than the
+// form's widest control, and a bar stopping at the form's width left a
+// strip of the window's colour at its end.
+TEST_F(FigurasTelasCadastroTest, TheTitleBarAndTheButtonPanelSpanTheWindow) {
+    auto empresa = std::make_shared<cDPEmpresas>();
+    empresa->Codigo = 3;
+    prps.CompartilharObj("5", empresa);
+    uiqt::test::PicturePlatform telas;
+    auto ateABorda = [&](ui::Form& tela, std::initializer_list<const ui::Control*> barras) {
+        tela.Show(ui::Modality::Modeless);
+        telas.ProcessEvents();
+        const QWidget* janela = uiqt::WindowOf(tela);
+        ASSERT_NE(janela, nullptr);
+        for (const ui::Control* barra : barras)
+            EXPECT_EQ(uiqt::WidgetOf(*barra)->geometry().right() + 1, janela->width())
+                << tela.FormName() << ", " << barra->Name();
+        tela.Unload();
+        telas.ProcessEvents();
+    };
+    auto pais = ui::New<cadastro_pais>();
+    ateABorda(*pais, {&pais->fraCabecalho, &pais->fraPrincipal, &pais->ugbPainel});
+    auto senha = ui::New<Senha>();
+    senha->TelaSenha->Titulo = "Senha Para Alteração de Parâmetros";
+    ateABorda(*senha, {&senha->ulblForm});
+    auto tipo = ui::New<cadastro_grupo_personalizado_tipo>();
+    ateABorda(*tipo, {&tipo->fraBotoes});
+}
+
 // A scale driver of the picture: three models, two ports, three speeds.
 class BalancaDaFigura : public cIDriverBalanca {
 public:

@@ -97,6 +97,12 @@ public:
     ControlLibrary Library() const noexcept { return library_; }
     // A design flag: the screen's constructor says which control it drew.
     void SetLibrary(ControlLibrary library) noexcept { library_ = library; }
+    // A design flag: a bar across its container (the window, for a control
+    // of the form), drawn as wide as the container's inside whatever width
+    // it was given; a rendering whose window is wider than the form's own
+    // width (a margin past its widest control) stretches it to the edge.
+    bool SpansWidth() const noexcept { return spansWidth_; }
+    void SetSpansWidth(bool value) noexcept { spansWidth_ = value; }
     // The class name the platform's TypeName answers ("TextBox",
     // "USTextBoxEx", "USFlexGrid", ...).
     std::string TypeName() const;
@@ -220,6 +226,7 @@ private:
     std::string name_;
     ControlKind kind_;
     ControlLibrary library_ = ControlLibrary::Standard;
+    bool spansWidth_ = false;
     Control* container_ = nullptr;
     int page_ = -1;
     int index_ = -1;

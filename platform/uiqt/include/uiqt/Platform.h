@@ -100,15 +100,16 @@ std::vector<CaptionCut> CaptionsCut(const ui::Form& form);
 // A control of a shown window that the clerk cannot see whole, besides a
 // cut caption: covered by another control, crossing its frame's border,
 // clipped by the container or the window it stands in, or a button that
-// shows neither caption nor picture.
+// shows neither caption nor picture; or a bar across its container
+// (ui::Control::SpansWidth) that stops short of the container's edge.
 struct LayoutFault {
-    enum class Kind { Covered, CrossesBorder, Clipped, Blank };
+    enum class Kind { Covered, CrossesBorder, Clipped, Blank, Short };
     Kind kind = Kind::Covered;
     // The control at fault (a toolbar's button as "<toolbar> botão <n>").
     std::string control;
     // What covers it, the frame or tab strip whose border it crosses, or
-    // the container that clips it ("janela" for the window itself); empty
-    // for a blank button.
+    // the container that clips it or whose edge it stops short of ("janela"
+    // for the window itself); empty for a blank button.
     std::string other;
 };
 // Every such fault of the visible controls of the shown form, each pair of

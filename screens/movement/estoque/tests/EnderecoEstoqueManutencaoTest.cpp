@@ -450,6 +450,25 @@ TEST_F(TransferenciaTest, EnterOnTheCodes) {
     EXPECT_EQ(d->dblQtdOriginalOrigem, 0);
 }
 
+#ifdef HOLVEX_COM_QT
+// The dialog with a transfer typed in, as a real window: each caption whole
+// over its boxes ("Endereço de Origem" and "Endereço de Destino" over the
+// code and the description beside it; the picture check names one cut).
+TEST_F(TransferenciaTest, TheDialogIsPicturedAsARealWindow) {
+    uiqt::test::PicturePlatform janelas;
+    Saldo(1, "P1", 10);
+    Saldo(2, "P1", 3);
+    auto d = Abre(10);
+    Destino(*d, "2");
+    Digita(d->utxtQtdTransferencia, "4", d->utxtEstoqueOrigem);
+    janelas.ProcessEvents();
+    EXPECT_EQ(Figuras(*d), "10,000 3,000 | 4,000 6,000 7,000");
+    EXPECT_TRUE(uiqt::SaveFormPicture(*d, PastaFiguras() / "frm_transferencia_endereco_estoque.png"));
+    d->Unload();
+    janelas.ProcessEvents();
+}
+#endif
+
 // --- Insert and withdraw ------------------------------------------------------
 
 class InsercaoTest : public EnderecoEstoqueTest {
@@ -473,6 +492,27 @@ protected:
 };
 
 // E = 10 throughout; B at address 1, the rest of T at address 2.
+#ifdef HOLVEX_COM_QT
+// Both faces of the dialog, inserting and withdrawing, as real windows.
+TEST_F(InsercaoTest, TheDialogIsPicturedInsertingAndWithdrawing) {
+    uiqt::test::PicturePlatform janelas;
+    Saldo(1, "P1", 4);
+    for (const auto& [retirar, arquivo] : {std::pair{false, "frm_insercao_endereco_estoque.png"},
+                                           std::pair{true, "frm_insercao_endereco_estoque_retirar.png"}}) {
+        auto d = Abre(retirar, "1");
+        // As the maintenance screen titles it.
+        if (retirar) d->lblTela.SetCaption("Retirar produto do endereço de estoque");
+        d->utxtDescricaoEnderecoEstoque.SetText("DEPOSITO A");
+        Digita(d->utxtQtdInserir, "2", d->utxtCodigoEnderecoEstoque);
+        janelas.ProcessEvents();
+        EXPECT_EQ(d->ulblQtdInserir.Caption(), retirar ? "Qtde para retirar" : "Qtd para Inserir");
+        EXPECT_TRUE(uiqt::SaveFormPicture(*d, PastaFiguras() / arquivo));
+        d->Unload();
+        janelas.ProcessEvents();
+    }
+}
+#endif
+
 TEST_F(InsercaoTest, TheQuantityAgainstStockBalanceAndTotal) {
     struct Caso {
         const char* nome;

@@ -20,18 +20,55 @@
 //     tela->Show(ui::Modality::Modeless);
 //     telas.ProcessEvents();
 //     uiqt::SaveFormPicture(*tela, pasta / "cadastro_pais.png");
+//
+// Every form checked so is also recorded by its own name (FormName), for a
+// census of the forms no test pictures: see PicturedFormsFile.
 
 #include <dlg/Dialogs.h>
 #include <dlg/FileDialogs.h>
+#include <ui/Form.h>
 #include <uiqt/Platform.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
 
 namespace uiqt::test {
+
+// Where this program records the forms it pictured: one file per program,
+// "<folder>/<program>.txt", in the folder the environment's
+// UIQT_REGISTRO_FIGURAS names (the build sets it for the picture programs);
+// empty when it names none, and then nothing is recorded.
+inline std::filesystem::path PicturedFormsFile() {
+    const char* folder = std::getenv("UIQT_REGISTRO_FIGURAS");
+    if (!folder || !*folder) return {};
+    return std::filesystem::path(folder) / (std::string(program_invocation_short_name) + ".txt");
+}
+
+// Starts this program's record empty: a record that exists says the
+// program ran, even when it pictured nothing.
+inline void StartPicturedForms() {
+    const std::filesystem::path file = PicturedFormsFile();
+    if (file.empty()) return;
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    std::ofstream(file, std::ios::trunc).flush();
+}
+
+// Adds the form's name to this program's record, one name a line.
+inline void RecordPicturedForm(const ui::Form& form) {
+    const std::filesystem::path file = PicturedFormsFile();
+    if (file.empty()) return;
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    std::ofstream(file, std::ios::app) << form.FormName() << '\n';
+}
 
 // Fails the running test once for each caption the picture's form cuts.
 inline void ReportCaptionsCut(const ui::Form& form, const std::filesystem::path& file) {
@@ -41,7 +78,8 @@ inline void ReportCaptionsCut(const ui::Form& form, const std::filesystem::path&
 }
 
 // Fails the running test once for each control of the picture's form that
-// is covered, crosses its frame's border, is clipped, or is a button blank.
+// is covered, crosses its frame's border, is clipped, is a button blank, or
+// is a bar across its container that stops short of its edge.
 inline void ReportLayoutFaults(const ui::Form& form, const std::filesystem::path& file) {
     const std::string figura = file.filename().string();
     for (const LayoutFault& f : LayoutFaults(form)) {
@@ -58,12 +96,16 @@ inline void ReportLayoutFaults(const ui::Form& form, const std::filesystem::path
         case LayoutFault::Kind::Blank:
             ADD_FAILURE() << "botão sem legenda nem figura em " << figura << ", " << f.control;
             break;
+        case LayoutFault::Kind::Short:
+            ADD_FAILURE() << "barra aquém da borda em " << figura << ", " << f.control << ": de " << f.other;
+            break;
         }
     }
 }
 
-// Both checks of a picture.
+// Both checks of a picture, and the form recorded as pictured.
 inline void ReportPictureFaults(const ui::Form& form, const std::filesystem::path& file) {
+    RecordPicturedForm(form);
     ReportCaptionsCut(form, file);
     ReportLayoutFaults(form, file);
 }
