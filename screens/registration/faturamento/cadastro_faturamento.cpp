@@ -635,27 +635,27 @@ void cadastro_faturamento::RemoverPropriedade() {
 
 // ---- The accounts panel ----
 
-void cadastro_faturamento::PreencherContaContabil(const std::string& strConta) {
-    ProtegeChamada(Origem("PreencherContaContabil"), [&] {
+bool cadastro_faturamento::PreencherContaContabil(const std::string& strConta) {
+    return ProtegeChamada(Origem("PreencherContaContabil"), false, [&] {
         std::string conta = strConta;
         int32_t semReduzida = 0;
         contaAtual_ = cCrdCadastros().CrieMapPlanoContas()->ObterContaContabil(conta, semReduzida);
         if (contaAtual_ && !contaAtual_->NumeroConta.empty()) {
             utxtContaContabil.SetText(contaAtual_->NumeroConta);
             utxtDescricaoContaContabil.SetText(contaAtual_->Descricao);
-        } else {
-            cErros().Alerta("Registro não encontrado");
-            utxtContaContabil.SetText("");
-            utxtDescricaoContaContabil.SetText("");
+            return true;
         }
+        cErros().Alerta("Registro não encontrado");
+        utxtContaContabil.SetText("");
+        utxtDescricaoContaContabil.SetText("");
+        return false;
     });
 }
 
 void cadastro_faturamento::BuscarContaContabil() {
     ProtegeChamada(Origem("BuscarContaContabil"), [&] {
-        const std::string typed = rt::Trim(utxtContaContabil.Text());
-        if (!typed.empty()) {
-            PreencherContaContabil(typed);
+        if (!rt::Trim(utxtContaContabil.Text()).empty()) {
+            conta_.Procura();
             return;
         }
         auto ponte = cCrdChamadoDotNet().CrieChamadorPontoNet();
@@ -670,11 +670,16 @@ void cadastro_faturamento::BuscarContaContabil() {
     });
 }
 
+// The account added is the one the box shows: one typed and not looked up
+// is looked up first (one that names nothing is refused by the lookup and
+// nothing is added); an empty box adds the current account again.
 void cadastro_faturamento::AdicioanrConta() {
     ProtegeChamada(Origem("AdicioanrConta"), [&] {
         const std::string tipo = ucbTipoConta.Text();
         if (tipo.empty()) {
             cErros().Alerta("Nenhum tipo de conta definido!");
+        } else if (!conta_.Confirmado()) {
+            // refused by the lookup, which emptied the boxes
         } else if (!contaAtual_ || contaAtual_->NumeroConta.empty()) {
             cErros().Alerta("Nenhuma conta selecionada!");
         } else if (!AceitaSintetica(tipo) &&

@@ -9,6 +9,8 @@
 //     tela->lngCodigo = 7;                 // show this form; 0 starts a new one
 //     tela->Show(ui::Modality::Modal);
 
+#include <screens/registration/frame/CodigoComNome.h>
+
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/FunctionKeys.h>
@@ -106,7 +108,8 @@ public:
     void RemoverPropriedade();
 
     // The accounts panel.
-    void PreencherContaContabil(const std::string& strConta);
+    // Whether the account was found (it is then the current account).
+    bool PreencherContaContabil(const std::string& strConta);
     void BuscarContaContabil();
     void AdicioanrConta();
     void PreencherComboTipo();
@@ -146,7 +149,12 @@ private:
     std::unique_ptr<cCtrlFormaFaturamento> ctrl_;
     std::shared_ptr<cDPEmpresas> empresa_;
     std::shared_ptr<dtoFormaFaturamento> dto_;
+    // The account the last lookup found: "+" adds it while the account box
+    // is empty (the add empties it); an account typed there is looked up
+    // first.
     std::shared_ptr<cDPContaContabil> contaAtual_;
+    CodigoComNome conta_{*this, utxtContaContabil, utxtDescricaoContaContabil,
+                         [this] { return PreencherContaContabil(utxtContaContabil.Text()); }};
     ui::FunctionKeys teclas_;
     bool bolAlterar_ = false;
     bool reativacao_ = false;

@@ -456,6 +456,63 @@ TEST_F(CadastroFormaFaturamentoTest, TheLedgerAccounts) {
     EXPECT_EQ(busca->chamadas, 2);
 }
 
+// "+" adds the account the box shows, however the box was left: one typed
+// over the account found is looked up first, one that names nothing is
+// refused by the lookup with nothing added, and an empty box (the add
+// empties it) adds the current account again. The form stores what was added.
+TEST_F(CadastroFormaFaturamentoTest, PlusAddsTheAccountTheBoxShows) {
+    auto t = Abre(8);
+    ui::user::SelectTab(t->SSTab, 2);
+    auto& g = t->ufgListagemContas;
+    struct Caso {
+        const char* digitado;
+        bool enter;
+        const char* caixas;  // the messages, in order
+        const char* contas;  // the grid's accounts afterwards
+    };
+    const Caso casos[] = {
+        {"1.1.01", true, "", "1.1.01"},
+        {"3.1.01", false, "", "1.1.01,3.1.01"},
+        {"9.9.99", false, "Registro não encontrado", "1.1.01,3.1.01"},
+        {"", false, "Nenhuma conta selecionada!", "1.1.01,3.1.01"},  // the refused lookup left no account
+        {"1.1", false, "A conta deve ser analítica!", "1.1.01,3.1.01"},
+        {"3.1.01", false, "", "1.1.01,3.1.01,3.1.01"},
+        {"", false, "", "1.1.01,3.1.01,3.1.01,3.1.01"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.digitado) + (c.enter ? " Enter" : " Tab"));
+        ui::user::ChooseItem(t->ucbTipoConta, t->ucbTipoConta.List(0));
+        t->utxtContaContabil.SetFocus();
+        ui::user::Type(t->utxtContaContabil, c.digitado);
+        caixas->Clear();
+        if (*c.caixas) caixas->ExpectMsgBox(dlg::vbOK);
+        if (c.enter) ui::user::PressKey(*t, ui::vbKeyReturn);
+        ui::user::Click(t->bAdicionarConta);
+        EXPECT_EQ(Ultima(), c.caixas);
+        EXPECT_EQ(ColunaDaGrade(g, g.ColumnIndex("Conta")), c.contas);
+        EXPECT_EQ(t->utxtContaContabil.Text(), "");
+        EXPECT_EQ(t->utxtDescricaoContaContabil.Text(), "");
+    }
+    caixas->Clear();
+    caixas->ExpectMsgBox(dlg::vbYes);
+    caixas->ExpectMsgBox(dlg::vbOK);
+    ui::user::PressKey(*t, ui::vbKeyF6);
+    EXPECT_EQ(Linhas("SELECT tipo_conta || '=' || fk_conta FROM tb_forma_faturamento_conta "
+                     "WHERE fk_forma_faturamento = 8 ORDER BY 1"),
+              "Compras=3.1.01|Devolução=3.1.01|Vendas a Prazo=1.1.01|Vendas a Vista=3.1.01");
+
+    // With no Enter yet, an account typed is looked up and added.
+    t->Unload();
+    t = Abre();
+    ui::user::SelectTab(t->SSTab, 2);
+    t->utxtContaContabil.SetFocus();
+    ui::user::Type(t->utxtContaContabil, "1.1.01");
+    caixas->Clear();
+    ui::user::Click(t->bAdicionarConta);
+    EXPECT_EQ(Ultima(), "");
+    EXPECT_EQ(ColunaDaGrade(t->ufgListagemContas, t->ufgListagemContas.ColumnIndex("Conta")), "1.1.01");
+}
+
 // Kept as the screen always did: clearing leaves the shown form's accounts
 // in their grid, so the new form saved next carries them.
 TEST_F(CadastroFormaFaturamentoTest, CancelarKeepsTheAccountRowsForTheNextForm) {
