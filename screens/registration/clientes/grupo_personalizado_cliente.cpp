@@ -62,7 +62,13 @@ grupo_personalizado_cliente::grupo_personalizado_cliente()
                          {&ubtSair, &lblF3, "Sair", ui::vbKeyF3, [this] { Unload(); }}});
 
     utxtIdCliente.KeyPress = [this](int& KeyAscii) {
-        if (KeyAscii == ui::vbKeyReturn) Protege("utxtIdCliente_KeyPress", [&] { ObterCliente(utxtIdCliente.Text()); });
+        if (KeyAscii != ui::vbKeyReturn) return;
+        Protege("utxtIdCliente_KeyPress", [&] {
+            const std::string texto = rt::Trim(utxtIdCliente.Text());
+            const bool achou = !texto.empty() && rt::IsNumeric(rt::Variant(texto)) ? clienteCaixa_.Procura()
+                                                                                   : ProcuraCliente(true);
+            if (achou) ListaVinculos();
+        });
     };
     utxtIdTipoGrupoPersonalizado.KeyPress = [this](int& KeyAscii) {
         if (KeyAscii != ui::vbKeyReturn) return;
@@ -103,6 +109,7 @@ cCtrlGrupoPersonalizado& grupo_personalizado_cliente::Controlador() {
 void grupo_personalizado_cliente::AoDescarregar() {
     ctrl_.reset();
     cliente_ = 0;
+    nomeCliente_.clear();
 }
 
 void grupo_personalizado_cliente::Form_Activate() {
@@ -121,14 +128,36 @@ void grupo_personalizado_cliente::Form_Activate() {
 // to another client.
 bool grupo_personalizado_cliente::ObterCliente(const std::string& codigo) {
     return Protege("ObterCliente", false, [&] {
-        const Encontrado cliente = Localiza(eConsultaCadastro::ConsultaCliente, "Código", codigo);
+        utxtIdCliente.SetText(codigo);
+        if (!ProcuraCliente(true)) return false;
+        ListaVinculos();
+        return true;
+    });
+}
+
+bool grupo_personalizado_cliente::ProcuraCliente(bool lista) {
+    return Protege("ObterCliente", false, [&] {
+        const std::string texto = rt::Trim(utxtIdCliente.Text());
+        // Text that is no number names no client before a step: the lookup
+        // list is Enter's.
+        const Encontrado cliente = lista || (!texto.empty() && rt::IsNumeric(rt::Variant(texto)))
+                                       ? Localiza(eConsultaCadastro::ConsultaCliente, "Código", texto)
+                                       : Encontrado{};
         if (cliente.codigo.empty() || Numero(cliente.codigo) <= 0) {
             utxtIdCliente.SetText(cliente_ > 0 ? std::to_string(cliente_) : "");
+            utxtNomeCliente.SetText(cliente_ > 0 ? nomeCliente_ : "");
             return false;
         }
-        cliente_ = Numero(cliente.codigo);
         utxtIdCliente.SetText(cliente.codigo);
         utxtNomeCliente.SetText(cliente.nome);
+        return true;
+    });
+}
+
+void grupo_personalizado_cliente::ListaVinculos() {
+    Protege("ObterCliente", [&] {
+        cliente_ = Numero(utxtIdCliente.Text());
+        nomeCliente_ = utxtNomeCliente.Text();
         auto vinculos = Controlador().ObterColecaoGruposPersonalizadosDoCliente(cliente_);
         auto& grade = uGradeGrupoPersonalizado;
         grade.RemoveAllRows();
@@ -139,7 +168,19 @@ bool grupo_personalizado_cliente::ObterCliente(const std::string& codigo) {
                           g->DPTipoGrupoPersonalizado()->NomeTipoGrupoPersonalizado, std::to_string(g->Identificador),
                           g->NomeGrupoPersonalizado, std::to_string(g->IdVinculoCliente)});
         }
-        return true;
+    });
+}
+
+// Stored links keep their key and take the client they are saved with, so
+// the grid's links go only to the client they were listed for. With none
+// listed yet, the client typed is looked up and the step goes on.
+bool grupo_personalizado_cliente::ClienteDaGrade() {
+    return Protege("ClienteDaGrade", false, [&] {
+        if (!clienteCaixa_.Informado("Cliente não informado! ")) return false;
+        if (Numero(utxtIdCliente.Text()) == cliente_) return true;
+        const bool listava = cliente_ > 0;
+        ListaVinculos();
+        return !listava;
     });
 }
 
@@ -168,14 +209,8 @@ bool grupo_personalizado_cliente::ObterTipoGrupoPersonalizado(const std::string&
     });
 }
 
-// Without a client there is nobody to link the groups to.
 bool grupo_personalizado_cliente::ValidaCampos() {
     return Protege("ValidaCampos", false, [&] {
-        if (cliente_ <= 0) {
-            cErros().Alerta("Cliente não informado! ", 48);
-            if (utxtIdCliente.Enabled()) utxtIdCliente.SetFocus();
-            return false;
-        }
         if (rt::Trim(utxtTipoGrupoPersonalizado.Text()).empty()) {
             cErros().Alerta("Grupo não informado! ", 48);
             utxtIdTipoGrupoPersonalizado.SetFocus();
@@ -205,7 +240,7 @@ bool grupo_personalizado_cliente::VerificaDadosGrade() {
 
 void grupo_personalizado_cliente::AdicionarDadosDaTelaNaGrade() {
     Protege("AdicionarDadosDaTelaNaGrade", [&] {
-        if (!tipo_.Confirmado() || !ValidaCampos() || !VerificaDadosGrade()) return;
+        if (!ClienteDaGrade() || !tipo_.Confirmado() || !ValidaCampos() || !VerificaDadosGrade()) return;
         const std::string grupo = ucboGrupoPersonalizado.Text();
         const int indice = mdl_migrado::ObterIndiceComboUC(ucboGrupoPersonalizado, grupo);
         uGradeGrupoPersonalizado.AddRow({"False", std::to_string(Numero(utxtIdTipoGrupoPersonalizado.Text())),
@@ -218,6 +253,7 @@ void grupo_personalizado_cliente::AdicionarDadosDaTelaNaGrade() {
 
 void grupo_personalizado_cliente::SalvarVinculo() {
     Protege("SalvarVinculo", [&] {
+        if (!ClienteDaGrade()) return;
         const auto& grade = uGradeGrupoPersonalizado;
         auto colecao = std::make_shared<rt::Collection>();
         for (int i = 1; i <= grade.DataRowCount(); ++i) {

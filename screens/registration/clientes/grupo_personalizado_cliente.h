@@ -55,7 +55,18 @@ protected:
     void AoDescarregar() override;
 
 private:
+    // The client of the code, looked up and its links listed; whether found.
     bool ObterCliente(const std::string& codigo);
+    // The client of the box's code into the boxes, its links not listed
+    // (lista: a text that is no number opens the lookup list, as Enter
+    // does); one not found gives the boxes back the client listed.
+    bool ProcuraCliente(bool lista);
+    // The links of the client in the box, listed in the grid.
+    void ListaVinculos();
+    // The client the box names is the one whose links the grid lists: one
+    // typed over it is looked up and its links listed, and the step goes no
+    // further (false); one that names nothing is refused.
+    bool ClienteDaGrade();
     // Whether the type was found (its groups then fill the list).
     bool ObterTipoGrupoPersonalizado(const std::string& codigo);
     bool ValidaCampos();
@@ -69,8 +80,13 @@ private:
     cCtrlGrupoPersonalizado& Controlador();
 
     std::unique_ptr<cCtrlGrupoPersonalizado> ctrl_;
-    // The client whose links the grid lists: the saves and deletes are its.
+    // The client whose links the grid lists (0: none): the box is compared
+    // with it before a link is added or saved, and the Delete key deletes
+    // the link of the row shown.
     int32_t cliente_ = 0;
+    std::string nomeCliente_;
+    CodigoComNome clienteCaixa_{*this, utxtIdCliente, utxtNomeCliente, [this] { return ProcuraCliente(false); },
+                                "Cliente não localizado ou inativo no sistema!"};
     // A type typed and not looked up is looked up before "+" adds its group.
     CodigoComNome tipo_{*this, utxtIdTipoGrupoPersonalizado, utxtTipoGrupoPersonalizado,
                         [this] { return ObterTipoGrupoPersonalizado(utxtIdTipoGrupoPersonalizado.Text()); }};

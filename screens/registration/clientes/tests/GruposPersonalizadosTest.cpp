@@ -330,6 +330,90 @@ TEST_F(GruposPersonalizadosTest, AnUnknownClientCodeKeepsTheClientShown) {
     EXPECT_EQ(t->uGradeGrupoPersonalizado.DataRowCount(), 0);  // a client without links
 }
 
+// The links listed are one client's: with another client typed in the box
+// (left without Enter), "Adicionar" and "Salvar" look it up and list its
+// links, doing nothing else, so the rows of the client listed before are
+// never stored under it and the rows added and not saved are dropped; an
+// unknown code is refused and the client listed stays.
+TEST_F(GruposPersonalizadosTest, AnotherClientTypedListsItsLinksAndNothingIsStoredUnderTheOneListed) {
+    Db().Exec("INSERT INTO tb_grupo_personalizado_cliente VALUES (101, 10, 13)");
+    struct Caso {
+        const char* passo;
+        const char* cliente;
+        const char* caixas;
+        const char* nome;
+        const char* grupos;  // the grid's groups afterwards
+    };
+    const Caso casos[] = {
+        {"Adicionar", "13", "", "CLIENTE TREZE", "NORTE"},
+        {"Salvar", "13", "", "CLIENTE TREZE", "NORTE"},
+        {"Adicionar", "77", "Cliente não localizado ou inativo no sistema! (48)", "CLIENTE DOZE", "NORTE,GRANDE"},
+        {"Salvar", "abc", "Cliente não localizado ou inativo no sistema! (48)", "CLIENTE DOZE", "NORTE,GRANDE"},
+        {"Salvar", "", "Cliente não informado!  (48)", "CLIENTE DOZE", "NORTE,GRANDE"},  // emptied, not typed
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.passo) + " " + c.cliente);
+        auto t = Abre<grupo_personalizado_cliente>([](grupo_personalizado_cliente& s) { s.lngIdCliente = 12; });
+        auto& grade = t->uGradeGrupoPersonalizado;
+        Digita(*t, t->utxtIdTipoGrupoPersonalizado, "2");
+        ui::user::Click(t->ubtAdicionarGPersonalizado);  // GRANDE added for 12, not saved
+        t->utxtIdCliente.SetText("");
+        ui::user::Type(t->utxtIdCliente, c.cliente);
+        Digita(*t, t->utxtIdTipoGrupoPersonalizado, "2");
+        caixas->Clear();
+        if (*c.caixas) caixas->ExpectMsgBox();
+        if (std::string(c.passo) == "Salvar")
+            ui::user::PressKey(*t, ui::vbKeyF1);
+        else
+            ui::user::Click(t->ubtAdicionarGPersonalizado);
+        EXPECT_EQ(Caixas(), c.caixas);
+        EXPECT_EQ(t->utxtNomeCliente.Text(), c.nome);
+        EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("NomeGrupo")), c.grupos);
+        EXPECT_EQ(Vinculos(), "100,10,12|101,10,13");
+        t->Unload();
+    }
+
+    // Listed now, 13 takes the group added; the Delete key deletes the link
+    // of the row shown, whatever client was typed since.
+    auto t = Abre<grupo_personalizado_cliente>([](grupo_personalizado_cliente& s) { s.lngIdCliente = 12; });
+    auto& grade = t->uGradeGrupoPersonalizado;
+    t->utxtIdCliente.SetText("");
+    ui::user::Type(t->utxtIdCliente, "13");
+    Digita(*t, t->utxtIdTipoGrupoPersonalizado, "2");
+    ui::user::Click(t->ubtAdicionarGPersonalizado);
+    ui::user::Click(t->ubtAdicionarGPersonalizado);
+    caixas->Clear();
+    caixas->ExpectMsgBox();
+    ui::user::PressKey(*t, ui::vbKeyF1);
+    EXPECT_EQ(Caixas(), "Grupos personalizados do cliente salvos com sucesso! (64)");
+    EXPECT_EQ(Vinculos(), "100,10,12|101,10,13|102,20,13");
+    t->utxtIdCliente.SetText("");
+    ui::user::Type(t->utxtIdCliente, "12");
+    caixas->Clear();
+    Responde(dlg::vbYes);
+    ui::user::DeleteRow(grade, grade.RowBase());
+    EXPECT_EQ(Vinculos(), "100,10,12|102,20,13");
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("NomeGrupo")), "GRANDE");
+}
+
+// With no Enter in the client box, the client typed is looked up and the
+// group added and saved for it.
+TEST_F(GruposPersonalizadosTest, AClientTypedWithoutEnterTakesTheLink) {
+    auto t = Abre<grupo_personalizado_cliente>();
+    auto& grade = t->uGradeGrupoPersonalizado;
+    t->utxtIdCliente.SetFocus();
+    ui::user::Type(t->utxtIdCliente, "13");
+    Digita(*t, t->utxtIdTipoGrupoPersonalizado, "2");
+    caixas->Clear();
+    ui::user::Click(t->ubtAdicionarGPersonalizado);
+    EXPECT_EQ(Caixas(), "");
+    EXPECT_EQ(t->utxtNomeCliente.Text(), "CLIENTE TREZE");
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("NomeGrupo")), "GRANDE");
+    caixas->ExpectMsgBox();
+    ui::user::PressKey(*t, ui::vbKeyF1);
+    EXPECT_EQ(Vinculos(), "100,10,12|101,20,13");
+}
+
 // The type screen's "+" hands over the type saved there; closed without a
 // save, the type boxes stay as they were.
 TEST_F(GruposPersonalizadosTest, TheTypeScreenHandsTheSavedTypeToTheClientScreen) {
