@@ -102,6 +102,7 @@ void cadastro_grupo_personalizado::ObterTipoGrupoPersonalizado() {
         if (chave <= 0) return;
         auto grupos = Controlador().ObterColcaoGrupoPersonalizdoPorTipo(chave);
         uGradeGruposPersonalizado.RemoveAllRows();
+        tipoListado_ = chave;
         if (!grupos) return;
         for (int32_t i = 1; i <= grupos->Count(); ++i) {
             auto g = grupos->ItemAs<cDPGrupoPersonalizado>(rt::Variant(i));
@@ -191,6 +192,17 @@ void cadastro_grupo_personalizado::SalvarGruposPersonalizados() {
         // and not looked up yet; a box without a type stores none.
         if (!tipo_.Informado("Campo do Tipo Grupo Personalizado Invalido!")) return;
         const int32_t tipo = Numero(utxtIdentificador.Text());
+        // A client belongs to at most one group of each type: stored groups
+        // listed for one type never go to another (new ones may, on a
+        // screen that lists none).
+        if (tipo != tipoListado_) {
+            for (int l = grade.RowBase(); l < grade.RowBase() + grade.DataRowCount(); ++l) {
+                if (Numero(grade.CellText(l, kIdGrupoDoTipo)) == 0) continue;
+                cErros().Alerta("Campo do Tipo Grupo Personalizado Invalido!", 48);
+                utxtIdentificador.SetFocus();
+                return;
+            }
+        }
         for (int i = 1; i <= grade.DataRowCount(); ++i) {
             const int l = grade.RowBase() + i - 1;
             auto g = std::make_shared<cDPGrupoPersonalizado>();
@@ -227,6 +239,7 @@ void cadastro_grupo_personalizado::LimpaCampos() {
     Protege("LimpaCampos", [&] {
         LimpaGrupo();
         uGradeGruposPersonalizado.RemoveAllRows();
+        tipoListado_ = 0;
         utxtIdentificador.SetText("0");
         utxtTipoGrupoPersonalizado.SetText("");
         editando_ = 0;

@@ -67,6 +67,10 @@ private:
     std::unique_ptr<cCtrlGrupoPersonalizado> ctrl_;
     int editando_ = 0;
     bool reativacao_ = false;
+    // The type whose groups the grid lists (0: none). Stored groups are
+    // saved only under it: a save with another type in the box stores
+    // nothing, so no group (with its clients) moves to another type.
+    int32_t tipoListado_ = 0;
     // The groups are saved under the type the box names: a type typed and
     // not looked up is looked up first, and the grid keeps its rows.
     CodigoComNome tipo_{*this, utxtIdentificador, utxtTipoGrupoPersonalizado, [this] { return ProcuraTipo(); }};

@@ -139,35 +139,66 @@ TEST_F(GruposPersonalizadosTest, RowsAreAddedAndRenamedThenSavedWhole) {
 // F1 stores the listed groups under the type the box names. A type typed
 // over the one listed and not looked up is looked up first: one that does
 // not exist is refused with nothing written, an empty box is no type, and
-// one that exists takes the groups (they stayed under the type listed).
+// one that exists but is not the type listed is refused too, since the
+// stored groups (with their clients) would move to it. Enter lists that
+// type's groups; new groups on a screen that lists none go to the type the
+// box names.
 TEST_F(GruposPersonalizadosTest, SaveStoresTheGroupsUnderTheTypeTheBoxNames) {
     auto t = Abre<cadastro_grupo_personalizado>();
+    auto& grade = t->uGradeGruposPersonalizado;
     struct Caso {
         const char* digitado;
         const char* caixas;
-        const char* grupos;
     } casos[] = {
-        {"99", "Tipo de Grupo Personalizado não Encontrado ! (48)", "10,1,NORTE|11,1,SUL|20,2,GRANDE"},
-        {"abc", "Tipo de Grupo Personalizado não Encontrado ! (48)", "10,1,NORTE|11,1,SUL|20,2,GRANDE"},
-        {"", "Campo do Tipo Grupo Personalizado Invalido! (48)", "10,1,NORTE|11,1,SUL|20,2,GRANDE"},
-        {"2", "Grupo(s) personalizado(s) salvo(s) com sucesso! (64)", "10,2,NORTE|11,2,SUL|20,2,GRANDE"},
+        {"99", "Tipo de Grupo Personalizado não Encontrado ! (48)"},
+        {"abc", "Tipo de Grupo Personalizado não Encontrado ! (48)"},
+        {"", "Campo do Tipo Grupo Personalizado Invalido! (48)"},
+        {"2", "Campo do Tipo Grupo Personalizado Invalido! (48)"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.digitado);
         Digita(*t, t->utxtIdentificador, "1");
+        ui::user::Type(t->utxtGrupoPersonalizado, "LESTE");
+        ui::user::Click(t->ubtAdicionarGPersonalizado);
         t->utxtIdentificador.SetText("");
         ui::user::Type(t->utxtIdentificador, c.digitado);
         caixas->Clear();
         caixas->ExpectMsgBox();
         ui::user::PressKey(*t, ui::vbKeyF1);
         EXPECT_EQ(Caixas(), c.caixas);
-        EXPECT_EQ(Grupos(), c.grupos);
+        EXPECT_EQ(Grupos(), "10,1,NORTE|11,1,SUL|20,2,GRANDE");
         EXPECT_EQ(Vinculos(), "100,10,12");
+        EXPECT_EQ(t->ActiveControl(), &t->utxtIdentificador);
     }
-    // The type the groups went to is the one shown, its groups listed.
+    // The type typed is shown, the groups of the type listed stay listed
+    // until Enter lists its own.
     EXPECT_EQ(t->utxtTipoGrupoPersonalizado.Text(), "PORTE");
-    auto& grade = t->uGradeGruposPersonalizado;
-    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("Identificador")), "10,11,20");
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("Identificador")), "10,11,0");
+    ui::user::PressKey(*t, ui::vbKeyReturn);
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("Identificador")), "20");
+
+    // The type listed typed again saves; new groups of a type without any,
+    // with another type typed before the save, go to that type.
+    Digita(*t, t->utxtIdentificador, "3");
+    ui::user::Type(t->utxtGrupoPersonalizado, "MEDIO");
+    ui::user::Click(t->ubtAdicionarGPersonalizado);
+    t->utxtIdentificador.SetText("");
+    ui::user::Type(t->utxtIdentificador, "2");
+    caixas->Clear();
+    caixas->ExpectMsgBox();
+    ui::user::PressKey(*t, ui::vbKeyF1);
+    EXPECT_EQ(Caixas(), "Grupo(s) personalizado(s) salvo(s) com sucesso! (64)");
+    EXPECT_EQ(Grupos(), "10,1,NORTE|11,1,SUL|20,2,GRANDE|21,2,MEDIO");
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("Identificador")), "20,21");
+    ui::user::Type(t->utxtGrupoPersonalizado, "PEQUENO");
+    ui::user::Click(t->ubtAdicionarGPersonalizado);
+    t->utxtIdentificador.SetText("");
+    ui::user::Type(t->utxtIdentificador, "2");
+    caixas->Clear();
+    caixas->ExpectMsgBox();
+    ui::user::PressKey(*t, ui::vbKeyF1);
+    EXPECT_EQ(Caixas(), "Grupo(s) personalizado(s) salvo(s) com sucesso! (64)");
+    EXPECT_EQ(Grupos(), "10,1,NORTE|11,1,SUL|20,2,GRANDE|21,2,MEDIO|22,2,PEQUENO");
 }
 
 // A group a client uses stays, naming the client, also when the check
