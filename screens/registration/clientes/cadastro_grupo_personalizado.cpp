@@ -195,7 +195,7 @@ void cadastro_grupo_personalizado::SalvarGruposPersonalizados() {
         // A client belongs to at most one group of each type: stored groups
         // listed for one type never go to another (new ones may, on a
         // screen that lists none).
-        if (tipo != tipoListado_) {
+        if (!tipo_.Nomeia(std::to_string(tipoListado_))) {
             for (int l = grade.RowBase(); l < grade.RowBase() + grade.DataRowCount(); ++l) {
                 if (Numero(grade.CellText(l, kIdGrupoDoTipo)) == 0) continue;
                 cErros().Alerta("Campo do Tipo Grupo Personalizado Invalido!", 48);

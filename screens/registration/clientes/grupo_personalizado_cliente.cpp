@@ -177,7 +177,7 @@ void grupo_personalizado_cliente::ListaVinculos() {
 bool grupo_personalizado_cliente::ClienteDaGrade() {
     return Protege("ClienteDaGrade", false, [&] {
         if (!clienteCaixa_.Informado("Cliente não informado! ")) return false;
-        if (Numero(utxtIdCliente.Text()) == cliente_) return true;
+        if (clienteCaixa_.Nomeia(std::to_string(cliente_))) return true;
         const bool listava = cliente_ > 0;
         ListaVinculos();
         return !listava;
