@@ -160,6 +160,12 @@ protected:
         if (enter) ui::user::Keystroke(t, ui::vbKeyReturn);
         else ui::user::Tab(t);
     }
+    // Tab pressed until the focus lands on the control, as a clerk moves
+    // along the screen; false when it never does.
+    static bool TabAte(Tela& t, const ui::Control& alvo) {
+        for (int i = 0; i < 60 && t.ActiveControl() != &alvo; ++i) ui::user::Tab(t);
+        return t.ActiveControl() == &alvo;
+    }
     // The whole header found by Enter (supplier 41, buyer 5, billing form 2,
     // carrier 7) and product P1 added directly.
     void CabecalhoComUmItem(Tela& t) {

@@ -325,7 +325,8 @@ TEST_F(SalvarPedidoTest, ARefusedCarrierIsNotSavedOnTheItems) {
 }
 
 // A clerk who moves by Tab: each header code typed and left without Enter,
-// on a fresh order and over the codes Enter found. The product steps take
+// on a fresh order walked by Tab alone and over the codes Enter found. The
+// product steps take
 // the header as the boxes show it (the item dialog reads the typed
 // supplier), the delivery date comes from the typed supplier's lead time,
 // and the order stores the four registrations, the carrier on every item.
@@ -354,12 +355,19 @@ TEST_F(SalvarPedidoTest, AnOrderTypedByTabTakesProductsAndStoresTheHeaderAsItsBo
         auto t = Abre();
         for (const Caixa& c : caixasDigitadas) {
             ui::TextBox& caixa = (*t).*c.caixa;
-            if (sobreEnter) DigitaCodigo(*t, caixa, c.encontrado, true);
-            DigitaCodigo(*t, caixa, c.digitado, false);
+            if (sobreEnter) {
+                DigitaCodigo(*t, caixa, c.encontrado, true);
+                DigitaCodigo(*t, caixa, c.digitado, false);
+            } else {
+                // Entering a code box selects its text: the code typed replaces it.
+                ASSERT_TRUE(TabAte(*t, caixa));
+                ui::user::Type(caixa, c.digitado);
+            }
         }
-        ui::user::Focus(t->msk_datasaida);
-        Data(t->msk_datasaida, "10032025");
+        ASSERT_TRUE(TabAte(*t, t->msk_datasaida));
+        ui::user::Type(t->msk_datasaida, "10032025");
         ui::user::Tab(*t);
+        EXPECT_EQ(t->ActiveControl(), &t->msk_data_entrega);
         EXPECT_EQ(t->msk_data_entrega.Text(), "17/03/2025");
 
         int32_t fornecedorDoDialogo = -1;
@@ -373,7 +381,8 @@ TEST_F(SalvarPedidoTest, AnOrderTypedByTabTakesProductsAndStoresTheHeaderAsItsBo
                 d.bolConfirmado = true;
                 d.Hide();
             });
-        ui::user::Click(t->cmd_produtosdireto);
+        ASSERT_TRUE(TabAte(*t, t->cmd_produtosdireto));
+        ui::user::Keystroke(*t, ui::vbKeyReturn);
         EXPECT_TRUE(caixas->Boxes().empty()) << Prompts(caixas->Boxes());
         EXPECT_EQ(fornecedorDoDialogo, 41);
         AdicionaPelaAnalise(*t, {"P2"});
