@@ -20,23 +20,30 @@ struct ColunaPisCofins {
     bool valor;
     int left = 0;
 };
-// The columns side by side from the margin, 60 twips apart: a rate or value
-// aligned right does not run into the code after it ("0,33" and "01").
+// Between two columns, two blanks of the values' face (8 points: a blank is
+// 50 twips), wider than two of the 7-point headings': the columns never read
+// as one, a rate or value aligned right beside the code after it ("0,33" and
+// "01") nor one heading beside the next ("Vlr. Pis" and "CST Cofins").
+constexpr int kEntreColunasPisCofins = 100;
+
+// The columns side by side from the margin, each as wide as its heading or
+// its widest value (a code of ten digits, an NCM of eight, amounts to
+// 99.999,99), each heading in its values' box.
 std::vector<ColunaPisCofins> Colunas() {
     // The description takes what the codes and rates leave, and wraps over
     // two lines: the invoice column after it no longer cuts it.
     std::vector<ColunaPisCofins> cols = {
         {"Codigo", "Cód Produto", 880, false},   {"Descricao", "Descrição", 1570, false},
-        {"Nota", "N. Nota", 700, false},         {"NCM", "NCM", 800, false},
-        {"CstPis", "CST Pis", 600, false},       {"PercPis", "% Pis", 550, true},
-        {"ValorPis", "Vlr. Pis", 800, true},     {"CstCofins", "CST Cofins", 850, false},
-        {"PercCofins", "% Cofins", 650, true},   {"ValorCofins", "Vlr. Cofins", 850, true},
-        {"Quantidade", "Quantidade", 880, true}, {"ValorTotal", "Vlr. Total", 850, true},
+        {"Nota", "N. Nota", 620, false},         {"NCM", "NCM", 720, false},
+        {"CstPis", "CST Pis", 530, false},       {"PercPis", "% Pis", 490, true},
+        {"ValorPis", "Vlr. Pis", 720, true},     {"CstCofins", "CST Cofins", 760, false},
+        {"PercCofins", "% Cofins", 650, true},   {"ValorCofins", "Vlr. Cofins", 760, true},
+        {"Quantidade", "Quantidade", 830, true}, {"ValorTotal", "Vlr. Total", 850, true},
     };
     int left = 60;
     for (ColunaPisCofins& c : cols) {
         c.left = left;
-        left += c.width + 60;
+        left += c.width + kEntreColunasPisCofins;
     }
     return cols;
 }

@@ -2,6 +2,7 @@
 // page of their layouts drawn by the Qt renderer, as pictures in the build
 // folder's screenshots/.
 #include <reports/qt/tests/FigurasQt.h>
+#include <reports/qt/tests/TintaImpressa.h>
 #include <reports/tests/RelatoriosTest.h>
 
 #include <reports/contabil/frm_ImpressaoBalancete.h>
@@ -172,6 +173,33 @@ TEST_F(FigurasRelatoriosFiscaisQt, IssuedInvoiceListingLayouts) {
     Fotografa(*credito, "listagem_credito_outorgado");
 }
 
+// The PIS/COFINS sections read as columns on every line: each heading over
+// its column (the same box as its values), each value and heading whole in
+// it, and two columns' texts at least two blanks of their type apart, the
+// headings among themselves as the values of a line and the totals.
+void ColunasDoPisCofins(const rpt::Document& doc) {
+    const auto daSecao = [](const rpt::Item& i) { return i.Chain.find("ar_SubRelPisCofins") != std::string::npos; };
+    int valores = 0;
+    for (const rpt::Page& p : doc.Pages()) {
+        for (const std::string& junta : figuras::ColunasJuntas(p, daSecao))
+            ADD_FAILURE() << "página " << p.Number << ", colunas juntas: " << junta;
+        for (const rpt::Item& v : p.Items) {
+            if (v.Kind != rpt::ItemKind::Text || !daSecao(v) || v.Band != rpt::SectionKind::Detail) continue;
+            // The heading printed last above the value, in the same section.
+            const std::string rotulo = v.Control == "NCM" ? "lbl_ncm" : "lbl" + v.Control;
+            const rpt::Item* h = nullptr;
+            for (const rpt::Item& i : p.Items)
+                if (i.Control == rotulo && i.Chain == v.Chain && i.Top < v.Top && (!h || i.Top > h->Top)) h = &i;
+            ASSERT_NE(h, nullptr) << v.Control;
+            ++valores;
+            EXPECT_EQ(std::pair(h->Left, h->Width), std::pair(v.Left, v.Width)) << v.Control;
+            EXPECT_LE(figuras::LarguraImpressa(h->Font, h->Text), h->Width) << figuras::Nomeado(*h);
+            if (!v.MultiLine) EXPECT_LE(figuras::LarguraImpressa(v.Font, v.Text), v.Width) << figuras::Nomeado(v);
+        }
+    }
+    EXPECT_EQ(valores, 2 * 12);
+}
+
 TEST_F(FigurasRelatoriosFiscaisQt, StatementAndPisCofinsLayouts) {
     Db().Exec("DELETE FROM cliente; DELETE FROM cadastro_cidades; "
               "INSERT INTO cadastro_cidades (codigo, cidade, estado, cep) VALUES (2, 'PALMAS', 'TO', '77000000'); "
@@ -242,7 +270,7 @@ TEST_F(FigurasRelatoriosFiscaisQt, StatementAndPisCofinsLayouts) {
     const char* ncms[] = {"10063021", "17019900"};
     for (int i = 0; i < 2; ++i) {
         auto item = std::make_shared<cDPItemMovimentacao>();
-        item->cDPProduto()->Codigo = std::string(1, static_cast<char>('A' + i));
+        item->cDPProduto()->Codigo = i == 0 ? "A" : "0000012345";
         // A description of a real product's length: the invoice column after
         // it must not cut it (the picture's check fails on a cut text).
         item->cDPProduto()->Descricao = i == 0 ? "ARROZ" : "ACUCAR CRISTAL UNIAO PACOTE 5KG";
@@ -250,17 +278,22 @@ TEST_F(FigurasRelatoriosFiscaisQt, StatementAndPisCofinsLayouts) {
         item->Movimentacao()->DPNotas()->NumeroNota = 10;
         item->CFOP = "5102";
         item->CSTPIS = item->CstCofins = "01";
-        item->Quantidade = rt::Currency(2);
-        item->ValorFinal = rt::Currency(20);
+        // The second line with amounts of five and six digits, as wide as the
+        // columns print them.
+        const double vezes = i == 0 ? 1 : 617.2837;
+        item->Quantidade = rt::Currency::FromDouble(i == 0 ? 2 : 1234);
+        item->ValorFinal = rt::Currency::FromDouble(20 * vezes);
         item->PreencheValorTributacao(eTipoTributo::PIS, eTipoValor::Percentual, rt::Currency::FromDouble(1.65));
-        item->PreencheValorTributacao(eTipoTributo::PIS, eTipoValor::Valor, rt::Currency::FromDouble(0.33));
+        item->PreencheValorTributacao(eTipoTributo::PIS, eTipoValor::Valor, rt::Currency::FromDouble(0.33 * vezes));
         item->PreencheValorTributacao(eTipoTributo::COFINS, eTipoValor::Percentual, rt::Currency::FromDouble(7.6));
-        item->PreencheValorTributacao(eTipoTributo::COFINS, eTipoValor::Valor, rt::Currency::FromDouble(1.52));
+        item->PreencheValorTributacao(eTipoTributo::COFINS, eTipoValor::Valor, rt::Currency::FromDouble(1.52 * vezes));
         pis->colRelPisCofins()->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(std::to_string(i + 1)));
     }
     auto relatorio = rpt::New<ar_RelPisCofins>();
     relatorio->dtoRelPisCofins = pis;
-    Fotografa(*relatorio, "relatorio_pis_cofins_ncm");
+    const rpt::Document pagina = rpt::Run(*relatorio);
+    figuras::FotografaDocumento(pagina, "relatorio_pis_cofins_ncm");
+    ColunasDoPisCofins(pagina);
 }
 
 TEST_F(FigurasRelatoriosFiscaisQt, ControlledSubstanceScreenAndLayout) {

@@ -1,0 +1,115 @@
+#pragma once
+// Where the ink of what a page prints lies, measured with the faces the page
+// painter draws with: whether two columns of a line stand two blanks apart,
+// each value under its heading, and whether a bar code, box, rule or picture
+// keeps clear of what prints under it.
+
+#include <report/Document.h>
+#include <uiqt/Platform.h>
+
+#include <QFont>
+#include <QPointF>
+#include <QRawFont>
+#include <QString>
+#include <QVector>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace figuras {
+
+// How far a drawn item keeps from the ink of the band under it.
+constexpr int kFolgaDesenho = 40;
+
+inline QRawFont FaceDe(const rpt::Font& f) {
+    const std::string familia = f.Name == "Tahoma" && !uiqt::TahomaFamily().empty() ? uiqt::TahomaFamily() : f.Name;
+    QFont font(QString::fromStdString(familia));
+    font.setBold(f.Bold);
+    font.setItalic(f.Italic);
+    font.setPixelSize(std::max(1, static_cast<int>(f.Size * 20)));
+    QRawFont raw = QRawFont::fromFont(font);
+    raw.setPixelSize(f.Size * 20);
+    return raw;
+}
+
+// The advance of the text in the font, in twips (its first line).
+inline double LarguraImpressa(const rpt::Font& f, const std::string& texto) {
+    QString s = QString::fromUtf8(texto.data(), static_cast<int>(texto.size()));
+    if (const auto nl = s.indexOf(QLatin1Char('\n')); nl >= 0) s.truncate(nl);
+    s.remove(QLatin1Char('\r'));
+    const QRawFont raw = FaceDe(f);
+    QVector<quint32> glifos = raw.glyphIndexesForString(s);
+    QVector<QPointF> avancos(glifos.size());
+    raw.advancesForGlyphIndexes(glifos.constData(), avancos.data(), static_cast<int>(glifos.size()),
+                                QRawFont::UseDesignMetrics);
+    double w = 0;
+    for (const QPointF& a : avancos) w += a.x();
+    return w;
+}
+
+inline double Branco(const rpt::Font& f) { return LarguraImpressa(f, " "); }
+
+struct Tinta {
+    double esquerda = 0, direita = 0;
+};
+
+// Where a text's ink lies across its line: aligned in its box as the painter
+// places it, and inside the box when it does not fit (clipped, or wrapped).
+inline Tinta TintaDe(const rpt::Item& it) {
+    const double w = std::min<double>(LarguraImpressa(it.Font, it.Text), it.Width);
+    switch (it.Alignment) {
+    case rpt::Alignment::Right: return {it.Left + it.Width - w, static_cast<double>(it.Left + it.Width)};
+    case rpt::Alignment::Center: return {it.Left + (it.Width - w) / 2, it.Left + (it.Width + w) / 2};
+    default: return {static_cast<double>(it.Left), it.Left + w};
+    }
+}
+
+inline std::string Nomeado(const rpt::Item& it) { return it.Control + " \"" + it.Text + "\""; }
+
+// The pairs of texts of the page on one line (their boxes share height)
+// whose ink stands less than two blanks of the larger of their faces apart,
+// among the texts `conta` takes, as "a \"x\" | b \"y\": gap twips".
+inline std::vector<std::string> ColunasJuntas(const rpt::Page& p, const std::function<bool(const rpt::Item&)>& conta) {
+    std::vector<const rpt::Item*> textos;
+    for (const rpt::Item& it : p.Items)
+        if (it.Kind == rpt::ItemKind::Text && !it.Text.empty() && it.Text.find_first_not_of(' ') != std::string::npos &&
+            conta(it))
+            textos.push_back(&it);
+    std::vector<std::string> juntas;
+    for (const rpt::Item* a : textos)
+        for (const rpt::Item* b : textos) {
+            if (a == b || a->Top >= b->Top + b->Height || b->Top >= a->Top + a->Height) continue;
+            const Tinta ta = TintaDe(*a), tb = TintaDe(*b);
+            if (ta.esquerda > tb.esquerda || (ta.esquerda == tb.esquerda && a > b)) continue;  // each pair once, a first
+            const double folga = tb.esquerda - ta.direita;
+            if (folga < 2 * std::max(Branco(a->Font), Branco(b->Font)))
+                juntas.push_back(Nomeado(*a) + " | " + Nomeado(*b) + ": " + std::to_string(static_cast<int>(folga)));
+        }
+    return juntas;
+}
+
+// Where an item's ink starts down the page: a rule at its upper end, the rest
+// at its box's top.
+inline int TopoDe(const rpt::Item& it) { return it.Kind == rpt::ItemKind::Line ? std::min(it.Y1, it.Y2) : it.Top; }
+
+// The items of the page that start below the top of a drawn item `desenha`
+// takes and less than kFolgaDesenho under its bottom, as
+// "bar \"x\" → item \"y\": gap twips".
+inline std::vector<std::string> DesenhosSemFolga(const rpt::Page& p, const std::function<bool(const rpt::Item&)>& desenha) {
+    std::vector<std::string> faltas;
+    for (const rpt::Item& d : p.Items) {
+        if (d.Kind == rpt::ItemKind::Text || !desenha(d)) continue;
+        const int fundo = d.Kind == rpt::ItemKind::Line ? std::max(d.Y1, d.Y2) : d.Top + d.Height;
+        for (const rpt::Item& i : p.Items) {
+            if (&i == &d || (i.Kind == rpt::ItemKind::Text && i.Text.empty())) continue;
+            const int topo = TopoDe(i);
+            if (topo > TopoDe(d) && topo < fundo + kFolgaDesenho)
+                faltas.push_back(Nomeado(d) + " -> " + Nomeado(i) + ": " + std::to_string(topo - fundo));
+        }
+    }
+    return faltas;
+}
+
+} // namespace figuras
