@@ -117,8 +117,10 @@ cLayoutEntradaMercadoria::cLayoutEntradaMercadoria(std::string nome, const char*
     auto& observacao = Controle<rpt::TextBox>("txtObservacao");
     observacao.Height = 480;
     observacao.MultiLine = true;
-    entrada.Height = top + 260;
-    Linha(entrada, "linEntrada", entrada.Height - 20, 60, Largura);
+    // The rule under the last row 50 twips above the band's end, clear of
+    // the items' headings under it.
+    entrada.Height = top + 290;
+    Linha(entrada, "linEntrada", entrada.Height - 50, 60, Largura);
 
     AddGroup("ghParcelamento", "GroupFooter1").Height = 0;
     Sections("GroupFooter1").Height = 0;
@@ -200,7 +202,8 @@ ImpEntradaMercadoriasItens::ImpEntradaMercadoriasItens() : cLayoutDocumentoVenda
         Rotulo(h, c.rotulo, c.legenda, c.left, 40, c.width, 220, c.alinhamento, true).Font.Size = 6;
         Caixa(d, c.caixa, c.left, 20, c.width, {}, c.alinhamento);
     }
-    Linha(h, "linCabecalhoItens", 280, 60, Largura);
+    // The headings' rule 35 twips above the band's end, clear of the first row.
+    Linha(h, "linCabecalhoItens", 265, 60, Largura);
     Area(d, "ImpOrcamentoGrade", 700, 250);
     Area(d, "ImpOrcamentoLote", 5400, 260);
     Area(d, "SubEnderecoEstoque", 700, 270);

@@ -51,7 +51,8 @@ ImpOrcamentoItens::ImpOrcamentoItens() : cLayoutDocumentoVenda("ImpOrcamentoIten
     }
     Controle("lblReferencia").Visible = false;
     Controle("txtCodigoReferencia").Visible = false;
-    Linha(h, "linCabecalhoItens", 280, 60, Largura);
+    // The headings' rule 35 twips above the band's end, clear of the first row.
+    Linha(h, "linCabecalhoItens", 265, 60, Largura);
     // The item's details, under its row.
     Area(d, "ImpOrcamentoGrade", 700, 250);
     Area(d, "ImpOrcamentoLote", 700, 260);

@@ -194,7 +194,10 @@ impOrcamentoRastreabilidade::impOrcamentoRastreabilidade() : cLayoutDocumentoVen
     Rotulo(h, "lblIdentificacao", "Identificação Rastreabilidade", kColuna1, 20, 2800, 220, A::Left, true);
     Rotulo(h, "lblDescricao", "Descrição", 5200, 20, 3400, 220, A::Left, true);
     Rotulo(h, "lblQuantidade", "Quantidade", 8800, 20, 1500, 220, A::Right, true);
-    auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 640);
+    // The bar code under the identifier ends 50 twips above the band's end:
+    // clear of the next entry, or of what prints under the sub-report (the
+    // stock address of a slip, the totals' rule).
+    auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 680);
     Caixa(d, "txtIdentificador", kColuna1, 0, 3800);
     Caixa(d, "txtDescricao", 5200, 0, 3400);
     Caixa(d, "txtQtd", 8800, 0, 1500, {}, A::Right);

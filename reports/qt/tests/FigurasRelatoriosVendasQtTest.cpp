@@ -4,6 +4,7 @@
 // of general sales and the two client listings from rows built here, drawn
 // by the Qt renderer as pictures in the build folder's screenshots/.
 #include <reports/qt/tests/FigurasQt.h>
+#include <reports/qt/tests/TintaImpressa.h>
 #include <reports/tests/RelatoriosTest.h>
 #include <reports/vendas/ImpOrcamento.h>
 #include <reports/vendas/ImpSeparacao.h>
@@ -32,6 +33,19 @@
 #include <vector>
 
 namespace {
+
+// Every bar code, box, rule and picture of the document's pages ends at least
+// 40 twips above what prints under it (the next band's texts and rules), and
+// the serial numbers' bar code printed.
+void DesenhosComFolga(const rpt::Document& doc, const char* figura) {
+    int barras = 0;
+    for (const rpt::Page& p : doc.Pages()) {
+        for (const rpt::Item& i : p.Items) barras += i.Kind == rpt::ItemKind::Barcode && i.Control == "codigoBarra";
+        for (const std::string& falta : figuras::DesenhosSemFolga(p, [](const rpt::Item&) { return true; }))
+            ADD_FAILURE() << figura << ", página " << p.Number << ": " << falta;
+    }
+    EXPECT_GT(barras, 0) << figura;
+}
 
 class FigurasRelatoriosVendasQt : public RelatoriosTest {
 protected:
@@ -312,13 +326,16 @@ TEST_F(FigurasOrcamentoQt, DetailBlocksPageOne) {
         if (c.separacao) {
             auto layout = rpt::New<ImpSeparacao>();
             layout->DPimpressao = pedido;
-            figuras::Fotografa(*layout, c.figura);
+            const rpt::Document doc = rpt::Run(*layout);
+            figuras::FotografaDocumento(doc, c.figura);
+            DesenhosComFolga(doc, c.figura);
         } else {
             auto layout = rpt::New<ImpOrcamento>();
             layout->DPimpressao = pedido;
             const rpt::Document doc = rpt::Run(*layout);
             figuras::FotografaDocumento(doc, c.figura);
             TotaisConferemComAsLinhas(doc, c.figura);
+            DesenhosComFolga(doc, c.figura);
         }
     }
 }
@@ -352,6 +369,7 @@ TEST_F(FigurasEntradaMercadoriasQt, MirrorAndSlipWithItemDetails) {
     espelho->DPCompra = compra;
     const rpt::Document doc = rpt::Run(*espelho);
     figuras::FotografaDocumento(doc, "entrada_mercadorias_detalhes");
+    DesenhosComFolga(doc, "entrada_mercadorias_detalhes");
     for (const char* total : {"txtTotalProdutos", "txtTotalDaNota"})
         EXPECT_EQ(doc.Page(0).Texts(total), std::vector<std::string>{"29.648,00"}) << total;
     auto separacao = rpt::New<ImpSeparacaoEntradaMercadorias>();

@@ -90,23 +90,49 @@ inline std::vector<std::string> ColunasJuntas(const rpt::Page& p, const std::fun
     return juntas;
 }
 
-// Where an item's ink starts down the page: a rule at its upper end, the rest
-// at its box's top.
-inline int TopoDe(const rpt::Item& it) { return it.Kind == rpt::ItemKind::Line ? std::min(it.Y1, it.Y2) : it.Top; }
+// Where an item's ink starts and ends down the page: a text's highest glyph,
+// a bar code's or picture's box, a rule's ends and a box's outline with half their
+// stroke (a pixel: 15 twips, and the rule's weight in pixels) either side.
+inline double TracoDe(const rpt::Item& it) {
+    return it.Kind == rpt::ItemKind::Line ? std::max(1, it.LineWeight) * 15.0 : it.Kind == rpt::ItemKind::Box ? 15.0 : 0;
+}
+inline double TopoDe(const rpt::Item& it) {
+    if (it.Kind == rpt::ItemKind::Text) {
+        // A text's first line, from its baseline (the face's ascent under the
+        // box's top) up to its highest glyph.
+        QString s = QString::fromUtf8(it.Text.data(), static_cast<int>(it.Text.size()));
+        const QRawFont raw = FaceDe(it.Font);
+        double alto = 0;
+        for (const quint32 g : raw.glyphIndexesForString(s.left(s.indexOf(QLatin1Char('\n')))))
+            alto = std::max(alto, -raw.boundingRect(g).top());
+        return it.Top + raw.ascent() - alto;
+    }
+    return (it.Kind == rpt::ItemKind::Line ? std::min(it.Y1, it.Y2) : it.Top) - TracoDe(it) / 2;
+}
+inline double FundoDe(const rpt::Item& it) {
+    return (it.Kind == rpt::ItemKind::Line ? std::max(it.Y1, it.Y2) : it.Top + it.Height) + TracoDe(it) / 2;
+}
 
 // The items of the page that start below the top of a drawn item `desenha`
-// takes and less than kFolgaDesenho under its bottom, as
-// "bar \"x\" → item \"y\": gap twips".
+// takes and less than kFolgaDesenho under its bottom (those of its own band
+// aside), as "bar \"x\" -> item \"y\": gap twips".
 inline std::vector<std::string> DesenhosSemFolga(const rpt::Page& p, const std::function<bool(const rpt::Item&)>& desenha) {
     std::vector<std::string> faltas;
     for (const rpt::Item& d : p.Items) {
         if (d.Kind == rpt::ItemKind::Text || !desenha(d)) continue;
-        const int fundo = d.Kind == rpt::ItemKind::Line ? std::max(d.Y1, d.Y2) : d.Top + d.Height;
+        const double fundo = FundoDe(d);
+        // The band that printed it: the last of its section's that holds it.
+        double fimDaBanda = fundo;
+        for (const rpt::Page::Band& b : p.BandsPrinted)
+            if (b.Section == d.Section && b.Top <= TopoDe(d) + 1 && TopoDe(d) < b.Top + b.Height)
+                fimDaBanda = b.Top + b.Height;
         for (const rpt::Item& i : p.Items) {
             if (&i == &d || (i.Kind == rpt::ItemKind::Text && i.Text.empty())) continue;
-            const int topo = TopoDe(i);
+            const double topo = TopoDe(i);
+            // Its own band's, beside or under it.
+            if (i.Section == d.Section && i.Chain == d.Chain && topo < std::max(fundo, fimDaBanda)) continue;
             if (topo > TopoDe(d) && topo < fundo + kFolgaDesenho)
-                faltas.push_back(Nomeado(d) + " -> " + Nomeado(i) + ": " + std::to_string(topo - fundo));
+                faltas.push_back(Nomeado(d) + " -> " + Nomeado(i) + ": " + std::to_string(static_cast<int>(topo - fundo)));
         }
     }
     return faltas;
