@@ -309,20 +309,30 @@ void arPosicaoEstoqueConferencia::FetchData(bool& eof) {
 // ---- batches, four a row
 
 arPosicaoEstoqueLote::arPosicaoEstoqueLote() : cLayoutEstoque("arPosicaoEstoqueLote") {
-    auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 800);
-    constexpr int largura = 2480;
+    // Four boxes 40 twips apart between the ends of the page's heading rule
+    // (60 to kLarguraPosicao - 60). A box's captions one under the other,
+    // each with its value after it: the two dates of a batch do not fit one
+    // line of a box of this width two blanks apart.
+    auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 920);
+    constexpr int entre = 40;
+    constexpr int largura = (kLarguraPosicao - 120 - 3 * entre) / 4;
     for (int i = 1; i <= 4; ++i) {
-        const int x = 60 + (i - 1) * (largura + 30);
+        const int x = 60 + (i - 1) * (largura + entre);
         const std::string n = std::to_string(i);
-        Moldura(d, "shpLote" + n, x, 20, largura, 740);
-        Rotulo(d, "lblLote" + n, "Lote", x + 40, 40, 400, 220).Font.Size = 7;
-        Caixa(d, "NumeroLote" + n, x + 450, 40, largura - 490).Font.Size = 7;
-        Rotulo(d, "lblQtde" + n, "Qtde:", x + 40, 280, 400, 220).Font.Size = 7;
-        Caixa(d, "Quantidade" + n, x + 450, 280, largura - 490).Font.Size = 7;
-        Rotulo(d, "lblFab" + n, "Fab.:", x + 30, 520, 360, 220).Font.Size = 7;
-        Caixa(d, "Fabricacao" + n, x + 390, 520, 820).Font.Size = 7;
-        Rotulo(d, "lblVenc" + n, "Venc.:", x + 1220, 520, 450, 220).Font.Size = 7;
-        Caixa(d, "Vencimento" + n, x + 1670, 520, 800).Font.Size = 7;
+        Moldura(d, "shpLote" + n, x, 20, largura, 860);
+        const struct {
+            const char* rotulo;
+            const char* legenda;
+            const char* campo;
+            int top;
+        } linhas[] = {{"lblLote", "Lote", "NumeroLote", 40},
+                      {"lblQtde", "Qtde:", "Quantidade", 240},
+                      {"lblFab", "Fab.:", "Fabricacao", 440},
+                      {"lblVenc", "Venc.:", "Vencimento", 640}};
+        for (const auto& l : linhas) {
+            Rotulo(d, l.rotulo + n, l.legenda, x + 40, l.top, 450, 200).Font.Size = 7;
+            Caixa(d, l.campo + n, x + 490, l.top, largura - 530, {}, rpt::Alignment::Left, 200).Font.Size = 7;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // movements) drawn by the Qt renderer, as pictures in the build folder's
 // screenshots/.
 #include <reports/qt/tests/FigurasQt.h>
+#include <reports/qt/tests/TintaImpressa.h>
 
 #include <reports/compras/ar_RelPedidoMercadoriaAnalitico.h>
 #include <reports/compras/lst_pedido_compra.h>
@@ -154,7 +155,29 @@ TEST_F(FigurasRelatoriosEstoqueQt, TheScreenAndAPageOfEachStockLayoutFamily) {
     conferencia->DPRelatorio = CabecalhoFigura("Conferência de Estoque");
     conferencia->colItens = ColecaoFigura<cDPPosicaoEstoqueItem>({parafuso, comLotes});
     conferencia->strCasasDecimais = mascara;
-    Fotografa(*conferencia, "conferencia_estoque");
+    const rpt::Document folha = rpt::Run(*conferencia);
+    figuras::FotografaDocumento(folha, "conferencia_estoque");
+    // The batches' boxes and texts between the ends of the page's heading
+    // rule, the lot numbers and dates of a row two blanks apart.
+    for (const rpt::Page& p : folha.Pages()) {
+        const auto regua = std::find_if(p.Items.begin(), p.Items.end(),
+                                        [](const rpt::Item& i) { return i.Control == "linColunas"; });
+        ASSERT_NE(regua, p.Items.end());
+        int lotesNaPagina = 0;
+        for (const rpt::Item& i : p.Items) {
+            if (i.Chain.find("arPosicaoEstoqueLote") == std::string::npos) continue;
+            lotesNaPagina += i.Kind == rpt::ItemKind::Box;
+            EXPECT_GE(i.Left, regua->X1) << figuras::Nomeado(i);
+            EXPECT_LE(i.Left + i.Width, regua->X2) << figuras::Nomeado(i);
+            if (i.Kind == rpt::ItemKind::Text)
+                EXPECT_LE(figuras::LarguraImpressa(i.Font, i.Text), i.Width) << figuras::Nomeado(i);
+        }
+        EXPECT_EQ(lotesNaPagina, p.Number == 1 ? 8 : 0);
+        for (const std::string& junta : figuras::ColunasJuntas(p, [](const rpt::Item& i) {
+                 return i.Chain.find("arPosicaoEstoqueLote") != std::string::npos && i.Text.back() != ':';
+             }))
+            ADD_FAILURE() << "página " << p.Number << ", colunas juntas: " << junta;
+    }
 
     auto item = std::make_shared<cDPEstoqueFinanceiroItem>();
     item->Codigo = "0042";
