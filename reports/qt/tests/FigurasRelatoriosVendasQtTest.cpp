@@ -29,6 +29,7 @@
 #include <rt/Date.h>
 #include <ui/Input.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,13 +101,21 @@ protected:
                 std::to_string(v.quantidade) + ", 1, " + std::to_string(v.unitario) + ", " + total + ", 0, " +
                 std::to_string(v.quantidade * v.custo) + ", 0, 0, 0, 0)");
         }
+        // The glass sold to two clients measured: the pieces, their height
+        // and width, as the sale stored them.
+        Db().Exec(
+            "DELETE FROM tb_altura_largura_item; INSERT INTO tb_altura_largura_item (fk_item, fk_movimento, "
+            "tipo_movimento, quantidade, altura, largura) VALUES (2, 2, 'S', 2, 1.2, 0.85), (4, 4, 'S', 6, 2.15, 1.05)");
     }
-    // "Gerar" pressed, the modeless preview's document pictured and closed.
-    void FotografaGerado(ui::CommandButton& gerar, const char* nome) {
+    // "Gerar" pressed, the modeless preview's document pictured, looked at by
+    // `verifica` and closed.
+    void FotografaGerado(ui::CommandButton& gerar, const char* nome,
+                         const std::function<void(const rpt::Document&)>& verifica = {}) {
         ui::user::Click(gerar);
         rpt::Viewer* previa = UltimaPrevia();
         ASSERT_NE(previa, nullptr) << nome;
         figuras::FotografaDocumento(previa->Doc(), nome);
+        if (verifica) verifica(previa->Doc());
         // Nothing printed within a quarter of an inch of either edge of the
         // sheet: every sales preview keeps its margins.
         const rpt::Document& doc = previa->Doc();
@@ -150,7 +159,15 @@ TEST_F(FigurasRelatoriosVendasQt, TheScreensReportsFromTheDatabase) {
     FotografaGerado(tela->ubGerar, "vendas_clientes_por_marca");
     ui::user::Click(tela->ubVendaAlturaLargura);
     periodo();
-    FotografaGerado(tela->ubGerar, "vendas_altura_largura");
+    // Each glass line with the measures its sale stored (three decimals of
+    // stock); the screws, measured by no one, with none.
+    FotografaGerado(tela->ubGerar, "vendas_altura_largura", [](const rpt::Document& doc) {
+        using Textos = std::vector<std::string>;
+        const rpt::Page p = doc.Page(0);
+        EXPECT_EQ(p.Texts("txtAltura"), (Textos{"0,000", "1,200", "0,000", "2,150"}));
+        EXPECT_EQ(p.Texts("txtLargura"), (Textos{"0,000", "0,850", "0,000", "1,050"}));
+        EXPECT_EQ(p.Texts("txtQuantidade"), (Textos{"0,000", "2,000", "0,000", "6,000"}));
+    });
     ui::user::Click(tela->ubVariacaoVendas);
     ui::user::ChooseItem(tela->ucbAnalisar, "Clientes que nunca compraram");
     FotografaGerado(tela->ubGerarVariacao, "vendas_variacao");
