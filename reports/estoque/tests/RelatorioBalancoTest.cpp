@@ -263,7 +263,8 @@ TEST_F(RelatorioBalanco, GroupedByGroupEachGroupHeadedAndCounted) {
 
 // Products are written by other programs: G has no group, H's group 77 is
 // not registered. Each counted, both print, under an empty group heading
-// after the groups when grouped by group; a chosen group prints its own.
+// after the groups when grouped by group; a chosen group prints its own,
+// an omitted one leaves out its own alone.
 TEST_F(RelatorioBalanco, AProductWithoutARegisteredGroupPrintsUnderAnEmptyGroup) {
     Db().Exec(
         "INSERT INTO produto (codigo, subcodigo, descricao, unidade, codigo_grupo, marca, codigo_barras) VALUES "
@@ -290,6 +291,12 @@ TEST_F(RelatorioBalanco, AProductWithoutARegisteredGroupPrintsUnderAnEmptyGroup)
     p = PrimeiraPaginaImpressa();
     EXPECT_EQ(p.Texts("Codigo"), (Textos{"C", "D"}));
     EXPECT_EQ(p.Texts("txt_nomeagrupador"), Textos{"02 - BEBIDAS"});
+
+    ui::user::Click(tela->opt_omitir);
+    p = PrimeiraPaginaImpressa();
+    EXPECT_EQ(p.Texts("Codigo"), (Textos{"A", "B", "H", "G"}));
+    EXPECT_EQ(p.Texts("txt_nomeagrupador"), (Textos{"01 - FERRAGENS", ""}));
+    EXPECT_EQ(p.Texts("txtTotalItens"), (Textos{"2", "2"}));
 }
 
 // A brand with a dash is filtered whole: "COCA-COLA" does not bring "COCA".

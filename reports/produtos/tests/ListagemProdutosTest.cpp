@@ -97,9 +97,9 @@ TEST_F(ListagemProdutos, StatusAndListBecomeTheConditionAndSelectTheRows) {
         {"Todos", "opt_selecao", {"P2", "P3"}, "(PD.codigo = 'P2') OR (PD.codigo = 'P3')", {"P2", "P3"}},
         {"Ativos", "opt_inicial_final", {"P2", "P4"}, "(PD.inativo = 0) AND (PD.codigo BETWEEN 'P2' AND 'P4')",
          {"P2", "P3"}},
-        {"Todos", "opt_omitir", {"P1"}, "PD.codigo <> 'P1'", {"P2", "P5", "P4", "P3"}},
-        // Entries without an option: every code from '0'.
-        {"Todos", nullptr, {"P1"}, "PD.codigo >= '0'", {"P2", "P5", "P4", "P3", "P1"}},
+        {"Todos", "opt_omitir", {"P1"}, "(PD.codigo <> 'P1') OR (PD.codigo IS NULL)", {"P2", "P5", "P4", "P3"}},
+        // Entries without an option: no condition.
+        {"Todos", nullptr, {"P1"}, "", {"P2", "P5", "P4", "P3", "P1"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.status) + " " + (c.opcao ? c.opcao : "-") + " " + c.sql);

@@ -378,9 +378,14 @@ std::shared_ptr<cCondicao> CondicaoListagem(const std::vector<std::string>& valo
                                                        valor);
             c = selecao ? cCondicao::Ou(c, uma) : cCondicao::E(c, uma);
         }
+        // A row with no value in the column (a product with no group, or one
+        // whose group no row holds, read by a left join) is in none of the
+        // omitted entries: "<>" alone would drop it by comparing Null.
+        if (!selecao) c = cCondicao::Ou(c, cColecaoMetaDados::CondicaoFixa(coluna, Op::Nulo, texto, ""));
         return c;
     }
-    return cColecaoMetaDados::CondicaoFixa(coluna, Op::MaiorOuIgual, texto, "0");
+    // "Geral": every row, whatever the list holds.
+    return std::make_shared<cCondicao>();
 }
 
 std::shared_ptr<cCondicao> BuscaListagens(std::string_view lista, std::string_view intervalo,

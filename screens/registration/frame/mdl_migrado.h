@@ -151,9 +151,10 @@ void EditaMarcacaoCheckBoxnaGrid(ui::Grid& grade, int32_t coluna, bool& Cancel, 
 // before the first "-", or the whole entry), and the option buttons
 // " Inicial e Final", "Por Seleção" and "Omitir" (standard ones; the
 // suite's too outside the registration screens) say how they count: from
-// the first code to the last, one of the codes, none of them; with none of
-// the three on, every code from '0'. An empty list is an empty condition
-// (no restriction). A control not on the form is reported and gives no
+// the first code to the last, one of the codes, none of them (a row with no
+// value in the column is in no omitted entry and stays); with none of the
+// three on ("Geral"), and for an empty list, an empty condition (no
+// restriction). A control not on the form is reported and gives no
 // condition (nullptr), so nothing is listed.
 std::shared_ptr<cCondicao> BuscaListagens(std::string_view lista, std::string_view intervalo,
                                           std::string_view selecao, std::string_view omitir, const ui::Form& form,
@@ -162,9 +163,9 @@ std::shared_ptr<cCondicao> BuscaListagens(std::string_view lista, std::string_vi
 
 // The same condition from the values themselves, for a list whose entries
 // keep the value each stands for beside the text shown: the range (first to
-// last value), one of them, none of them (omitir alone), or, with no option
-// on, every value from '0'; no values give an empty condition. Errors go to
-// the caller.
+// last value), one of them, none of them (omitir alone; a Null column
+// stays), or, with no option on, and for no values, an empty condition.
+// Errors go to the caller.
 std::shared_ptr<cCondicao> CondicaoListagem(const std::vector<std::string>& valores, bool intervalo, bool selecao,
                                             bool omitir, std::string_view coluna);
 

@@ -101,7 +101,9 @@ TEST_F(ProcessamentoEstoqueTest, EachKindChangesItsOwnQuantityOfTheListedGroups)
 
 // Products are written by other programs: N has no group, U's group 77 is
 // not registered. Each kind reprocesses their figures as any other's (their
-// sales here: N -2, U -3); the groups chosen still process their own alone.
+// sales here: N -2, U -3); the groups chosen still process their own alone,
+// an omitted group leaves out its own alone, and "Geral" with a group left
+// in the list processes every product.
 TEST_F(ProcessamentoEstoqueTest, AProductWithoutARegisteredGroupIsProcessedToo) {
     Produto("N", "02");
     Produto("U", "02");
@@ -125,6 +127,19 @@ TEST_F(ProcessamentoEstoqueTest, AProductWithoutARegisteredGroupIsProcessedToo) 
     Grupo(*t, "02");
     for (int tipo = 0; tipo < 3; ++tipo) ProcessaOTipo(*t, tipo);
     EXPECT_EQ(Estoques(), "A=0.0/0.0/0.0|B=5.0/5.0/5.0|C=5.0/5.0/5.0|N=5.0/5.0/5.0|U=5.0/5.0/5.0");
+
+    Db().Exec("UPDATE estoque SET quantidade = 5, qtde_transito = 5, producao = 5 WHERE empresa = 3");
+    ui::user::Click(t->opt_omitir);
+    ASSERT_EQ(t->list_filtros.ListCount(), 1);
+    for (int tipo = 0; tipo < 3; ++tipo) ProcessaOTipo(*t, tipo);
+    EXPECT_EQ(Estoques(), "A=5.0/5.0/5.0|B=0.0/0.0/0.0|C=0.0/0.0/0.0|N=-2.0/0.0/0.0|U=-3.0/0.0/0.0");
+
+    Db().Exec("UPDATE estoque SET quantidade = 5, qtde_transito = 5, producao = 5 WHERE empresa = 3");
+    ui::user::Click(t->opt_geral);
+    Grupo(*t, "05");
+    ASSERT_EQ(t->list_filtros.ListCount(), 1);
+    for (int tipo = 0; tipo < 3; ++tipo) ProcessaOTipo(*t, tipo);
+    EXPECT_EQ(Estoques(), "A=0.0/0.0/0.0|B=0.0/0.0/0.0|C=0.0/0.0/0.0|N=-2.0/0.0/0.0|U=-3.0/0.0/0.0");
 }
 
 // Products registered with no stock row of this store (another store's, a
@@ -198,12 +213,12 @@ TEST_F(ProcessamentoEstoqueTest, TheListBecomesTheConditionOfTheKindChosen) {
     EXPECT_EQ(t->Requisicao()->Condicao, nullptr);
     EXPECT_EQ(Estoques(), "A=0.0/99.0/99.0|B=0.0/99.0/99.0|C=0.0/99.0/99.0");
 
-    // "Geral" with entries (added after choosing it): every code from '0'.
+    // "Geral" with entries (added after choosing it): no restriction.
     lookups->Escolhe("A");
     ui::user::Click(t->btnAddFiltro);
     caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
     ui::user::ClickButton(t->Toolbar1, "Processar");
-    EXPECT_EQ(t->Requisicao()->Condicao->Sql(), "PD.codigo >= '0'");
+    EXPECT_EQ(t->Requisicao()->Condicao, nullptr);
 
     ui::user::Click(t->opt_inicial_final);
     for (const char* c : {"A", "B", "C"}) {

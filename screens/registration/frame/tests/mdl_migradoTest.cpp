@@ -124,7 +124,7 @@ TEST_F(mdl_migradoTest, ListingFilterIsAConditionOnTheColumn) {
         {&t->optIntervalo, "12|20|30"},
         {&t->optSelecao, "12|30"},
         {&t->optOmitir, "10|20|40"},
-        {nullptr, "10|12|20|30|40"},  // none on: every code from '0'
+        {nullptr, "10|12|20|30|40"},  // none on ("Geral"): no condition
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.codigos);
@@ -159,16 +159,52 @@ TEST_F(mdl_migradoTest, ListingFilterIsAConditionOnTheColumn) {
     t->Unload();
 }
 
+// A row with no value in the filtered column (a product with no group, read
+// by a left join) is in no omitted entry: "Omitir" keeps it, "Geral" lists
+// every row whatever the list holds; a range or a selection names values,
+// so it leaves it out.
+TEST_F(mdl_migradoTest, ListingFilterOverAColumnWithNoValue) {
+    Db().Exec("DROP TABLE IF EXISTS tmp_listagem; CREATE TABLE tmp_listagem (codigo integer, grupo varchar(6)); "
+              "INSERT INTO tmp_listagem VALUES (1, '01'), (2, '02'), (3, NULL), (4, '03')");
+    auto linhas = [&](const std::shared_ptr<cCondicao>& c) {
+        if (!c) return std::string("<nenhuma>");
+        return Linhas("SELECT codigo FROM tmp_listagem" + (c->Vazia() ? std::string() : " WHERE " + c->Sql()) +
+                      " ORDER BY codigo");
+    };
+    struct Caso {
+        bool intervalo, selecao, omitir;
+        std::vector<std::string> valores;
+        const char* codigos;
+    };
+    const Caso casos[] = {
+        {false, false, true, {"02"}, "1|3|4"},
+        {false, false, true, {"01", "03"}, "2|3"},
+        {false, false, false, {"01", "03"}, "1|2|3|4"},  // "Geral" with entries left in the list
+        {false, true, false, {"01", "03"}, "1|4"},
+        {true, false, false, {"01", "02"}, "1|2"},
+        {false, false, true, {}, "1|2|3|4"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigos);
+        EXPECT_EQ(linhas(mdl_migrado::CondicaoListagem(c.valores, c.intervalo, c.selecao, c.omitir, "grupo")),
+                  c.codigos);
+    }
+    Db().Exec("DROP TABLE tmp_listagem");
+}
+
 // The condition of a listing filter written as the listing screens always
 // wrote it: "codigo  BETWEEN '12' and '30'", "codigo IN ('12','30')",
-// "codigo NOT IN (...)", "codigo >= '0'", each code with its quotes doubled.
+// "codigo NOT IN (...)" (now with "OR codigo IS NULL"), each code with its
+// quotes doubled; "Geral" is no condition.
 std::string ComoNaListagem(const std::shared_ptr<cCondicao>& c) {
     if (!c) return "<nenhuma>";
     auto literal = [](const std::string& v) { return "'" + rt::Replace(v, "'", "''") + "'"; };
     // The comparisons of the condition, in order, however its parts nest.
     std::vector<const cCondicao*> comparacoes;
+    bool nulo = false;
     std::function<void(const cCondicao&)> junta = [&](const cCondicao& e) {
-        if (e.Forma() == cCondicao::Tipo::Comparacao) comparacoes.push_back(&e);
+        if (e.Forma() == cCondicao::Tipo::Comparacao && e.Op() == cCondicao::Operador::Nulo) nulo = true;
+        else if (e.Forma() == cCondicao::Tipo::Comparacao) comparacoes.push_back(&e);
         for (const auto& p : e.Partes()) junta(*p);
     };
     junta(*c);
@@ -183,7 +219,8 @@ std::string ComoNaListagem(const std::shared_ptr<cCondicao>& c) {
     case cCondicao::Operador::Entre:
         return uma->Coluna() + "  BETWEEN " + literal(uma->Valor()) + " and " + literal(uma->Valor2());
     case cCondicao::Operador::Igual: return uma->Coluna() + " IN (" + lista(*c) + ")";
-    case cCondicao::Operador::Diferente: return uma->Coluna() + " NOT IN (" + lista(*c) + ")";
+    case cCondicao::Operador::Diferente:
+        return uma->Coluna() + " NOT IN (" + lista(*c) + ")" + (nulo ? " OR " + uma->Coluna() + " IS NULL" : "");
     case cCondicao::Operador::MaiorOuIgual: return uma->Coluna() + " >= " + literal(uma->Valor());
     default: return "?";
     }
@@ -223,8 +260,8 @@ TEST_F(mdl_migradoTest, ListingFilterOfTheReportScreensAsTheListingsWroteIt) {
     const Caso casos[] = {
         {&t->optIntervalo, "codigo  BETWEEN '12' and '30'"},
         {&t->optSelecao, "codigo IN ('12','30')"},
-        {&t->optOmitir, "codigo NOT IN ('12','30')"},
-        {nullptr, "codigo >= '0'"},
+        {&t->optOmitir, "codigo NOT IN ('12','30') OR codigo IS NULL"},
+        {nullptr, ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.condicao);
