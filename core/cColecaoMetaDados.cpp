@@ -79,6 +79,14 @@ std::string DataDoFiltro(std::string_view filtro) {
 std::shared_ptr<cCondicao> cColecaoMetaDados::Nova(std::string coluna, cCondicao::Operador op,
                                                    cCondicao::Comparacao como, std::string valor, std::string valor2) {
     auto c = std::make_shared<cCondicao>();
+    // A pattern with nothing in it restricts nothing: written as LIKE '%%'
+    // it would still leave out every row whose column is Null (a product
+    // with no brand, a group the product's code names but no row holds), and
+    // the reads that join a table only for the columns a condition names
+    // would join it for nothing.
+    const bool padrao = op == cCondicao::Operador::Contem || op == cCondicao::Operador::ComecaCom ||
+                        op == cCondicao::Operador::TerminaCom;
+    if (padrao && valor.empty()) return c;
     c->forma_ = cCondicao::Tipo::Comparacao;
     c->coluna_ = std::move(coluna);
     c->operador_ = op;
@@ -103,9 +111,9 @@ std::shared_ptr<cCondicao> cColecaoMetaDados::PelaOpcao(const std::string& colun
     if (intOpcao < 0 || intOpcao > Diferente)
         rt::Raise(kErroCondicao, "Critério de pesquisa desconhecido: " + std::to_string(intOpcao));
     std::string valor(strValor);
-    // "Contém" or "Começa com" and nothing typed match every row, whatever the
-    // field's kind: a blank read as a number would be 0 and a first search
-    // would list only the codes holding a 0.
+    // "Contém" or "Começa com" and nothing typed (blanks alone) is no
+    // condition, whatever the field's kind: a blank read as a number would be
+    // 0 and a first search would list only the codes holding a 0.
     const bool todos = (intOpcao == Contem || intOpcao == ComecaCom) && rt::Trim(valor).empty();
     if (todos) valor.clear();
     if (formata && !todos) {

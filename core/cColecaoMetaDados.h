@@ -6,6 +6,11 @@
 // whose value is written as a literal only when the mapper asks for its
 // SQL. New operators are added here, not written again elsewhere.
 //
+// A pattern ("Contém", "Começa com", "Termina com") with nothing to match
+// is no condition: every builder below then answers an empty condition
+// (cCondicao::Vazia(), Sql() ""), which leaves no row out, Null columns
+// included, and drops out of an E / Ou.
+//
 // A builder that cannot make the condition (a field not in the list, an
 // unknown criterion, a number that is none) reports it under its origin
 // and answers no condition (nullptr); the caller then searches nothing.
@@ -51,7 +56,7 @@ public:
     // "00:00:00" in the caller's variable and gives Null.
     std::string FormataCamposdaPesquisa(const std::string& strTipoCampo, std::string& strValorcondicao);
     // One condition on strCampo, as SQL text; the value, in capitals, is
-    // always a quoted literal. strCampo must be the column of one of the
+    // always a quoted literal ("" for a pattern with nothing typed). strCampo must be the column of one of the
     // fields or a plain column name (CondicaoOpcao is the structured form).
     std::string ValidaCriteriosTelaPesquisa(const std::string& strCampo, int16_t intOpcao,
                                             std::string_view strCondicao);
@@ -61,6 +66,8 @@ public:
     // Option 0..5 of the lookup screens (Operador) on the field at position
     // intIndiceCampo; the value as the user typed it, formatted here by the
     // field's kind (FormataCamposdaPesquisa) and compared in capitals.
+    // "Contém" or "Começa com" with nothing typed (blanks alone) gives the
+    // empty condition: the lookup lists every registration.
     std::shared_ptr<cCondicao> CondicaoOpcao(int32_t intIndiceCampo, int16_t intOpcao,
                                              std::string_view strValor) const;
 

@@ -1,5 +1,7 @@
 #include <controllers/consultas/cCtrlConsultaFormaFat.h>
 
+#include <core/cColecaoMetaDados.h>
+#include <core/cCondicao.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/interfaces/cIMapFormaFaturamento.h>
 #include <domain/resultados/dtoTelasConsulta.h>
@@ -16,13 +18,19 @@ void cCtrlConsultaFormaFat::CamposDoMapeador(cCrdCadastros& criador, std::shared
 }
 
 // The billing-form search takes no request: the mapper fills the request's
-// collection from its condition, direction and inactive switch.
+// collection from its condition, direction and inactive switch. The mapper
+// reads no condition as the row of the code given, and the lookup gives
+// none: a search with nothing typed lists every billing form.
 bool cCtrlConsultaFormaFat::BuscaNoMapeador(cCrdCadastros& criador, std::shared_ptr<dtoTelasConsulta>& pedido) {
     auto mapa = criador.CrieMapFormaFaturamento();
     if (!mapa) return false;
     int32_t codigo = 0;
     bool preenche = true;
     auto colecao = pedido->colecao();
+    if (!pedido->Condicao || pedido->Condicao->Vazia())
+        pedido->Condicao = cCondicao::E(cColecaoMetaDados::CondicaoFixa("FF.codigo", cCondicao::Operador::Maior,
+                                                                        cCondicao::Comparacao::Numero, "0"),
+                                        pedido->Condicao);
     return mapa->BuscaDadosFormaFaturamento(codigo, preenche, colecao, pedido->Condicao, strEntradaSaida,
                                             pedido->BuscaInativos);
 }

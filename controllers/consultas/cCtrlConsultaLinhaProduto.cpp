@@ -21,8 +21,12 @@ bool cCtrlConsultaLinhaProduto::BuscaNoMapeador(cCrdCadastros& criador, std::sha
     return mapa && mapa->ObtemDadosLinhaProduto(pedido);
 }
 
+// The lines of the group chosen, or every line: the mapper reads no
+// condition as the row of the code given, and the lookup gives none.
 std::shared_ptr<cCondicao> cCtrlConsultaLinhaProduto::FiltroExtra() {
-    if (strCodGrupoPesq.empty()) return nullptr;
+    if (strCodGrupoPesq.empty())
+        return cColecaoMetaDados::CondicaoFixa("TLP.pk_codigo", cCondicao::Operador::Maior,
+                                               cCondicao::Comparacao::Numero, "0");
     return cColecaoMetaDados::CondicaoFixa("TLP.fk_grupo", cCondicao::Operador::Igual, cCondicao::Comparacao::Texto,
                                            strCodGrupoPesq);
 }

@@ -157,11 +157,47 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoOpcao{2, 2, "12,5", "PD.preco > '12.5000000'"},
                       CasoOpcao{3, 4, "31/01/2024", "MC.data_cadastro = '2024-01-31'"},
                       CasoOpcao{1, 0, "50%", "cast(MC.descricao as character varying) LIKE '%50\\%%'"},
-                      // nothing typed: "contém" and "começa com" match all, the comparisons read 0
-                      CasoOpcao{0, 0, "", "cast(MC.codigo as character varying) LIKE '%%'"},
-                      CasoOpcao{3, 1, " ", "cast(MC.data_cadastro as character varying) LIKE '%'"},
+                      // nothing typed: "contém" and "começa com" are no condition, the comparisons read 0
+                      CasoOpcao{0, 0, "", ""}, CasoOpcao{3, 1, " ", ""},
                       CasoOpcao{0, 4, "  ", "MC.codigo = '0'"}, CasoOpcao{2, 2, "", "PD.preco > '0.0000000'"},
-                      CasoOpcao{1, 0, "", "cast(MC.descricao as character varying) LIKE '%%'"}));
+                      CasoOpcao{1, 0, "", ""}));
+
+// A pattern with nothing typed is the empty condition, however it was built
+// (the lookups' options, the criterion words, a mapper's fixed column): no
+// column, no SQL, and inside E / Ou it drops out as an empty condition does.
+TEST_F(CondicaoTest, PadraoSemTextoEhCondicaoVazia) {
+    auto marca = cColecaoMetaDados::CondicaoFixa("PD.marca", Op::Igual, Como::Texto, "X");
+    struct Caso {
+        const char* nome;
+        std::shared_ptr<cCondicao> vazia;
+    };
+    const Caso casos[] = {
+        {"opção contém", campos.CondicaoOpcao(1, 0, "")},
+        {"opção começa com, brancos", campos.CondicaoOpcao(4, 1, "   ")},
+        {"opção contém, campo numérico", campos.CondicaoOpcao(0, 0, "")},
+        {"palavra Contém", campos.CondicaoCriterio("Descrição", "Contém", "")},
+        {"palavra Termina", campos.CondicaoCriterio("Referência", "Termina", "")},
+        {"fixa contém", cColecaoMetaDados::CondicaoFixa("PD.marca", Op::Contem, Como::TextoMaiusculas, "")},
+        {"fixa começa com", cColecaoMetaDados::CondicaoFixa("GP.codigo", Op::ComecaCom, Como::Texto, "")},
+        {"fixa termina com", cColecaoMetaDados::CondicaoFixa("GP.nome", Op::TerminaCom, Como::TextoSemCaixa, "")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(c.vazia);
+        EXPECT_EQ(c.vazia->Forma(), cCondicao::Tipo::Vazia);
+        EXPECT_TRUE(c.vazia->Vazia());
+        EXPECT_EQ(c.vazia->Sql(), "");
+        EXPECT_FALSE(c.vazia->UsaColuna("GP.codigo") || c.vazia->UsaColuna("PD.marca") ||
+                     c.vazia->UsaColuna("MC.descricao"));
+        EXPECT_EQ(cCondicao::E(c.vazia, marca)->Sql(), "PD.marca = 'X'");
+        EXPECT_EQ(cCondicao::Ou(marca, c.vazia)->Sql(), "PD.marca = 'X'");
+        EXPECT_TRUE(cCondicao::Ou(c.vazia, cCondicao::E(nullptr, c.vazia))->Vazia());
+    }
+    // Something typed is still a pattern, a typed blank included.
+    EXPECT_EQ(Sql(campos.CondicaoCriterio("Descrição", "Contém", " ")), "maiusculas(MC.descricao) LIKE '% %'");
+    EXPECT_EQ(Sql(cColecaoMetaDados::CondicaoFixa("GP.codigo", Op::ComecaCom, Como::Texto, "01")),
+              "GP.codigo LIKE '01%'");
+}
 
 TEST_F(CondicaoTest, OpcaoOuPosicaoDesconhecidaRelata) {
     for (auto [indice, opcao] : std::vector<std::pair<int32_t, int16_t>>{{1, 6}, {1, -1}, {9, 0}, {-1, 0}}) {
@@ -237,6 +273,7 @@ TEST_F(CondicaoTest, ColunaFixaSoIdentificadorENumeroSoNumero) {
 TEST_F(CondicaoTest, ValidaCriteriosRecusaColunaForaDaListaQueNaoSejaNome) {
     EXPECT_EQ(campos.ValidaCriteriosTelaPesquisa("MC.descricao", 0, "x"),
               "cast(MC.descricao as character varying) LIKE '%X%'");
+    EXPECT_EQ(campos.ValidaCriteriosTelaPesquisa("MC.descricao", 1, ""), "");
     EsperaRelatorio();
     EXPECT_EQ(campos.ValidaCriteriosTelaPesquisa("1=1) OR (1", 4, "x"), "");
     ConfereRelatorio("cColecaoMetaDados - ValidaCriteriosTelaPesquisa");
@@ -248,13 +285,14 @@ TEST_F(CondicaoTest, NoBancoOsCuringasDigitadosValemPorSiMesmos) {
     auto& db = testsupport::TestDatabase::Suite();
     db.Exec("DROP TABLE IF EXISTS tmp_condicao; CREATE TABLE tmp_condicao (codigo integer, descricao varchar(40))");
     db.Exec("INSERT INTO tmp_condicao VALUES (1, 'Desconto 50%'), (2, 'Desconto 500'), (3, 'a_b'), (4, 'axb'), "
-            "(5, 'Caixa d''agua'), (6, 'MESA'), (7, 'mesa posta')");
+            "(5, 'Caixa d''agua'), (6, 'MESA'), (7, 'mesa posta'), (8, NULL)");
     cColecaoMetaDados t;
     t.Adicione("Código", "codigo", "Teste", eTipodeDados::Numerico, 0);
     t.Adicione("Descrição", "descricao", "Teste", eTipodeDados::Alfanumerico, 1);
     auto codigos = [&](const std::shared_ptr<cCondicao>& c) {
         std::string r;
-        for (auto& linha : db.Query("SELECT codigo FROM tmp_condicao WHERE " + c->Sql() + " ORDER BY codigo"))
+        const std::string onde = c->Vazia() ? std::string() : " WHERE " + c->Sql();
+        for (auto& linha : db.Query("SELECT codigo FROM tmp_condicao" + onde + " ORDER BY codigo"))
             r += (r.empty() ? "" : ",") + linha[0].value_or("");
         return r;
     };
@@ -263,11 +301,16 @@ TEST_F(CondicaoTest, NoBancoOsCuringasDigitadosValemPorSiMesmos) {
     EXPECT_EQ(codigos(t.CondicaoCriterio("Descrição", "Termina", "d'agua")), "5");
     EXPECT_EQ(codigos(t.CondicaoCriterio("Descrição", "Inicia", "mesa")), "6,7");
     EXPECT_EQ(codigos(t.CondicaoCriterio("Descrição", "Termina", "posta")), "7");
-    EXPECT_EQ(codigos(t.CondicaoCriterio("Código", "Maior", "5")), "6,7");
+    EXPECT_EQ(codigos(t.CondicaoCriterio("Código", "Maior", "5")), "6,7,8");
     EXPECT_EQ(codigos(t.CondicaoCriterio("Código", "Termina", "7")), "7");
     EXPECT_EQ(codigos(t.CondicaoOpcao(1, 0, "mesa")), "6");  // case-sensitive against capitals
     EXPECT_EQ(codigos(t.CondicaoOpcao(1, 0, "50%")), "1");
-    EXPECT_EQ(codigos(t.CondicaoOpcao(0, 0, "")), "1,2,3,4,5,6,7");  // a first search with nothing typed
+    // a first search with nothing typed lists the row with no description too
+    EXPECT_EQ(codigos(t.CondicaoOpcao(0, 0, "")), "1,2,3,4,5,6,7,8");
+    EXPECT_EQ(codigos(t.CondicaoOpcao(1, 1, "")), "1,2,3,4,5,6,7,8");
+    EXPECT_EQ(codigos(cCondicao::E(t.CondicaoCriterio("Descrição", "Contém", ""),
+                                   t.CondicaoCriterio("Código", "Maior", "6"))),
+              "7,8");
     db.Exec("DROP TABLE tmp_condicao");
 }
 

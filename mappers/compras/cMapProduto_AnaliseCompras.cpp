@@ -190,7 +190,10 @@ bool cMapProduto::MontaConsultaFiltrosAnaliseCompras(std::shared_ptr<dtoTelaAnal
         if (!c) return false;
         if (dto.ProdutosAtivos) c = cCondicao::E(c, compras::Numero("PD.inativo", Op::Igual, 0));
         return ProtegeChamada("cMapProduto  - ObtemDadosFiltrosAnaliseCompras", false, [&] {
-            auto rs = Consulta("SELECT PD.codigo, PD.descricao FROM produto PD WHERE " + c->Sql(), 1);
+            // A brand with nothing typed is no condition: the first product.
+            auto rs = Consulta("SELECT PD.codigo, PD.descricao FROM produto PD" +
+                                   (c->Vazia() ? std::string() : " WHERE " + c->Sql()),
+                               1);
             if (!rs) return false;
             bool achou = false;
             if (!rs->Eof()) {

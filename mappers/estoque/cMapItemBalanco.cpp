@@ -1,7 +1,6 @@
 #include <mappers/estoque/cMapItemBalanco.h>
 
 #include <mappers/frame/Campos.h>
-#include <mappers/frame/GrupoSemTexto.h>
 #include <mappers/frame/LinhasEmCursor.h>
 
 #include <core/cColecaoMetaDados.h>
@@ -53,7 +52,7 @@ std::shared_ptr<cDPItemBalanco> ItemDaLinha(ado::Recordset& rs) {
 cMapItemBalanco::cMapItemBalanco() : cMapeador("cMapItemBalanco", Nivel::Proprio) {}
 
 std::string cMapItemBalanco::SQLBalanco(const cDPBalanco& balanco, std::string* ordemDaLinha) {
-    std::shared_ptr<cCondicao> condicao = grupo_sem_texto::TodosOsGrupos(balanco.Condicao) ? nullptr : balanco.Condicao;
+    std::shared_ptr<cCondicao> condicao = balanco.Condicao;
     if (rt::CBool(rt::Variant(balanco.Alteracao())))
         condicao = cCondicao::E(condicao, cColecaoMetaDados::CondicaoFixa("TIC.diferenca_estoque",
                                                                           cCondicao::Operador::Diferente,

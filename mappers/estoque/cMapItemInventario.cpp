@@ -3,7 +3,6 @@
 #include <mappers/estoque/cMapEstoque.h>
 #include <mappers/frame/Campos.h>
 #include <mappers/frame/ColunasSql.h>
-#include <mappers/frame/GrupoSemTexto.h>
 
 #include <core/cColecaoMetaDados.h>
 #include <domain/estoque/cDPInventario.h>
@@ -98,7 +97,6 @@ bool cMapItemInventario::ObtemDadosItemInventario(std::shared_ptr<dtoTelasConsul
                          cColecaoMetaDados::CondicaoFixa("TINV.data_inventario", cCondicao::Operador::Igual,
                                                          cCondicao::Comparacao::Data,
                                                          DataTextoItemInventario(inventario.DataInventario)));
-        if (grupo_sem_texto::TodosOsGrupos(dto.Condicao)) dto.Condicao = nullptr;
         dto.Condicao = dto.Condicao && !dto.Condicao->Vazia() ? cCondicao::E(dto.Condicao, doInventario) : doInventario;
         // The product's corrections, supplier and manufacturer ties are the
         // inventory's store's (manufacturers are numbered per store).

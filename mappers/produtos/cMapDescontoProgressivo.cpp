@@ -399,7 +399,8 @@ std::shared_ptr<rt::Collection> cMapDescontoProgressivo::ObtenhaProdutosDesconto
             filtro = LigadoNaLoja("fabricante_produtos", "FA", "codigo_fabricante", strCondicao);
         else
             rt::Raise(rt::errnum::InvalidProcedureCall, "Campo de pesquisa desconhecido: " + strFiltro);
-        const std::string onde = " WHERE PD.inativo = 0 AND " + filtro;
+        // A name or brand with nothing typed is no condition: every active product.
+        const std::string onde = " WHERE PD.inativo = 0" + (filtro.empty() ? std::string() : " AND " + filtro);
         const std::string sql =
             "SELECT PD.codigo, PD.subcodigo, PD.descricao, PD.codigo_unidade AS codigounidade, CU.unidade AS unidade, "
             "false AS unidadesecundaria, 1::numeric AS fatorconversao, MC.descricao AS marca FROM produto PD "

@@ -5,7 +5,6 @@
 #include <mappers/produtos/cMapProduto.h>
 
 #include <mappers/frame/Campos.h>
-#include <mappers/frame/GrupoSemTexto.h>
 #include <mappers/frame/LinhasEmCursor.h>
 #include <mappers/produtos/cMapFornecedProdutos.h>
 
@@ -165,7 +164,7 @@ bool cMapProduto::ObtemDadosProduto(std::shared_ptr<dtoTelasConsulta>& dtoTelaCo
         std::shared_ptr<const cCondicao> condicao;
         if (!rt::Trim(dto.Codigo).empty()) {
             condicao = FixaConsultas("PD.codigo", Op::Igual, Como::Texto, rt::Trim(dto.Codigo));
-        } else if (!dto.Condicao || dto.Condicao->Vazia() || grupo_sem_texto::TodosOsGrupos(dto.Condicao)) {
+        } else if (!dto.Condicao || dto.Condicao->Vazia()) {
             condicao = FixaConsultas("PD.codigo", Op::Maior, Como::Texto, "0");
         } else {
             // Only the columns of the product lookup's own fields.

@@ -262,8 +262,10 @@ std::shared_ptr<rt::Collection> cMapRelatorioPrevisaoInsumo::Pesquisa(
         if (!filtro) rt::Raise(rt::errnum::ObjectNotSet);
         auto condicao = CondicaoDaPesquisa(*filtro, cadastro);
         NivelConexao nivel(Gerente());
-        auto rs = Consulta("SELECT " + cadastro.colunas + " FROM " + cadastro.tabela + " WHERE " + condicao->Sql() +
-                           " ORDER BY " + cadastro.colunaCodigo);
+        // A pattern with nothing typed is no condition: every registration.
+        auto rs = Consulta("SELECT " + cadastro.colunas + " FROM " + cadastro.tabela +
+                           (condicao->Vazia() ? std::string() : " WHERE " + condicao->Sql()) + " ORDER BY " +
+                           cadastro.colunaCodigo);
         if (!rs) return nullptr;
         return ColecaoPorPosicao(*rs, preenche);
     });

@@ -544,8 +544,8 @@ bool frm_analise_compras::PreencheDtoTela() {
         dto.FiltroOutro = posicao(cbo_secundarioOutros);
         dto.FiltroComplementar = posicao(cbo_Outros);
         // Each secondary row: the column of its kind contains its text, in
-        // capitals and matched literally; a row of kind "Nome" without text,
-        // or of a location kind, writes nothing.
+        // capitals and matched literally; a row without text (the builder's
+        // empty condition), or of a location kind, restricts nothing.
         auto secundaria = [](uint8_t tipo, const ui::TextBox& caixa) -> std::shared_ptr<cCondicao> {
             if ((caixa.Text().empty() && tipo == 0) || tipo >= std::size(kColunasSecundarias)) return nullptr;
             auto c = cColecaoMetaDados::CondicaoFixa(kColunasSecundarias[tipo], cCondicao::Operador::Contem,

@@ -49,14 +49,15 @@ std::shared_ptr<cCondicao> ColunaGrupo(const char* coluna, OpGrupo op, const std
 std::shared_ptr<cCondicao> StatusGrupo(int status) {
     return cColecaoMetaDados::CondicaoFixa("status", OpGrupo::Igual, ComoGrupo::Numero, std::to_string(status));
 }
-// The parts joined by AND, as SQL.
+// The parts joined by AND, as SQL; TRUE when none restricts (a code that
+// begins with an empty prefix is every code).
 std::string OndeGrupo(const std::vector<std::shared_ptr<cCondicao>>& partes) {
     std::shared_ptr<cCondicao> todas;
     for (const auto& p : partes) {
         if (!p) rt::Raise(rt::errnum::InvalidProcedureCall, "Condição inválida.");
         todas = todas ? cCondicao::E(todas, p) : p;
     }
-    return todas ? todas->Sql() : std::string();
+    return todas && !todas->Vazia() ? todas->Sql() : std::string("TRUE");
 }
 
 std::string AgoraGrupo() { return rt::Format(rt::Variant(rt::Now()), "yyyy-mm-dd hh:mm:ss"); }

@@ -167,7 +167,7 @@ TEST_F(RequisicaoAnaliseComprasTest, SecondaryRowsFindTheirTextLiterally) {
         {"minúsculas acham a descrição em maiúsculas", 0, "pino", "22|23|"},
         {"código de barras", 3, "7891", "20|"},
         {"nome do fornecedor no produto", 5, "alfa", "21|"},
-        {"cor sem texto: quem tem cor", 7, "", "20|"},
+        {"cor sem texto não filtra: também quem não tem cor", 7, "", "20|21|22|23|"},
         {"referência", 8, "r-1", "23|"},
         {"Localização 1 não filtra", 9, "A1", "20|21|22|23|"},
         {"Localização 2 não filtra", 10, "ZZ", "20|21|22|23|"},

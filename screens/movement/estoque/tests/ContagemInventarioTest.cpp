@@ -199,6 +199,25 @@ TEST_F(ContagemInventarioTest, QuantidadeEmBrancoMantemAContagem) {
     EXPECT_EQ(Ajustes(), "P1: 10.0 -> 10.0 (0.0) em 31/03/2024 ACERTO DE INVENTÁRIO");
 }
 
+// A brand searched with nothing typed is no condition: P2, which has no
+// brand, is listed with P1 and its count is adjusted like any other; a
+// brand typed still lists its own products alone.
+TEST_F(ContagemInventarioTest, MarcaSemTextoListaEAjustaOProdutoSemMarca) {
+    Db().Exec("UPDATE produto SET marca = 'TUPY' WHERE codigo = 'P1'");
+    auto tela = Carrega();
+    for (const char* criterio : {"contém", "começa com"}) {
+        SCOPED_TRACE(criterio);
+        Filtra(*tela, "", "Marca", criterio);
+        EXPECT_EQ(Grade(*tela), "P1=10,000;2,00;1,50|P2=4,000;3,00;3,00");
+    }
+    Lanca(*tela, "P2", "6");
+    Salva(*tela);
+    EXPECT_EQ(Ajustes(), "P2: 4.0 -> 6.0 (2.0) em 31/03/2024 ACERTO DE INVENTÁRIO");
+    EXPECT_EQ(Itens(), "P1=10.0;2.00;1.50|P2=6.0;3.00;3.00");
+    Filtra(*tela, "tu", "Marca");
+    EXPECT_EQ(Grade(*tela), "P1=10,000;2,00;1,50");
+}
+
 // Saved twice, the change is stored once; a save right after "Buscar"
 // updates the inventory's one header.
 TEST_F(ContagemInventarioTest, SalvarDuasVezesGravaUmaVez) {

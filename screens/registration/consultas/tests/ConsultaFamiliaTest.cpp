@@ -19,12 +19,14 @@
 #include <domain/pessoas/cDPFabricante.h>
 #include <domain/pessoas/cDPFuncionario.h>
 #include <domain/pessoas/cDPGrupoPessoa.h>
+#include <domain/faturamento/cDPFormaFaturamento.h>
 #include <domain/produtos/cDPLinhaProduto.h>
 #include <domain/pessoas/cDPCidades.h>
 #include <domain/pessoas/cDPTransportadora.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 #include <screens/registration/frame/cDisplayCadastros.h>
 #include <screens/registration/consultas/consulta_cidades.h>
+#include <screens/registration/consultas/consulta_faturamento.h>
 #include <screens/registration/produtos/cadastro_linha_produto.h>
 #include <screens/registration/consultas/consulta_linhaproduto.h>
 #include <screens/registration/consultas/consulta_planocontas.h>
@@ -289,6 +291,65 @@ TEST_F(ConsultaFamiliaTest, ProductLinesOfTheOpenersGroupAndEnterThatEdits) {
     });
     EXPECT_TRUE(cDisplayCadastros().ConsultaLinhaProduto(false, linha, false));
     EXPECT_EQ(linha->Descricao, "SUCOS");
+}
+
+// The billing-form lookup and the product-line lookup opened with no group
+// list every registration at a first search with nothing typed, on a text
+// or a number field, a registration without a description included; a
+// text typed still narrows the list.
+TEST_F(ConsultaFamiliaTest, NothingTypedListsEveryBillingFormAndEveryProductLine) {
+    Db().Exec("DELETE FROM forma_faturamento; DELETE FROM tb_cad_linha_produto; DELETE FROM grupo; "
+              "INSERT INTO forma_faturamento (codigo, descricao, entrada_saida, inativo) VALUES "
+              "(1, 'VENDA', 'S', 0), (2, 'COMPRA', 'E', 0), (3, NULL, 'S', 0); "
+              "INSERT INTO grupo (codigo, nome, empresa, status) VALUES ('01', 'BEBIDAS', 3, 1), ('02', 'LIMPEZA', 3, 1); "
+              "INSERT INTO tb_cad_linha_produto (pk_codigo, descricao, fk_grupo, inativo) VALUES "
+              "(1, 'REFRIGERANTES', '01', 0), (2, NULL, '01', 0), (3, 'DETERGENTES', '02', 0)");
+    auto linhas = [](const ui::Grid& g, const char* coluna) {
+        std::string r;
+        for (int l = g.RowBase(); l < g.RowBase() + g.DataRowCount(); ++l)
+            r += (r.empty() ? "" : ",") + g.CellText(l, coluna);
+        return r;
+    };
+    struct Caso {
+        const char* campo;
+        const char* criterio;
+        const char* valor;
+        const char* formas;
+        const char* linhas;
+    };
+    const Caso casos[] = {
+        {"Descrição", "contém", "", "1,2,3", "1,2,3"},
+        {"Descrição", "começa com", "", "1,2,3", "1,2,3"},
+        {"Código", "contém", "", "1,2,3", "1,2,3"},
+        {"Descrição", "contém", "e", "1", "1,3"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.criterio + " '" + c.valor + "'");
+        auto busca = [&](auto& t) {
+            ui::user::ChooseItem(t.cbo_campo, t.cbo_campo.IndexOfText(c.campo) >= 0 ? c.campo : "Codigo");
+            ui::user::ChooseItem(t.cbo_criterio, c.criterio);
+            ui::user::Type(t.txt_condicao, c.valor);
+            ui::user::Keystroke(t, ui::vbKeyReturn);
+        };
+        std::string formas, lista;
+        telas->ExpectModal<consulta_faturamento>("consulta_faturamento", [&](consulta_faturamento& t) {
+            busca(t);
+            formas = linhas(t.grdOutlook, "Codigo");
+            ui::user::Click(t.btnSair);
+        });
+        std::shared_ptr<cDPFormaFaturamento> forma;
+        cDisplayCadastros().ConsultaFormaFat(false, forma, false);
+        EXPECT_EQ(formas, c.formas);
+        telas->ExpectModal<consulta_linhaproduto>("consulta_linhaproduto", [&](consulta_linhaproduto& t) {
+            busca(t);
+            lista = linhas(t.grdOutlook, "Código");
+            ui::user::PressKey(t, ui::vbKeyF10);
+        });
+        auto linha = std::make_shared<cDPLinhaProduto>();
+        cDisplayCadastros().ConsultaLinhaProduto(false, linha, false);
+        EXPECT_EQ(lista, c.linhas);
+    }
+    EXPECT_TRUE(telas->Failures().empty());
 }
 
 TEST_F(ConsultaFamiliaTest, MemberThatReportsAnErrorAnswersFalse) {
