@@ -445,11 +445,16 @@ bool cMapProduto::MontaConsultaTributacaoProduto(std::shared_ptr<dtoTelaAlteraGr
         if (!rt::Trim(d.FiltroNCM).empty())
             condicao = cCondicao::E(
                 condicao, FixaConsultas("PD.codificacao_fiscal", Op::Igual, Como::Texto, rt::Trim(d.FiltroNCM)));
+        // The store's own bar codes (each store registers its own): in the
+        // join, so that a product with none in the store is still listed
+        // when the search is not by bar code.
         std::string sql =
             "SELECT PD.codigo, PD.descricao, CU.unidade, PD.codificacao_fiscal, PD.aliquota_estadual, TT.descricao AS "
             "nomegrupotributacao, PD.fracionado, PD.subcodigo FROM produto PD LEFT JOIN grupo GP ON GP.codigo = "
-            "PD.codigo_grupo LEFT JOIN codigo_barras CB ON CB.codigo = PD.codigo LEFT JOIN cadastro_unidades CU ON "
-            "CU.codigo = PD.codigo_unidade LEFT JOIN tb_cadastro_tributacao TT ON TT.pk_codigo = PD.fk_cadastrotributacao";
+            "PD.codigo_grupo LEFT JOIN codigo_barras CB ON CB.codigo = PD.codigo AND CB.empresa = " +
+            std::to_string(EmpresaLogada()) +
+            " LEFT JOIN cadastro_unidades CU ON CU.codigo = PD.codigo_unidade LEFT JOIN tb_cadastro_tributacao TT ON "
+            "TT.pk_codigo = PD.fk_cadastrotributacao";
         if (condicao && !condicao->Vazia()) sql += " WHERE " + condicao->Sql();
         sql += " GROUP BY PD.codigo, PD.descricao, CU.unidade, PD.codificacao_fiscal, PD.aliquota_estadual, "
                "TT.descricao, PD.fracionado, PD.subcodigo ORDER BY PD.subcodigo";

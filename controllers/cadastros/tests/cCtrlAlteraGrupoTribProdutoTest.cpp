@@ -83,4 +83,33 @@ TEST_F(AlteraGrupoTribProdutoTest, PesquisaPeloCampoEscolhido) {
     }
 }
 
+// Each store registers its own bar codes: logged in store 3, a bar code
+// only store 4 gave to P2 finds nothing, and store 3's own finds P1; a
+// search on another field still lists a product with no bar code here.
+TEST_F(AlteraGrupoTribProdutoTest, CodigoBarrasDaPropriaLoja) {
+    Db().Exec("DELETE FROM produto; DELETE FROM grupo; DELETE FROM codigo_barras; "
+              "INSERT INTO produto (codigo, descricao) VALUES ('P1', 'SUCO'), ('P2', 'SABAO'); "
+              "INSERT INTO codigo_barras (empresa, codigo, codigo_barras) VALUES (3, 'P1', '7890001'), "
+              "(" + std::to_string(kOutraLoja) + ", 'P2', '7890002')");
+    std::shared_ptr<cColecaoMetaDados> campos;
+    std::vector<std::shared_ptr<cDPMetaDados>> metaDados;
+    ctrl.PreencheComboPesquisa(campos, metaDados);
+    ASSERT_EQ(metaDados.at(2)->ValorVisao, "Código barras");
+    auto achados = [&](uint8_t campo, int16_t criterio, const std::string& valor) {
+        auto pedido = std::make_shared<dtoTelasConsulta>();
+        pedido->IndexCampo = campo;
+        pedido->Criterio = criterio;
+        auto tela = std::make_shared<dtoTelaAlteraGrupoTribProduto>();
+        std::shared_ptr<rt::Collection> titulos;
+        ctrl.AtualizaGrid(campos, metaDados, titulos, pedido, tela, valor);
+        std::string r;
+        for (const auto& e : *tela->colecao()) r += e.AsObject<cDPProduto>()->Codigo + " ";
+        return r;
+    };
+    EXPECT_EQ(achados(2, 4, "7890002"), "");
+    EXPECT_EQ(achados(2, 0, "789000"), "P1 ");
+    EXPECT_EQ(achados(2, 4, "7890001"), "P1 ");
+    EXPECT_EQ(achados(0, 0, "sab"), "P2 ");
+}
+
 } // namespace
