@@ -9,6 +9,7 @@
 #include <screens/movement/tests/ComissaoTelasTest.h>
 #include <screens/registration/pessoas/tests/FornecedorDigitado.h>
 
+#include <screens/movement/FacesTelas.h>
 #include <screens/movement/TelasMovimento.h>
 #include <screens/movement/cDisplayMovimentos.h>
 #include <screens/movement/compras/movimento_pedido_mercadoria.h>
@@ -35,9 +36,16 @@
 
 #include <domain/caixa/cDPFechamentoCaixaConciliado.h>
 #include <domain/cadastros/cDPLicencaProdutoPF.h>
+#include <creators/cCrdDisplayTelas.h>
 #include <domain/comissao/cDPParticipantesVenda.h>
+#include <domain/faturamento/dtoTelaLancTributacaoProd.h>
 #include <domain/fiscal/cDPFunRural.h>
+#include <domain/interfaces/cIDisplayCadastros.h>
 #include <domain/metas/cDPMetaVendasCota.h>
+#include <domain/movimentacao/cDPItemMovimentacao.h>
+#include <domain/movimentacao/cDPMovimentacao.h>
+#include <domain/pedidos/cDPPedidoCompra.h>
+#include <domain/produtos/cDPProduto.h>
 #include <domain/pessoas/cDPFuncionario.h>
 
 #include <dlg/Dialogs.h>
@@ -157,12 +165,34 @@ protected:
             "(101, 1, '2025-01-01', '2025-01-31', 0, 1, 'Mes 1', 0); "
             // The purchase order's supplier 41, billing form 2 and carrier 7
             // (its buyer is employee 2).
-            // Supplier 42 is a registered one to type over 41.
+            // Supplier 42 (lead time 5), billing form 3 and carrier 8 are
+            // registered ones to type over 41 (lead time 7), 2 and 7.
             "INSERT INTO fornecedor (codigo, razao_social, codigo_cidade, prazo_entrega) "
-            "VALUES (41, 'ZETA FERRAGENS', 10, 0), (42, 'OMEGA TINTAS', 10, 5); "
+            "VALUES (41, 'ZETA FERRAGENS', 10, 7), (42, 'OMEGA TINTAS', 10, 5); "
             "INSERT INTO forma_faturamento (codigo, descricao, empresa, entrada_saida, inativo) "
-            "VALUES (2, 'COMPRA A PRAZO', 3, 'E', 0); "
-            "INSERT INTO transportadora (codigo, nome) VALUES (7, 'RAPIDO SUL')");
+            "VALUES (2, 'COMPRA A PRAZO', 3, 'E', 0), (3, 'COMPRA A VISTA', 3, 'E', 0); "
+            "INSERT INTO transportadora (codigo, nome) VALUES (7, 'RAPIDO SUL'), (8, 'LENTO NORTE'); "
+            // The order's product P1, with its unit and stock, and the taxes
+            // an order's item stores.
+            "DELETE FROM cadastro_unidades; DELETE FROM estoque WHERE codigo_do_produto = 'P1'; "
+            "INSERT INTO cadastro_unidades (codigo, descricao, unidade) VALUES (1, 'Unidade', 'UN'); "
+            "UPDATE produto SET codigo_unidade = 1, unidade = 'UN' WHERE codigo = 'P1'; "
+            "INSERT INTO estoque (codigo_do_produto, empresa, quantidade) VALUES ('P1', 3, 10); "
+            "DELETE FROM tb_tributo_itemmovimentacao; DELETE FROM tb_parametro_calculo_movimentacao; "
+            "DELETE FROM tb_parametro_calculo; DELETE FROM tb_tributo; "
+            "INSERT INTO tb_tributo SELECT t * 10 + v, t, v FROM generate_series(1, 16) t, generate_series(1, 2) v; "
+            "INSERT INTO tb_parametro_calculo VALUES (1, 152, 1, 1), (2, 152, 4, 1), (3, 152, 6, 1), (4, 102, 1, 0)");
+        // The purchase order's item dialog and analysis, stood in by modal
+        // forms of their names that the walk scripts.
+        trocaDialogo_ = std::make_unique<telas_movimento::TrocaTela>(
+            "frm_movimento_dados_produto", [] { return ui::New<face::frm_movimento_dados_produto>(); });
+        trocaAnalise_ = std::make_unique<telas_movimento::TrocaTela>(
+            "frm_analise_compras", [] { return ui::New<face::frm_analise_compras>(); });
+    }
+    void TearDown() override {
+        trocaAnalise_.reset();
+        trocaDialogo_.reset();
+        ComissaoTelasTest::TearDown();
     }
 
     // A box typed as the clerk types it, and left by Tab.
@@ -243,22 +273,107 @@ protected:
             ui::user::Click(t.cmd_salvar);
         });
     }
-    // A new purchase order with its header looked up by Enter, one of its
-    // code boxes typed again (codigo) and left by Tab, then F6.
-    void PedidoDeCompra(ui::TextBox movimento_pedido_mercadoria::*caixa, const std::string& codigo) {
+    // A new purchase order with its header found by Enter (supplier 41,
+    // buyer 2, billing form 2 and, unless comTransportadora is false,
+    // carrier 7), then one of its boxes typed again (codigo) and left by Tab.
+    std::shared_ptr<movimento_pedido_mercadoria> NovoPedido(ui::TextBox movimento_pedido_mercadoria::*caixa,
+                                                            const std::string& codigo, bool comTransportadora = true) {
         Db().Exec("DELETE FROM tb_pedido_compra");
         auto t = std::dynamic_pointer_cast<movimento_pedido_mercadoria>(
             telas_movimento::AtualComo<face::movimento_pedido_mercadoria>("movimento_pedido_mercadoria"));
-        ASSERT_NE(t, nullptr);
+        EXPECT_NE(t, nullptr);
+        if (!t) return t;
         t->AbrePedido(0);
         t->Show(ui::Modality::Modeless);
         Consulta(t->txt_codigo_fornecedor, "41");
         Consulta(t->txt_codigo_comprador, "2");
         Consulta(t->txt_codigo_forma, "2");
-        Consulta(t->txt_codigo_transportadora, "7");
+        if (comTransportadora) Consulta(t->txt_codigo_transportadora, "7");
         DigitaESai((*t).*caixa, codigo);
+        return t;
+    }
+    // The order's header with one box typed again, then F6.
+    void PedidoDeCompra(ui::TextBox movimento_pedido_mercadoria::*caixa, const std::string& codigo) {
+        auto t = NovoPedido(caixa, codigo);
+        if (!t) return;
         Tecla(*t, ui::vbKeyF6, "F6");
         if (t->IsLoaded()) t->Unload();
+    }
+    // The order's header with one box typed again, then a product step:
+    // "Adiciona Produtos Direto" or "Adicionar Produtos por Análise". The
+    // products the grid lists after it.
+    std::string PassoDeProduto(ui::TextBox movimento_pedido_mercadoria::*caixa, const std::string& codigo,
+                               bool analise) {
+        auto t = NovoPedido(caixa, codigo);
+        if (!t) return "nada";
+        Aperta(analise ? t->cmd_adicionaprodutos : t->cmd_produtosdireto);
+        const std::string itens = Itens(t->grade1);
+        t->Unload();
+        return itens;
+    }
+    // The order's header with one box typed again, then "Adiciona Produtos
+    // Direto": what the item dialog reads of the order, left without an item.
+    std::string DialogoDoPedido(ui::TextBox movimento_pedido_mercadoria::*caixa, const std::string& codigo,
+                                std::function<std::string(cDPMovimentacao&)> le) {
+        std::string lido = "nada";
+        telas->ExpectModal<face::frm_movimento_dados_produto>(
+            "frm_movimento_dados_produto", [&](face::frm_movimento_dados_produto& d) {
+                lido = le(*d.dtoTelaLanc->ItemMovimento->Movimentacao());
+                d.bolConfirmado = false;
+                d.Hide();
+            });
+        auto t = NovoPedido(caixa, codigo);
+        if (!t) return lido;
+        Aperta(t->cmd_produtosdireto);
+        t->Unload();
+        return lido;
+    }
+    // The carrier typed and left by Tab, never looked up by Enter, then
+    // product P1 added directly and the order saved: the carrier the box
+    // shows after the product step and the carriers stored on the items.
+    std::string TransportadoraDigitada() {
+        telas->ExpectModal<face::frm_movimento_dados_produto>(
+            "frm_movimento_dados_produto", [](face::frm_movimento_dados_produto& d) {
+                auto item = d.dtoTelaLanc->ItemMovimento;
+                auto produto = std::make_shared<cDPProduto>();
+                produto->Codigo = "P1";
+                cCrdDisplayTelas().CrieDisplayTelasCadastro()->ConsultaProdutos(false, produto, false, "");
+                item->cDPProduto(produto);
+                item->Quantidade = rt::Currency(2);
+                item->ValorBruto = item->ValorLiquido = rt::Currency(10);
+                item->SubTotal = rt::Currency(20);
+                item->Movimentacao()->AdicioneItemMovimentacao(item);
+                d.bolConfirmado = true;
+                d.Hide();
+            });
+        auto t = NovoPedido(&movimento_pedido_mercadoria::txt_codigo_transportadora, "8", false);
+        if (!t) return "nada";
+        Aperta(t->cmd_produtosdireto);
+        const std::string caixa = t->txt_codigo_transportadora.Text() + "," + t->txt_nome_transportadora.Text();
+        Tecla(*t, ui::vbKeyF6, "F6");
+        t->Unload();
+        return caixa + " " + Linhas("SELECT coalesce(fk_transportadora, 0) FROM tb_transporte");
+    }
+    // The supplier typed again over 41, then the departure date 10/03/2025
+    // typed and left: the supplier the box shows and the delivery date.
+    std::string EntregaDoPedido(const std::string& fornecedor) {
+        auto t = NovoPedido(&movimento_pedido_mercadoria::txt_codigo_fornecedor, fornecedor);
+        if (!t) return "nada";
+        ui::user::Focus(t->msk_datasaida);
+        t->msk_datasaida.SetText("");
+        ui::user::Type(t->msk_datasaida, "10032025");
+        if (t->msk_datasaida.HasFocus()) alcancados_.push_back("msk_datasaida");
+        ui::user::Tab(*t);
+        const std::string r = t->txt_codigo_fornecedor.Text() + " " + t->msk_data_entrega.Text();
+        t->Unload();
+        return r;
+    }
+    // The product codes a grid lists, "a|b".
+    static std::string Itens(const ui::Grid& g) {
+        std::string r;
+        for (int l = 1; l < g.Rows(); ++l)
+            if (!g.TextMatrix(l, 1).empty()) r += (r.empty() ? "" : "|") + g.TextMatrix(l, 1);
+        return r;
     }
     // The commission split of sale item 101 (movement 2) or a standalone
     // entry, with the steps of the walk before F1 saves it.
@@ -326,10 +441,12 @@ protected:
 
     // The sale's participants (stored with the sale) that hold the code.
     int participantes_ = 0;
-    // What the species dialog and the FunRural summary handed back.
-    std::string especie_, conta_;
+    // What the species dialog and the FunRural summary handed back, and
+    // what a purchase order's step left.
+    std::string especie_, conta_, pedido_;
     // The buttons and keys the walk reached, in order.
     std::vector<std::string> alcancados_;
+    std::unique_ptr<telas_movimento::TrocaTela> trocaDialogo_, trocaAnalise_;
 };
 
 // One row of the walk: the screen and the code box, the button or key that
@@ -362,7 +479,7 @@ TEST_F(CodigosDigitadosTest, EachCodeTypedWithoutEnterIsLookedUpAtTheButtonThatT
                      [this, membro, codigo] { PedidoDeCompra(membro, codigo); }, recusa,
                      sql("SELECT count(*) FROM tb_pedido_compra")};
     };
-    const Passo passos[] = {
+    std::vector<Passo> passos = {
         {"frm_alteraFinanceiroReceber", "txt_valor (Portador)", "cmd_alteraTitulosNaGrade",
          [this] { MassaDeTitulos("Portador"); }, "Portador/Banco não localizado ou inativo no sistema!",
          sql("SELECT count(*) FROM duplicata_receber WHERE codigo_portador = 987654")},
@@ -586,6 +703,45 @@ TEST_F(CodigosDigitadosTest, EachCodeTypedWithoutEnterIsLookedUpAtTheButtonThatT
         pedido("txt_codigo_forma", &movimento_pedido_mercadoria::txt_codigo_forma, "9876",
                "Forma de faturamento não localizado ou inativo no sistema!"),
         pedido("txt_codigo_transportadora", &movimento_pedido_mercadoria::txt_codigo_transportadora, kNada, "Transportadora não localizado ou inativa no sistema!"),
+        // The item dialog reads the order as the boxes show it (the
+        // supplier's state fills the item's taxes).
+        {"movimento_pedido_mercadoria", "txt_codigo_fornecedor (42 sobre 41)", "cmd_produtosdireto",
+         [this] {
+             pedido_ = DialogoDoPedido(&movimento_pedido_mercadoria::txt_codigo_fornecedor, "42",
+                                       [](cDPMovimentacao& m) {
+                                           auto f = m.PedidoCompra()->DPFornecedor();
+                                           return std::to_string(f->Codigo) + "," + f->DPPessoa()->RazaoSocial;
+                                       });
+         },
+         nullptr, [this] { return pedido_; }, "42,OMEGA TINTAS"},
+        {"movimento_pedido_mercadoria", "txt_codigo_comprador (6 sobre 2)", "cmd_produtosdireto",
+         [this] {
+             pedido_ = DialogoDoPedido(&movimento_pedido_mercadoria::txt_codigo_comprador, "6",
+                                       [](cDPMovimentacao& m) {
+                                           auto f = m.DPFuncionario();
+                                           return std::to_string(f->Codigo) + "," + f->DPPessoa()->RazaoSocial;
+                                       });
+         },
+         nullptr, [this] { return pedido_; }, "6,BRUNO LIMA"},
+        {"movimento_pedido_mercadoria", "txt_codigo_forma (3 sobre 2)", "cmd_produtosdireto",
+         [this] {
+             pedido_ = DialogoDoPedido(&movimento_pedido_mercadoria::txt_codigo_forma, "3", [](cDPMovimentacao& m) {
+                 auto f = m.DPFormaFaturamento();
+                 return std::to_string(f->Codigo) + "," + f->Descricao;
+             });
+         },
+         nullptr, [this] { return pedido_; }, "3,COMPRA A VISTA"},
+        // A carrier typed is never replaced by the item's (it became 0 at
+        // the first product, and the order was stored with none).
+        {"movimento_pedido_mercadoria", "txt_codigo_transportadora (8, sem Enter)", "cmd_produtosdireto",
+         [this] { pedido_ = TransportadoraDigitada(); }, nullptr, [this] { return pedido_; }, "8,LENTO NORTE 8"},
+        // Leaving the departure date computes the delivery date from the
+        // lead time of the supplier the box shows; one that names nothing
+        // is none, without a word (0 in the box), and has no lead time.
+        {"movimento_pedido_mercadoria", "txt_codigo_fornecedor (data de entrega)", "msk_datasaida",
+         [this] { pedido_ = EntregaDoPedido(kNada); }, nullptr, [this] { return pedido_; }, "0 10/03/2025"},
+        {"movimento_pedido_mercadoria", "txt_codigo_fornecedor (42 sobre 41, data de entrega)", "msk_datasaida",
+         [this] { pedido_ = EntregaDoPedido("42"); }, nullptr, [this] { return pedido_; }, "42 15/03/2025"},
         {"cadastro_empresa", "txt_cod_cidade", "F6",
          [this] {
              AbreUnica<cadastro_empresa>([this](cadastro_empresa& t) {
@@ -623,6 +779,33 @@ TEST_F(CodigosDigitadosTest, EachCodeTypedWithoutEnterIsLookedUpAtTheButtonThatT
              "JOIN fornecedor f ON f.codigo = l.fk_fornecedor"),
          "42,OMEGA TINTAS", "the code typed was stored as typed; the layout stores no name"},
     };
+    // The purchase order's product steps read the header as its boxes
+    // stand, each refusal the box's own (an unknown supplier is none: 0 in
+    // the box, then the order's check); nothing is added.
+    const struct {
+        const char* caixa;
+        ui::TextBox movimento_pedido_mercadoria::*membro;
+        const char* codigo;
+        const char* recusa;
+    } cabecalho[] = {
+        {"txt_codigo_fornecedor", &movimento_pedido_mercadoria::txt_codigo_fornecedor, kNada,
+         "Fornecedor não informado!"},
+        {"txt_codigo_comprador", &movimento_pedido_mercadoria::txt_codigo_comprador, kNada,
+         "Funcionário não localizado ou inativo no sistema!"},
+        {"txt_codigo_forma", &movimento_pedido_mercadoria::txt_codigo_forma, "9876",
+         "Forma de faturamento não localizado ou inativo no sistema!"},
+        {"txt_codigo_transportadora", &movimento_pedido_mercadoria::txt_codigo_transportadora, kNada,
+         "Transportadora não localizado ou inativa no sistema!"},
+    };
+    for (const auto& c : cabecalho)
+        for (const bool analise : {false, true}) {
+            const auto membro = c.membro;
+            const std::string codigo = c.codigo;
+            passos.push_back({"movimento_pedido_mercadoria", c.caixa,
+                              analise ? "cmd_adicionaprodutos" : "cmd_produtosdireto",
+                              [this, membro, codigo, analise] { pedido_ = PassoDeProduto(membro, codigo, analise); },
+                              c.recusa, [this] { return pedido_; }, ""});
+        }
     auto respostas = std::make_shared<SempreAdiante>();
     dlg::ScopedService adiante(respostas);
     for (const Passo& p : passos) {
