@@ -75,7 +75,7 @@ void frm_fabforndosprodutos::FormaGridFornecedor() {
     ProtegeChamada(Origem("FormaGridFornecedor"), [&] {
         Colunas(grdfornecedor, {{"Codigo", "Código", 85, A::Left, true},
                                 {"Razao Social", "Razão Social", 200, A::Left, false},
-                                {"Cod.Prod.Fornecedor", "Cod.Prod.Fornecedor", 90, A::Left, false},
+                                {"Cod.Prod.Fornecedor", "Cod.Prod.Fornecedor", 110, A::Left, false},
                                 {"Cidade", "Cidade", 100, A::Left, false},
                                 {"UF", "UF", 50, A::Left, false},
                                 {"Telefone", "Telefone", 100, A::Left, true},

@@ -58,10 +58,12 @@ frm_consulta_contas_receber::frm_consulta_contas_receber()
     }
 
     grade_titulos::Forma(ufgListagem, grade_titulos::Marca::Com);
-    ufgListagem.Move(120, 1860, 11535, 4200);
+    // The select-all button stands over the grid's top-left corner, not on
+    // its title row: a grid draws over what it covers.
+    ufgListagem.Move(120, 2220, 11535, 3840);
     ufgListagem.ColumnClick = [this](int coluna) { mdl_migrado::OrdenaColunaPesquisa(coluna, ufgListagem); };
     ubSelecionarTodos.SetCaption("X");
-    ubSelecionarTodos.Move(120, 1860, 300, 300);
+    ubSelecionarTodos.Move(120, 1860, 360, 300);
     ubSelecionarTodos.Click = [this] { Protege("SelecionarTodos", [&] { SelecionarTodos(); }); };
     lblTotal.SetCaption("Total");
     lblTotal.Move(120, 6120, 9000, 315);

@@ -244,6 +244,29 @@ TEST_F(PedidosPendentesTest, EachOpenOrderWithWhatIsStillToCome) {
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
+#ifdef HOLVEX_COM_QT
+// The pending orders as a real window: a late order's negative balance and
+// an order without a delivery date, every column title and figure whole.
+TEST_F(PedidosPendentesTest, ThePendingOrdersArePicturedAsARealWindow) {
+    uiqt::test::PicturePlatform janelas;
+    Pedido(41, "2024-03-25", {{"P1", 10, 4}});
+    Pedido(42, "2024-03-20", {{"P1", 5, 7}});
+    Pedido(43, "", {{"P1", 6, 0}});
+    auto t = ui::New<frm_consultapedidoscompraemaberto>();
+    t->dtoTelaAnalise = std::make_shared<dtoTelaAnaliseCompras>();
+    t->dtoTelaAnalise->DPMovimentacao()->Empresa(empresa);
+    t->lbl_descricao.SetCaption("P1 - PARAFUSO 1/4");
+    t->dtoTelaAnalise->Condicao = cColecaoMetaDados::CondicaoFixa("IM.fk_produto", cCondicao::Operador::Igual,
+                                                                  cCondicao::Comparacao::Texto, "P1");
+    Mostra(t);
+    janelas.ProcessEvents();
+    EXPECT_EQ(t->grdOutlook.DataRowCount(), 3);
+    EXPECT_TRUE(uiqt::SaveFormPicture(*t, PastaFiguras() / "frm_consultapedidoscompraemaberto.png"));
+    t->Unload();
+    janelas.ProcessEvents();
+}
+#endif
+
 // --- Suppliers and manufacturers ---------------------------------------------
 
 class FornecedoresFabricantesTest : public DetalhesProdutoTest {
@@ -293,6 +316,24 @@ TEST_F(FornecedoresFabricantesTest, AnotherStoresManufacturersOfTheSameCodesStay
               "61;METALURGICA UNIAO;Santos;SP;(013)3000-1111;;|62;ACO BRASIL;Curitiba;PR;(041)3000-2222;S;|");
     EXPECT_TRUE(caixas->Boxes().empty());
 }
+
+#ifdef HOLVEX_COM_QT
+// Both grids as a real window, the main supplier and manufacturer marked.
+TEST_F(FornecedoresFabricantesTest, TheSuppliersAndManufacturersArePicturedAsARealWindow) {
+    uiqt::test::PicturePlatform janelas;
+    Db().Exec("INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, codfornecedor, principal) "
+              "VALUES ('P1', 3, 41, 'Z-1', 1), ('P1', 3, 42, 'A-9', 0); "
+              "INSERT INTO fabricante_produtos (codigo_produto, empresa, codigo_fabricante, principal) VALUES "
+              "('P1', 3, 61, 2), ('P1', 3, 62, 1)");
+    auto t = Abre("P1");
+    janelas.ProcessEvents();
+    EXPECT_EQ(t->grdfornecedor.DataRowCount(), 2);
+    EXPECT_EQ(t->grdfabricante.DataRowCount(), 2);
+    EXPECT_TRUE(uiqt::SaveFormPicture(*t, PastaFiguras() / "frm_fabforndosprodutos.png"));
+    t->Unload();
+    janelas.ProcessEvents();
+}
+#endif
 
 TEST_F(FornecedoresFabricantesTest, SuppliersOnlyOrNone) {
     Db().Exec("INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, codfornecedor, principal) "
