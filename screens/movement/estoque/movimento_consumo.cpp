@@ -117,6 +117,7 @@ movimento_consumo::movimento_consumo() {
     lbl_informacaoQuantidade.SetFontBold(true);
     lbl_informacaoQuantidade.SetAlignment(ui::Alignment::Right);
     lbl_informacaoQuantidade.Move(8280, 780, 2700, 240);
+    cmd_lancar.SetPicture("ADICIONAR");  // a picture, no caption
     cmd_lancar.Move(8280, 420, 500, 375);
     gradeProdutos.Move(120, 3480, 11100, 3900);
 

@@ -6,6 +6,10 @@
 
 #include <dlg/Dialogs.h>
 #include <testsupport/TwoStores.h>
+#ifdef HOLVEX_COM_QT
+#include <uiqt/Platform.h>
+#include <uiqt/testing/PicturePlatform.h>
+#endif
 
 namespace {
 
@@ -274,5 +278,27 @@ TEST_F(MovimentoConsumoTest, SaveThenViewPrintAgainAndDelete) {
     EXPECT_EQ(v->txt_identificador.Text(), "");
     EXPECT_EQ(v->gradeProdutos.DataRowCount(), 0);
 }
+
+#ifdef HOLVEX_COM_QT
+// A new movement as a real window, two products launched and the third
+// found with its available quantity: one picture in the build's screenshots/.
+TEST_F(MovimentoConsumoTest, ANewMovementWithItsItemsIsPictured) {
+    uiqt::test::PicturePlatform janelas;
+    auto t = AbreEntrada();
+    Data(*t, "20062024");
+    Escreve(t->txt_observacoes, "limpeza da loja");
+    Lanca(*t, "C1", "2,5");
+    Lanca(*t, "12", "4");
+    Escreve(t->txt_codigoProduto, "C1");
+    ui::user::Keystroke(*t, ui::vbKeyReturn);
+    janelas.ProcessEvents();
+    EXPECT_EQ(t->gradeProdutos.DataRowCount(), 2);
+    EXPECT_EQ(t->lbl_informacaoQuantidade.Caption(), "Quantidade Disponível: 10,0000");
+    EXPECT_TRUE(uiqt::SaveFormPicture(*t, PastaFiguras() / "movimento_consumo.png"));
+    t->Unload();
+    janelas.ProcessEvents();
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+#endif
 
 }  // namespace

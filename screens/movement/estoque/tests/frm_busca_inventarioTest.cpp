@@ -4,6 +4,10 @@
 
 #include <dlg/Dialogs.h>
 #include <ui/Keys.h>
+#ifdef HOLVEX_COM_QT
+#include <uiqt/Platform.h>
+#include <uiqt/testing/PicturePlatform.h>
+#endif
 
 #include <string>
 
@@ -98,5 +102,22 @@ TEST_F(BuscaInventarioTest, EmpresaGrandeEAnoForaDaLista) {
     EXPECT_EQ(Resposta(*p), "11/1998");
     EXPECT_TRUE(caixas->Boxes().empty());
 }
+
+#ifdef HOLVEX_COM_QT
+// The picker as a real window with the last closed inventory ticked, its
+// month and year locked: one picture in the build's screenshots/.
+TEST_F(BuscaInventarioTest, ThePickerIsPicturedWithTheLastClosedInventory) {
+    uiqt::test::PicturePlatform janelas;
+    SoInventarios("(1, '2024-03-01', 2), (2, '2024-01-01', 2)");
+    auto p = Abre();
+    ui::user::Click(p->uchkUltimoFechado);
+    janelas.ProcessEvents();
+    EXPECT_EQ(Listas(*p), "Março 2024 travadas");
+    EXPECT_TRUE(uiqt::SaveFormPicture(*p, PastaFiguras() / "frm_busca_inventario.png"));
+    p->Unload();
+    janelas.ProcessEvents();
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+#endif
 
 }  // namespace
