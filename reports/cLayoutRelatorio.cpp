@@ -108,9 +108,10 @@ const std::vector<Pagina>& Paginas() {
         {{"ar_impressaoConsumo"}, Orientacao::Retrato, 840, 840, 200, 840},
         {{"ar_RelRecibo", "ar_RelReciboCompleto"}, Orientacao::Retrato, 540, 840, 200, 840},
         // The issued service notes' listings are wider than the sheet within
-        // the engine's inch on the left: they print from 1,000 twips.
+        // the engine's inch margins: they print from 1,000 twips to 500 short
+        // of the sheet's right edge.
         {{"arNFSesEmitidas", "arNFSesEmitidasAnalitico", "arNFSesEmitidasSintetico"}, Orientacao::Impressora, 1000,
-         1440, 1440, 1440, false},
+         1440, 500, 1440, false},
     };
     return paginas;
 }

@@ -85,7 +85,7 @@ void GrupoEColunas(rpt::Section& cabecalho, rpt::Section& detalhe, const std::ve
     for (const ColunaComissao& c : colunas)
         cLayoutRelatorio::Rotulo(cabecalho, std::string("lbl") + c.campo, c.legenda, c.left, 380, c.width, 240,
                                  Alinha(c), true);
-    cLayoutRelatorio::Linha(cabecalho, "linColunas", 640, 60, kLarguraComissao - 60);
+    cLayoutRelatorio::Linha(cabecalho, "linColunas", 620, 60, kLarguraComissao - 60);
     cabecalho.Height = 680;
     for (const ColunaComissao& c : colunas) cLayoutRelatorio::Caixa(detalhe, c.campo, c.left, 20, c.width, c.formato, Alinha(c));
     detalhe.Height = 280;

@@ -55,7 +55,7 @@ struct ColunaPedido {
 const ColunaPedido kColunas[] = {
     {"Cód.Interno", "lblCodigoProduto", "txt_CodigoProduto", "CodigoProduto", 0, 1100, A::Left, ""},
     {"Cód.Fornecedor", "lblCodFornecedor", "CodFornecedor", "CodFornecedor", 1150, 1300, A::Left, ""},
-    {"Descrição", "lblDescricao", "txt_Descricao", "Descricao", 2500, 3300, A::Left, ""},
+    {"Descrição", "lblDescricao", "txt_Descricao", "Descricao", 2600, 3200, A::Left, ""},
     {"UN", "lblUnidade", "txt_Unidade", "Unidade", 5850, 450, A::Left, ""},
     {"Quantidade", "lblQuantidade", "txt_Quantidade", "Quantidade", 6350, 1100, A::Right, ""},
     {"Emb.", "lblEmbalagem", "txt_Embalagem", "Embalagem", 7500, 800, A::Right, ""},
@@ -114,8 +114,9 @@ ar_PedidoMercadoria::ar_PedidoMercadoria() : cLayoutRelatorio("ar_PedidoMercador
     par("lblBairroEmpresa", "Bairro............:", 0, top += kLinha, kLegendaEmpresa, "txtBairroEmpresa", 4150, "BairroEmpresa");
     par("lblFoneEmpresa", "Fone/Fax:", 0, top += kLinha, kLegendaEmpresa, "lbl_TelefoneEmpresa", 1700);
     Rotulo(h, "lbl_FaxEmpresa", "", 2900, top, 1700);
-    par("lblCidadeEmpresa", "Cidade......:", 0, top += kLinha, kLegendaEmpresa, "lbl_CidadeEmpresa", 2200);
-    par("lblCepEmpresa", "CEP..............:", 3350, top, 1100, "lbl_CepEmpresa", 890);
+    // The postcode ends two blanks and more before the supplier's column.
+    par("lblCidadeEmpresa", "Cidade......:", 0, top += kLinha, kLegendaEmpresa, "lbl_CidadeEmpresa", 2100);
+    par("lblCepEmpresa", "CEP..............:", 3250, top, 1100, "lbl_CepEmpresa", 890);
     par("lblPrazo", "Prazos.....:", 0, top += kLinha, kLegendaEmpresa, "lbl_prazo", 4150);
     Rotulo(h, "lblObservacoes", "Obs.........:", 0, top += kLinha, kLegendaEmpresa, 240, A::Left, true);
     auto& obs = Caixa(h, "txt_observacoes", kLegendaEmpresa, top, 4150, {}, A::Left, 900);

@@ -90,7 +90,7 @@ ar_SubRelNFEntradaItens::ar_SubRelNFEntradaItens() : cLayoutRelatorio("ar_SubRel
     for (const ColunaNFEntrada& c : kColunasNFEntradaItens)
         Rotulo(gh, std::string("lbl") + c.campo, c.legenda, c.left, 20, c.width, 220, AlinhamentoNFEntrada(c), true)
             .Font.Size = 7;
-    Linha(gh, "linTitulos", 250, kColunasNFEntradaItens[0].left, kLarguraNFEntrada);
+    Linha(gh, "linTitulos", 230, kColunasNFEntradaItens[0].left, kLarguraNFEntrada);
     gh.Height = 280;
 
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 220);

@@ -30,7 +30,7 @@ cLayoutNotasFornecedor::cLayoutNotasFornecedor(std::string nome, std::span<const
     for (const ColunaEntrada& c : colunas)
         Rotulo(gh, std::string("lbl") + c.campo, c.legenda, c.left, 40, c.width, 240, AlinhamentoEntrada(c), true)
             .Font.Size = 7;
-    Linha(gh, "linTitulos", 300, 120, largura);
+    Linha(gh, "linTitulos", 280, 120, largura);
     gh.Height = 340;
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 260);
     for (const ColunaEntrada& c : colunas)

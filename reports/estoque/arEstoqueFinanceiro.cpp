@@ -208,7 +208,7 @@ arEstoqueFinanceiroAgrupadoDetalhe::arEstoqueFinanceiroAgrupadoDetalhe()
     : cLayoutEstoqueFinanceiro("arEstoqueFinanceiroAgrupadoDetalhe") {
     auto& gh = AddGroup("GroupHeader1", "GroupFooter1");
     LegendasFinanceiro(gh, 20, "Custo Unit.");
-    Linha(gh, "linColunas", 280, 60, kLarguraFinanceiro - 60);
+    Linha(gh, "linColunas", 270, 60, kLarguraFinanceiro - 60);
     gh.Height = 300;
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 300);
     CaixasFinanceiro(d, 20);

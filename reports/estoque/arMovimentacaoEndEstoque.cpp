@@ -72,7 +72,7 @@ arMovimentacaoEndEstoqueAnalitico::arMovimentacaoEndEstoqueAnalitico()
     auto& ph = AddSection(rpt::SectionKind::PageHeader, "PageHeader", 0);
     const int y = CabecalhoDadosObjeto(ph, kLarguraAnalitico);
     LegendasMovimento(ph, kColunasAnalitico, y + 20);
-    Linha(ph, "linColunas", y + 290, 60, kLarguraAnalitico - 60);
+    Linha(ph, "linColunas", y + 280, 60, kLarguraAnalitico - 60);
     ph.Height = y + 320;
     RotulosDoFrameOcultos(ph);
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 260);
@@ -194,7 +194,7 @@ arMovimentacaoEndEstoqueDetalhe::arMovimentacaoEndEstoqueDetalhe()
     : cLayoutMovimentacaoEndereco("arMovimentacaoEndEstoqueDetalhe") {
     auto& gh = AddGroup("GroupHeader1", "GroupFooter1");
     LegendasMovimento(gh, kColunasDetalhe, 20);
-    Linha(gh, "linColunas", 280, 360, 10800);
+    Linha(gh, "linColunas", 260, 360, 10800);
     gh.Height = 300;
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 250);
     for (const ColunaMovimento& c : kColunasDetalhe) CaixaMovimento(d, c.campo, c.left, 5, c.width, c.numero);

@@ -285,7 +285,7 @@ ar_SubRelGradeDetItens::ar_SubRelGradeDetItens(const std::string& membro) : cLay
             colunas.push_back({m.cabecalhoUnitario, "CustoUnit", 7950, 1250, A::Right});
             colunas.push_back({m.cabecalhoTotal, m.campoTotal, 9300, 1150, A::Right});
         }
-        if (m.referencia) colunas.push_back({"Ref.", "Referencia", 10550, 900});
+        if (m.referencia) colunas.push_back({"Ref.", "Referencia", 10600, 800});
         Colunas(gh, 20, d, colunas);
     } else {
         colunas = {{"Código", "CodigoProduto", 0, 800},

@@ -171,7 +171,7 @@ void ar_SubRelInventarioTipos::Terminate() {
 
 ar_SubRelDetInventarioTipos::ar_SubRelDetInventarioTipos() : cLayoutQuantidade("ar_SubRelDetInventarioTipos") {
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 380);
-    Moldura(d, "shpTipo", 0, 40, kLarguraInventario, 300);
+    Moldura(d, "shpTipo", 0, 40, kLarguraInventario, 280);
     Caixa(d, "DescricaoTipo", 80, 80, kLarguraInventario - 160).Font.Bold = true;
     Area(d, "SubRelInventarioItens", 0, 360, kLarguraInventario);
 }

@@ -19,10 +19,10 @@ struct ColunaControladoPF {
 };
 const ColunaControladoPF kColunasControladoPF[] = {
     {"CodProduto", 60, 800, false, nullptr},          {"Dia", 1060, 300, false, "Dia"},
-    {"NotaFiscal", 1400, 900, false, "N.Fiscal"},     {"razaosocial", 2350, 2600, false, "Razão Social"},
+    {"NotaFiscal", 1430, 870, false, "N.Fiscal"},     {"razaosocial", 2350, 2600, false, "Razão Social"},
     {"Endereco", 5000, 2500, false, "Endereço"},      {"Cidade", 7550, 1400, false, "Cidade"},
     {"UF", 9000, 350, false, "UF"},                   {"CNPJCPF", 9400, 1650, false, "CNPJ/CPF"},
-    {"Quantidade", 11080, 970, true, "Quantidade"},   {"Unidade", 12110, 400, false, nullptr},
+    {"Quantidade", 11080, 970, true, "Quantidade"},   {"Unidade", 12150, 360, false, nullptr},
 };
 constexpr int kColunaNcm = 12550;
 

@@ -28,7 +28,7 @@ const Coluna kColunas[] = {
     {"Nota", "N. Nota", 60, 800, false},          {"Data", "Emissão", 900, 950, false},
     {"RazaoSocial", "Razão Social", 1890, 2900, false}, {"Inscricao", "Inscricao.Est", 4830, 1400, false},
     {"Produtos", "T.Produtos", 6270, 1150, true}, {"CFOP", "CFOP", 7520, 560, false},
-    {"BaseCalculo", "B.Calc.ICMS", 8120, 1100, true}, {"Aliquota", "Aliq.%", 9260, 560, true},
+    {"BaseCalculo", "B.Calc.ICMS", 8120, 1050, true}, {"Aliquota", "Aliq.%", 9260, 560, true},
     {"ValorICMS", "Valor ICMS", 9860, 1000, true},
 };
 

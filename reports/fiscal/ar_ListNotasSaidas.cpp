@@ -111,7 +111,7 @@ cSubListagemNotas::cSubListagemNotas(std::string nome, Colunas colunas, eEspecie
         auto& legenda = Rotulo(gh, rotulo, c.legenda, left, 360, c.width, 240, alinha, true);
         if (cols.size() > 10) legenda.Font.Size = 7;
     }
-    Linha(gh, "linColunas", 620, 60, kLarguraNotasSaidas - 60);
+    Linha(gh, "linColunas", 580, 60, kLarguraNotasSaidas - 60);
     gh.Height = 660;
 
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 260);

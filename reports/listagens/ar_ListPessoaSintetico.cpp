@@ -58,10 +58,10 @@ ar_ListPessoaSintetico::ar_ListPessoaSintetico()
     icms.DataField = "RedICMS";
     icms.Visible = false;
     rh.Height = y + 300;
-    Linha(rh, "linColunas", y + 270, 0, kLarguraPessoa);
+    Linha(rh, "linColunas", y + 260, 0, kLarguraPessoa);
 
     // The address block.
-    Moldura(d, "frm_endereco", 0, kTopoEndereco, kLarguraPessoa, 280);
+    Moldura(d, "frm_endereco", 0, kTopoEndereco, kLarguraPessoa, 260);
     Rotulo(d, "frm_endereco_lblEndereco", "Endereço:", 60, kTopoEndereco + 20, 900);
     Caixa(d, "frm_endereco_txtEndereco", 980, kTopoEndereco + 20, 3800).DataField = "Endereco";
     Rotulo(d, "frm_endereco_lblBairro", "Bairro:", 4820, kTopoEndereco + 20, 700);

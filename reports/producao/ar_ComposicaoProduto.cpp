@@ -174,7 +174,7 @@ void ar_SubRelComposicaoItens::FetchData(bool& eof) {
 
 ar_SubRelComposicaoCusto::ar_SubRelComposicaoCusto() : cLayoutQuantidade("ar_SubRelComposicaoCusto") {
     auto& h = AddSection(rpt::SectionKind::ReportHeader, "ReportHeader", 0);
-    Rotulo(h, "lblTituloCustos", "COMPOSIÇÃO DOS CUSTOS", 0, 20, kLarguraFicha, 240, A::Center, true);
+    Rotulo(h, "lblTituloCustos", "COMPOSIÇÃO DOS CUSTOS", 0, 40, kLarguraFicha, 240, A::Center, true);
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 0);
     Colunas(h, 280, d,
             {{"Código", "CodigoCusto", 0, 900},

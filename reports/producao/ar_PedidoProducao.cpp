@@ -401,6 +401,10 @@ ar_SubRelProducaoItens::ar_SubRelProducaoItens(const char* nome) : cLayoutQuanti
     for (auto [nome, x] : {std::pair{"l_esq", 0}, std::pair{"l_dir", kLarguraPedido}}) {
         auto& l = Linha(d, nome, 0, x, x);
         l.Y2 = l.Height = AlturaLinha;
+        // The rows' sides go on up to the headings' rule.
+        auto& lado = Linha(gh, std::string(nome) + "Cabecalho", Controle<rpt::Line>("linGroupHeader1").Y1, x, x);
+        lado.Y2 = gh.Height;
+        lado.Height = lado.Y2 - lado.Y1;
     }
 }
 
@@ -412,6 +416,8 @@ void ar_SubRelProducaoItens::DataInitialize() {
         else
             DeclaraCampos({"QuantidadeComposicao"});
         if (forma_ == kSemConversao) DeclaraCampos({"Diferenca"});
+        const bool itens = colItens && colItens->Count() > 0;
+        Controle("l_esqCabecalho").Visible = Controle("l_dirCabecalho").Visible = itens;
         cursor_.Inicia(colItens);
     });
 }
@@ -458,7 +464,7 @@ void ar_SubRelProducaoItens::Terminate() {
 ar_SubRelProducaoCusto::ar_SubRelProducaoCusto() : cLayoutQuantidade("ar_SubRelProducaoCusto") {
     auto& gh = AddGroup("GroupHeader1", "GroupFooter1");
     gh.Height = 0;
-    Rotulo(gh, "lblTituloCustos", "COMPOSIÇÃO DOS CUSTOS", 0, 20, kLarguraPedido, 240, A::Center, true);
+    Rotulo(gh, "lblTituloCustos", "COMPOSIÇÃO DOS CUSTOS", 0, 40, kLarguraPedido, 240, A::Center, true);
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 0);
     Colunas(gh, 280, d,
             {{"Código", "CodigoCusto", 60, 900},

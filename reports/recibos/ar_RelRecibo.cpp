@@ -77,7 +77,7 @@ ar_RelRecibo::ar_RelRecibo()
     rotulo("lblDe1", "de", kCorpo + 5540, 3320, 300);
     caixa("Mes", kCorpo + 5860, 3320, 1200)->Alignment = rpt::Alignment::Center;
     rotulo("lblDe2", "de", kCorpo + 7080, 3320, 300);
-    caixa("Ano", kCorpo + 7400, 3320, 700);
+    caixa("Ano", kCorpo + 7420, 3320, 680);
     rotulo("lblAssinatura", "Assinatura:", kCorpo + 1800, 4000, 1180);
     auto& assinatura = Caixa(d, "txtAssinatura", kCorpo + 2940, 3900, 4800, {}, rpt::Alignment::Left, 340);
     assinatura.DataField.clear();

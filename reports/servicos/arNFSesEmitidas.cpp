@@ -84,7 +84,7 @@ void cSubNFSesEmitidas::Colunas(rpt::Section& gh, rpt::Section& d, std::initiali
         Rotulo(gh, std::string("lbl") + (c.campo + 3), c.legenda, c.left, 40, c.width, 240, alinhamento, true);
         Caixa(d, c.campo, c.left, 5, c.width, c.formato, alinhamento);
     }
-    Linha(gh, "linTitulos", 300, 0, kLarguraNotas);
+    Linha(gh, "linTitulos", 290, 0, kLarguraNotas);
     gh.Height = 340;
 }
 

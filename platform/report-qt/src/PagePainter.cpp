@@ -446,7 +446,8 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page, bool todas) {
                 std::max(i.tinta.left(), aqui.tinta.left()) - std::min(i.tinta.right(), aqui.tinta.right());
             if (entreTintas < 2 * maior - 0.5)
                 cortes.push_back(aqui.nome + " junto de " + i.it->Control + ": \"" + i.it->Text +
-                                 "\", a menos de dois brancos entre eles");
+                                 "\", a menos de dois brancos entre eles (" + std::to_string(int(entreTintas)) +
+                                 " twips, dois brancos são " + std::to_string(int(std::ceil(2 * maior))) + ")");
         }
         impressos.push_back(std::move(aqui));
     };
@@ -611,6 +612,18 @@ namespace {
 // How near a drawn item may come to another band's ink.
 constexpr qreal Afastamento = 40;
 
+bool Traco(const rpt::Item& it) { return it.Kind == rpt::ItemKind::Line || it.Kind == rpt::ItemKind::Box; }
+
+// Whether two strokes' inks meet, one going on where the other stops: they
+// touch or cross no more than a pen's width deep.
+bool Juntos(const QRectF& a, const QRectF& b) {
+    constexpr qreal pena = TwipsPerPixel + 0.5;
+    const QRectF maior = a.adjusted(-0.5, -0.5, 0.5, 0.5);
+    if (!maior.intersects(b)) return false;
+    const QRectF junta = maior.intersected(b);
+    return std::min(junta.width(), junta.height()) <= pena + 0.5;
+}
+
 std::string Nome(const rpt::Item& it) {
     switch (it.Kind) {
     case rpt::ItemKind::Text: return it.Control + ": \"" + it.Text.substr(0, it.Text.find('\n')) + "\"";
@@ -654,6 +667,17 @@ void PageLayout::DrawnCuts(const rpt::Page& page, std::vector<std::string>& cort
             const qreal dx = std::max({0.0, d.onde.left() - o.onde.right(), o.onde.left() - d.onde.right()});
             const qreal dy = std::max({0.0, d.onde.top() - o.onde.bottom(), o.onde.top() - d.onde.bottom()});
             const qreal distancia = std::max(dx, dy);
+            // Rules and boxes of two bands that meet, one going on where the
+            // other stops (a frame's side under its heading's rule), or that
+            // a third one joins (the side's piece in the heading's band), are
+            // one drawing.
+            if (Traco(*d.it) && Traco(*o.it)) {
+                if (Juntos(d.onde, o.onde)) continue;
+                bool ponte = false;
+                for (const Tinta& t : tintas)
+                    if (&t != &d && &t != &o && Traco(*t.it) && Juntos(t.onde, d.onde) && Juntos(t.onde, o.onde)) ponte = true;
+                if (ponte) continue;
+            }
             if (distancia < Afastamento - 0.5)
                 cortes.push_back(Nome(*d.it) + " a " + std::to_string(int(distancia)) + " twips de " + Nome(*o.it) +
                                  ", de outra faixa (menos de " + std::to_string(int(Afastamento)) + ")");

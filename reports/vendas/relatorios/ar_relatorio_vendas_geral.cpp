@@ -48,7 +48,7 @@ ar_relatorio_vendas_geral::ar_relatorio_vendas_geral() : cLayoutRelatorio("ar_re
         t.DataField = c.campo;
         if (std::string_view(c.campo) == "ValorVendas") t.OutputFormat = FormatoValor;
     }
-    Linha(ph, "linColunas", 300, 60, kLarguraVendaGeral - 60);
+    Linha(ph, "linColunas", 280, 60, kLarguraVendaGeral - 60);
     auto soma = [](rpt::Section& s, const char* nome, const char* campo, int left, int width, int top,
                    rpt::SummaryType tipo = rpt::SummaryType::Sum) -> rpt::TextBox& {
         auto& t = Caixa(s, nome, left, top, width, {}, rpt::Alignment::Right);
