@@ -989,6 +989,9 @@ void movimento_pedido_mercadoria::ChamaTelaLancamento(const std::string& codigo)
         }
         return false;
     };
+    // The dialog fills the item's taxes from the supplier's state: the
+    // supplier the box shows, a code typed looked up first.
+    if (!caixaFornecedor_.SemCodigo() && !caixaFornecedor_.Confirmado()) return;
     auto itens = pedido_->Movimentacao()->ItemMovimentacao();
     std::shared_ptr<cDPItemMovimentacao> item;
     std::shared_ptr<face::frm_movimento_dados_produto> dialogo;

@@ -187,6 +187,25 @@ TEST_F(ItensPedidoTest, ARowChangedInTheDialogIsShownAgainAndAReceivedItemIsNotR
     EXPECT_EQ(Codigos(t->grade1), "P1|P2|");
 }
 
+// The row's dialog fills an item's taxes from the supplier's state: a
+// supplier typed by Tab over the order's is looked up before it opens.
+TEST_F(ItensPedidoTest, ARowsDialogGetsTheSupplierTypedOverTheOrders) {
+    const int32_t numero = Pedido(Situacao::Aberto, {{"P1", 3}});
+    auto t = Abre(numero);
+    ASSERT_EQ(t->txt_nome_fornecedor.Text(), "Zeta Ferragens");
+    DigitaCodigo(*t, t->txt_codigo_fornecedor, "42", false);
+    int32_t fornecedor = -1;
+    telas->ExpectModal<face::frm_movimento_dados_produto>(
+        "frm_movimento_dados_produto", [&](face::frm_movimento_dados_produto& d) {
+            fornecedor = d.dtoTelaLanc->ItemMovimento->Movimentacao()->PedidoCompra()->DPFornecedor()->Codigo;
+            d.Hide();
+        });
+    ui::user::DoubleClickCell(t->grade1, 1, 2);
+    EXPECT_EQ(fornecedor, 42);
+    EXPECT_EQ(t->txt_nome_fornecedor.Text(), "Alfa Parafusos");
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
 TEST_F(ItensPedidoTest, TheAnalysisAddsToTheOrdersMovementAndTheMenuOpensItOnTheRowsProduct) {
     auto t = Abre();
     Cabecalho(*t);
