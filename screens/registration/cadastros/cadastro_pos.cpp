@@ -47,7 +47,7 @@ cadastro_pos::cadastro_pos() : cTelaCadastroBarra("cadastro_pos", "Cadastro POS"
     mdl_migrado::PassaFoco(txt_localizacao, ui::vbKeyEscape, txt_descricao);
     txtcodigocredenciadora.KeyDown = [this](int& KeyCode, int) {
         if (KeyCode != ui::vbKeyReturn) return;
-        Protege("txtcodigocredenciadora_KeyDown", [&] { BuscaCredenciadora(); });
+        Protege("txtcodigocredenciadora_KeyDown", [&] { credenciadora_.Procura(); });
     };
 }
 
@@ -108,24 +108,27 @@ void cadastro_pos::AtualizaTela(const std::shared_ptr<rt::Collection>& colecao) 
 
 // Enter in the acquirer code: a number is looked up, an empty box opens the
 // acquirer lookup, any other text does nothing.
-void cadastro_pos::BuscaCredenciadora() {
+bool cadastro_pos::BuscaCredenciadora() {
     const std::string codigo = rt::Trim(txtcodigocredenciadora.Text());
     if (codigo.empty()) {
         auto consulta = ui::New<consulta_credenciadora>();
         consulta->Show(ui::Modality::Modal);
         txtcodigocredenciadora.SetText(std::to_string(consulta->lngCodigo));
         txtcredenciadora.SetText(consulta->strRazaoSocial);
-        return;
+        return consulta->lngCodigo > 0;
     }
-    if (!rt::IsNumeric(rt::Variant(codigo))) return;
+    if (!rt::IsNumeric(rt::Variant(codigo))) return false;
+    // None stored under the code: the lookup has said so and answers an
+    // empty acquirer; the code stays, with no name beside it.
     auto credenciadora = cCtrlCadastroCredenciadora().Obter(rt::CLng(rt::Variant(codigo)));
     if (!credenciadora) {
         cErros().Alerta("Credenciadora não encontrada!");
         txtcodigocredenciadora.SetText("");
         txtcredenciadora.SetText("");
-        return;
+        return false;
     }
     txtcredenciadora.SetText(credenciadora->RazaoSocial);
+    return credenciadora->Codigo > 0;
 }
 
 void cadastro_pos::PreencheDtoTela() {
@@ -151,6 +154,8 @@ void cadastro_pos::PreencheObjeto() {
 
 void cadastro_pos::Salvar() {
     Protege("Salvar", [&] {
+        // An acquirer code typed and not looked up names its acquirer first.
+        if (!credenciadora_.Confirmado()) return;
         PreencheDtoTela();
         PreencheObjeto();
         if (Controlador().AtualizaTabela(pedido_) && !pedido_->Alterar) LimpaTela();

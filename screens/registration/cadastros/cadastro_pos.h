@@ -9,7 +9,10 @@
 //
 // The acquirer code box takes digits only, so a code that is no number
 // never reaches the save; an empty box is a terminal without acquirer (0).
+// A code typed and left without Enter is looked up at the save, as Enter
+// does: one that names no acquirer is refused, nothing stored.
 
+#include <screens/registration/frame/CodigoComNome.h>
 #include <screens/registration/frame/cTelaCadastroBarra.h>
 
 #include <rt/Collection.h>
@@ -59,9 +62,11 @@ private:
     void PreencheDtoTela();
     void PreencheObjeto();
     void AtualizaTela(const std::shared_ptr<rt::Collection>& colecao);
-    void BuscaCredenciadora();
+    // The acquirer of the code box, as Enter runs it: whether it names one.
+    bool BuscaCredenciadora();
 
     std::unique_ptr<cCtrlCadastroPOS> ctrl_;
     std::shared_ptr<dtoCadastroPOS> pedido_;
     std::shared_ptr<cDPEmpresas> empresa_;
+    CodigoComNome credenciadora_{*this, txtcodigocredenciadora, txtcredenciadora, [this] { return BuscaCredenciadora(); }};
 };

@@ -185,6 +185,58 @@ TEST_F(CadastroPOSLinhaTest, NewTerminalSavedClearsAndAChangedOneStays) {
     EXPECT_TRUE(s->Alterando());
 }
 
+// The acquirer as its box shows it at the save, however the box was left:
+// a code typed over one Enter found is looked up and stored with its name,
+// one that names no acquirer is refused with the lookup's message and the
+// terminal keeps the acquirer it had.
+TEST_F(CadastroPOSLinhaTest, AcquirerTypedWithoutEnterIsLookedUpAtTheSave) {
+    struct Caso {
+        const char* acao;
+        const char* enter;   // looked up by Enter first ("" none)
+        const char* tab;     // then typed and left by Tab ("" none)
+        const char* caixas;
+        const char* gravado;  // the terminal's acquirer after the save
+        const char* nome;
+    };
+    const Caso casos[] = {
+        {"typed over one Enter found", "1", "2",
+         "Confirma Alteração? (32) | Dados Atualizados com sucesso! (64)", "0,2", "CIELO PAGAMENTOS"},
+        {"typed, no acquirer of that code", "", "9", "Credenciadora não localizada! (64)", "0,2", ""},
+        {"refused by Enter, then saved", "9", "", "Credenciadora não localizada! (64) | "
+                                                  "Credenciadora não localizada! (64)", "0,2", ""},
+        {"typed over one Enter found, no acquirer of that code", "1", "9",
+         "Credenciadora não localizada! (64)", "0,2", ""},
+    };
+    auto s = Terminal(5);
+    ui::user::Click(s->chk_inativo);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.acao);
+        caixas->Clear();
+        if (*c.enter) {
+            if (std::string(c.enter) == "9") caixas->ExpectMsgBox();
+            CodigoCredenciadora(*s, c.enter);
+        }
+        if (*c.tab) {
+            // Into the box from another one: its text selected, typed over.
+            ui::user::Focus(s->txt_numeroserie);
+            ui::user::Type(s->txtcodigocredenciadora, c.tab);
+            ui::user::Tab(*s);
+        }
+        const bool aceita = std::string(c.caixas).find("Confirma") == 0;
+        if (aceita)
+            caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+        else
+            caixas->ExpectMsgBox();
+        ui::user::ClickButton(s->Toolbar1, "Salvar");
+        EXPECT_EQ(Caixas(), c.caixas);
+        EXPECT_EQ(Linhas("SELECT inativo, coalesce(fk_credenciadora::text, 'nenhuma') FROM cadastro_pos "
+                         "WHERE pk_codigo = 5"),
+                  c.gravado);
+        EXPECT_EQ(s->txtcredenciadora.Text(), c.nome);
+        if (!aceita) EXPECT_EQ(s->ActiveControl(), &s->txtcodigocredenciadora);
+    }
+}
+
 TEST_F(CadastroPOSLinhaTest, TerminalRefusalsKeepTheScreen) {
     auto t = Terminal(0);
     ui::user::Type(t->txt_numeroserie, "SN-1");
