@@ -58,7 +58,7 @@ frm_insercao_endereco_estoque::frm_insercao_endereco_estoque()
     janela_estoque::SemBorda(*this, lblTela, 9000, 4560);
 
     utxtCodigoEnderecoEstoque.KeyDown = [this](int& KeyCode, int) {
-        if (KeyCode == ui::vbKeyReturn) PesquisarEnderecoEstoque();
+        if (KeyCode == ui::vbKeyReturn) endereco_.Procura();
     };
     utxtCodigoEnderecoEstoque.LostFocus = [this] {
         if (utxtCodigoEnderecoEstoque.Text().empty()) utxtDescricaoEnderecoEstoque.SetText("");
@@ -117,8 +117,8 @@ void frm_insercao_endereco_estoque::LeSaldos() {
     utxtSaldo.SetText(Formata(saldo_));
 }
 
-void frm_insercao_endereco_estoque::PesquisarEnderecoEstoque() {
-    ProtegeChamada(Origem("PesquisarEnderecoEstoque"), [&] {
+bool frm_insercao_endereco_estoque::PesquisarEnderecoEstoque() {
+    return ProtegeChamada(Origem("PesquisarEnderecoEstoque"), false, [&] {
         std::string produto = utxtCodigoProduto.Text();
         const std::string texto = utxtCodigoEnderecoEstoque.Text();
         if (texto.empty()) {
@@ -128,11 +128,11 @@ void frm_insercao_endereco_estoque::PesquisarEnderecoEstoque() {
                 auto saldo = Controlador().ObterSaldoEnderecoEstoque(produto, codigo);
                 total_ = Controlador().ObterSaldoTotalEnderecosEstoque(produto);
                 PreencherEnderecoEstoque(escolha->Codigo, escolha->Descricao, saldo ? saldo->Saldo : 0);
-            } else {
-                total_ = Controlador().ObterSaldoTotalEnderecosEstoque(produto);
-                PreencherEnderecoEstoque("", "", 0);
+                return true;
             }
-            return;
+            total_ = Controlador().ObterSaldoTotalEnderecosEstoque(produto);
+            PreencherEnderecoEstoque("", "", 0);
+            return false;
         }
         int32_t numero = rt::CLng(rt::Variant(texto));
         if (auto endereco = Controlador().ObterEnderecoEstoque(numero)) {
@@ -140,10 +140,11 @@ void frm_insercao_endereco_estoque::PesquisarEnderecoEstoque() {
             auto saldo = Controlador().ObterSaldoEnderecoEstoque(produto, codigo);
             total_ = Controlador().ObterSaldoTotalEnderecosEstoque(produto);
             PreencherEnderecoEstoque(std::to_string(endereco->Codigo), endereco->Descricao, saldo ? saldo->Saldo : 0);
-            return;
+            return true;
         }
         total_ = 0;
         PreencherEnderecoEstoque("", "", 0);
+        return false;
     });
 }
 
@@ -189,6 +190,12 @@ std::shared_ptr<cDPRetorno> frm_insercao_endereco_estoque::VerificarCampos() {
     return r;
 }
 
+bool frm_insercao_endereco_estoque::ConfirmaEndereco() {
+    // A code that names no address is emptied by its lookup, and the check
+    // then names the missing address.
+    return endereco_.Confirmado() || utxtCodigoEnderecoEstoque.Text().empty();
+}
+
 void frm_insercao_endereco_estoque::Confirmar() {
     if (bolRetirar)
         Retirar();
@@ -198,6 +205,7 @@ void frm_insercao_endereco_estoque::Confirmar() {
 
 void frm_insercao_endereco_estoque::Inserir() {
     ProtegeChamada(Origem("Inserir"), [&] {
+        if (!ConfirmaEndereco()) return;
         LeSaldos();
         auto verificacao = VerificarCampos();
         if (!verificacao->Resultado) {
@@ -215,6 +223,7 @@ void frm_insercao_endereco_estoque::Inserir() {
 
 void frm_insercao_endereco_estoque::Retirar() {
     ProtegeChamada(Origem("Retirar"), [&] {
+        if (!ConfirmaEndereco()) return;
         LeSaldos();
         auto verificacao = VerificarCampos();
         if (!verificacao->Resultado) {

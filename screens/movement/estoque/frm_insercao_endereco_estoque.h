@@ -3,10 +3,13 @@
 // (bolRetirar). The quantity is checked against the product's stock, the
 // address's balance and the total the product holds on every address, all
 // read again when the clerk confirms; the controller writes the change and
-// its answer is shown.
+// its answer is shown. An address code typed and left without Enter is
+// looked up at the confirmation as Enter does: one that names no address
+// empties the box and the check names it, nothing written.
 
 #include <controllers/NumeroDigitado.h>
 #include <screens/movement/estoque/JanelaEstoque.h>
+#include <screens/registration/frame/CodigoComNome.h>
 
 #include <ui/Controls.h>
 #include <ui/FunctionKeys.h>
@@ -55,13 +58,17 @@ private:
     std::string Origem(const char* procedimento) const;
     std::string Formata(double valor) const;
 
-    void PesquisarEnderecoEstoque();
+    // Enter in the address box: whether the box names an address after it.
+    bool PesquisarEnderecoEstoque();
     void PreencherEnderecoEstoque(const std::string& codigo, const std::string& descricao, double saldo);
     // The balance at the address in the box and the total over every
     // address, as the database holds them now (0 and 0 without an address).
     void LeSaldos();
     std::shared_ptr<cDPRetorno> VerificarCampos();
     numero_digitado::Campo CampoQuantidade() const;
+    // An address code typed since the last lookup is looked up now; false
+    // when the lookup could not answer (its error reported).
+    bool ConfirmaEndereco();
     void Confirmar();
     void Inserir();
     void Retirar();
@@ -70,4 +77,6 @@ private:
     double total_ = 0;  // T: its balances over every address
     bool ativado_ = false;
     std::unique_ptr<cCtrlConsultaSalEndEstoque> ctrl_;
+    CodigoComNome endereco_{*this, utxtCodigoEnderecoEstoque, utxtDescricaoEnderecoEstoque,
+                            [this] { return PesquisarEnderecoEstoque(); }};
 };

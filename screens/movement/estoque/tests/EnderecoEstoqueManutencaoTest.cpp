@@ -594,6 +594,50 @@ TEST_F(InsercaoTest, AQuantityThatIsNoBrazilianNumberIsRefusedByName) {
     d->Unload();
 }
 
+// The address as its box shows it at the confirmation, however the box was
+// left: a code typed over one Enter found takes its own balance, one that
+// names no address is emptied and refused, nothing written (an insert
+// created a balance at the unknown address).
+TEST_F(InsercaoTest, AnAddressTypedWithoutEnterIsLookedUpAtTheConfirmation) {
+    struct Caso {
+        const char* nome;
+        bool retirar;
+        const char* digitado;  // typed over address 1, found by Enter
+        const char* mensagem;
+        const char* saldos;  // at addresses 1, 2 and 9 afterwards
+    };
+    const Caso casos[] = {
+        {"inserir, outro endereço", false, "2", "Inserção realizada com sucesso!", "4.000 6.000 nenhum"},
+        {"inserir, endereço que não existe", false, "9", "O Endereço de Estoque deve ser informado!",
+         "4.000 5.000 nenhum"},
+        {"retirar, outro endereço", true, "2", "Retirada realizada com sucesso!", "4.000 4.000 nenhum"},
+        {"retirar, endereço que não existe", true, "9", "O Endereço de Estoque deve ser informado!",
+         "4.000 5.000 nenhum"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Db().Exec("DELETE FROM tb_endereco_estoque_saldo");
+        Saldo(1, "P1", 4);
+        Saldo(2, "P1", 5);
+        auto d = Abre(c.retirar, "");
+        Digita(d->utxtCodigoEnderecoEstoque, "1", d->utxtCodigoEnderecoEstoque);
+        ui::user::Keystroke(*d, ui::vbKeyReturn);
+        ASSERT_EQ(d->utxtDescricaoEnderecoEstoque.Text() + "|" + d->utxtSaldo.Text(), "DEPOSITO A|4,000");
+        Digita(d->utxtCodigoEnderecoEstoque, c.digitado, d->utxtQtdInserir);
+        EXPECT_EQ(d->utxtDescricaoEnderecoEstoque.Text(), "");  // not address 1's beside another code
+        Digita(d->utxtQtdInserir, "1", d->utxtCodigoEnderecoEstoque);
+        caixas->ExpectMsgBox();
+        ui::user::PressKey(*d, ui::vbKeyF1);
+        EXPECT_EQ(UltimaCaixa(), c.mensagem);
+        EXPECT_EQ(Saldo(1, "P1") + " " + Saldo(2, "P1") + " " + Saldo(9, "P1"), c.saldos);
+        if (std::string(c.digitado) == "9") {
+            EXPECT_TRUE(d->IsLoaded());
+            EXPECT_EQ(d->utxtCodigoEnderecoEstoque.Text(), "");
+        }
+        if (d->IsLoaded()) d->Unload();
+    }
+}
+
 TEST_F(InsercaoTest, EmptyQuantityAndAddress) {
     auto d = Abre(false, "");
     ui::user::Focus(d->utxtQtdInserir);
