@@ -24,7 +24,18 @@
 #include <screens/registration/tributacao/cadastro_tipo_servico.h>
 #include <screens/registration/consultas/consulta_ncm.h>
 #include <screens/registration/consultas/consulta_tipo_servico.h>
+#include <screens/registration/consultas/consulta_ListaPreco.h>
+#include <screens/registration/consultas/consulta_cliente.h>
+#include <screens/registration/consultas/consulta_cnae.h>
+#include <screens/registration/consultas/consulta_configuracao_bal.h>
+#include <screens/registration/consultas/consulta_credenciadora.h>
+#include <screens/registration/consultas/consulta_empresa.h>
+#include <screens/registration/consultas/consulta_faturamento.h>
+#include <screens/registration/consultas/consulta_grupo.h>
+#include <screens/registration/consultas/consulta_marca.h>
+#include <screens/registration/consultas/consulta_produtos.h>
 #include <screens/registration/frame/Senha.h>
+#include <screens/registration/frame/frm_help.h>
 #include <domain/empresa/cDPEmpresas.h>
 
 #include <screens/registration/cadastros/frm_cadastro_bem_imobilizado.h>
@@ -186,6 +197,28 @@ TEST_F(FigurasTelasCadastroTest, TheTitleBarAndTheButtonPanelSpanTheWindow) {
     ateABorda(*tipo, {&tipo->fraBotoes});
 }
 
+// The lookups the registration screens open from their search buttons, as
+// the clerk first sees them, and the help boxes.
+TEST_F(FigurasTelasCadastroTest, TheLookupsAndTheHelpBoxesArePictured) {
+    auto empresa = std::make_shared<cDPEmpresas>();
+    empresa->Codigo = 3;
+    prps.CompartilharObj("5", empresa);
+    uiqt::test::PicturePlatform telas;
+    Fotografa<consulta_ListaPreco>(telas, "consulta_ListaPreco.png");
+    Fotografa<consulta_tipo_servico>(telas, "consulta_tipo_servico.png");
+    Fotografa<consulta_cliente>(telas, "consulta_cliente.png");
+    Fotografa<consulta_cnae>(telas, "consulta_cnae.png");
+    Fotografa<consulta_credenciadora>(telas, "consulta_credenciadora.png");
+    Fotografa<consulta_empresa>(telas, "consulta_empresa.png");
+    Fotografa<consulta_faturamento>(telas, "consulta_faturamento.png");
+    Fotografa<consulta_grupo>(telas, "consulta_grupo.png");
+    Fotografa<consulta_marca>(telas, "consulta_marca.png");
+    Fotografa<consulta_produtos>(telas, "consulta_produtos.png");
+    // The help boxes: the shortcut keys, the city's NFS-e return address.
+    Fotografa<frm_help>(telas, "frm_help.png");
+    Fotografa<frm_help_retorno_municipio>(telas, "frm_help_retorno_municipio.png");
+}
+
 // A scale driver of the picture: three models, two ports, three speeds.
 class BalancaDaFigura : public cIDriverBalanca {
 public:
@@ -240,6 +273,8 @@ TEST_F(FigurasTelasCadastroTest, TheBillingTaxScaleAndFiscalSettingsScreensArePi
                                                      ui::user::ChooseItem(t.ucbVelocidade, "9600");
                                                      ui::user::Click(t.ubObterPeso);
                                                  });
+    // Its lookup reads the models from the driver too.
+    Fotografa<consulta_configuracao_bal>(telas, "consulta_configuracao_bal.png");
 
     Db().Exec("DELETE FROM tb_configuracao_documento_fiscal_eletronico; DELETE FROM tb_configuracao_nfe; "
               "DELETE FROM tb_configuracao_nfce; DELETE FROM tb_configuracao_mdfe; DELETE FROM tb_configuracao_nfse; "
