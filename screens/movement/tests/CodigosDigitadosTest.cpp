@@ -28,6 +28,7 @@
 #include <screens/registration/comissoes/cadastro_comissao_definicao.h>
 #include <screens/registration/comissoes/cadastro_comissao_grupo_participante.h>
 #include <screens/registration/empresa/cadastro_empresa.h>
+#include <screens/registration/faturamento/cadastro_faturamento.h>
 #include <screens/registration/pessoas/cadastro_fornecedor.h>
 #include <screens/registration/produtos/cadastro_cliente_licenca_pf_produtos.h>
 #include <screens/registration/produtos/cadastro_grupo_apresentacao_produto.h>
@@ -111,6 +112,7 @@ protected:
             "TRUNCATE tb_bem_imobilizado RESTART IDENTITY; "
             "DELETE FROM tb_pedido_compra; DELETE FROM tb_movimentacao; DELETE FROM forma_faturamento; "
             "DELETE FROM transportadora; DELETE FROM tb_layout_importacao_rastreabilidade; "
+            "DELETE FROM tb_forma_faturamento_conta; "
             "DELETE FROM tb_layout_importacao_rastreabilidade_campos; "
             "CREATE TABLE IF NOT EXISTS contas_apagar (codigo integer); "
             "CREATE TABLE IF NOT EXISTS contas_pagas (codigo integer); "
@@ -149,9 +151,12 @@ protected:
             "('000123', 8, 'CADEIRA', 0); "
             "INSERT INTO tb_produto_controlado_pf (pk_codigo, fk_produto) VALUES (1, '101'); "
             "INSERT INTO tb_cliente_licenca_pf (pk_codigo, fk_cliente, licenca_pf) VALUES (1, 40000, 'PF-1'); "
-            // Client 12 and the custom group NORTE of the type REGIAO.
-            "INSERT INTO cliente (codigo, razao_social, inativo) VALUES (12, 'CLIENTE DOZE', 0); "
-            "INSERT INTO tb_grupo_personalizado_tipo VALUES (1, 'REGIAO'); "
+            // Client 12 and the custom group NORTE of the type REGIAO
+            // (client 13 and the types PORTE, without groups, and VAZIO are
+            // registered ones to type over them).
+            "INSERT INTO cliente (codigo, razao_social, inativo) VALUES (12, 'CLIENTE DOZE', 0), "
+            "(13, 'CLIENTE TREZE', 0); "
+            "INSERT INTO tb_grupo_personalizado_tipo VALUES (1, 'REGIAO'), (2, 'PORTE'), (3, 'VAZIO'); "
             "INSERT INTO tb_grupo_personalizado VALUES (10, 1, 'NORTE'); "
             // The presentation group 1 and a goal of one monthly period with
             // the group's share in it.
@@ -278,7 +283,8 @@ protected:
     // carrier 7), then one of its boxes typed again (codigo) and left by Tab.
     std::shared_ptr<movimento_pedido_mercadoria> NovoPedido(ui::TextBox movimento_pedido_mercadoria::*caixa,
                                                             const std::string& codigo, bool comTransportadora = true) {
-        Db().Exec("DELETE FROM tb_pedido_compra");
+        Db().Exec("DELETE FROM tb_pedido_compra; DELETE FROM tb_transporte; DELETE FROM tb_item_movimentacao; "
+                  "DELETE FROM tb_movimentacao");
         auto t = std::dynamic_pointer_cast<movimento_pedido_mercadoria>(
             telas_movimento::AtualComo<face::movimento_pedido_mercadoria>("movimento_pedido_mercadoria"));
         EXPECT_NE(t, nullptr);
@@ -328,10 +334,8 @@ protected:
         t->Unload();
         return lido;
     }
-    // The carrier typed and left by Tab, never looked up by Enter, then
-    // product P1 added directly and the order saved: the carrier the box
-    // shows after the product step and the carriers stored on the items.
-    std::string TransportadoraDigitada() {
+    // The next item dialog adds product P1, 2 at 10,00, and confirms it.
+    void ItemP1() {
         telas->ExpectModal<face::frm_movimento_dados_produto>(
             "frm_movimento_dados_produto", [](face::frm_movimento_dados_produto& d) {
                 auto item = d.dtoTelaLanc->ItemMovimento;
@@ -346,6 +350,12 @@ protected:
                 d.bolConfirmado = true;
                 d.Hide();
             });
+    }
+    // The carrier typed and left by Tab, never looked up by Enter, then
+    // product P1 added directly and the order saved: the carrier the box
+    // shows after the product step and the carriers stored on the items.
+    std::string TransportadoraDigitada() {
+        ItemP1();
         auto t = NovoPedido(&movimento_pedido_mercadoria::txt_codigo_transportadora, "8", false);
         if (!t) return "nada";
         Aperta(t->cmd_produtosdireto);
@@ -353,6 +363,29 @@ protected:
         Tecla(*t, ui::vbKeyF6, "F6");
         t->Unload();
         return caixa + " " + Linhas("SELECT coalesce(fk_transportadora, 0) FROM tb_transporte");
+    }
+    // An order of P1 stored without a carrier, opened, the carrier 8 typed
+    // and left by Tab, then "Reutilizar" and F6: the carrier code the box
+    // keeps through the reuse (looked up at the save) and the carriers
+    // stored, the reused order's first.
+    std::string TransportadoraAntesDeReutilizar() {
+        ItemP1();
+        auto t = NovoPedido(&movimento_pedido_mercadoria::txt_codigo_transportadora, "", false);
+        if (!t) return "nada";
+        ui::user::Click(t->cmd_produtosdireto);
+        ui::user::PressKey(*t, ui::vbKeyF6);
+        t->Unload();
+        const std::string numero = Linhas("SELECT numeropedido FROM tb_pedido_compra");
+        if (numero.empty()) return "nada";
+        t->AbrePedido(std::stoi(numero));
+        t->Show(ui::Modality::Modeless);
+        DigitaESai(t->txt_codigo_transportadora, "8");
+        Aperta(t->cmd_reutilizar);
+        const std::string caixa = t->txt_codigo_transportadora.Text();
+        ui::user::PressKey(*t, ui::vbKeyF6);
+        t->Unload();
+        return caixa + " " +
+               Linhas("SELECT coalesce(fk_transportadora, 0) FROM tb_transporte ORDER BY pk_transporte");
     }
     // The supplier typed again over 41, then the departure date 10/03/2025
     // typed and left: the supplier the box shows and the delivery date.
@@ -367,6 +400,66 @@ protected:
         const std::string r = t->txt_codigo_fornecedor.Text() + " " + t->msk_data_entrega.Text();
         t->Unload();
         return r;
+    }
+    // The billing form 2's accounts panel, the account 1320001 found by
+    // Enter, another typed over it and left by Tab, then "+" and F6: the
+    // accounts the grid lists, "account,name", and those stored.
+    std::string ContasDaForma(const std::string& conta) {
+        Db().Exec("DELETE FROM tb_forma_faturamento_conta");
+        auto t = ui::New<cadastro_faturamento>();
+        t->lngCodigo = 2;
+        t->Show(ui::Modality::Modeless);
+        ui::user::SelectTab(t->SSTab, 2);
+        ui::user::ChooseItem(t->ucbTipoConta, t->ucbTipoConta.List(0));
+        Consulta(t->utxtContaContabil, "1320001");
+        DigitaESai(t->utxtContaContabil, conta);
+        Aperta(t->bAdicionarConta);
+        const auto& g = t->ufgListagemContas;
+        std::string r = "[";
+        for (int l = g.RowBase(); l < g.RowBase() + g.DataRowCount(); ++l)
+            r += (l == g.RowBase() ? "" : "|") + g.CellText(l, g.ColumnIndex("Conta")) + "," +
+                 g.CellText(l, g.ColumnIndex("Nome"));
+        Tecla(*t, ui::vbKeyF6, "F6");
+        t->Unload();
+        return r + "] [" + Linhas("SELECT fk_conta FROM tb_forma_faturamento_conta WHERE fk_forma_faturamento = 2") +
+               "]";
+    }
+    // Client 12's custom groups, the type 1 found by Enter and another
+    // client typed over 12 and left by Tab after "Adicionar" (depois) or
+    // before it, then "Adicionar" and "Salvar" as the row asks: the client
+    // the name box shows and the links stored, "group,client".
+    std::string VinculosDoCliente(const std::string& cliente, bool depois, int adicionar) {
+        Db().Exec("DELETE FROM tb_grupo_personalizado_cliente");
+        auto t = ui::New<grupo_personalizado_cliente>();
+        t->lngIdCliente = 12;
+        t->Show(ui::Modality::Modeless);
+        Consulta(t->utxtIdTipoGrupoPersonalizado, "1");
+        if (depois) ui::user::Click(t->ubtAdicionarGPersonalizado);
+        DigitaESai(t->utxtIdCliente, cliente);
+        for (int i = 0; i < adicionar; ++i) Aperta(t->ubtAdicionarGPersonalizado);
+        Aperta(t->ubSalvar);
+        const std::string nome = t->utxtNomeCliente.Text();
+        t->Unload();
+        return nome + "|" + Linhas("SELECT fk_grupo_personalizado, fk_cliente FROM tb_grupo_personalizado_cliente");
+    }
+    // The custom groups of a type found by Enter (1 lists NORTE, 3 lists
+    // none), a group LESTE added to a type without groups, another type
+    // typed over it and left by Tab, then F1: the groups stored,
+    // "type,name".
+    std::string GruposDoTipo(const char* listado, const std::string& tipo) {
+        Db().Exec("DELETE FROM tb_grupo_personalizado WHERE nome_grupo_personalizado <> 'NORTE'; "
+                  "UPDATE tb_grupo_personalizado SET fk_grupo_personalizado_tipo = 1");
+        Abre<cadastro_grupo_personalizado>([&](cadastro_grupo_personalizado& t) {
+            Consulta(t.utxtIdentificador, listado);
+            if (t.uGradeGruposPersonalizado.DataRowCount() == 0) {
+                ui::user::Type(t.utxtGrupoPersonalizado, "LESTE");
+                ui::user::Click(t.ubtAdicionarGPersonalizado);
+            }
+            DigitaESai(t.utxtIdentificador, tipo);
+            Tecla(t, ui::vbKeyF1, "F1");
+        });
+        return Linhas("SELECT fk_grupo_personalizado_tipo, nome_grupo_personalizado FROM tb_grupo_personalizado "
+                      "ORDER BY 1, 2");
     }
     // The product codes a grid lists, "a|b".
     static std::string Itens(const ui::Grid& g) {
@@ -735,6 +828,9 @@ TEST_F(CodigosDigitadosTest, EachCodeTypedWithoutEnterIsLookedUpAtTheButtonThatT
         // the first product, and the order was stored with none).
         {"movimento_pedido_mercadoria", "txt_codigo_transportadora (8, sem Enter)", "cmd_produtosdireto",
          [this] { pedido_ = TransportadoraDigitada(); }, nullptr, [this] { return pedido_; }, "8,LENTO NORTE 8"},
+        {"movimento_pedido_mercadoria", "txt_codigo_transportadora (8 antes de Reutilizar)", "cmd_reutilizar",
+         [this] { pedido_ = TransportadoraAntesDeReutilizar(); }, nullptr, [this] { return pedido_; },
+         "8 0|8"},
         // Leaving the departure date computes the delivery date from the
         // lead time of the supplier the box shows; one that names nothing
         // is none, without a word (0 in the box), and has no lead time.
@@ -742,6 +838,37 @@ TEST_F(CodigosDigitadosTest, EachCodeTypedWithoutEnterIsLookedUpAtTheButtonThatT
          [this] { pedido_ = EntregaDoPedido(kNada); }, nullptr, [this] { return pedido_; }, "0 10/03/2025"},
         {"movimento_pedido_mercadoria", "txt_codigo_fornecedor (42 sobre 41, data de entrega)", "msk_datasaida",
          [this] { pedido_ = EntregaDoPedido("42"); }, nullptr, [this] { return pedido_; }, "42 15/03/2025"},
+        // The billing form's "+" adds the account the box shows (it added
+        // the one the last Enter found, an unknown one without a word).
+        {"cadastro_faturamento", "utxtContaContabil", "bAdicionarConta",
+         [this] { pedido_ = ContasDaForma(kNada); }, "Registro não encontrado", [this] { return pedido_; }, "[] []"},
+        {"cadastro_faturamento", "utxtContaContabil (2101001 sobre 1320001)", "bAdicionarConta",
+         [this] { pedido_ = ContasDaForma("2101001"); }, nullptr, [this] { return pedido_; },
+         "[2101001,FORNECEDOR ANTIGO] [2101001]"},
+        // The client's links go to the client the grid lists: another one
+        // typed is looked up and its links listed, "Adicionar" and
+        // "Salvar" going no further (they stored the links under the client
+        // the last Enter found).
+        {"grupo_personalizado_cliente", "utxtIdCliente (Adicionar)", "ubtAdicionarGPersonalizado",
+         [this] { pedido_ = VinculosDoCliente(kNada, false, 1); }, "Cliente não localizado ou inativo no sistema!",
+         [this] { return pedido_; }, "CLIENTE DOZE|"},
+        {"grupo_personalizado_cliente", "utxtIdCliente (Salvar)", "ubSalvar",
+         [this] { pedido_ = VinculosDoCliente(kNada, true, 0); }, "Cliente não localizado ou inativo no sistema!",
+         [this] { return pedido_; }, "CLIENTE DOZE|"},
+        {"grupo_personalizado_cliente", "utxtIdCliente (13 sobre 12, Adicionar)", "ubtAdicionarGPersonalizado",
+         [this] { pedido_ = VinculosDoCliente("13", false, 2); }, nullptr, [this] { return pedido_; },
+         "CLIENTE TREZE|10,13"},
+        {"grupo_personalizado_cliente", "utxtIdCliente (13 sobre 12, Salvar)", "ubSalvar",
+         [this] { pedido_ = VinculosDoCliente("13", true, 0); }, nullptr, [this] { return pedido_; },
+         "CLIENTE TREZE|"},
+        // A save never moves a type's stored groups to another type; new
+        // groups of a type without any go to the type the box names.
+        {"cadastro_grupo_personalizado", "utxtIdentificador (2 sobre 1)", "F1",
+         [this] { pedido_ = GruposDoTipo("1", "2"); }, "Campo do Tipo Grupo Personalizado Invalido!",
+         [this] { return pedido_; }, "1,NORTE"},
+        {"cadastro_grupo_personalizado", "utxtIdentificador (2 sobre 3, grupos novos)", "F1",
+         [this] { pedido_ = GruposDoTipo("3", "2"); }, nullptr, [this] { return pedido_; }, "1,NORTE|2,LESTE",
+         "the type typed was looked up and took the new groups already"},
         {"cadastro_empresa", "txt_cod_cidade", "F6",
          [this] {
              AbreUnica<cadastro_empresa>([this](cadastro_empresa& t) {
