@@ -19,7 +19,8 @@ constexpr ColunaEntrada kColunasDIFAL[] = {
     {"txtAliqICMSInter", "Aliq Ori", 7980, 850, true, false},
     {"txtAliqICMSIntra", "Aliq Dest", 8870, 850, true, false},
     {"AliquotaDifal", "DIFAL", 9760, 800, true, false},
-    {"txtBeneficio", "Benefício", 10640, 1460, false, false},
+    // Two blanks and more after the rate's column: "5,00%" and "NAO" apart.
+    {"txtBeneficio", "Benefício", 10700, 1400, false, false},
     {"txtValorIPI", "Valor IPI", 12140, 1050, true, true},
     {"txtValorICMS", "Valor ICMS", 13230, 1050, true, true},
     {"txtValorOperacao", "Valor Operação", 14290, 1240, true, true},

@@ -28,7 +28,8 @@ const Coluna kColunas[] = {
     {"NotaEntrada", "lblNotaEntrada", "Nota Entrada", 560, 1050, false},
     {"DataEntrada", "lblDataEntrada", "Data Entrada", 1660, 1000, false},
     {"Produto", "lblProduto", "Produto", 2710, 3000, false},
-    {"Quantidade", "lblQuantidade", "Quantidade", 5760, 1100, true},
+    // Ends 190 twips short of the seller or batch after it ("3,00" and "PEDRO").
+    {"Quantidade", "lblQuantidade", "Quantidade", 5760, 1000, true},
     {"Lote", "lblLote", "Lote", 6950, 800, false},
     {"Validade", "lblValidade", "Validade", 6950, 800, false},
     {"Controle", "lblControle", "Controle", 6950, 800, false},

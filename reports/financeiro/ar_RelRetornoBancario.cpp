@@ -22,15 +22,18 @@ struct ColunaRetorno {
 };
 constexpr ColunaRetorno kColunasRetorno[] = {
     {"NossoNumero", "Nosso Número", 0, 1500, "", false},
-    {"RazaoSocial", "Razão Social", 1560, 3260, "", false},
-    {"Titulo", "N. do Título", 4880, 1200, "", false},
-    {"DataCredito", "Data Crédito", 6140, 1100, "", false},
-    {"Desconto", "Desc.", 7300, 900, "", true},
-    {"Juros", "Juros/M/A", 8260, 900, "", true},
-    {"TaxaCobranca", "Tx.Cob.", 9220, 900, "", true},
-    {"ValorPago", "Valor Pago", 10180, 1100, "#,##0.00", true},
-    {"ValorCredito", "Valor Crédito", 11340, 1100, "#,##0.00", true},
-    {"Ocorrencia", "Ocorrencia", 12500, 1400, "", true},
+    // The occurrence's text, aligned right as its heading, has the room of a
+    // "BAIXA SOLICITADA" and two blanks more before it; "Juros/M/A" as much
+    // after "Desc.".
+    {"RazaoSocial", "Razão Social", 1560, 3060, "", false},
+    {"Titulo", "N. do Título", 4680, 1200, "", false},
+    {"DataCredito", "Data Crédito", 5940, 1100, "", false},
+    {"Desconto", "Desc.", 7100, 900, "", true},
+    {"Juros", "Juros/M/A", 8060, 960, "", true},
+    {"TaxaCobranca", "Tx.Cob.", 9080, 900, "", true},
+    {"ValorPago", "Valor Pago", 10040, 1100, "#,##0.00", true},
+    {"ValorCredito", "Valor Crédito", 11200, 1100, "#,##0.00", true},
+    {"Ocorrencia", "Ocorrencia", 12360, 1540, "", true},
 };
 
 // The value of a summary's property.

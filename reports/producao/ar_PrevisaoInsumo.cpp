@@ -154,13 +154,15 @@ ar_SubRelPrevisaoInsumoAnalitico::ar_SubRelPrevisaoInsumoAnalitico()
     gh.Height = 0;
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 0);
     Colunas(gh, 20, d,
+            // Each heading two blanks and more from the next: "Código Final"
+            // and "Descrição", "Data Emissão" and "Data Entrega" apart.
             {{"Código Final", "dtCodigoProdutoAcabado", 850, 1000},
-             {"Descrição", "dtDescricaoProdutoAcabado", 1900, 2600},
-             // Ends 150 twips short of the issue date: "57" and "10/12/2026",
+             {"Descrição", "dtDescricaoProdutoAcabado", 1960, 2500},
+             // Ends 160 twips short of the issue date: "57" and "10/12/2026",
              // "Número" and "Data", do not read as one.
-             {"Número Pedido", "dtNumeroPedido", 4550, 1000, A::Right},
-             {"Data Emissão", "dtDataEmissao", 5700, 1000},
-             {"Data Entrega", "dtDataEntrega", 6750, 1000},
+             {"Número Pedido", "dtNumeroPedido", 4520, 1000, A::Right},
+             {"Data Emissão", "dtDataEmissao", 5680, 1000},
+             {"Data Entrega", "dtDataEntrega", 6800, 980},
              {"Qtd. Pedido", "dtQtdPedido", 7800, 1200, A::Right}},
             440);
 }

@@ -3,6 +3,7 @@
 // the two service-invoice and the incoming-invoice layouts drawn by the Qt
 // renderer, as pictures in the build folder's screenshots/.
 #include <reports/qt/tests/FigurasQt.h>
+#include <reports/qt/tests/TintaImpressa.h>
 #include <reports/tests/RelatoriosTest.h>
 
 #include <reports/entradas/arEntradasDIFAL.h>
@@ -98,7 +99,15 @@ TEST_F(FigurasRelatoriosEntradasQt, DIFALAndFunRuralFirstPages) {
         grupo->Itens->Add(rt::Variant(n), rt::Variant(std::to_string(i)));
     }
     difal->colRegistros->Add(rt::Variant(grupo), rt::Variant("1"));
-    figuras::Fotografa(*difal, "entradas_difal");
+    const rpt::Document paginas = rpt::Run(*difal);
+    figuras::FotografaDocumento(paginas, "entradas_difal");
+    // The notes' columns and their headings two blanks apart ("5,00%" and
+    // "NAO" read as one).
+    for (const rpt::Page& p : paginas.Pages())
+        for (const std::string& junta : figuras::ColunasJuntas(p, [](const rpt::Item& i) {
+                 return i.Chain.find("arEntradasDIFALDetalhe") != std::string::npos;
+             }))
+            ADD_FAILURE() << "página " << p.Number << ", colunas juntas: " << junta;
 
     auto funrural = rpt::New<arEntradasFunRural>();
     funrural->DPRelatorio = Cabecalho("Entradas com FunRural");

@@ -3,6 +3,8 @@
 // by the Qt renderer, as pictures in the build folder's screenshots/.
 #include <reports/financeiro/tests/FinanceiroTest.h>
 #include <reports/qt/tests/FigurasQt.h>
+#include <reports/qt/tests/TintaImpressa.h>
+#include <reports/financeiro/ar_RelRetornoBancario.h>
 
 #include <reports/financeiro/arFinanceiroGenerico.h>
 #include <reports/financeiro/arSubFinanceiroReceberClienteAnalitico.h>
@@ -12,6 +14,7 @@
 
 #include <domain/financeiro/cDPFinanceiro.h>
 #include <domain/financeiro/cDPFinanceiroRelatorio.h>
+#include <domain/financeiro/dtoTelaRetornoBancario.h>
 
 #include <report/Document.h>
 #include <reportqt/Render.h>
@@ -190,6 +193,48 @@ TEST_F(FigurasRelatoriosFinanceiroQt, NotesAndPaymentDetailsUnderATitle) {
         else
             pedir(Layout<arFinanceiroGenerico>(1, "Contas a Receber - Geral", Resultado({titulo})));
     }
+}
+
+// The bank return's listing of a settled and a written-off title: its
+// columns and their headings two blanks apart ("0,00" and "BAIXA
+// SOLICITADA" read as one).
+TEST_F(FigurasRelatoriosFinanceiroQt, BankReturnColumns) {
+    reportqt::EnsureApplication();
+    auto retorno = std::make_shared<dtoTelaRetornoBancario>();
+    retorno->Banco = "BANCO EXEMPLO";
+    retorno->Arquivo = "CB150301.RET";
+    const struct {
+        int32_t ocorrencia;
+        const char* nome;
+        const char* motivo;
+        double vencimento, pago;
+    } titulos[] = {{6, "LIQUIDACAO", "TITULO PAGO", 1234.56, 1234.56}, {9, "BAIXA", "BAIXA SOLICITADA", 1500, 0}};
+    int n = 46;
+    for (const auto& t : titulos) {
+        auto f = std::make_shared<cDPFinanceiro>();
+        f->NossoNumero = "0000" + std::to_string(n);
+        f->DPPessoa()->RazaoSocial = "MERCADO BOA VISTA LTDA";
+        f->NumeroDuplicata = "A-" + std::to_string(n++);
+        f->DataPagamento = rt::DateSerial(2026, 12, 16);
+        f->ValorVencimento = rt::Currency::FromDouble(t.vencimento);
+        f->ValorPago = rt::Currency::FromDouble(t.pago);
+        f->CodigoOcorrencia = t.ocorrencia;
+        f->NomeOcorrencia = t.nome;
+        f->MotivoOcorrencia = t.motivo;
+        retorno->Financeiro()->Add(rt::Variant(rt::ObjectPtr(f)));
+    }
+    auto layout = rpt::New<ar_RelRetornoBancario>();
+    layout->dtoTelaRetBancario = retorno;
+    const rpt::Document doc = rpt::Run(*layout);
+    figuras::FotografaDocumento(doc, "retorno_bancario_colunas");
+    const rpt::Page p = doc.Page(0);
+    EXPECT_EQ(p.Texts("Ocorrencia"), (std::vector<std::string>{"TITULO PAGO", "BAIXA SOLICITADA"}));
+    for (const std::string& junta : figuras::ColunasJuntas(p, [](const rpt::Item& i) {
+             return i.Chain == "ar_RelRetornoBancario" &&
+                    (i.Band == rpt::SectionKind::Detail || i.Band == rpt::SectionKind::GroupFooter ||
+                     (i.Band == rpt::SectionKind::PageHeader && i.Control.rfind("lbl", 0) == 0));
+         }))
+        ADD_FAILURE() << "colunas juntas: " << junta;
 }
 
 } // namespace

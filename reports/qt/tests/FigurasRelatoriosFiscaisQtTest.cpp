@@ -315,7 +315,15 @@ TEST_F(FigurasRelatoriosFiscaisQt, ControlledSubstanceScreenAndLayout) {
     layout->Inicio = rt::DateSerial(2024, 3, 1);
     layout->Fim = rt::DateSerial(2024, 3, 31);
     layout->SqlQuery = controlados::SqlAnvisa(false, 3, layout->Inicio, layout->Fim);
-    Fotografa(*layout, "anvisa_entorpecente");
+    const rpt::Document paginas = rpt::Run(*layout);
+    figuras::FotografaDocumento(paginas, "anvisa_entorpecente");
+    // The columns of a sale and their headings two blanks apart ("3,00" and
+    // "PEDRO" read as one).
+    for (const rpt::Page& p : paginas.Pages())
+        for (const std::string& junta : figuras::ColunasJuntas(p, [](const rpt::Item& i) {
+                 return i.Band == rpt::SectionKind::Detail || i.Band == rpt::SectionKind::PageHeader;
+             }))
+            ADD_FAILURE() << "página " << p.Number << ", colunas juntas: " << junta;
 }
 
 TEST_F(FigurasRelatoriosFiscaisQt, FederalPoliceScreenAndLayout) {

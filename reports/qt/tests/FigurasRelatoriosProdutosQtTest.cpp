@@ -2,15 +2,20 @@
 // layouts drawn by the Qt renderer from rows built by hand, as pictures in
 // the build folder's screenshots/.
 #include <reports/qt/tests/FigurasQt.h>
+#include <reports/qt/tests/TintaImpressa.h>
 #include <reports/tests/RelatoriosTest.h>
 
+#include <reports/producao/ar_PrevisaoInsumo.h>
 #include <reports/produtos/ar_ListProdutos.h>
 #include <reports/produtos/ar_curvaabcprodutos.h>
 #include <reports/produtos/list_produtos.h>
 #include <reports/produtos/lst_curva_abcd.h>
 
 #include <core/cObjetoDinamico.h>
+#include <domain/empresa/cDPEmpresas.h>
 #include <domain/empresa/cDPParametrosSistema.h>
+#include <domain/producao/cDPPrevisaoInsumos.h>
+#include <domain/producao/cDPPrevisaoInsumosSubItens.h>
 #include <domain/produtos/cDPDescontoProgressivoProduto.h>
 #include <domain/produtos/cDPGrupo.h>
 #include <domain/produtos/cDPProduto.h>
@@ -122,6 +127,45 @@ TEST_F(FigurasRelatoriosProdutosQt, ProductListingScreenAndLayout) {
     auto layout = rpt::New<ar_ListProdutos>();
     layout->dtoListagem = dto;
     Fotografa(*layout, "listagem_produtos_desconto");
+}
+
+// The analytic raw-material forecast: a material and the order of a finished
+// product that needs it, its columns and their headings two blanks apart
+// ("Código Final" and "Descrição" read as one).
+TEST_F(FigurasRelatoriosProdutosQt, RawMaterialForecastColumns) {
+    auto material = std::make_shared<cDPPrevisaoInsumos>();
+    material->cDPProduto()->Codigo = "1001";
+    material->cDPProduto()->Descricao = "PARAFUSO SEXTAVADO 1/4";
+    material->cDPProduto()->DPUnidade()->Descricao = "UN";
+    material->QtdNecessaria(rt::Currency::FromDouble(1000));
+    material->QtdEstoque = rt::Currency::FromDouble(250);
+    material->QtdEstoqueMinimo = rt::Currency::FromDouble(100);
+    auto pedido = std::make_shared<cDPPrevisaoInsumosSubItens>();
+    pedido->CodigoProdutoFinal = "300123";
+    pedido->DescricaoProdutoFinal = "KIT FIXACAO 100 PECAS";
+    pedido->NumeroPedido = 57;
+    pedido->DataEmissao = rt::DateSerial(2026, 12, 10);
+    pedido->DataEntrega = rt::DateSerial(2026, 12, 20);
+    pedido->Quantidade = rt::Currency::FromDouble(1000);
+    material->colecaoPrevisaoInsumosSubItens()->Add(rt::Variant(rt::ObjectPtr(pedido)), rt::Variant("1"));
+    auto layout = rpt::New<ar_PrevisaoInsumo>();
+    layout->cDPEmpresas = std::make_shared<cDPEmpresas>();
+    layout->cDPEmpresas->Nome = "LOJA TESTE LTDA";
+    layout->cDPEmpresas->Cgc = "11222333000181";
+    layout->colPrevisaoInsumo = std::make_shared<rt::Collection>();
+    layout->colPrevisaoInsumo->Add(rt::Variant(rt::ObjectPtr(material)), rt::Variant("1"));
+    layout->strTipoRelatorio = "Analítico";
+    const rpt::Document doc = rpt::Run(*layout);
+    figuras::FotografaDocumento(doc, "previsao_insumo_analitico");
+    int pedidos = 0;
+    for (const rpt::Page& p : doc.Pages()) {
+        pedidos += static_cast<int>(p.Texts("dtCodigoProdutoAcabado").size());
+        for (const std::string& junta : figuras::ColunasJuntas(p, [](const rpt::Item& i) {
+                 return i.Chain.find("ar_SubRelPrevisaoInsumo") != std::string::npos;
+             }))
+            ADD_FAILURE() << "página " << p.Number << ", colunas juntas: " << junta;
+    }
+    EXPECT_EQ(pedidos, 1);
 }
 
 } // namespace

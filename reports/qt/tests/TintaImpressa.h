@@ -55,10 +55,31 @@ struct Tinta {
     double esquerda = 0, direita = 0;
 };
 
+// The widest line of a text wrapped at its blanks in its box's width.
+inline double LarguraQuebrada(const rpt::Item& it) {
+    double maior = 0, linha = 0;
+    const double branco = Branco(it.Font);
+    std::string::size_type i = 0;
+    while (i <= it.Text.size()) {
+        const auto fim = std::min(it.Text.find(' ', i), it.Text.size());
+        const double palavra = LarguraImpressa(it.Font, it.Text.substr(i, fim - i));
+        if (linha > 0 && linha + branco + palavra > it.Width) {
+            maior = std::max(maior, linha);
+            linha = palavra;
+        } else {
+            linha += (linha > 0 ? branco : 0) + palavra;
+        }
+        i = fim + 1;
+    }
+    return std::min<double>(std::max(maior, linha), it.Width);
+}
+
 // Where a text's ink lies across its line: aligned in its box as the painter
-// places it, and inside the box when it does not fit (clipped, or wrapped).
+// places it, and inside the box when it does not fit (clipped, or wrapped at
+// its blanks).
 inline Tinta TintaDe(const rpt::Item& it) {
-    const double w = std::min<double>(LarguraImpressa(it.Font, it.Text), it.Width);
+    double w = LarguraImpressa(it.Font, it.Text);
+    w = w > it.Width && it.MultiLine ? LarguraQuebrada(it) : std::min<double>(w, it.Width);
     switch (it.Alignment) {
     case rpt::Alignment::Right: return {it.Left + it.Width - w, static_cast<double>(it.Left + it.Width)};
     case rpt::Alignment::Center: return {it.Left + (it.Width - w) / 2, it.Left + (it.Width + w) / 2};
@@ -70,7 +91,8 @@ inline std::string Nomeado(const rpt::Item& it) { return it.Control + " \"" + it
 
 // The pairs of texts of the page on one line (their boxes share height)
 // whose ink stands less than two blanks of the larger of their faces apart,
-// among the texts `conta` takes, as "a \"x\" | b \"y\": gap twips".
+// among the texts `conta` takes (a caption ending in ":" before its value
+// aside), as "a \"x\" | b \"y\": gap twips".
 inline std::vector<std::string> ColunasJuntas(const rpt::Page& p, const std::function<bool(const rpt::Item&)>& conta) {
     std::vector<const rpt::Item*> textos;
     for (const rpt::Item& it : p.Items)
@@ -83,6 +105,8 @@ inline std::vector<std::string> ColunasJuntas(const rpt::Page& p, const std::fun
             if (a == b || a->Top >= b->Top + b->Height || b->Top >= a->Top + a->Height) continue;
             const Tinta ta = TintaDe(*a), tb = TintaDe(*b);
             if (ta.esquerda > tb.esquerda || (ta.esquerda == tb.esquerda && a > b)) continue;  // each pair once, a first
+            // A caption and the value after it read as one text.
+            if (const auto fim = a->Text.find_last_not_of(' '); a->Text[fim] == ':' && ta.direita <= tb.esquerda) continue;
             const double folga = tb.esquerda - ta.direita;
             if (folga < 2 * std::max(Branco(a->Font), Branco(b->Font)))
                 juntas.push_back(Nomeado(*a) + " | " + Nomeado(*b) + ": " + std::to_string(static_cast<int>(folga)));
