@@ -2,6 +2,7 @@
 // the company heading through its masks, the difference and the suggested
 // purchase of three materials in the store's stock format, and the order
 // lines only in the analytic form.
+#include "MaterialPrevisao.h"
 #include "ProducaoTest.h"
 
 #include <reports/cDisplaydeRelatorios.h>
@@ -25,22 +26,8 @@ class PrevisaoInsumo : public ProducaoTest {
 protected:
     static std::shared_ptr<cDPPrevisaoInsumos> Material(const std::string& codigo, double necessaria, double estoque,
                                                         double minimo) {
-        auto m = std::make_shared<cDPPrevisaoInsumos>();
-        m->cDPProduto()->Codigo = codigo;
-        m->cDPProduto()->Descricao = "INSUMO " + codigo;
-        m->cDPProduto()->DPUnidade()->Descricao = "METRO";
-        m->QtdNecessaria(rt::Currency::FromDouble(necessaria));
-        m->QtdEstoque = rt::Currency::FromDouble(estoque);
-        m->QtdEstoqueMinimo = rt::Currency::FromDouble(minimo);
-        auto linha = std::make_shared<cDPPrevisaoInsumosSubItens>();
-        linha->CodigoProdutoFinal = "50";
-        linha->DescricaoProdutoFinal = "CAMISA";
-        linha->NumeroPedido = 77;
-        linha->DataEmissao = rt::DateSerial(2024, 3, 1);
-        linha->DataEntrega = rt::DateSerial(2024, 3, 20);
-        linha->Quantidade = rt::Currency::FromDouble(necessaria);
-        Acrescenta(m->colecaoPrevisaoInsumosSubItens(), linha);
-        return m;
+        return MaterialPrevisao(codigo, "INSUMO " + codigo, "METRO", necessaria, estoque, minimo,
+                                {"50", "CAMISA", 77, rt::DateSerial(2024, 3, 1), rt::DateSerial(2024, 3, 20)});
     }
     rpt::Document Imprime(std::string tipo, const std::function<void(cDPEmpresas&)>& ajuste = {}) {
         auto e = std::make_shared<cDPEmpresas>();

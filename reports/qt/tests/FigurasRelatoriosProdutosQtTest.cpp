@@ -6,6 +6,7 @@
 #include <reports/tests/RelatoriosTest.h>
 
 #include <reports/producao/ar_PrevisaoInsumo.h>
+#include <reports/producao/tests/MaterialPrevisao.h>
 #include <reports/produtos/ar_ListProdutos.h>
 #include <reports/produtos/ar_curvaabcprodutos.h>
 #include <reports/produtos/list_produtos.h>
@@ -14,8 +15,6 @@
 #include <core/cObjetoDinamico.h>
 #include <domain/empresa/cDPEmpresas.h>
 #include <domain/empresa/cDPParametrosSistema.h>
-#include <domain/producao/cDPPrevisaoInsumos.h>
-#include <domain/producao/cDPPrevisaoInsumosSubItens.h>
 #include <domain/produtos/cDPDescontoProgressivoProduto.h>
 #include <domain/produtos/cDPGrupo.h>
 #include <domain/produtos/cDPProduto.h>
@@ -133,21 +132,9 @@ TEST_F(FigurasRelatoriosProdutosQt, ProductListingScreenAndLayout) {
 // product that needs it, its columns and their headings two blanks apart
 // ("Código Final" and "Descrição" read as one).
 TEST_F(FigurasRelatoriosProdutosQt, RawMaterialForecastColumns) {
-    auto material = std::make_shared<cDPPrevisaoInsumos>();
-    material->cDPProduto()->Codigo = "1001";
-    material->cDPProduto()->Descricao = "PARAFUSO SEXTAVADO 1/4";
-    material->cDPProduto()->DPUnidade()->Descricao = "UN";
-    material->QtdNecessaria(rt::Currency::FromDouble(1000));
-    material->QtdEstoque = rt::Currency::FromDouble(250);
-    material->QtdEstoqueMinimo = rt::Currency::FromDouble(100);
-    auto pedido = std::make_shared<cDPPrevisaoInsumosSubItens>();
-    pedido->CodigoProdutoFinal = "300123";
-    pedido->DescricaoProdutoFinal = "KIT FIXACAO 100 PECAS";
-    pedido->NumeroPedido = 57;
-    pedido->DataEmissao = rt::DateSerial(2026, 12, 10);
-    pedido->DataEntrega = rt::DateSerial(2026, 12, 20);
-    pedido->Quantidade = rt::Currency::FromDouble(1000);
-    material->colecaoPrevisaoInsumosSubItens()->Add(rt::Variant(rt::ObjectPtr(pedido)), rt::Variant("1"));
+    auto material =
+        MaterialPrevisao("1001", "PARAFUSO SEXTAVADO 1/4", "UN", 1000, 250, 100,
+                         {"300123", "KIT FIXACAO 100 PECAS", 57, rt::DateSerial(2026, 12, 10), rt::DateSerial(2026, 12, 20)});
     auto layout = rpt::New<ar_PrevisaoInsumo>();
     layout->cDPEmpresas = std::make_shared<cDPEmpresas>();
     layout->cDPEmpresas->Nome = "LOJA TESTE LTDA";
