@@ -63,6 +63,10 @@ function(add_project_test name)
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()
+  # A program that draws real windows joins the census of pictured forms
+  # (cmake/Figuras.cmake), decided once its folder has linked it (the
+  # name is put in now: a deferred call reads its variables when it runs).
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _picture_program [[${name}]])")
 endfunction()
 
 # Benchmarks: Google Benchmark executables. CI runs each once, briefly, so
