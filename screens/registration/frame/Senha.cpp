@@ -76,6 +76,11 @@ Senha::Senha() : Form("Senha", "Fenrow") {
         txt_senha.SetFocus();
     };
     txt_codigo_responsavel.LostFocus = [this] { txt_codigo_responsavel.SetBackColor(ui::vbWhite); };
+    // The release belongs to the user whose password was checked: another
+    // code typed takes it back until that user's password is checked too.
+    txt_codigo_responsavel.Change = [this] {
+        if (TelaSenha && TelaSenha->Liberado) MostraLiberacao(false);
+    };
     txt_senha.GotFocus = [this] {
         txt_senha.SetBackColor(ui::vbYellow);
         txt_senha.SelectAll();

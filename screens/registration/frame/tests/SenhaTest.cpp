@@ -79,6 +79,30 @@ TEST_F(SenhaTest, UserWithTheRightIsGrantedAndConfirmarWritesTheAuditRow) {
     EXPECT_TRUE(caixas->Boxes().empty());
 }
 
+// A release is the checked user's: a code typed over it after the check
+// takes it back (Confirmar no longer available, nothing recorded), and the
+// audit row names the user whose password was checked last.
+TEST_F(SenhaTest, AnotherUserTypedAfterTheCheckTakesTheReleaseBack) {
+    Direito(10, "Liberação (Parâmetros)");
+    bool liberado = Abre([](Senha& s) {
+        Identifica(s, "10", "abc");
+        ASSERT_TRUE(s.ubtOK.Enabled());
+        ui::user::Focus(s.txt_codigo_responsavel);
+        s.txt_codigo_responsavel.UserSetText("5");
+        EXPECT_FALSE(s.ubtOK.Enabled());
+        EXPECT_TRUE(s.pic_Bloqueado.Visible());
+        ui::user::PressKey(s, ui::vbKeyF1);  // not available: nothing happens
+        EXPECT_TRUE(s.IsLoaded());
+        s.txt_codigo_responsavel.UserSetText("");
+        Identifica(s, "10", "abc", "de novo");
+        ASSERT_TRUE(s.ubtOK.Enabled());
+        ui::user::PressKey(s, ui::vbKeyF1);
+    });
+    EXPECT_TRUE(liberado);
+    EXPECT_EQ(Linhas("SELECT codigo_usuario, nome_usuario, observacoes FROM log_senhas"), "10,SUPERVISOR,DE NOVO");
+    EXPECT_TRUE(caixas->Boxes().empty());
+}
+
 TEST_F(SenhaTest, RefusalsOfTheLocalCheck) {
     struct Caso {
         const char* nome;
