@@ -461,6 +461,37 @@ protected:
         return Linhas("SELECT fk_grupo_personalizado_tipo, nome_grupo_personalizado FROM tb_grupo_personalizado "
                       "ORDER BY 1, 2");
     }
+    // The order's header found by Enter and product P1 added, one header
+    // box typed again and left by Tab, then the grid menu's "Analisa
+    // Produto" on the item: the products the grid lists after it.
+    std::string AnalisaProduto(ui::TextBox movimento_pedido_mercadoria::*caixa, const std::string& codigo) {
+        ItemP1();
+        auto t = NovoPedido(&movimento_pedido_mercadoria::txt_codigo_transportadora, "7");
+        if (!t) return "nada";
+        ui::user::Click(t->cmd_produtosdireto);
+        DigitaESai((*t).*caixa, codigo);
+        if (t->grade1.EffectiveVisible() && t->grade1.EffectiveEnabled()) alcancados_.push_back("Analisa Produto");
+        telas->ExpectPopup("mnu_context", "Analisa Produto");
+        ui::user::MouseUp(t->grade1, ui::vbRightButton, 0, 1, 2);
+        const std::string itens = Itens(t->grade1);
+        t->Unload();
+        return itens;
+    }
+    // Client 12's link to NORTE stored and listed, client 13 typed over 12
+    // and left by Tab, then the Delete key on the row: the links stored.
+    std::string ApagaVinculo() {
+        Db().Exec("DELETE FROM tb_grupo_personalizado_cliente; "
+                  "INSERT INTO tb_grupo_personalizado_cliente VALUES (100, 10, 12)");
+        auto t = ui::New<grupo_personalizado_cliente>();
+        t->lngIdCliente = 12;
+        t->Show(ui::Modality::Modeless);
+        DigitaESai(t->utxtIdCliente, "13");
+        auto& g = t->uGradeGrupoPersonalizado;
+        if (g.DataRowCount() > 0 && g.EffectiveEnabled()) alcancados_.push_back("Delete");
+        ui::user::DeleteRow(g, g.RowBase());
+        t->Unload();
+        return Linhas("SELECT fk_grupo_personalizado, fk_cliente FROM tb_grupo_personalizado_cliente");
+    }
     // The product codes a grid lists, "a|b".
     static std::string Itens(const ui::Grid& g) {
         std::string r;
@@ -861,6 +892,9 @@ TEST_F(CodigosDigitadosTest, EachCodeTypedWithoutEnterIsLookedUpAtTheButtonThatT
         {"grupo_personalizado_cliente", "utxtIdCliente (13 sobre 12, Salvar)", "ubSalvar",
          [this] { pedido_ = VinculosDoCliente("13", true, 0); }, nullptr, [this] { return pedido_; },
          "CLIENTE TREZE|"},
+        {"grupo_personalizado_cliente", "utxtIdCliente (13 sobre 12, Delete)", "Delete",
+         [this] { pedido_ = ApagaVinculo(); }, nullptr, [this] { return pedido_; }, "",
+         "the key always deleted the link of the row shown"},
         // A save never moves a type's stored groups to another type; new
         // groups of a type without any go to the type the box names.
         {"cadastro_grupo_personalizado", "utxtIdentificador (2 sobre 1)", "F1",
@@ -924,19 +958,23 @@ TEST_F(CodigosDigitadosTest, EachCodeTypedWithoutEnterIsLookedUpAtTheButtonThatT
         {"txt_codigo_transportadora", &movimento_pedido_mercadoria::txt_codigo_transportadora, kNada,
          "Transportadora não localizado ou inativa no sistema!"},
     };
-    for (const auto& c : cabecalho)
-        for (const bool analise : {false, true}) {
-            const auto membro = c.membro;
-            const std::string codigo = c.codigo;
+    for (const auto& c : cabecalho) {
+        const auto membro = c.membro;
+        const std::string codigo = c.codigo;
+        for (const bool analise : {false, true})
             passos.push_back({"movimento_pedido_mercadoria", c.caixa,
                               analise ? "cmd_adicionaprodutos" : "cmd_produtosdireto",
                               [this, membro, codigo, analise] { pedido_ = PassoDeProduto(membro, codigo, analise); },
                               c.recusa, [this] { return pedido_; }, ""});
-        }
+        // The grid menu's analysis of the order's item P1.
+        passos.push_back({"movimento_pedido_mercadoria", c.caixa, "Analisa Produto",
+                          [this, membro, codigo] { pedido_ = AnalisaProduto(membro, codigo); }, c.recusa,
+                          [this] { return pedido_; }, "P1"});
+    }
     auto respostas = std::make_shared<SempreAdiante>();
     dlg::ScopedService adiante(respostas);
     for (const Passo& p : passos) {
-        SCOPED_TRACE(std::string(p.tela) + " " + p.caixa);
+        SCOPED_TRACE(std::string(p.tela) + " " + p.caixa + " → " + p.botao);
         respostas->mensagens.clear();
         alcancados_.clear();
         p.percorre();
