@@ -19,8 +19,10 @@ namespace {
 using A = rpt::Alignment;
 constexpr int kLarguraPrevisao = 9000;
 
+// A company without the value prints nothing, not the mask's bare dots and
+// slashes.
 std::string MascaraPrevisao(const std::string& texto, const char* mascara) {
-    return rt::Format(rt::Variant(texto), mascara);
+    return texto.empty() ? std::string() : rt::Format(rt::Variant(texto), mascara);
 }
 
 } // namespace

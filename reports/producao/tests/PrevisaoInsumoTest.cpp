@@ -77,7 +77,8 @@ TEST_F(PrevisaoInsumo, SinteticoComAsDiferencasEAsMascaras) {
 }
 
 // A company without a number, a complement or a street prints what it has:
-// "Número:" only before a number, no blanks left where a part is missing.
+// "Número:" only before a number, no blanks left where a part is missing, no
+// mask without its CNPJ.
 TEST_F(PrevisaoInsumo, EnderecoDaEmpresaSoComAsPartesQueTem) {
     const struct {
         const char *logradouro, *numero, *complemento, *impresso;
@@ -98,6 +99,10 @@ TEST_F(PrevisaoInsumo, EnderecoDaEmpresaSoComAsPartesQueTem) {
         if (t == "<nada>") t.clear();
         EXPECT_EQ(t, c.impresso) << c.logradouro << "|" << c.numero << "|" << c.complemento;
     }
+    // Without a CNPJ its box stays empty: no bare "  .   .   /    -  ".
+    std::string cnpj = Texto(Imprime("Sintético", [](cDPEmpresas& e) { e.Cgc.clear(); }), "txtEmpresaCNPJ");
+    if (cnpj == "<nada>") cnpj.clear();
+    EXPECT_EQ(cnpj, "");
 }
 
 TEST_F(PrevisaoInsumo, AnaliticoComAsLinhasDosPedidos) {
