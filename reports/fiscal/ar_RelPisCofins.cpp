@@ -81,13 +81,16 @@ cSubRelPisCofins::cSubRelPisCofins(std::string nome, std::string titulo, bool sa
     Rotulo(gf, "lblTotalGeral", "Total Geral:", 60, 60, 1400, 240, rpt::Alignment::Left, true);
     for (const ColunaPisCofins& c : colunas) {
         if (!TotalizadaPisCofins(c.campo)) continue;
-        auto& t = Caixa(gf, std::string("txtTotal") + c.campo, c.left - 300, 60, c.width + 300, FormatoValorCurto,
+        // The quantity's sum a line under the amounts': beside the total
+        // value's, the sums of a month past a million would run together.
+        const int top = std::string_view(c.campo) == "Quantidade" ? 320 : 60;
+        auto& t = Caixa(gf, std::string("txtTotal") + c.campo, c.left - 300, top, c.width + 300, FormatoValorCurto,
                         rpt::Alignment::Right);
         t.DataField = c.campo;
         t.Summary = rpt::SummaryType::Sum;
         t.Font.Bold = true;
     }
-    gf.Height = 400;
+    gf.Height = 660;
 }
 
 void cSubRelPisCofins::DataInitialize() {

@@ -197,7 +197,7 @@ void ColunasDoPisCofins(const rpt::Document& doc) {
             if (!v.MultiLine) EXPECT_LE(figuras::LarguraImpressa(v.Font, v.Text), v.Width) << figuras::Nomeado(v);
         }
     }
-    EXPECT_EQ(valores, 2 * 12);
+    EXPECT_EQ(valores, 3 * 12);
 }
 
 TEST_F(FigurasRelatoriosFiscaisQt, StatementAndPisCofinsLayouts) {
@@ -267,27 +267,31 @@ TEST_F(FigurasRelatoriosFiscaisQt, StatementAndPisCofinsLayouts) {
     auto pis = std::make_shared<dtoRelPisCofins>();
     pis->NomeRelatorio = "Relatório Pis/Cofins";
     pis->TipoAgrupamento = "Por NCM";
-    const char* ncms[] = {"10063021", "17019900"};
-    for (int i = 0; i < 2; ++i) {
+    // A description of a real product's length (the invoice column after it
+    // must not cut it); amounts as wide as the columns print them, whose
+    // sums pass a million in the second NCM.
+    const struct {
+        const char *codigo, *descricao, *ncm;
+        double quantidade, valor, pis, cofins;
+    } vendidos[] = {{"A", "ARROZ", "10063021", 2, 20, 0.33, 1.52},
+                    {"0000012345", "ACUCAR CRISTAL UNIAO PACOTE 5KG", "17019900", 1234, 999000, 16483.5, 75924},
+                    {"0000012346", "ACUCAR REFINADO 1KG", "17019900", 98765, 250000, 4125, 19000}};
+    int vendido = 0;
+    for (const auto& l : vendidos) {
         auto item = std::make_shared<cDPItemMovimentacao>();
-        item->cDPProduto()->Codigo = i == 0 ? "A" : "0000012345";
-        // A description of a real product's length: the invoice column after
-        // it must not cut it (the picture's check fails on a cut text).
-        item->cDPProduto()->Descricao = i == 0 ? "ARROZ" : "ACUCAR CRISTAL UNIAO PACOTE 5KG";
-        item->cDPProduto()->CodigoNCM = ncms[i];
+        item->cDPProduto()->Codigo = l.codigo;
+        item->cDPProduto()->Descricao = l.descricao;
+        item->cDPProduto()->CodigoNCM = l.ncm;
         item->Movimentacao()->DPNotas()->NumeroNota = 10;
         item->CFOP = "5102";
         item->CSTPIS = item->CstCofins = "01";
-        // The second line with amounts of five and six digits, as wide as the
-        // columns print them.
-        const double vezes = i == 0 ? 1 : 617.2837;
-        item->Quantidade = rt::Currency::FromDouble(i == 0 ? 2 : 1234);
-        item->ValorFinal = rt::Currency::FromDouble(20 * vezes);
+        item->Quantidade = rt::Currency::FromDouble(l.quantidade);
+        item->ValorFinal = rt::Currency::FromDouble(l.valor);
         item->PreencheValorTributacao(eTipoTributo::PIS, eTipoValor::Percentual, rt::Currency::FromDouble(1.65));
-        item->PreencheValorTributacao(eTipoTributo::PIS, eTipoValor::Valor, rt::Currency::FromDouble(0.33 * vezes));
+        item->PreencheValorTributacao(eTipoTributo::PIS, eTipoValor::Valor, rt::Currency::FromDouble(l.pis));
         item->PreencheValorTributacao(eTipoTributo::COFINS, eTipoValor::Percentual, rt::Currency::FromDouble(7.6));
-        item->PreencheValorTributacao(eTipoTributo::COFINS, eTipoValor::Valor, rt::Currency::FromDouble(1.52 * vezes));
-        pis->colRelPisCofins()->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(std::to_string(i + 1)));
+        item->PreencheValorTributacao(eTipoTributo::COFINS, eTipoValor::Valor, rt::Currency::FromDouble(l.cofins));
+        pis->colRelPisCofins()->Add(rt::Variant(rt::ObjectPtr(item)), rt::Variant(std::to_string(++vendido)));
     }
     auto relatorio = rpt::New<ar_RelPisCofins>();
     relatorio->dtoRelPisCofins = pis;
