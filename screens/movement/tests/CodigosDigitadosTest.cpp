@@ -402,16 +402,17 @@ protected:
         return r;
     }
     // The billing form 2's accounts panel, the account 1320001 found by
-    // Enter, another typed over it and left by Tab, then "+" and F6: the
-    // accounts the grid lists, "account,name", and those stored.
-    std::string ContasDaForma(const std::string& conta) {
+    // Enter (unless encontrada is false), another typed over it and left by
+    // Tab, then "+" and F6: the accounts the grid lists, "account,name", and
+    // those stored.
+    std::string ContasDaForma(const std::string& conta, bool encontrada = true) {
         Db().Exec("DELETE FROM tb_forma_faturamento_conta");
         auto t = ui::New<cadastro_faturamento>();
         t->lngCodigo = 2;
         t->Show(ui::Modality::Modeless);
         ui::user::SelectTab(t->SSTab, 2);
         ui::user::ChooseItem(t->ucbTipoConta, t->ucbTipoConta.List(0));
-        Consulta(t->utxtContaContabil, "1320001");
+        if (encontrada) Consulta(t->utxtContaContabil, "1320001");
         DigitaESai(t->utxtContaContabil, conta);
         Aperta(t->bAdicionarConta);
         const auto& g = t->ufgListagemContas;
@@ -424,14 +425,15 @@ protected:
         return r + "] [" + Linhas("SELECT fk_conta FROM tb_forma_faturamento_conta WHERE fk_forma_faturamento = 2") +
                "]";
     }
-    // Client 12's custom groups, the type 1 found by Enter and another
-    // client typed over 12 and left by Tab after "Adicionar" (depois) or
-    // before it, then "Adicionar" and "Salvar" as the row asks: the client
-    // the name box shows and the links stored, "group,client".
-    std::string VinculosDoCliente(const std::string& cliente, bool depois, int adicionar) {
+    // Client 12's custom groups (listado: 0 for none listed), the type 1
+    // found by Enter and another client typed over 12 and left by Tab after
+    // "Adicionar" (depois) or before it, then "Adicionar" and "Salvar" as
+    // the row asks: the client the name box shows and the links stored,
+    // "group,client".
+    std::string VinculosDoCliente(const std::string& cliente, bool depois, int adicionar, int32_t listado = 12) {
         Db().Exec("DELETE FROM tb_grupo_personalizado_cliente");
         auto t = ui::New<grupo_personalizado_cliente>();
-        t->lngIdCliente = 12;
+        t->lngIdCliente = listado;
         t->Show(ui::Modality::Modeless);
         Consulta(t->utxtIdTipoGrupoPersonalizado, "1");
         if (depois) ui::user::Click(t->ubtAdicionarGPersonalizado);
@@ -876,6 +878,9 @@ TEST_F(CodigosDigitadosTest, EachCodeTypedWithoutEnterIsLookedUpAtTheButtonThatT
         {"cadastro_faturamento", "utxtContaContabil (2101001 sobre 1320001)", "bAdicionarConta",
          [this] { pedido_ = ContasDaForma("2101001"); }, nullptr, [this] { return pedido_; },
          "[2101001,FORNECEDOR ANTIGO] [2101001]"},
+        {"cadastro_faturamento", "utxtContaContabil (2101001 sem Enter)", "bAdicionarConta",
+         [this] { pedido_ = ContasDaForma("2101001", false); }, nullptr, [this] { return pedido_; },
+         "[2101001,FORNECEDOR ANTIGO] [2101001]"},
         // The client's links go to the client the grid lists: another one
         // typed is looked up and its links listed, "Adicionar" and
         // "Salvar" going no further (they stored the links under the client
@@ -888,6 +893,9 @@ TEST_F(CodigosDigitadosTest, EachCodeTypedWithoutEnterIsLookedUpAtTheButtonThatT
          [this] { return pedido_; }, "CLIENTE DOZE|"},
         {"grupo_personalizado_cliente", "utxtIdCliente (13 sobre 12, Adicionar)", "ubtAdicionarGPersonalizado",
          [this] { pedido_ = VinculosDoCliente("13", false, 2); }, nullptr, [this] { return pedido_; },
+         "CLIENTE TREZE|10,13"},
+        {"grupo_personalizado_cliente", "utxtIdCliente (13 sem Enter)", "ubtAdicionarGPersonalizado",
+         [this] { pedido_ = VinculosDoCliente("13", false, 1, 0); }, nullptr, [this] { return pedido_; },
          "CLIENTE TREZE|10,13"},
         {"grupo_personalizado_cliente", "utxtIdCliente (13 sobre 12, Salvar)", "ubSalvar",
          [this] { pedido_ = VinculosDoCliente("13", true, 0); }, nullptr, [this] { return pedido_; },
