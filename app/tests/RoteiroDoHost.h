@@ -53,7 +53,7 @@ protected:
         // Page 1's texts are measured while the document is at hand: the PDF
         // read back no longer knows their boxes.
         pdfAntes_ = reportqt::SetPdfHook([this](const rpt::Document& doc, const std::filesystem::path& pdf) {
-            cortes_[pdf.lexically_normal().string()] = reportqt::TextsCut(doc, reportqt::CutRules::Texts);
+            cortes_[pdf.lexically_normal().string()] = reportqt::TextsCut(doc);
         });
     }
 

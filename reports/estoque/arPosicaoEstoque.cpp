@@ -203,7 +203,7 @@ void arPosicaoEstoqueAgrupado::ReportEnd() {
 arPosicaoEstoqueAgrupadoDetalhe::arPosicaoEstoqueAgrupadoDetalhe() : cLayoutEstoque("arPosicaoEstoqueAgrupadoDetalhe") {
     auto& gh = AddGroup("GroupHeader1", "GroupFooter1");
     LegendasPosicao(gh, 20);
-    Linha(gh, "linColunas", 280, 60, kLarguraPosicao - 60);
+    Linha(gh, "linColunas", 270, 60, kLarguraPosicao - 60);
     gh.Height = 300;
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 300);
     CaixasPosicao(d, 20);
@@ -259,7 +259,7 @@ arPosicaoEstoqueConferencia::arPosicaoEstoqueConferencia() : cLayoutEstoque("arP
     auto& ph = AddSection(rpt::SectionKind::PageHeader, "PageHeader", 0);
     const int y = 60 + BlocoCabecalho(ph, 60, kLarguraPosicao);
     LegendasPosicao(ph, y + 60);
-    Linha(ph, "linColunas", y + 330, 60, kLarguraPosicao - 60);
+    Linha(ph, "linColunas", y + 320, 60, kLarguraPosicao - 60);
     ph.Height = y + 360;
 
     auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 420);

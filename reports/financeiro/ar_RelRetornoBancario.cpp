@@ -63,7 +63,7 @@ ar_SubRelRetornoBancario::ar_SubRelRetornoBancario() : cLayoutRelatorio("ar_SubR
     // Every amount as the paid one prints, with its thousands dot and two
     // decimals ("1.244,56"); the count as it is.
     const Coluna colunas[] = {{"Quantidade", 4920, 1200, ""},          {"Valor", 6180, 1100, "#,##0.00"},
-                              {"Desconto", 7340, 900, "#,##0.00"},     {"Juros", 8300, 900, "#,##0.00"},
+                              {"Desconto", 7340, 880, "#,##0.00"},     {"Juros", 8300, 900, "#,##0.00"},
                               {"TaxaCobranca", 9260, 900, "#,##0.00"}, {"ValorPago", 10220, 1100, "#,##0.00"}};
     Caixa(d, "Descricao", 0, 5, 4800);
     for (const Coluna& c : colunas) {
@@ -155,13 +155,13 @@ ar_RelRetornoBancario::ar_RelRetornoBancario() : cLayoutRelatorio("ar_RelRetorno
         int left, width;
     };
     const Titulo titulos[] = {{"Operação", 0, 4800},      {"Quant.", 4920, 1200},   {"Valor", 6180, 1100},
-                              {"Desc.", 7340, 900},       {"Juros/M/A", 8300, 900}, {"Tx.Cob.", 9260, 900},
+                              {"Desc.", 7340, 880},       {"Juros/M/A", 8300, 900}, {"Tx.Cob.", 9260, 900},
                               {"Valor Pago", 10220, 1100}};
     int n = 0;
     for (const Titulo& t : titulos)
         Rotulo(rf, "lblResumo" + std::to_string(++n), t.legenda, t.left, 400, t.width, 240,
                t.left ? rpt::Alignment::Right : rpt::Alignment::Left, true);
-    Linha(rf, "linResumo", 660, 0, 11320);
+    Linha(rf, "linResumo", 650, 0, 11320);
     auto& sub = rf.Add<rpt::SubReport>("SubRelResumo");
     sub.Top = 700;
     sub.Width = 11320;

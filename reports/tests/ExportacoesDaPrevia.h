@@ -43,7 +43,7 @@ public:
         Envios().clear();
         // Every page written is measured while its boxes are known.
         hookAntes_ = reportqt::SetPdfHook([](const rpt::Document& doc, const std::filesystem::path& pdf) {
-            for (const std::string& corte : reportqt::TextsCut(doc, reportqt::CutRules::Texts))
+            for (const std::string& corte : reportqt::TextsCut(doc))
                 ADD_FAILURE() << "texto cortado em " << pdf.filename().string() << ", " << corte;
         });
     }

@@ -149,7 +149,7 @@ TEST_F(cRelatoriosTest, HeaderShowsTheCompanyTheDateAndTheFiltersInTwoColumnPair
     // of their texts cut by its box.
     arquivos->ExpectSave((pasta / "cabecalho").string());
     std::vector<std::string> cortes{"o PDF não foi escrito pela renderização dos relatórios"};
-    auto antes = reportqt::SetPdfHook([&](const rpt::Document& d, const fs::path&) { cortes = reportqt::TextsCut(d, reportqt::CutRules::Texts); });
+    auto antes = reportqt::SetPdfHook([&](const rpt::Document& d, const fs::path&) { cortes = reportqt::TextsCut(d); });
     ui::user::ClickButton(preview->tbFerramentas, "Gerar PDF");
     reportqt::SetPdfHook(std::move(antes));
     for (const std::string& corte : cortes) ADD_FAILURE() << "texto cortado em relatorio_cabecalho, " << corte;

@@ -80,18 +80,18 @@ PdfHook SetPdfHook(PdfHook hook) {
     return before;
 }
 
-std::vector<std::string> TextsCut(const rpt::Document& doc, int page, CutRules rules) {
+std::vector<std::string> TextsCut(const rpt::Document& doc, int page) {
     EnsureApplication();
     PageLayout layout(doc);
-    return layout.Cuts(doc.Page(page), rules == CutRules::All);
+    return layout.Cuts(doc.Page(page));
 }
 
-std::vector<std::string> TextsCut(const rpt::Document& doc, CutRules rules) {
+std::vector<std::string> TextsCut(const rpt::Document& doc) {
     EnsureApplication();
     PageLayout layout(doc);
     std::vector<std::string> cortes;
     for (int p = 0; p < doc.PageCount(); ++p)
-        for (std::string& corte : layout.Cuts(doc.Page(p), rules == CutRules::All)) cortes.push_back("página " + std::to_string(p + 1) + ", " + corte);
+        for (std::string& corte : layout.Cuts(doc.Page(p))) cortes.push_back("página " + std::to_string(p + 1) + ", " + corte);
     return cortes;
 }
 

@@ -380,7 +380,7 @@ bool MesmaLinha(const QRectF& a, const QRectF& b) {
 
 } // namespace
 
-std::vector<std::string> PageLayout::Cuts(const rpt::Page& page, bool todas) {
+std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
     struct Impresso {
         const rpt::Item* it;
         QRectF onde;
@@ -439,7 +439,6 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page, bool todas) {
                 cortes.push_back(aqui.nome + " junto de " + i.it->Control + ": \"" + i.it->Text + "\", sem um branco entre eles");
                 continue;
             }
-            if (!todas) continue;
             const bool antes = i.tinta.left() < aqui.tinta.left();
             if (UmTexto(antes ? i.texto : aqui.texto, antes ? aqui.texto : i.texto)) continue;
             const qreal entreTintas =
@@ -490,8 +489,7 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page, bool todas) {
                     cortes.push_back(nome + solto);
                     break;
                 }
-            if (todas)
-                for (Impresso& linha : linhas) junto(std::move(linha));
+            for (Impresso& linha : linhas) junto(std::move(linha));
             continue;
         }
         const QString text = QString::fromUtf8(it.Text.data(), static_cast<int>(it.Text.size())).section(QLatin1Char('\n'), 0, 0);
@@ -526,7 +524,7 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page, bool todas) {
         }
         if (((i.solto & NoInicio) && !antes) || ((i.solto & NoFim) && !depois)) cortes.push_back(i.nome + solto);
     }
-    if (todas) DrawnCuts(page, cortes);
+    DrawnCuts(page, cortes);
     return cortes;
 }
 

@@ -64,9 +64,8 @@ public:
     // and its figure), the texts nearer the sheet's edge than 360 twips and
     // those with a lone separator; the drawn items (bar codes, boxes, rules,
     // pictures) past their layout's width or nearer another band's ink than
-    // 40 twips; as "control: text" lines. Without `all`, the texts' rules
-    // alone, a blank between two texts.
-    std::vector<std::string> Cuts(const rpt::Page& page, bool all = true);
+    // 40 twips; as "control: text" lines.
+    std::vector<std::string> Cuts(const rpt::Page& page);
 
 private:
     Face& FaceOf(const rpt::Font& f);

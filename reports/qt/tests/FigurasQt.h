@@ -30,7 +30,7 @@ inline void FotografaDocumento(const rpt::Document& doc, const char* nome) {
     const std::filesystem::path png = Pasta() / (std::string(nome) + ".png");
     std::filesystem::remove(png);
     reportqt::WritePdf(doc, pdf);
-    for (const std::string& corte : reportqt::TextsCut(doc, reportqt::CutRules::Texts))
+    for (const std::string& corte : reportqt::TextsCut(doc))
         ADD_FAILURE() << "texto cortado em " << nome << ".pdf, " << corte;
     const std::string cmd = "pdftoppm -r 70 -f 1 -l 1 -png -singlefile '" + pdf.string() + "' '" +
                             (Pasta() / nome).string() + "'";

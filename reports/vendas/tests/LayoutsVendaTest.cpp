@@ -454,7 +454,7 @@ TEST_F(LayoutsVenda, CodigoDeBarrasDaNotaLidoNoPdf) {
     const auto doc = rpt::Run(*layout);
     const auto base = std::filesystem::temp_directory_path() / ("vendas_barra_" + std::to_string(::getpid()));
     reportqt::WritePdf(doc, base.string() + ".pdf");
-    for (const std::string& corte : reportqt::TextsCut(doc, reportqt::CutRules::Texts)) ADD_FAILURE() << "texto cortado na nota, " << corte;
+    for (const std::string& corte : reportqt::TextsCut(doc)) ADD_FAILURE() << "texto cortado na nota, " << corte;
     const std::string cmd = "pdftoppm -r 200 -f 1 -l 1 -png -singlefile '" + base.string() + ".pdf' '" +
                             base.string() + "' && zbarimg -q --raw '" + base.string() + ".png'";
     std::string lido;

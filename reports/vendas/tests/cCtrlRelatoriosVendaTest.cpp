@@ -98,8 +98,14 @@ protected:
         impressoras = std::make_shared<reportqt::QtPrinterService>(
             std::map<std::string, std::filesystem::path>{{"Balcao", pasta / "balcao.pdf"}});
         anterior = rpt::SetPrinterService(impressoras);
+        // Every page printed is checked while its boxes are known.
+        hookAntes = reportqt::SetPdfHook([](const rpt::Document& doc, const std::filesystem::path& pdf) {
+            for (const std::string& corte : reportqt::TextsCut(doc))
+                ADD_FAILURE() << "texto cortado em " << pdf.filename().string() << ", " << corte;
+        });
     }
     void TearDown() override {
+        reportqt::SetPdfHook(std::move(hookAntes));
         rpt::SetPrinterService(anterior);
         std::filesystem::remove_all(pasta);
         VendasTest::TearDown();
@@ -135,6 +141,7 @@ protected:
 
     std::filesystem::path pasta;
     std::shared_ptr<rpt::PrinterService> impressoras, anterior;
+    reportqt::PdfHook hookAntes;
 };
 
 TEST_F(CtrlRelatoriosVenda, OrcamentoDoBancoNaVisualizacaoComAEmpresaLogada) {

@@ -51,24 +51,20 @@ private:
 // file, renamed over it at the end; on a failure nothing is left and an
 // existing file is kept. Raises with a Portuguese text when it cannot write.
 void WritePdf(const rpt::Document& doc, const std::filesystem::path& file);
-// What the page check looks at: the texts alone, or the drawn items and the
-// columns of a line as well.
-enum class CutRules { Texts, All };
 // The texts of the page (index 0 for page 1) that print clipped by their box,
 // over another text, past the sheet's edge or nearer it than 360 twips, less
 // than a blank from another text of their line, or with a separator that has
 // nothing on one side of it (", ,", "CURITIBA -"), each as
-// "control: "text" ..." (the picture tests fail on each). With all the rules,
-// also two texts of one line less than two blanks apart (a caption and the
+// "control: "text" ..." (the picture tests fail on each); also two texts of one line less than two blanks apart (a caption and the
 // value after it, a sign and its figure, read as one text and may stand
 // nearer), and the drawn items (bar codes, boxes, rules, pictures) that run
 // past the width their layout prints in or come nearer than 40 twips to the
 // ink of another band.
-std::vector<std::string> TextsCut(const rpt::Document& doc, int page, CutRules rules = CutRules::All);
+std::vector<std::string> TextsCut(const rpt::Document& doc, int page);
 // The same over every page of the document, each line led by its page
 // ("página 2, ..."): what a picture test checks of the document it pictures,
 // whose later pages print the rows its first page does not reach.
-std::vector<std::string> TextsCut(const rpt::Document& doc, CutRules rules = CutRules::All);
+std::vector<std::string> TextsCut(const rpt::Document& doc);
 // Called with each document once WritePdf, or a file printer, has written it,
 // and the file written (a test checks the texts of its page 1 there, where
 // the boxes of the texts are still known). Returns the hook it replaces; an
