@@ -665,6 +665,7 @@ void PageLayout::DrawnCuts(const rpt::Page& page, std::vector<std::string>& cort
             const qreal dx = std::max({0.0, d.onde.left() - o.onde.right(), o.onde.left() - d.onde.right()});
             const qreal dy = std::max({0.0, d.onde.top() - o.onde.bottom(), o.onde.top() - d.onde.bottom()});
             const qreal distancia = std::max(dx, dy);
+            if (distancia >= Afastamento - 0.5) continue;
             // Rules and boxes of two bands that meet, one going on where the
             // other stops (a frame's side under its heading's rule), or that
             // a third one joins (the side's piece in the heading's band), are
@@ -676,9 +677,8 @@ void PageLayout::DrawnCuts(const rpt::Page& page, std::vector<std::string>& cort
                     if (&t != &d && &t != &o && Traco(*t.it) && Juntos(t.onde, d.onde) && Juntos(t.onde, o.onde)) ponte = true;
                 if (ponte) continue;
             }
-            if (distancia < Afastamento - 0.5)
-                cortes.push_back(Nome(*d.it) + " a " + std::to_string(int(distancia)) + " twips de " + Nome(*o.it) +
-                                 ", de outra faixa (menos de " + std::to_string(int(Afastamento)) + ")");
+            cortes.push_back(Nome(*d.it) + " a " + std::to_string(int(distancia)) + " twips de " + Nome(*o.it) +
+                             ", de outra faixa (menos de " + std::to_string(int(Afastamento)) + ")");
         }
     }
 }

@@ -146,6 +146,39 @@ TEST(SubReports, ALongChildSpansPagesUnderTheParentsHeader) {
     }
 }
 
+// Each item says the band it printed in, and each band the width its layout
+// prints in: the layout's PrintWidth from its left margin, the sheet between
+// the margins when it sets none, a sub-report's control's width for the
+// child's bands (its parent's when the control has none).
+TEST(SubReports, EachBandSaysTheWidthItsLayoutPrintsIn) {
+    struct Caso {
+        int printWidth, resumo;  // the layout's and the summary control's width
+        int itens, lotes, linhasDoResumo;
+    } casos[] = {{0, 0, 11906 - 2 * 1440, 11906 - 2 * 1440, 11906 - 2 * 1440}, {8000, 5000, 8000, 8000, 5000}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.printWidth);
+        arItens layout({{"A", 2}}, 1);
+        layout.PrintWidth = c.printWidth;
+        static_cast<rpt::SubReport&>(layout.Sections("ReportFooter").Controls("subResumo")).Width = c.resumo;
+        const rpt::Page p = rpt::Run(layout).Page(0);
+        std::set<int> larguras[3];
+        for (const auto& it : p.Items) {
+            ASSERT_GE(it.BandIndex, 0) << it.Control;
+            ASSERT_LT(it.BandIndex, static_cast<int>(p.BandsPrinted.size())) << it.Control;
+            const rpt::Page::Band& faixa = p.BandsPrinted[it.BandIndex];
+            EXPECT_EQ(faixa.Section, it.Section) << it.Control;
+            EXPECT_GE(it.Top, faixa.Top) << it.Control;
+            EXPECT_LT(it.Top, faixa.Top + std::max(faixa.Height, 1)) << it.Control;
+            EXPECT_EQ(faixa.Left, 1440) << it.Control;
+            const int qual = it.Chain == "arItens" ? 0 : it.Text.find('-') != std::string::npos ? 1 : 2;
+            larguras[qual].insert(faixa.Width);
+        }
+        EXPECT_EQ(larguras[0], std::set<int>{c.itens});
+        EXPECT_EQ(larguras[1], std::set<int>{c.lotes});
+        EXPECT_EQ(larguras[2], std::set<int>{c.linhasDoResumo});
+    }
+}
+
 TEST(SubReports, FourDeepEachLevelUnderItsOwnRow) {
     arItens layout({{"A", 1}, {"B", 1}}, 4);
     rpt::Document doc = rpt::Run(layout);
