@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -89,7 +90,8 @@ inline Tinta TintaDe(const rpt::Item& it) {
 
 inline std::string Nomeado(const rpt::Item& it) { return it.Control + " \"" + it.Text + "\""; }
 
-// The pairs of texts of the page on one line (their boxes share height)
+// The pairs of texts of the page on one line (their tops nearer than half a
+// box)
 // whose ink stands less than two blanks of the larger of their faces apart,
 // among the texts `conta` takes (a caption ending in ":" before its value
 // aside), as "a \"x\" | b \"y\": gap twips".
@@ -102,7 +104,8 @@ inline std::vector<std::string> ColunasJuntas(const rpt::Page& p, const std::fun
     std::vector<std::string> juntas;
     for (const rpt::Item* a : textos)
         for (const rpt::Item* b : textos) {
-            if (a == b || a->Top >= b->Top + b->Height || b->Top >= a->Top + a->Height) continue;
+            // One line: their tops less than half the lower box apart.
+            if (a == b || 2 * std::abs(a->Top - b->Top) >= std::min(a->Height, b->Height)) continue;
             const Tinta ta = TintaDe(*a), tb = TintaDe(*b);
             if (ta.esquerda > tb.esquerda || (ta.esquerda == tb.esquerda && a > b)) continue;  // each pair once, a first
             // A caption and the value after it read as one text.
