@@ -167,7 +167,8 @@ bool cMapPlanoConta::ObtemDadosPlanoContas(std::shared_ptr<dtoTelasConsulta>& dt
             // A row that cannot be read is reported and the read goes on.
             Protege("ObtenhaDadosPlanoContas", 0, [&] {
                 auto conta = std::make_shared<cDPPlanoConta>();
-                conta->Descricao = rt::CStr((*rs)("nome"));
+                // An account stored without a name is listed with none.
+                conta->Descricao = campo::Texto(*rs, "nome");
                 conta->IDConta = rt::CLng((*rs)("conta_reduzida"));
                 conta->ContaReduzida = conta->IDConta;
                 conta->ContaContabil = rt::CStr((*rs)("conta"));
