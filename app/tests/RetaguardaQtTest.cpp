@@ -28,6 +28,7 @@
 #include <rt/Date.h>
 #include <dlg/testing/GTestDialogs.h>
 #include <report/Viewer.h>
+#include <reportqt/Render.h>
 #include <ui/Controls.h>
 #include <ui/Form.h>
 #include <ui/Grid.h>
@@ -716,6 +717,10 @@ bool FotografaAbertura(uiqt::test::PicturePlatform& telas, const std::filesystem
             if ((*it)->Visible() && uiqt::WindowOf(**it)) {
                 std::filesystem::remove(figura);
                 feita = uiqt::SaveFormPicture(**it, figura);
+                // A preview's pages are checked as any page written.
+                if (auto* previa = dynamic_cast<rpt::Viewer*>(*it))
+                    for (const std::string& corte : reportqt::TextsCut(previa->Doc()))
+                        ADD_FAILURE() << "texto cortado na prévia " << figura.filename().string() << ", " << corte;
             }
         // A modal screen's loop ends when it goes; one that never shows ends
         // after about two seconds.

@@ -210,6 +210,8 @@ ar_SubRelInventarioItens::ar_SubRelInventarioItens() : cLayoutQuantidade("ar_Sub
              {"Quantidade", "QuantidadeProduto", 6700, 1400, A::Right},
              {"Valor Unit.", "ValorUnit", 8150, 1400, A::Right},
              {"Valor Total", "ValorTotal", 9600, 1400, A::Right}});
+    // The rule under a row stands 40 twips and more above the next one.
+    d.Height = 280;
     Linha(d, "linItem", 250, 0, kLarguraInventario);
 }
 
