@@ -13,6 +13,7 @@
 #include <screens/movement/TelasMovimento.h>
 #include <screens/movement/cDisplayMovimentos.h>
 #include <screens/movement/compras/movimento_pedido_mercadoria.h>
+#include <screens/movement/estoque/frm_insercao_endereco_estoque.h>
 #include <screens/movement/comissoes/Movimento_comissao_manutencao.h>
 #include <screens/movement/comissoes/frm_participantesvenda.h>
 #include <screens/movement/estoque/movimento_consumo.h>
@@ -21,6 +22,7 @@
 #include <screens/movement/financeiro/frm_resumo_funrural.h>
 #include <screens/movement/metas/MovimentoMetaVendasVendedor.h>
 #include <screens/movement/metas/movimentoMetaVendasPeriodo.h>
+#include <screens/registration/cadastros/cadastro_pos.h>
 #include <screens/registration/cadastros/frm_cadastro_bem_imobilizado.h>
 #include <screens/registration/cadastros/frm_vincula_lacre.h>
 #include <screens/registration/clientes/cadastro_grupo_personalizado.h>
@@ -39,6 +41,7 @@
 #include <domain/cadastros/cDPLicencaProdutoPF.h>
 #include <creators/cCrdDisplayTelas.h>
 #include <domain/comissao/cDPParticipantesVenda.h>
+#include <domain/empresa/cDPParametrosSistema.h>
 #include <domain/faturamento/dtoTelaLancTributacaoProd.h>
 #include <domain/fiscal/cDPFunRural.h>
 #include <domain/interfaces/cIDisplayCadastros.h>
@@ -186,7 +189,22 @@ protected:
             "DELETE FROM tb_tributo_itemmovimentacao; DELETE FROM tb_parametro_calculo_movimentacao; "
             "DELETE FROM tb_parametro_calculo; DELETE FROM tb_tributo; "
             "INSERT INTO tb_tributo SELECT t * 10 + v, t, v FROM generate_series(1, 16) t, generate_series(1, 2) v; "
-            "INSERT INTO tb_parametro_calculo VALUES (1, 152, 1, 1), (2, 152, 4, 1), (3, 152, 6, 1), (4, 102, 1, 0)");
+            "INSERT INTO tb_parametro_calculo VALUES (1, 152, 1, 1), (2, 152, 4, 1), (3, 152, 6, 1), (4, 102, 1, 0); "
+            // The card terminal 5, without acquirer, and the acquirers 1
+            // and 2 to type over each other.
+            "DELETE FROM cadastro_pos; DELETE FROM tb_credenciadora; "
+            "INSERT INTO tb_credenciadora (pk_codigo, razao_social, cnpj, fk_empresa) VALUES "
+            "(1, 'REDE CARTOES SA', '01425787000104', 3), (2, 'CIELO PAGAMENTOS', '01027058000191', 3); "
+            "INSERT INTO cadastro_pos (pk_codigo, descricao, localizacao, numeroserie, inativo, fk_credenciadora) "
+            "VALUES (5, 'POS BALCAO', 'FUNDOS', 'SN-5', 0, NULL); "
+            // The stock addresses 1 and 2, holding 4 and 5 of P1's 10.
+            "DELETE FROM tb_endereco_estoque_saldo; DELETE FROM tb_movimento_endereco_estoque; "
+            "DELETE FROM tb_endereco_estoque; "
+            "INSERT INTO tb_endereco_estoque (pk_endereco_estoque, fk_empresa, descricao, permitir_entrada, "
+            "permitir_saida, permitir_outras) VALUES (1, 3, 'DEPOSITO A', true, true, false), "
+            "(2, 3, 'DEPOSITO B', true, true, false); "
+            "INSERT INTO tb_endereco_estoque_saldo (fk_empresa, fk_endereco_estoque, fk_produto, quantidade) "
+            "VALUES (3, 1, 'P1', 4), (3, 2, 'P1', 5)");
         // The purchase order's item dialog and analysis, stood in by modal
         // forms of their names that the walk scripts.
         trocaDialogo_ = std::make_unique<telas_movimento::TrocaTela>(
@@ -493,6 +511,48 @@ protected:
         ui::user::DeleteRow(g, g.RowBase());
         t->Unload();
         return Linhas("SELECT fk_grupo_personalizado, fk_cliente FROM tb_grupo_personalizado_cliente");
+    }
+    // Terminal 5 with the acquirer 1 found by Enter, another typed over it
+    // and left by Tab, then "Salvar": the acquirer stored and the name the
+    // screen shows beside the box, "code,name".
+    std::string CredenciadoraDoTerminal(const std::string& credenciadora) {
+        Db().Exec("UPDATE cadastro_pos SET fk_credenciadora = NULL WHERE pk_codigo = 5");
+        auto t = ui::New<cadastro_pos>();
+        t->lngCodigo = 5;
+        t->Show(ui::Modality::Modeless);
+        Consulta(t->txtcodigocredenciadora, "1");
+        DigitaESai(t->txtcodigocredenciadora, credenciadora);
+        Aperta(t->Toolbar1, "Salvar");
+        const std::string nome = t->txtcredenciadora.Text();
+        t->Unload();
+        return Linhas("SELECT coalesce(fk_credenciadora::text, 'nenhuma') FROM cadastro_pos WHERE pk_codigo = 5") +
+               "," + nome;
+    }
+    // One unit of P1 put on (or taken off) a stock address: the address 1
+    // found by Enter, another typed over it and left by Tab, then
+    // "Confirmar". The balances of P1, "address,description,quantity".
+    std::string SaldoNoEndereco(const std::string& endereco, bool retirar) {
+        Db().Exec("DELETE FROM tb_endereco_estoque_saldo; DELETE FROM tb_movimento_endereco_estoque; "
+                  "INSERT INTO tb_endereco_estoque_saldo (fk_empresa, fk_endereco_estoque, fk_produto, quantidade) "
+                  "VALUES (3, 1, 'P1', 4), (3, 2, 'P1', 5)");
+        auto d = ui::New<frm_insercao_endereco_estoque>();
+        d->cDPParametros = std::make_shared<cDPParametrosSistema>();
+        d->cDPParametros->FormatoDecimalEstoque = "##,###,##0.000";
+        d->cDPParametros->CasasDecimaisEstoque = 3;
+        d->bolRetirar = retirar;
+        d->utxtCodigoProduto.SetText("P1");
+        d->utxtDescricaoProduto.SetText("PARAFUSO");
+        d->utxtEstoque.SetText("10,000");
+        d->utxtQtdInserir.SetText("0,000");
+        d->Show(ui::Modality::Modeless);
+        Consulta(d->utxtCodigoEnderecoEstoque, "1");
+        DigitaESai(d->utxtCodigoEnderecoEstoque, endereco);
+        DigitaESai(d->utxtQtdInserir, "1");
+        Aperta(d->ubConfirmar);
+        if (d->IsLoaded()) d->Unload();
+        return Linhas("SELECT s.fk_endereco_estoque, coalesce(e.descricao, 'nenhum'), s.quantidade::numeric(15,3) "
+                      "FROM tb_endereco_estoque_saldo s LEFT JOIN tb_endereco_estoque e ON "
+                      "e.pk_endereco_estoque = s.fk_endereco_estoque WHERE s.fk_produto = 'P1' ORDER BY 1");
     }
     // The product codes a grid lists, "a|b".
     static std::string Itens(const ui::Grid& g) {
@@ -947,6 +1007,26 @@ TEST_F(CodigosDigitadosTest, EachCodeTypedWithoutEnterIsLookedUpAtTheButtonThatT
          sql("SELECT l.fk_fornecedor, f.razao_social FROM tb_layout_importacao_rastreabilidade l "
              "JOIN fornecedor f ON f.codigo = l.fk_fornecedor"),
          "42,OMEGA TINTAS", "the code typed was stored as typed; the layout stores no name"},
+        // The card terminal stores the acquirer the box shows, beside its
+        // own name (it stored any code typed, beside the name an earlier
+        // lookup left).
+        {"cadastro_pos", "txtcodigocredenciadora", "Salvar", [this] { pedido_ = CredenciadoraDoTerminal(kNada); },
+         "Credenciadora não localizada!", [this] { return pedido_; }, "nenhuma,"},
+        {"cadastro_pos", "txtcodigocredenciadora (2 sobre 1)", "Salvar",
+         [this] { pedido_ = CredenciadoraDoTerminal("2"); }, nullptr, [this] { return pedido_; },
+         "2,CIELO PAGAMENTOS"},
+        // The stock address's balance moves at the address the box shows
+        // (an insert at one that names nothing created a balance there).
+        {"frm_insercao_endereco_estoque", "utxtCodigoEnderecoEstoque (inserir)", "ubConfirmar",
+         [this] { pedido_ = SaldoNoEndereco(kNada, false); }, "O Endereço de Estoque deve ser informado!",
+         [this] { return pedido_; }, "1,DEPOSITO A,4.000|2,DEPOSITO B,5.000"},
+        {"frm_insercao_endereco_estoque", "utxtCodigoEnderecoEstoque (retirar)", "ubConfirmar",
+         [this] { pedido_ = SaldoNoEndereco(kNada, true); }, "O Endereço de Estoque deve ser informado!",
+         [this] { return pedido_; }, "1,DEPOSITO A,4.000|2,DEPOSITO B,5.000"},
+        {"frm_insercao_endereco_estoque", "utxtCodigoEnderecoEstoque (2 sobre 1, inserir)", "ubConfirmar",
+         [this] { pedido_ = SaldoNoEndereco("2", false); }, nullptr, [this] { return pedido_; },
+         "1,DEPOSITO A,4.000|2,DEPOSITO B,6.000",
+         "the code typed took the balance as typed; the balance stores no name"},
     };
     // The purchase order's product steps read the header as its boxes
     // stand, each refusal the box's own (an unknown supplier is none: 0 in
