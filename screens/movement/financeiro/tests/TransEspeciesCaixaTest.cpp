@@ -299,6 +299,54 @@ TEST_F(TransEspeciesCaixaTest, TheCarriersAreLookedUpAndReadAgainAtTheTransfer) 
               "Banco");
 }
 
+// The carriers as their boxes show them at the transfer, each typed after
+// the search over the one Enter found and left by Tab. The titles listed
+// were picked for the origin of the search: another origin lists none and
+// transfers none, the titles staying with the carrier they were listed
+// for; a destination that names no carrier is refused, nothing stored; a
+// registered one takes the titles with its own name.
+TEST_F(TransEspeciesCaixaTest, TheCarriersTypedAfterTheSearchAreTakenAsTheBoxesShowThem) {
+    Db().Exec("INSERT INTO banco (codigo, nome, conta_contabil, portador_padrao) VALUES (4, 'Filial', '1120', 0)");
+    struct Caso {
+        const char* nome;
+        ui::TextBox TelaTransEspecies::*caixa;
+        const char* digitado;
+        const char* aviso;
+        const char* titulos;  // carrier and its name on titles 1 to 3
+        const char* entradas;  // the general cash's entries, "carrier,amount"
+    };
+    const Caso casos[] = {
+        {"origin 2 over 1", &TelaTransEspecies::utxtCodigoPortadorOrigem, "2", "Nenhum título selecionado!",
+         "1,Cofre|1,Cofre|1,Cofre", ""},
+        {"destination of no carrier over 4", &TelaTransEspecies::utxtCodigoPortadorDestino, "99",
+         "Cadastro não encontrado!", "1,Cofre|1,Cofre|1,Cofre", ""},
+        {"destination 2 over 4", &TelaTransEspecies::utxtCodigoPortadorDestino, "2",
+         "Transfêrencia realizada com sucesso!", "2,Banco|2,Banco|2,Banco", "2,30.5000|2,5.2500"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto t = Abre();
+        Portadores(*t, "1", "4");
+        ASSERT_EQ(t->utxtDescricaoPortadorDestino.Text(), "Filial");
+        Pesquisa(*t);
+        ASSERT_EQ(Coluna(t->ufgListagem, TelaTransEspecies::cDuplicata), "T1|T2|T3");
+        caixas->Clear();
+        Digita((*t).*c.caixa, c.digitado);
+        ui::user::Tab(*t);
+        Ok();
+        ui::user::PressKey(*t, ui::vbKeyF2);
+        EXPECT_EQ(Avisos(), std::vector<std::string>{c.aviso});
+        EXPECT_EQ(Linhas("SELECT codigo_portador, nome_portador FROM duplicata_receber WHERE numero_do_documento "
+                         "IN (1, 2, 3) ORDER BY numero_do_documento"),
+                  c.titulos);
+        EXPECT_EQ(Linhas("SELECT codigo_banco, valor FROM movimento_caixa_geral WHERE credito_ou_debito = 'C' "
+                         "ORDER BY numero_identificador"),
+                  c.entradas);
+        t->Unload();
+        caixas->Clear();
+    }
+}
+
 // A carrier code that is no code of its column is named on Enter (the focus
 // kept on its box), at the search (the picker never opens) and at the
 // transfer, where it was the mismatch or overflow report; nothing stored.
