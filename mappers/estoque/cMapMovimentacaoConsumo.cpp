@@ -118,9 +118,10 @@ std::shared_ptr<rt::Collection> cMapMovimentacaoConsumo::obtenhaMovimentoConsumo
                                                            std::to_string(EmpresaLogada())),
                            dto.Condicao);
                        // A movement whose user is not recorded, or no longer
-                       // registered, is still the store's: listed without one.
+                       // registered, is still the store's: listed with the
+                       // code it keeps and no name.
                        auto rs = Consulta(
-                           "SELECT MC.data_emissao, MC.pk_movimentacaoconsumo, US.codigo, US.nome, MC.fk_empresa, "
+                           "SELECT MC.data_emissao, MC.pk_movimentacaoconsumo, MC.fk_usuario AS codigo, US.nome, MC.fk_empresa, "
                            "MC.observacao FROM tb_movimentacao_consumo MC LEFT JOIN usuario US ON MC.fk_usuario = "
                            "US.codigo WHERE " + daLoja->Sql() + " ORDER BY MC.pk_movimentacaoconsumo");
                        if (!rs) return nullptr;

@@ -256,6 +256,18 @@ TEST_F(ConsumoTest, ListaPelaCondicaoDaTelaEItens) {
                                                     cCondicao::Comparacao::Texto, "x")),
               "<nada>");
 
+    // A movement whose user is no longer registered shows the code it keeps.
+    Db().Exec("DELETE FROM usuario WHERE codigo = 5");
+    {
+        auto dto = std::make_shared<dtoTelasConsulta>();
+        auto colecao = mapa.obtenhaMovimentoConsumo(dto);
+        ASSERT_TRUE(colecao);
+        ASSERT_EQ(colecao->Count(), 3);
+        auto m = colecao->ItemAs<cDPMovimentacaoConsumo>(rt::Variant(std::string("2")));
+        EXPECT_EQ(m->DPUsuario()->Codigo, 5);
+        EXPECT_EQ(m->DPUsuario()->Nome, "");
+    }
+
     auto mov = std::make_shared<cDPMovimentacaoConsumo>();
     mov->Identificador = 2;
     auto itens = mapa.obtenhaItensConsumo(mov);
