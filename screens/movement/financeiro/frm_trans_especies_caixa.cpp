@@ -54,10 +54,8 @@ frm_trans_especies_caixa::frm_trans_especies_caixa()
     DeclaraBotoes(6600, {{&ubPesquisar, &lblF1, "Pesquisar", ui::vbKeyF1, [this] { PreencherGrade(); }},
                          {&ubTransferir, &lblF2, "Transferir", ui::vbKeyF2, [this] { Transferir(); }},
                          {&ubSair, &lblF3, "Sair", ui::vbKeyF3, [this] { Unload(); }}});
-    utxtCodigoPortadorOrigem.KeyDown =
-        NoEnter([this] { PesquisarPortador(utxtCodigoPortadorOrigem, utxtDescricaoPortadorOrigem); });
-    utxtCodigoPortadorDestino.KeyDown =
-        NoEnter([this] { PesquisarPortador(utxtCodigoPortadorDestino, utxtDescricaoPortadorDestino); });
+    utxtCodigoPortadorOrigem.KeyDown = NoEnter([this] { origem_.Procura(); });
+    utxtCodigoPortadorDestino.KeyDown = NoEnter([this] { destino_.Procura(); });
     // The titles listed were picked for the origin of the search: another
     // origin lists nothing until it is searched.
     utxtCodigoPortadorOrigem.Change = [this] { Protege("utxtCodigoPortadorOrigem_Change", [&] { EsvaziaGrade(); }); };
@@ -97,9 +95,9 @@ const char* frm_trans_especies_caixa::NomeDaCaixa(const ui::TextBox& codigo) con
     return &codigo == &utxtCodigoPortadorOrigem ? "Portador de Origem" : "Portador de Destino";
 }
 
-void frm_trans_especies_caixa::PesquisarPortador(ui::TextBox& codigo, ui::TextBox& nome) {
-    Protege("PesquisarPortador", [&] {
-        PesquisaCodigo(
+bool frm_trans_especies_caixa::PesquisarPortador(ui::TextBox& codigo, ui::TextBox& nome) {
+    return Protege("PesquisarPortador", false, [&] {
+        return PesquisaCodigo(
             codigo, nome, NomeDaCaixa(codigo),
             [this](int32_t c) -> std::optional<std::string> {
                 auto p = Controlador().ObterPortador(c);
@@ -123,6 +121,9 @@ void frm_trans_especies_caixa::PreencherGrade() {
         // code is named with the focus back on its box.
         const auto origem = CodigoDaCaixa(utxtCodigoPortadorOrigem, NomeDaCaixa(utxtCodigoPortadorOrigem));
         if (!origem || !CodigoDaCaixa(utxtCodigoPortadorDestino, NomeDaCaixa(utxtCodigoPortadorDestino))) return;
+        // A carrier typed and not looked up is looked up now: one that names
+        // none is refused as Enter refuses it, and the picker never opens.
+        if (!origem_.Confirmado() || !destino_.Confirmado()) return;
         auto picker = ui::New<frm_consulta_contas_receber>();
         picker->lngPortador = *origem;
         picker->Show(ui::Modality::Modal);
@@ -164,6 +165,7 @@ bool frm_trans_especies_caixa::VerificarCampos() {
 void frm_trans_especies_caixa::Transferir() {
     Protege("Transferir", [&] {
         if (!VerificarCampos()) return;
+        if (!origem_.Confirmado() || !destino_.Confirmado()) return;
         // Each carrier as registered now, whatever its name box last showed.
         std::shared_ptr<cDPPortador> portadores[2];
         ui::TextBox* caixas[2][2] = {{&utxtCodigoPortadorOrigem, &utxtDescricaoPortadorOrigem},

@@ -3,8 +3,12 @@
 // in the receivables picker, move to a destination carrier with their cash,
 // in their own species or in the one chosen, optionally settled. The
 // controller records it all in one transaction; the screen checks and shows.
+// A carrier code typed and left without Enter is looked up as Enter does
+// before the search and the transfer read it; another origin typed drops
+// the titles listed, which were picked for the origin of the search.
 
 #include <screens/movement/financeiro/cTelaFinanceira.h>
+#include <screens/registration/frame/CodigoComNome.h>
 
 #include <ui/Controls.h>
 #include <ui/Grid.h>
@@ -56,11 +60,19 @@ private:
     void PreencherEspecies();
     // The name a carrier code box is refused under.
     const char* NomeDaCaixa(const ui::TextBox& codigo) const;
-    void PesquisarPortador(ui::TextBox& codigo, ui::TextBox& nome);
+    // Enter in a carrier code box: whether the box names a carrier after it.
+    bool PesquisarPortador(ui::TextBox& codigo, ui::TextBox& nome);
     void PreencherGrade();
     bool VerificarCampos();
     void Transferir();
 
     std::unique_ptr<cCtrlTransEspecieCaixa> ctrl_;
     std::shared_ptr<rt::Collection> titulos_;
+    // The carriers as their boxes show them, looked up before the search and
+    // the transfer read them.
+    CodigoComNome origem_{*this, utxtCodigoPortadorOrigem, utxtDescricaoPortadorOrigem,
+                          [this] { return PesquisarPortador(utxtCodigoPortadorOrigem, utxtDescricaoPortadorOrigem); }};
+    CodigoComNome destino_{*this, utxtCodigoPortadorDestino, utxtDescricaoPortadorDestino, [this] {
+        return PesquisarPortador(utxtCodigoPortadorDestino, utxtDescricaoPortadorDestino);
+    }};
 };

@@ -18,8 +18,10 @@
 #include <screens/movement/comissoes/frm_participantesvenda.h>
 #include <screens/movement/estoque/movimento_consumo.h>
 #include <screens/movement/financeiro/frm_alteraFinanceiroReceber.h>
+#include <screens/movement/financeiro/frm_consulta_contas_receber.h>
 #include <screens/movement/financeiro/frm_edi_fechamento_caixa_conciliado.h>
 #include <screens/movement/financeiro/frm_resumo_funrural.h>
+#include <screens/movement/financeiro/frm_trans_especies_caixa.h>
 #include <screens/movement/metas/MovimentoMetaVendasVendedor.h>
 #include <screens/movement/metas/movimentoMetaVendasPeriodo.h>
 #include <screens/registration/cadastros/cadastro_pos.h>
@@ -554,6 +556,48 @@ protected:
                       "FROM tb_endereco_estoque_saldo s LEFT JOIN tb_endereco_estoque e ON "
                       "e.pk_endereco_estoque = s.fk_endereco_estoque WHERE s.fk_produto = 'P1' ORDER BY 1");
     }
+    // The cash species transfer from carrier 5 to the carrier 8 found by
+    // Enter, one carrier box typed again and left by Tab, then "Pesquisar"
+    // (abre: the picker opens, and is left) or, after a search that picks
+    // title 101, "Transferir". The carrier the picker was opened for after
+    // the typing (0: it was not) and the name beside the box typed, then
+    // title 101's carrier, "code,name".
+    std::string TransferenciaDeEspecies(ui::TextBox frm_trans_especies_caixa::*caixa, const std::string& codigo,
+                                        bool transferir, bool abre = false) {
+        Db().Exec("INSERT INTO banco (codigo, nome) VALUES (8, 'COFRE FILIAL')");
+        int32_t aberto = 0;
+        if (transferir)
+            telas->ExpectModal<frm_consulta_contas_receber>(
+                "frm_consulta_contas_receber", [](frm_consulta_contas_receber& p) {
+                    p.udpDataInicial.UserSetText("01/03/2024");
+                    p.udpDataFinal.UserSetText("01/03/2024");
+                    ui::user::PressKey(p, ui::vbKeyF1);
+                    ui::user::Click(p.ubSelecionarTodos);
+                    ui::user::PressKey(p, ui::vbKeyF2);
+                });
+        if (abre)
+            telas->ExpectModal<frm_consulta_contas_receber>(
+                "frm_consulta_contas_receber", [&aberto](frm_consulta_contas_receber& p) {
+                    aberto = p.lngPortador;
+                    ui::user::PressKey(p, ui::vbKeyF3);
+                });
+        auto t = ui::New<frm_trans_especies_caixa>();
+        t->Show(ui::Modality::Modeless);
+        Consulta(t->utxtCodigoPortadorOrigem, "5");
+        Consulta(t->utxtCodigoPortadorDestino, "8");
+        if (transferir) ui::user::Click(t->ubPesquisar);
+        DigitaESai((*t).*caixa, codigo);
+        Aperta(transferir ? t->ubTransferir : t->ubPesquisar);
+        const ui::TextBox& nome = caixa == &frm_trans_especies_caixa::utxtCodigoPortadorOrigem
+                                      ? t->utxtDescricaoPortadorOrigem
+                                      : t->utxtDescricaoPortadorDestino;
+        const std::string r = std::to_string(aberto) + "," + nome.Text() + " " +
+                              Linhas("SELECT codigo_portador, nome_portador FROM duplicata_receber "
+                                     "WHERE numero_do_documento = 101");
+        t->Unload();
+        Db().Exec("DELETE FROM banco WHERE codigo = 8");
+        return r;
+    }
     // The product codes a grid lists, "a|b".
     static std::string Itens(const ui::Grid& g) {
         std::string r;
@@ -1027,6 +1071,26 @@ TEST_F(CodigosDigitadosTest, EachCodeTypedWithoutEnterIsLookedUpAtTheButtonThatT
          [this] { pedido_ = SaldoNoEndereco("2", false); }, nullptr, [this] { return pedido_; },
          "1,DEPOSITO A,4.000|2,DEPOSITO B,6.000",
          "the code typed took the balance as typed; the balance stores no name"},
+        // The species transfer's carriers as the boxes show them: the
+        // search opens the picker for the origin the box names (it opened
+        // for a code of no carrier, beside the name the last Enter found),
+        // the transfer refuses a destination that names none as Enter does
+        // (the code stayed, beside the name the last Enter found).
+        {"frm_trans_especies_caixa", "utxtCodigoPortadorOrigem", "ubPesquisar",
+         [this] {
+             pedido_ = TransferenciaDeEspecies(&frm_trans_especies_caixa::utxtCodigoPortadorOrigem, kNada, false);
+         },
+         "Cadastro não encontrado!", [this] { return pedido_; }, "0, 5,CAIXA LOJA"},
+        {"frm_trans_especies_caixa", "utxtCodigoPortadorOrigem (6 sobre 5)", "ubPesquisar",
+         [this] {
+             pedido_ = TransferenciaDeEspecies(&frm_trans_especies_caixa::utxtCodigoPortadorOrigem, "6", false, true);
+         },
+         nullptr, [this] { return pedido_; }, "6,BANCO NORTE 5,CAIXA LOJA"},
+        {"frm_trans_especies_caixa", "utxtCodigoPortadorDestino", "ubTransferir",
+         [this] {
+             pedido_ = TransferenciaDeEspecies(&frm_trans_especies_caixa::utxtCodigoPortadorDestino, kNada, true);
+         },
+         "Cadastro não encontrado!", [this] { return pedido_; }, "0, 5,CAIXA LOJA"},
     };
     // The purchase order's product steps read the header as its boxes
     // stand, each refusal the box's own (an unknown supplier is none: 0 in

@@ -300,11 +300,13 @@ TEST_F(TransEspeciesCaixaTest, TheCarriersAreLookedUpAndReadAgainAtTheTransfer) 
 }
 
 // The carriers as their boxes show them at the transfer, each typed after
-// the search over the one Enter found and left by Tab. The titles listed
-// were picked for the origin of the search: another origin lists none and
-// transfers none, the titles staying with the carrier they were listed
-// for; a destination that names no carrier is refused, nothing stored; a
-// registered one takes the titles with its own name.
+// the search over the one Enter found and left by Tab (the name the lookup
+// left goes as the typing starts). The titles listed were picked for the
+// origin of the search: another origin lists none and transfers none, the
+// titles staying with the carrier they were listed for; a destination that
+// names no carrier is refused as Enter refuses it, the box emptied, nothing
+// stored; a registered one takes the titles with its own name. A search
+// with an origin that names no carrier is refused before the picker opens.
 TEST_F(TransEspeciesCaixaTest, TheCarriersTypedAfterTheSearchAreTakenAsTheBoxesShowThem) {
     Db().Exec("INSERT INTO banco (codigo, nome, conta_contabil, portador_padrao) VALUES (4, 'Filial', '1120', 0)");
     struct Caso {
@@ -314,14 +316,15 @@ TEST_F(TransEspeciesCaixaTest, TheCarriersTypedAfterTheSearchAreTakenAsTheBoxesS
         const char* aviso;
         const char* titulos;  // carrier and its name on titles 1 to 3
         const char* entradas;  // the general cash's entries, "carrier,amount"
+        const char* depois;    // the code box after the transfer
     };
     const Caso casos[] = {
         {"origin 2 over 1", &TelaTransEspecies::utxtCodigoPortadorOrigem, "2", "Nenhum título selecionado!",
-         "1,Cofre|1,Cofre|1,Cofre", ""},
+         "1,Cofre|1,Cofre|1,Cofre", "", "2"},
         {"destination of no carrier over 4", &TelaTransEspecies::utxtCodigoPortadorDestino, "99",
-         "Cadastro não encontrado!", "1,Cofre|1,Cofre|1,Cofre", ""},
+         "Cadastro não encontrado!", "1,Cofre|1,Cofre|1,Cofre", "", ""},
         {"destination 2 over 4", &TelaTransEspecies::utxtCodigoPortadorDestino, "2",
-         "Transfêrencia realizada com sucesso!", "2,Banco|2,Banco|2,Banco", "2,30.5000|2,5.2500"},
+         "Transfêrencia realizada com sucesso!", "2,Banco|2,Banco|2,Banco", "2,30.5000|2,5.2500", ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -331,8 +334,13 @@ TEST_F(TransEspeciesCaixaTest, TheCarriersTypedAfterTheSearchAreTakenAsTheBoxesS
         Pesquisa(*t);
         ASSERT_EQ(Coluna(t->ufgListagem, TelaTransEspecies::cDuplicata), "T1|T2|T3");
         caixas->Clear();
-        Digita((*t).*c.caixa, c.digitado);
+        ui::TextBox& caixa = (*t).*c.caixa;
+        Digita(caixa, c.digitado);
         ui::user::Tab(*t);
+        EXPECT_EQ((&caixa == &t->utxtCodigoPortadorOrigem ? t->utxtDescricaoPortadorOrigem
+                                                            : t->utxtDescricaoPortadorDestino)
+                      .Text(),
+                  "");
         Ok();
         ui::user::PressKey(*t, ui::vbKeyF2);
         EXPECT_EQ(Avisos(), std::vector<std::string>{c.aviso});
@@ -342,9 +350,21 @@ TEST_F(TransEspeciesCaixaTest, TheCarriersTypedAfterTheSearchAreTakenAsTheBoxesS
         EXPECT_EQ(Linhas("SELECT codigo_banco, valor FROM movimento_caixa_geral WHERE credito_ou_debito = 'C' "
                          "ORDER BY numero_identificador"),
                   c.entradas);
+        EXPECT_EQ(caixa.Text(), c.depois);
         t->Unload();
         caixas->Clear();
     }
+
+    auto t = Abre();
+    Portadores(*t, "1", "4");
+    Digita(t->utxtCodigoPortadorOrigem, "99");
+    ui::user::Tab(*t);
+    Ok();
+    ui::user::PressKey(*t, ui::vbKeyF1);
+    EXPECT_EQ(Avisos(), std::vector<std::string>{"Cadastro não encontrado!"});
+    EXPECT_EQ(t->utxtCodigoPortadorOrigem.Text(), "");
+    EXPECT_EQ(t->ActiveControl(), &t->utxtCodigoPortadorOrigem);
+    EXPECT_EQ(t->ufgListagem.DataRowCount(), 0);
 }
 
 // A carrier code that is no code of its column is named on Enter (the focus
