@@ -99,9 +99,12 @@ void ar_anvisa_entorpecente::DataInitialize() {
     Controle<rpt::Label>("EmpresaAssinatura").Caption = empresa->Nome;
     Controle<rpt::Label>("CNPJ").Caption = Mascara(rt::Variant(empresa->Cgc), "@@.@@@.@@@/@@@@-@@");
     Controle<rpt::Label>("EnderecoEmpresa").Caption = empresa->Logradouro;
+    // The blanks part the CEP from the city: without a CEP the city starts
+    // the line, under the address.
+    const bool semCep = CepOuNada(empresa->CEP).empty();
     Controle<rpt::Label>("CidadeEmpresa").Caption =
-        (CepOuNada(empresa->CEP).empty() ? std::string() : Mascara(rt::Variant(empresa->CEP), "@@.@@@-@@@")) +
-        std::string(39, ' ') + Juntos({empresa->NomeCidade}, "");
+        (semCep ? std::string() : Mascara(rt::Variant(empresa->CEP), "@@.@@@-@@@") + std::string(39, ' ')) +
+        Juntos({empresa->NomeCidade}, "");
     std::string referencia = rt::FormatDateTime(rt::Variant(Inicio), 2) + " a " + rt::FormatDateTime(rt::Variant(Fim), 2);
 
     for (const char* c : {"lblLote", "lblValidade", "lblControle", "Lote", "Validade", "Controle", "DataVenda",

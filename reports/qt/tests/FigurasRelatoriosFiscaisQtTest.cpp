@@ -48,6 +48,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -314,12 +315,34 @@ TEST_F(FigurasRelatoriosFiscaisQt, ControlledSubstanceScreenAndLayout) {
         "INSERT INTO movimento_nota_fiscal_saida (pk_codigo, empresa, sequencia, codigo_do_produto, "
         "nome_do_produto, quantidade, codigo_fiscal_nacional, data_de_emissao) VALUES "
         "(1, 3, 1, 'T', 'THINNER', 3, '38140090', '2024-03-06')");
-    auto layout = rpt::New<ar_anvisa_entorpecente>();
-    layout->bolEntrada = false;
-    layout->Inicio = rt::DateSerial(2024, 3, 1);
-    layout->Fim = rt::DateSerial(2024, 3, 31);
-    layout->SqlQuery = controlados::SqlAnvisa(false, 3, layout->Inicio, layout->Fim);
-    const rpt::Document paginas = rpt::Run(*layout);
+    auto imprime = [] {
+        auto layout = rpt::New<ar_anvisa_entorpecente>();
+        layout->bolEntrada = false;
+        layout->Inicio = rt::DateSerial(2024, 3, 1);
+        layout->Fim = rt::DateSerial(2024, 3, 31);
+        layout->SqlQuery = controlados::SqlAnvisa(false, 3, layout->Inicio, layout->Fim);
+        return rpt::Run(*layout);
+    };
+    // The company's heading: name, CNPJ, address, and the CEP parted from
+    // the city by the blanks; without a CEP the city starts its line.
+    empresa->Cgc = "11222333000181";
+    empresa->Logradouro = "RUA XV DE NOVEMBRO, 100";
+    const struct {
+        const char* cep;
+        std::string cidade;
+    } ceps[] = {{"", "CURITIBA"}, {"80020310", "80.020-310" + std::string(39, ' ') + "CURITIBA"}};
+    for (const auto& c : ceps) {
+        SCOPED_TRACE(c.cep);
+        empresa->CEP = c.cep;
+        const rpt::Document doc = imprime();
+        std::map<std::string, std::string> cabecalho;
+        for (const rpt::Item& i : doc.Page(0).Items)
+            if (i.Band == rpt::SectionKind::ReportHeader) cabecalho[i.Control] = i.Text;
+        EXPECT_EQ(cabecalho["CNPJ"], "11.222.333/0001-81");
+        EXPECT_EQ(cabecalho["EnderecoEmpresa"], "RUA XV DE NOVEMBRO, 100");
+        EXPECT_EQ(cabecalho["CidadeEmpresa"], c.cidade);
+    }
+    const rpt::Document paginas = imprime();
     figuras::FotografaDocumento(paginas, "anvisa_entorpecente");
     // The columns of a sale and their headings two blanks apart ("3,00" and
     // "PEDRO" read as one).
@@ -351,6 +374,7 @@ TEST_F(FigurasRelatoriosFiscaisQt, FederalPoliceScreenAndLayout) {
         "'11222333000181');"
         "INSERT INTO movimento_nota_fiscal_entrada (pk_codigo, empresa, sequencia, numero, codigo_do_produto, "
         "quantidade, data_de_entrada) VALUES (1, 3, 1, 30, '100', 25, '2024-03-31')");
+    empresa->Cgc = "11222333000181";
     auto layout = rpt::New<ar_movimento_produto_controlado>();
     layout->Inicio = rt::DateSerial(2024, 3, 1);
     layout->Fim = rt::DateSerial(2024, 3, 31);
@@ -385,6 +409,8 @@ TEST_F(FigurasRelatoriosFiscaisQt, FederalPoliceScreenAndLayout) {
     }
     EXPECT_EQ(item("Cidade")->Text, "CURITIBA");
     EXPECT_EQ(item("UF")->Text, "PR");
+    ASSERT_NE(item("txt_cnpj_empresa"), nullptr);
+    EXPECT_EQ(item("txt_cnpj_empresa")->Text, "11.222.333/0001-81");
 }
 
 } // namespace
