@@ -98,10 +98,13 @@ VALUES (1, 1, 1, 1, '0', '00', 0, '49', '50', 1.65, '50', 7.6, '1102', 'SP');
 INSERT INTO grupo (codigo, nome, empresa)
 VALUES ('02', 'MERCEARIA', 1);
 
-INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, codigo_unidade, unidade, marca, inativo)
-VALUES ('000001', 2, 'ARROZ TIPO 1 5KG', '02', 1, 'UN', 'TIO JOAO', 0),
-       ('000002', 3, 'FEIJAO CARIOCA 1KG', '02', 1, 'UN', 'KICALDO', 0),
-       ('000003', 4, 'ACUCAR REFINADO 1KG', '02', 1, 'UN', 'UNIAO', 1);
+-- Groceries bought for resale, exempt as the screws are: the inventory book
+-- lists them under "REVENDA" and adds them to the exempt goods.
+INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, codigo_unidade, unidade, marca, industria_revenda,
+                     aliquota_estadual, inativo)
+VALUES ('000001', 2, 'ARROZ TIPO 1 5KG', '02', 1, 'UN', 'TIO JOAO', 'R', 1, 0),
+       ('000002', 3, 'FEIJAO CARIOCA 1KG', '02', 1, 'UN', 'KICALDO', 'R', 1, 0),
+       ('000003', 4, 'ACUCAR REFINADO 1KG', '02', 1, 'UN', 'UNIAO', 'R', 1, 1);
 
 INSERT INTO estoque (codigo_do_produto, empresa, quantidade)
 VALUES ('000001', 1, 40), ('000002', 1, 25), ('000003', 1, 0);

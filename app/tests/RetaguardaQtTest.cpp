@@ -13,6 +13,9 @@
 #include <core/cCondicao.h>
 #include <creators/cCrdCadastros.h>
 #include <creators/cCrdRelatorios.h>
+#include <domain/interfaces/cIDisplayRelatorios.h>
+#include <domain/estoque/dtoDetInventario.h>
+#include <domain/estoque/dtoInventarioProduto.h>
 #include <domain/documentos/cDPControleExpedicao.h>
 #include <domain/interfaces/cIMapRelatoriosPedidoProducao.h>
 #include <domain/interfaces/cIUtilitariosCadastros.h>
@@ -48,6 +51,7 @@
 
 #include "ConfiguracaoConexao.h"
 #include "ConfiguracaoDoTeste.h"
+#include "ImpressoesProducao.h"
 #include "FamiliasCentral.h"
 #include "JanelaPrincipal.h"
 
@@ -285,6 +289,33 @@ TEST_F(RetaguardaQtTest, TheMainWindowOpensWithTheNoticeOfAnInventoryLeftOpen) {
         janela->Unload();
         telas.ProcessEvents();
     }
+}
+
+// The sample store's inventory book of the month before last, as the main
+// window prints it: every kind it lists has its name over its box, and once
+// its items were read the tax classes' rows add up to its general total.
+TEST_F(RetaguardaQtTest, TheSampleInventoryBookNamesEveryKindAndItsClassesAddUpToTheWhole) {
+    ASSERT_TRUE(SessaoPreparada());
+    struct GuardaLivro : cIDisplayRelatorios {
+        void ChamaRelatorioInventarioProdutoActive(std::shared_ptr<dtoInventarioProduto>& l) override { livro = l; }
+        std::shared_ptr<dtoInventarioProduto> livro;
+    } display;
+    host::impressoes::InventarioProduto(display);
+    const auto& livro = display.livro;
+    ASSERT_TRUE(livro);
+    ASSERT_GT(livro->Itens()->Count(), 0);
+    int32_t itens = 0;
+    for (int32_t i = 1; i <= livro->Itens()->Count(); ++i) {
+        auto tipo = livro->Itens()->ItemAs<dtoDetInventario>(rt::Variant(std::to_string(i)));
+        ASSERT_TRUE(tipo && tipo->linhas);
+        EXPECT_FALSE(tipo->DescricaoTipo.empty()) << "kind \"" << tipo->tipo << "\" prints an empty box";
+        while (!tipo->linhas->Proxima().IsEmpty()) ++itens;
+    }
+    EXPECT_EQ(itens, 3) << "the screws, the rice and the beans";
+    EXPECT_NEAR(livro->QuantidadeIsenta + livro->QuantidadeTributado + livro->QuantidadeSubstituicao,
+                livro->QuantidadeGeral, 0.00005);
+    EXPECT_NEAR(livro->TotalIsento + livro->TotalTributado + livro->TotalSubstituicao, livro->TotalGeral, 0.00005);
+    EXPECT_GT(livro->TotalGeral, 0);
 }
 
 // The seal lookup opened from the main window over the example store: the
