@@ -25,13 +25,20 @@ protected:
         empresa->Fantasia = "LOJA TESTE";
         empresa->Estado = "PR";
         empresa->Cgc = "11222333000181";
+        empresa->InscricaoEstadual = "1234567890";
+        empresa->Logradouro = "RUA XV DE NOVEMBRO, 100";
+        empresa->Bairro = "CENTRO";
+        empresa->Telefone = "4133334444";
+        empresa->CEP = "80020310";
         Db().Exec(
             "DELETE FROM dados_impressora; DELETE FROM fornecedor; DELETE FROM cadastro_cidades; "
             "DELETE FROM forma_faturamento; DELETE FROM produto; DELETE FROM grupo; DELETE FROM cadastro_unidades; "
             "DELETE FROM contas_apagar; DELETE FROM movimento_cabecalho_nota_fiscal_entrada; "
             "DELETE FROM movimento_nota_fiscal_entrada; DELETE FROM movimento_lote; DELETE FROM tb_movimentacao; "
             "DELETE FROM tb_pedido_compra; DELETE FROM tb_item_movimentacao; DELETE FROM tb_prazo_faturamento; "
-            "DELETE FROM tb_tributo_itemmovimentacao; DELETE FROM tb_transporte; DELETE FROM estoque;"
+            "DELETE FROM tb_tributo_itemmovimentacao; DELETE FROM tb_transporte; DELETE FROM estoque; "
+            "DELETE FROM funcionario;"
+            "INSERT INTO funcionario (codigo, nome) VALUES (4, 'JOAO COMPRADOR');"
             "INSERT INTO dados_impressora (fk_empresa, formato_plano, decimal_estoque, decimal_venda, decimal_custo) "
             "VALUES (3, '9', 3, 2, 4);"
             "INSERT INTO cadastro_cidades (codigo, cidade, estado) VALUES (1, 'SAO PAULO', 'SP');"
@@ -56,8 +63,8 @@ protected:
             "nome_do_produto, codificacao_fiscal, unidade, quantidade, fator_conversao, valor_unitario, valor_total, "
             "perc_icms, valor_icms, preco_custo) VALUES (1, 3, 1, '1001', 'PARAFUSO SEXTAVADO 1/4', 1102, 'UN', "
             "2000, 1, 0.45, 900, 18, 162, 0.45);"
-            "INSERT INTO tb_movimentacao (pk_movimentacao, fk_empresa, data_criacao, data_entrega, observacoes) VALUES "
-            "(700, 3, '2026-12-01', '2026-12-20', 'ENTREGAR NO DEPOSITO');"
+            "INSERT INTO tb_movimentacao (pk_movimentacao, fk_empresa, fk_funcionario, data_criacao, data_entrega, "
+            "observacoes) VALUES (700, 3, 4, '2026-12-01', '2026-12-20', 'ENTREGAR NO DEPOSITO');"
             "INSERT INTO tb_pedido_compra (numeropedido, fk_movimentacao, fk_empresa, fk_fornecedor, situacao) VALUES "
             "(1, 700, 3, 1, 1);"
             "INSERT INTO tb_item_movimentacao (pk_item_movimentacao, fk_movimentacao, fk_empresa, fk_produto, "
@@ -83,6 +90,9 @@ TEST_F(RoteiroImpressaoCompras, PedidoEspelhoESeparacaoDaJanelaPrincipal) {
     const std::string pedido = GeraPdf(*previa, "impressao_pedido_compra");
     previa->Unload();
     // By hand: 2.000 × 0,48 = 960,00.
+    // The buying company whole: its buyer, registration, address, phone and CEP.
+    Contem(pedido, {"JOAO COMPRADOR", "1234567890", "RUA XV DE NOVEMBRO, 100", "CENTRO", "(041)3333-4444",
+                    "80.020-310"});
     Contem(pedido, {"Pedido de Compra", "Aberto", "LOJA TESTE LTDA", "11.222.333/0001-81", "01/12/2026",
                     "20/12/2026", "16/12/2026 - 09:00:00", "30 / 60", "DISTRIBUIDORA ACO FORTE LTDA",
                     "AV DO ESTADO, 1500", "PARAFUSO SEXTAVADO 1/4", "2.000,000", "0,4800", "960,00", "2.000,00",

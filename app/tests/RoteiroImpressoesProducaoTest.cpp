@@ -44,6 +44,7 @@ protected:
         empresa->Numero = "100";
         empresa->Bairro = "CENTRO";
         empresa->Estado = "PR";
+        empresa->CEP = "80020310";
         prps.CompartilharItem(PropriedadesCompartilhadas::EmpresaLogada, int32_t{3});
         Db().Exec(
             "DELETE FROM dados_impressora; DELETE FROM composicao_produto; DELETE FROM cadastro_etapas; "
@@ -58,10 +59,12 @@ protected:
             "INSERT INTO grupo (codigo, nome, empresa) VALUES ('01', 'FERRAGENS', 3);"
             "INSERT INTO produto (codigo, subcodigo, descricao, codigo_grupo, unidade, industria_revenda, "
             "aliquota_estadual, estoque_minimo, inativo, referencia, marca, preco_atacado, preco_varejo, "
-            "utiliza_grade) VALUES "
-            "('1001', 1, 'PARAFUSO SEXTAVADO 1/4', '01', 'UN', 'R', 1, 100, 0, NULL, 'ACO FORTE', 0, 0, 0), "
-            "('3001', 2, 'KIT FIXACAO 100 PECAS', '01', 'UN', 'I', 1, 0, 0, NULL, 'ACO FORTE', 0, 0, 0), "
-            "('4001', 3, 'CAMISETA BASICA', '01', 'UN', 'R', 1, 0, 0, 'CAM-01', 'MALHA BOA', 12.5, 20, 1);"
+            "utiliza_grade, codificacao_fiscal) VALUES "
+            "('1001', 1, 'PARAFUSO SEXTAVADO 1/4', '01', 'UN', 'R', 1, 100, 0, NULL, 'ACO FORTE', 0, 0, 0, "
+            "'73181500'), "
+            "('3001', 2, 'KIT FIXACAO 100 PECAS', '01', 'UN', 'I', 1, 0, 0, NULL, 'ACO FORTE', 0, 0, 0, '73181500'), "
+            "('4001', 3, 'CAMISETA BASICA', '01', 'UN', 'R', 1, 0, 0, 'CAM-01', 'MALHA BOA', 12.5, 20, 1, "
+            "'61091000');"
             "INSERT INTO estoque (empresa, codigo_do_produto, codigo_do_grupo, quantidade) VALUES (3, '1001', '01', "
             "250);"
             "INSERT INTO cadastro_etapas (codigo, descricao, observacoes) VALUES ('1', 'SEPARACAO', "
@@ -194,13 +197,13 @@ TEST_F(RoteiroImpressoesProducao, EstoquePorGradeInventarioEPrevisao) {
     // 3 × 12,50 and 2 × 12,50 at the wholesale price.
     Contem(grade.pdf, {"POSIÇÃO DE ESTOQUE POR GRADE", "3-LOJA TESTE LTDA", "ROUPA ADULTA", "ADULTO PMG",
                        "CAMISETA BASICA", "AZUL", "MALHA BOA", "CAM-01", "3,0000", "12,5000", "37,5000", "2,0000",
-                       "25,0000", "Produtos: Todos"});
+                       "25,0000", "Produtos: Todos", "80020310"});
 
     const Previa inventario = ImprimeModal(*janela, "Impressão - Inventário do Produto", "inventario_produto");
     // 250 × 0,45 = 112,50.
     Contem(inventario.pdf, {"INVENTÁRIO DO PRODUTO", "Página 3", "3 - LOJA TESTE LTDA", "10/2026", "PARAFUSO SEXTAVADO 1/4",
                             "250,0000", "0,4500", "112,5000", "TOTAL CONSUMO PRÓPRIO", "TOTAL GERAL DO INVENTÁRIO",
-                            "CURITIBA, 16/12/2026"});
+                            "CURITIBA, 16/12/2026", "73181500"});
 
     const Previa previsao = ImprimeModal(*janela, "Impressão - Previsão de Insumos", "previsao_insumo");
     // Need 1.000, stock 250, minimum 100: difference -750, buy 850.
