@@ -18,6 +18,7 @@
 #include <domain/faturamento/cDPPropTributacao.h>
 #include <domain/faturamento/dtoFormaFaturamento.h>
 #include <domain/interfaces/cIChamadorPontoNet.h>
+#include <domain/interfaces/cIMapFormaFaturamento.h>
 #include <domain/interfaces/cIMapPlanoContas.h>
 #include <domain/resultados/cDPRetornoConsultaCadastro.h>
 #include <screens/registration/frame/LeituraCampos.h>
@@ -288,6 +289,24 @@ bool cadastro_faturamento::DaFormaMostrada(const char* nada) {
     return false;
 }
 
+// A new form keeps a code typed in its box: one a stored form already has
+// is named before anything is asked, never the database's refusal of the
+// duplicate key.
+bool cadastro_faturamento::CodigoLivreParaNova() {
+    if (bolAlterar_) return true;
+    int32_t codigo = CodigoLido(txt_codigo);
+    if (codigo <= 0) return true;
+    auto mapa = cCrdCadastros().CrieMapFormaFaturamento();
+    const auto guardada = mapa ? mapa->ObterFormaFaturamento(codigo) : nullptr;
+    if (!guardada || guardada->Codigo <= 0) return true;
+    cErros().Alerta("O Código " + std::to_string(codigo) + " já é o da forma de faturamento " + guardada->Descricao +
+                        ": nada foi gravado! Informe 0 para uma forma nova.",
+                    48);
+    SSTab.SetTab(0);
+    txt_codigo.SetFocus();
+    return false;
+}
+
 void cadastro_faturamento::Form_KeyDown(int& KeyCode, int Shift) {
     ProtegeChamada(Origem("Form_KeyDown"), [&] {
         if (teclas_.Handle(KeyCode, Shift)) KeyCode = 0;
@@ -502,9 +521,12 @@ bool cadastro_faturamento::Salvar() {
         // A code that is none, or past its column, is named, never an error report.
         if (!numero_caixa::Le(txt_codigo, CampoCodigo()).Aceita()) return false;
         if (!DaFormaMostrada("nada foi gravado!")) return false;
+        if (!CodigoLivreParaNova()) return false;
         auto colecao = std::make_shared<rt::Collection>();
         if (!PreencheObjetoDP(colecao) || !PreencheDtoTela()) return false;
         if (!Controlador().AtualizaTabela(colecao, dto_)) {
+            // Refused from another page: the description box is on the first.
+            SSTab.SetTab(0);
             txt_descricao.SetFocus();
             return false;
         }

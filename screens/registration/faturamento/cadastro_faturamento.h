@@ -135,6 +135,7 @@ private:
     // False, told how (nada: what was not done) with the focus on the code
     // box, when a stored form is shown and the box names another since.
     bool DaFormaMostrada(const char* nada);
+    bool CodigoLivreParaNova();
     void CarregaOperacaoCombustivel();
     void FormataGridCFOP();
     void FormataGridPropTributacao();

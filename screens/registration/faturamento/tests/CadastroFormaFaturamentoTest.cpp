@@ -22,6 +22,7 @@
 #include <ui/Keys.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -515,6 +516,68 @@ TEST_F(CadastroFormaFaturamentoTest, PlusAddsTheAccountTheBoxShows) {
 
 // Kept as the screen always did: clearing leaves the shown form's accounts
 // in their grid, so the new form saved next carries them.
+// A new form saved from the accounts page, as a clerk who ends there
+// presses F6: a code a stored form already has is named before anything is
+// asked (never the database's refusal of the duplicate key), a refusal of
+// the checks brings the first page back with the focus on its box (never
+// the error report of a focus on a hidden page), and a free code typed is
+// the new form's, its account stored with it.
+TEST_F(CadastroFormaFaturamentoTest, ANewFormSavedFromTheAccountsPageIsNamedOrStoredNeverAnErrorReport) {
+    struct Caso {
+        const char* codigo;
+        const char* descricao;
+        std::vector<int> respostas;  // the answers to the boxes, in order
+        const char* caixas;          // their messages, in order
+        bool gravada;
+        ui::TextBox cadastro_faturamento::*foco;  // after a refusal
+    };
+    const Caso casos[] = {
+        {"7", "compra consignada", {dlg::vbOK},
+         "O Código 7 já é o da forma de faturamento COMPRA COMBUSTIVEL: nada foi gravado! "
+         "Informe 0 para uma forma nova.",
+         false, &cadastro_faturamento::txt_codigo},
+        {"0", "", {dlg::vbOK}, "Informe a Descrição do Documento", false, &cadastro_faturamento::txt_descricao},
+        {"12", "compra consignada", {dlg::vbYes, dlg::vbOK}, "Confirma Inclusão?|Dados Atualizados com sucesso!", true,
+         nullptr},
+    };
+    const char* formas = "SELECT codigo, descricao, entrada_saida FROM forma_faturamento ORDER BY codigo";
+    const std::string antes = Linhas(formas);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        auto t = Abre();
+        ui::user::Focus(t->txt_codigo);
+        t->txt_codigo.SetText("");
+        ui::user::Type(t->txt_codigo, c.codigo);
+        ui::user::Focus(t->txt_descricao);
+        ui::user::Type(t->txt_descricao, c.descricao);
+        t->chk_entradas.UserToggle();
+        ui::user::SelectTab(t->SSTab, 2);
+        ui::user::Focus(t->utxtContaContabil);
+        ui::user::Type(t->utxtContaContabil, "3.1.01");
+        caixas->Clear();
+        ui::user::Click(t->bAdicionarConta);
+        ASSERT_TRUE(caixas->Boxes().empty()) << caixas->LastBox().prompt;
+        for (int resposta : c.respostas) caixas->ExpectMsgBox(resposta);
+        ui::user::PressKey(*t, ui::vbKeyF6);
+        std::string vistas;
+        for (const auto& caixa : caixas->Boxes()) vistas += (vistas.empty() ? "" : "|") + caixa.prompt;
+        EXPECT_EQ(vistas, c.caixas);
+        if (c.gravada) {
+            EXPECT_EQ(Linhas("SELECT descricao || ',' || entrada_saida FROM forma_faturamento WHERE codigo = 12"),
+                      "COMPRA CONSIGNADA,E");
+            EXPECT_EQ(Linhas("SELECT fk_conta, tipo_conta FROM tb_forma_faturamento_conta "
+                             "WHERE fk_forma_faturamento = 12"),
+                      "3.1.01,Vendas a Prazo");
+        } else {
+            EXPECT_EQ(Linhas(formas), antes);
+            EXPECT_EQ(t->SSTab.Tab(), 0);
+            EXPECT_EQ(t->ActiveControl(), &((*t).*c.foco));
+            EXPECT_EQ(t->txt_codigo.Text(), c.codigo);
+        }
+        t->Unload();
+    }
+}
+
 TEST_F(CadastroFormaFaturamentoTest, CancelarKeepsTheAccountRowsForTheNextForm) {
     auto t = Abre(7);
     ui::user::Click(t->btnCancelar);
