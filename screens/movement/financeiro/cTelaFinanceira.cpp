@@ -24,7 +24,8 @@ cTelaFinanceira::cTelaFinanceira(std::string formulario, const std::string& lege
     mdl_migrado::JanelaFixaCentrada(*this, borda);
     Move(0, 0, largura, altura);
     lblTitulo.SetCaption(legenda);
-    lblTitulo.Move(0, 0, largura, 420);
+    // The heading starts where the window's controls start, not on its edge.
+    lblTitulo.Move(120, 60, largura - 240, 300);
     lblTitulo.SetFontBold(true);
 }
 

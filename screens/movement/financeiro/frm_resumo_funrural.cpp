@@ -36,7 +36,7 @@ frm_resumo_funrural::frm_resumo_funrural() {
     Move(0, 0, 6600, 3600);
     lblTitulo.SetCaption(Caption());
     lblTitulo.SetFontBold(true);
-    lblTitulo.Move(0, 0, 6600, 420);
+    lblTitulo.Move(120, 60, 6360, 300);
     lblContaContabil.SetCaption("Conta Contábil");
     lblAliquota.SetCaption("Alíquota");
     lblBaseCalculo.SetCaption("Base de Cálculo");
