@@ -69,6 +69,32 @@ Senha::Senha() : Form("Senha", "Fenrow") {
     ubtCancelar.SetCaption("Cancelar");
     ubtSolicitaSenha.SetCaption("Solicitar Senha");
     ubtRetornaSenha.SetCaption("Retorna Senha");
+    // The lock stands beside the three fields, locked or released, one
+    // picture in the place of the other.
+    pic_Bloqueado.SetPictureKey("NAOAUTORIZADO");
+    pic_Liberado.SetPictureKey("AUTORIZADO");
+
+    // The title line, the three fields with the lock at their right, and the
+    // four buttons in a row under them.
+    Move(0, 0, 5670, 2940);
+    lbl_titulo.Move(120, 480, 5430, 255);
+    const struct {
+        ui::Label& rotulo;
+        ui::TextBox& caixa;
+    } campos[] = {{lblUsuario, txt_codigo_responsavel}, {lblSenha, txt_senha}, {lblMotivo, txt_motivo}};
+    int topo = 860;
+    for (const auto& c : campos) {
+        c.rotulo.Move(120, topo + 40, 1000, 255);
+        c.caixa.Move(1200, topo, 3300, 315);
+        topo += 420;
+    }
+    for (ui::PictureBox* p : {&pic_Bloqueado, &pic_Liberado}) p->Move(4620, 860, 900, 1155);
+    int esquerda = 120;
+    for (auto [botao, largura] : {std::pair<ui::CommandButton*, int>{&ubtOK, 1200}, {&ubtCancelar, 1200},
+                                  {&ubtSolicitaSenha, 1380}, {&ubtRetornaSenha, 1380}}) {
+        botao->Move(esquerda, 2280, largura, 420);
+        esquerda += largura + 60;
+    }
 
     txt_codigo_responsavel.KeyPress = [this](int& k) {
         if (k != ui::vbKeyReturn) return;

@@ -79,7 +79,16 @@
 
 namespace {
 
-class FigurasTelasCadastroTest : public MapeadoresTest {};
+class FigurasTelasCadastroTest : public MapeadoresTest {
+protected:
+    // Store 3 logged, as the password screen loads it.
+    void LogaLoja() {
+        auto empresa = std::make_shared<cDPEmpresas>();
+        empresa->Codigo = 3;
+        prps.CompartilharObj("5", empresa);
+        prps.CompartilharItem(PropriedadesCompartilhadas::EmpresaLogada, int32_t{3});
+    }
+};
 
 template <class Tela>
 void Fotografa(uiqt::test::PicturePlatform& telas, const char* arquivo, const std::function<void(Tela&)>& prepara = {},
@@ -449,10 +458,7 @@ TEST_F(FigurasTelasCadastroTest, TheTerminalLineAndPresentationScreensArePicture
 TEST_F(FigurasTelasCadastroTest, TheWindowsWithATitleBarOfTheirOwnDrawItAboveTheForm) {
     uiqt::test::PicturePlatform telas;
     // The password screen loads the logged store.
-    auto empresa = std::make_shared<cDPEmpresas>();
-    empresa->Codigo = 3;
-    prps.CompartilharObj("5", empresa);
-    prps.CompartilharItem(PropriedadesCompartilhadas::EmpresaLogada, int32_t{3});
+    LogaLoja();
     const auto verifica = [&](ui::Form& t, const ui::Label& barra, const ui::Label& rotuloTela, const char* legenda) {
         t.Show(ui::Modality::Modeless);
         telas.ProcessEvents();
@@ -486,6 +492,36 @@ TEST_F(FigurasTelasCadastroTest, TheWindowsWithATitleBarOfTheirOwnDrawItAboveThe
     verifica(*grupo, grupo->lblTitulo, grupo->lblIdentificador, "Cadastro grupo personalizado");
     auto cliente = ui::New<grupo_personalizado_cliente>();
     verifica(*cliente, cliente->lblTitulo, cliente->lblCliente, "Grupo personalizado Cliente");
+}
+
+// The password dialog is laid out as a whole: its lock shown at the fields'
+// right, its buttons a row under the last field, no empty band between them
+// nor under the buttons.
+TEST_F(FigurasTelasCadastroTest, ThePasswordDialogShowsItsLockBesideTheFieldsAndItsButtonsUnderThem) {
+    uiqt::test::PicturePlatform telas;
+    LogaLoja();
+    auto s = ui::New<Senha>();
+    s->Show(ui::Modality::Modeless);
+    telas.ProcessEvents();
+    const QWidget* janela = uiqt::WindowOf(*s);
+    const QWidget* trava = uiqt::WidgetOf(s->pic_Bloqueado);
+    const QWidget* motivo = uiqt::WidgetOf(s->txt_motivo);
+    const QWidget* usuario = uiqt::WidgetOf(s->txt_codigo_responsavel);
+    ASSERT_TRUE(janela && trava && motivo && usuario);
+    EXPECT_FALSE(s->pic_Bloqueado.Picture().empty());
+    EXPECT_TRUE(trava->isVisible());
+    EXPECT_GE(trava->x(), motivo->geometry().right());
+    EXPECT_LE(trava->y(), usuario->geometry().bottom());
+    EXPECT_GE(trava->geometry().bottom(), motivo->y());
+    for (const ui::CommandButton* b : {&s->ubtOK, &s->ubtCancelar, &s->ubtSolicitaSenha, &s->ubtRetornaSenha}) {
+        const QWidget* botao = uiqt::WidgetOf(*b);
+        ASSERT_NE(botao, nullptr);
+        EXPECT_GT(botao->y(), motivo->geometry().bottom()) << b->Name();
+        EXPECT_LE(botao->y() - motivo->geometry().bottom(), 24) << b->Name();
+        EXPECT_LE(janela->height() - botao->geometry().bottom(), 24) << b->Name();
+    }
+    s->Unload();
+    telas.ProcessEvents();
 }
 
 } // namespace
