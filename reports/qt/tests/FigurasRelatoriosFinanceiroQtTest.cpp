@@ -26,6 +26,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -76,20 +78,30 @@ TEST_F(FigurasRelatoriosFinanceiroQt, TheScreenAndAPageOfEachLayoutFamily) {
     auto ana = [](const char* n, double v, double j) {
         auto t = Titulo("ANA COMERCIO LTDA", n, v, j, 0, v + j);
         t->CodigoCliente = 12;
+        t->CpfCnpj = "12.345.678/0001-95";
+        t->Telefone = "(041)3333-4444";
         return t;
     };
     auto beto = [](const char* n, double v) {
         auto t = Titulo("BETO MATERIAIS", n, v, 0, 0, v);
         t->CodigoCliente = 13;
+        t->CpfCnpj = "123.456.789-09";
+        t->Telefone = "(041)3222-1111";
         return t;
     };
     Fotografa(*Layout<arFinanceiroGenerico>(1, "Contas a Receber - Geral",
                                             Resultado({ana("D1", 100, 1.5), ana("D2", 50, 0), beto("D3", 200.25)})),
               "financeiro_geral");
-    Fotografa(*Layout<arSubFinanceiroReceberClienteAnalitico>(
-                  3, "Contas a Receber por Cliente - Analítico",
-                  Resultado({ana("D1", 100, 1.5), ana("D2", 50, 0), beto("D3", 200.25), beto("D4", 19.9)})),
-              "financeiro_cliente_analitico");
+    const rpt::Document porCliente = rpt::Run(*Layout<arSubFinanceiroReceberClienteAnalitico>(
+        3, "Contas a Receber por Cliente - Analítico",
+        Resultado({ana("D1", 100, 1.5), ana("D2", 50, 0), beto("D3", 200.25), beto("D4", 19.9)})));
+    figuras::FotografaDocumento(porCliente, "financeiro_cliente_analitico");
+    // Each client's heading carries the client's document and phone.
+    std::vector<std::string> clientes;
+    for (const rpt::Item& i : porCliente.Page(0).Items)
+        if (i.Control == "txtCpfCnpj" || i.Control == "txtTelefone") clientes.push_back(i.Text);
+    EXPECT_EQ(clientes, (std::vector<std::string>{"12.345.678/0001-95", "(041)3333-4444", "123.456.789-09",
+                                                  "(041)3222-1111"}));
     auto dia = [](const char* data, const char* qtd, double sub, double juros) {
         auto r = Titulo(data, qtd, sub, juros, 0, sub + juros);
         r->Emissao = r->Empresa = r->Documento = data;

@@ -28,6 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using figuras::Fotografa;
@@ -139,11 +142,26 @@ TEST_F(FigurasRelatoriosProdutosQt, RawMaterialForecastColumns) {
     layout->cDPEmpresas = std::make_shared<cDPEmpresas>();
     layout->cDPEmpresas->Nome = "LOJA TESTE LTDA";
     layout->cDPEmpresas->Cgc = "11222333000181";
+    layout->cDPEmpresas->Telefone = "4133334444";
+    layout->cDPEmpresas->Email = "contato@lojateste.com.br";
+    layout->cDPEmpresas->Logradouro = "RUA DAS PALMEIRAS";
+    layout->cDPEmpresas->Numero = "100";
+    layout->cDPEmpresas->CEP = "80020310";
     layout->colPrevisaoInsumo = std::make_shared<rt::Collection>();
     layout->colPrevisaoInsumo->Add(rt::Variant(rt::ObjectPtr(material)), rt::Variant("1"));
     layout->strTipoRelatorio = "Analítico";
     const rpt::Document doc = rpt::Run(*layout);
     figuras::FotografaDocumento(doc, "previsao_insumo_analitico");
+    // The company's heading whole: phone, e-mail, address and CEP.
+    const struct {
+        const char* controle;
+        const char* texto;
+    } cabecalho[] = {{"txtEmpresaTelefone", "(041)3333-4444"},
+                     {"txtEmpresaEmail", "contato@lojateste.com.br"},
+                     {"txtEmpresaEndereco", "RUA DAS PALMEIRAS Número: 100"},
+                     {"txtEmpresaComplemento", "CEP: 80.020-310"}};
+    for (const auto& c : cabecalho)
+        EXPECT_EQ(doc.Page(0).Texts(c.controle), std::vector<std::string>{c.texto}) << c.controle;
     int pedidos = 0;
     for (const rpt::Page& p : doc.Pages()) {
         pedidos += static_cast<int>(p.Texts("dtCodigoProdutoAcabado").size());
