@@ -41,10 +41,11 @@ protected:
             "INSERT INTO funcionario (codigo, nome) VALUES (4, 'JOAO COMPRADOR');"
             "INSERT INTO dados_impressora (fk_empresa, formato_plano, decimal_estoque, decimal_venda, decimal_custo) "
             "VALUES (3, '9', 3, 2, 4);"
-            "INSERT INTO cadastro_cidades (codigo, cidade, estado) VALUES (1, 'SAO PAULO', 'SP');"
-            "INSERT INTO fornecedor (codigo, razao_social, nome_fantasia, cgc, codigo_cidade, endereco, bairro, "
-            "cidade, uf, telefone) VALUES (1, 'DISTRIBUIDORA ACO FORTE LTDA', 'ACO FORTE', '60701190000104', 1, "
-            "'AV DO ESTADO, 1500', 'CAMBUCI', 'SAO PAULO', 'SP', '1132094400');"
+            "INSERT INTO cadastro_cidades (codigo, cidade, estado, cep) VALUES (1, 'SAO PAULO', 'SP', '01501000');"
+            "INSERT INTO fornecedor (codigo, razao_social, nome_fantasia, cgc, inscricao_estadual, codigo_cidade, "
+            "endereco, bairro, cidade, uf, cep, telefone) VALUES (1, 'DISTRIBUIDORA ACO FORTE LTDA', 'ACO FORTE', "
+            "'60701190000104', '110042490114', 1, 'AV DO ESTADO, 1500', 'CAMBUCI', 'SAO PAULO', 'SP', '01501000', "
+            "'1132094400');"
             "INSERT INTO forma_faturamento (codigo, descricao) VALUES (1, 'COMPRA');"
             "INSERT INTO grupo (codigo, nome, empresa) VALUES ('01', 'FERRAGENS', 3);"
             "INSERT INTO estoque (empresa, codigo_do_produto, codigo_do_grupo) VALUES (3, '1001', '01');"
@@ -102,7 +103,7 @@ TEST_F(RoteiroImpressaoCompras, PedidoEspelhoESeparacaoDaJanelaPrincipal) {
     Contem(espelho, {"ENTRADA DE MERCADORIA", "LOJA TESTE", "CURITIBA - PR", "5501", "1 - COMPRA",
                      "1 - DISTRIBUIDORA ACO FORTE LTDA", "60.701.190/0001-04", "(11)3209-4400", "NF5501",
                      "PARAFUSO SEXTAVADO 1/4", "2.000,00", "0,45", "900,00", "162,00",
-                     "ESPELHO - ENTRADA DE MERCADORIAS"});
+                     "ESPELHO - ENTRADA DE MERCADORIAS", "110042490114", "01.501-000"});
 
     const std::string separacao =
         ImprimeModal(*janela, "Impressão - Separação entrada de mercadoria", "separacao_entrada");

@@ -151,6 +151,8 @@ TEST_F(FigurasRelatoriosFinanceiroQt, TheScreenAndAPageOfEachLayoutFamily) {
     auto pedido = PedidoGrupoProdutos({{"01 - BEBIDAS", "D1", "ANA COMERCIO LTDA", 60, 100},
                                        {"01 - BEBIDAS", "D2", "BETO MATERIAIS", 25.5, 25.5},
                                        {"02 - LIMPEZA", "D1", "ANA COMERCIO LTDA", 40, 100}});
+    // Beto is client 13, as in the other pages.
+    pedido->Itens()->ItemAs<dtoRelFinanceiroGrupoProduto>(rt::Variant("2"))->CodigoCliente = 13;
     auto grupos = rpt::New<arSubFinanceiroReceberGrupoProdutos>();
     grupos->dtoRelatorio = pedido;
     const rpt::Document doc = rpt::Run(*grupos);
@@ -158,6 +160,9 @@ TEST_F(FigurasRelatoriosFinanceiroQt, TheScreenAndAPageOfEachLayoutFamily) {
     // Each line names its group beside the group's code, as the loader
     // gives it.
     EXPECT_EQ(doc.Page(0).Texts("txtNomeGrupo"), (std::vector<std::string>{"BEBIDAS", "BEBIDAS", "LIMPEZA"}));
+    EXPECT_EQ(doc.Page(0).Texts("txtCodigoCliente"), (std::vector<std::string>{"12", "13", "12"}));
+    EXPECT_EQ(doc.Page(0).Texts("txtNomeCliente"),
+              (std::vector<std::string>{"ANA COMERCIO LTDA", "BETO MATERIAIS", "ANA COMERCIO LTDA"}));
 }
 
 // What the general and the client analytic reports print under a title only
