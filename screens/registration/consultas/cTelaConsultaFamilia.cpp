@@ -144,7 +144,7 @@ cTelaConsultaFamilia::cTelaConsultaFamilia(std::string nome, std::string legenda
             }
             const std::string codigo = CodigoSelecionado();
             if (rt::IsNumeric(rt::Variant(codigo)) && rt::CDbl(rt::Variant(codigo)) > 0)
-                ChamaTelaNovo(codigo, Modalidade(Acao::DuploClique, 1));
+                ChamaTelaNovo(codigo, Abertura(Acao::DuploClique, 1));
         });
     };
 }
@@ -172,11 +172,11 @@ void cTelaConsultaFamilia::LigaPainel(ui::CommandButton& pesquisar, ui::CommandB
     sair.Click = [this] { Fecha(); };
 }
 
-void cTelaConsultaFamilia::Novo(Acao acao, uint8_t padrao) { ChamaTelaNovo("", Modalidade(acao, padrao)); }
+void cTelaConsultaFamilia::Novo(Acao acao, uint8_t padrao) { ChamaTelaNovo("", Abertura(acao, padrao)); }
 
 void cTelaConsultaFamilia::Editar(Acao acao, uint8_t padrao) {
     const std::string codigo = CodigoSelecionado();
-    if (!codigo.empty()) ChamaTelaNovo(codigo, Modalidade(acao, padrao));
+    if (!codigo.empty()) ChamaTelaNovo(codigo, Abertura(acao, padrao));
 }
 
 void cTelaConsultaFamilia::TelaIndisponivel(const std::string& tela) {

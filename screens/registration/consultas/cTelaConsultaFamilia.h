@@ -108,6 +108,13 @@ protected:
     // double click modal).
     enum class Acao { TeclaNovo, TeclaEditar, BotaoNovo, BotaoEditar, DuploClique, EnterNaGrade };
     virtual uint8_t Modalidade(Acao, uint8_t padrao) const { return padrao; }
+    // The modality a new or edit action opens its screen with: the member's,
+    // but modal over a lookup shown modally (a picker), where a modeless
+    // screen cannot be shown.
+    uint8_t Abertura(Acao acao, uint8_t padrao) const {
+        const uint8_t modal = Modalidade(acao, padrao);
+        return modal == 0 && IsShownModally() ? 1 : modal;
+    }
     // Enter (key press) in the grid: closes, or edits the selected row in
     // the members that edit on Enter.
     virtual void EnterNaGrade();

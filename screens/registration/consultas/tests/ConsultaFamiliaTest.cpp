@@ -20,6 +20,7 @@
 #include <domain/pessoas/cDPFuncionario.h>
 #include <domain/pessoas/cDPGrupoPessoa.h>
 #include <domain/faturamento/cDPFormaFaturamento.h>
+#include <domain/produtos/cDPGrupo.h>
 #include <domain/produtos/cDPLinhaProduto.h>
 #include <domain/pessoas/cDPCidades.h>
 #include <domain/pessoas/cDPTransportadora.h>
@@ -27,6 +28,8 @@
 #include <screens/registration/frame/cDisplayCadastros.h>
 #include <screens/registration/consultas/consulta_cidades.h>
 #include <screens/registration/consultas/consulta_faturamento.h>
+#include <screens/registration/consultas/consulta_grupo.h>
+#include <screens/registration/produtos/Cadastro_grupo.h>
 #include <screens/registration/produtos/cadastro_linha_produto.h>
 #include <screens/registration/consultas/consulta_linhaproduto.h>
 #include <screens/registration/consultas/consulta_planocontas.h>
@@ -291,6 +294,55 @@ TEST_F(ConsultaFamiliaTest, ProductLinesOfTheOpenersGroupAndEnterThatEdits) {
     });
     EXPECT_TRUE(cDisplayCadastros().ConsultaLinhaProduto(false, linha, false));
     EXPECT_EQ(linha->Descricao, "SUCOS");
+}
+
+// The group lookup as a picker (shown modally, as the stock-taking report's
+// "Adiciona Item" opens it): its double click and "Alterar" open the group
+// screen on the selected row modally over it, never the error report of a
+// modeless screen under a modal one; the lookup then still hands back the
+// row Enter takes.
+TEST_F(ConsultaFamiliaTest, TheGroupPickersEditActionsOpenTheGroupScreenOverIt) {
+    Db().Exec("DELETE FROM grupo; INSERT INTO grupo (codigo, nome, empresa, status) VALUES "
+              "('0100', 'FERRAGENS', 3, 1), ('0200', 'MERCEARIA', 3, 1); "
+              "DELETE FROM dados_impressora; DELETE FROM niveis_codigo_grupo; "
+              "INSERT INTO dados_impressora (fk_empresa) VALUES (3); "
+              "INSERT INTO niveis_codigo_grupo VALUES (3, '2', '2', NULL)");
+    const struct {
+        const char* acao;
+        std::function<void(consulta_grupo&, int linha)> faz;
+    } casos[] = {
+        {"double click", [](consulta_grupo& t, int linha) { ui::user::DoubleClickCell(t.grdOutlook, linha, 1); }},
+        {"Alterar", [](consulta_grupo& t, int linha) {
+             ui::user::ClickCell(t.grdOutlook, linha, 1);
+             ui::user::Click(t.btnAlterar);
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.acao);
+        auto grupo = std::make_shared<cDPGrupo>();
+        telas->ExpectModal<consulta_grupo>("consulta_grupo", [&](consulta_grupo& t) {
+            ui::user::Type(t.txt_condicao, "");
+            ui::user::Keystroke(t, ui::vbKeyReturn);
+            ASSERT_EQ(t.grdOutlook.DataRowCount(), 2);
+            const int linha = t.grdOutlook.RowBase() + 1;
+            ASSERT_EQ(t.grdOutlook.CellText(linha, "Descrição"), "MERCEARIA");
+            std::string mostrado;
+            telas->ExpectModal<Cadastro_grupo>("Cadastro_grupo", [&](Cadastro_grupo& g) {
+                mostrado = g.txt_codigo.Text() + " " + g.txt_nome.Text();
+                ui::user::Click(g.ubSair);
+            });
+            c.faz(t, linha);
+            EXPECT_EQ(mostrado, "02.00 MERCEARIA");  // the code in the store's mask
+            EXPECT_TRUE(caixas->Boxes().empty()) << caixas->LastBox().prompt;
+            ASSERT_TRUE(t.IsLoaded());
+            ui::user::ClickCell(t.grdOutlook, linha, 1);
+            ui::user::Keystroke(t, ui::vbKeyReturn);  // a picker's Enter takes the row
+        });
+        EXPECT_TRUE(cDisplayCadastros().ConsultaGrupoProduto(false, grupo));
+        ASSERT_TRUE(grupo);
+        EXPECT_EQ(grupo->Codigo, "0200");
+        EXPECT_TRUE(telas->Failures().empty());
+    }
 }
 
 // The billing-form lookup and the product-line lookup opened with no group
