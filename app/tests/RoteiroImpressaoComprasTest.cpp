@@ -50,8 +50,11 @@ protected:
             "INSERT INTO grupo (codigo, nome, empresa) VALUES ('01', 'FERRAGENS', 3);"
             "INSERT INTO estoque (empresa, codigo_do_produto, codigo_do_grupo) VALUES (3, '1001', '01');"
             "INSERT INTO cadastro_unidades (codigo, unidade) VALUES (1, 'UN');"
-            "INSERT INTO produto (codigo, descricao, codigo_grupo, codigo_unidade, marca, locacao_1) VALUES "
-            "('1001', 'PARAFUSO SEXTAVADO 1/4', '01', 1, 'ACO FORTE', 'A-01-03');"
+            "INSERT INTO produto (codigo, descricao, codigo_grupo, codigo_unidade, marca, locacao_1, embalagem) VALUES "
+            "('1001', 'PARAFUSO SEXTAVADO 1/4', '01', 1, 'ACO FORTE', 'A-01-03', 100);"
+            "DELETE FROM fornecedor_produtos;"
+            "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, codfornecedor, principal) "
+            "VALUES ('1001', 3, 1, 'AF-1001', 1);"
             "INSERT INTO contas_apagar (empresa, sequencia, numero_do_documento, codigo, data_do_vencimento, valor, "
             "numero_nf) VALUES (3, 1, 'NF5501', 1, '2027-01-05', 900, 5501);"
             "INSERT INTO movimento_cabecalho_nota_fiscal_entrada (empresa, sequencia, numero, serie, modelo_nf, "
@@ -94,6 +97,8 @@ TEST_F(RoteiroImpressaoCompras, PedidoEspelhoESeparacaoDaJanelaPrincipal) {
     // The buying company whole: its buyer, registration, address, phone and CEP.
     Contem(pedido, {"JOAO COMPRADOR", "1234567890", "RUA XV DE NOVEMBRO, 100", "CENTRO", "(041)3333-4444",
                     "80.020-310"});
+    // The item with the supplier's own code and its packaging of 100.
+    Contem(pedido, {"AF-1001", "100,000"});
     Contem(pedido, {"Pedido de Compra", "Aberto", "LOJA TESTE LTDA", "11.222.333/0001-81", "01/12/2026",
                     "20/12/2026", "16/12/2026 - 09:00:00", "30 / 60", "DISTRIBUIDORA ACO FORTE LTDA",
                     "AV DO ESTADO, 1500", "PARAFUSO SEXTAVADO 1/4", "2.000,000", "0,4800", "960,00", "2.000,00",
