@@ -18,6 +18,8 @@ HOLVEX_REGISTRA_TELA(frm_edi_fechamento_caixa_conciliado);
 frm_edi_fechamento_caixa_conciliado::frm_edi_fechamento_caixa_conciliado()
     : cTelaFinanceira("frm_edi_fechamento_caixa_conciliado", "Fechamento de Caixa Conciliado", 8055, 5655, 0, 64) {
     SetBackColor(ui::RGB(255, 255, 255));
+    // The window's own header bar, its caption centred across the top.
+    painel_rodape::BarraDeTitulo(lblTitulo, 8055);
     struct Campo {
         ui::Label* rotulo;
         const char* legenda;

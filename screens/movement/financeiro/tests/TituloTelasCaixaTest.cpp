@@ -1,10 +1,10 @@
 // The heading of each cash screen and dialog stands in the window's left
 // margin, where its first column of controls starts, not on the window's
-// very edge.
+// very edge (the species row dialog draws a header bar instead: see its
+// picture's test).
 #include "TelasCaixaTest.h"
 
 #include <screens/movement/financeiro/frm_consulta_contas_receber.h>
-#include <screens/movement/financeiro/frm_edi_fechamento_caixa_conciliado.h>
 #include <screens/movement/financeiro/frm_fechamento_caixa_conciliado.h>
 #include <screens/movement/financeiro/frm_fechamento_contabil.h>
 #include <screens/movement/financeiro/frm_importaMovimentoCaixaFilial.h>
@@ -53,7 +53,6 @@ TEST_F(TituloTelasCaixaTest, EachHeadingStartsAtTheLeftMarginOfTheWindowsControl
         const char* tela;
         std::function<std::shared_ptr<ui::Form>()> cria;
     } telas[] = {{"frm_consulta_contas_receber", CriaTelaCaixa<frm_consulta_contas_receber>()},
-                 {"frm_edi_fechamento_caixa_conciliado", CriaTelaCaixa<frm_edi_fechamento_caixa_conciliado>()},
                  {"frm_fechamento_caixa_conciliado", CriaTelaCaixa<frm_fechamento_caixa_conciliado>()},
                  {"frm_fechamento_contabil", CriaTelaCaixa<frm_fechamento_contabil>()},
                  {"frm_importaMovimentoCaixaFilial", CriaTelaCaixa<frm_importaMovimentoCaixaFilial>()},
