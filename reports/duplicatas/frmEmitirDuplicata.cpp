@@ -17,6 +17,7 @@
 #include <domain/pessoas/cDPPessoa.h>
 #include <domain/resultados/cDPRetornoConsultaCadastro.h>
 #include <screens/registration/frame/NumeroNaCaixa.h>
+#include <screens/registration/frame/PainelRodape.h>
 #include <screens/registration/frame/mdl_migrado.h>
 
 #include <dlg/Dialogs.h>
@@ -74,8 +75,8 @@ frmEmitirDuplicata::frmEmitirDuplicata() : Form("frmEmitirDuplicata", "Gastiq") 
         c->SetLibrary(ui::ControlLibrary::Suite);
 
     lblTitulo.SetCaption("Emissão De Duplicatas");
-    lblTitulo.SetFontBold(true);
-    lblTitulo.Move(120, 60, 11400, 300);
+    // The window's own bar, its title centred across the top.
+    painel_rodape::BarraDeTitulo(lblTitulo, Width());
     ugbFiltros.Move(120, 420, 11400, 1500);
     const struct {
         ui::Label& rotulo;

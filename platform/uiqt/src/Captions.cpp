@@ -4,7 +4,9 @@
 
 #include <ui/Controls.h>
 
+#include <QColor>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QRect>
 #include <QStyle>
@@ -97,6 +99,27 @@ std::string CaptionUnder(const ui::Form& form, std::string_view caption, const u
     if (fault.empty()) return {};
     return "\"" + std::string(caption) + "\" " + fault + ": texto " + Shown(f.text) + ", " + control.Name() + " " +
            Shown(f.control);
+}
+
+std::string HeaderBar(const ui::Form& form, const ui::Control& bar) {
+    QWidget* janela = WindowOf(form);
+    const QWidget* barra = WidgetOf(bar);
+    if (!janela || !barra || !barra->isVisible()) return "a barra não aparece";
+    const QRect r = InWindow(*barra);
+    if (r.topLeft() != QPoint(0, 0) || r.width() != janela->width())
+        return "a barra fica em " + Shown(r) + " numa janela de " + std::to_string(janela->width()) + " px";
+    const QImage imagem = janela->grab().toImage();
+    const QColor fundo = janela->palette().color(QPalette::Window);
+    for (const int x : {2, r.width() - 3})
+        if (QColor(imagem.pixel(x, r.height() / 2)) == fundo)
+            return "a ponta da barra em x " + std::to_string(x) + " tem a cor da janela";
+    for (const ui::Control* c : form.Controls()) {
+        const QWidget* w = c == &bar ? nullptr : WidgetOf(*c);
+        if (!w || !w->isVisible() || w->window() != janela) continue;
+        const QRect o = InWindow(*w);
+        if (o.top() <= r.bottom()) return c->Name() + " fica em " + Shown(o) + ", sobre a barra em " + Shown(r);
+    }
+    return "";
 }
 
 }  // namespace uiqt::test

@@ -8,6 +8,7 @@
 
 #include <reportqt/Render.h>
 #include <uiqt/Platform.h>
+#include <uiqt/testing/Captions.h>
 #include <uiqt/testing/PicturePlatform.h>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,7 @@ TEST_F(FigurasDuplicatasQt, IssuingScreen) {
     tela->utxtQuantidade.SetText("1");
     tela->utxtTotal.SetText("1.234,56");
     plataforma.ProcessEvents();
+    EXPECT_EQ(uiqt::test::HeaderBar(*tela, tela->lblTitulo), "");
     const fs::path figura = figuras::Pasta() / "emissao_duplicata.png";
     fs::remove(figura);
     EXPECT_TRUE(uiqt::SaveFormPicture(*tela, figura));

@@ -9,12 +9,8 @@
 #include <domain/caixa/cDPFechamentoCaixaConciliado.h>
 
 #include <uiqt/Platform.h>
+#include <uiqt/testing/Captions.h>
 #include <uiqt/testing/PicturePlatform.h>
-
-#include <QColor>
-#include <QImage>
-#include <QPoint>
-#include <QWidget>
 
 #include <memory>
 
@@ -42,17 +38,7 @@ TEST_F(FigurasDialogosCaixaTest, TheSpeciesRowDialogIsPictured) {
     EXPECT_EQ(d->utxtSaldoFinal.Text(), "250,00");
     EXPECT_EQ(d->utxtDiferenca.Text(), "0,00");
     // Its header bar across the window's top, the fields under it.
-    const QWidget* janela = uiqt::WindowOf(*d);
-    const QWidget* barra = uiqt::WidgetOf(d->lblTitulo);
-    ASSERT_TRUE(janela && barra);
-    EXPECT_EQ(barra->pos(), QPoint(0, 0));
-    EXPECT_EQ(barra->geometry().right() + 1, janela->width());
-    // The bar's ends, clear of its centred caption, are of the bar's colour,
-    // not the window's white.
-    const QImage imagem = const_cast<QWidget*>(janela)->grab().toImage();
-    for (const int x : {2, barra->width() - 3})
-        EXPECT_NE(QColor(imagem.pixel(x, barra->height() / 2)), QColor(Qt::white)) << x;
-    EXPECT_GE(uiqt::WidgetOf(d->lblPortador)->y(), barra->geometry().bottom());
+    EXPECT_EQ(uiqt::test::HeaderBar(*d, d->lblTitulo), "");
     EXPECT_TRUE(uiqt::SaveFormPicture(*d, PastaFiguras() / "frm_edi_fechamento_caixa_conciliado.png"));
     d->Unload();
     janelas.ProcessEvents();

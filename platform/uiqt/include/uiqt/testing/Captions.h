@@ -5,6 +5,7 @@
 //
 //     EXPECT_EQ(uiqt::test::CaptionOver(*tela, "Campo", tela->cbo_campo, &tela->cbo_criterio), "");
 //     EXPECT_EQ(uiqt::test::CaptionUnder(*tela, "F5", tela->ubCancelar), "");
+//     EXPECT_EQ(uiqt::test::HeaderBar(*tela, tela->lblTitulo), "");
 
 #include <ui/Control.h>
 #include <ui/Form.h>
@@ -26,5 +27,10 @@ std::string CaptionOver(const ui::Form& form, std::string_view caption, const ui
 // middle within a few pixels of the control's, its line starting at most 8
 // pixels under the control's bottom.
 std::string CaptionUnder(const ui::Form& form, std::string_view caption, const ui::Control& control);
+// "" when the label draws as its borderless window's header bar: at the
+// window's top-left corner, across the window's whole width, its two ends
+// (clear of its caption) of a colour other than the window's, and every
+// other shown control of the window under it. Otherwise what is wrong.
+std::string HeaderBar(const ui::Form& form, const ui::Control& bar);
 
 }  // namespace uiqt::test
