@@ -51,8 +51,10 @@ cadastro_grupo_personalizado::cadastro_grupo_personalizado()
     };
     LigaExclusaoDaGrade(uGradeGruposPersonalizado, [this](int linha) {
         if (!ConfirmaExclusao()) return false;
+        // The row shown is a group of the type the grid lists, whatever
+        // the type box holds since.
         return ExclusaoGrupoPersonalizado(Numero(uGradeGruposPersonalizado.CellText(linha, kIdGrupoDoTipo)),
-                                          Numero(utxtIdentificador.Text()));
+                                          tipoListado_);
     });
 }
 

@@ -250,6 +250,25 @@ TEST_F(GruposPersonalizadosTest, DeleteKeepsAGroupInUse) {
     EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("Identificador")), "10,12");
 }
 
+// The Delete key deletes the group of the row shown, of the type the grid
+// lists, also with another type typed in the box and left by Tab.
+TEST_F(GruposPersonalizadosTest, DeleteTakesTheRowsGroupWithAnotherTypeTyped) {
+    auto t = Abre<cadastro_grupo_personalizado>();
+    auto& grade = t->uGradeGruposPersonalizado;
+    Digita(*t, t->utxtIdentificador, "1");
+    ui::user::Focus(t->utxtIdentificador);
+    t->utxtIdentificador.UserSetText("2");
+    ui::user::Focus(grade);
+    caixas->Clear();
+    Responde(dlg::vbYes);
+    int linha = grade.RowBase();
+    while (grade.CellText(linha, "Identificador") != "11") ++linha;
+    ui::user::DeleteRow(grade, linha);
+    EXPECT_EQ(Caixas(), "Deseja realmente realizar a exclusão? (32)");
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("Identificador")), "10");
+    EXPECT_EQ(Grupos(), "10,1,NORTE|20,2,GRANDE");
+}
+
 // Enter and Down pass over what cannot take the focus and go round at the
 // last control; Esc goes round the other way.
 TEST_F(GruposPersonalizadosTest, TheFocusMoverSkipsDisabledBoxesAndGoesRound) {
