@@ -766,7 +766,7 @@ bool movimento_pedido_mercadoria::CabecalhoConfirmado() {
     // no supplier and no billing form).
     CodigoComNome* const caixas[] = {&caixaFornecedor_, &caixaComprador_, &caixaForma_, &caixaTransportadora_};
     for (CodigoComNome* caixa : caixas)
-        if (!caixa->SemCodigo() && !caixa->Confirmado()) return false;
+        if (!caixa->ConfirmadoSeHouver()) return false;
     auto mov = pedido_->Movimentacao();
     if (caixaFornecedor_.SemCodigo()) pedido_->DPFornecedor(std::make_shared<cDPfornecedor>());
     if (caixaComprador_.SemCodigo()) mov->DPFuncionario(std::make_shared<cDPFuncionario>());
@@ -781,7 +781,7 @@ void movimento_pedido_mercadoria::SaiDataSaida() {
             msk_datasaida.SetText(rt::CStr(cUtlGeral().MascaraData(msk_datasaida.Text())));
         // The lead time is the one of the supplier the box shows: a code
         // typed is looked up first, and one refused computes nothing.
-        if (!caixaFornecedor_.SemCodigo() && !caixaFornecedor_.Confirmado()) return;
+        if (!caixaFornecedor_.ConfirmadoSeHouver()) return;
         CalculaDataEntrega();
     });
 }
@@ -991,7 +991,7 @@ void movimento_pedido_mercadoria::ChamaTelaLancamento(const std::string& codigo)
     };
     // The dialog fills the item's taxes from the supplier's state: the
     // supplier the box shows, a code typed looked up first.
-    if (!caixaFornecedor_.SemCodigo() && !caixaFornecedor_.Confirmado()) return;
+    if (!caixaFornecedor_.ConfirmadoSeHouver()) return;
     auto itens = pedido_->Movimentacao()->ItemMovimentacao();
     std::shared_ptr<cDPItemMovimentacao> item;
     std::shared_ptr<face::frm_movimento_dados_produto> dialogo;

@@ -191,7 +191,7 @@ void frm_edi_fechamento_caixa_conciliado::Confimar() {
         // does: a code that names nothing is refused with the lookup's
         // message, and the name handed back is the code's own, never the one
         // an earlier lookup left. An empty box or 0 is the field check's.
-        if (!portador_.SemCodigo() && !portador_.Confirmado()) return;
+        if (!portador_.ConfirmadoSeHouver()) return;
         if (!VerificarCampos()) return;
         const auto portador = CodigoDaCaixa(utxtCodigoPortador, "Portador");
         if (!portador) return;

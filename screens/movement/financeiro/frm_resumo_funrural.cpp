@@ -206,7 +206,7 @@ void frm_resumo_funrural::Confirmar() {
     // does: one that names no account is refused and the dialog stays. An
     // account shown as the dialog opened (the store's default) or 0 is taken
     // as it stands.
-    if (!conta_.SemCodigo() && !conta_.Confirmado()) return;
+    if (!conta_.ConfirmadoSeHouver()) return;
     auto resultado = ObterObjetoTela();
     // A result that could not be built was reported: the dialog stays open
     // for the user to correct it, instead of closing as a cancel.

@@ -62,6 +62,9 @@ public:
     // As Confirmado, where the step cannot go on without a code: a box that
     // names no code is refused with falta (the box named), the focus on it.
     bool Informado(const std::string& falta);
+    // As Confirmado, where the step goes on without a code: a box that names
+    // none (empty, or 0) is taken as none, never looked up.
+    bool ConfirmadoSeHouver() { return SemCodigo() || Confirmado(); }
     // The lookup now running is the one before a step (Confirmado,
     // Informado), not Enter's: a lookup that moves the focus on after a find
     // leaves it where it is.

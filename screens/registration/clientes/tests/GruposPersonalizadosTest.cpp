@@ -179,25 +179,22 @@ TEST_F(GruposPersonalizadosTest, SaveStoresTheGroupsUnderTheTypeTheBoxNames) {
 
     // The type listed typed again saves; new groups of a type without any,
     // with another type typed before the save, go to that type.
+    // A new group added, type 2 typed over the box and the save pressed.
+    const auto adicionaESalvaEm2 = [&](const char* nome) {
+        ui::user::Type(t->utxtGrupoPersonalizado, nome);
+        ui::user::Click(t->ubtAdicionarGPersonalizado);
+        t->utxtIdentificador.SetText("");
+        ui::user::Type(t->utxtIdentificador, "2");
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        ui::user::PressKey(*t, ui::vbKeyF1);
+        EXPECT_EQ(Caixas(), "Grupo(s) personalizado(s) salvo(s) com sucesso! (64)");
+    };
     Digita(*t, t->utxtIdentificador, "3");
-    ui::user::Type(t->utxtGrupoPersonalizado, "MEDIO");
-    ui::user::Click(t->ubtAdicionarGPersonalizado);
-    t->utxtIdentificador.SetText("");
-    ui::user::Type(t->utxtIdentificador, "2");
-    caixas->Clear();
-    caixas->ExpectMsgBox();
-    ui::user::PressKey(*t, ui::vbKeyF1);
-    EXPECT_EQ(Caixas(), "Grupo(s) personalizado(s) salvo(s) com sucesso! (64)");
+    adicionaESalvaEm2("MEDIO");
     EXPECT_EQ(Grupos(), "10,1,NORTE|11,1,SUL|20,2,GRANDE|21,2,MEDIO");
     EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("Identificador")), "20,21");
-    ui::user::Type(t->utxtGrupoPersonalizado, "PEQUENO");
-    ui::user::Click(t->ubtAdicionarGPersonalizado);
-    t->utxtIdentificador.SetText("");
-    ui::user::Type(t->utxtIdentificador, "2");
-    caixas->Clear();
-    caixas->ExpectMsgBox();
-    ui::user::PressKey(*t, ui::vbKeyF1);
-    EXPECT_EQ(Caixas(), "Grupo(s) personalizado(s) salvo(s) com sucesso! (64)");
+    adicionaESalvaEm2("PEQUENO");
     EXPECT_EQ(Grupos(), "10,1,NORTE|11,1,SUL|20,2,GRANDE|21,2,MEDIO|22,2,PEQUENO");
 }
 

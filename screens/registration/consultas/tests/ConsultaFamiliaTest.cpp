@@ -356,12 +356,7 @@ TEST_F(ConsultaFamiliaTest, NothingTypedListsEveryBillingFormAndEveryProductLine
               "INSERT INTO grupo (codigo, nome, empresa, status) VALUES ('01', 'BEBIDAS', 3, 1), ('02', 'LIMPEZA', 3, 1); "
               "INSERT INTO tb_cad_linha_produto (pk_codigo, descricao, fk_grupo, inativo) VALUES "
               "(1, 'REFRIGERANTES', '01', 0), (2, NULL, '01', 0), (3, 'DETERGENTES', '02', 0)");
-    auto linhas = [](const ui::Grid& g, const char* coluna) {
-        std::string r;
-        for (int l = g.RowBase(); l < g.RowBase() + g.DataRowCount(); ++l)
-            r += (r.empty() ? "" : ",") + g.CellText(l, coluna);
-        return r;
-    };
+    auto linhas = [](const ui::Grid& g, const char* coluna) { return ColunaDaGrade(g, g.ColumnIndex(coluna)); };
     struct Caso {
         const char* campo;
         const char* criterio;
