@@ -99,6 +99,15 @@ bool CodigoComNome::Confirmado() {
     return false;
 }
 
+bool CodigoComNome::Devolvido(const std::string& codigo) {
+    if (rt::Trim(codigo).empty()) return false;
+    codigo_.SetText(codigo);
+    // Whatever the box held before, the code handed back is one to look up.
+    pendente_ = true;
+    limpaNome_();
+    return Confirmado();
+}
+
 bool CodigoComNome::Informado(const std::string& falta) {
     if (!SemCodigo()) return Confirmado();
     cErros().Alerta(falta, 48);

@@ -20,6 +20,9 @@
 // keeps that registration beside the box: it compares it with the box
 // (Nomeia) and never uses it in the box's place.
 //
+// A registration a dialog hands back goes in through Devolvido, never by
+// writing the box: it is looked up as a code typed.
+//
 // A code the screen writes (a registration loaded, a clearing, the
 // lookup's answer) or shows with its name is known and not looked up again,
 // and so is an empty box; a code typed stays to be looked up even once the
@@ -77,6 +80,15 @@ public:
     // reads it as another kind of code): the name goes, and the next use
     // looks it up again.
     void Esquece();
+    // A registration a registration dialog hands back (a "+" or "Novo"
+    // beside the box) after the screen is open: its code goes in the box
+    // and through the box's own lookup, as if typed, so that everything the
+    // lookup fills (the name, a grid of its rows, a list to choose from)
+    // follows it; the lookup runs as before a step (AntesDoPasso), so the
+    // focus stays where it is. An empty code, a dialog left without a
+    // registration, hands nothing back: no lookup, no message. False when
+    // nothing came back or the lookup refused it.
+    bool Devolvido(const std::string& codigo);
     // The box holds a code typed and not looked up yet.
     bool Pendente() const noexcept { return pendente_; }
     // The box names no code: empty, blanks, or zeros only.
