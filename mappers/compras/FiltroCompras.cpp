@@ -36,14 +36,28 @@ const std::vector<std::string>& ColunasFixas() {
 
 std::string JuncaoExtra(bool grupo, bool fornecedor, bool fabricante, std::string_view colunaLoja) {
     // A product's suppliers and manufacturers are each store's own: another
-    // store may buy the same product code from someone else.
+    // store may buy the same product code from someone else. The store is
+    // part of the join itself, so that a product with no tie of its own
+    // store comes with none, as "Omitir" expects, rather than vanishing.
     const std::string daLoja = std::string(colunaLoja) + " ";
     if (fabricante)
-        return " INNER JOIN fabricante_produtos FA ON FA.codigo_produto = PD.codigo AND FA.empresa = " + daLoja;
+        return " LEFT JOIN fabricante_produtos FA ON FA.codigo_produto = PD.codigo AND FA.empresa = " + daLoja;
     if (fornecedor)
-        return " INNER JOIN fornecedor_produtos FP ON FP.codigo_produto = PD.codigo AND FP.empresa = " + daLoja;
-    if (grupo) return " INNER JOIN grupo GP ON GP.codigo = PD.codigo_grupo ";
+        return " LEFT JOIN fornecedor_produtos FP ON FP.codigo_produto = PD.codigo AND FP.empresa = " + daLoja;
+    if (grupo) return " LEFT JOIN grupo GP ON GP.codigo = PD.codigo_grupo ";
     return "";
+}
+
+std::string VinculoPassa(bool fornecedor, bool fabricante, std::string_view colunaLoja, const cCondicao& condicao) {
+    if (!fabricante && !fornecedor) return "";
+    const char* tabela = fabricante ? "fabricante_produtos FA" : "fornecedor_produtos FP";
+    const char* alias = fabricante ? "FA" : "FP";
+    // The product left-joined to its ties: with none, the row still comes
+    // (its tie columns Null) and the condition's own "no value" branch
+    // decides, as in the listing's join.
+    return std::string("EXISTS (SELECT 1 FROM produto VPD LEFT JOIN ") + tabela + " ON " + alias +
+           ".codigo_produto = VPD.codigo AND " + alias + ".empresa = " + std::string(colunaLoja) +
+           " WHERE VPD.codigo = PD.codigo AND (" + condicao.Sql() + "))";
 }
 
 void ExigeColunasCompras(const std::shared_ptr<const cCondicao>& condicao) {

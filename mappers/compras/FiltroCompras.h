@@ -26,8 +26,21 @@ std::string ValorDaConsultaRapida(const dtoTelaAnaliseCompras& dto);
 // The join the filter's grouping needs; of several, manufacturer wins over
 // supplier and supplier over group. "" for none. The supplier and
 // manufacturer ties are those of the store in colunaLoja (a column of the
-// statement, such as "DP.fk_empresa").
+// statement, such as "DP.fk_empresa"). A left join: the filter alone
+// restricts, so "Omitir" keeps a product with no group (or one whose group
+// no row holds), no supplier or no manufacturer of the store, and a
+// selection or a range leaves it out. A product with two ties comes once a
+// tie: the read lists it once (DISTINCT, GROUP BY); a read that adds up a
+// product's rows takes VinculoPassa instead.
 std::string JuncaoExtra(bool grupo, bool fornecedor, bool fabricante, std::string_view colunaLoja);
+
+// The filter of a supplier or manufacturer kind as one term over the
+// product PD, for a read that adds up the product's rows: true when one of
+// the store's ties of the product passes the condition, or, with none, the
+// product alone (the ties' columns Null) passes it. Manufacturer wins over
+// supplier, as in JuncaoExtra; "" when neither (the group's join is one row
+// a product).
+std::string VinculoPassa(bool fornecedor, bool fabricante, std::string_view colunaLoja, const cCondicao& condicao);
 
 // The caller's condition, or PD.codigo > '0' (every product) when it is
 // none or empty. A condition over any column but the fixed ones is refused

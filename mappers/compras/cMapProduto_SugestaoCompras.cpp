@@ -179,28 +179,24 @@ bool cMapProduto::ObtendoVendaPeriodoAnaliseCompra(dtoTelaCalcSugestaoCompras& d
         auto& u = Utl();
         const rt::Date inicio = compras::PrimeiroDia(dto.PeriodoInicial);
         const rt::Date aposFinal = rt::DateAdd("m", 1, compras::PrimeiroDia(dto.PeriodoFinal));
-        // The ties are those of the selling store. A supplier filter goes
-        // through a correlated sub-query, so that a product of several
-        // suppliers is counted once.
-        const std::string juncao = compras::JuncaoExtra(dto.PesquisaPorGrupo, dto.PesquisaPorFornecedor,
-                                                        dto.PesquisaPorFabricante, "MNFS.empresa");
-        const bool porFornecedor = juncao.find(" FP ") != std::string::npos;
+        // The ties are those of the selling store. A supplier or
+        // manufacturer filter goes through a correlated sub-query, so that a
+        // product of several suppliers or manufacturers has its sales
+        // counted once; a product has one group, joined.
+        const std::string vinculo = compras::VinculoPassa(dto.PesquisaPorFornecedor, dto.PesquisaPorFabricante,
+                                                          "MNFS.empresa", *dto.Condicao);
         std::string sql =
             "SELECT MNFS.codigo_do_produto, SUM(MNFS.quantidade) AS quantidade "
             "FROM movimento_nota_fiscal_saida MNFS "
             "INNER JOIN movimento_cabecalho_nota_fiscal_saida MCNFS ON MCNFS.empresa = MNFS.empresa "
             "AND MCNFS.sequencia = MNFS.sequencia "
             "INNER JOIN produto PD ON PD.codigo = MNFS.codigo_do_produto AND PD.inativo = 0 ";
-        if (!porFornecedor) sql += juncao;
+        if (vinculo.empty()) sql += compras::JuncaoExtra(dto.PesquisaPorGrupo, false, false, "MNFS.empresa");
         sql += u.sqlNumero("WHERE ", 2, "MCNFS.empresa = ", dto.Empresa()->Codigo) +
                " AND MCNFS.data_de_emissao >= " + u.preparaData(inicio) +
                " AND MCNFS.data_de_emissao < " + u.preparaData(aposFinal) +
                " AND MCNFS.desconto_fidelidade = 0 AND MCNFS.saida_dev = 'S' AND ";
-        if (porFornecedor)
-            sql += "EXISTS (SELECT 1 FROM fornecedor_produtos FP WHERE FP.codigo_produto = PD.codigo AND "
-                   "FP.empresa = MNFS.empresa AND (" + dto.Condicao->Sql() + "))";
-        else
-            sql += "(" + dto.Condicao->Sql() + ")";
+        sql += vinculo.empty() ? "(" + dto.Condicao->Sql() + ")" : vinculo;
         sql += " GROUP BY MNFS.codigo_do_produto";
         auto rs = Consulta(sql);
         if (!rs) return false;
