@@ -15,6 +15,8 @@
 #include <rt/Strings.h>
 #include <ui/Keys.h>
 
+#include <utility>
+
 namespace {
 
 constexpr const char* kSelVinculo = "Sel";
@@ -198,13 +200,28 @@ bool grupo_personalizado_cliente::ObterTipoGrupoPersonalizado(const std::string&
         if (chave <= 0) return false;
         utxtIdTipoGrupoPersonalizado.SetText(tipo.codigo);
         utxtTipoGrupoPersonalizado.SetText(tipo.nome);
+        auto& lista = ucboGrupoPersonalizado;
+        const int32_t escolhido =
+            lista.ListIndex() >= 0 && tipoDaLista_ == chave ? lista.ItemData(lista.ListIndex()) : 0;
         auto mapa = cCrdCadastros().CrieMapGrupoPersonalizado();
         auto grupos = mapa ? mapa->ObterGruposPersonalizadosPorTipo(chave) : nullptr;
-        ucboGrupoPersonalizado.Clear();
+        lista.Clear();
         for (int32_t i = 1; grupos && i <= grupos->Count(); ++i)
             if (auto g = grupos->ItemAs<cDPGrupoPersonalizado>(rt::Variant(i)))
-                ucboGrupoPersonalizado.AddItem(g->NomeGrupoPersonalizado, g->Identificador);
-        if (ucboGrupoPersonalizado.ListCount() > 0) ucboGrupoPersonalizado.SetListIndex(0);
+                lista.AddItem(g->NomeGrupoPersonalizado, g->Identificador);
+        tipoDaLista_ = chave;
+        if (lista.ListCount() == 0) return true;
+        // Enter shows the first group before anything is added. Before a
+        // step (or a type handed back) the clerk has not seen this list: a
+        // group chosen from the same type's list stays chosen, otherwise
+        // the choice waits for the clerk.
+        if (!tipo_.AntesDoPasso()) {
+            lista.SetListIndex(0);
+        } else if (const int i = escolhido > 0 ? lista.IndexOfItemData(escolhido) : -1; i >= 0) {
+            lista.SetListIndex(i);
+        } else {
+            aEscolher_ = true;
+        }
         return true;
     });
 }
@@ -240,7 +257,15 @@ bool grupo_personalizado_cliente::VerificaDadosGrade() {
 
 void grupo_personalizado_cliente::AdicionarDadosDaTelaNaGrade() {
     Protege("AdicionarDadosDaTelaNaGrade", [&] {
-        if (!ClienteDaGrade() || !tipo_.Confirmado() || !ValidaCampos() || !VerificaDadosGrade()) return;
+        aEscolher_ = false;
+        if (!ClienteDaGrade() || !tipo_.Confirmado()) return;
+        // The type typed was looked up now and its groups listed: nothing
+        // is added until the clerk has chosen one of them.
+        if (std::exchange(aEscolher_, false)) {
+            ucboGrupoPersonalizado.SetFocus();
+            return;
+        }
+        if (!ValidaCampos() || !VerificaDadosGrade()) return;
         const std::string grupo = ucboGrupoPersonalizado.Text();
         const int indice = mdl_migrado::ObterIndiceComboUC(ucboGrupoPersonalizado, grupo);
         uGradeGrupoPersonalizado.AddRow({"False", std::to_string(Numero(utxtIdTipoGrupoPersonalizado.Text())),
@@ -278,12 +303,11 @@ bool grupo_personalizado_cliente::ExclusaoGrupoPersonalizado(int32_t grupo, int3
     });
 }
 
-// The group list is refilled only by Enter in the type box.
+// The type saved there goes through the type box's lookup, which lists its
+// groups; a screen left without a save hands back key 0, which is none.
 void grupo_personalizado_cliente::CadastroTipo() {
     auto tipo = cDisplayCadastros().CadastroTipoGrupoPersonalizado();
-    if (!tipo || tipo->IdTipoGrupoPersonalizado <= 0) return;
-    utxtIdTipoGrupoPersonalizado.SetText(std::to_string(tipo->IdTipoGrupoPersonalizado));
-    utxtTipoGrupoPersonalizado.SetText(tipo->NomeTipoGrupoPersonalizado);
+    tipo_.Devolvido(tipo ? std::to_string(tipo->IdTipoGrupoPersonalizado) : std::string());
 }
 
 void grupo_personalizado_cliente::LimpaCampos() {

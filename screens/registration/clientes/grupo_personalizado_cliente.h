@@ -67,7 +67,9 @@ private:
     // typed over it is looked up and its links listed, and the step goes no
     // further (false); one that names nothing is refused.
     bool ClienteDaGrade();
-    // Whether the type was found (its groups then fill the list).
+    // Whether the type was found (its groups then fill the list: Enter
+    // chooses the first, a lookup before a step leaves the choice to the
+    // clerk unless the group chosen is one of them).
     bool ObterTipoGrupoPersonalizado(const std::string& codigo);
     bool ValidaCampos();
     // True when no row of the grid holds the type in the type box.
@@ -85,9 +87,14 @@ private:
     // the link of the row shown.
     int32_t cliente_ = 0;
     std::string nomeCliente_;
+    // The type whose groups the list holds (0: none yet).
+    int32_t tipoDaLista_ = 0;
+    // A lookup before a step listed groups the clerk has not chosen from.
+    bool aEscolher_ = false;
     CodigoComNome clienteCaixa_{*this, utxtIdCliente, utxtNomeCliente, [this] { return ProcuraCliente(false); },
                                 "Cliente não localizado ou inativo no sistema!"};
-    // A type typed and not looked up is looked up before "+" adds its group.
+    // A type typed and not looked up is looked up before "Adicionar" adds
+    // its group; the type "+" saves comes back through it.
     CodigoComNome tipo_{*this, utxtIdTipoGrupoPersonalizado, utxtTipoGrupoPersonalizado,
                         [this] { return ObterTipoGrupoPersonalizado(utxtIdTipoGrupoPersonalizado.Text()); }};
 };

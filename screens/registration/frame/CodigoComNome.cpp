@@ -100,7 +100,8 @@ bool CodigoComNome::Confirmado() {
 }
 
 bool CodigoComNome::Devolvido(const std::string& codigo) {
-    if (rt::Trim(codigo).empty()) return false;
+    // A dialog left without a save hands back its empty registration, key 0.
+    if (Forma(codigo).empty()) return false;
     codigo_.SetText(codigo);
     // Whatever the box held before, the code handed back is one to look up.
     pendente_ = true;

@@ -85,9 +85,10 @@ public:
     // and through the box's own lookup, as if typed, so that everything the
     // lookup fills (the name, a grid of its rows, a list to choose from)
     // follows it; the lookup runs as before a step (AntesDoPasso), so the
-    // focus stays where it is. An empty code, a dialog left without a
-    // registration, hands nothing back: no lookup, no message. False when
-    // nothing came back or the lookup refused it.
+    // focus stays where it is. A code that names none (empty, blanks,
+    // zeros: a dialog left without a registration hands back key 0) hands
+    // nothing back: no lookup, no picker, no message. False when nothing
+    // came back or the lookup refused it.
     bool Devolvido(const std::string& codigo);
     // The box holds a code typed and not looked up yet.
     bool Pendente() const noexcept { return pendente_; }

@@ -62,6 +62,36 @@ protected:
         return Linhas("SELECT pk_grupo_personalizado_cliente, fk_grupo_personalizado, fk_cliente "
                       "FROM tb_grupo_personalizado_cliente ORDER BY 1");
     }
+    // The entries of a list, in order, joined by ",".
+    static std::string Itens(const ui::ComboBox& lista) {
+        std::string r;
+        for (int i = 0; i < lista.ListCount(); ++i) r += (i ? "," : "") + lista.List(i);
+        return r;
+    }
+    // The type screen the next "+" opens: the type picked with its search
+    // (F1) when given, the name typed over and saved (F2) when given, then
+    // the screen left (F5).
+    void NoCadastroDoTipo(std::string nome, std::string pesquisado = {}) {
+        telas->ExpectModal<cadastro_grupo_personalizado_tipo>(
+            "cadastro_grupo_personalizado_tipo", [this, nome, pesquisado](cadastro_grupo_personalizado_tipo& s) {
+                if (!pesquisado.empty()) {
+                    telas->ExpectModal<frm_consulta_cadastros>("frm_consulta_cadastros", [&](frm_consulta_cadastros& f) {
+                        ui::user::Type(f.utxtCondicao, pesquisado);
+                        ui::user::Click(f.ubBuscar);
+                        ui::user::ClickCell(f.ufgListagem, f.ufgListagem.RowBase(), 0);
+                        ui::user::Click(f.ubEscolher);
+                    });
+                    ui::user::PressKey(s, ui::vbKeyF1);
+                }
+                if (!nome.empty()) {
+                    s.utxtTipoGrupoPersonalizado.SetText("");
+                    ui::user::Type(s.utxtTipoGrupoPersonalizado, nome);
+                    caixas->ExpectMsgBox();
+                    ui::user::PressKey(s, ui::vbKeyF2);
+                }
+                ui::user::PressKey(s, ui::vbKeyF5);
+            });
+    }
 };
 
 // --- The groups of a type ---
@@ -479,6 +509,126 @@ TEST_F(GruposPersonalizadosTest, TheTypeScreenHandsTheSavedTypeToTheClientScreen
         ui::user::Click(t->ubtCadastroTipoGrupoPersonalizado);
         EXPECT_EQ(t->utxtIdTipoGrupoPersonalizado.Text(), "4");
         EXPECT_EQ(t->utxtTipoGrupoPersonalizado.Text(), "CANAL");
+    }
+}
+
+// The type "+" saves comes back through the type box's lookup: the list
+// offers that type's groups, never those of the type listed before, so a
+// group of a type the client is in is not stored a second time under the
+// new one.
+TEST_F(GruposPersonalizadosTest, TheTypeHandedBackListsItsOwnGroupsAndTheClientHoldsOneGroupOfEachType) {
+    auto t = Abre<grupo_personalizado_cliente>([](grupo_personalizado_cliente& s) { s.lngIdCliente = 12; });
+    auto& grade = t->uGradeGrupoPersonalizado;
+    Digita(*t, t->utxtIdTipoGrupoPersonalizado, "1");
+    ASSERT_EQ(Itens(t->ucboGrupoPersonalizado), "NORTE,SUL");
+    ui::user::ChooseItem(t->ucboGrupoPersonalizado, "SUL");
+
+    NoCadastroDoTipo("CANAL");
+    ui::user::Click(t->ubtCadastroTipoGrupoPersonalizado);
+    EXPECT_EQ(t->utxtIdTipoGrupoPersonalizado.Text() + "/" + t->utxtTipoGrupoPersonalizado.Text(), "4/CANAL");
+    EXPECT_EQ(Itens(t->ucboGrupoPersonalizado), "");
+    EXPECT_EQ(t->ActiveControl(), &t->ubtCadastroTipoGrupoPersonalizado);
+    caixas->Clear();
+    caixas->ExpectMsgBox();
+    ui::user::Click(t->ubtAdicionarGPersonalizado);
+    EXPECT_EQ(Caixas(), "Grupo Personalizado invalido!  (48)");
+    caixas->Clear();
+    caixas->ExpectMsgBox();
+    ui::user::PressKey(*t, ui::vbKeyF1);
+    EXPECT_EQ(Caixas(), "Grupos personalizados do cliente salvos com sucesso! (64)");
+    EXPECT_EQ(Vinculos(), "100,10,12");
+
+    // A type with groups, picked there and renamed, comes back with its
+    // groups listed and none chosen: the clerk chooses.
+    NoCadastroDoTipo("PORTE LOJA", "PORTE");
+    ui::user::Click(t->ubtCadastroTipoGrupoPersonalizado);
+    EXPECT_EQ(t->utxtIdTipoGrupoPersonalizado.Text() + "/" + t->utxtTipoGrupoPersonalizado.Text(), "2/PORTE LOJA");
+    EXPECT_EQ(Itens(t->ucboGrupoPersonalizado), "GRANDE");
+    EXPECT_EQ(t->ucboGrupoPersonalizado.Text(), "");
+    ui::user::ChooseItem(t->ucboGrupoPersonalizado, "GRANDE");
+    ui::user::Click(t->ubtAdicionarGPersonalizado);
+    caixas->Clear();
+    caixas->ExpectMsgBox();
+    ui::user::PressKey(*t, ui::vbKeyF1);
+    EXPECT_EQ(Vinculos(), "100,10,12|101,20,12");
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("NomeGrupo")), "NORTE,GRANDE");
+}
+
+// A type screen left without a save hands nothing back: no lookup, no
+// picker, no message, and the boxes, the list and the group chosen stay.
+TEST_F(GruposPersonalizadosTest, ATypeScreenLeftWithoutASaveHandsNothingBack) {
+    struct Caso {
+        const char* antes;  // the type looked up before the "+" (nullptr: none)
+        const char* escolhido;
+        const char* caixas;  // type code/name, the list, the group chosen
+    };
+    const Caso casos[] = {
+        {nullptr, "", "0///"},
+        {"1", "SUL", "1/REGIAO/NORTE,SUL/SUL"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.antes ? c.antes : "sem tipo");
+        auto t = Abre<grupo_personalizado_cliente>([](grupo_personalizado_cliente& s) { s.lngIdCliente = 12; });
+        if (c.antes) Digita(*t, t->utxtIdTipoGrupoPersonalizado, c.antes);
+        if (*c.escolhido) ui::user::ChooseItem(t->ucboGrupoPersonalizado, c.escolhido);
+        caixas->Clear();
+        NoCadastroDoTipo("");
+        ui::user::Click(t->ubtCadastroTipoGrupoPersonalizado);
+        EXPECT_EQ(Caixas(), "");
+        EXPECT_EQ(t->utxtIdTipoGrupoPersonalizado.Text() + "/" + t->utxtTipoGrupoPersonalizado.Text() + "/" +
+                      Itens(t->ucboGrupoPersonalizado) + "/" + t->ucboGrupoPersonalizado.Text(),
+                  c.caixas);
+        t->Unload();
+    }
+}
+
+// A type typed and left by Tab is looked up by "Adicionar", which lists its
+// groups and stops there, the focus on the list: nothing is added until the
+// clerk has chosen, and the group chosen is the one added. A group chosen
+// from the same type's list stays chosen.
+TEST_F(GruposPersonalizadosTest, AddingATypeLeftByTabWaitsForTheClerksChoiceOfItsGroups) {
+    struct Caso {
+        const char* antes;      // the type looked up by Enter first (nullptr: none)
+        const char* escolhido;  // the group chosen then
+        const char* digitado;   // the type typed and left by Tab
+        bool espera;            // "Adicionar" stops at the list
+        const char* grupo;      // the group chosen after it (nullptr: none)
+        const char* guardado;   // the client's group stored at the end
+    };
+    const Caso casos[] = {
+        {nullptr, "", "1", true, "SUL", "11"},
+        {"2", "GRANDE", "1", true, "SUL", "11"},
+        {"1", "SUL", "1", false, nullptr, "11"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.antes ? c.antes : "sem tipo") + " " + c.escolhido + " > " + c.digitado);
+        Db().Exec("DELETE FROM tb_grupo_personalizado_cliente WHERE fk_cliente = 13");
+        auto t = Abre<grupo_personalizado_cliente>([](grupo_personalizado_cliente& s) { s.lngIdCliente = 13; });
+        auto& grade = t->uGradeGrupoPersonalizado;
+        auto& lista = t->ucboGrupoPersonalizado;
+        if (c.antes) Digita(*t, t->utxtIdTipoGrupoPersonalizado, c.antes);
+        if (*c.escolhido) ui::user::ChooseItem(lista, c.escolhido);
+        t->utxtIdTipoGrupoPersonalizado.SetText("");
+        ui::user::Type(t->utxtIdTipoGrupoPersonalizado, c.digitado);
+        ui::user::Tab(*t);
+        caixas->Clear();
+        ui::user::Click(t->ubtAdicionarGPersonalizado);
+        EXPECT_EQ(Caixas(), "");
+        if (c.espera) {
+            EXPECT_EQ(t->utxtTipoGrupoPersonalizado.Text(), "REGIAO");
+            EXPECT_EQ(grade.DataRowCount(), 0);
+            EXPECT_EQ(Itens(lista), "NORTE,SUL");
+            EXPECT_EQ(lista.Text(), "");
+            EXPECT_EQ(t->ActiveControl(), &lista);
+            ui::user::ChooseItem(lista, c.grupo);
+            ui::user::Click(t->ubtAdicionarGPersonalizado);
+        }
+        EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("IdGrupo")), c.guardado);
+        caixas->ExpectMsgBox();
+        ui::user::PressKey(*t, ui::vbKeyF1);
+        EXPECT_EQ(Linhas("SELECT fk_grupo_personalizado FROM tb_grupo_personalizado_cliente WHERE fk_cliente = 13"),
+                  c.guardado);
+        t->Unload();
     }
 }
 
