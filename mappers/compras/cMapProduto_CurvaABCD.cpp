@@ -165,10 +165,14 @@ bool cMapProduto::ObtemDadosCURVAABC(dtoTelaRelCurvaABCD& dto, const std::vector
                             "LEFT JOIN funcionario FU ON FU.codigo = MCNFS.codigo_do_vendedor WHERE (" +
                             c + ") AND " + (dto.Condicao ? dto.Condicao->Sql() : std::string("TRUE")) + ")";
             else if (dto.TipoFiltro == "Por Fornecedor")
-                // The store's own ties: another store may buy the same
-                // product from that supplier.
-                restricao = " AND CT.codigo_do_produto IN (SELECT FP.codigo_produto FROM fornecedor_produtos FP " +
-                            u.sqlNumero("WHERE ", 2, "FP.empresa = ", empresa) + " AND (" + c + "))";
+                // The store's own ties, left-joined to the product: another
+                // store may buy the same product from that supplier, and a
+                // product the store buys from no one meets the condition
+                // with no supplier ("Omitir" keeps it). Its sums are read
+                // once, whatever its ties.
+                restricao = " AND CT.codigo_do_produto IN (SELECT PDF.codigo FROM produto PDF LEFT JOIN "
+                            "fornecedor_produtos FP ON FP.codigo_produto = PDF.codigo AND " +
+                            u.sqlNumero("", 2, "FP.empresa = ", empresa) + " WHERE (" + c + "))";
             else
                 restricao = " AND (" + c + ")";
         }

@@ -4,6 +4,7 @@
 #include <mappers/frame/LinhasEmCursor.h>
 
 #include <core/cColecaoMetaDados.h>
+#include <core/cUtlGeral.h>
 #include <domain/estoque/cDPBalanco.h>
 #include <domain/estoque/cDPItemBalanco.h>
 #include <domain/produtos/cDPProduto.h>
@@ -72,25 +73,34 @@ std::string cMapItemBalanco::SQLBalanco(const cDPBalanco& balanco, std::string* 
         }
     }
     std::string filtro;
-    std::string juncoes;
     if (condicao && !condicao->Vazia()) {
         const std::string sql = condicao->Sql();
+        const std::string empresa = cUtlGeral().sqlNumero("", 2, "", balanco.DPEmpresa()->Codigo);
+        // The supplier and manufacturer ties are read beside the product in
+        // a sub-query, left-joined: a product with no tie of the store, or
+        // tied to a code no registration holds, meets the condition with no
+        // value ("Omitir" keeps it), and one with two ties is still one item
+        // of the count, read once.
+        std::string lacos;
+        if (Usa(*condicao, [](const std::string& c) { return ComPrefixo(c, "fo."); }))
+            lacos += " LEFT JOIN fornecedor_produtos FP ON FP.empresa = " + empresa +
+                     " AND FP.codigo_produto = PDL.codigo LEFT JOIN fornecedor FO ON FO.codigo = FP.codigo_fornecedor";
+        if (Usa(*condicao, [](const std::string& c) { return ComPrefixo(c, "cf."); }))
+            // The store's own manufacturer of the code: each store numbers its
+            // manufacturers.
+            lacos += " LEFT JOIN fabricante_produtos FAP ON FAP.empresa = " + empresa +
+                     " AND FAP.codigo_produto = PDL.codigo LEFT JOIN cadastro_fabricante CF ON CF.empresa = "
+                     "FAP.empresa AND CF.codigo = FAP.codigo_fabricante";
         // The bar-code search: the products whose bar codes in the count's
         // store match (each store registers bar codes of its own).
         if (Usa(*condicao, [](const std::string& c) { return c.find("codigo_barras") != std::string::npos; }))
             filtro = " AND PD.codigo IN (SELECT CB.codigo FROM codigo_barras CB WHERE CB.empresa = TIC.fk_empresa AND (" +
                      sql + ") GROUP BY CB.codigo)";
+        else if (!lacos.empty())
+            filtro = " AND EXISTS (SELECT 1 FROM produto PDL" + lacos + " WHERE PDL.codigo = PD.codigo AND (" + sql +
+                     "))";
         else
             filtro = " AND (" + sql + ")";
-        if (Usa(*condicao, [](const std::string& c) { return ComPrefixo(c, "fo."); }))
-            juncoes += " INNER JOIN fornecedor_produtos FP ON FP.empresa = TIC.fk_empresa AND FP.codigo_produto = "
-                       "PD.codigo INNER JOIN fornecedor FO ON FO.codigo = FP.codigo_fornecedor";
-        if (Usa(*condicao, [](const std::string& c) { return ComPrefixo(c, "cf."); }))
-            // The store's own manufacturer of the code: each store numbers its
-            // manufacturers.
-            juncoes += " INNER JOIN fabricante_produtos FAP ON FAP.empresa = TIC.fk_empresa AND "
-                       "FAP.codigo_produto = PD.codigo INNER JOIN cadastro_fabricante CF ON CF.empresa = "
-                       "FAP.empresa AND CF.codigo = FAP.codigo_fabricante";
     }
     // The product and its item after the chosen order: items of one group
     // or brand came in no set order, and a cursor gives them in another.
@@ -110,7 +120,7 @@ std::string cMapItemBalanco::SQLBalanco(const cDPBalanco& balanco, std::string* 
             "FROM tb_item_balanco TIC INNER JOIN tb_balanco TB ON TB.fk_empresa = TIC.fk_empresa AND TB.pk_balanco = "
             "TIC.fk_balanco INNER JOIN produto PD ON PD.codigo = TIC.fk_produto LEFT JOIN grupo GP ON GP.codigo = "
             "PD.codigo_grupo INNER JOIN estoque ES ON ES.empresa = TIC.fk_empresa AND ES.codigo_do_produto = "
-            "PD.codigo" + juncoes + " WHERE TIC.fk_empresa = " + std::to_string(balanco.DPEmpresa()->Codigo) +
+            "PD.codigo WHERE TIC.fk_empresa = " + std::to_string(balanco.DPEmpresa()->Codigo) +
             " AND TIC.fk_balanco = " + std::to_string(balanco.IDBalanco) + " AND TB.situacao = " +
             std::to_string(static_cast<int32_t>(balanco.Situacao)) + filtro +
             " GROUP BY PD.codigo_barras, PD.subcodigo, PD.codigo, PD.descricao, PD.marca, PD.unidade, PD.embalagem, "

@@ -299,6 +299,67 @@ TEST_F(RelatorioBalanco, AProductWithoutARegisteredGroupPrintsUnderAnEmptyGroup)
     EXPECT_EQ(p.Texts("txtTotalItens"), (Textos{"2", "2"}));
 }
 
+// By supplier and by manufacturer, over the store's own ties: A is tied to
+// two (12 and 13; 4 and 5), B to 12 (4) alone, C to 13 (5), D to 14 (6);
+// G has no tie in this store (store 1 ties it to 12 and 4) and H is tied to
+// codes no registration of this store holds (99; 98, store 1's own). An
+// omitted code leaves out B alone; a selection or a range leaves out G and
+// H; A prints once, its count once, whatever its ties.
+TEST_F(RelatorioBalanco, SupplierAndManufacturerFiltersKeepAProductWithNoTieAndGiveItOnce) {
+    Db().Exec(
+        "DELETE FROM fornecedor_produtos; DELETE FROM fabricante_produtos; DELETE FROM cadastro_fabricante; "
+        "DELETE FROM fornecedor WHERE codigo IN (12, 13, 14, 98, 99); "
+        "INSERT INTO fornecedor (codigo, empresa, razao_social) VALUES (12, 3, 'DISTRIBUIDORA SUL'), "
+        "(13, 3, 'ATACADO NORTE'), (14, 3, 'CENTRAL'); "
+        "INSERT INTO cadastro_fabricante (empresa, codigo, nome_fabricante) VALUES (3, 4, 'METALURGICA'), "
+        "(3, 5, 'FUNDICAO'), (3, 6, 'BEBIDAS SA'), (1, 4, 'OUTRA'), (1, 98, 'SO DA LOJA 1'); "
+        "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor) VALUES "
+        "('A', 3, 12), ('A', 3, 13), ('B', 3, 12), ('C', 3, 13), ('D', 3, 14), ('G', 1, 12), ('H', 3, 99); "
+        "INSERT INTO fabricante_produtos (codigo_produto, empresa, codigo_fabricante) VALUES "
+        "('A', 3, 4), ('A', 3, 5), ('B', 3, 4), ('C', 3, 5), ('D', 3, 6), ('G', 1, 4), ('H', 3, 98); "
+        "INSERT INTO produto (codigo, subcodigo, descricao, unidade, codigo_grupo, marca, codigo_barras) VALUES "
+        "('G', 6, 'GRAMPO', 'UN', '01', 'TUPY', '7890007'), ('H', 5, 'HASTE', 'UN', '01', 'TUPY', '7890008'); "
+        "INSERT INTO estoque (empresa, codigo_do_produto, codigo_do_grupo, quantidade) VALUES "
+        "(3, 'G', '01', 2), (3, 'H', '01', 6); "
+        "INSERT INTO tb_item_balanco (pk_itembalanco, fk_empresa, fk_balanco, fk_produto, estoque_do_dia, "
+        "contagem_total, diferenca_estoque) VALUES (5, 3, 7, 'G', 2, 3, 1), (6, 3, 7, 'H', 6, 6, 0)");
+    struct Caso {
+        const char* tipo;
+        ui::OptionButton lst_balanco::*opcao;
+        Textos entradas;
+        Textos codigos;
+        Textos contagens;
+    };
+    const Textos omitido{"A", "C", "D", "H", "G"}, contagensOmitido{"12,500", "5,000", "4,000", "6,000", "3,000"};
+    const Textos escolhidos{"A", "B", "C"}, contagensEscolhidos{"12,500", "5,000", "5,000"};
+    const Textos faixa{"A", "B", "C", "D"}, contagensFaixa{"12,500", "5,000", "5,000", "4,000"};
+    const Caso casos[] = {
+        {"Por Fornecedor", &lst_balanco::opt_omitir, {"12 - DISTRIBUIDORA SUL"}, omitido, contagensOmitido},
+        {"Por Fornecedor", &lst_balanco::opt_selecao, {"12 - DISTRIBUIDORA SUL", "13 - ATACADO NORTE"}, escolhidos,
+         contagensEscolhidos},
+        {"Por Fornecedor", &lst_balanco::opt_inicial_final, {"12 - DISTRIBUIDORA SUL", "14 - CENTRAL"}, faixa,
+         contagensFaixa},
+        {"Por Fabricante", &lst_balanco::opt_omitir, {"4 - METALURGICA"}, omitido, contagensOmitido},
+        {"Por Fabricante", &lst_balanco::opt_selecao, {"4 - METALURGICA", "5 - FUNDICAO"}, escolhidos,
+         contagensEscolhidos},
+        {"Por Fabricante", &lst_balanco::opt_inicial_final, {"4 - METALURGICA", "6 - BEBIDAS SA"}, faixa,
+         contagensFaixa},
+    };
+    Abre();
+    Escolhe(tela->cbo_balancosexecutados, "BALANÇO ANUAL 01/03/2024 - 02/03/2024");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.entradas.front());
+        Escolhe(tela->cbo_selecionar, c.tipo);
+        ui::user::Click((*tela).*c.opcao);
+        tela->list_filtros.Clear();
+        for (const std::string& e : c.entradas) tela->list_filtros.AddItem(e);
+        const rpt::Page p = PrimeiraPaginaImpressa();
+        EXPECT_EQ(p.Texts("Codigo"), c.codigos);
+        EXPECT_EQ(p.Texts("Contagem"), c.contagens);
+        EXPECT_EQ(p.Texts("txtTotalItens"), Textos{std::to_string(c.codigos.size())});
+    }
+}
+
 // A brand with a dash is filtered whole: "COCA-COLA" does not bring "COCA".
 TEST_F(RelatorioBalanco, ABrandIsFilteredWhole) {
     Abre();

@@ -381,6 +381,49 @@ TEST_F(CurvaABCD, TheSupplierFilterKeepsTheStoresOwnTies) {
     EXPECT_EQ(p.Texts("txt_total_vlr_pago"), Textos{"1.000,00"});
 }
 
+// By supplier, over store 3's ties: P1 from 7 and 8, P2 from 7, P3 from 8,
+// P6 from 9, P5 from 99 (registered nowhere); P4 from no one (store 4 buys
+// it from 7). Omitting 7 leaves out P2 alone; a selection or a range leaves
+// out P4 and P5; P1 prints once, its sales counted once.
+TEST_F(CurvaABCD, TheSupplierFilterKeepsAProductWithNoTieAndCountsItOnce) {
+    Db().Exec("DELETE FROM fornecedor_produtos; "
+              "INSERT INTO fornecedor_produtos (codigo_produto, empresa, codigo_fornecedor, principal) VALUES "
+              "('P1', 3, 7, 1), ('P1', 3, 8, 0), ('P2', 3, 7, 1), ('P3', 3, 8, 1), ('P6', 3, 9, 1), "
+              "('P5', 3, 99, 1), ('P4', 4, 7, 1)");
+    struct Caso {
+        ui::OptionButton lst_curva_abcd::*opcao;
+        Textos entradas;
+        Textos codigos;
+        Textos valores;
+        const char* total;
+    };
+    const Caso casos[] = {
+        {&lst_curva_abcd::opt_omitir, {"7 - PESSOA"}, {"P1", "P3", "P4", "P5", "P6"},
+         {"600,00", "400,00", "300,00", "200,00", "100,00"}, "1.600,00"},
+        {&lst_curva_abcd::opt_selecao, {"7 - PESSOA", "8 - PESSOA"}, {"P1", "P2", "P3"},
+         {"600,00", "500,00", "400,00"}, "1.500,00"},
+        {&lst_curva_abcd::opt_inicial_final, {"8 - PESSOA", "9 - PESSOA"}, {"P1", "P3", "P6"},
+         {"600,00", "400,00", "100,00"}, "1.100,00"},
+    };
+    auto& t = Abre();
+    Periodo(t);
+    ui::user::ChooseItem(t.cbo_selecionar, "Por Fornecedor");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.total);
+        ui::user::Click(t.*c.opcao);
+        t.list_filtros.Clear();
+        for (const std::string& e : c.entradas) t.list_filtros.AddItem(e);
+        auto* v = Imprime(t);
+        ASSERT_NE(v, nullptr);
+        const rpt::Page p = v->Doc().Page(0);
+        EXPECT_EQ(p.Texts("txt_codigo"), c.codigos);
+        EXPECT_EQ(p.Texts("txt_vlr_pago"), c.valores);
+        EXPECT_EQ(p.Texts("txt_qtd_saida_total"), Textos(c.codigos.size(), "2,000"));
+        EXPECT_EQ(p.Texts("txt_total_vlr_pago"), Textos{c.total});
+        ui::user::CloseWindow(*v);
+    }
+}
+
 // Products of equal measure rank by their code, in the classes written and
 // in the rows printed, so that each class heads its rows once and a second
 // print is the first again. By quantity: Q01, Q03 ... Q09 sold 3, P1 ... P6
