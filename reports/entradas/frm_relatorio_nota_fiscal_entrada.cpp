@@ -9,6 +9,7 @@
 #include <core/cUtlGeral.h>
 #include <domain/relatorios/cDPFiltroRelatorio.h>
 #include <domain/relatorios/dtoRelatorioEntrada.h>
+#include <screens/registration/frame/PainelRodape.h>
 #include <screens/registration/frame/mdl_migrado.h>
 
 #include <report/Viewer.h>
@@ -63,12 +64,19 @@ frm_relatorio_nota_fiscal_entrada::frm_relatorio_nota_fiscal_entrada()
     janela.minButton = janela.maxButton = false;
     janela.startUpPosition = 2;
     SetWindow(janela);
-    Move(0, 0, 9600, 7800);
+    Move(0, 0, 9600, 8160);
     for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
+
+    // The control library's own title strip across the top, the big title
+    // and the search group under it.
+    lblBarraTitulo.SetCaption(Caption());
+    painel_rodape::BarraDeTitulo(lblBarraTitulo, Width());
+    lblTela.SetTop(420);
+    ugbFiltros.SetTop(840);
 
     ulstPesquisa.SetTag("Filtros: ");
 
-    ugbOpcoes.Move(120, 4080, 9240, 2280);
+    ugbOpcoes.Move(120, 4440, 9240, 2280);
     ColocaRotulados({{&lblTipoData, "Tipo de data", &ucboTipoData, 120, 120, 1600},
                      {&lblDataInicio, "Data Inicial", &udpDataInicio, 1840, 120, 1600},
                      {&lblDataFinal, "Data Final", &udpDataFinal, 3560, 120, 1600},
@@ -82,10 +90,10 @@ frm_relatorio_nota_fiscal_entrada::frm_relatorio_nota_fiscal_entrada()
     for (ui::SuiteComboBox* c : {&ucboTipoData, &ucboApresentacao, &ucboAgrupador})
         c->SetStyle(ui::ComboStyle::DropDownList);
 
-    ugbBotoes.Move(120, 6480, 9240, 840);
+    ugbBotoes.Move(120, 6840, 9240, 840);
     BotoesImprimirSair(ubtImprimir, lblF1, ubtSair, lblF2, 5760, 1560, 1680);
 
-    ugbAguarde.Move(2800, 2400, 4000, 1000);
+    ugbAguarde.Move(2800, 2760, 4000, 1000);
     lblAguarde.Move(120, 420, 3760, 255);
     EscondeAguarde();
 

@@ -32,6 +32,7 @@ public:
     frm_relatorio_nota_fiscal_entrada();
     ~frm_relatorio_nota_fiscal_entrada() override;
 
+    ui::Label lblBarraTitulo{this, "lblBarraTitulo"};
     ui::Frame ugbOpcoes{this, "ugbOpcoes"};
     ui::Label lblTipoData{this, "lblTipoData", ugbOpcoes};
     ui::SuiteComboBox ucboTipoData{this, "ucboTipoData", ugbOpcoes};

@@ -10,6 +10,7 @@
 #include <domain/metas/cDPMetaVendas.h>
 #include <domain/metas/dtoRelatorioMetaVendas.h>
 #include <domain/relatorios/cDPFiltroRelatorio.h>
+#include <screens/registration/frame/PainelRodape.h>
 
 #include <report/Viewer.h>
 #include <rt/Convert.h>
@@ -37,14 +38,17 @@ frm_relatorio_movimento_meta_vendas::frm_relatorio_movimento_meta_vendas()
     janela.minButton = janela.maxButton = false;
     janela.startUpPosition = 2;
     SetWindow(janela);
-    Move(0, 0, 7800, 4200);
+    Move(0, 0, 7800, 4560);
     for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
 
+    // The window's own title strip, the big title under it.
+    lblBarraTitulo.SetCaption(Caption());
+    painel_rodape::BarraDeTitulo(lblBarraTitulo, Width());
     lblTela.SetCaption("Relatório Meta de Vendas");
     lblTela.SetFontBold(true);
     lblTela.SetFontSize(12);
-    lblTela.Move(120, 60, 7500, 375);
-    ugbFiltros.Move(120, 480, 7560, 2400);
+    lblTela.Move(120, 420, 7500, 375);
+    ugbFiltros.Move(120, 840, 7560, 2400);
     lblMeta.SetCaption("Meta");
     lblMeta.Move(120, 120, 1200, 255);
     utxtIdentificadorMeta.Move(120, 360, 1000, 315);
@@ -61,9 +65,9 @@ frm_relatorio_movimento_meta_vendas::frm_relatorio_movimento_meta_vendas()
     uchkApresentarProdutos.SetCaption("Apresentar Produtos");
     uchkApresentarProdutos.Move(120, 1620, 3000, 255);
 
-    ugbBotoes.Move(120, 3000, 7560, 960);
+    ugbBotoes.Move(120, 3360, 7560, 960);
     BotoesImprimirSair(ubtImprimir, lblF1, ubtSair, lblF2, 4200, 1500, 1680);
-    ugbAguarde.Move(1900, 1200, 4000, 1000);
+    ugbAguarde.Move(1900, 1560, 4000, 1000);
     lblAguarde.Move(120, 420, 3760, 255);
     EscondeAguarde();
 

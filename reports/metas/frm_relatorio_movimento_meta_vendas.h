@@ -18,6 +18,7 @@ public:
     frm_relatorio_movimento_meta_vendas();
     ~frm_relatorio_movimento_meta_vendas() override;
 
+    ui::Label lblBarraTitulo{this, "lblBarraTitulo"};
     ui::Label lblTela{this, "lblTela"};
     ui::Frame ugbFiltros{this, "ugbFiltros"};
     ui::Label lblMeta{this, "lblMeta", ugbFiltros};

@@ -75,7 +75,12 @@ protected:
 TEST_F(FigurasComissoesMetasQt, TheFourScreens) {
     FotografaTela(*ui::New<frm_relatorio_movimento_comissao>(), "relatorio_movimento_comissao");
     FotografaTela(*ui::New<frm_relatorios_metas>(), "relatorios_metas");
-    FotografaTela(*ui::New<frm_relatorio_movimento_meta_vendas>(), "relatorio_movimento_meta_vendas");
+    // Its own title strip across the top, over the big title.
+    auto meta = ui::New<frm_relatorio_movimento_meta_vendas>();
+    FotografaTela(*meta, "relatorio_movimento_meta_vendas", [&] {
+        EXPECT_EQ(uiqt::test::HeaderBar(*meta, meta->lblBarraTitulo), "");
+        EXPECT_EQ(meta->lblBarraTitulo.Caption(), "Relatório Meta de Vendas");
+    });
     // The period's captions, each over its box.
     auto vendas = ui::New<lst_vendascomissoespart>();
     FotografaTela(*vendas, "vendas_comissoes_participantes", [&] {

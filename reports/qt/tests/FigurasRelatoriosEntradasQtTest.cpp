@@ -35,6 +35,7 @@
 #include <rt/Currency.h>
 #include <rt/Date.h>
 #include <uiqt/Platform.h>
+#include <uiqt/testing/Captions.h>
 #include <uiqt/testing/PicturePlatform.h>
 
 #include <filesystem>
@@ -236,6 +237,10 @@ TEST_F(FigurasRelatoriosEntradasQt, IncomingInvoiceScreenWithAFilter) {
     tela->Show(ui::Modality::Modeless);
     tela->ulstPesquisa.AddItem("Fornecedor: 15 -|- DISTRIBUIDORA SUL");
     tela->ucboPesquisarPor.SetListIndex(2);
+    // The control library's own title strip across the top.
+    plataforma.ProcessEvents();
+    EXPECT_EQ(uiqt::test::HeaderBar(*tela, tela->lblBarraTitulo), "");
+    EXPECT_EQ(tela->lblBarraTitulo.Caption(), "Relatório Nota Fiscal Entrada");
     FotografaTela(*tela, "relatorio_nota_fiscal_entrada");
 }
 

@@ -29,6 +29,13 @@ void SemBorda(ui::Form& form, ui::Label& titulo, int largura, int altura) {
     painel_rodape::JanelaSemBorda(form);
 }
 
+void SemBordaComBarra(ui::Form& form, ui::Label& barra, ui::Label& titulo, int largura, int altura) {
+    SemBorda(form, titulo, largura, altura);
+    barra.SetCaption(form.Caption());
+    painel_rodape::BarraDeTitulo(barra, largura);
+    titulo.SetTop(420);
+}
+
 void Rotulado(ui::Label& rotulo, std::string legenda, ui::Control& campo, int esquerda, int topo, int largura) {
     rotulo.SetCaption(std::move(legenda));
     rotulo.Move(esquerda, topo, largura, 255);

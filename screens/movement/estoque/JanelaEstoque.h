@@ -37,6 +37,13 @@ protected:
 // largura x altura twips, its title label across the top with the caption.
 // Call once all controls exist.
 void SemBorda(ui::Form& form, ui::Label& titulo, int largura, int altura);
+// The same with the window's own title strip (the caption on the shared
+// title bar across the top) and the big title under it, its controls from
+// kSobBarra down.
+void SemBordaComBarra(ui::Form& form, ui::Label& barra, ui::Label& titulo, int largura, int altura);
+// Where the rows of a window with the title strip start: under the strip
+// and the big title.
+constexpr int kSobBarra = 900;
 // A caption over its field: the caption at (esquerda, topo), the field
 // 255 twips lower, both largura wide.
 void Rotulado(ui::Label& rotulo, std::string legenda, ui::Control& campo, int esquerda, int topo, int largura);

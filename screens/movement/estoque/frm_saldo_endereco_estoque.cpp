@@ -24,19 +24,22 @@ constexpr const char* kColunasSaldoProduto =
 frm_saldo_endereco_estoque::frm_saldo_endereco_estoque() {
     SetKeyPreview(true);
     using janela_estoque::Rotulado;
-    Rotulado(lblProduto, "Produto", utxtCodigoProduto, 120, 540, 1800);
-    Rotulado(lblDescricao, "Descrição", utxtDescricaoProduto, 2040, 540, 5400);
-    Rotulado(lblUnidade, "Unidade", utxtUnidade, 7560, 540, 1560);
+    constexpr int kProduto = janela_estoque::kSobBarra, kGrade = kProduto + 690, kPainel = 4470;
+    Rotulado(lblProduto, "Produto", utxtCodigoProduto, 120, kProduto, 1800);
+    Rotulado(lblDescricao, "Descrição", utxtDescricaoProduto, 2040, kProduto, 5400);
+    Rotulado(lblUnidade, "Unidade", utxtUnidade, 7560, kProduto, 1560);
     for (ui::TextBox* t : {&utxtCodigoProduto, &utxtDescricaoProduto, &utxtUnidade}) t->SetEnabled(false);
 
     ufgListagemEnderecos.SetColumnDefinitions(kColunasSaldoProduto);
     ufgListagemEnderecos.SetEditable(false);
     ufgListagemEnderecos.SetBuiltInHeaderSort(true);
-    ufgListagemEnderecos.Move(120, 1230, 9045, 3120);
+    // The grid gives the title strip its room: the window keeps its size.
+    ufgListagemEnderecos.Move(120, kGrade, 9045, kPainel - 120 - kGrade);
 
-    ugbPainel.Move(0, 4470, 9285, 600);
+    ugbPainel.Move(0, kPainel, 9285, 600);
+    ugbPainel.SetSpansWidth(true);
     janela_estoque::BotaoComTecla(ubSair, "Sair", lblTeclaSair, "F1", 7665);
-    janela_estoque::SemBorda(*this, lblTela, 9285, 5430);
+    janela_estoque::SemBordaComBarra(*this, lblBarraTitulo, lblTela, 9285, 5430);
 
     ubSair.Click = [this] { Unload(); };
     teclas_.Bind(ui::vbKeyF1, ubSair, [this] { Unload(); });

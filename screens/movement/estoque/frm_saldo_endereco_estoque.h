@@ -20,6 +20,7 @@ public:
     frm_saldo_endereco_estoque();
     ~frm_saldo_endereco_estoque() override;
 
+    ui::Label lblBarraTitulo{this, "lblBarraTitulo"};
     ui::Label lblTela{this, "lblTela"};
     ui::Label lblProduto{this, "lblProduto"};
     ui::TextBox utxtCodigoProduto{this, "utxtCodigoProduto"};

@@ -59,16 +59,17 @@ double NumeroDaCaixa(const std::string& texto) {
 
 frm_selecao_endereco_estoque::frm_selecao_endereco_estoque() {
     using janela_estoque::Rotulado;
-    Rotulado(lblProduto, "Produto", utxtCodigo, 120, 540, 1800);
-    utxtDescricao.Move(2040, 795, 5880, 315);
-    Rotulado(lblUnidade, "Unidade", utxtUN, 8040, 540, 1680);
+    constexpr int kProduto = janela_estoque::kSobBarra, kEndereco = kProduto + 690, kGrupo = kEndereco + 750;
+    Rotulado(lblProduto, "Produto", utxtCodigo, 120, kProduto, 1800);
+    utxtDescricao.Move(2040, kProduto + 255, 5880, 315);
+    Rotulado(lblUnidade, "Unidade", utxtUN, 8040, kProduto, 1680);
     for (ui::TextBox* t : {&utxtCodigo, &utxtUN}) t->SetLocked(true);
     for (ui::TextBox* t : {&utxtCodigo, &utxtDescricao, &utxtUN}) t->SetEnabled(false);
 
-    Rotulado(lblEnderecoEstoque, "Endereço de Estoque", ucboEnderecoEstoque, 120, 1230, 6600);
-    Rotulado(lblQuantidade, "Quantidade", utxtQuantidade, 6840, 1230, 2880);
+    Rotulado(lblEnderecoEstoque, "Endereço de Estoque", ucboEnderecoEstoque, 120, kEndereco, 6600);
+    Rotulado(lblQuantidade, "Quantidade", utxtQuantidade, 6840, kEndereco, 2880);
     usgInformacoesMovimentacao.SetCaption("Informações da Venda");
-    usgInformacoesMovimentacao.Move(120, 1980, 9600, 1080);
+    usgInformacoesMovimentacao.Move(120, kGrupo, 9600, 1080);
     Rotulado(lblQuantidadeMovimentacao, "Quantidade", utxtQuantidadeMovimentacao, 120, 300, 2040);
     Rotulado(lblTipoPreco, "Tipo Preço", ucboTipoPreco, 2280, 300, 3000);
     Rotulado(lblPrecoUnitario, "Preço Unitário", utxtPrecoUnitario, 5400, 300, 1980);
@@ -80,9 +81,10 @@ frm_selecao_endereco_estoque::frm_selecao_endereco_estoque() {
     for (ui::TextBox* t : {&utxtPrecoUnitario, &utxtValorTotal}) t->SetEnabled(false);
 
     ugbPainel.Move(0, 4320, 9855, 600);
+    ugbPainel.SetSpansWidth(true);
     janela_estoque::BotaoComTecla(ubConfirmar, "Confirmar", lblTeclaConfirmar, "F1", 6600);
     janela_estoque::BotaoComTecla(ubCancelar, "Cancelar", lblTeclaCancelar, "F2", 8220);
-    janela_estoque::SemBorda(*this, lblTela, 9855, 5295);
+    janela_estoque::SemBordaComBarra(*this, lblBarraTitulo, lblTela, 9855, 5295);
 
     ucboEnderecoEstoque.Click = [this] {
         ProtegeChamada(Origem("ucboEnderecoEstoque_Click"), [&] {

@@ -27,6 +27,7 @@ public:
     frm_selecao_endereco_estoque();
     ~frm_selecao_endereco_estoque() override;
 
+    ui::Label lblBarraTitulo{this, "lblBarraTitulo"};
     ui::Label lblTela{this, "lblTela"};
     ui::Label lblProduto{this, "lblProduto"};
     ui::TextBox utxtCodigo{this, "utxtCodigo"};

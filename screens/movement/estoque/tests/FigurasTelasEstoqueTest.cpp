@@ -17,6 +17,7 @@
 
 #include <rt/Collection.h>
 #include <uiqt/Platform.h>
+#include <uiqt/testing/Captions.h>
 #include <uiqt/testing/PicturePlatform.h>
 
 namespace {
@@ -55,12 +56,20 @@ TEST_F(FigurasTelasEstoqueTest, TheStockDialogsArePicturedAsRealWindows) {
     endereco->Show();
     EXPECT_EQ(endereco->utxtQuantidade.Text(), "20,000");
     EXPECT_EQ(endereco->utxtValorTotal.Text(), "36,00");
+    // The window's title strip across its top, the big title and the rows
+    // under it.
+    janelas.ProcessEvents();
+    EXPECT_EQ(uiqt::test::HeaderBar(*endereco, endereco->lblBarraTitulo), "");
+    EXPECT_EQ(endereco->lblBarraTitulo.Caption(), "Selecione o Endereço de estoque");
     Fotografa(janelas, *endereco, "frm_selecao_endereco_estoque.png");
 
     auto saldos = ui::New<frm_saldo_endereco_estoque>();
     saldos->DPProduto = produto;
     saldos->Show();
     EXPECT_EQ(saldos->ufgListagemEnderecos.DataRowCount(), 2);
+    janelas.ProcessEvents();
+    EXPECT_EQ(uiqt::test::HeaderBar(*saldos, saldos->lblBarraTitulo), "");
+    EXPECT_EQ(saldos->lblBarraTitulo.Caption(), "Saldo - Endereço de Estoque");
     Fotografa(janelas, *saldos, "frm_saldo_endereco_estoque.png");
 
     auto unidades = std::make_shared<rt::Collection>();
