@@ -49,7 +49,9 @@ frm_oportunidade_desconto::frm_oportunidade_desconto() {
     lblTitulo.SetBackColor(ui::RGB(0, 64, 128));
     lblTitulo.SetForeColor(ui::vbWhite);
     lblTitulo.Move(0, 0, 5280, 375);
+    lblTitulo.SetSpansWidth(true);
     ugbDados.Move(0, 375, 5280, 4520);
+    ugbDados.SetSpansWidth(true);
 
     for (ui::TextBox* t : {&utxtValorAtual, &utxtCompreMais, &utxtValorUnitarioAtual, &utxtValorUnitarioComDesconto}) {
         t->SetEnabled(false);

@@ -374,6 +374,26 @@ void Blanks(const ui::Control& c, const QWidget& w, std::vector<LayoutFault>& fa
     }
 }
 
+// The window is this much wider than its widest control (FormWindow).
+constexpr int kWindowMargin = 8;
+
+// A control that draws a band of its own: a frame, a panel, a picture box,
+// or a label on a background of its own colour. One drawn from the
+// window's left edge as wide as the form reads as a bar across the window,
+// and a gap at its right end shows.
+bool DrawsBand(const ui::Control& c, const QWidget& w) {
+    switch (c.Kind()) {
+    case ui::ControlKind::Frame:
+    case ui::ControlKind::Panel:
+    case ui::ControlKind::PictureBox:
+        return true;
+    case ui::ControlKind::Label:
+        return OwnBackground(w);
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 std::vector<LayoutFault> LayoutFaults(const ui::Form& form) {
@@ -399,7 +419,14 @@ std::vector<LayoutFault> LayoutFaults(const ui::Form& form) {
         while (holder && holder != window && !controlOf.count(holder)) holder = holder->parentWidget();
         const std::string holderName = holder && controlOf.count(holder) ? controlOf[holder]->Name() : "janela";
         const QRect drawn = Drawn(*s.widget).translated(s.widget->pos());
-        if (s.control->SpansWidth() && s.widget->geometry().right() + 1 < parent->width() - kSlack)
+        const int right = s.widget->geometry().right() + 1;
+        if (s.control->SpansWidth() && right < parent->width() - kSlack)
+            faults.push_back({K::Short, s.control->Name(), holderName});
+        // A band of the form's width from the window's left edge that the
+        // screen did not mark as a bar: it ends in the window's margin.
+        else if (!s.control->SpansWidth() && !controlOf.count(holder) && s.widget->x() <= kSlack &&
+                 DrawsBand(*s.control, *s.widget) && right < parent->width() - kSlack &&
+                 right >= parent->width() - kWindowMargin - kSlack)
             faults.push_back({K::Short, s.control->Name(), holderName});
         if (!Inside(drawn, parent->rect())) {
             faults.push_back({K::Clipped, s.control->Name(), holderName});

@@ -435,6 +435,53 @@ TEST_F(FitCheckTest, NamesABarThatStopsShortOfTheEdge) {
     EXPECT_EQ(Faltas(*form), (std::vector<std::string>{"aquém fraTitulo / janela", "aquém lblNoPainel / fraPainel"}));
 }
 
+// A band drawn from the window's left edge as wide as the form, that the
+// screen did not mark as a bar, ends in the window's margin: a frame, a
+// panel and a coloured label are named. A plain label, a text box, a band
+// well short of the edge or one indented from the left edge, and a marked
+// bar (stretched) are not.
+class FaixasForm : public ui::Form {
+public:
+    FaixasForm() : Form("tela_faixas") {
+        SetCaption("Faixas");
+        Move(0, 0, 4500, 4200);
+        int topo = 0;
+        auto empilha = [&topo](ui::Control& c, int esquerda, int largura) {
+            c.Move(esquerda, topo, largura, 300);
+            topo += 420;
+        };
+        empilha(fraSemMarca, 0, 4500);
+        empilha(pnlSemMarca, 0, 4500);
+        lblColorida.SetCaption("Título");
+        lblColorida.SetBackColor(ui::RGB(0, 64, 128));
+        empilha(lblColorida, 0, 4500);
+        lblSimples.SetCaption("Legenda");
+        empilha(lblSimples, 0, 4500);
+        empilha(txtLargo, 0, 4500);
+        empilha(fraCurta, 0, 3000);
+        empilha(fraRecuada, 120, 4380);
+        fraMarcada.SetSpansWidth(true);
+        empilha(fraMarcada, 0, 4500);
+    }
+    ui::Frame fraSemMarca{this, "fraSemMarca"};
+    ui::Panel pnlSemMarca{this, "pnlSemMarca"};
+    ui::Label lblColorida{this, "lblColorida"};
+    ui::Label lblSimples{this, "lblSimples"};
+    ui::TextBox txtLargo{this, "txtLargo"};
+    ui::Frame fraCurta{this, "fraCurta"};
+    ui::Frame fraRecuada{this, "fraRecuada"};
+    ui::Frame fraMarcada{this, "fraMarcada"};
+};
+
+TEST_F(FitCheckTest, NamesABandOfTheFormsWidthThatEndsInTheWindowsMargin) {
+    auto form = ui::New<FaixasForm>();
+    QWidget& janela = ShowAndWait(*form);
+    ASSERT_EQ(WidgetOf(form->fraSemMarca)->geometry().right() + 1, janela.width() - 8);
+    EXPECT_THAT(Faltas(*form), ::testing::UnorderedElementsAre("aquém fraSemMarca / janela", "aquém pnlSemMarca / janela",
+                                                               "aquém lblColorida / janela"));
+    EXPECT_EQ(WidgetOf(form->fraMarcada)->geometry().right() + 1, janela.width());
+}
+
 // A cell's text wider than its column is cut by the grid (on the left when
 // aligned right): named with its grid, row and column, beside one that fits
 // and one the grid ends in "..." on purpose.

@@ -36,6 +36,7 @@ frm_busca_inventario::frm_busca_inventario() : Form("frm_busca_inventario", "Hol
     uchkUltimoAberto.Move(240, 1260, 1800, 255);
     uchkUltimoFechado.Move(2400, 1260, 1800, 255);
     pnlRodape.Move(0, 1680, 4440, 660);
+    pnlRodape.SetSpansWidth(true);
     janela_estoque::BotaoComTecla(ubConfirmar, "Confirmar", lblF1, "F1", 600);
     janela_estoque::BotaoComTecla(ubCancelar, "Cancelar", lblF2, "F2", 2340);
     janela_estoque::SemBorda(*this, lblTela, 4440, 2340);

@@ -86,6 +86,7 @@ frm_consulta_mov_end_estoque::frm_consulta_mov_end_estoque()
     }
 
     ugbPainel.Move(0, 7710, 14055, 600);
+    ugbPainel.SetSpansWidth(true);
     janela_estoque::BotaoComTecla(ubPesquisar, "Pesquisar", lblTeclaPesquisar, "F1", 9000);
     janela_estoque::BotaoComTecla(ubImprimir, "Imprimir", lblTeclaImprimir, "F2", 10620);
     janela_estoque::BotaoComTecla(ubSair, "Sair", lblTeclaSair, "F3", 12240);

@@ -69,6 +69,7 @@ frm_consulta_saldo_endereco_estoque::frm_consulta_saldo_endereco_estoque()
     ufgListagemEnderecos.Move(120, 5610, 13980, 2400);
 
     ugbPainel.Move(0, 8130, 14220, 600);
+    ugbPainel.SetSpansWidth(true);
     janela_estoque::BotaoComTecla(ubPesquisar, "Pesquisar", lblTeclaPesquisar, "F1", 5400);
     janela_estoque::BotaoComTecla(ubTransferir, "Transferir", lblTeclaTransferir, "F2", 7020);
     janela_estoque::BotaoComTecla(ubInserirNovo, "Inserir Novo", lblTeclaInserirNovo, "F3", 8640);

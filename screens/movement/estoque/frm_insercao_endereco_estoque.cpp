@@ -53,6 +53,7 @@ frm_insercao_endereco_estoque::frm_insercao_endereco_estoque()
         t->SetAlignment(ui::Alignment::Right);
 
     ugbPainel.Move(0, 3840, 9000, 600);
+    ugbPainel.SetSpansWidth(true);
     janela_estoque::BotaoComTecla(ubConfirmar, "Confirmar", lblTeclaConfirmar, "F1", 5760);
     janela_estoque::BotaoComTecla(ubCancelar, "Cancelar", lblTeclaCancelar, "F2", 7380);
     janela_estoque::SemBorda(*this, lblTela, 9000, 4560);

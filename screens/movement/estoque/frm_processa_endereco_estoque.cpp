@@ -52,6 +52,7 @@ frm_processa_endereco_estoque::frm_processa_endereco_estoque()
     ufgGradeItens.Move(120, 1890, 13980, 5400);
 
     ugbPainel.Move(0, 7410, 14220, 600);
+    ugbPainel.SetSpansWidth(true);
     janela_estoque::BotaoComTecla(ubPesquisar, "Pesquisar", lblTeclaPesquisar, "F1", 8640);
     janela_estoque::BotaoComTecla(ubAtualizarSaldoEndereco, "Atualizar Saldo", lblTeclaAtualizar, "F2", 10260);
     janela_estoque::BotaoComTecla(ubSair, "Sair", lblTeclaSair, "F3", 11880);

@@ -70,6 +70,7 @@ frm_transferencia_endereco_estoque::frm_transferencia_endereco_estoque()
         t->SetAlignment(ui::Alignment::Right);
 
     ugbPainel.Move(0, 3330, 9660, 600);
+    ugbPainel.SetSpansWidth(true);
     janela_estoque::BotaoComTecla(ubConfirmar, "Confirmar", lblTeclaConfirmar, "F1", 6420);
     janela_estoque::BotaoComTecla(ubCancelar, "Cancelar", lblTeclaCancelar, "F2", 8040);
     janela_estoque::SemBorda(*this, lblTela, 9660, 4050);

@@ -59,6 +59,7 @@ frm_resumo_funrural::frm_resumo_funrural() {
     utxtCodigoContaContabil.SetTabIndex(0);
     utxtAliquota.SetTabIndex(1);
     fraBotoes.Move(0, 2400, 6600, 900);
+    fraBotoes.SetSpansWidth(true);
     ubConfirmar.SetCaption("Confirmar");
     ubCancelar.SetCaption("Cancelar");
     lblF1.SetCaption("F1");

@@ -58,6 +58,7 @@ frm_cadastro_bem_imobilizado::frm_cadastro_bem_imobilizado()
         y += 420;
     }
     fraBotoes.Move(0, y + 60, 9960, 780);
+    fraBotoes.SetSpansWidth(true);
     Move(0, 0, 9960, y + 1200);
     ucbTipoMercadoria.SetStyle(ui::ComboStyle::DropDownList);
     for (ui::TextBox* t : {&utxtCodigo, &utxtCodigoBemPrincipal, &utxtCodigoConta, &utxtNumeroParcelas})

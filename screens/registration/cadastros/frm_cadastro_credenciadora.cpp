@@ -26,6 +26,7 @@ frm_cadastro_credenciadora::frm_cadastro_credenciadora()
     utxtCnpj.SetMask("##.###.###/####-##");
     utxtCnpj.SetMaxLength(18);
     fraBotoes.Move(0, 840, 9000, 780);
+    fraBotoes.SetSpansWidth(true);
     Move(0, 0, 9120, 2100);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&utxtCodigo, &utxtRazaoSocial, &utxtCnpj})
         c->SetLibrary(ui::ControlLibrary::Suite);

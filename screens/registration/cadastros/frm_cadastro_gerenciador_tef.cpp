@@ -53,6 +53,7 @@ frm_cadastro_gerenciador_tef::frm_cadastro_gerenciador_tef() : Form("frm_cadastr
     txt_cnpj_credenciadora.SetMaxLength(18);
 
     pnlBotoes.Move(0, topo, 6360, 600);
+    pnlBotoes.SetSpansWidth(true);
     int esquerda = 120;
     for (auto [botao, legenda] : std::initializer_list<std::pair<ui::CommandButton*, const char*>>{
              {&btnExcluir, "Excluir"}, {&btnSalvar, "Salvar"}, {&btnLimpaTela, "Limpa Tela"}, {&ubSair, "Sair"}}) {

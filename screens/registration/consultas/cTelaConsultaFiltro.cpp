@@ -49,6 +49,7 @@ cTelaConsultaFiltro::cTelaConsultaFiltro(std::string nome, std::string legenda, 
 
     fraBotoes.SetCaption("");
     fraBotoes.Move(0, 5820, 9840, 780);
+    fraBotoes.SetSpansWidth(true);
     ubSair.SetCaption("Sair");
     ubSair.Move(8505, 60, 1215, 375);
     lblSetimoBotao.SetCaption("F7");

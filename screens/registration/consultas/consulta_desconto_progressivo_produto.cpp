@@ -88,6 +88,7 @@ consulta_desconto_progressivo_produto::consulta_desconto_progressivo_produto()
     ubAplicar.Move(6600, 460, 1800, 360);
 
     ugbPainel.Move(0, 6960, 11400, 900);
+    ugbPainel.SetSpansWidth(true);
     painel_rodape::Dispoe({{ubExcluir, lblF5, "Excluir", "F5"}, {ubSalvar, lblF6, "Salvar", "F6"}, {ubSair, lblF7, "Sair", "F7"}},
                  6960);
 

@@ -35,6 +35,7 @@ cadastro_endereco_estoque::cadastro_endereco_estoque()
         x += 2760;
     }
     fraBotoes.Move(0, 2070, 8880, 780);
+    fraBotoes.SetSpansWidth(true);
     Move(0, 0, 8880, 3300);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&txt_codigo, &txt_descricao, &chkEntrada, &chkSaida,
                                                              &chkOutras})

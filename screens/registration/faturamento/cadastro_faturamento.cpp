@@ -156,6 +156,7 @@ cadastro_faturamento::cadastro_faturamento() : Form("cadastro_faturamento", "Fen
     };
     for (Posicao& p : posicoes) p.c.Move(p.esquerda, p.topo, p.largura, p.altura);
     Move(0, 0, 10560, 7920);
+    pnlBotoes.SetSpansWidth(true);
 
     struct Coluna {
         const char* titulo;

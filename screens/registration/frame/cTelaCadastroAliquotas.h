@@ -82,6 +82,7 @@ protected:
             taxas[i]->Move(120 + i * 2880, 540, 2600, 315);
         }
         fraBotoes.Move(0, 2250, 8880, 780);
+        fraBotoes.SetSpansWidth(true);
         Move(0, 0, 8880, 3480);
         for (ui::Control* c : std::initializer_list<ui::Control*>{c_.codigo, &txt_descricao, &txt_AliquotaNacional,
                                                                  &txt_AliquotaInternacional, c_.terceira})

@@ -93,6 +93,7 @@ cadastro_desconto_progressivo_produto::cadastro_desconto_progressivo_produto()
     ufgListagem.SetColumnVisible(kId, false);
     ufgListagem.SetEditable(true);
     ugbPainel.Move(0, 6000, 8400, 900);
+    ugbPainel.SetSpansWidth(true);
     painel_rodape::Dispoe({{ubExcluir, lblF5, "Excluir", "F5"}, {ubSalvar, lblF6, "Salvar", "F6"}, {ubSair, lblF7, "Sair", "F7"}},
                  3960);
 

@@ -56,6 +56,7 @@ cadastro_desconto_progressivo_valor::cadastro_desconto_progressivo_valor()
     ufgListagem.SetEditable(false);
     ufgListagem.SetFullRowSelect(true);
     ugbPainel.Move(0, 5340, 7200, 900);
+    ugbPainel.SetSpansWidth(true);
     painel_rodape::Dispoe({{ubSalvar, lblF6, "Salvar", "F6"}, {ubSair, lblF7, "Sair", "F7"}}, 4200);
 
     ConfereAoSair(txt_ValorVenda, Faixa::ZeroOuMais, "Valor da venda inválido!", kFormatoTotal);

@@ -186,6 +186,7 @@ cadastro_propriedade_tributacao::cadastro_propriedade_tributacao() : Form("cadas
     };
     for (Posicao& p : posicoes) p.c.Move(p.esquerda, p.topo, p.largura, p.altura);
     Move(0, 0, 10860, 7320);
+    pnlBotoes.SetSpansWidth(true);
 
     const ui::CodeSource fonte = codigos_fiscais::Fonte();
     struct Seletor {

@@ -15,6 +15,7 @@ frm_cadastro_cnae::frm_cadastro_cnae()
     lblDescricao.Move(2280, 120, 1200, 255);
     utxtDescricao.Move(2280, 375, 6600, 315);
     fraBotoes.Move(0, 840, 9000, 780);
+    fraBotoes.SetSpansWidth(true);
     Move(0, 0, 9120, 2100);
     for (auto* c : {&utxtCodigo, &utxtDescricao}) c->SetLibrary(ui::ControlLibrary::Suite);
     DeclaraCampos({{&utxtCodigo}, {&utxtDescricao}});
