@@ -38,6 +38,24 @@ const std::string& NumeroLiteral(const std::string& n) {
     return n;
 }
 
+// Whether a condition's text is already bracketed as a whole: an Ou of two or
+// more parts, or an E / Ou holding just one such.
+bool EntreParenteses(const cCondicao& c) {
+    if (c.Forma() != cCondicao::Tipo::E && c.Forma() != cCondicao::Tipo::Ou) return false;
+    const cCondicao* unica = nullptr;
+    size_t partes = 0;
+    for (const auto& p : c.Partes())
+        if (p && !p->Vazia()) {
+            unica = p.get();
+            ++partes;
+        }
+    if (partes == 1) return EntreParenteses(*unica);
+    return c.Forma() == cCondicao::Tipo::Ou && partes > 1;
+}
+
+// A part's text as a term of the whole: bracketed once, never twice.
+std::string Termo(const cCondicao& c) { return EntreParenteses(c) ? c.Sql() : "(" + c.Sql() + ")"; }
+
 const char* Simbolo(cCondicao::Operador op) {
     switch (op) {
         case cCondicao::Operador::Maior: return " > ";
@@ -121,6 +139,10 @@ std::string cCondicao::SqlComparacao() const {
     return std::string();
 }
 
+// The text is one term wherever a statement writes it: beside "<term> AND "
+// an OR written bare would be read as "(<term> AND a) OR b", so an Ou of two
+// or more parts carries its own brackets. AND binds tighter than OR, so a
+// comparison, an E and an EXISTS need none.
 std::string cCondicao::Sql() const {
     switch (forma_) {
         case Tipo::Vazia: return std::string();
@@ -130,21 +152,21 @@ std::string cCondicao::Sql() const {
             for (size_t i = 0; i < ligacao_.size(); ++i)
                 r += (i ? " AND " : "") + ligacao_[i].first + " = " + ligacao_[i].second;
             for (const auto& p : partes_)
-                if (p && !p->Vazia()) r += " AND (" + p->Sql() + ")";
+                if (p && !p->Vazia()) r += " AND " + Termo(*p);
             return r + ")";
         }
         case Tipo::E:
         case Tipo::Ou: {
-            std::vector<std::string> textos;
+            std::vector<const cCondicao*> partes;
             for (const auto& p : partes_)
-                if (p && !p->Vazia()) textos.push_back(p->Sql());
-            if (textos.size() == 1) return textos.front();
+                if (p && !p->Vazia()) partes.push_back(p.get());
+            if (partes.size() == 1) return partes.front()->Sql();
             std::string r;
-            for (const auto& t : textos) {
+            for (const cCondicao* p : partes) {
                 if (!r.empty()) r += forma_ == Tipo::E ? " AND " : " OR ";
-                r += "(" + t + ")";
+                r += Termo(*p);
             }
-            return r;
+            return forma_ == Tipo::Ou && !r.empty() ? "(" + r + ")" : r;
         }
     }
     return std::string();

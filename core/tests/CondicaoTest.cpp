@@ -314,6 +314,72 @@ TEST_F(CondicaoTest, NoBancoOsCuringasDigitadosValemPorSiMesmos) {
     db.Exec("DROP TABLE tmp_condicao");
 }
 
+// A statement writes a condition's text beside its own terms ("WHERE
+// TPC.fk_empresa = 3 AND " + condition): whatever the shape, the text is one
+// term, so FALSE beside it leaves no row, although each shape alone holds
+// for some row of the fixture. The listing filter's "Omitir" and "Por
+// Seleção" are built here as it builds them (screens/registration/frame).
+TEST_F(CondicaoTest, NoBancoCadaFormaEhUmTermoAoLadoDeAnd) {
+    auto& db = testsupport::TestDatabase::Suite();
+    db.Exec("DROP TABLE IF EXISTS tmp_forma, tmp_forma_ligacao; "
+            "CREATE TABLE tmp_forma (codigo integer, grupo varchar(6), preco numeric(12,2)); "
+            "CREATE TABLE tmp_forma_ligacao (codigo integer, fornecedor integer); "
+            "INSERT INTO tmp_forma VALUES (1, '01', 5), (2, '02', 10), (3, NULL, 0), (4, '03', 20); "
+            "INSERT INTO tmp_forma_ligacao VALUES (1, 7), (2, 8), (4, 9)");
+    auto fixa = [](const char* coluna, Op op, Como como, const char* valor) {
+        return cColecaoMetaDados::CondicaoFixa(coluna, op, como, valor);
+    };
+    auto grupo = [&](const char* g) { return fixa("grupo", Op::Igual, Como::Texto, g); };
+    auto naoGrupo = [&](const char* g) { return fixa("grupo", Op::Diferente, Como::Texto, g); };
+    const auto umOu = cCondicao::Ou(grupo("01"), grupo("02"));
+    const auto vazia = std::make_shared<cCondicao>();
+    const auto omitir = cCondicao::Ou(cCondicao::E(cCondicao::E(nullptr, naoGrupo("01")), naoGrupo("02")),
+                                      fixa("grupo", Op::Nulo, Como::Texto, ""));
+    const auto selecao = cCondicao::Ou(cCondicao::Ou(nullptr, grupo("01")), grupo("03"));
+    struct Caso {
+        const char* forma;
+        std::shared_ptr<cCondicao> condicao;
+        const char* sozinha;  // the rows the shape alone finds
+    };
+    const Caso casos[] = {
+        {"um Ou", umOu, "1,2"},
+        {"um E de um Ou", cCondicao::E(umOu, vazia), "1,2"},
+        {"um E de um E de um Ou", cCondicao::E(vazia, cCondicao::E(umOu, nullptr)), "1,2"},
+        {"Omitir", omitir, "3,4"},
+        {"Por Seleção", selecao, "1,4"},
+        {"um E de um Ou e uma comparação",
+         cCondicao::E(umOu, fixa("preco", Op::Maior, Como::Numero, "6")), "2"},
+        {"um Ou de um Ou e de um E",
+         cCondicao::Ou(umOu, cCondicao::E(grupo("03"), fixa("preco", Op::Maior, Como::Numero, "6"))), "1,2,4"},
+        {"um Existe com um Ou",
+         cColecaoMetaDados::CondicaoExiste(
+             "tmp_forma_ligacao", "L", {{"L.codigo", "tmp_forma.codigo"}},
+             cCondicao::Ou(fixa("L.fornecedor", Op::Igual, Como::Numero, "7"),
+                           fixa("L.fornecedor", Op::Igual, Como::Numero, "9"))),
+         "1,4"},
+        {"um Ou de um Ou e de uma parte tirada",
+         cCondicao::Ou(umOu, fixa("preco", Op::Maior, Como::Numero, "15"))->SemColuna("preco"), "1,2"},
+    };
+    auto codigos = [&](const std::string& onde) {
+        std::string r;
+        for (auto& linha : db.Query("SELECT codigo FROM tmp_forma WHERE " + onde + " ORDER BY codigo"))
+            r += (r.empty() ? "" : ",") + linha[0].value_or("");
+        return r;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.forma);
+        ASSERT_TRUE(c.condicao);
+        const std::string sql = c.condicao->Sql();
+        SCOPED_TRACE(sql);
+        EXPECT_EQ(codigos(sql), c.sozinha);
+        EXPECT_EQ(codigos("FALSE AND " + sql), "");
+        EXPECT_EQ(codigos(sql + " AND FALSE"), "");
+        // A term of the statement's own beside it keeps its meaning too.
+        EXPECT_EQ(codigos("codigo > 3 AND " + sql), std::string(c.sozinha).find('4') != std::string::npos ? "4" : "");
+    }
+    db.Exec("DROP TABLE tmp_forma, tmp_forma_ligacao");
+}
+
 // A condition read over other tables is adapted by the builder: a
 // comparison dropped or moved to another column, the original kept; an
 // EXISTS tied by column pairs; a test for no value.

@@ -14,6 +14,8 @@
 #include <domain/movimentacao/cDPItemMovimentacao.h>
 #include <domain/pessoas/cDPfornecedor.h>
 
+#include <testsupport/TwoStores.h>
+
 #include <report/Viewer.h>
 #include <rt/Date.h>
 #include <ui/Input.h>
@@ -304,6 +306,69 @@ TEST_F(RelatorioPedidosCompra, TheSummaryOneLinePerProductAndTheGrandTotal) {
     ui::user::Click(tela->opt_selecao);
     tela->list_filtros.AddItem("02 - TINTAS");
     EXPECT_EQ(Imprime().Texts("CodigoProduto"), Textos{});
+}
+
+// Store 4 holds the same products, groups and suppliers and orders of its
+// own (store 3's copied, ten times the quantities): whatever the list filter,
+// store 3's report holds store 3's orders and figures alone. Store 3 adds an
+// open order of a product of group 02, one with no group and one whose group
+// 77 no row holds.
+TEST_F(RelatorioPedidosCompra, EachListFilterPrintsTheStoresOwnOrdersAlone) {
+    Db().Exec("INSERT INTO grupo (codigo, nome) VALUES ('02', 'TINTAS'); "
+              "INSERT INTO produto (codigo, descricao, codigo_grupo) VALUES ('P4', 'TINTA', '02'), "
+              "('P5', 'LIXA', NULL), ('P6', 'ESTOPA', '77'); "
+              "INSERT INTO tb_movimentacao (pk_movimentacao, fk_empresa, data_criacao, data_entrega, observacoes) "
+              "VALUES (502, 3, '2024-03-10', '2024-03-25', ''); "
+              "INSERT INTO tb_pedido_compra (numeropedido, fk_movimentacao, fk_empresa, fk_fornecedor, situacao) "
+              "VALUES (12, 502, 3, 41, 1); "
+              "INSERT INTO tb_item_movimentacao (pk_item_movimentacao, fk_movimentacao, fk_empresa, fk_produto, "
+              "quantidade, ordem, valor_bruto) VALUES (5, 502, 3, 'P4', 2, 1, 10), (6, 502, 3, 'P5', 1, 2, 4), "
+              "(7, 502, 3, 'P6', 3, 3, 1)");
+    testsupport::CopyStoreRowsMoved(Db(), "tb_movimentacao", {"pk_movimentacao"}, 3, 4, 1000);
+    testsupport::CopyStoreRowsMoved(Db(), "tb_pedido_compra", {"numeropedido", "fk_movimentacao"}, 3, 4, 1000);
+    testsupport::CopyStoreRowsMoved(Db(), "tb_item_movimentacao", {"pk_item_movimentacao", "fk_movimentacao"}, 3, 4,
+                                    1000);
+    testsupport::CopyStoreRowsMoved(Db(), "tb_item_pedidocompra",
+                                    {"pk_itempedidocompra", "fk_movimentacao", "fk_item_movimentacao"}, 3, 4, 1000);
+    Db().Exec("UPDATE tb_item_movimentacao SET quantidade = quantidade * 10 WHERE fk_empresa = 4");
+
+    struct Caso {
+        const char* filtro;
+        ui::OptionButton& opcao;
+        Textos grupos;
+        Textos pedidos;          // by order
+        Textos itens;            // by order, order after order
+        Textos produtos;         // summary
+        Textos quantidades;      // summary
+        const char* total;       // summary, ordered
+    };
+    const Caso casos[] = {
+        {"Omitir 01", tela->opt_omitir, {"01 - FERRAGENS"}, {"12"}, {"P4", "P5", "P6"}, {"P4", "P5", "P6"},
+         {"2,000", "1,000", "3,000"}, "6,000"},
+        {"Por Seleção 01 e 02", tela->opt_selecao, {"01 - FERRAGENS", "02 - TINTAS"}, {"10", "11", "12"},
+         {"P1", "P2", "P1", "P3", "P4"}, {"P1", "P2", "P3", "P4"}, {"16,000", "4,000", "5,000", "2,000"}, "27,000"},
+        {"Inicial e Final 02 a 77", tela->opt_inicial_final, {"02 - TINTAS", "77 - SEM CADASTRO"}, {"12"}, {"P4"},
+         {"P4"}, {"2,000"}, "2,000"},
+        {"Geral", tela->opt_geral, {}, {"10", "11", "12"}, {"P1", "P2", "P1", "P3", "P4", "P5", "P6"},
+         {"P1", "P2", "P3", "P4", "P5", "P6"}, {"16,000", "4,000", "5,000", "2,000", "1,000", "3,000"}, "31,000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.filtro);
+        ui::user::Click(c.opcao);
+        tela->list_filtros.Clear();
+        for (const std::string& g : c.grupos) tela->list_filtros.AddItem(g);
+
+        ui::user::ChooseItem(tela->cbo_tiporelatorio, "Por Pedido");
+        const rpt::Page porPedido = Imprime();
+        EXPECT_EQ(porPedido.Texts("lbl_NumeroPedido"), c.pedidos);
+        EXPECT_EQ(porPedido.Texts("CodigoProduto"), c.itens);
+
+        ui::user::ChooseItem(tela->cbo_tiporelatorio, "Sintetico");
+        const rpt::Page resumo = Imprime();
+        EXPECT_EQ(resumo.Texts("CodigoProduto"), c.produtos);
+        EXPECT_EQ(resumo.Texts("QuantidadePedida"), c.quantidades);
+        EXPECT_EQ(resumo.Texts("txtTotalQuantidadePedida"), Textos{c.total});
+    }
 }
 
 // Rows keyed by product code, walked by position: past 32,767 products the

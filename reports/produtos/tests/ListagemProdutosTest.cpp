@@ -94,10 +94,10 @@ TEST_F(ListagemProdutos, StatusAndListBecomeTheConditionAndSelectTheRows) {
         {"Todos", nullptr, {}, "", {"P2", "P5", "P4", "P3", "P1"}},
         {"Ativos", nullptr, {}, "PD.inativo = 0", {"P2", "P5", "P3", "P1"}},
         {"Inativos", nullptr, {}, "PD.inativo = 1", {"P4"}},
-        {"Todos", "opt_selecao", {"P2", "P3"}, "(PD.codigo = 'P2') OR (PD.codigo = 'P3')", {"P2", "P3"}},
+        {"Todos", "opt_selecao", {"P2", "P3"}, "((PD.codigo = 'P2') OR (PD.codigo = 'P3'))", {"P2", "P3"}},
         {"Ativos", "opt_inicial_final", {"P2", "P4"}, "(PD.inativo = 0) AND (PD.codigo BETWEEN 'P2' AND 'P4')",
          {"P2", "P3"}},
-        {"Todos", "opt_omitir", {"P1"}, "(PD.codigo <> 'P1') OR (PD.codigo IS NULL)", {"P2", "P5", "P4", "P3"}},
+        {"Todos", "opt_omitir", {"P1"}, "((PD.codigo <> 'P1') OR (PD.codigo IS NULL))", {"P2", "P5", "P4", "P3"}},
         // Entries without an option: no condition.
         {"Todos", nullptr, {"P1"}, "", {"P2", "P5", "P4", "P3", "P1"}},
     };

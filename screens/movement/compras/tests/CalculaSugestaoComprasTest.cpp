@@ -143,7 +143,7 @@ TEST_F(CalculaSugestaoComprasTest, GroupsBySelectionSwitchOnlyTheGroupJoin) {
     EXPECT_EQ(caixas->LastBox().prompt, "Data inicial não pode ser superior a data final!");
     const auto& dto = *t->Requisicao();
     ASSERT_TRUE(dto.Condicao);
-    EXPECT_EQ(dto.Condicao->Sql(), "(GP.codigo = '1') OR (GP.codigo = '3')");
+    EXPECT_EQ(dto.Condicao->Sql(), "((GP.codigo = '1') OR (GP.codigo = '3'))");
     EXPECT_TRUE(dto.PesquisaPorGrupo);
     EXPECT_FALSE(dto.PesquisaPorFornecedor);
     EXPECT_FALSE(dto.PesquisaPorFabricante);
@@ -262,7 +262,7 @@ TEST_F(CalculaSugestaoComprasTest, TheRunShowsItsPhasesAndRefusesWhatWouldDistur
     EXPECT_EQ(t->painel.list_filtros.ListCount(), 1);
     EXPECT_EQ(cadastros->chamadas, 1);
     EXPECT_EQ(Linhas("SELECT historico FROM log_senhas"),
-              "Cálculo Análise Compras Período:01/2024 a 03/2024 Filtro : (PD.codigo <> Z9) OR (PD.codigo IS NULL)");
+              "Cálculo Análise Compras Período:01/2024 a 03/2024 Filtro : ((PD.codigo <> Z9) OR (PD.codigo IS NULL))");
     // Z1 was not loaded: No stopped the loading there.
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_dados_produto WHERE cobertura_estoque IS NOT NULL"), "60");
 

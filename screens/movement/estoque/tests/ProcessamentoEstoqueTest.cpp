@@ -88,7 +88,7 @@ TEST_F(ProcessamentoEstoqueTest, EachKindChangesItsOwnQuantityOfTheListedGroups)
         ASSERT_TRUE(dto && dto->Condicao);
         EXPECT_NE(dto, anterior);
         anterior = dto;
-        EXPECT_EQ(dto->Condicao->Sql(), "(GP.codigo = '02') OR (GP.codigo = '05')");
+        EXPECT_EQ(dto->Condicao->Sql(), "((GP.codigo = '02') OR (GP.codigo = '05'))");
         EXPECT_EQ(dto->DataFinal, "20/06/2024");
         EXPECT_EQ(dto->DataInicial, tipo == 0 ? "01/1900" : "06/2024");  // the normal run rewrites it
         EXPECT_EQ(dto->Empresa, 3);
@@ -199,7 +199,7 @@ TEST_F(ProcessamentoEstoqueTest, TheListBecomesTheConditionOfTheKindChosen) {
     ui::user::Click(t->opt_produto);
     EXPECT_EQ(t->list_filtros.ListCount(), 2);
     Processa(*t);
-    EXPECT_EQ(t->Requisicao()->Condicao->Sql(), "(PD.codigo = 'A') OR (PD.codigo = 'C')");
+    EXPECT_EQ(t->Requisicao()->Condicao->Sql(), "((PD.codigo = 'A') OR (PD.codigo = 'C'))");
     EXPECT_EQ(Estoques(), "A=0.0/99.0/99.0|B=99.0/99.0/99.0|C=0.0/99.0/99.0");
 
     ui::user::Click(t->opt_omitir);

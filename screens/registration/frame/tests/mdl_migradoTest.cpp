@@ -186,8 +186,11 @@ TEST_F(mdl_migradoTest, ListingFilterOverAColumnWithNoValue) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.codigos);
-        EXPECT_EQ(linhas(mdl_migrado::CondicaoListagem(c.valores, c.intervalo, c.selecao, c.omitir, "grupo")),
-                  c.codigos);
+        const auto condicao = mdl_migrado::CondicaoListagem(c.valores, c.intervalo, c.selecao, c.omitir, "grupo");
+        EXPECT_EQ(linhas(condicao), c.codigos);
+        // A statement's own term beside it holds over the whole filter.
+        if (condicao && !condicao->Vazia())
+            EXPECT_EQ(Linhas("SELECT codigo FROM tmp_listagem WHERE FALSE AND " + condicao->Sql()), "");
     }
     Db().Exec("DROP TABLE tmp_listagem");
 }
