@@ -34,7 +34,9 @@
 #include <screens/registration/empresa/cadastro_empresa.h>
 #include <screens/registration/faturamento/cadastro_faturamento.h>
 #include <screens/registration/pessoas/cadastro_fornecedor.h>
+#include <screens/registration/produtos/GradeUnidadesApresentacao.h>
 #include <screens/registration/produtos/cadastro_cliente_licenca_pf_produtos.h>
+#include <screens/registration/produtos/cadastro_grupo_apresentacao.h>
 #include <screens/registration/produtos/cadastro_grupo_apresentacao_produto.h>
 #include <screens/registration/produtos/cadastro_layout_importacao_rastreabilidade.h>
 #include <screens/registration/produtos/cadastro_linha_produto.h>
@@ -669,6 +671,76 @@ protected:
         });
     }
 
+    // Group 1 found by Enter lists its lines (participants 6 and 7); the
+    // group's "+" saves the group LOJA OESTE and hands it back; participant
+    // 9 at 100 % is added, then F2: the lines stored, "group,participant".
+    std::string GrupoDevolvidoNaDefinicao() {
+        Db().Exec("DELETE FROM tb_cadastro_comissao_definicao; DELETE FROM tb_cadastro_comissao_participante; "
+                  "DELETE FROM tb_cadastro_comissao_funcao_participante; "
+                  "INSERT INTO tb_cadastro_comissao_funcao_participante VALUES (1, 'VENDEDOR', 0); "
+                  "INSERT INTO tb_cadastro_comissao_participante VALUES (6, 1, 'BRUNO LIMA', 0), "
+                  "(7, 1, 'CAIO NUNES', 0); "
+                  "INSERT INTO tb_cadastro_comissao_definicao VALUES (10, 1, 6, 60, 0), (11, 1, 7, 40, 0)");
+        telas->ExpectModal<cadastro_comissao_grupo_participante>(
+            "cadastro_comissao_grupo_participante", [](cadastro_comissao_grupo_participante& g) {
+                ui::user::Type(g.utxtNomeGrupoParticipante, "loja oeste");
+                Consulta(g.utxtIdVendedor, "6");
+                ui::user::PressKey(g, ui::vbKeyF2);
+                ui::user::PressKey(g, ui::vbKeyF4);
+            });
+        Abre<cadastro_comissao_definicao>([this](cadastro_comissao_definicao& t) {
+            Consulta(t.utxtIdGrupoParticipante, "1");
+            Aperta(t.ubtAdicionarGrupoParticipante);
+            Consulta(t.utxtIdParticipante, "9");
+            t.utxtPercentualParticipacao.SetText("100");
+            Aperta(t.ubtAdicionarDefinicao);
+            Tecla(t, ui::vbKeyF2, "F2");
+        });
+        return Linhas("SELECT g.nome_grupo_participantes, d.fk_participante FROM tb_cadastro_comissao_definicao d "
+                      "JOIN tb_cadastro_comissao_grupo_participantes g ON g.pk_grupo_participante = "
+                      "d.fk_grupo_participante ORDER BY d.pk_definicao");
+    }
+    // Product P1 and group 1 found by Enter, group 1's box unit CX added by
+    // "+" at 12; "Novo" saves the group PALETES of the unit UN and hands it
+    // back; "+" again, every unit listed at 6, then "Salvar": P1's place
+    // stored, "group,unit=factor ...".
+    std::string GrupoDevolvidoPeloNovo() {
+        Db().Exec("DELETE FROM tb_grupo_apresentacao_produto; DELETE FROM tb_grupo_apresentacao_unidade; "
+                  "DELETE FROM tb_grupo_apresentacao_unidades_referencia; "
+                  "DELETE FROM tb_grupo_apresentacao WHERE pk_grupo_apresentacao <> 1; "
+                  "DELETE FROM cadastro_unidades WHERE codigo = 2; "
+                  "INSERT INTO cadastro_unidades (codigo, descricao, unidade) VALUES (2, 'Caixa', 'CX'); "
+                  "INSERT INTO tb_grupo_apresentacao_unidades_referencia VALUES (1, 1, 2)");
+        const auto novo = [](cadastro_grupo_apresentacao& d) {
+            ui::user::Type(d.utxt_Nome, "PALETES");
+            ui::user::Type(d.utxtCodigoUnidade, "1");
+            ui::user::Click(d.ubtAdicionarUnidade);
+            ui::user::PressKey(d, ui::vbKeyF2);
+            ui::user::PressKey(d, ui::vbKeyF4);
+        };
+        telas->ExpectModal<cadastro_grupo_apresentacao>("cadastro_grupo_apresentacao", novo);
+        const auto fatores = [](cadastro_grupo_apresentacao_produto& t, const char* fator) {
+            auto& g = t.uGradeUnidades;
+            for (int l = g.RowBase(); l < g.RowBase() + g.DataRowCount(); ++l)
+                ui::user::EditCell(g, l, grade_unidades::kFator, fator);
+        };
+        Abre<cadastro_grupo_apresentacao_produto>([&](cadastro_grupo_apresentacao_produto& t) {
+            Consulta(t.utxtCodigoProduto, "P1");
+            Consulta(t.utxtIdGrupoApresentacao, "1");
+            ui::user::Click(t.ubtAdicionarUnidade);
+            fatores(t, "12");
+            Aperta(t.ubtAdicionarGrupoApresentacao);
+            ui::user::Click(t.ubtAdicionarUnidade);
+            fatores(t, "6");
+            Aperta(t.ubSalvar);
+        });
+        return Linhas("SELECT g.nome_grupo_apresentacao, string_agg(u.fk_unidade || '=' || u.fator_conversao::float8, "
+                      "' ' ORDER BY u.fk_unidade) FROM tb_grupo_apresentacao_produto p JOIN tb_grupo_apresentacao g "
+                      "ON g.pk_grupo_apresentacao = p.fk_grupo_apresentacao LEFT JOIN tb_grupo_apresentacao_unidade u "
+                      "ON u.fk_grupo_apresentacao_produto = p.pk_grupo_apresentacao_produto WHERE p.fk_produto = 'P1' "
+                      "GROUP BY g.nome_grupo_apresentacao");
+    }
+
     // The sale's participants (stored with the sale) that hold the code.
     int participantes_ = 0;
     // What the species dialog and the FunRural summary handed back, and
@@ -758,6 +830,12 @@ TEST_F(CodigosDigitadosTest, EachCodeTypedWithoutEnterIsLookedUpAtTheButtonThatT
              });
          },
          CodigoComNome::kGrupoNaoLocalizado, sql("SELECT count(*) FROM tb_cadastro_comissao_definicao WHERE fk_grupo_participante = 987654")},
+        // A group the "+" hands back is looked up as one typed: the grid
+        // lists its own lines, and the save leaves those of the group Enter
+        // found (it moved them to the group handed back).
+        {"cadastro_comissao_definicao", "utxtIdGrupoParticipante (LOJA OESTE devolvido pelo + sobre 1)", "F2",
+         [this] { pedido_ = GrupoDevolvidoNaDefinicao(); }, nullptr, [this] { return pedido_; },
+         "LOJA CENTRO,6|LOJA CENTRO,7|LOJA OESTE,9"},
         {"Movimento_comissao_manutencao", "utxtIdParticipante", "ubtAdicionarDefinicao",
          [this] {
              Divisao(false, [this](Movimento_comissao_manutencao& t) {
@@ -875,6 +953,12 @@ TEST_F(CodigosDigitadosTest, EachCodeTypedWithoutEnterIsLookedUpAtTheButtonThatT
              });
          },
          CodigoComNome::kGrupoApresentacaoNaoLocalizado, sql("SELECT count(*) FROM tb_grupo_apresentacao_produto WHERE fk_grupo_apresentacao = 987654")},
+        // The group "Novo" hands back is looked up as one typed, with the
+        // product's place in it: the units listed for the group Enter found
+        // go (the save stored them in the group handed back).
+        {"cadastro_grupo_apresentacao_produto", "utxtIdGrupoApresentacao (PALETES devolvido pelo Novo sobre 1)",
+         "ubSalvar", [this] { pedido_ = GrupoDevolvidoPeloNovo(); }, nullptr, [this] { return pedido_; },
+         "PALETES,1=6"},
         {"movimento_consumo", "txt_codigoProduto", "cmd_lancar",
          [this] {
              auto t = ui::New<movimento_consumo>();

@@ -249,9 +249,9 @@ void cadastro_comissao_definicao::SalvarCadastro() {
 void cadastro_comissao_definicao::AdicionarGrupoParticitante() {
     ProtegeChamada(Origem("AdicionarGrupoParticitante"), [&] {
         auto grupo = cDisplayCadastros().CadastroComissaoGrupoParticipante();
-        if (!grupo || grupo->Identificador <= 0) return;
-        utxtIdGrupoParticipante.SetText(std::to_string(grupo->Identificador));
-        utxtNomeGrupoParticipante.SetText(grupo->NomeGrupoParticipante);
+        // Through the group's own lookup, as a group typed: the grid then
+        // lists that group's lines, never the ones of the group shown before.
+        grupo_.Devolvido(grupo && grupo->Identificador > 0 ? std::to_string(grupo->Identificador) : std::string());
     });
 }
 

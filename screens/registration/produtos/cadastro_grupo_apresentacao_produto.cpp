@@ -195,8 +195,11 @@ void cadastro_grupo_apresentacao_produto::ubtAdicionarGrupoApresentacao_Click() 
     auto tela = ui::New<cadastro_grupo_apresentacao>();
     tela->Show(ui::Modality::Modal);
     const bool salvo = tela->IdentificadorCompartilhado > 0;
-    utxtIdGrupoApresentacao.SetText(salvo ? std::to_string(tela->IdentificadorCompartilhado) : "");
-    utxt_NomeGrupoApresentacao.SetText(salvo ? tela->NomeCompartilhado : "");
+    // Taken as Enter takes a group typed: the lookup, then the product's
+    // place in that group, so the units listed for another group go.
+    if (grupo_.Devolvido(salvo ? std::to_string(tela->IdentificadorCompartilhado) : std::string()) &&
+        ChaveNumerica(utxtIdGrupoApresentacao.Text()))
+        PreencherTelaPeloGrupoApresentacao();
 }
 
 // The group's reference units not yet in the grid, each with factor 0.

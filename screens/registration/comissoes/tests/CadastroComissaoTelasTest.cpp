@@ -422,4 +422,49 @@ TEST_F(CadastroComissaoTelasTest, TheGroupPlusShowsTheGroupSavedThereAndNothingW
     EXPECT_EQ(t->utxtIdGrupoParticipante.Text() + "/" + t->utxtPercentualComissaoGeral.Text() + "/" + Grade(*t), "0/0/");
 }
 
+// The group the "+" hands back is read as Enter reads a group typed: the
+// grid lists that group's own lines (none, for a new one), so a save stores
+// the new group's line and leaves group 1's where they were. A line added to
+// group 1 and not saved goes with group 1's lines, as it does at Enter. Left
+// without a group, the dialog changes nothing and says nothing.
+TEST_F(CadastroComissaoTelasTest, TheGroupPlusListsTheGroupsOwnLinesAndASaveLeavesTheGroupShownBefore) {
+    auto t = Definicao();
+    Enter(t->utxtIdGrupoParticipante, "1");
+    Enter(t->utxtIdParticipante, "6");
+    t->utxtPercentualParticipacao.SetText("10");
+    ui::user::Click(t->ubtAdicionarDefinicao);
+    ASSERT_EQ(Grade(*t), "5,ANA SOUZA,60,10|6,BRUNO LIMA,40,11|6,BRUNO LIMA,10,0");
+
+    caixas->Clear();
+    telas->ExpectModal<cadastro_comissao_grupo_participante>(
+        "cadastro_comissao_grupo_participante",
+        [&](cadastro_comissao_grupo_participante& g) { ui::user::PressKey(g, ui::vbKeyF4); });
+    ui::user::Click(t->ubtAdicionarGrupoParticipante);
+    EXPECT_EQ(Caixas(), "");
+    EXPECT_EQ(t->utxtIdGrupoParticipante.Text() + "/" + t->utxtNomeGrupoParticipante.Text(), "1/LOJA CENTRO");
+    EXPECT_EQ(Grade(*t), "5,ANA SOUZA,60,10|6,BRUNO LIMA,40,11|6,BRUNO LIMA,10,0");
+
+    telas->ExpectModal<cadastro_comissao_grupo_participante>(
+        "cadastro_comissao_grupo_participante", [&](cadastro_comissao_grupo_participante& g) {
+            ui::user::Type(g.utxtNomeGrupoParticipante, "LOJA OESTE");
+            g.utxtIdVendedor.SetText("6");
+            Responde(dlg::vbOK);
+            ui::user::PressKey(g, ui::vbKeyF2);
+            ui::user::PressKey(g, ui::vbKeyF4);
+        });
+    ui::user::Click(t->ubtAdicionarGrupoParticipante);
+    EXPECT_EQ(t->utxtIdGrupoParticipante.Text() + "/" + t->utxtNomeGrupoParticipante.Text(), "3/LOJA OESTE");
+    EXPECT_EQ(Grade(*t), "");
+
+    Enter(t->utxtIdParticipante, "5");
+    t->utxtPercentualParticipacao.SetText("100");
+    ui::user::Click(t->ubtAdicionarDefinicao);
+    caixas->Clear();
+    Responde(dlg::vbOK);
+    ui::user::PressKey(*t, ui::vbKeyF2);
+    EXPECT_EQ(Caixas(), "Definição do participante salva com sucesso! (64)");
+    EXPECT_EQ(Definicoes(), "10,1,5,60,0|11,1,6,40,0|20,2,6,100,7|21,3,5,100,0");
+    EXPECT_EQ(Grade(*t), "5,ANA SOUZA,100,21");
+}
+
 }  // namespace

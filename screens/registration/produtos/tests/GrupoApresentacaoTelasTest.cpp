@@ -7,6 +7,7 @@
 
 #include <screens/registration/consultas/frm_consulta_cadastros.h>
 #include <screens/registration/frame/cDisplayCadastros.h>
+#include <screens/registration/produtos/GradeUnidadesApresentacao.h>
 #include <screens/registration/produtos/cadastro_grupo_apresentacao.h>
 #include <screens/registration/produtos/cadastro_grupo_apresentacao_produto.h>
 
@@ -59,6 +60,16 @@ protected:
         caixa.SetFocus();
         caixa.SetText(texto);
         ui::user::PressKey(t, ui::vbKeyReturn);
+    }
+    // The factor typed in the row of that unit.
+    static void Fator(cadastro_grupo_apresentacao_produto& t, const std::string& sigla, const std::string& fator) {
+        auto& g = t.uGradeUnidades;
+        for (int l = g.RowBase(); l < g.RowBase() + g.DataRowCount(); ++l)
+            if (g.CellText(l, grade_unidades::kSigla) == sigla) {
+                ui::user::EditCell(g, l, grade_unidades::kFator, fator);
+                return;
+            }
+        ADD_FAILURE() << sigla << " não listada";
     }
     std::string Referencias(int grupo) {
         return Linhas("SELECT pk_grupo_apresentacao_unidade_referencia || ':' || fk_unidade FROM "
@@ -147,12 +158,51 @@ TEST_F(GrupoApresentacaoTelasTest, NewGroupSavedTwiceStoresEachUnitOnceAndNovoTa
     EXPECT_EQ(produto->utxtIdGrupoApresentacao.Text(), "3");
     EXPECT_EQ(produto->utxt_NomeGrupoApresentacao.Text(), "PALETES");
 
-    // Closed without a save: the product screen's group boxes are emptied.
+    // Closed without a save, it hands nothing back: the group shown stays.
+    caixas->Clear();
     telas->ExpectModal<cadastro_grupo_apresentacao>("cadastro_grupo_apresentacao",
                                                     [](cadastro_grupo_apresentacao& t) { ui::user::Click(t.ubtSair); });
     ui::user::Click(produto->ubtAdicionarGrupoApresentacao);
-    EXPECT_EQ(produto->utxtIdGrupoApresentacao.Text(), "");
-    EXPECT_EQ(produto->utxt_NomeGrupoApresentacao.Text(), "");
+    EXPECT_EQ(Caixas(), "");
+    EXPECT_EQ(produto->utxtIdGrupoApresentacao.Text(), "3");
+    EXPECT_EQ(produto->utxt_NomeGrupoApresentacao.Text(), "PALETES");
+}
+
+// The group "Novo" hands back is read as Enter reads a group typed, with the
+// product's place in it: a new group holds no place, so the units listed
+// for group 1 go and "+" lists the new group's own; the save stores the corn
+// there with those units only, never group 1's box.
+TEST_F(GrupoApresentacaoTelasTest, NovoTakesTheGroupSavedThereWithTheProductsPlaceInIt) {
+    auto t = ui::New<cadastro_grupo_apresentacao_produto>();
+    t->Show(ui::Modality::Modeless);
+    Digita(*t, t->utxtCodigoProduto, "M1");
+    Digita(*t, t->utxtIdGrupoApresentacao, "1");
+    ui::user::Click(t->ubtAdicionarUnidade);
+    ASSERT_EQ(ColunaDaGrade(t->uGradeUnidades, grade_unidades::kSigla), "CX,FD");
+    Fator(*t, "CX", "6");
+    Fator(*t, "FD", "18");
+    telas->ExpectModal<cadastro_grupo_apresentacao>("cadastro_grupo_apresentacao", [&](cadastro_grupo_apresentacao& d) {
+        ui::user::Type(d.utxt_Nome, "PALETES");
+        AdicionaUnidade(d, "1");
+        AdicionaUnidade(d, "3");
+        caixas->ExpectMsgBox();
+        ui::user::PressKey(d, ui::vbKeyF2);
+        ui::user::PressKey(d, ui::vbKeyF4);
+    });
+    ui::user::Click(t->ubtAdicionarGrupoApresentacao);
+    EXPECT_EQ(t->utxtIdGrupoApresentacao.Text() + "/" + t->utxt_NomeGrupoApresentacao.Text(), "3/PALETES");
+    EXPECT_EQ(t->uGradeUnidades.DataRowCount(), 0);
+    EXPECT_EQ(t->IdentificadorItem(), 0);
+
+    ui::user::Click(t->ubtAdicionarUnidade);
+    EXPECT_EQ(ColunaDaGrade(t->uGradeUnidades, grade_unidades::kSigla), "UN,FD");
+    Fator(*t, "UN", "1");
+    Fator(*t, "FD", "12");
+    caixas->Clear();
+    caixas->ExpectMsgBox();
+    ui::user::PressKey(*t, ui::vbKeyF2);
+    EXPECT_EQ(Caixas(), "Dados salvos com sucesso! (64)");
+    EXPECT_EQ(Lugares(), "1:1:A1 2=10 3=30|2:1:F1 2=12|3:3:M1 1=1 3=12");
 }
 
 TEST_F(GrupoApresentacaoTelasTest, RemovedUnitsBelongToTheGroupShown) {
