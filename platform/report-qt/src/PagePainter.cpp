@@ -105,6 +105,16 @@ private:
     qreal width_ = 1;
 };
 
+// Where a text in a box is clipped: at the box's sides only. The lines it
+// prints are those that start in the box, each drawn whole, a capital's
+// accent above the box's top and a descender below its last line as well
+// (a line's glyphs reach less than a line beyond it): below the last line
+// starting in the box nothing else prints.
+QRectF Column(const rpt::Item& it, const Face& face) {
+    const int lines = std::max(1, static_cast<int>(std::ceil(it.Height / face.lineHeight)));
+    return QRectF(it.Left, it.Top - face.lineHeight, it.Width, (lines + 2) * face.lineHeight);
+}
+
 // Where a text printed on one line ends: at its first line break.
 int FirstLineEnd(const QString& text) {
     const int nl = text.indexOf(QLatin1Char('\n'));
@@ -238,7 +248,7 @@ void PageLayout::Text(Surface& s, const rpt::Item& it) {
         bool clip = w > it.Width || face.lineHeight > it.Height;
         if (clip) {
             Flush(s);
-            s.Clip(QRectF(it.Left, it.Top, it.Width, std::max<qreal>(it.Height, 1)));
+            s.Clip(Column(it, face));
         }
         Line(s, face, text, 0, end, Aligned(it.Alignment, it.Left, it.Width, w), it.Top + face.ascent, it.Font.Underline, w);
         if (clip) {
@@ -248,7 +258,7 @@ void PageLayout::Text(Surface& s, const rpt::Item& it) {
         return;
     }
     Flush(s);
-    s.Clip(QRectF(it.Left, it.Top, it.Width, it.Height));
+    s.Clip(Column(it, face));
     qreal y = it.Top + face.ascent;
     Wrap(face, text, it.Width, [&](int from, int to, qreal w) {
         if (y - face.ascent >= it.Top + it.Height) return false;
@@ -411,15 +421,6 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
                                  " da folha (menos de " + std::to_string(int(Margem)) + ")");
     };
     const std::string solto = " imprime um separador sem nada de um lado";
-    // The inked extent of a line printed from x: its blanks at either end
-    // print nothing.
-    auto tinta = [](Face& face, const QString& text, int from, int to, qreal x, qreal top) {
-        int a = from, b = to;
-        while (a < b && text[a] == QLatin1Char(' ')) ++a;
-        while (b > a && text[b - 1] == QLatin1Char(' ')) --b;
-        if (a == b) return QRectF();
-        return QRectF(x + face.Width(text, from, a), top, face.Width(text, a, b), face.lineHeight);
-    };
     // A line of text against those printed before it: over one of them, or
     // on one line (sharing half the lower one's height or more) less than a
     // blank apart, the two read as one. Two columns stand two blanks apart
@@ -463,15 +464,15 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
             // Its lines stand beside the texts of theirs like any other.
             std::vector<Impresso> linhas;
             const qreal branco = face.Glyph(QLatin1Char(' ')).second;
-            const QRectF caixa(it.Left, it.Top, it.Width, it.Height);
+            const QRectF coluna = Column(it, face);
             Wrap(face, all, it.Width, [&](int from, int to, qreal w) {
                 const qreal top = it.Top + lines * face.lineHeight;
                 if (top < it.Top + it.Height) {
                     const qreal x = Aligned(it.Alignment, it.Left, it.Width, w);
-                    const QRectF linha = tinta(face, all, from, to, x, top).intersected(caixa);
+                    const QRectF linha = LineInk(face, all, from, to, x, top).intersected(coluna);
                     impresso |= linha;
                     if (!linha.isEmpty())
-                        linhas.push_back({&it, QRectF(x, top, w, face.lineHeight).intersected(caixa), linha,
+                        linhas.push_back({&it, QRectF(x, top, w, face.lineHeight).intersected(coluna), linha,
                                           all.mid(from, to - from).trimmed(), branco, Nenhum,
                                           it.Control + ": \"" + all.mid(from, to - from).toStdString() + "\""});
                 }
@@ -500,7 +501,8 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
                              std::to_string(int(it.Width / TwipsPerPixel)));
         const qreal x = std::max<qreal>(Aligned(it.Alignment, it.Left, it.Width, std::min<qreal>(w, it.Width)), it.Left);
         const QRectF onde(x, it.Top, std::min<qreal>(w, it.Width), std::min<qreal>(face.lineHeight, it.Height));
-        borda(nome, tinta(face, text, 0, static_cast<int>(text.size()), x, it.Top).intersected(onde));
+        const QRectF impresso = LineInk(face, text, 0, static_cast<int>(text.size()), x, it.Top).intersected(Column(it, face));
+        borda(nome, impresso);
         unsigned sep = DeProposito(it, text) ? Nenhum : SeparadorSolto(text);
         if (sep & NoMeio) {
             cortes.push_back(nome + solto);
@@ -508,8 +510,7 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
         }
         if (text.trimmed().isEmpty()) continue;  // prints nothing beside the others
         const qreal branco = face.Glyph(QLatin1Char(' ')).second;
-        junto({&it, onde, tinta(face, text, 0, static_cast<int>(text.size()), x, it.Top).intersected(onde), text.trimmed(),
-               branco, sep, nome});
+        junto({&it, onde, impresso, text.trimmed(), branco, sep, nome});
     }
     // A separator at a text's start or end is met by a text printed just
     // before or after it on the same line.
@@ -557,7 +558,7 @@ QRectF PageLayout::Ink(const rpt::Item& it) {
             const int end = FirstLineEnd(text);
             const qreal w = face.Width(text, 0, end);
             const QRectF ink = LineInk(face, text, 0, end, Aligned(it.Alignment, it.Left, it.Width, w), it.Top);
-            return w > it.Width || face.lineHeight > it.Height ? ink.intersected(caixa) : ink;
+            return w > it.Width ? ink.intersected(Column(it, face)) : ink;
         }
         QRectF ink;
         qreal top = it.Top;
@@ -567,7 +568,7 @@ QRectF PageLayout::Ink(const rpt::Item& it) {
             top += face.lineHeight;
             return true;
         });
-        return ink.intersected(caixa);
+        return ink.intersected(Column(it, face));
     }
     case rpt::ItemKind::Line: {
         const qreal meia = std::max(1, it.LineWeight) * TwipsPerPixel / 2;

@@ -241,6 +241,69 @@ TEST_F(Pdf, EveryKindOfItemLooksAsQtDrawsIt) {
     EXPECT_NE(fonts.find("DejaVuSerif"), std::string::npos) << fonts;
 }
 
+// A capital's accent stands above its line's box in the faces the pages
+// print with (the tilde of "Ã"), and a cedilla below a box shorter than its
+// line: a text clipped at its box's sides, wrapped in its box or clipped by a
+// box shorter than its line prints them as the same text printed whole.
+TEST_F(Pdf, AClippedOrWrappedTextPrintsItsAccentsAndDescendersWhole) {
+    class arPrestacao : public rpt::Report {
+    public:
+        arPrestacao() {
+            auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 4800);
+            auto texto = [&](const char* name, bool multiLine, int top, int width, int height) {
+                auto& t = d.Add<rpt::TextBox>(name);
+                t.SetText("PRESTAÇÃO DE CONTAS");
+                t.MultiLine = multiLine;
+                t.Left = 1000;
+                t.Top = top;
+                t.Width = width;
+                t.Height = height;
+                t.Font.Size = 10;
+                t.Font.Bold = true;
+            };
+            texto("txtInteiro", false, 600, 6000, 300);
+            texto("txtCortado", false, 1600, 1500, 300);
+            texto("txtQuebrado", true, 2600, 1500, 900);
+            texto("txtBaixo", false, 3800, 6000, 150);
+        }
+        void FetchData(bool& eof) override { eof = done_++ > 0; }
+        int done_ = 0;
+    } layout;
+    const rpt::Document doc = rpt::Run(layout);
+    const rpt::Page page = doc.Page(0);
+    // At 288 dpi a pixel is 5 twips: the boxes' edges fall on pixels' edges.
+    constexpr int twips = 5;
+    QImage image(page.Width / twips, page.Height / twips, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.scale(1.0 / twips, 1.0 / twips);
+        reportqt::PagePainter(doc).Paint(p, page);
+    }
+    auto box = [&](const char* control) {
+        for (const rpt::Item& i : page.Items)
+            if (i.Control == control) return i;
+        ADD_FAILURE() << control;
+        return rpt::Item{};
+    };
+    // The dark pixels of the rows from..to twips under the box's top, over
+    // the first 1500 twips of its width.
+    auto ink = [&](const rpt::Item& i, int from, int to) {
+        int n = 0;
+        for (int y = (i.Top + from) / twips; y < (i.Top + to) / twips; ++y)
+            for (int x = i.Left / twips; x < (i.Left + 1500) / twips; ++x) n += qGray(image.pixel(x, y)) < 160;
+        return n;
+    };
+    const rpt::Item inteiro = box("txtInteiro");
+    const int acento = ink(inteiro, -300, 0);
+    ASSERT_GT(acento, 0) << "the face's tilde stays under the line's top";
+    EXPECT_EQ(ink(box("txtCortado"), -300, 0), acento);
+    EXPECT_EQ(ink(box("txtQuebrado"), -300, 0), acento);
+    const int cedilha = ink(inteiro, 150, 450);
+    ASSERT_GT(cedilha, 0);
+    EXPECT_EQ(ink(box("txtBaixo"), 150, 450), cedilha);
+}
+
 // The writer's own reading back of a long document: every page there, the
 // last row on the last page, and no bigger than Qt's engine makes it.
 TEST_F(Pdf, AListingReadsBackWholeAndNoLargerThanQtWritesIt) {
@@ -390,7 +453,8 @@ TEST_F(Pdf, TheCheckNamesTextsAtTheEdgeRunTogetherOrWithALoneSeparator) {
         {"ar", {{"lblTotal", "1.234,56", 9906, 1000, 1900, Direita}},
          {"lblTotal: \"1.234,56\" a 100 twips da borda direita da folha (menos de 360)"}},
         {"ar", {{"lblTitulo", "Relatório", 1000, 100, 2000}},
-         {"lblTitulo: \"Relatório\" a 100 twips da borda de cima da folha (menos de 360)"}},
+         // by its ink: its accent stands above its box.
+         {"lblTitulo: \"Relatório\" a 95 twips da borda de cima da folha (menos de 360)"}},
         // A box to the edge whose text prints well inside it.
         {"ar", {{"lblSim", "Sim", 10000, 1000, 1900}}, {}},
         // A figure aligned right and the code after it.

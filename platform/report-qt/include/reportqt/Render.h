@@ -29,9 +29,10 @@ void InstallPreview();
 // Paints pages of one document. The painter's unit must be the twip (a
 // device at 1440 dpi, or a painter scaled to it). Texts are shaped glyph by
 // glyph from the font's own tables, with no full text layout: a one-line
-// text is clipped to its box only when it does not fit; a multi-line one
-// wraps at blanks inside its box and is clipped at its bottom. Pictures are
-// decoded once per document.
+// text is clipped at its box's sides only when it does not fit; a multi-line
+// one wraps at blanks inside its box and prints the lines that start in it.
+// A line prints whole: a capital's accent above the box and a descender
+// below it are never cut. Pictures are decoded once per document.
 class PagePainter {
 public:
     explicit PagePainter(const rpt::Document& doc);
