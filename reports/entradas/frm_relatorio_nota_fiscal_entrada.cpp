@@ -68,9 +68,10 @@ frm_relatorio_nota_fiscal_entrada::frm_relatorio_nota_fiscal_entrada()
     for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
 
     // The control library's own title strip across the top, the big title
-    // and the search group under it.
+    // and the search group under it. Drawn as wide as the rows (it spans
+    // the window all the same), it leaves the window as wide as they make it.
     lblBarraTitulo.SetCaption(Caption());
-    painel_rodape::BarraDeTitulo(lblBarraTitulo, Width());
+    painel_rodape::BarraDeTitulo(lblBarraTitulo, 9360);
     lblTela.SetTop(420);
     ugbFiltros.SetTop(840);
 

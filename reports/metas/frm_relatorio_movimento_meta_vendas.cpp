@@ -41,9 +41,11 @@ frm_relatorio_movimento_meta_vendas::frm_relatorio_movimento_meta_vendas()
     Move(0, 0, 7800, 4560);
     for (ui::Control* c : Controls()) c->SetLibrary(ui::ControlLibrary::Suite);
 
-    // The window's own title strip, the big title under it.
+    // The window's own title strip, the big title under it. Drawn as wide
+    // as the rows (it spans the window all the same), it leaves the window
+    // as wide as they make it.
     lblBarraTitulo.SetCaption(Caption());
-    painel_rodape::BarraDeTitulo(lblBarraTitulo, Width());
+    painel_rodape::BarraDeTitulo(lblBarraTitulo, 7680);
     lblTela.SetCaption("Relatório Meta de Vendas");
     lblTela.SetFontBold(true);
     lblTela.SetFontSize(12);
