@@ -28,6 +28,7 @@
 #include <screens/registration/cadastros/frm_cadastro_bem_imobilizado.h>
 #include <screens/registration/cadastros/frm_vincula_lacre.h>
 #include <screens/registration/clientes/cadastro_grupo_personalizado.h>
+#include <screens/registration/clientes/cadastro_grupo_personalizado_tipo.h>
 #include <screens/registration/clientes/grupo_personalizado_cliente.h>
 #include <screens/registration/comissoes/cadastro_comissao_definicao.h>
 #include <screens/registration/comissoes/cadastro_comissao_grupo_participante.h>
@@ -671,6 +672,28 @@ protected:
         });
     }
 
+    // Client 12 listed and the type 1 found by Enter, its list offering
+    // NORTE; the type's "+" saves the type CANAL and hands it back; then
+    // "Adicionar" and "Salvar": the links stored, "group,client".
+    std::string TipoDevolvidoAoCliente() {
+        Db().Exec("DELETE FROM tb_grupo_personalizado_cliente; "
+                  "DELETE FROM tb_grupo_personalizado_tipo WHERE pk_grupo_personalizado_tipo > 3");
+        telas->ExpectModal<cadastro_grupo_personalizado_tipo>(
+            "cadastro_grupo_personalizado_tipo", [](cadastro_grupo_personalizado_tipo& d) {
+                ui::user::Type(d.utxtTipoGrupoPersonalizado, "CANAL");
+                ui::user::PressKey(d, ui::vbKeyF2);
+                ui::user::PressKey(d, ui::vbKeyF5);
+            });
+        auto t = ui::New<grupo_personalizado_cliente>();
+        t->lngIdCliente = 12;
+        t->Show(ui::Modality::Modeless);
+        Consulta(t->utxtIdTipoGrupoPersonalizado, "1");
+        Aperta(t->ubtCadastroTipoGrupoPersonalizado);
+        Aperta(t->ubtAdicionarGPersonalizado);
+        Aperta(t->ubSalvar);
+        t->Unload();
+        return Linhas("SELECT fk_grupo_personalizado, fk_cliente FROM tb_grupo_personalizado_cliente");
+    }
     // Group 1 found by Enter lists its lines (participants 6 and 7); the
     // group's "+" saves the group LOJA OESTE and hands it back; participant
     // 9 at 100 % is added, then F2: the lines stored, "group,participant".
@@ -921,6 +944,12 @@ TEST_F(CodigosDigitadosTest, EachCodeTypedWithoutEnterIsLookedUpAtTheButtonThatT
          },
          // The link stored joins the client to a group of the type typed.
          "Tipo Grupo Personalizado não Encontrado !", sql("SELECT count(*) FROM tb_grupo_personalizado_cliente")},
+        // The type the "+" hands back is looked up as one typed: the list
+        // offers its own groups (none), so "Adicionar" adds no group of the
+        // type Enter found (it added NORTE under the type handed back).
+        {"grupo_personalizado_cliente", "utxtIdTipoGrupoPersonalizado (CANAL devolvido pelo + sobre 1)",
+         "ubtAdicionarGPersonalizado", [this] { pedido_ = TipoDevolvidoAoCliente(); }, "Grupo Personalizado invalido! ",
+         [this] { return pedido_; }, ""},
         {"MovimentoMetaVendasVendedor", "utxtIdentificador", "ubSalvar",
          [this] {
              NovaCota<MovimentoMetaVendasVendedor>(ETipoCota::CotaVendedor, [this](MovimentoMetaVendasVendedor& e) {
