@@ -379,23 +379,23 @@ TEST_F(AlteraTitulosTest, MudancasNaGrade) {
 
 // An amount or percentage added that would leave a marked title below
 // zero is refused like a negative amount typed for "Substituir Valor",
-// naming the first such title: no cell changes (not even a title the change
-// would leave above zero), and a save afterwards stores the values as they
-// were. Down to zero exactly is a value.
+// naming the first such title in the grid's order (the database's, which
+// nothing fixes: where both would fall below zero the expected one is read
+// off the grid): no cell changes (not even a title the change would leave
+// above zero), and a save afterwards stores the values as they were. Down
+// to zero exactly is a value.
 TEST_F(AlteraTitulosTest, UmaSomaQueDeixariaUmTituloNegativoNaoMudaNenhum) {
     const struct {
         const char* tipo;
         const char* valor;
-        const char* mensagem;  // none: changed
-        const char* celulas;   // 101 and 103, value and balance
+        const char* negativo101;  // A-1's new value where below zero
+        const char* negativo103;  // B-1's
+        const char* celulas;      // 101 and 103, value and balance
     } casos[] = {
-        {"Somar Valor", "-150", "Valor do Título: o valor do título numero A-1 ficaria negativo (-50,00).",
-         "100,00 100,00 250,00 250,00"},
-        {"Somar Percentual", "-150", "Valor do Título: o valor do título numero A-1 ficaria negativo (-50,00).",
-         "100,00 100,00 250,00 250,00"},
-        {"Somar Valor", "-260", "Valor do Título: o valor do título numero A-1 ficaria negativo (-160,00).",
-         "100,00 100,00 250,00 250,00"},
-        {"Somar Valor", "-100", nullptr, "0,00 0,00 150,00 150,00"},
+        {"Somar Valor", "-150", "-50,00", nullptr, "100,00 100,00 250,00 250,00"},
+        {"Somar Percentual", "-150", "-50,00", "-125,00", "100,00 100,00 250,00 250,00"},
+        {"Somar Valor", "-260", "-160,00", "-10,00", "100,00 100,00 250,00 250,00"},
+        {"Somar Valor", "-100", nullptr, nullptr, "0,00 0,00 150,00 150,00"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.tipo) + " " + c.valor);
@@ -405,12 +405,21 @@ TEST_F(AlteraTitulosTest, UmaSomaQueDeixariaUmTituloNegativoNaoMudaNenhum) {
         Processar();
         Marca(101);
         Marca(103);
+        // The first of the two in the grid that the change leaves below zero.
+        std::pair<const char*, const char*> naGrade[] = {{"A-1", c.negativo101}, {"B-1", c.negativo103}};
+        if (Linha(103) < Linha(101)) std::swap(naGrade[0], naGrade[1]);
+        std::string mensagem;
+        for (const auto& [duplicata, negativo] : naGrade)
+            if (negativo && mensagem.empty())
+                mensagem = std::string("Valor do Título: o valor do título numero ") + duplicata + " ficaria negativo (" +
+                           negativo + ").";
+        const bool recusa = !mensagem.empty();
         caixas->Clear();
-        if (c.mensagem) caixas->ExpectMsgBox();
+        if (recusa) caixas->ExpectMsgBox();
         Altera("Valor do Título", c.tipo, c.valor);
-        if (c.mensagem) {
+        if (recusa) {
             ASSERT_EQ(caixas->Boxes().size(), 1u);
-            EXPECT_EQ(Mensagem(), c.mensagem);
+            EXPECT_EQ(Mensagem(), mensagem);
             EXPECT_EQ(caixas->LastBox().Icon(), 48);
             EXPECT_EQ(t.ActiveControl(), &t.txt_valor);
         } else {
@@ -425,7 +434,7 @@ TEST_F(AlteraTitulosTest, UmaSomaQueDeixariaUmTituloNegativoNaoMudaNenhum) {
         EXPECT_EQ(Mensagem(), "Títulos alterados com sucesso!");
         EXPECT_EQ(Linhas("SELECT numero_do_documento, valor_do_vencimento, saldo FROM duplicata_receber WHERE "
                          "numero_do_documento IN (101, 103) ORDER BY 1"),
-                  c.mensagem ? "101,100.0000,100.0000|103,250.0000,250.0000"
+                  recusa ? "101,100.0000,100.0000|103,250.0000,250.0000"
                              : "101,0.0000,0.0000|103,150.0000,150.0000");
         Db().Exec("DELETE FROM log_senhas");
         t.Unload();
