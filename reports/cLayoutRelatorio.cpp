@@ -10,6 +10,7 @@
 #include <domain/interfaces/cIUtilitariosCadastros.h>
 #include <domain/relatorios/cDPRelatorio.h>
 
+#include <report/TextLines.h>
 #include <report/Viewer.h>
 #include <rt/Convert.h>
 #include <rt/Error.h>
@@ -208,15 +209,20 @@ void cLayoutRelatorio::AcomodaFiltros() {
         if (filtro == controles.end()) continue;
         const int topo = (*filtro)->Top;
         const int alturaLinha = (*filtro)->Height - filtrosAcrescidos_;
-        // Each filter line ends with its line break.
+        // As many lines as the tallest of the boxes prints, each wrapped in
+        // its own width; a box that never prints (hidden, or below its band)
+        // takes no room.
         int linhas = 1;
-        for (const char* campo : {"Filtro", "FiltroNome", "Filtro1", "FiltroNome1"}) {
-            const rpt::Field* f = Fields.Find(campo);
+        for (const auto& c : controles) {
+            const auto* caixa = dynamic_cast<const rpt::TextBox*>(c.get());
+            if (!caixa || caixa->Top != topo || !caixa->Visible || caixa->Top >= secao->Height - filtrosAcrescidos_ ||
+                std::none_of(std::begin(caixas), std::end(caixas), [&](const char* n) { return rt::LCase(c->Name) == n; }))
+                continue;
+            const rpt::Field* f = Fields.Find(caixa->DataField);
             if (!f || f->Value.IsNull() || f->Value.IsEmpty()) continue;
             const std::string texto = rt::CStr(f->Value);
-            int n = static_cast<int>(std::count(texto.begin(), texto.end(), '\n'));
-            if (!texto.empty() && texto.back() != '\n') ++n;
-            linhas = std::max(linhas, n);
+            linhas = std::max(linhas, caixa->MultiLine ? rpt::WrappedLines(caixa->Font, caixa->Width, texto)
+                                                       : rpt::BrokenLines(texto));
         }
         const int delta = (linhas - 1) * alturaLinha - filtrosAcrescidos_;
         if (delta == 0) return;

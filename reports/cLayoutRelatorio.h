@@ -226,8 +226,10 @@ protected:
     void Estreita(int de, int para);
 
 private:
-    // The listing header's filter boxes as tall as their most lines, what
-    // lies under them in their band moved down with the band's height.
+    // The listing header's filter boxes as tall as the most lines one of
+    // them prints (wrapped in its width as the painter wraps it; a hidden
+    // box, or one below its band, prints none), what lies under them in
+    // their band moved down with the band's height.
     void AcomodaFiltros();
     // The preview's title: the report's title line, unless the layout
     // gave the preview a caption or a document name of its own.

@@ -12,6 +12,7 @@
 #include <domain/relatorios/cDPFiltroRelatorio.h>
 
 #include <report/Report.h>
+#include <report/TextLines.h>
 #include <report/Viewer.h>
 #include <reportexport/Export.h>
 #include <rt/Convert.h>
@@ -44,6 +45,47 @@ void Acrescenta(rpt::Report& layout, const char* campo, const std::string& texto
     rt::Variant& v = layout.Fields[campo].Value;
     v = rt::Variant((v.IsEmpty() || v.IsNull() ? std::string() : rt::CStr(v)) + texto);
 }
+
+// The lines a field's text prints in the layout: wrapped in each box bound
+// to it that prints (the most of them), else as its line breaks end them.
+int LinhasImpressas(const rpt::Report& layout, const char* campo, const std::string& texto) {
+    int linhas = -1;
+    for (const auto& secao : layout.AllSections())
+        for (const auto& c : secao->AllControls()) {
+            const auto* caixa = dynamic_cast<const rpt::TextBox*>(c.get());
+            if (!caixa || !caixa->Visible || caixa->Top >= secao->Height || !rt::EqualsText(caixa->DataField, campo))
+                continue;
+            linhas = std::max(linhas, caixa->MultiLine ? rpt::WrappedLines(caixa->Font, caixa->Width, texto)
+                                                       : rpt::BrokenLines(texto));
+        }
+    return linhas < 0 ? rpt::BrokenLines(texto) : linhas;
+}
+
+// One row of the summary: the captions and values of two entries side by
+// side. Before another row follows, each of its four texts is made as tall
+// as the tallest, so that the next row's captions stand level with their
+// own values whatever wraps above them.
+struct LinhaDeFiltros {
+    static constexpr const char* campos[4] = {"Filtro", "FiltroNome", "Filtro1", "FiltroNome1"};
+    std::string textos[4];
+    bool vazia = true;
+
+    void Escreve(rpt::Report& layout, bool outraSegue) {
+        if (vazia) return;
+        if (outraSegue) {
+            int altura = 0;
+            int linhas[4];
+            for (int i = 0; i < 4; ++i) altura = std::max(altura, linhas[i] = LinhasImpressas(layout, campos[i], textos[i]));
+            for (int i = 0; i < 4 && altura > 0; ++i) {
+                std::string& t = textos[i];
+                if (!t.empty() && t.back() != '\n') t += kCRLF;
+                for (int n = linhas[i]; n < altura; ++n) t += kCRLF;
+            }
+        }
+        for (int i = 0; i < 4; ++i) Acrescenta(layout, campos[i], textos[i]);
+        *this = {};
+    }
+};
 
 } // namespace
 
@@ -83,15 +125,19 @@ void cRelatorios::MontaCabecalho(rpt::Report& actRelatorio, bool bolComFiltro, c
             actRelatorio.Fields.Add(campo).Value = rt::Variant();
         if (!colFiltro) return;
         int posicao = 0;
+        LinhaDeFiltros linha;
         for (const rt::Variant& v : *colFiltro) {
             // Each entry is read again under its own key.
             auto lido = v.AsObject<cDPFiltroRelatorio>();
             if (!lido) rt::Raise(rt::errnum::ObjectNotSet);
             auto filtro = colFiltro->ItemAs<cDPFiltroRelatorio>(rt::Variant(std::to_string(lido->IDColecao)));
             const bool esquerda = ++posicao % 2 == 1;
-            Acrescenta(actRelatorio, esquerda ? "Filtro" : "Filtro1", filtro->Filtro);
-            Acrescenta(actRelatorio, esquerda ? "FiltroNome" : "FiltroNome1", filtro->Condicao);
+            if (esquerda) linha.Escreve(actRelatorio, true);
+            linha.textos[esquerda ? 0 : 2] = filtro->Filtro;
+            linha.textos[esquerda ? 1 : 3] = filtro->Condicao;
+            linha.vazia = false;
         }
+        linha.Escreve(actRelatorio, false);
     });
 }
 

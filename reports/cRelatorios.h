@@ -37,7 +37,10 @@ class Form;
 class cRelatorios {
 public:
     // strRazaoFantasia "Fantasia" shows the company's trade name, anything
-    // else its corporate name.
+    // else its corporate name. The filters print two to a row, caption and
+    // value, each row's four texts padded with line breaks to the lines the
+    // tallest prints, so that a value that wraps keeps the next caption
+    // level with its own value.
     void MontaCabecalho(rpt::Report& actRelatorio, bool bolComFiltro, const std::string& strNomeRelatorio,
                         const std::shared_ptr<rt::Collection>& colFiltro, const std::string& strRazaoFantasia = {});
     // A preview tool pressed: "Email" mails the report (no request: an empty

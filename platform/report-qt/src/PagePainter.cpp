@@ -717,4 +717,10 @@ void PagePainter::Paint(QPainter& p, const rpt::Page& page) {
     impl_->layout.Paint(surface, page);
 }
 
+int PageLayout::WrappedLines(const rpt::Font& f, qreal width, const QString& text) {
+    int lines = 0;
+    Wrap(FaceOf(f), text, width, [&](int, int, qreal) { return ++lines > 0; });
+    return lines;
+}
+
 } // namespace reportqt

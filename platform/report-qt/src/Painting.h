@@ -66,6 +66,9 @@ public:
     // pictures) past their layout's width or nearer another band's ink than
     // 40 twips; as "control: text" lines.
     std::vector<std::string> Cuts(const rpt::Page& page);
+    // The lines a multi-line text prints in a box `width` wide, wrapped as
+    // the text is drawn.
+    int WrappedLines(const rpt::Font& f, qreal width, const QString& text);
 
 private:
     Face& FaceOf(const rpt::Font& f);

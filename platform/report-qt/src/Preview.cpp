@@ -1,9 +1,13 @@
 #include <reportqt/Render.h>
 
 #include <QPainter>
+#include <mutex>
 
+#include <report/TextLines.h>
 #include <report/Viewer.h>
 #include <uiqt/PageView.h>
+
+#include "Painting.h"
 
 namespace reportqt {
 
@@ -16,6 +20,15 @@ void InstallPreview() {
             if (!pages->RenderState) pages->RenderState = std::make_shared<PagePainter>(pages->Doc());
             static_cast<PagePainter*>(pages->RenderState.get())->Paint(painter, pages->At(index));
             return true;
+        });
+        // The layouts size their growing boxes by the lines the painter
+        // will print, with the faces it draws with.
+        rpt::SetLineMeasure([](const rpt::Font& font, int width, const std::string& text) {
+            static std::mutex guard;
+            static const rpt::Document none;
+            static PageLayout layout(none);
+            std::lock_guard lock(guard);
+            return layout.WrappedLines(font, width, QString::fromUtf8(text.data(), static_cast<int>(text.size())));
         });
         return true;
     }();

@@ -13,6 +13,9 @@
 #include <reports/estoque/ar_RelatorioBalanco.h>
 #include <reports/estoque/lst_balanco.h>
 #include <reports/estoque/frm_relatorios_estoque.h>
+#include <reports/cRelatorios.h>
+
+#include <app/tests/SaidaComando.h>
 
 #include <mappers/testing/MapeadoresTest.h>
 
@@ -35,6 +38,7 @@
 #include <domain/produtos/cDPLote.h>
 #include <domain/produtos/cDPResultadoMovEndEstoque.h>
 #include <domain/produtos/cDPSaldoEnderecoEstoque.h>
+#include <domain/relatorios/cDPFiltroRelatorio.h>
 #include <domain/relatorios/cDPRelatorio.h>
 
 #include <report/Document.h>
@@ -48,6 +52,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <regex>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -292,6 +298,144 @@ TEST_F(FigurasRelatoriosEstoqueQt, TheStockTakingScreenAndItsReport) {
     auto balanco = rpt::New<ar_RelatorioBalanco>();
     balanco->dtoRelBalanco = pedido;
     Fotografa(*balanco, "relatorio_balanco_pagina");
+}
+
+// The header's filters as the PDF prints them: each caption on the line
+// where its value starts, a value that wraps (the stock-taking's name with
+// its period) or holds several lines (the groups picked) keeping its lines
+// under its own caption, above the next caption, and the two column pairs
+// of a row starting level. Read from the words pdftotext finds in each
+// filter box's column.
+TEST_F(FigurasRelatoriosEstoqueQt, TheStockTakingHeaderPrintsEachCaptionLevelWithItsValue) {
+    Db().Exec("DELETE FROM tb_balanco; INSERT INTO tb_balanco (pk_balanco, fk_empresa, descricao, data_inicial, "
+              "data_final, situacao) VALUES (7, 3, 'BALANÇO ANUAL DO DEPÓSITO CENTRAL', '2026-12-20', '2026-12-21', 2)");
+    uiqt::test::PicturePlatform telas;
+    reportqt::EnsureApplication();
+    auto tela = ui::New<lst_balanco>();
+    tela->Show(ui::Modality::Modeless);
+    tela->list_filtros.AddItem("01 - FERRAGENS");
+    tela->list_filtros.AddItem("02 - BEBIDAS");
+    telas.ProcessEvents();
+    auto filtros = std::make_shared<rt::Collection>();
+    cRelatorios().VerificaFiltrosSelecionados(*tela, filtros);
+    tela->Unload();
+    telas.ProcessEvents();
+
+    auto pedido = std::make_shared<dtoRelBalanco>();
+    pedido->DPParamSistema = std::make_shared<cDPParametrosSistema>();
+    pedido->DPParamSistema->FormatoDecimalEstoque = cLayoutEstoque::Mascara(3);
+    pedido->TipoAgrupamento = "Por Grupo";
+    pedido->colFiltros(filtros);
+    auto item = std::make_shared<cDPItemBalanco>();
+    item->DPProduto()->Codigo = "0042";
+    item->DPProduto()->Descricao = "PARAFUSO SEXTAVADO 8MM";
+    item->DPProduto()->DPUnidade()->Unidade = "UN";
+    item->DPProduto()->DPGrupo()->Codigo = "01";
+    item->DPProduto()->DPGrupo()->Nome = "FERRAGENS";
+    item->EstoqueDia = rt::Currency::FromDouble(10);
+    pedido->DPBalanco()->AdicioneItemBalanco(item);
+    auto balanco = rpt::New<ar_RelatorioBalanco>();
+    balanco->dtoRelBalanco = pedido;
+    const rpt::Document doc = rpt::Run(*balanco);
+    figuras::FotografaDocumento(doc, "relatorio_balanco_filtros");
+
+    // The entries as the header deals them: odd ones to the left pair.
+    struct Entrada {
+        std::string legenda, valor;
+    };
+    const auto normal = [](const std::string& t) {
+        std::string r;
+        for (char c : t) {
+            const bool branco = c == ' ' || c == '\r' || c == '\n';
+            if (branco && (r.empty() || r.back() == ' ')) continue;
+            r += branco ? ' ' : c;
+        }
+        while (!r.empty() && r.back() == ' ') r.pop_back();
+        return r;
+    };
+    std::vector<Entrada> pares[2];
+    bool nomeLongo = false;
+    for (const rt::Variant& v : *filtros) {
+        auto f = v.AsObject<cDPFiltroRelatorio>();
+        pares[(pares[0].size() + pares[1].size()) % 2].push_back({normal(f->Filtro), normal(f->Condicao)});
+        nomeLongo = nomeLongo || f->Condicao.find("20/12/2026 - 21/12/2026") != std::string::npos;
+    }
+    ASSERT_TRUE(nomeLongo) << "the stock-taking's name and period are a filter";
+    ASSERT_GE(pares[0].size(), 2u);
+
+    // The words of page 1, in points from the sheet's top left.
+    struct Palavra {
+        double x, y;
+        std::string texto;
+    };
+    std::vector<Palavra> palavras;
+    {
+        const std::string html = SaidaComando("pdftotext -f 1 -l 1 -bbox '" +
+                                              (Pasta() / "relatorio_balanco_filtros.pdf").string() + "' -");
+        const std::regex palavra(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), palavra); it != std::sregex_iterator(); ++it) {
+            std::string t = (*it)[3];
+            for (const auto& [de, para] : {std::pair{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}})
+                for (auto at = t.find(de); at != std::string::npos; at = t.find(de)) t.replace(at, std::strlen(de), para);
+            palavras.push_back({std::stod((*it)[1]), std::stod((*it)[2]), t});
+        }
+    }
+    ASSERT_FALSE(palavras.empty());
+    // A filter box's printed lines top to bottom: the words inside its
+    // column, a line's words those within a point of its top.
+    struct Linha {
+        double y;
+        std::string texto;
+    };
+    const rpt::Page pagina = doc.Page(0);
+    const auto linhas = [&](const char* caixa) {
+        std::vector<Linha> r;
+        for (const rpt::Item& it : pagina.Items) {
+            if (it.Control != caixa) continue;
+            std::vector<const Palavra*> dentro;
+            for (const Palavra& p : palavras)
+                if (p.x >= it.Left / 20.0 - 1 && p.x < (it.Left + it.Width) / 20.0 && p.y >= it.Top / 20.0 - 2 &&
+                    p.y < (it.Top + it.Height) / 20.0)
+                    dentro.push_back(&p);
+            std::sort(dentro.begin(), dentro.end(), [](const Palavra* a, const Palavra* b) {
+                return std::abs(a->y - b->y) > 1 ? a->y < b->y : a->x < b->x;
+            });
+            for (const Palavra* p : dentro) {
+                if (r.empty() || std::abs(p->y - r.back().y) > 1) r.push_back({p->y, p->texto});
+                else r.back().texto += " " + p->texto;
+            }
+        }
+        return r;
+    };
+    // Where each entry's caption starts, caption by caption of the pair.
+    const auto confere = [&](const std::vector<Entrada>& entradas, const char* legendas, const char* valores) {
+        SCOPED_TRACE(legendas);
+        const std::vector<Linha> l = linhas(legendas), v = linhas(valores);
+        std::vector<double> inicios;
+        size_t il = 0, iv = 0;
+        for (const Entrada& e : entradas) {
+            SCOPED_TRACE(e.legenda + " " + e.valor);
+            if (il >= l.size() || iv >= v.size()) {
+                ADD_FAILURE() << "a caption or a value not printed";
+                break;
+            }
+            const double topo = l[il].y;
+            if (!inicios.empty()) EXPECT_GT(topo, v[iv - 1].y + 1) << "the caption beside the value above's lines";
+            inicios.push_back(topo);
+            std::string legenda = l[il++].texto;
+            while (legenda.size() < e.legenda.size() && il < l.size()) legenda += " " + l[il++].texto;
+            EXPECT_EQ(legenda, e.legenda);
+            EXPECT_NEAR(v[iv].y, topo, 1) << "\"" << v[iv].texto << "\" beside \"" << e.legenda << "\"";
+            std::string valor = v[iv++].texto;
+            while (valor.size() < e.valor.size() && iv < v.size()) valor += " " + v[iv++].texto;
+            EXPECT_EQ(valor, e.valor);
+        }
+        return inicios;
+    };
+    const std::vector<double> esquerda = confere(pares[0], "lbl_filtro", "lbl_filtronome");
+    const std::vector<double> direita = confere(pares[1], "lbl_filtro1", "lbl_filtronome1");
+    for (size_t i = 0; i < direita.size() && i < esquerda.size(); ++i)
+        EXPECT_NEAR(direita[i], esquerda[i], 1) << "row " << i + 1 << " of the two pairs";
 }
 
 TEST_F(FigurasRelatoriosEstoqueQt, ThePurchaseOrderScreenAndItsReports) {

@@ -22,8 +22,9 @@ namespace reportqt {
 void EnsureApplication();
 
 // Lets the screens' Qt binding draw the pages of report previews
-// (rpt::Viewer's page view) with the page painter. A host that makes its own
-// uiqt::Platform calls it once.
+// (rpt::Viewer's page view) with the page painter, and the layouts measure
+// the lines a text wraps into as the painter wraps it (rpt::WrappedLines).
+// A host that makes its own uiqt::Platform calls it once.
 void InstallPreview();
 
 // Paints pages of one document. The painter's unit must be the twip (a

@@ -1,0 +1,42 @@
+#include <report/TextLines.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace rpt {
+namespace {
+
+std::mutex& MeasureGuard() {
+    static std::mutex m;
+    return m;
+}
+
+LineMeasure& InstalledMeasure() {
+    static LineMeasure measure;
+    return measure;
+}
+
+} // namespace
+
+LineMeasure SetLineMeasure(LineMeasure measure) {
+    std::lock_guard lock(MeasureGuard());
+    std::swap(InstalledMeasure(), measure);
+    return measure;
+}
+
+int WrappedLines(const Font& font, int width, const std::string& text) {
+    LineMeasure measure;
+    {
+        std::lock_guard lock(MeasureGuard());
+        measure = InstalledMeasure();
+    }
+    return measure ? measure(font, width, text) : BrokenLines(text);
+}
+
+int BrokenLines(const std::string& text) {
+    if (text.empty()) return 0;
+    const int breaks = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    return text.back() == '\n' ? breaks : breaks + 1;
+}
+
+} // namespace rpt
