@@ -163,7 +163,7 @@ TEST_F(RoteiroVendasGeral, TheMonthsSalesByNameLessTheReturns) {
     EXPECT_EQ(ComInicio(lido, {"P1", "P2", "P3", "Fornecedor:", "Sub Total", "Tot."}),
               (Textos{"P2 AL-08 ARRUELA LISA 40 20 4,00", "P3 BR-6 BROCA 6MM 5 3 45,00",
                       "P1 PS-10 ZINCADO M8 PARAFUSO SEXTAVADO 100 14 70,00", "Tot. Itens 3 Tot. Estoque 145",
-                      "Tot. Vendas 37 Tot.valor Vendas 119,00"}));
+                      "Tot. Vendas 37", "Tot.valor Vendas 119,00"}));
     janela->Unload();
     EXPECT_TRUE(ui::OpenForms("Gastiq").empty());
 }
@@ -178,7 +178,8 @@ TEST_F(RoteiroVendasGeral, TheMonthsSalesBySupplier) {
                       "P1 PS-10 ZINCADO M8 PARAFUSO SEXTAVADO 100 14 70,00",
                       "Sub Total do Fornecedor: 140 34 74,00", "Fornecedor: 11 - FERRAMENTAS NORTE LTDA",
                       "P3 BR-6 BROCA 6MM 5 3 45,00", "Sub Total do Fornecedor: 5 3 45,00",
-                      "Tot. Itens 3 Tot. Estoque 145", "Tot. Vendas 37 Tot.valor Vendas 119,00"}));
+                      "Tot. Itens 3 Tot. Estoque 145", "Tot. Vendas 37",
+                      "Tot.valor Vendas 119,00"}));
     janela->Unload();
     EXPECT_TRUE(ui::OpenForms("Gastiq").empty());
 }

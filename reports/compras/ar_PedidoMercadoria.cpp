@@ -149,21 +149,23 @@ ar_PedidoMercadoria::ar_PedidoMercadoria() : cLayoutRelatorio("ar_PedidoMercador
     Linha(ph, "linColunas", 295, 0, kLargura);
     AddSection(rpt::SectionKind::PageFooter, "PageFooter", 0);
 
-    auto& f = AddSection(rpt::SectionKind::ReportFooter, "ReportFooter", 525);
+    // The quantities' sum under their column, its caption just left of
+    // it; the money totals on a row of their own below.
+    auto& f = AddSection(rpt::SectionKind::ReportFooter, "ReportFooter", 785);
     Linha(f, "linTotais1", 20, 0, kLargura);
     Rotulo(f, "lblQtdRegistros", "Qtd.Registros.:", 0, 150, 1350, 240, A::Left, true);
     auto& registros = Caixa(f, "Field3", 1350, 150, 700, {}, A::Right);
     registros.DataField = "CodigoProduto";
     registros.Summary = rpt::SummaryType::Count;
-    Rotulo(f, "lblQtdTotal", "Qtd.Total.:", 2250, 150, 1050, 240, A::Left, true);
-    auto& quantidade = Caixa(f, "Field2", 3300, 150, 1300, "#,##0.00", A::Right);
+    Rotulo(f, "lblQtdTotal", "Qtd.Total.:", 5250, 150, 1050, 240, A::Left, true);
+    auto& quantidade = Caixa(f, "Field2", 6350, 150, 1100, "#,##0.00", A::Right);
     quantidade.DataField = "Quantidade";
     quantidade.Summary = rpt::SummaryType::Sum;
-    Rotulo(f, "lblTotalImpostos", "Total Impostos:", 4800, 150, 1400, 240, A::Left, true);
-    Caixa(f, "txt_totalimpostos", 6200, 150, 1400, {}, A::Right).DataField.clear();
-    Rotulo(f, "lblTotalGeral", "Total.:", 7900, 150, 800, 240, A::Left, true);
-    Caixa(f, "txt_totalGeral", 8700, 150, 1950, {}, A::Right).DataField.clear();
-    Linha(f, "linTotais2", 500, 0, kLargura);
+    Rotulo(f, "lblTotalImpostos", "Total Impostos:", 4800, 410, 1400, 240, A::Left, true);
+    Caixa(f, "txt_totalimpostos", 6200, 410, 1400, {}, A::Right).DataField.clear();
+    Rotulo(f, "lblTotalGeral", "Total.:", 7900, 410, 800, 240, A::Left, true);
+    Caixa(f, "txt_totalGeral", 8700, 410, 1950, {}, A::Right).DataField.clear();
+    Linha(f, "linTotais2", 760, 0, kLargura);
 }
 
 void ar_PedidoMercadoria::Mostra(int32_t numeroPedido, bool imprimeObsFornecedor, ui::Modality modalidade) {

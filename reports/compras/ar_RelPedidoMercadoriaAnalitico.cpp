@@ -82,17 +82,19 @@ ar_SubRelPedidoMercAnalitico::ar_SubRelPedidoMercAnalitico() : cLayoutRelatorio(
 
     auto& gf = Sections("gf_agrupador");
     Linha(gf, "linTotais", 20, 60, kLarguraPedido - 60);
-    Rotulo(gf, "lblTotalProdutos", "Total dos Produtos do Pedido:", 60, 60, 3000, 240, rpt::Alignment::Left, true);
-    auto& totalPedido = Caixa(gf, "txtTotalPedido", 3000, 60, 1300, FormatoValorCurto, rpt::Alignment::Right);
-    totalPedido.DataField = "TotalPedido";
-    totalPedido.Summary = rpt::SummaryType::Sum;
-    totalPedido.Font.Bold = true;
-    Rotulo(gf, "lblTotalPendente", "Total Pendente:", 4700, 60, 1500, 240, rpt::Alignment::Left, true);
-    auto& totalPendente = Caixa(gf, "txtTotalPendente", 6200, 60, 1300, FormatoValorCurto, rpt::Alignment::Right);
+    // Each sum under the column it sums, its caption just left of it: the
+    // pending total first, the order's products' total a row below.
+    Rotulo(gf, "lblTotalPendente", "Total Pendente:", 5980, 60, 1500, 240, rpt::Alignment::Right, true);
+    auto& totalPendente = Caixa(gf, "txtTotalPendente", 7540, 60, 1130, FormatoValorCurto, rpt::Alignment::Right);
     totalPendente.DataField = "TotalPendente";
     totalPendente.Summary = rpt::SummaryType::Sum;
     totalPendente.Font.Bold = true;
-    gf.Height = 400;
+    Rotulo(gf, "lblTotalProdutos", "Total dos Produtos do Pedido:", 6640, 320, 3000, 240, rpt::Alignment::Right, true);
+    auto& totalPedido = Caixa(gf, "txtTotalPedido", 9700, 320, 1000, FormatoValorCurto, rpt::Alignment::Right);
+    totalPedido.DataField = "TotalPedido";
+    totalPedido.Summary = rpt::SummaryType::Sum;
+    totalPedido.Font.Bold = true;
+    gf.Height = 660;
 }
 
 void ar_SubRelPedidoMercAnalitico::DataInitialize() {

@@ -86,13 +86,17 @@ cLayoutFinanceiroAgrupado::cLayoutFinanceiroAgrupado(std::string nome, Desenho d
 
     auto& rf = AddSection(rpt::SectionKind::ReportFooter, "ReportFooter", 0);
     Linha(rf, "linTotais", 40, 60, kLarguraClienteAnalitico - 60);
+    // Each total under the column of the titles it sums (the count under
+    // the titles' values), its caption just left of it.
     int t = 100;
     for (const Total& tot : desenho_.totaisRelatorio) {
-        Rotulo(rf, std::string("lbl") + (tot.caixa + 3), tot.legenda, 5000, t, 3600, 240, rpt::Alignment::Right,
-               true);
-        auto* c = soma(rf, tot, t, nullptr);
-        c->Left = 8700;
-        c->Width = 1600;
+        const rpt::Control* coluna = colunaDe(tot.campo);
+        const int left = coluna ? coluna->Left : 8700;
+        const int legenda = std::max(60, left - 3660);
+        Rotulo(rf, std::string("lbl") + (tot.caixa + 3), tot.legenda, legenda, t, left - 60 - legenda, 240,
+               rpt::Alignment::Right, true);
+        auto* c = soma(rf, tot, t, coluna);
+        if (!coluna) c->Left = 8700, c->Width = 1600;
         t += 260;
     }
     rf.Height = t + 40;

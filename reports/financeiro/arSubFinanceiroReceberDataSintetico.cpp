@@ -64,11 +64,17 @@ cLayoutFinanceiroSintetico::cLayoutFinanceiroSintetico(std::string nome, Desenho
 
     auto& rf = AddSection(rpt::SectionKind::ReportFooter, "ReportFooter", 0);
     Linha(rf, "linTotais", 40, 60, kLarguraDataSintetico - 60);
+    // Each total under the column of the rows it sums, its caption just
+    // left of it.
     int t = 100;
     for (const Total& tot : desenho_.totais) {
-        Rotulo(rf, std::string("lbl") + (tot.caixa + 3), tot.legenda, 4900, t, 3600, 240, rpt::Alignment::Right,
-               true);
-        auto& c = Caixa(rf, tot.caixa, 8600, t, 1600, tot.campo == desenho_.linha[1] ? "0000" : FormatoValor,
+        int left = 8600, width = 1600;
+        for (std::size_t i = 0; i < desenho_.linha.size(); ++i)
+            if (std::string_view(desenho_.linha[i]) == tot.campo) left = kLeft[i], width = kWidth[i];
+        const int legenda = std::max(60, left - 3660);
+        Rotulo(rf, std::string("lbl") + (tot.caixa + 3), tot.legenda, legenda, t, left - 60 - legenda, 240,
+               rpt::Alignment::Right, true);
+        auto& c = Caixa(rf, tot.caixa, left, t, width, tot.campo == desenho_.linha[1] ? "0000" : FormatoValor,
                         rpt::Alignment::Right);
         c.DataField = tot.campo;
         c.Summary = rpt::SummaryType::Sum;

@@ -67,14 +67,16 @@ ar_relatorio_vendas_geral::ar_relatorio_vendas_geral() : cLayoutRelatorio("ar_re
     auto& pf = AddSection(rpt::SectionKind::PageFooter, "PageFooter", 400);
     RodapePadrao(pf, Rodape::Rotulo, kLarguraVendaGeral, true, "Página:");
 
-    auto& rf = AddSection(rpt::SectionKind::ReportFooter, "ReportFooter", 640);
+    // Each grand total under the column it sums, its caption just left of
+    // it: one row per total, stepping right with the columns.
+    auto& rf = AddSection(rpt::SectionKind::ReportFooter, "ReportFooter", 900);
     Linha(rf, "linTotais", 20, 60, kLarguraVendaGeral - 60);
     Rotulo(rf, "lblTotEstoque", "Tot. Estoque", 9800, 60, 1200, 240, rpt::Alignment::Right, true);
     soma(rf, "txtTotQtdeEstoque", "QtdeEstoque", 11060, 1600, 60);
-    Rotulo(rf, "lblTotVendas", "Tot. Vendas", 9800, 320, 1200, 240, rpt::Alignment::Right, true);
-    soma(rf, "txtTotQtdeVendas", "QtdeVendas", 11060, 1600, 320);
-    Rotulo(rf, "lblTotValorVendas", "Tot.valor Vendas", 12700, 320, 1600, 240, rpt::Alignment::Right, true);
-    soma(rf, "txtTotValorVendas", "ValorVendas", 14340, 1800, 320).OutputFormat = FormatoValor;
+    Rotulo(rf, "lblTotVendas", "Tot. Vendas", 11060, 320, 1600, 240, rpt::Alignment::Right, true);
+    soma(rf, "txtTotQtdeVendas", "QtdeVendas", 12700, 1600, 320);
+    Rotulo(rf, "lblTotValorVendas", "Tot.valor Vendas", 12700, 580, 1600, 240, rpt::Alignment::Right, true);
+    soma(rf, "txtTotValorVendas", "ValorVendas", 14340, 1800, 580).OutputFormat = FormatoValor;
     Rotulo(rf, "lblTotItens", "Tot. Itens", 60, 60, 1200, 240, rpt::Alignment::Left, true);
     soma(rf, "txtTotItens", "CodigoProduto", 1300, 900, 60, rpt::SummaryType::Count).Alignment = rpt::Alignment::Left;
     // Within the sheet's printable width.
