@@ -623,6 +623,17 @@ bool Juntos(const QRectF& a, const QRectF& b) {
     return std::min(junta.width(), junta.height()) <= pena + 0.5;
 }
 
+// The strokes of a rule or box whose ink is `onde`: a rule's, a
+// rectangle's four sides (a rounded one's straight runs taken to its
+// corners); an ellipse's curve is left out.
+std::vector<QRectF> Tracos(const rpt::Item& it, const QRectF& onde) {
+    if (it.Kind == rpt::ItemKind::Line) return {onde};
+    if (it.Shape == rpt::ShapeKind::Ellipse) return {};
+    constexpr qreal pena = TwipsPerPixel;
+    return {QRectF(onde.left(), onde.top(), onde.width(), pena), QRectF(onde.left(), onde.bottom() - pena, onde.width(), pena),
+            QRectF(onde.left(), onde.top(), pena, onde.height()), QRectF(onde.right() - pena, onde.top(), pena, onde.height())};
+}
+
 std::string Nome(const rpt::Item& it) {
     switch (it.Kind) {
     case rpt::ItemKind::Text: return it.Control + ": \"" + it.Text.substr(0, it.Text.find('\n')) + "\"";
@@ -680,6 +691,19 @@ void PageLayout::DrawnCuts(const rpt::Page& page, std::vector<std::string>& cort
             }
             cortes.push_back(Nome(*d.it) + " a " + std::to_string(int(distancia)) + " twips de " + Nome(*o.it) +
                              ", de outra faixa (menos de " + std::to_string(int(Afastamento)) + ")");
+        }
+    }
+    // A text keeps its ink off its own band's rules and its boxes' edges: it
+    // may stand inside a box, clear of the four sides.
+    for (const Tinta& t : tintas) {
+        if (t.desenho || !naFaixa(*t.it)) continue;
+        for (const Tinta& d : tintas) {
+            if (!Traco(*d.it) || d.it->BandIndex != t.it->BandIndex) continue;
+            for (const QRectF& traco : Tracos(*d.it, d.onde))
+                if (traco.adjusted(-0.5, -0.5, 0.5, 0.5).intersects(t.onde)) {
+                    cortes.push_back(Nome(*t.it) + " toca " + Nome(*d.it) + ", da sua faixa");
+                    break;
+                }
         }
     }
 }

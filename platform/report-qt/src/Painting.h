@@ -64,7 +64,8 @@ public:
     // and its figure), the texts nearer the sheet's edge than 360 twips and
     // those with a lone separator; the drawn items (bar codes, boxes, rules,
     // pictures) past their layout's width or nearer another band's ink than
-    // 40 twips; as "control: text" lines.
+    // 40 twips, and the texts whose glyphs touch or cross a rule or a box's
+    // side of their own band; as "control: text" lines.
     std::vector<std::string> Cuts(const rpt::Page& page);
     // The lines a multi-line text prints in a box `width` wide, wrapped as
     // the text is drawn.
@@ -80,7 +81,8 @@ private:
     // What an item inks on the page (empty when it prints nothing).
     QRectF Ink(const rpt::Item& it);
     QRectF LineInk(Face& face, const QString& text, int from, int to, qreal x, qreal top);
-    // The drawn items past their band's width or near another band's ink.
+    // The drawn items past their band's width or near another band's ink,
+    // and the texts on their own band's strokes.
     void DrawnCuts(const rpt::Page& page, std::vector<std::string>& cortes);
 
     const rpt::Document& doc_;

@@ -516,7 +516,7 @@ TEST_F(Pdf, TheCheckNamesTextsAtTheEdgeRunTogetherOrWithALoneSeparator) {
 // sub-report's control's width) and 40 twips away from another band's ink;
 // beside the ink of their own band they may stand as near as they like.
 TEST_F(Pdf, TheCheckNamesDrawnItemsPastTheLayoutsWidthOrNearAnotherBand) {
-    enum Tipo { Caixa, Linha, Barras, Rotulo };
+    enum Tipo { Caixa, Linha, Barras, Rotulo, Titulo };
     struct Desenho {
         Tipo tipo;
         const char* nome;
@@ -541,9 +541,10 @@ TEST_F(Pdf, TheCheckNamesDrawnItemsPastTheLayoutsWidthOrNearAnotherBand) {
             c = &b;
             break;
         }
-        case Rotulo: {
+        case Rotulo:
+        case Titulo: {
             auto& l = s.Add<rpt::Label>(d.nome);
-            l.Caption = "TOTAL";
+            l.Caption = d.tipo == Rotulo ? "TOTAL" : "DESCRIÇÃO";
             l.Font.Size = 10;
             c = &l;
             break;
@@ -613,6 +614,20 @@ TEST_F(Pdf, TheCheckNamesDrawnItemsPastTheLayoutsWidthOrNearAnotherBand) {
          {{Linha, "linLado", 0, 0, 0, 300}}, {}, {}},
         {"a bar code beside its own band's rule", {{Barras, "barSerie", 0, 200, 2000, 380}, {Linha, "linBase", 0, 590, 6000, 0}},
          {}, {}, {}},
+        // A text and its own band's rules and boxes: clear of the strokes,
+        // by its glyphs (a capital's accent above its box).
+        {"a text crossed by its band's rule", {}, {{Linha, "linMeio", 0, 150, 6000, 0}, {Rotulo, "lblTotal", 0, 0, 2000, 300}},
+         {}, {"lblTotal: \"TOTAL\" toca linMeio (linha), da sua faixa"}},
+        {"a heading whose accent reaches the rule over its box", {},
+         {{Linha, "linTopo", 0, 100, 6000, 0}, {Titulo, "lblTitulo", 0, 110, 2000, 300}}, {},
+         {"lblTitulo: \"DESCRIÇÃO\" toca linTopo (linha), da sua faixa"}},
+        {"a heading under its band's rule, clear of it", {},
+         {{Linha, "linTopo", 0, 100, 6000, 0}, {Titulo, "lblTitulo", 0, 150, 2000, 300}}, {}, {}},
+        {"a heading inside a frame whose accent reaches the frame's top", {},
+         {{Caixa, "shpMoldura", 0, 100, 3000, 500}, {Titulo, "lblTitulo", 100, 110, 2000, 300}}, {},
+         {"lblTitulo: \"DESCRIÇÃO\" toca shpMoldura (caixa), da sua faixa"}},
+        {"a heading inside a frame, clear of its sides", {},
+         {{Caixa, "shpMoldura", 0, 100, 3000, 500}, {Titulo, "lblTitulo", 100, 150, 2000, 300}}, {}, {}},
         {"a box of the sub-report's band on the parent's next band", {},
          {{Caixa, "shpRodape", 0, 650, 3000, 100}}, {{Caixa, "shpLote", 0, 0, 3000, 600}},
          {"shpLote (caixa) a 35 twips de shpRodape (caixa), de outra faixa (menos de 40)"}},
