@@ -547,6 +547,10 @@ QRectF PageLayout::LineInk(Face& face, const QString& text, int from, int to, qr
     return QRectF(x + face.Width(text, from, a), base + cima, face.Width(text, a, b), baixo - cima);
 }
 
+qreal PageLayout::Advance(const rpt::Font& font, const QString& text) {
+    return FaceOf(font).Width(text, 0, FirstLineEnd(text));
+}
+
 QRectF PageLayout::Ink(const rpt::Item& it) {
     const QRectF caixa(it.Left, it.Top, it.Width, it.Height);
     switch (it.Kind) {
@@ -725,6 +729,27 @@ void PageLayout::Paint(Surface& s, const rpt::Page& page) {
         }
     }
     Flush(s);
+}
+
+namespace {
+
+// The measure of the items of any page: it needs no document of theirs, and
+// keeps the faces met for the program's life, as the application lives.
+PageLayout& Medida() {
+    static PageLayout* layout = new PageLayout(*new rpt::Document);
+    return *layout;
+}
+
+} // namespace
+
+InkExtent ItemInk(const rpt::Item& item) {
+    const QRectF r = Medida().Ink(item);
+    if (r.isEmpty()) return {};
+    return {r.left(), r.top(), r.right(), r.bottom()};
+}
+
+double TextWidth(const rpt::Font& font, const std::string& text) {
+    return Medida().Advance(font, QString::fromUtf8(text.data(), static_cast<int>(text.size())));
 }
 
 struct PagePainter::Impl {

@@ -70,6 +70,10 @@ public:
     // The lines a multi-line text prints in a box `width` wide, wrapped as
     // the text is drawn.
     int WrappedLines(const rpt::Font& f, qreal width, const QString& text);
+    // What an item inks on the page (empty when it prints nothing).
+    QRectF Ink(const rpt::Item& it);
+    // The advance of a text's first line in the font.
+    qreal Advance(const rpt::Font& font, const QString& text);
 
 private:
     Face& FaceOf(const rpt::Font& f);
@@ -78,8 +82,6 @@ private:
     void Line(Surface& s, Face& face, const QString& text, int from, int to, qreal x, qreal y, bool underline, qreal width);
     void Text(Surface& s, const rpt::Item& it);
     void Bars(Surface& s, const rpt::Item& it);
-    // What an item inks on the page (empty when it prints nothing).
-    QRectF Ink(const rpt::Item& it);
     QRectF LineInk(Face& face, const QString& text, int from, int to, qreal x, qreal top);
     // The drawn items past their band's width or near another band's ink,
     // and the texts on their own band's strokes.

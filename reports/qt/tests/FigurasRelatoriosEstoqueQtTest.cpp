@@ -176,7 +176,7 @@ TEST_F(FigurasRelatoriosEstoqueQt, TheScreenAndAPageOfEachStockLayoutFamily) {
             EXPECT_GE(i.Left, regua->X1) << figuras::Nomeado(i);
             EXPECT_LE(i.Left + i.Width, regua->X2) << figuras::Nomeado(i);
             if (i.Kind == rpt::ItemKind::Text)
-                EXPECT_LE(figuras::LarguraImpressa(i.Font, i.Text), i.Width) << figuras::Nomeado(i);
+                EXPECT_LE(reportqt::TextWidth(i.Font, i.Text), i.Width) << figuras::Nomeado(i);
         }
         EXPECT_EQ(lotesNaPagina, p.Number == 1 ? 8 : 0);
         for (const std::string& junta : figuras::ColunasJuntas(p, [](const rpt::Item& i) {

@@ -194,8 +194,8 @@ void ColunasDoPisCofins(const rpt::Document& doc) {
             ASSERT_NE(h, nullptr) << v.Control;
             ++valores;
             EXPECT_EQ(std::pair(h->Left, h->Width), std::pair(v.Left, v.Width)) << v.Control;
-            EXPECT_LE(figuras::LarguraImpressa(h->Font, h->Text), h->Width) << figuras::Nomeado(*h);
-            if (!v.MultiLine) EXPECT_LE(figuras::LarguraImpressa(v.Font, v.Text), v.Width) << figuras::Nomeado(v);
+            EXPECT_LE(reportqt::TextWidth(h->Font, h->Text), h->Width) << figuras::Nomeado(*h);
+            if (!v.MultiLine) EXPECT_LE(reportqt::TextWidth(v.Font, v.Text), v.Width) << figuras::Nomeado(v);
         }
     }
     EXPECT_EQ(valores, 3 * 12);

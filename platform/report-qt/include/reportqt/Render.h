@@ -69,6 +69,20 @@ std::vector<std::string> TextsCut(const rpt::Document& doc, int page);
 // ("página 2, ..."): what a picture test checks of the document it pictures,
 // whose later pages print the rows its first page does not reach.
 std::vector<std::string> TextsCut(const rpt::Document& doc);
+// Where an item of a page inks, in page twips, as the page painter draws it
+// and TextsCut measures it: a text's glyphs line by line (a capital's accent
+// above its box included), clipped at its box's sides when it does not fit;
+// a rule or box with its stroke; a bar code's bars and caption; a picture's
+// box. Empty when the item prints nothing. Needs the application
+// (EnsureApplication); one thread at a time.
+struct InkExtent {
+    double Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool Empty() const { return Right <= Left || Bottom <= Top; }
+};
+InkExtent ItemInk(const rpt::Item& item);
+// The advance of a text's first line in the font, in twips, as the page
+// painter sets it.
+double TextWidth(const rpt::Font& font, const std::string& text);
 // Called with each document once WritePdf, or a file printer, has written it,
 // and the file written (a test checks the texts of its page 1 there, where
 // the boxes of the texts are still known). Returns the hook it replaces; an
