@@ -764,6 +764,51 @@ protected:
                       "GROUP BY g.nome_grupo_apresentacao");
     }
 
+    // Product P1 and group 1 found by Enter, group 1's box unit CX added by
+    // "+" at 12; then `grupo` typed in the group box, left by Tab, and "+"
+    // again: "name shown|units listed"; where "+" took a group, every unit
+    // at 6 and "Salvar": "name shown|P1's place stored, group,unit=factor".
+    std::string GrupoDigitadoAntesDoMais(const std::string& grupo) {
+        Db().Exec("DELETE FROM tb_grupo_apresentacao_produto; DELETE FROM tb_grupo_apresentacao_unidade; "
+                  "DELETE FROM tb_grupo_apresentacao_unidades_referencia; "
+                  "DELETE FROM tb_grupo_apresentacao WHERE pk_grupo_apresentacao <> 1; "
+                  "DELETE FROM cadastro_unidades WHERE codigo = 2; "
+                  "INSERT INTO cadastro_unidades (codigo, descricao, unidade) VALUES (2, 'Caixa', 'CX'); "
+                  "INSERT INTO tb_grupo_apresentacao VALUES (2, 'FARDOS', 1); "
+                  "INSERT INTO tb_grupo_apresentacao_unidades_referencia VALUES (1, 1, 2), (2, 2, 1)");
+        const auto fatores = [](cadastro_grupo_apresentacao_produto& t, const char* fator) {
+            auto& g = t.uGradeUnidades;
+            for (int l = g.RowBase(); l < g.RowBase() + g.DataRowCount(); ++l)
+                ui::user::EditCell(g, l, grade_unidades::kFator, fator);
+        };
+        std::string visto;
+        Abre<cadastro_grupo_apresentacao_produto>([&](cadastro_grupo_apresentacao_produto& t) {
+            Consulta(t.utxtCodigoProduto, "P1");
+            Consulta(t.utxtIdGrupoApresentacao, "1");
+            ui::user::Click(t.ubtAdicionarUnidade);
+            fatores(t, "12");
+            DigitaESai(t.utxtIdGrupoApresentacao, grupo);
+            const int antes = t.uGradeUnidades.DataRowCount();
+            Aperta(t.ubtAdicionarUnidade);
+            visto = t.utxt_NomeGrupoApresentacao.Text() + "|";
+            if (t.uGradeUnidades.DataRowCount() == antes) {
+                auto& g = t.uGradeUnidades;
+                for (int l = g.RowBase(); l < g.RowBase() + g.DataRowCount(); ++l)
+                    visto += (l == g.RowBase() ? "" : ",") + g.CellText(l, grade_unidades::kSigla);
+                return;
+            }
+            fatores(t, "6");
+            ui::user::Click(t.ubSalvar);
+            visto += Linhas(
+                "SELECT g.nome_grupo_apresentacao, string_agg(u.fk_unidade || '=' || u.fator_conversao::float8, "
+                "' ' ORDER BY u.fk_unidade) FROM tb_grupo_apresentacao_produto p JOIN tb_grupo_apresentacao g "
+                "ON g.pk_grupo_apresentacao = p.fk_grupo_apresentacao LEFT JOIN tb_grupo_apresentacao_unidade u "
+                "ON u.fk_grupo_apresentacao_produto = p.pk_grupo_apresentacao_produto WHERE p.fk_produto = 'P1' "
+                "GROUP BY g.nome_grupo_apresentacao");
+        });
+        return visto;
+    }
+
     // The sale's participants (stored with the sale) that hold the code.
     int participantes_ = 0;
     // What the species dialog and the FunRural summary handed back, and
@@ -982,6 +1027,15 @@ TEST_F(CodigosDigitadosTest, EachCodeTypedWithoutEnterIsLookedUpAtTheButtonThatT
              });
          },
          CodigoComNome::kGrupoApresentacaoNaoLocalizado, sql("SELECT count(*) FROM tb_grupo_apresentacao_produto WHERE fk_grupo_apresentacao = 987654")},
+        // The units' "+" adds the units of the group the box names, beside
+        // its own name, and keeps the ones listed (it read the key as typed:
+        // for one of no group it said the group had no reference units).
+        {"cadastro_grupo_apresentacao_produto", "utxtIdGrupoApresentacao (+)", "ubtAdicionarUnidade",
+         [this] { pedido_ = GrupoDigitadoAntesDoMais(kNada); }, CodigoComNome::kGrupoApresentacaoNaoLocalizado,
+         [this] { return pedido_; }, "|CX"},
+        {"cadastro_grupo_apresentacao_produto", "utxtIdGrupoApresentacao (2 sobre 1, +)", "ubtAdicionarUnidade",
+         [this] { pedido_ = GrupoDigitadoAntesDoMais("2"); }, nullptr, [this] { return pedido_; },
+         "FARDOS|FARDOS,1=6 2=6"},
         // The group "Novo" hands back is looked up as one typed, with the
         // product's place in it: the units listed for the group Enter found
         // go (the save stored them in the group handed back).

@@ -204,8 +204,11 @@ void cadastro_grupo_apresentacao_produto::ubtAdicionarGrupoApresentacao_Click() 
 
 // The group's reference units not yet in the grid, each with factor 0.
 // Nothing for a group key that is no number above 0 (key 0 would open the
-// group lookup).
+// group lookup). A group typed since the last lookup is looked up first, as
+// at the save: the units come from the group the box names, beside its own
+// name; the units already in the grid stay.
 void cadastro_grupo_apresentacao_produto::ubtAdicionarUnidade_Click() {
+    if (!grupo_.Confirmado()) return;
     const std::string texto = rt::Trim(utxtIdGrupoApresentacao.Text());
     if (!ChaveNumerica(texto)) return;
     int32_t chave = rt::CLng(rt::Variant(texto));

@@ -85,8 +85,8 @@ private:
     std::string produtoDoItem_;
     std::unique_ptr<cCtrlCadastroGrupoApresentacao> ctrl_;
     ui::FunctionKeys teclas_;
-    // The group typed and not looked up is looked up before the save; the
-    // units typed in the grid stay as they are.
+    // The group typed and not looked up is looked up before the save and
+    // before the units' "+"; the units typed in the grid stay as they are.
     CodigoComNome grupo_{*this, utxtIdGrupoApresentacao, utxt_NomeGrupoApresentacao, [this] { return ProcuraGrupo(); },
                          CodigoComNome::kGrupoApresentacaoNaoLocalizado};
 };

@@ -71,6 +71,13 @@ protected:
             }
         ADD_FAILURE() << sigla << " não listada";
     }
+    // The factor the row of that unit shows.
+    static std::string FatorListado(cadastro_grupo_apresentacao_produto& t, const std::string& sigla) {
+        auto& g = t.uGradeUnidades;
+        for (int l = g.RowBase(); l < g.RowBase() + g.DataRowCount(); ++l)
+            if (g.CellText(l, grade_unidades::kSigla) == sigla) return g.CellText(l, grade_unidades::kFator);
+        return sigla + " não listada";
+    }
     std::string Referencias(int grupo) {
         return Linhas("SELECT pk_grupo_apresentacao_unidade_referencia || ':' || fk_unidade FROM "
                       "tb_grupo_apresentacao_unidades_referencia WHERE fk_grupo_apresentacao = " +
@@ -203,6 +210,57 @@ TEST_F(GrupoApresentacaoTelasTest, NovoTakesTheGroupSavedThereWithTheProductsPla
     ui::user::PressKey(*t, ui::vbKeyF2);
     EXPECT_EQ(Caixas(), "Dados salvos com sucesso! (64)");
     EXPECT_EQ(Lugares(), "1:1:A1 2=10 3=30|2:1:F1 2=12|3:3:M1 1=1 3=12");
+}
+
+// A group typed over the one Enter found and left by Tab: the units' "+"
+// looks it up first, as the save does. One that names no group is refused
+// with the lookup's word, the focus back on the box (it said the group had
+// no reference units); a registered one adds its own units beside its own
+// name (the box stood nameless). Either way the units already in the grid
+// stay with their factors, and the save stores the group the box names.
+TEST_F(GrupoApresentacaoTelasTest, TheUnitsPlusLooksUpAGroupTypedWithoutEnter) {
+    const struct {
+        const char* digitado;
+        const char* caixas;
+        const char* nome;
+        const char* unidades;
+    } casos[] = {
+        {"7", "Grupo de apresentação não localizado! (48)", "", "CX,FD"},
+        {"2", "", "AVULSOS", "CX,FD,UN"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        auto t = ui::New<cadastro_grupo_apresentacao_produto>();
+        t->Show(ui::Modality::Modeless);
+        Digita(*t, t->utxtCodigoProduto, "M1");
+        Digita(*t, t->utxtIdGrupoApresentacao, "1");
+        ui::user::Click(t->ubtAdicionarUnidade);
+        Fator(*t, "CX", "6");
+        const std::string fatorCX = FatorListado(*t, "CX");
+        ui::user::Focus(t->utxtIdGrupoApresentacao);
+        t->utxtIdGrupoApresentacao.SetText("");
+        ui::user::Type(t->utxtIdGrupoApresentacao, c.digitado);
+        ui::user::Tab(*t);
+        caixas->Clear();
+        if (*c.caixas) caixas->ExpectMsgBox();
+        ui::user::Click(t->ubtAdicionarUnidade);
+        EXPECT_EQ(Caixas(), c.caixas);
+        EXPECT_EQ(t->utxtIdGrupoApresentacao.Text() + "/" + t->utxt_NomeGrupoApresentacao.Text(),
+                  std::string(c.digitado) + "/" + c.nome);
+        EXPECT_EQ(ColunaDaGrade(t->uGradeUnidades, grade_unidades::kSigla), c.unidades);
+        EXPECT_EQ(FatorListado(*t, "CX"), fatorCX);
+        if (*c.caixas) {
+            EXPECT_EQ(t->ActiveControl(), &t->utxtIdGrupoApresentacao);
+        } else {
+            Fator(*t, "FD", "18");
+            Fator(*t, "UN", "1");
+            caixas->ExpectMsgBox();
+            ui::user::PressKey(*t, ui::vbKeyF2);
+            EXPECT_EQ(Caixas(), "Dados salvos com sucesso! (64)");
+            EXPECT_EQ(Lugares(), "1:1:A1 2=10 3=30|2:1:F1 2=12|3:2:M1 1=1 2=6 3=18");
+        }
+        t->Unload();
+    }
 }
 
 TEST_F(GrupoApresentacaoTelasTest, RemovedUnitsBelongToTheGroupShown) {
