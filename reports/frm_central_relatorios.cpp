@@ -59,7 +59,9 @@ frm_central_relatorios::frm_central_relatorios() : Form("frm_central_relatorios"
     Move(0, 0, 2 * margem + 4 * largura + 3 * 120, topo + 2 * altura + 120 + margem);
     ugbPainelPrincipal.SetCaption("Central de Relatórios");
     ugbPainelPrincipal.Move(0, 0, Width(), Height());
+    // The group frames the whole window, the platform's margin included.
     ugbPainelPrincipal.SetSpansWidth(true);
+    ugbPainelPrincipal.SetSpansHeight(true);
     ubFechar.SetCaption("X");
     ubFechar.Move(Width() - 480, 300, 360, 360);
     ubFechar.Click = [this] { Unload(); };

@@ -420,7 +420,9 @@ std::vector<LayoutFault> LayoutFaults(const ui::Form& form) {
         const std::string holderName = holder && controlOf.count(holder) ? controlOf[holder]->Name() : "janela";
         const QRect drawn = Drawn(*s.widget).translated(s.widget->pos());
         const int right = s.widget->geometry().right() + 1;
-        if (s.control->SpansWidth() && right < parent->width() - kSlack)
+        const int bottom = s.widget->geometry().bottom() + 1;
+        if ((s.control->SpansWidth() && right < parent->width() - kSlack) ||
+            (s.control->SpansHeight() && bottom < parent->height() - kSlack))
             faults.push_back({K::Short, s.control->Name(), holderName});
         // A band of the form's width from the window's left edge that the
         // screen did not mark as a bar: it ends in the window's margin.

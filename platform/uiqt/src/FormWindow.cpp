@@ -505,11 +505,17 @@ void FormWindow::Layout() {
     resize(width, height);
     // A bar across its container reaches its edge, the window's margin
     // past the widest control included (containers come before what they
-    // hold, so a bar in a stretched frame reaches the frame's new edge).
-    for (auto& v : views_)
-        if (v->Control().SpansWidth() && HasOwnSize(v->Control()))
-            if (QWidget* bar = v->Widget(); bar && bar->parentWidget())
-                bar->resize(std::max(bar->width(), bar->parentWidget()->width() - bar->x()), bar->height());
+    // hold, so a bar in a stretched frame reaches the frame's new edge); a
+    // frame that fills it down reaches its bottom edge so.
+    for (auto& v : views_) {
+        const ui::Control& c = v->Control();
+        if ((!c.SpansWidth() && !c.SpansHeight()) || !HasOwnSize(c)) continue;
+        if (QWidget* bar = v->Widget(); bar && bar->parentWidget()) {
+            const QWidget* in = bar->parentWidget();
+            bar->resize(c.SpansWidth() ? std::max(bar->width(), in->width() - bar->x()) : bar->width(),
+                        c.SpansHeight() ? std::max(bar->height(), in->height() - bar->y()) : bar->height());
+        }
+    }
     if (form_->Left() > 0 || form_->Top() > 0) move(Px(form_->Left()), Px(form_->Top()));
 }
 

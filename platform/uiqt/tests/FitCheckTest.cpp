@@ -482,6 +482,37 @@ TEST_F(FitCheckTest, NamesABandOfTheFormsWidthThatEndsInTheWindowsMargin) {
     EXPECT_EQ(WidgetOf(form->fraMarcada)->geometry().right() + 1, janela.width());
 }
 
+// A frame that fills the form, marked across and down, frames the whole
+// window: the window's margin right of and under its widest and lowest
+// control included. Left short of the bottom, the picture check names it.
+class MolduraForm : public ui::Form {
+public:
+    MolduraForm() : Form("tela_moldura") {
+        SetCaption("Moldura");
+        Move(0, 0, 4500, 2400);
+        fraMoldura.SetCaption("Central");
+        fraMoldura.Move(0, 0, 4500, 2400);
+        fraMoldura.SetSpansWidth(true);
+        fraMoldura.SetSpansHeight(true);
+        cmdDentro.SetCaption("Vendas");
+        cmdDentro.Move(240, 480, 1200, 360);
+    }
+    ui::Frame fraMoldura{this, "fraMoldura"};
+    ui::CommandButton cmdDentro{this, "cmdDentro", fraMoldura};
+};
+
+TEST_F(FitCheckTest, AFrameThatFillsTheFormFramesTheWholeWindow) {
+    auto form = ui::New<MolduraForm>();
+    QWidget& janela = ShowAndWait(*form);
+    QWidget* moldura = WidgetOf(form->fraMoldura);
+    ASSERT_GT(janela.height(), 2400 / 15);
+    EXPECT_EQ(moldura->geometry(), janela.rect());
+    EXPECT_EQ(Faltas(*form), std::vector<std::string>{});
+
+    moldura->resize(moldura->width(), moldura->height() - 8);
+    EXPECT_EQ(Faltas(*form), std::vector<std::string>{"aquém fraMoldura / janela"});
+}
+
 // A cell's text wider than its column is cut by the grid (on the left when
 // aligned right): named with its grid, row and column, beside one that fits
 // and one the grid ends in "..." on purpose.

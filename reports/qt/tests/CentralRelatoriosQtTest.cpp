@@ -1,5 +1,6 @@
 // The report centre under Qt, off-screen: its picture in the build folder's
-// screenshots, every family button shown whole.
+// screenshots, every family button shown whole, and the group framing the
+// whole window: no bare margin of the window beside or under it.
 #include <reports/frm_central_relatorios.h>
 
 #include <uiqt/Platform.h>
@@ -7,10 +8,29 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QString>
+
 #include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The picture's last row (or last column) all of one colour: the window's
+// bare margin, with nothing drawn on it.
+bool BordaLisa(const QImage& figura, bool linha) {
+    const int n = linha ? figura.width() : figura.height();
+    const auto ponto = [&](int i) {
+        return linha ? figura.pixel(i, figura.height() - 1) : figura.pixel(figura.width() - 1, i);
+    };
+    for (int i = 1; i < n; ++i)
+        if (ponto(i) != ponto(0)) return false;
+    return true;
+}
+
+} // namespace
 
 TEST(CentralRelatoriosQt, PictureOfTheReportCentre) {
     uiqt::test::PicturePlatform telas;
@@ -25,6 +45,10 @@ TEST(CentralRelatoriosQt, PictureOfTheReportCentre) {
     fs::remove(figura);
     EXPECT_TRUE(uiqt::SaveFormPicture(*central, figura));
     EXPECT_GT(fs::file_size(figura), 0u);
+    const QImage lida(QString::fromStdString(figura.string()));
+    ASSERT_FALSE(lida.isNull());
+    EXPECT_FALSE(BordaLisa(lida, true)) << "margem da janela sob o grupo";
+    EXPECT_FALSE(BordaLisa(lida, false)) << "margem da janela à direita do grupo";
     central->Unload();
     telas.ProcessEvents();
 }

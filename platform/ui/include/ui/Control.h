@@ -103,6 +103,11 @@ public:
     // width (a margin past its widest control) stretches it to the edge.
     bool SpansWidth() const noexcept { return spansWidth_; }
     void SetSpansWidth(bool value) noexcept { spansWidth_ = value; }
+    // Its counterpart down: a frame that fills its container (the window)
+    // reaches the container's bottom edge, the window's margin under its
+    // lowest control included.
+    bool SpansHeight() const noexcept { return spansHeight_; }
+    void SetSpansHeight(bool value) noexcept { spansHeight_ = value; }
     // The class name the platform's TypeName answers ("TextBox",
     // "USTextBoxEx", "USFlexGrid", ...).
     std::string TypeName() const;
@@ -227,6 +232,7 @@ private:
     ControlKind kind_;
     ControlLibrary library_ = ControlLibrary::Standard;
     bool spansWidth_ = false;
+    bool spansHeight_ = false;
     Control* container_ = nullptr;
     int page_ = -1;
     int index_ = -1;

@@ -101,7 +101,8 @@ std::vector<CaptionCut> CaptionsCut(const ui::Form& form);
 // cut caption: covered by another control, crossing its frame's border,
 // clipped by the container or the window it stands in, or a button that
 // shows neither caption nor picture; or a bar across its container
-// (ui::Control::SpansWidth) that stops short of the container's edge.
+// (ui::Control::SpansWidth) that stops short of the container's edge, or a
+// frame that fills it down (SpansHeight) short of its bottom.
 struct LayoutFault {
     enum class Kind { Covered, CrossesBorder, Clipped, Blank, Short };
     Kind kind = Kind::Covered;
