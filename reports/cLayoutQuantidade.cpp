@@ -36,9 +36,9 @@ rpt::SubReport& cLayoutQuantidade::Area(rpt::Section& s, const char* nome, int l
 void cLayoutQuantidade::Celula(rpt::Section& s, const char* nomeLegenda, const char* legenda, const char* valor,
                                int left, int top, int width, const char* campo) {
     Moldura(s, std::string("shp") + nomeLegenda, left, top, width, AlturaCelula);
-    // A capital's accent stands above the caption's box: 40 twips under the
-    // frame's top keeps it off the frame's rule.
-    Rotulo(s, nomeLegenda, legenda, left + 40, top + 40, width - 80, 180, rpt::Alignment::Left, true).Font.Size = 6;
+    // A capital's accent stands above the caption's box: 60 twips under the
+    // frame's top keeps it a clear pixel under the frame's rule ("NÚMERO").
+    Rotulo(s, nomeLegenda, legenda, left + 40, top + 60, width - 80, 160, rpt::Alignment::Left, true).Font.Size = 6;
     if (campo)
         Caixa(s, valor, left + 40, top + 220, width - 80).DataField = campo;
     else

@@ -129,7 +129,8 @@ cLayoutEntradaMercadoria::cLayoutEntradaMercadoria(std::string nome, const char*
 
     auto& secaoRodape = AddSection(rpt::SectionKind::PageFooter, "PageFooter", 560);
     Linha(secaoRodape, "linRodape", 20, 60, Largura);
-    Rotulo(secaoRodape, "lblDocumento", rodape, 60, 60, Largura - 60, 240, A::Center, true);
+    // The heading's accents stand above its box, a clear pixel under the rule.
+    Rotulo(secaoRodape, "lblDocumento", rodape, 60, 75, Largura - 60, 225, A::Center, true);
     Rotulo(secaoRodape, "lblRodape", cRelatorios::TextoRodape(), 60, 300, Largura - 60, 220);
 }
 

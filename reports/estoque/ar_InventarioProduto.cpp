@@ -59,7 +59,7 @@ ar_InventarioProduto::ar_InventarioProduto() : cLayoutQuantidade("ar_InventarioP
     auto& gh = AddGroup("GroupHeader1", "GroupFooter1");
     gh.Height = 1500;
     Moldura(gh, "shpCabecalho", 0, 0, kLarguraInventario, 1480);
-    auto& titulo = Rotulo(gh, "lblTitulo", "INVENTÁRIO DO PRODUTO", 0, 70, kLarguraInventario, 360, A::Center, true);
+    auto& titulo = Rotulo(gh, "lblTitulo", "INVENTÁRIO DO PRODUTO", 0, 90, kLarguraInventario, 360, A::Center, true);
     titulo.Font.Size = 12;
     Celula(gh, "lblEmpresa", "EMPRESA", "lbl_empresa", 0, 440, 4600);
     Celula(gh, "lblCnpj", "CNPJ", "lbl_cnpj", 4600, 440, 2200);
@@ -259,8 +259,8 @@ ar_SubRelInventarioRodape::ar_SubRelInventarioRodape(bool comConsumo)
     int top = 700;
     for (const auto& l : LinhasTotalInventario()) {
         if (l.soComConsumo && !comConsumo_) continue;
-        // Above the accents of the row's caption ("PATRIMÔNIO").
-        Linha(d, std::string("lin") + l.quantidade, top - 50, 0, kLarguraInventario);
+        // A clear pixel above the accents of the row's caption ("PATRIMÔNIO").
+        Linha(d, std::string("lin") + l.quantidade, top - 65, 0, kLarguraInventario);
         Rotulo(d, std::string("lbl") + l.total, l.legenda, colunas[0], top, larguras[0]);
         Caixa(d, l.quantidade, colunas[1], top, larguras[1], {}, A::Right);
         Caixa(d, l.unitario, colunas[2], top, larguras[2], {}, A::Right);

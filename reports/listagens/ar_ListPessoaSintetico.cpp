@@ -12,6 +12,7 @@ namespace {
 constexpr int kLarguraPessoa = 10666;  // A4 portrait within 840 and 400 margins
 constexpr int kTopoEndereco = 285;
 constexpr int kTopoObservacoes = 585;
+constexpr int kDentro = 40;  // a frame's texts under its top
 constexpr int kTopoCobrancaDesenho = 1134;
 constexpr int kAlturaDesenho = 1700;
 
@@ -60,20 +61,21 @@ ar_ListPessoaSintetico::ar_ListPessoaSintetico()
     rh.Height = y + 300;
     Linha(rh, "linColunas", y + 260, 0, kLarguraPessoa);
 
-    // The address block.
+    // The address block: its texts 40 twips under the frame's top, a capital's
+    // accent above their boxes a clear pixel under the frame's rule.
     Moldura(d, "frm_endereco", 0, kTopoEndereco, kLarguraPessoa, 260);
-    Rotulo(d, "frm_endereco_lblEndereco", "Endereço:", 60, kTopoEndereco + 20, 900);
-    Caixa(d, "frm_endereco_txtEndereco", 980, kTopoEndereco + 20, 3800).DataField = "Endereco";
-    Rotulo(d, "frm_endereco_lblBairro", "Bairro:", 4820, kTopoEndereco + 20, 700);
-    Caixa(d, "frm_endereco_txtBairro", 5540, kTopoEndereco + 20, 1800).DataField = "Bairro";
-    Rotulo(d, "frm_endereco_lblCidade", "Cidade:", 7380, kTopoEndereco + 20, 700);
-    Caixa(d, "frm_endereco_txtCidade", 8100, kTopoEndereco + 20, 1900).DataField = "Cidade";
-    Caixa(d, "frm_endereco_txtUF", 10040, kTopoEndereco + 20, 500).DataField = "UF";
+    Rotulo(d, "frm_endereco_lblEndereco", "Endereço:", 60, kTopoEndereco + kDentro, 900);
+    Caixa(d, "frm_endereco_txtEndereco", 980, kTopoEndereco + kDentro, 3800).DataField = "Endereco";
+    Rotulo(d, "frm_endereco_lblBairro", "Bairro:", 4820, kTopoEndereco + kDentro, 700);
+    Caixa(d, "frm_endereco_txtBairro", 5540, kTopoEndereco + kDentro, 1800).DataField = "Bairro";
+    Rotulo(d, "frm_endereco_lblCidade", "Cidade:", 7380, kTopoEndereco + kDentro, 700);
+    Caixa(d, "frm_endereco_txtCidade", 8100, kTopoEndereco + kDentro, 1900).DataField = "Cidade";
+    Caixa(d, "frm_endereco_txtUF", 10040, kTopoEndereco + kDentro, 500).DataField = "UF";
     // The notes block.
     Moldura(d, "frm_observacoes", 0, kTopoObservacoes, kLarguraPessoa, 440);
-    Rotulo(d, "frm_observacoes_lblObs", "Obs.Restrição:", 60, kTopoObservacoes + 20, 1300);
-    auto& obs = Caixa(d, "frm_observacoes_txtObservacoes", 1400, kTopoObservacoes + 20, 9200, {}, rpt::Alignment::Left,
-                      400);
+    Rotulo(d, "frm_observacoes_lblObs", "Obs.Restrição:", 60, kTopoObservacoes + kDentro, 1300);
+    auto& obs = Caixa(d, "frm_observacoes_txtObservacoes", 1400, kTopoObservacoes + kDentro, 9200, {}, rpt::Alignment::Left,
+                      380);
     obs.DataField = "Observacoes";
     obs.MultiLine = true;
     auto& sub = d.Add<rpt::SubReport>("subEnderecoCobranca");

@@ -51,7 +51,7 @@ ar_ControleExpedicaoPedido::ar_ControleExpedicaoPedido() : cLayoutQuantidade("ar
     Rotulo(f, "lbl_cidade", "", 5400, 200, 3400, 240, A::Right);
     Rotulo(f, "lbl_dataAtual", "", 8900, 200, 2100);
     Linha(f, "linAssinatura", 1100, 3000, 8000);
-    Rotulo(f, "lblAssinatura", "ASSINATURA DO RESPONSÁVEL", 3000, 1150, 5000, 240, A::Center, true);
+    Rotulo(f, "lblAssinatura", "ASSINATURA DO RESPONSÁVEL", 3000, 1165, 5000, 240, A::Center, true);
 }
 
 std::string ar_ControleExpedicaoPedido::RetornaTipoMovimento(const std::string& codigo) {

@@ -55,9 +55,10 @@ void cLayoutDocumentoVenda::CabecalhoOculto(rpt::Section& cabecalho) {
 void cLayoutDocumentoVenda::RodapeDocumento(rpt::Section& rodape) {
     rodape.Height = 400;
     Linha(rodape, "linRodape1", 20, 60, Largura);
-    // The notice's accents stand above its box, clear of the rule over it.
-    Rotulo(rodape, "lblRodape", cRelatorios::TextoRodape(), 60, 70, 3900, 220);
-    Rotulo(rodape, "lblAviso", "NÃO É VÁLIDO COMO DOCUMENTO FISCAL E GARANTIA DE MERCADORIA", 4000, 70,
+    // The notice's accents stand above its box, a clear pixel under the rule
+    // over it.
+    Rotulo(rodape, "lblRodape", cRelatorios::TextoRodape(), 60, 85, 3900, 220);
+    Rotulo(rodape, "lblAviso", "NÃO É VÁLIDO COMO DOCUMENTO FISCAL E GARANTIA DE MERCADORIA", 4000, 85,
            Largura - 4000, 220, rpt::Alignment::Right, true);
     Linha(rodape, "linRodape2", 320, 60, Largura);
 }

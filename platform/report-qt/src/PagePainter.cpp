@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <unordered_map>
 
 #include <report/Code128.h>
@@ -614,6 +615,9 @@ namespace {
 
 // How near a drawn item may come to another band's ink.
 constexpr qreal Afastamento = 40;
+// How near a text's ink may come to a rule or a box's side of its own band:
+// a pixel of the pictures.
+constexpr qreal Vao = TwipsPerPixel;
 
 bool Traco(const rpt::Item& it) { return it.Kind == rpt::ItemKind::Line || it.Kind == rpt::ItemKind::Box; }
 
@@ -697,17 +701,27 @@ void PageLayout::DrawnCuts(const rpt::Page& page, std::vector<std::string>& cort
                              ", de outra faixa (menos de " + std::to_string(int(Afastamento)) + ")");
         }
     }
-    // A text keeps its ink off its own band's rules and its boxes' edges: it
-    // may stand inside a box, clear of the four sides.
+    // A text keeps its ink a pixel clear of its own band's rules and its
+    // boxes' edges (it may stand inside a box, clear of the four sides): an
+    // accent a pixel from a rule reads as touching it, on paper and in the
+    // pictures.
+    constexpr qreal vao = Vao - 0.5;
     for (const Tinta& t : tintas) {
         if (t.desenho || !naFaixa(*t.it)) continue;
         for (const Tinta& d : tintas) {
             if (!Traco(*d.it) || d.it->BandIndex != t.it->BandIndex) continue;
-            for (const QRectF& traco : Tracos(*d.it, d.onde))
-                if (traco.adjusted(-0.5, -0.5, 0.5, 0.5).intersects(t.onde)) {
+            for (const QRectF& traco : Tracos(*d.it, d.onde)) {
+                if (!traco.adjusted(-vao, -vao, vao, vao).intersects(t.onde)) continue;
+                const qreal dx = std::max({0.0, t.onde.left() - traco.right(), traco.left() - t.onde.right()});
+                const qreal dy = std::max({0.0, t.onde.top() - traco.bottom(), traco.top() - t.onde.bottom()});
+                const qreal distancia = std::max(dx, dy);
+                if (distancia > 0)
+                    cortes.push_back(Nome(*t.it) + " a " + std::to_string(int(distancia)) + " twips de " + Nome(*d.it) +
+                                     ", da sua faixa (menos de " + std::to_string(int(Vao)) + ")");
+                else
                     cortes.push_back(Nome(*t.it) + " toca " + Nome(*d.it) + ", da sua faixa");
-                    break;
-                }
+                break;
+            }
         }
     }
 }
@@ -735,6 +749,13 @@ namespace {
 
 // The measure of the items of any page: it needs no document of theirs, and
 // keeps the faces met for the program's life, as the application lives.
+// The layouts ask it from their run's thread while a test may measure a
+// picture's items: one at a time.
+std::mutex& MedidaGuard() {
+    static std::mutex m;
+    return m;
+}
+
 PageLayout& Medida() {
     static PageLayout* layout = new PageLayout(*new rpt::Document);
     return *layout;
@@ -743,13 +764,20 @@ PageLayout& Medida() {
 } // namespace
 
 InkExtent ItemInk(const rpt::Item& item) {
+    std::lock_guard lock(MedidaGuard());
     const QRectF r = Medida().Ink(item);
     if (r.isEmpty()) return {};
     return {r.left(), r.top(), r.right(), r.bottom()};
 }
 
 double TextWidth(const rpt::Font& font, const std::string& text) {
+    std::lock_guard lock(MedidaGuard());
     return Medida().Advance(font, QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+}
+
+int WrappedLines(const rpt::Font& font, int width, const std::string& text) {
+    std::lock_guard lock(MedidaGuard());
+    return Medida().WrappedLines(font, width, QString::fromUtf8(text.data(), static_cast<int>(text.size())));
 }
 
 struct PagePainter::Impl {

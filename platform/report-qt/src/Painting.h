@@ -108,6 +108,11 @@ private:
     QList<QPointF> positions_;
 };
 
+// The lines a multi-line text prints in a box `width` twips wide, wrapped
+// as the painter wraps it, by the one measure that ItemInk and TextWidth
+// use too (rpt::SetLineMeasure's, installed by InstallPreview).
+int WrappedLines(const rpt::Font& font, int width, const std::string& text);
+
 // Writes the document as PDF straight from its pages (no paint engine), the
 // pages' contents deflated and written by a second thread while the next
 // page is laid out.

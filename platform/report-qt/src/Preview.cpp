@@ -1,7 +1,6 @@
 #include <reportqt/Render.h>
 
 #include <QPainter>
-#include <mutex>
 
 #include <report/TextLines.h>
 #include <report/Viewer.h>
@@ -23,13 +22,7 @@ void InstallPreview() {
         });
         // The layouts size their growing boxes by the lines the painter
         // will print, with the faces it draws with.
-        rpt::SetLineMeasure([](const rpt::Font& font, int width, const std::string& text) {
-            static std::mutex guard;
-            static const rpt::Document none;
-            static PageLayout layout(none);
-            std::lock_guard lock(guard);
-            return layout.WrappedLines(font, width, QString::fromUtf8(text.data(), static_cast<int>(text.size())));
-        });
+        rpt::SetLineMeasure(WrappedLines);
         return true;
     }();
     (void)installed;

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -586,6 +587,21 @@ TEST_F(Pdf, TheCheckNamesDrawnItemsPastTheLayoutsWidthOrNearAnotherBand) {
         int done_ = 0;
     };
     const std::string barras = "barSerie (código de barras \"123456\")";
+    // Where the heading's accents ink above its box's top, to set a rule a
+    // given gap over them (the rule's ink goes half its pen, 7.5 twips,
+    // each side of it).
+    double acima = 0;
+    {
+        arDesenhos so({}, {{Titulo, "lblTitulo", 0, 0, 2000, 300}}, {}, poe);
+        const rpt::Document doc = rpt::Run(so);
+        const rpt::Page page = doc.Page(0);
+        for (const rpt::Item& it : page.Items)
+            if (it.Control == "lblTitulo") acima = it.Top - reportqt::ItemInk(it).Top;
+        ASSERT_GT(acima, 0) << "the accents of \"DESCRIÇÃO\" stand above its box";
+    }
+    // A heading's top with its accents `vao` twips (and less than one more)
+    // under the ink of the rule at 100.
+    auto sob = [&](int vao) { return static_cast<int>(std::ceil(107.5 + vao + acima)); };
     struct Caso {
         const char* titulo;
         std::vector<Desenho> cabecalho, detalhe, filho;
@@ -621,13 +637,18 @@ TEST_F(Pdf, TheCheckNamesDrawnItemsPastTheLayoutsWidthOrNearAnotherBand) {
         {"a heading whose accent reaches the rule over its box", {},
          {{Linha, "linTopo", 0, 100, 6000, 0}, {Titulo, "lblTitulo", 0, 110, 2000, 300}}, {},
          {"lblTitulo: \"DESCRIÇÃO\" toca linTopo (linha), da sua faixa"}},
+        {"a heading whose accent stands 10 twips under the rule over its box", {},
+         {{Linha, "linTopo", 0, 100, 6000, 0}, {Titulo, "lblTitulo", 0, sob(10), 2000, 300}}, {},
+         {"lblTitulo: \"DESCRIÇÃO\" a 10 twips de linTopo (linha), da sua faixa (menos de 15)"}},
+        {"a heading whose accent stands 20 twips under the rule over its box", {},
+         {{Linha, "linTopo", 0, 100, 6000, 0}, {Titulo, "lblTitulo", 0, sob(20), 2000, 300}}, {}, {}},
         {"a heading under its band's rule, clear of it", {},
-         {{Linha, "linTopo", 0, 100, 6000, 0}, {Titulo, "lblTitulo", 0, 150, 2000, 300}}, {}, {}},
+         {{Linha, "linTopo", 0, 100, 6000, 0}, {Titulo, "lblTitulo", 0, 170, 2000, 300}}, {}, {}},
         {"a heading inside a frame whose accent reaches the frame's top", {},
          {{Caixa, "shpMoldura", 0, 100, 3000, 500}, {Titulo, "lblTitulo", 100, 110, 2000, 300}}, {},
          {"lblTitulo: \"DESCRIÇÃO\" toca shpMoldura (caixa), da sua faixa"}},
         {"a heading inside a frame, clear of its sides", {},
-         {{Caixa, "shpMoldura", 0, 100, 3000, 500}, {Titulo, "lblTitulo", 100, 150, 2000, 300}}, {}, {}},
+         {{Caixa, "shpMoldura", 0, 100, 3000, 500}, {Titulo, "lblTitulo", 100, 170, 2000, 300}}, {}, {}},
         {"a box of the sub-report's band on the parent's next band", {},
          {{Caixa, "shpRodape", 0, 650, 3000, 100}}, {{Caixa, "shpLote", 0, 0, 3000, 600}},
          {"shpLote (caixa) a 35 twips de shpRodape (caixa), de outra faixa (menos de 40)"}},

@@ -125,20 +125,20 @@ TEST_F(ListagensPessoas, TheEightDetailLayoutsOfTheSyntheticListing) {
     struct Caso {
         bool a, o, b;
         int altura;      // the detail's height, rows without billing
-        int topoObs;     // the notes block from the top of the detail, -1 hidden
+        int topoObs;     // the notes block's frame from the top of the detail, -1 hidden
         int cobranca;    // the billing block from the top of the detail, -1 none
     };
     const Caso casos[] = {
-        {true, false, false, 600, -1, -1},  {false, true, false, 780, 305, -1}, {true, true, false, 1050, 605, -1},
-        {true, false, true, 0, -1, 709},    {false, false, true, 0, -1, 283},   {false, true, true, 0, 305, 850},
-        {true, true, true, 0, 605, 1134},   {false, false, false, 255, -1, -1},
+        {true, false, false, 600, -1, -1},  {false, true, false, 780, 285, -1}, {true, true, false, 1050, 585, -1},
+        {true, false, true, 0, -1, 709},    {false, false, true, 0, -1, 283},   {false, true, true, 0, 285, 850},
+        {true, true, true, 0, 585, 1134},   {false, false, false, 255, -1, -1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.a) + std::to_string(c.o) + std::to_string(c.b));
         const auto doc = Executa<ar_ListPessoaSintetico>(Pedido(c.a, c.o, c.b), PessoasListadas({Pessoa(7, "ANA", "1")}));
         const rpt::Page p = doc.Page(0);
         EXPECT_EQ(p.Texts("frm_endereco_txtEndereco").size(), c.a ? 1u : 0u);
-        EXPECT_EQ(TopoNoDetalhe(p, "frm_observacoes_lblObs"), c.topoObs);
+        EXPECT_EQ(TopoNoDetalhe(p, "frm_observacoes"), c.topoObs);
         EXPECT_EQ(TopoNoDetalhe(p, "lblEnderecoCobranca"), c.cobranca);
         if (c.altura) {
             ASSERT_FALSE(p.BandsPrinted.empty());

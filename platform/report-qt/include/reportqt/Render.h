@@ -74,7 +74,8 @@ std::vector<std::string> TextsCut(const rpt::Document& doc);
 // above its box included), clipped at its box's sides when it does not fit;
 // a rule or box with its stroke; a bar code's bars and caption; a picture's
 // box. Empty when the item prints nothing. Needs the application
-// (EnsureApplication); one thread at a time.
+// (EnsureApplication). The same measure, one caller at a time, gives the
+// layouts the lines a text wraps into (rpt::WrappedLines).
 struct InkExtent {
     double Left = 0, Top = 0, Right = 0, Bottom = 0;
     bool Empty() const { return Right <= Left || Bottom <= Top; }
