@@ -12,7 +12,7 @@ namespace {
 constexpr int kLarguraPessoa = 10666;  // A4 portrait within 840 and 400 margins
 constexpr int kTopoEndereco = 285;
 constexpr int kTopoObservacoes = 585;
-constexpr int kDentro = 40;  // a frame's texts under its top
+constexpr int kDentro = 65;  // a frame's texts under its top
 constexpr int kTopoCobrancaDesenho = 1134;
 constexpr int kAlturaDesenho = 1700;
 
@@ -75,7 +75,7 @@ ar_ListPessoaSintetico::ar_ListPessoaSintetico()
     Moldura(d, "frm_observacoes", 0, kTopoObservacoes, kLarguraPessoa, 440);
     Rotulo(d, "frm_observacoes_lblObs", "Obs.Restrição:", 60, kTopoObservacoes + kDentro, 1300);
     auto& obs = Caixa(d, "frm_observacoes_txtObservacoes", 1400, kTopoObservacoes + kDentro, 9200, {}, rpt::Alignment::Left,
-                      380);
+                      360);
     obs.DataField = "Observacoes";
     obs.MultiLine = true;
     auto& sub = d.Add<rpt::SubReport>("subEnderecoCobranca");

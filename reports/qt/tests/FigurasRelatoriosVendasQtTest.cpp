@@ -215,11 +215,15 @@ TEST_F(FigurasRelatoriosVendasQt, GeneralSalesAndTheClientListings) {
             p->Cgc = "12345678000199";
             p->Telefone = "4133334444";
             p->Endereco = "RUA XV DE NOVEMBRO, " + std::to_string(100 + i);
-            p->Bairro = "CENTRO";
-            p->Cidade = "CURITIBA";
+            // A capital's accent and a cedilla in the framed address and
+            // notes, where they come nearest the frame's rules.
+            p->Bairro = i == 1 ? "ÁGUA VERDE" : "CENTRO";
+            p->Cidade = i == 1 ? "FOZ DO IGUAÇU" : "CURITIBA";
             p->UF = "PR";
             p->CEP = "80020310";
-            p->Observacoes = "CLIENTE DESDE 2019";
+            p->Observacoes = i == 1 ? "ÚLTIMA COMPRA À VISTA EM 12/03/2024; ENTREGA SÓ PELA MANHÃ, PELO PORTÃO DOS FUNDOS, "
+                                      "COM AGENDAMENTO PRÉVIO (LIGAR ANTES) E CONFERÊNCIA DA NOTA NA PORTARIA, SEM EXCEÇÃO"
+                                    : "CLIENTE DESDE 2019";
             p->EnderecoCobranca = "AV. SETE DE SETEMBRO, 900";
             p->CepCobranca = "80230000";
             p->Agrupador = i < 2 ? "7" : "8";
