@@ -62,8 +62,9 @@ void WritePdf(const rpt::Document& doc, const std::filesystem::path& file);
 // nearer), and the drawn items (bar codes, boxes, rules, pictures) that run
 // past the width their layout prints in or come nearer than 40 twips to the
 // ink of another band; and the texts whose glyphs (a capital's accent above
-// the box included) touch or cross a rule or a box's side of their own band,
-// a text inside a box standing clear of its four sides.
+// the box included) stand less than 15 twips (a pixel of the pictures) from
+// a rule or a box's side of their own band, or touch or cross it, a text
+// inside a box standing clear of its four sides.
 std::vector<std::string> TextsCut(const rpt::Document& doc, int page);
 // The same over every page of the document, each line led by its page
 // ("página 2, ..."): what a picture test checks of the document it pictures,
