@@ -221,8 +221,7 @@ void cLayoutRelatorio::AcomodaFiltros() {
             const rpt::Field* f = Fields.Find(caixa->DataField);
             if (!f || f->Value.IsNull() || f->Value.IsEmpty()) continue;
             const std::string texto = rt::CStr(f->Value);
-            linhas = std::max(linhas, caixa->MultiLine ? rpt::WrappedLines(caixa->Font, caixa->Width, texto)
-                                                       : rpt::BrokenLines(texto));
+            linhas = std::max(linhas, rpt::PrintedLines(*caixa, texto));
         }
         const int delta = (linhas - 1) * alturaLinha - filtrosAcrescidos_;
         if (delta == 0) return;

@@ -55,8 +55,7 @@ int LinhasImpressas(const rpt::Report& layout, const char* campo, const std::str
             const auto* caixa = dynamic_cast<const rpt::TextBox*>(c.get());
             if (!caixa || !caixa->Visible || caixa->Top >= secao->Height || !rt::EqualsText(caixa->DataField, campo))
                 continue;
-            linhas = std::max(linhas, caixa->MultiLine ? rpt::WrappedLines(caixa->Font, caixa->Width, texto)
-                                                       : rpt::BrokenLines(texto));
+            linhas = std::max(linhas, rpt::PrintedLines(*caixa, texto));
         }
     return linhas < 0 ? rpt::BrokenLines(texto) : linhas;
 }

@@ -39,4 +39,8 @@ int BrokenLines(const std::string& text) {
     return text.back() == '\n' ? breaks : breaks + 1;
 }
 
+int PrintedLines(const TextBox& box, const std::string& text) {
+    return box.MultiLine ? WrappedLines(box.Font, box.Width, text) : BrokenLines(text);
+}
+
 } // namespace rpt

@@ -24,4 +24,8 @@ int WrappedLines(const Font& font, int width, const std::string& text);
 // without a break counted too; 0 for an empty text.
 int BrokenLines(const std::string& text);
 
+// The lines `text` prints in the box: wrapped in its width and font when it
+// is multi-line, else as its line breaks end them.
+int PrintedLines(const TextBox& box, const std::string& text);
+
 } // namespace rpt
