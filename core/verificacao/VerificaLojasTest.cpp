@@ -37,6 +37,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -316,6 +317,16 @@ std::streamoff TamanhoDoLog(const fs::path& log) {
     return fs::exists(log) ? static_cast<std::streamoff>(fs::file_size(log)) : 0;
 }
 
+// The CPUs this process may run on, as nproc counts them: its affinity, not
+// the machine's (a run under taskset or in a container given two CPUs of
+// fifteen has two). At least one.
+int CpusDaExecucao() {
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    if (::sched_getaffinity(0, sizeof cpus, &cpus) == 0) return std::max(1, CPU_COUNT(&cpus));
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
 struct Achado {
     std::string tabela, forma, exemplo;
     std::set<std::string> programas;
@@ -396,7 +407,7 @@ TEST(VerificaLojas, NenhumaInstrucaoDoSistemaAlcancaAsLinhasDeOutraLoja) {
     const char* juntosEnv = std::getenv("VERIFICA_LOJAS_JUNTOS");
     const int juntos = juntosEnv && std::atoi(juntosEnv) > 0
                            ? std::atoi(juntosEnv)
-                           : std::max(2, static_cast<int>(std::thread::hardware_concurrency()) / 2);
+                           : std::max(2, CpusDaExecucao() / 2);
     const auto inicio = std::chrono::steady_clock::now();
     fs::create_directories(pasta / "saidas");
     Executa(programas, bin, modelo->DatabaseName(), juntos, pasta / "saidas");

@@ -166,9 +166,11 @@ protected:
         testsupport::CopyStoreRows(Db(), "tb_financeiro_pontolocacao", 3, 4);
     }
     std::string Mensagem() { return caixas->LastBox().prompt; }
+    // The titles in the order of their numbers, store 3's before store 4's
+    // of the same number.
     std::string Titulos(const char* colunas) {
         return Linhas(std::string("SELECT numero_do_documento, ") + colunas +
-                      " FROM duplicata_receber WHERE numero_do_documento < 120 ORDER BY 1");
+                      " FROM duplicata_receber WHERE numero_do_documento < 120 ORDER BY 1, empresa");
     }
 
     std::shared_ptr<frm_alteraFinanceiroReceber> tela;
