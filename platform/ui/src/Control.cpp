@@ -172,12 +172,12 @@ bool Control::HasFocus() const noexcept { return form_->ActiveControl() == this;
 
 void Control::SetFocus() {
     if (!CanTakeFocus()) rt::Raise(rt::errnum::InvalidProcedureCall, {}, name_);
-    detail::MoveFocus(*form_, this, Origin::Code);
+    detail::MoveFocus(*form_, this, detail::FocusBy::Code);
 }
 
 namespace detail {
 
-bool MoveFocus(Form& form, Control* target, Origin origin) {
+bool MoveFocus(Form& form, Control* target, FocusBy by) {
     Control* old = form.ActiveControl();
     if (old == target) return true;
     HandlerScope scope;
@@ -194,6 +194,7 @@ bool MoveFocus(Form& form, Control* target, Origin origin) {
     }
     FormAccess::SetActiveControl(form, target);
     // The focus report goes out on the form (a rendering moves its focus).
+    const Origin origin = by == FocusBy::Code ? Origin::Code : Origin::User;
     if (target) ControlAccess::Notify(*target, Change{Prop::Focus, origin});
     if (old && !oldArriving) {
         Control* outer = std::exchange(s.focusArriving, target);
@@ -204,7 +205,12 @@ bool MoveFocus(Form& form, Control* target, Origin origin) {
         } restore{s.focusArriving, outer};
         old->LostFocus();
     }
-    if (target && form.ActiveControl() == target) target->GotFocus();
+    if (target && form.ActiveControl() == target) {
+        // Before GotFocus, so that a screen's own rule for the box (a date
+        // that selects its day and month, a caret put at the start) wins.
+        if (by != FocusBy::Click) ControlAccess::EnterByKeyboardOrCode(*target);
+        target->GotFocus();
+    }
     return form.ActiveControl() == target;
 }
 

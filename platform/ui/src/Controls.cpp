@@ -103,6 +103,10 @@ void TextBox::SelectAll() {
     Notify(Prop::Selection);
 }
 
+void TextBox::EnterByKeyboardOrCode() {
+    if (!multiLine_) SelectAll();
+}
+
 namespace {
 // What the numeric box may hold behind its symbol: an optional leading
 // minus, digits and at most one decimal comma.
@@ -731,7 +735,7 @@ void TabStrip::Apply(int index, Origin origin) {
     // strip.
     if (Control* a = Parent().ActiveControl(); a && a != this && !a->EffectiveVisible()) {
         if (CanTakeFocus())
-            detail::MoveFocus(Parent(), this, origin);
+            detail::MoveFocus(Parent(), this, origin == Origin::User ? detail::FocusBy::Click : detail::FocusBy::Code);
         else
             FormAccess::SetActiveControl(Parent(), nullptr);
     }

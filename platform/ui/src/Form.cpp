@@ -341,7 +341,7 @@ void Form::Show(Modality modality) {
             auto order = TabOrder();
             for (Control* c : order)
                 if (c->TabStop() && c->CanTakeFocus()) {
-                    detail::MoveFocus(*this, c, Origin::Code);
+                    detail::MoveFocus(*this, c, detail::FocusBy::Code);
                     break;
                 }
         }

@@ -25,7 +25,7 @@ bool FocusForClick(Control& c) {
     Allow(c.Parent());
     if (!Reachable(c)) return false;
     if (!c.HasTabStop() || c.HasFocus()) return true;
-    return detail::MoveFocus(c.Parent(), &c, Origin::User);
+    return detail::MoveFocus(c.Parent(), &c, detail::FocusBy::Click);
 }
 
 // The character a key types, 0 for keys that type none.
@@ -116,7 +116,7 @@ bool Focus(Control& control) {
     Allow(control.Parent());
     if (!control.CanTakeFocus())
         CurrentHost().Fail("o controle " + control.Name() + " não pode receber o foco");
-    return detail::MoveFocus(control.Parent(), &control, Origin::User);
+    return detail::MoveFocus(control.Parent(), &control, detail::FocusBy::Click);
 }
 
 bool Tab(Form& form, bool backwards) {
@@ -145,7 +145,7 @@ bool Tab(Form& form, bool backwards) {
     } else {
         next = backwards ? (at - 1 + n) % n : (at + 1) % n;
     }
-    return detail::MoveFocus(form, order[next], Origin::User);
+    return detail::MoveFocus(form, order[next], detail::FocusBy::Tab);
 }
 
 void PressKey(Form& form, int keyCode, int shift) {

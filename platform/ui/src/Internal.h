@@ -24,6 +24,7 @@ struct FormAccess {
 struct ControlAccess {
     static void Notify(Control& c, const Change& change) { c.Notify(change); }
     static void Touch(Control& c) { c.Touch(); }
+    static void EnterByKeyboardOrCode(Control& c) { c.EnterByKeyboardOrCode(); }
 };
 
 struct GridAccess {
@@ -66,8 +67,13 @@ struct BoxScope {
     BoxScope() { BeforeBox(); }
     ~BoxScope() { AfterBox(); }
 };
+// Why the focus moves. A click leaves the caret where the click put it;
+// the keyboard's Tab and Shift+Tab, and the screen's own moves (SetFocus,
+// which the Enter and Esc chains use, the first activation), bring the focus
+// to an entry box with its whole text selected.
+enum class FocusBy { Click, Tab, Code };
 // Moves the focus (Validate, LostFocus, GotFocus); false when refused.
-bool MoveFocus(Form& form, Control* target, Origin origin);
+bool MoveFocus(Form& form, Control* target, FocusBy by);
 void Activate(Form& f);
 void Deactivate(Form& f);
 void ActivateTop();

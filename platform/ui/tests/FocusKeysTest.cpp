@@ -302,3 +302,179 @@ INSTANTIATE_TEST_SUITE_P(Buttons, FunctionKeyAvailability,
                                            KeyCase{true, false, true, false}, KeyCase{true, true, false, false}));
 
 } // namespace
+
+namespace {
+
+// An entry box the focus comes to by Tab, by Shift+Tab or from the screen
+// has its whole text selected, so the first key replaces what it shows (a
+// "0,00" read as "50,00" otherwise); a click leaves the caret where it lands.
+// Masked and multi-line boxes are left as they are, and a screen's own
+// GotFocus rule for the box runs after the platform's and wins.
+enum class Box { Text, Number, Date, Notes };
+enum class Reach { Tab, ShiftTab, EnterChain, LostFocusTakesItBack, StepSetsIt, FirstActivation, ClickAt2, TypeUnfocused };
+
+const char* ReachName(Reach r) {
+    switch (r) {
+    case Reach::Tab: return "Tab";
+    case Reach::ShiftTab: return "ShiftTab";
+    case Reach::EnterChain: return "EnterChain";
+    case Reach::LostFocusTakesItBack: return "LostFocusTakesItBack";
+    case Reach::StepSetsIt: return "StepSetsIt";
+    case Reach::FirstActivation: return "FirstActivation";
+    case Reach::ClickAt2: return "ClickAt2";
+    case Reach::TypeUnfocused: return "TypeUnfocused";
+    }
+    return "?";
+}
+
+struct EntryCase {
+    Box box;
+    std::string shown;
+    Reach reach;
+    std::string typed;
+    std::string expected;
+    bool gotFocusSelectsFive = false;
+    std::string currency = {};
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << static_cast<int>(c.box) << " \"" << c.shown << "\" " << ReachName(c.reach) << " \"" << c.typed << "\"";
+}
+
+class Lancamento : public ui::Form {
+public:
+    Lancamento() : Form("lancamento", "Teste") { txtNota.SetMultiLine(true); }
+    ui::TextBox txtAntes{this, "txtAntes"};
+    ui::TextBox txtValor{this, "txtValor"};
+    ui::DateBox dtbData{this, "dtbData"};
+    ui::TextBox txtNota{this, "txtNota"};
+    ui::TextBox txtDepois{this, "txtDepois"};
+    ui::CommandButton cmdSalvar{this, "cmdSalvar"};
+};
+
+class EntrySelection : public ::testing::TestWithParam<EntryCase> {
+protected:
+    ui::test::ScreensGuard screens;
+};
+
+TEST_P(EntrySelection, TheFirstKeyReplacesUnlessClickedMaskedOrMultiLine) {
+    const EntryCase& c = GetParam();
+    auto f = ui::New<Lancamento>();
+    ui::Control* box = nullptr;
+    std::function<std::string()> text;
+    switch (c.box) {
+    case Box::Text:
+    case Box::Number:
+        box = &f->txtValor;
+        text = [&] { return f->txtValor.Text(); };
+        break;
+    case Box::Date:
+        box = &f->dtbData;
+        text = [&] { return f->dtbData.Text(); };
+        break;
+    case Box::Notes:
+        box = &f->txtNota;
+        text = [&] { return f->txtNota.Text(); };
+        break;
+    }
+    for (ui::Control* other : {static_cast<ui::Control*>(&f->txtValor), static_cast<ui::Control*>(&f->dtbData),
+                               static_cast<ui::Control*>(&f->txtNota)})
+        if (other != box) other->SetVisible(false);
+    if (c.box == Box::Number) {
+        f->txtValor.SetMaskType(ui::TextMaskType::Numeric);
+        f->txtValor.SetCurrencySymbol(c.currency);
+    }
+    if (c.gotFocusSelectsFive) {
+        f->txtValor.GotFocus = [&] {
+            f->txtValor.SetSelStart(0);
+            f->txtValor.SetSelLength(5);
+        };
+    }
+    auto show = [&] {
+        if (c.box == Box::Date) {
+            f->dtbData.SetText(c.shown);
+        } else {
+            static_cast<ui::TextBox*>(box)->SetText(c.shown);
+        }
+    };
+    if (c.reach == Reach::FirstActivation) {
+        f->txtAntes.SetTabStop(false);
+        show();
+        f->Show();
+    } else {
+        f->Show();
+        show();
+    }
+    bool refused = false;
+    switch (c.reach) {
+    case Reach::Tab:
+        ui::user::Tab(*f);
+        break;
+    case Reach::ShiftTab:
+        ui::user::Focus(f->txtDepois);
+        ui::user::Tab(*f, true);
+        break;
+    case Reach::EnterChain:
+        f->txtAntes.KeyPress = [&](int& k) {
+            if (k != ui::vbKeyReturn) return;
+            k = 0;
+            box->SetFocus();
+        };
+        ui::user::PressKey(*f, ui::vbKeyReturn);
+        break;
+    case Reach::LostFocusTakesItBack:
+        box->LostFocus = [&] {
+            if (std::exchange(refused, true)) return;
+            box->SetFocus();
+        };
+        ui::user::Focus(*box);
+        ui::user::Tab(*f);
+        EXPECT_TRUE(refused);
+        break;
+    case Reach::StepSetsIt:
+        f->cmdSalvar.Click = [&] { box->SetFocus(); };
+        ui::user::Click(f->cmdSalvar);
+        break;
+    case Reach::FirstActivation: break;
+    case Reach::ClickAt2:
+        ui::user::Focus(*box);
+        // Where the window puts the caret for a click between the second
+        // and the third character.
+        static_cast<ui::TextBox*>(box)->SetSelStart(2);
+        break;
+    case Reach::TypeUnfocused: break;
+    }
+    if (c.reach != Reach::TypeUnfocused) ASSERT_TRUE(box->HasFocus());
+    ui::user::Type(*box, c.typed);
+    EXPECT_EQ(text(), c.expected);
+}
+
+std::vector<EntryCase> EntryCases() {
+    std::vector<EntryCase> cases;
+    for (Box box : {Box::Text, Box::Number})
+        for (const char* shown : {"0,00", "0", "123,45", ""})
+            for (Reach reach : {Reach::Tab, Reach::ShiftTab, Reach::EnterChain, Reach::LostFocusTakesItBack,
+                                Reach::StepSetsIt, Reach::FirstActivation})
+                cases.push_back({box, shown, reach, "5", "5"});
+    cases.push_back({Box::Number, "R$ 10,00", Reach::Tab, "5", "R$ 5", false, "R$ "});
+    cases.push_back({Box::Number, "R$ 0,00", Reach::StepSetsIt, "7,5", "R$ 7,5", false, "R$ "});
+    // A click keeps the caret where it lands; typing into a box without the
+    // focus clicks into it first, the caret where it was (at the start after
+    // the text was set).
+    cases.push_back({Box::Text, "0,00", Reach::ClickAt2, "5", "0,500"});
+    cases.push_back({Box::Number, "123,45", Reach::ClickAt2, "5", "1253,45"});
+    cases.push_back({Box::Text, "0,00", Reach::TypeUnfocused, "5", "50,00"});
+    // A masked date box overwrites place by place from the start; a note
+    // keeps what it holds.
+    cases.push_back({Box::Date, "12/05/2024", Reach::Tab, "3", "32/05/2024"});
+    cases.push_back({Box::Notes, "nota", Reach::Tab, "x", "xnota"});
+    cases.push_back({Box::Notes, "nota", Reach::StepSetsIt, "x", "xnota"});
+    // The screen's GotFocus selects the day and the month only.
+    cases.push_back({Box::Text, "12/05/2024", Reach::Tab, "3", "3/2024", true});
+    cases.push_back({Box::Text, "12/05/2024", Reach::EnterChain, "3", "3/2024", true});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, EntrySelection, ::testing::ValuesIn(EntryCases()));
+
+} // namespace

@@ -217,6 +217,10 @@ protected:
         return true;
     }
     virtual void EnabledChanged() {}
+    // The focus arrives by Tab, Shift+Tab or the screen's code (not by a
+    // click), just before GotFocus: an entry box selects its whole text so
+    // that the first key typed replaces what it shows.
+    virtual void EnterByKeyboardOrCode() {}
     // The state the control had when its form first loaded (what the form's
     // constructor set up: its design), put back when the form unloads, as the
     // platform built the controls afresh on every load. Kinds with fields of

@@ -130,6 +130,9 @@ public:
 protected:
     void SaveDesign() override;
     void RestoreDesign() override;
+    // Selects the whole text, except in a multi-line box (a note would be
+    // lost to the first key).
+    void EnterByKeyboardOrCode() override;
 
 private:
     void Apply(std::string text, Origin origin, int caret);

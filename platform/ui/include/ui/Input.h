@@ -15,14 +15,16 @@
 // form, is a mistake of the caller: it is reported to the host's Fail.
 namespace ui::user {
 
-// The user moves the focus into the control (a click into it, or the tab
-// key landing on it): Validate of the control losing the focus (when this
-// one causes validation; Cancel keeps the focus there), its LostFocus, then
-// this one's GotFocus. Returns whether the focus arrived.
+// The user clicks into the control: Validate of the control losing the
+// focus (when this one causes validation; Cancel keeps the focus there), its
+// LostFocus, then this one's GotFocus. Returns whether the focus arrived. A
+// click leaves a text box's caret where it is (the rendering puts it where
+// the click landed); Tab and the screen's SetFocus select the whole text.
 bool Focus(Control& control);
 
 // Tab / Shift+Tab: the next (previous) visible, enabled tab stop in tab
-// order, wrapping around.
+// order, wrapping around. A single-line text box reached so has its whole
+// text selected before its GotFocus runs: the first key replaces it.
 bool Tab(Form& form, bool backwards = false);
 
 // A key pressed and released with the focus where it is: KeyDown (the form's
@@ -39,8 +41,11 @@ void PressKey(Form& form, int keyCode, int shift = 0);
 // or unticks the current item. PressKey alone raises only the key events.
 void Keystroke(Form& form, int keyCode, int shift = 0);
 
-// Types the text into the control, character by character (focusing it
-// first): for each, KeyDown, KeyPress, the control's typing, KeyUp.
+// Types the text into the control, character by character: for each,
+// KeyDown, KeyPress, the control's typing, KeyUp. A control without the
+// focus is clicked into first (Focus), so its caret stays where it was; a
+// test of the clerk's path reaches the box by Tab or the screen's Enter
+// chain, and what it types then replaces the selected text.
 void Type(Control& control, std::string_view text);
 // One character (a code from the character set: 'a', 231 for "ç").
 void TypeChar(Form& form, int keyAscii);
