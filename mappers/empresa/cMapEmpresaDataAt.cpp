@@ -5,10 +5,8 @@
 #include <domain/empresa/cDPDatasAtualizacoes.h>
 #include <domain/empresa/cDPEmpresas.h>
 
-#include <core/UnidadeConexao.h>
 #include <core/cConn.h>
 
-#include <ado/Connection.h>
 #include <ado/Recordset.h>
 #include <com/Registry.h>
 #include <rt/Convert.h>
@@ -47,11 +45,7 @@ bool cMapEmpresaDataAt::PersisteDadosnaTabela(const std::shared_ptr<cDPDatasAtua
         Utl().sqlNumero1(valores, 1, "", empresa);
         // The old date goes only with the new one in: a savepoint inside the
         // caller's transaction, a transaction of its own outside one.
-        Gerente().AbrirConexao(false);
-        auto holder = Gerente().Conexao();
-        std::shared_ptr<ado::Connection> conexao = holder ? holder->Connection() : nullptr;
-        if (!conexao) rt::Raise(rt::errnum::ObjectNotSet, "Não há conexão com o banco de dados.");
-        return ExecutaEmUnidade(*conexao, [&] {
+        return EmUnidade([&] {
             return Gerente().DeleteSintetico(kTabela, condicao, empresa, false, false) &&
                    Gerente().InserirRecordset(kTabela, "tipo_atualizacao, data, fk_empresa", valores, empresa, false);
         });

@@ -1,10 +1,13 @@
 #include <mappers/frame/cMapeador.h>
 
 #include <core/cColecaoMetaDados.h>
+#include <core/UnidadeConexao.h>
+#include <core/cConn.h>
 #include <core/cGerentePrpsCompartilhadas.h>
 #include <domain/resultados/cDPRetorno.h>
 #include <domain/resultados/dtoTelasConsulta.h>
 
+#include <ado/Connection.h>
 #include <ado/Recordset.h>
 #include <rt/Convert.h>
 #include <rt/Strings.h>
@@ -212,6 +215,14 @@ int32_t cMapeador::ProximoCodigo(std::string_view tabela, std::string_view colun
     rs->Close();
     if (ultimo.IsNull() || ultimo.IsEmpty()) return 1;
     return rt::CLng(ultimo) + 1;
+}
+
+bool cMapeador::EmUnidade(const std::function<bool()>& corpo) {
+    Gerente().AbrirConexao(false);
+    auto holder = Gerente().Conexao();
+    std::shared_ptr<ado::Connection> conexao = holder ? holder->Connection() : nullptr;
+    if (!conexao) rt::Raise(rt::errnum::ObjectNotSet, "Não há conexão com o banco de dados.");
+    return ExecutaEmUnidade(*conexao, corpo);
 }
 
 bool cMapeador::SalvaColecao(std::string_view procedimento, const std::shared_ptr<rt::Collection>& colecao,

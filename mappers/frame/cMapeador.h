@@ -175,6 +175,11 @@ protected:
     bool SalvaColecao(std::string_view procedimento, const std::shared_ptr<rt::Collection>& colecao,
                       const std::function<bool(const rt::Variant& elemento)>& persisteUm);
 
+    // corpo as one unit on the shared connection (core/UnidadeConexao.h): a
+    // savepoint inside the caller's transaction, a transaction of its own
+    // outside one; kept when it answers true. Raises with no connection.
+    bool EmUnidade(const std::function<bool()>& corpo);
+
     // The delete's question, "Confirma exclusão do registro?" (Yes the
     // default button): True only for Yes.
     bool ConfirmaExclusao();

@@ -6,14 +6,12 @@
 #include <mappers/frame/ColunasSql.h>
 #include <mappers/metas/MetaVendasSql.h>
 
-#include <core/UnidadeConexao.h>
 #include <core/cConn.h>
 #include <domain/metas/cDPMetaVendas.h>
 #include <domain/metas/cDPMetaVendasCota.h>
 #include <domain/metas/cDPMetaVendasCotaItem.h>
 #include <domain/resultados/cDPRetorno.h>
 
-#include <ado/Connection.h>
 #include <ado/Recordset.h>
 #include <com/Registry.h>
 #include <rt/Convert.h>
@@ -92,14 +90,6 @@ bool cMapMetaVendas::InsereComNovaChave(std::string_view tabela, std::string_vie
     }
     chave = 0;
     return false;
-}
-
-bool cMapMetaVendas::EmUnidade(const std::function<bool()>& corpo) {
-    Gerente().AbrirConexao(false);
-    auto holder = Gerente().Conexao();
-    std::shared_ptr<ado::Connection> conexao = holder ? holder->Connection() : nullptr;
-    if (!conexao) rt::Raise(rt::errnum::ObjectNotSet, "Não há conexão com o banco de dados.");
-    return ExecutaEmUnidade(*conexao, corpo);
 }
 
 std::shared_ptr<cDPRetorno> cMapMetaVendas::GravaLinha(std::string_view tabela, std::string_view colunaChave,

@@ -94,9 +94,6 @@ private:
     // Keys handed out in a save that failed go back to 0.
     using Chaves = std::vector<int32_t*>;
 
-    // corpo as one unit on the shared connection: a transaction of its own,
-    // or a savepoint inside the caller's; kept when it answers true.
-    bool EmUnidade(const std::function<bool()>& corpo);
     // corpo in one unit, kept when its answer is Resultado true; otherwise
     // every key it handed out (listed in the Chaves) is 0 again.
     std::shared_ptr<cDPRetorno> SalvaEmUnidade(const std::function<std::shared_ptr<cDPRetorno>(Chaves&)>& corpo);

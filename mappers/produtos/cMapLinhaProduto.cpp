@@ -1,5 +1,6 @@
 #include <mappers/produtos/cMapLinhaProduto.h>
 
+#include <core/TravaCadastro.h>
 #include <domain/produtos/cDPLinhaProduto.h>
 
 #include <ado/Recordset.h>
@@ -99,7 +100,11 @@ bool cMapLinhaProduto::Salvar(std::shared_ptr<dtoTelaLinhaProduto>& dtoLinhaProd
                         [&](const rt::Variant& elemento) { return PersisteDadosnaTabela(colecao, alterar, elemento); });
 }
 
+// The line is taken before its products are asked for, so a product linked
+// to it by another workstation in between is seen (the link's save reads the
+// line FOR SHARE).
 bool cMapLinhaProduto::ExcluiSemPerguntar(const cDPLinhaProduto& linha) {
+    trava_cadastro::ParaExcluir(Gerente(), kTabelaLinhaProduto, Utl().sqlNumero("", 2, "pk_codigo = ", linha.Codigo));
     auto rs = Consulta(Utl().sqlNumero("SELECT fk_produto FROM tb_rel_cadlinha_produto WHERE ", 2,
                                        "fk_linhaproduto = ", linha.Codigo),
                        1);
@@ -132,13 +137,22 @@ bool cMapLinhaProduto::PersistiDadosRelLinhaProduto(const std::string& strCodPro
                                                     int32_t lngEmpresa) {
     return Protege("cIMapLinhaProduto_PersistiDadosRelLinhaProduto", false, [&] {
         const bool replica = ReplicaCadastro();
-        if (!Gerente().DeleteSintetico("tb_rel_cadlinha_produto", Utl().sqlTexto("", 2, "fk_produto = ", strCodProduto),
-                                       lngEmpresa, false, replica))
-            return false;
-        std::string valores = Utl().sqlTexto("", 1, ", ", strCodProduto);
-        Utl().sqlNumero1(valores, 1, "", lngCodLinhaProd);
-        return Gerente().InserirRecordset("tb_rel_cadlinha_produto", "fk_produto, fk_linhaproduto", valores,
-                                          lngEmpresa, replica);
+        // One unit (a savepoint in the caller's transaction): the old link
+        // is not lost when the new one fails, and the line stays read until
+        // the link is committed; a line deleted meanwhile links nothing.
+        return EmUnidade([&] {
+            if (!trava_cadastro::ParaGravar(Gerente(), kTabelaLinhaProduto,
+                                            Utl().sqlNumero("", 2, "pk_codigo = ", lngCodLinhaProd)))
+                return false;
+            if (!Gerente().DeleteSintetico("tb_rel_cadlinha_produto",
+                                           Utl().sqlTexto("", 2, "fk_produto = ", strCodProduto), lngEmpresa, false,
+                                           replica))
+                return false;
+            std::string valores = Utl().sqlTexto("", 1, ", ", strCodProduto);
+            Utl().sqlNumero1(valores, 1, "", lngCodLinhaProd);
+            return Gerente().InserirRecordset("tb_rel_cadlinha_produto", "fk_produto, fk_linhaproduto", valores,
+                                              lngEmpresa, replica);
+        });
     });
 }
 

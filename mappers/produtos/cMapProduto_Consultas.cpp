@@ -8,6 +8,8 @@
 #include <mappers/frame/LinhasEmCursor.h>
 #include <mappers/produtos/cMapFornecedProdutos.h>
 
+#include <core/TravaCadastro.h>
+
 #include <domain/faturamento/dtoTelaAlteraGrupoTribProduto.h>
 #include <domain/compras/dtoTelaRelPedidosCompra.h>
 #include <domain/produtos/cDPDescontoProgressivoProduto.h>
@@ -486,6 +488,13 @@ bool cMapProduto::Salvar(std::shared_ptr<rt::Collection>& colColecao, bool bolAt
                 campos += (campos.empty() ? "" : ", ") + std::string("codificacao_fiscal = ") +
                           cUtlGeral::TextoCitado(p->CodigoNCM);
             if (campos.empty()) return true;  // nothing asked to change
+            // The group is stored only while it exists: a group deleted since
+            // the screen listed it fails the change (its delete waits for this
+            // transaction, or this read for the delete's).
+            if (bolAtualizaTributacao &&
+                !trava_cadastro::ParaGravar(Gerente(), "tb_cadastro_tributacao",
+                                            Utl().sqlNumero("", 2, "pk_codigo = ", p->CodGrupoTributacao)))
+                return false;
             if (!Gerente().AlterarRecordset("produto", campos,
                                             FixaConsultas("codigo", Op::Igual, Como::Texto, p->Codigo)->Sql(),
                                             p->Empresa, ReplicaCadastro()))

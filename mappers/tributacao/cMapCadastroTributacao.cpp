@@ -5,8 +5,11 @@
 #include <domain/resultados/dtoTelasConsulta.h>
 #include <domain/faturamento/cDPCadastroTributacao.h>
 
+#include <core/TravaCadastro.h>
+
 #include <ado/Recordset.h>
 #include <com/Registry.h>
+#include <dlg/Dialogs.h>
 
 COM_REGISTER_CLASS(cMapCadastroTributacao, "Jarnel.cMapCadastroTributacao");
 
@@ -92,9 +95,21 @@ bool cMapCadastroTributacao::Excluir(int16_t& intCodigo, int32_t& lngEmpresa, st
     });
 }
 
+// The caller asked for users before its question; the group is taken first
+// and asked again here, so a product given the group by another workstation
+// in between is seen (its save reads the group FOR SHARE).
 bool cMapCadastroTributacao::IniciaExclusao(int16_t intCodigo, int32_t lngEmpresa, const std::string& strNome) {
     return Protege("IniciaExclusao", false, [&] {
         TransacaoPersistencia transacao(Gerente());
+        trava_cadastro::ParaExcluir(Gerente(), "tb_cadastro_tributacao", Utl().sqlNumero("", 2, "pk_codigo = ", intCodigo));
+        auto grupo = std::make_shared<cDPCadastroTributacao>();
+        grupo->Codigo = intCodigo;
+        if (!validaInativarExcluir(grupo)) {
+            Erros().Alerta(
+                "Este grupo não pode ser excluido porque está vinculado a produtos ou propriedades de tributação!",
+                dlg::vbCritical);
+            return false;
+        }
         std::string nome = strNome;
         if (!Excluir(intCodigo, lngEmpresa, nome)) return false;
         transacao.Confirma();

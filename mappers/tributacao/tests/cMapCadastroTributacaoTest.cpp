@@ -74,6 +74,14 @@ TEST_F(CadastroTributacaoTest, SalvarExcluirEEmUso) {
     EXPECT_TRUE(mapa.validaInativarExcluir(g));
     Db().Exec("INSERT INTO produto (codigo, fk_cadastrotributacao) VALUES ('A', 1)");
     EXPECT_FALSE(mapa.validaInativarExcluir(g));
+    // The delete asks again once it holds the group: a product given the
+    // group after the caller's question keeps it.
+    caixas->ExpectMsgBox();
+    EXPECT_FALSE(mapa.IniciaExclusao(1, 3, "TRIBUTADO"));
+    EXPECT_EQ(caixas->LastBox().prompt,
+              "Este grupo não pode ser excluido porque está vinculado a produtos ou propriedades de tributação!");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM tb_cadastro_tributacao"), "1");
+    Db().Exec("DELETE FROM produto");
     ASSERT_TRUE(mapa.IniciaExclusao(1, 3, "TRIBUTADO"));
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_cadastro_tributacao"), "0");
 }

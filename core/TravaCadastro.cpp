@@ -1,0 +1,42 @@
+#include <core/TravaCadastro.h>
+
+#include <core/cConn.h>
+#include <core/cGerentePersistencia.h>
+#include <core/cUtlGeral.h>
+
+#include <ado/Connection.h>
+#include <ado/Recordset.h>
+#include <rt/Error.h>
+
+#include <string>
+
+namespace trava_cadastro {
+namespace {
+
+bool Trava(cGerentePersistencia& gerente, std::string_view tabela, std::string_view condicao, const char* modo) {
+    cUtlGeral::ExigeIdentificador(tabela);
+    if (condicao.empty()) rt::Raise(rt::errnum::InvalidProcedureCall, "Registro a travar sem condição.");
+    auto conexao = gerente.Conexao()->Connection();
+    if (!conexao || !conexao->InTransaction())
+        rt::Raise(rt::errnum::InvalidProcedureCall,
+                  "O registro de " + std::string(tabela) + " só pode ser travado dentro de uma transação.");
+    auto rs = gerente.AbreConsulta("SELECT 1 FROM " + std::string(tabela) + " WHERE " + std::string(condicao) +
+                                   " FOR " + modo);
+    if (!rs)
+        rt::Raise(rt::errnum::InvalidProcedureCall, "Não foi possível travar o registro de " + std::string(tabela) + ".");
+    const bool achou = !rs->Eof();
+    rs->Close();
+    return achou;
+}
+
+}  // namespace
+
+bool ParaExcluir(cGerentePersistencia& gerente, std::string_view tabela, std::string_view condicao) {
+    return Trava(gerente, tabela, condicao, "UPDATE");
+}
+
+bool ParaGravar(cGerentePersistencia& gerente, std::string_view tabela, std::string_view condicao) {
+    return Trava(gerente, tabela, condicao, "SHARE");
+}
+
+}  // namespace trava_cadastro
