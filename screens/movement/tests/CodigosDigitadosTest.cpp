@@ -8,6 +8,7 @@
 // that kind belongs in this list.
 #include <screens/movement/tests/ComissaoTelasTest.h>
 #include <screens/registration/pessoas/tests/FornecedorDigitado.h>
+#include <screens/registration/tests/CaixaPorTab.h>
 
 #include <screens/movement/FacesTelas.h>
 #include <screens/movement/TelasMovimento.h>
@@ -223,19 +224,21 @@ protected:
         ComissaoTelasTest::TearDown();
     }
 
-    // A box typed as the clerk types it, and left by Tab.
+    // A box reached as the clerk reaches it (Tab from the box before, or
+    // where the screen's Enter put the focus), typed over what it shows,
+    // and left by Tab.
     static void DigitaESai(ui::TextBox& caixa, const std::string& texto) {
-        ui::user::Focus(caixa);
-        caixa.SetText("");
-        ui::user::Type(caixa, texto);
+        Digita(caixa, texto);
         ui::user::Tab(caixa.Parent());
     }
-    // A code typed and looked up with Enter.
+    // A code reached and typed so, and looked up with Enter.
     static void Consulta(ui::TextBox& caixa, const std::string& texto) {
-        ui::user::Focus(caixa);
-        caixa.SetText("");
-        ui::user::Type(caixa, texto);
+        Digita(caixa, texto);
         ui::user::PressKey(caixa.Parent(), ui::vbKeyReturn);
+    }
+    static void Digita(ui::Control& caixa, const std::string& texto) {
+        EXPECT_TRUE(caixa_por_tab::Chega(caixa)) << caixa.Name() << " never reached by Tab";
+        ui::user::Type(caixa, texto);
     }
     // The clerk presses a button, a toolbar button or a key. The walk notes
     // the ones it reached: shown and enabled, on a screen loaded and shown.
@@ -415,9 +418,7 @@ protected:
     std::string EntregaDoPedido(const std::string& fornecedor) {
         auto t = NovoPedido(&movimento_pedido_mercadoria::txt_codigo_fornecedor, fornecedor);
         if (!t) return "nada";
-        ui::user::Focus(t->msk_datasaida);
-        t->msk_datasaida.SetText("");
-        ui::user::Type(t->msk_datasaida, "10032025");
+        Digita(t->msk_datasaida, "10032025");
         if (t->msk_datasaida.HasFocus()) alcancados_.push_back("msk_datasaida");
         ui::user::Tab(*t);
         const std::string r = t->txt_codigo_fornecedor.Text() + " " + t->msk_data_entrega.Text();

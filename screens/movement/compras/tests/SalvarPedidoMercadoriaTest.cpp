@@ -130,8 +130,10 @@ TEST_F(SalvarPedidoTest, ASaveStoresTheWholeOrderAndStartsANewOneWithTheSupplier
     ui::user::SelectTab(t->tab_pedido, 1);
     ui::user::Type(t->txt_observacao, "Entregar no depósito");
     ui::user::SelectTab(t->tab_pedido, 0);
-    // Freight typed and the box not left: the totals are stale at the save.
-    t->txt_fretenota.SetText("");
+    // Freight typed over the 0,00 it shows, reached by Tab, and the box not
+    // left: the totals are stale at the save.
+    ASSERT_TRUE(TabAte(*t, t->txt_fretenota));
+    EXPECT_EQ(t->txt_fretenota.Text(), "0,00");
     ui::user::Type(t->txt_fretenota, "50");
     EXPECT_TRUE(t->TotaisDesatualizados());
     caixas->ExpectMsgBox(dlg::vbYes);
@@ -169,6 +171,44 @@ TEST_F(SalvarPedidoTest, ASaveStoresTheWholeOrderAndStartsANewOneWithTheSupplier
     EXPECT_EQ(Linhas("SELECT serie, modelo, data_emissao = CURRENT_DATE, total_produtos, total_fretenota, "
                      "total_nota FROM tb_notas_fiscais"),
               "1,1,t,1000.0000,50.0000,1050.0000");
+}
+
+// A new order's five amounts show 0,00. The clerk reaches the first by Tab
+// and each next by Tab or by the screen's Enter, and types the amount: the
+// first key replaces the zero, and the order stores what was typed (5 read
+// as 50,00 was stored ten times over without a word).
+TEST_F(SalvarPedidoTest, AmountsTypedOverTheirZeroAreStoredAsTyped) {
+    for (const int tecla : {ui::vbKeyTab, ui::vbKeyReturn}) {
+        SCOPED_TRACE(tecla == ui::vbKeyTab ? "Tab" : "Enter");
+        Db().Exec("DELETE FROM tb_pedido_compra; DELETE FROM tb_movimentacao; DELETE FROM tb_transporte; "
+                  "DELETE FROM tb_notas_fiscais");
+        auto t = Abre();
+        Cabecalho(*t);
+        AdicionaDireto(*t, "P1", 10, 60);
+        const std::pair<ui::TextBox*, const char*> valores[] = {{&t->txt_despesasacessorias, "5"},
+                                                                {&t->txt_desconto, "6"},
+                                                                {&t->txt_seguro, "7"},
+                                                                {&t->txt_fretenota, "8"},
+                                                                {&t->txt_valor_conhecimento, "9"}};
+        ASSERT_TRUE(TabAte(*t, t->txt_despesasacessorias));
+        for (const auto& [caixa, texto] : valores) {
+            SCOPED_TRACE(caixa->Name());
+            EXPECT_EQ(t->ActiveControl(), caixa);
+            EXPECT_EQ(caixa->Text(), "0,00");
+            ui::user::Type(*caixa, texto);
+            if (tecla == ui::vbKeyTab) ui::user::Tab(*t);
+            else ui::user::Keystroke(*t, ui::vbKeyReturn);
+        }
+        caixas->Clear();
+        caixas->ExpectMsgBox(dlg::vbYes);
+        ui::user::PressKey(*t, ui::vbKeyF6);
+        EXPECT_EQ(Prompts(caixas->Boxes()), "Confirma Inclusão?");
+        EXPECT_EQ(Linhas("SELECT total_despesasacessorias, total_desconto, total_seguro, total_fretenota "
+                         "FROM tb_notas_fiscais"),
+                  "5.0000,6.0000,7.0000,8.0000");
+        EXPECT_EQ(Linhas("SELECT sum(valor_conhecimento_frete) FROM tb_transporte"), "9.0000");
+        t->Unload();
+    }
 }
 
 // The order takes each header registration as its box shows it. A code

@@ -9,6 +9,7 @@
 #include <screens/movement/estoque/frm_insercao_endereco_estoque.h>
 #include <screens/movement/estoque/frm_processa_endereco_estoque.h>
 #include <screens/movement/estoque/frm_transferencia_endereco_estoque.h>
+#include <screens/registration/tests/CaixaPorTab.h>
 
 #include <controllers/testing/FalsosControladores.h>
 #include <domain/empresa/cDPParametrosSistema.h>
@@ -70,11 +71,11 @@ protected:
         }
         return r;
     }
-    // Types the text over the box's content and leaves the box (its
-    // recomputation runs) for the next one.
+    // Reaches the box as a clerk does (Tab from the box before, or where the
+    // screen put the focus), types the text over what it shows and leaves
+    // the box (its recomputation runs) for the next one.
     static void Digita(ui::TextBox& caixa, const std::string& texto, ui::Control& depois) {
-        ui::user::Focus(caixa);
-        caixa.SetText("");
+        EXPECT_TRUE(caixa_por_tab::Chega(caixa)) << caixa.Name() << " never reached by Tab";
         ui::user::Type(caixa, texto);
         ui::user::Focus(depois);
     }

@@ -82,7 +82,9 @@ TEST_F(EdicaoFechamentoCaixaTest, TheCashRowTakesTheDrawerOffAndComparesTheConfe
 // F1 pressed with the cursor still in the box just typed compares the
 // amounts typed, not the boxes' texts: "520" against a final balance of
 // 520,00 is the right count (it was refused as different), and a drawer
-// typed without Enter counts in the balance the conference must equal.
+// typed without Enter counts in the balance the conference must equal. The
+// conference is typed where the dialog opens, over its 0,00 ("520" once
+// read 5200,00).
 TEST_F(EdicaoFechamentoCaixaTest, F1BeforeEnterComparesTheAmountsTyped) {
     struct Caso {
         const char* nome;
@@ -108,7 +110,9 @@ TEST_F(EdicaoFechamentoCaixaTest, F1BeforeEnterComparesTheAmountsTyped) {
         SCOPED_TRACE(c.nome);
         caixas->Clear();
         auto r = Edita(Linha(c.especie, c.vendas, 0), [&](Dialogo& d) {
-            Digita(d.utxtConferencia, c.conferencia);
+            EXPECT_EQ(d.ActiveControl(), &d.utxtConferencia);
+            EXPECT_EQ(d.utxtConferencia.Text(), "0,00");
+            DigitaPorTab(d.utxtConferencia, c.conferencia);
             if (c.gaveta) Digita(d.utxtGaveta, c.gaveta);
             if (c.mensagem) Ok();
             ui::user::PressKey(d, ui::vbKeyF1);

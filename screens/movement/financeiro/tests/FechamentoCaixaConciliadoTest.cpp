@@ -85,8 +85,8 @@ protected:
     }
 
     // A row confirmed in the dialog: the carrier typed and looked up (none:
-    // the row's), the drawer (cash only) and the conference, each with Enter,
-    // then F1.
+    // the row's), the drawer (cash only) and the conference, reached by Tab
+    // and typed over its 0,00, each with Enter, then F1.
     void Confere(Tela& t, int linha, const std::string& conferencia, std::optional<std::string> portador = {},
                  std::optional<std::string> gaveta = {}) {
         telas->ExpectModal<Dialogo>("frm_edi_fechamento_caixa_conciliado", [=](Dialogo& d) {
@@ -98,7 +98,7 @@ protected:
                 Digita(d.utxtGaveta, *gaveta);
                 Enter(d);
             }
-            Digita(d.utxtConferencia, conferencia);
+            DigitaPorTab(d.utxtConferencia, conferencia);
             Enter(d);
             ui::user::PressKey(d, ui::vbKeyF1);
         });

@@ -9,6 +9,7 @@
 
 #include <controllers/testing/FalsosControladores.h>
 #include <mappers/testing/MapeadoresCaixaTest.h>
+#include <screens/registration/tests/CaixaPorTab.h>
 
 #include <dlg/Dialogs.h>
 #include <ui/Controls.h>
@@ -47,6 +48,13 @@ protected:
     static void Digita(ui::TextBox& caixa, std::string_view texto) {
         ui::user::Focus(caixa);
         caixa.UserSetText(std::string(texto));
+    }
+    // The clerk reaches the box by Tab (or the dialog opened on it) and
+    // types the text key by key where the box shows its default: the first
+    // key must replace what it shows.
+    static void DigitaPorTab(ui::TextBox& caixa, std::string_view texto) {
+        EXPECT_TRUE(caixa_por_tab::Chega(caixa)) << caixa.Name() << " never reached by Tab";
+        ui::user::Type(caixa, texto);
     }
     // Enter where the focus is.
     static void Enter(ui::Form& tela) { ui::user::Keystroke(tela, ui::vbKeyReturn); }

@@ -632,6 +632,40 @@ TEST_F(GruposPersonalizadosTest, AddingATypeLeftByTabWaitsForTheClerksChoiceOfIt
     }
 }
 
+// The type box shows "0": reached by Tab from the client box and "1" typed,
+// left by Tab or looked up by Enter, it reads type 1 ("10" named another
+// type or none), whose group is added and stored for the client.
+TEST_F(GruposPersonalizadosTest, ATypeTypedOverTheZeroItShowsIsTheTypeRead) {
+    for (const int tecla : {ui::vbKeyTab, ui::vbKeyReturn}) {
+        SCOPED_TRACE(tecla == ui::vbKeyTab ? "Tab" : "Enter");
+        Db().Exec("DELETE FROM tb_grupo_personalizado_cliente WHERE fk_cliente = 13");
+        auto t = Abre<grupo_personalizado_cliente>([](grupo_personalizado_cliente& s) { s.lngIdCliente = 13; });
+        auto& lista = t->ucboGrupoPersonalizado;
+        ASSERT_EQ(t->ActiveControl(), &t->utxtIdCliente);
+        ui::user::Tab(*t);
+        ASSERT_EQ(t->ActiveControl(), &t->utxtIdTipoGrupoPersonalizado);
+        EXPECT_EQ(t->utxtIdTipoGrupoPersonalizado.Text(), "0");
+        caixas->Clear();
+        ui::user::Type(t->utxtIdTipoGrupoPersonalizado, "1");
+        if (tecla == ui::vbKeyTab) {
+            ui::user::Tab(*t);
+            ui::user::Click(t->ubtAdicionarGPersonalizado);  // the type read, its list waits for the choice
+        } else {
+            ui::user::PressKey(*t, ui::vbKeyReturn);
+        }
+        EXPECT_EQ(Caixas(), "");
+        EXPECT_EQ(t->utxtIdTipoGrupoPersonalizado.Text() + "/" + t->utxtTipoGrupoPersonalizado.Text(), "1/REGIAO");
+        EXPECT_EQ(Itens(lista), "NORTE,SUL");
+        ui::user::ChooseItem(lista, "SUL");
+        ui::user::Click(t->ubtAdicionarGPersonalizado);
+        caixas->ExpectMsgBox();
+        ui::user::PressKey(*t, ui::vbKeyF1);
+        EXPECT_EQ(Linhas("SELECT fk_grupo_personalizado FROM tb_grupo_personalizado_cliente WHERE fk_cliente = 13"),
+                  "11");
+        t->Unload();
+    }
+}
+
 // --- The registration display ---
 
 TEST_F(GruposPersonalizadosTest, TheDisplayOpensEachGroupScreenModalWithWhatItHands) {

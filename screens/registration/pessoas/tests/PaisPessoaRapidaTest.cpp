@@ -53,9 +53,13 @@ TEST_F(PaisPessoaRapidaTest, ACountrySavedByF1ShowsItsNewKeyAndOnlyTheFirstActiv
     EXPECT_FALSE(t.utxtIdentificador.Enabled());
     EXPECT_EQ(t.utxtCodigoBacen.Text(), "0");
 
+    // The name, then Tab into the Bacen code's "0": the code typed replaces it.
+    EXPECT_EQ(t.ActiveControl(), &t.utxt_NomePais);
     ui::user::Type(t.utxt_NomePais, "argentina");
     EXPECT_EQ(t.utxt_NomePais.Text(), "ARGENTINA");
-    t.utxtCodigoBacen.SetText("639");
+    ui::user::Tab(t);
+    ASSERT_EQ(t.ActiveControl(), &t.utxtCodigoBacen);
+    ui::user::Type(t.utxtCodigoBacen, "639");
     Responde(dlg::vbOK);
     ui::user::PressKey(t, ui::vbKeyF1);
     EXPECT_EQ(Caixas(), "País salvo com sucesso! (64)");
