@@ -18,10 +18,12 @@ protected:
         }
         return r;
     }
-    // The box typed into and left (the totals refresh).
+    // The box reached by Tab, typed over what it shows (emptied with
+    // Backspace when the text is empty) and left (the totals refresh).
     static void Digita(Tela& t, ui::TextBox& caixa, const char* texto) {
-        caixa.SetText("");
-        ui::user::Type(caixa, texto);
+        EXPECT_TRUE(caixa_por_tab::Chega(caixa)) << caixa.Name();
+        if (*texto) ui::user::Type(caixa, texto);
+        else ui::user::Keystroke(t, ui::vbKeyBack);
         ui::user::Focus(t.txt_codigo_fornecedor);
     }
 };

@@ -14,6 +14,7 @@
 #include <screens/movement/FacesTelas.h>
 #include <screens/movement/TelasMovimento.h>
 #include <screens/movement/compras/movimento_pedido_mercadoria.h>
+#include <screens/registration/tests/CaixaPorTab.h>
 
 #include <creators/cCrdDisplayTelas.h>
 #include <creators/cCrdMovimento.h>

@@ -2,6 +2,7 @@
 
 #include <screens/movement/cDisplayMovimentos.h>
 #include <screens/movement/estoque/frm_selecao_endereco_estoque.h>
+#include <screens/registration/tests/CaixaPorTab.h>
 
 #include <domain/produtos/cDPEnderecoEstoque.h>
 #include <domain/produtos/cDPSelecaoEnderecoEstoque.h>
@@ -44,8 +45,7 @@ protected:
     }
     // Types a movement quantity and leaves the box for the price kind.
     static void QuantidadeMovimento(frm_selecao_endereco_estoque& t, const char* quantidade) {
-        ui::user::Focus(t.utxtQuantidadeMovimentacao);
-        t.utxtQuantidadeMovimentacao.SetText("");
+        EXPECT_TRUE(caixa_por_tab::Chega(t.utxtQuantidadeMovimentacao));
         ui::user::Type(t.utxtQuantidadeMovimentacao, quantidade);
         ui::user::Focus(t.ucboTipoPreco);
     }

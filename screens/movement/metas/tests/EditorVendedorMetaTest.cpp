@@ -5,6 +5,7 @@
 // of the items, the stored items kept with their factor, and what Cancelar
 // answers after a save.
 #include "MetaVendasTelasTest.h"
+#include <screens/registration/tests/CaixaPorTab.h>
 
 #include <dlg/Dialogs.h>
 
@@ -32,8 +33,10 @@ protected:
         ui::user::Type(e.utxtIdentificador, codigo);
         ui::user::PressKey(e, ui::vbKeyReturn);
     }
+    // The box reached by Tab (or the screen's Enter), the value typed over
+    // what it shows, then Enter.
     static void Enter(Editor& e, ui::TextBox& caixa, const char* texto) {
-        caixa.SetText("");
+        EXPECT_TRUE(caixa_por_tab::Chega(caixa)) << caixa.Name();
         ui::user::Type(caixa, texto);
         ui::user::PressKey(e, ui::vbKeyReturn);
     }
