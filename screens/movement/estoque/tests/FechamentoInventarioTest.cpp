@@ -1,6 +1,7 @@
 // Closing, reopening and deleting the inventory on screen, with the
 // accounting stock closing, against the real inventory and journal tables.
 #include "InventarioTelaTest.h"
+#include <screens/registration/tests/CaixaPorTab.h>
 
 #include <dlg/Dialogs.h>
 
@@ -108,8 +109,7 @@ TEST_F(FechamentoInventarioTest, FecharComESemContabilidade) {
             EXPECT_EQ(tela->utxtValorSaldoFinal.Text(), c.finalMostrado);
             if (!c.lancar) ui::user::Click(tela->uchkLancarContabil);
             if (c.inicialDigitado) {
-                ui::user::Focus(tela->utxtValorSaldoInicial);
-                tela->utxtValorSaldoInicial.SetText("");
+                EXPECT_TRUE(caixa_por_tab::Chega(tela->utxtValorSaldoInicial));
                 ui::user::Type(tela->utxtValorSaldoInicial, c.inicialDigitado);
             }
             caixas->ExpectMsgBox();
