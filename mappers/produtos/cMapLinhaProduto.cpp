@@ -102,17 +102,16 @@ bool cMapLinhaProduto::Salvar(std::shared_ptr<dtoTelaLinhaProduto>& dtoLinhaProd
 
 // The line is taken before its products are asked for, so a product linked
 // to it by another workstation in between is seen (the link's save reads the
-// line FOR SHARE).
-bool cMapLinhaProduto::ExcluiSemPerguntar(const cDPLinhaProduto& linha) {
+// line FOR SHARE). usuario is the product that keeps the line.
+bool cMapLinhaProduto::ExcluiSemPerguntar(const cDPLinhaProduto& linha, std::string& usuario) {
     trava_cadastro::ParaExcluir(Gerente(), kTabelaLinhaProduto, Utl().sqlNumero("", 2, "pk_codigo = ", linha.Codigo));
     auto rs = Consulta(Utl().sqlNumero("SELECT fk_produto FROM tb_rel_cadlinha_produto WHERE ", 2,
                                        "fk_linhaproduto = ", linha.Codigo),
                        1);
     if (!rs) return false;
     if (!rs->Eof()) {
-        const std::string produto = rt::CStr(Utl().TrataNulos((*rs)("fk_produto"), false));
+        usuario = rt::CStr(Utl().TrataNulos((*rs)("fk_produto"), false));
         rs->Close();
-        Erros().Alerta("Registro com movimentação no código do produto " + produto, 64);
         return false;
     }
     rs->Close();
@@ -122,15 +121,21 @@ bool cMapLinhaProduto::ExcluiSemPerguntar(const cDPLinhaProduto& linha) {
     return Audita("Exclusão Cadastro Linha de Produto " + linha.Descricao, kTela, linha.Empresa);
 }
 
-// The question first, then the delete and its audit row in one unit.
+// The question first, then the delete and its audit row in one unit; a
+// product that keeps the line is told once the line is let go.
+bool cMapLinhaProduto::ExcluiLinha(std::string_view procedimento, const cDPLinhaProduto& linha) {
+    std::string usuario;
+    const bool excluiu = ChamaExclusao(procedimento, [&] { return ExcluiSemPerguntar(linha, usuario); });
+    if (!usuario.empty()) Erros().Alerta("Registro com movimentação no código do produto " + usuario, 64);
+    return excluiu;
+}
+
 bool cMapLinhaProduto::Excluir(const std::shared_ptr<dtoTelaLinhaProduto>& dtoLinhaProduto) {
-    auto linha = dtoLinhaProduto->DPLinhaProduto();
-    return ChamaExclusao("cIMapLinhaProduto_Excluir", [&] { return ExcluiSemPerguntar(*linha); });
+    return ExcluiLinha("cIMapLinhaProduto_Excluir", *dtoLinhaProduto->DPLinhaProduto());
 }
 
 bool cMapLinhaProduto::ChamaExclusaoRegistro(const std::shared_ptr<dtoTelaLinhaProduto>& dtoLinhaProduto) {
-    auto linha = dtoLinhaProduto->DPLinhaProduto();
-    return ChamaExclusao("cIMapLinhaProduto_ChamaExclusaoRegistro", [&] { return ExcluiSemPerguntar(*linha); });
+    return ExcluiLinha("cIMapLinhaProduto_ChamaExclusaoRegistro", *dtoLinhaProduto->DPLinhaProduto());
 }
 
 bool cMapLinhaProduto::PersistiDadosRelLinhaProduto(const std::string& strCodProduto, int32_t& lngCodLinhaProd,

@@ -36,5 +36,6 @@ public:
 
 private:
     bool PersisteDadosnaTabela(const std::shared_ptr<rt::Collection>& colecao, bool alterar, const rt::Variant& elemento);
-    bool ExcluiSemPerguntar(const cDPLinhaProduto& linha);
+    bool ExcluiSemPerguntar(const cDPLinhaProduto& linha, std::string& usuario);
+    bool ExcluiLinha(std::string_view procedimento, const cDPLinhaProduto& linha);
 };

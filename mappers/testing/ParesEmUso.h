@@ -15,17 +15,17 @@
 //
 // An area's test holds a table of ParEmUso and hands each to Confere:
 //
-//     class Pares : public ParesEmUso<MapeadoresProdutoTest>, public ::testing::WithParamInterface<...> {};
+//     class CadastrosEmUsoTest : public ParesEmUso<MapeadoresProdutoTest> {};
+//     TEST_F(CadastrosEmUsoTest, ...) { for (const ParEmUso& par : Pares()) Confere(par); }
 
-#include <ado/Connection.h>
+#include <core/testing/OutraEstacao.h>
+
 #include <dlg/Dialogs.h>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 struct ParEmUso {
@@ -56,28 +56,6 @@ struct ParEmUso {
 template <class Base>
 class ParesEmUso : public Base {
 protected:
-    // acao runs while the other connection's transaction holds instrucoes
-    // open; the other commits 400 ms after it began.
-    bool ComOutraAberta(const std::vector<std::string>& instrucoes, const std::function<bool()>& acao) {
-        ado::Connection outra(this->Db().OdbcConnectionString());
-        outra.Open();
-        outra.BeginTrans();
-        for (const std::string& i : instrucoes) outra.Execute(i);
-        std::thread confirma([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            outra.CommitTrans();
-        });
-        bool r = false;
-        try {
-            r = acao();
-        } catch (...) {
-            confirma.join();
-            throw;
-        }
-        confirma.join();
-        return r;
-    }
-
     bool ComRespostas(const std::vector<int>& respostas, const std::function<bool()>& acao) {
         for (int r : respostas) this->caixas->ExpectMsgBox(r);
         return acao();
@@ -108,7 +86,8 @@ protected:
             SCOPED_TRACE(o.nome);
             this->Db().Exec(c.preparo);
             this->caixas->Clear();
-            EXPECT_FALSE(ComOutraAberta(o.daOutra, [&] { return ComRespostas(o.respostas, o.acao); }));
+            EXPECT_FALSE(outra_estacao::ComTransacaoAberta(this->Db().OdbcConnectionString(), o.daOutra,
+                                                           [&] { return ComRespostas(o.respostas, o.acao); }));
             if (!o.recusa.empty()) EXPECT_EQ(UltimaCaixa(), o.recusa);
             EXPECT_EQ(this->Linhas(c.registro), o.registro);
             EXPECT_EQ(this->Linhas(c.orfaos), "0");

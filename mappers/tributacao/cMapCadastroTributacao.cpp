@@ -97,24 +97,26 @@ bool cMapCadastroTributacao::Excluir(int16_t& intCodigo, int32_t& lngEmpresa, st
 
 // The caller asked for users before its question; the group is taken first
 // and asked again here, so a product given the group by another workstation
-// in between is seen (its save reads the group FOR SHARE).
+// in between is seen (its save reads the group FOR SHARE). The refusal is
+// told once the group is let go: no box waits with the row held.
 bool cMapCadastroTributacao::IniciaExclusao(int16_t intCodigo, int32_t lngEmpresa, const std::string& strNome) {
-    return Protege("IniciaExclusao", false, [&] {
+    bool emUso = false;
+    const bool excluiu = Protege("IniciaExclusao", false, [&] {
         TransacaoPersistencia transacao(Gerente());
         trava_cadastro::ParaExcluir(Gerente(), "tb_cadastro_tributacao", Utl().sqlNumero("", 2, "pk_codigo = ", intCodigo));
         auto grupo = std::make_shared<cDPCadastroTributacao>();
         grupo->Codigo = intCodigo;
-        if (!validaInativarExcluir(grupo)) {
-            Erros().Alerta(
-                "Este grupo não pode ser excluido porque está vinculado a produtos ou propriedades de tributação!",
-                dlg::vbCritical);
-            return false;
-        }
+        emUso = !validaInativarExcluir(grupo);
+        if (emUso) return false;
         std::string nome = strNome;
         if (!Excluir(intCodigo, lngEmpresa, nome)) return false;
         transacao.Confirma();
         return true;
     });
+    if (emUso)
+        Erros().Alerta("Este grupo não pode ser excluido porque está vinculado a produtos ou propriedades de tributação!",
+                       dlg::vbCritical);
+    return excluiu;
 }
 
 void cMapCadastroTributacao::PreencheComboPesquisa(std::shared_ptr<cColecaoMetaDados>& colColecaoMetaDados,

@@ -3,6 +3,7 @@
 #include <controllers/cadastros/cCtrlCadCidades.h>
 #include <core/ProtegeChamada.h>
 #include <core/TransacaoPersistencia.h>
+#include <core/TravaCadastro.h>
 #include <core/cErros.h>
 #include <core/cGerentePersistencia.h>
 #include <core/cGerentePrpsCompartilhadas.h>
@@ -1192,10 +1193,20 @@ bool cadastro_fornecedor::GravaPlanoConta(const PlanoConta& plano, std::optional
                               valores, Empresa(), ReplicaCadastro());
 }
 
-bool cadastro_fornecedor::GravaFornecedor(std::optional<std::string>&) {
+bool cadastro_fornecedor::GravaFornecedor(std::optional<std::string>& erro) {
     auto& g = Gerente();
     cUtlGeral utl;
     const bool novo = modo_ == 1;
+    // The group is stored only while it exists (0 is none): one deleted since
+    // it was looked up fails the save as its lookup does, and a delete that
+    // comes later waits for this save and then sees the supplier.
+    const int32_t grupo =
+        numero_caixa::Numerico(txt_codigo_grupo.Text()) ? rt::CLng(rt::Variant(txt_codigo_grupo.Text())) : 0;
+    if (grupo > 0 &&
+        !trava_cadastro::ParaGravar(g, "grupo_clientes", utl.sqlNumero("", 2, "codigo = ", rt::Variant(grupo)))) {
+        erro = "Grupo de pessoa não localizado ou inativo no sistema!";
+        return false;
+    }
     if (novo) {
         auto rs = g.ExecutaQuery("SELECT codigo from fornecedor WHERE codigo > 0 order by codigo desc LIMIT 1");
         if (!rs) return false;

@@ -2,6 +2,7 @@
 
 #include <core/ProtegeChamada.h>
 #include <core/TransacaoPersistencia.h>
+#include <core/TravaCadastro.h>
 #include <core/cErros.h>
 #include <core/cGerentePersistencia.h>
 #include <core/cGerentePrpsCompartilhadas.h>
@@ -285,7 +286,10 @@ bool cadastro_grupo_cliente::AtualizaCadastros(const std::string& codigo, const 
 
 // --- The delete ---
 
-bool cadastro_grupo_cliente::validacamposii() {
+// True when no client or supplier names the group. usado tells a group in
+// use apart from a check that could not run (reported), which keeps it too.
+bool cadastro_grupo_cliente::validacamposii(bool& usado) {
+    usado = false;
     return ProtegeChamada(OrigemGrupoCliente("validacamposii"), false, [&] {
         if (!numero_caixa::Numerico(txt_codigo.Text())) return false;
         auto rs = Gerente().ConsultaComParametros(
@@ -296,24 +300,34 @@ bool cadastro_grupo_cliente::validacamposii() {
             {rt::Trim(txt_codigo.Text()), rt::Trim(txt_codigo.Text())});
         // A check that could not run keeps the group.
         if (!rs) return false;
-        const bool usado = !rs->Eof() && !(*rs)("codigo_grupo_cliente").IsNull();
+        usado = !rs->Eof() && !(*rs)("codigo_grupo_cliente").IsNull();
         rs->Close();
-        if (usado) {
-            cErros().Alerta("Cadastro de Grupo de Pessoas com Movimento no Sistema!", 16);
-            return false;
-        }
-        return true;
+        return !usado;
     });
 }
 
+// The group is taken before its users are asked for, so a supplier given
+// the group by another workstation in between is seen (the supplier's save
+// reads the group FOR SHARE); the refusal is told once the group is let go.
 void cadastro_grupo_cliente::ExcluirRegistro() {
     ProtegeChamada(OrigemGrupoCliente("ExcluirRegistro"), [&] {
         if (cErros().Confirma("Deseja excluir este Registro ?", 0) != 6) return;
-        if (!validacamposii()) return;
+        if (!numero_caixa::Numerico(txt_codigo.Text())) return;
         cUtlGeral utl;
         std::string condicao = utl.sqlTexto("", 2, "codigo = ", rt::Variant(rt::Trim(txt_codigo.Text())));
         utl.sqlTexto1(condicao, 2, " AND empresa = ", rt::Variant(std::to_string(Empresa())));
-        // The other stores are told of the delete as they were of the insert.
-        if (Gerente().DeleteSintetico("grupo_clientes", condicao, Empresa(), true, ReplicaCadastro())) LimpaTela();
+        bool usado = false, excluido = false;
+        {
+            TransacaoPersistencia transacao(Gerente());
+            trava_cadastro::ParaExcluir(Gerente(), "grupo_clientes", condicao);
+            // The other stores are told of the delete as they were of the insert.
+            if (validacamposii(usado) &&
+                Gerente().DeleteSintetico("grupo_clientes", condicao, Empresa(), true, ReplicaCadastro())) {
+                transacao.Confirma();
+                excluido = true;
+            }
+        }
+        if (usado) cErros().Alerta("Cadastro de Grupo de Pessoas com Movimento no Sistema!", 16);
+        if (excluido) LimpaTela();
     });
 }

@@ -30,7 +30,7 @@ public:
     void LimpaTela();
     bool ValidaCampos();
     bool AtualTabe();
-    bool validacamposii();
+    bool validacamposii(bool& usado);
     void ExcluirRegistro();
 
     // 1 a new group, 2 a stored group shown.

@@ -5,6 +5,7 @@
 #include <screens/registration/tests/TelasCadastroTest.h>
 #include "FornecedorDigitado.h"
 
+#include <core/testing/OutraEstacao.h>
 #include <domain/empresa/dtoTelaSenha.h>
 #include <domain/pessoas/cDPPessoa.h>
 #include <domain/pessoas/cDPfornecedor.h>
@@ -339,6 +340,36 @@ TEST_F(cadastro_fornecedorTest, StoredSupplierWithoutAccountIsUpdatedAndTheChart
     EXPECT_EQ(Linhas("SELECT codigo, razao_social, conta_contabil FROM fornecedor"), "7,SEM CONTA NOVA LTDA,0");
     EXPECT_EQ(Linhas("SELECT historico FROM log_senhas"), "Alteração do Cadastro de Fornecedor SEM CONTA NOVA LTDA");
     EXPECT_EQ(t.txt_conta_contabil.Text(), "0");
+}
+
+// The group typed is looked up, and another workstation deletes it before
+// the save (its delete holds the group and has not committed yet): the save
+// waits for it, finds the group gone and refuses as the group's lookup does;
+// the supplier keeps its group.
+TEST_F(cadastro_fornecedorTest, AGroupDeletedByAnotherWorkstationBeforeTheSaveIsNotStored) {
+    Db().Exec("INSERT INTO grupo_clientes (codigo, descricao, empresa, inativo) VALUES (2, 'VAREJO', 3, 0)");
+    Fornecedor(7, "LOJA LTDA", "2101001", "11222333000181");
+    auto& t = Abre();
+    ui::user::Type(t.txt_codigo, "7");
+    ui::user::Keystroke(t, ui::vbKeyReturn);
+    ASSERT_EQ(t.ModoRegistro(), 2);
+    t.txt_codigo_grupo.SetFocus();
+    ui::user::Type(t.txt_codigo_grupo, "2");
+    ui::user::Keystroke(t, ui::vbKeyReturn);
+    ASSERT_EQ(t.lbl_grupo.Caption(), "VAREJO");
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+    outra_estacao::ComTransacaoAberta(Db().OdbcConnectionString(),
+                                      {"SELECT 1 FROM grupo_clientes WHERE codigo = 2 AND empresa = 3 FOR UPDATE",
+                                       "SELECT 1 FROM fornecedor WHERE codigo_grupo = 2 LIMIT 1",
+                                       "DELETE FROM grupo_clientes WHERE codigo = 2 AND empresa = 3"},
+                                      [&] {
+                                          ui::user::Click(t.ubSalvar);
+                                          return true;
+                                      });
+    ASSERT_EQ(caixas->Boxes().size(), 2u);
+    EXPECT_EQ(caixas->LastBox().prompt, "Grupo de pessoa não localizado ou inativo no sistema!");
+    EXPECT_EQ(Linhas("SELECT codigo, codigo_grupo FROM fornecedor"), "7,1");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM log_senhas"), "0");
 }
 
 // The supplier's inactive account reactivated on save: another store's

@@ -5,6 +5,7 @@
 #include <screens/registration/tests/TelasCadastroTest.h>
 
 #include <core/cGerentePrpsCompartilhadas.h>
+#include <core/testing/OutraEstacao.h>
 #include <screens/registration/consultas/consulta_grupopessoa.h>
 #include <screens/registration/frame/cDisplayCadastros.h>
 #include <screens/registration/pessoas/cadastro_grupo_cliente.h>
@@ -232,6 +233,28 @@ TEST_F(cadastro_grupo_clienteTest, DeleteKeepsAGroupInUseAndTellsTheOtherStores)
     Responde(dlg::vbYes);
     Botao(*vazia, "Excluir");
     EXPECT_EQ(Caixas(), "Deseja excluir este Registro ? (32)");
+}
+
+// Another workstation is giving the group to a supplier and has not
+// committed yet (its save reads the group FOR SHARE): the delete waits for
+// it, then finds the supplier and keeps the group.
+TEST_F(cadastro_grupo_clienteTest, DeleteWaitsForASupplierBeingGivenTheGroupAndKeepsIt) {
+    Db().Exec("INSERT INTO fornecedor (codigo, codigo_grupo, nome_grupo) VALUES (20, 2, 'VAREJO')");
+    auto t = Abre("1");
+    Responde(dlg::vbYes);
+    caixas->ExpectMsgBox();
+    outra_estacao::ComTransacaoAberta(
+        Db().OdbcConnectionString(),
+        {"SELECT 1 FROM grupo_clientes WHERE codigo = 1 FOR SHARE",
+         "UPDATE fornecedor SET codigo_grupo = 1, nome_grupo = 'ATACADO' WHERE codigo = 20"},
+        [&] {
+            ui::user::PressKey(*t, ui::vbKeyF4);
+            return true;
+        });
+    EXPECT_EQ(Caixas(),
+              "Deseja excluir este Registro ? (32) | Cadastro de Grupo de Pessoas com Movimento no Sistema! (16)");
+    EXPECT_EQ(Grupos(), "1,ATACADO,3|2,VAREJO,3|7,OUTRA LOJA,4");
+    EXPECT_EQ(Linhas("SELECT codigo, codigo_grupo FROM fornecedor"), "20,1");
 }
 
 } // namespace
