@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -715,7 +716,8 @@ void FormWindow::FocusArrived(View* view, int reason) {
     // popup closed) is put back where the model has it.
     if (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) {
         ui::Control& c = view->Control();
-        if (form->ActiveControl() != &c && c.CanTakeFocus()) Dispatch([&c] { ui::user::Focus(c); });
+        if (form->ActiveControl() != &c && c.CanTakeFocus())
+            view->ClickFocus([this, &c] { Dispatch([&c] { ui::user::Focus(c); }); });
     }
     QueueFlush();
 }
@@ -775,6 +777,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     case QEvent::FocusIn: FocusArrived(view, static_cast<QFocusEvent*>(event)->reason()); return false;
+    case QEvent::MouseButtonPress:
+        if (auto* mouse = static_cast<QMouseEvent*>(event); mouse->button() == Qt::LeftButton)
+            view->MousePressed(mouse->position().toPoint());
+        return false;
     case QEvent::MouseButtonRelease:
         QMetaObject::invokeMethod(this, [this, view] {
             if (Holds(view) && !refreshing_) view->MouseReleased();

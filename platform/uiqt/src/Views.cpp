@@ -146,7 +146,10 @@ public:
         if constexpr (!kText) {
             if (!box_.HasFocus()) text = Q(box_.FormattedText());
         }
-        const int start = box_.SelStart(), length = box_.SelLength();
+        // The selection shows only while the box has the focus, as the
+        // platform's edit hid it (a box left after Tab selected it keeps its
+        // selection, unseen).
+        const int start = box_.SelStart(), length = box_.HasFocus() ? box_.SelLength() : 0;
         if (line_) {
             if (line_->text() != text) line_->setText(text);
             if constexpr (kText)
@@ -211,6 +214,21 @@ public:
         anchor_ = start;
         box_.SetSelStart(start);
         box_.SetSelLength(length);
+    }
+
+    void ClickFocus(const std::function<void()>& move) override {
+        const int start = box_.SelStart(), length = box_.HasFocus() ? box_.SelLength() : 0;
+        FormWindow& window = window_;
+        move();
+        if (!window.Holds(this)) return;
+        // Masked boxes keep their caret where the model has it.
+        caretAtPress_ = kText && line_ && box_.HasFocus() && box_.SelStart() == start && box_.SelLength() == length;
+    }
+
+    void MousePressed(QPoint at) override {
+        if (!std::exchange(caretAtPress_, false)) return;
+        anchor_ = line_->cursorPositionAt(at);
+        box_.SetSelStart(anchor_);
     }
 
 private:
@@ -290,6 +308,7 @@ private:
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* plain_ = nullptr;
     int anchor_ = 0;
+    bool caretAtPress_ = false;
 };
 
 // --- Static kinds -----------------------------------------------------------------

@@ -60,6 +60,13 @@ public:
     virtual bool Navigate(int keyCode, int shift) { return false; }
     // The user's mouse let go in the widget: a text kind takes the caret.
     virtual void MouseReleased() {}
+    // A click is bringing the focus here; `move` runs the model's focus move
+    // (Validate, LostFocus, GotFocus). A text box then takes the caret where
+    // the button went down (MousePressed, which comes next), unless its
+    // GotFocus chose a selection of its own.
+    virtual void ClickFocus(const std::function<void()>& move) { move(); }
+    // The mouse button went down in the widget at this point of it.
+    virtual void MousePressed(QPoint) {}
     // Before any other input reaches the model: what the widget holds and
     // the model does not yet (the code typed into the code picker).
     virtual void CommitPending() {}

@@ -312,6 +312,64 @@ TEST_F(InputTest, TabMovesTheFocusInTheModelsOrderAndValidateCanKeepIt) {
     EXPECT_EQ(form->ActiveControl(), &form->txtRazao);
 }
 
+// A real click puts the caret where it lands and the key typed goes in
+// there; a real Tab selects the whole text and the key replaces it.
+TEST_F(InputTest, AClickTypesWhereItLandsATabReplacesTheText) {
+    auto form = ui::New<SampleForm>();
+    form->txtRazao.SetText("0,00");
+    ShowAndWait(*form);
+    auto* razao = qobject_cast<QLineEdit*>(WidgetOf(form->txtRazao));
+    ASSERT_NE(razao, nullptr);
+    ASSERT_NE(form->ActiveControl(), &form->txtRazao);
+    // Where the caret stands between "0," and "00" (asked of the widget
+    // alone; the model's caret is not moved by this).
+    razao->setCursorPosition(2);
+    const QPoint between = razao->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    razao->setCursorPosition(0);
+    QTest::mouseClick(razao, Qt::LeftButton, {}, between);
+    TestPlatform().ProcessEvents();
+    ASSERT_EQ(form->ActiveControl(), &form->txtRazao);
+    TypeText(razao, QStringLiteral("5"));
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(form->txtRazao.Text(), "0,500");
+    EXPECT_EQ(razao->text(), QStringLiteral("0,500"));
+
+    form->txtRazao.SetText("0,00");
+    QTest::keyClick(razao, Qt::Key_Tab);
+    TestPlatform().ProcessEvents();
+    ASSERT_EQ(form->ActiveControl(), &form->cboTipo);
+    QTest::keyClick(WidgetOf(form->cboTipo), Qt::Key_Tab, Qt::ShiftModifier);
+    TestPlatform().ProcessEvents();
+    ASSERT_EQ(form->ActiveControl(), &form->txtRazao);
+    EXPECT_EQ(razao->selectedText(), QStringLiteral("0,00"));
+    // Left, the box shows no selection (the platform's edit hid it), also
+    // when code changes the box afterwards.
+    QTest::keyClick(razao, Qt::Key_Tab);
+    TestPlatform().ProcessEvents();
+    form->txtRazao.SetBackColor(ui::vbYellow);
+    TestPlatform().ProcessEvents();
+    EXPECT_FALSE(razao->hasSelectedText());
+    QTest::keyClick(WidgetOf(form->cboTipo), Qt::Key_Tab, Qt::ShiftModifier);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(razao->selectedText(), QStringLiteral("0,00"));
+    TypeText(razao, QStringLiteral("5"));
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(form->txtRazao.Text(), "5");
+    EXPECT_EQ(razao->text(), QStringLiteral("5"));
+
+    // A box whose GotFocus selects its text keeps that selection under the
+    // click, as in the headless driver.
+    form->txtRazao.SetText("0,00");
+    form->txtRazao.GotFocus = [&] { form->txtRazao.SelectAll(); };
+    QTest::mouseClick(WidgetOf(form->cboTipo), Qt::LeftButton);
+    QTest::mouseClick(razao, Qt::LeftButton, {}, between);
+    TestPlatform().ProcessEvents();
+    ASSERT_EQ(form->ActiveControl(), &form->txtRazao);
+    TypeText(razao, QStringLiteral("7"));
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(form->txtRazao.Text(), "7");
+}
+
 TEST_F(InputTest, ClosingTheWindowAsksTheForm) {
     struct Closing : SampleForm {
         int refuse = 1;
