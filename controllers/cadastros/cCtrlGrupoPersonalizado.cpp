@@ -3,6 +3,7 @@
 #include <controllers/cadastros/MostraRetorno.h>
 #include <controllers/comum/OrigemControlador.h>
 #include <core/ProtegeChamada.h>
+#include <core/cErros.h>
 #include <creators/cCrdCadastros.h>
 #include <domain/interfaces/cIMapGrupoPersonalizado.h>
 #include <domain/pessoas/cDPGrupoPersonalizado.h>
@@ -80,5 +81,18 @@ bool cCtrlGrupoPersonalizado::ExcluirTipoGrupoPersonalizado(int32_t lngIdentific
     return ProtegeChamada(Origem("ExcluirTipoGrupoPersonalizado"), false, [&] {
         auto mapa = MapaGrupoPersonalizado();
         return mapa && mapa->ExcluirTipoGruposPersonalizadosDoCliente(lngIdentificador, lngCodigoEmpresa);
+    });
+}
+
+bool cCtrlGrupoPersonalizado::ExcluirGrupoPersonalizado(int32_t lngIdentificador, int32_t lngIdTipo) {
+    return ProtegeChamada(Origem("ExcluirGrupoPersonalizado"), false, [&] {
+        auto mapa = MapaGrupoPersonalizado();
+        auto r = mapa ? mapa->ExcluirGrupoPersonalizado(lngIdentificador, lngIdTipo) : nullptr;
+        if (!r) return false;
+        if (!r->Resultado && !r->Mensagem.empty()) {
+            cErros().Alerta("Não Foi Possivel Realizar a Exclusão !", 48);
+            cErros().Alerta(r->Mensagem, 48);
+        }
+        return r->Resultado;
     });
 }

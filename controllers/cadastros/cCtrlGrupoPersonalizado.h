@@ -24,4 +24,8 @@ public:
     std::shared_ptr<cDPRetorno> SalvarVinculoGrupoPersonalizadoCliente(std::shared_ptr<rt::Collection>& colDPGrupo);
     // Deletes the group type.
     bool ExcluirTipoGrupoPersonalizado(int32_t lngIdentificador, int32_t lngCodigoEmpresa);
+    // Deletes the group of that type unless a client is linked to it,
+    // which is told as "Não Foi Possivel Realizar a Exclusão !" and then
+    // which client uses it; true only when the group went.
+    bool ExcluirGrupoPersonalizado(int32_t lngIdentificador, int32_t lngIdTipo);
 };

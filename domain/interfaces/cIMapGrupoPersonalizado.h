@@ -37,4 +37,8 @@ public:
     virtual bool ExcluirTipoGruposPersonalizadosDoCliente(int32_t& lngIdTipoGrupo, int32_t& lngCodigoEmpresa) {
         return false;
     }
+    // Deletes one group of a type unless a client is linked to it.
+    virtual std::shared_ptr<cDPRetorno> ExcluirGrupoPersonalizado(int32_t& lngIdentificador, int32_t& lngIdTipoGrupo) {
+        return nullptr;
+    }
 };

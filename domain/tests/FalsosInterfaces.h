@@ -1044,6 +1044,7 @@ public:
     std::shared_ptr<rt::Collection> ObterColecaoGruposPersonalizadosDoCliente(int32_t&) override { return {}; }
     std::shared_ptr<rt::Collection> ObterGruposPersonalizadosPorTipo(int32_t&) override { return {}; }
     bool ExcluirTipoGruposPersonalizadosDoCliente(int32_t&, int32_t&) override { return {}; }
+    std::shared_ptr<cDPRetorno> ExcluirGrupoPersonalizado(int32_t&, int32_t&) override { return {}; }
 };
 
 template <>

@@ -2,29 +2,20 @@
 
 #include <mappers/frame/Campos.h>
 #include <mappers/frame/ChavesDadas.h>
+#include <mappers/frame/RegistroFechado.h>
 
 #include <domain/pessoas/cDPGrupoPersonalizado.h>
 #include <domain/pessoas/cDPTipoGrupoPersonalizado.h>
+#include <core/TravaCadastro.h>
 #include <domain/resultados/cDPRetorno.h>
 
 #include <ado/Recordset.h>
 #include <com/Registry.h>
+#include <rt/Convert.h>
 
 COM_REGISTER_CLASS(cMapGrupoPersonalizado, "Jarnel.cMapGrupoPersonalizado");
 
 cMapGrupoPersonalizado::cMapGrupoPersonalizado() : cMapeador("cMapGrupoPersonalizado", Nivel::Nenhum) {}
-
-namespace {
-
-std::shared_ptr<cDPRetorno> Retorno(bool ok, int32_t codigo, const char* mensagem) {
-    auto r = std::make_shared<cDPRetorno>();
-    r->Resultado = ok;
-    r->CodigoRegistro = codigo;
-    if (!ok) r->Mensagem = mensagem;
-    return r;
-}
-
-}  // namespace
 
 std::shared_ptr<cDPRetorno> cMapGrupoPersonalizado::SalvaTodos(
     std::string_view procedimento, const std::shared_ptr<rt::Collection>& colecao,
@@ -84,9 +75,19 @@ std::shared_ptr<cDPRetorno> cMapGrupoPersonalizado::SalvarGrupoPersonalizado(
         if (!g) return Retorno(false, 0, "Houve um problema ao inserir o grupo personalizado!");
         auto& u = Utl();
         const bool novo = g->Identificador == 0;
+        const char* falha = novo ? "Houve um problema ao inserir o grupo personalizado!"
+                                 : "Houve um problema ao atualizar o grupo personalizado!";
+        const int32_t idTipo = g->DPTipoGrupoPersonalizado()->IdTipoGrupoPersonalizado;
+        if (!trava_cadastro::ParaGravar(Gerente(), "tb_grupo_personalizado_tipo",
+                                        Igual("pk_grupo_personalizado_tipo", idTipo)->Sql()))
+            return Retorno(false, g->Identificador, falha);
         chaves.Guarda(g->Identificador);
-        if (novo) g->Identificador = ProximoCodigo("tb_grupo_personalizado", "pk_grupo_personalizado");
-        const std::string tipo = std::to_string(g->DPTipoGrupoPersonalizado()->IdTipoGrupoPersonalizado);
+        // A link a store's database still holds for a deleted group is never
+        // handed to the next group.
+        if (novo)
+            g->Identificador = ProximoCodigo("tb_grupo_personalizado", "pk_grupo_personalizado",
+                                             {{"tb_grupo_personalizado_cliente", "fk_grupo_personalizado"}});
+        const std::string tipo = std::to_string(idTipo);
         const std::string nome = cUtlGeral::TextoCitado(g->NomeGrupoPersonalizado);
         const bool ok =
             novo ? Gerente().InserirRecordset("tb_grupo_personalizado",
@@ -97,9 +98,7 @@ std::shared_ptr<cDPRetorno> cMapGrupoPersonalizado::SalvarGrupoPersonalizado(
                                               "fk_grupo_personalizado_tipo = " + tipo + ", nome_grupo_personalizado = " + nome,
                                               u.sqlNumero("", 2, "pk_grupo_personalizado = ", g->Identificador),
                                               EmpresaLogada(), false);
-        return Retorno(ok, g->Identificador,
-                       novo ? "Houve um problema ao inserir o grupo personalizado!"
-                            : "Houve um problema ao atualizar o grupo personalizado!");
+        return Retorno(ok, g->Identificador, falha);
     });
 }
 
@@ -110,6 +109,14 @@ std::shared_ptr<cDPRetorno> cMapGrupoPersonalizado::VincularGrupoPersonalizadoCl
         if (!g) return Retorno(false, 0, "Houve um problema ao inserir vínculo do cliente com o grupo personalizado!");
         auto& u = Utl();
         const bool novo = g->IdVinculoCliente == 0;
+        const char* falha = novo ? "Houve um problema ao inserir vínculo do cliente com o grupo personalizado!"
+                                 : "Houve um problema ao atualizar vínculo do cliente com o grupo personalizado!";
+        // The group as the row names it, of the type the row names.
+        const auto grupoDoTipo =
+            cCondicao::E(Igual("pk_grupo_personalizado", g->Identificador),
+                         Igual("fk_grupo_personalizado_tipo", g->DPTipoGrupoPersonalizado()->IdTipoGrupoPersonalizado));
+        if (!trava_cadastro::ParaGravar(Gerente(), "tb_grupo_personalizado", grupoDoTipo->Sql()))
+            return Retorno(false, g->IdVinculoCliente, falha);
         chaves.Guarda(g->IdVinculoCliente);
         if (novo) g->IdVinculoCliente = ProximoCodigo("tb_grupo_personalizado_cliente", "pk_grupo_personalizado_cliente");
         const std::string grupo = std::to_string(g->Identificador), cliente = std::to_string(g->IdCliente);
@@ -122,9 +129,7 @@ std::shared_ptr<cDPRetorno> cMapGrupoPersonalizado::VincularGrupoPersonalizadoCl
                                               "fk_grupo_personalizado = " + grupo + ", fk_cliente = " + cliente,
                                               u.sqlNumero("", 2, "pk_grupo_personalizado_cliente = ", g->IdVinculoCliente),
                                               EmpresaLogada(), false);
-        return Retorno(ok, g->IdVinculoCliente,
-                       novo ? "Houve um problema ao inserir vínculo do cliente com o grupo personalizado!"
-                            : "Houve um problema ao atualizar vínculo do cliente com o grupo personalizado!");
+        return Retorno(ok, g->IdVinculoCliente, falha);
     });
 }
 
@@ -177,19 +182,57 @@ std::shared_ptr<rt::Collection> cMapGrupoPersonalizado::ObterGruposPersonalizado
     });
 }
 
+std::optional<std::string> cMapGrupoPersonalizado::PrimeiroQueUsa(const char* tabela, const char* mostra,
+                                                                   const std::shared_ptr<cCondicao>& condicao) {
+    RegistroFechado rs(Gerente().AbreConsulta(std::string("SELECT ") + mostra + " FROM " + tabela + " WHERE " +
+                                                  condicao->Sql() + " ORDER BY " + mostra,
+                                              1));
+    if (!rs) rt::Raise(rt::errnum::InvalidProcedureCall, std::string("Não foi possível verificar ") + tabela + ".");
+    if (rs->Eof()) return std::nullopt;
+    return rt::CStr((*rs)(mostra));
+}
+
 // A type that still holds groups stays, and says so by answering false:
 // every read joins the groups to their type, so the groups and their
-// clients' links would vanish from every screen. One statement, so no
-// group can come in between a check and the delete.
+// clients' links would vanish from every screen. The type's row is locked
+// before its groups are looked for, so a group being saved under it on
+// another workstation (which reads the type FOR SHARE) is either seen or
+// refused.
 bool cMapGrupoPersonalizado::ExcluirTipoGruposPersonalizadosDoCliente(int32_t& lngIdTipoGrupo,
                                                                       int32_t& lngCodigoEmpresa) {
     return Protege("ExcluirTipoGruposPersonalizadosDoCliente", false, [&] {
-        auto& u = Utl();
-        const std::string condicao =
-            u.sqlNumero("", 2, "pk_grupo_personalizado_tipo = ", lngIdTipoGrupo) +
-            u.sqlNumero(" AND NOT EXISTS (SELECT 1 FROM tb_grupo_personalizado WHERE ", 2,
-                        "fk_grupo_personalizado_tipo = ", lngIdTipoGrupo) +
-            ")";
-        return Gerente().DeleteSintetico("tb_grupo_personalizado_tipo", condicao, lngCodigoEmpresa, true, false);
+        TransacaoPersistencia transacao(Gerente());
+        const std::string tipo = Igual("pk_grupo_personalizado_tipo", lngIdTipoGrupo)->Sql();
+        if (!trava_cadastro::ParaExcluir(Gerente(), "tb_grupo_personalizado_tipo", tipo)) return false;
+        if (PrimeiroQueUsa("tb_grupo_personalizado", "pk_grupo_personalizado",
+                           Igual("fk_grupo_personalizado_tipo", lngIdTipoGrupo)))
+            return false;
+        if (!Gerente().DeleteSintetico("tb_grupo_personalizado_tipo", tipo, lngCodigoEmpresa, true, false))
+            return false;
+        transacao.Confirma();
+        return true;
+    });
+}
+
+// The group's row is locked before its links are looked for, so a link
+// being saved to it on another workstation (which reads the group FOR
+// SHARE) is either seen or refused.
+std::shared_ptr<cDPRetorno> cMapGrupoPersonalizado::ExcluirGrupoPersonalizado(int32_t& lngIdentificador,
+                                                                              int32_t& lngIdTipoGrupo) {
+    return Protege("ExcluirGrupoPersonalizado", std::shared_ptr<cDPRetorno>(), [&] {
+        TransacaoPersistencia transacao(Gerente());
+        const std::string grupo = cCondicao::E(Igual("pk_grupo_personalizado", lngIdentificador),
+                                               Igual("fk_grupo_personalizado_tipo", lngIdTipoGrupo))
+                                      ->Sql();
+        if (!trava_cadastro::ParaExcluir(Gerente(), "tb_grupo_personalizado", grupo))
+            return Retorno(false, lngIdentificador);
+        if (const auto cliente = PrimeiroQueUsa("tb_grupo_personalizado_cliente", "fk_cliente",
+                                                Igual("fk_grupo_personalizado", lngIdentificador)))
+            return Retorno(false, static_cast<int32_t>(rt::Val(*cliente)),
+                           "Grupo Personalizado está sendo usado pelo cliente código: " + *cliente + " !");
+        if (!Gerente().DeleteSintetico("tb_grupo_personalizado", grupo, 0, true, false))
+            return Retorno(false, lngIdentificador);
+        transacao.Confirma();
+        return Retorno(true, lngIdentificador);
     });
 }

@@ -3,6 +3,10 @@
 // clients to groups. No level of its own on the shared connection. Saves
 // answer a cDPRetorno and show no box; a collection is saved in one
 // transaction that stops at its first failure, whose message it answers.
+// A group is stored only under a type that is there, a link only to a group
+// that is there and of the type the link names (each read FOR SHARE in the
+// save's transaction); a type or a group is deleted only while nothing
+// names it, its row locked first (core/TravaCadastro.h).
 
 #include <mappers/frame/cMapeador.h>
 
@@ -11,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class ChavesDadas;
@@ -28,6 +33,12 @@ public:
     std::shared_ptr<rt::Collection> ObterGruposPersonalizadosPorTipo(int32_t& lngTipoGrupo) override;
     // The type, only while no group holds it (false otherwise).
     bool ExcluirTipoGruposPersonalizadosDoCliente(int32_t& lngIdTipoGrupo, int32_t& lngCodigoEmpresa) override;
+    // The group of that type, only while no client is linked to it:
+    // Resultado true once deleted; false with the first linked client in
+    // CodigoRegistro and "Grupo Personalizado está sendo usado pelo cliente
+    // código: <client> !", or false without a text when no such group was
+    // there or the delete failed (reported).
+    std::shared_ptr<cDPRetorno> ExcluirGrupoPersonalizado(int32_t& lngIdentificador, int32_t& lngIdTipoGrupo) override;
 
 private:
     // Each element saved by salva in one transaction; the first failure
@@ -37,4 +48,8 @@ private:
         std::string_view procedimento, const std::shared_ptr<rt::Collection>& colecao,
         const std::function<std::shared_ptr<cDPRetorno>(const rt::Variant&, ChavesDadas&)>& salva);
     std::shared_ptr<rt::Collection> LeGrupos(const std::string& where, bool doCliente, int32_t limite);
+    // The first row of tabela (by mostra) that condicao names: its mostra,
+    // or none. Raises when it cannot be read.
+    std::optional<std::string> PrimeiroQueUsa(const char* tabela, const char* mostra,
+                                              const std::shared_ptr<cCondicao>& condicao);
 };

@@ -197,7 +197,8 @@ void cMapeador::ExigeColunasProprias(const cCondicao& condicao, const std::vecto
         rt::Raise(rt::errnum::InvalidProcedureCall, "A condição de pesquisa usa um campo que esta consulta não oferece.");
 }
 
-int32_t cMapeador::ProximoCodigo(std::string_view tabela, std::string_view colunaChave) {
+int32_t cMapeador::ProximoCodigo(std::string_view tabela, std::string_view colunaChave,
+                                 const std::vector<ColunaDeChave>& outros) {
     cUtlGeral::ExigeIdentificador(tabela);
     cUtlGeral::ExigeIdentificador(colunaChave);
     // Every saver of this table waits here until the other's transaction
@@ -208,7 +209,18 @@ int32_t cMapeador::ProximoCodigo(std::string_view tabela, std::string_view colun
         rt::Raise(rt::errnum::InvalidProcedureCall, "Não foi possível reservar o próximo código de " +
                                                         std::string(tabela) + ".");
     trava->Close();
-    auto rs = Consulta("SELECT MAX(" + std::string(colunaChave) + ") AS ultimo FROM " + std::string(tabela));
+    std::string sql = "SELECT MAX(" + std::string(colunaChave) + ") AS ultimo FROM " + std::string(tabela);
+    if (!outros.empty()) {
+        std::string maiores = "(SELECT MAX(" + std::string(colunaChave) + ") FROM " + std::string(tabela) + ")";
+        for (const ColunaDeChave& o : outros) {
+            cUtlGeral::ExigeIdentificador(o.tabela);
+            cUtlGeral::ExigeIdentificador(o.coluna);
+            maiores += ", (SELECT MAX(" + std::string(o.coluna) + ") FROM " + std::string(o.tabela) + ")";
+        }
+        // GREATEST passes over a Null: an empty table counts as none.
+        sql = "SELECT GREATEST(" + maiores + ") AS ultimo";
+    }
+    auto rs = Consulta(sql);
     if (!rs) rt::Raise(rt::errnum::InvalidProcedureCall, "Não foi possível ler o próximo código de " +
                                                              std::string(tabela) + ".");
     const rt::Variant ultimo = rs->Eof() ? rt::Variant() : (*rs)("ultimo");

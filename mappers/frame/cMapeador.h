@@ -164,7 +164,16 @@ protected:
     // ends (two workstations never take the same code); call it inside the
     // save's transaction, just before the insert. A failure raises (never
     // answers 0), so the save fails instead of writing code 0.
-    int32_t ProximoCodigo(std::string_view tabela, std::string_view colunaChave);
+    // With outros, the code also stands above the highest value of each of
+    // those columns: a registration whose code other rows may still name
+    // after it went (a link a store's database kept for a deleted custom
+    // group) never hands those rows to the next one.
+    struct ColunaDeChave {
+        std::string_view tabela;
+        std::string_view coluna;
+    };
+    int32_t ProximoCodigo(std::string_view tabela, std::string_view colunaChave,
+                          const std::vector<ColunaDeChave>& outros = {});
 
     // The save of a collection: BeginTrans, persisteUm for each element in
     // order (the element fetched again by its ChaveColecao where it has one),

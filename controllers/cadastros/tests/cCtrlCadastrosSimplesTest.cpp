@@ -100,6 +100,7 @@ TEST_F(CadastrosSimplesTest, CustomGroupSavesShowTheirOwnTexts) {
     cCtrlGrupoPersonalizado ctrl;
     auto vinculo = std::make_shared<cDPGrupoPersonalizado>();
     vinculo->Identificador = 4;
+    vinculo->DPTipoGrupoPersonalizado()->IdTipoGrupoPersonalizado = 1;  // a link names its group's type
     vinculo->IdCliente = 40012;
     auto vinculos = std::make_shared<rt::Collection>();
     vinculos->Add(rt::Variant(rt::ObjectPtr(vinculo)), rt::Variant("1"));

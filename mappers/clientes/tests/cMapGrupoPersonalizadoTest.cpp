@@ -1,4 +1,5 @@
 #include <mappers/testing/MapeadoresTest.h>
+#include <mappers/testing/ParesEmUso.h>
 
 #include <mappers/clientes/cMapGrupoPersonalizado.h>
 
@@ -7,6 +8,9 @@
 #include <domain/resultados/cDPRetorno.h>
 
 #include <dlg/Dialogs.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -159,6 +163,188 @@ TEST_F(GrupoPersonalizadoTest, ExclusaoDoTipoSoSemGrupos) {
     EXPECT_EQ(Linhas("SELECT pk_grupo_personalizado FROM tb_grupo_personalizado"), "1");
     EXPECT_EQ(Linhas("SELECT fk_grupo_personalizado FROM tb_grupo_personalizado_cliente"), "1");
     EXPECT_EQ(mapa.ObterGruposPersonalizadosPorTipo(regiao)->Count(), 1);
+}
+
+// Every save that names another registration finds it there, of the kind
+// it says, or refuses with its own words and stores nothing; the keys it
+// handed out go back.
+TEST_F(GrupoPersonalizadoTest, SavesRefuseAKeyThatNamesNothing) {
+    Db().Exec("INSERT INTO tb_grupo_personalizado_tipo VALUES (1, 'REGIAO'), (2, 'PORTE'); "
+              "INSERT INTO tb_grupo_personalizado VALUES (10, 1, 'NORTE'); "
+              "INSERT INTO tb_grupo_personalizado_cliente VALUES (100, 10, 7)");
+    const auto vinculo = [](int32_t grupo, int32_t tipo, int32_t chave = 0) {
+        auto v = Grupo(tipo, "", grupo);
+        v->IdCliente = 8;
+        v->IdVinculoCliente = chave;
+        return v;
+    };
+    struct Caso {
+        const char* nome;
+        std::shared_ptr<cDPGrupoPersonalizado> objeto;
+        bool vinculo;
+        const char* mensagem;
+    } casos[] = {
+        {"vínculo a um grupo que não existe", vinculo(99, 1), true,
+         "Houve um problema ao inserir vínculo do cliente com o grupo personalizado!"},
+        {"vínculo a um grupo de outro tipo", vinculo(10, 2), true,
+         "Houve um problema ao inserir vínculo do cliente com o grupo personalizado!"},
+        {"vínculo guardado movido a um grupo que não existe", vinculo(99, 1, 100), true,
+         "Houve um problema ao atualizar vínculo do cliente com o grupo personalizado!"},
+        {"grupo novo de um tipo que não existe", Grupo(9, "SUL"), false,
+         "Houve um problema ao inserir o grupo personalizado!"},
+        {"grupo guardado movido a um tipo que não existe", Grupo(9, "NORTE", 10), false,
+         "Houve um problema ao atualizar o grupo personalizado!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // A good element first: the refusal takes it back too.
+        auto bom = c.vinculo ? vinculo(10, 1) : Grupo(1, "LESTE");
+        auto colecao = Colecao({bom, c.objeto});
+        auto r = c.vinculo ? mapa.VincularGrupoPersonalizadoCliente(colecao) : mapa.SalvarGrupoPersonalizado(colecao);
+        ASSERT_TRUE(r);
+        EXPECT_FALSE(r->Resultado);
+        EXPECT_EQ(r->Mensagem, c.mensagem);
+        EXPECT_EQ(c.vinculo ? bom->IdVinculoCliente : bom->Identificador, 0);
+        EXPECT_EQ(Linhas("SELECT pk_grupo_personalizado, fk_grupo_personalizado_tipo FROM tb_grupo_personalizado"),
+                  "10,1");
+        EXPECT_EQ(Linhas("SELECT pk_grupo_personalizado_cliente, fk_grupo_personalizado, fk_cliente FROM "
+                         "tb_grupo_personalizado_cliente"),
+                  "100,10,7");
+    }
+}
+
+// A group goes only while no client is linked to it; the answer names the
+// first such client.
+TEST_F(GrupoPersonalizadoTest, AGroupIsDeletedOnlyWhileNoClientHoldsIt) {
+    Db().Exec("INSERT INTO tb_grupo_personalizado_tipo VALUES (1, 'REGIAO'), (2, 'PORTE'); "
+              "INSERT INTO tb_grupo_personalizado VALUES (10, 1, 'NORTE'), (11, 1, 'SUL'); "
+              "INSERT INTO tb_grupo_personalizado_cliente VALUES (100, 10, 7), (101, 10, 3)");
+    struct Caso {
+        int32_t grupo, tipo;
+        bool excluido;
+        int32_t codigo;
+        const char* mensagem;
+        const char* restam;
+    } casos[] = {
+        {10, 1, false, 3, "Grupo Personalizado está sendo usado pelo cliente código: 3 !", "10|11"},
+        {11, 2, false, 11, "", "10|11"},  // not of that type: nothing of it goes
+        {99, 1, false, 99, "", "10|11"},
+        {11, 1, true, 11, "", "10"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.grupo) + " do tipo " + std::to_string(c.tipo));
+        int32_t grupo = c.grupo, tipo = c.tipo;
+        auto r = mapa.ExcluirGrupoPersonalizado(grupo, tipo);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->Resultado, c.excluido);
+        EXPECT_EQ(r->CodigoRegistro, c.codigo);
+        EXPECT_EQ(r->Mensagem, c.mensagem);
+        EXPECT_EQ(Linhas("SELECT pk_grupo_personalizado FROM tb_grupo_personalizado ORDER BY 1"), c.restam);
+    }
+    EXPECT_EQ(Linhas("SELECT count(*) FROM tb_grupo_personalizado_cliente"), "2");
+}
+
+// A link a store's database still holds for a group deleted before links
+// were checked is left as it is, and never handed to the next group.
+TEST_F(GrupoPersonalizadoTest, ANewGroupNeverInheritsTheLinksOfADeletedOne) {
+    Db().Exec("INSERT INTO tb_grupo_personalizado_tipo VALUES (1, 'REGIAO'); "
+              "INSERT INTO tb_grupo_personalizado VALUES (10, 1, 'NORTE'); "
+              "INSERT INTO tb_grupo_personalizado_cliente VALUES (100, 11, 7), (101, 10, 8)");
+    auto novo = Grupo(1, "SUL");
+    auto grupos = Colecao({novo});
+    ASSERT_TRUE(mapa.SalvarGrupoPersonalizado(grupos)->Resultado);
+    EXPECT_EQ(novo->Identificador, 12);
+    int32_t cliente = 7;
+    EXPECT_EQ(mapa.ObterColecaoGruposPersonalizadosDoCliente(cliente)->Count(), 0);
+    EXPECT_EQ(Linhas("SELECT pk_grupo_personalizado_cliente, fk_grupo_personalizado FROM "
+                     "tb_grupo_personalizado_cliente ORDER BY 1"),
+              "100,11|101,10");
+}
+
+// A link against its group's delete and a group against its type's
+// delete, from two workstations at once (the other one's side as this
+// system's own statements leave it): never a link without its group, never
+// a group without its type. Each refusal answers the mapper's own words.
+std::string Resposta(const std::shared_ptr<cDPRetorno>& r) {
+    if (!r) return "<nada>";
+    return r->Resultado ? "ok" : r->Mensagem;
+}
+
+std::shared_ptr<rt::Collection> Um(std::shared_ptr<cDPGrupoPersonalizado> g) {
+    auto c = std::make_shared<rt::Collection>();
+    c->Add(rt::Variant(rt::ObjectPtr(std::move(g))));
+    return c;
+}
+
+bool VinculaNorte() {
+    auto v = std::make_shared<cDPGrupoPersonalizado>();
+    v->Identificador = 10;
+    v->DPTipoGrupoPersonalizado()->IdTipoGrupoPersonalizado = 1;
+    v->IdCliente = 8;
+    auto c = Um(v);
+    auto r = cMapGrupoPersonalizado().VincularGrupoPersonalizadoCliente(c);
+    EXPECT_EQ(Resposta(r), "Houve um problema ao inserir vínculo do cliente com o grupo personalizado!");
+    return r && r->Resultado;
+}
+
+bool ExcluiNorte() {
+    int32_t grupo = 10, tipo = 1;
+    auto r = cMapGrupoPersonalizado().ExcluirGrupoPersonalizado(grupo, tipo);
+    EXPECT_EQ(Resposta(r), "Grupo Personalizado está sendo usado pelo cliente código: 7 !");
+    return r && r->Resultado;
+}
+
+bool GravaGrupoDoPorte() {
+    auto g = std::make_shared<cDPGrupoPersonalizado>();
+    g->NomeGrupoPersonalizado = "GRANDE";
+    g->DPTipoGrupoPersonalizado()->IdTipoGrupoPersonalizado = 2;
+    auto c = Um(g);
+    auto r = cMapGrupoPersonalizado().SalvarGrupoPersonalizado(c);
+    EXPECT_EQ(Resposta(r), "Houve um problema ao inserir o grupo personalizado!");
+    return r && r->Resultado;
+}
+
+bool ExcluiPorte() {
+    int32_t tipo = 2, empresa = 3;
+    return cMapGrupoPersonalizado().ExcluirTipoGruposPersonalizadosDoCliente(tipo, empresa);
+}
+
+std::vector<ParEmUso> Pares() {
+    const std::string preparo =
+        "DELETE FROM tb_grupo_personalizado_cliente; DELETE FROM tb_grupo_personalizado; "
+        "DELETE FROM tb_grupo_personalizado_tipo; "
+        "INSERT INTO tb_grupo_personalizado_tipo VALUES (1, 'REGIAO'), (2, 'PORTE'); "
+        "INSERT INTO tb_grupo_personalizado VALUES (10, 1, 'NORTE')";
+    return {
+        {"grupo do vínculo do cliente", preparo,
+         {"SELECT 1 FROM tb_grupo_personalizado WHERE pk_grupo_personalizado = 10 AND "
+          "fk_grupo_personalizado_tipo = 1 FOR UPDATE",
+          "SELECT fk_cliente FROM tb_grupo_personalizado_cliente WHERE fk_grupo_personalizado = 10 LIMIT 1",
+          "DELETE FROM tb_grupo_personalizado WHERE pk_grupo_personalizado = 10"},
+         {"SELECT 1 FROM tb_grupo_personalizado WHERE pk_grupo_personalizado = 10 AND "
+          "fk_grupo_personalizado_tipo = 1 FOR SHARE",
+          "INSERT INTO tb_grupo_personalizado_cliente VALUES (1, 10, 7)"},
+         VinculaNorte, {}, ExcluiNorte, {}, "", "",
+         "SELECT count(*) FROM tb_grupo_personalizado_cliente V WHERE NOT EXISTS (SELECT 1 FROM "
+         "tb_grupo_personalizado G WHERE G.pk_grupo_personalizado = V.fk_grupo_personalizado)",
+         "SELECT count(*) FROM tb_grupo_personalizado WHERE pk_grupo_personalizado = 10"},
+        {"tipo do grupo", preparo,
+         {"SELECT 1 FROM tb_grupo_personalizado_tipo WHERE pk_grupo_personalizado_tipo = 2 FOR UPDATE",
+          "SELECT pk_grupo_personalizado FROM tb_grupo_personalizado WHERE fk_grupo_personalizado_tipo = 2 LIMIT 1",
+          "DELETE FROM tb_grupo_personalizado_tipo WHERE pk_grupo_personalizado_tipo = 2"},
+         {"SELECT 1 FROM tb_grupo_personalizado_tipo WHERE pk_grupo_personalizado_tipo = 2 FOR SHARE",
+          "INSERT INTO tb_grupo_personalizado VALUES (11, 2, 'GRANDE')"},
+         GravaGrupoDoPorte, {}, ExcluiPorte, {}, "", "",
+         "SELECT count(*) FROM tb_grupo_personalizado G WHERE NOT EXISTS (SELECT 1 FROM tb_grupo_personalizado_tipo T "
+         "WHERE T.pk_grupo_personalizado_tipo = G.fk_grupo_personalizado_tipo)",
+         "SELECT count(*) FROM tb_grupo_personalizado_tipo WHERE pk_grupo_personalizado_tipo = 2"},
+    };
+}
+
+class GrupoPersonalizadoEmUsoTest : public ParesEmUso<GrupoPersonalizadoTest> {};
+
+TEST_F(GrupoPersonalizadoEmUsoTest, ExclusaoEGravacaoDeDuasEstacoesNuncaDeixamOrfaos) {
+    for (const ParEmUso& par : Pares()) Confere(par);
 }
 
 }  // namespace

@@ -101,16 +101,19 @@ void cadastro_grupo_personalizado::ObterTipoGrupoPersonalizado() {
             }
         }
         const int32_t chave = Numero(utxtIdentificador.Text());
-        if (chave <= 0) return;
-        auto grupos = Controlador().ObterColcaoGrupoPersonalizdoPorTipo(chave);
-        uGradeGruposPersonalizado.RemoveAllRows();
-        tipoListado_ = chave;
-        if (!grupos) return;
-        for (int32_t i = 1; i <= grupos->Count(); ++i) {
-            auto g = grupos->ItemAs<cDPGrupoPersonalizado>(rt::Variant(i));
-            if (g) uGradeGruposPersonalizado.AddRow({"False", std::to_string(g->Identificador), g->NomeGrupoPersonalizado});
-        }
+        if (chave > 0) ListaGrupos(chave);
     });
+}
+
+void cadastro_grupo_personalizado::ListaGrupos(int32_t tipo) {
+    auto grupos = Controlador().ObterColcaoGrupoPersonalizdoPorTipo(tipo);
+    uGradeGruposPersonalizado.RemoveAllRows();
+    tipoListado_ = tipo;
+    if (!grupos) return;
+    for (int32_t i = 1; i <= grupos->Count(); ++i) {
+        auto g = grupos->ItemAs<cDPGrupoPersonalizado>(rt::Variant(i));
+        if (g) uGradeGruposPersonalizado.AddRow({"False", std::to_string(g->Identificador), g->NomeGrupoPersonalizado});
+    }
 }
 
 bool cadastro_grupo_personalizado::ProcuraTipo() {
@@ -163,9 +166,18 @@ bool cadastro_grupo_personalizado::ValidaCampos() {
 }
 
 // A picked row is written back in place; otherwise a row is appended, with
-// key 0 for a group not stored yet.
+// key 0 for a group not stored yet. The rows are the groups of the type the
+// box names, as the save stores them: a type typed and not looked up yet is
+// looked up first (one that names none is refused with the lookup's word),
+// and one other than the type the grid lists has its groups listed, as
+// Enter lists them, with nothing added: the clerk sees them and adds again.
 void cadastro_grupo_personalizado::AdicionarDadosDaTelaNaGrade() {
     Protege("AdicionarDadosDaTelaNaGrade", [&] {
+        if (!tipo_.Confirmado()) return;
+        if (!tipo_.SemCodigo() && !tipo_.Nomeia(std::to_string(tipoListado_))) {
+            ListaGrupos(Numero(utxtIdentificador.Text()));
+            return;
+        }
         if (!ValidaCampos()) return;
         auto& grade = uGradeGruposPersonalizado;
         const std::string chave = std::to_string(Numero(utxtIdGrupoPersonalizado.Text()));
@@ -219,17 +231,11 @@ void cadastro_grupo_personalizado::SalvarGruposPersonalizados() {
     });
 }
 
-bool cadastro_grupo_personalizado::VerificaGrupoPersonalizadoUtilizado(int32_t grupo) {
-    return !EmUso("tb_grupo_personalizado_cliente", "fk_grupo_personalizado", grupo, "fk_cliente",
-                  "Grupo Personalizado está sendo usado pelo cliente código: ");
-}
-
+// The check for clients and the delete are one unit of the mapper, so a
+// link saved on another workstation meanwhile is either found or refused.
 bool cadastro_grupo_personalizado::ExclusaoGrupoPersonalizado(int32_t grupo, int32_t tipo) {
-    return Protege("ExclusaoGrupoPersonalizado", false, [&] {
-        if (!VerificaGrupoPersonalizadoUtilizado(grupo)) return false;
-        return ExcluiLinha("tb_grupo_personalizado", "pk_grupo_personalizado", grupo, "fk_grupo_personalizado_tipo",
-                           tipo);
-    });
+    return Protege("ExclusaoGrupoPersonalizado", false,
+                   [&] { return Controlador().ExcluirGrupoPersonalizado(grupo, tipo); });
 }
 
 void cadastro_grupo_personalizado::LimpaGrupo() {

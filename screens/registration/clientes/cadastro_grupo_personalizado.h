@@ -53,11 +53,13 @@ private:
     // The type of the number in the box, by its code, into the boxes;
     // whether it was found ("não Encontrado" said otherwise).
     bool ProcuraTipo();
+    // The groups of the type, listed in the grid as the grid's type.
+    void ListaGrupos(int32_t tipo);
     bool ValidaCampos();
     void AdicionarDadosDaTelaNaGrade();
     void SalvarGruposPersonalizados();
-    // True when no client uses the group; a check that fails counts as in use.
-    bool VerificaGrupoPersonalizadoUtilizado(int32_t grupo);
+    // The group deleted unless a client uses it (told); a check that fails
+    // counts as in use.
     bool ExclusaoGrupoPersonalizado(int32_t grupo, int32_t tipo);
     void EscolheLinha(int linha);
     void LimpaCampos();

@@ -80,7 +80,7 @@ grupo_personalizado_cliente::grupo_personalizado_cliente()
         Protege("ubtCadastroTipoGrupoPersonalizado_Click", [&] { CadastroTipo(); });
     };
     ubtCadastroGrupoPersonalizado.Click = [this] {
-        Protege("ubtCadastroGrupoPersonalizado_Click", [&] { cDisplayCadastros().CadastroGrupoPersonalizado(); });
+        Protege("ubtCadastroGrupoPersonalizado_Click", [&] { CadastroGrupo(); });
     };
     ubtAdicionarGPersonalizado.Click = [this] {
         Protege("ubtAdicionarGPersonalizado_Click", [&] { AdicionarDadosDaTelaNaGrade(); });
@@ -201,29 +201,46 @@ bool grupo_personalizado_cliente::ObterTipoGrupoPersonalizado(const std::string&
         utxtIdTipoGrupoPersonalizado.SetText(tipo.codigo);
         utxtTipoGrupoPersonalizado.SetText(tipo.nome);
         auto& lista = ucboGrupoPersonalizado;
-        const int32_t escolhido =
-            lista.ListIndex() >= 0 && tipoDaLista_ == chave ? lista.ItemData(lista.ListIndex()) : 0;
-        auto mapa = cCrdCadastros().CrieMapGrupoPersonalizado();
-        auto grupos = mapa ? mapa->ObterGruposPersonalizadosPorTipo(chave) : nullptr;
-        lista.Clear();
-        for (int32_t i = 1; grupos && i <= grupos->Count(); ++i)
-            if (auto g = grupos->ItemAs<cDPGrupoPersonalizado>(rt::Variant(i)))
-                lista.AddItem(g->NomeGrupoPersonalizado, g->Identificador);
-        tipoDaLista_ = chave;
-        if (lista.ListCount() == 0) return true;
+        const int32_t escolhido = tipoDaLista_ == chave ? Escolhido() : 0;
         // Enter shows the first group before anything is added. Before a
         // step (or a type handed back) the clerk has not seen this list: a
         // group chosen from the same type's list stays chosen, otherwise
         // the choice waits for the clerk.
-        if (!tipo_.AntesDoPasso()) {
+        const bool mantido = ListaGrupos(chave, tipo_.AntesDoPasso() ? escolhido : 0);
+        if (lista.ListCount() == 0) return true;
+        if (!tipo_.AntesDoPasso())
             lista.SetListIndex(0);
-        } else if (const int i = escolhido > 0 ? lista.IndexOfItemData(escolhido) : -1; i >= 0) {
-            lista.SetListIndex(i);
-        } else {
+        else if (!mantido)
             aEscolher_ = true;
-        }
         return true;
     });
+}
+
+int32_t grupo_personalizado_cliente::Escolhido() const {
+    const auto& lista = ucboGrupoPersonalizado;
+    return lista.ListIndex() >= 0 ? lista.ItemData(lista.ListIndex()) : 0;
+}
+
+bool grupo_personalizado_cliente::ListaGrupos(int32_t tipo, int32_t manter) {
+    auto& lista = ucboGrupoPersonalizado;
+    auto mapa = cCrdCadastros().CrieMapGrupoPersonalizado();
+    auto grupos = mapa ? mapa->ObterGruposPersonalizadosPorTipo(tipo) : nullptr;
+    lista.Clear();
+    for (int32_t i = 1; grupos && i <= grupos->Count(); ++i)
+        if (auto g = grupos->ItemAs<cDPGrupoPersonalizado>(rt::Variant(i)))
+            lista.AddItem(g->NomeGrupoPersonalizado, g->Identificador);
+    tipoDaLista_ = tipo;
+    const int i = manter > 0 ? lista.IndexOfItemData(manter) : -1;
+    if (i >= 0) lista.SetListIndex(i);
+    return i >= 0;
+}
+
+// The group registration may have added, renamed or deleted groups of the
+// type listed: its list is read again, the group chosen kept while it is
+// still one of them.
+void grupo_personalizado_cliente::CadastroGrupo() {
+    cDisplayCadastros().CadastroGrupoPersonalizado();
+    if (tipoDaLista_ > 0) ListaGrupos(tipoDaLista_, Escolhido());
 }
 
 bool grupo_personalizado_cliente::ValidaCampos() {

@@ -71,6 +71,11 @@ private:
     // chooses the first, a lookup before a step leaves the choice to the
     // clerk unless the group chosen is one of them).
     bool ObterTipoGrupoPersonalizado(const std::string& codigo);
+    // The groups of the type into the list; the group `manter` stays chosen
+    // when it is one of them (whether it did).
+    bool ListaGrupos(int32_t tipo, int32_t manter);
+    // The group chosen in the list (0: none).
+    int32_t Escolhido() const;
     bool ValidaCampos();
     // True when no row of the grid holds the type in the type box.
     bool VerificaDadosGrade();
@@ -78,6 +83,7 @@ private:
     void SalvarVinculo();
     bool ExclusaoGrupoPersonalizado(int32_t grupo, int32_t cliente);
     void CadastroTipo();
+    void CadastroGrupo();
     void LimpaCampos();
     cCtrlGrupoPersonalizado& Controlador();
 

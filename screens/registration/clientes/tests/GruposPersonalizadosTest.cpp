@@ -114,11 +114,13 @@ TEST_F(GruposPersonalizadosTest, TheTypeLookupListsItsGroupsOrSaysNotFound) {
     Digita(*t, t->utxtIdentificador, "99");
     EXPECT_EQ(Caixas(), "Tipo de Grupo Personalizado não Encontrado ! (48)");
     EXPECT_EQ(t->utxtTipoGrupoPersonalizado.Text(), "");
+    // "Adicionar" asks the box first, as the save does: the code it still
+    // holds names no type.
     t->utxtGrupoPersonalizado.SetText("LESTE");
     caixas->Clear();
     caixas->ExpectMsgBox();
     ui::user::Click(t->ubtAdicionarGPersonalizado);
-    EXPECT_EQ(Caixas(), "Campo do Tipo Grupo Personalizado Invalido! (48)");
+    EXPECT_EQ(Caixas(), "Tipo de Grupo Personalizado não Encontrado ! (48)");
     EXPECT_EQ(t->ActiveControl(), &t->utxtIdentificador);
     EXPECT_EQ(grade.DataRowCount(), 0);
 
