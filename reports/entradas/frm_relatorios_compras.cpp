@@ -56,10 +56,10 @@ frm_relatorios_compras::frm_relatorios_compras() : cTelaFiltroRelatorio("frm_rel
     fraFiltros.SetCaption("Filtros");
     fraFiltros.Move(2040, 120, 7380, 4260);
     ColocaRotulados({
-        {&lblTipoData, "Tipo de Data", &ucbENTTipoData, 120, 240, 2200},
-        {&lblDataInicial, "Data Inicial", &udpENTDataInicial, 2440, 240, 1400},
-        {&lblDataFinal, "Data Final", &udpENTDataFinal, 3960, 240, 1400},
-        {&lblNota, "Nota", &utxtENTNota, 5480, 240, 1400},
+        {&lblTipoData, "Tipo de Data", &ucbENTTipoData, 120, 255, 2200},
+        {&lblDataInicial, "Data Inicial", &udpENTDataInicial, 2440, 255, 1400},
+        {&lblDataFinal, "Data Final", &udpENTDataFinal, 3960, 255, 1400},
+        {&lblNota, "Nota", &utxtENTNota, 5480, 255, 1400},
         {&lblFornecedor, "Fornecedor", &utxtENTCodigoFornecedor, 120, 900, 1000},
     });
     ubENTCadastroFornecedor.SetCaption("+");

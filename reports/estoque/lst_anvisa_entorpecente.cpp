@@ -24,9 +24,9 @@ lst_anvisa_entorpecente::lst_anvisa_entorpecente() : cTelaFiltroRelatorio("lst_a
     fraTipo.SetCaption("Tipo");
     fraTipo.Move(120, 720, 4440, 600);
     opt_entrada.SetCaption("Entrada");
-    opt_entrada.Move(240, 260, 1500, 255);
+    opt_entrada.Move(240, 285, 1500, 255);
     opt_saida.SetCaption("Saida");
-    opt_saida.Move(2280, 260, 1500, 255);
+    opt_saida.Move(2280, 285, 1500, 255);
     fraPeriodo.SetCaption("Periodo");
     fraPeriodo.Move(120, 1440, 4440, 960);
     lblInicio.SetCaption("Inicio");

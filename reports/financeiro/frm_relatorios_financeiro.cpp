@@ -346,16 +346,16 @@ frm_relatorios_financeiro::frm_relatorios_financeiro()
     fraOpcoes.SetCaption("Opções");
     fraOpcoes.Move(2040, 120, 9120, 1500);
     ColocaRotulados({
-        {&lblReferencia, "Referência", &ucbFIReferencia, 120, 240, 2100},
-        {&lblTipo, "Tipo", &ucbFITipo, 2340, 240, 1500},
-        {&lblCondicaoTitulo, "Condição do Título", &ucbFICondicaoTitulo, 3960, 240, 1700},
-        {&lblPeriodo, "Período", &ucbFIPeriodo, 5780, 240, 1500},
+        {&lblReferencia, "Referência", &ucbFIReferencia, 120, 255, 2100},
+        {&lblTipo, "Tipo", &ucbFITipo, 2340, 255, 1500},
+        {&lblCondicaoTitulo, "Condição do Título", &ucbFICondicaoTitulo, 3960, 255, 1700},
+        {&lblPeriodo, "Período", &ucbFIPeriodo, 5780, 255, 1500},
         {&lblDataInicial, "Data Inicial", &udpFIDataInicial, 120, 840, 1400},
         {&lblDataFinal, "Data Final", &udpFIDataFinal, 1640, 840, 1400},
-        {&lblPesquisarPor, "Pesquisar por", &ucbFIPesquisarPor, 120, 240, 2000},
-        {&lblCampo, "Campo", &ucbFICampo, 2240, 240, 2000},
-        {&lblCriterio, "Critério", &ucbFICriterio, 4360, 240, 1400},
-        {&lblCondicao, "Condição", &utxtFICondicao, 5880, 240, 3100},
+        {&lblPesquisarPor, "Pesquisar por", &ucbFIPesquisarPor, 120, 255, 2000},
+        {&lblCampo, "Campo", &ucbFICampo, 2240, 255, 2000},
+        {&lblCriterio, "Critério", &ucbFICriterio, 4360, 255, 1400},
+        {&lblCondicao, "Condição", &utxtFICondicao, 5880, 255, 3100},
     });
     fraPesquisa.SetCaption("Filtros de Pesquisa");
     fraPesquisa.Move(2040, 1740, 9120, 2460);

@@ -49,11 +49,11 @@ frm_relatorios_fluxo_caixa::frm_relatorios_fluxo_caixa() : cTelaFiltroRelatorio(
     fraFiltros.SetCaption("Filtros");
     fraFiltros.Move(2040, 120, 9120, 6240);
     ColocaRotulados({
-        {&lblDataInicial, "Data Inicial", &udpFCDataInicial, 120, 240, 1400},
-        {&lblDataFinal, "Data Final", &udpFCDataFinal, 1640, 240, 1400},
+        {&lblDataInicial, "Data Inicial", &udpFCDataInicial, 120, 255, 1400},
+        {&lblDataFinal, "Data Final", &udpFCDataFinal, 1640, 255, 1400},
         // The period kind stands where the omission date stands in the other mode.
-        {&lblDataOmissao, "Data de Omissão", &udpFCDataOmissao, 3160, 240, 1600},
-        {&lblTipoPeriodo, "Tipo de Periodo", &ucbFCTipoPeriodo, 3160, 240, 1600},
+        {&lblDataOmissao, "Data de Omissão", &udpFCDataOmissao, 3160, 255, 1600},
+        {&lblTipoPeriodo, "Tipo de Periodo", &ucbFCTipoPeriodo, 3160, 255, 1600},
         {&lblVariacao, "Variação %", &utxtFCVariacao, 120, 900, 1400},
         {&lblTipoSaldo, "Tipo de Saldo", &ucbFCTipoSaldo, 1640, 900, 1800},
         {&lblPrevisao, "Previsão(Qtd de Mês)", &utxtFCPrevisao, 3560, 900, 1950},

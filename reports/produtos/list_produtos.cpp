@@ -74,7 +74,7 @@ list_produtos::list_produtos() : cTelaFiltroRelatorio("list_produtos") {
                                   std::pair{&opt_Marca, "Marca"}, std::pair{&opt_grupoTributacao, "Tributação"}}) {
         opcao->SetCaption(legenda);
         opcao->SetTag(legenda);
-        opcao->Move(left, 260, 1700, 255);
+        opcao->Move(left, 285, 1700, 255);
         left += 1780;
     }
     opt_produto.SetValue(true);
@@ -89,7 +89,7 @@ list_produtos::list_produtos() : cTelaFiltroRelatorio("list_produtos") {
                            OpcaoCondicao{&opt_selecao, "Por Seleção", 2840, 1500}, OpcaoCondicao{&opt_omitir, "Omitir", 4400, 1100}}) {
         o.opcao->SetCaption(o.legenda);
         o.opcao->SetTag(o.legenda);
-        o.opcao->Move(o.left, 260, o.width, 255);
+        o.opcao->Move(o.left, 285, o.width, 255);
     }
     btnAddFiltro.SetCaption("Adicionar");
     btnAddFiltro.Move(5880, 285, 1200, 340);  // under the frame's caption

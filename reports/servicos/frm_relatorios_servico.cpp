@@ -38,9 +38,9 @@ frm_relatorios_servico::frm_relatorios_servico() : cTelaFiltroRelatorio("frm_rel
     fraFiltros.SetCaption("Filtros");
     fraFiltros.Move(2040, 120, 6120, 2280);
     ColocaRotulados({
-        {&lblTipo, "Tipo", &ucbSERTipoRelatorio, 120, 240, 1800},
-        {&lblDataInicial, "Data Inicial", &udpSERDataInicial, 2040, 240, 1400},
-        {&lblDataFinal, "Data Final", &udpSERDataFinal, 3560, 240, 1400},
+        {&lblTipo, "Tipo", &ucbSERTipoRelatorio, 120, 255, 1800},
+        {&lblDataInicial, "Data Inicial", &udpSERDataInicial, 2040, 255, 1400},
+        {&lblDataFinal, "Data Final", &udpSERDataFinal, 3560, 255, 1400},
         {&lblCliente, "Cliente", &utxtSERCodigoCliente, 120, 900, 1000},
     });
     utxtSERNomeCliente.Move(1180, 1140, 4800, 315);

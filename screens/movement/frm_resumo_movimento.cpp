@@ -104,10 +104,10 @@ frm_resumo_movimento::frm_resumo_movimento() {
 
     ugbRodape.Move(120, 7260, 14240, 720);
     ubSair.SetCaption("Sair");
-    ubSair.Move(12840, 60, 1320, 375);
+    ubSair.Move(12840, 75, 1320, 375);
     lblF1.SetCaption("F1");
     lblF1.SetAlignment(ui::Alignment::Center);
-    lblF1.Move(12840, 450, 1320, 225);
+    lblF1.Move(12840, 465, 1320, 225);
     ubSair.Click = [this] { Unload(); };
 }
 

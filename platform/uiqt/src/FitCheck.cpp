@@ -19,8 +19,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -317,12 +319,37 @@ struct Shown {
     QRect drawn;  // in the window's coordinates, as far as it shows
 };
 
+// The row of a frame's top line, in its own coordinates: where the style
+// draws it, which its rectangles do not tell (it reports the frame from the
+// top of the widget and draws the line lower, under the caption when there
+// is one). Found by drawing the frame alone, without its caption. -1 when
+// it draws no line.
+int TopLine(const QGroupBox& g) {
+    QStyleOptionGroupBox opt;
+    opt.initFrom(&g);
+    opt.text = g.title();
+    opt.lineWidth = 1;
+    opt.subControls = QStyle::SC_GroupBoxFrame;
+    QImage frame(g.size(), QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    {
+        QPainter painter(&frame);
+        g.style()->drawComplexControl(QStyle::CC_GroupBox, &opt, &painter, &g);
+    }
+    const int x = frame.width() / 2;
+    for (int y = 0; y < frame.height(); ++y)
+        if (qAlpha(frame.pixel(x, y)) > 0) return y;
+    return -1;
+}
+
 // The room a container gives its controls inside its border, in its own
 // coordinates, and the part of its border a control may not cover (a
-// frame's caption); null when it draws no border (the window).
+// frame's caption); null when it draws no border (the window). A control
+// stands below a frame's top line, never on it: `line` is that row.
 struct Border {
     QRect inside;
     QRect caption;
+    int line = -1;
 };
 std::optional<Border> BorderOf(const QWidget& container) {
     if (auto* g = qobject_cast<const QGroupBox*>(&container)) {
@@ -333,17 +360,14 @@ std::optional<Border> BorderOf(const QWidget& container) {
         QRect frame = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, g);
         QRect caption;
         if (!g->title().isEmpty()) {
-            // The style draws the frame's top line under the caption, a pixel
-            // under the top of the room it gives the contents: a control may
-            // touch it, not stand over it.
-            const QRect contents =
-                g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, g);
-            frame.setTop(std::max(frame.top(), contents.top()));
             caption = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
             caption.setWidth(std::min(caption.width(),
                                       QFontMetrics(g->font()).horizontalAdvance(WithoutAccessKey(g->title())) + 4));
         }
-        return Border{frame.adjusted(1, 1, -1, -1), caption};
+        const int line = TopLine(*g);
+        QRect inside = frame.adjusted(1, 1, -1, -1);
+        if (line >= 0) inside.setTop(std::max(inside.top(), line + 1));
+        return Border{inside, caption, line};
     }
     // A tab strip's pages stand in the frame under its tabs.
     if (const QTabBar* bar = container.findChild<const QTabBar*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -430,13 +454,23 @@ std::vector<LayoutFault> LayoutFaults(const ui::Form& form) {
                  DrawsBand(*s.control, *s.widget) && right < parent->width() - kSlack &&
                  right >= parent->width() - kWindowMargin - kSlack)
             faults.push_back({K::Short, s.control->Name(), holderName});
+        // A band of its own colour across the window that ends in the
+        // window's margin under the lowest control: a strip of the window
+        // shows under it (the screen marks it to fill the window down). A
+        // frame or panel of the window's colour keeps the margin.
+        else if (!s.control->SpansHeight() && !controlOf.count(holder) && s.widget->x() <= kSlack &&
+                 right >= parent->width() - kSlack && DrawsBand(*s.control, *s.widget) &&
+                 OwnBackground(*s.widget) && bottom < parent->height() - kSlack &&
+                 bottom >= parent->height() - kWindowMargin - kSlack)
+            faults.push_back({K::Short, s.control->Name(), holderName});
         if (!Inside(drawn, parent->rect())) {
             faults.push_back({K::Clipped, s.control->Name(), holderName});
             continue;
         }
         if (holder == parent && controlOf.count(holder))
             if (const auto border = BorderOf(*parent)) {
-                if (!Inside(drawn, border->inside) || Overlap(drawn, border->caption))
+                if (!Inside(drawn, border->inside) || Overlap(drawn, border->caption) ||
+                    (!drawn.isEmpty() && drawn.top() <= border->line))
                     faults.push_back({K::CrossesBorder, s.control->Name(), holderName});
             }
     }

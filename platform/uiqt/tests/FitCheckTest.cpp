@@ -4,8 +4,9 @@
 // So is a control the clerk cannot see whole: covered by another, across its
 // frame's border, clipped by its container or the window, a button blank;
 // and every tab page is pictured and checked, not only the one shown. A bar
-// across the window reaches its edge, and a grid's cell cut by its column
-// is named too.
+// across the window reaches its edge, the footer panel its bottom edge, a
+// control inside a frame stands below the frame's line, and a grid's cell
+// cut by its column is named too.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -282,7 +283,7 @@ TEST_F(FitCheckTest, NamesEachControlTheClerkCannotSeeWholeAndNoOther) {
     // caption and the low label its line: nothing left.
     form->txtPorCima.Move(1680, 120, 600, 315);
     form->txtTotal.SetTop(1920);
-    form->chkNaBorda.SetTop(240);
+    form->chkNaBorda.SetTop(285);
     form->cmdForaDaMoldura.SetLeft(3180);
     form->cmdVazio.SetCaption("Ir");
     form->txtForaDaJanela.SetLeft(120);
@@ -359,7 +360,7 @@ TEST_F(FitCheckTest, APictureWithACoveredControlFailsItsTest) {
     auto form = ui::New<DesalinhadoForm>();
     ShowAndWait(*form);
     form->txtTotal.SetTop(1920);
-    form->chkNaBorda.SetTop(240);
+    form->chkNaBorda.SetTop(285);
     form->cmdForaDaMoldura.SetLeft(3180);
     form->cmdVazio.SetCaption("Ir");
     form->txtForaDaJanela.SetLeft(120);
@@ -376,9 +377,11 @@ TEST_F(FitCheckTest, APictureWithACoveredControlFailsItsTest) {
                 ::testing::HasSubstr("controle coberto em tela_desalinhada.png, lblCoberta: por txtPorCima"));
 }
 
-// A window is 8 px wider than its widest control; a bar across the form's
-// width (a title bar, a button panel) spans the window all the same, and one
-// in a frame its frame. A control not marked as a bar keeps its width.
+// A window is 8 px wider and taller than its widest and lowest control; a
+// bar across the form's width (a title bar, a button panel) spans the window
+// all the same, and one in a frame its frame; the button panel at the
+// bottom, marked to fill the window down, reaches its bottom edge. A control
+// not marked as a bar keeps its width.
 class BarrasForm : public ui::Form {
 public:
     BarrasForm() : Form("tela_barras") {
@@ -393,6 +396,7 @@ public:
         lblTitulo.Move(0, 420, 4500, 255);
         txtLargo.Move(0, 840, 4500, 315);
         fraPainel.SetBackColor(ui::RGB(51, 102, 153));
+        fraPainel.SetSpansHeight(true);
         fraPainel.Move(0, 1320, 4500, 600);
         lblNoPainel.SetCaption("F1");
         lblNoPainel.Move(120, 120, 2000, 255);
@@ -414,6 +418,7 @@ TEST_F(FitCheckTest, ABarAcrossTheFormSpansTheWindow) {
                                      static_cast<const ui::Control*>(&form->fraPainel)})
         EXPECT_EQ(WidgetOf(*barra)->geometry().right() + 1, borda) << barra->Name();
     const QWidget* painel = WidgetOf(form->fraPainel);
+    EXPECT_EQ(painel->geometry().bottom() + 1, janela.height());
     EXPECT_EQ(WidgetOf(form->lblNoPainel)->geometry().right() + 1, painel->width());
     EXPECT_EQ(WidgetOf(form->txtLargo)->width(), 300);
     EXPECT_EQ(Faltas(*form), std::vector<std::string>{});
@@ -480,6 +485,94 @@ TEST_F(FitCheckTest, NamesABandOfTheFormsWidthThatEndsInTheWindowsMargin) {
     EXPECT_THAT(Faltas(*form), ::testing::UnorderedElementsAre("aquém fraSemMarca / janela", "aquém pnlSemMarca / janela",
                                                                "aquém lblColorida / janela"));
     EXPECT_EQ(WidgetOf(form->fraMarcada)->geometry().right() + 1, janela.width());
+}
+
+// The blue button panel across the foot of a window, as the registration
+// frames draw it: left in the window's margin under the lowest control, a
+// grey strip shows under it and the picture check names it; marked to fill
+// the window down it reaches the bottom edge. A grey frame there (a row of
+// buttons in the window's colour) keeps the margin, and a blue band above
+// the margin is no fault.
+class RodapeForm : public ui::Form {
+public:
+    explicit RodapeForm(bool azul) : Form("tela_rodape") {
+        SetCaption("Rodapé");
+        Move(0, 0, 4500, 2400);
+        for (ui::Frame* f : {&fraAcima, &fraPainel}) f->SetSpansWidth(true);
+        fraAcima.SetBackColor(ui::RGB(51, 102, 153));
+        fraAcima.Move(0, 0, 4500, 420);
+        txtNome.Move(120, 600, 3000, 315);
+        if (azul) fraPainel.SetBackColor(ui::RGB(51, 102, 153));
+        fraPainel.Move(0, 1320, 4500, 600);
+        cmdSalvar.SetCaption("Salvar");
+        cmdSalvar.Move(120, 120, 1200, 360);
+    }
+    ui::Frame fraAcima{this, "fraAcima"};
+    ui::TextBox txtNome{this, "txtNome"};
+    ui::Frame fraPainel{this, "fraPainel"};
+    ui::CommandButton cmdSalvar{this, "cmdSalvar", fraPainel};
+};
+
+TEST_F(FitCheckTest, NamesAFooterPanelThatEndsInTheWindowsBottomMargin) {
+    for (const bool azul : {true, false}) {
+        SCOPED_TRACE(azul ? "azul" : "cinza");
+        auto form = ui::New<RodapeForm>(azul);
+        QWidget& janela = ShowAndWait(*form);
+        ASSERT_EQ(WidgetOf(form->fraPainel)->geometry().bottom() + 1, janela.height() - 8);
+        EXPECT_EQ(Faltas(*form), azul ? std::vector<std::string>{"aquém fraPainel / janela"}
+                                      : std::vector<std::string>{});
+    }
+    auto form = ui::New<RodapeForm>(true);
+    form->fraPainel.SetSpansHeight(true);
+    QWidget& janela = ShowAndWait(*form);
+    EXPECT_EQ(WidgetOf(form->fraPainel)->geometry().bottom() + 1, janela.height());
+    EXPECT_EQ(Faltas(*form), std::vector<std::string>{});
+}
+
+// A frame draws its top line a few pixels under its top (under its caption
+// when it has one): a control inside stands below that line. One whose top
+// edge is on the line, or above it, is named, in a frame with a caption or
+// without; one a pixel below is not.
+class LinhaDaMolduraForm : public ui::Form {
+public:
+    LinhaDaMolduraForm() : Form("tela_linha_moldura") {
+        SetCaption("Linha da moldura");
+        fraBotoes.Move(120, 120, 4500, 720);
+        cmdNaLinha.SetCaption("Salvar");
+        cmdNaLinha.Move(120, 60, 1200, 375);
+        cmdAcima.SetCaption("Sair");
+        cmdAcima.Move(1440, 30, 1200, 375);
+        cmdAbaixo.SetCaption("Limpar");
+        cmdAbaixo.Move(2760, 75, 1200, 375);
+        fraFiltro.SetCaption("Filtros");
+        fraFiltro.Move(120, 1080, 4500, 900);
+        txtNaLinha.Move(120, 270, 1200, 315);
+        txtAbaixo.Move(1440, 285, 1200, 315);
+    }
+    ui::Frame fraBotoes{this, "fraBotoes"};
+    ui::CommandButton cmdNaLinha{this, "cmdNaLinha", fraBotoes};
+    ui::CommandButton cmdAcima{this, "cmdAcima", fraBotoes};
+    ui::CommandButton cmdAbaixo{this, "cmdAbaixo", fraBotoes};
+    ui::Frame fraFiltro{this, "fraFiltro"};
+    ui::TextBox txtNaLinha{this, "txtNaLinha", fraFiltro};
+    ui::TextBox txtAbaixo{this, "txtAbaixo", fraFiltro};
+};
+
+TEST_F(FitCheckTest, NamesAControlOnItsFramesLineCaptionedOrNot) {
+    auto form = ui::New<LinhaDaMolduraForm>();
+    ShowAndWait(*form);
+    EXPECT_EQ(Faltas(*form), (std::vector<std::string>{
+                                 "sobre a borda cmdAcima / fraBotoes",
+                                 "sobre a borda cmdNaLinha / fraBotoes",
+                                 "sobre a borda txtNaLinha / fraFiltro",
+                             }));
+
+    // Moved a pixel under the line, none is.
+    form->cmdNaLinha.SetTop(75);
+    form->cmdAcima.SetTop(75);
+    form->txtNaLinha.SetTop(285);
+    TestPlatform().ProcessEvents();
+    EXPECT_EQ(Faltas(*form), std::vector<std::string>{});
 }
 
 // A frame that fills the form, marked across and down, frames the whole

@@ -121,11 +121,11 @@ Movimento_comissao_manutencao::Movimento_comissao_manutencao() {
 
     ugbPainel.Move(120, 7080, 9840, 600);
     ubSalvar.SetCaption("Salvar");
-    ubSalvar.Move(6960, 60, 1320, 315);
+    ubSalvar.Move(6960, 75, 1320, 300);
     lblF1.SetCaption("F1");
     lblF1.Move(6960, 375, 1320, 195);
     ubtSair.SetCaption("Sair");
-    ubtSair.Move(8400, 60, 1320, 315);
+    ubtSair.Move(8400, 75, 1320, 300);
     lblF2.SetCaption("F2");
     lblF2.Move(8400, 375, 1320, 195);
     for (ui::Label* l : {&lblF1, &lblF2}) l->SetAlignment(ui::Alignment::Center);

@@ -156,7 +156,7 @@ frm_analise_compras::frm_analise_compras()
     fraSubParametros.SetCaption("Sub Paramêtros");
     fraSubParametros.Move(6600, 360, 7080, 2040);
     chk_apenas_ativo.SetCaption("Apenas Produtos Ativos");
-    chk_apenas_ativo.Move(240, 240, 2980, 255);
+    chk_apenas_ativo.Move(240, 270, 2980, 255);
     chk_apenas_ativo.SetValue(ui::vbChecked);
     chk_pd_estoque.SetCaption("Apenas Produtos c/ Estoque");
     chk_pd_estoque.Move(240, 600, 2980, 255);
@@ -174,7 +174,7 @@ frm_analise_compras::frm_analise_compras()
     chk_comgiro.SetCaption("Apenas Produtos c/ Giro");
     chk_comgiro.Move(240, 1635, 2980, 255);
     chk_Apenascompontopedido.SetCaption("Apenas Prod c/Ponto Pedido Alçançado");
-    chk_Apenascompontopedido.Move(3240, 240, 3800, 255);
+    chk_Apenascompontopedido.Move(3240, 270, 3800, 255);
     cmd_agrupador.SetToolTipText("Ativa/Desativa agrupador da grid.");
     cmd_agrupador.SetPicture("AGRUPADOR");
     cmd_agrupador.Move(13800, 1560, 615, 645);
@@ -276,15 +276,15 @@ frm_analise_compras::frm_analise_compras()
              Lado::Sobre, 225);
     fraCustos.SetCaption("Custos");
     fraCustos.Move(120, 360, 3300, 900);
-    spn_custo.Move(120, 480, 1400, 300);
-    spn_custo_medio.Move(1620, 480, 1400, 300);
+    spn_custo.Move(120, 495, 1400, 300);
+    spn_custo_medio.Move(1620, 495, 1400, 300);
     Legendas({{lblCustoNormal, "Normal", spn_custo}, {lblCustoMedio, "Médio", spn_custo_medio}}, Lado::Sobre, 225);
     fraValoresVenda.SetCaption("Valores de Venda");
     fraValoresVenda.Move(3540, 360, 7800, 900);
     esquerda = 120;
     for (ui::Panel* p :
          {&spn_marckup_varejo, &spn_marckup_atacado, &spn_preco_sugerido, &spn_precovarejo, &spn_precoatacado}) {
-        p->Move(esquerda, 480, 1400, 300);
+        p->Move(esquerda, 495, 1400, 300);
         esquerda += 1500;
     }
     Legendas({{lblMarckupVarejo, "Marckup Varejo", spn_marckup_varejo},

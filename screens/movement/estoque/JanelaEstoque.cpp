@@ -52,7 +52,7 @@ void RotuladoComDescricao(ui::Label& rotulo, std::string legenda, ui::Control& c
 void BotaoComTecla(ui::CommandButton& botao, std::string legenda, ui::Label& tecla, std::string nomeTecla,
                    int esquerda) {
     botao.SetCaption(std::move(legenda));
-    botao.Move(esquerda, 45, 1500, 360);
+    botao.Move(esquerda, 75, 1500, 330);
     tecla.SetCaption(std::move(nomeTecla));
     tecla.SetAlignment(ui::Alignment::Center);
     tecla.Move(esquerda, 405, 1500, 195);

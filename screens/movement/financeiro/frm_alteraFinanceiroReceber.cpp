@@ -168,8 +168,8 @@ frm_alteraFinanceiroReceber::frm_alteraFinanceiroReceber() : Form("frm_alteraFin
     opt_emissao.Move(240, 300, 1500, 255);
     opt_vencimento.Move(1800, 300, 1700, 255);
     lblPeriodo.Move(3600, 320, 700, 225);
-    msk_data_i.Move(4320, 270, 1300, 315);
-    msk_data_f.Move(5700, 270, 1300, 315);
+    msk_data_i.Move(4320, 285, 1300, 315);
+    msk_data_f.Move(5700, 285, 1300, 315);
     struct Linha {
         ui::CheckBox* marca;
         ui::TextBox* codigo;
@@ -192,11 +192,11 @@ frm_alteraFinanceiroReceber::frm_alteraFinanceiroReceber() : Form("frm_alteraFin
     chk_titulos_descontados.Move(7400, 1080, 2600, 255);
     chk_acerto.Move(7400, 1460, 2600, 255);
     fraAlteracao.Move(120, 3120, 11400, 900);
-    cbo_alterar.Move(240, 480, 2100, 315);
-    cbo_tipoAlteracao.Move(2440, 480, 2000, 315);
-    txt_valor.Move(4540, 480, 1500, 315);
-    usData.Move(4540, 480, 1500, 315);
-    txt_complemento.Move(6140, 480, 2700, 315);
+    cbo_alterar.Move(240, 495, 2100, 315);
+    cbo_tipoAlteracao.Move(2440, 495, 2000, 315);
+    txt_valor.Move(4540, 495, 1500, 315);
+    usData.Move(4540, 495, 1500, 315);
+    txt_complemento.Move(6140, 495, 2700, 315);
     // "Valor" heads the value box and the date box that takes its place.
     pecas_tela::Legendas({{lblAlterar, "Alterar", cbo_alterar},
                           {lblTipoAlteracao, "Tipo alteração", cbo_tipoAlteracao},

@@ -30,9 +30,9 @@ frm_vincula_lacre::frm_vincula_lacre() : Form("frm_vincula_lacre", "Fenrow") {
     fra_opcoes.SetCaption("Vincular / Desvincular");
     fra_opcoes.Move(120, 720, 6000, 615);
     opt_vincular.SetCaption("Vincular");
-    opt_vincular.Move(240, 240, 1600, 255);
+    opt_vincular.Move(240, 285, 1600, 255);
     opt_desvincular.SetCaption("Desvincular");
-    opt_desvincular.Move(2040, 240, 1600, 255);
+    opt_desvincular.Move(2040, 285, 1600, 255);
     txt_codigoFuncionario.Move(120, 1695, 1200, 315);
     txt_nomeFuncionario.Move(1440, 1695, 4680, 315);
     pecas_tela::Legendas(

@@ -51,10 +51,10 @@ cTelaConsultaFiltro::cTelaConsultaFiltro(std::string nome, std::string legenda, 
     fraBotoes.Move(0, 5820, 9840, 780);
     fraBotoes.SetSpansWidth(true);
     ubSair.SetCaption("Sair");
-    ubSair.Move(8505, 60, 1215, 375);
+    ubSair.Move(8505, 75, 1215, 375);
     lblSetimoBotao.SetCaption("F7");
     lblSetimoBotao.SetAlignment(ui::Alignment::Center);
-    lblSetimoBotao.Move(8505, 450, 1215, 225);
+    lblSetimoBotao.Move(8505, 465, 1215, 225);
     Move(0, 0, 9960, 6720);
 
     ubPesquisar.Click = [this] { Pesquisar(); };

@@ -219,9 +219,9 @@ void cadastro_empresa::Desenha() {
 
     fraContato.SetCaption("Contato");
     fraContato.Move(120, 2520, 7000, 1860);
-    Coloca(lbl_contato, "Nome", txtcontato, 120, 240, 3300);
-    Coloca(lbl_telefone, "Telefone", msktelefone, 3500, 240, 1640);
-    Coloca(lbl_fax, "Fax", mskfax, 5220, 240, 1640);
+    Coloca(lbl_contato, "Nome", txtcontato, 120, 255, 3300);
+    Coloca(lbl_telefone, "Telefone", msktelefone, 3500, 255, 1640);
+    Coloca(lbl_fax, "Fax", mskfax, 5220, 255, 1640);
     Coloca(lbl_email, "E-mail", txt_email, 120, 840, 3300);
     Coloca(lbl_site, "Site", txt_site, 3500, 840, 3360);
     for (ui::MaskEdBox* m : {&msktelefone, &mskfax}) {
@@ -244,20 +244,20 @@ void cadastro_empresa::Desenha() {
     chk_Nfe.Move(120, 60, 1200, 255);
     ugbInformacoesNFe.SetCaption("Informações sobre NF-e");
     ugbInformacoesNFe.Move(120, 360, 10800, 1320);
-    Coloca(lbl_modelo, "Modelo", txt_modelo, 120, 240, 900);
-    Coloca(lbl_serie, "Série", txt_serie, 1100, 240, 900);
-    Coloca(lbl_contingencia, "Modo Trabalho", CmbContigencia, 2080, 240, 2000);
-    Coloca(lbl_serie_scan, "Série SCAN", txtSerieScan, 4160, 240, 1200);
-    Coloca(lbl_numero_scan, "Nº NFe SCAN", txtNumeroNFeSCAN, 5440, 240, 1400);
-    Coloca(lbl_iest, "IE Substituição Tributária", txtIEST, 6920, 240, 3760);
+    Coloca(lbl_modelo, "Modelo", txt_modelo, 120, 255, 900);
+    Coloca(lbl_serie, "Série", txt_serie, 1100, 255, 900);
+    Coloca(lbl_contingencia, "Modo Trabalho", CmbContigencia, 2080, 255, 2000);
+    Coloca(lbl_serie_scan, "Série SCAN", txtSerieScan, 4160, 255, 1200);
+    Coloca(lbl_numero_scan, "Nº NFe SCAN", txtNumeroNFeSCAN, 5440, 255, 1400);
+    Coloca(lbl_iest, "IE Substituição Tributária", txtIEST, 6920, 255, 3760);
     chk_NFSEletronica.SetCaption("NFSe");
     chk_NFSEletronica.Move(120, 1800, 1200, 255);
     ugbInformacoesNFSe.SetCaption("Informações sobre NFS-e");
     ugbInformacoesNFSe.Move(120, 2100, 10800, 1920);
     // The three lists as wide as their longest items.
-    Coloca(lbl_regime_especial, "Regime Especial de Tributação", cbo_RegimeEspecialTributacao, 120, 240, 4500);
-    Coloca(lbl_optante_sn, "Optante Simples Nacional", ucbOptanteSN, 4700, 240, 3060);
-    Coloca(lbl_inc_cult, "Incentivar Cultural", ucbIncCult, 7840, 240, 2840);
+    Coloca(lbl_regime_especial, "Regime Especial de Tributação", cbo_RegimeEspecialTributacao, 120, 255, 4500);
+    Coloca(lbl_optante_sn, "Optante Simples Nacional", ucbOptanteSN, 4700, 255, 3060);
+    Coloca(lbl_inc_cult, "Incentivar Cultural", ucbIncCult, 7840, 255, 2840);
     Coloca(lbl_cmc, "Cadastro Mobiliário do Contribuinte", utxtCmc, 120, 840, 4600);
     Coloca(lbl_codigo_tributario, "Código de Tributação do Município", utxtCodigoTributarioMunicipio, 4800, 840,
            3000);
@@ -267,13 +267,13 @@ void cadastro_empresa::Desenha() {
     frm_TARE.SetCaption("TARE");
     frm_TARE.Move(120, 700, 10800, 1300);
     chk_optante_tare.SetCaption("Empresa optante pelo Tare");
-    chk_optante_tare.Move(120, 240, 3000, 255);
+    chk_optante_tare.Move(120, 270, 3000, 255);
     Coloca(lbl_observacao_tare, "Observação na Venda:", txt_observacao_tare, 120, 540, 5200);
     Coloca(lbl_obs_cliente_tare, "Obs. Quando Cliente for TARE:", txt_obs_cliente_tare, 5440, 540, 5200);
     Frame3.SetCaption("Dados Adicionais");
     Frame3.Move(120, 2100, 5300, 2500);
-    Coloca(lbl_cnae, "Código CNAE", txtCnae, 120, 240, 1500);
-    Coloca(lbl_dolar, "Dolar do Dia", txt_dolar, 1700, 240, 1400);
+    Coloca(lbl_cnae, "Código CNAE", txtCnae, 120, 255, 1500);
+    Coloca(lbl_dolar, "Dolar do Dia", txt_dolar, 1700, 255, 1400);
     Coloca(lbl_numero_ip, "Conexão de Pesquisa", txt_numero_ip, 120, 840, 3000);
     Coloca(lbl_porta, "Porta", txt_porta, 3200, 840, 900);
     chk_enviacadastro.SetCaption("Envia Dados de Cadastro");
@@ -285,15 +285,15 @@ void cadastro_empresa::Desenha() {
     chk_central.Move(120, 300, 1900, 255);
     lbl_sequencia.SetCaption("Nº Incremental dos IDs");
     lbl_sequencia.Move(2100, 300, 1900, 225);
-    txt_sequencia.Move(4040, 260, 900, 315);
+    txt_sequencia.Move(4040, 285, 900, 315);
     frm_dadossped.SetCaption("Dados do SPED");
     frm_dadossped.Move(5540, 2100, 5380, 1440);
-    Coloca(lbl_incidencia, "Código Indicador Incidência Tributária", cbo_incidenciatributaria, 120, 240, 5140);
+    Coloca(lbl_incidencia, "Código Indicador Incidência Tributária", cbo_incidenciatributaria, 120, 255, 5140);
     Coloca(lbl_apropriacao, "Código Indicador Mét.Apropriação de Crédito", cbo_indicadorapropriacaocredito, 120,
            760, 5140);
     Frame1.SetCaption("Dados da Tributação");
     Frame1.Move(5540, 3640, 5380, 1900);
-    Coloca(lbl_regime, "Código Regime Tributário - CRT", cbcRegimeTributario, 120, 240, 5140);
+    Coloca(lbl_regime, "Código Regime Tributário - CRT", cbcRegimeTributario, 120, 255, 5140);
     Coloca(lbl_perc_simples, "% ICMS S.Simples", txt_perc_simples, 120, 840, 1800);
     Coloca(lbl_perc_iss_simples, "% ISS S.Simples", txt_perc_iss_simples, 2040, 840, 1800);
 

@@ -28,6 +28,9 @@ void Aplica(ui::Form& form, ui::Frame& cabecalho, ui::Label& titulo, ui::Frame& 
     titulo.Move(120, 90, largura - 240, 255);
     principal.SetBackColor(ui::vbWhite);
     principal.Move(0, kCabecalho, largura, altura);
+    // The panel fills the window down too: no strip of the window's margin
+    // under it.
+    painel.SetSpansHeight(true);
     painel.SetBackColor(kAzul);
     painel.Move(0, kCabecalho + altura, largura, kPainel);
 }

@@ -28,7 +28,8 @@ namespace painel_rodape {
 
 // Lays the three parts over the form's width (each spans the window's
 // inside, ui::Control::SpansWidth): the header bar on top, the main group of
-// altura twips under it, the panel at the bottom.
+// altura twips under it, the panel at the bottom, down to the window's
+// bottom edge (ui::Control::SpansHeight).
 void Aplica(ui::Form& form, ui::Frame& cabecalho, ui::Label& titulo, ui::Frame& principal, ui::Frame& painel,
             int largura, int altura);
 

@@ -40,11 +40,11 @@ cTelaCadastroTeclas::cTelaCadastroTeclas(std::string nome, std::string legenda, 
     for (size_t i = 0; i < botoes_.size(); ++i) {
         const Botao b = static_cast<Botao>(i);
         botoes_[i]->SetCaption(kLegendas[i]);
-        botoes_[i]->Move(60 + static_cast<int>(i) * (kLarguraBotao + 30), 60, kLarguraBotao, 375);
+        botoes_[i]->Move(60 + static_cast<int>(i) * (kLarguraBotao + 30), 75, kLarguraBotao, 375);
         botoes_[i]->Click = [this, b] { Aciona(b); };
         rotulos_[i]->SetCaption("F" + std::to_string(i + 1));
         rotulos_[i]->SetAlignment(ui::Alignment::Center);
-        rotulos_[i]->Move(60 + static_cast<int>(i) * (kLarguraBotao + 30), 450, kLarguraBotao, 225);
+        rotulos_[i]->Move(60 + static_cast<int>(i) * (kLarguraBotao + 30), 465, kLarguraBotao, 225);
         teclas_.Bind(ui::vbKeyF1 + static_cast<int>(i), *botoes_[i], [this, b] { Aciona(b, true); });
     }
 }

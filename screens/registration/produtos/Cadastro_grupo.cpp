@@ -124,13 +124,13 @@ Cadastro_grupo::Cadastro_grupo() : Form("Cadastro_grupo", "Fenrow") {
     grid2.SetToolTipText("Efetue duplo clique para editar item");
     fraBotoes.Move(120, 7380, 7140, 720);
     ubCancelar.SetCaption("Cancelar");
-    ubCancelar.Move(4440, 60, 1200, 375);
+    ubCancelar.Move(4440, 75, 1200, 375);
     lblF5.SetCaption("F5");
-    lblF5.Move(4440, 450, 1200, 255);
+    lblF5.Move(4440, 465, 1200, 225);
     ubSair.SetCaption("Sair");
-    ubSair.Move(5760, 60, 1200, 375);
+    ubSair.Move(5760, 75, 1200, 375);
     lblF8.SetCaption("F8");
-    lblF8.Move(5760, 450, 1200, 255);
+    lblF8.Move(5760, 465, 1200, 225);
     for (ui::Label* l : {&lblF5, &lblF8}) l->SetAlignment(ui::Alignment::Center);
 
     usbAddGrupo.Click = [this] { AddGrupo(); };
