@@ -3,6 +3,8 @@
 #include <mappers/frame/Campos.h>
 #include <mappers/frame/ColunasSql.h>
 
+#include <core/TravaCadastro.h>
+
 #include <domain/pessoas/cDPCliente.h>
 #include <domain/pessoas/cDPFuncionario.h>
 #include <domain/produtos/cDPAutorizacaoLacre.h>
@@ -85,10 +87,43 @@ bool cMapLacre::Inserir(std::shared_ptr<cDPAutorizacaoLacre>& DPAutorizacaoLacre
     });
 }
 
+// The seals of an authorization in use (on a service order, then with an
+// employee): the refusal the delete tells, or none.
+const char* cMapLacre::UsoDosLacres(int32_t autorizacao) {
+    struct Uso {
+        const char* tabela;
+        const char* recusa;
+    };
+    // "exitem" is the message as the users know it.
+    static constexpr Uso kUsos[] = {
+        {"tb_lacre_servico", "Não é possível excluir esta autorização pois exitem lacres utilizados!"},
+        {"tb_lacre_funcionario", "Não é possível excluir esta autorização pois exitem lacres vinculados!"},
+    };
+    for (const Uso& u : kUsos) {
+        auto rs = Consulta("SELECT 1 FROM tb_lacre LC WHERE " + Igual("LC.fk_autorizacaolacre", autorizacao)->Sql() +
+                               " AND EXISTS (SELECT 1 FROM " + u.tabela + " U WHERE U.fk_lacre = LC.pk_lacre)",
+                           1);
+        if (!rs) rt::Raise(rt::errnum::InvalidProcedureCall, "Não foi possível verificar o uso dos lacres.");
+        const bool usado = !rs->Eof();
+        rs->Close();
+        if (usado) return u.recusa;
+    }
+    return nullptr;
+}
+
+// The authorization and its seals are taken before their use is asked for,
+// so a seal given to an employee or an order by another workstation in
+// between is seen (those saves read the seal FOR SHARE); the refusal is told
+// once the rows are let go.
 bool cMapLacre::Excluir(std::shared_ptr<cDPAutorizacaoLacre>& DPAutorizacaoLacre, int32_t& lngEmpresa) {
-    return Protege("cIMapLacre_Excluir", false, [&] {
+    const char* recusa = nullptr;
+    const bool excluiu = Protege("cIMapLacre_Excluir", false, [&] {
         const int32_t chave = DPAutorizacaoLacre->Identificador;
         TransacaoPersistencia transacao(Gerente());
+        trava_cadastro::ParaExcluir(Gerente(), "tb_autorizacao_lacre", Igual("pk_autorizacao", chave)->Sql());
+        trava_cadastro::ParaExcluir(Gerente(), "tb_lacre", Igual("fk_autorizacaolacre", chave)->Sql());
+        recusa = UsoDosLacres(chave);
+        if (recusa) return false;
         if (!Gerente().DeleteSintetico("tb_lacre", Igual("fk_autorizacaolacre", chave)->Sql(), lngEmpresa, false, false))
             return false;
         if (!Gerente().DeleteSintetico("tb_autorizacao_lacre", Igual("pk_autorizacao", chave)->Sql(), lngEmpresa, false,
@@ -97,6 +132,8 @@ bool cMapLacre::Excluir(std::shared_ptr<cDPAutorizacaoLacre>& DPAutorizacaoLacre
         transacao.Confirma();
         return true;
     });
+    if (recusa) Erros().Alerta(recusa, 16);
+    return excluiu;
 }
 
 std::shared_ptr<rt::Collection> cMapLacre::obtemDadosDtoLacre(std::shared_ptr<dtoTelasConsulta>& dtoTelaConsulta) {
@@ -150,6 +187,7 @@ bool cMapLacre::ParaCada(std::string_view procedimento, const std::shared_ptr<rt
 bool cMapLacre::VincularLacreFuncionario(std::shared_ptr<rt::Collection>& colecaoLacres, int32_t& lngEmpresa) {
     const int32_t empresa = lngEmpresa;
     return ParaCada("cIMapLacre_VincularLacreFuncionario", colecaoLacres, [&](const dtoLacre& d) {
+        if (!SeloExiste(d)) return false;
         ColunasSql c;
         c.Numero("fk_lacre", d.IdentificadorLacre).Numero("fk_funcionario", d.DPFuncionario()->Codigo);
         return Gerente().InserirRecordset("tb_lacre_funcionario", c.Colunas(), c.Valores(), empresa, false);
@@ -165,7 +203,15 @@ bool cMapLacre::DesvincularLacreFuncionario(std::shared_ptr<rt::Collection>& col
     });
 }
 
+// The seal a link stores, read FOR SHARE in the save's transaction: a seal
+// whose authorization was deleted meanwhile fails the save, and a delete that
+// comes later waits for it and then sees the link.
+bool cMapLacre::SeloExiste(const dtoLacre& d) {
+    return trava_cadastro::ParaGravar(Gerente(), "tb_lacre", Igual("pk_lacre", d.IdentificadorLacre)->Sql());
+}
+
 bool cMapLacre::InsereServico(const dtoLacre& d, int32_t lngEmpresa) {
+    if (!SeloExiste(d)) return false;
     ColunasSql c;
     c.Numero("fk_lacre", d.IdentificadorLacre)
         .Numero("fk_servico", d.NumeroOS)

@@ -47,6 +47,8 @@ public:
 
 private:
     bool InsereServico(const dtoLacre& d, int32_t lngEmpresa);
+    bool SeloExiste(const dtoLacre& d);
+    const char* UsoDosLacres(int32_t autorizacao);
     bool ParaCada(std::string_view procedimento, const std::shared_ptr<rt::Collection>& colecao,
                   const std::function<bool(const dtoLacre&)>& grava);
 };

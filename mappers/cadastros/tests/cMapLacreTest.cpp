@@ -205,6 +205,19 @@ TEST_F(LacreTest, ExclusaoJunta) {
     EXPECT_FALSE(mapa.Excluir(a, empresa));
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_lacre"), "3");
     SemFalha();
+    // A seal on an order, then with an employee, keeps the authorization
+    // whole; the delete tells which.
+    Db().Exec("INSERT INTO tb_lacre_servico (fk_lacre, fk_servico, fk_empresa) VALUES (2, 900, 3); "
+              "INSERT INTO tb_lacre_funcionario VALUES (3, 41)");
+    caixas->ExpectMsgBox();
+    EXPECT_FALSE(mapa.Excluir(a, empresa));
+    EXPECT_EQ(caixas->LastBox().prompt, "Não é possível excluir esta autorização pois exitem lacres utilizados!");
+    Db().Exec("DELETE FROM tb_lacre_servico");
+    caixas->ExpectMsgBox();
+    EXPECT_FALSE(mapa.Excluir(a, empresa));
+    EXPECT_EQ(caixas->LastBox().prompt, "Não é possível excluir esta autorização pois exitem lacres vinculados!");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM tb_lacre"), "3");
+    Db().Exec("DELETE FROM tb_lacre_funcionario");
     EXPECT_TRUE(mapa.Excluir(a, empresa));
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_lacre"), "0");
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_autorizacao_lacre"), "0");
