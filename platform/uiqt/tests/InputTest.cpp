@@ -321,6 +321,16 @@ TEST_F(InputTest, AClickTypesWhereItLandsATabReplacesTheText) {
     auto* razao = qobject_cast<QLineEdit*>(WidgetOf(form->txtRazao));
     ASSERT_NE(razao, nullptr);
     ASSERT_NE(form->ActiveControl(), &form->txtRazao);
+    auto type = [&](const char* text) {
+        TypeText(razao, QString::fromLatin1(text));
+        TestPlatform().ProcessEvents();
+        EXPECT_EQ(razao->text(), QString::fromStdString(form->txtRazao.Text()));
+        return form->txtRazao.Text();
+    };
+    auto tab = [&](QWidget* from, Qt::KeyboardModifiers shift = Qt::NoModifier) {
+        QTest::keyClick(from, Qt::Key_Tab, shift);
+        TestPlatform().ProcessEvents();
+    };
     // Where the caret stands between "0," and "00" (asked of the widget
     // alone; the model's caret is not moved by this).
     razao->setCursorPosition(2);
@@ -329,33 +339,23 @@ TEST_F(InputTest, AClickTypesWhereItLandsATabReplacesTheText) {
     QTest::mouseClick(razao, Qt::LeftButton, {}, between);
     TestPlatform().ProcessEvents();
     ASSERT_EQ(form->ActiveControl(), &form->txtRazao);
-    TypeText(razao, QStringLiteral("5"));
-    TestPlatform().ProcessEvents();
-    EXPECT_EQ(form->txtRazao.Text(), "0,500");
-    EXPECT_EQ(razao->text(), QStringLiteral("0,500"));
+    EXPECT_EQ(type("5"), "0,500");
 
     form->txtRazao.SetText("0,00");
-    QTest::keyClick(razao, Qt::Key_Tab);
-    TestPlatform().ProcessEvents();
+    tab(razao);
     ASSERT_EQ(form->ActiveControl(), &form->cboTipo);
-    QTest::keyClick(WidgetOf(form->cboTipo), Qt::Key_Tab, Qt::ShiftModifier);
-    TestPlatform().ProcessEvents();
+    tab(WidgetOf(form->cboTipo), Qt::ShiftModifier);
     ASSERT_EQ(form->ActiveControl(), &form->txtRazao);
     EXPECT_EQ(razao->selectedText(), QStringLiteral("0,00"));
     // Left, the box shows no selection (the platform's edit hid it), also
     // when code changes the box afterwards.
-    QTest::keyClick(razao, Qt::Key_Tab);
-    TestPlatform().ProcessEvents();
+    tab(razao);
     form->txtRazao.SetBackColor(ui::vbYellow);
     TestPlatform().ProcessEvents();
     EXPECT_FALSE(razao->hasSelectedText());
-    QTest::keyClick(WidgetOf(form->cboTipo), Qt::Key_Tab, Qt::ShiftModifier);
-    TestPlatform().ProcessEvents();
+    tab(WidgetOf(form->cboTipo), Qt::ShiftModifier);
     EXPECT_EQ(razao->selectedText(), QStringLiteral("0,00"));
-    TypeText(razao, QStringLiteral("5"));
-    TestPlatform().ProcessEvents();
-    EXPECT_EQ(form->txtRazao.Text(), "5");
-    EXPECT_EQ(razao->text(), QStringLiteral("5"));
+    EXPECT_EQ(type("5"), "5");
 
     // A box whose GotFocus selects its text keeps that selection under the
     // click, as in the headless driver.
@@ -365,9 +365,7 @@ TEST_F(InputTest, AClickTypesWhereItLandsATabReplacesTheText) {
     QTest::mouseClick(razao, Qt::LeftButton, {}, between);
     TestPlatform().ProcessEvents();
     ASSERT_EQ(form->ActiveControl(), &form->txtRazao);
-    TypeText(razao, QStringLiteral("7"));
-    TestPlatform().ProcessEvents();
-    EXPECT_EQ(form->txtRazao.Text(), "7");
+    EXPECT_EQ(type("7"), "7");
 }
 
 TEST_F(InputTest, ClosingTheWindowAsksTheForm) {
