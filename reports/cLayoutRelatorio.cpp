@@ -18,6 +18,7 @@
 #include <rt/Strings.h>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <vector>
 
@@ -208,11 +209,10 @@ void cLayoutRelatorio::AcomodaFiltros() {
                                          [](const auto& c) { return rt::LCase(c->Name) == "lbl_filtro"; });
         if (filtro == controles.end()) continue;
         const int topo = (*filtro)->Top;
-        const int alturaLinha = (*filtro)->Height - filtrosAcrescidos_;
-        // As many lines as the tallest of the boxes prints, each wrapped in
-        // its own width; a box that never prints (hidden, or below its band)
-        // takes no room.
-        int linhas = 1;
+        // Room for as many lines as the tallest of the boxes prints, each
+        // wrapped in its own width and a line of its font under the other;
+        // a box that never prints (hidden, or below its band) takes none.
+        int acrescimo = 0;
         for (const auto& c : controles) {
             const auto* caixa = dynamic_cast<const rpt::TextBox*>(c.get());
             if (!caixa || caixa->Top != topo || !caixa->Visible || caixa->Top >= secao->Height - filtrosAcrescidos_ ||
@@ -221,9 +221,11 @@ void cLayoutRelatorio::AcomodaFiltros() {
             const rpt::Field* f = Fields.Find(caixa->DataField);
             if (!f || f->Value.IsNull() || f->Value.IsEmpty()) continue;
             const std::string texto = rt::CStr(f->Value);
-            linhas = std::max(linhas, rpt::PrintedLines(*caixa, texto));
+            const int linhas = rpt::PrintedLines(*caixa, texto);
+            if (linhas > 1)
+                acrescimo = std::max(acrescimo, static_cast<int>(std::ceil((linhas - 1) * rpt::LinePitch(caixa->Font))));
         }
-        const int delta = (linhas - 1) * alturaLinha - filtrosAcrescidos_;
+        const int delta = acrescimo - filtrosAcrescidos_;
         if (delta == 0) return;
         for (const auto& c : controles) {
             const bool caixa = std::any_of(std::begin(caixas), std::end(caixas),

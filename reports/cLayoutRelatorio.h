@@ -227,9 +227,10 @@ protected:
 
 private:
     // The listing header's filter boxes as tall as the most lines one of
-    // them prints (wrapped in its width as the painter wraps it; a hidden
-    // box, or one below its band, prints none), what lies under them in
-    // their band moved down with the band's height.
+    // them prints (wrapped in its width as the painter wraps it, a line
+    // under the other at its font's pitch; a hidden box, or one below its
+    // band, prints none), what lies under them in their band moved down
+    // with the band's height.
     void AcomodaFiltros();
     // The preview's title: the report's title line, unless the layout
     // gave the preview a caption or a document name of its own.

@@ -74,8 +74,10 @@ ar_ListPessoaSintetico::ar_ListPessoaSintetico()
     // The notes block.
     Moldura(d, "frm_observacoes", 0, kTopoObservacoes, kLarguraPessoa, 440);
     Rotulo(d, "frm_observacoes_lblObs", "Obs.Restrição:", 60, kTopoObservacoes + kDentro, 1300);
+    // Two lines of notes, a line of the face under the other, inside the
+    // frame.
     auto& obs = Caixa(d, "frm_observacoes_txtObservacoes", 1400, kTopoObservacoes + kDentro, 9200, {}, rpt::Alignment::Left,
-                      360);
+                      375);
     obs.DataField = "Observacoes";
     obs.MultiLine = true;
     auto& sub = d.Add<rpt::SubReport>("subEnderecoCobranca");

@@ -106,14 +106,34 @@ private:
     qreal width_ = 1;
 };
 
-// Where a text in a box is clipped: at the box's sides only. The lines it
-// prints are those that start in the box, each drawn whole, a capital's
-// accent above the box's top and a descender below its last line as well
-// (a line's glyphs reach less than a line beyond it): below the last line
-// starting in the box nothing else prints.
+// Whether a text prints wrapped: a multi-line box taller than a line and a
+// half of its face; a lower one prints its first line.
+bool Wrapped(const rpt::Item& it, const Face& face) { return it.MultiLine && it.Height > face.pitch * 1.5; }
+
+// The lines a wrapped text prints: as many as its box holds a pitch apart,
+// a pixel's slack for the rounding of the heights. The page check gives the
+// box the same room.
+int Room(const rpt::Item& it, const Face& face) {
+    return std::max(1, static_cast<int>((it.Height + TwipsPerPixel) / face.pitch));
+}
+
+// Where a text in a box is clipped: at the box's sides only. Each line it
+// prints is drawn whole, a capital's accent above the box's top and a
+// descender below its last line as well (a line's glyphs reach less than a
+// line beyond it): below its last line nothing else prints.
 QRectF Column(const rpt::Item& it, const Face& face) {
-    const int lines = std::max(1, static_cast<int>(std::ceil(it.Height / face.lineHeight)));
-    return QRectF(it.Left, it.Top - face.lineHeight, it.Width, (lines + 2) * face.lineHeight);
+    const int lines = Wrapped(it, face) ? Room(it, face) : 1;
+    return QRectF(it.Left, it.Top - face.pitch, it.Width, (lines + 2) * face.pitch);
+}
+
+// The line height a face's hhea table gives (ascender, descender and line
+// gap, in its units per em), at the face's size; 0 without the table.
+qreal HheaLineHeight(const QRawFont& raw) {
+    const QByteArray hhea = raw.fontTable("hhea");
+    if (hhea.size() < 10 || raw.unitsPerEm() <= 0) return 0;
+    const auto at = [&](int i) { return static_cast<qint16>((static_cast<uchar>(hhea[i]) << 8) | static_cast<uchar>(hhea[i + 1])); };
+    const int units = at(4) - at(6) + at(8);  // the descender is negative
+    return units > 0 ? units * raw.pixelSize() / raw.unitsPerEm() : 0;
 }
 
 // Where a text printed on one line ends: at its first line break.
@@ -204,6 +224,8 @@ Face& PageLayout::Made(const rpt::Font& f) {
     face.raw.setPixelSize(f.Size * TwipsPerPoint);
     face.ascent = face.raw.ascent();
     face.lineHeight = face.raw.ascent() + face.raw.descent() + face.raw.leading();
+    face.pitch = HheaLineHeight(face.raw);
+    if (face.pitch <= 0) face.pitch = face.lineHeight;
     face.bold = f.Bold;
     face.italic = f.Italic;
     return faces_.emplace(std::move(key), std::move(face)).first->second;
@@ -243,7 +265,7 @@ void PageLayout::Text(Surface& s, const rpt::Item& it) {
     color_ = it.Font.Color;
     Face& face = FaceOf(it.Font);
     const QString text = QString::fromUtf8(it.Text.data(), static_cast<int>(it.Text.size()));
-    if (!it.MultiLine || it.Height <= face.lineHeight * 1.5) {
+    if (!Wrapped(it, face)) {
         const int end = FirstLineEnd(text);
         qreal w = face.Width(text, 0, end);
         bool clip = w > it.Width || face.lineHeight > it.Height;
@@ -260,11 +282,12 @@ void PageLayout::Text(Surface& s, const rpt::Item& it) {
     }
     Flush(s);
     s.Clip(Column(it, face));
-    qreal y = it.Top + face.ascent;
+    const int room = Room(it, face);
+    int lines = 0;
     Wrap(face, text, it.Width, [&](int from, int to, qreal w) {
-        if (y - face.ascent >= it.Top + it.Height) return false;
+        if (lines == room) return false;
+        const qreal y = it.Top + face.ascent + lines++ * face.pitch;
         Line(s, face, text, from, to, Aligned(it.Alignment, it.Left, it.Width, w), y, it.Font.Underline, w);
-        y += face.lineHeight;
         return true;
     });
     Flush(s);
@@ -303,6 +326,10 @@ namespace {
 // How near the sheet's edge a text may print: a printer's unprintable rim
 // clips whatever lies closer.
 constexpr qreal Margem = 360;
+
+// How near a wrapped line's glyphs may come to those of the line over it,
+// where they share a column: a pixel of the pictures.
+constexpr qreal VaoEntreLinhas = TwipsPerPixel;
 
 bool Separador(QChar c) {
     return c == QLatin1Char(',') || c == QLatin1Char('-') || c == QLatin1Char(';') || c == QLatin1Char('/') ||
@@ -455,20 +482,23 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
     for (const rpt::Item& it : page.Items) {
         if (it.Kind != rpt::ItemKind::Text || it.Text.empty() || it.PageCount) continue;
         Face& face = FaceOf(it.Font);
-        if (it.MultiLine && it.Height > face.lineHeight * 1.5) {
+        if (Wrapped(it, face)) {
             // A wrapped text is cut when it needs more lines than its box
             // holds (a word longer than the box, cut where it stops fitting).
             const QString all = QString::fromUtf8(it.Text.data(), static_cast<int>(it.Text.size()));
+            const int room = Room(it, face);
             int lines = 0;
             bool wordCut = false;
             QRectF impresso;
             // Its lines stand beside the texts of theirs like any other.
             std::vector<Impresso> linhas;
+            // The glyphs of each line printed, to stand clear of the next.
+            std::vector<std::pair<QString, std::vector<QRectF>>> glifos;
             const qreal branco = face.Glyph(QLatin1Char(' ')).second;
             const QRectF coluna = Column(it, face);
             Wrap(face, all, it.Width, [&](int from, int to, qreal w) {
-                const qreal top = it.Top + lines * face.lineHeight;
-                if (top < it.Top + it.Height) {
+                const qreal top = it.Top + lines * face.pitch;
+                if (lines < room) {
                     const qreal x = Aligned(it.Alignment, it.Left, it.Width, w);
                     const QRectF linha = LineInk(face, all, from, to, x, top).intersected(coluna);
                     impresso |= linha;
@@ -476,15 +506,31 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
                         linhas.push_back({&it, QRectF(x, top, w, face.lineHeight).intersected(coluna), linha,
                                           all.mid(from, to - from).trimmed(), branco, Nenhum,
                                           it.Control + ": \"" + all.mid(from, to - from).toStdString() + "\""});
+                    glifos.emplace_back(all.mid(from, to - from), GlyphInks(face, all, from, to, x, top, coluna));
                 }
                 ++lines;
                 if (w > it.Width + folga) wordCut = true;
                 return true;
             });
-            const int room = static_cast<int>((it.Height + folga) / face.lineHeight);
             const std::string nome = it.Control + ": \"" + it.Text + "\"";
             if (lines > room || wordCut)
                 cortes.push_back(nome + " precisa de " + std::to_string(lines) + " linhas, tem " + std::to_string(room));
+            // A line's marks over the next line's letters (a cedilla over an
+            // apex, a slash over a circumflex) read as one of their marks:
+            // where two glyphs of the two lines share a column, a pixel
+            // between their inks.
+            for (std::size_t l = 1; l < glifos.size(); ++l) {
+                qreal perto = VaoEntreLinhas;
+                for (const QRectF& cima : glifos[l - 1].second)
+                    for (const QRectF& baixo : glifos[l].second)
+                        if (std::min(cima.right(), baixo.right()) > std::max(cima.left(), baixo.left()))
+                            perto = std::min(perto, baixo.top() - cima.bottom());
+                if (perto < VaoEntreLinhas - 0.5)
+                    cortes.push_back(it.Control + ": a linha \"" + glifos[l].first.toStdString() + "\" " +
+                                     (perto > 0 ? "a " + std::to_string(int(perto)) + " twips da linha" : "toca a linha") +
+                                     " \"" + glifos[l - 1].first.toStdString() + "\" sobre ela (menos de " +
+                                     std::to_string(int(VaoEntreLinhas)) + ")");
+            }
             borda(nome, impresso);
             for (const QString& linha : all.split(QLatin1Char('\n')))
                 if (SeparadorSolto(linha) != Nenhum && !DeProposito(it, linha)) {
@@ -501,8 +547,10 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
             cortes.push_back(nome + " precisa de " + std::to_string(int(w / TwipsPerPixel)) + " px, tem " +
                              std::to_string(int(it.Width / TwipsPerPixel)));
         const qreal x = std::max<qreal>(Aligned(it.Alignment, it.Left, it.Width, std::min<qreal>(w, it.Width)), it.Left);
-        const QRectF onde(x, it.Top, std::min<qreal>(w, it.Width), std::min<qreal>(face.lineHeight, it.Height));
         const QRectF impresso = LineInk(face, text, 0, static_cast<int>(text.size()), x, it.Top).intersected(Column(it, face));
+        // The line prints whole, whatever the box's height: by its ink
+        // beside the others (its place when it inks nothing).
+        const QRectF onde = impresso.isEmpty() ? QRectF(x, it.Top, std::min<qreal>(w, it.Width), face.lineHeight) : impresso;
         borda(nome, impresso);
         unsigned sep = DeProposito(it, text) ? Nenhum : SeparadorSolto(text);
         if (sep & NoMeio) {
@@ -548,6 +596,17 @@ QRectF PageLayout::LineInk(Face& face, const QString& text, int from, int to, qr
     return QRectF(x + face.Width(text, from, a), base + cima, face.Width(text, a, b), baixo - cima);
 }
 
+std::vector<QRectF> PageLayout::GlyphInks(Face& face, const QString& text, int from, int to, qreal x, qreal top, const QRectF& column) {
+    std::vector<QRectF> inks;
+    const qreal base = top + face.ascent;
+    for (int i = from; i < to; ++i) {
+        const QRectF r = face.Ink(text[i]).translated(x, base).intersected(column);
+        if (!r.isEmpty()) inks.push_back(r);
+        x += face.Glyph(text[i]).second;
+    }
+    return inks;
+}
+
 qreal PageLayout::Advance(const rpt::Font& font, const QString& text) {
     return FaceOf(font).Width(text, 0, FirstLineEnd(text));
 }
@@ -559,18 +618,18 @@ QRectF PageLayout::Ink(const rpt::Item& it) {
         if (it.Text.empty()) return {};
         Face& face = FaceOf(it.Font);
         const QString text = QString::fromUtf8(it.Text.data(), static_cast<int>(it.Text.size()));
-        if (!it.MultiLine || it.Height <= face.lineHeight * 1.5) {
+        if (!Wrapped(it, face)) {
             const int end = FirstLineEnd(text);
             const qreal w = face.Width(text, 0, end);
             const QRectF ink = LineInk(face, text, 0, end, Aligned(it.Alignment, it.Left, it.Width, w), it.Top);
             return w > it.Width ? ink.intersected(Column(it, face)) : ink;
         }
         QRectF ink;
-        qreal top = it.Top;
+        const int room = Room(it, face);
+        int lines = 0;
         Wrap(face, text, it.Width, [&](int from, int to, qreal w) {
-            if (top >= it.Top + it.Height) return false;
-            ink |= LineInk(face, text, from, to, Aligned(it.Alignment, it.Left, it.Width, w), top);
-            top += face.lineHeight;
+            if (lines == room) return false;
+            ink |= LineInk(face, text, from, to, Aligned(it.Alignment, it.Left, it.Width, w), it.Top + lines++ * face.pitch);
             return true;
         });
         return ink.intersected(Column(it, face));
@@ -778,6 +837,11 @@ double TextWidth(const rpt::Font& font, const std::string& text) {
 int WrappedLines(const rpt::Font& font, int width, const std::string& text) {
     std::lock_guard lock(MedidaGuard());
     return Medida().WrappedLines(font, width, QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+}
+
+double LinePitch(const rpt::Font& font) {
+    std::lock_guard lock(MedidaGuard());
+    return Medida().Pitch(font);
 }
 
 struct PagePainter::Impl {

@@ -21,7 +21,11 @@ namespace reportqt {
 struct Face {
     QRawFont raw;
     std::unordered_map<char16_t, std::pair<quint32, qreal>> glyphs;
-    qreal ascent = 0, lineHeight = 0;
+    // The first baseline under a text's top, the face's own line (ascent,
+    // descent and leading, as Qt reads it) and the pitch between the lines
+    // of a wrapped text: the face's hhea line height, what a desktop prints
+    // the face with (the line, when the face has no hhea table).
+    qreal ascent = 0, lineHeight = 0, pitch = 0;
     bool bold = false, italic = false;  // as asked for, whatever face was found
 
     std::unordered_map<char16_t, QRectF> inks;
@@ -71,6 +75,8 @@ public:
     // The lines a multi-line text prints in a box `width` wide, wrapped as
     // the text is drawn.
     int WrappedLines(const rpt::Font& f, qreal width, const QString& text);
+    // The pitch between the lines of a wrapped text in the font.
+    qreal Pitch(const rpt::Font& f) { return FaceOf(f).pitch; }
     // What an item inks on the page (empty when it prints nothing).
     QRectF Ink(const rpt::Item& it);
     // The advance of a text's first line in the font.
@@ -84,6 +90,8 @@ private:
     void Text(Surface& s, const rpt::Item& it);
     void Bars(Surface& s, const rpt::Item& it);
     QRectF LineInk(Face& face, const QString& text, int from, int to, qreal x, qreal top);
+    // What each glyph of the line inks, within the column it prints in.
+    std::vector<QRectF> GlyphInks(Face& face, const QString& text, int from, int to, qreal x, qreal top, const QRectF& column);
     // The drawn items past their band's width or near another band's ink,
     // and the texts on their own band's strokes.
     void DrawnCuts(const rpt::Page& page, std::vector<std::string>& cortes);
@@ -113,6 +121,9 @@ private:
 // as the painter wraps it, by the one measure that ItemInk and TextWidth
 // use too (rpt::SetLineMeasure's, installed by InstallPreview).
 int WrappedLines(const rpt::Font& font, int width, const std::string& text);
+// The twips between two lines of a wrapped text in the font, as the painter
+// spaces them (rpt::LinePitch).
+double LinePitch(const rpt::Font& font);
 
 // Writes the document as PDF straight from its pages (no paint engine), the
 // pages' contents deflated and written by a second thread while the next

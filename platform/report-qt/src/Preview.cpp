@@ -21,8 +21,8 @@ void InstallPreview() {
             return true;
         });
         // The layouts size their growing boxes by the lines the painter
-        // will print, with the faces it draws with.
-        rpt::SetLineMeasure(WrappedLines);
+        // will print and their pitch, with the faces it draws with.
+        rpt::SetLineMeasure({WrappedLines, LinePitch});
         return true;
     }();
     (void)installed;

@@ -392,7 +392,7 @@ TEST_F(Pdf, TextsClippedByTheirBoxOrPrintedOverAnotherAreNamed) {
             nota.MultiLine = true;
             nota.Top = 700;
             nota.Width = 2000;
-            nota.Height = 480;
+            nota.Height = 600;  // three lines
         }
         void FetchData(bool& eof) override { eof = done_++ > 0; }
         int done_ = 0;

@@ -16,6 +16,12 @@ LineMeasure& InstalledMeasure() {
     return measure;
 }
 
+// A copy, so that the measure runs outside the guard.
+LineMeasure CurrentMeasure() {
+    std::lock_guard lock(MeasureGuard());
+    return InstalledMeasure();
+}
+
 } // namespace
 
 LineMeasure SetLineMeasure(LineMeasure measure) {
@@ -25,12 +31,13 @@ LineMeasure SetLineMeasure(LineMeasure measure) {
 }
 
 int WrappedLines(const Font& font, int width, const std::string& text) {
-    LineMeasure measure;
-    {
-        std::lock_guard lock(MeasureGuard());
-        measure = InstalledMeasure();
-    }
-    return measure ? measure(font, width, text) : BrokenLines(text);
+    const LineMeasure measure = CurrentMeasure();
+    return measure.lines ? measure.lines(font, width, text) : BrokenLines(text);
+}
+
+double LinePitch(const Font& font) {
+    const LineMeasure measure = CurrentMeasure();
+    return measure.pitch ? measure.pitch(font) : font.Size * 30;
 }
 
 int BrokenLines(const std::string& text) {

@@ -23,8 +23,8 @@ void EnsureApplication();
 
 // Lets the screens' Qt binding draw the pages of report previews
 // (rpt::Viewer's page view) with the page painter, and the layouts measure
-// the lines a text wraps into as the painter wraps it (rpt::WrappedLines).
-// A host that makes its own uiqt::Platform calls it once.
+// the lines a text wraps into as the painter wraps it (rpt::WrappedLines)
+// and spaces them (rpt::LinePitch). A host that makes its own uiqt::Platform calls it once.
 void InstallPreview();
 
 // Paints pages of one document. The painter's unit must be the twip (a
@@ -76,7 +76,8 @@ std::vector<std::string> TextsCut(const rpt::Document& doc);
 // a rule or box with its stroke; a bar code's bars and caption; a picture's
 // box. Empty when the item prints nothing. Needs the application
 // (EnsureApplication). The same measure, one caller at a time, gives the
-// layouts the lines a text wraps into (rpt::WrappedLines).
+// layouts the lines a text wraps into (rpt::WrappedLines) and their pitch
+// (rpt::LinePitch).
 struct InkExtent {
     double Left = 0, Top = 0, Right = 0, Bottom = 0;
     bool Empty() const { return Right <= Left || Bottom <= Top; }

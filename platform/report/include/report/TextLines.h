@@ -10,7 +10,12 @@
 
 namespace rpt {
 
-using LineMeasure = std::function<int(const Font& font, int width, const std::string& text)>;
+struct LineMeasure {
+    // The lines a text wraps into in a box `width` twips wide.
+    std::function<int(const Font& font, int width, const std::string& text)> lines;
+    // The twips between two lines of a wrapped text in the font.
+    std::function<double(const Font& font)> pitch;
+};
 
 // Installs the measure; returns the one it replaces (empty: none).
 LineMeasure SetLineMeasure(LineMeasure measure);
@@ -19,6 +24,11 @@ LineMeasure SetLineMeasure(LineMeasure measure);
 // font: wrapped at blanks and at its line breaks, a word wider than the box
 // cut where it stops fitting; 0 for an empty text.
 int WrappedLines(const Font& font, int width, const std::string& text);
+
+// The twips between the lines of a wrapped text in the font, as the page
+// painter spaces them (the face's own line height); without a rendering a
+// line and a half of the font's size, the layouts' one-line box at 8 pt.
+double LinePitch(const Font& font);
 
 // The lines of a text as its line breaks (LF or CR LF) end them, a last one
 // without a break counted too; 0 for an empty text.
