@@ -527,7 +527,7 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
                             perto = std::min(perto, baixo.top() - cima.bottom());
                 if (perto < VaoEntreLinhas - 0.5)
                     cortes.push_back(it.Control + ": a linha \"" + glifos[l].first.toStdString() + "\" " +
-                                     (perto > 0 ? "a " + std::to_string(int(perto)) + " twips da linha" : "toca a linha") +
+                                     (perto > 0 ? "a " + std::to_string(int(std::ceil(perto))) + " twips da linha" : "toca a linha") +
                                      " \"" + glifos[l - 1].first.toStdString() + "\" sobre ela (menos de " +
                                      std::to_string(int(VaoEntreLinhas)) + ")");
             }

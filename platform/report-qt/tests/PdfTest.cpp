@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -411,33 +412,41 @@ TEST_F(Pdf, TextsClippedByTheirBoxOrPrintedOverAnotherAreNamed) {
 // apart; a separator with nothing on one side of it, the join of parts one
 // of which is missing, unless a text printed right beside it meets it or
 // the layout prints it on purpose (a date slot written by hand).
-TEST_F(Pdf, TheCheckNamesTextsAtTheEdgeRunTogetherOrWithALoneSeparator) {
-    struct Rotulo {
-        const char* nome;
-        const char* texto;
-        int left, top, width;
-        rpt::Alignment alinhamento = rpt::Alignment::Left;
-        int height = 240;  // 480 holds two lines: the label wraps
-    };
-    class arRotulos : public rpt::Report {
-    public:
-        arRotulos(const char* nome, const std::vector<Rotulo>& rotulos) {
-            Name = nome;
-            PageSettings.LeftMargin = PageSettings.TopMargin = PageSettings.RightMargin = PageSettings.BottomMargin = 0;
-            auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 2000);
-            for (const Rotulo& r : rotulos) {
-                auto& l = d.Add<rpt::Label>(r.nome);
-                l.Caption = r.texto;
-                l.Left = r.left;
-                l.Top = r.top;
-                l.Width = r.width;
-                l.Height = r.height;
-                l.Alignment = r.alinhamento;
-            }
+namespace {
+
+struct Rotulo {
+    const char* nome;
+    const char* texto;
+    int left, top, width;
+    rpt::Alignment alinhamento = rpt::Alignment::Left;
+    int height = 240;  // 480 holds two lines: the label wraps
+};
+
+// Labels on a sheet without margins (a label's place is its place on the
+// sheet), in one band.
+class arRotulos : public rpt::Report {
+public:
+    arRotulos(const char* nome, const std::vector<Rotulo>& rotulos) {
+        Name = nome;
+        PageSettings.LeftMargin = PageSettings.TopMargin = PageSettings.RightMargin = PageSettings.BottomMargin = 0;
+        auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 2000);
+        for (const Rotulo& r : rotulos) {
+            auto& l = d.Add<rpt::Label>(r.nome);
+            l.Caption = r.texto;
+            l.Left = r.left;
+            l.Top = r.top;
+            l.Width = r.width;
+            l.Height = r.height;
+            l.Alignment = r.alinhamento;
         }
-        void FetchData(bool& eof) override { eof = done_++ > 0; }
-        int done_ = 0;
-    };
+    }
+    void FetchData(bool& eof) override { eof = done_++ > 0; }
+    int done_ = 0;
+};
+
+} // namespace
+
+TEST_F(Pdf, TheCheckNamesTextsAtTheEdgeRunTogetherOrWithALoneSeparator) {
     constexpr auto Direita = rpt::Alignment::Right;
     const std::string solto = " imprime um separador sem nada de um lado";
     auto so = [](const char* texto) { return std::vector<Rotulo>{{"lblTexto", texto, 1000, 1000, 6000}}; };
@@ -509,6 +518,42 @@ TEST_F(Pdf, TheCheckNamesTextsAtTheEdgeRunTogetherOrWithALoneSeparator) {
         const std::vector<std::string> cortes = reportqt::TextsCut(rpt::Run(layout), 0);
         ASSERT_EQ(cortes.size(), c.cortes.size()) << ::testing::PrintToString(cortes);
         for (std::size_t i = 0; i < cortes.size(); ++i) EXPECT_THAT(cortes[i], ::testing::StartsWith(c.cortes[i]));
+    }
+}
+
+// A wrapped text's lines stand a line of their face apart, the first on
+// its box's top: where a glyph of one line shares a column with a glyph of
+// the next, their inks stand a pixel (15 twips) apart, or a mark of one
+// reads as the other's (a cedilla over an apex, a slash over a
+// circumflex). A one-line text prints whole whatever its box's height, and
+// is measured so against the texts under it.
+TEST_F(Pdf, TheCheckNamesTwoLinesOfOneTextTooCloseAndMeasuresALineWhole) {
+    struct Caso {
+        std::vector<Rotulo> rotulos;
+        std::vector<std::string> cortes;
+    };
+    const Caso casos[] = {
+        // A parenthesis a hair over a circumflex, a descender on a grave.
+        {{{"lblTexto", "(PAGO)\nÔNIBUS", 1000, 1000, 3000, {}, 600}},
+         {"lblTexto: a linha \"ÔNIBUS\" a 1 twips da linha \"(PAGO)\" sobre ela (menos de 15)"}},
+        {{{"lblTexto", "gás\nÀ VISTA", 1000, 1000, 3000, {}, 600}},
+         {"lblTexto: a linha \"À VISTA\" toca a linha \"gás\" sobre ela (menos de 15)"}},
+        // The same glyphs in columns of their own, the capital without its
+        // mark.
+        {{{"lblTexto", "(PAGO)\n     ÔNIBUS", 1000, 1000, 3000, {}, 600}}, {}},
+        {{{"lblTexto", "(PAGO)\nONIBUS", 1000, 1000, 3000, {}, 600}}, {}},
+        // A line in a box lower than it reaches the text under the box.
+        {{{"lblCima", "Página", 1000, 1000, 2000, {}, 100}, {"lblBaixo", "Total", 1000, 1100, 2000}},
+         {"lblBaixo: \"Total\" sobre lblCima: \"Página\""}},
+        {{{"lblCima", "Página", 1000, 1000, 2000, {}, 100}, {"lblBaixo", "Total", 1000, 1240, 2000}}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.rotulos.front().texto);
+        arRotulos layout("ar", c.rotulos);
+        const std::vector<std::string> cortes = reportqt::TextsCut(rpt::Run(layout), 0);
+        EXPECT_EQ(cortes.size(), c.cortes.size()) << ::testing::PrintToString(cortes);
+        for (std::size_t i = 0; i < std::min(cortes.size(), c.cortes.size()); ++i)
+            EXPECT_THAT(cortes[i], ::testing::StartsWith(c.cortes[i]));
     }
 }
 

@@ -436,6 +436,31 @@ TEST_F(FigurasRelatoriosEstoqueQt, TheStockTakingHeaderPrintsEachCaptionLevelWit
     const std::vector<double> direita = confere(pares[1], "lbl_filtro1", "lbl_filtronome1");
     for (size_t i = 0; i < direita.size() && i < esquerda.size(); ++i)
         EXPECT_NEAR(direita[i], esquerda[i], 1) << "row " << i + 1 << " of the two pairs";
+
+    // The stock-taking's name wraps a line of its face under the other (the
+    // face's hhea ascent and descent, 2049 + 423 of 2048 units of its em, at
+    // 8 pt): the cedilla of "BALANÇO" clear of the "A" of "CENTRAL" under
+    // it. Its first line stands where a one-line text on the box's top
+    // stands, level with the caption "Filtros:".
+    const std::vector<Linha> nome = linhas("lbl_filtronome");
+    const auto nomeLido = std::find_if(nome.begin(), nome.end(), [](const Linha& l) { return l.texto.starts_with("BALANÇO"); });
+    ASSERT_NE(nomeLido, nome.end());
+    ASSERT_GE(nome.end() - nomeLido, 3);
+    EXPECT_EQ(nomeLido[1].texto, "CENTRAL 20/12/2026 -");
+    constexpr double linhaDaFace = (2049.0 + 423.0) / 2048 * 8;
+    EXPECT_NEAR(nomeLido[1].y - nomeLido[0].y, linhaDaFace, 0.05);
+    EXPECT_NEAR(nomeLido[2].y - nomeLido[1].y, linhaDaFace, 0.05);
+    const rpt::Item* rotulo = nullptr;
+    const rpt::Item* caixa = nullptr;
+    for (const rpt::Item& it : pagina.Items) {
+        if (it.Kind == rpt::ItemKind::Text && it.Text == "Filtros:") rotulo = &it;
+        if (it.Control == "lbl_filtronome") caixa = &it;
+    }
+    ASSERT_TRUE(rotulo && caixa);
+    ASSERT_EQ(rotulo->Top, caixa->Top) << "the caption and the name's box start level";
+    const auto legenda = std::find_if(palavras.begin(), palavras.end(), [](const Palavra& p) { return p.texto == "Filtros:"; });
+    ASSERT_NE(legenda, palavras.end());
+    EXPECT_NEAR(nomeLido[0].y, legenda->y, 0.05);
 }
 
 TEST_F(FigurasRelatoriosEstoqueQt, ThePurchaseOrderScreenAndItsReports) {
