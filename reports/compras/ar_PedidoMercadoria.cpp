@@ -119,7 +119,9 @@ ar_PedidoMercadoria::ar_PedidoMercadoria() : cLayoutRelatorio("ar_PedidoMercador
     par("lblCepEmpresa", "CEP..............:", 3250, top, 1100, "lbl_CepEmpresa", 890);
     par("lblPrazo", "Prazos.....:", 0, top += kLinha, kLegendaEmpresa, "lbl_prazo", 4150);
     Rotulo(h, "lblObservacoes", "Obs.........:", 0, top += kLinha, kLegendaEmpresa, 240, A::Left, true);
-    auto& obs = Caixa(h, "txt_observacoes", kLegendaEmpresa, top, 4150, {}, A::Left, 900);
+    // Five lines of notes, a line of their face under the other, above the
+    // header's rule.
+    auto& obs = Caixa(h, "txt_observacoes", kLegendaEmpresa, top, 4150, {}, A::Left, 955);
     obs.DataField.clear();
     obs.MultiLine = true;
 
@@ -135,7 +137,8 @@ ar_PedidoMercadoria::ar_PedidoMercadoria() : cLayoutRelatorio("ar_PedidoMercador
     par("lblTransportadora", "Transport.....:", x, top += kLinha, 1250, "lbl_NomeTransportadora", 4000);
     par("lblTipoFrete", "Tipo Frete....:", x, top += kLinha, 1250, "lbl_TipoFrete", 4000);
     Rotulo(h, "lblObsFornecedor", "Obs..............:", x, top += kLinha, 1250, 240, A::Left, true);
-    auto& obsFor = Caixa(h, "txt_for_observacoes", x + 1250, top, 4000, {}, A::Left, 1100);
+    // Six lines of the supplier's notes.
+    auto& obsFor = Caixa(h, "txt_for_observacoes", x + 1250, top, 4000, {}, A::Left, 1145);
     obsFor.DataField.clear();
     obsFor.MultiLine = true;
     Linha(h, "linCabecalho", 4420, 0, kLargura);

@@ -94,10 +94,12 @@ ar_DuplicataMeiaFolha::ar_DuplicataMeiaFolha()
 
     // The amount in words, the acknowledgement, acceptance and signature.
     Rotulo(d, "lblValor", "VALOR:", 120, 4980, 900, 240, A::Left, true);
-    auto& extenso = Caixa(d, "fdValorReceberFinal", 1050, 4980, Largura - 1170, {}, A::Left, 480);
+    // Three lines of the amount, four of the acknowledgement, a line of
+    // their face under the other.
+    auto& extenso = Caixa(d, "fdValorReceberFinal", 1050, 4980, Largura - 1170, {}, A::Left, 565);
     extenso.MultiLine = true;
     extenso.Font.Bold = true;
-    auto& texto = Rotulo(d, "lblInformacoesRodaPe", "", 120, 5560, Largura - 240, 720);
+    auto& texto = Rotulo(d, "lblInformacoesRodaPe", "", 120, 5560, Largura - 240, 760);
     texto.WordWrap = true;
     Caixa(d, "fdDataDoAceite", 300, 6440, 2000, {}, A::Center);
     Rotulo(d, "lblDataAceite", "Data do Aceite", 300, 6720, 2000, 240, A::Center, true);

@@ -52,27 +52,30 @@ ar_Nota_Promissoria::ar_Nota_Promissoria()
     Rotulo(d, "lblEmpresaCNPJ", "CNPJ / CPF:", 6800, 1720, 1100, 240, A::Left, true);
     Caixa(d, "fdEmpresaCNPJ", 7900, 1720, 3020);
     Rotulo(d, "lblQuantia", "ou a sua ordem a quantia de ", 120, 2020, Largura - 240);
-    auto& extenso = Caixa(d, "fdValorReceberFinal", 120, 2320, Largura - 240, {}, A::Left, 480);
+    // Three lines of the amount, a line of their face under the other; the
+    // rows under it follow 40 twips below.
+    auto& extenso = Caixa(d, "fdValorReceberFinal", 120, 2320, Largura - 240, {}, A::Left, 565);
     extenso.MultiLine = true;
     extenso.Font.Bold = true;
-    Rotulo(d, "lblMoeda", "Em moeda corrente deste país.", 120, 2840, 6000);
-    Rotulo(d, "lblDataEmissao", "Data de Emissão", 8800, 2840, 2120, 240, A::Center, true);
-    Rotulo(d, "lblPagavel", "Pagável em:", 120, 3140, 1200, 240, A::Left, true);
-    Caixa(d, "fdPracaPagamento", 1350, 3140, 6000);
-    Caixa(d, "fdDataDeEmissao", 8800, 3140, 2120, "dd/mm/yyyy", A::Center);
+    const int y = 2320 + extenso.Height + 40;
+    Rotulo(d, "lblMoeda", "Em moeda corrente deste país.", 120, y, 6000);
+    Rotulo(d, "lblDataEmissao", "Data de Emissão", 8800, y, 2120, 240, A::Center, true);
+    Rotulo(d, "lblPagavel", "Pagável em:", 120, y + 300, 1200, 240, A::Left, true);
+    Caixa(d, "fdPracaPagamento", 1350, y + 300, 6000);
+    Caixa(d, "fdDataDeEmissao", 8800, y + 300, 2120, "dd/mm/yyyy", A::Center);
 
     // 9 to 13. The issuer and the signature.
-    Rotulo(d, "lblEmitente", "Emitente:", 120, 3440, 1200, 240, A::Left, true);
-    Caixa(d, "fdPessoaNome", 1350, 3440, Largura - 1470).Font.Bold = true;
-    Rotulo(d, "lblPessoaCNPJ", "CNPJ/CPF:", 120, 3740, 1200, 240, A::Left, true);
-    Caixa(d, "fdPessoaCNPJ", 1350, 3740, 3000);
-    Rotulo(d, "lblPessoaEndreco", "Endereço:", 120, 4040, 1200, 240, A::Left, true);
-    Caixa(d, "fdPessoaEndereco", 1350, 4040, 6300);
-    Caixa(d, "fdPessoaComplemento", 1350, 4340, 6300);
-    Linha(d, "Field29", 4580, 7800, 10900);
-    Rotulo(d, "lblTelefone", "Telefone:", 120, 4640, 1200, 240, A::Left, true);
-    Caixa(d, "fdPessoaTelefone", 1350, 4640, 3000);
-    Rotulo(d, "lblAssinatura", "Assinatura", 7800, 4640, 3100, 240, A::Center, true);
+    Rotulo(d, "lblEmitente", "Emitente:", 120, y + 600, 1200, 240, A::Left, true);
+    Caixa(d, "fdPessoaNome", 1350, y + 600, Largura - 1470).Font.Bold = true;
+    Rotulo(d, "lblPessoaCNPJ", "CNPJ/CPF:", 120, y + 900, 1200, 240, A::Left, true);
+    Caixa(d, "fdPessoaCNPJ", 1350, y + 900, 3000);
+    Rotulo(d, "lblPessoaEndreco", "Endereço:", 120, y + 1200, 1200, 240, A::Left, true);
+    Caixa(d, "fdPessoaEndereco", 1350, y + 1200, 6300);
+    Caixa(d, "fdPessoaComplemento", 1350, y + 1500, 6300);
+    Linha(d, "Field29", y + 1740, 7800, 10900);
+    Rotulo(d, "lblTelefone", "Telefone:", 120, y + 1800, 1200, 240, A::Left, true);
+    Caixa(d, "fdPessoaTelefone", 1350, y + 1800, 3000);
+    Rotulo(d, "lblAssinatura", "Assinatura", 7800, y + 1800, 3100, 240, A::Center, true);
 
     // Filled but not printed: below the note's height.
     const int abaixo = AlturaDetalhe + 120;

@@ -129,7 +129,7 @@ void ar_anvisa_entorpecente::DataInitialize() {
     for (const char* c : {"NomeCliente", "EnderecoCliente"}) {
         auto& t = Controle<rpt::TextBox>(c);
         t.MultiLine = !entrada;
-        t.Height = entrada ? 240 : 500;
+        t.Height = entrada ? 240 : 565;  // three lines above the detail's rule
     }
     referencia += entrada ? " ENTRADA " : " SAÍDA ";
     Controle<rpt::Label>("lbl_texto_referencia").Caption = referencia;

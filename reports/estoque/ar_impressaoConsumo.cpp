@@ -57,7 +57,8 @@ ar_impressaoConsumo::ar_impressaoConsumo() : cLayoutRelatorio("ar_impressaoConsu
     auto& gf = Sections("GroupFooter1");
     Linha(gf, "linObservacao", 20, 60, kLarguraConsumo - 60);
     Rotulo(gf, "lblObservacao", "Observação", 60, 80, 1200, 240, rpt::Alignment::Left, true);
-    Caixa(gf, "Observacao", 1320, 80, kLarguraConsumo - 1380, {}, rpt::Alignment::Left, 480).MultiLine = true;
+    // Three lines of notes, a line of their face under the other.
+    Caixa(gf, "Observacao", 1320, 80, kLarguraConsumo - 1380, {}, rpt::Alignment::Left, 565).MultiLine = true;
     Linha(gf, "linAssinatura", 1080, 3000, 7800);
     Rotulo(gf, "lblAssinatura", "Assinatura do Requisitante", 3000, 1120, 4800, 240, rpt::Alignment::Center);
     RodapePadrao(gf, Rodape::Rotulo, kLarguraConsumo, true, "Página:", 1440);
