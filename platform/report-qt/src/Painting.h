@@ -69,8 +69,9 @@ public:
     // those with a lone separator; the drawn items (bar codes, boxes, rules,
     // pictures) past their layout's width or nearer another band's ink than
     // 40 twips, and the texts whose glyphs stand less than 15 twips (a
-    // pixel) from a rule or a box's side of their own band, or on it; as
-    // "control: text" lines.
+    // pixel) from a rule or a box's side of their own band, or on it, and
+    // the wrapped texts two of whose lines' glyphs come within a pixel of
+    // each other in a column they share; as "control: text" lines.
     std::vector<std::string> Cuts(const rpt::Page& page);
     // The lines a multi-line text prints in a box `width` wide, wrapped as
     // the text is drawn.

@@ -64,7 +64,10 @@ void WritePdf(const rpt::Document& doc, const std::filesystem::path& file);
 // ink of another band; and the texts whose glyphs (a capital's accent above
 // the box included) stand less than 15 twips (a pixel of the pictures) from
 // a rule or a box's side of their own band, or touch or cross it, a text
-// inside a box standing clear of its four sides.
+// inside a box standing clear of its four sides; and the wrapped texts two
+// of whose lines come within 15 twips of each other where their glyphs share
+// a column. A text is measured by what it prints: a one-line text by its
+// whole line's ink, whatever its box's height.
 std::vector<std::string> TextsCut(const rpt::Document& doc, int page);
 // The same over every page of the document, each line led by its page
 // ("página 2, ..."): what a picture test checks of the document it pictures,
