@@ -487,6 +487,33 @@ protected:
         return Linhas("SELECT fk_grupo_personalizado_tipo, nome_grupo_personalizado FROM tb_grupo_personalizado "
                       "ORDER BY 1, 2");
     }
+    // The custom groups of type 1 found by Enter, another type typed over
+    // it and left by Tab, a group LESTE typed and "Adicionar" pressed as
+    // many times as asked: for a type that names none, how many new rows
+    // the grid holds; for a registered one, the keys the grid lists and,
+    // after F1, in brackets, the groups stored "type,name".
+    std::string GrupoAdicionado(const std::string& tipo, int adicionar) {
+        Db().Exec("DELETE FROM tb_grupo_personalizado WHERE nome_grupo_personalizado <> 'NORTE'");
+        std::string grade;
+        int novas = 0;
+        Abre<cadastro_grupo_personalizado>([&](cadastro_grupo_personalizado& t) {
+            Consulta(t.utxtIdentificador, "1");
+            DigitaESai(t.utxtIdentificador, tipo);
+            Digita(t.utxtGrupoPersonalizado, "LESTE");
+            for (int i = 0; i < adicionar; ++i) Aperta(t.ubtAdicionarGPersonalizado);
+            const auto& g = t.uGradeGruposPersonalizado;
+            for (int l = g.RowBase(); l < g.RowBase() + g.DataRowCount(); ++l) {
+                grade += "|" + g.CellText(l, g.ColumnIndex("Identificador"));
+                novas += g.CellText(l, g.ColumnIndex("Identificador")) == "0";
+            }
+            if (tipo != kNada) Tecla(t, ui::vbKeyF1, "F1");
+        });
+        if (tipo == kNada) return std::to_string(novas);
+        return grade + " [" +
+               Linhas("SELECT fk_grupo_personalizado_tipo, nome_grupo_personalizado FROM tb_grupo_personalizado "
+                      "ORDER BY 1, 2") +
+               "]";
+    }
     // The order's header found by Enter and product P1 added, one header
     // box typed again and left by Tab, then the grid menu's "Analisa
     // Produto" on the item: the products the grid lists after it.
@@ -1096,6 +1123,14 @@ TEST_F(CodigosDigitadosTest, EachCodeTypedWithoutEnterIsLookedUpAtTheButtonThatT
              });
          },
          "Tipo de Grupo Personalizado não Encontrado !", sql("SELECT count(*) FROM tb_grupo_personalizado WHERE fk_grupo_personalizado_tipo = 987654")},
+        // "Adicionar" puts a group in the grid of the type the box names.
+        {"cadastro_grupo_personalizado", "utxtIdentificador", "ubtAdicionarGPersonalizado",
+         [this] { pedido_ = GrupoAdicionado(kNada, 1); }, "Tipo de Grupo Personalizado não Encontrado !",
+         [this] { return pedido_; }},
+        // A type the grid does not list has its groups listed first (none):
+        // the second "Adicionar" adds the group, which F1 stores under it.
+        {"cadastro_grupo_personalizado", "utxtIdentificador (2 sobre 1)", "ubtAdicionarGPersonalizado",
+         [this] { pedido_ = GrupoAdicionado("2", 2); }, nullptr, [this] { return pedido_; }, "|0 [1,NORTE|2,LESTE]"},
         pedido("txt_codigo_fornecedor", &movimento_pedido_mercadoria::txt_codigo_fornecedor, kNada, "Fornecedor não informado!"),
         pedido("txt_codigo_comprador", &movimento_pedido_mercadoria::txt_codigo_comprador, kNada, "Funcionário não localizado ou inativo no sistema!"),
         pedido("txt_codigo_forma", &movimento_pedido_mercadoria::txt_codigo_forma, "9876",

@@ -12,6 +12,7 @@
 #include <screens/registration/consultas/frm_consulta_cadastros.h>
 #include <screens/registration/frame/cDisplayCadastros.h>
 #include <screens/registration/produtos/Cadastro_grupo.h>
+#include <screens/registration/tests/CaixaPorTab.h>
 
 #include <dlg/Dialogs.h>
 #include <ui/Input.h>
@@ -51,6 +52,13 @@ protected:
     static void Digita(ui::Form& tela, ui::TextBox& caixa, const std::string& codigo) {
         caixa.SetText("");
         caixa.SetFocus();
+        ui::user::Type(caixa, codigo);
+        ui::user::PressKey(tela, ui::vbKeyReturn);
+    }
+    // The box reached by Tab as a clerk reaches it, the code typed over what
+    // it shows, and Enter.
+    static void Procura(ui::Form& tela, ui::TextBox& caixa, const std::string& codigo) {
+        ASSERT_TRUE(caixa_por_tab::Chega(caixa)) << caixa.Name();
         ui::user::Type(caixa, codigo);
         ui::user::PressKey(tela, ui::vbKeyReturn);
     }
@@ -310,6 +318,50 @@ TEST_F(GruposPersonalizadosTest, TheFocusMoverSkipsDisabledBoxesAndGoesRound) {
     EXPECT_EQ(t->ActiveControl(), &t->utxtIdentificador);
     ui::user::PressKey(*t, ui::vbKeyEscape);
     EXPECT_EQ(t->ActiveControl(), &t->ubtSair);
+}
+
+// "Adicionar" reads the type box as the save does, however the box was
+// left: a registered type typed and left by Tab adds the row to the grid
+// that lists it; a type the grid does not list has its groups listed, as
+// Enter lists them, and nothing is added until "Adicionar" again; one that
+// names none is refused with the lookup's word and nothing is added.
+TEST_F(GruposPersonalizadosTest, AddingReadsTheTypeTypedAndLeftByTab) {
+    struct Caso {
+        const char* listado;   // the type Enter listed first (nullptr: none)
+        const char* digitado;  // typed over it and left by Tab
+        const char* caixas;    // what the first "Adicionar" says
+        const char* primeira;  // the grid's keys after it
+        const char* segunda;   // after "Adicionar" again (nullptr: not pressed)
+    } casos[] = {
+        {"1", "1", "", "10,11,0", nullptr},
+        {nullptr, "1", "", "10,11", "10,11,0"},
+        {"1", "2", "", "20", "20,0"},
+        {"1", "99", "Tipo de Grupo Personalizado não Encontrado ! (48)", "10,11", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.listado ? c.listado : "nenhum") + " > " + c.digitado);
+        auto t = Abre<cadastro_grupo_personalizado>();
+        auto& grade = t->uGradeGruposPersonalizado;
+        if (c.listado) Procura(*t, t->utxtIdentificador, c.listado);
+        ASSERT_TRUE(caixa_por_tab::Chega(t->utxtIdentificador));
+        ui::user::Type(t->utxtIdentificador, c.digitado);
+        ui::user::Tab(*t);
+        ASSERT_EQ(t->ActiveControl(), &t->utxtGrupoPersonalizado);
+        ui::user::Type(t->utxtGrupoPersonalizado, "LESTE");
+        caixas->Clear();
+        if (*c.caixas) caixas->ExpectMsgBox();
+        ui::user::Click(t->ubtAdicionarGPersonalizado);
+        EXPECT_EQ(Caixas(), c.caixas);
+        EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("Identificador")), c.primeira);
+        if (c.segunda) {
+            EXPECT_EQ(t->utxtGrupoPersonalizado.Text(), "LESTE");
+            ui::user::Click(t->ubtAdicionarGPersonalizado);
+            EXPECT_EQ(Caixas(), "");
+            EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("Identificador")), c.segunda);
+        }
+        EXPECT_EQ(Grupos(), "10,1,NORTE|11,1,SUL|20,2,GRANDE");
+        t->Unload();
+    }
 }
 
 // --- The groups of a client ---
@@ -666,6 +718,56 @@ TEST_F(GruposPersonalizadosTest, ATypeTypedOverTheZeroItShowsIsTheTypeRead) {
                   "11");
         t->Unload();
     }
+}
+
+// A group the list offered is deleted in the group registration the "+"
+// opens: back on the links screen the list is read again without it, and
+// the row already added for it is refused by the save with the mapper's
+// words, nothing stored and the grid kept. The next group saved takes its
+// key and no client with it.
+TEST_F(GruposPersonalizadosTest, AGroupDeletedThroughThePlusIsNeverLinked) {
+    // SUL holds the highest key: the next group saved takes it.
+    Db().Exec("DELETE FROM tb_grupo_personalizado WHERE pk_grupo_personalizado = 20");
+    auto t = Abre<grupo_personalizado_cliente>([](grupo_personalizado_cliente& s) { s.lngIdCliente = 13; });
+    auto& lista = t->ucboGrupoPersonalizado;
+    auto& grade = t->uGradeGrupoPersonalizado;
+    Procura(*t, t->utxtIdTipoGrupoPersonalizado, "1");
+    ui::user::ChooseItem(lista, "SUL");
+    ui::user::Click(t->ubtAdicionarGPersonalizado);
+    ASSERT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("IdGrupo")), "11");
+
+    telas->ExpectModal<cadastro_grupo_personalizado>("cadastro_grupo_personalizado", [this](cadastro_grupo_personalizado& g) {
+        Procura(g, g.utxtIdentificador, "1");
+        Responde(dlg::vbYes);
+        auto& grupos = g.uGradeGruposPersonalizado;
+        int linha = grupos.RowBase();
+        while (grupos.CellText(linha, "Identificador") != "11") ++linha;
+        ui::user::DeleteRow(grupos, linha);
+        ui::user::PressKey(g, ui::vbKeyF3);
+    });
+    ui::user::Click(t->ubtCadastroGrupoPersonalizado);
+    EXPECT_EQ(Grupos(), "10,1,NORTE");
+    EXPECT_EQ(Itens(lista), "NORTE");
+
+    caixas->Clear();
+    caixas->ExpectMsgBox();
+    ui::user::PressKey(*t, ui::vbKeyF1);
+    EXPECT_EQ(Caixas(), "Houve um problema ao inserir vínculo do cliente com o grupo personalizado! (48)");
+    EXPECT_EQ(Vinculos(), "100,10,12");
+    EXPECT_EQ(ColunaDaGrade(grade, grade.ColumnIndex("IdGrupo")), "11");
+
+    telas->ExpectModal<cadastro_grupo_personalizado>("cadastro_grupo_personalizado", [this](cadastro_grupo_personalizado& g) {
+        Procura(g, g.utxtIdentificador, "2");
+        ASSERT_TRUE(caixa_por_tab::Chega(g.utxtGrupoPersonalizado));
+        ui::user::Type(g.utxtGrupoPersonalizado, "PEQUENO");
+        ui::user::Click(g.ubtAdicionarGPersonalizado);
+        caixas->ExpectMsgBox();
+        ui::user::PressKey(g, ui::vbKeyF1);
+        ui::user::PressKey(g, ui::vbKeyF3);
+    });
+    ui::user::Click(t->ubtCadastroGrupoPersonalizado);
+    EXPECT_EQ(Grupos(), "10,1,NORTE|11,2,PEQUENO");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM tb_grupo_personalizado_cliente WHERE fk_cliente = 13"), "0");
 }
 
 // --- The registration display ---
