@@ -427,6 +427,7 @@ std::vector<LayoutFault> LayoutFaults(const ui::Form& form) {
     if (!window) return faults;
     std::vector<Shown> shown;
     std::unordered_map<const QWidget*, const ui::Control*> controlOf;
+    std::unordered_map<const QWidget*, std::optional<Border>> borders;
     for (const ui::Control* c : form.Controls()) {
         const QWidget* w = WidgetOf(*c);
         if (!w || !w->isVisibleTo(window) || w->width() <= 0 || w->height() <= 0) continue;
@@ -467,12 +468,16 @@ std::vector<LayoutFault> LayoutFaults(const ui::Form& form) {
             faults.push_back({K::Clipped, s.control->Name(), holderName});
             continue;
         }
-        if (holder == parent && controlOf.count(holder))
-            if (const auto border = BorderOf(*parent)) {
+        if (holder == parent && controlOf.count(holder)) {
+            // Once per container: a frame's line is found by drawing it.
+            auto known = borders.find(parent);
+            if (known == borders.end()) known = borders.emplace(parent, BorderOf(*parent)).first;
+            if (const auto& border = known->second) {
                 if (!Inside(drawn, border->inside) || Overlap(drawn, border->caption) ||
                     (!drawn.isEmpty() && drawn.top() <= border->line))
                     faults.push_back({K::CrossesBorder, s.control->Name(), holderName});
             }
+        }
     }
     // Two controls drawn over each other, neither holding the other.
     for (size_t i = 0; i < shown.size(); ++i)

@@ -159,20 +159,20 @@ frm_analise_compras::frm_analise_compras()
     chk_apenas_ativo.Move(240, 270, 2980, 255);
     chk_apenas_ativo.SetValue(ui::vbChecked);
     chk_pd_estoque.SetCaption("Apenas Produtos c/ Estoque");
-    chk_pd_estoque.Move(240, 600, 2980, 255);
+    chk_pd_estoque.Move(240, 630, 2980, 255);
     chk_apenas_sugestao.SetCaption("Apenas Produtos c/ Sugestão");
-    chk_apenas_sugestao.Move(240, 960, 2980, 255);
+    chk_apenas_sugestao.Move(240, 990, 2980, 255);
     // A check box whose sentence a box completes: its words before the box,
     // the unit after it in a label of its own (written as one caption with
     // blanks where the box stands, the box hid the unit).
     chk_est_abaixo.SetCaption("Apenas Itens com Estoque abaixo de");
-    chk_est_abaixo.Move(240, 1320, 3540, 255);
+    chk_est_abaixo.Move(240, 1350, 3540, 255);
     txt_dias_est_abaixo.SetAlignment(A::Center);
-    txt_dias_est_abaixo.Move(3840, 1320, 700, 285);
+    txt_dias_est_abaixo.Move(3840, 1350, 700, 285);
     lbl_dias_est_abaixo.SetCaption("Dias");
-    lbl_dias_est_abaixo.Move(4620, 1335, 600, 255);
+    lbl_dias_est_abaixo.Move(4620, 1365, 600, 255);
     chk_comgiro.SetCaption("Apenas Produtos c/ Giro");
-    chk_comgiro.Move(240, 1635, 2980, 255);
+    chk_comgiro.Move(240, 1665, 2980, 255);
     chk_Apenascompontopedido.SetCaption("Apenas Prod c/Ponto Pedido Alçançado");
     chk_Apenascompontopedido.Move(3240, 270, 3800, 255);
     cmd_agrupador.SetToolTipText("Ativa/Desativa agrupador da grid.");
