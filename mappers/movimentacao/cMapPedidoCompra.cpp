@@ -7,6 +7,8 @@
 #include <mappers/movimentacao/cMapMovimentacao.h>
 #include <mappers/movimentacao/cMapPrazo.h>
 
+#include <core/TravaCadastro.h>
+
 #include <domain/pedidos/cDPPedidoCompra.h>
 
 #include <ado/Recordset.h>
@@ -41,6 +43,13 @@ bool cMapPedidoCompra::PersisteDadosPedidoCompra(const std::shared_ptr<cDPPedido
                                                  bool bolAlterar) {
     return Protege("PersisteDadosPedidoCompra", false, [&] {
         auto& pedido = prop::Definido(DPPedidoCompra);
+        // The supplier is stored only while it exists: one deleted since the
+        // screen looked it up fails the order, and its delete, coming later,
+        // waits for this save and then finds the order.
+        const int32_t fornecedor = pedido.DPFornecedor()->Codigo;
+        if (fornecedor > 0 &&
+            !trava_cadastro::ParaGravar(Gerente(), "fornecedor", Utl().sqlNumero("", 2, "codigo = ", fornecedor)))
+            return false;
         auto mov = pedido.Movimentacao();
         cMapMovimentacao movimentacao;
         cMapPrazo prazos;

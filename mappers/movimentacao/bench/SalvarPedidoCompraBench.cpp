@@ -60,7 +60,9 @@ double Milissegundos = 0;
 
 void BM_SalvarPedidoCompra(benchmark::State& state) {
     auto& db = testsupport::TestDatabase::Suite();
-    db.Exec("DELETE FROM tb_tributo; INSERT INTO tb_tributo VALUES (1, 1, 1), (3, 2, 1)");
+    // The order's supplier stands (an order is stored only with one that exists).
+    db.Exec("DELETE FROM tb_tributo; INSERT INTO tb_tributo VALUES (1, 1, 1), (3, 2, 1); "
+            "INSERT INTO fornecedor (codigo, razao_social) VALUES (41, 'CEREALISTA') ON CONFLICT DO NOTHING");
     CompartilhaComoOHost(1);
     cGerentePrpsCompartilhadas prps;
     prps.CompartilharItem(PropriedadesCompartilhadas::UtilizaReplicacao, int32_t{1});

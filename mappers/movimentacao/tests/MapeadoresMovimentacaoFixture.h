@@ -31,7 +31,10 @@ protected:
         MapeadoresTest::SetUp();
         std::string limpa;
         for (const auto& t : kTabelas) limpa += "DELETE FROM " + t + "; ";
-        Db().Exec(limpa + "DELETE FROM tb_tributo; DELETE FROM tb_parametro_calculo; "
+        // The supplier the orders name (an order is stored only with one
+        // that exists).
+        Db().Exec(limpa + "DELETE FROM fornecedor; INSERT INTO fornecedor (codigo, razao_social) VALUES (41, 'CEREALISTA'); "
+                          "DELETE FROM tb_tributo; DELETE FROM tb_parametro_calculo; "
                           // ICMS rate and amount, IPI rate, PIS rate.
                           "INSERT INTO tb_tributo VALUES (1, 1, 1), (2, 1, 2), (3, 2, 1), (4, 3, 1); "
                           // ICMS with freight on the invoice (1) and freight bill (6); IPI with discount (4).

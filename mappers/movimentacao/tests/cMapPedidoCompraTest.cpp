@@ -4,6 +4,7 @@
 #include <mappers/movimentacao/cMapPedidoCompra.h>
 
 #include <core/TransacaoPersistencia.h>
+#include <core/testing/OutraEstacao.h>
 
 #include <ado/Connection.h>
 #include <dlg/Dialogs.h>
@@ -158,6 +159,25 @@ TEST_F(PedidoCompraTest, DoisPedidosAoMesmoTempoTerminamAmbos) {
     EXPECT_EQ(Valor("SELECT fk_movimentacao FROM tb_pedido_compra WHERE numeropedido = " +
                     std::to_string(pedido->NumeroPedido)),
               std::to_string(pedido->Movimentacao()->Identificador));
+}
+
+// Another workstation is deleting the order's supplier (its row taken, no
+// order found, deleted, not committed): the save waits for it, finds the
+// supplier gone and fails whole.
+TEST_F(PedidoCompraTest, FornecedorExcluidoPorOutraEstacaoNaoRecebeOPedido) {
+    caixas->ExpectMsgBox(dlg::vbOK);
+    auto pedido = Pedido();
+    bool alterar = false;
+    const bool gravou = outra_estacao::ComTransacaoAberta(
+        Db().OdbcConnectionString(),
+        {"SELECT 1 FROM fornecedor WHERE codigo = 41 FOR UPDATE",
+         "SELECT fk_fornecedor FROM tb_pedido_compra WHERE fk_fornecedor = 41 LIMIT 1",
+         "DELETE FROM fornecedor WHERE codigo = 41"},
+        [&] { return cMapPedidoCompra().SalvarPedidoCompra(pedido, alterar); });
+    EXPECT_FALSE(gravou);
+    EsperaInconsistencia("Inconsistência na atualização dos dados");
+    EXPECT_EQ(Contagem(), Vazio());
+    EXPECT_EQ(pedido->NumeroPedido, 0);
 }
 
 struct Injecao {

@@ -1390,8 +1390,21 @@ bool cadastro_fornecedor::ExcluirRegistro() {
         if (cErros().Confirma("Deseja excluir este Fornecedor ?", 0) != 6) return;
         cUtlGeral utl;
         const std::string conta = Digitos(txt_conta_contabil.Text());
+        const std::string doFornecedor = utl.sqlTexto("", 2, "codigo = ", rt::Variant(std::to_string(codigo)));
         auto& g = Gerente();
         TransacaoPersistencia transacao(g);
+        // The supplier is taken before its movement is asked for again, so an
+        // order given the supplier by another workstation after the question
+        // is seen (the order's save reads the supplier FOR SHARE); the refusal
+        // is told once the supplier is let go.
+        trava_cadastro::ParaExcluir(g, "fornecedor", doFornecedor);
+        const std::optional<bool> movido = TemMovimento(codigo);
+        if (!movido) return;
+        if (*movido) {
+            transacao.Desfaz();
+            cErros().Alerta("Existe Movimento de Títulos deste Fornecedor.");
+            return;
+        }
         // The ledger account goes with the supplier only when it belongs to
         // the logged-in company and no other supplier uses it.
         bool apagaConta = false;
@@ -1403,8 +1416,7 @@ bool cadastro_fornecedor::ExcluirRegistro() {
             apagaConta = rs->Eof();
             rs->Close();
         }
-        if (!g.DeleteSintetico("fornecedor", utl.sqlTexto("", 2, "codigo = ", rt::Variant(std::to_string(codigo))),
-                               Empresa(), false, ReplicaCadastro()))
+        if (!g.DeleteSintetico("fornecedor", doFornecedor, Empresa(), false, ReplicaCadastro()))
             return;
         if (apagaConta) {
             std::string condicao = utl.sqlTexto("", 2, "conta = ", rt::Variant(conta));

@@ -37,7 +37,7 @@ protected:
                   "CREATE TABLE IF NOT EXISTS movimento_cabecalho_nota_fiscal_entrada (codigo_do_fornecedor integer); "
                   "CREATE TABLE IF NOT EXISTS movimento_cotacao (codigo_fornecedor integer); "
                   "CREATE TABLE IF NOT EXISTS tb_pedido_compra (fk_fornecedor integer); "
-                  "DELETE FROM movimento_cotacao; DELETE FROM fornecedor; DELETE FROM plano_conta; "
+                  "DELETE FROM movimento_cotacao; DELETE FROM tb_pedido_compra; DELETE FROM fornecedor; DELETE FROM plano_conta; "
                   "DELETE FROM dados_impressora; DELETE FROM cadastro_cidades; DELETE FROM grupo_clientes; "
                   "DELETE FROM tb_email; DELETE FROM tb_email_fornecedor;");
         Db().Exec("INSERT INTO usuario (codigo, nome, senha, inativo, empresa) VALUES (5, 'OPERADOR', 'x', 0, 3)");
@@ -390,6 +390,30 @@ TEST_F(cadastro_fornecedorTest, ReactivatingTheAccountLeavesAnotherStoresAccount
     EXPECT_EQ(boxes[2].prompt, "Registro atualizado com sucesso!");
     EXPECT_EQ(Linhas("SELECT conta, inativo, empresa FROM plano_conta WHERE conta_reduzida = 170 ORDER BY conta"),
               "2101070,0,3|2101999,1,4");
+}
+
+// Another workstation is saving an order of the supplier (its save reads
+// the supplier FOR SHARE) and has not committed when the clerk deletes it:
+// the delete waits, then finds the order and keeps the supplier.
+TEST_F(cadastro_fornecedorTest, DeleteWaitsForAnOrderBeingSavedAndKeepsTheSupplier) {
+    Fornecedor(7, "SETE LTDA", "2101001", "11222333000181");
+    auto& t = Abre();
+    ui::user::Type(t.txt_codigo, "7");
+    ui::user::Keystroke(t, ui::vbKeyReturn);
+    ui::user::PressKey(t, ui::vbKeyF5);
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+    outra_estacao::ComTransacaoAberta(Db().OdbcConnectionString(),
+                                      {"SELECT 1 FROM fornecedor WHERE codigo = 7 FOR SHARE",
+                                       "INSERT INTO tb_pedido_compra (fk_movimentacao, fk_empresa, fk_fornecedor) "
+                                       "VALUES (1, 3, 7)"},
+                                      [&] {
+                                          ui::user::Click(t.ubExcluir);
+                                          return true;
+                                      });
+    ASSERT_EQ(caixas->Boxes().size(), 2u);
+    EXPECT_EQ(caixas->LastBox().prompt, "Existe Movimento de Títulos deste Fornecedor.");
+    EXPECT_EQ(Linhas("SELECT codigo FROM fornecedor"), "7");
+    EXPECT_EQ(Linhas("SELECT conta FROM plano_conta ORDER BY conta"), "2101|2101001");
 }
 
 TEST_F(cadastro_fornecedorTest, DeleteGuardsAndTheAccountOfTheCompanyOnly) {
