@@ -208,7 +208,10 @@ bool MoveFocus(Form& form, Control* target, FocusBy by) {
     if (target && form.ActiveControl() == target) {
         // Before GotFocus, so that a screen's own rule for the box (a date
         // that selects its day and month, a caret put at the start) wins.
-        if (by != FocusBy::Click) ControlAccess::EnterByKeyboardOrCode(*target);
+        if (by == FocusBy::Click)
+            ControlAccess::EnterByClick(*target);
+        else
+            ControlAccess::EnterByKeyboardOrCode(*target);
         target->GotFocus();
     }
     return form.ActiveControl() == target;

@@ -107,6 +107,13 @@ void TextBox::EnterByKeyboardOrCode() {
     if (!multiLine_) SelectAll();
 }
 
+void TextBox::EnterByClick() {
+    if (selLength_ == 0) return;
+    Touch();
+    selLength_ = 0;
+    Notify(Prop::Selection);
+}
+
 namespace {
 // What the numeric box may hold behind its symbol: an optional leading
 // minus, digits and at most one decimal comma.

@@ -25,6 +25,7 @@ struct ControlAccess {
     static void Notify(Control& c, const Change& change) { c.Notify(change); }
     static void Touch(Control& c) { c.Touch(); }
     static void EnterByKeyboardOrCode(Control& c) { c.EnterByKeyboardOrCode(); }
+    static void EnterByClick(Control& c) { c.EnterByClick(); }
 };
 
 struct GridAccess {

@@ -311,7 +311,8 @@ namespace {
 // Masked and multi-line boxes are left as they are, and a screen's own
 // GotFocus rule for the box runs after the platform's and wins.
 enum class Box { Text, Number, Date, Notes };
-enum class Reach { Tab, ShiftTab, EnterChain, LostFocusTakesItBack, StepSetsIt, FirstActivation, ClickAt2, TypeUnfocused };
+enum class Reach { Tab, ShiftTab, EnterChain, LostFocusTakesItBack, StepSetsIt, FirstActivation, ClickAt2, TypeUnfocused,
+                   ClickAfterTab };
 
 const char* ReachName(Reach r) {
     switch (r) {
@@ -323,6 +324,7 @@ const char* ReachName(Reach r) {
     case Reach::FirstActivation: return "FirstActivation";
     case Reach::ClickAt2: return "ClickAt2";
     case Reach::TypeUnfocused: return "TypeUnfocused";
+    case Reach::ClickAfterTab: return "ClickAfterTab";
     }
     return "?";
 }
@@ -443,6 +445,13 @@ TEST_P(EntrySelection, TheFirstKeyReplacesUnlessClickedMaskedOrMultiLine) {
         static_cast<ui::TextBox*>(box)->SetSelStart(2);
         break;
     case Reach::TypeUnfocused: break;
+    case Reach::ClickAfterTab:
+        // Tab selected the text and left it selected behind; the click back
+        // in puts a caret where it lands, here the start.
+        ui::user::Tab(*f);
+        ui::user::Tab(*f);
+        ui::user::Focus(*box);
+        break;
     }
     if (c.reach != Reach::TypeUnfocused) ASSERT_TRUE(box->HasFocus());
     ui::user::Type(*box, c.typed);
@@ -464,6 +473,8 @@ std::vector<EntryCase> EntryCases() {
     cases.push_back({Box::Text, "0,00", Reach::ClickAt2, "5", "0,500"});
     cases.push_back({Box::Number, "123,45", Reach::ClickAt2, "5", "1253,45"});
     cases.push_back({Box::Text, "0,00", Reach::TypeUnfocused, "5", "50,00"});
+    cases.push_back({Box::Text, "0,00", Reach::ClickAfterTab, "5", "50,00"});
+    cases.push_back({Box::Number, "123,45", Reach::ClickAfterTab, "5", "5123,45"});
     // A masked date box overwrites place by place from the start; a note
     // keeps what it holds.
     cases.push_back({Box::Date, "12/05/2024", Reach::Tab, "3", "32/05/2024"});

@@ -221,6 +221,10 @@ protected:
     // click), just before GotFocus: an entry box selects its whole text so
     // that the first key typed replaces what it shows.
     virtual void EnterByKeyboardOrCode() {}
+    // The focus arrives by a click, just before GotFocus: a selection left
+    // from an earlier visit gives way to the caret (the rendering puts the
+    // caret where the click landed).
+    virtual void EnterByClick() {}
     // The state the control had when its form first loaded (what the form's
     // constructor set up: its design), put back when the form unloads, as the
     // platform built the controls afresh on every load. Kinds with fields of

@@ -133,6 +133,8 @@ protected:
     // Selects the whole text, except in a multi-line box (a note would be
     // lost to the first key).
     void EnterByKeyboardOrCode() override;
+    // Keeps the caret where it was and drops a selection an earlier Tab left.
+    void EnterByClick() override;
 
 private:
     void Apply(std::string text, Origin origin, int caret);
