@@ -29,6 +29,9 @@
 #include <string_view>
 
 class cGerentePersistencia;
+namespace ado {
+class Connection;
+}
 
 namespace trava_cadastro {
 
@@ -41,5 +44,8 @@ bool ParaExcluir(cGerentePersistencia& gerente, std::string_view tabela, std::st
 // transaction. False when no row meets condicao (the registration is gone):
 // the save refuses.
 bool ParaGravar(cGerentePersistencia& gerente, std::string_view tabela, std::string_view condicao);
+// The same on a connection of its own (the business-rule entities'), in the
+// transaction open on it.
+bool ParaGravar(ado::Connection& conexao, std::string_view tabela, std::string_view condicao);
 
 }  // namespace trava_cadastro

@@ -4,10 +4,13 @@
 #include <rules/cConexao.h>
 #include <rules/mFuncoesDiversas.h>
 
+#include <core/TravaCadastro.h>
 #include <core/cUtlGeral.h>
 
+#include <ado/Connection.h>
 #include <com/Registry.h>
 #include <rt/Convert.h>
+#include <rt/Error.h>
 #include <rt/Format.h>
 
 COM_REGISTER_CLASS(cMovCabNotaFiscalEntrada, "Lorvan.cMovCabNotaFiscalEntrada");
@@ -31,6 +34,24 @@ bool ExcluiNotaEntrada(std::string_view tabela, int32_t empresa, const rt::Date&
 }
 
 } // namespace entidade
+
+// The supplier and the billing form an invoice names (0 names none) are
+// stored only while they exist, read FOR SHARE in the invoice's unit: one
+// deleted meanwhile fails the invoice, and its delete, coming later, waits
+// for the invoice and then finds it.
+void cMovCabNotaFiscalEntrada::ExigeCadastros(ado::Connection& conexao) const {
+    struct Cadastro {
+        const char* tabela;
+        int32_t codigo;
+        const char* nome;
+        const char* ausente;
+    };
+    const Cadastro cadastros[] = {{"fornecedor", CodigoFornecedor, "Fornecedor ", " não cadastrado."},
+                                  {"forma_faturamento", TipoDocumento, "Forma de faturamento ", " não cadastrada."}};
+    for (const Cadastro& c : cadastros)
+        if (c.codigo > 0 && !trava_cadastro::ParaGravar(conexao, c.tabela, "codigo = " + std::to_string(c.codigo)))
+            rt::Raise(rt::errnum::InvalidProcedureCall, c.nome + std::to_string(c.codigo) + c.ausente);
+}
 
 bool cMovCabNotaFiscalEntrada::Incluir(bool& bolSeparacao, std::string& strTela, int32_t& lngCodigoUsuario,
                                        std::string& strNomeUsuario) {
@@ -112,6 +133,7 @@ bool cMovCabNotaFiscalEntrada::Incluir(bool& bolSeparacao, std::string& strTela,
         auto& conexao = lorvan::Conexao();
         return EscritaAuditada(conexao, {std::to_string(lngCodigoUsuario), strNomeUsuario, historico, strTela},
                                [&](Aviso&) {
+                                   if (!bolSeparacao) ExigeCadastros(conexao);
                                    if (lorvan::Executa(conexao, sql) < 1) return false;
                                    if (!mFuncoesDiversas::GravaReplicacao(sql, Empresa)) return false;
                                    if (!bolSeparacao)

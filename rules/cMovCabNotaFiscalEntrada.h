@@ -14,6 +14,10 @@
 #include <string>
 #include <string_view>
 
+namespace ado {
+class Connection;
+}
+
 class cMovCabNotaFiscalEntrada : public rt::Object {
 public:
     int16_t FornecedorSimplesNacional = 0;
@@ -79,7 +83,9 @@ public:
 
     // The audit row, then the header (into the _tmp twin when bolSeparacao)
     // with its replication row and, for an entry for good, its row of
-    // tb_movimentacoes_fiscais_efetivadas.
+    // tb_movimentacoes_fiscais_efetivadas. An entry for good names only a
+    // supplier and a billing form that exist (or none): another one fails
+    // the insert with its box.
     bool Incluir(bool& bolSeparacao, std::string& strTela, int32_t& lngCodigoUsuario, std::string& strNomeUsuario);
     // The invoice of that store, entry date, number, series and supplier
     // (the final table only), replicated for store pEmpresa.
@@ -87,6 +93,9 @@ public:
                  int32_t pCodigoFornecedor);
     // With the store's prefix under replication; 1 after its plain box.
     int32_t ProximaSequencia();
+
+private:
+    void ExigeCadastros(ado::Connection& conexao) const;
 };
 
 namespace entidade {

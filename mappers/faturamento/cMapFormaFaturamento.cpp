@@ -3,6 +3,8 @@
 #include <mappers/configuracao/cMapPlanoConta.h>
 #include <mappers/frame/Campos.h>
 
+#include <core/TravaCadastro.h>
+
 #include <domain/contabil/cDPContaContabil.h>
 #include <domain/contabil/TiposContaFormaFaturamento.h>
 #include <domain/contabil/cDPContasPadrao.h>
@@ -189,6 +191,12 @@ std::shared_ptr<cDPFormaFaturamento> cMapFormaFaturamento::ObterFormaFaturamento
 }
 
 bool cMapFormaFaturamento::VerificaMovimentacao(int32_t empresa, int32_t codigo) {
+    const bool usada = EmMovimento(empresa, codigo);
+    if (usada) Erros().Alerta("Registro com movimentação no sistema!");
+    return usada;
+}
+
+bool cMapFormaFaturamento::EmMovimento(int32_t empresa, int32_t codigo) {
     auto& u = Utl();
     const std::string daEmpresa = u.sqlNumero("", 2, "empresa = ", empresa);
     const std::string doTipo = u.sqlNumero("", 2, " AND tipo_do_documento = ", codigo) + " AND sequencia > 0";
@@ -201,7 +209,6 @@ bool cMapFormaFaturamento::VerificaMovimentacao(int32_t empresa, int32_t codigo)
     if (!rs) rt::Raise(rt::errnum::InvalidProcedureCall, "Falha ao verificar a movimentação da forma de faturamento");
     const bool usada = !rs->Eof();
     rs->Close();
-    if (usada) Erros().Alerta("Registro com movimentação no sistema!");
     return usada;
 }
 
@@ -304,23 +311,30 @@ bool cMapFormaFaturamento::Salvar(std::shared_ptr<rt::Collection>& colColecao, b
     });
 }
 
+// The form is taken before its movement is asked for, so an invoice given
+// the form by another workstation in between is seen (the invoice's save
+// reads the form FOR SHARE); the refusal is told once the form is let go.
 bool cMapFormaFaturamento::Excluir(int16_t& intCodigo, int32_t& lngEmpresa, std::string& strNome) {
-    return Protege("Excluir", false, [&] {
+    bool usada = false;
+    const bool excluiu = Protege("Excluir", false, [&] {
         if (!ConfirmaExclusao()) return false;
         if (intCodigo < 3) {
             Erros().Alerta("Registro não permitido para exclusão por ser padrão do sistema!");
             return false;
         }
-        if (VerificaMovimentacao(lngEmpresa, intCodigo)) return false;
+        const std::string daForma = Utl().sqlNumero("", 2, "codigo = ", intCodigo);
         TransacaoPersistencia transacao(Gerente());
-        if (!Gerente().DeleteSintetico("forma_faturamento", Utl().sqlNumero("", 2, "codigo = ", intCodigo), lngEmpresa,
-                                       false, ReplicaCadastro()))
-            return false;
+        trava_cadastro::ParaExcluir(Gerente(), "forma_faturamento", daForma);
+        usada = EmMovimento(lngEmpresa, intCodigo);
+        if (usada) return false;
+        if (!Gerente().DeleteSintetico("forma_faturamento", daForma, lngEmpresa, false, ReplicaCadastro())) return false;
         if (!ExcluiContas(intCodigo)) return false;
         if (!Audita("Exclusão Forma Faturamento " + strNome, kTela, lngEmpresa)) return false;
         transacao.Confirma();
         return true;
     });
+    if (usada) Erros().Alerta("Registro com movimentação no sistema!");
+    return excluiu;
 }
 
 std::shared_ptr<cDPContasPadrao> cMapFormaFaturamento::ObterContasPadrao(int16_t& intForma,

@@ -54,6 +54,8 @@ private:
     // True, after "Registro com movimentação no sistema!", when an invoice
     // header of the company or one of its payment conditions uses the form.
     bool VerificaMovimentacao(int32_t empresa, int32_t codigo);
+    // The same question without the box.
+    bool EmMovimento(int32_t empresa, int32_t codigo);
     // The account rows of a form removed; False only when the statement failed.
     bool ExcluiContas(int32_t codigo);
 };

@@ -7,6 +7,8 @@
 #include <rules/cMovCabNotaFiscalEntrada.h>
 #include <rules/cMovNotaFiscalEntrada.h>
 
+#include <core/testing/OutraEstacao.h>
+
 #include <rt/Error.h>
 #include <rt/Locale.h>
 
@@ -19,6 +21,8 @@ protected:
         Db().Exec("DELETE FROM movimento_cabecalho_nota_fiscal_entrada; DELETE FROM movimento_nota_fiscal_entrada; "
                   "DELETE FROM movimento_cabecalho_nota_fiscal_entrada_tmp; DELETE FROM movimento_nota_fiscal_entrada_tmp; "
                   "DELETE FROM tb_movimentacoes_fiscais_efetivadas; DELETE FROM log_senhas; "
+                  // The supplier the invoices name.
+                  "DELETE FROM fornecedor; INSERT INTO fornecedor (codigo, razao_social) VALUES (9, 'ACME'); "
                   "ALTER SEQUENCE movimento_cabecalho_nota_fiscal_entrada_sequencia_seq RESTART; "
                   "ALTER SEQUENCE movimento_nota_fiscal_entrada_codigo_seq RESTART");
     }
@@ -129,6 +133,37 @@ TEST_F(NotaEntrada, ASituationCodeThatIsNoNumberStopsTheHeaderBeforeAnythingIsWr
     EXPECT_EQ(Linhas("log_senhas"), 2);
     EXPECT_EQ(Linhas("movimento_cabecalho_nota_fiscal_entrada"), 1);
     EXPECT_EQ(Linhas("tb_movimentacoes_fiscais_efetivadas"), 1);
+}
+
+// Another workstation is deleting the invoice's billing form, or its
+// supplier (the row taken, no invoice found, deleted, not committed): the
+// invoice waits for it, finds the registration gone and is refused with the
+// header's box; no header is stored.
+TEST_F(NotaEntrada, ASupplierOrBillingFormDeletedByAnotherWorkstationIsNotNamed) {
+    struct Caso {
+        const char* tabela;
+        int32_t codigo;
+        const char* caixa;
+    };
+    const Caso casos[] = {{"forma_faturamento", 5, "Forma de faturamento 5 não cadastrada."},
+                          {"fornecedor", 9, "Fornecedor 9 não cadastrado."}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        Db().Exec("DELETE FROM movimento_cabecalho_nota_fiscal_entrada; DELETE FROM forma_faturamento; "
+                  "INSERT INTO forma_faturamento (codigo, descricao, empresa) VALUES (5, 'COMPRA', 3); "
+                  "INSERT INTO fornecedor (codigo, razao_social) VALUES (9, 'ACME') ON CONFLICT DO NOTHING");
+        const std::string onde = std::string(c.tabela) + " WHERE codigo = " + std::to_string(c.codigo);
+        auto cabecalho = Cabecalho();
+        cabecalho.TipoDocumento = 5;
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        EXPECT_FALSE(outra_estacao::ComTransacaoAberta(Db().OdbcConnectionString(),
+                                                       {"SELECT 1 FROM " + onde + " FOR UPDATE", "DELETE FROM " + onde},
+                                                       [&] { return Inclui(cabecalho, false); }));
+        EXPECT_NE(caixas->LastBox().prompt.find(c.caixa), std::string::npos) << caixas->LastBox().prompt;
+        EXPECT_EQ(Linhas("movimento_cabecalho_nota_fiscal_entrada"), 0);
+        EXPECT_EQ(Linhas("tb_movimentacoes_fiscais_efetivadas"), 0);
+    }
 }
 
 TEST_F(NotaEntrada, AnInvoiceIsDeletedWholeAndReplicatedUnderItsStore) {

@@ -1,5 +1,7 @@
 #include <mappers/testing/MapeadoresTest.h>
 
+#include <core/testing/OutraEstacao.h>
+
 #include <mappers/faturamento/cMapFormaFaturamento.h>
 
 #include <domain/contabil/cDPContaContabil.h>
@@ -115,6 +117,24 @@ TEST_F(FormaFaturamentoTest, Exclusao) {
     EXPECT_EQ(Linhas("SELECT count(*) FROM forma_faturamento WHERE codigo = 5"), "0");
     EXPECT_EQ(Linhas("SELECT count(*) FROM tb_forma_faturamento_conta"), "0");
     EXPECT_EQ(Linhas("SELECT historico FROM log_senhas"), "Exclusão Forma Faturamento BONIFICACAO");
+}
+
+// Another workstation is storing an invoice of the form (its save reads the
+// form FOR SHARE) and has not committed when the clerk deletes the form: the
+// delete waits, then finds the invoice and keeps the form.
+TEST_F(FormaFaturamentoTest, ExclusaoEsperaANotaQueRecebeAFormaEAMantem) {
+    std::string nome = "BONIFICACAO";
+    int32_t empresa = 3;
+    int16_t cinco = 5;
+    caixas->ExpectMsgBox(dlg::vbYes).ExpectMsgBox();
+    EXPECT_FALSE(outra_estacao::ComTransacaoAberta(
+        Db().OdbcConnectionString(),
+        {"SELECT 1 FROM forma_faturamento WHERE codigo = 5 FOR SHARE",
+         "INSERT INTO movimento_cabecalho_nota_fiscal_entrada (empresa, sequencia, tipo_do_documento) VALUES (3, 1, 5)"},
+        [&] { return mapa_->Excluir(cinco, empresa, nome); }));
+    EXPECT_EQ(caixas->LastBox().prompt, "Registro com movimentação no sistema!");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM forma_faturamento WHERE codigo = 5"), "1");
+    EXPECT_EQ(Linhas("SELECT count(*) FROM log_senhas"), "0");
 }
 
 // Unchanged switches answer False without looking at movements; a changed
