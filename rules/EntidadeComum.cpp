@@ -2,6 +2,7 @@
 
 #include <rules/EstadoConexao.h>
 
+#include <core/TravaCadastro.h>
 #include <core/ProtegeChamada.h>
 #include <core/UnidadeConexao.h>
 #include <core/cUtlGeral.h>
@@ -227,6 +228,10 @@ bool EscritaAuditada(ado::Connection& conexao, const DadosAuditoria& a, const st
             SemFalhaDeCaixa([&] { dlg::MsgBox(aviso.texto, aviso.icone, aviso.titulo); });
     }
     return feito;
+}
+
+bool CadastroExiste(ado::Connection& conexao, std::string_view tabela, int32_t codigo) {
+    return codigo <= 0 || trava_cadastro::ParaGravar(conexao, tabela, "codigo = " + std::to_string(codigo));
 }
 
 void AvisaFalhaAuditoria() { CaixaErro("Não foi possível incluir o log de senhas!", "Atenção"); }

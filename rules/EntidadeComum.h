@@ -121,6 +121,12 @@ struct DadosAuditoria {
 bool EscritaAuditada(ado::Connection& conexao, const DadosAuditoria& auditoria,
                      const std::function<bool(Aviso&)>& corpo);
 
+// True when codigo names none (0 or less) or a row of tabela (its column
+// codigo), read FOR SHARE in the unit open on conexao: a registration that
+// a screen deletes only while nothing names it (a supplier) is stored only
+// while it exists, and its delete, coming later, waits for this write.
+bool CadastroExiste(ado::Connection& conexao, std::string_view tabela, int32_t codigo);
+
 // An amount of a history text: "##,###,##0.00" in the regional format; a
 // text that does not read as a number stays as it is.
 std::string ValorHistorico(const rt::Currency& valor);

@@ -106,6 +106,11 @@ bool cContasAPagar::IncluirUmaVez(int32_t fSequencia, std::string_view strTela) 
                                   ValorHistorico(valor) + " - " + Nome + ", Seq." + std::to_string(Sequencia);
     return EscritaAuditada(conexao, {std::to_string(CodigoUsuario), NomeUsuario, historico, std::string(strTela)},
                            [&](Aviso& aviso) {
+                               // The supplier is stored only while it exists.
+                               if (!CadastroExiste(conexao, "fornecedor", codigo)) {
+                                   aviso.Define("Erro na inclusão do registro");
+                                   return false;
+                               }
                                if (lorvan::Executa(conexao, sql) < 1) return false;
                                if (!mFuncoesDiversas::GravaReplicacao(sql, Empresa)) return false;
                                if (amarracao::Persistir(amarracao::Titulo::Pagar, Empresa, Sequencia, TipoDocumento,
@@ -127,6 +132,10 @@ bool cContasAPagar::Alterar(int32_t pSequencia, std::string_view strTela) {
                                       ValorHistorico(valor) + " - " + Nome + ", Seq." + std::to_string(Sequencia);
         return EscritaAuditada(
             conexao, {std::to_string(CodigoUsuario), NomeUsuario, historico, std::string(strTela)}, [&](Aviso& aviso) {
+                if (!CadastroExiste(conexao, "fornecedor", codigo)) {
+                    aviso.Define("Não foi possível atualizar o registro!");
+                    return false;
+                }
                 const int64_t linhas = lorvan::Executa(conexao, sql);
                 if (linhas > 0 && !mFuncoesDiversas::GravaReplicacao(sql, Empresa)) return false;
                 // The link row is looked for under the properties' key.

@@ -89,6 +89,11 @@ bool cContasPagas::IncluirUmaVez(std::string_view strTela) {
                                   ValorHistorico(ValorPago) + " - " + Nome + ", Seq." + std::to_string(Sequencia);
     return EscritaAuditada(conexao, {std::to_string(CodUsuario), "", historico, std::string(strTela)},
                            [&](Aviso& aviso) {
+                               // The supplier is stored only while it exists.
+                               if (!CadastroExiste(conexao, "fornecedor", codigo)) {
+                                   aviso.Define("Erro na inclusão do registro");
+                                   return false;
+                               }
                                if (lorvan::Executa(conexao, sql) < 1) return false;
                                if (!mFuncoesDiversas::GravaReplicacao(sql, Empresa)) return false;
                                if (amarracao::Persistir(amarracao::Titulo::Pago, Empresa, Sequencia, TipoDocumento,
@@ -110,6 +115,10 @@ bool cContasPagas::Alterar(int32_t pEmpresa, int32_t pSequencia, std::string_vie
                                       ValorHistorico(ValorPago) + " - " + Nome + ", Seq." + std::to_string(pSequencia);
         return EscritaAuditada(conexao, {std::to_string(CodUsuario), "", historico, std::string(strTela)},
                                [&](Aviso& aviso) {
+                                   if (!CadastroExiste(conexao, "fornecedor", codigo)) {
+                                       aviso.Define("Não foi possível atualizar o registro!");
+                                       return false;
+                                   }
                                    const int64_t linhas = lorvan::Executa(conexao, sql);
                                    if (linhas > 0 && !mFuncoesDiversas::GravaReplicacao(sql, Empresa)) return false;
                                    if (linhas > 0 &&

@@ -4,7 +4,6 @@
 #include <rules/cConexao.h>
 #include <rules/mFuncoesDiversas.h>
 
-#include <core/TravaCadastro.h>
 #include <core/cUtlGeral.h>
 
 #include <ado/Connection.h>
@@ -49,7 +48,7 @@ void cMovCabNotaFiscalEntrada::ExigeCadastros(ado::Connection& conexao) const {
     const Cadastro cadastros[] = {{"fornecedor", CodigoFornecedor, "Fornecedor ", " não cadastrado."},
                                   {"forma_faturamento", TipoDocumento, "Forma de faturamento ", " não cadastrada."}};
     for (const Cadastro& c : cadastros)
-        if (c.codigo > 0 && !trava_cadastro::ParaGravar(conexao, c.tabela, "codigo = " + std::to_string(c.codigo)))
+        if (!CadastroExiste(conexao, c.tabela, c.codigo))
             rt::Raise(rt::errnum::InvalidProcedureCall, c.nome + std::to_string(c.codigo) + c.ausente);
 }
 

@@ -4,6 +4,9 @@
 #include "EntidadesFixture.h"
 
 #include <rules/cContasAPagar.h>
+#include <rules/cContasPagas.h>
+
+#include <core/testing/OutraEstacao.h>
 
 #include <testsupport/TwoStores.h>
 
@@ -13,6 +16,12 @@ namespace {
 
 class ContasAPagar : public EntidadesTest {
 protected:
+    // The suppliers the titles name.
+    void SetUp() override {
+        EntidadesTest::SetUp();
+        Db().Exec("DELETE FROM fornecedor; INSERT INTO fornecedor (codigo, razao_social) VALUES "
+                  "(8, 'FORNECEDOR D''OESTE'), (9, 'OUTRO')");
+    }
     static std::shared_ptr<cContasAPagar> Titulo() {
         auto t = std::make_shared<cContasAPagar>();
         t->Empresa = 3;
@@ -101,6 +110,64 @@ TEST_F(ContasAPagar, ExcluirWithoutALinkAndTheLookups) {
     EXPECT_EQ(Consulta("SELECT sequencia, nome FROM contas_apagar_exclusao"), std::vector<std::string>{"51|B"});
     EXPECT_TRUE(t.AlterarSintetico("valor_restante = 0", "3", 51));
     EXPECT_EQ(Valor("SELECT valor_restante FROM contas_apagar"), "0.0000");
+}
+
+// Another workstation is deleting supplier 9 (its row taken, no title
+// found, deleted, not committed): a title stored or changed to name it
+// waits, finds the supplier gone and is refused with its own words; the
+// titles stay as they were.
+TEST_F(ContasAPagar, ASupplierDeletedByAnotherWorkstationIsNotNamed) {
+    struct Caso {
+        const char* nome;
+        std::function<bool()> grava;
+        const char* caixa;
+    };
+    std::shared_ptr<cContasAPagar> guardado;
+    const Caso casos[] = {
+        {"inclusão a pagar",
+         [] {
+             auto t = Titulo();
+             t->codigo = 9;
+             return t->Incluir("0", "Contas a Pagar");
+         },
+         "Erro na inclusão do registro"},
+        {"alteração a pagar",
+         [&] {
+             guardado->codigo = 9;
+             return guardado->Alterar(1, "Contas a Pagar");
+         },
+         "Não foi possível atualizar o registro!"},
+        {"inclusão paga",
+         [] {
+             cContasPagas pago;
+             pago.Empresa = 3;
+             pago.codigo = 9;
+             pago.NumeroDocumento = "NF 9";
+             pago.Data = rt::DateSerial(2024, 1, 31);
+             pago.Hora = "9:05:03";
+             return pago.Incluir("Contas Pagas");
+         },
+         "Erro na inclusão do registro"},
+    };
+    guardado = Titulo();
+    ASSERT_TRUE(guardado->Incluir("1", "Contas a Pagar"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Db().Exec("INSERT INTO fornecedor (codigo, razao_social) VALUES (9, 'OUTRO') ON CONFLICT DO NOTHING; "
+                  "DELETE FROM contas_apagar WHERE sequencia <> 1; UPDATE contas_apagar SET codigo = 8; "
+                  "DELETE FROM contas_pagas");
+        guardado->codigo = 8;
+        caixas->Clear();
+        caixas->ExpectMsgBox();
+        EXPECT_FALSE(outra_estacao::ComTransacaoAberta(Db().OdbcConnectionString(),
+                                                       {"SELECT 1 FROM fornecedor WHERE codigo = 9 FOR UPDATE",
+                                                        "DELETE FROM fornecedor WHERE codigo = 9"},
+                                                       c.grava));
+        const auto boxes = caixas->Boxes();
+        EXPECT_EQ(boxes.empty() ? std::string() : boxes.back().prompt, c.caixa);
+        EXPECT_EQ(Consulta("SELECT sequencia, codigo FROM contas_apagar"), std::vector<std::string>{"1|8"});
+        EXPECT_EQ(Linhas("contas_pagas"), 0);
+    }
 }
 
 } // namespace
