@@ -114,9 +114,12 @@ cLayoutEntradaMercadoria::cLayoutEntradaMercadoria(std::string nome, const char*
         }
         top += kAlturaLinhaEntrada;
     }
+    // Two rows high, the entry's rule under it: its three lines keep an em
+    // of their face apart.
     auto& observacao = Controle<rpt::TextBox>("txtObservacao");
     observacao.Height = 480;
     observacao.MultiLine = true;
+    observacao.TightLines = true;
     // The rule under the last row 50 twips above the band's end, clear of
     // the items' headings under it.
     entrada.Height = top + 290;

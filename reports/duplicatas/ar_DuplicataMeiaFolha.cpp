@@ -74,12 +74,15 @@ ar_DuplicataMeiaFolha::ar_DuplicataMeiaFolha()
         Caixa(d, b.campo, b.left, 2380, b.width, b.formato, b.alinhamento);
     }
 
-    // The drawee, beside the trade name of the title's company.
-    Moldura(d, "Shape3", 60, 2780, Largura - 120, 2100);
-    auto& dados = Rotulo(d, "lblDadosEmpresa", "", 120, 2840, 1800, 1980, A::Center, true);
+    // The drawee, beside the trade name of the title's company: nine lines
+    // of the name, a line of its face under the other; the rows under the
+    // frame follow it.
+    constexpr int dadosAltura = 2160;
+    Moldura(d, "Shape3", 60, 2780, Largura - 120, dadosAltura + 120);
+    auto& dados = Rotulo(d, "lblDadosEmpresa", "", 120, 2840, 1800, dadosAltura, A::Center, true);
     dados.Font.Size = 10;
     dados.WordWrap = true;
-    Moldura(d, "Shape4", 2000, 2840, Largura - 2120, 1980);
+    Moldura(d, "Shape4", 2000, 2840, Largura - 2120, dadosAltura);
     Rotulo(d, "lblSacado", "Sacado:", 2080, 2900, 1000, 240, A::Left, true);
     Caixa(d, "fdPessoaNome", 3100, 2900, 7800).Font.Bold = true;
     Rotulo(d, "lblPessoaEndreco", "Endereço:", 2080, 3200, 1000, 240, A::Left, true);
@@ -93,18 +96,19 @@ ar_DuplicataMeiaFolha::ar_DuplicataMeiaFolha()
     Caixa(d, "fdVendedor", 3100, 4400, 7800);
 
     // The amount in words, the acknowledgement, acceptance and signature.
-    Rotulo(d, "lblValor", "VALOR:", 120, 4980, 900, 240, A::Left, true);
+    const int y = 2780 + dadosAltura + 120 + 100;
+    Rotulo(d, "lblValor", "VALOR:", 120, y, 900, 240, A::Left, true);
     // Three lines of the amount, four of the acknowledgement, a line of
     // their face under the other.
-    auto& extenso = Caixa(d, "fdValorReceberFinal", 1050, 4980, Largura - 1170, {}, A::Left, 565);
+    auto& extenso = Caixa(d, "fdValorReceberFinal", 1050, y, Largura - 1170, {}, A::Left, 565);
     extenso.MultiLine = true;
     extenso.Font.Bold = true;
-    auto& texto = Rotulo(d, "lblInformacoesRodaPe", "", 120, 5560, Largura - 240, 760);
+    auto& texto = Rotulo(d, "lblInformacoesRodaPe", "", 120, y + 580, Largura - 240, 760);
     texto.WordWrap = true;
-    Caixa(d, "fdDataDoAceite", 300, 6440, 2000, {}, A::Center);
-    Rotulo(d, "lblDataAceite", "Data do Aceite", 300, 6720, 2000, 240, A::Center, true);
-    Linha(d, "Field29", 6680, 6300, 10800);
-    Rotulo(d, "lblAssinatura", "Assinatura", 6300, 6720, 4500, 240, A::Center, true);
+    Caixa(d, "fdDataDoAceite", 300, y + 1460, 2000, {}, A::Center);
+    Rotulo(d, "lblDataAceite", "Data do Aceite", 300, y + 1740, 2000, 240, A::Center, true);
+    Linha(d, "Field29", y + 1700, 6300, 10800);
+    Rotulo(d, "lblAssinatura", "Assinatura", 6300, y + 1740, 4500, 240, A::Center, true);
 
     RotulosDoCabecalhoOcultos(d);
 }

@@ -31,7 +31,7 @@ constexpr int kEntreColunasPisCofins = 100;
 // 99.999,99), each heading in its values' box.
 std::vector<ColunaPisCofins> Colunas() {
     // The description takes what the codes and rates leave, and wraps over
-    // two lines: the invoice column after it no longer cuts it.
+    // up to three lines: the invoice column after it no longer cuts it.
     std::vector<ColunaPisCofins> cols = {
         {"Codigo", "Cód Produto", 880, false},   {"Descricao", "Descrição", 1570, false},
         {"Nota", "N. Nota", 620, false},         {"NCM", "NCM", 720, false},
@@ -68,11 +68,13 @@ cSubRelPisCofins::cSubRelPisCofins(std::string nome, std::string titulo, bool sa
     Linha(gh, "linColunas", 840, 60, kLarguraPisCofins - 60);
     gh.Height = 880;
 
-    auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 500);
+    // A row holds three lines of the description, a line of its face under
+    // the other.
+    auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 585);
     for (const ColunaPisCofins& c : colunas) {
         const bool descricao = std::string_view(c.campo) == "Descricao";
         Caixa(d, c.campo, c.left, 10, c.width, c.valor ? FormatoValorCurto : "",
-              c.valor ? rpt::Alignment::Right : rpt::Alignment::Left, descricao ? 480 : 240)
+              c.valor ? rpt::Alignment::Right : rpt::Alignment::Left, descricao ? 565 : 240)
             .MultiLine = descricao;
     }
 

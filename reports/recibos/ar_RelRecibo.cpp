@@ -43,14 +43,17 @@ ar_RelRecibo::ar_RelRecibo()
     rotulo("lblDataT", "Data.........:", 60, 600, 1180);
     caixa("DataT", 1260, 600, 1380, "Short Date");
     Linha(d, "linCanhoto", 900, 0, kCanhoto);
+    // Four lines of the name, six of the amount and five of the text, a
+    // line of their face under the other; each caption 60 twips under the
+    // box before it.
     rotulo("lblDescricaoOperacao", "Recebi de:", 60, 960, 2580);
-    caixa("RecebideT", 60, 1200, 2580, "", 720)->MultiLine = true;
-    rotulo("lblImportanciaT", "A importância de:", 60, 1980, 2580);
-    auto* importancia = caixa("ImportanciaT", 60, 2220, 2580, "", 960);
+    caixa("RecebideT", 60, 1200, 2580, "", 855)->MultiLine = true;
+    rotulo("lblImportanciaT", "A importância de:", 60, 2115, 2580);
+    auto* importancia = caixa("ImportanciaT", 60, 2355, 2580, "", 1072);
     importancia->MultiLine = true;
     importancia->Font.Size = kFonteCanhoto;
-    rotulo("lblReferenteaT", "Referente a:", 60, 3240, 2580);
-    caixa("ReferenteaT", 60, 3480, 2580, "", 960)->MultiLine = true;
+    rotulo("lblReferenteaT", "Referente a:", 60, 3487, 2580);
+    caixa("ReferenteaT", 60, 3727, 2580, "", 1072)->MultiLine = true;
 
     // The receipt.
     Moldura(d, "Image1", kCorpo, 0, kLarguraCorpo, 560);

@@ -70,28 +70,34 @@ ar_RelReciboCompleto::ar_RelReciboCompleto()
     auto& valor = Caixa(d, "fdValorRecibo", 9200, 1750, 1665, FormatoValorCurto, A::Right);
     valor.Font.Bold = true;
 
-    // The party.
+    // The party: three lines of the name, a line of its face under the
+    // other, as of the amount in words; what is under them follows.
+    constexpr int tresLinhas = 565;
     rotulo("lblNomeCliente", kRecebemos, 120, 2260, kLarguraCompleto - 240);
-    caixa("fdClienteNome", 120, 2520, kLarguraCompleto - 240, 520).Font.Bold = true;
-    rotulo("lblClienteCNPJ", "CNPJ/CPF:", 120, 3120, 1000);
-    caixa("fdClienteCNPJ", 1120, 3120, 2500);
-    rotulo("lblClienteEndereco", "Endereço:", 3760, 3120, 900);
-    caixa("fdClienteEndereco", 4660, 3120, kLarguraCompleto - 4780);
-    caixa("fdComplemento", 1120, 3400, kLarguraCompleto - 1240);
+    caixa("fdClienteNome", 120, 2520, kLarguraCompleto - 240, tresLinhas).Font.Bold = true;
+    int y = 2520 + tresLinhas + 80;
+    rotulo("lblClienteCNPJ", "CNPJ/CPF:", 120, y, 1000);
+    caixa("fdClienteCNPJ", 1120, y, 2500);
+    rotulo("lblClienteEndereco", "Endereço:", 3760, y, 900);
+    caixa("fdClienteEndereco", 4660, y, kLarguraCompleto - 4780);
+    caixa("fdComplemento", 1120, y + 280, kLarguraCompleto - 1240);
 
     // The amount and the text.
-    rotulo("lblImportancia", "A importância de:", 120, 3840, 1800);
-    caixa("fdImportancia", 1950, 3840, kLarguraCompleto - 2070, 520);
-    rotulo("lblReferente", "Referente:", 120, 4520, 1800);
-    caixa("fdObservacao", 120, 4780, kLarguraCompleto - 240, 780);
+    y += 720;
+    rotulo("lblImportancia", "A importância de:", 120, y, 1800);
+    caixa("fdImportancia", 1950, y, kLarguraCompleto - 2070, tresLinhas);
+    y += tresLinhas + 160;
+    rotulo("lblReferente", "Referente:", 120, y, 1800);
+    caixa("fdObservacao", 120, y + 260, kLarguraCompleto - 240, 780);
 
     // The declaration, place and date, signature.
-    Rotulo(d, "lblDeclaracao", Declaracao, 120, 5900, kLarguraCompleto - 240);
-    Caixa(d, "fdDataEmissaoCidade", 120, 6500, kLarguraCompleto - 240, {}, A::Right);
-    auto& assinatura = Caixa(d, "txtAssinatura", 3100, 7400, 4900, {}, A::Left, 300);
+    y += 1380;
+    Rotulo(d, "lblDeclaracao", Declaracao, 120, y, kLarguraCompleto - 240);
+    Caixa(d, "fdDataEmissaoCidade", 120, y + 600, kLarguraCompleto - 240, {}, A::Right);
+    auto& assinatura = Caixa(d, "txtAssinatura", 3100, y + 1500, 4900, {}, A::Left, 300);
     assinatura.DataField.clear();
-    Linha(d, "linAssinatura", 7720, 3100, 8000);
-    Rotulo(d, "lblAssinatura", "Assinatura", 3100, 7780, 4900, 240, A::Center);
+    Linha(d, "linAssinatura", y + 1820, 3100, 8000);
+    Rotulo(d, "lblAssinatura", "Assinatura", 3100, y + 1880, 4900, 240, A::Center);
 
     RotulosDoCabecalhoOcultos(d);
 }

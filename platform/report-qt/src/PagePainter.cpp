@@ -106,15 +106,19 @@ private:
     qreal width_ = 1;
 };
 
+// The pitch between the lines of a text: the face's, or its em box's for a
+// box that keeps its lines tight.
+qreal LinePitchOf(const rpt::Item& it, const Face& face) { return it.TightLines ? face.lineHeight : face.pitch; }
+
 // Whether a text prints wrapped: a multi-line box taller than a line and a
-// half of its face; a lower one prints its first line.
-bool Wrapped(const rpt::Item& it, const Face& face) { return it.MultiLine && it.Height > face.pitch * 1.5; }
+// half of its pitch; a lower one prints its first line.
+bool Wrapped(const rpt::Item& it, const Face& face) { return it.MultiLine && it.Height > LinePitchOf(it, face) * 1.5; }
 
 // The lines a wrapped text prints: as many as its box holds a pitch apart,
 // a pixel's slack for the rounding of the heights. The page check gives the
 // box the same room.
 int Room(const rpt::Item& it, const Face& face) {
-    return std::max(1, static_cast<int>((it.Height + TwipsPerPixel) / face.pitch));
+    return std::max(1, static_cast<int>((it.Height + TwipsPerPixel) / LinePitchOf(it, face)));
 }
 
 // Where a text in a box is clipped: at the box's sides only. Each line it
@@ -123,7 +127,8 @@ int Room(const rpt::Item& it, const Face& face) {
 // line beyond it): below its last line nothing else prints.
 QRectF Column(const rpt::Item& it, const Face& face) {
     const int lines = Wrapped(it, face) ? Room(it, face) : 1;
-    return QRectF(it.Left, it.Top - face.pitch, it.Width, (lines + 2) * face.pitch);
+    const qreal pitch = LinePitchOf(it, face);
+    return QRectF(it.Left, it.Top - pitch, it.Width, (lines + 2) * pitch);
 }
 
 // The line height a face's hhea table gives (ascender, descender and line
@@ -286,7 +291,7 @@ void PageLayout::Text(Surface& s, const rpt::Item& it) {
     int lines = 0;
     Wrap(face, text, it.Width, [&](int from, int to, qreal w) {
         if (lines == room) return false;
-        const qreal y = it.Top + face.ascent + lines++ * face.pitch;
+        const qreal y = it.Top + face.ascent + lines++ * LinePitchOf(it, face);
         Line(s, face, text, from, to, Aligned(it.Alignment, it.Left, it.Width, w), y, it.Font.Underline, w);
         return true;
     });
@@ -497,7 +502,7 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
             const qreal branco = face.Glyph(QLatin1Char(' ')).second;
             const QRectF coluna = Column(it, face);
             Wrap(face, all, it.Width, [&](int from, int to, qreal w) {
-                const qreal top = it.Top + lines * face.pitch;
+                const qreal top = it.Top + lines * LinePitchOf(it, face);
                 if (lines < room) {
                     const qreal x = Aligned(it.Alignment, it.Left, it.Width, w);
                     const QRectF linha = LineInk(face, all, from, to, x, top).intersected(coluna);
@@ -518,8 +523,9 @@ std::vector<std::string> PageLayout::Cuts(const rpt::Page& page) {
             // A line's marks over the next line's letters (a cedilla over an
             // apex, a slash over a circumflex) read as one of their marks:
             // where two glyphs of the two lines share a column, a pixel
-            // between their inks.
-            for (std::size_t l = 1; l < glifos.size(); ++l) {
+            // between their inks. A box that keeps its lines tight accepts
+            // them nearer.
+            for (std::size_t l = 1; l < glifos.size() && !it.TightLines; ++l) {
                 qreal perto = VaoEntreLinhas;
                 for (const QRectF& cima : glifos[l - 1].second)
                     for (const QRectF& baixo : glifos[l].second)
@@ -629,7 +635,7 @@ QRectF PageLayout::Ink(const rpt::Item& it) {
         int lines = 0;
         Wrap(face, text, it.Width, [&](int from, int to, qreal w) {
             if (lines == room) return false;
-            ink |= LineInk(face, text, from, to, Aligned(it.Alignment, it.Left, it.Width, w), it.Top + lines++ * face.pitch);
+            ink |= LineInk(face, text, from, to, Aligned(it.Alignment, it.Left, it.Width, w), it.Top + lines++ * LinePitchOf(it, face));
             return true;
         });
         return ink.intersected(Column(it, face));

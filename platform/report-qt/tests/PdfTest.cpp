@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <utility>
 #include <vector>
 
@@ -555,6 +557,52 @@ TEST_F(Pdf, TheCheckNamesTwoLinesOfOneTextTooCloseAndMeasuresALineWhole) {
         for (std::size_t i = 0; i < std::min(cortes.size(), c.cortes.size()); ++i)
             EXPECT_THAT(cortes[i], ::testing::StartsWith(c.cortes[i]));
     }
+}
+
+// A box that keeps its lines tight sets them an em of its face apart (8 pt
+// at 8 pt) and holds as many as its height holds at that pitch, as the page
+// check counts them; the same box at the face's line height holds a line
+// fewer, and the check names the line it leaves out.
+TEST_F(Pdf, ABoxThatKeepsItsLinesTightPrintsAndCountsThemAnEmApart) {
+    class arNotas : public rpt::Report {
+    public:
+        arNotas() {
+            PageSettings.LeftMargin = PageSettings.TopMargin = PageSettings.RightMargin = PageSettings.BottomMargin = 0;
+            auto& d = AddSection(rpt::SectionKind::Detail, "Detail", 3000);
+            auto nota = [&](const char* name, const char* text, int left, bool tight) {
+                auto& t = d.Add<rpt::TextBox>(name);
+                t.SetText(text);
+                t.MultiLine = true;
+                t.TightLines = tight;
+                t.Left = left;
+                t.Top = 1000;
+                t.Width = 3000;
+                t.Height = 480;
+            };
+            nota("txtJusta", "PRIMEIRA\nSEGUNDA\nTERCEIRA", 1000, true);
+            nota("txtSolta", "QUARTA\nQUINTA\nSEXTA", 5000, false);
+        }
+        void FetchData(bool& eof) override { eof = done_++ > 0; }
+        int done_ = 0;
+    } layout;
+    const rpt::Document doc = rpt::Run(layout);
+    EXPECT_THAT(reportqt::TextsCut(doc, 0),
+                ::testing::ElementsAre(::testing::StartsWith("txtSolta: \"QUARTA\nQUINTA\nSEXTA\" precisa de 3 linhas, tem 2")));
+    const fs::path pdf = Scratch("justas.pdf");
+    reportqt::WritePdf(doc, pdf);
+    // Each word's baseline as pdftotext reads it, in points.
+    const std::string bbox = Output("pdftotext -bbox '" + pdf.string() + "' -", false);
+    std::map<std::string, double> base;
+    const std::regex palavra(R"re(<word xMin="[0-9.]+" yMin="[0-9.]+" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]+)</word>)re");
+    for (std::sregex_iterator i(bbox.begin(), bbox.end(), palavra), fim; i != fim; ++i)
+        base[(*i)[2]] = std::stod((*i)[1]);
+    for (const char* lida : {"PRIMEIRA", "SEGUNDA", "TERCEIRA", "QUARTA", "QUINTA"}) EXPECT_TRUE(base.count(lida)) << lida;
+    EXPECT_FALSE(base.count("SEXTA")) << "the line the box does not hold";
+    EXPECT_NEAR(base["SEGUNDA"] - base["PRIMEIRA"], 8, 0.05);
+    EXPECT_NEAR(base["TERCEIRA"] - base["SEGUNDA"], 8, 0.05);
+    EXPECT_NEAR(base["QUINTA"] - base["QUARTA"], (2049.0 + 423.0) / 2048 * 8, 0.05);
+    // The first lines stand level: only the pitch differs.
+    EXPECT_NEAR(base["PRIMEIRA"], base["QUARTA"], 0.05);
 }
 
 // Drawn items (bar codes, boxes, rules, pictures) stay inside the width

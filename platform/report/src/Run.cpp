@@ -445,6 +445,7 @@ private:
                 it.Format = text->OutputFormat;
                 it.Alignment = text->Alignment;
                 it.MultiLine = text->MultiLine;
+                it.TightLines = text->TightLines;
                 it.Font = text->Font;
                 if (text->Summary == SummaryType::PageNumber) {
                     it.Value = rt::Variant(static_cast<int32_t>(page.Number));

@@ -106,7 +106,7 @@ void WriteItem(Out& o, const Item& it) {
     o.Text(it.Format);
     o.Int(static_cast<int>(it.Alignment));
     for (int v : {it.X1, it.Y1, it.X2, it.Y2, it.LineWeight, static_cast<int>(it.Shape), it.Picture}) o.Int(v);
-    o.Int((it.MultiLine ? 1 : 0) | (it.ShowCaption ? 2 : 0) | (it.PageCount ? 4 : 0));
+    o.Int((it.MultiLine ? 1 : 0) | (it.ShowCaption ? 2 : 0) | (it.PageCount ? 4 : 0) | (it.TightLines ? 8 : 0));
     o.Text(it.Font.Name);
     o.Raw(it.Font.Size);
     o.Int((it.Font.Bold ? 1 : 0) | (it.Font.Italic ? 2 : 0) | (it.Font.Underline ? 4 : 0));
@@ -133,6 +133,7 @@ void ReadItem(In& in, Item& it) {
     it.MultiLine = flags & 1;
     it.ShowCaption = flags & 2;
     it.PageCount = flags & 4;
+    it.TightLines = flags & 8;
     it.Font.Name = in.Text();
     it.Font.Size = in.Raw<double>();
     flags = in.Int();

@@ -9,9 +9,12 @@
 
 #include <app/tests/SaidaComando.h>
 
+#include <report/TextLines.h>
 #include <reportqt/Render.h>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -55,6 +58,22 @@ TEST_F(FigurasDocumentosQt, SimpleReceiptPageOne) {
     auto layout = rpt::New<ar_RelRecibo>();
     layout->dtoTelaEmRecibo = pedido;
     figuras::Fotografa(*layout, "recibo_simples");
+
+    // A payer whose name the stub wraps over four lines and a text it wraps
+    // over five: the stub holds them, every line printed.
+    auto longo = pedido->colRecibos()->ItemAs<cDPFinanceiro>(rt::Variant(std::string("1")));
+    longo->DPPessoa()->RazaoSocial = "DISTRIBUIDORA CONSTRUTORA INCORPORADORA FERRAMENTARIA";
+    longo->Observacoes = "Receb. dos Titulos 1001/1002/1003/1004/1005 referentes as compras de material de construcao do mes "
+                          "de marco";
+    auto canhoto = rpt::New<ar_RelRecibo>();
+    canhoto->dtoTelaEmRecibo = pedido;
+    const rpt::Document doc = rpt::Run(*canhoto);
+    figuras::FotografaDocumento(doc, "recibo_simples_canhoto_longo");
+    std::map<std::string, int> linhas;
+    for (const rpt::Item& i : doc.Page(0).Items)
+        if ((i.Control == "RecebideT" || i.Control == "ReferenteaT") && !linhas.count(i.Control))
+            linhas[i.Control] = rpt::WrappedLines(i.Font, i.Width, i.Text);
+    EXPECT_EQ(linhas, (std::map<std::string, int>{{"RecebideT", 4}, {"ReferenteaT", 5}}));
 }
 
 }  // namespace

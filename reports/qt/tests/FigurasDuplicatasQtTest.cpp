@@ -4,7 +4,10 @@
 #include <reports/duplicatas/tests/DuplicatasTest.h>
 #include <reports/qt/tests/FigurasQt.h>
 
+#include <reports/duplicatas/ar_DuplicataMeiaFolha.h>
 #include <reports/duplicatas/frmEmitirDuplicata.h>
+
+#include <report/TextLines.h>
 
 #include <reportqt/Render.h>
 #include <uiqt/Platform.h>
@@ -60,6 +63,25 @@ TEST_F(FigurasDuplicatasQt, IssuingScreen) {
     EXPECT_TRUE(uiqt::SaveFormPicture(*tela, figura));
     tela->Unload();
     plataforma.ProcessEvents();
+}
+
+// A title's company whose trade name wraps over nine lines beside the
+// drawee: the frame holds them, every line printed, and two bills still
+// share a sheet.
+TEST_F(FigurasDuplicatasQt, BillHoldsATradeNameOfNineLines) {
+    auto titulo = Titulo(101, "D-1", "1500", rt::DateSerial(2025, 3, 5));
+    titulo->DPEmpresa()->Fantasia =
+        "COMERCIAL DISTRIBUIDORA MATERIAIS ELETRICOS HIDRAULICOS FERRAGENS FERRAMENTAS PARAFUSOS BARBOSA";
+    const rpt::Document doc = Imprime<ar_DuplicataMeiaFolha>(Pedido({titulo, Titulo(102, "D-2", "10", rt::DateSerial(2025, 3, 5))}));
+    figuras::FotografaDocumento(doc, "duplicata_meia_folha_fantasia_longa");
+    EXPECT_EQ(doc.PageCount(), 1);
+    int nomes = 0;
+    for (const rpt::Item& i : doc.Page(0).Items)
+        if (i.Control == "lblDadosEmpresa" && i.Text == titulo->DPEmpresa()->Fantasia) {
+            EXPECT_EQ(rpt::WrappedLines(i.Font, i.Width, i.Text), 9);
+            ++nomes;
+        }
+    EXPECT_EQ(nomes, 1);
 }
 
 }  // namespace

@@ -4,16 +4,20 @@
 #include <reports/qt/tests/FigurasQt.h>
 #include <reports/recibos/tests/RecibosTest.h>
 
+#include <reports/recibos/ar_RelRecibo.h>
 #include <reports/recibos/ar_RelReciboCompleto.h>
 #include <reports/recibos/lst_EmitirRecibo.h>
 
 #include <app/tests/SaidaComando.h>
 
+#include <report/TextLines.h>
 #include <reportqt/Render.h>
 #include <ui/Input.h>
 #include <uiqt/testing/PicturePlatform.h>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -69,6 +73,28 @@ TEST_F(FigurasRecibosQt, CompleteReceiptPageOne) {
                               "Por ser verdade, firmamos o presente recibo em duas vias de igual teor e forma.",
                               "CURITIBA, 5 de março de 2025", "Assinatura"})
         EXPECT_NE(lido.find(texto), std::string::npos) << texto << "\n" << lido;
+}
+
+// Each wrapped box of the two receipts holds its lines a line of their face
+// apart, as many as it held an em apart: the lines it holds at the pitch
+// the painter sets them, a pixel's slack for the heights' rounding.
+TEST_F(FigurasRecibosQt, TheReceiptsBoxesHoldTheirLinesAtTheFacesLineHeight) {
+    const auto pedido = Pedido({Recibo(1002, "1234567.89", true)});
+    const struct {
+        rpt::Document doc;
+        std::map<std::string, int> linhas;
+    } casos[] = {
+        {Imprime<ar_RelRecibo>(pedido), {{"RecebideT", 4}, {"ImportanciaT", 6}, {"ReferenteaT", 5}}},
+        {Imprime<ar_RelReciboCompleto>(pedido), {{"fdClienteNome", 3}, {"fdImportancia", 3}, {"fdObservacao", 4}}},
+    };
+    for (const auto& c : casos) {
+        std::map<std::string, int> cabem;
+        for (const rpt::Item& i : c.doc.Page(0).Items)
+            if (c.linhas.count(i.Control))
+                cabem[i.Control] = static_cast<int>((i.Height + 15) / rpt::LinePitch(i.Font));
+        EXPECT_EQ(cabem, c.linhas);
+        EXPECT_TRUE(reportqt::TextsCut(c.doc).empty()) << ::testing::PrintToString(reportqt::TextsCut(c.doc));
+    }
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include <domain/relatorios/cDPFiltroRelatorio.h>
 
 #include <report/Document.h>
+#include <report/TextLines.h>
 #include <reportqt/Render.h>
 #include <uiqt/Platform.h>
 #include <uiqt/testing/Captions.h>
@@ -198,7 +199,7 @@ void ColunasDoPisCofins(const rpt::Document& doc) {
             if (!v.MultiLine) EXPECT_LE(reportqt::TextWidth(v.Font, v.Text), v.Width) << figuras::Nomeado(v);
         }
     }
-    EXPECT_EQ(valores, 3 * 12);
+    EXPECT_EQ(valores, 4 * 12);
 }
 
 TEST_F(FigurasRelatoriosFiscaisQt, StatementAndPisCofinsLayouts) {
@@ -269,14 +270,16 @@ TEST_F(FigurasRelatoriosFiscaisQt, StatementAndPisCofinsLayouts) {
     pis->NomeRelatorio = "Relatório Pis/Cofins";
     pis->TipoAgrupamento = "Por NCM";
     // A description of a real product's length (the invoice column after it
-    // must not cut it); amounts as wide as the columns print them, whose
-    // sums pass a million in the second NCM.
+    // must not cut it), one of three lines; amounts as wide as the columns
+    // print them, whose sums pass a million in the second NCM.
     const struct {
         const char *codigo, *descricao, *ncm;
         double quantidade, valor, pis, cofins;
     } vendidos[] = {{"A", "ARROZ", "10063021", 2, 20, 0.33, 1.52},
                     {"0000012345", "ACUCAR CRISTAL UNIAO PACOTE 5KG", "17019900", 1234, 999000, 16483.5, 75924},
-                    {"0000012346", "ACUCAR REFINADO 1KG", "17019900", 98765, 250000, 4125, 19000}};
+                    {"0000012346", "ACUCAR REFINADO 1KG", "17019900", 98765, 250000, 4125, 19000},
+                    {"0000012347", "ACUCAR MASCAVO ORGANICO PACOTE 500G CAIXA 24", "17019900", 24, 312,
+                     5.15, 23.71}};
     int vendido = 0;
     for (const auto& l : vendidos) {
         auto item = std::make_shared<cDPItemMovimentacao>();
@@ -299,6 +302,14 @@ TEST_F(FigurasRelatoriosFiscaisQt, StatementAndPisCofinsLayouts) {
     const rpt::Document pagina = rpt::Run(*relatorio);
     figuras::FotografaDocumento(pagina, "relatorio_pis_cofins_ncm");
     ColunasDoPisCofins(pagina);
+    // The long description wraps over three lines, each of them printed.
+    bool tresLinhas = false;
+    for (const rpt::Item& i : pagina.Page(0).Items)
+        if (i.Control == "Descricao" && i.Text == vendidos[3].descricao) {
+            EXPECT_EQ(rpt::WrappedLines(i.Font, i.Width, i.Text), 3);
+            tresLinhas = true;
+        }
+    EXPECT_TRUE(tresLinhas);
 }
 
 TEST_F(FigurasRelatoriosFiscaisQt, ControlledSubstanceScreenAndLayout) {

@@ -386,10 +386,14 @@ TEST_F(FigurasEntradaMercadoriasQt, MirrorAndSlipWithItemDetails) {
     compra->TotalProdutos = 24 * 1234.5 + 5 * 4;
     compra->Quantidades = 29;
     compra->Total = compra->TotalProdutos;
+    // A note of three lines, as the clerk typed it: the box two rows high
+    // above the entry's rule holds them all.
+    compra->Observacao = "ENTREGA PARCIAL, RESTANTE EM 15 DIAS\nCONFERIDO POR PEDRO NA DOCA 2\nDUAS CAIXAS AVARIADAS";
     auto espelho = rpt::New<ImpEntradaMercadorias>();
     espelho->DPCompra = compra;
     const rpt::Document doc = rpt::Run(*espelho);
     figuras::FotografaDocumento(doc, "entrada_mercadorias_detalhes");
+    EXPECT_EQ(doc.Page(0).Texts("txtObservacao"), std::vector<std::string>{compra->Observacao});
     DesenhosComFolga(doc, "entrada_mercadorias_detalhes");
     for (const char* total : {"txtTotalProdutos", "txtTotalDaNota"})
         EXPECT_EQ(doc.Page(0).Texts(total), std::vector<std::string>{"29.648,00"}) << total;

@@ -27,6 +27,7 @@ struct Item {
     std::string Format;
     rpt::Alignment Alignment = rpt::Alignment::Left;
     bool MultiLine = false;  // wraps at word breaks inside its box
+    bool TightLines = false;  // its lines an em of the face apart (TextBox::TightLines)
     rpt::Font Font;
     // Lines: the two ends; boxes: their shape.
     int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;

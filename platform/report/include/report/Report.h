@@ -81,6 +81,11 @@ public:
     rt::Variant Value;
     std::string OutputFormat;
     bool MultiLine = false;
+    // A wrapped text's lines a line of its face's em box apart (ascent,
+    // descent and leading) instead of the face's line height: for a box drawn
+    // to hold that many lines where its band has no room to grow. The marks
+    // of one line then come nearer the next line's letters.
+    bool TightLines = false;
     rpt::Alignment Alignment = rpt::Alignment::Left;
     rpt::Font Font;
 
